@@ -1,0 +1,63 @@
+// remvara-dbcreate: creates the payroll database from db/sql.
+//   remvara-dbcreate [--scripts DIR] [--municipalities FILE] --replace DATABASE
+//   remvara-dbcreate [--scripts DIR] [--municipalities FILE] --demo PROGRAM_FOLDER
+#include "db/creator/database_creator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+QString defaultScriptsDir() {
+    return QDir(QStringLiteral(REMVARA_SOURCE_DIR_FOR_CREATOR)).filePath("db/sql");
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString scriptsDir = defaultScriptsDir();
+    QString municipalities;
+    QString replace;
+    QString demo;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--scripts" && hasValue) scriptsDir = args[++i];
+        else if (a == "--municipalities" && hasValue) municipalities = args[++i];
+        else if (a == "--replace" && hasValue) replace = args[++i];
+        else if (a == "--demo" && hasValue) demo = args[++i];
+        else {
+            std::fprintf(stderr, "uso: remvara-dbcreate [--scripts DIR] [--municipalities ARQ] "
+                                 "(--replace BANCO | --demo PASTA)\n");
+            return 2;
+        }
+    }
+    try {
+        if (!replace.isEmpty()) {
+            const QString path = QFileInfo(replace).absoluteFilePath();
+            QFile::remove(path);
+            DatabaseCreation creation;
+            creation.path = path;
+            creation.scriptsDir = scriptsDir;
+            creation.municipalitiesFile = municipalities;
+            DatabaseCreator::create(creation);
+            std::printf("Banco criado: %s\n", qPrintable(path));
+        } else if (!demo.isEmpty()) {
+            const DemoFiles files = ensureDemoFiles(demo, scriptsDir, municipalities);
+            if (files.databaseCreated) std::printf("Banco de demonstração criado: %s\n", qPrintable(files.databasePath));
+            if (files.iniCreated) std::printf("Arquivo de configuração criado: %s\n", qPrintable(files.iniPath));
+        } else {
+            std::fprintf(stderr, "informe --replace BANCO ou --demo PASTA\n");
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+// Where a connection goes: the five keys of an ini section. An empty host means the embedded engine
+// opens the database file directly.
+struct ConnectionSettings {
+    QString hostName;
+    int port = 0;
+    QString database;
+    QString user;
+    QString password;
+};
+
+// One database connection with explicit transactions, as the program's statements expect: the first
+// statement after a commit or rollback opens a transaction, and nothing is written until commit().
+class Connection {
+public:
+    explicit Connection(QString name);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& name() const { return name_; }
+    void open(const ConnectionSettings& settings); // throws DatabaseError
+    void close();
+    bool isOpen() const;
+    QSqlDatabase database() const;
+
+    // Opens the transaction when none is open; the data layer calls it before each statement.
+    void ensureTransaction();
+    bool inTransaction() const { return inTransaction_; }
+    void commit();   // throws DatabaseError
+    void rollback(); // never throws
+
+private:
+    QString name_;
+    bool inTransaction_ = false;
+};
+
+// Text of the server's (or driver's) message, in the language it came.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up everything and starts the program on its embedded demo database.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+build/remvara-dbcreate --demo build
+exec build/remvara "$@"

@@ -1,0 +1,30 @@
+#pragma once
+#include "frame/data/connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh payroll database for one test: a copy of the template that the build made from db/sql,
+// in a temporary folder that disappears with the object.
+class TempDatabase {
+public:
+    TempDatabase();
+    const QString& path() const { return path_; }
+    QString folder() const { return dir_.path(); }
+    ConnectionSettings settings() const;
+
+    // Runs statements straight on the file (own connection, committed), for arranging test data.
+    void exec(const QString& sql) const;
+    // First column of the first row of a query, as text ("" when there is no row).
+    QString scalar(const QString& sql) const;
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// Source and shared folders, for tests that read the repository's or the shared reference files.
+QString sourcePath(const QString& relative);
+QString sharedPath(const QString& relative);

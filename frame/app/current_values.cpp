@@ -1,0 +1,9 @@
+#include "frame/app/current_values.h"
+
+namespace {
+ValoresAtuais valores;
+}
+
+ValoresAtuais& atual() { return valores; }
+
+void limparValoresAtuais() { valores = ValoresAtuais{}; }

@@ -26,7 +26,10 @@ public:
     void answerNo() { answers_.push_back(0); }
     void answerButton(int result) { answers_.push_back(result); }
     void answerText(const QString& text) { texts_.push_back(text); }
-    void cancelText() { texts_.push_back(QString()); cancelled_.push_back(texts_.size() - 1); }
+    void cancelText() {
+        texts_.push_back(QString());
+        cancelled_.push_back(textsTaken_ + texts_.size() - 1);
+    }
 
     const QList<Shown>& shown() const { return shown_; }
     QStringList texts() const; // the texts of everything shown, in order

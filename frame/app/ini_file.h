@@ -1,0 +1,17 @@
+#pragma once
+#include "frame/data/connection.h"
+
+#include <QString>
+
+// The ini file "remvo7400demo.ini" of the program folder: the connection settings, nothing else.
+QString programFolder();                    // folder of the running program, with a trailing "/"
+QString caminhoIni(const QString& pasta);   // pasta + "remvo7400demo.ini"
+
+// Section "dmzeos": HostName, Port, Database, User, Password.
+ConnectionSettings lerConexaoPrincipal(const QString& arquivoIni);
+// Section "dmfolha": the parameters of the second connection (Database, User_Name, Password).
+ConnectionSettings lerConexaoFolha(const QString& arquivoIni);
+// Key "Database" of section "dmfolha".
+QString bancoDaFolha(const QString& arquivoIni);
+// The path of the separate eSocial database, derived from the payroll database's path.
+QString caminhoBancoEsocial(const QString& bancoFolha);

@@ -1,0 +1,140 @@
+#include "frame/data/data_grid.h"
+
+#include "frame/app/colors.h"
+
+#include <QHeaderView>
+
+// ---- DatasetModel -----------------------------------------------------------------------------------
+
+void DatasetModel::setDataset(Dataset* dataset) {
+    beginResetModel();
+    dataset_ = dataset;
+    endResetModel();
+}
+
+void DatasetModel::setColumns(const QList<GridColumn>& columns) {
+    beginResetModel();
+    columns_ = columns;
+    endResetModel();
+}
+
+void DatasetModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+int DatasetModel::datasetColumn(int column) const {
+    if (!dataset_) return -1;
+    if (columns_.isEmpty()) return column < dataset_->columnCount() ? column : -1;
+    return column < columns_.size() ? dataset_->columnIndex(columns_[column].field) : -1;
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !dataset_ ? 0 : dataset_->recordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !dataset_) return 0;
+    return columns_.isEmpty() ? dataset_->columnCount() : int(columns_.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const {
+    const int column = datasetColumn(index.column());
+    if (!index.isValid() || column < 0) return {};
+    if (role == Qt::DisplayRole) return dataset_->displayText(index.row(), column);
+    if (role == Qt::TextAlignmentRole) {
+        const QVariant v = dataset_->value(index.row(), column);
+        const bool numeric = v.metaType() == QMetaType::fromType<Money>() || v.metaType().id() == QMetaType::LongLong;
+        return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (!columns_.isEmpty()) return section < columns_.size() ? columns_[section].caption : QVariant();
+    return dataset_ ? dataset_->columnName(section) : QVariant();
+}
+
+void DatasetModel::sort(int column, Qt::SortOrder order) {
+    const int c = datasetColumn(column);
+    if (c >= 0) dataset_->sortBy(c, order); // the dataset's rowsReset reloads the model
+}
+
+// ---- DataGrid ---------------------------------------------------------------------------------------
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this)) {
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(true);
+    QPalette p = palette();
+    p.setColor(QPalette::AlternateBase, colorFromBgr(corFormulario));
+    setPalette(p);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataGrid::onTitleClicked);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (syncing_ || !dataset() || !current.isValid()) return;
+        syncing_ = true;
+        dataset()->setRow(current.row());
+        syncing_ = false;
+    });
+}
+
+void DataGrid::setDataset(Dataset* dataset) {
+    disconnect(resetLink_);
+    disconnect(rowLink_);
+    model_->setDataset(dataset);
+    if (dataset) {
+        resetLink_ = connect(dataset, &Dataset::rowsReset, this, &DataGrid::onRowsReset);
+        rowLink_ = connect(dataset, &Dataset::currentRowChanged, this, &DataGrid::selectDatasetRow);
+    }
+    applyWidths();
+    selectDatasetRow();
+}
+
+void DataGrid::setColumns(const QList<GridColumn>& columns) {
+    model_->setColumns(columns);
+    applyWidths();
+    selectDatasetRow();
+}
+
+void DataGrid::onRowsReset() {
+    model_->reload();
+    applyWidths();
+    if (sortSection_ >= 0) horizontalHeader()->setSortIndicator(sortSection_, sortOrder_);
+    selectDatasetRow();
+}
+
+void DataGrid::selectDatasetRow() {
+    if (syncing_) return;
+    syncing_ = true;
+    const int row = dataset() ? dataset()->row() : -1;
+    if (row < 0 || row >= model_->rowCount()) {
+        selectionModel()->clearSelection();
+    } else {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        const QModelIndex index = model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1)));
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+    syncing_ = false;
+}
+
+void DataGrid::onTitleClicked(int section) {
+    if (!dataset() || model_->datasetColumn(section) < 0) return;
+    sortOrder_ = (section == sortSection_ && sortOrder_ == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sortSection_ = section;
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(section, sortOrder_);
+    model_->sort(section, sortOrder_);
+}
+
+void DataGrid::applyWidths() {
+    const auto& columns = model_->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0) setColumnWidth(i, columns[i].width);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "frame/data/dataset.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+#include <QTableView>
+
+// A column of a DataGrid: the dataset's column, its title and its width in pixels (0 = default).
+struct GridColumn {
+    QString field;
+    QString caption;
+    int width = 0;
+};
+
+// Table model over a Dataset: one row per dataset row, cells show Field::displayText.
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    void setDataset(Dataset* dataset);
+    Dataset* dataset() const { return dataset_; }
+    // No columns: every column of the dataset, titled by its name.
+    void setColumns(const QList<GridColumn>& columns);
+    const QList<GridColumn>& columns() const { return columns_; }
+    int datasetColumn(int column) const; // -1 when the dataset lacks it
+    void reload();                       // after the dataset's rows changed
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    QPointer<Dataset> dataset_;
+    QList<GridColumn> columns_;
+};
+
+// The read-only list grid of the forms: whole-row selection, alternate rows in the form colour, the
+// grid's current row and the dataset's current row follow each other, and a click on a column title
+// orders the rows by that column (a second click reverses the order).
+//
+//   DataGrid grid;
+//   grid.setColumns({{"funcod", "Código", 60}, {"funnom", "Nome", 300}});
+//   grid.setDataset(&workers);
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    void setDataset(Dataset* dataset);
+    Dataset* dataset() const { return model_->dataset(); }
+    void setColumns(const QList<GridColumn>& columns);
+    DatasetModel* datasetModel() const { return model_; }
+
+private:
+    void onRowsReset();
+    void selectDatasetRow();
+    void onTitleClicked(int section);
+    void applyWidths();
+
+    DatasetModel* model_;
+    QMetaObject::Connection resetLink_, rowLink_;
+    bool syncing_ = false;
+    int sortSection_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};

@@ -1,0 +1,518 @@
+#include "frame/data/dataset.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <numeric>
+
+namespace {
+// Firebird's SQL types as the driver reports them in QSqlField::typeID (low bit = nullable).
+constexpr int kSqlText = 452, kSqlVarying = 448, kSqlShort = 500, kSqlLong = 496, kSqlInt64 = 580;
+
+// Largest raw integer (value times 10^scale) that survives the driver's trip through a double.
+constexpr qint64 kExactLimit = 1000000000000000LL; // 10^15
+
+bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+QString serverMessage(const QSqlError& error) {
+    const QString db = error.databaseText().trimmed();
+    return db.isEmpty() ? error.text() : db;
+}
+
+Money moneyFromDriver(const QVariant& v, int scale, const QString& column) {
+    const QString text = v.toString();
+    std::optional<Money> m;
+    if (!text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) m = Money::parse(text, true);
+    if (m && scale < Money::kDecimals) m = m->rounded(scale, Rounding::HalfUp);
+    qint64 raw = 0;
+    if (m) {
+        raw = m->units();
+        for (int i = scale; i < Money::kDecimals; ++i) raw /= 10;
+    }
+    if (!m || raw >= kExactLimit || raw <= -kExactLimit)
+        throw DatabaseError(QStringLiteral("Valor grande demais para leitura exata na coluna %1: %2").arg(column, text));
+    return *m;
+}
+
+int compareValues(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (a.metaType() == QMetaType::fromType<Money>() && b.metaType() == QMetaType::fromType<Money>()) {
+        const Money x = a.value<Money>(), y = b.value<Money>();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (a.metaType().id() == QMetaType::QDate) {
+        const QDate x = a.toDate(), y = b.toDate();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (a.metaType().id() == QMetaType::QString || a.metaType().id() == QMetaType::QByteArray)
+        return a.toString().localeAwareCompare(b.toString());
+    const QPartialOrdering order = QVariant::compare(a, b);
+    if (order == QPartialOrdering::Less) return -1;
+    if (order == QPartialOrdering::Greater) return 1;
+    return 0;
+}
+
+std::optional<Money> toMoney(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>();
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        return Money::fromInt(v.toLongLong());
+    case QMetaType::QString:
+        return Money::parse(v.toString());
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+// ---- Field ------------------------------------------------------------------------------------------
+
+QString Field::name() const { return dataset_->columnName(column_); }
+
+QVariant Field::value() const { return dataset_->value(row_ < 0 ? dataset_->row() : row_, column_); }
+
+bool Field::isNull() const { return value().isNull(); }
+
+QString Field::asString() const {
+    const QVariant v = value();
+    if (v.isNull()) return QString();
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toString();
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString();
+}
+
+qlonglong Field::asInteger() const {
+    const QVariant v = value();
+    if (v.isNull()) return 0;
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().truncated(0).units() / Money::kUnit;
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QDate Field::asDate() const {
+    const QVariant v = value();
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    return QDate();
+}
+
+Money Field::asMoney() const {
+    const QVariant v = value();
+    if (v.isNull()) return Money();
+    return toMoney(v).value_or(Money());
+}
+
+bool Field::asBool() const { return asInteger() != 0; }
+
+QString Field::displayText() const {
+    return dataset_->displayText(row_ < 0 ? dataset_->row() : row_, column_);
+}
+
+// ---- Dataset ----------------------------------------------------------------------------------------
+
+void Dataset::Lines::clear() {
+    owner_->close();
+    lines_.clear();
+}
+
+Dataset::Lines& Dataset::Lines::add(const QString& line) {
+    owner_->close();
+    lines_.append(line);
+    return *this;
+}
+
+Dataset::Dataset(Connection& connection, QObject* parent)
+    : QObject(parent), connection_(connection), sql_(this) {}
+
+Dataset::~Dataset() = default;
+
+void Dataset::setSql(const QString& text) {
+    sql_.clear();
+    sql_.add(text);
+}
+
+void Dataset::setParam(const QString& name, const QVariant& value) { params_[name.toLower()] = value; }
+
+void Dataset::setParam(const QString& name, const QDate& value) {
+    setParam(name, value.isValid() ? QVariant(value) : QVariant());
+}
+
+void Dataset::clearParams() { params_.clear(); }
+
+Dataset::Prepared Dataset::prepared() const {
+    static const QRegularExpression executeBlock(QStringLiteral("^\\s*execute\\s+block\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    const QString sql = sql_.text();
+    const bool isBlock = executeBlock.match(sql).hasMatch();
+    bool paramsAllowed = true;
+    int depth = 0;
+    Prepared out;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto copyUntil = [&](qsizetype end) {
+        out.sql += sql.mid(i, end - i);
+        i = end;
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < n ? sql[i + 1] : QChar();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) j += 2; // doubled quote inside
+                    else break;
+                } else {
+                    ++j;
+                }
+            }
+            copyUntil(std::min(n, j + 1));
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            copyUntil(end < 0 ? n : end);
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            copyUntil(end < 0 ? n : end + 2);
+        } else if (isIdentStart(c)) {
+            qsizetype j = i + 1;
+            while (j < n && isIdentChar(sql[j])) ++j;
+            if (isBlock && depth == 0 && sql.mid(i, j - i).compare(QLatin1String("as"), Qt::CaseInsensitive) == 0)
+                paramsAllowed = false; // the block's body: its ":var" are its own
+            copyUntil(j);
+        } else if (c == QLatin1Char(':') && paramsAllowed && isIdentStart(next)) {
+            qsizetype j = i + 1;
+            while (j < n && isIdentChar(sql[j])) ++j;
+            const auto found = params_.find(sql.mid(i + 1, j - i - 1).toLower());
+            if (found == params_.end()) {
+                copyUntil(j);
+                continue;
+            }
+            const QVariant& v = found->second;
+            if (v.metaType() == QMetaType::fromType<Money>()) {
+                // Text reaches the server untouched; a numeric parameter would go through a double.
+                out.sql += isBlock ? QStringLiteral("?") : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
+                out.values.append(v.value<Money>().toSqlText());
+            } else {
+                out.sql += QLatin1Char('?');
+                out.values.append(v);
+            }
+            i = j;
+        } else {
+            if (c == QLatin1Char('(')) ++depth;
+            else if (c == QLatin1Char(')')) --depth;
+            out.sql += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+void Dataset::run(bool wantRows, int* affected) {
+    const Prepared p = prepared();
+    connection_.ensureTransaction();
+    QSqlQuery q(connection_.database());
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    q.setForwardOnly(true);
+    if (!q.prepare(p.sql)) throw DatabaseError(serverMessage(q.lastError()));
+    for (const QVariant& v : p.values) q.addBindValue(v);
+    if (!q.exec()) throw DatabaseError(serverMessage(q.lastError()));
+    if (affected) *affected = q.numRowsAffected();
+
+    QVector<Column> columns;
+    QVector<QVector<QVariant>> rows;
+    if (q.isSelect()) {
+        const QSqlRecord record = q.record();
+        for (int c = 0; c < record.count(); ++c) {
+            const QSqlField f = record.field(c);
+            Column col;
+            col.name = f.name();
+            const int type = f.typeID() & ~1;
+            const bool integral = type == kSqlShort || type == kSqlLong || type == kSqlInt64;
+            if (integral && f.precision() > 0) {
+                col.kind = Kind::Numeric;
+                col.scale = f.precision();
+            } else if (integral) {
+                col.kind = Kind::Integer;
+            } else if (type == kSqlText || type == kSqlVarying) {
+                col.kind = Kind::Text;
+            } else if (f.metaType().id() == QMetaType::QDate) {
+                col.kind = Kind::Date;
+            }
+            columns.append(col);
+        }
+        while (q.next()) {
+            QVector<QVariant> values(columns.size());
+            for (int c = 0; c < columns.size(); ++c) {
+                if (q.isNull(c)) continue;
+                const QVariant v = q.value(c);
+                switch (columns[c].kind) {
+                case Kind::Numeric:
+                    values[c] = QVariant::fromValue(moneyFromDriver(v, columns[c].scale, columns[c].name));
+                    break;
+                case Kind::Integer:
+                    values[c] = v.toLongLong();
+                    break;
+                default:
+                    values[c] = v;
+                }
+            }
+            rows.append(values);
+        }
+        if (q.lastError().isValid()) throw DatabaseError(serverMessage(q.lastError()));
+    }
+    q.finish();
+    columns_ = columns;
+    rows_ = rows;
+    if (wantRows || !columns_.isEmpty()) open_ = true;
+}
+
+void Dataset::open() {
+    try {
+        run(true, nullptr);
+    } catch (...) {
+        close();
+        throw;
+    }
+    applySort();
+    emit rowsReset();
+    resetCursor(rows_.isEmpty() ? -1 : 0);
+}
+
+int Dataset::exec() {
+    int affected = 0;
+    const bool wasOpen = open_;
+    open_ = false;
+    try {
+        run(false, &affected);
+    } catch (...) {
+        close();
+        throw;
+    }
+    if (open_ || wasOpen) {
+        emit rowsReset();
+        resetCursor(rows_.isEmpty() ? -1 : 0);
+    }
+    return affected;
+}
+
+void Dataset::close() {
+    const bool wasOpen = open_ || !rows_.isEmpty() || !columns_.isEmpty();
+    open_ = false;
+    rows_.clear();
+    columns_.clear();
+    row_ = -1;
+    eof_ = bof_ = true;
+    if (wasOpen) {
+        emit rowsReset();
+        emit currentRowChanged();
+    }
+}
+
+void Dataset::refresh() {
+    QVariantList keyValues;
+    QStringList keys;
+    const int oldRow = row_;
+    if (row_ >= 0) {
+        for (const QString& k : keyFields_) {
+            const int c = columnIndex(k);
+            if (c < 0) {
+                keys.clear();
+                break;
+            }
+            keys << k;
+            keyValues << rows_[row_][c];
+        }
+    }
+    try {
+        run(true, nullptr);
+    } catch (...) {
+        close();
+        throw;
+    }
+    applySort();
+    emit rowsReset();
+    int target = rows_.isEmpty() ? -1 : std::clamp(oldRow, 0, int(rows_.size()) - 1);
+    if (!keys.isEmpty()) {
+        for (int r = 0; r < rows_.size(); ++r) {
+            bool all = true;
+            for (int k = 0; k < keys.size() && all; ++k) all = matches(r, columnIndex(keys[k]), keyValues[k], 0);
+            if (all) {
+                target = r;
+                break;
+            }
+        }
+    }
+    resetCursor(target);
+}
+
+void Dataset::resetCursor(int row) {
+    row_ = row;
+    bof_ = true;
+    eof_ = rows_.isEmpty();
+    emit currentRowChanged();
+}
+
+void Dataset::first() {
+    bof_ = true;
+    eof_ = rows_.isEmpty();
+    if (!rows_.isEmpty()) setRow(0);
+}
+
+void Dataset::next() {
+    bof_ = false;
+    if (row_ + 1 >= rows_.size()) {
+        eof_ = true;
+        return;
+    }
+    setRow(row_ + 1);
+}
+
+void Dataset::prior() {
+    eof_ = false;
+    if (row_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    setRow(row_ - 1);
+}
+
+void Dataset::last() {
+    eof_ = true;
+    bof_ = rows_.isEmpty();
+    if (!rows_.isEmpty()) setRow(int(rows_.size()) - 1);
+}
+
+void Dataset::setRow(int row) {
+    if (row < 0 || row >= rows_.size()) return;
+    if (row != row_) {
+        row_ = row;
+        eof_ = bof_ = false;
+        emit currentRowChanged();
+    }
+}
+
+bool Dataset::matches(int row, int column, const QVariant& value, int options) const {
+    const QVariant& cell = rows_[row][column];
+    if (cell.isNull() || value.isNull()) return cell.isNull() && value.isNull();
+    switch (columns_[column].kind) {
+    case Kind::Numeric: {
+        const auto m = toMoney(value);
+        return m && *m == cell.value<Money>();
+    }
+    case Kind::Integer: {
+        bool ok = false;
+        const qlonglong n = value.toString().trimmed().toLongLong(&ok);
+        return ok && n == cell.toLongLong();
+    }
+    case Kind::Date:
+        return value.toDate() == cell.toDate();
+    default: {
+        const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const QString text = cell.toString(), wanted = value.toString();
+        return (options & PartialKey) ? text.startsWith(wanted, cs) : text.compare(wanted, cs) == 0;
+    }
+    }
+}
+
+bool Dataset::locate(const QString& columns, const QVariantList& values, int options) {
+    QVector<int> cols;
+    for (const QString& name : columns.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+        const int c = columnIndex(name.trimmed());
+        if (c < 0) throw DatabaseError(QStringLiteral("Campo %1 não encontrado").arg(name.trimmed()));
+        cols << c;
+    }
+    if (cols.size() != values.size()) throw DatabaseError(QStringLiteral("Número de valores diferente do de campos"));
+    for (int r = 0; r < rows_.size(); ++r) {
+        bool all = true;
+        for (int k = 0; k < cols.size() && all; ++k) all = matches(r, cols[k], values[k], options);
+        if (all) {
+            setRow(r);
+            eof_ = bof_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+Field Dataset::field(const QString& name) const {
+    const int c = columnIndex(name);
+    if (c < 0) throw DatabaseError(QStringLiteral("Campo %1 não encontrado").arg(name));
+    return Field(this, c);
+}
+
+QString Dataset::columnName(int column) const { return columns_.value(column).name; }
+
+int Dataset::columnIndex(const QString& name) const {
+    for (int c = 0; c < columns_.size(); ++c)
+        if (columns_[c].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return c;
+    return -1;
+}
+
+QVariant Dataset::value(int row, int column) const {
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= columns_.size()) return QVariant();
+    return rows_[row][column];
+}
+
+QString Dataset::displayText(int row, int column) const {
+    const auto routine = displayTexts_.find(keyOf(column));
+    if (routine != displayTexts_.end()) return routine->second(Field(this, column, row));
+    const QVariant v = value(row, column);
+    const auto format = displayFormats_.find(keyOf(column));
+    if (format != displayFormats_.end() && !v.isNull()) {
+        if (const auto m = toMoney(v)) return m->format(format->second);
+    }
+    return Field(this, column, row).asString();
+}
+
+void Dataset::setDisplayFormat(const QString& column, const QString& format) {
+    displayFormats_[column.trimmed().toLower()] = format;
+}
+
+void Dataset::setDisplayText(const QString& column, std::function<QString(const Field&)> routine) {
+    if (routine) displayTexts_[column.trimmed().toLower()] = std::move(routine);
+    else displayTexts_.erase(column.trimmed().toLower());
+}
+
+void Dataset::setKeyFields(const QString& columns) {
+    keyFields_.clear();
+    for (const QString& k : columns.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts))
+        if (!k.trimmed().isEmpty()) keyFields_ << k.trimmed();
+}
+
+void Dataset::sortBy(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= columns_.size()) return;
+    sortColumn_ = keyOf(column);
+    sortOrder_ = order;
+    const int oldRow = row_;
+    applySort();
+    emit rowsReset();
+    if (row_ != oldRow) emit currentRowChanged();
+}
+
+void Dataset::applySort() {
+    const int column = columnIndex(sortColumn_);
+    if (column < 0) return;
+    QVector<int> index(rows_.size());
+    std::iota(index.begin(), index.end(), 0);
+    std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
+        const int cmp = compareValues(rows_[a][column], rows_[b][column]);
+        return sortOrder_ == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
+    });
+    QVector<QVector<QVariant>> sorted;
+    sorted.reserve(rows_.size());
+    int newRow = -1;
+    for (int i = 0; i < index.size(); ++i) {
+        sorted.append(rows_[index[i]]);
+        if (index[i] == row_) newRow = i;
+    }
+    rows_ = sorted;
+    row_ = newRow;
+}

@@ -1,58 +1,24 @@
 #include "frame/services/messages.h"
 
 #include "frame/app/current_values.h"
+#include "frame/services/qt_message_service.h"
 
-#include <QApplication>
-#include <QInputDialog>
 #include <QWidget>
 
 namespace {
 
-class QtMessageService final : public MessageService {
-public:
-    void information(const QString& title, const QString& text) override {
-        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
-    }
-    bool question(const QString& caption, const QString& text, bool defaultYes) override {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                        QApplication::activeWindow());
-        box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    }
-    int buttonDialog(const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                     const QStringList& captions) override {
-        QMessageBox box(icon, text, text, buttons, QApplication::activeWindow());
-        const auto list = box.buttons();
-        for (int i = 0; i < list.size() && i < captions.size(); ++i) list[i]->setText(captions[i]);
-        return box.exec();
-    }
-    bool textInput(const QString& caption, const QString& prompt, QString& value) override {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
-        if (ok) value = answer;
-        return ok;
-    }
-    void error(const QString& message, const QString& unitName, QWidget*) override {
-        QMessageBox box(QMessageBox::Critical, " RELATORIO DE ERROS DO SISTEMA", message, QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.setInformativeText(unitName);
-        box.exec();
-    }
-    void tone(int, int) override { QApplication::beep(); }
-};
-
-QtMessageService qtService;
-MessageService* current = &qtService;
+MessageService* current = nullptr;
 
 } // namespace
 
-MessageService& messageService() { return *current; }
+MessageService& messageService() {
+    static QtMessageService qtService;
+    return current ? *current : qtService;
+}
 
 MessageService* setMessageService(MessageService* service) {
-    MessageService* previous = current;
-    current = service ? service : &qtService;
+    MessageService* previous = &messageService();
+    current = service;
     return previous;
 }
 
@@ -92,12 +58,23 @@ void mostrarerro(const QString& texto, const QString& nomeunit, QWidget* formula
 
 void sinalsonoro(int tipo) {
     switch (tipo) {
-    case 0: emitirsom(1175, 100); break;
-    case 1: emitirsom(1857, 100); break;
-    case 2: emitirsom(40, 500); break;
-    case 3: emitirsom(1047, 100); break;
-    default: break;
+    case 0:
+        emitirsom(1175, 100);
+        break;
+    case 1:
+        emitirsom(1857, 100);
+        break;
+    case 2:
+        emitirsom(40, 500);
+        break;
+    case 3:
+        emitirsom(1047, 100);
+        break;
+    default:
+        break;
     }
 }
 
-void emitirsom(int frequencia, int duracao) { messageService().tone(frequencia, duracao < -1 ? 0 : duracao); }
+void emitirsom(int frequencia, int duracao) {
+    messageService().tone(frequencia, duracao < -1 ? 0 : duracao);
+}

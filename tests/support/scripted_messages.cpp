@@ -4,13 +4,18 @@
 
 #include <algorithm>
 
-ScriptedMessages::ScriptedMessages() { previous_ = setMessageService(this); }
+ScriptedMessages::ScriptedMessages() {
+    previous_ = setMessageService(this);
+}
 
-ScriptedMessages::~ScriptedMessages() { setMessageService(previous_); }
+ScriptedMessages::~ScriptedMessages() {
+    setMessageService(previous_);
+}
 
 QStringList ScriptedMessages::texts() const {
     QStringList list;
-    for (const auto& s : shown_) list << s.text;
+    for (const auto& s : shown_)
+        list << s.text;
     return list;
 }
 
@@ -18,6 +23,13 @@ QStringList ScriptedMessages::texts(const QString& kind) const {
     QStringList list;
     for (const auto& s : shown_)
         if (s.kind == kind) list << s.text;
+    return list;
+}
+
+QList<QPair<int, int>> ScriptedMessages::tones() const {
+    QList<QPair<int, int>> list;
+    for (const auto& s : shown_)
+        if (s.kind == "tone") list.append({s.title.toInt(), s.text.toInt()});
     return list;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 // The message service of the tests: records everything shown and answers questions from a script.
 // A question with no scripted answer fails the test (and answers No).
@@ -18,7 +19,7 @@ public:
         bool defaultYes = false;
     };
 
-    ScriptedMessages();  // installs itself
+    ScriptedMessages();           // installs itself
     ~ScriptedMessages() override; // restores the previous service
 
     // Answers for the coming questions, in order.
@@ -35,6 +36,8 @@ public:
     QStringList texts() const; // the texts of everything shown, in order
     QStringList texts(const QString& kind) const;
     bool saw(const QString& text) const { return texts().contains(text); }
+    // The tones played, as (frequency, duration) pairs, in order.
+    QList<QPair<int, int>> tones() const;
     void clear() { shown_.clear(); }
 
     void information(const QString& title, const QString& text) override;

@@ -1,11 +1,18 @@
+#include "frame/app/ini_file.h"
+#include "frame/app/main_window.h"
+#include "frame/services/translations.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Remvara");
-    QMainWindow w;
-    w.setWindowTitle("Remvara");
-    w.show();
+    QApplication::setApplicationDisplayName("Remvara");
+    instalarTraducoes(app);
+
+    Tfprincip janela;
+    if (!janela.FormCreate(programFolder())) return 1;
+    janela.show();
+    janela.FormShow();
     return app.exec();
 }

@@ -1,0 +1,301 @@
+#include "frame/app/main_window.h"
+
+#include "frame/app/colors.h"
+#include "frame/app/current_establishment.h"
+#include "frame/app/current_values.h"
+#include "frame/app/ini_file.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/app/startup_rules.h"
+#include "frame/routines/window_routines.h"
+#include "frame/services/messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+Tfprincip* fprincip = nullptr;
+
+namespace {
+constexpr int larguraPaineis[6] = {120, 300, 100, 150, 150, 50};
+
+void mostrarNaJanela(const LegendaPrincipal& legenda) {
+    if (fprincip) fprincip->mostrar(legenda);
+}
+} // namespace
+
+Tfprincip::Tfprincip(QWidget* parent) : QMainWindow(parent) {
+    fprincip = this;
+    setObjectName("fprincip");
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
+    setPalette(p);
+
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName("MainMenu");
+    setMenuBar(MainMenu);
+    menutmp = new QMenu(this);
+    menutmp->setObjectName("menutmp");
+
+    treemenu = new QTreeWidget(this);
+    treemenu->setObjectName("treemenu");
+    treemenu->setHeaderHidden(true);
+    treemenu->setFocusPolicy(Qt::NoFocus);
+    treemenu->setIndentation(30);
+    treemenu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont fonte("Tahoma");
+    fonte.setPixelSize(12);
+    treemenu->setFont(fonte);
+    QPalette tp = treemenu->palette();
+    tp.setColor(QPalette::Base, colorFromBgr(corFormulario));
+    tp.setColor(QPalette::Text, QColor(Qt::darkBlue));
+    treemenu->setPalette(tp);
+    connect(treemenu, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
+        if (auto* acao = item->data(0, Qt::UserRole).value<QAction*>()) acao->trigger();
+    });
+    setCentralWidget(treemenu);
+
+    for (int i = 0; i < 6; ++i) {
+        paineis_[i] = new QLabel(this);
+        paineis_[i]->setObjectName(QString("StatusBar1_%1").arg(i));
+        paineis_[i]->setMinimumWidth(larguraPaineis[i]);
+        if (i < 5) paineis_[i]->setAlignment(Qt::AlignCenter);
+        statusBar()->addWidget(paineis_[i]);
+    }
+    statusBar()->setObjectName("StatusBar1");
+
+    auto* barra = new QToolBar(this);
+    barra->setObjectName("JvToolBar1");
+    barra->setMovable(false);
+    barra->setFixedHeight(37);
+    JvLabel1 = new QLabel("Kalvenor Dados - Suporte ao Usuário", barra);
+    JvLabel1->setObjectName("JvLabel1");
+    QFont grande = JvLabel1->font();
+    grande.setPointSize(14);
+    grande.setBold(true);
+    JvLabel1->setFont(grande);
+    JvLabel1->setStyleSheet("color: navy");
+    barra->addWidget(JvLabel1);
+    addToolBar(Qt::BottomToolBarArea, barra);
+
+    criarMenu();
+    qApp->installEventFilter(this);
+    definirVisorPrincipal(&mostrarNaJanela);
+}
+
+Tfprincip::~Tfprincip() {
+    qApp->removeEventFilter(this);
+    definirVisorPrincipal(nullptr);
+    if (fprincip == this) fprincip = nullptr;
+}
+
+void Tfprincip::criarMenu() {
+    // The modules' items join the menu as their forms exist; leaving is always there.
+    QAction* sair = MainMenu->addAction(" SAIR ");
+    sair->setObjectName("sair");
+    connect(sair, &QAction::triggered, this, &QWidget::close);
+}
+
+bool Tfprincip::FormCreate(const QString& pastaPrograma) {
+    pastaPrograma_ = pastaPrograma;
+    ValoresAtuais& v = atual();
+    v.titulosistema = " FOLHA DE PAGAMENTO (REMVARA ESOCIAL)";
+    v.usacontabilidade = false;
+    // The display mode cannot be switched here; the call says so and changes nothing.
+    if (QScreen* tela = QGuiApplication::primaryScreen(); tela && tela->geometry().width() < 1024)
+        mudarresolucao(1024, 768);
+    const QString ini = caminhoIni(pastaPrograma);
+    try {
+        dm_ = std::make_unique<Tdm>();
+        dm = dm_.get();
+        dm->zco.open(lerConexaoPrincipal(ini));
+        dm->SQLConnection1.open(lerConexaoFolha(ini));
+    } catch (const std::exception& e) {
+        mostrarerro(QString::fromUtf8(e.what()), "uprincip", this);
+        return false;
+    }
+    return true;
+}
+
+void Tfprincip::lerCompetencia() {
+    ValoresAtuais& v = atual();
+    Dataset q(dm->zco);
+    q.sql().add("select coalesce (mesmac, null) as ultimo  from mes ");
+    q.sql().add("where mesmac is not null and mesmac <> '1899.12.30' and messit=0 ");
+    q.sql().add("order by mesmac desc ");
+    q.open();
+    std::optional<QDate> ultimo;
+    if (!q.isEmpty()) ultimo = q.field("ultimo").asDate();
+    q.close();
+    const DecisaoCompetencia d = decidirCompetencia(ultimo, QDate::currentDate());
+    if (d.acao == DecisaoCompetencia::Acao::Mover) {
+        q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
+        q.setParam("mac", d.competencia);
+        q.setParam("ant", d.anterior);
+        q.exec();
+        dm->zco.commit();
+    } else if (d.acao == DecisaoCompetencia::Acao::Inserir) {
+        q.sql().clear();
+        q.sql().add("update or insert into mes (mesmac, messit, esocial) ");
+        q.sql().add("values (:mesmac, 0, 0) matching (mesmac) ");
+        q.setParam("mesmac", d.competencia);
+        q.exec();
+        dm->zco.commit();
+    }
+    v.competenciaatual = d.competencia;
+    v.anocompetencia = d.competencia.year();
+}
+
+void Tfprincip::lerUsuario() {
+    ValoresAtuais& v = atual();
+    Dataset q(dm->zco);
+    q.setSql("select * from usuarios where usu_login=:login and ativo=1 ");
+    q.setParam("login", QString("SUPERVISOR"));
+    q.open();
+    if (q.isEmpty()) return;
+    v.usuarioatual = int(q.field("usu_id").asInteger());
+    v.loginusuario = q.field("usu_login").asString();
+    v.tipousuario = int(q.field("usutipo").asInteger());
+    v.empresaatual = int(q.field("empcod").asInteger());
+    v.podeexcluirempresa = q.field("excluirempresa").asInteger() == 1;
+    v.podeinserirfuncionario = q.field("inserirfuncionario").asInteger() == 1;
+    v.podealterarfuncionario = q.field("alterarfuncionario").asInteger() == 1;
+    v.podeexcluirfuncionario = q.field("excluirfuncionario").asInteger() == 1;
+    v.podedesligarfuncionario = q.field("desligarfuncionario").asInteger() == 1;
+}
+
+void Tfprincip::montarArvore() {
+    menutmp->clear();
+    copiarmenu(MainMenu, menutmp, this);
+    treemenu->clear();
+    std::function<void(QMenu*, QTreeWidgetItem*)> adicionar = [&](QMenu* menu, QTreeWidgetItem* pai) {
+        for (QAction* acao : menu->actions()) {
+            if (acao->isSeparator()) continue;
+            auto* no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(treemenu);
+            no->setText(0, acao->text().remove('&').trimmed());
+            no->setData(0, Qt::UserRole, QVariant::fromValue(acao));
+            if (acao->menu()) adicionar(acao->menu(), no);
+        }
+    };
+    adicionar(menutmp, nullptr);
+    treemenu->expandAll();
+    treemenu->setVisible(true);
+}
+
+void Tfprincip::FormShow() {
+    if (QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
+    lerCompetencia();
+    lerUsuario();
+    aplicarpermissoesdousuario(this);
+    montarArvore();
+    if (!carregarempresa()) {
+        // The establishment picker opens here once it is part of the program.
+    }
+    definircontexto();
+    gravarauditoria("ENTRADA NO SISTEMA");
+    sinalsonoro(0);
+}
+
+void Tfprincip::mostrar(const LegendaPrincipal& legenda) {
+    setWindowTitle(legenda.caption);
+    for (int i = 0; i < 6 && i < legenda.painel.size(); ++i) paineis_[i]->setText(legenda.painel[i]);
+}
+
+void Tfprincip::mudarMesInicial() {
+    ValoresAtuais& v = atual();
+    Dataset q(dm->zco);
+    q.setSql("select first 1 codigo from empreg where codigo > 0 ");
+    q.open();
+    const bool comDados = !q.isEmpty();
+    q.close();
+    if (comDados) {
+        mensagem(v.titulosistema, "Não Será Possível, Sistema Com Dados Cadastrados");
+        return;
+    }
+    const QString proposto = mesAnoProposto(v.competenciaatual);
+    QString resposta = proposto;
+    if (!entradadetexto("Mês e Ano Inicial", "Informe o Mês e Ano Inicial Desejado", resposta)) resposta.clear();
+    if (resposta.isEmpty() || resposta == proposto) {
+        mensagem(v.titulosistema, "Nada a Ser Alterado");
+        return;
+    }
+    const std::optional<QDate> novo = mesAnoInformado(resposta);
+    if (!novo) {
+        // A text that is not a month and a year changes nothing.
+        mensagem(v.titulosistema, "Mês e Ano Inválidos: " + resposta + "\nInforme no Formato MM/AAAA");
+        return;
+    }
+    if (*novo == v.competenciaatual) {
+        mensagem(v.titulosistema, "Nada a Alterar");
+        return;
+    }
+    if (!confirmar(v.titulosistema, "Confirma Regravar o Novo Mês e ano Para " + resposta + " ?")) return;
+    try {
+        q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
+        q.setParam("mac", *novo);
+        q.setParam("ant", v.competenciaatual);
+        q.exec();
+        dm->zco.commit();
+        v.competenciaatual = *novo;
+        carregarempresa();
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "uprincip", this);
+    }
+}
+
+bool Tfprincip::eventFilter(QObject* watched, QEvent* event) {
+    // The main window previews every key typed in it (not in the modules it opens).
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && !QApplication::activeModalWidget()) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier) {
+            close();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_D && tecla->modifiers() == Qt::ShiftModifier) {
+            mudarMesInicial();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tfprincip::closeEvent(QCloseEvent* event) {
+    if (saindo_) {
+        event->accept();
+        return;
+    }
+    if (!confirmar(atual().titulosistema, "CONFIRMA A SAÍDA DO SISTEMA ???")) {
+        event->ignore();
+        return;
+    }
+    saindo_ = true;
+    int codigo = 0;
+    try {
+        QApplication::processEvents();
+        gravarauditoria("SAÍDA DO SISTEMA");
+    } catch (const std::exception& e) {
+        mostrarerro(QString::fromUtf8(e.what()), "uprincip", this);
+        codigo = 1;
+    }
+    encerrar(codigo);
+    event->accept();
+}
+
+void Tfprincip::encerrar(int codigo) {
+    if (dm) {
+        dm->zco.close();
+        dm->zfotos.close();
+        dm->SQLConnection1.close();
+    }
+    QApplication::exit(codigo);
+}

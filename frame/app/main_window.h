@@ -1,0 +1,55 @@
+#pragma once
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Tdm;
+struct LegendaPrincipal;
+
+// The main window: the only form created at start. It owns the menu, the tree that mirrors the
+// menu, the status bar, and the data module; closing it ends the program.
+class Tfprincip : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tfprincip(QWidget* parent = nullptr);
+    ~Tfprincip() override;
+
+    // Connects to the databases of the ini file of the program folder. On failure shows the error
+    // window and returns false: the program must end.
+    bool FormCreate(const QString& pastaPrograma);
+    // Competence, user, permissions, menu tree, current establishment, context, entry audit line.
+    void FormShow();
+    // Shift+D: the initial competence of an empty database.
+    void mudarMesInicial();
+    // Rebuilds the tree from the enabled and visible menu items.
+    void montarArvore();
+    void mostrar(const LegendaPrincipal& legenda);
+
+    QMenuBar* MainMenu = nullptr;
+    QTreeWidget* treemenu = nullptr;
+    QLabel* JvLabel1 = nullptr;
+    QMenu* menutmp = nullptr;
+    QLabel* painel(int i) const { return paineis_[i]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void criarMenu();
+    void lerCompetencia();
+    void lerUsuario();
+    void encerrar(int codigo);
+
+    QString pastaPrograma_;
+    std::unique_ptr<Tdm> dm_;
+    QLabel* paineis_[6] = {};
+    bool saindo_ = false;
+};
+
+extern Tfprincip* fprincip;

@@ -1,0 +1,56 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// The module guard: a current establishment released to the user, whose registration is up to date.
+bool verificaracesso();
+
+// Enables or disables the component of that name (menu item or control) of a form.
+void aplicarpermissao(QWidget* formulario, const QString& nome, const QString& permissao);
+
+// Applies every permission of `usuariofol` of the current user to the form (the main window).
+void aplicarpermissoesdousuario(QWidget* formulario);
+
+// Whether a user may use a named menu object.
+bool permissaousuario(const QString& objeto, int usuario);
+
+// One line of the module audit trail (nothing for the built-in administrator and below).
+void gravarauditoria(const QString& texto);
+
+// Opens a module between its two audit lines: creates the form, audits "ACESSO AO MODULO DE " +
+// caption, shows it modally, then always audits "SAIDA DO MODULO DE " + caption and frees it, also
+// when creating or running the form failed (the failure still reaches the caller).
+template <class Form, class... Args> void abrirmodulo(Form*& variavel, Args&&... args);
+
+namespace detail {
+// Writes the exit line when the module ends, however it ends.
+class ModuleAudit {
+public:
+    ~ModuleAudit();
+    void acesso(const QString& legenda);
+
+private:
+    QString legenda_;
+};
+} // namespace detail
+
+template <class Form, class... Args> void abrirmodulo(Form*& variavel, Args&&... args) {
+    struct Guard {
+        Form*& variavel;
+        std::unique_ptr<Form> form;
+        ~Guard() {
+            form.reset();
+            variavel = nullptr;
+        }
+    };
+    detail::ModuleAudit auditoria;
+    Guard guard{variavel, nullptr};
+    guard.form.reset(new Form(std::forward<Args>(args)...));
+    variavel = guard.form.get();
+    auditoria.acesso(guard.form->windowTitle().trimmed());
+    guard.form->exec();
+}

@@ -66,7 +66,8 @@ public:
     // the statements after it.
     void execute(const QString& statement) {
         ISC_STATUS_ARRAY status;
-        if (isc_start_transaction(status, &tr_, 1, &db_, 0, nullptr)) fail("Falha ao iniciar transação", status);
+        if (isc_start_transaction(status, &tr_, 1, &db_, 0, nullptr))
+            fail("Falha ao iniciar transação", status);
         const QByteArray sql = statement.toUtf8();
         if (isc_dsql_execute_immediate(status, &db_, &tr_, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
             const QString message = statusText(status);
@@ -75,6 +76,29 @@ public:
             throw std::runtime_error((message + "\n--- comando:\n" + statement).toStdString());
         }
         if (isc_commit_transaction(status, &tr_)) fail("Falha ao gravar", status);
+        tr_ = 0;
+    }
+
+    // All statements in one transaction: every one is written, or none.
+    void executeAll(const QStringList& statements) {
+        ISC_STATUS_ARRAY status;
+        if (isc_start_transaction(status, &tr_, 1, &db_, 0, nullptr))
+            fail("Falha ao iniciar transação", status);
+        for (const QString& statement : statements) {
+            const QByteArray sql = statement.toUtf8();
+            if (isc_dsql_execute_immediate(status, &db_, &tr_, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
+                const QString message = statusText(status);
+                isc_rollback_transaction(status, &tr_);
+                tr_ = 0;
+                throw std::runtime_error((message + "\n--- comando:\n" + statement).toStdString());
+            }
+        }
+        if (isc_commit_transaction(status, &tr_)) {
+            const QString message = statusText(status);
+            isc_rollback_transaction(status, &tr_);
+            tr_ = 0;
+            throw std::runtime_error(("Falha ao gravar: " + message).toStdString());
+        }
         tr_ = 0;
     }
 
@@ -95,11 +119,14 @@ void createEmptyDatabase(const QString& path, const QString& user, const QString
     isc_detach_database(status, &db);
 }
 
-bool isLocalPath(const QString& path) { return !path.contains(':') || path.startsWith('/'); }
+bool isLocalPath(const QString& path) {
+    return !path.contains(':') || path.startsWith('/');
+}
 
 QString readUtf8(const QString& file) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("Não foi possível ler " + file).toStdString());
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("Não foi possível ler " + file).toStdString());
     return QString::fromUtf8(f.readAll());
 }
 
@@ -110,12 +137,18 @@ QStringList csvFields(const QString& line) {
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') field += c, ++i;
-            else if (c == '"') quoted = false;
-            else field += c;
-        } else if (c == '"') quoted = true;
-        else if (c == ',') fields << field, field.clear();
-        else field += c;
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+                field += c, ++i;
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"')
+            quoted = true;
+        else if (c == ',')
+            fields << field, field.clear();
+        else
+            field += c;
     }
     fields << field;
     return fields;
@@ -129,14 +162,16 @@ QList<QHash<QString, QString>> readCsv(const QString& file) {
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
     QStringList header = csvFields(in.readLine());
-    for (QString& h : header) h = h.remove(QChar(0xFEFF)).trimmed();
+    for (QString& h : header)
+        h = h.remove(QChar(0xFEFF)).trimmed();
     QList<QHash<QString, QString>> rows;
     while (!in.atEnd()) {
         const QString line = in.readLine();
         if (line.trimmed().isEmpty()) continue;
         const QStringList cols = csvFields(line);
         QHash<QString, QString> row;
-        for (int i = 0; i < header.size() && i < cols.size(); ++i) row[header[i]] = cols[i].trimmed();
+        for (int i = 0; i < header.size() && i < cols.size(); ++i)
+            row[header[i]] = cols[i].trimmed();
         rows << row;
     }
     return rows;
@@ -148,16 +183,19 @@ void loadMunicipalities(Attachment& db, const QString& file) {
     QHash<QString, QString> stateOf;
     const QString statesFile = QFileInfo(file).dir().filePath("estados.csv");
     if (QFileInfo::exists(statesFile))
-        for (const auto& row : readCsv(statesFile)) stateOf[row.value("codigo_uf")] = row.value("uf");
+        for (const auto& row : readCsv(statesFile))
+            stateOf[row.value("codigo_uf")] = row.value("uf");
+    QStringList statements;
     for (const auto& row : readCsv(file)) {
         bool ok = false;
         const qlonglong code = row.value("codigo_ibge").toLongLong(&ok);
         if (!ok) continue;
         const QString state = stateOf.value(row.value("codigo_uf"), row.value("uf"));
-        db.execute("update or insert into cmu (cmucod, cmunom, cmuest) values (" + QString::number(code) + ", " +
-                   sqlQuoted(row.value("nome").toUpper()) + ", " + sqlQuoted(state.toUpper()) +
-                   ") matching (cmucod)");
+        statements << "update or insert into cmu (cmucod, cmunom, cmuest) values (" + QString::number(code) +
+                          ", " + sqlQuoted(row.value("nome").toUpper()) + ", " + sqlQuoted(state.toUpper()) +
+                          ") matching (cmucod)";
     }
+    db.executeAll(statements);
 }
 
 } // namespace
@@ -165,7 +203,8 @@ void loadMunicipalities(Attachment& db, const QString& file) {
 QStringList DatabaseCreator::scripts(const QString& scriptsDir) {
     QDir dir(scriptsDir);
     QStringList files;
-    for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) files << dir.filePath(name);
+    for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name))
+        files << dir.filePath(name);
     return files;
 }
 
@@ -183,11 +222,11 @@ void DatabaseCreator::runScript(const QString& path, const QString& user, const 
 
 void DatabaseCreator::create(const DatabaseCreation& creation) {
     const QStringList files = scripts(creation.scriptsDir);
-    if (files.isEmpty())
-        throw std::runtime_error(("Nenhum script em " + creation.scriptsDir).toStdString());
+    if (files.isEmpty()) throw std::runtime_error(("Nenhum script em " + creation.scriptsDir).toStdString());
     createEmptyDatabase(creation.path, creation.user, creation.password);
     try {
-        for (const QString& file : files) runScript(creation.path, creation.user, creation.password, file);
+        for (const QString& file : files)
+            runScript(creation.path, creation.user, creation.password, file);
         if (!creation.municipalitiesFile.isEmpty()) {
             Attachment db(creation.path, creation.user, creation.password);
             loadMunicipalities(db, creation.municipalitiesFile);
@@ -237,7 +276,8 @@ DemoFiles ensureDemoFiles(const QString& programFolder, const QString& scriptsDi
             << "SQLDialect=3\n"
             << "IsolationLevel=ReadCommitted\n";
         out.flush();
-        if (!ini.commit()) throw std::runtime_error(("Não foi possível gravar " + demo.iniPath).toStdString());
+        if (!ini.commit())
+            throw std::runtime_error(("Não foi possível gravar " + demo.iniPath).toStdString());
         QFile::setPermissions(demo.iniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         demo.iniCreated = true;
     }

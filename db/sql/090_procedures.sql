@@ -88,7 +88,10 @@ BEGIN
     IF (nome IS DISTINCT FROM UPPER(TRIM(campo1)) AND nome IS DISTINCT FROM UPPER(TRIM(campo2)) AND
         nome IS DISTINCT FROM UPPER(TRIM(campo3)) AND nome IS DISTINCT FROM UPPER(TRIM(campo4)) AND
         nome IS DISTINCT FROM UPPER(TRIM(campo5)) AND nome IS DISTINCT FROM UPPER(TRIM(campo6))) THEN
-      campos = campos || IIF(campos = '', '', ',') || nome;
+    BEGIN
+      IF (campos = '') THEN campos = nome;
+      ELSE campos = campos || ',' || nome;
+    END
   END
   SUSPEND;
 END^

@@ -75,11 +75,11 @@ Tferros::Tferros()
     QFont underlined = title->font();
     underlined.setUnderline(true);
     title->setFont(underlined);
-    label(top, "Usuário:", QRect(52, 30, 110, 18));
-    label7 = label(top, QString(), QRect(165, 30, 250, 18));
+    label(top, "Usuário:", QRect(52, 30, 140, 18));
+    label7 = label(top, QString(), QRect(195, 30, 220, 18));
     label7->setObjectName("label7");
-    label(top, "Versão do Sistema:", QRect(52, 50, 110, 18));
-    Label9 = label(top, QString(), QRect(165, 50, 250, 18));
+    label(top, "Versão do Sistema:", QRect(52, 50, 140, 18));
+    Label9 = label(top, QString(), QRect(195, 50, 220, 18));
     Label9->setObjectName("Label9");
 
     QWidget* body = panel(this, QRect(0, 74, 425, 195), 13627626);

@@ -37,7 +37,9 @@ constexpr std::array captionOrder{QMessageBox::Yes,     QMessageBox::No,      QM
 } // namespace
 
 void QtMessageService::information(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, dialogParent());
+    // An empty caption would get the program's name from the platform: one blank keeps it empty.
+    QMessageBox box(QMessageBox::Information, title.isEmpty() ? QStringLiteral(" ") : title, text,
+                    QMessageBox::Ok, dialogParent());
     paintWithFormColour(box);
     box.exec();
 }

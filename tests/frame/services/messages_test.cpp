@@ -93,7 +93,10 @@ TEST_F(QtMessages, InformationShowsItsTitleAsGiven) {
         });
         EXPECT_TRUE(mensagem(title, "Nada a Ser Alterado"));
         EXPECT_TRUE(driver.acted());
-        EXPECT_EQ(seen.caption, title);
+        if (title.isEmpty())
+            EXPECT_TRUE(seen.caption.trimmed().isEmpty()) << seen.caption.toStdString();
+        else
+            EXPECT_EQ(seen.caption, title);
         EXPECT_EQ(seen.text, "Nada a Ser Alterado");
         EXPECT_EQ(seen.icon, QMessageBox::Information);
         EXPECT_EQ(seen.buttons, QMessageBox::Ok);

@@ -19,7 +19,9 @@ namespace {
 // must then be left without its own check, or two refusing fields would pull the focus to and fro.
 QPointer<QWidget> refusingField;
 
-QFont fieldFont() { return QFont(QStringLiteral("Tahoma"), 8); }
+QFont fieldFont() {
+    return QFont(QStringLiteral("Tahoma"), 8);
+}
 
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -60,7 +62,9 @@ EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, &EntryLineEdit::filterEditedText);
 }
 
-EntryLineEdit::~EntryLineEdit() { removeHelpNote(); }
+EntryLineEdit::~EntryLineEdit() {
+    removeHelpNote();
+}
 
 void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
@@ -72,8 +76,8 @@ void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
         }
         key = key.toUpper();
         if (key != typed.at(0)) {
-            QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(key), event->isAutoRepeat(),
-                              event->count());
+            QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(key),
+                              event->isAutoRepeat(), event->count());
             QLineEdit::keyPressEvent(&changed);
             event->setAccepted(changed.isAccepted());
             return;
@@ -87,7 +91,8 @@ void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
 void EntryLineEdit::filterEditedText(const QString& text) {
     const QString& before = current_ == text ? previous_ : current_;
     qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < text.size() && before.at(prefix) == text.at(prefix)) ++prefix;
+    while (prefix < before.size() && prefix < text.size() && before.at(prefix) == text.at(prefix))
+        ++prefix;
     qsizetype suffix = 0;
     while (suffix < before.size() - prefix && suffix < text.size() - prefix &&
            before.at(before.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
@@ -158,15 +163,21 @@ void EntryLineEdit::showHelpNote() {
     note_ = note;
 }
 
-void EntryLineEdit::removeHelpNote() { delete note_.data(); }
+void EntryLineEdit::removeHelpNote() {
+    delete note_.data();
+}
 
 // ---- TCampos -----------------------------------------------------------------
 
 TCampos::TCampos(QWidget* parent) : EntryLineEdit(parent) {}
 
-QChar TCampos::filterKey(QChar key) const { return filterCamposKey(tipo_, key); }
+QChar TCampos::filterKey(QChar key) const {
+    return filterCamposKey(tipo_, key);
+}
 
-QString TCampos::exitRefusal() { return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida; }
+QString TCampos::exitRefusal() {
+    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
+}
 
 // ---- TLabel1 -----------------------------------------------------------------
 
@@ -175,11 +186,17 @@ TLabel1::TLabel1(QWidget* parent) : EntryLineEdit(parent), label_(new QLabel(par
     placeLabel();
 }
 
-TLabel1::~TLabel1() { delete label_.data(); }
+TLabel1::~TLabel1() {
+    delete label_.data();
+}
 
-QChar TLabel1::filterKey(QChar key) const { return filterLabel1Key(tipo_, key); }
+QChar TLabel1::filterKey(QChar key) const {
+    return filterLabel1Key(tipo_, key);
+}
 
-QString TLabel1::exitRefusal() { return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida; }
+QString TLabel1::exitRefusal() {
+    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
+}
 
 bool TLabel1::event(QEvent* event) {
     const bool done = EntryLineEdit::event(event);
@@ -204,16 +221,21 @@ bool TLabel1::event(QEvent* event) {
 void TLabel1::placeLabel() {
     if (!label_) return;
     const QSize hint = label_->sizeHint();
-    label_->setGeometry(x(), y() - hint.height() - labelSpacing, std::max(hint.width(), width()), hint.height());
+    label_->setGeometry(x(), y() - hint.height() - labelSpacing, std::max(hint.width(), width()),
+                        hint.height());
     label_->setEnabled(isEnabled());
     label_->setVisible(parentWidget() && !isHidden());
 }
 
 // ---- TCgcCpf -----------------------------------------------------------------
 
-TCgcCpf::TCgcCpf(QWidget* parent) : EntryLineEdit(parent) { setMaxLength(14); }
+TCgcCpf::TCgcCpf(QWidget* parent) : EntryLineEdit(parent) {
+    setMaxLength(14);
+}
 
-QChar TCgcCpf::filterKey(QChar key) const { return filterCgcCpfKey(key); }
+QChar TCgcCpf::filterKey(QChar key) const {
+    return filterCgcCpfKey(key);
+}
 
 QString TCgcCpf::exitRefusal() {
     tipo_ = tipo_.toUpper();

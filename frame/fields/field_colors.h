@@ -10,4 +10,6 @@ constexpr int corTextoCampo = 0x800000;   // navy
 constexpr int corTextoAjuda = 0xFF0000;   // blue, the help note under a field
 
 // A field without the focus sits on the system's tooltip background.
-inline QColor corFundoCampo() { return QToolTip::palette().color(QPalette::ToolTipBase); }
+inline QColor corFundoCampo() {
+    return QToolTip::palette().color(QPalette::ToolTipBase);
+}

@@ -6,10 +6,18 @@
 
 namespace {
 
-bool isUpperLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isEditingKey(QChar c) { return c == u'\b' || c == u'\r' || c == u' '; }
-QChar upperAscii(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c; }
+bool isUpperLetter(QChar c) {
+    return c >= u'A' && c <= u'Z';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool isEditingKey(QChar c) {
+    return c == u'\b' || c == u'\r' || c == u' ';
+}
+QChar upperAscii(QChar c) {
+    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
+}
 
 // Whether a character (already upper case) belongs to the class a filter names; true for the kinds
 // that filter nothing.
@@ -21,7 +29,9 @@ bool inClass(const QString& tipo, QChar c) {
     return true;
 }
 
-bool isClassFilter(const QString& tipo) { return tipo == u"A" || tipo == u"1" || tipo == u"A1"; }
+bool isClassFilter(const QString& tipo) {
+    return tipo == u"A" || tipo == u"1" || tipo == u"A1";
+}
 
 } // namespace
 
@@ -64,10 +74,10 @@ QString registrationNumberRefusal(const QString& tipo, const QString& text) {
 
 QSize helpNoteSize(const QStringList& lines, const QFontMetrics& metrics) {
     int height = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) height += metrics.height(); // an empty line as high as "A"
-    const auto longest = std::max_element(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return a.size() < b.size();
-    });
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        height += metrics.height(); // an empty line as high as "A"
+    const auto longest = std::max_element(
+        lines.begin(), lines.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
     const int width = longest == lines.end() ? 0 : metrics.horizontalAdvance(*longest);
     return QSize(width + 20, height + 20);
 }
@@ -75,7 +85,8 @@ QSize helpNoteSize(const QStringList& lines, const QFontMetrics& metrics) {
 QRect helpNoteGeometry(const QRect& field, const QSize& note, const QSize& form) {
     int left = field.left();
     int top = field.top() + field.height() + 30;
-    if (left + note.width() > form.width()) left = std::max(5, field.left() + field.width() - note.width() - 2);
+    if (left + note.width() > form.width())
+        left = std::max(5, field.left() + field.width() - note.width() - 2);
     if (top + note.height() > form.height()) top = std::max(5, field.top() - note.height());
     return QRect(QPoint(left, top), note);
 }

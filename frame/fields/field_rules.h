@@ -10,9 +10,9 @@
 
 // Key filters: the character the field takes for a typed character, or a null QChar when the field
 // drops it. Backspace ('\b'), Enter ('\r') and the blank pass every filter.
-QChar filterCamposKey(const QString& tipo, QChar key);  // TCampos
-QChar filterLabel1Key(const QString& tipo, QChar key);  // TLabel1
-QChar filterCgcCpfKey(QChar key);                       // TCgcCpf
+QChar filterCamposKey(const QString& tipo, QChar key); // TCampos
+QChar filterLabel1Key(const QString& tipo, QChar key); // TLabel1
+QChar filterCgcCpfKey(QChar key);                      // TCgcCpf
 
 // A field with a list of allowed values can be left only with one of them (compared exactly).
 bool isAllowedValue(const QStringList& validacao, const QString& text);

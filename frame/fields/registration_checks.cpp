@@ -23,8 +23,12 @@ QString withoutCeiSeparators(const QString& numero) {
     return digits;
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-int digitAt(const QString& s, int i) { return s.at(i).unicode() - u'0'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+int digitAt(const QString& s, int i) {
+    return s.at(i).unicode() - u'0';
+}
 
 bool allDigits(const QString& s, int count) {
     if (s.size() < count) return false;
@@ -40,7 +44,8 @@ int modulus11(int sum) {
 
 template <size_t N> int weightedSum(const QString& s, const std::array<int, N>& weights) {
     int sum = 0;
-    for (size_t i = 0; i < N; ++i) sum += digitAt(s, int(i)) * weights[i];
+    for (size_t i = 0; i < N; ++i)
+        sum += digitAt(s, int(i)) * weights[i];
     return sum;
 }
 
@@ -52,8 +57,7 @@ bool checkDigitIs(const QString& s, int position, int digit) {
 bool cnpjDigitsCheck(const QString& s) {
     if (!allDigits(s, 12)) return false;
     const int first = modulus11(weightedSum(s, std::array{5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    const int second =
-        modulus11(weightedSum(s, std::array{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3}) + first * 2);
+    const int second = modulus11(weightedSum(s, std::array{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3}) + first * 2);
     return checkDigitIs(s, 12, first) && checkDigitIs(s, 13, second);
 }
 
@@ -90,7 +94,9 @@ bool validarpis(const QString& numero) {
     return checkDigitIs(numero, 10, modulus11(weightedSum(numero, std::array{3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
-bool validarcei(const QString& numero) { return ceiDigitsCheck(withoutCeiSeparators(numero)); }
+bool validarcei(const QString& numero) {
+    return ceiDigitsCheck(withoutCeiSeparators(numero));
+}
 
 bool validardocumento(const QString& numero, int tipo) {
     const QString s = withoutPunctuation(numero);

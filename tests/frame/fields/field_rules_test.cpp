@@ -14,11 +14,14 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << "tipo \"" << QString::fromUtf16(c.tipo).toStdString() << "\" key "
         << QString(QChar(c.typed)).toStdString();
 }
-QChar taken(char16_t c) { return c ? QChar(c) : QChar(); }
+QChar taken(char16_t c) {
+    return c ? QChar(c) : QChar();
+}
 
 class CamposKeyTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(CamposKeyTest, Filters) {
-    EXPECT_EQ(filterCamposKey(QString::fromUtf16(GetParam().tipo), QChar(GetParam().typed)), taken(GetParam().taken));
+    EXPECT_EQ(filterCamposKey(QString::fromUtf16(GetParam().tipo), QChar(GetParam().typed)),
+              taken(GetParam().taken));
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, CamposKeyTest,
@@ -33,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Label1KeyTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(Label1KeyTest, Filters) {
-    EXPECT_EQ(filterLabel1Key(QString::fromUtf16(GetParam().tipo), QChar(GetParam().typed)), taken(GetParam().taken));
+    EXPECT_EQ(filterLabel1Key(QString::fromUtf16(GetParam().tipo), QChar(GetParam().typed)),
+              taken(GetParam().taken));
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, Label1KeyTest,
@@ -44,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{u"A1", u'x', u'x'}, KeyCase{u"A1", u'ã', 0}, KeyCase{u"1", u' ', u' '}));
 
 class CgcCpfKeyTest : public ::testing::TestWithParam<KeyCase> {};
-TEST_P(CgcCpfKeyTest, Filters) { EXPECT_EQ(filterCgcCpfKey(QChar(GetParam().typed)), taken(GetParam().taken)); }
+TEST_P(CgcCpfKeyTest, Filters) {
+    EXPECT_EQ(filterCgcCpfKey(QChar(GetParam().typed)), taken(GetParam().taken));
+}
 INSTANTIATE_TEST_SUITE_P(Table, CgcCpfKeyTest,
                          ::testing::Values(KeyCase{u"", u'0', u'0'}, KeyCase{u"", u'9', u'9'},
                                            KeyCase{u"", u' ', u' '}, KeyCase{u"", u'\b', u'\b'},
@@ -70,7 +76,9 @@ struct NumberCase {
     const char* text;
     const char* refusal; // empty: accepted
 };
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.tipo << " \"" << c.text << '"'; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.tipo << " \"" << c.text << '"';
+}
 
 class RegistrationNumberTest : public ::testing::TestWithParam<NumberCase> {};
 TEST_P(RegistrationNumberTest, RefusesWithTheKindsMessage) {
@@ -85,10 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"CPF", "529982247250", "Cpf Inválido"}, // a twelfth digit is not a CPF
         NumberCase{"CPF", "5299822 725", "Cpf Inválido"}, NumberCase{"cpf", "52998224726", "Cpf Inválido"},
         NumberCase{"CGC", "11222333000181", ""}, NumberCase{"CGC", "11222333000180", "Cnpj Inválido"},
-        NumberCase{"CGC", "1122233300018", "Cnpj Inválido"}, NumberCase{"Cgc", "11222333000180", "Cnpj Inválido"},
-        NumberCase{"CGC", "1122233 000181", "Cnpj Inválido"},
-        NumberCase{"CGC,CPF", "52998224725", ""}, NumberCase{"CGC,CPF", "52998224726", "Cpf Inválido"},
-        NumberCase{"CGC,CPF", "11222333000181", ""}, NumberCase{"CPF,CGC", "11222333000180", "Cnpj Inválido"},
+        NumberCase{"CGC", "1122233300018", "Cnpj Inválido"},
+        NumberCase{"Cgc", "11222333000180", "Cnpj Inválido"},
+        NumberCase{"CGC", "1122233 000181", "Cnpj Inválido"}, NumberCase{"CGC,CPF", "52998224725", ""},
+        NumberCase{"CGC,CPF", "52998224726", "Cpf Inválido"}, NumberCase{"CGC,CPF", "11222333000181", ""},
+        NumberCase{"CPF,CGC", "11222333000180", "Cnpj Inválido"},
         NumberCase{"CGC,CPF", "112223330001", ""}, // neither length: no check
         NumberCase{"PIS", "12054432506", ""}, NumberCase{"PIS", "12054432507", "Pis Inválido"},
         NumberCase{"PIS", "1205443250", "Pis Inválido"}, NumberCase{"CEI", "111111111117", ""},
@@ -104,16 +113,19 @@ TEST(HelpNoteTest, SizeFollowsTheLongestLineAndTheLineCount) {
 }
 
 TEST(HelpNoteTest, OpensUnderTheFieldWhenThereIsRoom) {
-    EXPECT_EQ(helpNoteGeometry(QRect(100, 50, 120, 20), QSize(200, 60), QSize(800, 600)), QRect(100, 100, 200, 60));
+    EXPECT_EQ(helpNoteGeometry(QRect(100, 50, 120, 20), QSize(200, 60), QSize(800, 600)),
+              QRect(100, 100, 200, 60));
 }
 
 TEST(HelpNoteTest, MovesLeftToEndTwoPixelsInsideTheFieldsRightEdge) {
     // field 600..719: the note would pass 800, so its right edge comes to 717
-    EXPECT_EQ(helpNoteGeometry(QRect(600, 50, 120, 20), QSize(300, 60), QSize(800, 600)), QRect(418, 100, 300, 60));
+    EXPECT_EQ(helpNoteGeometry(QRect(600, 50, 120, 20), QSize(300, 60), QSize(800, 600)),
+              QRect(418, 100, 300, 60));
 }
 
 TEST(HelpNoteTest, OpensAboveAFieldNearTheBottom) {
-    EXPECT_EQ(helpNoteGeometry(QRect(100, 550, 120, 20), QSize(200, 60), QSize(800, 600)), QRect(100, 490, 200, 60));
+    EXPECT_EQ(helpNoteGeometry(QRect(100, 550, 120, 20), QSize(200, 60), QSize(800, 600)),
+              QRect(100, 490, 200, 60));
 }
 
 TEST(HelpNoteTest, NearTheBottomRightCornerOpensAboveAndRightAligned) {
@@ -122,7 +134,8 @@ TEST(HelpNoteTest, NearTheBottomRightCornerOpensAboveAndRightAligned) {
 }
 
 TEST(HelpNoteTest, NeverLeftOrAboveFivePixels) {
-    EXPECT_EQ(helpNoteGeometry(QRect(20, 30, 50, 20), QSize(400, 300), QSize(300, 250)), QRect(5, 5, 400, 300));
+    EXPECT_EQ(helpNoteGeometry(QRect(20, 30, 50, 20), QSize(400, 300), QSize(300, 250)),
+              QRect(5, 5, 400, 300));
 }
 
 } // namespace

@@ -34,13 +34,16 @@ DesktopMailRunner& currentRunner() {
 
 } // namespace
 
-QStringList desktopMailArguments(const QString& subject, const QString& body, const MailRecipients& recipients,
-                                 const QStringList& attachments) {
+QStringList desktopMailArguments(const QString& subject, const QString& body,
+                                 const MailRecipients& recipients, const QStringList& attachments) {
     QStringList args{QStringLiteral("--utf8"), QStringLiteral("--subject"), subject};
-    for (const QString& cc : recipients.cc) args << QStringLiteral("--cc") << cc;
-    for (const QString& bcc : recipients.bcc) args << QStringLiteral("--bcc") << bcc;
+    for (const QString& cc : recipients.cc)
+        args << QStringLiteral("--cc") << cc;
+    for (const QString& bcc : recipients.bcc)
+        args << QStringLiteral("--bcc") << bcc;
     if (!body.isEmpty()) args << QStringLiteral("--body") << body;
-    for (const QString& file : attachments) args << QStringLiteral("--attach") << file;
+    for (const QString& file : attachments)
+        args << QStringLiteral("--attach") << file;
     args << recipients.to;
     return args;
 }

@@ -15,7 +15,8 @@ bool isControl(QChar c) {
 QString withoutControls(const QString& text) {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) out += isControl(c) ? QChar(' ') : c;
+    for (QChar c : text)
+        out += isControl(c) ? QChar(' ') : c;
     return out;
 }
 
@@ -27,7 +28,8 @@ bool isPlainAscii(const QString& text) {
 
 QByteArray randomToken(int bytes) {
     QByteArray raw(bytes, Qt::Uninitialized);
-    for (auto& b : raw) b = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    for (auto& b : raw)
+        b = static_cast<char>(QRandomGenerator::global()->bounded(256));
     return raw.toHex();
 }
 
@@ -35,7 +37,8 @@ QByteArray base64Lines(const QByteArray& data) {
     const QByteArray encoded = data.toBase64();
     QByteArray out;
     out.reserve(encoded.size() + encoded.size() / 76 * 2 + 2);
-    for (qsizetype i = 0; i < encoded.size(); i += 76) out += encoded.mid(i, 76) + "\r\n";
+    for (qsizetype i = 0; i < encoded.size(); i += 76)
+        out += encoded.mid(i, 76) + "\r\n";
     return out;
 }
 
@@ -49,7 +52,9 @@ QByteArray rfc2822Date(const QDateTime& date) {
     return (c.toString(date, "ddd, dd MMM yyyy hh:mm:ss ") + zone).toLatin1();
 }
 
-QByteArray addressList(const QStringList& addresses) { return addresses.join(", ").toLatin1(); }
+QByteArray addressList(const QStringList& addresses) {
+    return addresses.join(", ").toLatin1();
+}
 
 // RFC 2231 form of a non-ASCII parameter value.
 QByteArray extendedParameter(const QString& value) {
@@ -84,7 +89,8 @@ MailRecipients classifyRecipients(const QStringList& entries) {
         }
         if (address.isEmpty()) continue;
         const qsizetype open = address.lastIndexOf('<');
-        if (open >= 0 && address.endsWith('>')) address = address.mid(open + 1, address.size() - open - 2).trimmed();
+        if (open >= 0 && address.endsWith('>'))
+            address = address.mid(open + 1, address.size() - open - 2).trimmed();
         if (isPlausibleAddress(address))
             target->append(address);
         else
@@ -93,7 +99,9 @@ MailRecipients classifyRecipients(const QStringList& entries) {
     return result;
 }
 
-MailRecipients parseRecipients(const QString& text) { return classifyRecipients(text.split(';')); }
+MailRecipients parseRecipients(const QString& text) {
+    return classifyRecipients(text.split(';'));
+}
 
 QString safeAttachmentName(const QString& subject, const QString& extension) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -110,8 +118,10 @@ QString safeAttachmentName(const QString& subject, const QString& extension) {
     static const QRegularExpression dots(R"(\.{2,})");
     name.replace(dots, ".");
     // Leading dots hide the file, trailing dots and blanks are lost on some systems.
-    while (!name.isEmpty() && (name.front() == '.' || name.front().isSpace())) name.remove(0, 1);
-    while (!name.isEmpty() && (name.back() == '.' || name.back().isSpace())) name.chop(1);
+    while (!name.isEmpty() && (name.front() == '.' || name.front().isSpace()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back() == '.' || name.back().isSpace()))
+        name.chop(1);
     if (name.size() > 120) name.truncate(120);
     if (name.isEmpty()) name = QStringLiteral("relatorio");
     return name + extension;
@@ -128,7 +138,8 @@ QByteArray attachmentContentType(const QString& fileName) {
 QByteArray encodeHeaderText(const QString& text) {
     const QString clean = withoutControls(text);
     if (isPlainAscii(clean)) return clean.toLatin1();
-    // Each encoded-word stays within 75 characters: at most 45 bytes of UTF-8, never a character cut.
+    // Each encoded-word takes at most 39 bytes of UTF-8 (64 characters), never a character cut, so that even
+    // the first line with its header name stays within 76 characters.
     QByteArray out;
     QByteArray chunk;
     auto flush = [&] {
@@ -141,7 +152,7 @@ QByteArray encodeHeaderText(const QString& text) {
         QString unit(clean[i]);
         if (clean[i].isHighSurrogate() && i + 1 < clean.size()) unit += clean[++i];
         const QByteArray bytes = unit.toUtf8();
-        if (chunk.size() + bytes.size() > 45) flush();
+        if (chunk.size() + bytes.size() > 39) flush();
         chunk += bytes;
     }
     flush();
@@ -156,13 +167,14 @@ QByteArray buildMimeMessage(const MailMessage& message, const QDateTime& date, Q
     if (message.fromName.isEmpty())
         out += "From: " + message.fromAddress.toLatin1() + "\r\n";
     else
-        out += "From: " + encodeHeaderText(message.fromName) + " <" + message.fromAddress.toLatin1() + ">\r\n";
+        out +=
+            "From: " + encodeHeaderText(message.fromName) + " <" + message.fromAddress.toLatin1() + ">\r\n";
     if (!message.to.isEmpty()) out += "To: " + addressList(message.to) + "\r\n";
     if (!message.cc.isEmpty()) out += "Cc: " + addressList(message.cc) + "\r\n";
     out += "Subject: " + encodeHeaderText(message.subject) + "\r\n";
     out += "Date: " + rfc2822Date(date) + "\r\n";
-    out += "Message-ID: <" + randomToken(16) + "@" + (domain.isEmpty() ? QByteArray("localhost") : domain.toLatin1()) +
-           ">\r\n";
+    out += "Message-ID: <" + randomToken(16) + "@" +
+           (domain.isEmpty() ? QByteArray("localhost") : domain.toLatin1()) + ">\r\n";
     out += "MIME-Version: 1.0\r\n";
     out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n";
     out += "\r\n";

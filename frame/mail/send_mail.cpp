@@ -15,8 +15,8 @@
 namespace {
 
 // Runs the blocking send on a worker thread; the window keeps painting and ignores input meanwhile.
-SmtpOutcome sendWithoutFreezing(const SmtpSettings& settings, const QString& from, const QStringList& recipients,
-                                const QByteArray& message) {
+SmtpOutcome sendWithoutFreezing(const SmtpSettings& settings, const QString& from,
+                                const QStringList& recipients, const QByteArray& message) {
     if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
         return sendBySmtp(settings, from, recipients, message);
     SmtpOutcome outcome;
@@ -66,8 +66,10 @@ bool TSendMail::sendThroughServer() {
                            iniFile + ".");
     const QString from = SenderAddress.isEmpty() ? settings.sender : SenderAddress.trimmed();
     if (!isPlausibleAddress(from))
-        return fail(2, "O remetente das mensagens não está configurado: informe-o (Sender) na seção [smtp] do "
-                       "arquivo " + iniFile + ".");
+        return fail(2,
+                    "O remetente das mensagens não está configurado: informe-o (Sender) na seção [smtp] do "
+                    "arquivo " +
+                        iniFile + ".");
     const MailRecipients recipients = classifyRecipients(Recipients);
     if (recipients.isEmpty()) return fail(25, "Informe ao menos um destinatário.");
 
@@ -85,37 +87,64 @@ bool TSendMail::sendThroughServer() {
         message.attachments.append({name, attachmentContentType(name), file.readAll()});
     }
 
-    const SmtpOutcome outcome = sendWithoutFreezing(settings, from, recipients.all(), buildMimeMessage(message));
+    const SmtpOutcome outcome =
+        sendWithoutFreezing(settings, from, recipients.all(), buildMimeMessage(message));
     return outcome.sent || fail(outcome.code, outcome.detail);
 }
 
 QString TSendMail::MAPIErrorDescription(int aErrorCode) {
     switch (aErrorCode) {
-    case 1: return "User cancelled request";
-    case 2: return "General MAPI failure";
-    case 3: return "Logon failure";
-    case 4: return "Disk full";
-    case 5: return "Insufficient memory";
-    case 6: return "Access denied";
-    case 8: return "Too many sessions";
-    case 9: return "Too many files open";
-    case 10: return "Too many recipients";
-    case 11: return "Attachment not found";
-    case 12: return "Failed to open attachment";
-    case 13: return "Failed to write attachment";
-    case 14: return "Unknown recipient";
-    case 15: return "Invalid recipient type";
-    case 16: return "No messages";
-    case 17: return "Invalid message";
-    case 18: return "Text too large.";
-    case 19: return "Invalid session";
-    case 20: return "Type not supported";
-    case 21: return "Ambiguous recipient";
-    case 22: return "Message in use";
-    case 23: return "Network failure";
-    case 24: return "Invalid edit fields";
-    case 25: return "Invalid recipients";
-    case 26: return "Not supported";
-    default: return "Unknown Error Code: " + QString::number(aErrorCode);
+    case 1:
+        return "User cancelled request";
+    case 2:
+        return "General MAPI failure";
+    case 3:
+        return "Logon failure";
+    case 4:
+        return "Disk full";
+    case 5:
+        return "Insufficient memory";
+    case 6:
+        return "Access denied";
+    case 8:
+        return "Too many sessions";
+    case 9:
+        return "Too many files open";
+    case 10:
+        return "Too many recipients";
+    case 11:
+        return "Attachment not found";
+    case 12:
+        return "Failed to open attachment";
+    case 13:
+        return "Failed to write attachment";
+    case 14:
+        return "Unknown recipient";
+    case 15:
+        return "Invalid recipient type";
+    case 16:
+        return "No messages";
+    case 17:
+        return "Invalid message";
+    case 18:
+        return "Text too large.";
+    case 19:
+        return "Invalid session";
+    case 20:
+        return "Type not supported";
+    case 21:
+        return "Ambiguous recipient";
+    case 22:
+        return "Message in use";
+    case 23:
+        return "Network failure";
+    case 24:
+        return "Invalid edit fields";
+    case 25:
+        return "Invalid recipients";
+    case 26:
+        return "Not supported";
+    default:
+        return "Unknown Error Code: " + QString::number(aErrorCode);
     }
 }

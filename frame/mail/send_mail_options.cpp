@@ -35,7 +35,9 @@ std::vector<std::unique_ptr<QTemporaryDir>>& handedOver() {
     return folders;
 }
 
-void tell(const QString& text) { mensagem(atual().titulosistema, text); }
+void tell(const QString& text) {
+    mensagem(atual().titulosistema, text);
+}
 
 // Writes the report's file; false (and the user told why) when it could not.
 bool writeReportFile(const MailableReport& report, ReportFileFormat format, const QString& path) {
@@ -46,7 +48,8 @@ bool writeReportFile(const MailableReport& report, ReportFileFormat format, cons
             return false;
         }
         QString error;
-        if (!writeSelfPrintingFile(viewer, report.pageStream ? report.pageStream() : QByteArray(), path, &error)) {
+        if (!writeSelfPrintingFile(viewer, report.pageStream ? report.pageStream() : QByteArray(), path,
+                                   &error)) {
             tell(error);
             return false;
         }
@@ -98,13 +101,15 @@ FormatChoices formatChoices(bool viewerExists, bool pdfFilter, bool rtfFilter, b
 }
 
 bool mailReport(const MailableReport& report, const ReportMailRequest& request) {
-    auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("remvara-email-XXXXXX")));
+    auto folder =
+        std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("remvara-email-XXXXXX")));
     if (!folder->isValid()) {
         tell("Não foi possível criar a pasta temporária do anexo.");
         return false;
     }
     QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString path = folder->filePath(safeAttachmentName(request.subject, reportFileExtension(request.format)));
+    const QString path =
+        folder->filePath(safeAttachmentName(request.subject, reportFileExtension(request.format)));
     if (!writeReportFile(report, request.format, path)) return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 
@@ -126,7 +131,9 @@ bool mailReport(const MailableReport& report, const ReportMailRequest& request) 
     return sent;
 }
 
-void discardHandedOverAttachments() { handedOver().clear(); }
+void discardHandedOverAttachments() {
+    handedOver().clear();
+}
 
 TFormSendMailOptions::TFormSendMailOptions(MailableReport aPages, QWidget* parent)
     : QDialog(parent), Pages(std::move(aPages)) {
@@ -155,7 +162,8 @@ TFormSendMailOptions::TFormSendMailOptions(MailableReport aPages, QWidget* paren
     RadioButtonHTM = new QRadioButton("Página Web (HTML)", GroupBoxFormato);
     RadioButtonHTM->setObjectName("RadioButtonHTM");
     auto* formatos = new QVBoxLayout(GroupBoxFormato);
-    for (QRadioButton* b : {RadioButtonEXE, RadioButtonPDF, RadioButtonRTF, RadioButtonHTM}) formatos->addWidget(b);
+    for (QRadioButton* b : {RadioButtonEXE, RadioButtonPDF, RadioButtonRTF, RadioButtonHTM})
+        formatos->addWidget(b);
 
     CheckBoxAbrir = new QCheckBox("Abrir a mensagem para configurar outras opções", this);
     CheckBoxAbrir->setObjectName("CheckBoxAbrir");
@@ -190,8 +198,9 @@ TFormSendMailOptions::TFormSendMailOptions(MailableReport aPages, QWidget* paren
     connect(Button1, &QPushButton::clicked, this, &TFormSendMailOptions::gerarExecutavel);
 
     auto filter = [this](ReportFileFormat f) { return Pages.hasFilter && Pages.hasFilter(f); };
-    const FormatChoices choices = formatChoices(!findReportViewer().isEmpty(), filter(ReportFileFormat::Pdf),
-                                                filter(ReportFileFormat::Rtf), filter(ReportFileFormat::Html));
+    const FormatChoices choices =
+        formatChoices(!findReportViewer().isEmpty(), filter(ReportFileFormat::Pdf),
+                      filter(ReportFileFormat::Rtf), filter(ReportFileFormat::Html));
     RadioButtonEXE->setEnabled(choices.selfPrinting);
     RadioButtonPDF->setEnabled(choices.pdf);
     RadioButtonRTF->setEnabled(choices.rtf);
@@ -235,12 +244,13 @@ void TFormSendMailOptions::gerarExecutavel() {
     }
     const QString target = QDir::current().absoluteFilePath(safeAttachmentName(EditAssunto->text(), ".exe"));
     QString error;
-    if (!writeSelfPrintingFile(viewer, Pages.pageStream ? Pages.pageStream() : QByteArray(), target, &error)) {
+    if (!writeSelfPrintingFile(viewer, Pages.pageStream ? Pages.pageStream() : QByteArray(), target,
+                               &error)) {
         tell(error);
         return;
     }
-    if (messageService().question("Geração de Arquivo", "Arquivo gerado com sucesso! Deseja abrir Windows Explorer?",
-                                  true))
+    if (messageService().question("Geração de Arquivo",
+                                  "Arquivo gerado com sucesso! Deseja abrir Windows Explorer?", true))
         QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::currentPath()));
 }
 

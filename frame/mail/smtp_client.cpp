@@ -105,7 +105,8 @@ SmtpOutcome sendBySmtp(const SmtpSettings& settings, const QString& from, const 
     const QByteArray user = settings.user.toUtf8();
     QByteArray password = settings.password.toUtf8();
     curl_slist* rcpt = nullptr;
-    for (const QString& r : recipients) rcpt = curl_slist_append(rcpt, ("<" + r.toUtf8() + ">").constData());
+    for (const QString& r : recipients)
+        rcpt = curl_slist_append(rcpt, ("<" + r.toUtf8() + ">").constData());
 
     Upload upload{&message};
     QString refusal;
@@ -115,7 +116,8 @@ SmtpOutcome sendBySmtp(const SmtpSettings& settings, const QString& from, const 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
-    if (settings.security == SmtpSettings::Security::StartTls) curl_easy_setopt(curl, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
+    if (settings.security == SmtpSettings::Security::StartTls)
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
     if (!user.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
@@ -159,10 +161,11 @@ SmtpOutcome sendBySmtp(const SmtpSettings& settings, const QString& from, const 
         break;
     default:
         outcome.code = refusal.isEmpty() ? 23 : 2;
-        outcome.detail = !refusal.isEmpty()
-                             ? "O servidor de e-mail recusou a mensagem: " + refusal
-                             : "Falha na comunicação com o servidor de e-mail " + server + ": " +
-                                   QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
+        outcome.detail =
+            !refusal.isEmpty()
+                ? "O servidor de e-mail recusou a mensagem: " + refusal
+                : "Falha na comunicação com o servidor de e-mail " + server + ": " +
+                      QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
         break;
     }
     return outcome;

@@ -124,8 +124,11 @@ bool mailReport(const MailableReport& report, const ReportMailRequest& request) 
 
     if (sent && request.openMessage) {
         // The mail program may read the attachment only when the user sends the message.
-        if (handedOver().empty() && qApp)
+        static bool removedOnQuit = false;
+        if (!removedOnQuit && qApp) {
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &discardHandedOverAttachments);
+            removedOnQuit = true;
+        }
         handedOver().push_back(std::move(folder));
     }
     return sent;

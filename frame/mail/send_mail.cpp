@@ -46,11 +46,10 @@ bool TSendMail::Send() {
         return fail(25, "Destinatário inválido: " + recipients.invalid.join("; "));
     for (const QString& file : Attachments)
         if (!QFileInfo(file).isFile()) return fail(11, "Anexo não encontrado: " + file);
-    return EditDialog ? sendThroughDesktop() : sendThroughServer();
+    return EditDialog ? sendThroughDesktop(recipients) : sendThroughServer(recipients);
 }
 
-bool TSendMail::sendThroughDesktop() {
-    const MailRecipients recipients = classifyRecipients(Recipients);
+bool TSendMail::sendThroughDesktop(const MailRecipients& recipients) {
     const int exitCode = runDesktopMail(desktopMailArguments(Subject, Body, recipients, Attachments));
     if (exitCode == 0) return true;
     if (exitCode == -1 || exitCode == 3)
@@ -58,7 +57,7 @@ bool TSendMail::sendThroughDesktop() {
     return fail(2, QString("O programa de e-mail não abriu a mensagem (código %1).").arg(exitCode));
 }
 
-bool TSendMail::sendThroughServer() {
+bool TSendMail::sendThroughServer(const MailRecipients& recipients) {
     const QString iniFile = SettingsFile.isEmpty() ? programIniFile() : SettingsFile;
     const SmtpSettings settings = readSmtpSettings(iniFile);
     if (settings.host.isEmpty())
@@ -70,7 +69,6 @@ bool TSendMail::sendThroughServer() {
                     "O remetente das mensagens não está configurado: informe-o (Sender) na seção [smtp] do "
                     "arquivo " +
                         iniFile + ".");
-    const MailRecipients recipients = classifyRecipients(Recipients);
     if (recipients.isEmpty()) return fail(25, "Informe ao menos um destinatário.");
 
     MailMessage message;

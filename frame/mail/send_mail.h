@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+struct MailRecipients;
+
 // Sends one message with its attachments. With EditDialog the message is handed to the desktop's mail
 // program, which shows it for the user to edit and send; otherwise it goes straight out through the
 // mail server of section "smtp" of the program's ini file.
@@ -25,6 +27,6 @@ public:
 
 private:
     bool fail(int code, const QString& text);
-    bool sendThroughDesktop();
-    bool sendThroughServer();
+    bool sendThroughDesktop(const MailRecipients& recipients);
+    bool sendThroughServer(const MailRecipients& recipients);
 };

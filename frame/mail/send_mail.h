@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+struct MailRecipients;
+
+// Sends one message with its attachments. With EditDialog the message is handed to the desktop's mail
+// program, which shows it for the user to edit and send; otherwise it goes straight out through the
+// mail server of section "smtp" of the program's ini file.
+class TSendMail {
+public:
+    QString Subject;
+    QString Body;
+    QStringList Recipients;  // entries as typed; "CC:" and "BCC:" prefixes mark copies and blind copies
+    QStringList Attachments; // full file paths
+    bool EditDialog = true;
+    QString SenderName;
+    QString SenderAddress; // empty: the ini's sender
+    QString SettingsFile;  // empty: the program's ini file
+
+    int LastError = 0;     // result of the last send (0 = sent), numbered as MAPIErrorDescription
+    QString LastErrorText; // what went wrong, in Portuguese, for the user
+
+    bool Send();
+
+    static QString MAPIErrorDescription(int aErrorCode);
+
+private:
+    bool fail(int code, const QString& text);
+    bool sendThroughDesktop(const MailRecipients& recipients);
+    bool sendThroughServer(const MailRecipients& recipients);
+};

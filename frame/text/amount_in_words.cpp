@@ -6,14 +6,22 @@ namespace {
 
 // The word tables, with the blanks they have always carried: the joined text gets two blanks before
 // " TRES" ... " NOVE" and " DOZE" where an "E " precedes them.
-const char* const nomesunidades[] = {"",        "UM ",     "DOIS ",   " TRES ", " QUATRO ",
-                                " CINCO ", " SEIS ", " SETE ", " OITO ", " NOVE "};
-const char* const dezenas[] = {"",         "",          "VINTE ",   "TRINTA ", "QUARENTA ",
+const char* const nomesunidades[] = {"",        "UM ",    "DOIS ",  " TRES ", " QUATRO ",
+                                     " CINCO ", " SEIS ", " SETE ", " OITO ", " NOVE "};
+const char* const dezenas[] = {"",           "",          "VINTE ",   "TRINTA ",  "QUARENTA ",
                                "CINQUENTA ", "SESSENTA ", "SETENTA ", "OITENTA ", "NOVENTA "};
 const char* const dezadezenove[] = {"DEZ ",    "ONZE ",      " DOZE ",     "TREZE ",   "QUATORZE ",
                                     "QUINZE ", "DEZESSEIS ", "DEZESSETE ", "DEZOITO ", "DEZENOVE "};
-const char* const centenas[] = {"",           "CENTO ",     "DUZENTOS ",  "TREZENTOS ", "QUATROCENTOS ",
-                                "QUINHENTOS ", "SEISCENTOS ", "SETECENTOS ", "OITOCENTOS ", "NOVECENTOS "};
+const char* const centenas[] = {"",
+                                "CENTO ",
+                                "DUZENTOS ",
+                                "TREZENTOS ",
+                                "QUATROCENTOS ",
+                                "QUINHENTOS ",
+                                "SEISCENTOS ",
+                                "SETECENTOS ",
+                                "OITOCENTOS ",
+                                "NOVECENTOS "};
 const char* const moedasingular[] = {"", "CRUZEIRO ", "DOLAR ", "REAL ", "DIA"};
 const char* const moedaplural[] = {"", "CRUZEIROS ", "DOLARES ", "REAIS ", "DIAS"};
 
@@ -30,29 +38,23 @@ struct Extenso {
     qint64 inteiros() const { return qint64(milhoes) * 1'000'000 + milhares * 1'000 + unidades; }
 
     void centenaextenso(int grupo, TipoGrupo tipo) {
-        if (grupo == 0)
-            return;
+        if (grupo == 0) return;
         const int d1 = grupo / 100;
         const int d2 = grupo / 10 % 10;
         const int d3 = grupo % 10;
         const int d2d3 = grupo % 100;
-        if (tipo == Centavos && inteiros() != 0)
-            resultado += " E ";
-        if (d1 != 0)
-            resultado += grupo == 100 ? "CEM " : centenas[d1];
+        if (tipo == Centavos && inteiros() != 0) resultado += " E ";
+        if (d1 != 0) resultado += grupo == 100 ? "CEM " : centenas[d1];
         if (d2d3 >= 10 && d2d3 <= 19) {
-            if (d1 != 0)
-                resultado += "E ";
+            if (d1 != 0) resultado += "E ";
             resultado += dezadezenove[d2d3 - 10];
         }
         if (d2 >= 2) {
-            if (d1 != 0)
-                resultado += "E ";
+            if (d1 != 0) resultado += "E ";
             resultado += dezenas[d2];
         }
         if (d3 != 0 && !(d2d3 >= 10 && d2d3 <= 19)) {
-            if (d1 != 0 || d2 != 0)
-                resultado += "E ";
+            if (d1 != 0 || d2 != 0) resultado += "E ";
             resultado += nomesunidades[d3];
         }
         switch (tipo) {
@@ -82,8 +84,7 @@ QString dobrarbrancos(const QString& s, qsizetype faltam) {
         r += c;
         if (c == u' ') {
             ++marca;
-            if (marca > brancos - faltam)
-                r += u' ';
+            if (marca > brancos - faltam) r += u' ';
         }
     }
     return r;
@@ -92,8 +93,7 @@ QString dobrarbrancos(const QString& s, qsizetype faltam) {
 } // namespace
 
 QString justificarlinhas(const QString& texto, int linhas, int largura, const QString& preenchimento) {
-    if (linhas <= 0 || largura <= 0)
-        return {};
+    if (linhas <= 0 || largura <= 0) return {};
     QString saida;
     for (int k = 0; k < linhas; ++k) {
         QString s = texto.mid(qsizetype(k) * largura, largura);
@@ -101,8 +101,7 @@ QString justificarlinhas(const QString& texto, int linhas, int largura, const QS
             s.chop(1);
         while (s.size() < largura) {
             const qsizetype faltam = largura - s.size();
-            if (faltam > 20 || s.endsWith(u'.') || !s.contains(u' '))
-                break;
+            if (faltam > 20 || s.endsWith(u'.') || !s.contains(u' ')) break;
             s = dobrarbrancos(s, faltam);
         }
         saida += s;
@@ -110,8 +109,7 @@ QString justificarlinhas(const QString& texto, int linhas, int largura, const QS
     while (saida.endsWith(u' '))
         saida.chop(1);
     const qsizetype total = qsizetype(linhas) * largura;
-    if (!preenchimento.isEmpty())
-        saida += preenchimento.repeated(total);
+    if (!preenchimento.isEmpty()) saida += preenchimento.repeated(total);
     return saida.left(total);
 }
 
@@ -135,11 +133,9 @@ QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& p
     e.centenaextenso(e.milhoes, Milhoes);
     e.resultado.prepend(prefixo);
     e.centenaextenso(e.milhares, Milhares);
-    if (e.milhares != 0 && e.unidades != 0 && cents == 0)
-        e.resultado += "E ";
+    if (e.milhares != 0 && e.unidades != 0 && cents == 0) e.resultado += "E ";
     e.centenaextenso(e.unidades, Unidades);
-    if (e.unidades == 0 && (e.milhoes != 0 || e.milhares != 0))
-        e.resultado += moedaplural[e.tipomoeda];
+    if (e.unidades == 0 && (e.milhoes != 0 || e.milhares != 0)) e.resultado += moedaplural[e.tipomoeda];
     e.centenaextenso(cents, Centavos);
 
     if (tipomoeda <= 3) {
@@ -156,14 +152,12 @@ QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& p
 std::optional<qint64> centavosdotexto(const QString& valor) {
     QString t = valor.trimmed();
     const bool negativo = t.startsWith(u'-');
-    if (negativo)
-        t.remove(0, 1);
+    if (negativo) t.remove(0, 1);
     qsizetype separador = -1;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c == u',' || c == u'.') {
-            if (separador >= 0)
-                return std::nullopt;
+            if (separador >= 0) return std::nullopt;
             separador = i;
         } else if (c < u'0' || c > u'9') {
             return std::nullopt;
@@ -171,19 +165,16 @@ std::optional<qint64> centavosdotexto(const QString& valor) {
     }
     const QString inteira = separador < 0 ? t : t.left(separador);
     const QString decimais = separador < 0 ? QString() : t.mid(separador + 1);
-    if (inteira.isEmpty() && decimais.isEmpty())
-        return std::nullopt;
+    if (inteira.isEmpty() && decimais.isEmpty()) return std::nullopt;
     // More digits than any amount can have: too large, whatever they say.
     QString semzeros = inteira;
     while (semzeros.startsWith(u'0'))
         semzeros.remove(0, 1);
-    if (semzeros.size() > 15)
-        return std::nullopt;
+    if (semzeros.size() > 15) return std::nullopt;
     qint64 centavos = semzeros.isEmpty() ? 0 : semzeros.toLongLong() * 100;
     const QString dois = (decimais + "00").left(2);
     centavos += dois.toInt();
-    if (decimais.size() > 2 && decimais[2] >= u'5')
-        ++centavos;
+    if (decimais.size() > 2 && decimais[2] >= u'5') ++centavos;
     return negativo ? -centavos : centavos;
 }
 

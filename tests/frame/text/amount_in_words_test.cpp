@@ -5,7 +5,9 @@
 #include <ostream>
 #include <stdexcept>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -13,8 +15,7 @@ namespace {
 // trimmed, and a wide line is never stretched.
 QString palavras(qint64 centavos, int tipomoeda = 3) {
     QString l = valorextenso("", tipomoeda, "", 300, 1, "|", centavos).value(0);
-    if (tipomoeda != 4)
-        l.chop(1);
+    if (tipomoeda != 4) l.chop(1);
     return l;
 }
 
@@ -32,14 +33,14 @@ TEST_P(ValorPorExtenso, WordsWithTheirBlanks) {
 INSTANTIATE_TEST_SUITE_P(
     Reais, ValorPorExtenso,
     ::testing::Values(
-        Caso{0, ""}, Caso{1, "UM CENTAVO"}, Caso{50, "CINQUENTA CENTAVOS"}, Caso{99, "NOVENTA E  NOVE CENTAVOS"},
-        Caso{100, "UM REAL "}, Caso{101, "UM REAL  E UM CENTAVO"}, Caso{300, " TRES REAIS "},
-        Caso{1000, "DEZ REAIS "}, Caso{1200, " DOZE REAIS "}, Caso{1900, "DEZENOVE REAIS "},
-        Caso{2100, "VINTE E UM REAIS "}, Caso{10000, "CEM REAIS "}, Caso{10100, "CENTO E UM REAIS "},
-        Caso{11200, "CENTO E  DOZE REAIS "}, Caso{11500, "CENTO E QUINZE REAIS "},
-        Caso{20000, "DUZENTOS REAIS "}, Caso{100000, "UM MIL REAIS "}, Caso{100100, "UM MIL E UM REAIS "},
-        Caso{110000, "UM MIL E CEM REAIS "}, Caso{100050, "UM MIL REAIS  E CINQUENTA CENTAVOS"},
-        Caso{200000, "DOIS MIL REAIS "},
+        Caso{0, ""}, Caso{1, "UM CENTAVO"}, Caso{50, "CINQUENTA CENTAVOS"},
+        Caso{99, "NOVENTA E  NOVE CENTAVOS"}, Caso{100, "UM REAL "}, Caso{101, "UM REAL  E UM CENTAVO"},
+        Caso{300, " TRES REAIS "}, Caso{1000, "DEZ REAIS "}, Caso{1200, " DOZE REAIS "},
+        Caso{1900, "DEZENOVE REAIS "}, Caso{2100, "VINTE E UM REAIS "}, Caso{10000, "CEM REAIS "},
+        Caso{10100, "CENTO E UM REAIS "}, Caso{11200, "CENTO E  DOZE REAIS "},
+        Caso{11500, "CENTO E QUINZE REAIS "}, Caso{20000, "DUZENTOS REAIS "}, Caso{100000, "UM MIL REAIS "},
+        Caso{100100, "UM MIL E UM REAIS "}, Caso{110000, "UM MIL E CEM REAIS "},
+        Caso{100050, "UM MIL REAIS  E CINQUENTA CENTAVOS"}, Caso{200000, "DOIS MIL REAIS "},
         Caso{123456, "UM MIL DUZENTOS E TRINTA E  QUATRO REAIS  E CINQUENTA E  SEIS CENTAVOS"},
         Caso{100000000, "UM MILHAO REAIS "}, Caso{200000000, "DOIS MILHOES REAIS "},
         Caso{200000150, "DOIS MILHOES UM REAIS  E CINQUENTA CENTAVOS"},
@@ -75,7 +76,8 @@ TEST(ValorPorExtensoLinhas, WideLineIsNotStretchedButFilled) {
 TEST(ValorPorExtensoLinhas, ShortLineIsStretchedFromTheRight) {
     // 70 characters in 80: the last ten of the fifteen blanks become double.
     const QStringList l = valorextenso("", 3, "*", 80, 1, "", 123456);
-    EXPECT_EQ(l, QStringList{"UM MIL DUZENTOS E TRINTA E    QUATRO  REAIS    E  CINQUENTA  E    SEIS  CENTAVOS"});
+    EXPECT_EQ(
+        l, QStringList{"UM MIL DUZENTOS E TRINTA E    QUATRO  REAIS    E  CINQUENTA  E    SEIS  CENTAVOS"});
 }
 
 TEST(ValorPorExtensoLinhas, TwoLinesCutTheTextWhereverTheWidthFalls) {
@@ -105,7 +107,8 @@ TEST(ValorPorExtensoLimites, RefusesWhatItCannotWrite) {
     EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("12,3,4")), std::invalid_argument);
     EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("-5,00")), std::out_of_range);
     EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("1000000000")), std::out_of_range);
-    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("99999999999999999999999")), std::invalid_argument);
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("99999999999999999999999")),
+                 std::invalid_argument);
 }
 
 TEST(ValorPorExtensoTexto, DecimalTextIsExact) {
@@ -113,11 +116,23 @@ TEST(ValorPorExtensoTexto, DecimalTextIsExact) {
         const char* texto;
         std::optional<qint64> centavos;
     } casos[] = {
-        {"0", 0},           {"0,01", 1},        {"1", 100},       {"1.01", 101},   {"1,5", 150},
-        {" 2000001,50 ", 200000150},            {",5", 50},       {"1234.565", 123457},
-        {"1234.5649", 123456},                  {"0.105", 11},    {"999999999.99", maiorvalorextenso},
-        {"-1,00", -100},    {"", std::nullopt}, {"1.234,56", std::nullopt},  {"R$ 1", std::nullopt},
-        {",", std::nullopt}, {"1e3", std::nullopt},
+        {"0", 0},
+        {"0,01", 1},
+        {"1", 100},
+        {"1.01", 101},
+        {"1,5", 150},
+        {" 2000001,50 ", 200000150},
+        {",5", 50},
+        {"1234.565", 123457},
+        {"1234.5649", 123456},
+        {"0.105", 11},
+        {"999999999.99", maiorvalorextenso},
+        {"-1,00", -100},
+        {"", std::nullopt},
+        {"1.234,56", std::nullopt},
+        {"R$ 1", std::nullopt},
+        {",", std::nullopt},
+        {"1e3", std::nullopt},
     };
     for (const auto& c : casos)
         EXPECT_EQ(centavosdotexto(c.texto), c.centavos) << c.texto;

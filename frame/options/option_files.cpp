@@ -16,27 +16,25 @@ namespace {
 
 const QString formatodata = QStringLiteral("dd/MM/yyyy");
 
-bool iguais(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool iguais(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The name between brackets of a section header line, or empty.
 std::optional<QString> nomesecao(const QString& linha) {
     const QString t = linha.trimmed();
-    if (!t.startsWith(u'['))
-        return std::nullopt;
+    if (!t.startsWith(u'[')) return std::nullopt;
     const qsizetype fim = t.indexOf(u']');
-    if (fim < 0)
-        return std::nullopt;
+    if (fim < 0) return std::nullopt;
     return t.mid(1, fim - 1).trimmed();
 }
 
 // Key and value of a "key=value" line; empty for comments and other lines.
 std::optional<std::pair<QString, QString>> chavevalor(const QString& linha) {
     const QString t = linha.trimmed();
-    if (t.startsWith(u';') || t.startsWith(u'#') || t.startsWith(u'['))
-        return std::nullopt;
+    if (t.startsWith(u';') || t.startsWith(u'#') || t.startsWith(u'[')) return std::nullopt;
     const qsizetype igual = t.indexOf(u'=');
-    if (igual <= 0)
-        return std::nullopt;
+    if (igual <= 0) return std::nullopt;
     return std::pair{t.left(igual).trimmed(), t.mid(igual + 1).trimmed()};
 }
 
@@ -51,42 +49,34 @@ QString umalinha(QString valor) {
 
 QString pastaprograma() {
     QString pasta = QCoreApplication::applicationDirPath();
-    if (!pasta.endsWith(u'/'))
-        pasta += u'/';
+    if (!pasta.endsWith(u'/')) pasta += u'/';
     return pasta;
 }
 
 QString arquivoopcoes(const QString& nome, const QString& pasta) {
     QString p = pasta;
-    if (!p.isEmpty() && !p.endsWith(u'/'))
-        p += u'/';
+    if (!p.isEmpty() && !p.endsWith(u'/')) p += u'/';
     return p + nome.trimmed() + ".ini";
 }
 
 TipoOpcao tipoopcao(const QObject* controle) {
     const auto* w = qobject_cast<const QWidget*>(controle);
-    if (!w || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
-        return TipoOpcao::Nenhum;
+    if (!w || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) return TipoOpcao::Nenhum;
     // The line edits inside combo boxes and spin boxes belong to them.
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
             return TipoOpcao::Nenhum;
-    if (qobject_cast<const QComboBox*>(w))
-        return TipoOpcao::Indice;
-    if (qobject_cast<const QDateEdit*>(w))
-        return TipoOpcao::Data;
-    if (qobject_cast<const QLineEdit*>(w))
-        return TipoOpcao::Texto;
+    if (qobject_cast<const QComboBox*>(w)) return TipoOpcao::Indice;
+    if (qobject_cast<const QDateEdit*>(w)) return TipoOpcao::Data;
+    if (qobject_cast<const QLineEdit*>(w)) return TipoOpcao::Texto;
     return TipoOpcao::Nenhum;
 }
 
 QList<QWidget*> controlesopcao(const QWidget* formulario) {
     QList<QWidget*> controles;
-    if (!formulario)
-        return controles;
+    if (!formulario) return controles;
     for (QWidget* w : formulario->findChildren<QWidget*>())
-        if (tipoopcao(w) != TipoOpcao::Nenhum)
-            controles += w;
+        if (tipoopcao(w) != TipoOpcao::Nenhum) controles += w;
     return controles;
 }
 
@@ -113,15 +103,13 @@ bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QStr
     ArquivoIni ini(arquivoopcoes(nome, pasta));
     const bool todos = modo == 1 || (modo == 0 && !ini.temsecao(secao));
     for (const QWidget* c : controlesopcao(formulario))
-        if (todos || !ini.valor(secao, c->objectName()))
-            ini.gravar(secao, c->objectName(), valoropcao(c));
+        if (todos || !ini.valor(secao, c->objectName())) ini.gravar(secao, c->objectName(), valoropcao(c));
     return !ini.alterado() || ini.salvar();
 }
 
 std::optional<QString> SecaoOpcoes::valor(const QString& chave) const {
     for (const auto& [k, v] : valores_)
-        if (iguais(k, chave))
-            return v;
+        if (iguais(k, chave)) return v;
     return std::nullopt;
 }
 
@@ -131,8 +119,7 @@ QString SecaoOpcoes::texto(const QString& chave, const QString& padrao) const {
 
 int SecaoOpcoes::inteiro(const QString& chave, int padrao) const {
     const auto v = valor(chave);
-    if (!v)
-        return padrao;
+    if (!v) return padrao;
     bool ok = false;
     const int n = v->toInt(&ok);
     return ok ? n : padrao;
@@ -140,11 +127,9 @@ int SecaoOpcoes::inteiro(const QString& chave, int padrao) const {
 
 QDate SecaoOpcoes::data(const QString& chave, const QDate& padrao) const {
     const auto v = valor(chave);
-    if (!v)
-        return padrao;
+    if (!v) return padrao;
     QDate d = QDate::fromString(*v, formatodata);
-    if (!d.isValid())
-        d = QDate::fromString(*v, "d/M/yyyy");
+    if (!d.isValid()) d = QDate::fromString(*v, "d/M/yyyy");
     return d.isValid() ? d : padrao;
 }
 
@@ -160,28 +145,23 @@ SecaoOpcoes lersecaoopcoes(const QString& nome, const QString& secao, const QStr
 }
 
 bool leropcoes(QWidget* formulario, const QString& nome, const QString& pasta) {
-    if (!formulario)
-        return false;
+    if (!formulario) return false;
     const SecaoOpcoes s = lersecaoopcoes(nome, formulario->objectName(), pasta);
-    if (!s.existe())
-        return false;
+    if (!s.existe()) return false;
     for (QWidget* c : controlesopcao(formulario)) {
         const auto v = s.valor(c->objectName());
-        if (!v)
-            continue;
+        if (!v) continue;
         switch (tipoopcao(c)) {
         case TipoOpcao::Indice: {
             auto* combo = static_cast<QComboBox*>(c);
             bool ok = false;
             const int i = v->toInt(&ok);
-            if (ok && i >= -1 && i < combo->count())
-                combo->setCurrentIndex(i);
+            if (ok && i >= -1 && i < combo->count()) combo->setCurrentIndex(i);
             break;
         }
         case TipoOpcao::Data: {
             const QDate d = s.data(c->objectName());
-            if (d.isValid())
-                static_cast<QDateEdit*>(c)->setDate(d);
+            if (d.isValid()) static_cast<QDateEdit*>(c)->setDate(d);
             break;
         }
         case TipoOpcao::Texto:
@@ -196,27 +176,22 @@ bool leropcoes(QWidget* formulario, const QString& nome, const QString& pasta) {
 
 ArquivoIni::ArquivoIni(QString caminho) : caminho_(std::move(caminho)) {
     QFile f(caminho_);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
+    if (!f.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = f.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString texto = utf8.decode(bytes);
-    if (utf8.hasError())
-        texto = QString::fromLatin1(bytes);
-    if (texto.startsWith(QChar(0xFEFF)))
-        texto.remove(0, 1);
+    if (utf8.hasError()) texto = QString::fromLatin1(bytes);
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     texto.replace("\r\n", "\n");
     texto.replace(u'\r', u'\n');
     linhas_ = texto.split(u'\n');
-    if (!linhas_.isEmpty() && linhas_.last().isEmpty())
-        linhas_.removeLast();
+    if (!linhas_.isEmpty() && linhas_.last().isEmpty()) linhas_.removeLast();
 }
 
 qsizetype ArquivoIni::linhasecao(const QString& secao) const {
     for (qsizetype i = 0; i < linhas_.size(); ++i) {
         const auto n = nomesecao(linhas_[i]);
-        if (n && iguais(*n, secao))
-            return i;
+        if (n && iguais(*n, secao)) return i;
     }
     return -1;
 }
@@ -232,23 +207,22 @@ qsizetype ArquivoIni::linhachave(qsizetype cabecalho, const QString& chave) cons
     const qsizetype fim = fimsecao(cabecalho);
     for (qsizetype i = cabecalho + 1; i < fim; ++i) {
         const auto kv = chavevalor(linhas_[i]);
-        if (kv && iguais(kv->first, chave))
-            return i;
+        if (kv && iguais(kv->first, chave)) return i;
     }
     return -1;
 }
 
-bool ArquivoIni::temsecao(const QString& secao) const { return linhasecao(secao) >= 0; }
+bool ArquivoIni::temsecao(const QString& secao) const {
+    return linhasecao(secao) >= 0;
+}
 
 SecaoOpcoes ArquivoIni::secao(const QString& secao) const {
     const qsizetype cab = linhasecao(secao);
-    if (cab < 0)
-        return {};
+    if (cab < 0) return {};
     QList<std::pair<QString, QString>> valores;
     const qsizetype fim = fimsecao(cab);
     for (qsizetype i = cab + 1; i < fim; ++i)
-        if (const auto kv = chavevalor(linhas_[i]))
-            valores += *kv;
+        if (const auto kv = chavevalor(linhas_[i])) valores += *kv;
     return SecaoOpcoes(std::move(valores));
 }
 
@@ -283,13 +257,11 @@ void ArquivoIni::gravar(const QString& secao, const QString& chave, const QStrin
 
 bool ArquivoIni::salvar() {
     QSaveFile f(caminho_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     QByteArray bytes;
     for (const QString& l : linhas_)
         bytes += l.toUtf8() + '\n';
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        return false;
+    if (f.write(bytes) != bytes.size() || !f.commit()) return false;
     alterado_ = false;
     return true;
 }

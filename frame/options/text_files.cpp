@@ -37,7 +37,8 @@ ErroArquivoTexto erro(const char* inicio, const QString& nome, int codigo) {
 int codigoabertura(const QString& nome) {
     const QFileInfo info(nome);
     if (!info.exists())
-        return info.absoluteDir().exists() ? codigoarquivo::naoencontrado : codigoarquivo::caminhonaoencontrado;
+        return info.absoluteDir().exists() ? codigoarquivo::naoencontrado
+                                           : codigoarquivo::caminhonaoencontrado;
     // There, but a folder, unreadable, or not writable for mode 2.
     return codigoarquivo::acessonegado;
 }
@@ -50,7 +51,9 @@ QString decodificar(const QByteArray& bytes) {
 
 } // namespace
 
-bool ArquivoTexto::fim() const { return !arquivo_.isOpen() || arquivo_.atEnd(); }
+bool ArquivoTexto::fim() const {
+    return !arquivo_.isOpen() || arquivo_.atEnd();
+}
 
 bool abrirarquivotexto(const QString& nome, ArquivoTexto& arquivo, int modo, bool repassar) {
     arquivo.arquivo_.close();
@@ -61,11 +64,9 @@ bool abrirarquivotexto(const QString& nome, ArquivoTexto& arquivo, int modo, boo
     else if (QFileInfo(nome).isDir() ||
              !arquivo.arquivo_.open(modo == 0 ? QIODevice::ReadOnly : QIODevice::ReadWrite))
         codigo = codigoabertura(nome);
-    if (codigo == 0)
-        return true;
+    if (codigo == 0) return true;
     arquivo.arquivo_.close();
-    if (repassar)
-        throw erro("Não foi possível abrir o arquivo: ", nome, codigo);
+    if (repassar) throw erro("Não foi possível abrir o arquivo: ", nome, codigo);
     return false;
 }
 
@@ -81,12 +82,10 @@ bool lerlinha(const QString& nome, ArquivoTexto& arquivo, QString& linha, bool r
         bool algum = false;
         while (f.getChar(&c)) {
             algum = true;
-            if (c == '\n')
-                break;
+            if (c == '\n') break;
             if (c == '\r') {
                 char proximo = 0;
-                if (f.peek(&proximo, 1) == 1 && proximo == '\n')
-                    f.getChar(&proximo);
+                if (f.peek(&proximo, 1) == 1 && proximo == '\n') f.getChar(&proximo);
                 break;
             }
             bytes += c;
@@ -98,11 +97,9 @@ bool lerlinha(const QString& nome, ArquivoTexto& arquivo, QString& linha, bool r
         else
             linha = decodificar(bytes);
     }
-    if (codigo == 0)
-        return true;
+    if (codigo == 0) return true;
     f.close();
-    if (repassar)
-        throw erro("Não foi possível ler o arquivo: ", nome, codigo);
+    if (repassar) throw erro("Não foi possível ler o arquivo: ", nome, codigo);
     return false;
 }
 
@@ -113,9 +110,7 @@ bool fechararquivotexto(ArquivoTexto& arquivo) {
 
 bool criarpasta(const QString& caminho) {
     const QFileInfo info(caminho);
-    if (info.isDir())
-        return true;
-    if (info.exists())
-        return false; // a file stands in the way
+    if (info.isDir()) return true;
+    if (info.exists()) return false; // a file stands in the way
     return QDir().mkdir(caminho) || QFileInfo(caminho).isDir();
 }

@@ -15,7 +15,9 @@
 
 #include <ostream>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -72,8 +74,7 @@ struct FormOpcoes {
 
 QString conteudo(const QString& caminho) {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<ausente>";
+    if (!f.open(QIODevice::ReadOnly)) return "<ausente>";
     return QString::fromUtf8(f.readAll());
 }
 
@@ -95,7 +96,8 @@ TEST(OpcoesArquivo, OnlyOptionControlsInComponentOrder) {
     QStringList nomes;
     for (QWidget* w : controlesopcao(&f.form))
         nomes += w->objectName();
-    EXPECT_EQ(nomes, (QStringList{"selecao", "mensagem1", "calculo", "datapagamento", "valorminimo", "centro"}));
+    EXPECT_EQ(nomes,
+              (QStringList{"selecao", "mensagem1", "calculo", "datapagamento", "valorminimo", "centro"}));
 }
 
 TEST(OpcoesArquivo, ModeZeroOnANewFileWritesEveryControl) {
@@ -106,12 +108,12 @@ TEST(OpcoesArquivo, ModeZeroOnANewFileWritesEveryControl) {
     f.centro->setCurrentIndex(-1);
     ASSERT_TRUE(gravaropcoes(&f.form, " MARIA ", 0, pasta.path()));
     EXPECT_EQ(conteudo(pasta.filePath("MARIA.ini")), "[frelteste]\n"
-                                                    "selecao=2\n"
-                                                    "mensagem1=FELIZ NATAL = BOAS FESTAS\n"
-                                                    "calculo=0\n"
-                                                    "datapagamento=05/01/2025\n"
-                                                    "valorminimo=1.234,56\n"
-                                                    "centro=-1\n");
+                                                     "selecao=2\n"
+                                                     "mensagem1=FELIZ NATAL = BOAS FESTAS\n"
+                                                     "calculo=0\n"
+                                                     "datapagamento=05/01/2025\n"
+                                                     "valorminimo=1.234,56\n"
+                                                     "centro=-1\n");
 }
 
 TEST(OpcoesArquivo, ModeZeroKeepsLastChoicesAndAddsMissingKeys) {
@@ -132,7 +134,9 @@ TEST(OpcoesArquivo, ModeZeroKeepsLastChoicesAndAddsMissingKeys) {
 TEST(OpcoesArquivo, ModeOneOverwritesEveryKeyOfTheFormOnly) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("MARIA.ini");
-    escrever(arquivo, "; opcoes\r\n[frelteste]\r\nselecao=1\r\nmensagem1=ANTIGA\r\nextra=FICA\r\n[outro]\r\nselecao=1\r\n");
+    escrever(
+        arquivo,
+        "; opcoes\r\n[frelteste]\r\nselecao=1\r\nmensagem1=ANTIGA\r\nextra=FICA\r\n[outro]\r\nselecao=1\r\n");
     FormOpcoes f;
     f.selecao->setCurrentIndex(0);
     f.mensagem1->setText("LINHA1\nLINHA2");

@@ -24,6 +24,10 @@ struct Caso {
     const char* texto;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.centavos << " centavos";
+}
+
 class ValorPorExtenso : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ValorPorExtenso, WordsWithTheirBlanks) {

@@ -95,6 +95,21 @@ TEST(ValorPorExtensoLinhas, TwoLinesCutTheTextWhereverTheWidthFalls) {
     EXPECT_EQ(l[1], "  CINCO    REAIS");
 }
 
+TEST(ValorPorExtensoLinhas, LargestAmountFillsTwoLinesOfAHundred) {
+    const QString texto = palavras(maiorvalorextenso);
+    ASSERT_GT(texto.size(), 100);
+    const QStringList l = valorextenso("", 3, "*", 100, 2, "", maiorvalorextenso);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].size(), 100);
+    EXPECT_EQ(l[1].size(), 100);
+    EXPECT_FALSE(l[0].endsWith(u' '));
+    // Only blanks were added: the words read the same.
+    QString segunda = l[1];
+    while (segunda.endsWith(u'*'))
+        segunda.chop(1);
+    EXPECT_EQ((l[0] + segunda).simplified(), texto.simplified());
+}
+
 TEST(ValorPorExtensoLinhas, PrefixAndSuffixStayInTheText) {
     const QStringList l = valorextenso("(", 3, "", 100, 1, ")", 100);
     EXPECT_EQ(l, QStringList{"(UM REAL )"});

@@ -1,0 +1,171 @@
+#include "frame/text/amount_in_words.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+// The text before stretching and filling, trailing blank included: a suffix keeps the blanks from being
+// trimmed, and a wide line is never stretched.
+QString palavras(qint64 centavos, int tipomoeda = 3) {
+    QString l = valorextenso("", tipomoeda, "", 300, 1, "|", centavos).value(0);
+    if (tipomoeda != 4) l.chop(1);
+    return l;
+}
+
+struct Caso {
+    qint64 centavos;
+    const char* texto;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.centavos << " centavos";
+}
+
+class ValorPorExtenso : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ValorPorExtenso, WordsWithTheirBlanks) {
+    EXPECT_EQ(palavras(GetParam().centavos), QString::fromUtf8(GetParam().texto)) << GetParam().centavos;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reais, ValorPorExtenso,
+    ::testing::Values(
+        Caso{0, ""}, Caso{1, "UM CENTAVO"}, Caso{50, "CINQUENTA CENTAVOS"},
+        Caso{99, "NOVENTA E  NOVE CENTAVOS"}, Caso{100, "UM REAL "}, Caso{101, "UM REAL  E UM CENTAVO"},
+        Caso{300, " TRES REAIS "}, Caso{1000, "DEZ REAIS "}, Caso{1200, " DOZE REAIS "},
+        Caso{1900, "DEZENOVE REAIS "}, Caso{2100, "VINTE E UM REAIS "}, Caso{10000, "CEM REAIS "},
+        Caso{10100, "CENTO E UM REAIS "}, Caso{11200, "CENTO E  DOZE REAIS "},
+        Caso{11500, "CENTO E QUINZE REAIS "}, Caso{20000, "DUZENTOS REAIS "}, Caso{100000, "UM MIL REAIS "},
+        Caso{100100, "UM MIL E UM REAIS "}, Caso{110000, "UM MIL E CEM REAIS "},
+        Caso{100050, "UM MIL REAIS  E CINQUENTA CENTAVOS"}, Caso{200000, "DOIS MIL REAIS "},
+        Caso{123456, "UM MIL DUZENTOS E TRINTA E  QUATRO REAIS  E CINQUENTA E  SEIS CENTAVOS"},
+        Caso{100000000, "UM MILHAO REAIS "}, Caso{200000000, "DOIS MILHOES REAIS "},
+        Caso{200000150, "DOIS MILHOES UM REAIS  E CINQUENTA CENTAVOS"},
+        Caso{100100000, "UM MILHAO UM MIL REAIS "},
+        Caso{maiorvalorextenso, "NOVECENTOS E NOVENTA E  NOVE MILHOES NOVECENTOS E NOVENTA E  NOVE MIL "
+                                "NOVECENTOS E NOVENTA E  NOVE REAIS  E NOVENTA E  NOVE CENTAVOS"}));
+
+TEST(ValorPorExtensoMoedas, KindsAndKindZeroIsReal) {
+    EXPECT_EQ(palavras(100, 0), "UM REAL ");
+    EXPECT_EQ(palavras(200, 1), "DOIS CRUZEIROS ");
+    EXPECT_EQ(palavras(100, 2), "UM DOLAR ");
+    EXPECT_EQ(palavras(100000, 2), "UM MIL DOLARES ");
+}
+
+TEST(ValorPorExtensoMoedas, DaysAreNeitherSuffixedStretchedNorFilled) {
+    EXPECT_EQ(valorextenso("", 4, "*", 20, 1, "FIM", 300), QStringList{" TRES DIAS"});
+    EXPECT_EQ(valorextenso("", 4, "*", 20, 2, "", 100), (QStringList{"UM DIA", ""}));
+    EXPECT_EQ(valorextenso("", 4, "*", 20, 1, "", 3000000), QStringList{"TRINTA MIL DIAS"});
+}
+
+TEST(ValorPorExtensoLinhas, ZeroIsALineOfFill) {
+    EXPECT_EQ(valorextenso("", 3, "*", 12, 1, "", 0), QStringList{"************"});
+    EXPECT_EQ(valorextenso("", 3, " ", 5, 2, "", 0), (QStringList{"     ", "     "}));
+}
+
+TEST(ValorPorExtensoLinhas, WideLineIsNotStretchedButFilled) {
+    const QString texto = "UM MIL DUZENTOS E TRINTA E  QUATRO REAIS  E CINQUENTA E  SEIS CENTAVOS";
+    const QStringList l = valorextenso("", 3, "*", 200, 1, "", 123456);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0], texto + QString(200 - texto.size(), u'*'));
+}
+
+TEST(ValorPorExtensoLinhas, ShortLineIsStretchedFromTheRight) {
+    // 70 characters in 80: the last ten of the fifteen blanks become double.
+    const QStringList l = valorextenso("", 3, "*", 80, 1, "", 123456);
+    EXPECT_EQ(
+        l, QStringList{"UM MIL DUZENTOS E TRINTA E    QUATRO  REAIS    E  CINQUENTA  E    SEIS  CENTAVOS"});
+}
+
+TEST(ValorPorExtensoLinhas, TwoLinesCutTheTextWhereverTheWidthFalls) {
+    // 125.00 is "CENTO E VINTE E CINCO REAIS " (the entry for five starts with a blank).
+    const QStringList l = valorextenso("", 3, "*", 16, 2, "", 12500);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].size(), 16);
+    EXPECT_EQ(l[1].size(), 16);
+    // Slice one "CENTO E VINTE E " loses its trailing blank and gets two back from the right.
+    EXPECT_EQ(l[0], "CENTO E VINTE  E");
+    EXPECT_EQ(l[1], "  CINCO    REAIS");
+}
+
+TEST(ValorPorExtensoLinhas, LargestAmountFillsTwoLinesOfAHundred) {
+    const QString texto = palavras(maiorvalorextenso);
+    ASSERT_GT(texto.size(), 100);
+    const QStringList l = valorextenso("", 3, "*", 100, 2, "", maiorvalorextenso);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].size(), 100);
+    EXPECT_EQ(l[1].size(), 100);
+    EXPECT_FALSE(l[0].endsWith(u' '));
+    // Only blanks were added: the words read the same.
+    QString segunda = l[1];
+    while (segunda.endsWith(u'*'))
+        segunda.chop(1);
+    EXPECT_EQ((l[0] + segunda).simplified(), texto.simplified());
+}
+
+TEST(ValorPorExtensoLinhas, PrefixAndSuffixStayInTheText) {
+    const QStringList l = valorextenso("(", 3, "", 100, 1, ")", 100);
+    EXPECT_EQ(l, QStringList{"(UM REAL )"});
+}
+
+TEST(ValorPorExtensoLinhas, EmptyFillLeavesTheLinesShort) {
+    EXPECT_EQ(valorextenso("", 3, "", 100, 2, "", 100), (QStringList{"UM REAL", ""}));
+}
+
+TEST(ValorPorExtensoLimites, RefusesWhatItCannotWrite) {
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", -1), std::out_of_range);
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", maiorvalorextenso + 1), std::out_of_range);
+    EXPECT_THROW(valorextenso("", 5, " ", 100, 1, "", 100), std::invalid_argument);
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("12,3,4")), std::invalid_argument);
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("-5,00")), std::out_of_range);
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("1000000000")), std::out_of_range);
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", QString("99999999999999999999999")),
+                 std::invalid_argument);
+}
+
+TEST(ValorPorExtensoTexto, DecimalTextIsExact) {
+    struct {
+        const char* texto;
+        std::optional<qint64> centavos;
+    } casos[] = {
+        {"0", 0},
+        {"0,01", 1},
+        {"1", 100},
+        {"1.01", 101},
+        {"1,5", 150},
+        {" 2000001,50 ", 200000150},
+        {",5", 50},
+        {"1234.565", 123457},
+        {"1234.5649", 123456},
+        {"0.105", 11},
+        {"999999999.99", maiorvalorextenso},
+        {"-1,00", -100},
+        {"", std::nullopt},
+        {"1.234,56", std::nullopt},
+        {"R$ 1", std::nullopt},
+        {",", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(centavosdotexto(c.texto), c.centavos) << c.texto;
+    EXPECT_EQ(valorextenso("", 3, "", 300, 1, "", QString("0,10")).value(0), "DEZ CENTAVOS");
+}
+
+TEST(JustificarLinhas, SlicesThatCannotBeStretchedAreKept) {
+    EXPECT_EQ(justificarlinhas("FIM DO TEXTO.", 1, 15, "*"), "FIM DO TEXTO.**");
+    EXPECT_EQ(justificarlinhas("ABCDEFGH", 1, 10, "-"), "ABCDEFGH--");
+    // Doubling runs again when there are fewer blanks than missing characters.
+    EXPECT_EQ(justificarlinhas("UM REAL ", 1, 10, "*"), "UM    REAL");
+    EXPECT_EQ(justificarlinhas("AAAA BBBB CCCC", 2, 8, "*"), "AAAA BBBB   CCCC");
+    EXPECT_EQ(justificarlinhas("ABC", 1, 6, "xy"), "ABCxyx");
+    EXPECT_EQ(justificarlinhas("ABC", 0, 6, "x"), "");
+}
+
+} // namespace

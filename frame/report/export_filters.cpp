@@ -337,7 +337,7 @@ char plainAscii(QChar c) {
 QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int first, int last) {
     auto [from, to] = pageRange(d, first, last);
     constexpr qreal charWidth = 96.0 / 17; // condensed pitch
-    constexpr qreal lineHeight = 96.0 / 8; // 8 lines an inch
+    constexpr qreal lineHeight = 96.0 / 6; // 6 lines an inch
     const int columns = int(d.pageWidth / charWidth);
     const int linesPerPage = int(d.pageHeight / lineHeight);
     const char esc = 0x1B;
@@ -348,7 +348,7 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
         out += QByteArray() + esc + "(t" + char(3) + char(0) + char(1) + char(3) + char(0); // table 1 = PC850
         out += QByteArray() + esc + 't' + char(1);
     }
-    out += QByteArray() + esc + '0';                     // 1/8 inch line spacing
+    out += QByteArray() + esc + '2';                     // 1/6 inch line spacing
     out += QByteArray() + esc + 'C' + char(linesPerPage); // page length in lines
     out += char(0x0F);                                    // condensed
     for (int p = from; p <= to; ++p) {
@@ -356,41 +356,52 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
             char c = ' ';
             bool bold = false;
         };
-        std::vector<std::vector<Cell>> grid(size_t(linesPerPage), std::vector<Cell>(size_t(columns), Cell{}));
+        std::vector<std::vector<Cell>> grid;
         const auto put = [&](int line, int col, char c, bool bold) {
-            if (line < 0 || line >= linesPerPage || col < 0 || col >= columns) return;
+            if (line < 0 || col < 0 || col >= columns) return;
+            while (int(grid.size()) <= line) grid.emplace_back(size_t(columns), Cell{});
             grid[size_t(line)][size_t(col)] = {c, bold};
         };
-        for (const DrawOp& op : d.pages[size_t(p)].ops) {
-            if (op.kind == DrawOp::Line && qAbs(op.line.dy()) < 1) {
-                const int line = int(op.line.y1() / lineHeight);
-                const int a = int(std::min(op.line.x1(), op.line.x2()) / charWidth);
-                const int b = int(std::max(op.line.x1(), op.line.x2()) / charWidth);
-                for (int c = a; c < b; ++c)
-                    if (line >= 0 && line < linesPerPage && c >= 0 && c < columns &&
-                        grid[size_t(line)][size_t(c)].c == ' ')
-                        put(line, c, '-', false);
+        // Text lines and horizontal rules in page order; each takes the printer line nearest its place,
+        // but never the line of the one before it.
+        struct Entry {
+            qreal top;
+            const TextLine* text;
+            const DrawOp* rule;
+        };
+        const std::vector<TextLine> lines = textLines(d.pages[size_t(p)]);
+        std::vector<Entry> entries;
+        for (const TextLine& l : lines) entries.push_back({l.top, &l, nullptr});
+        for (const DrawOp& op : d.pages[size_t(p)].ops)
+            if (op.kind == DrawOp::Line && qAbs(op.line.dy()) < 1) entries.push_back({op.line.y1(), nullptr, &op});
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.top < b.top; });
+        int previous = -1;
+        for (const Entry& e : entries) {
+            const int line = std::max(previous + 1, int(e.top / lineHeight));
+            previous = line;
+            if (e.rule) {
+                const int a = int(std::min(e.rule->line.x1(), e.rule->line.x2()) / charWidth);
+                const int b = int(std::max(e.rule->line.x1(), e.rule->line.x2()) / charWidth);
+                for (int c = a; c < b; ++c) put(line, c, '-', false);
                 continue;
             }
-            if (op.kind != DrawOp::Text) continue;
-            QString text = d.textOf(op, p).simplified();
-            const int width = std::max(1, int(op.rect.width() / charWidth));
-            if (text.size() > width) text = (op.alignment & Qt::AlignRight) ? text.right(width) : text.left(width);
-            int col = int(op.rect.left() / charWidth);
-            if (op.alignment & Qt::AlignRight) col = int(op.rect.right() / charWidth) - int(text.size());
-            else if (op.alignment & Qt::AlignHCenter) col += (width - int(text.size())) / 2;
-            const int line = int((op.rect.center().y()) / lineHeight);
-            for (int i = 0; i < text.size(); ++i)
-                put(line, col + i,
-                    family == DotMatrixFamily::EpsonEscP2 ? cp850(text.at(i)) : plainAscii(text.at(i)),
-                    op.font.bold());
+            for (const DrawOp* op : e.text->ops) {
+                QString text = d.textOf(*op, p);
+                text.replace('\n', ' ');
+                const int width = std::max(1, int(op->rect.width() / charWidth));
+                if (text.size() > width)
+                    text = (op->alignment & Qt::AlignRight) ? text.right(width) : text.left(width);
+                int col = int(op->rect.left() / charWidth);
+                if (op->alignment & Qt::AlignRight) col = int(op->rect.right() / charWidth) - int(text.size());
+                else if (op->alignment & Qt::AlignHCenter) col += (width - int(text.size())) / 2;
+                for (int i = 0; i < text.size(); ++i)
+                    put(line, col + i,
+                        family == DotMatrixFamily::EpsonEscP2 ? cp850(text.at(i)) : plainAscii(text.at(i)),
+                        op->font.bold());
+            }
         }
-        int used = linesPerPage;
-        while (used > 0 && std::all_of(grid[size_t(used - 1)].begin(), grid[size_t(used - 1)].end(),
-                                       [](const Cell& c) { return c.c == ' '; }))
-            --used;
-        for (int l = 0; l < used; ++l) {
-            auto& row = grid[size_t(l)];
+        for (size_t l = 0; l < grid.size(); ++l) {
+            auto& row = grid[l];
             int end = columns;
             while (end > 0 && row[size_t(end - 1)].c == ' ') --end;
             bool bold = false;

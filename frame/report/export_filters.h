@@ -45,6 +45,6 @@ QByteArray selfPrintingFile(const QByteArray& viewer, const QByteArray& pageStre
 // The viewer "Preview.exe" in the current folder, or else in the program's folder; empty when absent.
 QString selfPrintingViewer();
 
-// Dot-matrix text: pages laid on a character grid (condensed pitch, 8 lines an inch).
+// Dot-matrix text: pages laid on a character grid (condensed pitch, 6 lines an inch).
 enum class DotMatrixFamily { EpsonFx, EpsonEscP2 };
 QByteArray dotMatrixText(const ReportDocument& document, DotMatrixFamily family, int first = 0, int last = 0);

@@ -54,10 +54,14 @@ QByteArray rtfEscaped(const QString& text) {
     QByteArray out;
     for (QChar c : text) {
         const ushort u = c.unicode();
-        if (c == '\\' || c == '{' || c == '}') out += '\\' + QByteArray(1, char(u));
-        else if (u == '\n') out += "\\line ";
-        else if (u < 128) out += char(u);
-        else out += "\\u" + QByteArray::number(qint16(u)) + '?';
+        if (c == '\\' || c == '{' || c == '}')
+            out += '\\' + QByteArray(1, char(u));
+        else if (u == '\n')
+            out += "\\line ";
+        else if (u < 128)
+            out += char(u);
+        else
+            out += "\\u" + QByteArray::number(qint16(u)) + '?';
     }
     return out;
 }
@@ -76,8 +80,8 @@ public:
         const auto tw = [](qreal px) { return QByteArray::number(qRound(px * 15)); };
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
         out += "\\paperw" + tw(d.pageWidth) + "\\paperh" + tw(d.pageHeight) + "\\margl" + tw(left) +
-               "\\margr" + tw(left) + "\\margt" + tw(20) + "\\margb" + tw(20) + (d.landscape ? "\\landscape" : "") +
-               "\n";
+               "\\margr" + tw(left) + "\\margt" + tw(20) + "\\margb" + tw(20) +
+               (d.landscape ? "\\landscape" : "") + "\n";
         for (int p = from; p <= to; ++p) {
             qreal y = 0;
             for (const TextLine& line : textLines(d.pages[size_t(p)])) {
@@ -129,9 +133,11 @@ public:
         std::set<int> edges;
         for (int p = from; p <= to; ++p)
             for (const TextLine& l : textLines(d.pages[size_t(p)]))
-                for (const DrawOp* op : l.ops) edges.insert(qRound(op->rect.left() / 2));
+                for (const DrawOp* op : l.ops)
+                    edges.insert(qRound(op->rect.left() / 2));
         std::map<int, lxw_col_t> column;
-        for (int e : edges) column.emplace(e, lxw_col_t(column.size()));
+        for (int e : edges)
+            column.emplace(e, lxw_col_t(column.size()));
 
         QTemporaryDir dir;
         if (!dir.isValid()) throw ReportExportError("Não foi possível criar a pasta temporária da planilha");
@@ -168,7 +174,8 @@ public:
                                                numberFormat(std::clamp(decimals, 0, 4), op->font.bold()));
                     } else if (!text.isEmpty()) {
                         const QByteArray utf8 = text.toUtf8();
-                        worksheet_write_string(sheet, row, col, utf8.constData(), op->font.bold() ? bold : nullptr);
+                        worksheet_write_string(sheet, row, col, utf8.constData(),
+                                               op->font.bold() ? bold : nullptr);
                     }
                 }
                 ++row;
@@ -179,7 +186,8 @@ public:
             const double px = next == column.end() ? 120 : (next->first - edge) * 2.0;
             worksheet_set_column(sheet, col, col, std::clamp(px / 7.0, 2.0, 60.0), nullptr);
         }
-        if (workbook_close(book) != LXW_NO_ERROR) throw ReportExportError("Não foi possível gravar a planilha");
+        if (workbook_close(book) != LXW_NO_ERROR)
+            throw ReportExportError("Não foi possível gravar a planilha");
         QFile f(dir.filePath("relatorio.xlsx"));
         if (!f.open(QIODevice::ReadOnly)) throw ReportExportError("Não foi possível ler a planilha gerada");
         return f.readAll();
@@ -235,7 +243,8 @@ public:
             html += QString("<div class=\"page\" id=\"p%1\">\n").arg(p + 1);
             for (const DrawOp& op : d.pages[size_t(p)].ops) {
                 const QString box = "left: " + n(op.rect.left()) + "px; top: " + n(op.rect.top()) +
-                                    "px; width: " + n(op.rect.width()) + "px; height: " + n(op.rect.height()) + "px;";
+                                    "px; width: " + n(op.rect.width()) +
+                                    "px; height: " + n(op.rect.height()) + "px;";
                 switch (op.kind) {
                 case DrawOp::Text: {
                     QString align = op.alignment & Qt::AlignRight     ? "right"
@@ -245,8 +254,8 @@ public:
                     html += "<div class=\"t" + QString(op.wordWrap ? " w" : "") + "\" style=\"" + box +
                             " font-family: '" + op.font.family() + "'; font-size: " +
                             n(op.font.pixelSize() > 0 ? op.font.pixelSize() : op.font.pointSizeF() * 4 / 3) +
-                            "px;" + (op.font.bold() ? " font-weight: bold;" : "") + " text-align: " + align + ";" +
-                            (middle ? " line-height: " + n(op.rect.height()) + "px;" : "") +
+                            "px;" + (op.font.bold() ? " font-weight: bold;" : "") + " text-align: " + align +
+                            ";" + (middle ? " line-height: " + n(op.rect.height()) + "px;" : "") +
                             (op.color != Qt::black ? " color: " + op.color.name() + ";" : "") + "\">" +
                             d.textOf(op, p).toHtmlEscaped() + "</div>\n";
                     break;
@@ -255,13 +264,14 @@ public:
                     const QRectF r = QRectF(op.line.p1(), op.line.p2()).normalized();
                     const bool horizontal = r.height() <= r.width();
                     html += "<div class=\"g\" style=\"left: " + n(r.left()) + "px; top: " + n(r.top()) +
-                            "px; width: " + n(horizontal ? r.width() : 0) + "px; height: " +
-                            n(horizontal ? 0 : r.height()) + "px; border-" + (horizontal ? "top" : "left") +
-                            "-width: " + n(op.penWidth) + "px;\"></div>\n";
+                            "px; width: " + n(horizontal ? r.width() : 0) +
+                            "px; height: " + n(horizontal ? 0 : r.height()) + "px; border-" +
+                            (horizontal ? "top" : "left") + "-width: " + n(op.penWidth) + "px;\"></div>\n";
                     break;
                 }
                 case DrawOp::Box:
-                    html += "<div class=\"g\" style=\"" + box + " border-width: " + n(op.penWidth) + "px;\"></div>\n";
+                    html += "<div class=\"g\" style=\"" + box + " border-width: " + n(op.penWidth) +
+                            "px;\"></div>\n";
                     break;
                 case DrawOp::Image: {
                     QByteArray png;
@@ -344,11 +354,11 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
     QByteArray out;
     out += QByteArray() + esc + '@';
     if (family == DotMatrixFamily::EpsonEscP2) {
-        out += QByteArray() + esc + 'x' + char(0);                                   // draft quality
+        out += QByteArray() + esc + 'x' + char(0);                                          // draft quality
         out += QByteArray() + esc + "(t" + char(3) + char(0) + char(1) + char(3) + char(0); // table 1 = PC850
         out += QByteArray() + esc + 't' + char(1);
     }
-    out += QByteArray() + esc + '2';                     // 1/6 inch line spacing
+    out += QByteArray() + esc + '2';                      // 1/6 inch line spacing
     out += QByteArray() + esc + 'C' + char(linesPerPage); // page length in lines
     out += char(0x0F);                                    // condensed
     for (int p = from; p <= to; ++p) {
@@ -359,7 +369,8 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
         std::vector<std::vector<Cell>> grid;
         const auto put = [&](int line, int col, char c, bool bold) {
             if (line < 0 || col < 0 || col >= columns) return;
-            while (int(grid.size()) <= line) grid.emplace_back(size_t(columns), Cell{});
+            while (int(grid.size()) <= line)
+                grid.emplace_back(size_t(columns), Cell{});
             grid[size_t(line)][size_t(col)] = {c, bold};
         };
         // Text lines and horizontal rules in page order; each takes the printer line nearest its place,
@@ -371,10 +382,13 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
         };
         const std::vector<TextLine> lines = textLines(d.pages[size_t(p)]);
         std::vector<Entry> entries;
-        for (const TextLine& l : lines) entries.push_back({l.top, &l, nullptr});
+        for (const TextLine& l : lines)
+            entries.push_back({l.top, &l, nullptr});
         for (const DrawOp& op : d.pages[size_t(p)].ops)
-            if (op.kind == DrawOp::Line && qAbs(op.line.dy()) < 1) entries.push_back({op.line.y1(), nullptr, &op});
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.top < b.top; });
+            if (op.kind == DrawOp::Line && qAbs(op.line.dy()) < 1)
+                entries.push_back({op.line.y1(), nullptr, &op});
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.top < b.top; });
         int previous = -1;
         for (const Entry& e : entries) {
             const int line = std::max(previous + 1, int(e.top / lineHeight));
@@ -382,7 +396,8 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
             if (e.rule) {
                 const int a = int(std::min(e.rule->line.x1(), e.rule->line.x2()) / charWidth);
                 const int b = int(std::max(e.rule->line.x1(), e.rule->line.x2()) / charWidth);
-                for (int c = a; c < b; ++c) put(line, c, '-', false);
+                for (int c = a; c < b; ++c)
+                    put(line, c, '-', false);
                 continue;
             }
             for (const DrawOp* op : e.text->ops) {
@@ -392,8 +407,10 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
                 if (text.size() > width)
                     text = (op->alignment & Qt::AlignRight) ? text.right(width) : text.left(width);
                 int col = int(op->rect.left() / charWidth);
-                if (op->alignment & Qt::AlignRight) col = int(op->rect.right() / charWidth) - int(text.size());
-                else if (op->alignment & Qt::AlignHCenter) col += (width - int(text.size())) / 2;
+                if (op->alignment & Qt::AlignRight)
+                    col = int(op->rect.right() / charWidth) - int(text.size());
+                else if (op->alignment & Qt::AlignHCenter)
+                    col += (width - int(text.size())) / 2;
                 for (int i = 0; i < text.size(); ++i)
                     put(line, col + i,
                         family == DotMatrixFamily::EpsonEscP2 ? cp850(text.at(i)) : plainAscii(text.at(i)),
@@ -403,7 +420,8 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
         for (size_t l = 0; l < grid.size(); ++l) {
             auto& row = grid[l];
             int end = columns;
-            while (end > 0 && row[size_t(end - 1)].c == ' ') --end;
+            while (end > 0 && row[size_t(end - 1)].c == ' ')
+                --end;
             bool bold = false;
             for (int c = 0; c < end; ++c) {
                 if (row[size_t(c)].bold != bold) {
@@ -428,7 +446,8 @@ QByteArray selfPrintingTrailer(quint32 viewerSize) {
         t += char(0);
     }
     t += char(0);
-    for (int i = 0; i < 4; ++i) t += char((viewerSize >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        t += char((viewerSize >> (8 * i)) & 0xFF);
     return t;
 }
 
@@ -452,7 +471,8 @@ const std::vector<std::unique_ptr<ExportFilter>>& exportFilters() {
         f.push_back(std::make_unique<PdfFilter>());
         f.push_back(std::make_unique<HtmlFilter>());
         f.push_back(std::make_unique<DotMatrixFilter>(DotMatrixFamily::EpsonFx, "Epson Fx/Lx", ".prn"));
-        f.push_back(std::make_unique<DotMatrixFilter>(DotMatrixFamily::EpsonEscP2, "Epson Esc/Esc P2", ".esc"));
+        f.push_back(
+            std::make_unique<DotMatrixFilter>(DotMatrixFamily::EpsonEscP2, "Epson Esc/Esc P2", ".esc"));
         f.push_back(std::make_unique<SelfPrintingFilter>());
         return f;
     }();

@@ -58,7 +58,8 @@ Tffortes::Tffortes(Connection* conexao) : conexao_(conexao) {
         .withFont(tahoma11)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     // Second line: month text, report name, page numbers.
-    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; }).withFont(tahoma13);
+    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
+        .withFont(tahoma13);
     pageHeader.computed(QRectF(200, 25, w - 400, 20), [this](const ReportRow&) { return nomedorelatorio; })
         .withFont(tahoma13)
         .aligned(Qt::AlignCenter);

@@ -6,8 +6,8 @@ class Connection;
 // The establishment as the report header shows it.
 struct CabecalhoEmpresa {
     QString empnom;
-    QString empeco; // the address line
-    QString empcgm; // registration number
+    QString empeco;  // the address line
+    QString empcgm;  // registration number
     int emptip = -1; // 0 CNPJ, 1 CEI/CNO, 2 CPF/CAEPF
 };
 
@@ -24,7 +24,7 @@ public:
     explicit Tffortes(Connection* conexao = nullptr);
 
     QString caption = "  IMPRESSÃO";
-    QString mesextenso;                               // "NOVEMBRO/2018"
+    QString mesextenso;                                 // "NOVEMBRO/2018"
     QString nomedorelatorio = "IMPRESSÃO DE RELATORIO"; // the report's name
     CabecalhoEmpresa empresas;
 

@@ -8,7 +8,8 @@
 namespace {
 constexpr std::int64_t pow10(int n) {
     std::int64_t r = 1;
-    while (n-- > 0) r *= 10;
+    while (n-- > 0)
+        r *= 10;
     return r;
 }
 } // namespace
@@ -65,7 +66,8 @@ QString ReportAmount::toDisplay(int decimals, bool thousands) const {
     QString whole = point < 0 ? plain : plain.left(point);
     const QString frac = point < 0 ? QString() : plain.mid(point + 1);
     if (thousands)
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, '.');
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, '.');
     return (negative ? "-" : "") + whole + (frac.isEmpty() ? QString() : "," + frac);
 }
 
@@ -92,7 +94,8 @@ QString formatReportValue(const QString& value, const QString& format) {
         QString digits = negative ? text.mid(1) : text;
         const qsizetype end = digits.indexOf(',');
         const int wholeDigits = int((end < 0 ? digits : digits.left(end)).count(QRegularExpression("\\d")));
-        if (zeros > wholeDigits && !wholeMask.contains(',')) digits.prepend(QString(zeros - wholeDigits, '0'));
+        if (zeros > wholeDigits && !wholeMask.contains(','))
+            digits.prepend(QString(zeros - wholeDigits, '0'));
         return (negative ? "-" : "") + digits;
     }
     const QDate date = QDate::fromString(value.left(10), Qt::ISODate);

@@ -4,7 +4,8 @@ TableSource::TableSource(QStringList columns) : columns_(std::move(columns)) {}
 
 void TableSource::addRow(const QStringList& values) {
     QStringList row = values.mid(0, columns_.size());
-    while (row.size() < columns_.size()) row << QString();
+    while (row.size() < columns_.size())
+        row << QString();
     rows_.push_back(row);
 }
 

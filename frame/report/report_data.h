@@ -33,11 +33,13 @@ private:
 
 // Reads the given columns of every row of a dataset-like object (first(), eof(), next(),
 // field(name).asString()) into a table: the adapter from the data layer's datasets to reports.
-template <typename Dataset> std::shared_ptr<TableSource> snapshotOf(Dataset& dataset, const QStringList& columns) {
+template <typename Dataset>
+std::shared_ptr<TableSource> snapshotOf(Dataset& dataset, const QStringList& columns) {
     auto table = std::make_shared<TableSource>(columns);
     for (dataset.first(); !dataset.eof(); dataset.next()) {
         QStringList values;
-        for (const QString& c : columns) values << dataset.field(c).asString();
+        for (const QString& c : columns)
+            values << dataset.field(c).asString();
         table->addRow(values);
     }
     return table;
@@ -48,7 +50,8 @@ template <typename Dataset> std::shared_ptr<TableSource> snapshotOf(Dataset& dat
 class ReportRow {
 public:
     ReportRow() = default;
-    ReportRow(std::shared_ptr<const ReportDataSource> source, int row, std::shared_ptr<const ReportRow> master)
+    ReportRow(std::shared_ptr<const ReportDataSource> source, int row,
+              std::shared_ptr<const ReportRow> master)
         : source_(std::move(source)), row_(row), master_(std::move(master)) {}
 
     bool isValid() const { return source_ != nullptr && row_ >= 0 && row_ < source_->rowCount(); }

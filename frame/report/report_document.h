@@ -27,8 +27,8 @@ struct DrawOp {
     qreal penWidth = 1;
     QImage image;
     BandKind band = BandKind::Detail;
-    int bandSerial = 0;  // band occurrences in document order
-    QString rawValue;    // the value before its display format
+    int bandSerial = 0;   // band occurrences in document order
+    QString rawValue;     // the value before its display format
     bool numeric = false; // rawValue is an amount
 };
 

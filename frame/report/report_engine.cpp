@@ -133,8 +133,9 @@ private:
             const QString text = row.source()->value(row.index(), e->column);
             const auto amount = ReportAmount::parse(text);
             if (!amount)
-                throw std::runtime_error(
-                    QString("Valor inválido na coluna %1 do relatório: \"%2\"").arg(e->column, text).toStdString());
+                throw std::runtime_error(QString("Valor inválido na coluna %1 do relatório: \"%2\"")
+                                             .arg(e->column, text)
+                                             .toStdString());
             t.sum += *amount;
         }
     }
@@ -191,8 +192,8 @@ private:
         for (const ReportElement& e : band.elements) {
             if (!e.stretch) continue;
             const QFontMetricsF fm(e.font);
-            const QRectF need = fm.boundingRect(QRectF(0, 0, e.rect.width(), 1e6), flagsOf(e) | Qt::TextWordWrap,
-                                                textOf(e, row));
+            const QRectF need = fm.boundingRect(QRectF(0, 0, e.rect.width(), 1e6),
+                                                flagsOf(e) | Qt::TextWordWrap, textOf(e, row));
             h = std::max(h, e.rect.top() + std::max(e.rect.height(), need.height()));
         }
         return h;
@@ -282,7 +283,8 @@ QString ReportDocument::pageText(int pageIndex) const {
         return a->rect.left() < b->rect.left();
     });
     QStringList lines;
-    for (const DrawOp* op : texts) lines << textOf(*op, pageIndex);
+    for (const DrawOp* op : texts)
+        lines << textOf(*op, pageIndex);
     return lines.join('\n');
 }
 
@@ -300,9 +302,9 @@ QByteArray ReportDocument::toPageStream() const {
     for (const RenderedPage& page : pages) {
         out << quint32(page.ops.size());
         for (const DrawOp& op : page.ops)
-            out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info) << op.font
-                << op.color << qint32(op.alignment) << op.wordWrap << op.clip << op.penWidth << op.image
-                << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric;
+            out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info)
+                << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << op.penWidth
+                << op.image << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric;
     }
     return bytes;
 }
@@ -325,8 +327,9 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         for (quint32 i = 0; i < opCount && in.status() == QDataStream::Ok; ++i) {
             DrawOp op;
             qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0;
-            in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >> alignment >>
-                op.wordWrap >> op.clip >> op.penWidth >> op.image >> band >> serial >> op.rawValue >> op.numeric;
+            in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
+                alignment >> op.wordWrap >> op.clip >> op.penWidth >> op.image >> band >> serial >>
+                op.rawValue >> op.numeric;
             op.kind = DrawOp::Kind(kind);
             op.info = SystemInfoKind(info);
             op.alignment = alignment;
@@ -336,6 +339,7 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         }
         doc.pages.push_back(std::move(page));
     }
-    if (in.status() != QDataStream::Ok) throw std::runtime_error("Arquivo de páginas de relatório incompleto");
+    if (in.status() != QDataStream::Ok)
+        throw std::runtime_error("Arquivo de páginas de relatório incompleto");
     return doc;
 }

@@ -102,8 +102,8 @@ ReportGroup& ReportLevel::addGroup(RowText key) {
     return g;
 }
 
-ReportLevel& ReportLevel::addSubLevel(
-    std::function<std::shared_ptr<const ReportDataSource>(const ReportRow&)> sourceFor) {
+ReportLevel&
+ReportLevel::addSubLevel(std::function<std::shared_ptr<const ReportDataSource>(const ReportRow&)> sourceFor) {
     ReportLevel& l = subLevels.emplace_back();
     l.sourceFor = std::move(sourceFor);
     return l;

@@ -9,14 +9,23 @@
 #include <QString>
 
 #include <deque>
-#include <list>
 #include <functional>
+#include <list>
 #include <memory>
 
 // A banded layout: a page with bands of elements, laid out over data sources. All measures are pixels
 // at 96 dpi; element rectangles are relative to their band.
 
-enum class BandKind { PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, LevelFooter, Summary, PageFooter };
+enum class BandKind {
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    LevelFooter,
+    Summary,
+    PageFooter
+};
 enum class ElementKind { Label, DataText, SystemInfo, Line, Box, Image, Memo };
 enum class SystemInfoKind { PageNumber, LastPageNumber, Date, Time };
 enum class Aggregate { None, Sum, Count };
@@ -30,29 +39,51 @@ QFont reportFont(const QString& family = "Arial", int pixelSize = 13, bool bold 
 struct ReportElement {
     ElementKind kind = ElementKind::Label;
     QRectF rect;
-    QLineF line;             // lines, relative to the band
-    QString text;            // label and memo text; the prefix of data texts and system info
-    QString column;          // data-bound texts
-    RowText expression;      // computed text (instead of a column)
-    QString displayFormat;   // see formatReportValue
+    QLineF line;           // lines, relative to the band
+    QString text;          // label and memo text; the prefix of data texts and system info
+    QString column;        // data-bound texts
+    RowText expression;    // computed text (instead of a column)
+    QString displayFormat; // see formatReportValue
     SystemInfoKind info = SystemInfoKind::PageNumber;
     Aggregate aggregate = Aggregate::None;
     QFont font = reportFont();
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
-    bool clip = true;        // text outside the rectangle is cut off
-    bool stretch = false;    // a memo grows its band to fit its text
+    bool clip = true;     // text outside the rectangle is cut off
+    bool stretch = false; // a memo grows its band to fit its text
     qreal penWidth = 1;
     QImage image;
 
-    ReportElement& withFont(const QFont& f) { font = f; return *this; }
-    ReportElement& aligned(Qt::Alignment a) { alignment = a; return *this; }
-    ReportElement& wrapped(bool on = true) { wordWrap = on; return *this; }
-    ReportElement& clipped(bool on = true) { clip = on; return *this; }
-    ReportElement& stretching(bool on = true) { stretch = on; wordWrap = on || wordWrap; return *this; }
-    ReportElement& formatted(const QString& format) { displayFormat = format; return *this; }
-    ReportElement& prefixed(const QString& prefix) { text = prefix; return *this; }
+    ReportElement& withFont(const QFont& f) {
+        font = f;
+        return *this;
+    }
+    ReportElement& aligned(Qt::Alignment a) {
+        alignment = a;
+        return *this;
+    }
+    ReportElement& wrapped(bool on = true) {
+        wordWrap = on;
+        return *this;
+    }
+    ReportElement& clipped(bool on = true) {
+        clip = on;
+        return *this;
+    }
+    ReportElement& stretching(bool on = true) {
+        stretch = on;
+        wordWrap = on || wordWrap;
+        return *this;
+    }
+    ReportElement& formatted(const QString& format) {
+        displayFormat = format;
+        return *this;
+    }
+    ReportElement& prefixed(const QString& prefix) {
+        text = prefix;
+        return *this;
+    }
 };
 
 class ReportBand {
@@ -61,7 +92,7 @@ public:
 
     BandKind kind;
     qreal height;
-    RowTest visibleWhen;      // hidden for the rows where it answers false
+    RowTest visibleWhen; // hidden for the rows where it answers false
     std::deque<ReportElement> elements;
 
     bool isEmpty() const { return height <= 0 && elements.empty(); }
@@ -91,16 +122,17 @@ struct ReportGroup {
 // One level of data: its rows with their groups and detail band; sub-levels print after each detail row
 // over the rows that their source function gives for it (a detail within a detail).
 struct ReportLevel {
-    std::shared_ptr<const ReportDataSource> source;                                      // the top level
+    std::shared_ptr<const ReportDataSource> source;                                     // the top level
     std::function<std::shared_ptr<const ReportDataSource>(const ReportRow&)> sourceFor; // sub-levels
-    std::deque<ReportGroup> groups; // outermost first
+    std::deque<ReportGroup> groups;                                                     // outermost first
     ReportBand header{BandKind::ColumnHeader};
     ReportBand detail{BandKind::Detail};
     ReportBand footer{BandKind::LevelFooter};
 
     ReportGroup& addGroup(const QString& keyColumn);
     ReportGroup& addGroup(RowText key);
-    ReportLevel& addSubLevel(std::function<std::shared_ptr<const ReportDataSource>(const ReportRow&)> sourceFor);
+    ReportLevel&
+    addSubLevel(std::function<std::shared_ptr<const ReportDataSource>(const ReportRow&)> sourceFor);
     std::list<ReportLevel> subLevels;
 };
 

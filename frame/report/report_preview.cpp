@@ -27,8 +27,12 @@ ReportSendHandler& sendHandler() {
 }
 } // namespace
 
-void setReportSendHandler(ReportSendHandler handler) { sendHandler() = std::move(handler); }
-const ReportSendHandler& reportSendHandler() { return sendHandler(); }
+void setReportSendHandler(ReportSendHandler handler) {
+    sendHandler() = std::move(handler);
+}
+const ReportSendHandler& reportSendHandler() {
+    return sendHandler();
+}
 
 ReportPreview::ReportPreview(ReportDocument document, QWidget* parent)
     : QDialog(parent), document_(std::move(document)) {
@@ -60,13 +64,16 @@ ReportPreview::ReportPreview(ReportDocument document, QWidget* parent)
     button(">|", "Última página", [this] { goToPage(pageCount()); });
     bar->addSpacing(12);
     zoomBox_ = new QComboBox(this);
-    for (int z : {50, 75, 100, 125, 150, 200}) zoomBox_->addItem(QString("%1%").arg(z), z / 100.0);
+    for (int z : {50, 75, 100, 125, 150, 200})
+        zoomBox_->addItem(QString("%1%").arg(z), z / 100.0);
     zoomBox_->addItem("Largura da página", 0.0);
     zoomBox_->setCurrentIndex(2);
     connect(zoomBox_, &QComboBox::activated, this, [this](int i) {
         const qreal z = zoomBox_->itemData(i).toReal();
-        if (z > 0) setZoom(z);
-        else fitWidth();
+        if (z > 0)
+            setZoom(z);
+        else
+            fitWidth();
     });
     bar->addWidget(zoomBox_);
     bar->addSpacing(12);
@@ -169,17 +176,18 @@ void ReportPreview::saveTo(const QString& path, const ExportFilter* filter) cons
 void ReportPreview::save() {
     QString selected;
     QString name = document_.title;
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Salvar relatório", QDir::current().filePath(name),
-                                     exportFileDialogFilters(), &selected);
+    const QString path = QFileDialog::getSaveFileName(
+        this, "Salvar relatório", QDir::current().filePath(name), exportFileDialogFilters(), &selected);
     if (path.isEmpty()) return;
     const ExportFilter* filter = nullptr;
     for (const auto& f : exportFilters())
         if (f->available() && selected.startsWith(f->displayName())) filter = f.get();
     QString target = path;
     if (filter && !target.endsWith(filter->extension(), Qt::CaseInsensitive)) {
-        if (!findExportFilter(target)) target += filter->extension();
-        else filter = nullptr; // the typed extension wins
+        if (!findExportFilter(target))
+            target += filter->extension();
+        else
+            filter = nullptr; // the typed extension wins
     }
     try {
         saveTo(target, filter);

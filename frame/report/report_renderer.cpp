@@ -78,7 +78,8 @@ QByteArray reportPdf(const ReportDocument& document) {
                                     document.landscape ? document.pageWidth : document.pageHeight) /
                                  96.0,
                              QPageSize::Inch, QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size, document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        writer.setPageLayout(QPageLayout(size,
+                                         document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
         if (document.pageCount() == 0) return {};
         QPainter painter;

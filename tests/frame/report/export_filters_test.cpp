@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         document = renderReport(report);
-        for (int i = 0; i < SampleData::rows; ++i) total += SampleData::units(i);
+        for (int i = 0; i < SampleData::rows; ++i)
+            total += SampleData::units(i);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
@@ -30,10 +31,10 @@ protected:
 };
 
 TEST_F(ReportExport, FiltersAreFoundByExtensionWithTheirDisplayNames) {
-    const std::pair<QString, QString> cases[] = {{".rtf", "Formato RichText"}, {"xlsx", "Planilha Excel"},
-                                                 {"RELATORIO.PDF", "Documento PDF"}, {".htm", "Página da Web"},
-                                                 {".html", "Página da Web"}, {".prn", "Epson Fx/Lx"},
-                                                 {".esc", "Epson Esc/Esc P2"}};
+    const std::pair<QString, QString> cases[] = {
+        {".rtf", "Formato RichText"}, {"xlsx", "Planilha Excel"}, {"RELATORIO.PDF", "Documento PDF"},
+        {".htm", "Página da Web"},    {".html", "Página da Web"}, {".prn", "Epson Fx/Lx"},
+        {".esc", "Epson Esc/Esc P2"}};
     for (const auto& [ext, name] : cases) {
         const ExportFilter* f = findExportFilter(ext);
         ASSERT_NE(f, nullptr) << ext.toStdString();
@@ -46,12 +47,15 @@ TEST_F(ReportExport, FiltersAreFoundByExtensionWithTheirDisplayNames) {
 
 TEST_F(ReportExport, SpreadsheetHoldsTextsAndExactNumbers) {
     exportReport(document, path("folha.xlsx"));
-    const QString sheet = QString::fromUtf8(toolOutput("unzip", {"-p", path("folha.xlsx"), "xl/worksheets/sheet1.xml"}));
-    const QString strings = QString::fromUtf8(toolOutput("unzip", {"-p", path("folha.xlsx"), "xl/sharedStrings.xml"}));
-    const QString book = QString::fromUtf8(toolOutput("unzip", {"-p", path("folha.xlsx"), "xl/workbook.xml"}));
+    const QString sheet =
+        QString::fromUtf8(toolOutput("unzip", {"-p", path("folha.xlsx"), "xl/worksheets/sheet1.xml"}));
+    const QString strings =
+        QString::fromUtf8(toolOutput("unzip", {"-p", path("folha.xlsx"), "xl/sharedStrings.xml"}));
+    const QString book =
+        QString::fromUtf8(toolOutput("unzip", {"-p", path("folha.xlsx"), "xl/workbook.xml"}));
     EXPECT_TRUE(book.contains("name=\"Relatório\""));
     for (const char* s : {"EMPRESA MODELO LTDA", "Cnpj: 12345678000195", "TOTAL GERAL", "TRABALHADOR 300",
-                             "Setor: SETOR 5", "RELAÇÃO DE SALÁRIOS"})
+                          "Setor: SETOR 5", "RELAÇÃO DE SALÁRIOS"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(s))) << s;
     // Amounts are numbers: the grand total and a salary, as the decimal text they came from.
     const QString grand = QString("%1.%2").arg(total / 10000).arg((total % 10000) / 100, 2, 10, QChar('0'));
@@ -116,19 +120,28 @@ TEST_F(ReportExport, DotMatrixDraftsWithTheirControlCodes) {
     // FX: plain letters; ESC/P2: code page 850 (á = A0, Ç = 80, Ã = C7).
     EXPECT_TRUE(fx.contains("RELACAO DE SALARIOS"));
     const QString fxText = QString::fromLatin1(fx);
-    EXPECT_TRUE(fxText.contains(QRegularExpression(QString("Pagina:\\s+1\\s*/\\s+%1").arg(document.pageCount()))));
+    EXPECT_TRUE(
+        fxText.contains(QRegularExpression(QString("Pagina:\\s+1\\s*/\\s+%1").arg(document.pageCount()))));
     EXPECT_TRUE(p2.contains("RELA\x80\xC7O DE SAL\xB5RIOS"));
     EXPECT_TRUE(p2.contains("P\xA0gina:"));
-    EXPECT_TRUE(fx.contains("\x1b" "ETOTAL GERAL")) << "bold totals";
+    EXPECT_TRUE(fx.contains("\x1b"
+                            "ETOTAL GERAL"))
+        << "bold totals";
     EXPECT_TRUE(fx.contains(SampleData::money(total).toLatin1()));
-    EXPECT_TRUE(fxText.contains(QRegularExpression("\r\n +00300 +TRABALHADOR 300 +" +
-                                                   QRegularExpression::escape(SampleData::money(SampleData::units(299))) +
-                                                   "\r\n")));
-    EXPECT_FALSE(fxText.contains(QRegularExpression("TRABALHADOR 1 .*\r\n\r\n"))) << "no blank line between rows";
+    EXPECT_TRUE(fxText.contains(
+        QRegularExpression("\r\n +00300 +TRABALHADOR 300 +" +
+                           QRegularExpression::escape(SampleData::money(SampleData::units(299))) + "\r\n")));
+    EXPECT_FALSE(fxText.contains(QRegularExpression("TRABALHADOR 1 .*\r\n\r\n")))
+        << "no blank line between rows";
     // No line is wider than the condensed line of the page.
     for (const QByteArray& line : fx.split('\n')) {
         QByteArray bare = line;
-        bare.replace("\x1b" "E", "").replace("\x1b" "F", "");
+        bare.replace("\x1b"
+                     "E",
+                     "")
+            .replace("\x1b"
+                     "F",
+                     "");
         EXPECT_LE(bare.size(), 140);
     }
 }
@@ -149,8 +162,10 @@ TEST_F(ReportExport, NothingHalfWrittenOnFailure) {
 TEST_F(ReportExport, PdfOfAPageRangeKeepsTheReportsNumbering) {
     exportReport(document, path("p2.pdf"), findExportFilter(".pdf"), 2, 3);
     const QString text = QString::fromUtf8(toolOutput("pdftotext", {"-layout", path("p2.pdf"), "-"}));
-    EXPECT_TRUE(text.contains(QRegularExpression(QString("Página:\\s+2\\s*/\\s+%1").arg(document.pageCount()))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QString("Página:\\s+3\\s*/\\s+%1").arg(document.pageCount()))));
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QString("Página:\\s+2\\s*/\\s+%1").arg(document.pageCount()))));
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QString("Página:\\s+3\\s*/\\s+%1").arg(document.pageCount()))));
     EXPECT_EQ(text.split('\f', Qt::SkipEmptyParts).size(), 2);
 }
 

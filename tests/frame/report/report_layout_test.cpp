@@ -7,7 +7,8 @@ namespace {
 
 std::shared_ptr<TableSource> rows(const QStringList& columns, const std::vector<QStringList>& values) {
     auto t = std::make_shared<TableSource>(columns);
-    for (const QStringList& v : values) t->addRow(v);
+    for (const QStringList& v : values)
+        t->addRow(v);
     return t;
 }
 
@@ -24,9 +25,10 @@ TEST(ReportAmount, ParsesDecimalTextExactly) {
         QString text;
         std::optional<qint64> units;
     };
-    const Case cases[] = {{"1234.5600", 12345600}, {"-0.5", -5000}, {"1234,56", 12345600}, {"", 0},
-                          {"0.00005", 1},          {"-0.00005", -1}, {"12a", std::nullopt}, {"1.2.3", std::nullopt},
-                          {"-", std::nullopt},     {".5", 5000}};
+    const Case cases[] = {
+        {"1234.5600", 12345600}, {"-0.5", -5000},  {"1234,56", 12345600}, {"", 0},
+        {"0.00005", 1},          {"-0.00005", -1}, {"12a", std::nullopt}, {"1.2.3", std::nullopt},
+        {"-", std::nullopt},     {".5", 5000}};
     for (const Case& c : cases) {
         const auto a = ReportAmount::parse(c.text);
         ASSERT_EQ(a.has_value(), c.units.has_value()) << c.text.toStdString();
@@ -36,7 +38,8 @@ TEST(ReportAmount, ParsesDecimalTextExactly) {
     }
     // Ten thousand times 0.1 is 1000 exactly, as a binary fraction sum would not be.
     ReportAmount sum;
-    for (int i = 0; i < 10000; ++i) sum += *ReportAmount::parse("0.1000");
+    for (int i = 0; i < 10000; ++i)
+        sum += *ReportAmount::parse("0.1000");
     EXPECT_EQ(sum.toPlain(4), "1000.0000");
 }
 
@@ -55,7 +58,8 @@ TEST(ReportAmount, DisplayFormats) {
                           {"1899-12-30", "dd/MM/yyyy", ""},
                           {"texto", "", "texto"}};
     for (const Case& c : cases)
-        EXPECT_EQ(formatReportValue(c.value, c.format), c.shown) << c.value.toStdString() << " " << c.format.toStdString();
+        EXPECT_EQ(formatReportValue(c.value, c.format), c.shown)
+            << c.value.toStdString() << " " << c.format.toStdString();
 }
 
 TEST(ReportEngine, HiddenBandsAndWrappedMemoGrowingItsBand) {
@@ -80,7 +84,8 @@ TEST(ReportEngine, HiddenBandsAndWrappedMemoGrowingItsBand) {
 }
 
 TEST(ReportEngine, DetailWithinDetailSumsTheSubRowsIntoTheMasterGroups) {
-    auto workers = rows({"setor", "codigo", "nome"}, {{"A", "1", "ANA"}, {"A", "2", "BETO"}, {"B", "3", "CAIO"}});
+    auto workers =
+        rows({"setor", "codigo", "nome"}, {{"A", "1", "ANA"}, {"A", "2", "BETO"}, {"B", "3", "CAIO"}});
     std::map<QString, std::shared_ptr<TableSource>> items;
     items["1"] = rows({"item", "valor"}, {{"SALARIO", "1000.0000"}, {"INSS", "-75.5000"}});
     items["2"] = rows({"item", "valor"}, {{"SALARIO", "2000.1000"}});
@@ -92,7 +97,8 @@ TEST(ReportEngine, DetailWithinDetailSumsTheSubRowsIntoTheMasterGroups) {
     g.footer.sum(QRectF(0, 0, 200, 16), "valor").prefixed("SETOR ");
     layout.data.detail.height = 16;
     layout.data.detail.field(QRectF(0, 0, 200, 16), "nome");
-    ReportLevel& sub = layout.data.addSubLevel([&](const ReportRow& r) { return items.at(r.value("codigo")); });
+    ReportLevel& sub =
+        layout.data.addSubLevel([&](const ReportRow& r) { return items.at(r.value("codigo")); });
     sub.detail.height = 16;
     sub.detail.computed(QRectF(20, 0, 300, 16),
                         [](const ReportRow& r) { return r.value("nome") + " " + r.value("item"); });
@@ -109,7 +115,8 @@ TEST(ReportEngine, DetailWithinDetailSumsTheSubRowsIntoTheMasterGroups) {
 
 TEST(ReportEngine, GroupOnNewPageAndPageFooterTotalsPerPage) {
     auto t = std::make_shared<TableSource>(QStringList{"grupo", "valor"});
-    for (int i = 0; i < 6; ++i) t->addRow({i < 3 ? "X" : "Y", "1.0000"});
+    for (int i = 0; i < 6; ++i)
+        t->addRow({i < 3 ? "X" : "Y", "1.0000"});
     ReportLayout layout;
     layout.setSource(t);
     layout.pageHeader.height = 20;
@@ -125,8 +132,8 @@ TEST(ReportEngine, GroupOnNewPageAndPageFooterTotalsPerPage) {
     const ReportDocument d = renderReport(layout);
     ASSERT_EQ(d.pageCount(), 2);
     EXPECT_EQ(textsOf(d, BandKind::PageHeader), QStringList({"Grupo X", "Grupo Y"}));
-    EXPECT_EQ(textsOf(d, BandKind::PageFooter),
-              QStringList({"Soma da página 3,00", "Pág. 1", "de 2", "Soma da página 3,00", "Pág. 2", "de 2"}));
+    EXPECT_EQ(textsOf(d, BandKind::PageFooter), QStringList({"Soma da página 3,00", "Pág. 1", "de 2",
+                                                             "Soma da página 3,00", "Pág. 2", "de 2"}));
     for (const DrawOp& op : d.pages[1].ops)
         if (op.band == BandKind::PageFooter) {
             EXPECT_NEAR(op.rect.bottom(), 1123 - 38, 0.5) << "footer at the bottom";
@@ -161,7 +168,8 @@ TEST(ReportEngine, AnAmountThatIsNotANumberStopsTheReport) {
 TEST(ReportEngine, PageStreamKeepsEveryPage) {
     ReportLayout layout;
     auto t = std::make_shared<TableSource>(QStringList{"n"});
-    for (int i = 0; i < 150; ++i) t->addRow({QString::number(i)});
+    for (int i = 0; i < 150; ++i)
+        t->addRow({QString::number(i)});
     layout.setSource(t);
     layout.setTitle("TESTE");
     layout.data.detail.height = 16;
@@ -172,7 +180,8 @@ TEST(ReportEngine, PageStreamKeepsEveryPage) {
     const ReportDocument back = ReportDocument::fromPageStream(d.toPageStream());
     EXPECT_EQ(back.title, "TESTE");
     ASSERT_EQ(back.pageCount(), 3);
-    for (int p = 0; p < 3; ++p) EXPECT_EQ(back.pageText(p), d.pageText(p));
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(back.pageText(p), d.pageText(p));
     EXPECT_EQ(back.pages[2].ops.back().kind, DrawOp::Box);
     EXPECT_THROW(ReportDocument::fromPageStream(d.toPageStream().left(200)), std::runtime_error);
     EXPECT_THROW(ReportDocument::fromPageStream("lixo"), std::runtime_error);

@@ -12,7 +12,8 @@ namespace {
 QStringList captures(const QString& text, const QString& pattern) {
     QStringList out;
     auto it = QRegularExpression(pattern).globalMatch(text);
-    while (it.hasNext()) out << it.next().captured(1);
+    while (it.hasNext())
+        out << it.next().captured(1);
     return out;
 }
 
@@ -38,15 +39,18 @@ TEST_F(ReportPdf, PageCountMatchesTheNumberingOnEveryPage) {
     EXPECT_GE(pages, 6);
     EXPECT_LE(pages, 7);
     const QString info = QString::fromUtf8(toolOutput("pdfinfo", {pdf}));
-    EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages)))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))))
+        << info.toStdString();
     EXPECT_TRUE(info.contains("RELAÇÃO DE SALÁRIOS")) << "title";
 
     const QStringList pageTexts = text.split('\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pageTexts.size(), pages);
     for (int p = 0; p < pages; ++p) {
         const QString& t = pageTexts[p];
-        EXPECT_TRUE(t.contains(QRegularExpression(QString("Página:\\s+%1\\s*/\\s+%2\\b").arg(p + 1).arg(pages))))
-            << "page " << p + 1 << ":\n" << t.toStdString();
+        EXPECT_TRUE(
+            t.contains(QRegularExpression(QString("Página:\\s+%1\\s*/\\s+%2\\b").arg(p + 1).arg(pages))))
+            << "page " << p + 1 << ":\n"
+            << t.toStdString();
         EXPECT_TRUE(t.contains("EMPRESA MODELO LTDA"));
         EXPECT_TRUE(t.contains("RUA DAS FLORES, 100"));
         EXPECT_TRUE(t.contains("Cnpj: 12345678000195"));
@@ -68,16 +72,20 @@ TEST_F(ReportPdf, GroupAndGrandTotalsAreExact) {
         total += SampleData::units(i);
     }
     QStringList sectors, centres;
-    for (const auto& [name, sum] : bySector) sectors << SampleData::money(sum);
-    for (qint64 sum : byCentre) centres << "20 " + SampleData::money(sum);
+    for (const auto& [name, sum] : bySector)
+        sectors << SampleData::money(sum);
+    for (qint64 sum : byCentre)
+        centres << "20 " + SampleData::money(sum);
 
     EXPECT_EQ(captures(text, "TOTAL DO SETOR\\s+([\\d.]+,\\d\\d)"), sectors);
     QStringList found = captures(text, "TOTAL DO CENTRO\\s+(\\d+\\s+[\\d.]+,\\d\\d)");
-    for (QString& f : found) f = f.simplified();
+    for (QString& f : found)
+        f = f.simplified();
     EXPECT_EQ(found, centres);
     EXPECT_EQ(captures(text, "TOTAL GERAL\\s+([\\d.]+,\\d\\d)"), QStringList{SampleData::money(total)});
-    EXPECT_TRUE(text.contains(QRegularExpression("00300\\s+TRABALHADOR 300\\s+" +
-                                                 QRegularExpression::escape(SampleData::money(SampleData::units(299))))));
+    EXPECT_TRUE(text.contains(
+        QRegularExpression("00300\\s+TRABALHADOR 300\\s+" +
+                           QRegularExpression::escape(SampleData::money(SampleData::units(299))))));
     // Groups open in order: SETOR 1 / CENTRO 1 ... SETOR 5 / CENTRO 3.
     EXPECT_EQ(captures(text, "Setor: (SETOR \\d)").size(), 5);
     EXPECT_EQ(captures(text, "Centro: (CENTRO \\d)").size(), 15);

@@ -51,9 +51,12 @@ public:
 
         ReportGroup& sector = data.addGroup("setor");
         sector.header.height = 22;
-        sector.header.field(QRectF(0, 3, 300, 18), "setor").prefixed("Setor: ").withFont(reportFont("Arial", 13, true));
+        sector.header.field(QRectF(0, 3, 300, 18), "setor")
+            .prefixed("Setor: ")
+            .withFont(reportFont("Arial", 13, true));
         sector.footer.height = 22;
-        sector.footer.label(QRectF(300, 3, 200, 18), "TOTAL DO SETOR").withFont(reportFont("Arial", 13, true));
+        sector.footer.label(QRectF(300, 3, 200, 18), "TOTAL DO SETOR")
+            .withFont(reportFont("Arial", 13, true));
         sector.footer.sum(QRectF(w - 150, 3, 150, 18), "salario").withFont(reportFont("Arial", 13, true));
 
         ReportGroup& centre = data.addGroup("centro");

@@ -1,0 +1,50 @@
+#pragma once
+#include "frame/report/report_document.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// The save formats of the preview. Each filter turns pages into the bytes of a file; the files are
+// written under a temporary name and renamed when complete.
+class ExportFilter {
+public:
+    virtual ~ExportFilter() = default;
+    virtual QString displayName() const = 0;
+    virtual QString extension() const = 0; // with its dot: ".pdf"
+    virtual QString defaultFileName() const { return {}; }
+    virtual bool available() const { return true; }
+    // Pages first..last, 1-based and inclusive (0 for all).
+    virtual QByteArray write(const ReportDocument& document, int first = 0, int last = 0) const = 0;
+};
+
+class ReportExportError : public std::runtime_error {
+public:
+    explicit ReportExportError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// Every filter, in the order the save dialog offers them, the unavailable ones included.
+const std::vector<std::unique_ptr<ExportFilter>>& exportFilters();
+// The available filter for an extension (".pdf", "pdf" or "RELATORIO.PDF"); null when there is none.
+const ExportFilter* findExportFilter(const QString& extensionOrPath);
+// Writes the document through the filter of the path's extension (or the given filter) into path.
+void exportReport(const ReportDocument& document, const QString& path, const ExportFilter* filter = nullptr,
+                  int first = 0, int last = 0); // throws ReportExportError
+// "Documento PDF (*.pdf);;..." for the available filters.
+QString exportFileDialogFilters();
+
+// Self-printing report file: the viewer program, the page stream, and a 15-byte trailer ("@SELF" in
+// UTF-16LE, a zero byte, the viewer's size as a 32-bit little-endian integer) by which the viewer finds
+// the pages.
+QByteArray selfPrintingTrailer(quint32 viewerSize);
+QByteArray selfPrintingFile(const QByteArray& viewer, const QByteArray& pageStream);
+// The viewer "Preview.exe" in the current folder, or else in the program's folder; empty when absent.
+QString selfPrintingViewer();
+
+// Dot-matrix text: pages laid on a character grid (condensed pitch, 6 lines an inch).
+enum class DotMatrixFamily { EpsonFx, EpsonEscP2 };
+QByteArray dotMatrixText(const ReportDocument& document, DotMatrixFamily family, int first = 0, int last = 0);

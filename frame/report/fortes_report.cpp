@@ -1,0 +1,83 @@
+#include "frame/report/fortes_report.h"
+
+#include "frame/app/current_values.h"
+#include "frame/data/connection.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString inscricaoCabecalho(int emptip, const QString& empcgm) {
+    QString prefix;
+    switch (emptip) {
+    case 0:
+        prefix = "Cnpj: ";
+        break;
+    case 1:
+        prefix = "Cei: ";
+        break;
+    case 2:
+        prefix = "Cpf: ";
+        break;
+    default:
+        break;
+    }
+    const QString text = prefix + empcgm;
+    return text.size() > 10 ? text : QString();
+}
+
+CabecalhoEmpresa lerCabecalhoEmpresa(Connection& conexao, int empresa) {
+    conexao.ensureTransaction();
+    QSqlQuery q(conexao.database());
+    q.prepare("select empnom, empeco, empcgm, emptip from emp where empcod=:emp ");
+    q.bindValue(":emp", empresa);
+    if (!q.exec()) throw DatabaseError(q.lastError().text());
+    CabecalhoEmpresa c;
+    if (q.next()) {
+        c.empnom = q.value(0).toString().trimmed();
+        c.empeco = q.value(1).toString().trimmed();
+        c.empcgm = q.value(2).toString().trimmed();
+        c.emptip = q.value(3).isNull() ? -1 : q.value(3).toInt();
+    }
+    return c;
+}
+
+Tffortes::Tffortes(Connection* conexao) : conexao_(conexao) {
+    const qreal w = page.contentWidth();
+    pageHeader.height = 49;
+    const QFont tahoma11 = reportFont("Tahoma", 11);
+    const QFont tahoma13 = reportFont("Tahoma", 13);
+    // First line: address at the left, name in the middle, registration number at the right.
+    pageHeader.computed(QRectF(0, 2, 200, 20), [this](const ReportRow&) { return empresas.empeco; })
+        .withFont(tahoma11);
+    pageHeader.computed(QRectF(200, 2, w - 400, 20), [this](const ReportRow&) { return empresas.empnom; })
+        .withFont(reportFont("Tahoma", 16))
+        .aligned(Qt::AlignCenter);
+    pageHeader
+        .computed(QRectF(w - 200, 2, 200, 20),
+                  [this](const ReportRow&) { return inscricaoCabecalho(empresas.emptip, empresas.empcgm); })
+        .withFont(tahoma11)
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
+    // Second line: month text, report name, page numbers.
+    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
+        .withFont(tahoma13);
+    pageHeader.computed(QRectF(200, 25, w - 400, 20), [this](const ReportRow&) { return nomedorelatorio; })
+        .withFont(tahoma13)
+        .aligned(Qt::AlignCenter);
+    pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
+    pageHeader.systemInfo(QRectF(w - 48, 25, 48, 20), SystemInfoKind::LastPageNumber, "/  ");
+    pageHeader.line(QLineF(0, 48, w, 48));
+}
+
+QString Tffortes::title() const {
+    const QString t = ReportLayout::title();
+    return t.isEmpty() ? nomedorelatorio : t;
+}
+
+void Tffortes::beforePrint() {
+    if (conexao_) empresas = lerCabecalhoEmpresa(*conexao_, atual().empresaatual);
+}
+
+void Tffortes::afterPrint() {
+    if (conexao_) empresas = CabecalhoEmpresa{};
+}

@@ -1,0 +1,28 @@
+#include "frame/report/report_data.h"
+
+TableSource::TableSource(QStringList columns) : columns_(std::move(columns)) {}
+
+void TableSource::addRow(const QStringList& values) {
+    QStringList row = values.mid(0, columns_.size());
+    while (row.size() < columns_.size())
+        row << QString();
+    rows_.push_back(row);
+}
+
+int TableSource::indexOf(const QString& column) const {
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_.at(i).compare(column, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString TableSource::value(int row, const QString& column) const {
+    const int c = indexOf(column);
+    if (c < 0 || row < 0 || row >= rowCount()) return QString();
+    return rows_[size_t(row)].at(c);
+}
+
+QString ReportRow::value(const QString& column) const {
+    for (const ReportRow* r = this; r != nullptr; r = r->master_.get())
+        if (r->isValid() && r->source_->hasColumn(column)) return r->source_->value(r->row_, column);
+    return QString();
+}

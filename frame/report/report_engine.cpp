@@ -1,0 +1,345 @@
+#include "frame/report/report_amount.h"
+#include "frame/report/report_document.h"
+
+#include <QDataStream>
+#include <QFontMetricsF>
+#include <QIODevice>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+struct Total {
+    ReportAmount sum;
+    qint64 count = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(ReportLayout& layout) : layout_(layout) {}
+
+    ReportDocument run() {
+        doc_.title = layout_.title();
+        doc_.landscape = layout_.page.landscape;
+        doc_.pageWidth = layout_.page.pageWidth();
+        doc_.pageHeight = layout_.page.pageHeight();
+        doc_.printedAt = QDateTime::currentDateTime();
+        const auto& source = layout_.data.source;
+        lastRow_ = ReportRow(source, 0, nullptr);
+        activate(layout_.summary);
+        startPage(lastRow_);
+        runLevel(layout_.data, source, nullptr);
+        place(layout_.summary, lastRow_);
+        endPage();
+        return std::move(doc_);
+    }
+
+private:
+    qreal limit() const {
+        return layout_.page.pageHeight() - layout_.page.bottomMargin - layout_.pageFooter.height;
+    }
+
+    void startPage(const ReportRow& row) {
+        doc_.pages.emplace_back();
+        y_ = layout_.page.topMargin;
+        activate(layout_.pageFooter);
+        putBand(layout_.pageHeader, row);
+        putBand(layout_.columnHeader, row);
+        fresh_ = true;
+    }
+
+    void endPage() {
+        const qreal top = limit();
+        if (y_ < top) y_ = top;
+        putBand(layout_.pageFooter, lastRow_);
+    }
+
+    void newPage(const ReportRow& row) {
+        endPage();
+        startPage(row);
+    }
+
+    void runLevel(const ReportLevel& level, const std::shared_ptr<const ReportDataSource>& source,
+                  const std::shared_ptr<const ReportRow>& master) {
+        const int n = source ? source->rowCount() : 0;
+        if (n == 0) return;
+        activate(level.footer);
+        place(level.header, ReportRow(source, 0, master));
+        std::vector<QString> keys(level.groups.size());
+        std::shared_ptr<const ReportRow> previous;
+        for (int i = 0; i < n; ++i) {
+            auto row = std::make_shared<const ReportRow>(source, i, master);
+            size_t first = 0;
+            if (previous) {
+                first = level.groups.size();
+                for (size_t g = 0; g < level.groups.size(); ++g)
+                    if (level.groups[g].key(*row) != keys[g]) {
+                        first = g;
+                        break;
+                    }
+                closeGroups(level, first, *previous);
+            }
+            for (size_t g = first; g < level.groups.size(); ++g) {
+                const ReportGroup& group = level.groups[g];
+                keys[g] = group.key(*row);
+                if (group.newPage && !fresh_) newPage(*row);
+                activate(group.footer);
+                place(group.header, *row);
+            }
+            lastRow_ = *row;
+            accumulate(*row);
+            place(level.detail, *row);
+            for (const ReportLevel& sub : level.subLevels)
+                runLevel(sub, sub.sourceFor ? sub.sourceFor(*row) : nullptr, row);
+            previous = row;
+            lastRow_ = *row;
+        }
+        closeGroups(level, 0, *previous);
+        place(level.footer, *previous);
+        deactivate(level.footer);
+    }
+
+    void closeGroups(const ReportLevel& level, size_t from, const ReportRow& row) {
+        for (size_t g = level.groups.size(); g-- > from;) {
+            place(level.groups[g].footer, row);
+            deactivate(level.groups[g].footer);
+        }
+    }
+
+    void activate(const ReportBand& band) {
+        for (const ReportElement& e : band.elements)
+            if (e.aggregate != Aggregate::None) {
+                totals_[&e] = Total{};
+                if (std::find(active_.begin(), active_.end(), &e) == active_.end()) active_.push_back(&e);
+            }
+    }
+
+    void deactivate(const ReportBand& band) {
+        std::erase_if(active_, [&](const ReportElement* e) {
+            return std::any_of(band.elements.begin(), band.elements.end(),
+                               [e](const ReportElement& b) { return &b == e; });
+        });
+    }
+
+    // A row counts in the totals of the columns its own source has (not its masters', which their own
+    // rows have counted already).
+    void accumulate(const ReportRow& row) {
+        for (const ReportElement* e : active_) {
+            if (!row.source()->hasColumn(e->column)) continue;
+            Total& t = totals_[e];
+            ++t.count;
+            if (e->aggregate != Aggregate::Sum) continue;
+            const QString text = row.source()->value(row.index(), e->column);
+            const auto amount = ReportAmount::parse(text);
+            if (!amount)
+                throw std::runtime_error(QString("Valor inválido na coluna %1 do relatório: \"%2\"")
+                                             .arg(e->column, text)
+                                             .toStdString());
+            t.sum += *amount;
+        }
+    }
+
+    bool visible(const ReportBand& band, const ReportRow& row) const {
+        return !band.isEmpty() && (!band.visibleWhen || band.visibleWhen(row));
+    }
+
+    void place(const ReportBand& band, const ReportRow& row) {
+        if (!visible(band, row)) return;
+        const qreal h = heightOf(band, row);
+        if (!fresh_ && y_ + h > limit()) newPage(row);
+        putBand(band, row);
+        fresh_ = false;
+    }
+
+    QString rawOf(const ReportElement& e, const ReportRow& row) const {
+        if (e.aggregate == Aggregate::Sum) {
+            auto it = totals_.find(&e);
+            return it == totals_.end() ? QString("0") : it->second.sum.toPlain(ReportAmount::scale);
+        }
+        if (e.aggregate == Aggregate::Count) {
+            auto it = totals_.find(&e);
+            return QString::number(it == totals_.end() ? 0 : it->second.count);
+        }
+        if (e.expression) return e.expression(row);
+        if (e.kind == ElementKind::Memo && e.column.isEmpty()) return e.text;
+        return row.value(e.column);
+    }
+
+    QString textOf(const ReportElement& e, const ReportRow& row) const {
+        switch (e.kind) {
+        case ElementKind::Label:
+            return e.text;
+        case ElementKind::Memo:
+            return rawOf(e, row);
+        case ElementKind::DataText:
+            return e.text + formatReportValue(rawOf(e, row), e.displayFormat);
+        case ElementKind::SystemInfo:
+            if (e.info == SystemInfoKind::Date) return e.text + doc_.printedAt.date().toString("dd/MM/yyyy");
+            if (e.info == SystemInfoKind::Time) return e.text + doc_.printedAt.time().toString("hh:mm:ss");
+            return e.text;
+        default:
+            return {};
+        }
+    }
+
+    static int flagsOf(const ReportElement& e) {
+        return int(e.alignment) | (e.wordWrap ? int(Qt::TextWordWrap) : 0);
+    }
+
+    qreal heightOf(const ReportBand& band, const ReportRow& row) const {
+        qreal h = band.height;
+        for (const ReportElement& e : band.elements) {
+            if (!e.stretch) continue;
+            const QFontMetricsF fm(e.font);
+            const QRectF need = fm.boundingRect(QRectF(0, 0, e.rect.width(), 1e6),
+                                                flagsOf(e) | Qt::TextWordWrap, textOf(e, row));
+            h = std::max(h, e.rect.top() + std::max(e.rect.height(), need.height()));
+        }
+        return h;
+    }
+
+    void putBand(const ReportBand& band, const ReportRow& row) {
+        if (!visible(band, row)) return;
+        const qreal h = heightOf(band, row);
+        const QPointF origin(layout_.page.leftMargin, y_);
+        const int serial = ++serial_;
+        RenderedPage& page = doc_.pages.back();
+        for (const ReportElement& e : band.elements) {
+            DrawOp op;
+            op.band = band.kind;
+            op.bandSerial = serial;
+            op.rect = e.rect.translated(origin);
+            op.font = e.font;
+            op.color = e.color;
+            op.penWidth = e.penWidth;
+            switch (e.kind) {
+            case ElementKind::Line:
+                op.kind = DrawOp::Line;
+                op.line = e.line.translated(origin);
+                break;
+            case ElementKind::Box:
+                op.kind = DrawOp::Box;
+                break;
+            case ElementKind::Image:
+                op.kind = DrawOp::Image;
+                op.image = e.image;
+                break;
+            default:
+                op.kind = DrawOp::Text;
+                op.text = textOf(e, row);
+                op.alignment = flagsOf(e) & ~int(Qt::TextWordWrap);
+                op.wordWrap = e.wordWrap;
+                op.clip = e.clip;
+                if (e.kind == ElementKind::SystemInfo &&
+                    (e.info == SystemInfoKind::PageNumber || e.info == SystemInfoKind::LastPageNumber)) {
+                    op.pageInfo = true;
+                    op.info = e.info;
+                }
+                if (e.kind == ElementKind::DataText) {
+                    op.rawValue = rawOf(e, row);
+                    op.numeric = e.aggregate != Aggregate::None || isNumericFormat(e.displayFormat);
+                }
+                if (e.stretch) op.rect.setHeight(h - e.rect.top());
+                break;
+            }
+            page.ops.push_back(std::move(op));
+        }
+        y_ += h;
+    }
+
+    ReportLayout& layout_;
+    ReportDocument doc_;
+    qreal y_ = 0;
+    bool fresh_ = true;
+    int serial_ = 0;
+    ReportRow lastRow_;
+    std::map<const ReportElement*, Total> totals_;
+    std::vector<const ReportElement*> active_;
+};
+
+} // namespace
+
+ReportDocument renderReport(ReportLayout& layout) {
+    layout.beforePrint();
+    struct After {
+        ReportLayout& l;
+        ~After() { l.afterPrint(); }
+    } after{layout};
+    return Engine(layout).run();
+}
+
+QString ReportDocument::textOf(const DrawOp& op, int pageIndex) const {
+    if (!op.pageInfo) return op.text;
+    return op.text + QString::number(op.info == SystemInfoKind::PageNumber ? pageIndex + 1 : pageCount());
+}
+
+QString ReportDocument::pageText(int pageIndex) const {
+    std::vector<const DrawOp*> texts;
+    for (const DrawOp& op : pages.at(size_t(pageIndex)).ops)
+        if (op.kind == DrawOp::Text) texts.push_back(&op);
+    std::stable_sort(texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) {
+        if (qAbs(a->rect.top() - b->rect.top()) > 2) return a->rect.top() < b->rect.top();
+        return a->rect.left() < b->rect.left();
+    });
+    QStringList lines;
+    for (const DrawOp* op : texts)
+        lines << textOf(*op, pageIndex);
+    return lines.join('\n');
+}
+
+namespace {
+constexpr quint32 pageStreamMagic = 0x52565047; // "RVPG"
+constexpr quint16 pageStreamVersion = 1;
+} // namespace
+
+QByteArray ReportDocument::toPageStream() const {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << pageStreamMagic << pageStreamVersion << title << pageWidth << pageHeight << landscape << printedAt
+        << quint32(pages.size());
+    for (const RenderedPage& page : pages) {
+        out << quint32(page.ops.size());
+        for (const DrawOp& op : page.ops)
+            out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info)
+                << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << op.penWidth
+                << op.image << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric;
+    }
+    return bytes;
+}
+
+ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint16 version = 0;
+    in >> magic >> version;
+    if (magic != pageStreamMagic || version != pageStreamVersion)
+        throw std::runtime_error("Arquivo de páginas de relatório inválido");
+    ReportDocument doc;
+    quint32 pageCount = 0;
+    in >> doc.title >> doc.pageWidth >> doc.pageHeight >> doc.landscape >> doc.printedAt >> pageCount;
+    for (quint32 p = 0; p < pageCount && in.status() == QDataStream::Ok; ++p) {
+        RenderedPage page;
+        quint32 opCount = 0;
+        in >> opCount;
+        for (quint32 i = 0; i < opCount && in.status() == QDataStream::Ok; ++i) {
+            DrawOp op;
+            qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0;
+            in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
+                alignment >> op.wordWrap >> op.clip >> op.penWidth >> op.image >> band >> serial >>
+                op.rawValue >> op.numeric;
+            op.kind = DrawOp::Kind(kind);
+            op.info = SystemInfoKind(info);
+            op.alignment = alignment;
+            op.band = BandKind(band);
+            op.bandSerial = serial;
+            page.ops.push_back(std::move(op));
+        }
+        doc.pages.push_back(std::move(page));
+    }
+    if (in.status() != QDataStream::Ok)
+        throw std::runtime_error("Arquivo de páginas de relatório incompleto");
+    return doc;
+}

@@ -1,0 +1,175 @@
+#pragma once
+#include "frame/report/report_data.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+
+// A banded layout: a page with bands of elements, laid out over data sources. All measures are pixels
+// at 96 dpi; element rectangles are relative to their band.
+
+enum class BandKind {
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    LevelFooter,
+    Summary,
+    PageFooter
+};
+enum class ElementKind { Label, DataText, SystemInfo, Line, Box, Image, Memo };
+enum class SystemInfoKind { PageNumber, LastPageNumber, Date, Time };
+enum class Aggregate { None, Sum, Count };
+
+using RowText = std::function<QString(const ReportRow&)>;
+using RowTest = std::function<bool(const ReportRow&)>;
+
+// Default report font: black Arial, 13 pixels.
+QFont reportFont(const QString& family = "Arial", int pixelSize = 13, bool bold = false);
+
+struct ReportElement {
+    ElementKind kind = ElementKind::Label;
+    QRectF rect;
+    QLineF line;           // lines, relative to the band
+    QString text;          // label and memo text; the prefix of data texts and system info
+    QString column;        // data-bound texts
+    RowText expression;    // computed text (instead of a column)
+    QString displayFormat; // see formatReportValue
+    SystemInfoKind info = SystemInfoKind::PageNumber;
+    Aggregate aggregate = Aggregate::None;
+    QFont font = reportFont();
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = false;
+    bool clip = true;     // text outside the rectangle is cut off
+    bool stretch = false; // a memo grows its band to fit its text
+    qreal penWidth = 1;
+    QImage image;
+
+    ReportElement& withFont(const QFont& f) {
+        font = f;
+        return *this;
+    }
+    ReportElement& aligned(Qt::Alignment a) {
+        alignment = a;
+        return *this;
+    }
+    ReportElement& wrapped(bool on = true) {
+        wordWrap = on;
+        return *this;
+    }
+    ReportElement& clipped(bool on = true) {
+        clip = on;
+        return *this;
+    }
+    ReportElement& stretching(bool on = true) {
+        stretch = on;
+        wordWrap = on || wordWrap;
+        return *this;
+    }
+    ReportElement& formatted(const QString& format) {
+        displayFormat = format;
+        return *this;
+    }
+    ReportElement& prefixed(const QString& prefix) {
+        text = prefix;
+        return *this;
+    }
+};
+
+class ReportBand {
+public:
+    explicit ReportBand(BandKind kind = BandKind::Detail, qreal height = 0) : kind(kind), height(height) {}
+
+    BandKind kind;
+    qreal height;
+    RowTest visibleWhen; // hidden for the rows where it answers false
+    std::deque<ReportElement> elements;
+
+    bool isEmpty() const { return height <= 0 && elements.empty(); }
+
+    // Element builders; the returned reference stays valid while the band lives.
+    ReportElement& label(const QRectF& rect, const QString& text);
+    ReportElement& field(const QRectF& rect, const QString& column, const QString& format = {});
+    ReportElement& computed(const QRectF& rect, RowText expression);
+    ReportElement& sum(const QRectF& rect, const QString& column, const QString& format = "#,##0.00");
+    ReportElement& count(const QRectF& rect, const QString& column);
+    ReportElement& systemInfo(const QRectF& rect, SystemInfoKind info, const QString& prefix = {});
+    ReportElement& line(const QLineF& line, qreal penWidth = 1);
+    ReportElement& box(const QRectF& rect, qreal penWidth = 1);
+    ReportElement& image(const QRectF& rect, const QImage& image);
+    ReportElement& memo(const QRectF& rect, const QString& text);
+    ReportElement& memoField(const QRectF& rect, const QString& column);
+};
+
+// Rows sharing a key are printed between the group's header and footer; footers may sum columns.
+struct ReportGroup {
+    RowText key;
+    ReportBand header{BandKind::GroupHeader};
+    ReportBand footer{BandKind::GroupFooter};
+    bool newPage = false; // each group starts on a page of its own
+};
+
+// One level of data: its rows with their groups and detail band; sub-levels print after each detail row
+// over the rows that their source function gives for it (a detail within a detail).
+struct ReportLevel {
+    std::shared_ptr<const ReportDataSource> source;                                     // the top level
+    std::function<std::shared_ptr<const ReportDataSource>(const ReportRow&)> sourceFor; // sub-levels
+    std::deque<ReportGroup> groups;                                                     // outermost first
+    ReportBand header{BandKind::ColumnHeader};
+    ReportBand detail{BandKind::Detail};
+    ReportBand footer{BandKind::LevelFooter};
+
+    ReportGroup& addGroup(const QString& keyColumn);
+    ReportGroup& addGroup(RowText key);
+    ReportLevel&
+    addSubLevel(std::function<std::shared_ptr<const ReportDataSource>(const ReportRow&)> sourceFor);
+    std::list<ReportLevel> subLevels;
+};
+
+struct PageSetup {
+    qreal width = 794; // A4 at 96 dpi
+    qreal height = 1123;
+    bool landscape = false;
+    qreal leftMargin = 38, topMargin = 38, rightMargin = 38, bottomMargin = 38;
+
+    qreal pageWidth() const { return landscape ? height : width; }
+    qreal pageHeight() const { return landscape ? width : height; }
+    qreal contentWidth() const { return pageWidth() - leftMargin - rightMargin; }
+};
+
+// A report layout. Derived layouts add their bands in the constructor and may prepare their data in
+// beforePrint() (run before every rendering) and release it in afterPrint().
+class ReportLayout {
+public:
+    ReportLayout();
+    virtual ~ReportLayout() = default;
+    ReportLayout(const ReportLayout&) = delete;
+    ReportLayout& operator=(const ReportLayout&) = delete;
+
+    virtual QString title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
+    virtual void beforePrint() {}
+    virtual void afterPrint() {}
+
+    PageSetup page;
+    ReportBand pageHeader{BandKind::PageHeader};
+    ReportBand columnHeader{BandKind::ColumnHeader}; // under the page header of every page
+    ReportLevel data;
+    ReportBand summary{BandKind::Summary};
+    ReportBand pageFooter{BandKind::PageFooter}; // may sum the columns of its page
+
+    void setSource(std::shared_ptr<const ReportDataSource> source) { data.source = std::move(source); }
+
+private:
+    QString title_;
+};

@@ -1,0 +1,96 @@
+#include "frame/report/report_renderer.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+void paintReportPage(QPainter& painter, const ReportDocument& document, int pageIndex) {
+    const RenderedPage& page = document.pages.at(size_t(pageIndex));
+    for (const DrawOp& op : page.ops) {
+        painter.save();
+        switch (op.kind) {
+        case DrawOp::Text: {
+            painter.setFont(op.font);
+            painter.setPen(op.color);
+            const int flags = op.alignment | (op.wordWrap ? Qt::TextWordWrap : 0);
+            if (op.clip) painter.setClipRect(op.rect.adjusted(0, 0, 1, 1));
+            painter.drawText(op.rect, flags, document.textOf(op, pageIndex));
+            break;
+        }
+        case DrawOp::Line:
+            painter.setPen(QPen(op.color, op.penWidth));
+            painter.drawLine(op.line);
+            break;
+        case DrawOp::Box:
+            painter.setPen(QPen(op.color, op.penWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(op.rect);
+            break;
+        case DrawOp::Image:
+            painter.drawImage(op.rect, op.image);
+            break;
+        }
+        painter.restore();
+    }
+}
+
+QImage reportPageImage(const ReportDocument& document, int pageIndex, qreal zoom) {
+    QImage image(QSize(qRound(document.pageWidth * zoom), qRound(document.pageHeight * zoom)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(zoom, zoom);
+    paintReportPage(painter, document, pageIndex);
+    return image;
+}
+
+void printReport(const ReportDocument& document, QPagedPaintDevice& device, int first, int last) {
+    if (document.pageCount() == 0) return;
+    if (first <= 0) first = 1;
+    if (last <= 0 || last > document.pageCount()) last = document.pageCount();
+    device.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&device)) throw std::runtime_error("Não foi possível iniciar a impressão");
+    for (int p = first; p <= last; ++p) {
+        if (p > first) device.newPage();
+        // Map the page's 96-dpi pixels onto the whole paper, whatever the device's resolution.
+        const QRect paper = painter.viewport();
+        painter.setWindow(0, 0, qRound(document.pageWidth), qRound(document.pageHeight));
+        painter.setViewport(paper);
+        paintReportPage(painter, document, p - 1);
+    }
+    painter.end();
+}
+
+QByteArray reportPdf(const ReportDocument& document) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator("Remvara - relatórios");
+        writer.setTitle(document.title);
+        writer.setResolution(96);
+        const QPageSize size(QSizeF(document.landscape ? document.pageHeight : document.pageWidth,
+                                    document.landscape ? document.pageWidth : document.pageHeight) /
+                                 96.0,
+                             QPageSize::Inch, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size,
+                                         document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        if (document.pageCount() == 0) return {};
+        QPainter painter;
+        if (!painter.begin(&writer)) throw std::runtime_error("Não foi possível gerar o documento PDF");
+        for (int p = 0; p < document.pageCount(); ++p) {
+            if (p > 0) writer.newPage();
+            painter.setWindow(0, 0, qRound(document.pageWidth), qRound(document.pageHeight));
+            painter.setViewport(painter.viewport());
+            paintReportPage(painter, document, p);
+        }
+        painter.end();
+    }
+    return bytes;
+}

@@ -1,0 +1,75 @@
+#include "frame/report/fortes_report.h"
+
+#include "frame/app/current_values.h"
+#include "frame/data/connection.h"
+#include "frame/report/report_document.h"
+#include "tests/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Tffortes, RegistrationPrefixByKindPrintedOnlyWhenLongerThanTenCharacters) {
+    struct Case {
+        int emptip;
+        QString number, shown;
+    };
+    const Case cases[] = {{0, "12345678000195", "Cnpj: 12345678000195"},
+                          {1, "123456789012", "Cei: 123456789012"},
+                          {2, "12345678901", "Cpf: 12345678901"},
+                          {1, "", ""},
+                          {0, "1234", ""}, // "Cnpj: 1234" has 10 characters
+                          {0, "12345", "Cnpj: 12345"},
+                          {5, "12345678901", "12345678901"},
+                          {5, "1234567890", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(inscricaoCabecalho(c.emptip, c.number), c.shown)
+            << c.emptip << " " << c.number.toStdString();
+}
+
+TEST(Tffortes, HeaderCarriesMonthNameAndPageNumbers) {
+    Tffortes layout;
+    EXPECT_EQ(layout.caption, "  IMPRESSÃO");
+    EXPECT_EQ(layout.title().toStdString(), "IMPRESSÃO DE RELATORIO");
+    layout.empresas = {"PREFEITURA MODELO", "PRACA CENTRAL, 1", "123456789012", 1};
+    layout.mesextenso = "NOVEMBRO/2018";
+    layout.nomedorelatorio = "RELAÇÃO DE TURNOS";
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(d.title, "RELAÇÃO DE TURNOS");
+    EXPECT_EQ(d.pageText(0).split('\n'),
+              QStringList({"PRACA CENTRAL, 1", "PREFEITURA MODELO", "Cei: 123456789012", "NOVEMBRO/2018",
+                           "RELAÇÃO DE TURNOS", "Página:   1", "/  1"}));
+    const DrawOp& name = d.pages[0].ops[1];
+    EXPECT_EQ(name.font.family(), "Tahoma");
+    EXPECT_EQ(name.font.pixelSize(), 16);
+    EXPECT_TRUE(name.alignment & Qt::AlignHCenter);
+}
+
+TEST(Tffortes, ReadsTheCurrentEstablishmentBeforePrinting) {
+    TempDatabase db;
+    if (db.scalar("select count(*) from rdb$relations where rdb$relation_name = 'EMP'") == "0")
+        db.exec(
+            "create table emp (empcod integer not null primary key, empnom varchar(60), empeco varchar(100), "
+            "empcgm varchar(20), emptip smallint)");
+    db.exec("insert into emp (empcod, empnom, empeco, empcgm, emptip) values "
+            "(7, 'OBRA CENTRO', 'AV. BRASIL, 500', '123456789012', 1)");
+    db.exec(
+        "insert into emp (empcod, empnom, empeco, empcgm, emptip) values (8, 'SEM NUMERO', 'RUA A', '', 1)");
+    Connection zco("fortes-test");
+    zco.open(db.settings());
+    limparValoresAtuais();
+
+    atual().empresaatual = 7;
+    Tffortes layout(&zco);
+    ReportDocument d = renderReport(layout);
+    EXPECT_TRUE(d.pageText(0).startsWith("AV. BRASIL, 500\nOBRA CENTRO\nCei: 123456789012\n"));
+    EXPECT_TRUE(layout.empresas.empnom.isEmpty()) << "closed after printing";
+
+    atual().empresaatual = 8;
+    d = renderReport(layout);
+    EXPECT_TRUE(d.pageText(0).startsWith("RUA A\nSEM NUMERO\n\n")) << d.pageText(0).toStdString();
+    limparValoresAtuais();
+}
+
+} // namespace

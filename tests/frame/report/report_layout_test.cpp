@@ -1,0 +1,190 @@
+#include "frame/report/report_amount.h"
+#include "frame/report/report_document.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<TableSource> rows(const QStringList& columns, const std::vector<QStringList>& values) {
+    auto t = std::make_shared<TableSource>(columns);
+    for (const QStringList& v : values)
+        t->addRow(v);
+    return t;
+}
+
+QStringList textsOf(const ReportDocument& d, BandKind band) {
+    QStringList out;
+    for (int p = 0; p < d.pageCount(); ++p)
+        for (const DrawOp& op : d.pages[size_t(p)].ops)
+            if (op.kind == DrawOp::Text && op.band == band) out << d.textOf(op, p);
+    return out;
+}
+
+TEST(ReportAmount, ParsesDecimalTextExactly) {
+    struct Case {
+        QString text;
+        std::optional<qint64> units;
+    };
+    const Case cases[] = {
+        {"1234.5600", 12345600}, {"-0.5", -5000},  {"1234,56", 12345600}, {"", 0},
+        {"0.00005", 1},          {"-0.00005", -1}, {"12a", std::nullopt}, {"1.2.3", std::nullopt},
+        {"-", std::nullopt},     {".5", 5000}};
+    for (const Case& c : cases) {
+        const auto a = ReportAmount::parse(c.text);
+        ASSERT_EQ(a.has_value(), c.units.has_value()) << c.text.toStdString();
+        if (a) {
+            EXPECT_EQ(a->units(), *c.units) << c.text.toStdString();
+        }
+    }
+    // Ten thousand times 0.1 is 1000 exactly, as a binary fraction sum would not be.
+    ReportAmount sum;
+    for (int i = 0; i < 10000; ++i)
+        sum += *ReportAmount::parse("0.1000");
+    EXPECT_EQ(sum.toPlain(4), "1000.0000");
+}
+
+TEST(ReportAmount, DisplayFormats) {
+    struct Case {
+        QString value, format, shown;
+    };
+    const Case cases[] = {{"1234567.8950", "#,##0.00", "1.234.567,90"},
+                          {"-1234.5", "#,##0.00", "-1.234,50"},
+                          {"-0.001", "#,##0.00", "0,00"},
+                          {"7", "00000", "00007"},
+                          {"12.5", "0.0000", "12,5000"},
+                          {"", "#,##0.00", ""},
+                          {"ABC", "#,##0.00", "ABC"},
+                          {"2018-11-05", "dd/MM/yyyy", "05/11/2018"},
+                          {"1899-12-30", "dd/MM/yyyy", ""},
+                          {"texto", "", "texto"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(formatReportValue(c.value, c.format), c.shown)
+            << c.value.toStdString() << " " << c.format.toStdString();
+}
+
+TEST(ReportEngine, HiddenBandsAndWrappedMemoGrowingItsBand) {
+    ReportLayout layout;
+    layout.setSource(rows({"nome", "ativo", "obs"}, {{"ANA", "1", "curta"},
+                                                     {"BETO", "0", ""},
+                                                     {"CAIO", "1", QString("palavra ").repeated(80)},
+                                                     {"DINA", "1", "fim"}}));
+    layout.data.detail.height = 16;
+    layout.data.detail.visibleWhen = [](const ReportRow& r) { return r.value("ativo") == "1"; };
+    layout.data.detail.field(QRectF(0, 0, 100, 16), "nome");
+    layout.data.detail.memoField(QRectF(100, 0, 300, 16), "obs").stretching();
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 1);
+    std::map<QString, qreal> top;
+    for (const DrawOp& op : d.pages[0].ops)
+        if (op.kind == DrawOp::Text && op.rect.left() < 100) top[op.text] = op.rect.top();
+    EXPECT_EQ(top.count("BETO"), 0u);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_DOUBLE_EQ(top["CAIO"] - top["ANA"], 16);
+    EXPECT_GT(top["DINA"] - top["CAIO"], 16 * 4) << "the long memo pushes the next row down";
+}
+
+TEST(ReportEngine, DetailWithinDetailSumsTheSubRowsIntoTheMasterGroups) {
+    auto workers =
+        rows({"setor", "codigo", "nome"}, {{"A", "1", "ANA"}, {"A", "2", "BETO"}, {"B", "3", "CAIO"}});
+    std::map<QString, std::shared_ptr<TableSource>> items;
+    items["1"] = rows({"item", "valor"}, {{"SALARIO", "1000.0000"}, {"INSS", "-75.5000"}});
+    items["2"] = rows({"item", "valor"}, {{"SALARIO", "2000.1000"}});
+    items["3"] = rows({"item", "valor"}, {});
+    ReportLayout layout;
+    layout.setSource(workers);
+    ReportGroup& g = layout.data.addGroup("setor");
+    g.footer.height = 16;
+    g.footer.sum(QRectF(0, 0, 200, 16), "valor").prefixed("SETOR ");
+    layout.data.detail.height = 16;
+    layout.data.detail.field(QRectF(0, 0, 200, 16), "nome");
+    ReportLevel& sub =
+        layout.data.addSubLevel([&](const ReportRow& r) { return items.at(r.value("codigo")); });
+    sub.detail.height = 16;
+    sub.detail.computed(QRectF(20, 0, 300, 16),
+                        [](const ReportRow& r) { return r.value("nome") + " " + r.value("item"); });
+    sub.footer.height = 16;
+    sub.footer.sum(QRectF(0, 0, 200, 16), "valor").prefixed("LIQUIDO ");
+    layout.summary.height = 16;
+    layout.summary.sum(QRectF(0, 0, 200, 16), "valor").prefixed("GERAL ");
+
+    const ReportDocument d = renderReport(layout);
+    EXPECT_EQ(d.pageText(0).split('\n'),
+              QStringList({"ANA", "ANA SALARIO", "ANA INSS", "LIQUIDO 924,50", "BETO", "BETO SALARIO",
+                           "LIQUIDO 2.000,10", "SETOR 2.924,60", "CAIO", "SETOR 0,00", "GERAL 2.924,60"}));
+}
+
+TEST(ReportEngine, GroupOnNewPageAndPageFooterTotalsPerPage) {
+    auto t = std::make_shared<TableSource>(QStringList{"grupo", "valor"});
+    for (int i = 0; i < 6; ++i)
+        t->addRow({i < 3 ? "X" : "Y", "1.0000"});
+    ReportLayout layout;
+    layout.setSource(t);
+    layout.pageHeader.height = 20;
+    layout.pageHeader.field(QRectF(0, 0, 200, 20), "grupo").prefixed("Grupo ");
+    ReportGroup& g = layout.data.addGroup("grupo");
+    g.newPage = true;
+    layout.data.detail.height = 16;
+    layout.data.detail.field(QRectF(0, 0, 100, 16), "valor", "0.00");
+    layout.pageFooter.height = 16;
+    layout.pageFooter.sum(QRectF(0, 0, 200, 16), "valor").prefixed("Soma da página ");
+    layout.pageFooter.systemInfo(QRectF(300, 0, 100, 16), SystemInfoKind::PageNumber, "Pág. ");
+    layout.pageFooter.systemInfo(QRectF(400, 0, 100, 16), SystemInfoKind::LastPageNumber, "de ");
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_EQ(textsOf(d, BandKind::PageHeader), QStringList({"Grupo X", "Grupo Y"}));
+    EXPECT_EQ(textsOf(d, BandKind::PageFooter), QStringList({"Soma da página 3,00", "Pág. 1", "de 2",
+                                                             "Soma da página 3,00", "Pág. 2", "de 2"}));
+    for (const DrawOp& op : d.pages[1].ops)
+        if (op.band == BandKind::PageFooter) {
+            EXPECT_NEAR(op.rect.bottom(), 1123 - 38, 0.5) << "footer at the bottom";
+        }
+}
+
+TEST(ReportEngine, EmptySourceStillPrintsOnePageWithZeroTotals) {
+    ReportLayout layout;
+    layout.setSource(std::make_shared<TableSource>(QStringList{"valor"}));
+    layout.pageHeader.height = 20;
+    layout.pageHeader.label(QRectF(0, 0, 100, 20), "TITULO");
+    layout.summary.height = 16;
+    layout.summary.sum(QRectF(0, 0, 100, 16), "valor");
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(d.pageText(0), "TITULO\n0,00");
+}
+
+TEST(ReportEngine, AnAmountThatIsNotANumberStopsTheReport) {
+    ReportLayout layout;
+    layout.setSource(rows({"valor"}, {{"10.00"}, {"dez"}}));
+    layout.summary.height = 16;
+    layout.summary.sum(QRectF(0, 0, 100, 16), "valor");
+    try {
+        renderReport(layout);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf("coluna valor"), -1) << e.what();
+    }
+}
+
+TEST(ReportEngine, PageStreamKeepsEveryPage) {
+    ReportLayout layout;
+    auto t = std::make_shared<TableSource>(QStringList{"n"});
+    for (int i = 0; i < 150; ++i)
+        t->addRow({QString::number(i)});
+    layout.setSource(t);
+    layout.setTitle("TESTE");
+    layout.data.detail.height = 16;
+    layout.data.detail.field(QRectF(0, 0, 100, 16), "n");
+    layout.data.detail.box(QRectF(0, 0, 100, 16));
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 3);
+    const ReportDocument back = ReportDocument::fromPageStream(d.toPageStream());
+    EXPECT_EQ(back.title, "TESTE");
+    ASSERT_EQ(back.pageCount(), 3);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(back.pageText(p), d.pageText(p));
+    EXPECT_EQ(back.pages[2].ops.back().kind, DrawOp::Box);
+    EXPECT_THROW(ReportDocument::fromPageStream(d.toPageStream().left(200)), std::runtime_error);
+    EXPECT_THROW(ReportDocument::fromPageStream("lixo"), std::runtime_error);
+}
+
+} // namespace

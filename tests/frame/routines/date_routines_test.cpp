@@ -10,6 +10,10 @@ struct MonthCase {
     QDate ultimo;
 };
 
+void PrintTo(const MonthCase& c, std::ostream* os) {
+    *os << dataiso(c.data).toStdString();
+}
+
 class MonthBounds : public ::testing::TestWithParam<MonthCase> {};
 
 TEST_P(MonthBounds, FirstAndLastDayOfTheMonth) {
@@ -65,12 +69,14 @@ TEST(DateRoutines, PreviousWorkingDay) {
         {QDate(2024, 6, 2), QDate(2024, 5, 31)},  // Sunday into the month before
         {QDate(2022, 1, 1), QDate(2021, 12, 31)}, // Saturday into the year before
     };
-    for (const auto& c : casos) EXPECT_EQ(diautilanterior(c.data), c.esperado) << dataiso(c.data).toStdString();
+    for (const auto& c : casos)
+        EXPECT_EQ(diautilanterior(c.data), c.esperado) << dataiso(c.data).toStdString();
 }
 
 TEST(DateRoutines, MonthNamesAreCentredInNineCharacters) {
-    const char* esperados[12] = {" JANEIRO ", "FEVEREIRO", "  MARCO  ", "  ABRIL  ", "  MAIO   ", "  JUNHO  ",
-                                 "  JULHO  ", " AGOSTO  ", "SETEMBRO ", " OUTUBRO ", "NOVEMBRO ", "DEZEMBRO "};
+    const char* esperados[12] = {" JANEIRO ", "FEVEREIRO", "  MARCO  ", "  ABRIL  ",
+                                 "  MAIO   ", "  JUNHO  ", "  JULHO  ", " AGOSTO  ",
+                                 "SETEMBRO ", " OUTUBRO ", "NOVEMBRO ", "DEZEMBRO "};
     for (int mes = 1; mes <= 12; ++mes) {
         const QString nome = nomedomes(QDate(2018, mes, 28));
         EXPECT_EQ(nome, QString::fromLatin1(esperados[mes - 1]));

@@ -7,14 +7,25 @@
 
 namespace {
 
+// Amounts never pass through binary floating point: a double argument must not compile.
+template <typename T>
+concept escritoemtexto = requires(T v) {
+    numerocomzeros(3, 0, v);
+    valorcomzeros(15, v);
+    valorcomponto(v);
+    valorsemmilhar(v);
+};
+static_assert(escritoemtexto<int> && escritoemtexto<qint64> && escritoemtexto<QString>);
+static_assert(!escritoemtexto<double> && !escritoemtexto<float>);
+
 TEST(NumberRoutines, NumerocomzerosWholeNumbers) {
     struct {
         int largura, decimais;
         qint64 valor;
         const char* esperado;
     } casos[] = {
-        {3, 0, 5, "005"},   {2, 0, 2024, "2024"}, {4, 0, 2024, "2024"}, {5, 0, 0, "00000"},
-        {5, 0, -3, "000-3"}, {0, 0, 7, "7"},       {6, 2, 5, "005.00"}, {-1, 0, 12, "12"},
+        {3, 0, 5, "005"},    {2, 0, 2024, "2024"}, {4, 0, 2024, "2024"}, {5, 0, 0, "00000"},
+        {5, 0, -3, "000-3"}, {0, 0, 7, "7"},       {6, 2, 5, "005.00"},  {-1, 0, 12, "12"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(numerocomzeros(c.largura, c.decimais, c.valor), c.esperado)
@@ -28,14 +39,14 @@ TEST(NumberRoutines, NumerocomzerosDecimalTextRoundsExactly) {
         const char* esperado;
     } casos[] = {
         {3, 0, "5", "005"},
-        {3, 0, "4.5", "005"},     // half away from zero
+        {3, 0, "4.5", "005"}, // half away from zero
         {3, 0, "4.49", "004"},
         {5, 0, "-2.5", "000-3"},
         {6, 2, "1.005", "001.01"}, // a binary double would give 1.00
         {6, 2, "1,5", "001.50"},
         {4, 2, "99.999", "100.00"},
         {2, 0, " 12 ", "12"},
-        {3, 0, "-0.4", "000"},     // no minus sign on a zero
+        {3, 0, "-0.4", "000"}, // no minus sign on a zero
         {8, 3, "+12.3456", "0012.346"},
         {1, 0, ".9", "1"},
     };
@@ -73,11 +84,14 @@ TEST(NumberRoutines, Valorcomponto) {
         const char* valor;
         const char* esperado;
     } casos[] = {
-        {"1234.5", "1234.50"}, {"0.5", ".50"},      {"0,45", ".45"},        {"0", ".00"},
-        {"0.004", ".00"},      {"0.005", ".01"},    {"1234.5678", "1234.57"}, {"-0.5", "-.50"},
-        {"-12.3", "-12.30"},   {"1000000", "1000000.00"},
+        {"1234.5", "1234.50"},    {"0.5", ".50"},
+        {"0,45", ".45"},          {"0", ".00"},
+        {"0.004", ".00"},         {"0.005", ".01"},
+        {"1234.5678", "1234.57"}, {"-0.5", "-.50"},
+        {"-12.3", "-12.30"},      {"1000000", "1000000.00"},
     };
-    for (const auto& c : casos) EXPECT_EQ(valorcomponto(QString(c.valor)), c.esperado) << c.valor;
+    for (const auto& c : casos)
+        EXPECT_EQ(valorcomponto(QString(c.valor)), c.esperado) << c.valor;
     EXPECT_EQ(valorcomponto(123450), "1234.50");
     EXPECT_EQ(valorcomponto(50), ".50");
     EXPECT_EQ(valorcomponto(0), ".00");
@@ -89,10 +103,11 @@ TEST(NumberRoutines, Valorsemmilhar) {
         const char* valor;
         const char* esperado;
     } casos[] = {
-        {"1234.56", "1234.56"}, {"0.5", "0.50"},     {"1234567.891", "1234567.89"},
+        {"1234.56", "1234.56"}, {"0.5", "0.50"},    {"1234567.891", "1234567.89"},
         {"-0.5", "-0.50"},      {"-0.001", "0.00"}, {"7", "7.00"},
     };
-    for (const auto& c : casos) EXPECT_EQ(valorsemmilhar(QString(c.valor)), c.esperado) << c.valor;
+    for (const auto& c : casos)
+        EXPECT_EQ(valorsemmilhar(QString(c.valor)), c.esperado) << c.valor;
     EXPECT_EQ(valorsemmilhar(123456), "1234.56");
     EXPECT_EQ(valorsemmilhar(50), "0.50");
     EXPECT_EQ(valorsemmilhar(-100), "-1.00");

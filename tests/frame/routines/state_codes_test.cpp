@@ -5,9 +5,10 @@
 namespace {
 
 TEST(StateCodes, TableOrderAndRoundTrip) {
-    const QStringList esperadas = QString("AC AL AM AP BA CE DF ES FN GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS "
-                                          "SC SE SP TO")
-                                      .split(' ');
+    const QStringList esperadas =
+        QString("AC AL AM AP BA CE DF ES FN GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS "
+                "SC SE SP TO")
+            .split(' ');
     ASSERT_EQ(esperadas.size(), 28);
     for (int i = 0; i < 28; ++i) {
         EXPECT_EQ(siglauf(i), esperadas[i]);

@@ -20,11 +20,14 @@ namespace {
 TEST(DocumentModels, PathsOfTheModels) {
     const QString pasta = QCoreApplication::applicationDirPath() + "/";
     const std::pair<int, const char*> modelos[] = {
-        {0, "EXPERIENCIA.RTF"}, {1, "TEMPORARIO.RTF"},  {2, "DEPENDENTES.RTF"},      {3, "RESPONSABILIDADE.RTF"},
-        {4, "CARTEIRA.RTF"},    {5, "INDENIZADO.RTF"},  {6, "TRABALHADO.RTF"},       {7, "PRORROGACAO.RTF"},
-        {8, "TRANSPORTE.RTF"},  {9, "NAOBENEFICIARIO.RTF"}, {12, "COMPENSACAO.RTF"}, {16, "PEDIDO.RTF"}};
-    for (const auto& [tipo, arquivo] : modelos) EXPECT_EQ(modelortf(tipo), pasta + arquivo) << tipo;
-    for (int tipo : {-1, 10, 11, 13, 14, 15, 17}) EXPECT_EQ(modelortf(tipo), "") << tipo;
+        {0, "EXPERIENCIA.RTF"},      {1, "TEMPORARIO.RTF"},   {2, "DEPENDENTES.RTF"},
+        {3, "RESPONSABILIDADE.RTF"}, {4, "CARTEIRA.RTF"},     {5, "INDENIZADO.RTF"},
+        {6, "TRABALHADO.RTF"},       {7, "PRORROGACAO.RTF"},  {8, "TRANSPORTE.RTF"},
+        {9, "NAOBENEFICIARIO.RTF"},  {12, "COMPENSACAO.RTF"}, {16, "PEDIDO.RTF"}};
+    for (const auto& [tipo, arquivo] : modelos)
+        EXPECT_EQ(modelortf(tipo), pasta + arquivo) << tipo;
+    for (int tipo : {-1, 10, 11, 13, 14, 15, 17})
+        EXPECT_EQ(modelortf(tipo), "") << tipo;
 }
 
 TEST(WindowRoutines, WindowsVersionNames) {
@@ -34,19 +37,28 @@ TEST(WindowRoutines, WindowsVersionNames) {
         int maior, menor;
         const char* nome;
     } casos[] = {
-        {P::Windows9x, 4, 0, "Windows 95"},      {P::Windows9x, 4, 10, "Windows 98"},
-        {P::Windows9x, 4, 89, "Windows 98"},     {P::Windows9x, 4, 90, "Windows Me"},
-        {P::Windows9x, 4, 91, "Outro"},          {P::Windows9x, 3, 0, "Obsoleto"},
-        {P::WindowsNT, 3, 51, "Obsoleto"},       {P::WindowsNT, 4, 0, "Microsoft Windows NT4"},
-        {P::WindowsNT, 5, 0, "Microsoft Windows 2000"}, {P::WindowsNT, 5, 1, "Microsoft Windows XP"},
-        {P::WindowsNT, 5, 2, "Outro"},           {P::WindowsNT, 10, 0, "Outro"},
+        {P::Windows9x, 4, 0, "Windows 95"},
+        {P::Windows9x, 4, 10, "Windows 98"},
+        {P::Windows9x, 4, 89, "Windows 98"},
+        {P::Windows9x, 4, 90, "Windows Me"},
+        {P::Windows9x, 4, 91, "Outro"},
+        {P::Windows9x, 3, 0, "Obsoleto"},
+        {P::WindowsNT, 3, 51, "Obsoleto"},
+        {P::WindowsNT, 4, 0, "Microsoft Windows NT4"},
+        {P::WindowsNT, 5, 0, "Microsoft Windows 2000"},
+        {P::WindowsNT, 5, 1, "Microsoft Windows XP"},
+        {P::WindowsNT, 5, 2, "Outro"},
+        {P::WindowsNT, 10, 0, "Outro"},
         {P::Outra, 4, 0, "Outro"},
     };
-    for (const auto& c : casos) EXPECT_EQ(versaodowindows(c.plataforma, c.maior, c.menor), c.nome);
+    for (const auto& c : casos)
+        EXPECT_EQ(versaodowindows(c.plataforma, c.maior, c.menor), c.nome);
     EXPECT_EQ(versaodowindows(), "Outro");
 }
 
-TEST(WindowRoutines, DisplayModeIsNeverChanged) { EXPECT_FALSE(mudarresolucao(1024, 768)); }
+TEST(WindowRoutines, DisplayModeIsNeverChanged) {
+    EXPECT_FALSE(mudarresolucao(1024, 768));
+}
 
 TEST(WindowRoutines, FecharvisualizacoesFreesOnlyThePreviews) {
     QPointer<QWidget> previa1 = new TQRStandardPreview;
@@ -63,7 +75,8 @@ TEST(WindowRoutines, FecharvisualizacoesFreesOnlyThePreviews) {
 
 QStringList textos(const QList<QAction*>& itens) {
     QStringList r;
-    for (QAction* a : itens) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : itens)
+        r << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return r;
 }
 

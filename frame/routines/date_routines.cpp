@@ -20,9 +20,15 @@ QDate ultimodiadoano(const QDate& data) {
     return QDate(data.year(), 12, 31);
 }
 
-int diadadata(const QDate& data) { return data.isValid() ? data.day() : 0; }
-int mesdadata(const QDate& data) { return data.isValid() ? data.month() : 0; }
-int anodadata(const QDate& data) { return data.isValid() ? data.year() : 0; }
+int diadadata(const QDate& data) {
+    return data.isValid() ? data.day() : 0;
+}
+int mesdadata(const QDate& data) {
+    return data.isValid() ? data.month() : 0;
+}
+int anodadata(const QDate& data) {
+    return data.isValid() ? data.year() : 0;
+}
 
 QString dataiso(const QDate& data) {
     if (!data.isValid()) return {};

@@ -14,6 +14,10 @@ void pintar(QWidget* controle, const QColor& cor) {
 
 } // namespace
 
-void corentrada(QWidget* controle) { pintar(controle, QColor(255, 255, 0)); }
+void corentrada(QWidget* controle) {
+    pintar(controle, QColor(255, 255, 0));
+}
 
-void corsaida(QWidget* controle) { pintar(controle, QToolTip::palette().color(QPalette::ToolTipBase)); }
+void corsaida(QWidget* controle) {
+    pintar(controle, QToolTip::palette().color(QPalette::ToolTipBase));
+}

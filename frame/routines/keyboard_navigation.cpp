@@ -11,8 +11,7 @@
 
 namespace {
 
-template <typename T>
-bool dentrode(QWidget* controle, QWidget* formulario) {
+template <typename T> bool dentrode(QWidget* controle, QWidget* formulario) {
     for (QWidget* w = controle; w && w != formulario; w = w->parentWidget())
         if (qobject_cast<T*>(w)) return true;
     return false;
@@ -51,7 +50,15 @@ bool tratarteclas(QWidget* formulario, QKeyEvent* evento) {
     QWidget* foco = QApplication::focusWidget();
     if (foco && !noformulario(foco, formulario)) return false;
     if (foco) {
-        if (qobject_cast<QPushButton*>(foco) || qobject_cast<QToolButton*>(foco)) return false;
+        if (qobject_cast<QPushButton*>(foco) || qobject_cast<QToolButton*>(foco)) {
+            // Enter presses a focused button; Qt does it by itself only for the buttons of a dialog.
+            auto* botao = static_cast<QAbstractButton*>(foco);
+            auto* pushbutton = qobject_cast<QPushButton*>(foco);
+            if (!enter || (pushbutton && pushbutton->autoDefault())) return false;
+            botao->click();
+            evento->accept();
+            return true;
+        }
         // Enter breaks the line and the arrows move the cursor in a text of many lines.
         if (dentrode<QTextEdit>(foco, formulario) || dentrode<QPlainTextEdit>(foco, formulario)) return false;
         if (auto* combo = qobject_cast<QComboBox*>(foco); combo && combo->view()->isVisible()) return false;
@@ -62,7 +69,8 @@ bool tratarteclas(QWidget* formulario, QKeyEvent* evento) {
     return true;
 }
 
-NavegacaoPorTeclado::NavegacaoPorTeclado(QWidget* formulario) : QObject(formulario), formulario_(formulario) {}
+NavegacaoPorTeclado::NavegacaoPorTeclado(QWidget* formulario)
+    : QObject(formulario), formulario_(formulario) {}
 
 bool NavegacaoPorTeclado::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType()) return false;

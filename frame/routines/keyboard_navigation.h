@@ -5,7 +5,7 @@ class QKeyEvent;
 class QWidget;
 
 // Enter and the arrows move between the fields of a form:
-// - a focused push button keeps every key (Enter presses it);
+// - a focused push button is not left by these keys: Enter presses it, the arrows are its own;
 // - Down moves to the next field and Up to the previous one, except in grids, lists and trees, and in
 //   multi-line texts, which keep their arrows;
 // - Enter moves to the next field, also from a grid, except in multi-line texts, where it breaks the line.

@@ -65,7 +65,8 @@ struct Decimal {
         QString digitos = d.inteiro + d.fracao.left(casas);
         if (sobe) {
             qsizetype i = digitos.size() - 1;
-            while (i >= 0 && digitos[i] == QLatin1Char('9')) digitos[i--] = QLatin1Char('0');
+            while (i >= 0 && digitos[i] == QLatin1Char('9'))
+                digitos[i--] = QLatin1Char('0');
             if (i >= 0)
                 digitos[i] = QChar(digitos[i].unicode() + 1);
             else
@@ -78,10 +79,12 @@ struct Decimal {
     }
 
     void normalizar() {
-        while (inteiro.size() > 1 && inteiro[0] == QLatin1Char('0')) inteiro.remove(0, 1);
+        while (inteiro.size() > 1 && inteiro[0] == QLatin1Char('0'))
+            inteiro.remove(0, 1);
         if (inteiro.isEmpty()) inteiro = QStringLiteral("0");
         bool zero = inteiro == QLatin1String("0");
-        for (QChar c : fracao) zero = zero && c == QLatin1Char('0');
+        for (QChar c : fracao)
+            zero = zero && c == QLatin1Char('0');
         if (zero) negativo = false;
     }
 
@@ -128,9 +131,13 @@ QString numeros::valorcomzeros(int largura, qint64 centavos) {
     return emcentavoscomzeros(largura, Decimal::emcentavos(centavos));
 }
 
-QString numeros::valorcomponto(qint64 centavos) { return componto(Decimal::emcentavos(centavos)); }
+QString numeros::valorcomponto(qint64 centavos) {
+    return componto(Decimal::emcentavos(centavos));
+}
 
-QString numeros::valorsemmilhar(qint64 centavos) { return semmilhar(Decimal::emcentavos(centavos)); }
+QString numeros::valorsemmilhar(qint64 centavos) {
+    return semmilhar(Decimal::emcentavos(centavos));
+}
 
 QString numerocomzeros(int largura, int decimais, const QString& valor) {
     return comzeros(largura, Decimal::lido(valor), decimais);
@@ -140,6 +147,10 @@ QString valorcomzeros(int largura, const QString& valor) {
     return emcentavoscomzeros(largura, Decimal::lido(valor));
 }
 
-QString valorcomponto(const QString& valor) { return componto(Decimal::lido(valor)); }
+QString valorcomponto(const QString& valor) {
+    return componto(Decimal::lido(valor));
+}
 
-QString valorsemmilhar(const QString& valor) { return semmilhar(Decimal::lido(valor)); }
+QString valorsemmilhar(const QString& valor) {
+    return semmilhar(Decimal::lido(valor));
+}

@@ -18,29 +18,25 @@ QString valorsemmilhar(qint64 centavos);
 // The value with the given decimals and a point as separator, zeros on the left up to the width, never
 // cut; a minus sign stays behind the zeros ("000-3").
 QString numerocomzeros(int largura, int decimais, const QString& valor);
-template <std::integral T>
-QString numerocomzeros(int largura, int decimais, T valor) {
+template <std::integral T> QString numerocomzeros(int largura, int decimais, T valor) {
     return numeros::numerocomzeros(largura, decimais, static_cast<qint64>(valor));
 }
 
 // The amount in cents, digits only (the sign dropped), zeros on the left up to the width; a value longer
 // than the width is not cut and gets one "0" in front. For bank and statutory files.
 QString valorcomzeros(int largura, const QString& valor);
-template <std::integral T>
-QString valorcomzeros(int largura, T centavos) {
+template <std::integral T> QString valorcomzeros(int largura, T centavos) {
     return numeros::valorcomzeros(largura, static_cast<qint64>(centavos));
 }
 
 // Two decimals, a point, no thousands separators and no digit before the point below 1: "1234.50", ".50".
 QString valorcomponto(const QString& valor);
-template <std::integral T>
-QString valorcomponto(T centavos) {
+template <std::integral T> QString valorcomponto(T centavos) {
     return numeros::valorcomponto(static_cast<qint64>(centavos));
 }
 
 // Two decimals, a point, no thousands separators: "1234.56", "0.50".
 QString valorsemmilhar(const QString& valor);
-template <std::integral T>
-QString valorsemmilhar(T centavos) {
+template <std::integral T> QString valorsemmilhar(T centavos) {
     return numeros::valorsemmilhar(static_cast<qint64>(centavos));
 }

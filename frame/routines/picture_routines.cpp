@@ -18,6 +18,10 @@ void carregarimagem(const QVariant& campo, QLabel* imagem) {
         imagem->setPixmap(QPixmap::fromImage(lida));
 }
 
-void carregarimagemcracha(const QVariant& campo, QImage& imagem) { imagem = imagemdocampo(campo); }
+void carregarimagemcracha(const QVariant& campo, QImage& imagem) {
+    imagem = imagemdocampo(campo);
+}
 
-void carregarimagemrelatorio(const QVariant& campo, QImage& imagem) { imagem = imagemdocampo(campo); }
+void carregarimagemrelatorio(const QVariant& campo, QImage& imagem) {
+    imagem = imagemdocampo(campo);
+}

@@ -7,6 +7,10 @@ const QStringList& siglasuf() {
     return siglas;
 }
 
-int indiceuf(const QString& sigla) { return int(qMax<qsizetype>(0, siglasuf().indexOf(sigla))); }
+int indiceuf(const QString& sigla) {
+    return int(qMax<qsizetype>(0, siglasuf().indexOf(sigla)));
+}
 
-QString siglauf(int indice) { return indice >= 0 && indice < siglasuf().size() ? siglasuf()[indice] : QString(); }
+QString siglauf(int indice) {
+    return indice >= 0 && indice < siglasuf().size() ? siglasuf()[indice] : QString();
+}

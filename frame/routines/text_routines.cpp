@@ -13,7 +13,8 @@ QString semCaracteres(const QString& texto, QStringView removidos) {
 }
 
 QString semBrancosDuplos(QString texto) {
-    while (texto.contains(QLatin1String("  "))) texto.replace(QLatin1String("  "), QLatin1String(" "));
+    while (texto.contains(QLatin1String("  ")))
+        texto.replace(QLatin1String("  "), QLatin1String(" "));
     return texto;
 }
 
@@ -26,23 +27,31 @@ QString centralizar(const QString& texto, int largura) {
     return r + espacos(largura - int(r.size()));
 }
 
-QString espacos(int n) { return n > 0 ? QString(n, QLatin1Char(' ')) : QString(); }
+QString espacos(int n) {
+    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
+}
 
 QString replicar(const QString& texto, int n) {
     if (texto.isEmpty() || n == 0) return {};
     if (n < 0) return texto;
     QString r;
-    while (r.size() < n) r += texto;
+    while (r.size() < n)
+        r += texto;
     return r;
 }
 
-QString repetir(const QString& texto, int n) { return n > 0 ? texto.repeated(n) : QString(); }
+QString repetir(const QString& texto, int n) {
+    return n > 0 ? texto.repeated(n) : QString();
+}
 
-QString retirarespacos(const QString& texto) { return semCaracteres(texto, u" "); }
+QString retirarespacos(const QString& texto) {
+    return semCaracteres(texto, u" ");
+}
 
 QString retirarespacosfinais(const QString& texto) {
     qsizetype fim = texto.size();
-    while (fim > 0 && texto[fim - 1] == QLatin1Char(' ')) --fim;
+    while (fim > 0 && texto[fim - 1] == QLatin1Char(' '))
+        --fim;
     return texto.left(fim);
 }
 
@@ -58,15 +67,25 @@ QString trocarcaractere(const QString& texto, QChar caractere, const QString& su
     return r;
 }
 
-int ultimaposicao(QChar caractere, const QString& texto) { return int(texto.lastIndexOf(caractere)) + 1; }
+int ultimaposicao(QChar caractere, const QString& texto) {
+    return int(texto.lastIndexOf(caractere)) + 1;
+}
 
-QString retirarpontuacao(const QString& texto) { return semCaracteres(texto, u"/-.,:\\ (*)[]ºª+"); }
+QString retirarpontuacao(const QString& texto) {
+    return semCaracteres(texto, u"/-.,:\\ (*)[]ºª+");
+}
 
-QString limpardocumento(const QString& texto) { return retirarespacos(retirarpontuacao(texto)); }
+QString limpardocumento(const QString& texto) {
+    return retirarespacos(retirarpontuacao(texto));
+}
 
-QString retirarzeros(const QString& texto) { return semCaracteres(texto, u"0"); }
+QString retirarzeros(const QString& texto) {
+    return semCaracteres(texto, u"0");
+}
 
-QString limpartexto(const QString& texto) { return semBrancosDuplos(semCaracteres(texto, u"/-,:\\.")); }
+QString limpartexto(const QString& texto) {
+    return semBrancosDuplos(semCaracteres(texto, u"/-,:\\."));
+}
 
 QString tiraracentos(const QString& texto) {
     static const QString de = QStringLiteral("ÇÃÕÁÉÍÓÚ");
@@ -134,7 +153,9 @@ bool enumerico(const QString& texto) {
     return true;
 }
 
-bool edigito(QChar caractere) { return caractere >= QLatin1Char('0') && caractere <= QLatin1Char('9'); }
+bool edigito(QChar caractere) {
+    return caractere >= QLatin1Char('0') && caractere <= QLatin1Char('9');
+}
 
 int codigodocaractere(QChar caractere) {
     const int codigo = caractere.unicode();

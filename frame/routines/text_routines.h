@@ -41,7 +41,6 @@ bool edigito(QChar caractere);
 // The character's code when between 32 and 254, otherwise 255.
 int codigodocaractere(QChar caractere);
 
-template <typename T>
-T escolhervalor(bool condicao, const T& valor1, const T& valor2) {
+template <typename T> T escolhervalor(bool condicao, const T& valor1, const T& valor2) {
     return condicao ? valor1 : valor2;
 }

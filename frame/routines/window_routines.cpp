@@ -8,11 +8,13 @@
 
 void fecharvisualizacoes() {
     QList<QPointer<QWidget>> janelas;
-    for (QWidget* w : QApplication::topLevelWidgets()) janelas.append(w);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        janelas.append(w);
     for (qsizetype i = janelas.size() - 1; i >= 0; --i) {
         QWidget* w = janelas[i];
         // A window freed with its owner is already gone.
-        if (w && QString::fromLatin1(w->metaObject()->className()).toUpper() == QLatin1String("TQRSTANDARDPREVIEW"))
+        if (w && QString::fromLatin1(w->metaObject()->className()).toUpper() ==
+                     QLatin1String("TQRSTANDARDPREVIEW"))
             delete w;
     }
 }
@@ -52,7 +54,9 @@ bool mudarresolucao(int largura, int altura) {
 
 namespace {
 
-QList<QAction*> itensde(QWidget* menu) { return menu ? menu->actions() : QList<QAction*>(); }
+QList<QAction*> itensde(QWidget* menu) {
+    return menu ? menu->actions() : QList<QAction*>();
+}
 
 QKeySequence atalhode(QWidget* menu) {
     auto* m = qobject_cast<QMenu*>(menu);

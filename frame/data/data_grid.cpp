@@ -44,14 +44,17 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) return dataset_->displayText(index.row(), column);
     if (role == Qt::TextAlignmentRole) {
         const QVariant v = dataset_->value(index.row(), column);
-        const bool numeric = v.metaType() == QMetaType::fromType<Money>() || v.metaType().id() == QMetaType::LongLong;
-        return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        const bool numeric =
+            v.metaType() == QMetaType::fromType<Money>() || v.metaType().id() == QMetaType::LongLong;
+        return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
     if (!columns_.isEmpty()) return section < columns_.size() ? columns_[section].caption : QVariant();
     return dataset_ ? dataset_->columnName(section) : QVariant();
 }
@@ -76,12 +79,13 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DatasetMode
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataGrid::onTitleClicked);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (syncing_ || !dataset() || !current.isValid()) return;
-        syncing_ = true;
-        dataset()->setRow(current.row());
-        syncing_ = false;
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (syncing_ || !dataset() || !current.isValid()) return;
+                syncing_ = true;
+                dataset()->setRow(current.row());
+                syncing_ = false;
+            });
 }
 
 void DataGrid::setDataset(Dataset* dataset) {
@@ -117,8 +121,10 @@ void DataGrid::selectDatasetRow() {
         selectionModel()->clearSelection();
     } else {
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-        const QModelIndex index = model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1)));
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QModelIndex index =
+            model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1)));
+        selectionModel()->setCurrentIndex(index,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(index);
     }
     syncing_ = false;
@@ -126,7 +132,8 @@ void DataGrid::selectDatasetRow() {
 
 void DataGrid::onTitleClicked(int section) {
     if (!dataset() || model_->datasetColumn(section) < 0) return;
-    sortOrder_ = (section == sortSection_ && sortOrder_ == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sortOrder_ = (section == sortSection_ && sortOrder_ == Qt::AscendingOrder) ? Qt::DescendingOrder
+                                                                               : Qt::AscendingOrder;
     sortSection_ = section;
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(section, sortOrder_);

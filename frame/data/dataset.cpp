@@ -15,26 +15,57 @@ constexpr int kSqlText = 452, kSqlVarying = 448, kSqlShort = 500, kSqlLong = 496
 // Largest raw integer (value times 10^scale) that survives the driver's trip through a double.
 constexpr qint64 kExactLimit = 1000000000000000LL; // 10^15
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+bool isIdentStart(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_');
+}
+bool isIdentChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 
 QString serverMessage(const QSqlError& error) {
     const QString db = error.databaseText().trimmed();
     return db.isEmpty() ? error.text() : db;
 }
 
+// "1e-04", "-1.5e+10" as plain decimal text.
+QString plainDecimal(const QString& text) {
+    const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e < 0) return text;
+    bool ok = false;
+    const int exponent = text.mid(e + 1).toInt(&ok);
+    if (!ok || exponent > 40 || exponent < -40) return QString();
+    QString mantissa = text.left(e);
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative || mantissa.startsWith(QLatin1Char('+'))) mantissa.remove(0, 1);
+    qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        point = mantissa.size();
+    else
+        mantissa.remove(point, 1);
+    point += exponent;
+    while (point <= 0) {
+        mantissa.prepend(QLatin1Char('0'));
+        ++point;
+    }
+    while (point > mantissa.size())
+        mantissa.append(QLatin1Char('0'));
+    if (point < mantissa.size()) mantissa.insert(point, QLatin1Char('.'));
+    return (negative ? QStringLiteral("-") : QString()) + mantissa;
+}
+
 Money moneyFromDriver(const QVariant& v, int scale, const QString& column) {
     const QString text = v.toString();
-    std::optional<Money> m;
-    if (!text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) m = Money::parse(text, true);
+    std::optional<Money> m = Money::parse(plainDecimal(text), true);
     if (m && scale < Money::kDecimals) m = m->rounded(scale, Rounding::HalfUp);
     qint64 raw = 0;
     if (m) {
         raw = m->units();
-        for (int i = scale; i < Money::kDecimals; ++i) raw /= 10;
+        for (int i = scale; i < Money::kDecimals; ++i)
+            raw /= 10;
     }
     if (!m || raw >= kExactLimit || raw <= -kExactLimit)
-        throw DatabaseError(QStringLiteral("Valor grande demais para leitura exata na coluna %1: %2").arg(column, text));
+        throw DatabaseError(
+            QStringLiteral("Valor grande demais para leitura exata na coluna %1: %2").arg(column, text));
     return *m;
 }
 
@@ -74,11 +105,17 @@ std::optional<Money> toMoney(const QVariant& v) {
 
 // ---- Field ------------------------------------------------------------------------------------------
 
-QString Field::name() const { return dataset_->columnName(column_); }
+QString Field::name() const {
+    return dataset_->columnName(column_);
+}
 
-QVariant Field::value() const { return dataset_->value(row_ < 0 ? dataset_->row() : row_, column_); }
+QVariant Field::value() const {
+    return dataset_->value(row_ < 0 ? dataset_->row() : row_, column_);
+}
 
-bool Field::isNull() const { return value().isNull(); }
+bool Field::isNull() const {
+    return value().isNull();
+}
 
 QString Field::asString() const {
     const QVariant v = value();
@@ -91,7 +128,8 @@ QString Field::asString() const {
 qlonglong Field::asInteger() const {
     const QVariant v = value();
     if (v.isNull()) return 0;
-    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().truncated(0).units() / Money::kUnit;
+    if (v.metaType() == QMetaType::fromType<Money>())
+        return v.value<Money>().truncated(0).units() / Money::kUnit;
     bool ok = false;
     const qlonglong n = v.toString().trimmed().toLongLong(&ok);
     return ok ? n : 0;
@@ -110,7 +148,9 @@ Money Field::asMoney() const {
     return toMoney(v).value_or(Money());
 }
 
-bool Field::asBool() const { return asInteger() != 0; }
+bool Field::asBool() const {
+    return asInteger() != 0;
+}
 
 QString Field::displayText() const {
     return dataset_->displayText(row_ < 0 ? dataset_->row() : row_, column_);
@@ -139,13 +179,17 @@ void Dataset::setSql(const QString& text) {
     sql_.add(text);
 }
 
-void Dataset::setParam(const QString& name, const QVariant& value) { params_[name.toLower()] = value; }
+void Dataset::setParam(const QString& name, const QVariant& value) {
+    params_[name.toLower()] = value;
+}
 
 void Dataset::setParam(const QString& name, const QDate& value) {
     setParam(name, value.isValid() ? QVariant(value) : QVariant());
 }
 
-void Dataset::clearParams() { params_.clear(); }
+void Dataset::clearParams() {
+    params_.clear();
+}
 
 Dataset::Prepared Dataset::prepared() const {
     static const QRegularExpression executeBlock(QStringLiteral("^\\s*execute\\s+block\\b"),
@@ -168,8 +212,10 @@ Dataset::Prepared Dataset::prepared() const {
             qsizetype j = i + 1;
             while (j < n) {
                 if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) j += 2; // doubled quote inside
-                    else break;
+                    if (j + 1 < n && sql[j + 1] == c)
+                        j += 2; // doubled quote inside
+                    else
+                        break;
                 } else {
                     ++j;
                 }
@@ -183,13 +229,16 @@ Dataset::Prepared Dataset::prepared() const {
             copyUntil(end < 0 ? n : end + 2);
         } else if (isIdentStart(c)) {
             qsizetype j = i + 1;
-            while (j < n && isIdentChar(sql[j])) ++j;
-            if (isBlock && depth == 0 && sql.mid(i, j - i).compare(QLatin1String("as"), Qt::CaseInsensitive) == 0)
+            while (j < n && isIdentChar(sql[j]))
+                ++j;
+            if (isBlock && depth == 0 &&
+                sql.mid(i, j - i).compare(QLatin1String("as"), Qt::CaseInsensitive) == 0)
                 paramsAllowed = false; // the block's body: its ":var" are its own
             copyUntil(j);
         } else if (c == QLatin1Char(':') && paramsAllowed && isIdentStart(next)) {
             qsizetype j = i + 1;
-            while (j < n && isIdentChar(sql[j])) ++j;
+            while (j < n && isIdentChar(sql[j]))
+                ++j;
             const auto found = params_.find(sql.mid(i + 1, j - i - 1).toLower());
             if (found == params_.end()) {
                 copyUntil(j);
@@ -198,7 +247,8 @@ Dataset::Prepared Dataset::prepared() const {
             const QVariant& v = found->second;
             if (v.metaType() == QMetaType::fromType<Money>()) {
                 // Text reaches the server untouched; a numeric parameter would go through a double.
-                out.sql += isBlock ? QStringLiteral("?") : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
+                out.sql += isBlock ? QStringLiteral("?")
+                                   : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
                 out.values.append(v.value<Money>().toSqlText());
             } else {
                 out.sql += QLatin1Char('?');
@@ -206,8 +256,10 @@ Dataset::Prepared Dataset::prepared() const {
             }
             i = j;
         } else {
-            if (c == QLatin1Char('(')) ++depth;
-            else if (c == QLatin1Char(')')) --depth;
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')'))
+                --depth;
             out.sql += c;
             ++i;
         }
@@ -222,7 +274,8 @@ void Dataset::run(bool wantRows, int* affected) {
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     q.setForwardOnly(true);
     if (!q.prepare(p.sql)) throw DatabaseError(serverMessage(q.lastError()));
-    for (const QVariant& v : p.values) q.addBindValue(v);
+    for (const QVariant& v : p.values)
+        q.addBindValue(v);
     if (!q.exec()) throw DatabaseError(serverMessage(q.lastError()));
     if (affected) *affected = q.numRowsAffected();
 
@@ -243,12 +296,18 @@ void Dataset::run(bool wantRows, int* affected) {
                 col.kind = Kind::Integer;
             } else if (type == kSqlText || type == kSqlVarying) {
                 col.kind = Kind::Text;
+                if (type == kSqlText) col.fixedChars = std::max(1, f.length() / 4);
             } else if (f.metaType().id() == QMetaType::QDate) {
                 col.kind = Kind::Date;
             }
             columns.append(col);
         }
-        while (q.next()) {
+        // "insert/update/delete ... returning" and "execute procedure" give one row, which the driver
+        // would hand over again on every next().
+        static const QRegularExpression cursor(QStringLiteral("^\\s*(select|with|execute\\s+block)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const bool singleRow = !cursor.match(p.sql).hasMatch();
+        while ((!singleRow || rows.isEmpty()) && q.next()) {
             QVector<QVariant> values(columns.size());
             for (int c = 0; c < columns.size(); ++c) {
                 if (q.isNull(c)) continue;
@@ -259,6 +318,10 @@ void Dataset::run(bool wantRows, int* affected) {
                     break;
                 case Kind::Integer:
                     values[c] = v.toLongLong();
+                    break;
+                case Kind::Text:
+                    // CHAR(n) arrives padded to its byte length in UTF-8 (four per letter).
+                    values[c] = columns[c].fixedChars > 0 ? v.toString().left(columns[c].fixedChars) : v;
                     break;
                 default:
                     values[c] = v;
@@ -343,7 +406,8 @@ void Dataset::refresh() {
     if (!keys.isEmpty()) {
         for (int r = 0; r < rows_.size(); ++r) {
             bool all = true;
-            for (int k = 0; k < keys.size() && all; ++k) all = matches(r, columnIndex(keys[k]), keyValues[k], 0);
+            for (int k = 0; k < keys.size() && all; ++k)
+                all = matches(r, columnIndex(keys[k]), keyValues[k], 0);
             if (all) {
                 target = r;
                 break;
@@ -424,15 +488,18 @@ bool Dataset::matches(int row, int column, const QVariant& value, int options) c
 
 bool Dataset::locate(const QString& columns, const QVariantList& values, int options) {
     QVector<int> cols;
-    for (const QString& name : columns.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+    for (const QString& name :
+         columns.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
         const int c = columnIndex(name.trimmed());
         if (c < 0) throw DatabaseError(QStringLiteral("Campo %1 não encontrado").arg(name.trimmed()));
         cols << c;
     }
-    if (cols.size() != values.size()) throw DatabaseError(QStringLiteral("Número de valores diferente do de campos"));
+    if (cols.size() != values.size())
+        throw DatabaseError(QStringLiteral("Número de valores diferente do de campos"));
     for (int r = 0; r < rows_.size(); ++r) {
         bool all = true;
-        for (int k = 0; k < cols.size() && all; ++k) all = matches(r, cols[k], values[k], options);
+        for (int k = 0; k < cols.size() && all; ++k)
+            all = matches(r, cols[k], values[k], options);
         if (all) {
             setRow(r);
             eof_ = bof_ = false;
@@ -448,7 +515,9 @@ Field Dataset::field(const QString& name) const {
     return Field(this, c);
 }
 
-QString Dataset::columnName(int column) const { return columns_.value(column).name; }
+QString Dataset::columnName(int column) const {
+    return columns_.value(column).name;
+}
 
 int Dataset::columnIndex(const QString& name) const {
     for (int c = 0; c < columns_.size(); ++c)
@@ -477,8 +546,10 @@ void Dataset::setDisplayFormat(const QString& column, const QString& format) {
 }
 
 void Dataset::setDisplayText(const QString& column, std::function<QString(const Field&)> routine) {
-    if (routine) displayTexts_[column.trimmed().toLower()] = std::move(routine);
-    else displayTexts_.erase(column.trimmed().toLower());
+    if (routine)
+        displayTexts_[column.trimmed().toLower()] = std::move(routine);
+    else
+        displayTexts_.erase(column.trimmed().toLower());
 }
 
 void Dataset::setKeyFields(const QString& columns) {

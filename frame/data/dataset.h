@@ -13,20 +13,21 @@
 
 class Dataset;
 
-// One column of the current row of a Dataset. Reads of a closed or empty dataset give null values.
+// One column of the current row of a Dataset. Reads of an empty dataset give null values; a closed
+// dataset has no columns.
 class Field {
 public:
     // row -1 follows the dataset's current row.
     Field(const Dataset* dataset, int column, int row = -1) : dataset_(dataset), column_(column), row_(row) {}
 
-    QString name() const; // as the server names it (upper case)
+    QString name() const;   // as the server names it (upper case)
     QVariant value() const; // Money for NUMERIC/DECIMAL columns, QDate, QString, qlonglong, ...
     bool isNull() const;
-    QString asString() const;  // "" for null; Money as "1234,56"; dates as dd/MM/yyyy
+    QString asString() const;    // "" for null; Money as "1234,56"; dates as dd/MM/yyyy
     qlonglong asInteger() const; // 0 for null or text that is no number
-    QDate asDate() const;      // invalid for null
-    Money asMoney() const;     // zero for null; integers and numeric text convert exactly
-    bool asBool() const;       // non-zero
+    QDate asDate() const;        // invalid for null
+    Money asMoney() const;       // zero for null; integers and numeric text convert exactly
+    bool asBool() const;         // non-zero
     // The text a grid shows: the column's value-to-text routine, else its display format, else asString.
     QString displayText() const;
 
@@ -85,7 +86,9 @@ public:
 
     void setParam(const QString& name, const QVariant& value); // null QVariant binds NULL
     void setParam(const QString& name, const QString& value) { setParam(name, QVariant(value)); }
-    void setParam(const QString& name, const char* value) { setParam(name, QVariant(QString::fromUtf8(value))); }
+    void setParam(const QString& name, const char* value) {
+        setParam(name, QVariant(QString::fromUtf8(value)));
+    }
     void setParam(const QString& name, int value) { setParam(name, QVariant(value)); }
     void setParam(const QString& name, qlonglong value) { setParam(name, QVariant(value)); }
     void setParam(const QString& name, const QDate& value); // invalid date binds NULL
@@ -160,6 +163,7 @@ private:
         QString name;
         Kind kind = Kind::Other;
         int scale = 0;
+        int fixedChars = 0; // CHAR(n): n
     };
     friend class Field;
 

@@ -8,7 +8,8 @@ using i128 = __int128;
 
 constexpr qint64 pow10(int n) {
     qint64 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
     return p;
 }
 
@@ -52,9 +53,13 @@ QString groupThousands(const QString& digits) {
 }
 } // namespace
 
-Money Money::fromInt(qint64 whole) { return Money(checked(i128(whole) * kUnit)); }
+Money Money::fromInt(qint64 whole) {
+    return Money(checked(i128(whole) * kUnit));
+}
 
-Money Money::fromCents(qint64 cents) { return Money(checked(i128(cents) * 100)); }
+Money Money::fromCents(qint64 cents) {
+    return Money(checked(i128(cents) * 100));
+}
 
 std::optional<Money> Money::parse(QStringView text, bool roundExcess) {
     QStringView s = text.trimmed();
@@ -68,9 +73,12 @@ std::optional<Money> Money::parse(QStringView text, bool roundExcess) {
     const qsizetype lastComma = s.lastIndexOf(QLatin1Char(','));
     const qsizetype lastDot = s.lastIndexOf(QLatin1Char('.'));
     QChar decimalSep;
-    if (lastComma >= 0 && lastDot >= 0) decimalSep = lastComma > lastDot ? QLatin1Char(',') : QLatin1Char('.');
-    else if (lastComma >= 0) decimalSep = QLatin1Char(',');
-    else if (lastDot >= 0 && s.count(QLatin1Char('.')) == 1) decimalSep = QLatin1Char('.');
+    if (lastComma >= 0 && lastDot >= 0)
+        decimalSep = lastComma > lastDot ? QLatin1Char(',') : QLatin1Char('.');
+    else if (lastComma >= 0)
+        decimalSep = QLatin1Char(',');
+    else if (lastDot >= 0 && s.count(QLatin1Char('.')) == 1)
+        decimalSep = QLatin1Char('.');
     const QChar groupSep = decimalSep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
     const qsizetype decimalPos = decimalSep.isNull() ? -1 : s.lastIndexOf(decimalSep);
     if (decimalPos >= 0 && s.count(decimalSep) > 1) return std::nullopt;
@@ -103,7 +111,8 @@ std::optional<Money> Money::parse(QStringView text, bool roundExcess) {
     } else {
         if (!roundExcess) return std::nullopt;
         i128 scale = 1;
-        for (int i = 0; i < fractionDigits - kDecimals; ++i) scale *= 10;
+        for (int i = 0; i < fractionDigits - kDecimals; ++i)
+            scale *= 10;
         units = whole * kUnit + roundDiv(fraction, scale, Rounding::HalfUp);
     }
     if (negative) units = -units;
@@ -112,7 +121,9 @@ std::optional<Money> Money::parse(QStringView text, bool roundExcess) {
     return Money(static_cast<qint64>(units));
 }
 
-qint64 Money::cents() const { return static_cast<qint64>(roundDiv(units_, 100, Rounding::HalfUp)); }
+qint64 Money::cents() const {
+    return static_cast<qint64>(roundDiv(units_, 100, Rounding::HalfUp));
+}
 
 Money Money::rounded(int decimals, Rounding mode) const {
     checkDecimals(decimals);
@@ -120,10 +131,18 @@ Money Money::rounded(int decimals, Rounding mode) const {
     return Money(checked(roundDiv(units_, factor, mode) * factor));
 }
 
-Money Money::operator-() const { return Money(checked(-i128(units_))); }
-Money Money::operator+(Money other) const { return Money(checked(i128(units_) + other.units_)); }
-Money Money::operator-(Money other) const { return Money(checked(i128(units_) - other.units_)); }
-Money Money::operator*(qint64 factor) const { return Money(checked(i128(units_) * factor)); }
+Money Money::operator-() const {
+    return Money(checked(-i128(units_)));
+}
+Money Money::operator+(Money other) const {
+    return Money(checked(i128(units_) + other.units_));
+}
+Money Money::operator-(Money other) const {
+    return Money(checked(i128(units_) - other.units_));
+}
+Money Money::operator*(qint64 factor) const {
+    return Money(checked(i128(units_) * factor));
+}
 
 Money Money::mul(Money factor, Rounding mode, int decimals) const {
     checkDecimals(decimals);
@@ -141,12 +160,15 @@ Money Money::div(Money divisor, Rounding mode, int decimals) const {
 
 QString Money::toString() const {
     QString s = toString(kDecimals);
-    while (s.endsWith(QLatin1Char('0')) && s.contains(QLatin1Char(','))) s.chop(1);
+    while (s.endsWith(QLatin1Char('0')) && s.contains(QLatin1Char(',')))
+        s.chop(1);
     if (s.endsWith(QLatin1Char(','))) s.chop(1);
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
-QString Money::toString(int decimals) const { return format(decimals == 0 ? "0" : "0." + QString(decimals, '0')); }
+QString Money::toString(int decimals) const {
+    return format(decimals == 0 ? "0" : "0." + QString(decimals, '0'));
+}
 
 QString Money::toSqlText() const {
     const i128 v = units_;
@@ -172,12 +194,15 @@ QString Money::format(const QString& displayFormat) const {
     const i128 a = v < 0 ? -v : v;
     QString intDigits = QString::number(static_cast<quint64>(a / kUnit));
     if (intDigits == QLatin1String("0") && minIntDigits == 0) intDigits.clear();
-    while (intDigits.size() < minIntDigits) intDigits.prepend(QLatin1Char('0'));
+    while (intDigits.size() < minIntDigits)
+        intDigits.prepend(QLatin1Char('0'));
     if (grouping) intDigits = groupThousands(intDigits);
 
-    QString decimals = QStringLiteral("%1").arg(static_cast<quint64>(a % kUnit), kDecimals, 10, QLatin1Char('0'));
+    QString decimals =
+        QStringLiteral("%1").arg(static_cast<quint64>(a % kUnit), kDecimals, 10, QLatin1Char('0'));
     decimals.truncate(maxDecimals);
-    while (decimals.size() > minDecimals && decimals.endsWith(QLatin1Char('0'))) decimals.chop(1);
+    while (decimals.size() > minDecimals && decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
 
     QString out = intDigits;
     if (!decimals.isEmpty()) out += QLatin1Char(',') + decimals;

@@ -1,0 +1,103 @@
+#include "frame/app/colors.h"
+#include "frame/data/data_grid.h"
+#include "tests/support/temp_database.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct DataGridTest : ::testing::Test {
+    TempDatabase db;
+    Connection zco{"zco-grid-test"};
+    void SetUp() override {
+        db.exec("create table ins (insmac date not null, insfxa integer not null, insval numeric(18,4), "
+                "primary key (insmac, insfxa))");
+        db.exec("insert into ins values ('2024-01-01', 1, 1412)");
+        db.exec("insert into ins values ('2024-01-01', 2, 2666.68)");
+        db.exec("insert into ins values ('2024-01-01', 3, 4000.03)");
+        db.exec("insert into ins values ('2024-01-01', 4, 908.855)");
+        zco.open(db.settings());
+    }
+};
+
+void clickTitle(DataGrid& grid, int section) {
+    QHeaderView* header = grid.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+}
+} // namespace
+
+TEST_F(DataGridTest, ShowsTheDatasetAndFollowsItsCurrentRow) {
+    Dataset q(zco);
+    q.setSql("select insfxa, insval from ins order by insfxa");
+    q.setDisplayFormat("insfxa", "00");
+    q.setDisplayFormat("insval", ",0.00");
+    q.open();
+
+    DataGrid grid;
+    grid.setColumns({{"insfxa", "Faixa", 40}, {"insval", "Valor", 120}});
+    grid.setDataset(&q);
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    auto* model = grid.model();
+    ASSERT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Valor");
+    EXPECT_EQ(grid.columnWidth(0), 40);
+    EXPECT_EQ(model->index(1, 0).data().toString(), "02");
+    EXPECT_EQ(model->index(1, 1).data().toString(), "2.666,68");
+    EXPECT_EQ(model->index(3, 1).data().toString(), "908,86");
+    EXPECT_EQ(grid.palette().color(QPalette::AlternateBase), colorFromBgr(corFormulario));
+    EXPECT_EQ(grid.palette().color(QPalette::AlternateBase), QColor(0xDC, 0xE6, 0xDC));
+    EXPECT_TRUE(grid.alternatingRowColors());
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // The dataset moves: the grid follows.
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    q.next();
+    q.next();
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(2, {}));
+
+    // The user moves in the grid: the dataset follows.
+    const QRect cell = grid.visualRect(model->index(1, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(q.row(), 1);
+    EXPECT_EQ(q.field("insfxa").asInteger(), 2);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(q.field("insfxa").asInteger(), 3);
+
+    // A click on a title orders by that column; a second click reverses; the cursor keeps its row.
+    clickTitle(grid, 1);
+    EXPECT_EQ(model->index(0, 1).data().toString(), "908,86");
+    EXPECT_EQ(model->index(3, 1).data().toString(), "4.000,03");
+    EXPECT_EQ(q.field("insfxa").asInteger(), 3);
+    EXPECT_EQ(grid.currentIndex().row(), q.row());
+    EXPECT_EQ(q.row(), 3);
+    clickTitle(grid, 1);
+    EXPECT_EQ(model->index(0, 1).data().toString(), "4.000,03");
+    EXPECT_EQ(q.row(), 0);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+
+    // Closing empties the grid; opening fills it again.
+    q.close();
+    EXPECT_EQ(model->rowCount(), 0);
+    q.open();
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(grid.currentIndex().row(), q.row());
+}
+
+TEST_F(DataGridTest, WithoutColumnsShowsEveryColumnByName) {
+    Dataset q(zco);
+    q.setSql("select insfxa, insval, insmac from ins order by insfxa");
+    q.open();
+    DataGrid grid;
+    grid.setDataset(&q);
+    ASSERT_EQ(grid.model()->columnCount(), 3);
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "INSMAC");
+    EXPECT_EQ(grid.model()->index(0, 2).data().toString(), "01/01/2024");
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "1412");
+}

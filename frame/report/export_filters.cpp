@@ -312,9 +312,9 @@ class SelfPrintingFilter : public ExportFilter {
 public:
     QString displayName() const override { return "Auto-imprimível"; }
     QString extension() const override { return ".exe"; }
-    bool available() const override { return !selfPrintingViewer().isEmpty(); }
+    bool available() const override { return !findReportViewer().isEmpty(); }
     QByteArray write(const ReportDocument& d, int, int) const override {
-        QFile viewer(selfPrintingViewer());
+        QFile viewer(findReportViewer());
         if (!viewer.open(QIODevice::ReadOnly))
             throw ReportExportError("Visualizador \"Preview.exe\" não encontrado");
         return selfPrintingFile(viewer.readAll(), d.toPageStream());
@@ -437,30 +437,6 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
     }
     out += QByteArray() + char(0x12) + esc + '@'; // back to normal pitch and defaults
     return out;
-}
-
-QByteArray selfPrintingTrailer(quint32 viewerSize) {
-    QByteArray t;
-    for (char c : QByteArray("@SELF")) {
-        t += c;
-        t += char(0);
-    }
-    t += char(0);
-    for (int i = 0; i < 4; ++i)
-        t += char((viewerSize >> (8 * i)) & 0xFF);
-    return t;
-}
-
-QByteArray selfPrintingFile(const QByteArray& viewer, const QByteArray& pageStream) {
-    return viewer + pageStream + selfPrintingTrailer(quint32(viewer.size()));
-}
-
-QString selfPrintingViewer() {
-    for (const QString& folder : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
-        const QFileInfo f(QDir(folder).filePath("Preview.exe"));
-        if (f.isFile()) return f.absoluteFilePath();
-    }
-    return {};
 }
 
 const std::vector<std::unique_ptr<ExportFilter>>& exportFilters() {

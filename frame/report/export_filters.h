@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/mail/self_printing_file.h"
 #include "frame/report/report_document.h"
 
 #include <QByteArray>
@@ -37,13 +38,6 @@ void exportReport(const ReportDocument& document, const QString& path, const Exp
 // "Documento PDF (*.pdf);;..." for the available filters.
 QString exportFileDialogFilters();
 
-// Self-printing report file: the viewer program, the page stream, and a 15-byte trailer ("@SELF" in
-// UTF-16LE, a zero byte, the viewer's size as a 32-bit little-endian integer) by which the viewer finds
-// the pages.
-QByteArray selfPrintingTrailer(quint32 viewerSize);
-QByteArray selfPrintingFile(const QByteArray& viewer, const QByteArray& pageStream);
-// The viewer "Preview.exe" in the current folder, or else in the program's folder; empty when absent.
-QString selfPrintingViewer();
 
 // Dot-matrix text: pages laid on a character grid (condensed pitch, 6 lines an inch).
 enum class DotMatrixFamily { EpsonFx, EpsonEscP2 };

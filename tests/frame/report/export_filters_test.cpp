@@ -170,8 +170,6 @@ TEST_F(ReportExport, PdfOfAPageRangeKeepsTheReportsNumbering) {
 }
 
 TEST(SelfPrintingFile, TrailerAndFile) {
-    const QByteArray trailer = selfPrintingTrailer(0x01020304);
-    EXPECT_EQ(trailer, QByteArray("@\0S\0E\0L\0F\0\0\x04\x03\x02\x01", 15));
     const QByteArray viewer(70000, 'V');
     const QByteArray file = selfPrintingFile(viewer, "PAGES");
     EXPECT_EQ(file.size(), 70000 + 5 + 15);
@@ -200,7 +198,7 @@ TEST(SelfPrintingFile, OfferedOnlyWithTheViewerBesideTheProgram) {
     const QByteArray bytes = fileBytes(dir.filePath("RELATORIO.exe"));
     QDir::setCurrent(before);
     EXPECT_TRUE(bytes.startsWith("MZviewer"));
-    EXPECT_EQ(bytes.right(15), selfPrintingTrailer(8));
+    EXPECT_EQ(bytes.right(15), QByteArray("@\0S\0E\0L\0F\0\0\x08\0\0\0", 15));
     const ReportDocument back = ReportDocument::fromPageStream(bytes.mid(8, bytes.size() - 8 - 15));
     EXPECT_EQ(back.pageCount(), d.pageCount());
     EXPECT_EQ(back.pageText(0), d.pageText(0));

@@ -1,10 +1,8 @@
 #include "frame/report/fortes_report.h"
 
 #include "frame/app/current_values.h"
-#include "frame/data/connection.h"
+#include "frame/data/dataset.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 QString inscricaoCabecalho(int emptip, const QString& empcgm) {
     QString prefix;
@@ -26,17 +24,16 @@ QString inscricaoCabecalho(int emptip, const QString& empcgm) {
 }
 
 CabecalhoEmpresa lerCabecalhoEmpresa(Connection& conexao, int empresa) {
-    conexao.ensureTransaction();
-    QSqlQuery q(conexao.database());
-    q.prepare("select empnom, empeco, empcgm, emptip from emp where empcod=:emp ");
-    q.bindValue(":emp", empresa);
-    if (!q.exec()) throw DatabaseError(q.lastError().text());
+    Dataset q(conexao);
+    q.setSql("select empnom, empeco, empcgm, emptip from emp where empcod=:emp ");
+    q.setParam("emp", empresa);
+    q.open();
     CabecalhoEmpresa c;
-    if (q.next()) {
-        c.empnom = q.value(0).toString().trimmed();
-        c.empeco = q.value(1).toString().trimmed();
-        c.empcgm = q.value(2).toString().trimmed();
-        c.emptip = q.value(3).isNull() ? -1 : q.value(3).toInt();
+    if (!q.isEmpty()) {
+        c.empnom = q.field("empnom").asString().trimmed();
+        c.empeco = q.field("empeco").asString().trimmed();
+        c.empcgm = q.field("empcgm").asString().trimmed();
+        c.emptip = q.field("emptip").isNull() ? -1 : int(q.field("emptip").asInteger());
     }
     return c;
 }

@@ -12,12 +12,12 @@ struct DataGridTest : ::testing::Test {
     TempDatabase db;
     Connection zco{"zco-grid-test"};
     void SetUp() override {
-        db.exec("create table ins (insmac date not null, insfxa integer not null, insval numeric(18,4), "
+        db.exec("create table grdins (insmac date not null, insfxa integer not null, insval numeric(18,4), "
                 "primary key (insmac, insfxa))");
-        db.exec("insert into ins values ('2024-01-01', 1, 1412)");
-        db.exec("insert into ins values ('2024-01-01', 2, 2666.68)");
-        db.exec("insert into ins values ('2024-01-01', 3, 4000.03)");
-        db.exec("insert into ins values ('2024-01-01', 4, 908.855)");
+        db.exec("insert into grdins values ('2024-01-01', 1, 1412)");
+        db.exec("insert into grdins values ('2024-01-01', 2, 2666.68)");
+        db.exec("insert into grdins values ('2024-01-01', 3, 4000.03)");
+        db.exec("insert into grdins values ('2024-01-01', 4, 908.855)");
         zco.open(db.settings());
     }
 };
@@ -31,7 +31,7 @@ void clickTitle(DataGrid& grid, int section) {
 
 TEST_F(DataGridTest, ShowsTheDatasetAndFollowsItsCurrentRow) {
     Dataset q(zco);
-    q.setSql("select insfxa, insval from ins order by insfxa");
+    q.setSql("select insfxa, insval from grdins order by insfxa");
     q.setDisplayFormat("insfxa", "00");
     q.setDisplayFormat("insval", ",0.00");
     q.open();
@@ -92,7 +92,7 @@ TEST_F(DataGridTest, ShowsTheDatasetAndFollowsItsCurrentRow) {
 
 TEST_F(DataGridTest, WithoutColumnsShowsEveryColumnByName) {
     Dataset q(zco);
-    q.setSql("select insfxa, insval, insmac from ins order by insfxa");
+    q.setSql("select insfxa, insval, insmac from grdins order by insfxa");
     q.open();
     DataGrid grid;
     grid.setDataset(&q);

@@ -48,14 +48,10 @@ TEST(Tffortes, HeaderCarriesMonthNameAndPageNumbers) {
 
 TEST(Tffortes, ReadsTheCurrentEstablishmentBeforePrinting) {
     TempDatabase db;
-    if (db.scalar("select count(*) from rdb$relations where rdb$relation_name = 'EMP'") == "0")
-        db.exec(
-            "create table emp (empcod integer not null primary key, empnom varchar(60), empeco varchar(100), "
-            "empcgm varchar(20), emptip smallint)");
-    db.exec("insert into emp (empcod, empnom, empeco, empcgm, emptip) values "
-            "(7, 'OBRA CENTRO', 'AV. BRASIL, 500', '123456789012', 1)");
-    db.exec(
-        "insert into emp (empcod, empnom, empeco, empcgm, emptip) values (8, 'SEM NUMERO', 'RUA A', '', 1)");
+    db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip) values "
+            "(1, 7, 'OBRA CENTRO', 'AV. BRASIL, 500', '123456789012', 1)");
+    db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip) values "
+            "(1, 8, 'SEM NUMERO', 'RUA A', '', 1)");
     Connection zco("fortes-test");
     zco.open(db.settings());
     limparValoresAtuais();

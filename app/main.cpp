@@ -1,3 +1,4 @@
+#include "app/menu_modules.h"
 #include "frame/app/ini_file.h"
 #include "frame/app/main_window.h"
 #include "frame/services/translations.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Remvara");
     QApplication::setApplicationDisplayName("Remvara");
     instalarTraducoes(app);
+    registrarModulosDoMenu();
 
     Tfprincip janela;
     if (!janela.FormCreate(programFolder())) return 1;

@@ -1,6 +1,7 @@
 #include "app/menu_modules.h"
 #include "frame/app/ini_file.h"
 #include "frame/app/main_window.h"
+#include "frame/report/report_mailing.h"
 #include "frame/services/translations.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Remvara");
     instalarTraducoes(app);
     registrarModulosDoMenu();
+    ligarEnvioDeRelatorios();
 
     Tfprincip janela;
     if (!janela.FormCreate(programFolder())) return 1;

@@ -107,10 +107,8 @@ void Tfprincip::criarMenu() {
         treemenu->setVisible(v.arvore);
     };
     construirMenuPrincipal(MainMenu, this, [this, janela](const ItemDoMenu& item) {
-        JanelaDoMenu j = janela;
-        j.pastaPrograma = pastaPrograma_;
         const QString antes = estadoDoMenu(this);
-        executaritem(item, j);
+        executaritem(item, janela);
         atualizarLegendasDoMenu(this);
         // Permissions applied again by the guard, or the employer's names, change what the tree shows.
         // It is built again after the handler, never while a tree node's double click is running.

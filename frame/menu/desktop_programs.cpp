@@ -24,7 +24,9 @@ QString nomeDoPrograma(const QString& chave) {
     return chave == chaveCalculadora ? QStringLiteral("Calculadora") : QStringLiteral("Bloco de Notas");
 }
 
-void avisar(const QString& texto) { mensagem(atual().titulosistema, texto); }
+void avisar(const QString& texto) {
+    mensagem(atual().titulosistema, texto);
+}
 
 } // namespace
 
@@ -58,12 +60,12 @@ std::optional<ComandoDoPrograma> comandoDoPrograma(const QString& arquivoIni, co
 }
 
 bool iniciarprogramadesktop(const QString& chave, const QString& arquivoIni) {
-    const auto comando = comandoDoPrograma(arquivoIni, chave, [](const QString& p) {
-        return QStandardPaths::findExecutable(p);
-    });
+    const auto comando = comandoDoPrograma(
+        arquivoIni, chave, [](const QString& p) { return QStandardPaths::findExecutable(p); });
     if (!comando) {
-        avisar("Programa " + nomeDoPrograma(chave) + " Não Encontrado no Sistema.\nInforme o Programa na Seção [programas], Chave " +
-               chave + ", do Arquivo " + QFileInfo(arquivoIni).fileName());
+        avisar("Programa " + nomeDoPrograma(chave) +
+               " Não Encontrado no Sistema.\nInforme o Programa na Seção [programas], Chave " + chave +
+               ", do Arquivo " + QFileInfo(arquivoIni).fileName());
         return false;
     }
     if (!iniciadorAtual()(comando->programa, comando->argumentos)) {

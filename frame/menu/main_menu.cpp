@@ -26,7 +26,9 @@ std::function<bool()>& consultaLeiauteUnico() {
     return consulta;
 }
 
-void avisar(const QString& texto) { mensagem(atual().titulosistema, texto); }
+void avisar(const QString& texto) {
+    mensagem(atual().titulosistema, texto);
+}
 
 void aplicarvalores(const ItemDoMenu& item, MomentoDoValor momento) {
     for (const AtribuicaoDoItem& a : item.valores)
@@ -84,13 +86,14 @@ void mostrarFalha(const std::exception& e) {
 }
 
 void abrirModulo(const ItemDoMenu& item, const JanelaDoMenu& janela) {
+    aplicarvalores(item, MomentoDoValor::AntesDaGuarda);
     ValoresEmVolta valores(item);
     if (item.regra == RegraDoItem::ExigeEmpregador && atual().empregadoratual <= 0) {
         avisar("É Necessário Cadastrar e Selecionar Estabelecimentos");
         return;
     }
-    if (item.regra == RegraDoItem::ExigeLeiauteContabil && !existeLeiauteContabil() && !atual().usacontabilidade &&
-        !atual().exportacaosemleiaute) {
+    if (item.regra == RegraDoItem::ExigeLeiauteContabil && !existeLeiauteContabil() &&
+        !atual().usacontabilidade && !atual().exportacaosemleiaute) {
         avisar("Arquivo de Lay-Out Não Configurado, Não Será Possível Gerar Arquivo de Exportação");
         return;
     }
@@ -114,7 +117,9 @@ void abrirModulo(const ItemDoMenu& item, const JanelaDoMenu& janela) {
 
 } // namespace
 
-void definirLeiauteContabilUnico(std::function<bool()> consulta) { consultaLeiauteUnico() = std::move(consulta); }
+void definirLeiauteContabilUnico(std::function<bool()> consulta) {
+    consultaLeiauteUnico() = std::move(consulta);
+}
 
 VisibilidadeDoMenu visibilidadeDoModelo(int modelo) {
     if (modelo == 0) return {true, false};
@@ -134,14 +139,22 @@ void executaritem(const ItemDoMenu& item, const JanelaDoMenu& janela) {
     const QString pasta = janela.pastaPrograma.isEmpty() ? programFolder() : janela.pastaPrograma;
     try {
         switch (item.acao) {
-        case AcaoDoItem::Submenu: return;
-        case AcaoDoItem::Calculadora: iniciarprogramadesktop(chaveCalculadora, caminhoIni(pasta)); return;
-        case AcaoDoItem::BlocoDeNotas: iniciarprogramadesktop(chaveBlocoDeNotas, caminhoIni(pasta)); return;
-        case AcaoDoItem::Manual: abrirmanual(pasta); return;
+        case AcaoDoItem::Submenu:
+            return;
+        case AcaoDoItem::Calculadora:
+            iniciarprogramadesktop(chaveCalculadora, caminhoIni(pasta));
+            return;
+        case AcaoDoItem::BlocoDeNotas:
+            iniciarprogramadesktop(chaveBlocoDeNotas, caminhoIni(pasta));
+            return;
+        case AcaoDoItem::Manual:
+            abrirmanual(pasta);
+            return;
         case AcaoDoItem::Sair:
             if (janela.fechar) janela.fechar();
             return;
-        case AcaoDoItem::Modulo: break;
+        case AcaoDoItem::Modulo:
+            break;
         }
         abrirModulo(item, janela);
     } catch (const std::exception& e) {
@@ -166,7 +179,8 @@ bool executaritem(const QString& nome, const JanelaDoMenu& janela) {
     return true;
 }
 
-void construirMenuPrincipal(QMenuBar* barra, QWidget* dono, const std::function<void(const ItemDoMenu&)>& executar) {
+void construirMenuPrincipal(QMenuBar* barra, QWidget* dono,
+                            const std::function<void(const ItemDoMenu&)>& executar) {
     auto* semModulo = new QActionGroup(dono);
     semModulo->setObjectName("itenssemmodulo");
     semModulo->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
@@ -180,8 +194,10 @@ void construirMenuPrincipal(QMenuBar* barra, QWidget* dono, const std::function<
             auto* menu = new QMenu(item.legenda, dono);
             menu->setObjectName(item.nome);
             menu->menuAction()->setObjectName(item.nome);
-            if (pai) pai->addMenu(menu);
-            else barra->addMenu(menu);
+            if (pai)
+                pai->addMenu(menu);
+            else
+                barra->addMenu(menu);
             submenus.insert(item.nome, menu);
             continue;
         }
@@ -196,8 +212,10 @@ void construirMenuPrincipal(QMenuBar* barra, QWidget* dono, const std::function<
         if (item.acao == AcaoDoItem::Modulo && !moduloRegistrado(item.nome)) semModulo->addAction(acao);
         const ItemDoMenu* linha = &item;
         QObject::connect(acao, &QAction::triggered, dono, [executar, linha] { executar(*linha); });
-        if (pai) pai->addAction(acao);
-        else barra->addAction(acao);
+        if (pai)
+            pai->addAction(acao);
+        else
+            barra->addAction(acao);
     }
     if (QMenu* anuenios = submenus.value("menuanuenio"))
         QObject::connect(anuenios, &QMenu::aboutToShow, dono, [dono] { atualizarLegendasDoMenu(dono); });

@@ -16,8 +16,8 @@ struct VisibilidadeDoMenu {
 
 // What the handlers need of the window that holds the menu.
 struct JanelaDoMenu {
-    QString pastaPrograma;                              // where the ini file is; empty: programFolder()
-    std::function<void()> fechar;                       // " SAIR "
+    QString pastaPrograma;                               // where the ini file is; empty: programFolder()
+    std::function<void()> fechar;                        // " SAIR "
     std::function<void(VisibilidadeDoMenu)> mostrarMenu; // after the menu colours form
 };
 
@@ -25,7 +25,8 @@ struct JanelaDoMenu {
 // named after its item (the menu action of a submenu too), with caption, shortcut and visibility.
 // An item whose module is not registered is disabled for good: no permission enables it again.
 // `executar` runs when an item is chosen (by the bar, the tree or its shortcut).
-void construirMenuPrincipal(QMenuBar* barra, QWidget* dono, const std::function<void(const ItemDoMenu&)>& executar);
+void construirMenuPrincipal(QMenuBar* barra, QWidget* dono,
+                            const std::function<void(const ItemDoMenu&)>& executar);
 
 // The handler of every item: sets the item's values, runs the guard when the item has one, checks
 // what the item needs, opens its module and does what follows it. Failures are shown in the error

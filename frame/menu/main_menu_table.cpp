@@ -8,9 +8,15 @@ using R = RegraDoItem;
 using V = ValorDoItem;
 using M = MomentoDoValor;
 
-AtribuicaoDoItem antes(V valor, int numero) { return {valor, numero, M::AntesDaGuarda}; }
-AtribuicaoDoItem depois(V valor, int numero) { return {valor, numero, M::DepoisDaGuarda}; }
-AtribuicaoDoItem antesEDepois(V valor) { return {valor, 0, M::AntesEDepoisDoModulo}; }
+AtribuicaoDoItem antes(V valor, int numero) {
+    return {valor, numero, M::AntesDaGuarda};
+}
+AtribuicaoDoItem depois(V valor, int numero) {
+    return {valor, numero, M::DepoisDaGuarda};
+}
+AtribuicaoDoItem antesEDepois(V valor) {
+    return {valor, 0, M::AntesEDepoisDoModulo};
+}
 
 ItemDoMenu sub(const char* nome, const char* pai, const char* legenda) {
     ItemDoMenu i;
@@ -64,19 +70,30 @@ std::vector<ItemDoMenu> montarItens() {
     // The captions of the transport cards and of the update items are this program's own.
     return {
         sub("lancamentos", "", " CÁLCULOS "),
-        sim("menumensal", "lancamentos", "CÁLCULO MENSAL", "F2", {antes(V::TipoDeCalculo, 1), antes(V::ModuloChamador, 1)}),
-        sim("menuferias", "lancamentos", "CÁLCULO DE FÉRIAS  (INDIVIDUAIS)", "F3", {antes(V::TipoDeCalculo, 3), antes(V::ModuloChamador, 3)}),
-        sim("calculocoletivas", "lancamentos", "CÁLCULO DE FÉRIAS   (COLETIVAS)", "F11", {antes(V::TipoDeCalculo, 3), antes(V::ModuloChamador, 3)}),
-        sim("menuquinzenal", "lancamentos", "ADIANTAMENTO QUINZENAL", "F4", {antes(V::TipoDeCalculo, 2), antes(V::ModuloChamador, 2)}),
-        sim("menurescisaonormal", "lancamentos", "CÁLCULO DE RESCISÃO NORMAL", "F5", {antes(V::TipoDeCalculo, 4), antes(V::ModuloChamador, 4)}),
-        sim("menuprimeira", "lancamentos", "CÁLCULO DA 1ª PARCELA 13º SALÁRIO", "F6", {antes(V::TipoDeCalculo, 5), antes(V::ModuloChamador, 5)}),
-        sim("menusegunda", "lancamentos", "CÁLCULO DA 2ª PARCELA 13º SALÁRIO", "F8", {antes(V::TipoDeCalculo, 6), antes(V::ModuloChamador, 6)}),
-        sim("calculoplr", "lancamentos", "CÁLCULO DE PARTICIPAÇÃO NOS LUCROS (PLR)                   ", "F12", {}, R::ExigeTabelaPlr),
-        sim("menurescisaocomplementar", "lancamentos", "CÁLCULO DE RESCISÃO COMPLEMENTAR", "F9", {antes(V::TipoDeCalculo, 7), antes(V::ModuloChamador, 7)}),
+        sim("menumensal", "lancamentos", "CÁLCULO MENSAL", "F2",
+            {antes(V::TipoDeCalculo, 1), antes(V::ModuloChamador, 1)}),
+        sim("menuferias", "lancamentos", "CÁLCULO DE FÉRIAS  (INDIVIDUAIS)", "F3",
+            {antes(V::TipoDeCalculo, 3), antes(V::ModuloChamador, 3)}),
+        sim("calculocoletivas", "lancamentos", "CÁLCULO DE FÉRIAS   (COLETIVAS)", "F11",
+            {antes(V::TipoDeCalculo, 3), antes(V::ModuloChamador, 3)}),
+        sim("menuquinzenal", "lancamentos", "ADIANTAMENTO QUINZENAL", "F4",
+            {antes(V::TipoDeCalculo, 2), antes(V::ModuloChamador, 2)}),
+        sim("menurescisaonormal", "lancamentos", "CÁLCULO DE RESCISÃO NORMAL", "F5",
+            {antes(V::TipoDeCalculo, 4), antes(V::ModuloChamador, 4)}),
+        sim("menuprimeira", "lancamentos", "CÁLCULO DA 1ª PARCELA 13º SALÁRIO", "F6",
+            {antes(V::TipoDeCalculo, 5), antes(V::ModuloChamador, 5)}),
+        sim("menusegunda", "lancamentos", "CÁLCULO DA 2ª PARCELA 13º SALÁRIO", "F8",
+            {antes(V::TipoDeCalculo, 6), antes(V::ModuloChamador, 6)}),
+        sim("calculoplr", "lancamentos", "CÁLCULO DE PARTICIPAÇÃO NOS LUCROS (PLR)                   ", "F12",
+            {}, R::ExigeTabelaPlr),
+        sim("menurescisaocomplementar", "lancamentos", "CÁLCULO DE RESCISÃO COMPLEMENTAR", "F9",
+            {antes(V::TipoDeCalculo, 7), antes(V::ModuloChamador, 7)}),
         sub("menuoutros", "", " CONTROLE "),
         sub("lancamentosficha", "menuoutros", "&FICHA FINANCEIRA"),
-        sim("financeiraautomatica", "lancamentosficha", "COM CÁLCULO AUTOMÁTICO          ", "", {}, R::RecarregarEmpresa),
-        sim("financeiramanual", "lancamentosficha", "COM LANÇAMENTOS MANUAIS", "", {antes(V::ModuloChamador, 32)}, R::RecarregarEmpresa),
+        sim("financeiraautomatica", "lancamentosficha", "COM CÁLCULO AUTOMÁTICO          ", "", {},
+            R::RecarregarEmpresa),
+        sim("financeiramanual", "lancamentosficha", "COM LANÇAMENTOS MANUAIS", "",
+            {antes(V::ModuloChamador, 32)}, R::RecarregarEmpresa),
         sub("controledeferias", "menuoutros", "CONTROLE DE FÉRIAS"),
         sim("limitedegozo", "controledeferias", "LIMITE DE GOZO"),
         sim("outroscontrolesdeferias", "controledeferias", "OUTROS CONTROLES"),
@@ -95,11 +112,17 @@ std::vector<ItemDoMenu> montarItens() {
         sim("importacaodecadastros", "importarcadastros", "OUTROS CADASTROS"),
         sim("copiarexportacao", "importarcadastros", "EXPORTAÇÃO CONTÁBIL POR CENTRO"),
         sub("transferencia", "menuoutros", "TRANSFERÊNCIA DE TRABALHADORES"),
-        sim("transferenciamesmogrupo", "transferencia", "TRANSFERÊNCIA PARA MESMO GRUPO OU CONSÓRCIO                    ", "", {antes(V::TipoTransferencia, 0)}),
-        sim("transferenciaestabelecimentos", "transferencia", "TRANSFERÊNCIA ENTRE ESTABELECIMENTOS   (MATRIZ E FILIAIS)", "", {antes(V::TipoTransferencia, 1)}),
-        sub("producaorural", "menuoutros", "AQUISIÇÃO E COMERCIALIZAÇÃO PRODUÇÃO RURAL                         "),
+        sim("transferenciamesmogrupo", "transferencia",
+            "TRANSFERÊNCIA PARA MESMO GRUPO OU CONSÓRCIO                    ", "",
+            {antes(V::TipoTransferencia, 0)}),
+        sim("transferenciaestabelecimentos", "transferencia",
+            "TRANSFERÊNCIA ENTRE ESTABELECIMENTOS   (MATRIZ E FILIAIS)", "",
+            {antes(V::TipoTransferencia, 1)}),
+        sub("producaorural", "menuoutros",
+            "AQUISIÇÃO E COMERCIALIZAÇÃO PRODUÇÃO RURAL                         "),
         sim("aquisicaorural", "producaorural", "AQUISIÇÃO DE PRODUÇÃO RURAL"),
-        sim("comercializacaopf", "producaorural", "COMERCIALIZAÇÃO DA PRODUÇÃO RURAL PESSOA FÍSICA            "),
+        sim("comercializacaopf", "producaorural",
+            "COMERCIALIZAÇÃO DA PRODUÇÃO RURAL PESSOA FÍSICA            "),
         sim("cspatronal", "menuoutros", "CONTRIBUIÇÃO SINDICAL \"PATRONAL\""),
         sim("reintegracaodemitidos", "menuoutros", "REINTEGRAÇÃO TRABALHADORES DEMITIDOS"),
         sim("trabalhointermitente", "menuoutros", "CONVOCAÇÃO PARA TRABALHO INTERMITENTE"),
@@ -117,7 +140,8 @@ std::vector<ItemDoMenu> montarItens() {
         sim("salariocondicao", "menuoutros", "SALARIO E CONDIÇÃO ANTERIORES"),
         sim("frequenciaescolar", "menuoutros", "FREQ. ESCOLAR/VACINAÇÃO/ASS. MÉDICA"),
         sim("planodependentes", "menuoutros", "VALOR ANUAL PLANO PRIVADO (DEPENDENTES)"),
-        sim("controlecentrocargosalario", "menuoutros", "CONTROLE DE SALÁRIO - CARGOS - C. DE CUSTOS", "", {antes(V::CodigoSelecionado, 0)}),
+        sim("controlecentrocargosalario", "menuoutros", "CONTROLE DE SALÁRIO - CARGOS - C. DE CUSTOS", "",
+            {antes(V::CodigoSelecionado, 0)}),
         nao("fechamentodomes", "menuoutros", "ENCE&RRAMENTO DO MÊS EM CÁLCULO"),
         sub("relatorios", "", " IMPRESSÃO "),
         sub("relatoriosmensais", "relatorios", "&MENSAL"),
@@ -165,7 +189,8 @@ std::vector<ItemDoMenu> montarItens() {
         sim("classificadotomador", "relatoriofuncionarios", "COLABORADORES POR  CENTRO  DE  CUSTOS"),
         sim("descontomedicoseguro", "relatoriofuncionarios", "ASS. MÉDICA/ODONTOLOGICA/SEGURO DE VIDA    "),
         sim("exportarposmontado", "relatoriofuncionarios", "EXPORTAR DADOS SELECIONADOS (PÓS-MONTADOS)"),
-        sim("camposselecionados", "relatoriofuncionarios", "IMPRIMIR DADOS SELECIONADOS (GERADOR DE RELATÓRIO)"),
+        sim("camposselecionados", "relatoriofuncionarios",
+            "IMPRIMIR DADOS SELECIONADOS (GERADOR DE RELATÓRIO)"),
         sub("relatorioproventos", "relatorios", "&VERBAS"),
         sim("verbasescolhidas", "relatorioproventos", "VERBAS SELECIONADAS"),
         sim("valorverba", "relatorioproventos", "VALOR INFORMADO DAS VERBAS"),
@@ -195,21 +220,28 @@ std::vector<ItemDoMenu> montarItens() {
         sim("geradorrelatorios", "relatorios", "&GERADOR DE RELATORIOS", "F10"),
         sub("cadastros", "", " CADASTROS "),
         sub("menucolaboradores", "cadastros", "CADASTRO DE TRABALHADORES"),
-        sim("cadastrofuncionarios", "menucolaboradores", "COLABORADORES", "Ctrl+F", {antes(V::TipoTrabalhador, 0)}),
+        sim("cadastrofuncionarios", "menucolaboradores", "COLABORADORES", "Ctrl+F",
+            {antes(V::TipoTrabalhador, 0)}),
         sim("estagiarios", "menucolaboradores", "ESTAGIÁRIOS", "Ctrl+E", {antes(V::TipoTrabalhador, 6)}),
-        sim("cadastroprofessores", "menucolaboradores", "&PROFESSORES", "Ctrl+P", {antes(V::TipoTrabalhador, 7)}),
+        sim("cadastroprofessores", "menucolaboradores", "&PROFESSORES", "Ctrl+P",
+            {antes(V::TipoTrabalhador, 7)}),
         sim("avulsos", "menucolaboradores", "AVULSOS", "Ctrl+U", {antes(V::TipoTrabalhador, 3)}),
         sim("autonomos", "menucolaboradores", "AUTÔNOMOS", "Ctrl+A", {antes(V::TipoTrabalhador, 4)}),
         sim("domesticos", "menucolaboradores", "DOMÉSTICOS", "Ctrl+O", {antes(V::TipoTrabalhador, 2)}),
-        sim("transportadores", "menucolaboradores", "TRANSPORTADORES", "Ctrl+T", {antes(V::TipoTrabalhador, 5)}),
-        sim("cadastroservidor", "menucolaboradores", "&SERVIDORES PÚBLICOS", "Ctrl+S", {antes(V::TipoTrabalhador, 8)}),
-        sim("cadastrodiretores", "menucolaboradores", "&DIRETORES - DIRIGENTES SINDICAIS", "Ctrl+D", {antes(V::TipoTrabalhador, 1)}),
-        sim("cadastropreliminar", "menucolaboradores", "REGISTRO PRELIMINAR DE TRABALHADORES                    "),
+        sim("transportadores", "menucolaboradores", "TRANSPORTADORES", "Ctrl+T",
+            {antes(V::TipoTrabalhador, 5)}),
+        sim("cadastroservidor", "menucolaboradores", "&SERVIDORES PÚBLICOS", "Ctrl+S",
+            {antes(V::TipoTrabalhador, 8)}),
+        sim("cadastrodiretores", "menucolaboradores", "&DIRETORES - DIRIGENTES SINDICAIS", "Ctrl+D",
+            {antes(V::TipoTrabalhador, 1)}),
+        sim("cadastropreliminar", "menucolaboradores",
+            "REGISTRO PRELIMINAR DE TRABALHADORES                    "),
         sub("menuanuenio", "cadastros", "T&ABELAS POR TEMPO DE SERVIÇO"),
         anuenio(sim("tabelaanuenio", "menuanuenio", "TABELA DE ANUÊNIO"), &ValoresAtuais::nomeanuenio),
         anuenio(sim("tabelabienio", "menuanuenio", "TABELA   DE   BIÊNIO"), &ValoresAtuais::nomebienio),
         anuenio(sim("tabelatrienio", "menuanuenio", "TABELA  DE  TRIÊNIO"), &ValoresAtuais::nometrienio),
-        anuenio(sim("tabelaquinquenio", "menuanuenio", "TABELA DE QUINQUÊNIO                 "), &ValoresAtuais::nomequinquenio),
+        anuenio(sim("tabelaquinquenio", "menuanuenio", "TABELA DE QUINQUÊNIO                 "),
+                &ValoresAtuais::nomequinquenio),
         sub("cadastrodecursoseocorrencias", "cadastros", "CURSOS E OCORRÊNCIAS FUNCIONAIS"),
         sim("cadastroocorrencias", "cadastrodecursoseocorrencias", "OCORRÊNCIAS FUNCIONAIS"),
         sim("cadastrocursos", "cadastrodecursoseocorrencias", "CURSOS E APERFEIÇOAMENTOS"),
@@ -241,17 +273,21 @@ std::vector<ItemDoMenu> montarItens() {
         sim("cadastroprocessos", "cadastros", "PROCESSOS ADMINISTRATIVOS E JUDICIAIS"),
         sim("cadastrodecargos", "cadastros", "&CARGOS - FUNÇÕES - CARREIRAS PÚBLICAS"),
         nao("cadastroempregadores", "cadastros", "EMPREGADORES - CONTRIBUINTE - ORGÃO PÚBLICO"),
-        nao("cadastroempresas", "cadastros", "ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS              ", "", {}, R::ExigeEmpregador),
+        nao("cadastroempresas", "cadastros",
+            "ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS              ", "", {},
+            R::ExigeEmpregador),
         sub("arquivosmagneticos", "", " MAGNÉTICOS "),
         sim("gfip", "arquivosmagneticos", "&GUIA GFIP", "", {depois(V::ArquivoCompetencia, 1)}),
         nao("gfipcomplementar", "arquivosmagneticos", "GUIA GFIP  (RESC. COMPLEMENTAR C.C.T)       "),
         sim("grrf", "arquivosmagneticos", "GUIA G.R.R.F."),
         sim("homolognet", "arquivosmagneticos", "HOMOLOGNET"),
         sim("cadastronispis", "arquivosmagneticos", "CADASTRO NIS-PIS"),
-        sim("segurodesemprego", "arquivosmagneticos", "SEGURO DESEMPREGO", "", {depois(V::ArquivoCompetencia, 3)}),
+        sim("segurodesemprego", "arquivosmagneticos", "SEGURO DESEMPREGO", "",
+            {depois(V::ArquivoCompetencia, 3)}),
         sim("cartaocaruama", "arquivosmagneticos", "CARTÃO DE CRÉDITO CARUANA"),
         sim("arquivodigital", "arquivosmagneticos", "AR&QUIVO DIGITAL  (MANAD INSS)"),
-        sim("admitidosdemitidos", "arquivosmagneticos", "&ADMITIDOS E DEMITIDOS (CAGED)", "", {depois(V::ArquivoCompetencia, 2)}),
+        sim("admitidosdemitidos", "arquivosmagneticos", "&ADMITIDOS E DEMITIDOS (CAGED)", "",
+            {depois(V::ArquivoCompetencia, 2)}),
         nao("informerendimentos", "arquivosmagneticos", "DIRF - &INFORME DE RENDIMENTOS"),
         sim("creditosbancarios", "arquivosmagneticos", "G&ERAÇÃO DE CRÉDITOS BANCÁRIOS"),
         sim("relacaoanual", "arquivosmagneticos", "&RELAÇÃO ANUAL INF. SOCIAIS (RAIS)              "),
@@ -271,17 +307,21 @@ std::vector<ItemDoMenu> montarItens() {
         sub("arquivossagres", "arquivosmagneticos", "EXPORTAÇÕES  (TCM - TCE)"),
         sim("exportacaoaudesp", "arquivossagres", "AUDESP  (SP)"),
         sim("arquivotcm", "arquivossagres", "EXPORTAÇÃO SIGA  (BA)"),
-        sim("exportacaoxmlal", "arquivossagres", "EXPORTAÇÃO TCE XML / PDF / SIOPE   (AL)                     "),
+        sim("exportacaoxmlal", "arquivossagres",
+            "EXPORTAÇÃO TCE XML / PDF / SIOPE   (AL)                     "),
         sim("sagrespi", "arquivossagres", "EXPORTAÇÃO XML-SAGRES  / SIOPE   (PI)"),
         sim("exportacaosagres", "arquivossagres", "EXPORTAÇÃO SAGRES  (PB)"),
         sub("menuesocial", "", " E-SOCIAL "),
-        sim("eventosiniciais", "menuesocial", "EVENTOS INICIAIS E ATUALIZAÇÕES CADASTRAIS", "", {}, R::SeparadorDecimalPonto),
-        sim("eventosnaoperiodicos", "menuesocial", "EVENTOS NÃO PERIÓDICOS", "", {}, R::SeparadorDecimalPonto),
+        sim("eventosiniciais", "menuesocial", "EVENTOS INICIAIS E ATUALIZAÇÕES CADASTRAIS", "", {},
+            R::SeparadorDecimalPonto),
+        sim("eventosnaoperiodicos", "menuesocial", "EVENTOS NÃO PERIÓDICOS", "", {},
+            R::SeparadorDecimalPonto),
         sim("eventosperiodicos", "menuesocial", "EVENTOS PERIÓDICOS", "", {}, R::SeparadorDecimalPonto),
         sim("calendario", "menuesocial", "CALENDÁRIO DE PAGAMENTOS"),
         sim("reenvioeconsulta", "menuesocial", "REENVIAR XML E CONSULTAR PROTOCOLOS"),
         sim("totalizacaocontingencia", "menuesocial", "SOLICITAÇÃO DE TOTALIZAÇÃO EM CONTINGÊNCIA"),
-        sim("fechamentoperiodicos", "menuesocial", "FECHAMENTO OU REABERTURA DOS EVENTOS PERIÓDICOS            "),
+        sim("fechamentoperiodicos", "menuesocial",
+            "FECHAMENTO OU REABERTURA DOS EVENTOS PERIÓDICOS            "),
         nao("esocialconfiguracoes", "menuesocial", "CONFIGURAÇÕES GERAIS                   "),
         nao("selecionarempresa", "", " SELECIONAR ESTABELECIMENTO ", "F7"),
         sub("feriasexperiencia", "", " FÉRIAS-EXPERIÊNCIA "),
@@ -302,14 +342,16 @@ std::vector<ItemDoMenu> montarItens() {
         nao("reprocessarcnf", "menuferramentas", "REPROCESSAR CNF-S/GUIAS"),
         nao("atualizarrfp", "menuferramentas", "REGRAVAR DIFERENÇA  (RFP)"),
         sim("pesquisarfuncionarios", "menuferramentas", "&PESQUISAR COLABORADORES"),
-        nao("editordetextos", "menuferramentas", "EDITOR DE TEXTOS VKT", "", {antesEDepois(V::DocumentoEditor)}),
+        nao("editordetextos", "menuferramentas", "EDITOR DE TEXTOS VKT", "",
+            {antesEDepois(V::DocumentoEditor)}),
         invisivel(nao("atualizarfdb", "menuferramentas", "A&TUALIZAR O BANCO DE DADOS")),
         nao("coresemenudeacesso", "menuferramentas", "OPÇÃO PARA MENÚ DE ACESSO", "", {}, R::ModeloDoMenu),
         programa("calculadora", "menuferramentas", "CALCULADORA", "Alt+F11", A::Calculadora),
         programa("blocodenotas", "menuferramentas", "BLOCO DE NOTAS           ", "Alt+F12", A::BlocoDeNotas),
         nao("sobreoprograma", "menuferramentas", "SOBRE A &REMVARA"),
         programa("manualdeuso", "", " MANUAL DE USO ", "F1", A::Manual),
-        programa("sairdosistema", "", " SAIR ", "", A::Sair),    };
+        programa("sairdosistema", "", " SAIR ", "", A::Sair),
+    };
 }
 } // namespace
 
@@ -321,7 +363,8 @@ const std::vector<ItemDoMenu>& itensDoMenuPrincipal() {
 const ItemDoMenu* itemDoMenu(const QString& nome) {
     static const QHash<QString, const ItemDoMenu*> porNome = [] {
         QHash<QString, const ItemDoMenu*> h;
-        for (const ItemDoMenu& i : itensDoMenuPrincipal()) h.insert(i.nome, &i);
+        for (const ItemDoMenu& i : itensDoMenuPrincipal())
+            h.insert(i.nome, &i);
         return h;
     }();
     return porNome.value(nome, nullptr);
@@ -330,12 +373,26 @@ const ItemDoMenu* itemDoMenu(const QString& nome) {
 void aplicarvalor(const AtribuicaoDoItem& atribuicao) {
     ValoresAtuais& v = atual();
     switch (atribuicao.valor) {
-    case V::TipoDeCalculo: v.tipodecalculo = atribuicao.numero; break;
-    case V::ModuloChamador: v.modulochamador = atribuicao.numero; break;
-    case V::TipoTrabalhador: v.tipotrabalhador = atribuicao.numero; break;
-    case V::CodigoSelecionado: v.codigoselecionado = atribuicao.numero; break;
-    case V::TipoTransferencia: v.tipotransferencia = atribuicao.numero; break;
-    case V::ArquivoCompetencia: v.arquivocompetencia = atribuicao.numero; break;
-    case V::DocumentoEditor: v.documentoeditor.clear(); break;
+    case V::TipoDeCalculo:
+        v.tipodecalculo = atribuicao.numero;
+        break;
+    case V::ModuloChamador:
+        v.modulochamador = atribuicao.numero;
+        break;
+    case V::TipoTrabalhador:
+        v.tipotrabalhador = atribuicao.numero;
+        break;
+    case V::CodigoSelecionado:
+        v.codigoselecionado = atribuicao.numero;
+        break;
+    case V::TipoTransferencia:
+        v.tipotransferencia = atribuicao.numero;
+        break;
+    case V::ArquivoCompetencia:
+        v.arquivocompetencia = atribuicao.numero;
+        break;
+    case V::DocumentoEditor:
+        v.documentoeditor.clear();
+        break;
     }
 }

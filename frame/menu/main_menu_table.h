@@ -22,13 +22,13 @@ enum class AcaoDoItem {
 // What a handler does beyond setting values, guarding and opening its module.
 enum class RegraDoItem {
     Nenhuma,
-    RecarregarEmpresa,       // afterwards, guard passed or not: carregarempresa and definircontexto
-    SeparadorDecimalPonto,   // the decimal separator is "." while the module runs
-    ExigeTabelaPlr,          // after the guard: a `tabplr` row of the establishment and competence
-    ExigeLeiauteContabil,    // before the guard: an export layout, or the switches that dispense it
-    ExigeEmpregador,         // no guard: a current employer
-    AvisarCadastros,         // a refusing guard is followed by a second message
-    ModeloDoMenu,            // afterwards: the user's menu model shows the bar, the tree or both
+    RecarregarEmpresa,     // afterwards, guard passed or not: carregarempresa and definircontexto
+    SeparadorDecimalPonto, // the decimal separator is "." while the module runs
+    ExigeTabelaPlr,        // after the guard: a `tabplr` row of the establishment and competence
+    ExigeLeiauteContabil,  // before the guard: an export layout, or the switches that dispense it
+    ExigeEmpregador,       // no guard: a current employer
+    AvisarCadastros,       // a refusing guard is followed by a second message
+    ModeloDoMenu,          // afterwards: the user's menu model shows the bar, the tree or both
 };
 
 // A current value the handler sets.

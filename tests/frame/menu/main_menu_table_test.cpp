@@ -273,18 +273,38 @@ QString valoresDoItem(const ItemDoMenu& item) {
     for (const AtribuicaoDoItem& a : item.valores) {
         QString nome;
         switch (a.valor) {
-        case ValorDoItem::TipoDeCalculo: nome = "tipodecalculo"; break;
-        case ValorDoItem::ModuloChamador: nome = "modulochamador"; break;
-        case ValorDoItem::TipoTrabalhador: nome = "tipotrabalhador"; break;
-        case ValorDoItem::CodigoSelecionado: nome = "codigoselecionado"; break;
-        case ValorDoItem::TipoTransferencia: nome = "tipotransferencia"; break;
-        case ValorDoItem::ArquivoCompetencia: nome = "arquivocompetencia"; break;
-        case ValorDoItem::DocumentoEditor: nome = "documentoeditor"; break;
+        case ValorDoItem::TipoDeCalculo:
+            nome = "tipodecalculo";
+            break;
+        case ValorDoItem::ModuloChamador:
+            nome = "modulochamador";
+            break;
+        case ValorDoItem::TipoTrabalhador:
+            nome = "tipotrabalhador";
+            break;
+        case ValorDoItem::CodigoSelecionado:
+            nome = "codigoselecionado";
+            break;
+        case ValorDoItem::TipoTransferencia:
+            nome = "tipotransferencia";
+            break;
+        case ValorDoItem::ArquivoCompetencia:
+            nome = "arquivocompetencia";
+            break;
+        case ValorDoItem::DocumentoEditor:
+            nome = "documentoeditor";
+            break;
         }
         switch (a.momento) {
-        case MomentoDoValor::AntesDaGuarda: partes << nome + "=" + QString::number(a.numero); break;
-        case MomentoDoValor::DepoisDaGuarda: partes << nome + "=" + QString::number(a.numero) + "@depois"; break;
-        case MomentoDoValor::AntesEDepoisDoModulo: partes << nome + "=@antes_e_depois"; break;
+        case MomentoDoValor::AntesDaGuarda:
+            partes << nome + "=" + QString::number(a.numero);
+            break;
+        case MomentoDoValor::DepoisDaGuarda:
+            partes << nome + "=" + QString::number(a.numero) + "@depois";
+            break;
+        case MomentoDoValor::AntesEDepoisDoModulo:
+            partes << nome + "=@antes_e_depois";
+            break;
         }
     }
     if (item.regra == RegraDoItem::SeparadorDecimalPonto) partes << "separador=.";
@@ -302,8 +322,11 @@ TEST(MainMenuTable, EveryRowAsDocumented) {
         SCOPED_TRACE(e.nome);
         EXPECT_EQ(item.nome, QString::fromUtf8(e.nome));
         EXPECT_EQ(item.pai, QString::fromUtf8(e.pai));
-        if (QString::fromUtf8(e.legenda) != "?") EXPECT_EQ(item.legenda, QString::fromUtf8(e.legenda));
-        else EXPECT_FALSE(item.legenda.trimmed().isEmpty());
+        if (QString::fromUtf8(e.legenda) != "?") {
+            EXPECT_EQ(item.legenda, QString::fromUtf8(e.legenda));
+        } else {
+            EXPECT_FALSE(item.legenda.trimmed().isEmpty());
+        }
         EXPECT_EQ(item.atalho, QString::fromUtf8(e.atalho));
         EXPECT_EQ(item.guarda, QString::fromUtf8(e.guarda) == "yes");
         EXPECT_EQ(valoresDoItem(item), QString::fromUtf8(e.valores));
@@ -318,8 +341,10 @@ TEST(MainMenuTable, NamesAreUniqueAndParentsComeFirst) {
     for (const ItemDoMenu& item : itensDoMenuPrincipal()) {
         EXPECT_FALSE(vistos.contains(item.nome)) << item.nome.toStdString();
         vistos.insert(item.nome);
-        if (item.pai.isEmpty()) topo << item.nome;
-        else EXPECT_TRUE(menus.contains(item.pai)) << item.nome.toStdString();
+        if (item.pai.isEmpty())
+            topo << item.nome;
+        else
+            EXPECT_TRUE(menus.contains(item.pai)) << item.nome.toStdString();
         if (item.acao == AcaoDoItem::Submenu) menus.insert(item.nome);
         EXPECT_EQ(itemDoMenu(item.nome), &item);
     }
@@ -377,17 +402,21 @@ TEST(MainMenuTable, WhatTheItemsDoBeyondTheirModule) {
     for (const ItemDoMenu& item : itensDoMenuPrincipal())
         if (item.legendaAtual) ++comLegendaAtual;
     EXPECT_EQ(comLegendaAtual, 4);
-    for (const auto& a : anuenios) EXPECT_EQ(itemDoMenu(a.nome)->legendaAtual, a.legenda) << a.nome;
+    for (const auto& a : anuenios)
+        EXPECT_EQ(itemDoMenu(a.nome)->legendaAtual, a.legenda) << a.nome;
 }
 
 TEST(MainMenuTable, ValuesReachTheCurrentValues) {
     limparValoresAtuais();
     atual().documentoeditor = "modelo.rtf";
-    for (const AtribuicaoDoItem& a : itemDoMenu("editordetextos")->valores) aplicarvalor(a);
+    for (const AtribuicaoDoItem& a : itemDoMenu("editordetextos")->valores)
+        aplicarvalor(a);
     EXPECT_TRUE(atual().documentoeditor.isEmpty());
-    for (const AtribuicaoDoItem& a : itemDoMenu("transferenciaestabelecimentos")->valores) aplicarvalor(a);
+    for (const AtribuicaoDoItem& a : itemDoMenu("transferenciaestabelecimentos")->valores)
+        aplicarvalor(a);
     EXPECT_EQ(atual().tipotransferencia, 1);
-    for (const AtribuicaoDoItem& a : itemDoMenu("estagiarios")->valores) aplicarvalor(a);
+    for (const AtribuicaoDoItem& a : itemDoMenu("estagiarios")->valores)
+        aplicarvalor(a);
     EXPECT_EQ(atual().tipotrabalhador, 6);
     limparValoresAtuais();
 }

@@ -41,7 +41,7 @@ struct Visto {
     int tipotransferencia = 0;
     int arquivocompetencia = 0;
     QString documentoeditor;
-    QChar separador;
+    QString separador;
 };
 
 class MainMenu : public ::testing::Test {
@@ -76,7 +76,8 @@ protected:
         registrarModulo(nome, [this, nome, depois] {
             const ValoresAtuais& v = atual();
             vistos.push_back({nome, v.tipodecalculo, v.modulochamador, v.tipotrabalhador, v.codigoselecionado,
-                              v.tipotransferencia, v.arquivocompetencia, v.documentoeditor, QLocale().decimalPoint()});
+                              v.tipotransferencia, v.arquivocompetencia, v.documentoeditor,
+                              QLocale().decimalPoint()});
             if (depois) depois();
         });
     }
@@ -99,9 +100,11 @@ protected:
         QStringList nos;
         std::function<void(QTreeWidgetItem*)> visitar = [&](QTreeWidgetItem* no) {
             nos << no->text(0);
-            for (int i = 0; i < no->childCount(); ++i) visitar(no->child(i));
+            for (int i = 0; i < no->childCount(); ++i)
+                visitar(no->child(i));
         };
-        for (int i = 0; i < janela->treemenu->topLevelItemCount(); ++i) visitar(janela->treemenu->topLevelItem(i));
+        for (int i = 0; i < janela->treemenu->topLevelItemCount(); ++i)
+            visitar(janela->treemenu->topLevelItem(i));
         return nos;
     }
 
@@ -110,7 +113,7 @@ protected:
     ScriptedMessages mensagens;
     std::unique_ptr<Tfprincip> janela;
     std::vector<Visto> vistos;
-    QChar separadorOriginal;
+    QString separadorOriginal;
 };
 
 } // namespace
@@ -128,20 +131,26 @@ TEST_F(MainMenu, TheBarIsBuiltFromTheTable) {
         EXPECT_EQ(a->shortcut(), QKeySequence(item.atalho));
         EXPECT_EQ(a->isVisible(), item.visivel);
         EXPECT_EQ(a->menu() != nullptr, item.acao == AcaoDoItem::Submenu);
-        if (item.acao == AcaoDoItem::Submenu) EXPECT_EQ(j.findChild<QMenu*>(item.nome), a->menu());
+        if (item.acao == AcaoDoItem::Submenu) {
+            EXPECT_EQ(j.findChild<QMenu*>(item.nome), a->menu());
+        }
         filhos[item.pai] << a;
     }
     for (auto it = filhos.cbegin(); it != filhos.cend(); ++it) {
-        const QList<QAction*> noMenu = it.key().isEmpty() ? j.MainMenu->actions() : acao(it.key())->menu()->actions();
+        const QList<QAction*> noMenu =
+            it.key().isEmpty() ? j.MainMenu->actions() : acao(it.key())->menu()->actions();
         EXPECT_EQ(noMenu, it.value()) << it.key().toStdString();
     }
     // The keys work whether the bar or only the tree is shown.
-    const QStringList teclas = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-                                "Ctrl+F", "Ctrl+D", "Ctrl+O", "Ctrl+U", "Ctrl+A", "Ctrl+T", "Ctrl+E", "Ctrl+P",
-                                "Ctrl+S", "Alt+F11", "Alt+F12"};
+    const QStringList teclas = {"F1",     "F2",     "F3",     "F4",      "F5",     "F6",
+                                "F7",     "F8",     "F9",     "F10",     "F11",    "F12",
+                                "Ctrl+F", "Ctrl+D", "Ctrl+O", "Ctrl+U",  "Ctrl+A", "Ctrl+T",
+                                "Ctrl+E", "Ctrl+P", "Ctrl+S", "Alt+F11", "Alt+F12"};
     QStringList daJanela;
-    for (QAction* a : j.actions()) daJanela << a->shortcut().toString(QKeySequence::PortableText);
-    for (const QString& t : teclas) EXPECT_EQ(daJanela.count(t), 1) << t.toStdString();
+    for (QAction* a : j.actions())
+        daJanela << a->shortcut().toString(QKeySequence::PortableText);
+    for (const QString& t : teclas)
+        EXPECT_EQ(daJanela.count(t), 1) << t.toStdString();
 }
 
 TEST_F(MainMenu, HandlersSetTheirValuesBeforeTheModuleOpens) {
@@ -152,24 +161,36 @@ TEST_F(MainMenu, HandlersSetTheirValuesBeforeTheModuleOpens) {
         const char* item;
         int tipodecalculo, modulochamador, tipotrabalhador, tipotransferencia, arquivocompetencia;
     } casos[] = {
-        {"menumensal", 1, 1, -1, -1, -1},          {"menuquinzenal", 2, 2, -1, -1, -1},
-        {"menuferias", 3, 3, -1, -1, -1},          {"calculocoletivas", 3, 3, -1, -1, -1},
-        {"menurescisaonormal", 4, 4, -1, -1, -1},  {"menuprimeira", 5, 5, -1, -1, -1},
-        {"menusegunda", 6, 6, -1, -1, -1},         {"menurescisaocomplementar", 7, 7, -1, -1, -1},
-        {"financeiramanual", -1, 32, -1, -1, -1},  {"cadastrofuncionarios", -1, -1, 0, -1, -1},
-        {"cadastrodiretores", -1, -1, 1, -1, -1},  {"domesticos", -1, -1, 2, -1, -1},
-        {"avulsos", -1, -1, 3, -1, -1},            {"autonomos", -1, -1, 4, -1, -1},
-        {"transportadores", -1, -1, 5, -1, -1},    {"estagiarios", -1, -1, 6, -1, -1},
-        {"cadastroprofessores", -1, -1, 7, -1, -1}, {"cadastroservidor", -1, -1, 8, -1, -1},
-        {"transferenciamesmogrupo", -1, -1, -1, 0, -1}, {"transferenciaestabelecimentos", -1, -1, -1, 1, -1},
-        {"gfip", -1, -1, -1, -1, 1},               {"admitidosdemitidos", -1, -1, -1, -1, 2},
+        {"menumensal", 1, 1, -1, -1, -1},
+        {"menuquinzenal", 2, 2, -1, -1, -1},
+        {"menuferias", 3, 3, -1, -1, -1},
+        {"calculocoletivas", 3, 3, -1, -1, -1},
+        {"menurescisaonormal", 4, 4, -1, -1, -1},
+        {"menuprimeira", 5, 5, -1, -1, -1},
+        {"menusegunda", 6, 6, -1, -1, -1},
+        {"menurescisaocomplementar", 7, 7, -1, -1, -1},
+        {"financeiramanual", -1, 32, -1, -1, -1},
+        {"cadastrofuncionarios", -1, -1, 0, -1, -1},
+        {"cadastrodiretores", -1, -1, 1, -1, -1},
+        {"domesticos", -1, -1, 2, -1, -1},
+        {"avulsos", -1, -1, 3, -1, -1},
+        {"autonomos", -1, -1, 4, -1, -1},
+        {"transportadores", -1, -1, 5, -1, -1},
+        {"estagiarios", -1, -1, 6, -1, -1},
+        {"cadastroprofessores", -1, -1, 7, -1, -1},
+        {"cadastroservidor", -1, -1, 8, -1, -1},
+        {"transferenciamesmogrupo", -1, -1, -1, 0, -1},
+        {"transferenciaestabelecimentos", -1, -1, -1, 1, -1},
+        {"gfip", -1, -1, -1, -1, 1},
+        {"admitidosdemitidos", -1, -1, -1, -1, 2},
         {"segurodesemprego", -1, -1, -1, -1, 3},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);
         // Leftovers of another item, so that each value must be set by this handler.
         ValoresAtuais& v = atual();
-        v.tipodecalculo = v.modulochamador = v.tipotrabalhador = v.tipotransferencia = v.arquivocompetencia = 99;
+        v.tipodecalculo = v.modulochamador = v.tipotrabalhador = v.tipotransferencia = v.arquivocompetencia =
+            99;
         vistos.clear();
         escolher(c.item);
         ASSERT_EQ(vistos.size(), 1u);
@@ -230,7 +251,7 @@ TEST_F(MainMenu, ItemsWithoutTheGuardOpenWithoutAnEstablishment) {
         escolher(item.nome);
         ASSERT_EQ(vistos.size(), 1u);
         EXPECT_EQ(vistos.front().item, item.nome);
-        if (item.regra != RegraDoItem::RecarregarEmpresa) EXPECT_TRUE(mensagens.texts().isEmpty());
+        EXPECT_TRUE(mensagens.texts().isEmpty());
     }
 }
 
@@ -279,7 +300,8 @@ TEST_F(MainMenu, ProfitSharingNeedsTheTableOfTheMonth) {
 TEST_F(MainMenu, AccountingExportNeedsALayoutOrASwitch) {
     registrarTodos();
     abrirJanela();
-    const QString semLeiaute = "Arquivo de Lay-Out Não Configurado, Não Será Possível Gerar Arquivo de Exportação";
+    const QString semLeiaute =
+        "Arquivo de Lay-Out Não Configurado, Não Será Possível Gerar Arquivo de Exportação";
     atual().empresaatual = 4;
     db.exec("insert into lco (lcoemp, lcoseq, lcopin) values (4, 1, 0)"); // a field without a position
     db.exec("insert into lco (lcoemp, lcoseq, lcopin) values (0, 1, 1)"); // the shared layout
@@ -322,11 +344,13 @@ TEST_F(MainMenu, ESocialEventsRunWithADecimalPointAndTheEditorWithNoDocument) {
     registrar("editordetextos", [] { atual().documentoeditor = "/tmp/contrato.rtf"; });
     abrirJanela();
     atual().empresaatual = 1;
-    for (const char* item : {"eventosiniciais", "eventosnaoperiodicos", "eventosperiodicos", "reenvioeconsulta"}) {
+    for (const char* item :
+         {"eventosiniciais", "eventosnaoperiodicos", "eventosperiodicos", "reenvioeconsulta"}) {
         vistos.clear();
         escolher(item);
         ASSERT_EQ(vistos.size(), 1u);
-        EXPECT_EQ(vistos.front().separador, QString(item) == "reenvioeconsulta" ? separadorOriginal : QChar('.'))
+        EXPECT_EQ(vistos.front().separador,
+                  QString(item) == "reenvioeconsulta" ? separadorOriginal : QString("."))
             << item;
         EXPECT_EQ(QLocale().decimalPoint(), separadorOriginal) << item;
     }
@@ -519,7 +543,9 @@ TEST(DesktopPrograms, TheIniSettingComesFirstThenTheUsualPrograms) {
     EXPECT_EQ(bloco->argumentos, QStringList{"--new-window,x"});
 
     // No setting: the first usual program installed.
-    const auto achados = [](const QString& p) { return p == "galculator" || p == "xcalc" ? "/usr/bin/" + p : QString(); };
+    const auto achados = [](const QString& p) {
+        return p == "galculator" || p == "xcalc" ? "/usr/bin/" + p : QString();
+    };
     const auto calc = comandoDoPrograma(ini, chaveCalculadora, achados);
     ASSERT_TRUE(calc.has_value());
     EXPECT_EQ(calc->programa, "/usr/bin/galculator");
@@ -559,5 +585,6 @@ TEST(DesktopPrograms, TheManualOpensThroughTheDesktop) {
     executaritem("manualdeuso", janela);
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(gravador.abertas.size(), 1);
-    EXPECT_EQ(gravador.abertas.front(), QUrl::fromLocalFile(QDir(pasta.path()).filePath("ManualInicial.chm")));
+    EXPECT_EQ(gravador.abertas.front(),
+              QUrl::fromLocalFile(QDir(pasta.path()).filePath("ManualInicial.chm")));
 }

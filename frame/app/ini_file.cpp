@@ -4,7 +4,17 @@
 #include <QDir>
 #include <QSettings>
 
+namespace {
+QString pastaDefinida;
+}
+
+void definirPastaPrograma(const QString& pasta) {
+    pastaDefinida = pasta;
+    if (!pastaDefinida.isEmpty() && !pastaDefinida.endsWith('/')) pastaDefinida += '/';
+}
+
 QString programFolder() {
+    if (!pastaDefinida.isEmpty()) return pastaDefinida;
     QString folder = QCoreApplication::applicationDirPath();
     if (!folder.endsWith('/')) folder += '/';
     return folder;

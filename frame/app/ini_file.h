@@ -4,7 +4,9 @@
 #include <QString>
 
 // The ini file "remvo7400demo.ini" of the program folder: the connection settings, nothing else.
-QString programFolder();                    // folder of the running program, with a trailing "/"
+// Folder of the running program, with a trailing "/" (another one when the start named it).
+QString programFolder();
+void definirPastaPrograma(const QString& pasta);
 QString caminhoIni(const QString& pasta);   // pasta + "remvo7400demo.ini"
 
 // Section "dmzeos": HostName, Port, Database, User, Password.

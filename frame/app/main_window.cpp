@@ -122,7 +122,7 @@ void Tfprincip::criarMenu() {
 }
 
 bool Tfprincip::FormCreate(const QString& pastaPrograma) {
-    pastaPrograma_ = pastaPrograma;
+    definirPastaPrograma(pastaPrograma);
     ValoresAtuais& v = atual();
     v.titulosistema = " FOLHA DE PAGAMENTO (REMVARA ESOCIAL)";
     v.usacontabilidade = false;

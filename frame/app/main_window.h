@@ -46,7 +46,6 @@ private:
     void lerUsuario();
     void encerrar(int codigo);
 
-    QString pastaPrograma_;
     std::unique_ptr<Tdm> dm_;
     QLabel* paineis_[6] = {};
     bool saindo_ = false;

@@ -281,7 +281,8 @@ void Dataset::run(bool wantRows, int* affected) {
 
     QVector<Column> columns;
     QVector<QVector<QVariant>> rows;
-    if (q.isSelect()) {
+    // A procedure without output parameters has no row to fetch (the driver would crash on it).
+    if (q.isSelect() && q.record().count() > 0) {
         const QSqlRecord record = q.record();
         for (int c = 0; c < record.count(); ++c) {
             const QSqlField f = record.field(c);

@@ -362,3 +362,17 @@ TEST_F(DatasetTest, SortingKeepsTheCurrentRowAndSurvivesRefresh) {
     q.next();
     EXPECT_EQ(q.field("nome").asString(), "BRUNO");
 }
+
+TEST(DatasetProcedures, ExecuteProcedureWithoutOutputRuns) {
+    TempDatabase db;
+    db.exec("create table ctx (v varchar(10))");
+    db.exec("create procedure grava_ctx (v varchar(10)) as begin insert into ctx values (:v); end");
+    Connection c("proc-test");
+    c.open(db.settings());
+    Dataset q(c);
+    q.setSql("execute procedure grava_ctx (:v) ");
+    q.setParam("v", QString("ABC"));
+    q.exec();
+    c.commit();
+    EXPECT_EQ(db.scalar("select v from ctx"), "ABC");
+}

@@ -1,0 +1,175 @@
+#include "frame/app/current_establishment.h"
+#include "frame/app/current_values.h"
+#include "frame/app/ini_file.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/main_window.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString saida = "CONFIRMA A SAÍDA DO SISTEMA ???";
+
+void escreverIni(const QString& pasta, const QString& banco) {
+    QFile ini(caminhoIni(pasta));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("[dmzeos]\nHostName=\nPort=0\nDatabase=%1\nUser=SYSDBA\nPassword=masterkey\n\n"
+                      "[dmfolha]\nDatabase=%1\nUser_Name=SYSDBA\nPassword=masterkey\n")
+                  .arg(banco)
+                  .toUtf8());
+}
+
+QDate mesDeHoje() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        limparValoresAtuais();
+        escreverIni(db.folder(), db.path());
+    }
+    void TearDown() override {
+        janela.reset();
+        definirPastaPrograma(QString());
+        limparValoresAtuais();
+    }
+    // Creates and shows the main window as the program does.
+    void iniciar() {
+        janela = std::make_unique<Tfprincip>();
+        ASSERT_TRUE(janela->FormCreate(db.folder()));
+        janela->FormShow();
+    }
+    QStringList auditoria() const {
+        QStringList linhas;
+        for (const QString& l : db.scalar("select list(moddsc, '|') from (select moddsc from audmod order by modseq)")
+                                    .split('|', Qt::SkipEmptyParts))
+            linhas << l;
+        return linhas;
+    }
+
+    TempDatabase db;
+    ScriptedMessages mensagens;
+    std::unique_ptr<Tfprincip> janela;
+};
+
+TEST_F(MainWindowTest, EmptyMonthTableGetsTheCurrentMonth) {
+    iniciar();
+    EXPECT_EQ(atual().competenciaatual, mesDeHoje());
+    EXPECT_EQ(atual().anocompetencia, mesDeHoje().year());
+    EXPECT_EQ(db.scalar("select count(*) from mes"), "1");
+    EXPECT_EQ(db.scalar("select mesmac || ' ' || messit || ' ' || esocial from mes"),
+              mesDeHoje().toString("yyyy-MM-dd") + " 0 0");
+    EXPECT_EQ(auditoria(), QStringList{"ENTRADA NO SISTEMA"});
+    EXPECT_EQ(atual().loginusuario, "SUPERVISOR");
+    EXPECT_GT(atual().usuarioatual, 1);
+}
+
+TEST_F(MainWindowTest, OlderOpenMonthMovesAndNoOtherRowChanges) {
+    db.exec("insert into mes (mesmac, messit, esocial) values ('2024-03-01', 0, 0)");
+    db.exec("insert into mes (mesmac, messit, esocial) values ('2024-01-01', 1, 1)");
+    db.exec("insert into mes (mesmac, messit, esocial) values ('2023-12-01', 0, 0)");
+    iniciar();
+    EXPECT_EQ(atual().competenciaatual, mesDeHoje());
+    EXPECT_EQ(db.scalar("select list(mesmac, ',') from (select mesmac from mes order by mesmac)"),
+              "2023-12-01,2024-01-01," + mesDeHoje().toString("yyyy-MM-dd"));
+}
+
+TEST_F(MainWindowTest, FutureOpenMonthStaysTheCompetence) {
+    const QDate futuro = mesDeHoje().addMonths(2);
+    db.exec("insert into mes (mesmac, messit, esocial) values ('" + futuro.toString("yyyy-MM-dd") + "', 0, 0)");
+    iniciar();
+    EXPECT_EQ(atual().competenciaatual, futuro);
+    EXPECT_EQ(db.scalar("select count(*) from mes"), "1");
+}
+
+TEST_F(MainWindowTest, StatusBarAndCaptionWithoutEmployers) {
+    iniciar();
+    EXPECT_EQ(janela->windowTitle(), "   AGUARDANDO CADASTRO DE EMPREGADORES");
+    EXPECT_EQ(janela->painel(0)->text(), "REMVARA7400");
+    EXPECT_EQ(janela->painel(1)->text(), (programFolder() + "REMVO7400DEMO.FDB").toLower());
+    EXPECT_EQ(janela->painel(2)->text(), "Versão 6.0.0.0");
+    EXPECT_EQ(janela->painel(3)->text(), atual().competenciatexto);
+    EXPECT_TRUE(atual().competenciatexto.endsWith("/" + QString::number(mesDeHoje().year())));
+    EXPECT_EQ(janela->painel(4)->text(), "supervisor");
+}
+
+TEST_F(MainWindowTest, EscAsksAndNoKeepsTheProgramRunning) {
+    iniciar();
+    mensagens.clear();
+    mensagens.answerNo();
+    QTest::keyClick(janela.get(), Qt::Key_Escape);
+    ASSERT_EQ(mensagens.texts("question"), QStringList{saida});
+    EXPECT_TRUE(mensagens.shown().last().defaultYes);
+    EXPECT_EQ(mensagens.shown().last().title, atual().titulosistema);
+    EXPECT_TRUE(dm->zco.isOpen());
+    EXPECT_EQ(auditoria(), QStringList{"ENTRADA NO SISTEMA"});
+
+    mensagens.answerYes();
+    QTest::keyClick(janela.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dm->zco.isOpen());
+    EXPECT_EQ(auditoria(), (QStringList{"ENTRADA NO SISTEMA", "SAÍDA DO SISTEMA"}));
+}
+
+TEST_F(MainWindowTest, ShiftDRefusedWhenEmployersExist) {
+    db.exec("insert into empreg (codigo, nmrazao, nrinsc) values (1, 'EMPRESA', '11222333')");
+    iniciar();
+    mensagens.clear();
+    QTest::keyClick(janela.get(), Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Não Será Possível, Sistema Com Dados Cadastrados"});
+    EXPECT_EQ(mensagens.texts("input"), QStringList{});
+}
+
+TEST_F(MainWindowTest, ShiftDMovesTheInitialMonthOfAnEmptyDatabase) {
+    iniciar();
+    mensagens.clear();
+    mensagens.answerText("05/2025");
+    mensagens.answerYes();
+    QTest::keyClick(janela.get(), Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_EQ(mensagens.texts("input"), QStringList{"Informe o Mês e Ano Inicial Desejado"});
+    EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Regravar o Novo Mês e ano Para 05/2025 ?"});
+    EXPECT_EQ(atual().competenciaatual, QDate(2025, 5, 1));
+    EXPECT_EQ(db.scalar("select list(mesmac) from mes"), "2025-05-01");
+    EXPECT_TRUE(janela->windowTitle().contains("AGUARDANDO"));
+    EXPECT_EQ(janela->painel(3)->text(), atual().competenciatexto);
+    EXPECT_TRUE(atual().competenciatexto.endsWith("/2025"));
+}
+
+TEST_F(MainWindowTest, ShiftDWithAnAnswerThatIsNoMonthChangesNothing) {
+    iniciar();
+    const QString antes = db.scalar("select list(mesmac) from mes");
+    for (const char* resposta : {"13/2025", "xx/yyyy"}) {
+        mensagens.clear();
+        mensagens.answerText(resposta);
+        QTest::keyClick(janela.get(), Qt::Key_D, Qt::ShiftModifier);
+        EXPECT_EQ(mensagens.texts("question"), QStringList{}) << resposta;
+        ASSERT_EQ(mensagens.texts("information").size(), 1) << resposta;
+        EXPECT_TRUE(mensagens.texts("information").first().contains(resposta));
+    }
+    EXPECT_EQ(db.scalar("select list(mesmac) from mes"), antes);
+    EXPECT_EQ(atual().competenciaatual, mesDeHoje());
+    EXPECT_TRUE(dm->zco.isOpen());
+}
+
+TEST_F(MainWindowTest, ShiftDWithTheProposedAnswerChangesNothing) {
+    iniciar();
+    mensagens.clear();
+    mensagens.answerText(mesDeHoje().toString("MM/yyyy"));
+    QTest::keyClick(janela.get(), Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Nada a Ser Alterado"});
+}
+
+TEST_F(MainWindowTest, ConnectionFailureShowsTheErrorWindow) {
+    escreverIni(db.folder(), db.folder() + "/naoexiste/banco.fdb");
+    Tfprincip falha;
+    EXPECT_FALSE(falha.FormCreate(db.folder()));
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_EQ(mensagens.shown().last().title, "uprincip");
+    EXPECT_EQ(db.scalar("select count(*) from mes"), "0") << "no other step ran";
+}
+
+} // namespace

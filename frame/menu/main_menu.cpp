@@ -86,6 +86,8 @@ void mostrarFalha(const std::exception& e) {
 }
 
 void abrirModulo(const ItemDoMenu& item, const JanelaDoMenu& janela) {
+    // An item whose module the program lacks does nothing at all.
+    if (!moduloRegistrado(item.nome)) return;
     aplicarvalores(item, MomentoDoValor::AntesDaGuarda);
     ValoresEmVolta valores(item);
     if (item.regra == RegraDoItem::ExigeEmpregador && atual().empregadoratual <= 0) {
@@ -109,7 +111,7 @@ void abrirModulo(const ItemDoMenu& item, const JanelaDoMenu& janela) {
     {
         std::optional<SeparadorDecimalPonto> ponto;
         if (item.regra == RegraDoItem::SeparadorDecimalPonto) ponto.emplace();
-        if (!abrirModuloDoItem(item.nome)) qWarning("menu item without a module: %s", qPrintable(item.nome));
+        abrirModuloDoItem(item.nome);
     }
     if (item.regra == RegraDoItem::ModeloDoMenu && janela.mostrarMenu)
         janela.mostrarMenu(visibilidadeDoModelo(modelodomenu(atual().usuarioatual)));

@@ -87,6 +87,14 @@ protected:
         return *janela;
     }
 
+    // Test data written through the program's own connection, so that its next reads see it.
+    void gravar(const QString& sql) {
+        Dataset q(tdm.zco);
+        q.setSql(sql);
+        q.exec();
+        tdm.zco.commit();
+    }
+
     QAction* acao(const QString& nome) const { return janela->findChild<QAction*>(nome); }
 
     void escolher(const QString& nome) {
@@ -227,10 +235,10 @@ TEST_F(MainMenu, WithoutAnEstablishmentTheGuardRefusesAndTheValuesAreSetAllTheSa
     EXPECT_EQ(atual().arquivocompetencia, 0);
 
     // Every guarded item refuses and opens nothing.
-    atual().usacontabilidade = true; // past the accounting layout check, which comes first
     for (const ItemDoMenu& item : itensDoMenuPrincipal()) {
         if (!item.guarda) continue;
         SCOPED_TRACE(item.nome.toStdString());
+        atual().usacontabilidade = true; // past the accounting layout check, which comes first
         mensagens.clear();
         escolher(item.nome);
         EXPECT_TRUE(vistos.empty());
@@ -284,14 +292,14 @@ TEST_F(MainMenu, ProfitSharingNeedsTheTableOfTheMonth) {
     abrirJanela();
     atual().empresaatual = 4;
     // A table of another establishment and of another month does not count.
-    db.exec("insert into tabplr (plremp, plrmac, plrfxa) values (5, '2026-03-01', 1)");
-    db.exec("insert into tabplr (plremp, plrmac, plrfxa) values (4, '2026-02-01', 1)");
+    gravar("insert into tabplr (plremp, plrmac, plrfxa) values (5, '2026-03-01', 1)");
+    gravar("insert into tabplr (plremp, plrmac, plrfxa) values (4, '2026-02-01', 1)");
     escolher("calculoplr");
     EXPECT_EQ(mensagens.texts(), QStringList{"É Necessário Cadastrar a Tabela de PLR"});
     EXPECT_TRUE(vistos.empty());
 
     mensagens.clear();
-    db.exec("insert into tabplr (plremp, plrmac, plrfxa) values (4, '2026-03-01', 1)");
+    gravar("insert into tabplr (plremp, plrmac, plrfxa) values (4, '2026-03-01', 1)");
     escolher("calculoplr");
     ASSERT_EQ(vistos.size(), 1u);
     EXPECT_TRUE(mensagens.texts().isEmpty());
@@ -303,8 +311,8 @@ TEST_F(MainMenu, AccountingExportNeedsALayoutOrASwitch) {
     const QString semLeiaute =
         "Arquivo de Lay-Out Não Configurado, Não Será Possível Gerar Arquivo de Exportação";
     atual().empresaatual = 4;
-    db.exec("insert into lco (lcoemp, lcoseq, lcopin) values (4, 1, 0)"); // a field without a position
-    db.exec("insert into lco (lcoemp, lcoseq, lcopin) values (0, 1, 1)"); // the shared layout
+    gravar("insert into lco (lcoemp, lcoseq, lcopin) values (4, 1, 0)"); // a field without a position
+    gravar("insert into lco (lcoemp, lcoseq, lcopin) values (0, 1, 1)"); // the shared layout
     escolher("arquivocontabil");
     EXPECT_EQ(mensagens.texts(), QStringList{semLeiaute});
     EXPECT_TRUE(vistos.empty());
@@ -317,10 +325,10 @@ TEST_F(MainMenu, AccountingExportNeedsALayoutOrASwitch) {
     definirLeiauteContabilUnico({});
 
     // The establishment's own layout.
-    db.exec("insert into lco (lcoemp, lcoseq, lcopin) values (4, 2, 10)");
+    gravar("insert into lco (lcoemp, lcoseq, lcopin) values (4, 2, 10)");
     escolher("arquivocontabil");
     EXPECT_EQ(vistos.size(), 2u);
-    db.exec("delete from lco");
+    gravar("delete from lco");
 
     // Either switch dispenses with the layout.
     atual().exportacaosemleiaute = true;
@@ -415,10 +423,10 @@ TEST_F(MainMenu, AnUnregisteredModuleLeavesItsItemDisabledAndOutOfTheTree) {
 
 TEST_F(MainMenu, APermissionNDisablesTheItemAndTakesItOutOfTheTree) {
     registrarTodos();
-    db.exec("insert into usuarios (usu_id, usu_login, usutipo) values (5, 'MARIA', 0)");
-    db.exec("insert into aem (aemcod, aememp) values (5, 1)");
-    db.exec("insert into usuariofol (usu_id, usu_sequencia, usu_objeto, usu_permissao) "
-            "values (5, 1, 'cadastrodeturnos', 'S')");
+    gravar("insert into usuarios (usu_id, usu_login, usutipo) values (5, 'MARIA', 0)");
+    gravar("insert into aem (aemcod, aememp) values (5, 1)");
+    gravar("insert into usuariofol (usu_id, usu_sequencia, usu_objeto, usu_permissao) "
+           "values (5, 1, 'cadastrodeturnos', 'S')");
     ValoresAtuais& v = atual();
     v.usuarioatual = 5;
     v.loginusuario = "MARIA";
@@ -429,8 +437,8 @@ TEST_F(MainMenu, APermissionNDisablesTheItemAndTakesItOutOfTheTree) {
     j.montarArvore();
     EXPECT_TRUE(nosDaArvore().contains("SINDICATOS DE CLASSE"));
 
-    db.exec("insert into usuariofol (usu_id, usu_sequencia, usu_objeto, usu_permissao) "
-            "values (5, 2, 'cadastrodesindicatos', 'N')");
+    gravar("insert into usuariofol (usu_id, usu_sequencia, usu_objeto, usu_permissao) "
+           "values (5, 2, 'cadastrodesindicatos', 'N')");
     // The guard of the next module applies the permissions again; the tree follows.
     escolher("cadastrodeturnos");
     EXPECT_EQ(vistos.size(), 1u);
@@ -441,8 +449,8 @@ TEST_F(MainMenu, APermissionNDisablesTheItemAndTakesItOutOfTheTree) {
     EXPECT_FALSE(j.treemenu->isHidden());
 
     // A disabled submenu takes its items with it.
-    db.exec("insert into usuariofol (usu_id, usu_sequencia, usu_objeto, usu_permissao) "
-            "values (5, 3, 'menuanuenio', 'N')");
+    gravar("insert into usuariofol (usu_id, usu_sequencia, usu_objeto, usu_permissao) "
+           "values (5, 3, 'menuanuenio', 'N')");
     aplicarpermissoesdousuario(&j);
     j.montarArvore();
     EXPECT_FALSE(acao("menuanuenio")->isEnabled());
@@ -482,7 +490,7 @@ TEST_F(MainMenu, MenuColoursChooseBarTreeOrBoth) {
         bool barra, arvore;
     } casos[] = {{0, true, false}, {1, false, true}, {2, true, true}, {0, true, false}};
     for (const auto& c : casos) {
-        db.exec(QString("update usuarios set modelo=%1 where usu_id=2").arg(c.modelo));
+        gravar(QString("update usuarios set modelo=%1 where usu_id=2").arg(c.modelo));
         escolher("coresemenudeacesso");
         EXPECT_EQ(!j.MainMenu->isHidden(), c.barra) << c.modelo;
         EXPECT_EQ(!j.treemenu->isHidden(), c.arvore) << c.modelo;

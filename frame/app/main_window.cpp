@@ -7,6 +7,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/startup_rules.h"
+#include "frame/menu/main_menu.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -98,10 +100,25 @@ Tfprincip::~Tfprincip() {
 }
 
 void Tfprincip::criarMenu() {
-    // The modules' items join the menu as their forms exist; leaving is always there.
-    QAction* sair = MainMenu->addAction(" SAIR ");
-    sair->setObjectName("sair");
-    connect(sair, &QAction::triggered, this, &QWidget::close);
+    JanelaDoMenu janela;
+    janela.fechar = [this] { close(); };
+    janela.mostrarMenu = [this](VisibilidadeDoMenu v) {
+        MainMenu->setVisible(v.barra);
+        treemenu->setVisible(v.arvore);
+    };
+    construirMenuPrincipal(MainMenu, this, [this, janela](const ItemDoMenu& item) {
+        const QString antes = estadoDoMenu(this);
+        executaritem(item, janela);
+        atualizarLegendasDoMenu(this);
+        // Permissions applied again by the guard, or the employer's names, change what the tree shows.
+        // It is built again after the handler, never while a tree node's double click is running.
+        if (estadoDoMenu(this) != antes)
+            QTimer::singleShot(0, this, [this] {
+                const bool visivel = !treemenu->isHidden();
+                montarArvore();
+                treemenu->setVisible(visivel);
+            });
+    });
 }
 
 bool Tfprincip::FormCreate(const QString& pastaPrograma) {

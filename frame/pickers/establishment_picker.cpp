@@ -84,6 +84,7 @@ Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->
 }
 
 Tfselemp::~Tfselemp() {
+    QObject::disconnect(&empreg, nullptr, this, nullptr);
     if (fselemp == this) fselemp = nullptr;
 }
 

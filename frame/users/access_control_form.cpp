@@ -141,6 +141,7 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
 }
 
 Tfmodulos::~Tfmodulos() {
+    QObject::disconnect(&dm->usuarios, nullptr, this, nullptr);
     dm->usuarios.close();
     if (fmodulos == this) fmodulos = nullptr;
 }

@@ -57,6 +57,7 @@ Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empres
 }
 
 Tfcadaem::~Tfcadaem() {
+    QObject::disconnect(&usuarios, nullptr, this, nullptr);
     empresas.close();
     usuarios.close();
     if (fcadaem == this) fcadaem = nullptr;

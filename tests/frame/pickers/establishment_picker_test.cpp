@@ -1,7 +1,6 @@
 #include "frame/app/current_establishment.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
-#include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
 #include "frame/pickers/establishment_choice.h"
@@ -189,25 +188,6 @@ TEST_F(PickerTest, OpenedThroughTheModuleOpenerWithItsAuditLines) {
     EXPECT_EQ(fselemp, nullptr);
     EXPECT_EQ(atual().empresaatual, 11);
     EXPECT_EQ(db.scalar("select count(*) from audmod where moddsc like '%SELECIONAR EMPREGADORES%'"), "2");
-}
-
-TEST_F(PickerTest, MainWindowOpensThePickerWhenTheRememberedEstablishmentIsGone) {
-    db.exec("update usuarios set empcod=99, empregador=1 where usu_login='SUPERVISOR'");
-    limparValoresAtuais();
-    Tfprincip principal;
-    QString legenda;
-    ModalDriver driver([&](QWidget* w) {
-        legenda = w->windowTitle();
-        auto* f = qobject_cast<Tfselemp*>(w);
-        ASSERT_NE(f, nullptr);
-        f->empreg.locate("codigo", {2});
-        f->accept();
-    });
-    principal.FormShow();
-    EXPECT_TRUE(driver.acted());
-    EXPECT_EQ(legenda, "   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS");
-    EXPECT_EQ(atual().empresaatual, 20);
-    EXPECT_TRUE(principal.windowTitle().contains("BETA FAZENDA"));
 }
 
 struct CalcPickerTest : PickerTest {

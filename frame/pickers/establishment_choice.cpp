@@ -23,7 +23,8 @@ EscolhaEstabelecimento decidirescolha(int empregadorMarcado, int empresaMarcada,
     EscolhaEstabelecimento e;
     e.empregador = empregadorMarcado;
     e.empresa = empresaMarcada;
-    e.mudar = empregadorMarcado > 0 && (empregadorMarcado != empregadorAtual || empresaMarcada != empresaAtual);
+    e.mudar =
+        empregadorMarcado > 0 && (empregadorMarcado != empregadorAtual || empresaMarcada != empresaAtual);
     return e;
 }
 
@@ -61,14 +62,20 @@ QString sqlEstabelecimentosDoSeletor() {
            "order by empnom ";
 }
 
-void definirencerramento(std::function<void()> encerrar) { encerramento() = std::move(encerrar); }
-
-void encerrarprograma() {
-    if (encerramento()) encerramento()();
-    else QApplication::exit(1);
+void definirencerramento(std::function<void()> encerrar) {
+    encerramento() = std::move(encerrar);
 }
 
-void definirlocalizador(Localizador localizar) { localizador() = std::move(localizar); }
+void encerrarprograma() {
+    if (encerramento())
+        encerramento()();
+    else
+        QApplication::exit(1);
+}
+
+void definirlocalizador(Localizador localizar) {
+    localizador() = std::move(localizar);
+}
 
 void localizarregistro(QWidget* dono, Dataset& dados, const QStringList& campos) {
     if (localizador() && dados.isOpen()) localizador()(dono, dados, campos);

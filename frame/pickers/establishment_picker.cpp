@@ -41,7 +41,7 @@ Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->
     pisca_ = new QTimer(this);
     connect(pisca_, &QTimer::timeout, this, [this] {
         JvBehaviorLabel1->setStyleSheet(JvBehaviorLabel1->styleSheet() == "color: red" ? "color: transparent"
-                                                                                      : "color: red");
+                                                                                       : "color: red");
     });
 
     grid1 = new DataGrid(this);
@@ -59,14 +59,17 @@ Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->
         g->setContextMenuPolicy(Qt::ActionsContextMenu);
         g->installEventFilter(this);
         connect(g, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
-        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, g](int s) { ordenar(g, s); });
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, g](int s) { ordenar(g, s); });
     }
     localizar = acao(this, "LOCALIZAR" + QString(20, ' '), Qt::ALT | Qt::Key_L);
     grid1->addAction(localizar);
     grid2->addAction(localizar);
     connect(localizar, &QAction::triggered, this, [this] {
-        if (grid2->hasFocus()) localizarregistro(this, emp, {"empnom", "empcgc"});
-        else localizarregistro(this, empreg, {"nmrazao", "nrinsc"});
+        if (grid2->hasFocus())
+            localizarregistro(this, emp, {"empnom", "empcgc"});
+        else
+            localizarregistro(this, empreg, {"nmrazao", "nrinsc"});
     });
 
     auto* lado = new QHBoxLayout;
@@ -127,7 +130,8 @@ void Tfselemp::done(int resultado) {
     if (!fechado_) {
         fechado_ = true;
         pisca_->stop();
-        const int empregador = empreg.isOpen() && !empreg.isEmpty() ? int(empreg.field("codigo").asInteger()) : 0;
+        const int empregador =
+            empreg.isOpen() && !empreg.isEmpty() ? int(empreg.field("codigo").asInteger()) : 0;
         const int empresa = emp.isOpen() && !emp.isEmpty() ? int(emp.field("empcod").asInteger()) : 0;
         const ValoresAtuais& v = atual();
         try {
@@ -147,8 +151,10 @@ bool Tfselemp::eventFilter(QObject* objeto, QEvent* evento) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     switch (tecla->key()) {
     case Qt::Key_Escape:
-        if (grid2->hasFocus()) accept();
-        else grid2->setFocus();
+        if (grid2->hasFocus())
+            accept();
+        else
+            grid2->setFocus();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -170,7 +176,8 @@ Tfempcalc::Tfempcalc(QWidget* parent) : QDialog(parent) {
     setWindowTitle("  SELECIONAR EMPRESA");
     RxDBGrid3 = new DataGrid(this);
     RxDBGrid3->setObjectName("RxDBGrid3");
-    RxDBGrid3->setColumns({{"EMPCOD", QString(6, ' '), 44}, {"EMPNOM", "Nome da Empresa", 307}, {"EMPCGM", " ", 129}});
+    RxDBGrid3->setColumns(
+        {{"EMPCOD", QString(6, ' '), 44}, {"EMPNOM", "Nome da Empresa", 307}, {"EMPCGM", " ", 129}});
     aparenciaDaGrade(RxDBGrid3, "Tahoma", 13);
     RxDBGrid3->setContextMenuPolicy(Qt::ActionsContextMenu);
     selecionar = acao(RxDBGrid3, "SELECIONAR");
@@ -182,7 +189,9 @@ Tfempcalc::Tfempcalc(QWidget* parent) : QDialog(parent) {
     acao(RxDBGrid3, " ");
     acao(RxDBGrid3, " ");
     connect(selecionar, &QAction::triggered, this, &QDialog::accept);
-    connect(localizar, &QAction::triggered, this, [this] { localizarregistro(this, dm->empresas, {"empnom", "empcgc"}); });
+    connect(localizar, &QAction::triggered, this, [this] {
+        localizarregistro(this, dm->empresas, {"empnom", "empcgc"});
+    });
     connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     auto* l = new QVBoxLayout(this);
     l->addWidget(RxDBGrid3);

@@ -98,8 +98,8 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     alterarfuncionario = new QCheckBox("Alterar Trabalhadores", caixa);
     excluirfuncionario = new QCheckBox("Excluir Trabalhadores", caixa);
     desligarfuncionario = new QCheckBox("Desligar Trabalhadores", caixa);
-    for (QCheckBox* c : {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario,
-                         desligarfuncionario})
+    for (QCheckBox* c :
+         {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario})
         form->addRow(QString(), c);
     gravar = new QPushButton("[F4] - &Gravar", caixa);
     gravar->setShortcut(Qt::Key_F4);
@@ -163,7 +163,8 @@ void Tfmodulos::carregarUsuario() {
     if (modo_ != 0) return; // the box being typed in keeps its text
     Dataset& u = dm->usuarios;
     const bool temLinha = u.isOpen() && !u.isEmpty();
-    codigo->setText(temLinha ? QString::number(u.field("usu_id").asInteger()).rightJustified(4, '0') : QString());
+    codigo->setText(temLinha ? QString::number(u.field("usu_id").asInteger()).rightJustified(4, '0')
+                             : QString());
     login->setText(temLinha ? u.field("usu_login").asString().trimmed() : QString());
     // The stored password is a hash: it is never shown, and blank fields keep it.
     senha->clear();
@@ -189,8 +190,8 @@ void Tfmodulos::inserirClick() {
     senha->clear();
     confirma->clear();
     tipo->setCurrentIndex(0);
-    for (QCheckBox* c : {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario,
-                         desligarfuncionario})
+    for (QCheckBox* c :
+         {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario})
         c->setChecked(false);
     habilitarCaixa(true);
     login->setFocus();
@@ -292,10 +293,12 @@ void Tfmodulos::atualizarMenusClick() {
         q.setSql("select usu_id from usuarios where usu_id>1 and ativo=1 ");
         q.open();
         QList<int> usuarios;
-        for (q.first(); !q.eof(); q.next()) usuarios << int(q.field("usu_id").asInteger());
+        for (q.first(); !q.eof(); q.next())
+            usuarios << int(q.field("usu_id").asInteger());
         q.close();
         int adicionados = 0;
-        for (int id : usuarios) adicionados += atualizarmenusadicionados(id, itens);
+        for (int id : usuarios)
+            adicionados += atualizarmenusadicionados(id, itens);
         dm->usuarios.refresh();
         mensagem(v.titulosistema, adicionados > 0 ? "Menus Atualizados" : "Nenhum Menu Novo Encontrado");
     } catch (const std::exception& e) {
@@ -314,8 +317,10 @@ void Tfmodulos::mostrarModulos() {
     Dataset& f = dm->loginfol;
     if (f.isOpen() && f.hasField("usu_sequencia")) f.sortBy(f.columnIndex("usu_sequencia")); // parents first
     montando_ = true;
-    if (f.isOpen()) montararvoremodulos(arvore, f);
-    else arvore->clear();
+    if (f.isOpen())
+        montararvoremodulos(arvore, f);
+    else
+        arvore->clear();
     montando_ = false;
     if (paginas->currentIndex() != 1) paginas->setCurrentIndex(1);
     arvore->setFocus();

@@ -24,12 +24,12 @@ public:
     void definirMenu(const QWidget* menu) { menu_ = menu; }
 
     // The commands of the users page.
-    void inserirClick();       // Ins: a new user
-    void alterarClick();       // F2: change the selected user
-    void excluirClick();       // Del: delete the selected user
-    void controleClick();      // F3: the selected user's rights
+    void inserirClick();        // Ins: a new user
+    void alterarClick();        // F2: change the selected user
+    void excluirClick();        // Del: delete the selected user
+    void controleClick();       // F3: the selected user's rights
     void atualizarMenusClick(); // Ctrl+F2: rows for menu items added since
-    void gravarClick();        // F4
+    void gravarClick();         // F4
     // Shows the modules page of the selected user (when a user row exists).
     void mostrarModulos();
     void mostrarUsuarios();

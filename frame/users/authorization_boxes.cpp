@@ -52,7 +52,9 @@ Tfsenhaut::~Tfsenhaut() {
     if (fsenhaut == this) fsenhaut = nullptr;
 }
 
-void Tfsenhaut::atualizarBotao() { ok->setEnabled(!usuario->text().isEmpty() && !senha->text().isEmpty()); }
+void Tfsenhaut::atualizarBotao() {
+    ok->setEnabled(!usuario->text().isEmpty() && !senha->text().isEmpty());
+}
 
 void Tfsenhaut::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -84,8 +86,10 @@ bool Tfsenhaut::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (objeto == usuario) senha->setFocus();
-            else if (objeto == senha && ok->isEnabled()) ok->click();
+            if (objeto == usuario)
+                senha->setFocus();
+            else if (objeto == senha && ok->isEnabled())
+                ok->click();
             return true;
         }
     }

@@ -16,7 +16,8 @@ QString codigoPadraoAutorizacao(GrupoAutorizacao grupo) {
 QString codigoautorizacao(GrupoAutorizacao grupo, const QString& arquivoIni) {
     const QString arquivo = arquivoIni.isEmpty() ? caminhoIni(programFolder()) : arquivoIni;
     QSettings ini(arquivo, QSettings::IniFormat);
-    const QString valor = ini.value(QString(secaoAutorizacao) + "/" + chaveAutorizacao(grupo)).toString().trimmed();
+    const QString valor =
+        ini.value(QString(secaoAutorizacao) + "/" + chaveAutorizacao(grupo)).toString().trimmed();
     return valor.isEmpty() ? codigoPadraoAutorizacao(grupo) : valor;
 }
 

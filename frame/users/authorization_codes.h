@@ -23,4 +23,5 @@ QString codigoautorizacao(GrupoAutorizacao grupo, const QString& arquivoIni = QS
 
 // Whether the typed text opens the group's operations. An empty text never does. The ini value may be
 // a password hash (frame/users/password_hash.h) instead of the code itself.
-bool autorizacaoconfere(GrupoAutorizacao grupo, const QString& digitado, const QString& arquivoIni = QString());
+bool autorizacaoconfere(GrupoAutorizacao grupo, const QString& digitado,
+                        const QString& arquivoIni = QString());

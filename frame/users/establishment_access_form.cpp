@@ -35,7 +35,8 @@ Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empres
     grid2 = new DataGrid(this);
     grid2->setObjectName("grid2");
     grid2->setColumns({{"AEMEMP", "      ", 50}, {"EMPNOM", "Empresas Autorizadas", 330}});
-    for (DataGrid* g : {grid1, grid2}) aparenciaDaGrade(g, "Tahoma", 13);
+    for (DataGrid* g : {grid1, grid2})
+        aparenciaDaGrade(g, "Tahoma", 13);
     auto* l = new QHBoxLayout(this);
     l->addWidget(grid1);
     l->addWidget(grid2, 1);
@@ -43,14 +44,15 @@ Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empres
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(comando(this, "INSERIR EMPRESA (USUARIO SELECIONADO)            ", Qt::Key_Insert),
             &QAction::triggered, this, &Tfcadaem::inserirClick);
-    connect(comando(this, "INSERIR TODAS (USUÁRIO SELECIONADO)", Qt::CTRL | Qt::Key_Insert), &QAction::triggered,
-            this, &Tfcadaem::inserirTodasClick);
+    connect(comando(this, "INSERIR TODAS (USUÁRIO SELECIONADO)", Qt::CTRL | Qt::Key_Insert),
+            &QAction::triggered, this, &Tfcadaem::inserirTodasClick);
     connect(comando(this, "EXCLUIR (EMPRESA SELECIONADA)              ", Qt::Key_Delete), &QAction::triggered,
             this, &Tfcadaem::excluirClick);
 
     empresas.setKeyFields("aemcod,aememp");
     connect(&usuarios, &Dataset::currentRowChanged, this, [this] { usuarioMudou(); });
-    for (QWidget* w : {static_cast<QWidget*>(grid1), static_cast<QWidget*>(grid2), static_cast<QWidget*>(this)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(grid1), static_cast<QWidget*>(grid2), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
     instalarnavegacao(this);
     resize(640, 460);
@@ -99,7 +101,8 @@ void Tfcadaem::inserirClick() {
         dm->empresas.sql().clear();
         dm->empresas.sql().add("select e.empreg, e.empcod, e.empnom, e.empcgc, e.empcgm from emp e ");
         dm->empresas.sql().add("where e.empreg>0 and e.ativo=1 and not exists ");
-        dm->empresas.sql().add("(select 1 from aem a where a.aemcod=:usu and a.aememp=e.empcod) order by e.empnom ");
+        dm->empresas.sql().add(
+            "(select 1 from aem a where a.aemcod=:usu and a.aememp=e.empcod) order by e.empnom ");
         dm->empresas.setParam("usu", usuario);
         dm->empresas.open();
         if (dm->empresas.isEmpty()) {
@@ -143,8 +146,9 @@ void Tfcadaem::excluirClick() {
     const int usuario = usuarioSelecionado();
     if (usuario == 0 || !empresas.isOpen() || empresas.isEmpty()) return;
     const ValoresAtuais& v = atual();
-    if (!confirmarpadraonao(v.titulosistema, "Confirma Excluir a Empresa " + empresas.field("empnom").asString().trimmed() +
-                                                 " do Usuário " + usuarios.field("usu_login").asString().trimmed() + "?"))
+    if (!confirmarpadraonao(v.titulosistema,
+                            "Confirma Excluir a Empresa " + empresas.field("empnom").asString().trimmed() +
+                                " do Usuário " + usuarios.field("usu_login").asString().trimmed() + "?"))
         return;
     try {
         excluirliberacao(usuario, int(empresas.field("aememp").asInteger()));
@@ -157,8 +161,10 @@ void Tfcadaem::excluirClick() {
 
 bool Tfcadaem::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        if (grid1->hasFocus()) reject();
-        else grid1->setFocus();
+        if (grid1->hasFocus())
+            reject();
+        else
+            grid1->setFocus();
         return true;
     }
     return QDialog::eventFilter(objeto, evento);

@@ -18,8 +18,9 @@ constexpr int tamanhoHash = 32;
 QByteArray derivar(const QString& senha, const QByteArray& sal, int voltas) {
     const QByteArray texto = senha.toUtf8();
     QByteArray saida(tamanhoHash, '\0');
-    if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
-                          int(sal.size()), voltas, EVP_sha256(), int(saida.size()),
+    if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()),
+                          reinterpret_cast<const unsigned char*>(sal.constData()), int(sal.size()), voltas,
+                          EVP_sha256(), int(saida.size()),
                           reinterpret_cast<unsigned char*>(saida.data())) != 1)
         throw std::runtime_error("Falha ao calcular o resumo da senha");
     return saida;
@@ -37,8 +38,10 @@ bool separar(const QString& armazenado, Partes& p) {
     bool ok = false;
     p.voltas = partes[1].toInt(&ok);
     if (!ok || p.voltas < 1 || p.voltas > 10000000) return false;
-    const auto sal = QByteArray::fromBase64Encoding(partes[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto hash = QByteArray::fromBase64Encoding(partes[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto sal =
+        QByteArray::fromBase64Encoding(partes[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto hash =
+        QByteArray::fromBase64Encoding(partes[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!sal || !hash || sal.decoded.isEmpty() || hash.decoded.size() != tamanhoHash) return false;
     p.sal = sal.decoded;
     p.hash = hash.decoded;

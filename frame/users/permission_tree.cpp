@@ -39,4 +39,3 @@ void montararvoremodulos(QTreeWidget* arvore, Dataset& linhas) {
     arvore->blockSignals(bloqueado);
     arvore->setUpdatesEnabled(true);
 }
-

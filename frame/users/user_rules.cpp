@@ -25,7 +25,8 @@ void gravar(const std::function<void()>& corpo) {
 
 void inserirpermissao(int usuario, const ItemMenu& item, int sequencia, int parent) {
     Dataset q(dm->zco);
-    q.sql().add("insert into usuariofol (usu_id, usu_sequencia, usu_parent, usu_descricao, usu_objeto, usu_permissao) ");
+    q.sql().add("insert into usuariofol (usu_id, usu_sequencia, usu_parent, usu_descricao, usu_objeto, "
+                "usu_permissao) ");
     q.sql().add("values (:usu, :seq, :pai, :dsc, :obj, 'S') ");
     q.setParam("usu", usuario);
     q.setParam("seq", sequencia);
@@ -94,7 +95,8 @@ int gravarusuario(const DadosUsuario& u, const QList<ItemMenu>& menu) {
             s.exec();
         }
         if (u.id == 0)
-            for (const ItemMenu& item : menu) inserirpermissao(id, item, item.sequencia, item.parent);
+            for (const ItemMenu& item : menu)
+                inserirpermissao(id, item, item.sequencia, item.parent);
     });
     return id;
 }
@@ -127,11 +129,11 @@ QList<ItemMenu> itensdomenu(const QWidget* menu) {
     if (!menu) return itens;
     int sequencia = 0;
     std::function<void(const QWidget*, int, const QString&)> percorrer = [&](const QWidget* m, int pai,
-                                                                            const QString& nomePai) {
+                                                                             const QString& nomePai) {
         for (QAction* acao : m->actions()) {
             if (acao->isSeparator()) continue;
             const QString nome = acao->menu() && acao->objectName().isEmpty() ? acao->menu()->objectName()
-                                                                               : acao->objectName();
+                                                                              : acao->objectName();
             if (nome.isEmpty()) continue;
             ItemMenu item;
             item.objeto = nome;
@@ -176,7 +178,8 @@ int atualizarmenusadicionados(int usuario, const QList<ItemMenu>& menu) {
 void gravarpermissao(int usuario, int sequencia, const QString& permissao) {
     gravar([&] {
         Dataset q(dm->zco);
-        q.setSql("update USUARIOFOL set usu_permissao=:condicao where usu_id=:codigo and usu_sequencia=:sequencia ");
+        q.setSql("update USUARIOFOL set usu_permissao=:condicao where usu_id=:codigo and "
+                 "usu_sequencia=:sequencia ");
         q.setParam("condicao", permissao);
         q.setParam("codigo", usuario);
         q.setParam("sequencia", sequencia);

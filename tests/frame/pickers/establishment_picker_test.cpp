@@ -25,9 +25,12 @@ struct PickerTest : ::testing::Test {
     int encerramentos = 0;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA', 0, '12345678000195')");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA PRODUTOR', 1, '12345678909')");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (3, 'GAMA SEM UNIDADES', 0, '11222333')");
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA', 0, "
+                "'12345678000195')");
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA PRODUTOR', 1, "
+                "'12345678909')");
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (3, 'GAMA SEM UNIDADES', 0, "
+                "'11222333')");
         db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcgm, empcid, empest) "
                 "values (1, 10, 'ALFA MATRIZ', '12345678000195', '12.345.678/0001-95', 'CURITIBA', 'PR')");
         db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcgm, empcid, empest) "
@@ -240,7 +243,8 @@ TEST(EstablishmentChoice, ChangesOnlyWhenAnotherPairIsHighlighted) {
     };
     for (const Caso& c : {Caso{1, 10, 1, 10, false}, Caso{1, 11, 1, 10, true}, Caso{2, 20, 1, 10, true},
                           Caso{3, 0, 1, 10, true}, Caso{0, 0, 1, 10, false}, Caso{1, 10, 0, 0, true}}) {
-        const EscolhaEstabelecimento e = decidirescolha(c.empregador, c.empresa, c.empregadorAtual, c.empresaAtual);
+        const EscolhaEstabelecimento e =
+            decidirescolha(c.empregador, c.empresa, c.empregadorAtual, c.empresaAtual);
         EXPECT_EQ(e.mudar, c.mudar) << c.empregador << "/" << c.empresa;
         EXPECT_EQ(e.empregador, c.empregador);
         EXPECT_EQ(e.empresa, c.empresa);

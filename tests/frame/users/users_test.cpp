@@ -78,11 +78,13 @@ TEST_F(UsersTest, MenuItemsBecomePermissionRowsInMenuOrder) {
     QStringList linhas;
     for (const ItemMenu& i : itens)
         linhas << QString("%1 %2 %3 %4").arg(i.sequencia).arg(i.parent).arg(i.objeto, i.descricao);
-    EXPECT_EQ(linhas, (QStringList{"1 -1 lancamentos CÁLCULOS", "2 1 menumensal CÁLCULO MENSAL",
-                                   "3 1 menuferias CÁLCULO DE FÉRIAS  (INDIVIDUAIS)",
-                                   "4 -1 menuferramentas FERRAMENTAS", "5 4 backup_restore BACKUP E RESTAURAÇÃO DE DADOS",
-                                   "6 5 copiabackup BACKUP / RESTORE  -  DADOS REMVARA", "7 4 calculadora CALCULADORA",
-                                   "8 -1 selecionarempresa SELECIONAR ESTABELECIMENTO"}));
+    EXPECT_EQ(
+        linhas,
+        (QStringList{"1 -1 lancamentos CÁLCULOS", "2 1 menumensal CÁLCULO MENSAL",
+                     "3 1 menuferias CÁLCULO DE FÉRIAS  (INDIVIDUAIS)", "4 -1 menuferramentas FERRAMENTAS",
+                     "5 4 backup_restore BACKUP E RESTAURAÇÃO DE DADOS",
+                     "6 5 copiabackup BACKUP / RESTORE  -  DADOS REMVARA", "7 4 calculadora CALCULADORA",
+                     "8 -1 selecionarempresa SELECIONAR ESTABELECIMENTO"}));
 }
 
 TEST_F(UsersTest, CreateChangeAndDeleteAUserWithRights) {
@@ -103,8 +105,10 @@ TEST_F(UsersTest, CreateChangeAndDeleteAUserWithRights) {
     const QString hash = q(base.arg("usu_senha"));
     EXPECT_NE(hash, "ABC123");
     EXPECT_TRUE(conferirsenha("ABC123", hash));
-    EXPECT_EQ(q("select count(*) from usuariofol where usu_permissao='S' and usu_id=" + QString::number(id)), "8");
-    EXPECT_EQ(q("select usu_parent from usuariofol where usu_objeto='copiabackup' and usu_id=" + QString::number(id)),
+    EXPECT_EQ(q("select count(*) from usuariofol where usu_permissao='S' and usu_id=" + QString::number(id)),
+              "8");
+    EXPECT_EQ(q("select usu_parent from usuariofol where usu_objeto='copiabackup' and usu_id=" +
+                QString::number(id)),
               "5");
 
     // A change with blank password fields keeps the password.
@@ -141,13 +145,14 @@ TEST_F(UsersTest, ChecksOfAUserBeforeSaving) {
         int tipo;
         QString mensagem;
     };
-    for (const Caso& c : {Caso{0, "  ", "A", "A", 0, "Informe o Login do Usuário"},
-                          Caso{0, "NOVO", "", "", 0, "Informe a Senha do Usuário"},
-                          Caso{0, "NOVO", "A", "B", 0, "Senhas Não Conferem! Favor Digitá-la Novamente!"},
-                          Caso{0, "MARIA", "A", "A", 0, "Login Já Cadastrado Para Outro Usuário"},
-                          Caso{0, "NOVO", "A", "A", 3, "Informe o Tipo do Cadastro"},
-                          Caso{supervisor.toInt(), "OUTRO", "", "", 2, "O Login SUPERVISOR Não Pode Ser Alterado"},
-                          Caso{0, "NOVO", "A", "A", 2, ""}}) {
+    for (const Caso& c :
+         {Caso{0, "  ", "A", "A", 0, "Informe o Login do Usuário"},
+          Caso{0, "NOVO", "", "", 0, "Informe a Senha do Usuário"},
+          Caso{0, "NOVO", "A", "B", 0, "Senhas Não Conferem! Favor Digitá-la Novamente!"},
+          Caso{0, "MARIA", "A", "A", 0, "Login Já Cadastrado Para Outro Usuário"},
+          Caso{0, "NOVO", "A", "A", 3, "Informe o Tipo do Cadastro"},
+          Caso{supervisor.toInt(), "OUTRO", "", "", 2, "O Login SUPERVISOR Não Pode Ser Alterado"},
+          Caso{0, "NOVO", "A", "A", 2, ""}}) {
         DadosUsuario u;
         u.id = c.id;
         u.login = c.login;
@@ -157,7 +162,8 @@ TEST_F(UsersTest, ChecksOfAUserBeforeSaving) {
         EXPECT_EQ(verificarusuario(u), c.mensagem) << c.login.toStdString();
     }
     EXPECT_EQ(verificarexclusaousuario(1, "ADMIN"), "O Administrador do Sistema Não Pode Ser Excluído");
-    EXPECT_EQ(verificarexclusaousuario(supervisor.toInt(), "SUPERVISOR"), "O Usuário SUPERVISOR Não Pode Ser Excluído");
+    EXPECT_EQ(verificarexclusaousuario(supervisor.toInt(), "SUPERVISOR"),
+              "O Usuário SUPERVISOR Não Pode Ser Excluído");
 }
 
 TEST_F(UsersTest, TwoUsersWithOnePasswordGetDifferentHashes) {
@@ -179,8 +185,10 @@ TEST_F(UsersTest, NewMenuItemsAreAddedUnderTheirMenu) {
     EXPECT_EQ(atualizarmenusadicionados(id, itensdomenu(&menu.barra)), 1);
     EXPECT_EQ(atualizarmenusadicionados(id, itensdomenu(&menu.barra)), 0);
     const QString sid = QString::number(id);
-    EXPECT_EQ(q("select usu_sequencia||'/'||usu_parent||'/'||trim(usu_permissao) from usuariofol where usu_objeto='menunovo' "
-                "and usu_id=" + sid),
+    EXPECT_EQ(q("select usu_sequencia||'/'||usu_parent||'/'||trim(usu_permissao) from usuariofol where "
+                "usu_objeto='menunovo' "
+                "and usu_id=" +
+                sid),
               "9/1/S");
     EXPECT_EQ(q("select trim(usu_permissao) from usuariofol where usu_sequencia=2 and usu_id=" + sid), "N");
 }
@@ -194,7 +202,8 @@ TEST_F(UsersTest, SupervisorCheckRefusesWithTheMessagesInOrder) {
     };
     for (const Caso& c :
          {Caso{"  ", "ABC123", "Informe o Nome do Usuário Autorizante", false},
-          Caso{"SUPERVISOR", "ABC123", "Obrigatório Informar Usuário Autorizante Diferente de \"SUPERVISOR\"", false},
+          Caso{"SUPERVISOR", "ABC123", "Obrigatório Informar Usuário Autorizante Diferente de \"SUPERVISOR\"",
+               false},
           Caso{"CHEFE", " ", "Informe a Senha do Usuário Autorizante", true},
           Caso{"NINGUEM", "ABC123", "Usuário Não Cadastrado! Contate o Administrador do Sistema", false},
           Caso{"CHEFE", "ABC124", "Senha Incorreta, Tente Novamente!", true},
@@ -208,7 +217,8 @@ TEST_F(UsersTest, SupervisorCheckRefusesWithTheMessagesInOrder) {
     EXPECT_TRUE(ok.aceito);
     EXPECT_EQ(ok.usuId, chefe);
     // The stored hash typed as the password is refused too.
-    EXPECT_FALSE(verificarsupervisor("CHEFE", q("select usu_senha from usuarios where usu_login='CHEFE'")).aceito);
+    EXPECT_FALSE(
+        verificarsupervisor("CHEFE", q("select usu_senha from usuarios where usu_login='CHEFE'")).aceito);
 }
 
 TEST_F(UsersTest, SupervisorBoxAcceptsASupervisorAndRefusesOthers) {
@@ -370,7 +380,8 @@ TEST_F(AccessFormTest, ACheckBoxClickStoresThePermission) {
     EXPECT_EQ(f->paginas->currentIndex(), 1);
     EXPECT_EQ(f->painel->text(), "Usuário: ANA");
     int nos = 0;
-    for (QTreeWidgetItemIterator it(f->arvore); *it; ++it) ++nos;
+    for (QTreeWidgetItemIterator it(f->arvore); *it; ++it)
+        ++nos;
     EXPECT_EQ(nos, 8);
     QTreeWidgetItem* mensal = localizarno(f->arvore, 2);
     ASSERT_NE(mensal, nullptr);

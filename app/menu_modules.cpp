@@ -1,7 +1,14 @@
 #include "app/menu_modules.h"
 
+#include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/users/access_control_form.h"
+#include "frame/users/establishment_access_form.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
+    registrarModulo("selecionarempresa", [] { abrirmodulo(fselemp); });
+    registrarModulo("menucontroledeacesso", [] { abrirmodulo(fmodulos); });
+    registrarModulo("acessoempresas", [] { abrirmodulo(fcadaem); });
 }

@@ -8,6 +8,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/startup_rules.h"
 #include "frame/menu/main_menu.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 
@@ -214,7 +215,7 @@ void Tfprincip::FormShow() {
     aplicarpermissoesdousuario(this);
     montarArvore();
     if (!carregarempresa()) {
-        // The establishment picker opens here once it is part of the program.
+        abrirmodulo(fselemp);
     }
     definircontexto();
     gravarauditoria("ENTRADA NO SISTEMA");

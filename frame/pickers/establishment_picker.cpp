@@ -1,0 +1,211 @@
+#include "frame/pickers/establishment_picker.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/data/data_grid.h"
+#include "frame/pickers/establishment_choice.h"
+#include "frame/services/messages.h"
+#include "frame/users/form_look.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Tfselemp* fselemp = nullptr;
+Tfempcalc* fempcalc = nullptr;
+
+namespace {
+QAction* acao(QWidget* dono, const QString& texto, const QKeySequence& tecla = {}) {
+    auto* a = new QAction(texto, dono);
+    if (!tecla.isEmpty()) a->setShortcut(tecla);
+    a->setShortcutContext(Qt::WindowShortcut);
+    dono->addAction(a);
+    return a;
+}
+} // namespace
+
+Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->zco) {
+    setObjectName("fselemp");
+    setWindowTitle("   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    JvBehaviorLabel1 = new QLabel("Pressione Duplo Clique no Estabelecimento Desejado Para Selecionar", this);
+    QFont f("Tahoma");
+    f.setPixelSize(15);
+    JvBehaviorLabel1->setFont(f);
+    JvBehaviorLabel1->setStyleSheet("color: red");
+    pisca_ = new QTimer(this);
+    connect(pisca_, &QTimer::timeout, this, [this] {
+        JvBehaviorLabel1->setStyleSheet(JvBehaviorLabel1->styleSheet() == "color: red" ? "color: transparent"
+                                                                                       : "color: red");
+    });
+
+    grid1 = new DataGrid(this);
+    grid1->setObjectName("grid1");
+    grid1->setColumns({{"CODIGO", QString(10, ' '), 30},
+                       {"NMRAZAO", "Empregadores  (Nome - Razão Social)", 320},
+                       {"NRINSC", "Cnpj / Cpf  (Raiz)", 110}});
+    grid2 = new DataGrid(this);
+    grid2->setObjectName("grid2");
+    grid2->setColumns({{"EMPCOD", QString(6, ' '), 32},
+                       {"EMPNOM", "Estabelecimentos - Obras ou Unidades de Orgãos Públicos", 309},
+                       {"EMPCGM", "Cnpj/Cno/Cpf/Caepf", 110}});
+    for (DataGrid* g : {grid1, grid2}) {
+        aparenciaDaGrade(g, "Arial Narrow", 13);
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+        g->installEventFilter(this);
+        connect(g, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, g](int s) { ordenar(g, s); });
+    }
+    localizar = acao(this, "LOCALIZAR" + QString(20, ' '), Qt::ALT | Qt::Key_L);
+    grid1->addAction(localizar);
+    grid2->addAction(localizar);
+    connect(localizar, &QAction::triggered, this, [this] {
+        if (grid2->hasFocus())
+            localizarregistro(this, emp, {"empnom", "empcgc"});
+        else
+            localizarregistro(this, empreg, {"nmrazao", "nrinsc"});
+    });
+
+    auto* lado = new QHBoxLayout;
+    lado->addWidget(grid1, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(JvBehaviorLabel1);
+    direita->addWidget(grid2, 1);
+    lado->addLayout(direita, 1);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(lado);
+    installEventFilter(this);
+
+    connect(&empreg, &Dataset::currentRowChanged, this, [this] { empregadorMudou(); });
+    resize(1000, 520);
+}
+
+Tfselemp::~Tfselemp() {
+    QObject::disconnect(&empreg, nullptr, this, nullptr);
+    if (fselemp == this) fselemp = nullptr;
+}
+
+void Tfselemp::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+    corDaJanelaPrincipal(this);
+    pisca_->start(200);
+    if (empreg.isOpen()) return;
+    const ValoresAtuais& v = atual();
+    empreg.setSql(sqlEmpregadoresDoSeletor());
+    empreg.open();
+    grid1->setDataset(&empreg);
+    grid2->setDataset(&emp);
+    if (v.empregadoratual > 0) empreg.locate("codigo", {v.empregadoratual});
+    empregadorMudou();
+    grid1->setFocus();
+}
+
+void Tfselemp::empregadorMudou() {
+    if (!empreg.isOpen() || empreg.isEmpty()) {
+        emp.close();
+        return;
+    }
+    const qlonglong codigo = empreg.field("codigo").asInteger();
+    if (emp.isOpen() && emp.field("empreg").asInteger() == codigo && !emp.isEmpty()) return;
+    emp.setSql(sqlEstabelecimentosDoSeletor());
+    emp.setParam("cod", codigo);
+    emp.open();
+    if (atual().empresaatual > 0) emp.locate("empcod", {atual().empresaatual});
+}
+
+void Tfselemp::ordenar(DataGrid* grade, int secao) {
+    // Titles always order ascending.
+    const int coluna = grade->datasetModel()->datasetColumn(secao);
+    if (grade->dataset() && coluna >= 0) grade->dataset()->sortBy(coluna, Qt::AscendingOrder);
+}
+
+void Tfselemp::done(int resultado) {
+    if (!fechado_) {
+        fechado_ = true;
+        pisca_->stop();
+        const int empregador =
+            empreg.isOpen() && !empreg.isEmpty() ? int(empreg.field("codigo").asInteger()) : 0;
+        const int empresa = emp.isOpen() && !emp.isEmpty() ? int(emp.field("empcod").asInteger()) : 0;
+        const ValoresAtuais& v = atual();
+        try {
+            aplicarescolha(decidirescolha(empregador, empresa, v.empregadoratual, v.empresaatual));
+        } catch (const std::exception& e) {
+            dm->zco.rollback();
+            mostrarerro(QString::fromUtf8(e.what()), "uselemp", this);
+        }
+        emp.close();
+        empreg.close();
+    }
+    QDialog::done(resultado);
+}
+
+bool Tfselemp::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    switch (tecla->key()) {
+    case Qt::Key_Escape:
+        if (grid2->hasFocus())
+            accept();
+        else
+            grid2->setFocus();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (grid1->hasFocus()) {
+            grid2->setFocus();
+        } else if (confirmar(atual().titulosistema, "Confirma Selecionar a Empresa Para Trabalho?")) {
+            accept();
+        } else {
+            grid1->setFocus();
+        }
+        return true;
+    default:
+        return QDialog::eventFilter(objeto, evento);
+    }
+}
+
+Tfempcalc::Tfempcalc(QWidget* parent) : QDialog(parent) {
+    setObjectName("fempcalc");
+    setWindowTitle("  SELECIONAR EMPRESA");
+    RxDBGrid3 = new DataGrid(this);
+    RxDBGrid3->setObjectName("RxDBGrid3");
+    RxDBGrid3->setColumns(
+        {{"EMPCOD", QString(6, ' '), 44}, {"EMPNOM", "Nome da Empresa", 307}, {"EMPCGM", " ", 129}});
+    aparenciaDaGrade(RxDBGrid3, "Tahoma", 13);
+    RxDBGrid3->setContextMenuPolicy(Qt::ActionsContextMenu);
+    selecionar = acao(RxDBGrid3, "SELECIONAR");
+    selecionar->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
+    auto* separador = new QAction(RxDBGrid3);
+    separador->setSeparator(true);
+    RxDBGrid3->addAction(separador);
+    localizar = acao(RxDBGrid3, "LOCALIZAR" + QString(20, ' '), Qt::ALT | Qt::Key_L);
+    acao(RxDBGrid3, " ");
+    acao(RxDBGrid3, " ");
+    connect(selecionar, &QAction::triggered, this, &QDialog::accept);
+    connect(localizar, &QAction::triggered, this, [this] {
+        localizarregistro(this, dm->empresas, {"empnom", "empcgc"});
+    });
+    connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(RxDBGrid3);
+    resize(520, 420);
+}
+
+Tfempcalc::~Tfempcalc() {
+    if (fempcalc == this) fempcalc = nullptr;
+}
+
+void Tfempcalc::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+    corDaJanelaPrincipal(this);
+    RxDBGrid3->setDataset(&dm->empresas);
+    RxDBGrid3->setFocus();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "frame/data/dataset.h"
+
+#include <QDialog>
+
+class DataGrid;
+class QAction;
+class QLabel;
+class QTimer;
+
+// "   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS": the employers
+// beside the chosen employer's establishments. Opens on the current pair; closing it in any way with
+// another pair highlighted makes that pair current (carregarempresa). Opened through abrirmodulo.
+class Tfselemp : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfselemp(QWidget* parent = nullptr);
+    ~Tfselemp() override;
+
+    void done(int resultado) override;
+
+    Dataset empreg;
+    Dataset emp;
+    QLabel* JvBehaviorLabel1 = nullptr;
+    DataGrid* grid1 = nullptr;
+    DataGrid* grid2 = nullptr;
+    QAction* localizar = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void empregadorMudou();
+    void ordenar(DataGrid* grade, int secao);
+
+    QTimer* pisca_ = nullptr;
+    bool fechado_ = false;
+};
+
+// "  SELECIONAR EMPRESA": positions dm->empresas, which the caller opened with the establishments it
+// offers; the caller takes the highlighted row afterwards (assumirempresaescolhida).
+class Tfempcalc : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfempcalc(QWidget* parent = nullptr);
+    ~Tfempcalc() override;
+
+    DataGrid* RxDBGrid3 = nullptr;
+    QAction* selecionar = nullptr;
+    QAction* localizar = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern Tfselemp* fselemp;
+extern Tfempcalc* fempcalc;

@@ -1,0 +1,375 @@
+#include "frame/users/access_control_form.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/main_window.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
+#include "frame/users/form_look.h"
+#include "frame/users/permission_tree.h"
+#include "frame/users/user_rules.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+Tfmodulos* fmodulos = nullptr;
+
+namespace {
+QAction* comando(QWidget* dono, const QString& texto, const QKeySequence& tecla) {
+    auto* a = new QAction(texto, dono);
+    a->setShortcut(tecla);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    dono->addAction(a);
+    return a;
+}
+
+TCampos* campo(QWidget* pai, int tamanho, bool senha = false) {
+    auto* c = new TCampos(pai);
+    c->setMaxLength(tamanho);
+    if (senha) c->setEchoMode(QLineEdit::Password);
+    return c;
+}
+} // namespace
+
+Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
+    setObjectName("fmodulos");
+    setWindowTitle("  CONTROLE DE ACESSO");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    menu_ = fprincip ? fprincip->MainMenu : nullptr;
+
+    paginas = new QTabWidget(this);
+    paginas->setDocumentMode(true);
+    auto* pUsuarios = new QWidget;
+    auto* pModulos = new QWidget;
+    paginas->addTab(pUsuarios, "&USUÁRIOS");
+    paginas->addTab(pModulos, "&MÓDULOS");
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(paginas);
+
+    // Users page: the list over the selected user's fields.
+    grid = new DataGrid(pUsuarios);
+    grid->setObjectName("grid");
+    grid->setColumns({{"USU_LOGIN", "Usuários", 200}, {"TIPO", "Tipo do Cadastro", 140}});
+    aparenciaDaGrade(grid, "Tahoma", 13);
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(comando(grid, "INSERIR NOVO USUÁRIO", Qt::Key_Insert), &QAction::triggered, this,
+            &Tfmodulos::inserirClick);
+    connect(comando(grid, "ALTERAR USUÁRIO SELECIONADO", Qt::Key_F2), &QAction::triggered, this,
+            &Tfmodulos::alterarClick);
+    connect(comando(grid, "EXCLUIR USUÁRIO SELECIONADO", Qt::Key_Delete), &QAction::triggered, this,
+            &Tfmodulos::excluirClick);
+    connect(comando(grid, "CONTROLE DE INCLUSÃO / EXCLUSÃO", Qt::Key_F3), &QAction::triggered, this,
+            &Tfmodulos::controleClick);
+    connect(comando(grid, "ATUALIZAR NOVOS MENUS ADICIONADOS         ", Qt::CTRL | Qt::Key_F2),
+            &QAction::triggered, this, &Tfmodulos::atualizarMenusClick);
+
+    caixa = new QWidget(pUsuarios);
+    auto* form = new QFormLayout(caixa);
+    codigo = campo(caixa, 4);
+    codigo->setReadOnly(true);
+    codigo->setFocusPolicy(Qt::NoFocus);
+    login = campo(caixa, 20);
+    senha = campo(caixa, 6, true);
+    confirma = campo(caixa, 6, true);
+    senha->setToolTip("Em branco ao alterar: a senha atual é mantida");
+    tipo = new QComboBox(caixa);
+    tipo->addItems({"USUÁRIO", "GESTOR", "SUPERVISOR"});
+    form->addRow("Código", codigo);
+    form->addRow("Login (Nome Único)", login);
+    form->addRow("Senha", senha);
+    form->addRow("Confirme a Senha", confirma);
+    form->addRow("Tipo do Cadastro", tipo);
+    excluirempresa = new QCheckBox("Excluir Empregadores, Estabelecimentos e Lotações", caixa);
+    inserirfuncionario = new QCheckBox("Incluir Trabalhadores", caixa);
+    alterarfuncionario = new QCheckBox("Alterar Trabalhadores", caixa);
+    excluirfuncionario = new QCheckBox("Excluir Trabalhadores", caixa);
+    desligarfuncionario = new QCheckBox("Desligar Trabalhadores", caixa);
+    for (QCheckBox* c :
+         {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario})
+        form->addRow(QString(), c);
+    gravar = new QPushButton("[F4] - &Gravar", caixa);
+    gravar->setShortcut(Qt::Key_F4);
+    connect(gravar, &QPushButton::clicked, this, &Tfmodulos::gravarClick);
+    form->addRow(QString(), gravar);
+    auto* lu = new QHBoxLayout(pUsuarios);
+    lu->addWidget(grid, 1);
+    lu->addWidget(caixa);
+    habilitarCaixa(false);
+
+    // Modules page: the tree of the selected user's permissions.
+    painel = new QLabel(pModulos);
+    recolher = new QPushButton("Recolher", pModulos);
+    expandir = new QPushButton("Expandir", pModulos);
+    arvore = new QTreeWidget(pModulos);
+    arvore->setObjectName("arvore");
+    arvore->setHeaderHidden(true);
+    arvore->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(recolher, &QPushButton::clicked, arvore, &QTreeWidget::collapseAll);
+    connect(expandir, &QPushButton::clicked, arvore, &QTreeWidget::expandAll);
+    connect(arvore, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* no) { permissaoAlterada(no); });
+    auto* lm = new QVBoxLayout(pModulos);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(painel, 1);
+    topo->addWidget(recolher);
+    topo->addWidget(expandir);
+    lm->addLayout(topo);
+    lm->addWidget(arvore, 1);
+
+    connect(paginas, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 1) mostrarModulos();
+    });
+    connect(&dm->usuarios, &Dataset::currentRowChanged, this, [this] { carregarUsuario(); });
+    grid->installEventFilter(this);
+    confirma->installEventFilter(this);
+    installEventFilter(this);
+    instalarnavegacao(this);
+    resize(760, 520);
+}
+
+Tfmodulos::~Tfmodulos() {
+    QObject::disconnect(&dm->usuarios, nullptr, this, nullptr);
+    dm->usuarios.close();
+    if (fmodulos == this) fmodulos = nullptr;
+}
+
+void Tfmodulos::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (dm->usuarios.isOpen()) return;
+    corDaJanelaPrincipal(this);
+    dm->usuarios.setSql(sqlListaUsuarios());
+    dm->usuarios.open();
+    grid->setDataset(&dm->usuarios);
+    gerador_ = "GEN_USUARIOS_ID";
+    paginas->setCurrentIndex(0);
+    carregarUsuario();
+    grid->setFocus();
+}
+
+void Tfmodulos::carregarUsuario() {
+    if (modo_ != 0) return; // the box being typed in keeps its text
+    Dataset& u = dm->usuarios;
+    const bool temLinha = u.isOpen() && !u.isEmpty();
+    codigo->setText(temLinha ? QString::number(u.field("usu_id").asInteger()).rightJustified(4, '0')
+                             : QString());
+    login->setText(temLinha ? u.field("usu_login").asString().trimmed() : QString());
+    // The stored password is a hash: it is never shown, and blank fields keep it.
+    senha->clear();
+    confirma->clear();
+    tipo->setCurrentIndex(temLinha ? int(u.field("usutipo").asInteger()) : 0);
+    excluirempresa->setChecked(temLinha && u.field("excluirempresa").asInteger() == 1);
+    inserirfuncionario->setChecked(temLinha && u.field("inserirfuncionario").asInteger() == 1);
+    alterarfuncionario->setChecked(temLinha && u.field("alterarfuncionario").asInteger() == 1);
+    excluirfuncionario->setChecked(temLinha && u.field("excluirfuncionario").asInteger() == 1);
+    desligarfuncionario->setChecked(temLinha && u.field("desligarfuncionario").asInteger() == 1);
+    paginas->setTabEnabled(1, temLinha && u.field("usu_id").asInteger() > 1);
+}
+
+void Tfmodulos::habilitarCaixa(bool sim) {
+    caixa->setEnabled(sim);
+    grid->setEnabled(!sim);
+}
+
+void Tfmodulos::inserirClick() {
+    modo_ = 1;
+    codigo->clear();
+    login->clear();
+    senha->clear();
+    confirma->clear();
+    tipo->setCurrentIndex(0);
+    for (QCheckBox* c :
+         {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario})
+        c->setChecked(false);
+    habilitarCaixa(true);
+    login->setFocus();
+}
+
+void Tfmodulos::alterarClick() {
+    if (dm->usuarios.isEmpty()) return;
+    carregarUsuario();
+    modo_ = 2;
+    habilitarCaixa(true);
+    login->setFocus();
+}
+
+void Tfmodulos::controleClick() {
+    if (dm->usuarios.isEmpty()) return;
+    alterarClick();
+    excluirempresa->setFocus();
+}
+
+bool Tfmodulos::conferirSenhas() {
+    if (senha->text() == confirma->text()) return true;
+    mensagem(atual().titulosistema, "Senhas Não Conferem! Favor Digitá-la Novamente!");
+    senha->clear();
+    confirma->clear();
+    senha->setFocus();
+    return false;
+}
+
+void Tfmodulos::gravarClick() {
+    if (modo_ == 0) return;
+    const ValoresAtuais& v = atual();
+    DadosUsuario d;
+    d.id = modo_ == 1 ? 0 : int(dm->usuarios.field("usu_id").asInteger());
+    d.login = login->text().trimmed();
+    d.senha = senha->text();
+    d.confirmacao = confirma->text();
+    d.tipo = tipo->currentIndex();
+    d.excluirempresa = excluirempresa->isChecked();
+    d.inserirfuncionario = inserirfuncionario->isChecked();
+    d.alterarfuncionario = alterarfuncionario->isChecked();
+    d.excluirfuncionario = excluirfuncionario->isChecked();
+    d.desligarfuncionario = desligarfuncionario->isChecked();
+    if (d.senha != d.confirmacao) {
+        conferirSenhas();
+        return;
+    }
+    try {
+        const QString problema = verificarusuario(d);
+        if (!problema.isEmpty()) {
+            mensagem(v.titulosistema, problema);
+            login->setFocus();
+            return;
+        }
+        if (!confirmar(v.titulosistema, "Confirma Gravar os Dados do Usuário?")) return;
+        const int id = gravarusuario(d, itensdomenu(menu_));
+        modo_ = 0;
+        habilitarCaixa(false);
+        dm->usuarios.refresh();
+        dm->usuarios.locate("usu_id", {id});
+        carregarUsuario();
+        grid->setFocus();
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "umodulos", this);
+    }
+}
+
+void Tfmodulos::excluirClick() {
+    Dataset& u = dm->usuarios;
+    if (u.isEmpty()) return;
+    const ValoresAtuais& v = atual();
+    const int id = int(u.field("usu_id").asInteger());
+    const QString nome = u.field("usu_login").asString().trimmed();
+    const QString problema = verificarexclusaousuario(id, nome);
+    if (!problema.isEmpty()) {
+        mensagem(v.titulosistema, problema);
+        return;
+    }
+    if (!confirmarpadraonao(v.titulosistema, "Confirma Excluir o Usuário " + nome + "?")) return;
+    try {
+        excluirusuario(id);
+        u.refresh();
+        carregarUsuario();
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "umodulos", this);
+    }
+}
+
+void Tfmodulos::atualizarMenusClick() {
+    const ValoresAtuais& v = atual();
+    const QList<ItemMenu> itens = itensdomenu(menu_);
+    if (itens.isEmpty()) {
+        mensagem(v.titulosistema, "Menu Principal Não Encontrado");
+        return;
+    }
+    try {
+        Dataset q(dm->zco);
+        q.setSql("select usu_id from usuarios where usu_id>1 and ativo=1 ");
+        q.open();
+        QList<int> usuarios;
+        for (q.first(); !q.eof(); q.next())
+            usuarios << int(q.field("usu_id").asInteger());
+        q.close();
+        int adicionados = 0;
+        for (int id : usuarios)
+            adicionados += atualizarmenusadicionados(id, itens);
+        dm->usuarios.refresh();
+        mensagem(v.titulosistema, adicionados > 0 ? "Menus Atualizados" : "Nenhum Menu Novo Encontrado");
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "umodulos", this);
+    }
+}
+
+void Tfmodulos::mostrarModulos() {
+    Dataset& u = dm->usuarios;
+    if (!u.isOpen() || u.isEmpty() || u.field("usu_id").asInteger() <= 1) {
+        paginas->setCurrentIndex(0);
+        return;
+    }
+    painel->setText("Usuário: " + u.field("usu_login").asString().trimmed());
+    Dataset& f = dm->loginfol;
+    if (f.isOpen() && f.hasField("usu_sequencia")) f.sortBy(f.columnIndex("usu_sequencia")); // parents first
+    montando_ = true;
+    if (f.isOpen())
+        montararvoremodulos(arvore, f);
+    else
+        arvore->clear();
+    montando_ = false;
+    if (paginas->currentIndex() != 1) paginas->setCurrentIndex(1);
+    arvore->setFocus();
+}
+
+void Tfmodulos::mostrarUsuarios() {
+    paginas->setCurrentIndex(0);
+    grid->setFocus();
+}
+
+void Tfmodulos::permissaoAlterada(QTreeWidgetItem* no) {
+    if (montando_ || dm->usuarios.isEmpty()) return;
+    const QString permissao = no->checkState(0) == Qt::Checked ? "S" : "N";
+    const int usuario = int(dm->usuarios.field("usu_id").asInteger());
+    try {
+        gravarpermissao(usuario, int(no->data(0, Qt::UserRole).toLongLong()), permissao);
+        dm->usuarios.refresh();
+        dm->loginfol.refresh();
+    } catch (const std::exception& e) {
+        montando_ = true;
+        no->setCheckState(0, permissao == "S" ? Qt::Unchecked : Qt::Checked);
+        montando_ = false;
+        mostrarerro(QString::fromUtf8(e.what()), "umodulos", this);
+    }
+}
+
+bool Tfmodulos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == confirma && evento->type() == QEvent::FocusOut && caixa->isEnabled() &&
+        senha->text() != confirma->text()) {
+        QTimer::singleShot(0, this, [this] { conferirSenhas(); });
+        return false;
+    }
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape) {
+            if (paginas->currentIndex() == 1) {
+                mostrarUsuarios();
+            } else if (modo_ != 0) {
+                modo_ = 0;
+                habilitarCaixa(false);
+                carregarUsuario();
+                grid->setFocus();
+            } else if (grid->hasFocus()) {
+                reject();
+            } else {
+                grid->setFocus();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

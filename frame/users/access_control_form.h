@@ -1,0 +1,72 @@
+#pragma once
+#include <QDialog>
+
+class DataGrid;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TCampos;
+
+// "  CONTROLE DE ACESSO": the users with their rights (first page) and the selected user's menu
+// permissions as a tree (second page). Opened from the menu without the guard.
+class Tfmodulos : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfmodulos(QWidget* parent = nullptr);
+    ~Tfmodulos() override;
+
+    // The menu whose items the permission rows mirror (the main window's menu bar by default).
+    void definirMenu(const QWidget* menu) { menu_ = menu; }
+
+    // The commands of the users page.
+    void inserirClick();        // Ins: a new user
+    void alterarClick();        // F2: change the selected user
+    void excluirClick();        // Del: delete the selected user
+    void controleClick();       // F3: the selected user's rights
+    void atualizarMenusClick(); // Ctrl+F2: rows for menu items added since
+    void gravarClick();         // F4
+    // Shows the modules page of the selected user (when a user row exists).
+    void mostrarModulos();
+    void mostrarUsuarios();
+
+    QTabWidget* paginas = nullptr;
+    DataGrid* grid = nullptr;
+    TCampos* codigo = nullptr;
+    TCampos* login = nullptr;
+    TCampos* senha = nullptr;
+    TCampos* confirma = nullptr;
+    QComboBox* tipo = nullptr;
+    QCheckBox* excluirempresa = nullptr;
+    QCheckBox* inserirfuncionario = nullptr;
+    QCheckBox* alterarfuncionario = nullptr;
+    QCheckBox* excluirfuncionario = nullptr;
+    QCheckBox* desligarfuncionario = nullptr;
+    QPushButton* gravar = nullptr;
+    QWidget* caixa = nullptr;
+    QLabel* painel = nullptr;
+    QTreeWidget* arvore = nullptr;
+    QPushButton* recolher = nullptr;
+    QPushButton* expandir = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void carregarUsuario();
+    void habilitarCaixa(bool sim);
+    void permissaoAlterada(QTreeWidgetItem* no);
+    bool conferirSenhas();
+
+    const QWidget* menu_ = nullptr;
+    QString gerador_;
+    int modo_ = 0; // 0 browsing, 1 new user, 2 change
+    bool montando_ = false;
+};
+
+extern Tfmodulos* fmodulos;

@@ -1,0 +1,144 @@
+#include "frame/users/authorization_boxes.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/module_access.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
+#include "frame/users/form_look.h"
+#include "frame/users/user_rules.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+Tfsenhaut* fsenhaut = nullptr;
+
+Tfsenhaut::Tfsenhaut(QWidget* parent) : QDialog(parent) {
+    setObjectName("fsenhaut");
+    setWindowTitle("   SENHA DE AUTORIZAÇÃO");
+    usuario = new TCampos(this);
+    usuario->setObjectName("usuario");
+    usuario->setMaxLength(20);
+    senha = new TCampos(this);
+    senha->setObjectName("senha");
+    senha->setEchoMode(QLineEdit::Password);
+    usu_id = new QLineEdit(this);
+    usu_id->setObjectName("usu_id");
+    usu_id->hide();
+    ok = new QPushButton("&OK", this);
+    sair = new QPushButton("Sai&r", this);
+    ok->setAutoDefault(false);
+    sair->setAutoDefault(false);
+    auto* form = new QFormLayout(this);
+    form->addRow("&Usuário", usuario);
+    form->addRow("&Senha", senha);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(ok);
+    botoes->addWidget(sair);
+    form->addRow(botoes);
+    connect(ok, &QPushButton::clicked, this, &Tfsenhaut::okClick);
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(usuario, &QLineEdit::textChanged, this, &Tfsenhaut::atualizarBotao);
+    connect(senha, &QLineEdit::textChanged, this, &Tfsenhaut::atualizarBotao);
+    usuario->installEventFilter(this);
+    senha->installEventFilter(this);
+    atualizarBotao();
+}
+
+Tfsenhaut::~Tfsenhaut() {
+    if (fsenhaut == this) fsenhaut = nullptr;
+}
+
+void Tfsenhaut::atualizarBotao() {
+    ok->setEnabled(!usuario->text().isEmpty() && !senha->text().isEmpty());
+}
+
+void Tfsenhaut::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    corDaJanelaPrincipal(this);
+    usuario->setFocus();
+}
+
+void Tfsenhaut::okClick() {
+    ValoresAtuais& v = atual();
+    ResultadoSupervisor r;
+    try {
+        r = verificarsupervisor(usuario->text(), senha->text());
+    } catch (const std::exception& e) {
+        // The box never raises: a failed look-up is a refusal the user can retry.
+        r.mensagem = "Não Foi Possível Verificar o Usuário: " + QString::fromUtf8(e.what());
+    }
+    if (!r.aceito) {
+        mensagem(v.titulosistema, r.mensagem);
+        (r.focoNaSenha ? senha : usuario)->setFocus();
+        return;
+    }
+    usu_id->setText(QString::number(r.usuId));
+    v.autorizacaosupervisor = true;
+    accept();
+}
+
+bool Tfsenhaut::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == usuario && evento->type() == QEvent::FocusIn) usuario->clear();
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (objeto == usuario)
+                senha->setFocus();
+            else if (objeto == senha && ok->isEnabled())
+                ok->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+Tftelaaut::Tftelaaut(QWidget* parent) : QDialog(parent) {
+    setObjectName("ftelaaut");
+    setWindowTitle("   AUTORIZAÇÃO PARA EXCLUSÃO");
+    senha = new TCampos(this);
+    senha->setObjectName("senha");
+    senha->setEchoMode(QLineEdit::Password);
+    prosseguir = new QPushButton("&Prosseguir", this);
+    prosseguir->setAutoDefault(false);
+    auto* form = new QFormLayout(this);
+    form->addRow("&Senha de Autorização", senha);
+    form->addRow(prosseguir);
+    connect(prosseguir, &QPushButton::clicked, this, &QDialog::accept);
+    installEventFilter(this);
+    instalarnavegacao(this);
+}
+
+void Tftelaaut::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    corDaJanelaPrincipal(this);
+    senha->setFocus();
+}
+
+bool Tftelaaut::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+QString pedircodigoautorizacao(const QString& legenda) {
+    Tftelaaut caixa;
+    if (!legenda.isEmpty()) caixa.setWindowTitle(legenda);
+    return caixa.exec() == QDialog::Accepted ? caixa.senha->text() : QString();
+}
+
+bool autorizacaoliberada(GrupoAutorizacao grupo, const QString& legenda) {
+    return autorizacaoconfere(grupo, pedircodigoautorizacao(legenda));
+}
+
+bool autorizacaosupervisorconcedida(bool direitoDoUsuario) {
+    if (direitoDoUsuario) return true;
+    atual().autorizacaosupervisor = false;
+    abrirmodulo(fsenhaut);
+    return atual().autorizacaosupervisor;
+}

@@ -1,0 +1,29 @@
+#include "frame/users/authorization_codes.h"
+
+#include "frame/app/ini_file.h"
+#include "frame/users/password_hash.h"
+
+#include <QSettings>
+
+QString chaveAutorizacao(GrupoAutorizacao grupo) {
+    return grupo == GrupoAutorizacao::Calculos ? "calculos" : "rescisaoferias";
+}
+
+QString codigoPadraoAutorizacao(GrupoAutorizacao grupo) {
+    return grupo == GrupoAutorizacao::Calculos ? "TRUVEX" : "PERMISSIVA";
+}
+
+QString codigoautorizacao(GrupoAutorizacao grupo, const QString& arquivoIni) {
+    const QString arquivo = arquivoIni.isEmpty() ? caminhoIni(programFolder()) : arquivoIni;
+    QSettings ini(arquivo, QSettings::IniFormat);
+    const QString valor =
+        ini.value(QString(secaoAutorizacao) + "/" + chaveAutorizacao(grupo)).toString().trimmed();
+    return valor.isEmpty() ? codigoPadraoAutorizacao(grupo) : valor;
+}
+
+bool autorizacaoconfere(GrupoAutorizacao grupo, const QString& digitado, const QString& arquivoIni) {
+    if (digitado.isEmpty()) return false;
+    const QString codigo = codigoautorizacao(grupo, arquivoIni);
+    if (ehhashdesenha(codigo)) return conferirsenha(digitado, codigo);
+    return digitado == codigo;
+}

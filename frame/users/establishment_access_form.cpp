@@ -1,0 +1,171 @@
+#include "frame/users/establishment_access_form.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/data/data_grid.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
+#include "frame/users/form_look.h"
+#include "frame/users/user_rules.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+
+Tfcadaem* fcadaem = nullptr;
+
+namespace {
+QAction* comando(QWidget* dono, const QString& texto, const QKeySequence& tecla) {
+    auto* a = new QAction(texto, dono);
+    a->setShortcut(tecla);
+    a->setShortcutContext(Qt::WindowShortcut);
+    dono->addAction(a);
+    return a;
+}
+} // namespace
+
+Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empresas(dm->zco) {
+    setObjectName("fcadaem");
+    setWindowTitle("   ACESSO AS EMPRESAS");
+    grid1 = new DataGrid(this);
+    grid1->setObjectName("grid1");
+    grid1->setColumns({{"USU_LOGIN", "Usuários", 180}});
+    grid2 = new DataGrid(this);
+    grid2->setObjectName("grid2");
+    grid2->setColumns({{"AEMEMP", "      ", 50}, {"EMPNOM", "Empresas Autorizadas", 330}});
+    for (DataGrid* g : {grid1, grid2})
+        aparenciaDaGrade(g, "Tahoma", 13);
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(grid1);
+    l->addWidget(grid2, 1);
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(comando(this, "INSERIR EMPRESA (USUARIO SELECIONADO)            ", Qt::Key_Insert),
+            &QAction::triggered, this, &Tfcadaem::inserirClick);
+    connect(comando(this, "INSERIR TODAS (USUÁRIO SELECIONADO)", Qt::CTRL | Qt::Key_Insert),
+            &QAction::triggered, this, &Tfcadaem::inserirTodasClick);
+    connect(comando(this, "EXCLUIR (EMPRESA SELECIONADA)              ", Qt::Key_Delete), &QAction::triggered,
+            this, &Tfcadaem::excluirClick);
+
+    empresas.setKeyFields("aemcod,aememp");
+    connect(&usuarios, &Dataset::currentRowChanged, this, [this] { usuarioMudou(); });
+    for (QWidget* w :
+         {static_cast<QWidget*>(grid1), static_cast<QWidget*>(grid2), static_cast<QWidget*>(this)})
+        w->installEventFilter(this);
+    instalarnavegacao(this);
+    resize(640, 460);
+}
+
+Tfcadaem::~Tfcadaem() {
+    QObject::disconnect(&usuarios, nullptr, this, nullptr);
+    empresas.close();
+    usuarios.close();
+    if (fcadaem == this) fcadaem = nullptr;
+}
+
+void Tfcadaem::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (usuarios.isOpen()) return;
+    corDaJanelaPrincipal(this);
+    usuarios.setSql("select * from USUARIOS where usu_id > 1 and ativo=1 order by usu_login");
+    usuarios.open();
+    grid1->setDataset(&usuarios);
+    grid2->setDataset(&empresas);
+    usuarioMudou();
+    grid1->setFocus();
+}
+
+int Tfcadaem::usuarioSelecionado() const {
+    return usuarios.isOpen() && !usuarios.isEmpty() ? int(usuarios.field("usu_id").asInteger()) : 0;
+}
+
+void Tfcadaem::usuarioMudou() {
+    empresas.close();
+    if (usuarioSelecionado() == 0) return;
+    empresas.sql().clear();
+    empresas.sql().add("select a.*, e.empnom from aem a, emp e ");
+    empresas.sql().add("where e.empreg>0 and e.empcod=a.aememp and a.aemcod=:usu order by e.empnom");
+    empresas.setParam("usu", usuarioSelecionado());
+    empresas.open();
+    empresas.sortBy(empresas.columnIndex("empnom"));
+}
+
+void Tfcadaem::inserirClick() {
+    const int usuario = usuarioSelecionado();
+    if (usuario == 0) return;
+    const ValoresAtuais& v = atual();
+    try {
+        // The establishment list offers those the user does not have yet.
+        dm->empresas.sql().clear();
+        dm->empresas.sql().add("select e.empreg, e.empcod, e.empnom, e.empcgc, e.empcgm from emp e ");
+        dm->empresas.sql().add("where e.empreg>0 and e.ativo=1 and not exists ");
+        dm->empresas.sql().add(
+            "(select 1 from aem a where a.aemcod=:usu and a.aememp=e.empcod) order by e.empnom ");
+        dm->empresas.setParam("usu", usuario);
+        dm->empresas.open();
+        if (dm->empresas.isEmpty()) {
+            dm->empresas.close();
+            mensagem(v.titulosistema, "Todas as Empresas Já Estão Liberadas Para o Usuário");
+            return;
+        }
+        abrirmodulo(fempcalc);
+        const int empresa = int(dm->empresas.field("empcod").asInteger());
+        const QString nome = dm->empresas.field("empnom").asString().trimmed();
+        dm->empresas.close();
+        if (!confirmar(v.titulosistema, "Confirma Liberar a Empresa " + nome + " Para o Usuário " +
+                                            usuarios.field("usu_login").asString().trimmed() + "?"))
+            return;
+        liberarempresa(usuario, empresa);
+        empresas.refresh();
+        empresas.locate("aememp", {empresa});
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "ucadaem", this);
+    }
+}
+
+void Tfcadaem::inserirTodasClick() {
+    const int usuario = usuarioSelecionado();
+    if (usuario == 0) return;
+    const ValoresAtuais& v = atual();
+    if (!confirmar(v.titulosistema, "Confirma Liberar Todas as Empresas Para o Usuário " +
+                                        usuarios.field("usu_login").asString().trimmed() + "?"))
+        return;
+    try {
+        liberartodasempresas(usuario);
+        empresas.refresh();
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "ucadaem", this);
+    }
+}
+
+void Tfcadaem::excluirClick() {
+    const int usuario = usuarioSelecionado();
+    if (usuario == 0 || !empresas.isOpen() || empresas.isEmpty()) return;
+    const ValoresAtuais& v = atual();
+    if (!confirmarpadraonao(v.titulosistema,
+                            "Confirma Excluir a Empresa " + empresas.field("empnom").asString().trimmed() +
+                                " do Usuário " + usuarios.field("usu_login").asString().trimmed() + "?"))
+        return;
+    try {
+        excluirliberacao(usuario, int(empresas.field("aememp").asInteger()));
+        empresas.refresh();
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "ucadaem", this);
+    }
+}
+
+bool Tfcadaem::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        if (grid1->hasFocus())
+            reject();
+        else
+            grid1->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

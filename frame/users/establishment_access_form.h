@@ -1,0 +1,36 @@
+#pragma once
+#include "frame/data/dataset.h"
+
+#include <QDialog>
+
+class DataGrid;
+
+// "   ACESSO AS EMPRESAS": which establishments each user (other than the built-in ones) may open.
+class Tfcadaem : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfcadaem(QWidget* parent = nullptr);
+    ~Tfcadaem() override;
+
+    // Ins: allows an establishment, chosen in the establishment list, to the selected user.
+    void inserirClick();
+    // Ctrl+Ins: allows every active establishment to the selected user.
+    void inserirTodasClick();
+    // Del: removes the selected establishment from the user's list.
+    void excluirClick();
+
+    Dataset usuarios;
+    Dataset empresas; // the selected user's allowed establishments
+    DataGrid* grid1 = nullptr;
+    DataGrid* grid2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void usuarioMudou();
+    int usuarioSelecionado() const;
+};
+
+extern Tfcadaem* fcadaem;

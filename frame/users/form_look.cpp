@@ -1,0 +1,28 @@
+#include "frame/users/form_look.h"
+
+#include "frame/app/colors.h"
+#include "frame/app/main_window.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolTip>
+
+void corDaJanelaPrincipal(QWidget* formulario) {
+    QPalette p = formulario->palette();
+    p.setColor(QPalette::Window,
+               fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
+    formulario->setPalette(p);
+    formulario->setAutoFillBackground(true);
+}
+
+void aparenciaDaGrade(QAbstractItemView* grade, const char* fonte, int pixels) {
+    QFont f(fonte);
+    f.setPixelSize(pixels);
+    grade->setFont(f);
+    QPalette p = grade->palette();
+    p.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, QColor(Qt::darkBlue));
+    grade->setPalette(p);
+    if (auto* tabela = qobject_cast<QTableView*>(grade)) tabela->verticalHeader()->setDefaultSectionSize(20);
+}

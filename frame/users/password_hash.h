@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+// Users' passwords are never kept nor shown: the table holds a salted PBKDF2-HMAC-SHA256 hash,
+// written as "pbkdf2-sha256$<iterations>$<salt base64>$<hash base64>".
+
+// A new hash of the password with a fresh random salt (two calls never give the same text).
+QString gerarhashsenha(const QString& senha);
+// Whether the password gives the stored hash. An empty, null or malformed stored value matches nothing.
+bool conferirsenha(const QString& senha, const QString& armazenado);
+// Whether a stored value has the hash form (and not an old clear or encoded password).
+bool ehhashdesenha(const QString& armazenado);

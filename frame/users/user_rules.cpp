@@ -1,0 +1,258 @@
+#include "frame/users/user_rules.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/users/password_hash.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+// Runs the writer inside the main connection's transaction: commit, or roll back and throw.
+void gravar(const std::function<void()>& corpo) {
+    try {
+        corpo();
+        dm->zco.commit();
+    } catch (...) {
+        dm->zco.rollback();
+        throw;
+    }
+}
+
+void inserirpermissao(int usuario, const ItemMenu& item, int sequencia, int parent) {
+    Dataset q(dm->zco);
+    q.sql().add("insert into usuariofol (usu_id, usu_sequencia, usu_parent, usu_descricao, usu_objeto, "
+                "usu_permissao) ");
+    q.sql().add("values (:usu, :seq, :pai, :dsc, :obj, 'S') ");
+    q.setParam("usu", usuario);
+    q.setParam("seq", sequencia);
+    q.setParam("pai", parent);
+    q.setParam("dsc", item.descricao.left(100));
+    q.setParam("obj", item.objeto.left(60));
+    q.exec();
+}
+} // namespace
+
+QString sqlListaUsuarios() {
+    return "select u.*, "
+           "case when usutipo=0 then 'USUARIO' "
+           "     when usutipo=1 then 'GESTOR' "
+           "     when usutipo=2 then 'SUPERVISOR' end as tipo "
+           "from usuarios u where ativo=1 order by usu_login";
+}
+
+QString verificarusuario(const DadosUsuario& u) {
+    const QString login = u.login.trimmed();
+    if (login.isEmpty()) return "Informe o Login do Usuário";
+    if (login.size() > 20) return "O Login Deve Ter no Máximo 20 Caracteres";
+    if (login != login.toUpper()) return "O Login Deve Ser Digitado em Letras Maiúsculas";
+    if (u.tipo < 0 || u.tipo > 2) return "Informe o Tipo do Cadastro";
+    if (u.id == 0 && u.senha.trimmed().isEmpty()) return "Informe a Senha do Usuário";
+    if (u.senha != u.confirmacao) return "Senhas Não Conferem! Favor Digitá-la Novamente!";
+    Dataset q(dm->zco);
+    q.setSql("select usu_id, usu_login from usuarios where usu_login=:login or usu_id=:id ");
+    q.setParam("login", login);
+    q.setParam("id", u.id);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        const int id = int(q.field("usu_id").asInteger());
+        const QString atualLogin = q.field("usu_login").asString().trimmed();
+        if (id != u.id && atualLogin == login) return "Login Já Cadastrado Para Outro Usuário";
+        if (id == u.id && atualLogin == "SUPERVISOR" && login != "SUPERVISOR")
+            return "O Login SUPERVISOR Não Pode Ser Alterado";
+    }
+    return {};
+}
+
+int gravarusuario(const DadosUsuario& u, const QList<ItemMenu>& menu) {
+    int id = u.id;
+    gravar([&] {
+        Dataset q(dm->zco);
+        q.sql().add("update or insert into usuarios (usu_id, usu_login, usutipo, ativo, excluirempresa, ");
+        q.sql().add("  inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario) ");
+        q.sql().add("values (iif (:id=0, gen_id (GEN_USUARIOS_ID, 1), :id), :login, :tipo, 1, :exe, ");
+        q.sql().add("  :inf, :alf, :exf, :def) ");
+        q.sql().add("matching (usu_id) returning usu_id ");
+        q.setParam("id", u.id);
+        q.setParam("login", u.login.trimmed());
+        q.setParam("tipo", u.tipo);
+        q.setParam("exe", u.excluirempresa);
+        q.setParam("inf", u.inserirfuncionario);
+        q.setParam("alf", u.alterarfuncionario);
+        q.setParam("exf", u.excluirfuncionario);
+        q.setParam("def", u.desligarfuncionario);
+        q.exec();
+        id = int(q.field("usu_id").asInteger());
+        if (!u.senha.isEmpty()) {
+            Dataset s(dm->zco);
+            s.setSql("update usuarios set usu_senha=:senha where usu_id=:id ");
+            s.setParam("senha", gerarhashsenha(u.senha));
+            s.setParam("id", id);
+            s.exec();
+        }
+        if (u.id == 0)
+            for (const ItemMenu& item : menu)
+                inserirpermissao(id, item, item.sequencia, item.parent);
+    });
+    return id;
+}
+
+QString verificarexclusaousuario(int id, const QString& login) {
+    if (id <= 1) return "O Administrador do Sistema Não Pode Ser Excluído";
+    if (login.trimmed() == "SUPERVISOR") return "O Usuário SUPERVISOR Não Pode Ser Excluído";
+    if (id == atual().usuarioatual) return "O Usuário em Uso Não Pode Ser Excluído";
+    return {};
+}
+
+void excluirusuario(int id) {
+    gravar([&] {
+        // The row stays (deleted) so that the audit trail keeps the login of its lines.
+        Dataset q(dm->zco);
+        q.setSql("update usuarios set ativo=9 where usu_id=:id ");
+        q.setParam("id", id);
+        q.exec();
+        q.setSql("delete from usuariofol where usu_id=:id ");
+        q.setParam("id", id);
+        q.exec();
+        q.setSql("delete from aem where aemcod=:id ");
+        q.setParam("id", id);
+        q.exec();
+    });
+}
+
+QList<ItemMenu> itensdomenu(const QWidget* menu) {
+    QList<ItemMenu> itens;
+    if (!menu) return itens;
+    int sequencia = 0;
+    std::function<void(const QWidget*, int, const QString&)> percorrer = [&](const QWidget* m, int pai,
+                                                                             const QString& nomePai) {
+        for (QAction* acao : m->actions()) {
+            if (acao->isSeparator()) continue;
+            const QString nome = acao->menu() && acao->objectName().isEmpty() ? acao->menu()->objectName()
+                                                                              : acao->objectName();
+            if (nome.isEmpty()) continue;
+            ItemMenu item;
+            item.objeto = nome;
+            item.descricao = acao->text().remove('&').trimmed();
+            item.sequencia = ++sequencia;
+            item.parent = pai;
+            item.objetoPai = nomePai;
+            itens << item;
+            if (acao->menu()) percorrer(acao->menu(), item.sequencia, nome);
+        }
+    };
+    percorrer(menu, -1, QString());
+    return itens;
+}
+
+int atualizarmenusadicionados(int usuario, const QList<ItemMenu>& menu) {
+    int adicionados = 0;
+    gravar([&] {
+        Dataset q(dm->zco);
+        q.setSql("select usu_sequencia, usu_objeto from usuariofol where usu_id=:usu ");
+        q.setParam("usu", usuario);
+        q.open();
+        QHash<QString, int> sequencias;
+        int maior = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            const int seq = int(q.field("usu_sequencia").asInteger());
+            sequencias.insert(q.field("usu_objeto").asString().trimmed(), seq);
+            maior = std::max(maior, seq);
+        }
+        q.close();
+        for (const ItemMenu& item : menu) {
+            if (sequencias.contains(item.objeto)) continue;
+            const int pai = item.objetoPai.isEmpty() ? -1 : sequencias.value(item.objetoPai, -1);
+            inserirpermissao(usuario, item, ++maior, pai);
+            sequencias.insert(item.objeto, maior);
+            ++adicionados;
+        }
+    });
+    return adicionados;
+}
+
+void gravarpermissao(int usuario, int sequencia, const QString& permissao) {
+    gravar([&] {
+        Dataset q(dm->zco);
+        q.setSql("update USUARIOFOL set usu_permissao=:condicao where usu_id=:codigo and "
+                 "usu_sequencia=:sequencia ");
+        q.setParam("condicao", permissao);
+        q.setParam("codigo", usuario);
+        q.setParam("sequencia", sequencia);
+        q.exec();
+    });
+}
+
+void liberarempresa(int usuario, int empresa) {
+    gravar([&] {
+        Dataset q(dm->zco);
+        q.setSql("update or insert into aem (aemcod, aememp) values (:usu, :emp) matching (aemcod, aememp) ");
+        q.setParam("usu", usuario);
+        q.setParam("emp", empresa);
+        q.exec();
+    });
+}
+
+int liberartodasempresas(int usuario) {
+    int linhas = 0;
+    gravar([&] {
+        Dataset q(dm->zco);
+        q.sql().add("insert into aem (aemcod, aememp) ");
+        q.sql().add("select :usu, e.empcod from emp e where e.empreg>0 and e.ativo=1 ");
+        q.sql().add("and not exists (select 1 from aem a where a.aemcod=:usu and a.aememp=e.empcod) ");
+        q.setParam("usu", usuario);
+        linhas = q.exec();
+    });
+    return linhas;
+}
+
+void excluirliberacao(int usuario, int empresa) {
+    gravar([&] {
+        Dataset q(dm->zco);
+        q.setSql("delete from aem where aemcod=:usu and aememp=:emp ");
+        q.setParam("usu", usuario);
+        q.setParam("emp", empresa);
+        q.exec();
+    });
+}
+
+ResultadoSupervisor verificarsupervisor(const QString& login, const QString& senha) {
+    ResultadoSupervisor r;
+    if (login.trimmed().isEmpty()) {
+        r.mensagem = "Informe o Nome do Usuário Autorizante";
+        return r;
+    }
+    if (login.trimmed() == "SUPERVISOR") {
+        r.mensagem = "Obrigatório Informar Usuário Autorizante Diferente de \"SUPERVISOR\"";
+        return r;
+    }
+    if (senha.trimmed().isEmpty()) {
+        r.mensagem = "Informe a Senha do Usuário Autorizante";
+        r.focoNaSenha = true;
+        return r;
+    }
+    Dataset q(dm->zco);
+    q.setSql("select usu_id, usu_senha, usutipo from USUARIOS where USU_LOGIN=:login and ativo=1 ");
+    q.setParam("login", login);
+    q.open();
+    if (q.isEmpty()) {
+        r.mensagem = "Usuário Não Cadastrado! Contate o Administrador do Sistema";
+        return r;
+    }
+    if (!conferirsenha(senha, q.field("usu_senha").asString())) {
+        r.mensagem = "Senha Incorreta, Tente Novamente!";
+        r.focoNaSenha = true;
+        return r;
+    }
+    if (q.field("usutipo").asInteger() != 2) {
+        r.mensagem = "Permitido Somente Para Supervisores!";
+        return r;
+    }
+    r.aceito = true;
+    r.usuId = int(q.field("usu_id").asInteger());
+    return r;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The rules of users, rights, menu permissions and access to establishments, apart from the forms.
+// Every writer runs on dm->zco, commits, and on failure rolls back and throws (DatabaseError).
+
+// The statement of the user list of the access-control form.
+QString sqlListaUsuarios();
+
+// A user as the access-control form edits it. `senha` empty on a change keeps the stored password.
+struct DadosUsuario {
+    int id = 0; // 0 for a new user
+    QString login;
+    QString senha;
+    QString confirmacao;
+    int tipo = 0; // 0 USUARIO, 1 GESTOR, 2 SUPERVISOR
+    bool excluirempresa = false;
+    bool inserirfuncionario = false;
+    bool alterarfuncionario = false;
+    bool excluirfuncionario = false;
+    bool desligarfuncionario = false;
+};
+
+// The first check that fails, as the message to show; empty when the user can be saved.
+QString verificarusuario(const DadosUsuario& u);
+// Writes the user (a new one takes its id from GEN_USUARIOS_ID) with the password's hash; a new user
+// also gets one permission row per menu item, all allowed. Returns the user's id.
+struct ItemMenu;
+int gravarusuario(const DadosUsuario& u, const QList<ItemMenu>& menu);
+// Marks the user deleted (ativo 9) and removes his permissions and access rows.
+void excluirusuario(int id);
+// Why a user cannot be deleted, or empty.
+QString verificarexclusaousuario(int id, const QString& login);
+
+// One item of the main menu as a permission row mirrors it.
+struct ItemMenu {
+    QString objeto;    // the item's name
+    QString descricao; // its caption without the accelerator mark
+    int sequencia = 0; // its place in the menu, from 1, parents first
+    int parent = -1;   // the sequence of the menu it belongs to, -1 at the top
+    QString objetoPai; // the name of that menu
+};
+// The items of a menu bar or menu, depth first, separators and unnamed items left out.
+QList<ItemMenu> itensdomenu(const QWidget* menu);
+// Adds the rows of the menu items the user lacks (allowed); returns how many were added.
+int atualizarmenusadicionados(int usuario, const QList<ItemMenu>& menu);
+// One permission of a user: "S" allowed, "N" refused.
+void gravarpermissao(int usuario, int sequencia, const QString& permissao);
+
+// Access to establishments (table aem).
+void liberarempresa(int usuario, int empresa);
+int liberartodasempresas(int usuario); // the active establishments not yet allowed; returns how many
+void excluirliberacao(int usuario, int empresa);
+
+// The supervisor box's check of a login and a password, in the order of its messages.
+struct ResultadoSupervisor {
+    bool aceito = false;
+    QString mensagem;         // empty when accepted
+    bool focoNaSenha = false; // where the focus goes after the message
+    int usuId = 0;
+};
+ResultadoSupervisor verificarsupervisor(const QString& login, const QString& senha);

@@ -1,0 +1,459 @@
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/users/access_control_form.h"
+#include "frame/users/authorization_boxes.h"
+#include "frame/users/establishment_access_form.h"
+#include "frame/users/password_hash.h"
+#include "frame/users/permission_tree.h"
+#include "frame/users/user_rules.h"
+#include "tests/frame/services/modal_driver.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small main menu: two drop-down menus, one with a submenu, and direct items.
+struct MenuDeTeste {
+    QMenuBar barra;
+    MenuDeTeste() {
+        QMenu* calc = barra.addMenu(" CÁLCULOS ");
+        calc->menuAction()->setObjectName("lancamentos");
+        calc->addAction("CÁLCULO MENSAL")->setObjectName("menumensal");
+        calc->addSeparator();
+        calc->addAction("CÁLCULO DE FÉRIAS  (INDIVIDUAIS)")->setObjectName("menuferias");
+        QMenu* ferr = barra.addMenu(" FERRAMENTAS ");
+        ferr->menuAction()->setObjectName("menuferramentas");
+        QMenu* backup = ferr->addMenu("BACKUP E RESTAURAÇÃO DE DADOS");
+        backup->menuAction()->setObjectName("backup_restore");
+        backup->addAction("&BACKUP / RESTORE  -  DADOS REMVARA")->setObjectName("copiabackup");
+        ferr->addAction("CALCULADORA")->setObjectName("calculadora");
+        ferr->addAction("sem nome");
+        barra.addAction(" SELECIONAR ESTABELECIMENTO ")->setObjectName("selecionarempresa");
+    }
+};
+
+struct UsersTest : ::testing::Test {
+    TempDatabase db;
+    Tdm tdm;
+    ScriptedMessages msgs;
+    MenuDeTeste menu;
+
+    void SetUp() override {
+        dm = &tdm;
+        dm->zco.open(db.settings());
+        limparValoresAtuais();
+        atual().usuarioatual = 2;
+        atual().loginusuario = "SUPERVISOR";
+        atual().tipousuario = 2;
+    }
+    void TearDown() override { dm = nullptr; }
+
+    int criar(const QString& login, const QString& senha, int tipo) {
+        DadosUsuario u;
+        u.login = login;
+        u.senha = u.confirmacao = senha;
+        u.tipo = tipo;
+        return gravarusuario(u, itensdomenu(&menu.barra));
+    }
+    QString q(const QString& sql) const { return db.scalar(sql); }
+};
+
+TEST_F(UsersTest, MenuItemsBecomePermissionRowsInMenuOrder) {
+    const QList<ItemMenu> itens = itensdomenu(&menu.barra);
+    QStringList linhas;
+    for (const ItemMenu& i : itens)
+        linhas << QString("%1 %2 %3 %4").arg(i.sequencia).arg(i.parent).arg(i.objeto, i.descricao);
+    EXPECT_EQ(
+        linhas,
+        (QStringList{"1 -1 lancamentos CÁLCULOS", "2 1 menumensal CÁLCULO MENSAL",
+                     "3 1 menuferias CÁLCULO DE FÉRIAS  (INDIVIDUAIS)", "4 -1 menuferramentas FERRAMENTAS",
+                     "5 4 backup_restore BACKUP E RESTAURAÇÃO DE DADOS",
+                     "6 5 copiabackup BACKUP / RESTORE  -  DADOS REMVARA", "7 4 calculadora CALCULADORA",
+                     "8 -1 selecionarempresa SELECIONAR ESTABELECIMENTO"}));
+}
+
+TEST_F(UsersTest, CreateChangeAndDeleteAUserWithRights) {
+    DadosUsuario u;
+    u.login = "JOAO";
+    u.senha = u.confirmacao = "ABC123";
+    u.tipo = 1;
+    u.inserirfuncionario = true;
+    u.desligarfuncionario = true;
+    ASSERT_EQ(verificarusuario(u), "");
+    const int id = gravarusuario(u, itensdomenu(&menu.barra));
+    EXPECT_GT(id, 2);
+    const QString base = "select %1 from usuarios where usu_id=" + QString::number(id);
+    EXPECT_EQ(q(base.arg("usu_login||'/'||usutipo||'/'||ativo")), "JOAO/1/1");
+    EXPECT_EQ(q(base.arg("excluirempresa||inserirfuncionario||alterarfuncionario||excluirfuncionario||"
+                         "desligarfuncionario")),
+              "01001");
+    const QString hash = q(base.arg("usu_senha"));
+    EXPECT_NE(hash, "ABC123");
+    EXPECT_TRUE(conferirsenha("ABC123", hash));
+    EXPECT_EQ(q("select count(*) from usuariofol where usu_permissao='S' and usu_id=" + QString::number(id)),
+              "8");
+    EXPECT_EQ(q("select usu_parent from usuariofol where usu_objeto='copiabackup' and usu_id=" +
+                QString::number(id)),
+              "5");
+
+    // A change with blank password fields keeps the password.
+    u.id = id;
+    u.login = "JOAO SILVA";
+    u.senha = u.confirmacao = "";
+    u.tipo = 2;
+    u.inserirfuncionario = false;
+    u.excluirempresa = true;
+    ASSERT_EQ(verificarusuario(u), "");
+    EXPECT_EQ(gravarusuario(u, itensdomenu(&menu.barra)), id);
+    EXPECT_EQ(q(base.arg("usu_login||'/'||usutipo")), "JOAO SILVA/2");
+    EXPECT_EQ(q(base.arg("excluirempresa||inserirfuncionario")), "10");
+    EXPECT_EQ(q(base.arg("usu_senha")), hash);
+    EXPECT_EQ(q("select count(*) from usuariofol where usu_id=" + QString::number(id)), "8"); // not doubled
+    u.senha = u.confirmacao = "NOVA1";
+    gravarusuario(u, {});
+    EXPECT_TRUE(conferirsenha("NOVA1", q(base.arg("usu_senha"))));
+
+    liberarempresa(id, 10);
+    EXPECT_EQ(verificarexclusaousuario(id, "JOAO SILVA"), "");
+    excluirusuario(id);
+    EXPECT_EQ(q(base.arg("ativo")), "9");
+    EXPECT_EQ(q("select count(*) from usuariofol where usu_id=" + QString::number(id)), "0");
+    EXPECT_EQ(q("select count(*) from aem where aemcod=" + QString::number(id)), "0");
+}
+
+TEST_F(UsersTest, ChecksOfAUserBeforeSaving) {
+    criar("MARIA", "XYZ", 0);
+    const QString supervisor = q("select usu_id from usuarios where usu_login='SUPERVISOR'");
+    struct Caso {
+        int id;
+        QString login, senha, confirmacao;
+        int tipo;
+        QString mensagem;
+    };
+    for (const Caso& c :
+         {Caso{0, "  ", "A", "A", 0, "Informe o Login do Usuário"},
+          Caso{0, "NOVO", "", "", 0, "Informe a Senha do Usuário"},
+          Caso{0, "NOVO", "A", "B", 0, "Senhas Não Conferem! Favor Digitá-la Novamente!"},
+          Caso{0, "MARIA", "A", "A", 0, "Login Já Cadastrado Para Outro Usuário"},
+          Caso{0, "NOVO", "A", "A", 3, "Informe o Tipo do Cadastro"},
+          Caso{supervisor.toInt(), "OUTRO", "", "", 2, "O Login SUPERVISOR Não Pode Ser Alterado"},
+          Caso{0, "NOVO", "A", "A", 2, ""}}) {
+        DadosUsuario u;
+        u.id = c.id;
+        u.login = c.login;
+        u.senha = c.senha;
+        u.confirmacao = c.confirmacao;
+        u.tipo = c.tipo;
+        EXPECT_EQ(verificarusuario(u), c.mensagem) << c.login.toStdString();
+    }
+    EXPECT_EQ(verificarexclusaousuario(1, "ADMIN"), "O Administrador do Sistema Não Pode Ser Excluído");
+    EXPECT_EQ(verificarexclusaousuario(supervisor.toInt(), "SUPERVISOR"),
+              "O Usuário SUPERVISOR Não Pode Ser Excluído");
+}
+
+TEST_F(UsersTest, TwoUsersWithOnePasswordGetDifferentHashes) {
+    const int a = criar("ANA", "SENHA1", 0);
+    const int b = criar("BIA", "SENHA1", 0);
+    const QString ha = q("select usu_senha from usuarios where usu_id=" + QString::number(a));
+    const QString hb = q("select usu_senha from usuarios where usu_id=" + QString::number(b));
+    EXPECT_NE(ha, hb);
+    EXPECT_NE(ha, "SENHA1");
+    EXPECT_TRUE(conferirsenha("SENHA1", ha));
+    EXPECT_TRUE(conferirsenha("SENHA1", hb));
+}
+
+TEST_F(UsersTest, NewMenuItemsAreAddedUnderTheirMenu) {
+    const int id = criar("ANA", "S", 0);
+    gravarpermissao(id, 2, "N");
+    QMenu* calc = menu.barra.findChild<QAction*>("lancamentos")->menu();
+    calc->addAction("CÁLCULO MENSAL NOVO")->setObjectName("menunovo");
+    EXPECT_EQ(atualizarmenusadicionados(id, itensdomenu(&menu.barra)), 1);
+    EXPECT_EQ(atualizarmenusadicionados(id, itensdomenu(&menu.barra)), 0);
+    const QString sid = QString::number(id);
+    EXPECT_EQ(q("select usu_sequencia||'/'||usu_parent||'/'||trim(usu_permissao) from usuariofol where "
+                "usu_objeto='menunovo' "
+                "and usu_id=" +
+                sid),
+              "9/1/S");
+    EXPECT_EQ(q("select trim(usu_permissao) from usuariofol where usu_sequencia=2 and usu_id=" + sid), "N");
+}
+
+TEST_F(UsersTest, SupervisorCheckRefusesWithTheMessagesInOrder) {
+    const int chefe = criar("CHEFE", "ABC123", 2);
+    criar("GERENTE", "ABC123", 1);
+    struct Caso {
+        QString login, senha, mensagem;
+        bool naSenha;
+    };
+    for (const Caso& c :
+         {Caso{"  ", "ABC123", "Informe o Nome do Usuário Autorizante", false},
+          Caso{"SUPERVISOR", "ABC123", "Obrigatório Informar Usuário Autorizante Diferente de \"SUPERVISOR\"",
+               false},
+          Caso{"CHEFE", " ", "Informe a Senha do Usuário Autorizante", true},
+          Caso{"NINGUEM", "ABC123", "Usuário Não Cadastrado! Contate o Administrador do Sistema", false},
+          Caso{"CHEFE", "ABC124", "Senha Incorreta, Tente Novamente!", true},
+          Caso{"GERENTE", "ABC123", "Permitido Somente Para Supervisores!", false}}) {
+        const ResultadoSupervisor r = verificarsupervisor(c.login, c.senha);
+        EXPECT_FALSE(r.aceito) << c.login.toStdString();
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(r.focoNaSenha, c.naSenha) << c.login.toStdString();
+    }
+    const ResultadoSupervisor ok = verificarsupervisor("CHEFE", "ABC123");
+    EXPECT_TRUE(ok.aceito);
+    EXPECT_EQ(ok.usuId, chefe);
+    // The stored hash typed as the password is refused too.
+    EXPECT_FALSE(
+        verificarsupervisor("CHEFE", q("select usu_senha from usuarios where usu_login='CHEFE'")).aceito);
+}
+
+TEST_F(UsersTest, SupervisorBoxAcceptsASupervisorAndRefusesOthers) {
+    criar("CHEFE", "ABC123", 2);
+    criar("GERENTE", "ABC123", 1);
+    atual().autorizacaosupervisor = false;
+    ModalDriver driver([&](QWidget* w) {
+        auto* f = qobject_cast<Tfsenhaut*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "   SENHA DE AUTORIZAÇÃO");
+        EXPECT_FALSE(f->ok->isEnabled());
+        f->usuario->setText("GERENTE");
+        f->senha->setText("ABC123");
+        ASSERT_TRUE(f->ok->isEnabled());
+        f->ok->click();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(msgs.saw("Permitido Somente Para Supervisores!"));
+        f->usuario->setText("CHEFE");
+        f->senha->setText("ABC124");
+        f->ok->click();
+        EXPECT_TRUE(msgs.saw("Senha Incorreta, Tente Novamente!"));
+        EXPECT_FALSE(atual().autorizacaosupervisor);
+        f->senha->setText("ABC123");
+        f->senha->setFocus();
+        QTest::keyClick(f->senha, Qt::Key_Return);
+    });
+    abrirmodulo(fsenhaut);
+    EXPECT_TRUE(driver.acted());
+    EXPECT_TRUE(atual().autorizacaosupervisor);
+    EXPECT_EQ(fsenhaut, nullptr);
+}
+
+TEST_F(UsersTest, SupervisorBoxIsSkippedWithTheRightAndCancelledWithEsc) {
+    atual().autorizacaosupervisor = false;
+    EXPECT_TRUE(autorizacaosupervisorconcedida(true));
+    ModalDriver driver([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+    EXPECT_FALSE(autorizacaosupervisorconcedida(false));
+    EXPECT_TRUE(driver.acted());
+}
+
+TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {
+    {
+        ModalDriver driver([](QWidget* w) {
+            auto* f = qobject_cast<Tftelaaut*>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->windowTitle(), "ACESSO A EVENTOS EXCLUSIVOS ESOCIAL");
+            QTest::keyClicks(f->senha, "truvex"); // the field is upper case
+            f->prosseguir->click();
+        });
+        EXPECT_TRUE(autorizacaoliberada(GrupoAutorizacao::Calculos, "ACESSO A EVENTOS EXCLUSIVOS ESOCIAL"));
+    }
+    {
+        ModalDriver driver([](QWidget* w) {
+            auto* f = qobject_cast<Tftelaaut*>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->windowTitle(), "   AUTORIZAÇÃO PARA EXCLUSÃO");
+            f->senha->setText("PERMISSIVA");
+            QTest::keyClick(f->senha, Qt::Key_Escape);
+        });
+        EXPECT_EQ(pedircodigoautorizacao(), "");
+    }
+    {
+        ModalDriver driver([](QWidget* w) {
+            qobject_cast<Tftelaaut*>(w)->senha->setText("TRUVEX");
+            qobject_cast<Tftelaaut*>(w)->prosseguir->click();
+        });
+        EXPECT_FALSE(autorizacaoliberada(GrupoAutorizacao::RescisaoFerias));
+    }
+}
+
+TEST_F(UsersTest, PermissionTreeSkipsTheToolsAndKeepsParentsFirst) {
+    db.exec("insert into usuariofol values (5, 1, -1, 'calculadora', 'calculadora', 'S')");
+    db.exec("insert into usuariofol values (5, 2, -1, ' CÁLCULOS ', 'lancamentos', 'S')");
+    db.exec("insert into usuariofol values (5, 3, 2, 'CÁLCULO MENSAL', 'menumensal', 'N')");
+    db.exec("insert into usuariofol values (5, 4, 2, '  ', 'vazio', 'S')");
+    db.exec("insert into usuariofol values (5, 5, 9, 'ORFAO', 'orfao', 'S')");
+    Dataset linhas(dm->zco);
+    linhas.setSql("select * from usuariofol where usu_id=5 order by usu_sequencia");
+    linhas.open();
+    QTreeWidget arvore;
+    montararvoremodulos(&arvore, linhas);
+    ASSERT_EQ(arvore.topLevelItemCount(), 2);
+    QTreeWidgetItem* calc = arvore.topLevelItem(0);
+    EXPECT_EQ(calc->text(0), "CÁLCULOS");
+    EXPECT_EQ(calc->checkState(0), Qt::Checked);
+    ASSERT_EQ(calc->childCount(), 1);
+    EXPECT_EQ(calc->child(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(arvore.topLevelItem(1)->text(0), "ORFAO"); // its parent is not in the tree
+    EXPECT_EQ(localizarno(&arvore, 3), calc->child(0));
+    EXPECT_EQ(localizarno(&arvore, 1), nullptr);
+    EXPECT_FALSE(calc->isExpanded());
+}
+
+struct AccessFormTest : UsersTest {
+    Tfmodulos* f = nullptr;
+    void SetUp() override {
+        UsersTest::SetUp();
+        f = new Tfmodulos;
+        f->definirMenu(&menu.barra);
+        f->show();
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+    void TearDown() override {
+        delete f;
+        UsersTest::TearDown();
+    }
+};
+
+TEST_F(AccessFormTest, InsertsAUserFromTheFormAndNeverShowsAPassword) {
+    ASSERT_TRUE(dm->usuarios.isOpen());
+    EXPECT_EQ(f->windowTitle(), "  CONTROLE DE ACESSO");
+    f->inserirClick();
+    EXPECT_TRUE(f->caixa->isEnabled());
+    QTest::keyClicks(f->login, "pedro");
+    f->senha->setText("P1");
+    f->confirma->setText("P1");
+    f->tipo->setCurrentIndex(2);
+    f->excluirfuncionario->setChecked(true);
+    msgs.answerYes();
+    f->gravarClick();
+    ASSERT_EQ(msgs.texts("question"), QStringList{"Confirma Gravar os Dados do Usuário?"});
+    EXPECT_FALSE(f->caixa->isEnabled());
+    EXPECT_EQ(dm->usuarios.field("usu_login").asString(), "PEDRO");
+    EXPECT_EQ(dm->usuarios.field("tipo").asString(), "SUPERVISOR");
+    EXPECT_EQ(q("select excluirfuncionario from usuarios where usu_login='PEDRO'"), "1");
+    EXPECT_EQ(f->senha->text(), "");
+    EXPECT_EQ(f->confirma->text(), "");
+    EXPECT_EQ(f->codigo->text().size(), 4);
+    EXPECT_TRUE(f->paginas->isTabEnabled(1));
+
+    // Different confirmation: message, both fields cleared, nothing written.
+    f->alterarClick();
+    f->senha->setText("AAA");
+    f->confirma->setText("BBB");
+    f->gravarClick();
+    EXPECT_TRUE(msgs.saw("Senhas Não Conferem! Favor Digitá-la Novamente!"));
+    EXPECT_EQ(f->senha->text(), "");
+    EXPECT_TRUE(conferirsenha("P1", q("select usu_senha from usuarios where usu_login='PEDRO'")));
+}
+
+TEST_F(AccessFormTest, TheBuiltInAdministratorHasNoModulesPage) {
+    Dataset admin(dm->zco);
+    admin.setSql("insert into usuarios (usu_id, usu_login, usutipo) values (1, 'ADMIN', 2)");
+    admin.exec();
+    dm->zco.commit();
+    dm->usuarios.refresh();
+    ASSERT_TRUE(dm->usuarios.locate("usu_id", {1}));
+    EXPECT_FALSE(f->paginas->isTabEnabled(1));
+    ASSERT_TRUE(dm->usuarios.locate("usu_login", {"SUPERVISOR"}));
+    EXPECT_TRUE(f->paginas->isTabEnabled(1));
+}
+
+TEST_F(AccessFormTest, ACheckBoxClickStoresThePermission) {
+    const int id = criar("ANA", "S", 0);
+    dm->usuarios.refresh();
+    ASSERT_TRUE(dm->usuarios.locate("usu_id", {id}));
+    f->mostrarModulos();
+    EXPECT_EQ(f->paginas->currentIndex(), 1);
+    EXPECT_EQ(f->painel->text(), "Usuário: ANA");
+    int nos = 0;
+    for (QTreeWidgetItemIterator it(f->arvore); *it; ++it)
+        ++nos;
+    EXPECT_EQ(nos, 8);
+    QTreeWidgetItem* mensal = localizarno(f->arvore, 2);
+    ASSERT_NE(mensal, nullptr);
+    EXPECT_EQ(mensal->text(0), "CÁLCULO MENSAL");
+    mensal->setCheckState(0, Qt::Unchecked);
+    const QString sid = QString::number(id);
+    EXPECT_EQ(q("select trim(usu_permissao) from usuariofol where usu_sequencia=2 and usu_id=" + sid), "N");
+    EXPECT_EQ(q("select count(*) from usuariofol where usu_permissao='N' and usu_id=" + sid), "1");
+    mensal->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(q("select trim(usu_permissao) from usuariofol where usu_sequencia=2 and usu_id=" + sid), "S");
+
+    QTest::keyClick(f->arvore, Qt::Key_Escape);
+    EXPECT_EQ(f->paginas->currentIndex(), 0);
+}
+
+TEST_F(AccessFormTest, DeletingAsksWithNoAsDefaultAndRefusesTheSupervisor) {
+    const int id = criar("ANA", "S", 0);
+    dm->usuarios.refresh();
+    ASSERT_TRUE(dm->usuarios.locate("usu_login", {"SUPERVISOR"}));
+    f->excluirClick();
+    EXPECT_TRUE(msgs.saw("O Usuário SUPERVISOR Não Pode Ser Excluído"));
+    ASSERT_TRUE(dm->usuarios.locate("usu_id", {id}));
+    msgs.answerNo();
+    f->excluirClick();
+    EXPECT_FALSE(msgs.shown().last().defaultYes);
+    EXPECT_EQ(q("select ativo from usuarios where usu_id=" + QString::number(id)), "1");
+    msgs.answerYes();
+    f->excluirClick();
+    EXPECT_EQ(q("select ativo from usuarios where usu_id=" + QString::number(id)), "9");
+    EXPECT_FALSE(dm->usuarios.locate("usu_id", {id}));
+}
+
+TEST_F(UsersTest, AccessToEstablishmentsRowsAndTheirForm) {
+    db.exec("insert into empreg (codigo, nmrazao) values (1, 'ALFA')");
+    db.exec("insert into emp (empreg, empcod, empnom) values (1, 10, 'ALFA MATRIZ')");
+    db.exec("insert into emp (empreg, empcod, empnom) values (1, 11, 'ALFA FILIAL')");
+    db.exec("insert into emp (empreg, empcod, empnom, ativo) values (1, 12, 'ALFA EXCLUIDA', 9)");
+    db.exec("insert into emp (empreg, empcod, empnom) values (0, 1, 'MODELO')");
+    const int ana = criar("ANA", "S", 0);
+    const int bia = criar("BIA", "S", 0);
+    liberarempresa(ana, 11);
+    liberarempresa(ana, 11); // twice is once
+    EXPECT_EQ(q("select count(*) from aem where aemcod=" + QString::number(ana)), "1");
+    EXPECT_EQ(liberartodasempresas(bia), 2);
+    EXPECT_EQ(liberartodasempresas(bia), 0);
+    excluirliberacao(bia, 10);
+    EXPECT_EQ(q("select list(aememp) from aem where aemcod=" + QString::number(bia)), "11");
+
+    Tfcadaem form;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "   ACESSO AS EMPRESAS");
+    ASSERT_TRUE(form.usuarios.locate("usu_id", {ana}));
+    ASSERT_EQ(form.empresas.recordCount(), 1);
+    EXPECT_EQ(form.empresas.field("empnom").asString(), "ALFA FILIAL");
+
+    // Ins: the establishments not yet allowed are offered; the highlighted one is added after Yes.
+    ModalDriver driver([](QWidget* w) {
+        EXPECT_EQ(dm->empresas.recordCount(), 1);
+        EXPECT_EQ(dm->empresas.field("empcod").asInteger(), 10);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    msgs.answerYes();
+    form.inserirClick();
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(form.empresas.recordCount(), 2);
+    EXPECT_EQ(q("select count(*) from aem where aemcod=" + QString::number(ana)), "2");
+
+    form.empresas.locate("aememp", {10});
+    msgs.answerYes();
+    form.excluirClick();
+    EXPECT_EQ(form.empresas.recordCount(), 1);
+    EXPECT_EQ(q("select list(aememp) from aem where aemcod=" + QString::number(ana)), "11");
+}
+
+} // namespace

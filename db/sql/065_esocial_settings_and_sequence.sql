@@ -78,7 +78,8 @@ BEGIN
   SUSPEND;
 END^
 
--- Writes the positions of an employer's sequence from the rows parked at negative positions, in the
+-- Both procedures answer with the number of rows of the sequence.
+-- They write the positions of an employer's sequence from the rows parked at negative positions, in the
 -- order given by the caller: rows of the first zone (pay items up to 5000 for the standard order,
 -- rows up to position 500 when renumbering) from 1 on, the rest from 501 on (right after the first
 -- zone should it ever hold more than 500 rows).
@@ -87,6 +88,7 @@ END^
 -- Rewrites the employer's sequence in the standard order: the same items, pay items (codes up to
 -- 5000) first, then the calculation's own items, each zone in the engine's order, equal places by code.
 CREATE OR ALTER PROCEDURE recodificarscm (emp INTEGER)
+RETURNS (linhas INTEGER)
 AS
 DECLARE seq INTEGER;
 DECLARE zona INTEGER;
@@ -115,11 +117,13 @@ BEGIN
     END
     UPDATE scm SET scmseq = :novo WHERE empreg = :emp AND scmseq = :seq;
   END
+  linhas = n1 + n2;
 END^
 
 -- Renumbers the employer's sequence keeping its order: the rows up to position 500 become 1, 2, 3 ...
 -- and the rows from 501 on become 501, 502, 503 ...
 CREATE OR ALTER PROCEDURE renumerarscm (emp INTEGER)
+RETURNS (linhas INTEGER)
 AS
 DECLARE seq INTEGER;
 DECLARE n1 INTEGER = 0;
@@ -143,5 +147,6 @@ BEGIN
     END
     UPDATE scm SET scmseq = :novo WHERE empreg = :emp AND scmseq = :seq;
   END
+  linhas = n1 + n2;
 END^
 SET TERM ; ^

@@ -111,6 +111,8 @@ int mover(Sequencia& sq, int s, bool subir) {
     return sq.trocar(s, n);
 }
 
+// The procedures answer with the number of rows they wrote: the Qt Firebird driver fetches a row from
+// every "execute procedure" and fails on one without outputs.
 void executarprocedimento(Connection& conexao, const QString& sql, int empregador) {
     try {
         Dataset q(conexao);

@@ -46,7 +46,8 @@ DadosESocialEmpregador lerdadosesocial(Connection& conexao, int empregador, int 
     q.sql().add("select a.localsalvar, a.localschemas, a.localcertificado, ");
     q.sql().add("       a.senhacertificado, tipocertificado, numerocertificado, ");
     q.sql().add("       a.iniciais, a.naoperiodicos, a.periodicos, a.grupodeenvio, ");
-    q.sql().add("       b.empcgc, b.tpinsc, iif (b.transmissor<>'', b.transmissor, b.empcgc) as transmissor, ");
+    q.sql().add(
+        "       b.empcgc, b.tpinsc, iif (b.transmissor<>'', b.transmissor, b.empcgc) as transmissor, ");
     q.sql().add("       b.tipoempregador, ");
     q.sql().add("       c.empnuf ");
     q.sql().add("from dadosesocial a, empreg b, emp c ");
@@ -78,10 +79,14 @@ DadosESocialEmpregador lerdadosesocial(Connection& conexao, int empregador, int 
 
 int ambientedogrupo(const DadosESocialEmpregador& dados, int grupo, int posicaoatual) {
     switch (grupo) {
-    case 0: return dados.iniciais;
-    case 1: return dados.naoperiodicos;
-    case 2: return dados.periodicos;
-    default: return posicaoatual;
+    case 0:
+        return dados.iniciais;
+    case 1:
+        return dados.naoperiodicos;
+    case 2:
+        return dados.periodicos;
+    default:
+        return posicaoatual;
     }
 }
 
@@ -140,8 +145,8 @@ void aplicardadosesocial(const DadosESocialEmpregador& dados, int formaemissao, 
     c.Certificados().VerificarValidade = true;
 }
 
-bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSocial& componente, QWidget* formulario,
-                       const QString& pastaprograma) {
+bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSocial& componente,
+                       QWidget* formulario, const QString& pastaprograma) {
     DadosESocialEmpregador dados;
     try {
         const QString pasta = compasta(pastaprograma);

@@ -76,8 +76,9 @@ QString documentonoaltname(X509* x509) {
         QString valor;
         if (v && (v->type == V_ASN1_OCTET_STRING || v->type == V_ASN1_PRINTABLESTRING ||
                   v->type == V_ASN1_UTF8STRING || v->type == V_ASN1_IA5STRING))
-            valor = QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(v->value.asn1_string)),
-                                        ASN1_STRING_length(v->value.asn1_string));
+            valor = QString::fromLatin1(
+                reinterpret_cast<const char*>(ASN1_STRING_get0_data(v->value.asn1_string)),
+                ASN1_STRING_length(v->value.asn1_string));
         if (qstrcmp(oid, "2.16.76.1.3.3") == 0) cnpj = digitos(valor);
         if (qstrcmp(oid, "2.16.76.1.3.1") == 0 && valor.size() >= 19) cpf = digitos(valor.mid(8, 11));
     }
@@ -88,8 +89,8 @@ QString documentonoaltname(X509* x509) {
 QDateTime datahora(const ASN1_TIME* t) {
     struct tm tm {};
     if (!t || ASN1_TIME_to_tm(t, &tm) != 1) return {};
-    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), QTime(tm.tm_hour, tm.tm_min, tm.tm_sec),
-                     Qt::UTC);
+    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday),
+                     QTime(tm.tm_hour, tm.tm_min, tm.tm_sec), Qt::UTC);
 }
 
 } // namespace
@@ -97,7 +98,7 @@ QDateTime datahora(const ASN1_TIME* t) {
 struct TDFeSSL::Certificado {
     X509* x509 = nullptr;
     EVP_PKEY* chave = nullptr;
-    STACK_OF(X509)* cadeia = nullptr;
+    STACK_OF(X509) * cadeia = nullptr;
     ~Certificado() {
         X509_free(x509);
         EVP_PKEY_free(chave);
@@ -136,13 +137,16 @@ void TDFeSSL::CarregarCertificado() {
     if (dados.isEmpty()) {
         const QString arquivo = ArquivoPFX.trimmed();
         if (arquivo.isEmpty()) throw EVktDFeException(mensagenscertificado::naoinformado);
-        if (!QFileInfo(arquivo).isFile()) throw EVktDFeException(mensagenscertificado::arquivonaoencontrado + arquivo);
+        if (!QFileInfo(arquivo).isFile())
+            throw EVktDFeException(mensagenscertificado::arquivonaoencontrado + arquivo);
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
-            throw EVktDFeException(mensagenscertificado::arquivonaoencontrado + arquivo + "\n" + f.errorString());
+            throw EVktDFeException(mensagenscertificado::arquivonaoencontrado + arquivo + "\n" +
+                                   f.errorString());
         dados = f.readAll();
     }
-    const QString origem = DadosPFX.isEmpty() ? ArquivoPFX.trimmed() : QStringLiteral("(dados do certificado)");
+    const QString origem =
+        DadosPFX.isEmpty() ? ArquivoPFX.trimmed() : QStringLiteral("(dados do certificado)");
 
     carregarprovedores();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(dados.constData());

@@ -61,11 +61,11 @@ private:
 
 // The texts of the certificate failures.
 namespace mensagenscertificado {
-inline const QString repositorio =
-    "Certificado do Repositório do Windows (A3) Não Disponível Neste Sistema. "
-    "Informe o Arquivo do Certificado (A1) nas Configurações do eSocial";
+inline const QString repositorio = "Certificado do Repositório do Windows (A3) Não Disponível Neste Sistema. "
+                                   "Informe o Arquivo do Certificado (A1) nas Configurações do eSocial";
 inline const QString naoinformado = "Certificado Digital Não Informado";
 inline const QString senhainvalida = "Senha do Certificado Digital Inválida";
-inline const QString arquivoinvalido = "Arquivo Não Contém um Certificado Digital Válido (PFX) Com Sua Chave: ";
+inline const QString arquivoinvalido =
+    "Arquivo Não Contém um Certificado Digital Válido (PFX) Com Sua Chave: ";
 inline const QString arquivonaoencontrado = "Arquivo do Certificado Digital Não Encontrado: ";
 } // namespace mensagenscertificado

@@ -3,7 +3,17 @@
 // Code lists the eSocial configuration stores.
 
 // Form of issue; codes "1" to "9" in this order.
-enum TpcnTipoEmissao { teNormal, teContingencia, teSCAN, teDPEC, teFSDA, teSVCAN, teSVCRS, teSVCSP, teOffLine };
+enum TpcnTipoEmissao {
+    teNormal,
+    teContingencia,
+    teSCAN,
+    teDPEC,
+    teFSDA,
+    teSVCAN,
+    teSVCRS,
+    teSVCSP,
+    teOffLine
+};
 
 // Environment: production (code 1) or restricted production (code 2).
 enum TpcnTipoAmbiente { taProducao, taHomologacao };

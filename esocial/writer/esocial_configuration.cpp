@@ -32,14 +32,16 @@ struct Estado {
 };
 
 constexpr std::array<Estado, 27> estados{{
-    {"AC", 12}, {"AL", 27}, {"AP", 16}, {"AM", 13}, {"BA", 29}, {"CE", 23}, {"DF", 53}, {"ES", 32}, {"GO", 52},
-    {"MA", 21}, {"MT", 51}, {"MS", 50}, {"MG", 31}, {"PA", 15}, {"PB", 25}, {"PR", 41}, {"PE", 26}, {"PI", 22},
-    {"RJ", 33}, {"RN", 24}, {"RS", 43}, {"RO", 11}, {"RR", 14}, {"SC", 42}, {"SP", 35}, {"SE", 28}, {"TO", 17},
+    {"AC", 12}, {"AL", 27}, {"AP", 16}, {"AM", 13}, {"BA", 29}, {"CE", 23}, {"DF", 53},
+    {"ES", 32}, {"GO", 52}, {"MA", 21}, {"MT", 51}, {"MS", 50}, {"MG", 31}, {"PA", 15},
+    {"PB", 25}, {"PR", 41}, {"PE", 26}, {"PI", 22}, {"RJ", 33}, {"RN", 24}, {"RS", 43},
+    {"RO", 11}, {"RR", 14}, {"SC", 42}, {"SP", 35}, {"SE", 28}, {"TO", 17},
 }};
 
 QByteArray embaralhar(const QByteArray& texto, const QByteArray& chave) {
     QByteArray r(texto.size(), '\0');
-    for (int i = 0; i < texto.size(); ++i) r[i] = char(texto[i] ^ chave[i % chave.size()] ^ char(0x5A + i));
+    for (int i = 0; i < texto.size(); ++i)
+        r[i] = char(texto[i] ^ chave[i % chave.size()] ^ char(0x5A + i));
     return r;
 }
 
@@ -220,7 +222,8 @@ QString TArquivosConf::PathSalvar() const {
 }
 
 QString TArquivosConf::PathSchemas() const {
-    return pasta(PathSchemas_.trimmed().isEmpty() ? configuracoes_.PastaPrograma() + "Schemas" : PathSchemas_);
+    return pasta(PathSchemas_.trimmed().isEmpty() ? configuracoes_.PastaPrograma() + "Schemas"
+                                                  : PathSchemas_);
 }
 
 QString TArquivosConf::IniServicos() const {
@@ -243,7 +246,8 @@ void TArquivosConf::setSepararPorDia(bool valor) {
 TConfiguracoes::TConfiguracoes(TDFeSSL* ssl, QString pastaprograma)
     : TConfiguracoes(
           ssl, std::move(pastaprograma), [](TConfiguracoes& c) { return std::make_unique<TGeralConf>(c); },
-          QStringLiteral("VktServicos"), [](TConfiguracoes& c) { return std::make_unique<TArquivosConf>(c); }) {}
+          QStringLiteral("VktServicos"),
+          [](TConfiguracoes& c) { return std::make_unique<TArquivosConf>(c); }) {}
 
 TConfiguracoes::TConfiguracoes(TDFeSSL* ssl, QString pastaprograma, const FabricaGeral& geral,
                                const QString& resourceName, const FabricaArquivos& arquivos)
@@ -264,6 +268,7 @@ QString TConfiguracoes::PastaPrograma() const {
 
 TConfiguracoeseSocial::TConfiguracoeseSocial(TDFeSSL* ssl, QString pastaprograma)
     : TConfiguracoes(
-          ssl, std::move(pastaprograma), [](TConfiguracoes& c) { return std::make_unique<TGeralConfeSocial>(c); },
+          ssl, std::move(pastaprograma),
+          [](TConfiguracoes& c) { return std::make_unique<TGeralConfeSocial>(c); },
           QStringLiteral("VkteSocialServicos"),
           [](TConfiguracoes& c) { return std::make_unique<TArquivosConfeSocial>(c); }) {}

@@ -215,8 +215,8 @@ public:
 protected:
     using FabricaGeral = std::function<std::unique_ptr<TGeralConf>(TConfiguracoes&)>;
     using FabricaArquivos = std::function<std::unique_ptr<TArquivosConf>(TConfiguracoes&)>;
-    TConfiguracoes(TDFeSSL* ssl, QString pastaprograma, const FabricaGeral& geral, const QString& resourceName,
-                   const FabricaArquivos& arquivos);
+    TConfiguracoes(TDFeSSL* ssl, QString pastaprograma, const FabricaGeral& geral,
+                   const QString& resourceName, const FabricaArquivos& arquivos);
 
 private:
     TDFeSSL* ssl_;
@@ -232,7 +232,9 @@ public:
     explicit TConfiguracoeseSocial(TDFeSSL* ssl, QString pastaprograma = {});
 
     TGeralConfeSocial& Geral() { return static_cast<TGeralConfeSocial&>(TConfiguracoes::Geral()); }
-    TArquivosConfeSocial& Arquivos() { return static_cast<TArquivosConfeSocial&>(TConfiguracoes::Arquivos()); }
+    TArquivosConfeSocial& Arquivos() {
+        return static_cast<TArquivosConfeSocial&>(TConfiguracoes::Arquivos());
+    }
 
     QString SessaoIni() const override { return QStringLiteral("eSocial"); }
 };

@@ -12,15 +12,18 @@ public:
     Sequencia(Connection& conexao, int empregador) : conexao_(conexao), empregador_(empregador) {}
 
     int anterior(int seq) {
-        return valor("select coalesce (max (scmseq), 0) as anterior from scm where empreg=:emp and scmseq<:seq ", seq);
+        return valor(
+            "select coalesce (max (scmseq), 0) as anterior from scm where empreg=:emp and scmseq<:seq ", seq);
     }
     int proxima(int seq) {
-        return valor("select coalesce (min (scmseq), 0) as anterior from scm where empreg=:emp and scmseq>:seq ", seq);
+        return valor(
+            "select coalesce (min (scmseq), 0) as anterior from scm where empreg=:emp and scmseq>:seq ", seq);
     }
     int ultimaprimeirazona() {
-        return valor("select coalesce (max (scmseq), 0) as anterior from scm where empreg=:emp and scmseq<=500 "
-                     "and scmcod<=5000 ",
-                     0);
+        return valor(
+            "select coalesce (max (scmseq), 0) as anterior from scm where empreg=:emp and scmseq<=500 "
+            "and scmcod<=5000 ",
+            0);
     }
     // The code at a position; -1 when the position is free.
     int codigo(int seq) {
@@ -39,7 +42,8 @@ public:
                  {{"seq", seq}});
     }
     void fecharlugar(int seq) {
-        executar("update scm set scmseq=scmseq-1 where empreg=:emp and scmseq>=:seq order by scmseq ", {{"seq", seq}});
+        executar("update scm set scmseq=scmseq-1 where empreg=:emp and scmseq>=:seq order by scmseq ",
+                 {{"seq", seq}});
     }
     void mover(int origem, int destino) {
         executar("update scm set scmseq=:seqdes where empreg=:emp and scmseq=:seqori ",
@@ -66,7 +70,8 @@ private:
         Dataset q(conexao_);
         q.setSql(sql);
         q.setParam("emp", empregador_);
-        for (const auto& [nome, v] : parametros) q.setParam(QString::fromLatin1(nome), v);
+        for (const auto& [nome, v] : parametros)
+            q.setParam(QString::fromLatin1(nome), v);
         q.exec();
     }
 

@@ -19,8 +19,9 @@
 Tfcadscm* fcadscm = nullptr;
 
 namespace {
-const QString textoaviso = "A alteração da sequência  das  verbas pode gerar \r\ncálculos incorretos. Consulte nosso "
-                           "suporte antes \r\nde efetuar mudanças nesse módulo.";
+const QString textoaviso =
+    "A alteração da sequência  das  verbas pode gerar \r\ncálculos incorretos. Consulte nosso "
+    "suporte antes \r\nde efetuar mudanças nesse módulo.";
 } // namespace
 
 // ---- red rows ---------------------------------------------------------------------------------
@@ -80,7 +81,8 @@ Tfcadscm::Tfcadscm(QWidget* parent) : QDialog(parent) {
     };
     subindo = item("subindo", "SUBIR ÍTEM SELECIONADO", QKeySequence(Qt::Key_Insert));
     descendo = item("descendo", "DESCER ÍTEM SELECIONADO          ", QKeySequence(Qt::Key_Delete));
-    recodificarsequencia = item("recodificarsequencia", "REGRAVAR SEQUENCIA NO PADRÃO VKT", QKeySequence(Qt::Key_F2));
+    recodificarsequencia =
+        item("recodificarsequencia", "REGRAVAR SEQUENCIA NO PADRÃO VKT", QKeySequence(Qt::Key_F2));
     renumerarsequencia = item("renumerarsequencia", "RENUMERAR MANTENDO A SEQUENCIA ATUAL                 ",
                               QKeySequence(Qt::Key_F3));
     localizar = item("localizar", "LOCALIZAR VERBA", QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -141,7 +143,8 @@ void Tfcadscm::moverClick(QAction* origem) {
 
 void Tfcadscm::recodificarsequenciaClick() {
     if (!dm) return;
-    if (!confirmarpadraonao(atual().titulosistema, "CONFIRMA ALTERAR A SEQUÊNCIA DE CÁLCULOS PARA O PADRÃO ORIGINAL"))
+    if (!confirmarpadraonao(atual().titulosistema,
+                            "CONFIRMA ALTERAR A SEQUÊNCIA DE CÁLCULOS PARA O PADRÃO ORIGINAL"))
         return;
     new Tfsplash();
     fsplash->show();

@@ -53,15 +53,16 @@ protected:
 
     void configurar(int tipocertificado, int iniciais, int naoperiodicos, int periodicos,
                     const QString& senhagravada = QString::fromLatin1(senha)) {
-        db.exec(QString("update or insert into dadosesocial (empreg, estab, localcertificado, senhacertificado, "
-                        "numerocertificado, tipocertificado, iniciais, naoperiodicos, periodicos, grupodeenvio) "
-                        "values (1, 0, '%1', '%2', '%3', %4, %5, %6, %7, 1) matching (empreg, estab)")
-                    .arg(tipocertificado == 0 ? certificado : QString(), senhagravada,
-                         tipocertificado == 0 ? QString() : "0A 1b 2C")
-                    .arg(tipocertificado)
-                    .arg(iniciais)
-                    .arg(naoperiodicos)
-                    .arg(periodicos));
+        db.exec(
+            QString("update or insert into dadosesocial (empreg, estab, localcertificado, senhacertificado, "
+                    "numerocertificado, tipocertificado, iniciais, naoperiodicos, periodicos, grupodeenvio) "
+                    "values (1, 0, '%1', '%2', '%3', %4, %5, %6, %7, 1) matching (empreg, estab)")
+                .arg(tipocertificado == 0 ? certificado : QString(), senhagravada,
+                     tipocertificado == 0 ? QString() : "0A 1b 2C")
+                .arg(tipocertificado)
+                .arg(iniciais)
+                .arg(naoperiodicos)
+                .arg(periodicos));
     }
     bool aplicar(int grupo, QWidget* formulario = nullptr) {
         return configuraresocial(grupo, 0, &ambiente, componente, formulario, programa.path());
@@ -109,7 +110,8 @@ TEST_F(ConfiguraESocialTest, PeriodicEventsInRestrictedProductionWithTheEmployer
     EXPECT_EQ(cfg.Arquivos().PathSalvar(), pasta("Enviados_Testes"));
     EXPECT_EQ(cfg.Arquivos().PatheSocial, pasta("ESocial_Testes").chopped(1));
     EXPECT_EQ(cfg.Arquivos().PathSchemas(), pasta("Schemas"));
-    EXPECT_TRUE(cfg.Arquivos().SepararPorDia() && cfg.Arquivos().SepararPorMes() && cfg.Arquivos().SepararPorCNPJ);
+    EXPECT_TRUE(cfg.Arquivos().SepararPorDia() && cfg.Arquivos().SepararPorMes() &&
+                cfg.Arquivos().SepararPorCNPJ);
 
     // The four working folders exist; the schemas folder is only named.
     for (const char* nome : {"Enviados", "ESocial", "Enviados_Testes", "ESocial_Testes"})

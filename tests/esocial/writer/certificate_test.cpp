@@ -59,8 +59,8 @@ TEST(CertificadoDigital, RefusalsSayWhyAndNeverShowThePassword) {
     const QList<Caso> casos{
         {arquivo, "Segredo#98", cryOpenSSL, "", mensagenscertificado::senhainvalida},
         {arquivo, "", cryOpenSSL, "", mensagenscertificado::senhainvalida},
-        {pasta.filePath("nenhum.pfx"), senha, cryOpenSSL, "", mensagenscertificado::arquivonaoencontrado +
-                                                                  pasta.filePath("nenhum.pfx")},
+        {pasta.filePath("nenhum.pfx"), senha, cryOpenSSL, "",
+         mensagenscertificado::arquivonaoencontrado + pasta.filePath("nenhum.pfx")},
         {"", senha, cryOpenSSL, "", mensagenscertificado::naoinformado},
         {"", senha, cryWinCrypt, "0A1B", mensagenscertificado::repositorio},
     };

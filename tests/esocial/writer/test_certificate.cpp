@@ -19,10 +19,11 @@ CertificadoTeste criarcertificadoteste(const QString& nomecomum, const QByteArra
     ASN1_TIME_set(X509_getm_notAfter(x), time_t(fim.toSecsSinceEpoch()));
     X509_set_pubkey(x, chave);
     X509_NAME* nome = X509_get_subject_name(x);
-    X509_NAME_add_entry_by_txt(nome, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("BR"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(nome, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("BR"), -1, -1,
+                               0);
     const QByteArray cn = nomecomum.toUtf8();
-    X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(cn.constData()), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8,
+                               reinterpret_cast<const unsigned char*>(cn.constData()), -1, -1, 0);
     X509_set_issuer_name(x, nome);
     X509_sign(x, chave, EVP_sha256());
 

@@ -9,4 +9,5 @@ struct CertificadoTeste {
     QByteArray pfx;
     QDateTime validade; // notAfter, UTC, whole seconds
 };
-CertificadoTeste criarcertificadoteste(const QString& nomecomum, const QByteArray& senha, int diasvalidade = 365);
+CertificadoTeste criarcertificadoteste(const QString& nomecomum, const QByteArray& senha,
+                                       int diasvalidade = 365);

@@ -35,10 +35,11 @@ protected:
 
     void gravar(const Linhas& linhas, int empregador = 1) const {
         for (const auto& [seq, cod] : linhas)
-            db.exec(QString("insert into scm (empreg, scmseq, scmcod, scmnom) values (%1, %2, %3, 'VERBA %3')")
-                        .arg(empregador)
-                        .arg(seq)
-                        .arg(cod));
+            db.exec(
+                QString("insert into scm (empreg, scmseq, scmcod, scmnom) values (%1, %2, %3, 'VERBA %3')")
+                    .arg(empregador)
+                    .arg(seq)
+                    .arg(cod));
     }
     Linhas ler(int empregador = 1) const {
         Connection c("leitura");
@@ -87,27 +88,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Movimento{"primeiro_nao_sobe", zonas, 1, true, 0, zonas},
         Movimento{"ultimo_nao_desce", zonas, 504, false, 0, zonas},
-        Movimento{"troca_na_mesma_zona", zonas, 2, false, 3, {{1, 1}, {2, 8}, {3, 5}, {501, 5001}, {502, 400},
-                                                              {503, 5002}, {504, 5003}}},
+        Movimento{"troca_na_mesma_zona",
+                  zonas,
+                  2,
+                  false,
+                  3,
+                  {{1, 1}, {2, 8}, {3, 5}, {501, 5001}, {502, 400}, {503, 5002}, {504, 5003}}},
         // The next item is a pay item: it goes after the last pay item, the gap from 503 on closes.
-        Movimento{"desce_de_501_com_provento", zonas, 501, false, 4,
+        Movimento{"desce_de_501_com_provento",
+                  zonas,
+                  501,
+                  false,
+                  4,
                   {{1, 1}, {2, 5}, {3, 8}, {4, 400}, {501, 5001}, {502, 5002}, {503, 5003}}},
         Movimento{"desce_de_501_com_verba_interna",
-                  {{1, 1}, {501, 5001}, {502, 5002}}, 501, false, 502, {{1, 1}, {501, 5002}, {502, 5001}}},
+                  {{1, 1}, {501, 5001}, {502, 5002}},
+                  501,
+                  false,
+                  502,
+                  {{1, 1}, {501, 5002}, {502, 5001}}},
         // Code 400 up from 502: into the first zone, after its last pay item.
-        Movimento{"sobe_400_de_502", zonas, 502, true, 4,
+        Movimento{"sobe_400_de_502",
+                  zonas,
+                  502,
+                  true,
+                  4,
                   {{1, 1}, {2, 5}, {3, 8}, {4, 400}, {501, 5001}, {502, 5002}, {503, 5003}}},
         // Code 4000 up from 502: a plain swap with the item at 501.
-        Movimento{"sobe_4000_de_502", {{1, 1}, {501, 5001}, {502, 4000}}, 502, true, 501,
+        Movimento{"sobe_4000_de_502",
+                  {{1, 1}, {501, 5001}, {502, 4000}},
+                  502,
+                  true,
+                  501,
                   {{1, 1}, {501, 4000}, {502, 5001}}},
         // Up from 501: the item stays, the last pay item of the first zone comes right after it.
-        Movimento{"sobe_de_501", {{1, 1}, {2, 5}, {3, 8}, {501, 5001}, {502, 5002}}, 501, true, 501,
+        Movimento{"sobe_de_501",
+                  {{1, 1}, {2, 5}, {3, 8}, {501, 5001}, {502, 5002}},
+                  501,
+                  true,
+                  501,
                   {{1, 1}, {2, 5}, {501, 5001}, {502, 8}, {503, 5002}}},
         // Down onto 501: the item goes right after the item at 501.
-        Movimento{"desce_para_501", {{1, 1}, {2, 5}, {3, 8}, {501, 5001}, {502, 5002}}, 3, false, 502,
+        Movimento{"desce_para_501",
+                  {{1, 1}, {2, 5}, {3, 8}, {501, 5001}, {502, 5002}},
+                  3,
+                  false,
+                  502,
                   {{1, 1}, {2, 5}, {501, 5001}, {502, 8}, {503, 5002}}},
         // A full first zone leaves no place after its last pay item: a plain swap, no shared position.
-        Movimento{"primeira_zona_cheia", {{500, 7}, {501, 5001}, {502, 400}}, 502, true, 501,
+        Movimento{"primeira_zona_cheia",
+                  {{500, 7}, {501, 5001}, {502, 400}},
+                  502,
+                  true,
+                  501,
                   {{500, 7}, {501, 400}, {502, 5001}}}),
     [](const ::testing::TestParamInfo<Movimento>& info) { return std::string(info.param.caso); });
 
@@ -120,8 +153,19 @@ TEST_F(SequenciaTest, FailedSwapRollsBackEverything) {
 }
 
 TEST_F(SequenciaTest, StandardOrderFollowsTheCalculationEngine) {
-    gravar({{1, 5001}, {2, 500}, {3, 1}, {4, 400}, {5, 12}, {6, 8}, {7, 600}, {501, 5002}, {502, 93}, {503, 5007},
-            {504, 9000}, {505, 5036}, {506, 550}});
+    gravar({{1, 5001},
+            {2, 500},
+            {3, 1},
+            {4, 400},
+            {5, 12},
+            {6, 8},
+            {7, 600},
+            {501, 5002},
+            {502, 93},
+            {503, 5007},
+            {504, 9000},
+            {505, 5036},
+            {506, 550}});
     recodificarsequencia(dm->zco, 1);
     EXPECT_EQ(ler(), (Linhas{{1, 12},
                              {2, 1},

@@ -1,0 +1,215 @@
+#include "esocial/writer/dfe_ssl.h"
+
+#include "esocial/writer/dfe_exception.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <openssl/asn1.h>
+#include <openssl/bn.h>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/objects.h>
+#include <openssl/pkcs12.h>
+#include <openssl/provider.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <mutex>
+
+namespace {
+
+// Certificate files exported by older systems are protected with algorithms that OpenSSL 3 keeps in
+// its legacy provider; load it beside the default one when it is there.
+void carregarprovedores() {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        OSSL_PROVIDER_load(nullptr, "default");
+        OSSL_PROVIDER_load(nullptr, "legacy");
+        ERR_clear_error();
+    });
+}
+
+void limpar(QByteArray& dados) {
+    if (!dados.isEmpty()) OPENSSL_cleanse(dados.data(), size_t(dados.size()));
+    dados.clear();
+}
+
+QString textoasn1(const ASN1_STRING* texto) {
+    if (!texto) return {};
+    unsigned char* utf8 = nullptr;
+    const int n = ASN1_STRING_to_UTF8(&utf8, texto);
+    if (n < 0) return {};
+    QString s = QString::fromUtf8(reinterpret_cast<const char*>(utf8), n);
+    OPENSSL_free(utf8);
+    return s;
+}
+
+QString nomecomum(X509* x509) {
+    X509_NAME* nome = X509_get_subject_name(x509);
+    const int i = X509_NAME_get_index_by_NID(nome, NID_commonName, -1);
+    if (i < 0) return {};
+    return textoasn1(X509_NAME_ENTRY_get_data(X509_NAME_get_entry(nome, i)));
+}
+
+QString digitos(const QString& texto) {
+    QString d;
+    for (QChar c : texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// The ICP-Brasil certificates carry the holder's CNPJ (OID 2.16.76.1.3.3) or CPF data
+// (2.16.76.1.3.1, CPF in characters 9 to 19) in the subject alternative name.
+QString documentonoaltname(X509* x509) {
+    auto* nomes = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(x509, NID_subject_alt_name, nullptr, nullptr));
+    if (!nomes) return {};
+    QString cnpj, cpf;
+    for (int i = 0; i < sk_GENERAL_NAME_num(nomes); ++i) {
+        const GENERAL_NAME* g = sk_GENERAL_NAME_value(nomes, i);
+        if (g->type != GEN_OTHERNAME) continue;
+        char oid[64];
+        OBJ_obj2txt(oid, sizeof oid, g->d.otherName->type_id, 1);
+        const ASN1_TYPE* v = g->d.otherName->value;
+        QString valor;
+        if (v && (v->type == V_ASN1_OCTET_STRING || v->type == V_ASN1_PRINTABLESTRING ||
+                  v->type == V_ASN1_UTF8STRING || v->type == V_ASN1_IA5STRING))
+            valor = QString::fromLatin1(
+                reinterpret_cast<const char*>(ASN1_STRING_get0_data(v->value.asn1_string)),
+                ASN1_STRING_length(v->value.asn1_string));
+        if (qstrcmp(oid, "2.16.76.1.3.3") == 0) cnpj = digitos(valor);
+        if (qstrcmp(oid, "2.16.76.1.3.1") == 0 && valor.size() >= 19) cpf = digitos(valor.mid(8, 11));
+    }
+    GENERAL_NAMES_free(nomes);
+    return !cnpj.isEmpty() ? cnpj : cpf;
+}
+
+QDateTime datahora(const ASN1_TIME* t) {
+    struct tm tm {};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1) return {};
+    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday),
+                     QTime(tm.tm_hour, tm.tm_min, tm.tm_sec), Qt::UTC);
+}
+
+} // namespace
+
+struct TDFeSSL::Certificado {
+    X509* x509 = nullptr;
+    EVP_PKEY* chave = nullptr;
+    STACK_OF(X509) * cadeia = nullptr;
+    ~Certificado() {
+        X509_free(x509);
+        EVP_PKEY_free(chave);
+        sk_X509_pop_free(cadeia, X509_free);
+    }
+};
+
+TDFeSSL::TDFeSSL() = default;
+
+TDFeSSL::~TDFeSSL() {
+    DescarregarCertificado();
+    limpar(senha_);
+}
+
+void TDFeSSL::setSenha(const QByteArray& senha) {
+    limpar(senha_);
+    senha_ = senha;
+    senha_.detach();
+}
+
+void TDFeSSL::DescarregarCertificado() {
+    certificado_.reset();
+}
+
+bool TDFeSSL::CertificadoCarregado() const {
+    return certificado_ != nullptr;
+}
+
+void TDFeSSL::CarregarCertificado() {
+    DescarregarCertificado();
+    if (SSLCryptLib == cryWinCrypt || SSLCryptLib == cryCapicom ||
+        (DadosPFX.isEmpty() && ArquivoPFX.trimmed().isEmpty() && !NumeroSerie.trimmed().isEmpty()))
+        throw EVktDFeException(mensagenscertificado::repositorio);
+
+    QByteArray dados = DadosPFX;
+    if (dados.isEmpty()) {
+        const QString arquivo = ArquivoPFX.trimmed();
+        if (arquivo.isEmpty()) throw EVktDFeException(mensagenscertificado::naoinformado);
+        if (!QFileInfo(arquivo).isFile())
+            throw EVktDFeException(mensagenscertificado::arquivonaoencontrado + arquivo);
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EVktDFeException(mensagenscertificado::arquivonaoencontrado + arquivo + "\n" +
+                                   f.errorString());
+        dados = f.readAll();
+    }
+    const QString origem =
+        DadosPFX.isEmpty() ? ArquivoPFX.trimmed() : QStringLiteral("(dados do certificado)");
+
+    carregarprovedores();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(dados.constData());
+    PKCS12* p12 = d2i_PKCS12(nullptr, &p, long(dados.size()));
+    if (!p12) {
+        ERR_clear_error();
+        throw EVktDFeException(mensagenscertificado::arquivoinvalido + origem);
+    }
+    // A password is checked against the file's integrity code before anything is decrypted.
+    const char* senha = senha_.constData();
+    const int tamanho = int(senha_.size());
+    if (PKCS12_mac_present(p12) && !PKCS12_verify_mac(p12, senha, tamanho)) {
+        PKCS12_free(p12);
+        ERR_clear_error();
+        throw EVktDFeException(mensagenscertificado::senhainvalida);
+    }
+    auto novo = std::make_unique<Certificado>();
+    const int ok = PKCS12_parse(p12, senha, &novo->chave, &novo->x509, &novo->cadeia);
+    PKCS12_free(p12);
+    ERR_clear_error();
+    if (!ok) throw EVktDFeException(mensagenscertificado::senhainvalida);
+    if (!novo->x509 || !novo->chave) throw EVktDFeException(mensagenscertificado::arquivoinvalido + origem);
+    certificado_ = std::move(novo);
+}
+
+QDateTime TDFeSSL::CertDataVenc() const {
+    return certificado_ ? datahora(X509_get0_notAfter(certificado_->x509)) : QDateTime();
+}
+
+QString TDFeSSL::CertCNPJ() const {
+    if (!certificado_) return {};
+    const QString doc = documentonoaltname(certificado_->x509);
+    if (!doc.isEmpty()) return doc;
+    // "RAZAO SOCIAL:11222333000181": the digits after the last colon.
+    const QString cn = nomecomum(certificado_->x509);
+    const int i = cn.lastIndexOf(u':');
+    if (i < 0) return {};
+    const QString d = digitos(cn.mid(i + 1));
+    return (d.size() == 14 || d.size() == 11) ? d : QString();
+}
+
+QString TDFeSSL::CertRazaoSocial() const {
+    if (!certificado_) return {};
+    const QString cn = nomecomum(certificado_->x509);
+    const int i = cn.lastIndexOf(u':');
+    return (i < 0 ? cn : cn.left(i)).trimmed();
+}
+
+QString TDFeSSL::CertNumeroSerie() const {
+    if (!certificado_) return {};
+    BIGNUM* bn = ASN1_INTEGER_to_BN(X509_get0_serialNumber(certificado_->x509), nullptr);
+    if (!bn) return {};
+    char* hex = BN_bn2hex(bn);
+    const QString s = QString::fromLatin1(hex).toUpper();
+    OPENSSL_free(hex);
+    BN_free(bn);
+    return s;
+}
+
+QString TDFeSSL::CertSubjectName() const {
+    if (!certificado_) return {};
+    char* linha = X509_NAME_oneline(X509_get_subject_name(certificado_->x509), nullptr, 0);
+    const QString s = QString::fromUtf8(linha);
+    OPENSSL_free(linha);
+    return s;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+// Library choices of the signing and transport facade.
+enum TSSLLib { libNone, libOpenSSL, libCapicom, libCapicomDelphiSoap, libWinCrypt, libCustom };
+enum TSSLCryptLib { cryNone, cryOpenSSL, cryCapicom, cryWinCrypt };
+enum TSSLHttpLib { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
+enum TSSLXmlSignLib { xsNone, xsXmlSec, xsMsXml, xsMsXmlCapicom, xsLibXml2 };
+enum TSSLType { LT_all, LT_SSLv2, LT_SSLv3, LT_TLSv1, LT_TLSv1_1, LT_TLSv1_2, LT_SSHv2 };
+
+// The signing and transport facade of the eSocial component: it receives the library, certificate,
+// proxy and time-out settings from the configuration and holds the employer's certificate.
+//
+// Only certificate files (PKCS#12, "A1") are read here, with OpenSSL. The Windows certificate store
+// ("A3", a serial number) does not exist on this system: loading one is refused with a message.
+// The certificate password is never part of a message.
+class TDFeSSL {
+public:
+    TDFeSSL();
+    ~TDFeSSL();
+    TDFeSSL(const TDFeSSL&) = delete;
+    TDFeSSL& operator=(const TDFeSSL&) = delete;
+
+    TSSLCryptLib SSLCryptLib = cryNone;
+    TSSLHttpLib SSLHttpLib = httpNone;
+    TSSLXmlSignLib SSLXmlSignLib = xsNone;
+    TSSLType SSLType = LT_all;
+    int TimeOut = 5000;
+    bool TimeOutPorThread = false;
+    QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
+
+    QString ArquivoPFX;
+    QByteArray DadosPFX;
+    QString NumeroSerie;
+    void setSenha(const QByteArray& senha);
+
+    // Reads the certificate (the bytes of DadosPFX, else the file ArquivoPFX) with the password.
+    // Throws EVktDFeException: no certificate given, file missing or unreadable, wrong password,
+    // a file that is no PKCS#12 certificate with its key, a store certificate.
+    void CarregarCertificado();
+    // Forgets the loaded certificate and its key.
+    void DescarregarCertificado();
+    bool CertificadoCarregado() const;
+
+    // Of the loaded certificate (empty or invalid when none is loaded).
+    QDateTime CertDataVenc() const; // end of validity, UTC
+    QString CertCNPJ() const;       // the holder's CNPJ (or CPF), digits only
+    QString CertRazaoSocial() const;
+    QString CertNumeroSerie() const; // hexadecimal, upper case
+    QString CertSubjectName() const;
+
+private:
+    struct Certificado;
+    std::unique_ptr<Certificado> certificado_;
+    QByteArray senha_;
+};
+
+// The texts of the certificate failures.
+namespace mensagenscertificado {
+inline const QString repositorio = "Certificado do Repositório do Windows (A3) Não Disponível Neste Sistema. "
+                                   "Informe o Arquivo do Certificado (A1) nas Configurações do eSocial";
+inline const QString naoinformado = "Certificado Digital Não Informado";
+inline const QString senhainvalida = "Senha do Certificado Digital Inválida";
+inline const QString arquivoinvalido =
+    "Arquivo Não Contém um Certificado Digital Válido (PFX) Com Sua Chave: ";
+inline const QString arquivonaoencontrado = "Arquivo do Certificado Digital Não Encontrado: ";
+} // namespace mensagenscertificado

@@ -1,0 +1,209 @@
+#include "frame/tools/calculation_sequence_form.h"
+
+#include "frame/app/colors.h"
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/main_window.h"
+#include "frame/data/data_grid.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
+#include "frame/services/wait_window.h"
+#include "frame/tools/calculation_sequence.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+Tfcadscm* fcadscm = nullptr;
+
+namespace {
+const QString textoaviso =
+    "A alteração da sequência  das  verbas pode gerar \r\ncálculos incorretos. Consulte nosso "
+    "suporte antes \r\nde efetuar mudanças nesse módulo.";
+} // namespace
+
+// ---- red rows ---------------------------------------------------------------------------------
+
+QStyleOptionViewItem SequenciaDelegate::opcoes(const QModelIndex& indice) const {
+    QStyleOptionViewItem opcao;
+    initStyleOption(&opcao, indice);
+    return opcao;
+}
+
+void SequenciaDelegate::initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    const auto* modelo = qobject_cast<const DatasetModel*>(indice.model());
+    if (!modelo || !modelo->dataset()) return;
+    const Dataset* q = modelo->dataset();
+    const int coluna = q->columnIndex("scmcod");
+    if (coluna < 0) return;
+    if (q->value(indice.row(), coluna).toLongLong() > sequenciacalculo::ultimoprovento) {
+        opcao->palette.setColor(QPalette::Text, Qt::red);
+        opcao->palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+}
+
+// ---- form -------------------------------------------------------------------------------------
+
+Tfcadscm::Tfcadscm(QWidget* parent) : QDialog(parent) {
+    setObjectName("fcadscm");
+    setWindowTitle("  SEQUENCIA DE CÁLCULO");
+    QPalette p = palette();
+    p.setColor(QPalette::Window,
+               fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(620, 560);
+
+    auto* layout = new QVBoxLayout(this);
+    aviso = new QLabel(textoaviso, this);
+    aviso->setObjectName("Label1");
+    aviso->setStyleSheet("color: red; font-weight: bold;");
+    layout->addWidget(aviso);
+
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setItemDelegate(new SequenciaDelegate(RxDBGrid1));
+    RxDBGrid1->setColumns({{"SCMCOD", "Verba", 70}, {"SCMNOM", "Descrição", 380}, {"SCMSEQ", "", 70}});
+    layout->addWidget(RxDBGrid1);
+
+    PopupMenu1 = new QMenu(this);
+    auto item = [this](const QString& nome, const QString& legenda, const QKeySequence& atalho) {
+        auto* a = new QAction(legenda, this);
+        a->setObjectName(nome);
+        a->setShortcut(atalho);
+        a->setShortcutContext(Qt::WindowShortcut);
+        PopupMenu1->addAction(a);
+        addAction(a);
+        return a;
+    };
+    subindo = item("subindo", "SUBIR ÍTEM SELECIONADO", QKeySequence(Qt::Key_Insert));
+    descendo = item("descendo", "DESCER ÍTEM SELECIONADO          ", QKeySequence(Qt::Key_Delete));
+    recodificarsequencia =
+        item("recodificarsequencia", "REGRAVAR SEQUENCIA NO PADRÃO VKT", QKeySequence(Qt::Key_F2));
+    renumerarsequencia = item("renumerarsequencia", "RENUMERAR MANTENDO A SEQUENCIA ATUAL                 ",
+                              QKeySequence(Qt::Key_F3));
+    localizar = item("localizar", "LOCALIZAR VERBA", QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(subindo, &QAction::triggered, this, [this] { moverClick(subindo); });
+    connect(descendo, &QAction::triggered, this, [this] { moverClick(descendo); });
+    connect(recodificarsequencia, &QAction::triggered, this, [this] { recodificarsequenciaClick(); });
+    connect(renumerarsequencia, &QAction::triggered, this, [this] { renumerarsequenciaClick(); });
+    connect(localizar, &QAction::triggered, this, [this] { localizarClick(); });
+
+    for (QWidget* w : {static_cast<QWidget*>(RxDBGrid1), static_cast<QWidget*>(aviso)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& ponto) { PopupMenu1->popup(w->mapToGlobal(ponto)); });
+    }
+}
+
+Tfcadscm::~Tfcadscm() {
+    if (dm) dm->sequencia.close();
+    if (fcadscm == this) fcadscm = nullptr;
+}
+
+void Tfcadscm::abrirsequencia() {
+    if (!dm) return;
+    dm->sequencia.setSql("select * from SCM where empreg=:emp order by scmseq");
+    dm->sequencia.setParam("emp", atual().empregadoratual);
+    dm->sequencia.open();
+    RxDBGrid1->setDataset(&dm->sequencia);
+}
+
+void Tfcadscm::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (dm && !dm->sequencia.isOpen()) abrirsequencia();
+    RxDBGrid1->setFocus();
+}
+
+void Tfcadscm::posicionar(int seq) {
+    dm->sequencia.locate("scmseq", {seq});
+}
+
+void Tfcadscm::moverClick(QAction* origem) {
+    if (!dm) return;
+    if (!dm->sequencia.isOpen()) abrirsequencia();
+    if (dm->sequencia.isEmpty()) return;
+    const QString nome = origem ? origem->objectName() : QString();
+    const bool subir = nome == "subindo" || nome == "subindo2";
+    const int s = int(dm->sequencia.field("scmseq").asInteger());
+    try {
+        const int destino = moververbasequencia(dm->zco, atual().empregadoratual, s, subir);
+        if (destino != 0) {
+            dm->sequencia.refresh();
+            posicionar(destino);
+        }
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "ucadscm", this);
+    }
+    RxDBGrid1->setFocus();
+}
+
+void Tfcadscm::recodificarsequenciaClick() {
+    if (!dm) return;
+    if (!confirmarpadraonao(atual().titulosistema,
+                            "CONFIRMA ALTERAR A SEQUÊNCIA DE CÁLCULOS PARA O PADRÃO ORIGINAL"))
+        return;
+    new Tfsplash();
+    fsplash->show();
+    mensagemdeespera("Atualizando a Sequência");
+    try {
+        ::recodificarsequencia(dm->zco, atual().empregadoratual);
+    } catch (const DatabaseError& e) {
+        fecharespera();
+        mostrarerro(e.message(), "ucadscm", this);
+        return;
+    }
+    fecharespera();
+    dm->sequencia.refresh();
+    dm->sequencia.first();
+    mensagem(atual().titulosistema, "Sequencia Recodificada Pelo Padrão Original do Sistema");
+}
+
+void Tfcadscm::renumerarsequenciaClick() {
+    if (!dm) return;
+    if (!confirmarpadraonao(atual().titulosistema, "CONFIRMA RENUMERAR A SEQUÊNCIA DE CÁLCULOS?")) return;
+    new Tfsplash();
+    fsplash->show();
+    mensagemdeespera("Renumerando a Sequência");
+    try {
+        ::renumerarsequencia(dm->zco, atual().empregadoratual);
+    } catch (const DatabaseError& e) {
+        fecharespera();
+        mostrarerro(e.message(), "ucadscm", this);
+        return;
+    }
+    fecharespera();
+    dm->sequencia.refresh();
+    dm->sequencia.first();
+    mensagem(atual().titulosistema, "Sequencia Renumerada");
+}
+
+// Finds an item by the start of its description, or by its code.
+void Tfcadscm::localizarClick() {
+    if (!dm || !dm->sequencia.isOpen()) return;
+    QString texto;
+    if (!entradadetexto("LOCALIZAR VERBA", "Descrição ou Código da Verba", texto)) return;
+    texto = texto.trimmed();
+    if (texto.isEmpty()) return;
+    bool numero = false;
+    const int codigo = texto.toInt(&numero);
+    if (numero && dm->sequencia.locate("scmcod", {codigo})) return;
+    dm->sequencia.locate("scmnom", {texto}, Dataset::CaseInsensitive | Dataset::PartialKey);
+}
+
+void Tfcadscm::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (tratarteclas(this, evento)) return;
+    QDialog::keyPressEvent(evento);
+}
+
+void Tfcadscm::closeEvent(QCloseEvent* evento) {
+    if (dm) dm->sequencia.close();
+    QDialog::closeEvent(evento);
+}

@@ -142,34 +142,25 @@ void Tfcadscm::moverClick(QAction* origem) {
 }
 
 void Tfcadscm::recodificarsequenciaClick() {
-    if (!dm) return;
-    if (!confirmarpadraonao(atual().titulosistema,
-                            "CONFIRMA ALTERAR A SEQUÊNCIA DE CÁLCULOS PARA O PADRÃO ORIGINAL"))
-        return;
-    new Tfsplash();
-    fsplash->show();
-    mensagemdeespera("Atualizando a Sequência");
-    try {
-        ::recodificarsequencia(dm->zco, atual().empregadoratual);
-    } catch (const DatabaseError& e) {
-        fecharespera();
-        mostrarerro(e.message(), "ucadscm", this);
-        return;
-    }
-    fecharespera();
-    dm->sequencia.refresh();
-    dm->sequencia.first();
-    mensagem(atual().titulosistema, "Sequencia Recodificada Pelo Padrão Original do Sistema");
+    alterarsequencia("CONFIRMA ALTERAR A SEQUÊNCIA DE CÁLCULOS PARA O PADRÃO ORIGINAL", "Atualizando a Sequência",
+                     &::recodificarsequencia, "Sequencia Recodificada Pelo Padrão Original do Sistema");
 }
 
 void Tfcadscm::renumerarsequenciaClick() {
+    alterarsequencia("CONFIRMA RENUMERAR A SEQUÊNCIA DE CÁLCULOS?", "Renumerando a Sequência",
+                     &::renumerarsequencia, "Sequencia Renumerada");
+}
+
+// Asks (No by default), runs the procedure under the wait window and reads the sequence again.
+void Tfcadscm::alterarsequencia(const QString& pergunta, const QString& espera,
+                                void (*procedimento)(Connection&, int), const QString& concluido) {
     if (!dm) return;
-    if (!confirmarpadraonao(atual().titulosistema, "CONFIRMA RENUMERAR A SEQUÊNCIA DE CÁLCULOS?")) return;
+    if (!confirmarpadraonao(atual().titulosistema, pergunta)) return;
     new Tfsplash();
     fsplash->show();
-    mensagemdeespera("Renumerando a Sequência");
+    mensagemdeespera(espera);
     try {
-        ::renumerarsequencia(dm->zco, atual().empregadoratual);
+        procedimento(dm->zco, atual().empregadoratual);
     } catch (const DatabaseError& e) {
         fecharespera();
         mostrarerro(e.message(), "ucadscm", this);
@@ -178,7 +169,7 @@ void Tfcadscm::renumerarsequenciaClick() {
     fecharespera();
     dm->sequencia.refresh();
     dm->sequencia.first();
-    mensagem(atual().titulosistema, "Sequencia Renumerada");
+    mensagem(atual().titulosistema, concluido);
 }
 
 // Finds an item by the start of its description, or by its code.

@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+
+class Connection;
 #include <QModelIndex>
 #include <QStyledItemDelegate>
 
@@ -49,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void alterarsequencia(const QString& pergunta, const QString& espera, void (*procedimento)(Connection&, int),
+                          const QString& concluido);
     void abrirsequencia();
     void posicionar(int seq);
 };

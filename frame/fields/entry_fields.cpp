@@ -23,15 +23,6 @@ QFont fieldFont() {
     return QFont(QStringLiteral("Tahoma"), 8);
 }
 
-void setBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, colour);
-        palette.setColor(group, QPalette::Button, colour);
-    }
-    widget->setPalette(palette);
-}
-
 void setFieldLook(QWidget* widget) {
     QPalette palette = widget->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -39,7 +30,7 @@ void setFieldLook(QWidget* widget) {
         palette.setColor(group, QPalette::ButtonText, colorFromBgr(corTextoCampo));
     }
     widget->setPalette(palette);
-    setBackground(widget, corFundoCampo());
+    corsaida(widget);
     widget->setFont(fieldFont());
 }
 
@@ -110,7 +101,7 @@ void EntryLineEdit::filterEditedText(const QString& text) {
 
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    setBackground(this, colorFromBgr(corCampoComFoco));
+    corentrada(this);
     showHelpNote();
 }
 
@@ -137,7 +128,7 @@ void EntryLineEdit::focusOutEvent(QFocusEvent* event) {
         return;
     }
     removeHelpNote();
-    setBackground(this, corFundoCampo());
+    corsaida(this);
 }
 
 void EntryLineEdit::showHelpNote() {
@@ -291,10 +282,10 @@ TQzComboBox::TQzComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TQzComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    setBackground(this, colorFromBgr(corCampoComFoco));
+    corentrada(this);
 }
 
 void TQzComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (isExit(event)) setBackground(this, corFundoCampo());
+    if (isExit(event)) corsaida(this);
 }

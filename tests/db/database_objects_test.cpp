@@ -215,9 +215,8 @@ TEST(Municipalities, TheIbgeListLoadsInOneGo) {
     EXPECT_LT(ms, 60000);
 }
 
-// Disabled: the private server starts and accepts SYSDBA, but it does not load the WIN1252 character set
-// from the Debian layout yet ("CHARACTER SET WIN1252 is not installed"), so the scripts cannot run on it.
-TEST(FirebirdServerTest, DISABLED_CreatesAndConnectsThroughHostAndPort) {
+// The scripts need the WIN1252 character set on the private server.
+TEST(FirebirdServerTest, CreatesAndConnectsThroughHostAndPort) {
     if (!FirebirdServer::available()) GTEST_SKIP() << "Firebird 3 server not installed";
     FirebirdServer server;
     EXPECT_GT(server.port(), 0);

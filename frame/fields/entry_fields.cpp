@@ -158,21 +158,21 @@ void EntryLineEdit::removeHelpNote() {
     delete note_.data();
 }
 
-// ---- TCampos -----------------------------------------------------------------
+// ---- TextEntryField, TCampos ---------------------------------------------------
 
-TCampos::TCampos(QWidget* parent) : EntryLineEdit(parent) {}
-
-QChar TCampos::filterKey(QChar key) const {
-    return filterCamposKey(tipo_, key);
+QString TextEntryField::exitRefusal() {
+    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
 }
 
-QString TCampos::exitRefusal() {
-    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
+TCampos::TCampos(QWidget* parent) : TextEntryField(parent) {}
+
+QChar TCampos::filterKey(QChar key) const {
+    return filterCamposKey(tipo(), key);
 }
 
 // ---- TLabel1 -----------------------------------------------------------------
 
-TLabel1::TLabel1(QWidget* parent) : EntryLineEdit(parent), label_(new QLabel(parent)) {
+TLabel1::TLabel1(QWidget* parent) : TextEntryField(parent), label_(new QLabel(parent)) {
     label_->setBuddy(this);
     placeLabel();
 }
@@ -182,15 +182,11 @@ TLabel1::~TLabel1() {
 }
 
 QChar TLabel1::filterKey(QChar key) const {
-    return filterLabel1Key(tipo_, key);
-}
-
-QString TLabel1::exitRefusal() {
-    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
+    return filterLabel1Key(tipo(), key);
 }
 
 bool TLabel1::event(QEvent* event) {
-    const bool done = EntryLineEdit::event(event);
+    const bool done = TextEntryField::event(event);
     switch (event->type()) {
     case QEvent::ParentChange:
         if (label_) label_->setParent(parentWidget());

@@ -23,15 +23,6 @@ QFont fieldFont() {
     return QFont(QStringLiteral("Tahoma"), 8);
 }
 
-void setBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, colour);
-        palette.setColor(group, QPalette::Button, colour);
-    }
-    widget->setPalette(palette);
-}
-
 void setFieldLook(QWidget* widget) {
     QPalette palette = widget->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -39,7 +30,7 @@ void setFieldLook(QWidget* widget) {
         palette.setColor(group, QPalette::ButtonText, colorFromBgr(corTextoCampo));
     }
     widget->setPalette(palette);
-    setBackground(widget, corFundoCampo());
+    corsaida(widget);
     widget->setFont(fieldFont());
 }
 
@@ -110,7 +101,7 @@ void EntryLineEdit::filterEditedText(const QString& text) {
 
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    setBackground(this, colorFromBgr(corCampoComFoco));
+    corentrada(this);
     showHelpNote();
 }
 
@@ -137,7 +128,7 @@ void EntryLineEdit::focusOutEvent(QFocusEvent* event) {
         return;
     }
     removeHelpNote();
-    setBackground(this, corFundoCampo());
+    corsaida(this);
 }
 
 void EntryLineEdit::showHelpNote() {
@@ -167,21 +158,21 @@ void EntryLineEdit::removeHelpNote() {
     delete note_.data();
 }
 
-// ---- TCampos -----------------------------------------------------------------
+// ---- TextEntryField, TCampos ---------------------------------------------------
 
-TCampos::TCampos(QWidget* parent) : EntryLineEdit(parent) {}
-
-QChar TCampos::filterKey(QChar key) const {
-    return filterCamposKey(tipo_, key);
+QString TextEntryField::exitRefusal() {
+    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
 }
 
-QString TCampos::exitRefusal() {
-    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
+TCampos::TCampos(QWidget* parent) : TextEntryField(parent) {}
+
+QChar TCampos::filterKey(QChar key) const {
+    return filterCamposKey(tipo(), key);
 }
 
 // ---- TLabel1 -----------------------------------------------------------------
 
-TLabel1::TLabel1(QWidget* parent) : EntryLineEdit(parent), label_(new QLabel(parent)) {
+TLabel1::TLabel1(QWidget* parent) : TextEntryField(parent), label_(new QLabel(parent)) {
     label_->setBuddy(this);
     placeLabel();
 }
@@ -191,15 +182,11 @@ TLabel1::~TLabel1() {
 }
 
 QChar TLabel1::filterKey(QChar key) const {
-    return filterLabel1Key(tipo_, key);
-}
-
-QString TLabel1::exitRefusal() {
-    return isAllowedValue(validacao_, text()) ? QString() : informacaoInvalida;
+    return filterLabel1Key(tipo(), key);
 }
 
 bool TLabel1::event(QEvent* event) {
-    const bool done = EntryLineEdit::event(event);
+    const bool done = TextEntryField::event(event);
     switch (event->type()) {
     case QEvent::ParentChange:
         if (label_) label_->setParent(parentWidget());
@@ -291,10 +278,10 @@ TQzComboBox::TQzComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TQzComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    setBackground(this, colorFromBgr(corCampoComFoco));
+    corentrada(this);
 }
 
 void TQzComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (isExit(event)) setBackground(this, corFundoCampo());
+    if (isExit(event)) corsaida(this);
 }

@@ -42,15 +42,15 @@ private:
     QPointer<QPlainTextEdit> note_;
 };
 
-// The plain text field.
-class TCampos : public EntryLineEdit {
+// What the plain field and the captioned field share: the help note's lines, the key filter's kind and
+// the values the field may be left with.
+class TextEntryField : public EntryLineEdit {
     Q_OBJECT
     Q_PROPERTY(QStringList TextoHelp READ textoHelp WRITE setTextoHelp)
     Q_PROPERTY(QString Tipo READ tipo WRITE setTipo)
     Q_PROPERTY(QStringList Validacao READ validacao WRITE setValidacao)
-    Q_PROPERTY(bool HelpAjudar READ helpAjudar WRITE setHelpAjudar)
 public:
-    explicit TCampos(QWidget* parent = nullptr);
+    using EntryLineEdit::EntryLineEdit;
 
     QStringList textoHelp() const { return textoHelp_; }
     void setTextoHelp(const QStringList& lines) { textoHelp_ = lines; }
@@ -60,11 +60,8 @@ public:
     // Allowed values; when not empty, the field cannot be left with any other text.
     QStringList validacao() const { return validacao_; }
     void setValidacao(const QStringList& values) { validacao_ = values; }
-    bool helpAjudar() const { return helpAjudar_; }
-    void setHelpAjudar(bool on) { helpAjudar_ = on; }
 
 protected:
-    QChar filterKey(QChar key) const override;
     QString exitRefusal() override;
     QStringList helpLines() const override { return textoHelp_; }
 
@@ -72,15 +69,28 @@ private:
     QStringList textoHelp_;
     QString tipo_;
     QStringList validacao_;
+};
+
+// The plain text field.
+class TCampos : public TextEntryField {
+    Q_OBJECT
+    Q_PROPERTY(bool HelpAjudar READ helpAjudar WRITE setHelpAjudar)
+public:
+    explicit TCampos(QWidget* parent = nullptr);
+
+    bool helpAjudar() const { return helpAjudar_; }
+    void setHelpAjudar(bool on) { helpAjudar_ = on; }
+
+protected:
+    QChar filterKey(QChar key) const override;
+
+private:
     bool helpAjudar_ = true;
 };
 
 // The text field with a caption label above it.
-class TLabel1 : public EntryLineEdit {
+class TLabel1 : public TextEntryField {
     Q_OBJECT
-    Q_PROPERTY(QStringList TextoHelp READ textoHelp WRITE setTextoHelp)
-    Q_PROPERTY(QString Tipo READ tipo WRITE setTipo)
-    Q_PROPERTY(QStringList Validacao READ validacao WRITE setValidacao)
 public:
     explicit TLabel1(QWidget* parent = nullptr);
     ~TLabel1() override;
@@ -89,26 +99,14 @@ public:
     QLabel* editLabel() const { return label_; }
     static constexpr int labelSpacing = 2;
 
-    QStringList textoHelp() const { return textoHelp_; }
-    void setTextoHelp(const QStringList& lines) { textoHelp_ = lines; }
-    QString tipo() const { return tipo_; }
-    void setTipo(const QString& tipo) { tipo_ = tipo; }
-    QStringList validacao() const { return validacao_; }
-    void setValidacao(const QStringList& values) { validacao_ = values; }
-
 protected:
     QChar filterKey(QChar key) const override;
-    QString exitRefusal() override;
-    QStringList helpLines() const override { return textoHelp_; }
     bool event(QEvent* event) override;
 
 private:
     void placeLabel();
 
     QPointer<QLabel> label_;
-    QStringList textoHelp_;
-    QString tipo_;
-    QStringList validacao_;
 };
 
 // The registration-number field: checks the CNPJ, CPF or PIS on exit.

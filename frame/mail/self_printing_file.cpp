@@ -1,6 +1,7 @@
 #include "frame/mail/self_printing_file.h"
 
-#include <QCoreApplication>
+#include "frame/app/ini_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -28,7 +29,7 @@ QString findReportViewer(bool currentFolderOnly) {
     QString path = QDir::current().absoluteFilePath(name);
     if (QFile::exists(path)) return path;
     if (currentFolderOnly) return {};
-    path = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+    path = programFolder() + name;
     return QFile::exists(path) ? path : QString();
 }
 

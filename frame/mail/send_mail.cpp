@@ -1,5 +1,6 @@
 #include "frame/mail/send_mail.h"
 
+#include "frame/app/ini_file.h"
 #include "frame/mail/desktop_mail.h"
 #include "frame/mail/mail_message.h"
 #include "frame/mail/smtp_client.h"
@@ -58,7 +59,7 @@ bool TSendMail::sendThroughDesktop(const MailRecipients& recipients) {
 }
 
 bool TSendMail::sendThroughServer(const MailRecipients& recipients) {
-    const QString iniFile = SettingsFile.isEmpty() ? programIniFile() : SettingsFile;
+    const QString iniFile = SettingsFile.isEmpty() ? caminhoIni(programFolder()) : SettingsFile;
     const SmtpSettings settings = readSmtpSettings(iniFile);
     if (settings.host.isEmpty())
         return fail(2, "O servidor de e-mail não está configurado: informe-o na seção [smtp] do arquivo " +

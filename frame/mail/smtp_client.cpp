@@ -1,7 +1,5 @@
 #include "frame/mail/smtp_client.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSettings>
 
 #include <curl/curl.h>
@@ -56,10 +54,6 @@ int SmtpSettings::effectivePort() const {
         return 465;
     }
     return 587;
-}
-
-QString programIniFile() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("remvo7400demo.ini"));
 }
 
 SmtpSettings readSmtpSettings(const QString& iniFile, const QString& section) {

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// How the program reaches its mail server: section "smtp" of the program's ini file. The password is
+// How the program reaches its mail server: section "smtp" of the program's ini file
+// (caminhoIni(programFolder()), frame/app/ini_file.h). The password is
 // read here and handed to the mail library only; it is never shown or logged.
 struct SmtpSettings {
     enum class Security { None, StartTls, Tls };
@@ -18,8 +19,6 @@ struct SmtpSettings {
     int effectivePort() const;
 };
 
-// The program's ini file: "remvo7400demo.ini" in the program's folder.
-QString programIniFile();
 // Keys "Host", "Port", "TLS" ("starttls", the default; "ssl" for a TLS connection from the start; "nao"
 // for none), "User", "Password", "Sender".
 SmtpSettings readSmtpSettings(const QString& iniFile, const QString& section = QStringLiteral("smtp"));

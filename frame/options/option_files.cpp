@@ -2,7 +2,6 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -46,12 +45,6 @@ QString umalinha(QString valor) {
 }
 
 } // namespace
-
-QString pastaprograma() {
-    QString pasta = QCoreApplication::applicationDirPath();
-    if (!pasta.endsWith(u'/')) pasta += u'/';
-    return pasta;
-}
 
 QString arquivoopcoes(const QString& nome, const QString& pasta) {
     QString p = pasta;

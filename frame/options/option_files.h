@@ -1,4 +1,6 @@
 #pragma once
+#include "frame/app/ini_file.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,10 +21,8 @@ class QWidget;
 //   datapagamento=05/01/2025  date edit: its date as dd/MM/yyyy
 // Sections and keys are matched without regard to case; other lines of the file are kept as they are.
 
-// The program's folder, with a trailing "/".
-QString pastaprograma();
 // The option file of a name: the folder + the name without surrounding blanks + ".ini".
-QString arquivoopcoes(const QString& nome, const QString& pasta = pastaprograma());
+QString arquivoopcoes(const QString& nome, const QString& pasta = programFolder());
 
 enum class TipoOpcao { Nenhum, Indice, Texto, Data };
 // How a control is kept in the option file; Nenhum for everything that is not an option control.
@@ -37,7 +37,7 @@ QString valoropcao(const QWidget* controle);
 // control, replacing what is there; mode 2: only the controls whose key is missing. The file is written
 // whole to a temporary file renamed over the old one. False when it could not be written (the old file
 // is then left as it was). Any other mode throws std::invalid_argument.
-bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QString& pasta = pastaprograma());
+bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QString& pasta = programFolder());
 
 // The values of one section of an option file.
 class SecaoOpcoes {
@@ -59,12 +59,12 @@ private:
     QList<std::pair<QString, QString>> valores_;
 };
 
-SecaoOpcoes lersecaoopcoes(const QString& nome, const QString& secao, const QString& pasta = pastaprograma());
+SecaoOpcoes lersecaoopcoes(const QString& nome, const QString& secao, const QString& pasta = programFolder());
 
 // Sets each option control of the form from its key in the form's section of the option file; a control
 // whose key is missing or holds an unusable value (an index beyond the list, a date that is no date)
 // keeps what it has. False when the file has no section for the form.
-bool leropcoes(QWidget* formulario, const QString& nome, const QString& pasta = pastaprograma());
+bool leropcoes(QWidget* formulario, const QString& nome, const QString& pasta = programFolder());
 
 // An ini file held in memory line by line, so that a write changes only the lines it must.
 class ArquivoIni {

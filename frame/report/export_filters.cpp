@@ -1,7 +1,7 @@
 #include "frame/report/export_filters.h"
 
-#include "frame/report/report_amount.h"
 #include "frame/report/report_renderer.h"
+#include "frame/report/report_values.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -165,12 +165,13 @@ public:
                 for (const DrawOp* op : l.ops) {
                     const lxw_col_t col = column.at(qRound(op->rect.left() / 2));
                     const QString text = d.textOf(*op, p);
-                    const auto amount = op->numeric ? ReportAmount::parse(op->rawValue) : std::nullopt;
+                    const auto amount = op->numeric ? reportAmount(op->rawValue) : std::nullopt;
                     if (amount && !op->rawValue.trimmed().isEmpty()) {
                         const qsizetype comma = text.lastIndexOf(',');
                         const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
                         // The file format keeps numbers as doubles; 15 significant digits hold any amount.
-                        worksheet_write_number(sheet, row, col, double(amount->units()) / 10000.0,
+                        worksheet_write_number(sheet, row, col,
+                                               double(amount->units()) / double(Money::kUnit),
                                                numberFormat(std::clamp(decimals, 0, 4), op->font.bold()));
                     } else if (!text.isEmpty()) {
                         const QByteArray utf8 = text.toUtf8();

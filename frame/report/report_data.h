@@ -31,19 +31,13 @@ private:
     std::vector<QStringList> rows_;
 };
 
-// Reads the given columns of every row of a dataset-like object (first(), eof(), next(),
-// field(name).asString()) into a table: the adapter from the data layer's datasets to reports.
-template <typename Dataset>
-std::shared_ptr<TableSource> snapshotOf(Dataset& dataset, const QStringList& columns) {
-    auto table = std::make_shared<TableSource>(columns);
-    for (dataset.first(); !dataset.eof(); dataset.next()) {
-        QStringList values;
-        for (const QString& c : columns)
-            values << dataset.field(c).asString();
-        table->addRow(values);
-    }
-    return table;
-}
+class Dataset;
+
+// Reads the given columns of every row of an open dataset into a table: the adapter from the data
+// layer's datasets to reports. Values take the report rows' text: amounts as decimal text with a point
+// ("1234.5600"), dates as ISO text ("2018-11-05"), null as empty. The dataset's cursor does not move.
+// A column the dataset lacks throws DatabaseError.
+std::shared_ptr<TableSource> snapshotOf(const Dataset& dataset, const QStringList& columns);
 
 // The row being printed, with the rows of the masters above it: a column not found in the row's own
 // source is looked up in its master's row, and so on up.

@@ -1,5 +1,5 @@
-#include "frame/report/report_amount.h"
 #include "frame/report/report_document.h"
+#include "frame/report/report_values.h"
 
 #include <QDataStream>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 namespace {
 
 struct Total {
-    ReportAmount sum;
+    Money sum;
     qint64 count = 0;
 };
 
@@ -131,7 +131,7 @@ private:
             ++t.count;
             if (e->aggregate != Aggregate::Sum) continue;
             const QString text = row.source()->value(row.index(), e->column);
-            const auto amount = ReportAmount::parse(text);
+            const auto amount = reportAmount(text);
             if (!amount)
                 throw std::runtime_error(QString("Valor inválido na coluna %1 do relatório: \"%2\"")
                                              .arg(e->column, text)
@@ -155,7 +155,7 @@ private:
     QString rawOf(const ReportElement& e, const ReportRow& row) const {
         if (e.aggregate == Aggregate::Sum) {
             auto it = totals_.find(&e);
-            return it == totals_.end() ? QString("0") : it->second.sum.toPlain(ReportAmount::scale);
+            return it == totals_.end() ? QString("0") : it->second.sum.toSqlText();
         }
         if (e.aggregate == Aggregate::Count) {
             auto it = totals_.find(&e);

@@ -1,6 +1,6 @@
 #include "frame/report/report_layout.h"
 
-#include "frame/report/report_amount.h"
+#include "frame/report/report_values.h"
 
 QFont reportFont(const QString& family, int pixelSize, bool bold) {
     QFont f(family);

@@ -1,6 +1,6 @@
 #include "frame/routines/document_models.h"
 
-#include <QCoreApplication>
+#include "frame/app/ini_file.h"
 
 QString modelortf(int tipo) {
     const char* arquivo = nullptr;
@@ -44,5 +44,5 @@ QString modelortf(int tipo) {
     default:
         return {};
     }
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(arquivo);
+    return programFolder() + QLatin1String(arquivo);
 }

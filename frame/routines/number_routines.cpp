@@ -154,3 +154,19 @@ QString valorcomponto(const QString& valor) {
 QString valorsemmilhar(const QString& valor) {
     return semmilhar(Decimal::lido(valor));
 }
+
+QString numerocomzeros(int largura, int decimais, Money valor) {
+    return comzeros(largura, Decimal::lido(valor.toSqlText()), decimais);
+}
+
+QString valorcomzeros(int largura, Money valor) {
+    return numeros::valorcomzeros(largura, valor.cents());
+}
+
+QString valorcomponto(Money valor) {
+    return numeros::valorcomponto(valor.cents());
+}
+
+QString valorsemmilhar(Money valor) {
+    return numeros::valorsemmilhar(valor.cents());
+}

@@ -185,3 +185,8 @@ QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& p
         throw std::invalid_argument("Valor inválido para o valor por extenso: " + valor.toStdString());
     return valorextenso(prefixo, tipomoeda, preenchimento, largura, linhas, sufixo, *centavos);
 }
+
+QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& preenchimento, int largura,
+                         int linhas, const QString& sufixo, Money valor) {
+    return valorextenso(prefixo, tipomoeda, preenchimento, largura, linhas, sufixo, valor.cents());
+}

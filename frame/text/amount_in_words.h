@@ -1,4 +1,6 @@
 #pragma once
+#include "frame/data/money.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -24,6 +26,10 @@ QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& p
 // A third decimal onwards is rounded half up. Bad text throws std::invalid_argument.
 QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& preenchimento, int largura,
                          int linhas, const QString& sufixo, const QString& valor);
+
+// The same for a Money amount, rounded half up to cents.
+QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& preenchimento, int largura,
+                         int linhas, const QString& sufixo, Money valor);
 
 // Cents of a decimal text (a leading "-" allowed), rounded half up at the third decimal; empty when
 // the text is not a number.

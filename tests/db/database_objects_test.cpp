@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -162,20 +163,38 @@ TEST(NewDatabase, AuditsTheModuleLogWithItsMoment) {
     EXPECT_EQ(db.scalar("select count(*) from audmod where moddia is not null and modseq=1"), "1");
 }
 
+namespace {
+
+// A value read through a connection together with the remote protocol of that connection's own
+// attachment (empty for the embedded engine); a failed query gives its error as the value.
+struct OwnAttachment {
+    QString value;
+    QString remoteProtocol;
+};
+
+OwnAttachment ownAttachment(const ConnectionSettings& settings, const QString& column,
+                            const QString& tables) {
+    Connection con("servidor");
+    con.open(settings);
+    QSqlQuery q(con.database());
+    if (!q.exec("select " + column + ", mon$remote_protocol from " + tables +
+                " where mon$attachment_id = current_connection"))
+        return {"erro: " + q.lastError().text(), {}};
+    if (!q.next()) return {"nenhuma linha", {}};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+} // namespace
+
 TEST(FirebirdServerTest, StartsOnItsOwnPortAndAcceptsConnections) {
     if (!FirebirdServer::available()) GTEST_SKIP() << "Firebird 3 server not installed";
     FirebirdServer server;
     ASSERT_GT(server.port(), 0);
     // The server's own security database, reached through host and port with the user it created.
-    Connection con("seguranca");
-    con.open(server.settings("security3.fdb"));
-    QSqlQuery q(con.database());
-    ASSERT_TRUE(q.exec("select current_user, mon$remote_protocol from mon$attachments "
-                       "where mon$attachment_id = current_connection"));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), "SYSDBA");
-    EXPECT_FALSE(q.value(1).toString().isEmpty()); // a network attachment, not the embedded engine
-    q.finish();
+    const OwnAttachment a =
+        ownAttachment(server.settings("security3.fdb"), "current_user", "mon$attachments");
+    EXPECT_EQ(a.value, "SYSDBA");
+    EXPECT_FALSE(a.remoteProtocol.isEmpty()); // a network attachment, not the embedded engine
 }
 
 TEST(Municipalities, TheIbgeListLoadsInOneGo) {
@@ -215,9 +234,8 @@ TEST(Municipalities, TheIbgeListLoadsInOneGo) {
     EXPECT_LT(ms, 60000);
 }
 
-// Disabled: the private server starts and accepts SYSDBA, but it does not load the WIN1252 character set
-// from the Debian layout yet ("CHARACTER SET WIN1252 is not installed"), so the scripts cannot run on it.
-TEST(FirebirdServerTest, DISABLED_CreatesAndConnectsThroughHostAndPort) {
+// The scripts need the WIN1252 character set on the private server.
+TEST(FirebirdServerTest, CreatesAndConnectsThroughHostAndPort) {
     if (!FirebirdServer::available()) GTEST_SKIP() << "Firebird 3 server not installed";
     FirebirdServer server;
     EXPECT_GT(server.port(), 0);
@@ -225,15 +243,7 @@ TEST(FirebirdServerTest, DISABLED_CreatesAndConnectsThroughHostAndPort) {
     c.path = server.remotePath("x.fdb");
     c.scriptsDir = sourcePath("db/sql");
     DatabaseCreator::create(c);
-    {
-        Connection con("servidor");
-        con.open(server.settings("x.fdb"));
-        QSqlQuery q(con.database());
-        ASSERT_TRUE(q.exec("select usu_login, mon$remote_protocol from usuarios, mon$attachments "
-                           "where mon$attachment_id = current_connection"));
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0).toString(), "SUPERVISOR");
-        EXPECT_FALSE(q.value(1).toString().isEmpty()); // a network attachment, not the embedded engine
-        q.finish();
-    }
+    const OwnAttachment a = ownAttachment(server.settings("x.fdb"), "usu_login", "usuarios, mon$attachments");
+    EXPECT_EQ(a.value, "SUPERVISOR");
+    EXPECT_FALSE(a.remoteProtocol.isEmpty()); // a network attachment, not the embedded engine
 }

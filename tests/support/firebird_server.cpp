@@ -57,22 +57,38 @@ void writeText(const QString& path, const QString& text) {
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
+// Debian's engine reads the character-set list from the package's fixed intl folder, and the list
+// names the module as "$(root)/intl/fbintl": with FIREBIRD pointing at our folder, the module must be in
+// our folder's intl. A module reached through a symbolic link loads, but its character sets then stay
+// unknown ("CHARACTER SET WIN1252 is not installed"), so the module is a real copy; its list goes
+// beside it for an engine that reads the list from the root.
+void copyCharacterSets(const QDir& root) {
+    const QDir source(QDir(firebirdRoot).filePath("intl"));
+    if (!root.mkpath("intl")) throw std::runtime_error("cannot create the intl folder");
+    for (const char* file : {"libfbintl.so", "fbintl.conf"}) {
+        const QString target = root.filePath(QString("intl/") + file);
+        if (!QFile::copy(source.filePath(file), target))
+            throw std::runtime_error(("cannot copy " + source.filePath(file)).toStdString());
+    }
+}
+
 } // namespace
 
 bool FirebirdServer::available() {
     return QFileInfo(serverBinary).isExecutable() && QFileInfo(isqlBinary).isExecutable() &&
-           QFileInfo(QString(firebirdRoot) + "/plugins").isDir();
+           QFileInfo(QString(firebirdRoot) + "/plugins").isDir() &&
+           QFileInfo(QString(firebirdRoot) + "/intl/libfbintl.so").isFile();
 }
 
 FirebirdServer::FirebirdServer() {
     if (!dir_.isValid()) throw std::runtime_error("cannot create the server folder");
     if (!available()) throw std::runtime_error("the Firebird 3 server packages are not installed");
     const QDir root(dir_.path());
-    for (const char* entry :
-         {"plugins", "intl", "lib", "UDF", "firebird.msg", "plugins.conf", "fbtrace.conf"}) {
+    for (const char* entry : {"plugins", "lib", "UDF", "firebird.msg", "plugins.conf", "fbtrace.conf"}) {
         const QString target = QDir(firebirdRoot).filePath(entry);
         if (QFileInfo::exists(target)) QFile::link(target, root.filePath(entry));
     }
+    copyCharacterSets(root);
     root.mkpath("lock");
     root.mkpath("tmp");
     // The port is free when chosen but may be taken before the server binds it: try a few.

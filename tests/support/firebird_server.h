@@ -8,9 +8,10 @@
 #include <memory>
 
 // A private Firebird 3 server for one test: the Debian server binary started on a free loopback port,
-// with its own configuration, lock folder and security database (user SYSDBA, password "masterkey") in a
-// temporary folder. The system's own Firebird service is never touched. The constructor returns once the
-// server accepts connections (throws std::runtime_error otherwise); the destructor stops it.
+// with its own configuration, character-set module, lock folder and security database (user SYSDBA,
+// password "masterkey") in a temporary folder. The system's own Firebird service is never touched. The
+// constructor returns once the server accepts connections (throws std::runtime_error otherwise); the
+// destructor stops it.
 class FirebirdServer {
 public:
     FirebirdServer();

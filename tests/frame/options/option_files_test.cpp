@@ -87,8 +87,8 @@ void escrever(const QString& caminho, const QByteArray& bytes) {
 TEST(OpcoesArquivo, PathIsFolderTrimmedNameAndIni) {
     EXPECT_EQ(arquivoopcoes("  JOAO  ", "/opt/remvara/"), "/opt/remvara/JOAO.ini");
     EXPECT_EQ(arquivoopcoes("ALELO", "/opt/remvara"), "/opt/remvara/ALELO.ini");
-    EXPECT_TRUE(pastaprograma().endsWith('/'));
-    EXPECT_EQ(arquivoopcoes("X"), pastaprograma() + "X.ini");
+    EXPECT_TRUE(programFolder().endsWith('/'));
+    EXPECT_EQ(arquivoopcoes("X"), programFolder() + "X.ini");
 }
 
 TEST(OpcoesArquivo, OnlyOptionControlsInComponentOrder) {

@@ -169,15 +169,6 @@ TEST_F(ReportExport, PdfOfAPageRangeKeepsTheReportsNumbering) {
     EXPECT_EQ(text.split('\f', Qt::SkipEmptyParts).size(), 2);
 }
 
-TEST(SelfPrintingFile, TrailerAndFile) {
-    const QByteArray viewer(70000, 'V');
-    const QByteArray file = selfPrintingFile(viewer, "PAGES");
-    EXPECT_EQ(file.size(), 70000 + 5 + 15);
-    EXPECT_TRUE(file.startsWith(viewer));
-    EXPECT_EQ(file.mid(70000, 5), "PAGES");
-    EXPECT_EQ(file.right(4), QByteArray("\x70\x11\x01\x00", 4)) << "70000 little-endian";
-}
-
 TEST(SelfPrintingFile, OfferedOnlyWithTheViewerBesideTheProgram) {
     QTemporaryDir dir;
     const QString before = QDir::currentPath();

@@ -1,5 +1,5 @@
-#include "frame/report/report_amount.h"
 #include "frame/report/report_document.h"
+#include "frame/report/report_values.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ QStringList textsOf(const ReportDocument& d, BandKind band) {
     return out;
 }
 
-TEST(ReportAmount, ParsesDecimalTextExactly) {
+TEST(ReportValues, ParsesDecimalTextExactly) {
     struct Case {
         QString text;
         std::optional<qint64> units;
@@ -30,20 +30,20 @@ TEST(ReportAmount, ParsesDecimalTextExactly) {
         {"0.00005", 1},          {"-0.00005", -1}, {"12a", std::nullopt}, {"1.2.3", std::nullopt},
         {"-", std::nullopt},     {".5", 5000}};
     for (const Case& c : cases) {
-        const auto a = ReportAmount::parse(c.text);
+        const auto a = reportAmount(c.text);
         ASSERT_EQ(a.has_value(), c.units.has_value()) << c.text.toStdString();
         if (a) {
             EXPECT_EQ(a->units(), *c.units) << c.text.toStdString();
         }
     }
     // Ten thousand times 0.1 is 1000 exactly, as a binary fraction sum would not be.
-    ReportAmount sum;
+    Money sum;
     for (int i = 0; i < 10000; ++i)
-        sum += *ReportAmount::parse("0.1000");
-    EXPECT_EQ(sum.toPlain(4), "1000.0000");
+        sum += *reportAmount("0.1000");
+    EXPECT_EQ(sum.toSqlText(), "1000.0000");
 }
 
-TEST(ReportAmount, DisplayFormats) {
+TEST(ReportValues, DisplayFormats) {
     struct Case {
         QString value, format, shown;
     };

@@ -1,4 +1,4 @@
-#include "frame/routines/field_colors.h"
+#include "frame/fields/field_colors.h"
 #include "frame/routines/keyboard_navigation.h"
 
 #include <QApplication>

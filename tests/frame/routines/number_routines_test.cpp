@@ -15,7 +15,8 @@ concept escritoemtexto = requires(T v) {
     valorcomponto(v);
     valorsemmilhar(v);
 };
-static_assert(escritoemtexto<int> && escritoemtexto<qint64> && escritoemtexto<QString>);
+static_assert(escritoemtexto<int> && escritoemtexto<qint64> && escritoemtexto<QString> &&
+              escritoemtexto<Money>);
 static_assert(!escritoemtexto<double> && !escritoemtexto<float>);
 
 TEST(NumberRoutines, NumerocomzerosWholeNumbers) {
@@ -111,6 +112,35 @@ TEST(NumberRoutines, Valorsemmilhar) {
     EXPECT_EQ(valorsemmilhar(123456), "1234.56");
     EXPECT_EQ(valorsemmilhar(50), "0.50");
     EXPECT_EQ(valorsemmilhar(-100), "-1.00");
+}
+
+// Money amounts round half away from zero to cents, as the same amount written as text does.
+TEST(NumberRoutines, MoneyAmountsRoundHalfUpToCents) {
+    struct {
+        const char* valor;
+        const char* comzeros;
+        const char* componto;
+        const char* semmilhar;
+        const char* trescasas; // numerocomzeros(10, 3, ...)
+    } casos[] = {
+        {"1234,56", "000000000123456", "1234.56", "1234.56", "001234.560"},
+        {"0,005", "000000000000001", ".01", "0.01", "000000.005"},
+        {"0,0049", "000000000000000", ".00", "0.00", "000000.005"},
+        {"12,3449", "000000000001234", "12.34", "12.34", "000012.345"},
+        {"-0,005", "000000000000001", "-.01", "-0.01", "0000-0.005"},
+        {"-1234,5", "000000000123450", "-1234.50", "-1234.50", "0-1234.500"},
+        {"0", "000000000000000", ".00", "0.00", "000000.000"},
+        {"99999999999,9999", "010000000000000", "100000000000.00", "100000000000.00", "100000000000.000"},
+    };
+    for (const auto& c : casos) {
+        const Money valor = *Money::parse(QString::fromUtf8(c.valor));
+        EXPECT_EQ(valorcomzeros(15, valor), c.comzeros) << c.valor;
+        EXPECT_EQ(valorcomponto(valor), c.componto) << c.valor;
+        EXPECT_EQ(valorsemmilhar(valor), c.semmilhar) << c.valor;
+        EXPECT_EQ(numerocomzeros(10, 3, valor), c.trescasas) << c.valor;
+        EXPECT_EQ(valorcomzeros(15, valor), valorcomzeros(15, valor.toSqlText())) << c.valor;
+    }
+    EXPECT_EQ(numerocomzeros(5, 0, *Money::parse(u"7,5")), "00008");
 }
 
 } // namespace

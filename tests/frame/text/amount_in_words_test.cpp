@@ -130,6 +130,24 @@ TEST(ValorPorExtensoLimites, RefusesWhatItCannotWrite) {
                  std::invalid_argument);
 }
 
+TEST(ValorPorExtensoMoney, AmountsRoundHalfUpToCents) {
+    struct {
+        const char* valor;
+        qint64 centavos;
+    } casos[] = {{"1234,565", 123457},
+                 {"1234,5649", 123456},
+                 {"0,105", 11},
+                 {"0,0049", 0},
+                 {"999999999,99", maiorvalorextenso}};
+    for (const auto& c : casos)
+        EXPECT_EQ(valorextenso("", 3, "*", 60, 2, "", *Money::parse(QString::fromUtf8(c.valor))),
+                  valorextenso("", 3, "*", 60, 2, "", c.centavos))
+            << c.valor;
+    EXPECT_EQ(valorextenso("", 3, "", 300, 1, "", *Money::parse(u"0,1")).value(0), "DEZ CENTAVOS");
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", *Money::parse(u"-0,01")), std::out_of_range);
+    EXPECT_THROW(valorextenso("", 3, " ", 100, 1, "", *Money::parse(u"999999999,995")), std::out_of_range);
+}
+
 TEST(ValorPorExtensoTexto, DecimalTextIsExact) {
     struct {
         const char* texto;

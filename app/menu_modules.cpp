@@ -1,7 +1,27 @@
 #include "app/menu_modules.h"
 
+#include "frame/app/main_data_module.h"
+#include "frame/app/main_window.h"
+#include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/app/current_values.h"
+#include "frame/tools/audit_viewer.h"
+#include "frame/tools/menu_options.h"
+#include "frame/tools/worker_search.h"
+#include "registries/employers/establishments_report.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
+
+    // IMPRESSÃO
+    registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });
+
+    // FERRAMENTAS
+    registrarModulo("controleauditoria", [] { abrirmodulo(fauditar, fprincip); });
+    registrarModulo("pesquisarfuncionarios", [] { if (verificaracesso()) abrirmodulo(fpesqfun, fprincip); });
+    registrarModulo("coresemenudeacesso", [] {
+        abrirmodulo(fmenucor, fprincip);
+        if (fprincip) aplicarmodelomenu(fprincip->MainMenu, fprincip->treemenu, lermodelomenu(atual().usuarioatual));
+    });
+    registrarModulo("sobreoprograma", [] { abrirmodulo(aboutbox, fprincip); });
 }

@@ -1,0 +1,172 @@
+-- The database's own trail of data changes (table auditoria): one trigger per registry table records
+-- who changed which column of which row, from what to what. The triggers are written from the tables'
+-- columns as they stand when this script runs; a later script that adds columns to an audited table
+-- ends with "EXECUTE PROCEDURE sp_recriarauditoria;" so that the new columns are audited too.
+
+CREATE EXCEPTION ex_identificador_invalido 'Nome de tabela ou coluna inválido';
+
+SET TERM ^ ;
+
+-- Adds a column to a table unless it is there already, so that scripts written apart from each other
+-- may ask for the same column. Only plain names are accepted, since they are pasted into DDL.
+CREATE OR ALTER PROCEDURE sp_adicionarcoluna (tabela VARCHAR(31), coluna VARCHAR(31), tipo VARCHAR(60))
+AS
+BEGIN
+  tabela = UPPER(TRIM(tabela));
+  coluna = UPPER(TRIM(coluna));
+  IF (tabela IS NULL OR tabela NOT SIMILAR TO '[A-Z][A-Z0-9_]*' OR
+      coluna IS NULL OR coluna NOT SIMILAR TO '[A-Z][A-Z0-9_]*' OR
+      tipo IS NULL OR UPPER(tipo) NOT SIMILAR TO '[A-Z][A-Z0-9_ (),'']*') THEN
+    EXCEPTION ex_identificador_invalido;
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields
+                  WHERE rdb$relation_name = :tabela AND rdb$field_name = :coluna)) THEN
+    EXECUTE STATEMENT 'ALTER TABLE ' || tabela || ' ADD ' || coluna || ' ' || tipo;
+END^
+
+SET TERM ; ^
+
+-- Columns of the establishment's registration and calculation data that the establishments report lists.
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPEND', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNUM', 'VARCHAR(6)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPBAI', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCEP', 'VARCHAR(8)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPINS', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDDD', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPFON', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPEMA', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPBRE', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCAM', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCER', 'VARCHAR(8)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCEB', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCRE', 'VARCHAR(22)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCNF', 'VARCHAR(7)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCAT', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCTB', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCFP', 'VARCHAR(3)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCPG', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCTE', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCFG', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPRCP', 'VARCHAR(14)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDRA', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPERE', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPFRA', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNAT', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPRAS', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNRE', 'INTEGER');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPALM', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPUFR', 'VARCHAR(2)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPAT', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPADQ', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPTE', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPEA', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPFP', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPIF', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPFAP', 'NUMERIC(18,4)');
+
+SET TERM ^ ;
+
+-- One line of the trail: operacao 1 insert, 2 update, 3 delete. The user is the login that
+-- set_contexto keeps for the connection, or the database user when the program has not set it.
+CREATE OR ALTER PROCEDURE sp_gravarauditoria (objeto VARCHAR(31), chave1 VARCHAR(30), chave2 VARCHAR(30),
+                                              campo VARCHAR(31), operacao SMALLINT,
+                                              antigo VARCHAR(200), novo VARCHAR(200))
+AS
+DECLARE usuario VARCHAR(20);
+BEGIN
+  -- An empty text says nothing about an inserted or deleted row.
+  IF ((operacao = 1 AND novo = '') OR (operacao = 3 AND antigo = '')) THEN EXIT;
+  usuario = LEFT(COALESCE(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'USUARIO')), ''), CURRENT_USER), 20);
+  INSERT INTO auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, antigo, novo)
+  VALUES (GEN_ID(GEN_AUDITORIA_ID, 1), CURRENT_DATE, CURRENT_TIME, :usuario, :objeto, :chave1, :chave2,
+          :campo,
+          CASE :operacao WHEN 1 THEN 'INCLUSÃO' WHEN 2 THEN 'ALTERAÇÃO' ELSE 'EXCLUSÃO' END,
+          :antigo, :novo);
+END^
+
+-- Writes the audit trigger of a table: after an insert, an update or a delete, one line for each column
+-- whose value changed (on insert, each column with a value; on delete, each column that had one). The
+-- first two columns of the primary key go into chave1 and chave2. Binary columns are left out; texts
+-- longer than the trail's columns are cut.
+CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31))
+AS
+DECLARE corpo VARCHAR(32000) = '';
+DECLARE coluna VARCHAR(31);
+DECLARE tipo SMALLINT;
+DECLARE tamanho INTEGER;
+DECLARE posicao INTEGER;
+DECLARE chave1 VARCHAR(80) = 'NULL';
+DECLARE chave2 VARCHAR(80) = 'NULL';
+DECLARE valorantigo VARCHAR(80);
+DECLARE valornovo VARCHAR(80);
+DECLARE lf CHAR(1);
+BEGIN
+  lf = ASCII_CHAR(10);
+  tabela = UPPER(TRIM(tabela));
+  IF (tabela IS NULL OR tabela NOT SIMILAR TO '[A-Z][A-Z0-9_]*') THEN
+    EXCEPTION ex_identificador_invalido;
+
+  FOR SELECT TRIM(s.rdb$field_name), s.rdb$field_position
+      FROM rdb$relation_constraints c
+      JOIN rdb$index_segments s ON s.rdb$index_name = c.rdb$index_name
+      WHERE c.rdb$relation_name = :tabela AND c.rdb$constraint_type = 'PRIMARY KEY'
+      ORDER BY s.rdb$field_position
+      INTO :coluna, :posicao
+  DO
+  BEGIN
+    IF (posicao = 0) THEN chave1 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
+    ELSE IF (posicao = 1) THEN chave2 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
+  END
+
+  FOR SELECT TRIM(r.rdb$field_name), f.rdb$field_type, f.rdb$character_length
+      FROM rdb$relation_fields r
+      JOIN rdb$fields f ON f.rdb$field_name = r.rdb$field_source
+      WHERE r.rdb$relation_name = :tabela AND f.rdb$computed_blr IS NULL AND f.rdb$field_type <> 261
+      ORDER BY r.rdb$field_position
+      INTO :coluna, :tipo, :tamanho
+  DO
+  BEGIN
+    valorantigo = 'OLD."' || coluna || '"';
+    valornovo = 'NEW."' || coluna || '"';
+    IF (tipo IN (14, 37) AND tamanho > 200) THEN
+    BEGIN
+      valorantigo = 'LEFT(' || valorantigo || ', 200)';
+      valornovo = 'LEFT(' || valornovo || ', 200)';
+    END
+    corpo = corpo || '  IF (OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '") THEN ' ||
+            'EXECUTE PROCEDURE sp_gravarauditoria(''' || tabela || ''', :k1, :k2, ''' || coluna || ''', :op, ' ||
+            valorantigo || ', ' || valornovo || ');' || lf;
+  END
+
+  EXECUTE STATEMENT
+    'CREATE OR ALTER TRIGGER "' || LEFT('AUD_' || tabela, 31) || '" FOR "' || tabela || '" ' ||
+    'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS' || lf ||
+    'DECLARE op SMALLINT;' || lf ||
+    'DECLARE k1 VARCHAR(30);' || lf ||
+    'DECLARE k2 VARCHAR(30);' || lf ||
+    'BEGIN' || lf ||
+    '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
+    '  k1 = ' || chave1 || ';' || lf ||
+    '  k2 = ' || chave2 || ';' || lf ||
+    corpo ||
+    'END';
+END^
+
+-- The registry tables whose changes are audited: employers, establishments, cost centres, pay items,
+-- workers and their sub-registers, the legal tables and the auxiliary registries. Monthly snapshots,
+-- calculation results, entries, the municipalities list, users and the trails themselves are not.
+CREATE OR ALTER PROCEDURE sp_recriarauditoria
+AS
+DECLARE tabela VARCHAR(31);
+BEGIN
+  FOR SELECT TRIM(rdb$relation_name) FROM rdb$relations
+      WHERE rdb$relation_name IN ('EMPREG', 'EMP', 'CC0', 'PCC', 'PRO', 'FUN', 'FAF', 'FER', 'FERGOZO', 'CDP',
+                                  'DPA', 'INS', 'IRF', 'IRP', 'DRF', 'IME', 'BAN', 'SIN', 'TUR', 'TME', 'ANU',
+                                  'BIE', 'TRI', 'QUI', 'SCM', 'VTR', 'NFT', 'CCO', 'OPP')
+      INTO :tabela
+  DO
+    EXECUTE PROCEDURE sp_criarauditoria(:tabela);
+END^
+
+SET TERM ; ^
+
+EXECUTE PROCEDURE sp_recriarauditoria;

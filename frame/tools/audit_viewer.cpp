@@ -1,0 +1,260 @@
+#include "frame/tools/audit_viewer.h"
+
+#include "frame/app/colors.h"
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateTime>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+Tfauditar* fauditar = nullptr;
+
+void montarconsultaalteracoes(Dataset& auditoria, const QDate& inicio, const QDate& final,
+                              const QString& texto) {
+    static const char* meses[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                  "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+    auditoria.close();
+    auditoria.clearParams();
+    auditoria.sql().clear();
+    auditoria.sql().add("select a.*, ");
+    for (int m = 1; m <= 12; ++m)
+        auditoria.sql().add(QString("%1 vkt_month (a.dia)=%2 then '%3/'||cast (vkt_year (dia) as varchar (4)) ")
+                                .arg(m == 1 ? "case when" : "when")
+                                .arg(m)
+                                .arg(meses[m - 1]));
+    auditoria.sql().add("end as meseano ");
+    auditoria.sql().add("from auditoria a ");
+    auditoria.sql().add("where dia>=:ini and dia<=:fin and usuario<>'SUPERVISOR'");
+    if (!texto.isEmpty()) auditoria.sql().add("and (antigo containing :txt or novo containing :txt) ");
+    auditoria.sql().add("order by dia, hora ");
+    auditoria.setParam("ini", inicio);
+    auditoria.setParam("fin", final);
+    if (!texto.isEmpty()) auditoria.setParam("txt", texto);
+}
+
+void montarconsultamodulos(Dataset& auditoria, const QDate& inicio, const QDate& final) {
+    auditoria.close();
+    auditoria.clearParams();
+    auditoria.sql().clear();
+    auditoria.sql().add("select a.*, u.usu_login as usuario ");
+    auditoria.sql().add("from audmod a ");
+    auditoria.sql().add("left join usuarios u on (u.usu_id=a.modusu) ");
+    auditoria.sql().add("where a.moddia>=:ini and a.moddia<=:fin and a.modusu>1 ");
+    auditoria.sql().add("order by moddia ");
+    auditoria.setParam("ini", QVariant(QDateTime(inicio, QTime(0, 0))));
+    auditoria.setParam("fin", QVariant(QDateTime(final, QTime(23, 59, 0))));
+}
+
+QStringList ordemdacoluna(int pagina, int coluna) {
+    static const QStringList pagina1[] = {
+        {"usuario", "dia", "hora"}, {"dia", "hora"},           {"hora", "dia"},
+        {"objeto", "dia", "hora"},  {"chave1", "dia", "hora"}, {"chave2", "dia", "hora"},
+        {"campo", "dia", "hora"},   {"acao", "dia", "hora"},   {"antigo", "dia", "hora"},
+        {"novo", "dia", "hora"}};
+    static const QStringList pagina2[] = {{"usuario", "moddia"}, {"moddia", "usuario"}, {"moddsc", "moddia"}};
+    if (pagina == 1 && coluna >= 0 && coluna < 10) return pagina1[coluna];
+    if (pagina == 2 && coluna >= 0 && coluna < 3) return pagina2[coluna];
+    return {};
+}
+
+void ordenarpor(Dataset& consulta, const QStringList& colunas) {
+    if (!consulta.isOpen() || consulta.isEmpty()) return;
+    // The sort is stable: ordering by the last key first leaves the leading key in charge.
+    for (auto c = colunas.crbegin(); c != colunas.crend(); ++c) {
+        const int indice = consulta.columnIndex(*c);
+        if (indice >= 0) consulta.sortBy(indice);
+    }
+}
+
+namespace {
+
+QDateEdit* campoData(QWidget* pai, const QString& nome) {
+    auto* d = new QDateEdit(pai);
+    d->setObjectName(nome);
+    d->setDisplayFormat("dd/MM/yyyy");
+    d->setCalendarPopup(true);
+    d->calendarWidget()->setWindowTitle("Selecione a Data");
+    return d;
+}
+
+// The grid's title clicks order as the form says, not by the grid's own single-column toggle.
+void tomarcliquenotitulo(DataGrid* grid) {
+    QObject::disconnect(grid->horizontalHeader(), SIGNAL(sectionClicked(int)), grid, nullptr);
+}
+
+} // namespace
+
+Tfauditar::Tfauditar(QWidget* parent) : QDialog(parent), auditoria(dm->zco), q1(dm->zco) {
+    setObjectName("fauditar");
+    setWindowTitle("  AUDITORIA");
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
+    setPalette(p);
+    resize(1000, 600);
+
+    paginas = new QTabWidget(this);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(paginas);
+
+    auto* pagina1 = new QWidget;
+    auto* l1 = new QGridLayout(pagina1);
+    inicio = campoData(pagina1, "inicio");
+    final = campoData(pagina1, "final");
+    texto = new TCampos(pagina1);
+    texto->setObjectName("texto");
+    l1->addWidget(new QLabel("Período"), 0, 0);
+    l1->addWidget(inicio, 1, 0);
+    l1->addWidget(final, 1, 1);
+    l1->addWidget(new QLabel("Texto"), 0, 2);
+    l1->addWidget(texto, 1, 2);
+    Grid1 = new DataGrid(pagina1);
+    Grid1->setObjectName("Grid1");
+    Grid1->setColumns({{"USUARIO", "Usuário", 90},
+                       {"DIA", "Data", 80},
+                       {"HORA", "Hora", 70},
+                       {"OBJETO", "Tabela", 70},
+                       {"CHAVE1", "Cód 1", 60},
+                       {"CHAVE2", "Cód 2", 60},
+                       {"CAMPO", "Campo", 80},
+                       {"ACAO", "Ação", 80},
+                       {"ANTIGO", "De", 180},
+                       {"NOVO", "Para", 180}});
+    Grid1->setDataset(&auditoria);
+    l1->addWidget(Grid1, 2, 0, 1, 4);
+    l1->setColumnStretch(3, 1);
+    paginas->addTab(pagina1, "     Atualização de Dados      ");
+
+    auto* pagina2 = new QWidget;
+    auto* l2 = new QGridLayout(pagina2);
+    inicio2 = campoData(pagina2, "inicio2");
+    final2 = campoData(pagina2, "final2");
+    l2->addWidget(new QLabel("Período"), 0, 0);
+    l2->addWidget(inicio2, 1, 0);
+    l2->addWidget(final2, 1, 1);
+    Grid2 = new DataGrid(pagina2);
+    Grid2->setObjectName("Grid2");
+    Grid2->setColumns({{"USUARIO", "Usuário", 120}, {"MODDIA", "Data", 150}, {"MODDSC", "Módulo Acessado", 500}});
+    Grid2->setDataset(&auditoria);
+    l2->addWidget(Grid2, 2, 0, 1, 3);
+    l2->setColumnStretch(2, 1);
+    paginas->addTab(pagina2, "     Acesso aos Módulos     ");
+
+    for (DataGrid* g : {Grid1, Grid2}) {
+        tomarcliquenotitulo(g);
+        g->installEventFilter(this);
+    }
+    connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { tituloClicado(1, coluna); });
+    connect(Grid2->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { tituloClicado(2, coluna); });
+
+    instalarnavegacao(this);
+    // Installed after the navigation, so Esc is seen here first.
+    qApp->installEventFilter(this);
+}
+
+Tfauditar::~Tfauditar() {
+    qApp->removeEventFilter(this);
+    auditoria.close();
+    fauditar = nullptr;
+}
+
+void Tfauditar::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!mostrado_) {
+        mostrado_ = true;
+        FormShow();
+    }
+}
+
+void Tfauditar::FormShow() {
+    paginas->setCurrentIndex(0);
+    const QDate competencia = atual().competenciaatual;
+    inicio->setDate(competencia);
+    inicio2->setDate(competencia);
+    final->setDate(ultimodiadomes(competencia));
+    final2->setDate(ultimodiadomes(competencia));
+    q1.setSql("select min (dia) as primeirodia from auditoria ");
+    q1.open();
+    if (!q1.isEmpty() && !q1.field("primeirodia").isNull()) {
+        inicio->setDate(q1.field("primeirodia").asDate());
+        inicio2->setDate(q1.field("primeirodia").asDate());
+    }
+    q1.close();
+    final->setDate(QDate::currentDate());
+    inicio->setFocus();
+}
+
+void Tfauditar::Grid1Enter() {
+    montarconsultaalteracoes(auditoria, inicio->date(), final->date(), texto->text());
+    auditoria.open();
+}
+
+void Tfauditar::Grid2Enter() {
+    montarconsultamodulos(auditoria, inicio2->date(), final2->date());
+    auditoria.open();
+}
+
+void Tfauditar::GridExit() { auditoria.close(); }
+
+void Tfauditar::tituloClicado(int pagina, int coluna) { ordenarpor(auditoria, ordemdacoluna(pagina, coluna)); }
+
+bool Tfauditar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid1 || watched == Grid2) {
+        if (event->type() == QEvent::FocusIn) {
+            try {
+                watched == Grid1 ? Grid1Enter() : Grid2Enter();
+            } catch (const DatabaseError& e) {
+                dm->zco.rollback();
+                mostrarerro(e.message(), "uauditar", this);
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            GridExit();
+        }
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+        watched == (QApplication::focusWidget() ? QApplication::focusWidget() : this)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tfauditar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    QWidget* foco = QApplication::focusWidget();
+    if (paginas->currentIndex() == 0) {
+        if (foco == inicio || (foco && inicio->isAncestorOf(foco)))
+            reject();
+        else if (foco == Grid1)
+            inicio->setFocus();
+        else
+            Grid1->setFocus();
+    } else {
+        if (foco == inicio2 || (foco && inicio2->isAncestorOf(foco))) {
+            paginas->setCurrentIndex(0);
+            inicio->setFocus();
+        } else if (foco == Grid2) {
+            inicio2->setFocus();
+        } else {
+            Grid2->setFocus();
+        }
+    }
+    event->accept();
+}

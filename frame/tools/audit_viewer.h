@@ -1,0 +1,64 @@
+#pragma once
+#include "frame/data/data_grid.h"
+#include "frame/data/dataset.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QDateEdit;
+class QTabWidget;
+class TCampos;
+
+// The statements of the audit viewer, built on its query.
+
+// Page 1: the data changes of the period, without the supervisor's own, optionally only those whose old
+// or new value contains the text.
+void montarconsultaalteracoes(Dataset& auditoria, const QDate& inicio, const QDate& final,
+                              const QString& texto);
+// Page 2: the module lines of users above the built-in ones, from 00:00 of the first day to 23:59:00
+// of the last.
+void montarconsultamodulos(Dataset& auditoria, const QDate& inicio, const QDate& final);
+// The columns a click on a title of page 1 or 2 orders by ("usuario, dia, hora"); empty for none.
+QStringList ordemdacoluna(int pagina, int coluna);
+// Orders the open query's rows in memory by the columns, the first one leading.
+void ordenarpor(Dataset& consulta, const QStringList& colunas);
+
+// "  AUDITORIA": reads the database's data-change trail and the program's module log.
+class Tfauditar : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfauditar(QWidget* parent = nullptr);
+    ~Tfauditar() override;
+
+    QTabWidget* paginas = nullptr;
+    QDateEdit* inicio = nullptr;
+    QDateEdit* final = nullptr;
+    TCampos* texto = nullptr;
+    DataGrid* Grid1 = nullptr;
+    QDateEdit* inicio2 = nullptr;
+    QDateEdit* final2 = nullptr;
+    DataGrid* Grid2 = nullptr;
+
+    Dataset auditoria;
+    Dataset q1;
+
+    // What the grids do on entering and leaving them (the query is open only while a grid has the focus).
+    void Grid1Enter();
+    void Grid2Enter();
+    void GridExit();
+    // A click on a title of the grid of a page.
+    void tituloClicado(int pagina, int coluna);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    bool mostrado_ = false;
+};
+
+extern Tfauditar* fauditar;

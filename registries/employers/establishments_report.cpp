@@ -1,0 +1,352 @@
+#include "registries/employers/establishments_report.h"
+
+#include "frame/app/colors.h"
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+
+Tfrelgem* frelgem = nullptr;
+
+const QList<CampoDeEmpresa>& camposdeempresa() {
+    static const QList<CampoDeEmpresa> campos = {
+        {"empnom", "Nome da Empresa"},
+        {"empend", "Endereço"},
+        {"empnum", "Nº"},
+        {"empbai", "Bairro (Empresa)"},
+        {"empcid", "Cidade"},
+        {"empnuf", "Uf"},
+        {"empcep", "Cep"},
+        {"empcgm", "Cnpj / Cei / Cpf"},
+        {"empins", "Insc. Estadual"},
+        {"empddd", "Ddd"},
+        {"empfon", "Fone"},
+        {"empema", "E-mail"},
+        {"empbre", "Bairro Responsável"},
+        {"empcam", "Café da Manhã"},
+        {"empcer", "Cep do Responsável"},
+        {"empceb", "Cesta Básica"},
+        {"empcre", "Cidade do Responsável"},
+        {"empcnf", "Cnae Fiscal"},
+        {"empcat", "Cód. Ac. Trab."},
+        {"empcfp", "Cód. Fpas"},
+        {"empcpg", "Cód. Gps"},
+        {"empcte", "Cód. 3ºs"},
+        {"empcfg", "Conta Fgts"},
+        {"emprcp", "Cpf Responsável"},
+        {"empdra", "Ddd Resp."},
+        {"empdpc", "Dias P/Cálculo"},
+        {"empere", "Endereço do Responsável"},
+        {"empfra", "Fone Responsável"},
+        {"empnat", "Nat. Jur."},
+        {"empras", "Nome Responsável"},
+        {"empnre", "Nº Resp."},
+        {"empalm", "Refeições"},
+        {"empufr", "Uf Resp."},
+        {"emppat", "%Ac Trab"},
+        {"empadq", "%Ad Quinz"},
+        {"emppte", "%Terceiros"},
+        {"emppea", "%Empr/Aut"},
+        {"emppfp", "%Fpas"},
+        {"emppif", "%Is. Fil."},
+        {"empfap", "%Fap"},
+    };
+    return campos;
+}
+
+QString formatodocampo(const QString& campo) {
+    static const QStringList taxas = {"EMPPAT", "EMPADQ", "EMPPTE", "EMPPEA", "EMPPFP", "EMPPIF"};
+    const QString c = campo.toUpper();
+    if (taxas.contains(c)) return ",0.00";
+    if (c == "EMPFAP") return ",0.0000";
+    return {};
+}
+
+bool alinhadoadireita(const QString& titulo) {
+    static const QStringList titulos = {"%Ac Trab", "%Ad Quinz", "%Terceiros", "%Empr/Aut",
+                                        "%Fpas",    "%Is. Fil.", "%Fap"};
+    return titulos.contains(titulo);
+}
+
+void alternarcampo(QList<GridColumn>& colunas, const QString& campo, const QString& titulo) {
+    for (int i = 1; i < colunas.size(); ++i)
+        if (colunas[i].field.toUpper() == campo.toUpper()) {
+            colunas.removeAt(i);
+            return;
+        }
+    colunas.append({campo, titulo, 0});
+}
+
+bool removercoluna(QList<GridColumn>& colunas, int indice) {
+    if (indice < 1 || indice >= colunas.size()) return false;
+    colunas.removeAt(indice);
+    return true;
+}
+
+void abrirempresas(Dataset& empresas) {
+    empresas.close();
+    empresas.sql().clear();
+    empresas.sql().add("select empreg, empcod, empnom, empbai, empbre, empcam, empcep, empcer, empceb, empcid, empcre, ");
+    empresas.sql().add("empcnf, empcgm, empcat, empctb, empcfp, empcpg, empcte, empcfg, emprcp, empddd, empdra, empdpc, ");
+    empresas.sql().add("empend, empere, empema, empfon, empfra, empins, empnat, empras, empnum, empnre, empalm, empnuf, ");
+    empresas.sql().add("empufr, emppat, empadq, emppte, emppea, emppfp, emppif, empfap, empcgc, emptip, empeco ");
+    empresas.sql().add("from EMP where empreg>0 order by empnom");
+    empresas.open();
+    for (const char* c : {"emppat", "empadq", "emppte", "emppea", "emppfp", "emppif", "empfap"})
+        empresas.setDisplayFormat(c, formatodocampo(c));
+}
+
+namespace {
+
+constexpr int larguraPadrao = 100;
+
+// The rows of the dataset as the report reads them: amounts as plain decimal text.
+std::shared_ptr<TableSource> linhasdorelatorio(Dataset& dados, const QStringList& colunas) {
+    auto tabela = std::make_shared<TableSource>(colunas);
+    if (!dados.isOpen()) return tabela;
+    const int atual = dados.row();
+    for (dados.first(); !dados.eof(); dados.next()) {
+        QStringList valores;
+        for (const QString& c : colunas) {
+            if (!dados.hasField(c)) {
+                valores << QString();
+                continue;
+            }
+            const Field f = dados.field(c);
+            const QVariant v = f.value();
+            valores << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSqlText() : f.asString());
+        }
+        tabela->addRow(valores);
+    }
+    if (atual >= 0) dados.setRow(atual);
+    return tabela;
+}
+
+QString mesextensode(const QDate& competencia) {
+    if (!competencia.isValid()) return {};
+    return nomedomes(competencia).trimmed() + "/" + QString::number(competencia.year());
+}
+
+} // namespace
+
+Tfrpademp::Tfrpademp() : Tffortes(nullptr) {}
+
+void Tfrpademp::montarcolunas(const QList<GridColumn>& colunas, const QList<int>& larguras, Dataset& dados) {
+    columnHeader.elements.clear();
+    data.detail.elements.clear();
+    columnHeader.height = 20;
+    data.detail.height = 17;
+    const QFont tahoma = reportFont("Tahoma", 11);
+    QStringList lidas = {"EMPNOM", "EMPECO", "EMPCGM", "EMPTIP"};
+    qreal x = 0;
+    for (int i = 1; i < colunas.size(); ++i) {
+        const GridColumn& c = colunas[i];
+        const int largura = i < larguras.size() && larguras[i] > 0 ? larguras[i] : larguraPadrao;
+        columnHeader.label(QRectF(x, 4, largura + 15, 15), c.caption).withFont(tahoma);
+        const Qt::Alignment alinhamento =
+            (alinhadoadireita(c.caption) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        data.detail.field(QRectF(x, 2, largura + 5, 15), c.field, formatodocampo(c.field))
+            .withFont(tahoma)
+            .aligned(alinhamento);
+        if (!lidas.contains(c.field.toUpper())) lidas << c.field.toUpper();
+        x += largura + 15;
+    }
+    setSource(linhasdorelatorio(dados, lidas));
+}
+
+void Tfrpademp::PrintDBGrid(DataGrid* grid, const QString& titulo) {
+    RLLabel1 = titulo;
+    nomedorelatorio = titulo;
+    mesextenso = mesextensode(atual().competenciaatual);
+    const QList<GridColumn> colunas = grid->datasetModel()->columns();
+    QList<int> larguras;
+    for (int i = 0; i < colunas.size(); ++i)
+        larguras << grid->columnWidth(i);
+    montarcolunas(colunas, larguras, *grid->dataset());
+    previewReport(*this, grid->window());
+}
+
+void Tfrpademp::beforePrint() {
+    page.landscape = tipoimpressao == 1;
+    const qreal w = page.contentWidth();
+    const QFont tahoma11 = reportFont("Tahoma", 11);
+    const QFont tahoma13 = reportFont("Tahoma", 13);
+    // The header shows the establishment of the row that opens the page.
+    pageHeader.elements.clear();
+    pageHeader.height = 49;
+    pageHeader.field(QRectF(0, 2, 200, 20), "EMPECO").withFont(tahoma11);
+    pageHeader.field(QRectF(200, 2, w - 400, 20), "EMPNOM")
+        .withFont(reportFont("Tahoma", 16))
+        .aligned(Qt::AlignCenter);
+    pageHeader
+        .computed(QRectF(w - 200, 2, 200, 20),
+                  [](const ReportRow& r) {
+                      const QString tipo = r.value("EMPTIP");
+                      return inscricaoCabecalho(tipo.isEmpty() ? -1 : tipo.toInt(), r.value("EMPCGM").trimmed());
+                  })
+        .withFont(tahoma11)
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
+    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; }).withFont(tahoma13);
+    pageHeader.computed(QRectF(200, 25, w - 400, 20), [this](const ReportRow&) { return RLLabel1; })
+        .withFont(tahoma13)
+        .aligned(Qt::AlignCenter);
+    pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
+    pageHeader.systemInfo(QRectF(w - 48, 25, 48, 20), SystemInfoKind::LastPageNumber, "/  ");
+    pageHeader.line(QLineF(0, 48, w, 48));
+}
+
+Tfrelgem::Tfrelgem(QWidget* parent) : QDialog(parent), empresas(dm->zco) {
+    setObjectName("frelgem");
+    setWindowTitle("   CADASTRO DE EMPRESAS POR CAMPOS SELECIONADOS");
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
+    setPalette(p);
+    resize(1000, 600);
+
+    auto* l = new QGridLayout(this);
+    RxDBGrid1 = new QTableWidget(int(camposdeempresa().size()), 1, this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setHorizontalHeaderLabels({"Dados  (Duplo Clique Marca/Desmarca)"});
+    RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RxDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    RxDBGrid1->verticalHeader()->hide();
+    RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < camposdeempresa().size(); ++i)
+        RxDBGrid1->setItem(i, 0, new QTableWidgetItem(camposdeempresa()[i].titulo));
+    l->addWidget(RxDBGrid1, 0, 0, 4, 1);
+
+    RXDBGrid3 = new DataGrid(this);
+    RXDBGrid3->setObjectName("RXDBGrid3");
+    RXDBGrid3->setDataset(&empresas);
+    aplicarcolunas({{"EMPCOD", QString(), 0}});
+    // A click on a title removes the column instead of ordering by it.
+    QObject::disconnect(RXDBGrid3->horizontalHeader(), SIGNAL(sectionClicked(int)), RXDBGrid3, nullptr);
+    connect(RXDBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { removerdaselecao(coluna); });
+    connect(RXDBGrid3, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { removerdaselecao(i.column()); });
+    l->addWidget(RXDBGrid3, 0, 1, 1, 3);
+
+    l->addWidget(new QLabel("Ajuste a Largura do Campo Para Impressão"), 1, 1);
+    l->addWidget(new QLabel("Clique No Título do Campo Para Excluir da Seleção"), 1, 2);
+    l->addWidget(new QLabel("Imprimir Modo"), 2, 1);
+    tipoimpressao = new TQzComboBox(this);
+    tipoimpressao->setObjectName("tipoimpressao");
+    tipoimpressao->addItems({"RETRATO", "PAISAGEM"});
+    l->addWidget(tipoimpressao, 3, 1);
+    l->setColumnStretch(3, 1);
+    l->setRowStretch(0, 1);
+
+    connect(RxDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { alternar(linha); });
+    RxDBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* imprimiracao = new QAction("IMPRIMIR", RxDBGrid1);
+    imprimiracao->setShortcut(Qt::Key_F10);
+    imprimiracao->setShortcutContext(Qt::WindowShortcut);
+    connect(imprimiracao, &QAction::triggered, this, &Tfrelgem::imprimir);
+    RxDBGrid1->addAction(imprimiracao);
+
+    instalarnavegacao(this);
+    qApp->installEventFilter(this);
+}
+
+Tfrelgem::~Tfrelgem() {
+    qApp->removeEventFilter(this);
+    empresas.close();
+    frelgem = nullptr;
+}
+
+void Tfrelgem::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (mostrado_) return;
+    mostrado_ = true;
+    try {
+        abrirempresas(empresas);
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), "urelgem", this);
+    }
+    RxDBGrid1->setCurrentCell(0, 0);
+    RxDBGrid1->setFocus();
+}
+
+QList<GridColumn> Tfrelgem::colunas() const {
+    QList<GridColumn> c = RXDBGrid3->datasetModel()->columns();
+    for (int i = 0; i < c.size(); ++i)
+        c[i].width = RXDBGrid3->columnWidth(i);
+    return c;
+}
+
+void Tfrelgem::aplicarcolunas(const QList<GridColumn>& novas) {
+    QList<GridColumn> c = novas;
+    for (int i = 1; i < c.size(); ++i)
+        if (c[i].width <= 0) c[i].width = larguraPadrao;
+    RXDBGrid3->setColumns(c);
+    RXDBGrid3->setColumnHidden(0, true);
+}
+
+void Tfrelgem::alternar(int linha) {
+    if (linha < 0 || linha >= camposdeempresa().size()) return;
+    QList<GridColumn> c = colunas();
+    alternarcampo(c, camposdeempresa()[linha].campo, camposdeempresa()[linha].titulo);
+    aplicarcolunas(c);
+}
+
+void Tfrelgem::removerdaselecao(int coluna) {
+    QList<GridColumn> c = colunas();
+    if (removercoluna(c, coluna)) aplicarcolunas(c);
+}
+
+std::unique_ptr<Tfrpademp> Tfrelgem::montarrelatorio() {
+    auto relatorio = std::make_unique<Tfrpademp>();
+    relatorio->tipoimpressao = tipoimpressao->currentIndex();
+    relatorio->RLLabel1 = "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)";
+    relatorio->nomedorelatorio = relatorio->RLLabel1;
+    relatorio->mesextenso = mesextensode(atual().competenciaatual);
+    const QList<GridColumn> c = colunas();
+    QList<int> larguras;
+    for (const GridColumn& g : c)
+        larguras << g.width;
+    relatorio->montarcolunas(c, larguras, empresas);
+    return relatorio;
+}
+
+void Tfrelgem::imprimir() {
+    // One layout per print, freed when its preview closes.
+    Tfrpademp relatorio;
+    relatorio.tipoimpressao = tipoimpressao->currentIndex();
+    relatorio.PrintDBGrid(RXDBGrid3, "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)");
+}
+
+bool Tfrelgem::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this &&
+        watched == (QApplication::focusWidget() ? QApplication::focusWidget() : this)) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Escape) {
+            if (QApplication::focusWidget() == tipoimpressao)
+                reject();
+            else
+                tipoimpressao->setFocus();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Insert && watched == RxDBGrid1) {
+            alternar(RxDBGrid1->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,121 @@
+// The database's own change trail: the triggers that fill `auditoria` and what the viewer shows of it.
+#include "frame/tools/audit_viewer.h"
+
+#include "tests/frame/tools/tools_fixture.h"
+
+namespace {
+
+class AuditTrail : public ToolsTest {
+protected:
+    void contexto(const QString& login, int usuario) {
+        Dataset q(dm->zco);
+        // Through a block that returns a row: the driver crashes on executing a procedure that returns
+        // nothing.
+        q.setSql("execute block (emp integer = :emp, cod integer = :cod, usu varchar(20) = :usu, mac date = :mac) "
+                 "returns (feito integer) "
+                 "as begin execute procedure set_contexto(:emp, :cod, :usu, :mac, '', ''); feito = 1; suspend; end");
+        q.setParam("emp", 1);
+        q.setParam("cod", usuario);
+        q.setParam("usu", login);
+        q.setParam("mac", QDate(2024, 5, 1));
+        q.open();
+    }
+    void executar(const QString& sql) {
+        Dataset q(dm->zco);
+        q.setSql(sql);
+        q.exec();
+    }
+    // "usuario|objeto|chave1|chave2|campo|acao|antigo|novo" of every line, in order.
+    QStringList linhas(const QString& filtro = "1=1") {
+        Dataset q(dm->zco);
+        q.setSql("select usuario, objeto, chave1, chave2, campo, acao, antigo, novo from auditoria where " + filtro +
+                 " order by seq");
+        q.open();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList c;
+            for (const char* n : {"usuario", "objeto", "chave1", "chave2", "campo", "acao", "antigo", "novo"})
+                c << (q.field(n).isNull() ? "<null>" : q.field(n).asString());
+            r << c.join('|');
+        }
+        return r;
+    }
+};
+
+TEST_F(AuditTrail, InsertUpdateAndDeleteWriteOneLinePerColumnWithTheContextUser) {
+    contexto("MARIA", 3);
+    executar("insert into sin (sinemp, sincod, sinnom, sincid) values (1, 5, 'SINDICATO A', 'CAMPINAS')");
+    executar("update sin set sinnom='SINDICATO B' where sinemp=1 and sincod=5");
+    executar("update sin set sinnom='SINDICATO B' where sinemp=1 and sincod=5"); // no change, no line
+    executar("delete from sin where sinemp=1 and sincod=5");
+    dm->zco.commit();
+
+    EXPECT_EQ(linhas(), QStringList({
+                            "MARIA|SIN|1|5|SINEMP|INCLUSÃO|<null>|1",
+                            "MARIA|SIN|1|5|SINCOD|INCLUSÃO|<null>|5",
+                            "MARIA|SIN|1|5|SINNOM|INCLUSÃO|<null>|SINDICATO A",
+                            "MARIA|SIN|1|5|SINCID|INCLUSÃO|<null>|CAMPINAS",
+                            "MARIA|SIN|1|5|SINNOM|ALTERAÇÃO|SINDICATO A|SINDICATO B",
+                            "MARIA|SIN|1|5|SINEMP|EXCLUSÃO|1|<null>",
+                            "MARIA|SIN|1|5|SINCOD|EXCLUSÃO|5|<null>",
+                            "MARIA|SIN|1|5|SINNOM|EXCLUSÃO|SINDICATO B|<null>",
+                            "MARIA|SIN|1|5|SINCID|EXCLUSÃO|CAMPINAS|<null>",
+                        }));
+    EXPECT_EQ(db.scalar("select count(*) from auditoria where dia = current_date"), "9");
+}
+
+TEST_F(AuditTrail, RolledBackChangesLeaveNoTrailAndNumbersAndDatesAreWrittenAsText) {
+    contexto("PEDRO", 4);
+    executar("insert into fun (funemp, funcod, funnom, funsal, funadm) values (7, 12, 'ANA', 1500.5, '2024-03-01')");
+    dm->zco.rollback();
+    EXPECT_TRUE(linhas().isEmpty());
+
+    contexto("PEDRO", 4);
+    executar("insert into fun (funemp, funcod, funnom, funsal, funadm) values (7, 12, 'ANA', 1500.5, '2024-03-01')");
+    executar("update fun set funsal=1600, funadm='2024-03-04' where funemp=7 and funcod=12");
+    dm->zco.commit();
+    EXPECT_EQ(linhas("acao='ALTERAÇÃO'"), QStringList({"PEDRO|FUN|7|12|FUNADM|ALTERAÇÃO|2024-03-01|2024-03-04",
+                                                       "PEDRO|FUN|7|12|FUNSAL|ALTERAÇÃO|1500.5000|1600.0000"}));
+}
+
+TEST_F(AuditTrail, WithoutTheProgramsContextTheDatabaseUserIsRecorded) {
+    db.exec("insert into pro (empreg, procod) values (3, 101)");
+    const QStringList l = linhas("objeto='PRO' and campo='PROCOD'");
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0], db.scalar("select trim(current_user) from rdb$database") + "|PRO|3|101|PROCOD|INCLUSÃO|<null>|101");
+}
+
+TEST_F(AuditTrail, EveryRegistryTableHasItsTrigger) {
+    for (const char* tabela : {"EMPREG", "EMP", "CC0", "PCC", "PRO", "FUN", "FAF", "FER", "FERGOZO", "CDP", "DPA", "INS",
+                               "IRF", "IRP", "DRF", "IME", "BAN", "SIN", "TUR", "TME", "ANU", "BIE", "TRI", "QUI",
+                               "SCM", "VTR", "NFT", "CCO", "OPP"}) {
+        EXPECT_EQ(db.scalar(QString("select count(*) from rdb$triggers where rdb$relation_name='%1' and "
+                                    "rdb$trigger_name='AUD_%1' and rdb$trigger_inactive=0")
+                                .arg(tabela)),
+                  "1")
+            << tabela;
+    }
+    // Trails, users and the calculated items are not audited.
+    EXPECT_EQ(db.scalar("select count(*) from rdb$triggers where rdb$trigger_name in "
+                        "('AUD_AUDITORIA', 'AUD_AUDMOD', 'AUD_USUARIOS', 'AUD_CAL', 'AUD_CMU')"),
+              "0");
+}
+
+TEST_F(AuditTrail, TheViewerShowsEveryonesChangesButTheSupervisors) {
+    contexto("SUPERVISOR", 2);
+    executar("insert into ban (banemp, bancod, bannom) values (1, 1, 'BANCO DO SUPERVISOR')");
+    dm->zco.commit();
+    contexto("MARIA", 3);
+    executar("update ban set bannom='BANCO DA MARIA' where banemp=1 and bancod=1");
+    dm->zco.commit();
+
+    Dataset q(dm->zco);
+    montarconsultaalteracoes(q, QDate::currentDate(), QDate::currentDate(), "");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field("usuario").asString(), "MARIA");
+    EXPECT_EQ(q.field("antigo").asString(), "BANCO DO SUPERVISOR");
+    EXPECT_EQ(q.field("novo").asString(), "BANCO DA MARIA");
+}
+
+} // namespace

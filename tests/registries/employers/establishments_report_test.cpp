@@ -1,0 +1,134 @@
+#include "registries/employers/establishments_report.h"
+
+#include "frame/fields/entry_fields.h"
+#include "frame/report/report_document.h"
+#include "tests/frame/tools/tools_fixture.h"
+
+#include <QTableWidget>
+
+namespace {
+
+int linhaDoTitulo(const QString& titulo) {
+    for (int i = 0; i < camposdeempresa().size(); ++i)
+        if (camposdeempresa()[i].titulo == titulo) return i;
+    return -1;
+}
+
+const DrawOp* textoNaPagina(const ReportDocument& d, const QString& texto) {
+    for (const DrawOp& op : d.pages[0].ops)
+        if (op.kind == DrawOp::Text && op.text == texto) return &op;
+    return nullptr;
+}
+
+class EstablishmentsReport : public ToolsTest {
+protected:
+    void SetUp() override {
+        ToolsTest::SetUp();
+        atual().competenciaatual = QDate(2024, 3, 1);
+        db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
+                "(1, 1, 'BETA COMERCIO', 'RUA UM, 10', '12345678000195', 0, 'SANTOS', 1.5, 2)");
+        db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
+                "(2, 2, 'ALFA OBRAS', 'RUA DOIS, 20', '', 1, 'CAMPINAS', 0.75, 3)");
+        db.exec("insert into emp (empreg, empcod, empnom) values (0, 3, 'MODELO DE EMPREGADOR ZERO')");
+    }
+};
+
+TEST_F(EstablishmentsReport, FortyFieldsAndTheirFormats) {
+    ASSERT_EQ(camposdeempresa().size(), 40);
+    EXPECT_EQ(camposdeempresa().first().campo, "empnom");
+    EXPECT_EQ(camposdeempresa().last().titulo, "%Fap");
+    EXPECT_EQ(formatodocampo("EMPFAP"), ",0.0000");
+    EXPECT_EQ(formatodocampo("emppif"), ",0.00");
+    EXPECT_EQ(formatodocampo("empcam"), "");
+    EXPECT_TRUE(alinhadoadireita("%Is. Fil."));
+    EXPECT_FALSE(alinhadoadireita("Café da Manhã"));
+}
+
+TEST_F(EstablishmentsReport, TogglingAFieldTwiceLeavesTheSelectionAsItWas) {
+    QList<GridColumn> c = {{"EMPCOD", "", 0}, {"empnom", "Nome da Empresa", 120}};
+    const QList<GridColumn> antes = c;
+    alternarcampo(c, "empcid", "Cidade");
+    ASSERT_EQ(c.size(), 3);
+    EXPECT_EQ(c[2].caption, "Cidade");
+    alternarcampo(c, "EMPCID", "Cidade"); // names compared in upper case
+    ASSERT_EQ(c.size(), antes.size());
+    EXPECT_EQ(c[1].field, "empnom");
+    EXPECT_EQ(c[1].width, 120);
+
+    EXPECT_FALSE(removercoluna(c, 0)); // the placeholder stays
+    EXPECT_FALSE(removercoluna(c, 2));
+    EXPECT_TRUE(removercoluna(c, 1));
+    EXPECT_EQ(c.size(), 1);
+}
+
+TEST_F(EstablishmentsReport, PrintsTheChosenFieldsOfEveryEmployersEstablishments) {
+    Tfrelgem f;
+    f.show();
+    EXPECT_EQ(f.empresas.recordCount(), 2);
+    f.alternar(linhaDoTitulo("%Fap"));
+    f.alternar(linhaDoTitulo("Nome da Empresa"));
+    f.alternar(linhaDoTitulo("Cidade"));
+    f.alternar(linhaDoTitulo("Cidade"));
+    f.alternar(linhaDoTitulo("%Ac Trab"));
+    ASSERT_EQ(f.colunas().size(), 4);
+    f.RXDBGrid3->setColumnWidth(1, 60);  // %Fap
+    f.RXDBGrid3->setColumnWidth(2, 200); // name
+
+    auto relatorio = f.montarrelatorio();
+    const ReportDocument d = renderReport(*relatorio);
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_FALSE(d.landscape);
+    const QString texto = d.pageText(0);
+    for (const char* esperado : {"MARCO/2024", "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)", "%Fap", "Nome da Empresa",
+                                 "%Ac Trab", "ALFA OBRAS", "BETA COMERCIO", "0,7500", "1,5000", "3,00", "2,00"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains("SANTOS"));
+    EXPECT_FALSE(texto.contains("MODELO DE EMPREGADOR ZERO"));
+
+    const DrawOp* fap = textoNaPagina(d, "1,5000");
+    const DrawOp* nome = textoNaPagina(d, "BETA COMERCIO");
+    const DrawOp* titulo = textoNaPagina(d, "Nome da Empresa");
+    ASSERT_TRUE(fap && nome && titulo);
+    EXPECT_TRUE(fap->alignment & Qt::AlignRight);
+    EXPECT_TRUE(nome->alignment & Qt::AlignLeft);
+    EXPECT_EQ(fap->font.family(), "Tahoma");
+    EXPECT_EQ(fap->font.pixelSize(), 11);
+    EXPECT_EQ(fap->rect.width(), 65);   // column width + 5
+    EXPECT_EQ(nome->rect.width(), 205);
+    EXPECT_EQ(nome->rect.left() - fap->rect.left(), 75); // the next column starts at width + 15
+    EXPECT_EQ(titulo->rect.left(), nome->rect.left());
+}
+
+TEST_F(EstablishmentsReport, HeaderShowsTheRegistrationOnlyWhenThereIsOne) {
+    Tfrelgem f;
+    f.show();
+    f.alternar(linhaDoTitulo("Cidade"));
+    // The first establishment by name has no registration number.
+    ReportDocument d = renderReport(*f.montarrelatorio());
+    EXPECT_TRUE(d.pageText(0).contains("ALFA OBRAS"));
+    EXPECT_FALSE(d.pageText(0).contains("Cei:"));
+    EXPECT_FALSE(d.pageText(0).contains("Cnpj:"));
+
+    db.exec("update emp set empcgm='' where empcod=1");
+    db.exec("update emp set empcgm='123456789012' where empcod=2");
+    dm->zco.rollback(); // a new transaction sees the change
+    f.empresas.refresh();
+    d = renderReport(*f.montarrelatorio());
+    EXPECT_TRUE(d.pageText(0).contains("Cei: 123456789012"));
+}
+
+TEST_F(EstablishmentsReport, LandscapeTurnsThePageAndKeepsTheHeaderAtTheRight) {
+    Tfrelgem f;
+    f.show();
+    f.alternar(linhaDoTitulo("Nome da Empresa"));
+    f.tipoimpressao->setCurrentIndex(1);
+    const ReportDocument d = renderReport(*f.montarrelatorio());
+    EXPECT_TRUE(d.landscape);
+    const DrawOp* pagina = nullptr;
+    for (const DrawOp& op : d.pages[0].ops)
+        if (op.pageInfo && op.info == SystemInfoKind::LastPageNumber) pagina = &op;
+    ASSERT_TRUE(pagina);
+    EXPECT_GT(pagina->rect.left(), 794);
+}
+
+} // namespace

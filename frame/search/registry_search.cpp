@@ -83,7 +83,8 @@ TPesquisaZ& Pesquisa1() {
         if (!c.menu) {
             c.menu = new QMenu;
             c.menu->setObjectName(QStringLiteral("popuppesquisa"));
-            QAction* acessomenu = c.menu->addAction(QStringLiteral("ACESSO AO MENU DE CADASTRO                 "));
+            QAction* acessomenu =
+                c.menu->addAction(QStringLiteral("ACESSO AO MENU DE CADASTRO                 "));
             acessomenu->setObjectName(QStringLiteral("acessomenu"));
             acessomenu->setShortcut(QKeySequence(Qt::Key_F2));
             c.menu->addSeparator();
@@ -98,7 +99,9 @@ TPesquisaZ& Pesquisa1() {
     return *c.pesquisa;
 }
 
-void pesquisacadastro(const QString& campo) { pesquisacadastro(Pesquisa1(), campo); }
+void pesquisacadastro(const QString& campo) {
+    pesquisacadastro(Pesquisa1(), campo);
+}
 
 void pesquisacadastro(TPesquisaZ& pesquisa, const QString& campo) {
     const PalavraChaveCadastro* p = palavraChaveCadastro(campo);
@@ -116,12 +119,10 @@ void pesquisacadastro(TPesquisaZ& pesquisa, const QString& campo) {
     pesquisa.FieldOrderSelected.append(p->ordemSelecionada);
     pesquisa.FieldOrderDefault.append(p->ordemPadrao);
     pesquisa.setSql(p->sql);
-    pesquisa.Parametros = {{QStringLiteral("empresa"), a.empresaatual},
-                           {QStringLiteral("empregador"), a.empregadoratual},
-                           {QStringLiteral("plano"), a.planocentro},
-                           {QStringLiteral("niveis"), a.niveiscentro},
-                           {QStringLiteral("codigo"), a.codigoselecionado},
-                           {QStringLiteral("competencia"), a.competenciaatual}};
+    pesquisa.Parametros = {
+        {QStringLiteral("empresa"), a.empresaatual},     {QStringLiteral("empregador"), a.empregadoratual},
+        {QStringLiteral("plano"), a.planocentro},        {QStringLiteral("niveis"), a.niveiscentro},
+        {QStringLiteral("codigo"), a.codigoselecionado}, {QStringLiteral("competencia"), a.competenciaatual}};
 }
 
 QString itemDoCadastro(const QString& campo) {
@@ -164,8 +165,9 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
                 gen.setSql(QStringLiteral(
                     "select cast (GEN_ID (GEN_SIN0_ID, 1) as integer) as ultimo from RDB$DATABASE"));
                 gen.open();
-                q.setSql(QStringLiteral("insert into sin (sinemp, sincod, sinnom, sinend, sinnum, sinbai, sincid, sinest) "
-                                        "values (:emp, :cod, :nom, '', '', '', :cid, :est)"));
+                q.setSql(QStringLiteral(
+                    "insert into sin (sinemp, sincod, sinnom, sinend, sinnum, sinbai, sincid, sinest) "
+                    "values (:emp, :cod, :nom, '', '', '', :cid, :est)"));
                 q.setParam("emp", a.empresaatual);
                 q.setParam("cod", gen.field("ultimo").asInteger());
                 q.setParam("nom", "SINDICATO DA CLASSE");
@@ -174,14 +176,16 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
                 gravar(q);
             }
         } else if (foco == QLatin1String("CARNOM")) {
-            if (semLinhas("select first 1 empreg from car where empreg=:emp ", {{"emp", a.empregadoratual}})) {
+            if (semLinhas("select first 1 empreg from car where empreg=:emp ",
+                          {{"emp", a.empregadoratual}})) {
                 q.setSql(QStringLiteral("insert into car (empreg, carcbo, carnom, carcod, tipo) "
                                         "values (:emp, '142210', 'GERENTE DE RECURSOS HUMANOS', 0, 0)"));
                 q.setParam("emp", a.empregadoratual);
                 gravar(q);
             }
         } else if (foco == QLatin1String("FNCNOM")) {
-            if (semLinhas("select first 1 empreg from fnc where empreg=:emp ", {{"emp", a.empregadoratual}})) {
+            if (semLinhas("select first 1 empreg from fnc where empreg=:emp ",
+                          {{"emp", a.empregadoratual}})) {
                 q.setSql(QStringLiteral("insert into fnc (empreg, fnccbo, fncnom, fnccod) "
                                         "values (:emp, '142210', 'GERENTE DE RECURSOS HUMANOS', 0)"));
                 q.setParam("emp", a.empregadoratual);
@@ -213,7 +217,8 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
                                                                       {"104", "CAIXA ECONOMICA FEDERAL"}};
                 for (const auto& [numero, nome] : bancos) {
                     q.setSql(QStringLiteral(
-                        "insert into ban (banemp, bancod, bannum, bannom, bancmp, agenum, agenom, agecid, ageest, "
+                        "insert into ban (banemp, bancod, bannum, bannom, bancmp, agenum, agenom, agecid, "
+                        "ageest, "
                         "banide, banraz) values (:emp, gen_id (GEN_BANCOS_ID, 1), :num, :nom, '001', '0001', "
                         "'CENTRO', :cid, :est, '', '')"));
                     q.setParam("emp", a.empresaatual);
@@ -241,63 +246,65 @@ void criarcentropadrao() {
         int sequencia;
     };
     static const Conta contas[] = {
-        {"1", "CENTRO DE CUSTOS", 0, "", 0},
-        {"1.001", "ADMINISTRAÇÃO", 0, "", 0},
-        {"1.001.001", "RECURSOS HUMANOS", 0, "", 0},
-        {"1.001.002", "CONTABILIDADE", 0, "", 0},
-        {"1.001.003", "FINANCEIRO", 0, "", 0},
-        {"1.001.004", "CONTAS A PAGAR E RECEBER", 0, "", 0},
-        {"1.002", "TOMADORES DE SERVICOS", 0, "", 0},
-        {"1.002.001", "TOMADOR DE SERVICOS 001", 1, "04", 0},
-        {"1.003", "OBRAS PROPRIAS", 0, "", 0},
-        {"1.003.001", "OBRA PROPRIA 001", 2, "01", 3},
+        {"1", "CENTRO DE CUSTOS", 0, "", 0},          {"1.001", "ADMINISTRAÇÃO", 0, "", 0},
+        {"1.001.001", "RECURSOS HUMANOS", 0, "", 0},  {"1.001.002", "CONTABILIDADE", 0, "", 0},
+        {"1.001.003", "FINANCEIRO", 0, "", 0},        {"1.001.004", "CONTAS A PAGAR E RECEBER", 0, "", 0},
+        {"1.002", "TOMADORES DE SERVICOS", 0, "", 0}, {"1.002.001", "TOMADOR DE SERVICOS 001", 1, "04", 0},
+        {"1.003", "OBRAS PROPRIAS", 0, "", 0},        {"1.003.001", "OBRA PROPRIA 001", 2, "01", 3},
     };
-    QString bloco = QStringLiteral(
-        "execute block as\n"
-        "declare variable i integer;\n"
-        "declare variable cc0_cod integer;\n"
-        "declare variable ult_cc0 integer;\n"
-        "declare variable pcc_cod integer;\n"
-        "declare variable lot_seq integer;\n"
-        "declare variable tom_tip integer;\n"
-        "declare variable cc0_nom varchar(30) = 'PADRAO VKT';\n"
-        "declare variable cc0_msc varchar(20) = '9.999.999';\n"
-        "declare variable conta varchar(30);\n"
-        "declare variable lot_cod varchar(2);\n"
-        "declare variable cod_pcc varchar(10);\n"
-        "declare variable descricaodaconta varchar(50);\n"
-        "begin\n"
-        "  cc0_cod = gen_id(GEN_CC0COD_ID, 1);\n"
-        "  select max(cc0cod) from cc0 into :ult_cc0;\n"
-        // Equal codes would collide too: the plan must come after the highest one.
-        "  if (ult_cc0 is not null and cc0_cod <= ult_cc0) then\n"
-        "  begin\n"
-        "    cc0_cod = ult_cc0 + 1;\n"
-        "    execute statement 'alter sequence GEN_CC0COD_ID restart with ' || cc0_cod;\n"
-        "  end\n"
-        "  insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc) values (:cc0_cod, :cc0_cod, :cc0_nom, :cc0_msc);\n"
-        "  cod_pcc = vkt_trim(cast(cc0_cod as varchar(10)));\n"
-        "  execute procedure sp_criargenerator ('GEN_CC0'||cod_pcc||'_ID');\n"
-        "  i = 1;\n");
+    QString bloco =
+        QStringLiteral("execute block returns (plano integer) as\n"
+                       "declare variable i integer;\n"
+                       "declare variable cc0_cod integer;\n"
+                       "declare variable ult_cc0 integer;\n"
+                       "declare variable pcc_cod integer;\n"
+                       "declare variable lot_seq integer;\n"
+                       "declare variable tom_tip integer;\n"
+                       "declare variable cc0_nom varchar(30) = 'PADRAO VKT';\n"
+                       "declare variable cc0_msc varchar(20) = '9.999.999';\n"
+                       "declare variable conta varchar(30);\n"
+                       "declare variable lot_cod varchar(2);\n"
+                       "declare variable cod_pcc varchar(10);\n"
+                       "declare variable descricaodaconta varchar(50);\n"
+                       "begin\n"
+                       "  cc0_cod = gen_id(GEN_CC0COD_ID, 1);\n"
+                       "  select max(cc0cod) from cc0 into :ult_cc0;\n"
+                       // Equal codes would collide too: the plan must come after the highest one.
+                       "  if (ult_cc0 is not null and cc0_cod <= ult_cc0) then\n"
+                       "  begin\n"
+                       "    cc0_cod = ult_cc0 + 1;\n"
+                       "    execute statement 'alter sequence GEN_CC0COD_ID restart with ' || cc0_cod;\n"
+                       "  end\n"
+                       "  insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc) values (:cc0_cod, :cc0_cod, "
+                       ":cc0_nom, :cc0_msc);\n"
+                       "  cod_pcc = vkt_trim(cast(cc0_cod as varchar(10)));\n"
+                       "  execute procedure sp_criargenerator ('GEN_CC0'||cod_pcc||'_ID');\n"
+                       "  i = 1;\n");
     for (const Conta& c : contas) {
-        bloco += QStringLiteral("  execute statement 'select GEN_ID (GEN_CC0' || cod_pcc || '_ID, 1) from RDB$DATABASE' "
-                                "into :pcc_cod;\n");
-        bloco += QStringLiteral("  conta = '%1'; descricaodaconta = '%2'; tom_tip = %3; lot_cod = '%4'; lot_seq = %5;\n")
+        bloco += QStringLiteral(
+            "  execute statement 'select GEN_ID (GEN_CC0' || cod_pcc || '_ID, 1) from RDB$DATABASE' "
+            "into :pcc_cod;\n");
+        bloco += QStringLiteral(
+                     "  conta = '%1'; descricaodaconta = '%2'; tom_tip = %3; lot_cod = '%4'; lot_seq = %5;\n")
                      .arg(QString::fromLatin1(c.conta), QString::fromUtf8(c.nome), QString::number(c.tomador),
                           QString::fromLatin1(c.lotacao), QString::number(c.sequencia));
-        bloco += QStringLiteral("  insert into pcc (pccemp, pcccod, pcccta, pccnom, tomtip, lotcod, lotseq) "
-                                "values (:cc0_cod, :pcc_cod, :conta, :descricaodaconta, :tom_tip, :lot_cod, :lot_seq);\n"
-                                "  i = i + 1;\n");
+        bloco += QStringLiteral(
+            "  insert into pcc (pccemp, pcccod, pcccta, pccnom, tomtip, lotcod, lotseq) "
+            "values (:cc0_cod, :pcc_cod, :conta, :descricaodaconta, :tom_tip, :lot_cod, :lot_seq);\n"
+            "  i = i + 1;\n");
     }
-    bloco += QStringLiteral("end");
+    // The block hands back the plan's code: the driver cannot run a block that returns nothing.
+    bloco += QStringLiteral("  plano = cc0_cod;\n  suspend;\nend");
     Dataset q(dm->zco);
     q.setSql(bloco);
-    q.exec();
+    q.open();
+    q.close();
     dm->zco.commit();
 }
 
-QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra, const QString& colunaCodigo,
-                                      QLineEdit* nome, const QString& colunaNome) {
+QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra,
+                                      const QString& colunaCodigo, QLineEdit* nome,
+                                      const QString& colunaNome) {
     QPointer<QLineEdit> alvoNome(nome);
     return QObject::connect(campo, &TQzComboEdit::buttonClicked, campo, [=] {
         pesquisacadastro(palavra);

@@ -43,5 +43,6 @@ void criarcentropadrao();
 // the field and, when given, `colunaNome` to `nome`. A cancelled search changes nothing.
 //
 //   ligarpesquisa(sindicato, "sindicato", "sincod", nomesindicato, "sinnom");
-QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra, const QString& colunaCodigo,
-                                      QLineEdit* nome = nullptr, const QString& colunaNome = {});
+QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra,
+                                      const QString& colunaCodigo, QLineEdit* nome = nullptr,
+                                      const QString& colunaNome = {});

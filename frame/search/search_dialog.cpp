@@ -21,9 +21,13 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
-QFont fonteCampos() { return QFont(QStringLiteral("Tahoma"), 8); }
+QFont fonteCampos() {
+    return QFont(QStringLiteral("Tahoma"), 8);
+}
 
 void visualDeCampo(QWidget* w) {
     QPalette p = w->palette();
@@ -37,10 +41,12 @@ void visualDeCampo(QWidget* w) {
 class Zebra final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         if (!(option.state & QStyle::State_Selected)) {
-            const QColor cor = (index.row() + 1) % 2 == 1 ? QApplication::palette().color(QPalette::ToolTipBase)
-                                                          : colorFromBgr(corFormulario);
+            const QColor cor = (index.row() + 1) % 2 == 1
+                                   ? QApplication::palette().color(QPalette::ToolTipBase)
+                                   : colorFromBgr(corFormulario);
             painter->fillRect(option.rect, cor);
         }
         QStyledItemDelegate::paint(painter, option, index);
@@ -52,6 +58,7 @@ class JanelaPesquisa final : public QDialog {
 public:
     using QDialog::QDialog;
     std::function<void()> aoFechar;
+    void moverFoco(bool adiante) { focusNextPrevChild(adiante); }
 
 protected:
     void done(int resultado) override {
@@ -62,9 +69,12 @@ protected:
 
 } // namespace
 
-TPesquisaZ::TPesquisaZ(Connection& conexao, QObject* parent) : QObject(parent), Dados(conexao), conexao_(conexao) {}
+TPesquisaZ::TPesquisaZ(Connection& conexao, QObject* parent)
+    : QObject(parent), Dados(conexao), conexao_(conexao) {}
 
-TPesquisaZ::~TPesquisaZ() { delete janela_; }
+TPesquisaZ::~TPesquisaZ() {
+    delete janela_;
+}
 
 void TPesquisaZ::abrirDados(const QString& sql, const QVariantMap& extras) {
     Dados.close();
@@ -116,8 +126,9 @@ void TPesquisaZ::Mostrar() {
 
 void TPesquisaZ::montarJanela() {
     if (!janela_) {
-        auto* janela = new JanelaPesquisa(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        auto* janela =
+            new JanelaPesquisa(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         janela->aoFechar = [this] { aoFechar(); };
         janela_ = janela;
         auto* layout = new QVBoxLayout(janela);
@@ -183,7 +194,9 @@ void TPesquisaZ::montarJanela() {
     }
     grade_->setShowGrid(GridShowLines);
     grade_->setAlternatingRowColors(!GridZebrar);
+    QAbstractItemDelegate* anterior = grade_->itemDelegate();
     grade_->setItemDelegate(GridZebrar ? new Zebra(grade_) : new QStyledItemDelegate(grade_));
+    if (anterior && anterior->parent() == grade_) anterior->deleteLater();
 }
 
 QString TPesquisaZ::campoDaColuna(int coluna) const {
@@ -217,7 +230,8 @@ void TPesquisaZ::aoMostrar() {
     montarCaixas(colunaFiltro_);
 
     const QString inicial = campoDaColuna(GridColFocus);
-    ordenar(colunaDeOrdem(inicial, FieldOrderSelected, FieldOrderDefault) + " " + GridColFocusOrder.trimmed().toUpper());
+    ordenar(colunaDeOrdem(inicial, FieldOrderSelected, FieldOrderDefault) + " " +
+            GridColFocusOrder.trimmed().toUpper());
     Dados.first();
     if (modoData_) {
         mesCorrenteNasDatas();
@@ -277,7 +291,8 @@ void TPesquisaZ::filtrar() {
     if (!janela_ || colunaFiltro_.isEmpty()) return;
     std::optional<CondicaoPesquisa> condicao;
     if (modoData_) {
-        if (datainicio_->text().trimmed() == QLatin1String("/  /") || datafinal_->text().trimmed() == QLatin1String("/  /"))
+        if (datainicio_->text().trimmed() == QLatin1String("/  /") ||
+            datafinal_->text().trimmed() == QLatin1String("/  /"))
             return;
         condicao = condicaoData(colunaFiltro_, datainicio_->text(), datafinal_->text());
         if (!condicao) return;
@@ -373,11 +388,11 @@ bool TPesquisaZ::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (qobject_cast<QAbstractButton*>(objeto)) return false;
     if (enter || k == Qt::Key_Down) {
-        janela_->focusNextChild();
+        static_cast<JanelaPesquisa*>(janela_.data())->moverFoco(true);
         return true;
     }
     if (k == Qt::Key_Up) {
-        janela_->focusPreviousChild();
+        static_cast<JanelaPesquisa*>(janela_.data())->moverFoco(false);
         return true;
     }
     return false;

@@ -35,7 +35,8 @@ std::optional<CondicaoPesquisa> condicaoConversao(const QString& coluna, const Q
     return std::nullopt;
 }
 
-std::optional<CondicaoPesquisa> condicaoData(const QString& coluna, const QString& inicio, const QString& fim) {
+std::optional<CondicaoPesquisa> condicaoData(const QString& coluna, const QString& inicio,
+                                             const QString& fim) {
     if (!colunaValida(coluna)) return std::nullopt;
     const QDate de = QDate::fromString(inicio.trimmed(), QStringLiteral("dd/MM/yyyy"));
     const QDate ate = QDate::fromString(fim.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -49,8 +50,10 @@ QString sqlFiltrado(const QString& sqlBase, const QString& condicao) {
     return "SELECT * FROM (" + sqlBase + ") PESQUISA WHERE " + condicao;
 }
 
-QString colunaDeOrdem(const QString& coluna, const QStringList& ordemSelecionada, const QStringList& ordemPadrao) {
+QString colunaDeOrdem(const QString& coluna, const QStringList& ordemSelecionada,
+                      const QStringList& ordemPadrao) {
     for (int i = 0; i < ordemSelecionada.size(); ++i)
-        if (ordemSelecionada[i].trimmed().toUpper() == coluna && i < ordemPadrao.size()) return ordemPadrao[i];
+        if (ordemSelecionada[i].trimmed().toUpper() == coluna && i < ordemPadrao.size())
+            return ordemPadrao[i];
     return coluna;
 }

@@ -31,11 +31,13 @@ std::optional<CondicaoPesquisa> condicaoConversao(const QString& coluna, const Q
 
 // The date column between the two dates, both included; nothing while either box is incomplete or
 // not a date. The boxes hold dd/MM/yyyy.
-std::optional<CondicaoPesquisa> condicaoData(const QString& coluna, const QString& inicio, const QString& fim);
+std::optional<CondicaoPesquisa> condicaoData(const QString& coluna, const QString& inicio,
+                                             const QString& fim);
 
 // The base statement narrowed by a condition.
 QString sqlFiltrado(const QString& sqlBase, const QString& condicao);
 
 // The order column for a column name: its replacement in FieldOrderDefault when it stands (trimmed,
 // upper case) in FieldOrderSelected, else the name itself.
-QString colunaDeOrdem(const QString& coluna, const QStringList& ordemSelecionada, const QStringList& ordemPadrao);
+QString colunaDeOrdem(const QString& coluna, const QStringList& ordemSelecionada,
+                      const QStringList& ordemPadrao);

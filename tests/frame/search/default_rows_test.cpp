@@ -39,12 +39,16 @@ TEST_F(DefaultRowsTest, CreatesEachRegistrysDefaultRowsOnceAndNeverTwice) {
               "SINDICATO DA CLASSE|CAMPINAS|SP");
     EXPECT_EQ(db.scalar("select carnom || '|' || carcbo || '|' || carcod || '|' || tipo from car"),
               "GERENTE DE RECURSOS HUMANOS|142210|0|0");
-    EXPECT_EQ(db.scalar("select turnom || '|' || turdin || '|' || turman || turalm || turtde || tursda || '|' || "
-                        "sexman || sexsda || '|' || sabman || domsda || '|' || cast(turmen as integer) from tur"),
-              "TURNO ADMINISTRATIVO|1|08:0012:0013:0018:00|08:0018:00|::|220");
-    EXPECT_EQ(db.scalar("select list(bannum || ' ' || bannom || ' ' || bancmp || ' ' || agenum || ' ' || agenom || ' ' "
-                        "|| agecid || ' ' || ageest, ';') from (select * from ban order by bannum)"),
-              "1 BANCO DO BRASIL 001 0001 CENTRO CAMPINAS SP;104 CAIXA ECONOMICA FEDERAL 001 0001 CENTRO CAMPINAS SP");
+    EXPECT_EQ(
+        db.scalar("select turnom || '|' || turdin || '|' || turman || turalm || turtde || tursda || '|' || "
+                  "sexman || sexsda || '|' || sabman || domsda || '|' || cast(turmen as integer) from tur"),
+        "TURNO ADMINISTRATIVO|1|08:0012:0013:0018:00|08:0018:00|::|220");
+    EXPECT_EQ(
+        db.scalar(
+            "select list(bannum || ' ' || bannom || ' ' || bancmp || ' ' || agenum || ' ' || agenom || ' ' "
+            "|| agecid || ' ' || ageest, ';') from (select * from ban order by bannum)"),
+        "1 BANCO DO BRASIL 001 0001 CENTRO CAMPINAS SP;104 CAIXA ECONOMICA FEDERAL 001 0001 CENTRO CAMPINAS "
+        "SP");
 }
 
 TEST_F(DefaultRowsTest, AnExistingUnionKeepsTheRegistryAsItIs) {
@@ -78,13 +82,15 @@ TEST_F(DefaultRowsTest, DefaultCostCentrePlanTakesTheNextFreeCode) {
     pesquisa.executaSQL();
     cadastropadraoClick(pesquisa);
     ASSERT_TRUE(messages.texts("error").isEmpty()) << messages.texts("error").join("\n").toStdString();
-    EXPECT_EQ(db.scalar("select cc0nom || '|' || cc0pco || '|' || cc0mcc from cc0 where cc0cod=5"), "PADRAO VKT|5|9.999.999");
+    EXPECT_EQ(db.scalar("select cc0nom || '|' || cc0pco || '|' || cc0mcc from cc0 where cc0cod=5"),
+              "PADRAO VKT|5|9.999.999");
     EXPECT_EQ(db.scalar("select count(*) from pcc where pccemp=5"), "10");
     EXPECT_EQ(db.scalar("select pccnom || '|' || tomtip || '|' || lotcod || '|' || lotseq from pcc "
                         "where pccemp=5 and pcccta='1.003.001'"),
               "OBRA PROPRIA 001|2|01|3");
-    EXPECT_EQ(db.scalar("select list(pcccod, ',') from (select pcccod from pcc where pccemp=5 order by pcccod)"),
-              "1,2,3,4,5,6,7,8,9,10");
+    EXPECT_EQ(
+        db.scalar("select list(pcccod, ',') from (select pcccod from pcc where pccemp=5 order by pcccod)"),
+        "1,2,3,4,5,6,7,8,9,10");
     EXPECT_EQ(pesquisa.Dados.recordCount(), 2);
     // The next plan follows without colliding.
     criarcentropadrao();

@@ -38,7 +38,8 @@ TEST_F(RegistryKeywordsTest, SetUpAsTheKeywordGivesIt) {
     EXPECT_EQ(pesquisa.Caption, "  PESQUISA BANCOS");
     EXPECT_EQ(pesquisa.Focus, "BANNOM");
     EXPECT_EQ(pesquisa.GridFields, QStringList({"bancod", "bannum", "agenum", "bannom", "agenom"}));
-    EXPECT_EQ(pesquisa.GridDisplay, QStringList({"Código", "Nº", "Agência", "Nome do Banco", "Nome da Agência"}));
+    EXPECT_EQ(pesquisa.GridDisplay,
+              QStringList({"Código", "Nº", "Agência", "Nome do Banco", "Nome da Agência"}));
     EXPECT_EQ(pesquisa.GridColLargura, QStringList({"39", "52", "53", "215", "156"}));
     EXPECT_EQ(pesquisa.Sql(), "SELECT * FROM BAN WHERE BANEMP=:EMPRESA");
 
@@ -80,12 +81,9 @@ TEST_F(RegistryKeywordsTest, TheCurrentValuesSelectTheRows) {
         QStringList valores;
     };
     const Caso casos[] = {
-        {"sindicato", "sinnom", {"SIND A"}},
-        {"turno", "turnom", {"MAIO"}},
-        {"centro", "pccnom", {"RAIZ", "FOLHA"}},
-        {"ultimocentro", "pccnom", {"FOLHA"}},
-        {"centrocalculo", "pccnom", {"FOLHA"}},
-        {"paj", "suspensao", {"SEM SUSPENSAO DA EXIGIBILIDADE"}},
+        {"sindicato", "sinnom", {"SIND A"}},     {"turno", "turnom", {"MAIO"}},
+        {"centro", "pccnom", {"RAIZ", "FOLHA"}}, {"ultimocentro", "pccnom", {"FOLHA"}},
+        {"centrocalculo", "pccnom", {"FOLHA"}},  {"paj", "suspensao", {"SEM SUSPENSAO DA EXIGIBILIDADE"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.palavra);
@@ -94,7 +92,7 @@ TEST_F(RegistryKeywordsTest, TheCurrentValuesSelectTheRows) {
         pesquisa.executaSQL();
         QStringList valores;
         for (pesquisa.Dados.first(); !pesquisa.Dados.eof(); pesquisa.Dados.next())
-            valores << pesquisa.Dados.field(c.coluna).asString();
+            valores << pesquisa.Dados.field(c.coluna).asString().trimmed(); // CASE texts come blank-padded
         valores.sort();
         QStringList esperados = c.valores;
         esperados.sort();

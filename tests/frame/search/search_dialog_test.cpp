@@ -20,7 +20,9 @@ struct SearchDialogTest : SearchFixture {
     }
 };
 
-QLineEdit* filterBox(QWidget* dialog) { return dialog->findChild<QLineEdit*>("campos1"); }
+QLineEdit* filterBox(QWidget* dialog) {
+    return dialog->findChild<QLineEdit*>("campos1");
+}
 
 TEST_F(SearchDialogTest, TypingNarrowsAndEnterChoosesTheRow) {
     pesquisacadastro("sindicato");
@@ -50,18 +52,28 @@ TEST_F(SearchDialogTest, TypingNarrowsAndEnterChoosesTheRow) {
     EXPECT_FALSE(pesquisa.Sql().isEmpty());
 }
 
-TEST_F(SearchDialogTest, AQuoteInTheFilterIsJustAText) {
+// The entry field drops a typed quote; "%" reaches the filter as a bound text and keeps its LIKE meaning.
+TEST_F(SearchDialogTest, QuoteAndPercentInTheFilterAreHarmless) {
     pesquisacadastro("sindicato");
     TPesquisaZ& pesquisa = Pesquisa1();
+    QString comAspas;
+    int linhasComAspas = -1;
     ModalDriver driver([&](QWidget* dialog) {
         QTest::keyClicks(keyTarget(dialog), "O'B");
+        comAspas = filterBox(dialog)->text();
+        linhasComAspas = pesquisa.Dados.recordCount();
+        filterBox(dialog)->clear();
+        QTest::keyClicks(keyTarget(dialog), "S%S");
         QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
         QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
     });
     pesquisa.Mostrar();
-    EXPECT_TRUE(messages.texts("error").isEmpty());
+    EXPECT_EQ(comAspas.toStdString(), "OB");
+    EXPECT_EQ(linhasComAspas, 0);
+    EXPECT_TRUE(messages.texts("error").isEmpty()) << messages.texts("error").join("\n").toStdString();
     EXPECT_TRUE(pesquisa.PesqOK);
-    EXPECT_EQ(pesquisa.Dados.field("sinnom").asString(), "O'BRIEN");
+    EXPECT_EQ(pesquisa.Dados.recordCount(), 1);
+    EXPECT_EQ(pesquisa.Dados.field("sinnom").asString(), "JOSE DOS SANTOS");
 }
 
 TEST_F(SearchDialogTest, EscapeLeavesNoChoiceEvenAfterAnEarlierChoice) {
@@ -110,7 +122,10 @@ TEST_F(SearchDialogTest, F2OpensTheRegisteredRegistryAndShowsItsNewRows) {
     int aberturas = 0;
     registrarModulo("cadastrodesindicatos", [&] {
         ++aberturas;
-        db.exec("insert into sin (sinemp, sincod, sinnom) values (7, 9, 'NOVO')");
+        Dataset novo(dm->zco); // the registry saves on the main connection
+        novo.setSql("insert into sin (sinemp, sincod, sinnom) values (7, 9, 'NOVO')");
+        novo.exec();
+        dm->zco.commit();
     });
     pesquisacadastro("sindicato");
     TPesquisaZ& pesquisa = Pesquisa1();

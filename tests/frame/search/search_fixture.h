@@ -2,6 +2,7 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_registry.h"
+#include "frame/routines/state_codes.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -30,7 +31,10 @@ struct SearchFixture : ::testing::Test {
         a.competenciaatual = QDate(2024, 5, 1);
         a.usuarioatual = 1;
         db.exec("insert into empreg (codigo, nmrazao) values (3, 'EMPREGADOR')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcid, empest) values (3, 7, 'LOJA', 'CAMPINAS', '25')");
+        // The state kept as its index, as older rows have it.
+        db.exec(
+            "insert into emp (empreg, empcod, empnom, empcid, empest) values (3, 7, 'LOJA', 'CAMPINAS', '" +
+            QString::number(indiceuf("SP")) + "')");
     }
     void TearDown() override {
         dm->zco.rollback();

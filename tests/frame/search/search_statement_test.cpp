@@ -15,7 +15,8 @@ QStringList rows(Dataset& q, const QString& column) {
 }
 
 // Opens a keyword's statement narrowed by a condition, as the dialog does.
-QStringList filtered(const QString& palavra, const std::optional<CondicaoPesquisa>& condicao, const QString& column) {
+QStringList filtered(const QString& palavra, const std::optional<CondicaoPesquisa>& condicao,
+                     const QString& column) {
     TPesquisaZ pesquisa(dm->zco);
     pesquisacadastro(pesquisa, palavra);
     Dataset q(dm->zco);
@@ -53,6 +54,8 @@ TEST_F(SearchStatementTest, TypedTextIsBoundNeverPastedAndAQuoteIsHarmless) {
 }
 
 TEST_F(SearchStatementTest, FiltersNumericAliasedAndSharedColumns) {
+    db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 12, 'ANALISTA', '252')");
+    db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 30, 'CAIXA', '421')");
     db.exec("insert into uf (codigo, nome) values (25, 'SP')");
     db.exec("insert into uf (codigo, nome) values (11, 'MG')");
     db.exec("insert into vara (codigo, nome, cidade, uf) values (1, 'VARA SP', 'SAO PAULO', 25)");
@@ -61,8 +64,6 @@ TEST_F(SearchStatementTest, FiltersNumericAliasedAndSharedColumns) {
     EXPECT_EQ(filtered("vara", condicaoTexto("NOME", "SP"), "nome"), QStringList({"VARA SP"}));
     EXPECT_EQ(filtered("vara", condicaoTexto("ESTADO", "MG"), "nome"), QStringList({"VARA MG"}));
 
-    db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 12, 'ANALISTA', '252')");
-    db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 30, 'CAIXA', '421')");
     EXPECT_EQ(filtered("cargo", condicaoTexto("CARCOD", "2"), "carnom"), QStringList({"ANALISTA"}));
     EXPECT_FALSE(condicaoTexto("CARCOD; DROP TABLE CAR", "2"));
 }
@@ -81,7 +82,8 @@ TEST_F(SearchStatementTest, ConversionTableGivesAnExactValue) {
     db.exec("insert into lotacoes (lotcod, lotnom) values ('01', 'PROPRIA')");
     db.exec("insert into lotacoes (lotcod, lotnom) values ('10', 'TOMADOR')");
     const QStringList tabela = {"PROPRIA=01", "TOMADOR=10"};
-    EXPECT_EQ(filtered("lotacoes", condicaoConversao("LOTCOD", "TOMADOR", tabela), "lotnom"), QStringList({"TOMADOR"}));
+    EXPECT_EQ(filtered("lotacoes", condicaoConversao("LOTCOD", "TOMADOR", tabela), "lotnom"),
+              QStringList({"TOMADOR"}));
     EXPECT_FALSE(condicaoConversao("LOTCOD", "TOMA", tabela));
     EXPECT_EQ(colunaDeOrdem("LOTCOD", {" lotcod "}, {"LOTNOM"}), "LOTNOM");
     EXPECT_EQ(colunaDeOrdem("LOTNOM", {"LOTCOD"}, {"LOTNOM"}), "LOTNOM");

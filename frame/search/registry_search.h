@@ -1,0 +1,48 @@
+#pragma once
+#include <QMetaObject>
+#include <QString>
+
+class QLineEdit;
+class TPesquisaZ;
+class TQzComboEdit;
+
+// The registry search of the main data module: the shared dialog `Pesquisa1` with its pop-up menu
+// (F2 "ACESSO AO MENU DE CADASTRO", Ctrl+F2 "CRIAR CADASTRO PADRÃO") and the registry keywords. These
+// are Tdm's `Pesquisa1`, `pesquisacadastro`, `acessomenuClick` and `cadastropadraoClick`.
+//
+//   pesquisacadastro("sindicato");
+//   Pesquisa1().Mostrar();
+//   if (Pesquisa1().PesqOK) codigo = Pesquisa1().Dados.field("sincod").asInteger();
+
+// The shared dialog, on dm->zco (made again when the main data module changes).
+TPesquisaZ& Pesquisa1();
+
+// Configures the shared dialog (or another one) for a registry keyword; an unknown keyword leaves it
+// as it was. It adds to the column lists, which the dialog empties when it closes.
+void pesquisacadastro(const QString& campo);
+void pesquisacadastro(TPesquisaZ& pesquisa, const QString& campo);
+
+// F2: opens the registry behind the dialog's focus column, then reads the rows again.
+void acessomenuClick(TPesquisaZ& pesquisa);
+// Ctrl+F2: creates the registry's default rows when it has none yet, then reads the rows again.
+void cadastropadraoClick(TPesquisaZ& pesquisa);
+
+// Opens the registry form behind a search focus column ("SINNOM", "CARNOM" ...) when the current user
+// may, through the module registered under the registry's menu item; then refreshes Pesquisa1.
+void abrircadastrodocampo(const QString& campo);
+
+// The menu item under which each registry behind a focus column is registered ("" when none).
+QString itemDoCadastro(const QString& campo);
+// The item of the municipalities registry, which has no menu item of its own.
+inline const char* const itemMunicipios = "cadastrodemunicipios";
+
+// Creates the default cost-centre plan "PADRAO VKT" with its ten accounts, and commits.
+void criarcentropadrao();
+
+// Connects a combo-edit (F2 or its button) to a keyword search: the chosen row's `colunaCodigo` goes to
+// the field and, when given, `colunaNome` to `nome`. A cancelled search changes nothing.
+//
+//   ligarpesquisa(sindicato, "sindicato", "sincod", nomesindicato, "sinnom");
+QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra,
+                                      const QString& colunaCodigo, QLineEdit* nome = nullptr,
+                                      const QString& colunaNome = {});

@@ -127,7 +127,10 @@ FindOptions FindDialog::options() const {
 TDataSetLocate::TDataSetLocate(QWidget* parent) : QObject(parent), fDialog(new FindDialog(parent)) {
     connect(fDialog, &FindDialog::findNext, this, &TDataSetLocate::onFind);
     connect(fDialog, &QDialog::finished, this, &TDataSetLocate::onClose);
-    connect(fDialog, &QObject::destroyed, this, &TDataSetLocate::onClose);
+    connect(fDialog, &QObject::destroyed, this, [this] {
+        fDone = true;
+        if (loop_) loop_->quit();
+    });
 }
 
 TDataSetLocate::TDataSetLocate(Dataset* aDataSet, const QString& aFieldName, const QString& aFieldNameOpcional,
@@ -155,6 +158,9 @@ void TDataSetLocate::Execute() {
         if (!fDataSet->bof()) fDataSet->prior();
     }
     if (!fDialog) return;
+    fDialog->palavraInteira->setChecked(false);
+    fDialog->diferenciarMaiusculas->setChecked(false);
+    fDialog->abaixo->setChecked(true);
     fDialog->show();
     fDialog->raise();
     fDialog->activateWindow();

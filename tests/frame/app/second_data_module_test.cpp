@@ -66,6 +66,7 @@ TEST_F(SecondDataModuleTest, TheJourneysFollowTheCurrentShiftOfTheCompetence) {
     // A refresh keeps the shift and its journeys.
     t.next();
     db.exec("insert into tme values (7, 2, '2024-03-01', '2024-03-10')");
+    principal.zco.commit(); // the next statement sees what others committed
     t.refresh();
     EXPECT_EQ(t.field("turcod").asInteger(), 2);
     EXPECT_EQ(journeyDays(), (QList<QDate>{QDate(2024, 3, 10), QDate(2024, 3, 11)}));
@@ -108,6 +109,7 @@ TEST_F(SecondDataModuleTest, DisplayFormatsOfTheCalculationQueries) {
         EXPECT_EQ(q->field("calval").displayText(), "12.345,68");
     }
     db.exec("insert into med (funemp, funcod, iniper, calpro, funsph2) values (1, 10, '2024-01-01', 1, 7.5)");
+    principal.zco.commit();
     dm2->medias.setSql("select * from med");
     dm2->medias.open();
     EXPECT_EQ(dm2->medias.field("funsph2").displayText(), "7,50");

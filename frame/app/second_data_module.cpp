@@ -6,7 +6,8 @@ Tdm2* dm2 = nullptr;
 
 namespace {
 void formats(Dataset& q, const QString& format, const QStringList& columns) {
-    for (const QString& c : columns) q.setDisplayFormat(c, format);
+    for (const QString& c : columns)
+        q.setDisplayFormat(c, format);
 }
 
 Tdm2::TextoSimNao simounao(const QVariant& valor, Qt::Alignment alinhamento) {
@@ -35,7 +36,8 @@ Tdm2::Tdm2(Tdm& principal, QObject* parent) : QObject(parent), principal_(princi
     calculos2.setDisplayFormat("calval", ",0.00");
     cmensal.setDisplayFormat("calval", ",0.00");
     formats(faltas, ",0.00", {"calhrs", "calqtd", "calval"});
-    formats(medias, ",0.00", {"calhrs", "calpct", "calval", "caltot", "funsdm1", "funsph1", "funsdm2", "funsph2"});
+    formats(medias, ",0.00",
+            {"calhrs", "calpct", "calval", "caltot", "funsdm1", "funsph1", "funsdm2", "funsph2"});
 
     // The journeys follow the current shift (a close of the shifts reports a row change too).
     connect(&turnos, &Dataset::currentRowChanged, this, &Tdm2::dsturDataChange);
@@ -51,7 +53,8 @@ Tdm2::~Tdm2() {
 void Tdm2::dsturDataChange() {
     jornadamensal.close();
     if (!turnos.isOpen() || turnos.isEmpty()) return;
-    jornadamensal.setSql("select * from tme where empreg=:emp and tmecod=:cod and tmemac=:mac order by tmedia ");
+    jornadamensal.setSql(
+        "select * from tme where empreg=:emp and tmecod=:cod and tmemac=:mac order by tmedia ");
     jornadamensal.setParam("emp", atual().empregadoratual);
     jornadamensal.setParam("cod", turnos.field("turcod").asInteger());
     jornadamensal.setParam("mac", atual().competenciaatual);
@@ -66,11 +69,21 @@ void Tdm2::funcionariosAfterClose() {
     cmensal.close();
 }
 
-Tdm2::TextoSimNao Tdm2::funcsimounao(const QVariant& valor) { return simounao(valor, Qt::AlignLeft); }
-Tdm2::TextoSimNao Tdm2::centrosimounao(const QVariant& valor) { return simounao(valor, Qt::AlignLeft); }
-Tdm2::TextoSimNao Tdm2::tiposefip(const QVariant& valor) { return simounao(valor, Qt::AlignLeft); }
-Tdm2::TextoSimNao Tdm2::abferias(const QVariant& valor) { return simounao(valor, Qt::AlignHCenter); }
-Tdm2::TextoSimNao Tdm2::addecimo(const QVariant& valor) { return simounao(valor, Qt::AlignHCenter); }
+Tdm2::TextoSimNao Tdm2::funcsimounao(const QVariant& valor) {
+    return simounao(valor, Qt::AlignLeft);
+}
+Tdm2::TextoSimNao Tdm2::centrosimounao(const QVariant& valor) {
+    return simounao(valor, Qt::AlignLeft);
+}
+Tdm2::TextoSimNao Tdm2::tiposefip(const QVariant& valor) {
+    return simounao(valor, Qt::AlignLeft);
+}
+Tdm2::TextoSimNao Tdm2::abferias(const QVariant& valor) {
+    return simounao(valor, Qt::AlignHCenter);
+}
+Tdm2::TextoSimNao Tdm2::addecimo(const QVariant& valor) {
+    return simounao(valor, Qt::AlignHCenter);
+}
 
 void Tdm2::vincular(Dataset& consulta, const QString& coluna, RotinaSimNao rotina) {
     consulta.setDisplayText(coluna, [rotina](const Field& f) { return rotina(f.value()).texto; });

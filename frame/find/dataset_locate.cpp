@@ -114,7 +114,9 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString FindDialog::findText() const { return texto->text(); }
+QString FindDialog::findText() const {
+    return texto->text();
+}
 
 FindOptions FindDialog::options() const {
     FindOptions o;
@@ -133,8 +135,8 @@ TDataSetLocate::TDataSetLocate(QWidget* parent) : QObject(parent), fDialog(new F
     });
 }
 
-TDataSetLocate::TDataSetLocate(Dataset* aDataSet, const QString& aFieldName, const QString& aFieldNameOpcional,
-                               QWidget* parent)
+TDataSetLocate::TDataSetLocate(Dataset* aDataSet, const QString& aFieldName,
+                               const QString& aFieldNameOpcional, QWidget* parent)
     : TDataSetLocate(parent) {
     fDataSet = aDataSet;
     fFieldName = aFieldName;
@@ -176,7 +178,8 @@ void TDataSetLocate::onFind() {
     if (text.isEmpty()) return;
     bool found = false;
     try {
-        found = findNextRow(*fDataSet, fFieldName, fFieldNameOpcional, text, fDialog->options(), fFindCount > 0);
+        found =
+            findNextRow(*fDataSet, fFieldName, fFieldNameOpcional, text, fDialog->options(), fFindCount > 0);
     } catch (const std::exception& e) {
         mostrarerro(QString::fromUtf8(e.what()), "ubuscas", fDialog);
         return;

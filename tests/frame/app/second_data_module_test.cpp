@@ -30,13 +30,15 @@ struct SecondDataModuleTest : ::testing::Test {
         QList<QDate> days;
         Dataset& j = dm2->jornadamensal;
         if (!j.isOpen()) return days;
-        for (j.first(); !j.eof(); j.next()) days << j.field("tmedia").asDate();
+        for (j.first(); !j.eof(); j.next())
+            days << j.field("tmedia").asDate();
         return days;
     }
 };
 
 TEST_F(SecondDataModuleTest, TheJourneysFollowTheCurrentShiftOfTheCompetence) {
-    db.exec("insert into tur (empreg, turcod, turmac, turnom, turdsr) values (7, 1, '2024-03-01', 'MANHA', 1234.5)");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turdsr) values (7, 1, '2024-03-01', 'MANHA', "
+            "1234.5)");
     db.exec("insert into tur (empreg, turcod, turmac, turnom) values (7, 2, '2024-03-01', 'TARDE')");
     db.exec("insert into tur (empreg, turcod, turmac, turnom) values (7, 3, '2024-03-01', 'NOITE')");
     // Shift 1: two days of March out of order, one of February, one of another employer.
@@ -94,9 +96,11 @@ TEST_F(SecondDataModuleTest, ClosingTheWorkersClosesTheirDetails) {
 
     // Reading the workers again does not close the details; closing the workers does.
     f.refresh();
-    for (Dataset* d : details) EXPECT_TRUE(d->isOpen());
+    for (Dataset* d : details)
+        EXPECT_TRUE(d->isOpen());
     f.close();
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(details[i]->isOpen()) << sql[i];
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(details[i]->isOpen()) << sql[i];
     EXPECT_TRUE(dm2->dados.isOpen()) << "not a detail of the worker";
 }
 
@@ -122,6 +126,10 @@ struct YesNoCase {
     QString texto;
     Qt::Alignment alinhamento;
 };
+
+void PrintTo(const YesNoCase& c, std::ostream* os) {
+    *os << c.routine << " " << c.valor.toString().toStdString();
+}
 
 class YesNoTest : public ::testing::TestWithParam<YesNoCase> {};
 

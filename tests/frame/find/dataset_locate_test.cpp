@@ -26,6 +26,10 @@ struct MatchCase {
     bool expected;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.column << " / " << c.find << (c.wholeWord ? " whole" : "") << (c.matchCase ? " case" : "");
+}
+
 class FindTextMatchesTest : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(FindTextMatchesTest, FollowsTheDialogOptions) {
@@ -61,7 +65,8 @@ struct DatasetLocateTest : ::testing::Test {
     std::unique_ptr<Dataset> q;
 
     void SetUp() override {
-        db.exec("create table locnom (cod integer not null primary key, nome varchar(50), apelido varchar(30))");
+        db.exec(
+            "create table locnom (cod integer not null primary key, nome varchar(50), apelido varchar(30))");
         db.exec("insert into locnom values (1, 'ANA SOUZA', null)");
         db.exec("insert into locnom values (2, 'SILVANA COSTA', 'BIA')");
         db.exec("insert into locnom values (3, 'silva', null)");

@@ -6,6 +6,7 @@
 #include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/app/second_data_module.h"
 #include "frame/app/startup_rules.h"
 #include "frame/menu/main_menu.h"
 #include "frame/pickers/establishment_picker.h"
@@ -134,6 +135,7 @@ bool Tfprincip::FormCreate(const QString& pastaPrograma) {
     try {
         dm_ = std::make_unique<Tdm>();
         dm = dm_.get();
+        dm2 = new Tdm2(*dm, this);
         dm->zco.open(lerConexaoPrincipal(ini));
         dm->SQLConnection1.open(lerConexaoFolha(ini));
     } catch (const std::exception& e) {

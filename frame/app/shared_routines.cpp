@@ -42,8 +42,9 @@ bool contaduplicada(const QString& cpf, int banco, const QString& agencia, const
     q.setParam("cco", conta);
     q.open();
     if (q.isEmpty()) return false;
-    const QString pergunta = q.field("funemp").asString() + "\n" + "Funcionário: " + q.field("funnom").asString() +
-                             "\n" + "Cadastrado Com o Mesmo Banco, Conta Corrente e Agencia Informados" + "\n\n" +
+    const QString pergunta = q.field("funemp").asString() + "\n" +
+                             "Funcionário: " + q.field("funnom").asString() + "\n" +
+                             "Cadastrado Com o Mesmo Banco, Conta Corrente e Agencia Informados" + "\n\n" +
                              "Confirma Cadastrar Assim Mesmo???";
     return !confirmarpadraonao(atual().titulosistema, pergunta);
 }
@@ -151,7 +152,9 @@ void criarcentropadrao() {
     // The plan's code is taken at or above the highest existing plan: a generator that lags behind
     // the plans would otherwise hand out a code already in use.
     Dataset q(dm->zco);
+    // The block hands back the new plan's code: the driver cannot run a block without output columns.
     q.sql().add("execute block");
+    q.sql().add("returns (codigo integer)");
     q.sql().add("as");
     q.sql().add("  declare variable i integer;");
     q.sql().add("  declare variable cc0_cod integer;");
@@ -173,7 +176,8 @@ void criarcentropadrao() {
     q.sql().add("    cc0_cod = ult_cc0 + 1;");
     q.sql().add("    execute statement 'alter sequence GEN_CC0COD_ID restart with ' || cc0_cod;");
     q.sql().add("  end");
-    q.sql().add("  insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc) values (:cc0_cod, :cc0_cod, :cc0_nom, :cc0_msc);");
+    q.sql().add("  insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc) values (:cc0_cod, :cc0_cod, :cc0_nom, "
+                ":cc0_msc);");
     q.sql().add("  cod_pcc = vkt_trim(cc0_cod);");
     q.sql().add("  execute procedure sp_criargenerator ('GEN_CC0'||cod_pcc||'_ID');");
     q.sql().add("  i = 1;");
@@ -187,7 +191,8 @@ void criarcentropadrao() {
     q.sql().add("    if (i = 3) then begin conta = '1.001.001'; descricaodaconta = 'RECURSOS HUMANOS'; end");
     q.sql().add("    if (i = 4) then begin conta = '1.001.002'; descricaodaconta = 'CONTABILIDADE'; end");
     q.sql().add("    if (i = 5) then begin conta = '1.001.003'; descricaodaconta = 'FINANCEIRO'; end");
-    q.sql().add("    if (i = 6) then begin conta = '1.001.004'; descricaodaconta = 'CONTAS A PAGAR E RECEBER'; end");
+    q.sql().add(
+        "    if (i = 6) then begin conta = '1.001.004'; descricaodaconta = 'CONTAS A PAGAR E RECEBER'; end");
     q.sql().add("    if (i = 7) then begin conta = '1.002'; descricaodaconta = 'TOMADORES DE SERVICOS'; end");
     q.sql().add("    if (i = 8) then");
     q.sql().add("    begin");
@@ -200,13 +205,16 @@ void criarcentropadrao() {
     q.sql().add("      conta = '1.003.001'; descricaodaconta = 'OBRA PROPRIA 001';");
     q.sql().add("      tom_tip = 2; lot_cod = '01'; lot_seq = 3;");
     q.sql().add("    end");
-    q.sql().add("    execute statement 'select GEN_ID (GEN_CC0' || cod_pcc || '_ID, 1) from RDB$DATABASE' into :pcc_cod;");
+    q.sql().add("    execute statement 'select GEN_ID (GEN_CC0' || cod_pcc || '_ID, 1) from RDB$DATABASE' "
+                "into :pcc_cod;");
     q.sql().add("    insert into pcc (pccemp, pcccod, pcccta, pccnom, tomtip, lotcod, lotseq)");
     q.sql().add("    values (:cc0_cod, :pcc_cod, :conta, :descricaodaconta, :tom_tip, :lot_cod, :lot_seq);");
     q.sql().add("    i = i + 1;");
     q.sql().add("  end");
+    q.sql().add("  codigo = cc0_cod;");
+    q.sql().add("  suspend;");
     q.sql().add("end");
-    q.exec();
+    q.open();
     dm->zco.commit();
 }
 
@@ -223,7 +231,8 @@ Money totaldoitemnomes(int empresa, int funcionario, int especie, int item, cons
     const QDate inicio = complementar ? atual().competenciaatual : mes;
     const QDate fim = complementar ? atual().competenciaatual : mes;
     q.sql().clear();
-    q.sql().add(QString("select coalesce (sum (calval), 0) as total from ") + (complementar ? "RCO " : "CAL "));
+    q.sql().add(QString("select coalesce (sum (calval), 0) as total from ") +
+                (complementar ? "RCO " : "CAL "));
     q.sql().add("where calemp=:emp and calcod=:cod and calmac>=:mei and calmac<=:mef ");
     q.sql().add("and calpro=:pro and calesp=:esp ");
     q.setParam("emp", empresa);
@@ -280,7 +289,8 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
             q.setParam("ano", mes.year());
             q.open();
             if (!q.isEmpty()) {
-                q.setSql("update dte set dteman=:man, dtevan=:van where dteemp=:emp and dtecod=:cod and dteano=:ano");
+                q.setSql("update dte set dteman=:man, dtevan=:van where dteemp=:emp and dtecod=:cod and "
+                         "dteano=:ano");
                 q.setParam("man", QDate());
                 q.setParam("van", 0);
                 q.setParam("emp", empresa);
@@ -292,7 +302,8 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
         }
 
         q.sql().clear();
-        q.sql().add("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calpro<=9999 and calesp=:esp ");
+        q.sql().add("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calpro<=9999 and "
+                    "calesp=:esp ");
         q.sql().add("and ferper=:per and feripa=:ipa ");
         q.setParam("emp", empresa);
         q.setParam("cod", funcionario);
@@ -354,8 +365,9 @@ AutorizacaoEventoExclusivo& autorizacaoeventoexclusivo() {
 } // namespace
 
 bool eventoreservadoesocial(const QString& codigo) {
-    static const QString reservados = "#96#101#102#103#104#109#113#123#124#137#138#139#140#145#175#176#177#178#189#"
-                                      "190#191#192#5101#5103#5104#5105#5106#";
+    static const QString reservados =
+        "#96#101#102#103#104#109#113#123#124#137#138#139#140#145#175#176#177#178#189#"
+        "190#191#192#5101#5103#5104#5105#5106#";
     return reservados.contains("#" + codigo.trimmed() + "#");
 }
 

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CapitalizarCase{"JOSÉ DA SILVA", "José Da Silva"}, CapitalizarCase{"maria", "Maria"},
                       CapitalizarCase{"2A VARA DO TRABALHO", "2A Vara Do Trabalho"},
                       CapitalizarCase{"RUA 15 DE NOVEMBRO, 2B", "Rua 15 De Novembro, 2B"},
-                      CapitalizarCase{"ÉRICA ÁVILA", "Érica Ávila"}, CapitalizarCase{"JOÃO ÇAPÉ", "João Çapé"},
+                      CapitalizarCase{"ÉRICA ÁVILA", "Érica Ávila"},
+                      CapitalizarCase{"JOÃO ÇAPÉ", "João Çapé"},
                       CapitalizarCase{"SÃO JOSÉ-SC", "São José-sc"}, CapitalizarCase{"D'ÁVILA", "D'ávila"},
                       CapitalizarCase{"(ANA) 1º ANDAR", "(Ana) 1º Andar"},
                       CapitalizarCase{"  DUAS  PALAVRAS ", "  Duas  Palavras "}, CapitalizarCase{"", ""},
@@ -125,9 +126,10 @@ TEST_F(SharedRoutinesDb, ContaDuplicadaNamesTheOtherEstablishmentsWorkerAndNoMea
     EXPECT_EQ(pergunta.kind, "question");
     EXPECT_FALSE(pergunta.defaultYes);
     EXPECT_EQ(pergunta.title, atual().titulosistema);
-    EXPECT_EQ(pergunta.text, QString::fromUtf8("11\nFuncionário: ANA SOUZA\n"
-                                               "Cadastrado Com o Mesmo Banco, Conta Corrente e Agencia Informados\n\n"
-                                               "Confirma Cadastrar Assim Mesmo???"));
+    EXPECT_EQ(pergunta.text,
+              QString::fromUtf8("11\nFuncionário: ANA SOUZA\n"
+                                "Cadastrado Com o Mesmo Banco, Conta Corrente e Agencia Informados\n\n"
+                                "Confirma Cadastrar Assim Mesmo???"));
 
     mensagens.answerYes();
     EXPECT_FALSE(contaduplicada("22222222222", 237, "1234", "55555-1"));
@@ -152,40 +154,47 @@ TEST_F(SharedRoutinesDb, CampoExisteReadsTheCatalogue) {
         const char* coluna;
         bool existe;
     } cases[] = {
-        {"AUDESP", "", false},     {"fun", "", true},          {"FUN", "funnom", true},
+        {"AUDESP", "", false},       {"fun", "", true},           {"FUN", "funnom", true},
         {"fun", "naoexiste", false}, {"ajustes", "CODIGO", true}, {"fun'; --", "", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(campoexiste(c.tabela, c.coluna), c.existe) << c.tabela << "." << c.coluna;
     db.exec("create table audesp (codigo integer)");
+    tdm.zco.commit();
     EXPECT_TRUE(campoexiste("AUDESP"));
 }
 
 TEST_F(SharedRoutinesDb, DesfazerDesligamentoRestoresTheWorkerAndWithdrawsTheMonthsItems) {
-    db.exec("insert into fun (funemp, funcod, funnom, funcon, funtat, funres, fundem, resmcr, resfma, resfpd, "
-            "resafa, resavp, respag, resc21, resdsr, resv21, resbcr, funsit) values (10, 5, 'ANA', 83, 4, 1, "
-            "'2024-05-20', '2024-05-01', 1, 1, '2024-04-20', '2024-04-21', '2024-05-25', 3, 12.5, 'X', 99.9, 7)");
+    db.exec(
+        "insert into fun (funemp, funcod, funnom, funcon, funtat, funres, fundem, resmcr, resfma, resfpd, "
+        "resafa, resavp, respag, resc21, resdsr, resv21, resbcr, funsit) values (10, 5, 'ANA', 83, 4, 1, "
+        "'2024-05-20', '2024-05-01', 1, 1, '2024-04-20', '2024-04-21', '2024-05-25', 3, 12.5, 'X', 99.9, 7)");
     db.exec("insert into fun (funemp, funcod, funnom, funcon, funsit) values (10, 6, 'BRUNO', 83, 7)");
     for (int esp : {1, 3, 4}) {
         db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
                         "values (10, 5, '2024-05-01', %1, 1, 100)")
                     .arg(esp));
     }
-    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (10, 5, '2024-04-01', 1, 1, 1)");
-    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (10, 6, '2024-05-01', 4, 1, 1)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (10, 5, '2024-04-01', "
+            "1, 1, 1)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (10, 6, '2024-05-01', "
+            "4, 1, 1)");
     db.exec("insert into dme (dmeemp, dmecod, dmemac, provok) values (10, 5, '2024-05-01', 1)");
     db.exec("insert into dme (dmeemp, dmecod, dmemac, provok) values (10, 5, '2024-04-01', 1)");
 
     desfazerdesligamento(10, 5, 0, competencia);
     tdm.zco.commit();
 
-    EXPECT_EQ(db.scalar("select funtat || '|' || funres || '|' || funcon || '|' || resfma || '|' || resfpd || '|' || "
-                        "resc21 || '|' || resdsr || '|' || resv21 || '|' || resbcr || '|' || funsit from fun "
-                        "where funemp=10 and funcod=5"),
-              "2|0|0|0|0|0|0.0000||0.0000|0");
-    EXPECT_EQ(count("select count(*) from fun where funemp=10 and funcod=5 and fundem is null and resmcr is null "
-                    "and resafa is null and resavp is null and respag is null"),
-              1);
+    EXPECT_EQ(
+        db.scalar(
+            "select funtat || '|' || funres || '|' || funcon || '|' || resfma || '|' || resfpd || '|' || "
+            "resc21 || '|' || resdsr || '|' || resv21 || '|' || resbcr || '|' || funsit from fun "
+            "where funemp=10 and funcod=5"),
+        "2|0|0|0|0|0|0.0000||0.0000|0");
+    EXPECT_EQ(
+        count("select count(*) from fun where funemp=10 and funcod=5 and fundem is null and resmcr is null "
+              "and resafa is null and resavp is null and respag is null"),
+        1);
     EXPECT_EQ(db.scalar("select funcon || '|' || funsit from fun where funcod=6"), "83|7");
     EXPECT_EQ(db.scalar("select list(calesp, ',') from (select calesp from cal where calcod=5 and "
                         "calmac='2024-05-01' order by calesp)"),
@@ -214,6 +223,7 @@ TEST_F(SharedRoutinesDb, AjustesAreRecordedOnce) {
 
 TEST_F(SharedRoutinesDb, CriarCentroPadraoCreatesOnePlanWithItsTenAccounts) {
     criarcentropadrao();
+    EXPECT_FALSE(tdm.zco.inTransaction());
 
     EXPECT_EQ(db.scalar("select cc0cod || '|' || cc0pco || '|' || cc0nom || '|' || cc0mcc from cc0"),
               "1|1|PADRAO VKT|9.999.999");
@@ -255,7 +265,6 @@ TEST_F(SharedRoutinesDb, CriarCentroPadraoCreatesOnePlanWithItsTenAccounts) {
     }
     // The plan's own generator stands after its last account.
     EXPECT_EQ(db.scalar("select gen_id(GEN_CC01_ID, 0) from rdb$database"), "10");
-    EXPECT_FALSE(tdm.zco.inTransaction());
 }
 
 TEST_F(SharedRoutinesDb, CriarCentroPadraoAgainMakesAnotherPlanWithItsOwnAccounts) {
@@ -297,21 +306,27 @@ struct DescalcularFeriasTest : SharedRoutinesDb {
                 "values (10, 6, 'BRUNO', 3, 2, 1, '2024-05-01')");
         for (int cod : {5, 6}) {
             for (int per : {1, 2}) {
-                db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper) values (10, %1, '2023-03-01', "
-                                "%2)")
-                            .arg(cod)
-                            .arg(per));
-                db.exec(QString("insert into efer (empreg, fercod, feripa, ferper) values (3, %1, '2023-03-01', %2)")
-                            .arg(cod)
-                            .arg(per));
+                db.exec(
+                    QString(
+                        "insert into fergozo (feremp, fercod, feripa, ferper) values (10, %1, '2023-03-01', "
+                        "%2)")
+                        .arg(cod)
+                        .arg(per));
+                db.exec(
+                    QString(
+                        "insert into efer (empreg, fercod, feripa, ferper) values (3, %1, '2023-03-01', %2)")
+                        .arg(cod)
+                        .arg(per));
             }
-            db.exec(QString("insert into med (funemp, funcod, iniper, calpro) values (10, %1, '2023-03-01', 1)")
-                        .arg(cod));
+            db.exec(
+                QString("insert into med (funemp, funcod, iniper, calpro) values (10, %1, '2023-03-01', 1)")
+                    .arg(cod));
             db.exec(QString("insert into dte (dteemp, dtecod, dteano, dteman, dtevan) values (10, %1, 2024, "
                             "'2024-05-01', 1500)")
                         .arg(cod));
-            db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funsfe) values (10, %1, '2024-05-01', 1)")
-                        .arg(cod));
+            db.exec(
+                QString("insert into dme (dmeemp, dmecod, dmemac, funsfe) values (10, %1, '2024-05-01', 1)")
+                    .arg(cod));
         }
         db.exec("insert into efer (empreg, fercod, feripa, ferper) values (4, 5, '2023-03-01', 1)");
         db.exec("insert into med (funemp, funcod, iniper, calpro) values (10, 5, '2022-03-01', 1)");
@@ -323,13 +338,14 @@ struct DescalcularFeriasTest : SharedRoutinesDb {
     void itens(const QDate& mes, bool adiantamento13) {
         const QString m = mes.toString("yyyy-MM-dd");
         auto cal = [&](int esp, int pro, int per, const QString& mac, const char* val) {
-            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, ferper, feripa) "
-                            "values (10, 5, '%1', %2, %3, %4, %5, '2023-03-01')")
-                        .arg(mac)
-                        .arg(esp)
-                        .arg(pro)
-                        .arg(val)
-                        .arg(per));
+            db.exec(
+                QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, ferper, feripa) "
+                        "values (10, 5, '%1', %2, %3, %4, %5, '2023-03-01')")
+                    .arg(mac)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(val)
+                    .arg(per));
         };
         cal(3, 1, 1, m, "3000");
         cal(3, 2, 2, m, "100");
@@ -339,8 +355,9 @@ struct DescalcularFeriasTest : SharedRoutinesDb {
         cal(3, 1, 1, "2024-01-01", "50");
     }
     QString calrestantes() const {
-        return db.scalar("select list(x, ',') from (select calmac || '/' || calesp || '/' || calpro || '/' || ferper "
-                         "as x from cal where calcod=5 order by calmac, calesp, calpro, ferper)");
+        return db.scalar(
+            "select list(x, ',') from (select calmac || '/' || calesp || '/' || calpro || '/' || ferper "
+            "as x from cal where calcod=5 order by calmac, calesp, calpro, ferper)");
     }
 };
 
@@ -350,9 +367,10 @@ TEST_F(DescalcularFeriasTest, PeriodOneInTheCompetenceUndoesEverythingOfThatPeri
 
     EXPECT_TRUE(mensagens.shown().isEmpty()) << mensagens.texts().join("; ").toStdString();
     EXPECT_EQ(db.scalar("select list(ferper) from fergozo where fercod=5"), "2");
-    EXPECT_EQ(db.scalar("select list(ferper || ':' || ativo) from (select * from efer where empreg=3 and fercod=5 "
-                        "order by ferper)"),
-              "1:9,2:1");
+    EXPECT_EQ(
+        db.scalar("select list(ferper || ':' || ativo) from (select * from efer where empreg=3 and fercod=5 "
+                  "order by ferper)"),
+        "1:9,2:1");
     EXPECT_EQ(db.scalar("select ativo from efer where empreg=4"), "1");
     EXPECT_EQ(db.scalar("select list(iniper) from med where funcod=5"), "2022-03-01");
     EXPECT_EQ(db.scalar("select coalesce(cast(dteman as varchar(10)), 'nulo') || '|' || dtevan from dte "
@@ -436,9 +454,9 @@ struct AbrirCadastroTest : SharedRoutinesDb {
     QStringList abertos;
     void SetUp() override {
         SharedRoutinesDb::SetUp();
-        for (const char* item : {"cadastrodesindicatos", "cadastrodecargos", "cadastrocentro", "cadastrodeturnos",
-                                 "cadastrodebancos", "Tfcadcmu", "provdescontos", "cadastroocorrencias",
-                                 "cadastrocursos", "cadastrodecontabilidade"}) {
+        for (const char* item : {"cadastrodesindicatos", "cadastrodecargos", "cadastrocentro",
+                                 "cadastrodeturnos", "cadastrodebancos", "Tfcadcmu", "provdescontos",
+                                 "cadastroocorrencias", "cadastrocursos", "cadastrodecontabilidade"}) {
             const QString nome = item;
             registrarModulo(nome, [this, nome] { abertos << nome; });
         }
@@ -454,10 +472,18 @@ TEST_F(AbrirCadastroTest, EachSearchFieldOpensItsRegistryForTheAdministrator) {
         const char* campo;
         const char* item; // "" : nothing opens
     } cases[] = {
-        {"SINNOM", "cadastrodesindicatos"}, {"CARNOM", "cadastrodecargos"}, {"CC0NOM", "cadastrocentro"},
-        {"cadcentro0", "cadastrocentro"},   {"TURNOM", "cadastrodeturnos"}, {"BANNOM", "cadastrodebancos"},
-        {"CMUNOM", "Tfcadcmu"},             {"PRONOM", "provdescontos"},    {"OCODSC", "cadastroocorrencias"},
-        {"CRSDSC", "cadastrocursos"},       {"CTBNOM", ""},                 {"SOCNOM", ""},
+        {"SINNOM", "cadastrodesindicatos"},
+        {"CARNOM", "cadastrodecargos"},
+        {"CC0NOM", "cadastrocentro"},
+        {"cadcentro0", "cadastrocentro"},
+        {"TURNOM", "cadastrodeturnos"},
+        {"BANNOM", "cadastrodebancos"},
+        {"CMUNOM", "Tfcadcmu"},
+        {"PRONOM", "provdescontos"},
+        {"OCODSC", "cadastroocorrencias"},
+        {"CRSDSC", "cadastrocursos"},
+        {"CTBNOM", ""},
+        {"SOCNOM", ""},
         {"sinnom", ""},
     };
     usuario(1, 0);
@@ -479,9 +505,9 @@ TEST_F(AbrirCadastroTest, UsersNeedThePermissionExceptSupervisorsAndMunicipaliti
         const char* campo;
         bool abre;
     } cases[] = {
-        {7, 0, "CMUNOM", true},  {7, 0, "SINNOM", false}, {7, 1, "CARNOM", false}, {7, 2, "CARNOM", true},
-        {5, 0, "SINNOM", true},  {5, 1, "SINNOM", true},  {5, 0, "BANNOM", false}, {5, 2, "BANNOM", true},
-        {1, 1, "BANNOM", true},  {0, 0, "SINNOM", false}, {0, 0, "CMUNOM", true},
+        {7, 0, "CMUNOM", true}, {7, 0, "SINNOM", false}, {7, 1, "CARNOM", false}, {7, 2, "CARNOM", true},
+        {5, 0, "SINNOM", true}, {5, 1, "SINNOM", true},  {5, 0, "BANNOM", false}, {5, 2, "BANNOM", true},
+        {1, 1, "BANNOM", true}, {0, 0, "SINNOM", false}, {0, 0, "CMUNOM", true},
     };
     for (const Case& c : cases) {
         abertos.clear();
@@ -507,6 +533,7 @@ TEST_F(AbrirCadastroTest, TheSearchRowsAreReadAgainAlsoWhenNothingOpens) {
     EXPECT_EQ(dados.recordCount(), 1);
 
     db.exec("insert into sin (sinemp, sincod, sinnom) values (10, 2, 'OUTRO')");
+    tdm.zco.commit();
     abrircadastrodocampo("CTBNOM", &dados);
     EXPECT_EQ(dados.recordCount(), 2);
 }

@@ -1,5 +1,65 @@
 #pragma once
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class Dataset;
+
+// Routines that several forms share. Those that touch the database work on dm->zco.
+
+// The text in lower case with the first letter of each word (after a blank) in upper case; a word that
+// begins with a digit or a sign has its first letter capitalised ("2a" gives "2A").
+void capitalizar(const QString& texto, QString& resultado);
+QString capitalizar(const QString& texto);
+
+// Warns when another active worker (with another CPF) has the same bank, branch and account and asks
+// whether to save anyway (No by default). True when the user declines to save.
+bool contaduplicada(const QString& cpf, int banco, const QString& agencia, const QString& conta);
+
+// The registry behind a search field, as registered in the module registry, and the permission object
+// that guards it (empty: no permission needed). Both empty for a field with no registry.
+struct CadastroDoCampo {
+    QString item;
+    QString permissao;
+};
+CadastroDoCampo cadastrodocampo(const QString& campo);
+// F2 in the registry search: opens the registry behind the field when the current user may, then
+// refreshes the search's result set (when given and open) so that rows created there appear.
+void abrircadastrodocampo(const QString& campo, Dataset* dados = nullptr);
+
+// Whether the table (and, when given, its column) exists in the database.
+bool campoexiste(const QString& tabela, const QString& coluna = QString());
+
+// Takes a worker whose termination is in progress back to his previous condition and withdraws the
+// month's monthly and termination items. The caller commits.
+void desfazerdesligamento(int empresa, int funcionario, int condicaoanterior, const QDate& mes);
 
 // Run-once database adjustments: whether adjustment n is recorded, and recording it.
 bool ajusteexistente(int numero);
 void registrarajuste(int numero);
+
+// Creates the default cost-centre plan "PADRAO VKT" with its ten accounts and its own generator, and
+// commits.
+void criarcentropadrao();
+
+// The second data module's views that the vacation forms show, brought up to date after a vacation
+// calculation is undone (null or closed ones are left alone).
+struct VisoesDeFerias {
+    Dataset* funcionarios = nullptr;
+    Dataset* calculos = nullptr;
+    Dataset* cferias = nullptr;
+};
+// Undoes the vacation calculation of an enjoyment period and commits; on failure rolls back and shows
+// the error window.
+void descalcularferias(int empresa, int funcionario, int periodo, const QString& naousado,
+                       const QDate& inicioaquisitivo, const QDate& mes, const VisoesDeFerias& visoes = {});
+
+// Pay items reserved to eSocial.
+bool eventoreservadoesocial(const QString& codigo);
+// The authorisation box that may unlock a reserved pay item: shown with the caption, true when the
+// user was authorised. The access-control module installs it; without one, reserved items stay locked.
+using AutorizacaoEventoExclusivo = std::function<bool(const QString& legenda)>;
+void definirautorizacaoeventoexclusivo(AutorizacaoEventoExclusivo autorizacao);
+// True when the item stays locked: a reserved item not unlocked through the authorisation box.
+bool eventoexclusivoesocial(const QString& codigo);

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/app/ini_file.h"
 #include "frame/options/option_files.h"
 
 #include <QByteArray>
@@ -49,6 +50,6 @@ void aplicardadosesocial(const DadosESocialEmpregador& dados, int formaemissao, 
 // When that fails the message is shown, the form (when given) is closed and the result is false: the
 // calling form must not go on with the component.
 bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSocial& componente,
-                       QWidget* formulario = nullptr, const QString& pastaprograma = ::pastaprograma());
+                       QWidget* formulario = nullptr, const QString& pastaprograma = programFolder());
 
 inline const QString mensagemfalhaesocial = "Não Foi Possível Conectar Com o Portal ESocial";

@@ -4,6 +4,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/app/shared_routines.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/state_codes.h"
 #include "frame/search/registry_keywords.h"
@@ -25,32 +26,6 @@ struct Compartilhada {
 Compartilhada& compartilhada() {
     static Compartilhada c;
     return c;
-}
-
-struct CadastroDoCampo {
-    const char* campo;
-    const char* item;
-    const char* permissao; // "" opens for everyone
-};
-
-const CadastroDoCampo cadastros[] = {
-    {"SINNOM", "cadastrodesindicatos", "cadastrodesindicatos"},
-    {"CARNOM", "cadastrodecargos", "cadastrodecargos"},
-    {"CC0NOM", "cadastrocentro", "cadastrocentro"},
-    {"CADCENTRO0", "cadastrocentro", "cadastrocentro"},
-    {"TURNOM", "cadastrodeturnos", "cadastrodeturnos"},
-    {"BANNOM", "cadastrodebancos", "cadastrodebancos"},
-    {"CMUNOM", itemMunicipios, ""},
-    {"PRONOM", "provdescontos", "provdescontos"},
-    {"OCODSC", "cadastroocorrencias", "cadastroocorrencias"},
-    {"CRSDSC", "cadastrocursos", "cadastrocursos"},
-};
-
-const CadastroDoCampo* cadastroDoCampo(const QString& campo) {
-    const QString nome = campo.trimmed().toUpper();
-    for (const auto& c : cadastros)
-        if (nome == QLatin1String(c.campo)) return &c;
-    return nullptr;
 }
 
 // Runs one statement on zco and commits it at once.
@@ -125,24 +100,8 @@ void pesquisacadastro(TPesquisaZ& pesquisa, const QString& campo) {
         {QStringLiteral("codigo"), a.codigoselecionado}, {QStringLiteral("competencia"), a.competenciaatual}};
 }
 
-QString itemDoCadastro(const QString& campo) {
-    const CadastroDoCampo* c = cadastroDoCampo(campo);
-    return c ? QString::fromLatin1(c->item) : QString();
-}
-
-void abrircadastrodocampo(const QString& campo) {
-    if (const CadastroDoCampo* c = cadastroDoCampo(campo)) {
-        const ValoresAtuais& a = atual();
-        const QString permissao = QString::fromLatin1(c->permissao);
-        const bool pode = a.usuarioatual <= 1 || a.tipousuario == 2 || permissao.isEmpty() ||
-                          permissaousuario(permissao, a.usuarioatual);
-        if (pode) abrirModuloDoItem(QString::fromLatin1(c->item));
-    }
-    Pesquisa1().RefreshPesquisa();
-}
-
 void acessomenuClick(TPesquisaZ& pesquisa) {
-    abrircadastrodocampo(pesquisa.Focus);
+    abrircadastrodocampo(pesquisa.Focus.trimmed().toUpper());
     pesquisa.RefreshPesquisa();
 }
 
@@ -237,70 +196,6 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
     pesquisa.RefreshPesquisa();
 }
 
-void criarcentropadrao() {
-    struct Conta {
-        const char* conta;
-        const char* nome;
-        int tomador;
-        const char* lotacao;
-        int sequencia;
-    };
-    static const Conta contas[] = {
-        {"1", "CENTRO DE CUSTOS", 0, "", 0},          {"1.001", "ADMINISTRAÇÃO", 0, "", 0},
-        {"1.001.001", "RECURSOS HUMANOS", 0, "", 0},  {"1.001.002", "CONTABILIDADE", 0, "", 0},
-        {"1.001.003", "FINANCEIRO", 0, "", 0},        {"1.001.004", "CONTAS A PAGAR E RECEBER", 0, "", 0},
-        {"1.002", "TOMADORES DE SERVICOS", 0, "", 0}, {"1.002.001", "TOMADOR DE SERVICOS 001", 1, "04", 0},
-        {"1.003", "OBRAS PROPRIAS", 0, "", 0},        {"1.003.001", "OBRA PROPRIA 001", 2, "01", 3},
-    };
-    QString bloco =
-        QStringLiteral("execute block returns (plano integer) as\n"
-                       "declare variable i integer;\n"
-                       "declare variable cc0_cod integer;\n"
-                       "declare variable ult_cc0 integer;\n"
-                       "declare variable pcc_cod integer;\n"
-                       "declare variable lot_seq integer;\n"
-                       "declare variable tom_tip integer;\n"
-                       "declare variable cc0_nom varchar(30) = 'PADRAO VKT';\n"
-                       "declare variable cc0_msc varchar(20) = '9.999.999';\n"
-                       "declare variable conta varchar(30);\n"
-                       "declare variable lot_cod varchar(2);\n"
-                       "declare variable cod_pcc varchar(10);\n"
-                       "declare variable descricaodaconta varchar(50);\n"
-                       "begin\n"
-                       "  cc0_cod = gen_id(GEN_CC0COD_ID, 1);\n"
-                       "  select max(cc0cod) from cc0 into :ult_cc0;\n"
-                       // Equal codes would collide too: the plan must come after the highest one.
-                       "  if (ult_cc0 is not null and cc0_cod <= ult_cc0) then\n"
-                       "  begin\n"
-                       "    cc0_cod = ult_cc0 + 1;\n"
-                       "    execute statement 'alter sequence GEN_CC0COD_ID restart with ' || cc0_cod;\n"
-                       "  end\n"
-                       "  insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc) values (:cc0_cod, :cc0_cod, "
-                       ":cc0_nom, :cc0_msc);\n"
-                       "  cod_pcc = vkt_trim(cast(cc0_cod as varchar(10)));\n"
-                       "  execute procedure sp_criargenerator ('GEN_CC0'||cod_pcc||'_ID');\n"
-                       "  i = 1;\n");
-    for (const Conta& c : contas) {
-        bloco += QStringLiteral(
-            "  execute statement 'select GEN_ID (GEN_CC0' || cod_pcc || '_ID, 1) from RDB$DATABASE' "
-            "into :pcc_cod;\n");
-        bloco += QStringLiteral(
-                     "  conta = '%1'; descricaodaconta = '%2'; tom_tip = %3; lot_cod = '%4'; lot_seq = %5;\n")
-                     .arg(QString::fromLatin1(c.conta), QString::fromUtf8(c.nome), QString::number(c.tomador),
-                          QString::fromLatin1(c.lotacao), QString::number(c.sequencia));
-        bloco += QStringLiteral(
-            "  insert into pcc (pccemp, pcccod, pcccta, pccnom, tomtip, lotcod, lotseq) "
-            "values (:cc0_cod, :pcc_cod, :conta, :descricaodaconta, :tom_tip, :lot_cod, :lot_seq);\n"
-            "  i = i + 1;\n");
-    }
-    // The block hands back the plan's code: the driver cannot run a block that returns nothing.
-    bloco += QStringLiteral("  plano = cc0_cod;\n  suspend;\nend");
-    Dataset q(dm->zco);
-    q.setSql(bloco);
-    q.open();
-    q.close();
-    dm->zco.commit();
-}
 
 QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra,
                                       const QString& colunaCodigo, QLineEdit* nome,

@@ -27,18 +27,6 @@ void acessomenuClick(TPesquisaZ& pesquisa);
 // Ctrl+F2: creates the registry's default rows when it has none yet, then reads the rows again.
 void cadastropadraoClick(TPesquisaZ& pesquisa);
 
-// Opens the registry form behind a search focus column ("SINNOM", "CARNOM" ...) when the current user
-// may, through the module registered under the registry's menu item; then refreshes Pesquisa1.
-void abrircadastrodocampo(const QString& campo);
-
-// The menu item under which each registry behind a focus column is registered ("" when none).
-QString itemDoCadastro(const QString& campo);
-// The item of the municipalities registry, which has no menu item of its own.
-inline const char* const itemMunicipios = "cadastrodemunicipios";
-
-// Creates the default cost-centre plan "PADRAO VKT" with its ten accounts, and commits.
-void criarcentropadrao();
-
 // Connects a combo-edit (F2 or its button) to a keyword search: the chosen row's `colunaCodigo` goes to
 // the field and, when given, `colunaNome` to `nome`. A cancelled search changes nothing.
 //

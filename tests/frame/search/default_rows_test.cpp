@@ -1,3 +1,4 @@
+#include "frame/app/shared_routines.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "tests/frame/search/search_fixture.h"

@@ -1,5 +1,6 @@
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/app/shared_routines.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "tests/frame/search/search_fixture.h"
@@ -143,9 +144,8 @@ TEST_F(SearchDialogTest, F2OpensTheRegisteredRegistryAndShowsItsNewRows) {
 TEST_F(SearchDialogTest, F2OpensNothingWithoutARegistryOrPermission) {
     int aberturas = 0;
     registrarModulo("cadastrodesindicatos", [&] { ++aberturas; });
-    registrarModulo(itemMunicipios, [&] { ++aberturas; });
-    EXPECT_EQ(itemDoCadastro("cmunom"), itemMunicipios);
-    EXPECT_TRUE(itemDoCadastro("CTBNOM").isEmpty());
+    registrarModulo(cadastrodocampo("CMUNOM").item, [&] { ++aberturas; });
+    EXPECT_TRUE(cadastrodocampo("CTBNOM").item.isEmpty());
     atual().usuarioatual = 5;
     atual().tipousuario = 0;
     abrircadastrodocampo("SINNOM"); // no right to the unions registry

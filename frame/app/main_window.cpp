@@ -219,6 +219,8 @@ void Tfprincip::FormShow() {
     if (!carregarempresa()) {
         abrirmodulo(fselemp);
     }
+    // The establishment's employer names some menu items (the seniority ones).
+    if (atualizarLegendasDoMenu(this)) montarArvore();
     definircontexto();
     gravarauditoria("ENTRADA NO SISTEMA");
     sinalsonoro(0);

@@ -195,3 +195,9 @@ void TDataSetLocate::onClose() {
     if (fDialog) fDialog->hide();
     if (loop_) loop_->quit();
 }
+
+void localizarregistro(QWidget* dono, Dataset& dados, const QStringList& campos) {
+    if (!dados.isOpen() || campos.isEmpty()) return;
+    TDataSetLocate localizar(&dados, campos.first(), campos.value(1), dono);
+    localizar.Execute();
+}

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QEventLoop;
@@ -88,3 +89,7 @@ private:
     QPointer<FindDialog> fDialog;
     QEventLoop* loop_ = nullptr;
 };
+
+// The "LOCALIZAR" command of a list: the find dialog on the dataset by its columns, in order of
+// preference (the second one is optional). Returns when the dialog is closed.
+void localizarregistro(QWidget* dono, Dataset& dados, const QStringList& campos);

@@ -12,10 +12,6 @@ std::function<void()>& encerramento() {
     static std::function<void()> f;
     return f;
 }
-Localizador& localizador() {
-    static Localizador f;
-    return f;
-}
 } // namespace
 
 EscolhaEstabelecimento decidirescolha(int empregadorMarcado, int empresaMarcada, int empregadorAtual,
@@ -71,12 +67,4 @@ void encerrarprograma() {
         encerramento()();
     else
         QApplication::exit(1);
-}
-
-void definirlocalizador(Localizador localizar) {
-    localizador() = std::move(localizar);
-}
-
-void localizarregistro(QWidget* dono, Dataset& dados, const QStringList& campos) {
-    if (localizador() && dados.isOpen()) localizador()(dono, dados, campos);
 }

@@ -34,7 +34,3 @@ QString sqlEstabelecimentosDoSeletor();
 void definirencerramento(std::function<void()> encerrar);
 void encerrarprograma();
 
-// The find dialog on a dataset by its columns, in order of preference; none until it is set.
-using Localizador = std::function<void(QWidget* dono, Dataset& dados, const QStringList& campos)>;
-void definirlocalizador(Localizador localizar);
-void localizarregistro(QWidget* dono, Dataset& dados, const QStringList& campos);

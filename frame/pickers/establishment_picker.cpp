@@ -3,6 +3,7 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_choice.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"

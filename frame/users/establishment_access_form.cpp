@@ -4,6 +4,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
@@ -48,6 +49,12 @@ Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empres
             &QAction::triggered, this, &Tfcadaem::inserirTodasClick);
     connect(comando(this, "EXCLUIR (EMPRESA SELECIONADA)              ", Qt::Key_Delete), &QAction::triggered,
             this, &Tfcadaem::excluirClick);
+    connect(comando(this, "LOCALIZAR", Qt::ALT | Qt::Key_L), &QAction::triggered, this, [this] {
+        if (grid2->hasFocus())
+            localizarregistro(this, empresas, {"empnom"});
+        else
+            localizarregistro(this, usuarios, {"usu_login"});
+    });
 
     empresas.setKeyFields("aemcod,aememp");
     connect(&usuarios, &Dataset::currentRowChanged, this, [this] { usuarioMudou(); });

@@ -3,12 +3,15 @@
 #include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
+#include "frame/app/module_registry.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,24 @@ TEST_F(MainWindowTest, ConnectionFailureShowsTheErrorWindow) {
     ASSERT_EQ(mensagens.texts("error").size(), 1);
     EXPECT_EQ(mensagens.shown().last().title, "uprincip");
     EXPECT_EQ(db.scalar("select count(*) from mes"), "0") << "no other step ran";
+}
+
+TEST_F(MainWindowTest, TheEstablishmentsSeniorityNamesReachTheMenuAndTheTree) {
+    db.exec("insert into empreg (codigo, nmrazao, nrinsc) values (1, 'EMPRESA', '11222333')");
+    db.exec("insert into emp (empreg, empcod, empnom, nomean, nomebi, nometr, nomequ, nomeva) "
+            "values (1, 10, 'EMPRESA MATRIZ', 'ADICIONAL DE ANUÊNIO', 'BIÊNIO', 'TRIÊNIO', 'QUINQUÊNIO', 'V')");
+    db.exec("update usuarios set empcod=10 where usu_login='SUPERVISOR'");
+    registrarModulo("tabelaanuenio", [] {});
+    iniciar();
+    limparModulos();
+    ASSERT_EQ(atual().empresaatual, 10);
+    QAction* anuenio = janela->findChild<QAction*>("tabelaanuenio");
+    ASSERT_NE(anuenio, nullptr);
+    EXPECT_EQ(anuenio->text(), "ADICIONAL DE ANUÊNIO");
+    QStringList arvore;
+    for (QTreeWidgetItemIterator it(janela->treemenu); *it; ++it) arvore << (*it)->text(0);
+    EXPECT_TRUE(arvore.contains("ADICIONAL DE ANUÊNIO")) << arvore.join(" | ").toStdString();
+    EXPECT_FALSE(arvore.contains("TABELA DE ANUÊNIO"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/users/access_control_form.h"
 #include "frame/users/authorization_boxes.h"
 #include "frame/users/establishment_access_form.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -454,6 +456,54 @@ TEST_F(UsersTest, AccessToEstablishmentsRowsAndTheirForm) {
     form.excluirClick();
     EXPECT_EQ(form.empresas.recordCount(), 1);
     EXPECT_EQ(q("select list(aememp) from aem where aemcod=" + QString::number(ana)), "11");
+}
+
+TEST_F(UsersTest, FindCommandSearchesTheListThatHasTheFocus) {
+    db.exec("insert into empreg (codigo, nmrazao) values (1, 'ALFA')");
+    db.exec("insert into emp (empreg, empcod, empnom) values (1, 10, 'ALFA MATRIZ')");
+    db.exec("insert into emp (empreg, empcod, empnom) values (1, 11, 'BETA FILIAL')");
+    criar("ANA", "S", 0);
+    const int bia = criar("BIA", "S", 0);
+    criar("CAIO", "S", 0);
+    liberartodasempresas(bia);
+
+    Tfcadaem form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QAction* localizar = nullptr;
+    for (QAction* a : form.actions())
+        if (a->text().trimmed() == "LOCALIZAR") localizar = a;
+    ASSERT_NE(localizar, nullptr);
+    EXPECT_EQ(localizar->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+
+    // Types the text in the find dialog, finds once and closes it.
+    const auto procurar = [](const QString& texto) {
+        QTimer::singleShot(0, [texto] {
+            FindDialog* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FindDialog*>(w); f && f->isVisible()) d = f;
+            ASSERT_NE(d, nullptr) << "no find dialog";
+            QTest::keyClicks(d->texto, texto);
+            QTest::mouseClick(d->localizarProxima, Qt::LeftButton);
+            d->reject();
+        });
+    };
+    form.grid1->setFocus();
+    ASSERT_TRUE(form.grid1->hasFocus());
+    procurar("BI");
+    localizar->trigger();
+    EXPECT_EQ(form.usuarios.field("usu_login").asString(), "BIA");
+    ASSERT_EQ(form.empresas.recordCount(), 2);
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.grid2->setFocus();
+    ASSERT_TRUE(form.grid2->hasFocus());
+    procurar("BETA");
+    localizar->trigger();
+    EXPECT_EQ(form.empresas.field("empnom").asString(), "BETA FILIAL");
+    EXPECT_EQ(form.usuarios.field("usu_login").asString(), "BIA") << "the user list stays where it was";
 }
 
 } // namespace

@@ -36,6 +36,7 @@ void Connection::close() {
         db.close();
     }
     inTransaction_ = false;
+    written_ = false;
 }
 
 bool Connection::isOpen() const {
@@ -51,10 +52,19 @@ void Connection::ensureTransaction() {
     inTransaction_ = true;
 }
 
+void Connection::ensureFreshReadTransaction() {
+    if (inTransaction_ && !written_) {
+        inTransaction_ = false;
+        if (!database().commit()) database().rollback();
+    }
+    ensureTransaction();
+}
+
 void Connection::commit() {
     if (!inTransaction_) return;
     QSqlDatabase db = database();
     inTransaction_ = false;
+    written_ = false;
     if (!db.commit()) {
         const QString text = db.lastError().text();
         db.rollback();
@@ -65,5 +75,6 @@ void Connection::commit() {
 void Connection::rollback() {
     if (!inTransaction_) return;
     inTransaction_ = false;
+    written_ = false;
     database().rollback();
 }

@@ -14,6 +14,8 @@ struct ConnectionSettings {
 
 // One database connection with explicit transactions, as the program's statements expect: the first
 // statement after a commit or rollback opens a transaction, and nothing is written until commit().
+// Reads see what others committed meanwhile (read committed): the driver only starts snapshot
+// transactions, so a read that finds a transaction holding nothing but reads ends it and starts anew.
 class Connection {
 public:
     explicit Connection(QString name);
@@ -29,6 +31,11 @@ public:
 
     // Opens the transaction when none is open; the data layer calls it before each statement.
     void ensureTransaction();
+    // Before a statement that only reads: a transaction that has written nothing is ended first, so
+    // that the read sees the rows other connections committed since it began.
+    void ensureFreshReadTransaction();
+    // After a statement that may write: the transaction holds work that only commit() may end.
+    void markWritten() { written_ = true; }
     bool inTransaction() const { return inTransaction_; }
     void commit();   // throws DatabaseError
     void rollback(); // never throws
@@ -36,6 +43,7 @@ public:
 private:
     QString name_;
     bool inTransaction_ = false;
+    bool written_ = false;
 };
 
 // Text of the server's (or driver's) message, in the language it came.

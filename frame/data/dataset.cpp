@@ -269,7 +269,17 @@ Dataset::Prepared Dataset::prepared() const {
 
 void Dataset::run(bool wantRows, int* affected) {
     const Prepared p = prepared();
-    connection_.ensureTransaction();
+    // A plain select reads; anything else (including "select ... for update" and blocks) may write.
+    static const QRegularExpression leitura(QStringLiteral("^\\s*(select|with)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bloqueio(QStringLiteral("\\bfor\\s+update\\b|\\bwith\\s+lock\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const bool soLeitura = leitura.match(p.sql).hasMatch() && !bloqueio.match(p.sql).hasMatch();
+    if (soLeitura)
+        connection_.ensureFreshReadTransaction();
+    else
+        connection_.ensureTransaction();
+    if (!soLeitura) connection_.markWritten();
     QSqlQuery q(connection_.database());
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     q.setForwardOnly(true);

@@ -1,4 +1,5 @@
 #include "frame/data/connection.h"
+#include "frame/data/dataset.h"
 #include "tests/support/temp_database.h"
 
 #include <QSqlQuery>
@@ -28,4 +29,32 @@ TEST(Connection, WrongPathFailsWithTheServerMessage) {
     s.user = "SYSDBA";
     EXPECT_THROW(c.open(s), DatabaseError);
     EXPECT_FALSE(c.isOpen());
+}
+
+// Reads see what other connections committed meanwhile, but never end a transaction that holds writes.
+TEST(Connection, ReadsSeeOtherCommitsUnlessOwnWorkIsPending) {
+    TempDatabase db;
+    db.exec("create table t (a integer)");
+    Connection c("zco-visibility");
+    c.open(db.settings());
+    Dataset contar(c);
+    contar.setSql("select count(*) as n from t");
+    const auto linhas = [&] {
+        contar.open();
+        return contar.field("n").asInteger();
+    };
+
+    EXPECT_EQ(linhas(), 0);
+    db.exec("insert into t values (1)"); // another connection, committed
+    EXPECT_EQ(linhas(), 1) << "a transaction that only read does not hide newer rows";
+
+    Dataset inserir(c);
+    inserir.setSql("insert into t values (2)");
+    inserir.exec();
+    EXPECT_EQ(linhas(), 2) << "own pending row";
+    db.exec("insert into t values (3)");
+    EXPECT_EQ(linhas(), 2) << "the pending transaction keeps its view until it ends";
+    c.rollback();
+    EXPECT_EQ(linhas(), 2) << "the rollback undid the own row, the other two stay";
+    EXPECT_EQ(db.scalar("select list(a) from (select a from t order by a)"), "1,3");
 }

@@ -3,6 +3,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
 #include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 
 #include <QKeyEvent>
@@ -62,7 +63,13 @@ void Tfpesqfpas::showEvent(QShowEvent* evento) {
     pisca_->start(500);
     if (fpas.isOpen()) return;
     fpas.setSql("select * from fpas order by codigo, terc ");
-    fpas.open();
+    try {
+        fpas.open();
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "upesqfpas", this);
+        return;
+    }
     for (const char* coluna : taxas) fpas.setDisplayFormat(coluna, ",0.00");
     grid->setDataset(&fpas);
     grid->setFocus();

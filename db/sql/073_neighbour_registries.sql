@@ -58,6 +58,7 @@ CREATE TABLE rsp (
 );
 
 -- The person-in-charge columns of the establishment not added before.
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCRA', 'VARCHAR(20)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCTC', 'VARCHAR(40)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNDR', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCMR', 'VARCHAR(7)');

@@ -54,16 +54,16 @@ QList<FalhaResponsavel> verificarresponsavel(const DadosResponsavel& d, const QS
     else if (d.emprcp.trimmed().isEmpty())
         falhas.push_back({CampoResponsavel::Registro, "Cnpj ou Cei ou Cpf do Responsável é Obrigatório"});
     else if (!registroValido(d.emptip, d.emprcp))
-        falhas.push_back({CampoResponsavel::Registro, d.emptip == DocumentoCei ? "Cei Incorreto"
-                                                                                : "Cnpj ou Cpf Incorreto"});
+        falhas.push_back({CampoResponsavel::Registro,
+                          d.emptip == DocumentoCei ? "Cei Incorreto" : "Cnpj ou Cpf Incorreto"});
     else if (d.empcmr.trimmed().isEmpty())
         falhas.push_back({CampoResponsavel::Municipio, "Código de Municipio no Ibge é Obrigatório"});
 
     // A date that does not read as one would be stored as no date at all, so it fails like an empty one.
     const bool temDigito = textoNascimento.contains(QRegularExpression("[0-9]"));
     if (!temDigito || textoNascimento.trimmed() == dataVazia || !d.empndr.isValid())
-        falhas.push_back({CampoResponsavel::Nascimento,
-                          "Data de Nascimento do Responsável Inválida ou Não Informada"});
+        falhas.push_back(
+            {CampoResponsavel::Nascimento, "Data de Nascimento do Responsável Inválida ou Não Informada"});
     return falhas;
 }
 
@@ -115,7 +115,8 @@ void ligarcolunas(Dataset& q, const DadosResponsavel& d) {
 
 void gravarresponsavel(Connection& conexao, const DadosResponsavel& d) {
     Dataset q(conexao);
-    q.sql().add("update or insert into rsp (codigo, empras, empdra, empfra, emptip, emprcp, empcra, empere, ");
+    q.sql().add(
+        "update or insert into rsp (codigo, empras, empdra, empfra, emptip, emprcp, empcra, empere, ");
     q.sql().add("empnre, empbre, empcmr, empcre, empufr, empcer, empemr, empctc, empndr) ");
     q.sql().add("values (0, :empras, :empdra, :empfra, :emptip, :emprcp, :empcra, :empere, ");
     q.sql().add(":empnre, :empbre, :empcmr, :empcre, :empufr, :empcer, :empemr, :empctc, :empndr) ");
@@ -225,7 +226,8 @@ Tfcadresp::Tfcadresp(QWidget* parent) : QDialog(parent) {
 
     QWidget* ordem[] = {empras, empctc, empndr, empdra, empfra, emptip, emprcp, empcra,
                         empere, empnre, empbre, empcmr, empcer, empemr, gravar};
-    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
 
     auto* f4 = new QAction(this);
     f4->setShortcut(Qt::Key_F4);

@@ -16,8 +16,8 @@
 Tfpesqfpas* fpesqfpas = nullptr;
 
 namespace {
-const char* const taxas[] = {"ALIQ",  "SEDUC", "INCRA", "SENAI", "SESI",  "SENAC", "SESC",
-                             "SEBRAE", "DPC",  "AEROV", "SENAR", "SEST",  "SENAT", "SESCOOP"};
+const char* const taxas[] = {"ALIQ",   "SEDUC", "INCRA", "SENAI", "SESI", "SENAC", "SESC",
+                             "SEBRAE", "DPC",   "AEROV", "SENAR", "SEST", "SENAT", "SESCOOP"};
 }
 
 Tfpesqfpas::Tfpesqfpas(QWidget* parent) : QDialog(parent), fpas(dm->zco) {
@@ -37,12 +37,23 @@ Tfpesqfpas::Tfpesqfpas(QWidget* parent) : QDialog(parent), fpas(dm->zco) {
 
     grid = new DataGrid(this);
     grid->setObjectName("grid");
-    grid->setColumns({{"CODIGO", "Fpas", 40},   {"TERC", "Terc", 40},    {"RECOLHE", "Encargos", 160},
-                      {"ALIQ", "Aliq", 45},     {"SEDUC", "Sal Ed", 45}, {"INCRA", "Incra", 45},
-                      {"SENAI", "Senai", 45},   {"SESI", "Sesi", 45},    {"SENAC", "Senac", 45},
-                      {"SESC", "Sesc", 45},     {"SEBRAE", "Sebrae", 45}, {"DPC", "Dpc", 45},
-                      {"AEROV", "Aerov", 45},   {"SENAR", "Senar", 45},  {"SEST", "Sest", 45},
-                      {"SENAT", "Senat", 45},   {"SESCOOP", "Sescoop", 50}});
+    grid->setColumns({{"CODIGO", "Fpas", 40},
+                      {"TERC", "Terc", 40},
+                      {"RECOLHE", "Encargos", 160},
+                      {"ALIQ", "Aliq", 45},
+                      {"SEDUC", "Sal Ed", 45},
+                      {"INCRA", "Incra", 45},
+                      {"SENAI", "Senai", 45},
+                      {"SESI", "Sesi", 45},
+                      {"SENAC", "Senac", 45},
+                      {"SESC", "Sesc", 45},
+                      {"SEBRAE", "Sebrae", 45},
+                      {"DPC", "Dpc", 45},
+                      {"AEROV", "Aerov", 45},
+                      {"SENAR", "Senar", 45},
+                      {"SEST", "Sest", 45},
+                      {"SENAT", "Senat", 45},
+                      {"SESCOOP", "Sescoop", 50}});
     aparenciaDaGrade(grid, "Tahoma", 13);
     grid->installEventFilter(this);
     connect(grid, &QAbstractItemView::doubleClicked, this, [this] { done(QDialog::Accepted); });
@@ -70,7 +81,8 @@ void Tfpesqfpas::showEvent(QShowEvent* evento) {
         mostrarerro(QString::fromUtf8(e.what()), "upesqfpas", this);
         return;
     }
-    for (const char* coluna : taxas) fpas.setDisplayFormat(coluna, ",0.00");
+    for (const char* coluna : taxas)
+        fpas.setDisplayFormat(coluna, ",0.00");
     grid->setDataset(&fpas);
     grid->setFocus();
 }

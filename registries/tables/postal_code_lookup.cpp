@@ -141,7 +141,9 @@ BuscaCep& buscaDefinida() {
 }
 } // namespace
 
-void definirbuscacep(BuscaCep busca) { buscaDefinida() = std::move(busca); }
+void definirbuscacep(BuscaCep busca) {
+    buscaDefinida() = std::move(busca);
+}
 
 RespostaCep buscarcep(const QString& cep) {
     if (buscaDefinida()) return buscaDefinida()(cep);

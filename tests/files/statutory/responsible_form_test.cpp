@@ -36,23 +36,41 @@ TEST(VerificarResponsavelTest, ChecksInOrderAndTheBirthDateAlways) {
     };
     const Caso casos[] = {
         {"completo com cnpj", [](DadosResponsavel&) {}, "15/03/1970", {}},
-        {"cpf com pontuacao", [](DadosResponsavel& d) { d.emptip = 2, d.emprcp = "123.456.789-09"; },
-         "15/03/1970", {}},
-        {"sem nome nem data", [](DadosResponsavel& d) { d.empras = "", d.empndr = {}; }, "  /  /    ",
+        {"cpf com pontuacao",
+         [](DadosResponsavel& d) { d.emptip = 2, d.emprcp = "123.456.789-09"; },
+         "15/03/1970",
+         {}},
+        {"sem nome nem data",
+         [](DadosResponsavel& d) { d.empras = "", d.empndr = {}; },
+         "  /  /    ",
          {"Nome ou Razão Social do Responsável é Obrigatório", dataInvalida}},
-        {"sem registro", [](DadosResponsavel& d) { d.emprcp = " "; }, "15/03/1970",
+        {"sem registro",
+         [](DadosResponsavel& d) { d.emprcp = " "; },
+         "15/03/1970",
          {"Cnpj ou Cei ou Cpf do Responsável é Obrigatório"}},
-        {"cnpj errado", [](DadosResponsavel& d) { d.emprcp = "12.345.678/0001-96"; }, "15/03/1970",
+        {"cnpj errado",
+         [](DadosResponsavel& d) { d.emprcp = "12.345.678/0001-96"; },
+         "15/03/1970",
          {"Cnpj ou Cpf Incorreto"}},
-        {"cpf como cnpj", [](DadosResponsavel& d) { d.emprcp = "12345678909"; }, "15/03/1970",
+        {"cpf como cnpj",
+         [](DadosResponsavel& d) { d.emprcp = "12345678909"; },
+         "15/03/1970",
          {"Cnpj ou Cpf Incorreto"}},
-        {"cpf errado", [](DadosResponsavel& d) { d.emptip = 2, d.emprcp = "12345678900"; }, "15/03/1970",
+        {"cpf errado",
+         [](DadosResponsavel& d) { d.emptip = 2, d.emprcp = "12345678900"; },
+         "15/03/1970",
          {"Cnpj ou Cpf Incorreto"}},
-        {"cei errado", [](DadosResponsavel& d) { d.emptip = 1, d.emprcp = "123456789012"; }, "15/03/1970",
+        {"cei errado",
+         [](DadosResponsavel& d) { d.emptip = 1, d.emprcp = "123456789012"; },
+         "15/03/1970",
          {"Cei Incorreto"}},
-        {"sem municipio", [](DadosResponsavel& d) { d.empcmr = ""; }, "15/03/1970",
+        {"sem municipio",
+         [](DadosResponsavel& d) { d.empcmr = ""; },
+         "15/03/1970",
          {"Código de Municipio no Ibge é Obrigatório"}},
-        {"data vazia do banco", [](DadosResponsavel& d) { d.empndr = QDate(1899, 12, 30); }, "30/12/1899",
+        {"data vazia do banco",
+         [](DadosResponsavel& d) { d.empndr = QDate(1899, 12, 30); },
+         "30/12/1899",
          {dataInvalida}},
         {"data impossivel", [](DadosResponsavel& d) { d.empndr = {}; }, "31/02/1970", {dataInvalida}},
     };
@@ -61,7 +79,8 @@ TEST(VerificarResponsavelTest, ChecksInOrderAndTheBirthDateAlways) {
         DadosResponsavel d = completo();
         c.mudar(d);
         QStringList mensagens;
-        for (const FalhaResponsavel& f : verificarresponsavel(d, c.data)) mensagens << f.mensagem;
+        for (const FalhaResponsavel& f : verificarresponsavel(d, c.data))
+            mensagens << f.mensagem;
         EXPECT_EQ(mensagens, c.mensagens);
     }
 }
@@ -142,6 +161,7 @@ TEST_F(ResponsavelTest, CopyChangesEveryEstablishmentButNotItsKindAndCloses) {
     msgs.answerYes();
     msgs.answerYes();
     f.gravarClick();
+    EXPECT_TRUE(msgs.texts("error").isEmpty()) << msgs.texts("error").join("\n").toStdString();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(db.scalar("select count(*) from emp where empras = 'CONTABIL EXEMPLO LTDA' and "
                         "emprcp = '12345678909' and empcre = 'MUNICIPIO DE NOME MU' and empnre = 123 and "
@@ -161,6 +181,7 @@ TEST_F(ResponsavelTest, AFailedCopyIsRolledBackTheTriggerActiveAgainAndTheFormOp
     msgs.answerYes();
     f.gravarClick();
     ASSERT_EQ(msgs.texts("error").size(), 1);
+    EXPECT_TRUE(msgs.texts("error")[0].contains("CK_EMP_TESTE", Qt::CaseInsensitive));
     EXPECT_EQ(msgs.shown().last().title, "ucadresp");
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.empras);

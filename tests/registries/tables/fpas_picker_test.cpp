@@ -60,6 +60,7 @@ TEST_F(FpasPickerTest, EnterOrDoubleClickHandsBackTheChosenRow) {
             p.grid->setCurrentIndex(p.grid->model()->index(2, 0));
             if (duploclique) {
                 const QRect celula = p.grid->visualRect(p.grid->model()->index(2, 0));
+                QTest::mouseClick(p.grid->viewport(), Qt::LeftButton, {}, celula.center());
                 QTest::mouseDClick(p.grid->viewport(), Qt::LeftButton, {}, celula.center());
             } else {
                 QTest::keyClick(p.grid, Qt::Key_Return);

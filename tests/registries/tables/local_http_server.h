@@ -62,8 +62,9 @@ private:
                 requestLine_ = request.left(request.indexOf("\r\n"));
             }
             ++requests_;
-            const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) + " X\r\nContent-Type: " +
-                                     contentType_ + "\r\nContent-Length: " + QByteArray::number(body_.size()) +
+            const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) +
+                                     " X\r\nContent-Type: " + contentType_ +
+                                     "\r\nContent-Length: " + QByteArray::number(body_.size()) +
                                      "\r\nConnection: close\r\n\r\n" + body_;
             ::send(c, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
             ::close(c);

@@ -2,6 +2,7 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/fields/entry_fields.h"
+#include "tests/frame/services/modal_driver.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -226,6 +227,25 @@ TEST_F(ResponsavelTest, EscGoesToTheNameFirstAndThenCloses) {
     EXPECT_EQ(QApplication::focusWidget(), f.empras);
     QTest::keyClick(f.empras, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(ResponsavelTest, TheMunicipalityPickerFillsCodeNameAndState) {
+    Tfcadresp f;
+    f.empcmr->setText("9999999");
+    f.empcre->setText("ANTIGO");
+    ModalDriver escolhe([](QWidget* dialog) {
+        QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
+        QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
+    });
+    f.pesquisarmunicipio();
+    EXPECT_TRUE(escolhe.acted());
+    EXPECT_EQ(f.empcmr->text(), "4106902");
+    EXPECT_EQ(f.empcre->text(), "CURITIBA");
+    EXPECT_EQ(f.empufr->text(), "PR");
+
+    ModalDriver cancela([](QWidget* dialog) { QTest::keyClick(keyTarget(dialog), Qt::Key_Escape); });
+    f.pesquisarmunicipio();
+    EXPECT_EQ(f.empcmr->text() + f.empcre->text() + f.empufr->text(), "");
 }
 
 TEST_F(ResponsavelTest, F4Saves) {

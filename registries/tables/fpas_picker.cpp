@@ -22,7 +22,7 @@ const char* const taxas[] = {"ALIQ",   "SEDUC", "INCRA", "SENAI", "SESI", "SENAC
 
 Tfpesqfpas::Tfpesqfpas(QWidget* parent) : QDialog(parent), fpas(dm->zco) {
     setObjectName("fpesqfpas");
-    // The picker carries the postal-code look-up's caption, which its callers' users know it by.
+    // The same caption as the postal-code look-up.
     setWindowTitle("  PESQUISA CEP");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 

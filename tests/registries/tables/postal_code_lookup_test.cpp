@@ -150,17 +150,22 @@ TEST_F(PesquisaCepTest, SearchListsTheAnswerCommittedAndEnterHandsItBack) {
     LocalHttpServer servidor(200, paulista);
     usar(servidor.url());
     Tfpesqcep f;
-    f.numerocep->setText("01310100");
-    f.pesquisar();
-    // Another connection sees the rows: the search committed them.
+    int linhas = -1;
+    QString comitado;
+    ModalDriver usuario([&](QWidget*) {
+        f.numerocep->setFocus();
+        QTest::keyClicks(f.numerocep, "01310100");
+        QTest::mouseClick(f.JvSpeedButton1, Qt::LeftButton);
+        linhas = f.grid->model()->rowCount();
+        // Another connection sees the rows: the search committed them.
+        comitado = contar("municipio = 'Sao Paulo' and ibgemunicipio = 3550308");
+        QTest::keyClick(f.grid, Qt::Key_Return);
+    });
+    const int resultado = f.exec();
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(comitado, "1");
     EXPECT_EQ(contar(), "1");
-    EXPECT_EQ(contar("municipio = 'Sao Paulo' and ibgemunicipio = 3550308"), "1");
-    ASSERT_EQ(f.grid->model()->rowCount(), 1);
     EXPECT_TRUE(msgs.shown().isEmpty());
-
-    int resultado = -1;
-    ModalDriver enter([&](QWidget*) { QTest::keyClick(f.grid, Qt::Key_Return); });
-    resultado = f.exec();
     EXPECT_EQ(resultado, QDialog::Accepted);
     const EscolhaCep e = cepescolhido(f, resultado);
     ASSERT_TRUE(e.escolhido);

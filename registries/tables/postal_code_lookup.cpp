@@ -274,7 +274,11 @@ void Tfpesqcep::pesquisar() {
 }
 
 bool Tfpesqcep::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == numerocep && evento->type() == QEvent::FocusIn) cep.close();
+    // Entering the code field empties the list; the window merely coming back to the front does not.
+    if (objeto == numerocep && evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) cep.close();
+    }
     if (evento->type() != QEvent::KeyPress || (objeto != numerocep && objeto != grid))
         return QDialog::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);

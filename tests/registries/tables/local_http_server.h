@@ -1,0 +1,97 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+// An HTTP server on 127.0.0.1 that answers every request with one canned response, on its own thread
+// (the client under test blocks the test's thread while it waits). It records the last request line.
+class LocalHttpServer {
+public:
+    LocalHttpServer(int status, QByteArray body, QByteArray contentType = "application/json; charset=utf-8")
+        : status_(status), body_(std::move(body)), contentType_(std::move(contentType)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 4);
+        socklen_t n = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LocalHttpServer() {
+        stop_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    QString url() const { return QString("http://127.0.0.1:%1/web_cep.php").arg(port_); }
+    int port() const { return port_; }
+    QByteArray requestLine() const {
+        std::lock_guard<std::mutex> l(mutex_);
+        return requestLine_;
+    }
+    int requests() const { return requests_; }
+
+private:
+    void serve() {
+        while (!stop_) {
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            QByteArray request;
+            char buffer[2048];
+            while (!request.contains("\r\n\r\n")) {
+                const ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, n);
+            }
+            {
+                std::lock_guard<std::mutex> l(mutex_);
+                requestLine_ = request.left(request.indexOf("\r\n"));
+            }
+            ++requests_;
+            const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) +
+                                     " X\r\nContent-Type: " + contentType_ +
+                                     "\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                                     "\r\nConnection: close\r\n\r\n" + body_;
+            ::send(c, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+
+    int status_;
+    QByteArray body_;
+    QByteArray contentType_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    mutable std::mutex mutex_;
+    QByteArray requestLine_;
+};
+
+// A port on which nothing listens: bound, then closed.
+inline int closedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}

@@ -12,24 +12,33 @@
 #include "frame/tools/worker_search.h"
 #include "frame/users/access_control_form.h"
 #include "frame/users/establishment_access_form.h"
+#include "registries/employers/employer_picker.h"
 #include "registries/employers/establishments_report.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
     registrarModulo("selecionarempresa", [] { abrirmodulo(fselemp); });
 
+    // CADASTROS: employers (no guard: the list works without a current establishment)
+    registrarModulo("cadastroempregadores", [] { abrirmodulo(fselempreg, fprincip); });
+
     // IMPRESSÃO
-    registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });
+    registrarModulo("relempresas", [] {
+        if (verificaracesso()) abrirmodulo(frelgem, fprincip);
+    });
 
     // FERRAMENTAS
     registrarModulo("menucontroledeacesso", [] { abrirmodulo(fmodulos); });
     registrarModulo("acessoempresas", [] { abrirmodulo(fcadaem); });
     registrarModulo("sequenciacalculos", [] { abrirmodulo(fcadscm); });
     registrarModulo("controleauditoria", [] { abrirmodulo(fauditar, fprincip); });
-    registrarModulo("pesquisarfuncionarios", [] { if (verificaracesso()) abrirmodulo(fpesqfun, fprincip); });
+    registrarModulo("pesquisarfuncionarios", [] {
+        if (verificaracesso()) abrirmodulo(fpesqfun, fprincip);
+    });
     registrarModulo("coresemenudeacesso", [] {
         abrirmodulo(fmenucor, fprincip);
-        if (fprincip) aplicarmodelomenu(fprincip->MainMenu, fprincip->treemenu, lermodelomenu(atual().usuarioatual));
+        if (fprincip)
+            aplicarmodelomenu(fprincip->MainMenu, fprincip->treemenu, lermodelomenu(atual().usuarioatual));
     });
     registrarModulo("sobreoprograma", [] { abrirmodulo(aboutbox, fprincip); });
 }

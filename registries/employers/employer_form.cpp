@@ -89,8 +89,6 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
     empregador = new Dataset(dm->zco, this);
     certificados = new Dataset(dm->zco, this);
     certificados->setKeyFields("codigo");
-    certificados->setDisplayFormat("dtemiscertif", "dd/mm/yyyy");
-    certificados->setDisplayFormat("dtvenccertif", "dd/mm/yyyy");
     protocolos = new Dataset(dm->zco, this);
     protocolos->setKeyFields("sequencia");
 
@@ -389,6 +387,12 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
         else if (paginas->widget(i) == taborgao)
             mostrarorgaopublico();
     });
+    // A shortcut, so that F4 saves also from a value list, which would open its drop-down with it.
+    auto* gravarpagina = new QAction(this);
+    gravarpagina->setShortcut(QKeySequence(Qt::Key_F4));
+    gravarpagina->setShortcutContext(Qt::WindowShortcut);
+    addAction(gravarpagina);
+    connect(gravarpagina, &QAction::triggered, this, &Tfcadempreg::gravarpaginaatual);
     instalarnavegacao(this);
     desabilitarpaineis();
     resize(820, 640);
@@ -671,7 +675,8 @@ void Tfcadempreg::excluircertificadoClick() {
                             "Confirma Prosseguir a Exclusão do Certificado Selecionado?"))
         return;
     try {
-        excluircertificado(dm->zco, codigoeditado(), int(certificados->field("codigo").asInteger()));
+        empregadores::excluircertificado(dm->zco, codigoeditado(),
+                                         int(certificados->field("codigo").asInteger()));
         certificados->refresh();
         abrirprotocolos();
         mensagem(atual().titulosistema, "Certificado Excluído Com Sucesso");
@@ -695,7 +700,7 @@ void Tfcadempreg::gravarcertificadoClick() {
     if (!prosseguir) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Certificado?")) return;
     try {
-        const int gravado = gravarcertificado(dm->zco, codigoeditado(), nrinsc->text(), c);
+        const int gravado = empregadores::gravarcertificado(dm->zco, codigoeditado(), nrinsc->text(), c);
         if (certificados->isOpen())
             certificados->refresh();
         else
@@ -747,8 +752,8 @@ void Tfcadempreg::excluirprotocoloClick() {
                             "Confirma Prosseguir a Exclusão do Protocolo Selecionado?"))
         return;
     try {
-        excluirprotocolo(dm->zco, codigoeditado(), int(protocolos->field("codigo").asInteger()),
-                         int(protocolos->field("sequencia").asInteger()));
+        empregadores::excluirprotocolo(dm->zco, codigoeditado(), int(protocolos->field("codigo").asInteger()),
+                                       int(protocolos->field("sequencia").asInteger()));
         protocolos->refresh();
         mensagem(atual().titulosistema, "Protocolo Excluído Com Sucesso");
     } catch (const std::exception& e) {
@@ -774,7 +779,8 @@ void Tfcadempreg::gravarprotocoloClick() {
         QString nrcertificado;
         if (certificados->locate("codigo", {p.codigo}))
             nrcertificado = certificados->field("nrcertif").asString();
-        const int gravado = gravarprotocolo(dm->zco, codigoeditado(), nrinsc->text(), nrcertificado, p);
+        const int gravado =
+            empregadores::gravarprotocolo(dm->zco, codigoeditado(), nrinsc->text(), nrcertificado, p);
         abrirprotocolos();
         protocolos->locate("sequencia", {gravado});
         desabilitarpaineis();

@@ -58,7 +58,6 @@ Tfselempreg::Tfselempreg(QWidget* parent) : QDialog(parent) {
     grade->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grade, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(grade->viewport()->mapToGlobal(p)); });
-    grade->installEventFilter(this);
     resize(680, 480);
 }
 
@@ -150,18 +149,6 @@ void Tfselempreg::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     QDialog::keyPressEvent(evento);
-}
-
-bool Tfselempreg::eventFilter(QObject* objeto, QEvent* evento) {
-    // Enter in the grid alters the selected employer instead of moving on.
-    if (objeto == grade && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            alterarClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void Tfselempreg::done(int resultado) {

@@ -36,7 +36,7 @@ template <class Escrita> auto transacao(Connection& c, Escrita escrita) {
 }
 
 void obrigatorio(QList<Falha>& falhas, const QString& valor, const QString& mensagem, const QString& campo) {
-    if (valor.trimmed().isEmpty()) falhas.append({mensagem, campo});
+    if (valor.trimmed().isEmpty()) falhas.append(Falha{mensagem, campo});
 }
 
 } // namespace
@@ -102,7 +102,7 @@ int tipoempregadorpara(int tpinsc) {
     return tpinsc == InscricaoCpf ? PessoaFisica : PessoaJuridica;
 }
 
-QStringList mensagens(const QList<Falha>& falhas) {
+QStringList mensagensdasfalhas(const QList<Falha>& falhas) {
     QStringList m;
     for (const Falha& f : falhas)
         m << f.mensagem;
@@ -116,13 +116,13 @@ QList<Falha> verificarempregador(const DadosEmpregador& d) {
     const QString numero = d.inscricao.trimmed();
     const QString incorreto = "Cnpj ou Cpf Incorreto";
     if (numero.isEmpty()) {
-        f.append({"Cnpj ou Cpf Obrigatório", "nrinsc"});
+        f.append(Falha{"Cnpj ou Cpf Obrigatório", "nrinsc"});
     } else if (numero.size() == 8) {
-        f.append({"Informe o Cnpj Completo da Empresa Matriz", "nrinsc"});
+        f.append(Falha{"Informe o Cnpj Completo da Empresa Matriz", "nrinsc"});
     } else {
         bool valido = sodigitos(numero);
         if (numero.size() == 14) {
-            if (numero.mid(8, 4) != "0001") f.append({"Informe o Cnpj da Empresa Matriz", "nrinsc"});
+            if (numero.mid(8, 4) != "0001") f.append(Falha{"Informe o Cnpj da Empresa Matriz", "nrinsc"});
             valido = valido && validarcnpj(numero) && d.tpinsc == InscricaoCnpj;
         } else if (numero.size() == 11) {
             valido = valido && validarcpf(numero) && d.tpinsc == InscricaoCpf;
@@ -130,28 +130,28 @@ QList<Falha> verificarempregador(const DadosEmpregador& d) {
             // A number of any other length is neither a CNPJ nor a CPF.
             valido = false;
         }
-        if (!valido) f.append({incorreto, "nrinsc"});
+        if (!valido) f.append(Falha{incorreto, "nrinsc"});
     }
     obrigatorio(f, d.nmrazao, "O Nome ou Razão Social é Obrigatório", "nmrazao");
-    if (d.emppcc < 1) f.append({"Centro de Custos, Preenchimento Obrigatorio", "emppcc"});
+    if (d.emppcc < 1) f.append(Falha{"Centro de Custos, Preenchimento Obrigatorio", "emppcc"});
     obrigatorio(f, d.natjurid, "A Natureza Jurídica Obrigatória", "natjurid");
     obrigatorio(f, d.classtrib, "A Classificação Tributária é Obrigatória", "classtrib");
     if (d.indett == 1)
         obrigatorio(f, d.nrregett, "O Nº de Registro da Empresa Temporária é Obrigatório", "nrregett");
     obrigatorio(f, d.nmctt, "Nome do Contato na Empresa é Obrigatório", "nmctt");
     obrigatorio(f, d.cpfctt, "Nº do Cpd do Contato na Empresa é Obrigatório", "cpfctt");
-    if (!validarcpf(d.cpfctt.trimmed())) f.append({"Cpf Incorreto", "cpfctt"});
+    if (!validarcpf(d.cpfctt.trimmed())) f.append(Falha{"Cpf Incorreto", "cpfctt"});
     obrigatorio(f, d.dddfone, "DDD do Fone de Contato na Empresa é Obrigatório", "dddfone");
     obrigatorio(f, d.fonefixo, "Fone de Contato na Empresa é Obrigatório", "fonefixo");
     obrigatorio(f, d.email, "Email de Contato na Empresa é Obrigatório", "email");
     static const QStringList administracaodireta = {"101-5", "104-0", "107-4", "116-3"};
     if (administracaodireta.contains(d.natjurid.trimmed()) && numero.size() < 14)
-        f.append(
-            {"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente", "natjurid"});
+        f.append(Falha{"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente",
+                       "natjurid"});
     const QString transmissor = d.transmissor.trimmed();
     if (!transmissor.isEmpty() &&
         (transmissor.size() != 14 || !sodigitos(transmissor) || !validarcnpj(transmissor)))
-        f.append({"Cnpj do Transmissor Incorreto", "transmissor"});
+        f.append(Falha{"Cnpj do Transmissor Incorreto", "transmissor"});
     return f;
 }
 
@@ -279,7 +279,7 @@ QString sqlselecionarempregador() {
 
 QList<Falha> verificarvinculo(const QString& inscricao) {
     if (inscricao.trimmed().isEmpty())
-        return {{"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados", "nrinsc"}};
+        return {Falha{"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados", "nrinsc"}};
     return {};
 }
 
@@ -287,12 +287,13 @@ QList<Falha> verificarcertificado(const QString& inscricao, const Certificado& c
     QList<Falha> f = verificarvinculo(inscricao);
     if (!f.isEmpty()) return f;
     if (c.ideminlei.isEmpty())
-        f.append({"Sigla do Ministério que Concedeu o Certificado é Obrigatório", "ideminlei"});
-    if (!c.dtemiscertif.isValid()) f.append({"Data de Emissão do Certificado é Obrigatória", "dtemiscertif"});
+        f.append(Falha{"Sigla do Ministério que Concedeu o Certificado é Obrigatório", "ideminlei"});
+    if (!c.dtemiscertif.isValid())
+        f.append(Falha{"Data de Emissão do Certificado é Obrigatória", "dtemiscertif"});
     if (!c.dtvenccertif.isValid())
-        f.append({"Data de Vencimento do Certificado é Obrigatória", "dtvenccertif"});
+        f.append(Falha{"Data de Vencimento do Certificado é Obrigatória", "dtvenccertif"});
     if (!c.dtdou.isValid())
-        f.append({"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
+        f.append(Falha{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
     obrigatorio(f, c.pagdou, "Página de Publicação no Diário Oficial da União é Obrigatória", "pagdou");
     return f;
 }
@@ -301,9 +302,10 @@ QList<Falha> verificarprotocolo(const QString& inscricao, const Protocolo& p) {
     QList<Falha> f = verificarvinculo(inscricao);
     if (!f.isEmpty()) return f;
     obrigatorio(f, p.nrprotrenov, "Nº do Protocolo de Renovação é Obrigatório", "nrprotrenov");
-    if (!p.dtprotrenov.isValid()) f.append({"Data do Protocolo de Renovação é Obrigatória", "dtprotrenov"});
+    if (!p.dtprotrenov.isValid())
+        f.append(Falha{"Data do Protocolo de Renovação é Obrigatória", "dtprotrenov"});
     if (!p.dtdou.isValid())
-        f.append({"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
+        f.append(Falha{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
     obrigatorio(f, p.pagdou, "Página de Publicação no Diário Oficial da União é Obrigatória", "pagdou");
     return f;
 }
@@ -409,7 +411,7 @@ QList<Falha> verificarorgaopublico(Connection& c, const QString& inscricao, Dado
             q.open();
         }
         if (!numero || q.isEmpty()) {
-            f.append({"O Código do Municipio Informado é Inexistente", "codmunic"});
+            f.append(Falha{"O Código do Municipio Informado é Inexistente", "codmunic"});
             d.codmunic.clear();
             d.nomemunic.clear();
             d.uf.clear();
@@ -421,7 +423,7 @@ QList<Falha> verificarorgaopublico(Connection& c, const QString& inscricao, Dado
     }
     const QString cnpj = d.cnpjefr.trimmed();
     if (!cnpj.isEmpty() && (cnpj.size() != 14 || !sodigitos(cnpj) || !validarcnpj(cnpj)))
-        f.append({"Cnpj Incorreto", "cnpjefr"});
+        f.append(Falha{"Cnpj Incorreto", "cnpjefr"});
     return f;
 }
 

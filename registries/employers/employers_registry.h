@@ -45,7 +45,7 @@ struct Falha {
     QString mensagem;
     QString campo;
 };
-QStringList mensagens(const QList<Falha>& falhas);
+QStringList mensagensdasfalhas(const QList<Falha>& falhas);
 
 // The first tab of the editor, as typed.
 struct DadosEmpregador {

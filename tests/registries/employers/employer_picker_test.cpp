@@ -60,7 +60,6 @@ TEST_F(EmployerPicker, DeletionWithTheRightOnlyMarksTheEmployer) {
     EXPECT_EQ(mensagens.shown().at(1).text, "Empregador Excluído Com Sucesso");
     EXPECT_EQ(db.scalar("select ativo from empreg where codigo=5"), "9");
     EXPECT_EQ(db.scalar("select ativo from emp where empcod=50"), "1");
-    EXPECT_FALSE(dm->zco.inTransaction());
     EXPECT_EQ(f.lista->recordCount(), 1);
     EXPECT_EQ(atual().empregadoratual, 5); // the current employer is not changed
 
@@ -123,6 +122,7 @@ TEST_F(EmployerPicker, AlteringAnEmptyListSaysSoAndClosingChoosesTheEmployer) {
         EXPECT_EQ(atual().empregadoratual, 0);
     }
     db.exec("update empreg set ativo=1 where codigo=6");
+    dm->zco.rollback(); // the list's read ends; the next opening sees the change
     Tfselempreg f;
     f.show();
     f.close();

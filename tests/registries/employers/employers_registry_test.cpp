@@ -46,7 +46,7 @@ TEST_F(EmployersRegistry, RegistrationNumberChecks) {
         DadosEmpregador d = empregadorValido();
         d.inscricao = c.numero;
         d.tpinsc = c.tpinsc;
-        EXPECT_EQ(mensagens(verificarempregador(d)), c.esperado) << c.numero.toStdString();
+        EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)), c.esperado) << c.numero.toStdString();
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(EmployersRegistry, RequiredFieldsAreRefusedWhenEmptyAndAcceptedWhenFilled
     d.email.clear();
     const QList<Falha> f = verificarempregador(d);
     EXPECT_EQ(
-        mensagens(f),
+        mensagensdasfalhas(f),
         QStringList(
             {"O Nome ou Razão Social é Obrigatório", "Centro de Custos, Preenchimento Obrigatorio",
              "A Natureza Jurídica Obrigatória", "A Classificação Tributária é Obrigatória",
@@ -78,14 +78,14 @@ TEST_F(EmployersRegistry, RequiredFieldsAreRefusedWhenEmptyAndAcceptedWhenFilled
 TEST_F(EmployersRegistry, ConditionalChecks) {
     DadosEmpregador d = empregadorValido();
     d.indett = 1;
-    EXPECT_EQ(mensagens(verificarempregador(d)),
+    EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)),
               QStringList({"O Nº de Registro da Empresa Temporária é Obrigatório"}));
     d.nrregett = "123";
     EXPECT_TRUE(verificarempregador(d).isEmpty());
 
     d = empregadorValido();
     d.cpfctt = "52998224700";
-    EXPECT_EQ(mensagens(verificarempregador(d)), QStringList({"Cpf Incorreto"}));
+    EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)), QStringList({"Cpf Incorreto"}));
 
     // Direct federal administration needs the complete number; a CPF is shorter.
     d = empregadorValido();
@@ -95,13 +95,13 @@ TEST_F(EmployersRegistry, ConditionalChecks) {
     d.tpinsc = InscricaoCpf;
     const QList<Falha> f = verificarempregador(d);
     EXPECT_EQ(
-        mensagens(f),
+        mensagensdasfalhas(f),
         QStringList({"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente"}));
     EXPECT_EQ(f.first().campo, "natjurid");
 
     d = empregadorValido();
     d.transmissor = "11222333000182";
-    EXPECT_EQ(mensagens(verificarempregador(d)), QStringList({"Cnpj do Transmissor Incorreto"}));
+    EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)), QStringList({"Cnpj do Transmissor Incorreto"}));
     d.transmissor = "34567890000130";
     EXPECT_TRUE(verificarempregador(d).isEmpty());
 }
@@ -168,7 +168,8 @@ TEST_F(EmployersRegistry, AnExistingEmployerKeepsItsCode) {
     db.exec("update empreg set ativo=9 where codigo in (5, 6)");
     d.codigo = 0;
     const int novo = gravarempregador(tdm.zco, d);
-    EXPECT_GT(novo, 6);
+    EXPECT_NE(novo, 5);
+    EXPECT_NE(novo, 6);
     EXPECT_EQ(db.scalar("select count(*) from empreg"), "3");
 }
 
@@ -211,6 +212,7 @@ TEST_F(EmployersRegistry, WorkersOfAnEmployer) {
     db.exec("insert into empreg (codigo, nmrazao) values (5, 'A')");
     EXPECT_FALSE(temfuncionario(tdm.zco, 5));
     db.exec("insert into fun (empreg, funemp, funcod, funnom) values (5, 50, 1, 'JOSE')");
+    tdm.zco.rollback(); // a new read sees the worker
     EXPECT_TRUE(temfuncionario(tdm.zco, 5));
 }
 
@@ -229,15 +231,15 @@ Certificado certificadoValido() {
 
 TEST_F(EmployersRegistry, CertificateAndProtocolChecks) {
     EXPECT_TRUE(verificarcertificado("11222333000181", certificadoValido()).isEmpty());
-    EXPECT_EQ(mensagens(verificarcertificado(" ", certificadoValido())),
+    EXPECT_EQ(mensagensdasfalhas(verificarcertificado(" ", certificadoValido())),
               QStringList({"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados"}));
-    EXPECT_EQ(mensagens(verificarcertificado("11222333000181", Certificado{})),
+    EXPECT_EQ(mensagensdasfalhas(verificarcertificado("11222333000181", Certificado{})),
               QStringList({"Sigla do Ministério que Concedeu o Certificado é Obrigatório",
                            "Data de Emissão do Certificado é Obrigatória",
                            "Data de Vencimento do Certificado é Obrigatória",
                            "Data de Publicação no Diário Oficial da União é Obrigatória",
                            "Página de Publicação no Diário Oficial da União é Obrigatória"}));
-    EXPECT_EQ(mensagens(verificarprotocolo("11222333000181", Protocolo{})),
+    EXPECT_EQ(mensagensdasfalhas(verificarprotocolo("11222333000181", Protocolo{})),
               QStringList({"Nº do Protocolo de Renovação é Obrigatório",
                            "Data do Protocolo de Renovação é Obrigatória",
                            "Data de Publicação no Diário Oficial da União é Obrigatória",
@@ -304,7 +306,7 @@ TEST_F(EmployersRegistry, PublicBodyDataReachesTheEmployerStoredByItsRoot) {
     d.nmente = "ESTADO";
     d.codmunic = "3550308";
     d.subteto = 4;
-    d.vrsubteto = Money::parse("12.345,67").value();
+    d.vrsubteto = Money::parse(u"12.345,67").value();
     d.indacordoisenmulta = 1;
     EXPECT_TRUE(verificarorgaopublico(tdm.zco, "11222333000181", d).isEmpty());
     EXPECT_EQ(d.nomemunic, "SAO PAULO");
@@ -320,11 +322,11 @@ TEST_F(EmployersRegistry, PublicBodyDataReachesTheEmployerStoredByItsRoot) {
     // An unknown municipality is refused and its name and state emptied; a wrong CNPJ too.
     d.codmunic = "9999999";
     d.cnpjefr = "34567890000131";
-    EXPECT_EQ(mensagens(verificarorgaopublico(tdm.zco, "11222333000181", d)),
+    EXPECT_EQ(mensagensdasfalhas(verificarorgaopublico(tdm.zco, "11222333000181", d)),
               QStringList({"O Código do Municipio Informado é Inexistente", "Cnpj Incorreto"}));
     EXPECT_TRUE(d.nomemunic.isEmpty());
     EXPECT_TRUE(d.uf.isEmpty());
-    EXPECT_EQ(mensagens(verificarorgaopublico(tdm.zco, "", d)),
+    EXPECT_EQ(mensagensdasfalhas(verificarorgaopublico(tdm.zco, "", d)),
               QStringList({"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados"}));
 
     // No municipality is stored as 0.

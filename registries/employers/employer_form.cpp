@@ -5,6 +5,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/fields/field_colors.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
@@ -55,6 +56,8 @@ QLineEdit* somenteleitura(QWidget* pai, const QString& nome) {
     c->setObjectName(nome);
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::NoFocus);
+    c->setFrame(false);
+    pintarfundo(c, corFundoCampo());
     return c;
 }
 
@@ -148,6 +151,9 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
     email = new QLineEdit(tabempregador);
     email->setObjectName("email");
     email->setMaxLength(60);
+    email->setFrame(false);
+    pintarfundo(email, corFundoCampo());
+    email->installEventFilter(this); // yellow while focused, like the other fields
     connect(email, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toLower()) {
             const int p = email->cursorPosition();
@@ -939,7 +945,13 @@ void Tfcadempreg::keyPressEvent(QKeyEvent* evento) {
 }
 
 bool Tfcadempreg::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn && (objeto == gradecertificados || objeto == gradeprotocolos)) {
+    if (objeto == email && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        if (evento->type() == QEvent::FocusIn)
+            corentrada(email);
+        else
+            corsaida(email);
+    } else if (evento->type() == QEvent::FocusIn &&
+               (objeto == gradecertificados || objeto == gradeprotocolos)) {
         desabilitarpaineis();
     } else if (objeto == nrinsc && evento->type() == QEvent::FocusOut) {
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();

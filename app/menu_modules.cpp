@@ -23,22 +23,17 @@ void registrarModulosDoMenu() {
     registrarModulo("cadastroempregadores", [] { abrirmodulo(fselempreg, fprincip); });
 
     // IMPRESSÃO
-    registrarModulo("relempresas", [] {
-        if (verificaracesso()) abrirmodulo(frelgem, fprincip);
-    });
+    registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });
 
     // FERRAMENTAS
     registrarModulo("menucontroledeacesso", [] { abrirmodulo(fmodulos); });
     registrarModulo("acessoempresas", [] { abrirmodulo(fcadaem); });
     registrarModulo("sequenciacalculos", [] { abrirmodulo(fcadscm); });
     registrarModulo("controleauditoria", [] { abrirmodulo(fauditar, fprincip); });
-    registrarModulo("pesquisarfuncionarios", [] {
-        if (verificaracesso()) abrirmodulo(fpesqfun, fprincip);
-    });
+    registrarModulo("pesquisarfuncionarios", [] { if (verificaracesso()) abrirmodulo(fpesqfun, fprincip); });
     registrarModulo("coresemenudeacesso", [] {
         abrirmodulo(fmenucor, fprincip);
-        if (fprincip)
-            aplicarmodelomenu(fprincip->MainMenu, fprincip->treemenu, lermodelomenu(atual().usuarioatual));
+        if (fprincip) aplicarmodelomenu(fprincip->MainMenu, fprincip->treemenu, lermodelomenu(atual().usuarioatual));
     });
     registrarModulo("sobreoprograma", [] { abrirmodulo(aboutbox, fprincip); });
 }

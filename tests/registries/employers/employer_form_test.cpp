@@ -2,6 +2,7 @@
 
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
+#include "tests/frame/services/modal_driver.h"
 #include "tests/registries/employers/employers_fixture.h"
 
 #include <QGroupBox>
@@ -275,6 +276,36 @@ TEST_F(EmployerForm, PublicBodyDataIsSavedWithF4OnTheThirdTab) {
     EXPECT_TRUE(f.nomemunic->text().isEmpty());
     EXPECT_TRUE(f.uf->text().isEmpty());
     EXPECT_EQ(db.scalar("select codmunic from empreg where codigo=5"), "3550308");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EmployerForm, LegalNatureLookUpClearsFirstAndFillsCodeAndDescription) {
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    f.show();
+    f.natjurid->setText("XXX");
+    f.nomenatjurid->setText("ANTIGA");
+    {
+        ModalDriver cancela([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+        emit f.natjurid->buttonClicked();
+        EXPECT_TRUE(cancela.acted());
+    }
+    EXPECT_TRUE(f.natjurid->text().isEmpty());
+    EXPECT_TRUE(f.nomenatjurid->text().isEmpty());
+    {
+        ModalDriver escolhe([](QWidget* w) {
+            QTest::keyClick(keyTarget(w), Qt::Key_Return);
+            QTest::keyClick(keyTarget(w), Qt::Key_Return);
+        });
+        emit f.natjurid->buttonClicked();
+        EXPECT_TRUE(escolhe.acted());
+    }
+    ASSERT_FALSE(f.natjurid->text().isEmpty());
+    EXPECT_EQ(f.nomenatjurid->text(),
+              db.scalar("select descricao from nju where codigo='" + f.natjurid->text() + "'"));
 }
 
 } // namespace

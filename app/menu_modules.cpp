@@ -12,11 +12,15 @@
 #include "frame/tools/worker_search.h"
 #include "frame/users/access_control_form.h"
 #include "frame/users/establishment_access_form.h"
+#include "registries/employers/employer_picker.h"
 #include "registries/employers/establishments_report.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
     registrarModulo("selecionarempresa", [] { abrirmodulo(fselemp); });
+
+    // CADASTROS: employers (no guard: the list works without a current establishment)
+    registrarModulo("cadastroempregadores", [] { abrirmodulo(fselempreg, fprincip); });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

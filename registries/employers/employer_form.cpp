@@ -1,0 +1,972 @@
+#include "registries/employers/employer_form.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/fields/field_colors.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
+#include "frame/services/messages.h"
+#include "frame/users/form_look.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace empregadores;
+
+Tfcadempreg* fcadempreg = nullptr;
+
+namespace {
+
+const QString unidade = "ucadempreg";
+
+TCampos* novocampo(QWidget* pai, const QString& nome, int tamanho, const QString& tipo = {}) {
+    auto* c = new TCampos(pai);
+    c->setObjectName(nome);
+    c->setMaxLength(tamanho);
+    c->setTipo(tipo);
+    return c;
+}
+
+TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens) {
+    auto* c = new TQzComboBox(pai);
+    c->setObjectName(nome);
+    c->addItems(itens);
+    c->setCurrentIndex(0);
+    return c;
+}
+
+QLineEdit* somenteleitura(QWidget* pai, const QString& nome) {
+    auto* c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setFrame(false);
+    pintarfundo(c, corFundoCampo());
+    return c;
+}
+
+TQzComboEdit* novadata(QWidget* pai, const QString& nome) {
+    auto* c = new TQzComboEdit(pai);
+    c->setObjectName(nome);
+    c->setMaxLength(10);
+    return c;
+}
+
+QString textodata(const QDate& d) {
+    // The empty date of older rows shows as nothing.
+    if (!d.isValid() || d == QDate(1899, 12, 30)) return {};
+    return d.toString("dd/MM/yyyy");
+}
+
+void lista(TQzComboBox* c, qlonglong valor) {
+    c->setCurrentIndex(valor >= 0 && valor < c->count() ? int(valor) : 0);
+}
+
+} // namespace
+
+QDate datadigitada(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.size() != 10) return {};
+    return QDate::fromString(t, "dd/MM/yyyy");
+}
+
+Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
+    setObjectName("fcadempreg");
+    setWindowTitle("  CADASTRO EMPREGADOR - CONTRIBUINTE - ORGÃO PÚBLICO");
+    empregador = new Dataset(dm->zco, this);
+    certificados = new Dataset(dm->zco, this);
+    certificados->setKeyFields("codigo");
+    protocolos = new Dataset(dm->zco, this);
+    protocolos->setKeyFields("sequencia");
+
+    auto* raiz = new QVBoxLayout(this);
+    paginas = new QTabWidget(this);
+    paginas->setObjectName("paginas");
+    raiz->addWidget(paginas);
+
+    // ---- first tab ----
+    tabempregador = new QWidget(paginas);
+    tabempregador->setObjectName("tabempregador");
+    auto* g = new QGridLayout(tabempregador);
+    codigo = somenteleitura(tabempregador, "codigo");
+    nrinsc = novocampo(tabempregador, "nrinsc", 14, "1");
+    nrinsc->setToolTip("Informe o Cnpj Pela Raiz (8 Posições), Exceto Para as Naturezas Jurídicas da "
+                       "Administração Direta Federal [101-5], [104-0], [107-4] e [116-3], Onde é "
+                       "Obrigatório o Cnpj Completo (14 Posições)");
+    tpinsc = novalista(tabempregador, "tpinsc", itenstpinsc());
+    transmissor = new TCgcCpf(tabempregador);
+    transmissor->setObjectName("transmissor");
+    transmissor->setTipo("CGC");
+    transmissor->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
+    tipoempregador = novalista(tabempregador, "tipoempregador", itenstipoempregador());
+    nmrazao = novocampo(tabempregador, "nmrazao", 100, "A");
+    natjurid = new TQzComboEdit(tabempregador);
+    natjurid->setObjectName("natjurid");
+    natjurid->setMaxLength(5);
+    nomenatjurid = somenteleitura(tabempregador, "nomenatjurid");
+    indsitpj = novalista(tabempregador, "indsitpj", itensindsitpj());
+    indsitpf = novalista(tabempregador, "indsitpf", itensindsitpf());
+    nomeplano = new TQzComboEdit(tabempregador);
+    nomeplano->setObjectName("nomeplano");
+    nomeplano->setReadOnly(true);
+    emppcc = somenteleitura(tabempregador, "emppcc");
+    nomeclasstrib = new TQzComboEdit(tabempregador);
+    nomeclasstrib->setObjectName("nomeclasstrib");
+    nomeclasstrib->setReadOnly(true);
+    classtrib = somenteleitura(tabempregador, "classtrib");
+    emprir = novalista(tabempregador, "emprir", itensemprir());
+    emprir->setCurrentIndex(1);
+    dpagto = novalista(tabempregador, "dpagto", itensdpagto());
+    dpagto->setCurrentIndex(1);
+    dpagto->hide();
+    indcoop = novalista(tabempregador, "indcoop", itensindcoop());
+    indconstr = novalista(tabempregador, "indconstr", itensindconstr());
+    inddesfolha = novalista(tabempregador, "inddesfolha", itensinddesfolha());
+    indoptregeletron = novalista(tabempregador, "indoptregeletron", itensindoptregeletron());
+    indented = novalista(tabempregador, "indented", itensindented());
+    indett = novalista(tabempregador, "indett", itensindett());
+    nrregett = novocampo(tabempregador, "nrregett", 30);
+    nmctt = novocampo(tabempregador, "nmctt", 70);
+    cpfctt = novocampo(tabempregador, "cpfctt", 11, "1");
+    dddfone = novocampo(tabempregador, "dddfone", 2, "1");
+    fonefixo = novocampo(tabempregador, "fonefixo", 9, "1");
+    dddcelular = novocampo(tabempregador, "dddcelular", 2, "1");
+    fonecel = novocampo(tabempregador, "fonecel", 9, "1");
+    email = new QLineEdit(tabempregador);
+    email->setObjectName("email");
+    email->setMaxLength(60);
+    email->setFrame(false);
+    pintarfundo(email, corFundoCampo());
+    email->installEventFilter(this); // yellow while focused, like the other fields
+    connect(email, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toLower()) {
+            const int p = email->cursorPosition();
+            email->setText(t.toLower());
+            email->setCursorPosition(p);
+        }
+    });
+    gravar = new QPushButton("[F4] - Gravar", tabempregador);
+    gravar->setObjectName("gravar");
+
+    int linha = 0;
+    auto rotulo = [&](const QString& texto, QWidget* w, int col, int span = 1) {
+        g->addWidget(new QLabel(texto, tabempregador), linha, col, 1, span);
+        g->addWidget(w, linha + 1, col, 1, span);
+    };
+    rotulo("Código", codigo, 0);
+    rotulo("Cnpj ou Cpf", nrinsc, 1);
+    rotulo("Tipo de Inscrição", tpinsc, 2);
+    g->addWidget(new QLabel("Cnpj do Transmissor\n(Procuração Eletrônica)", tabempregador), linha, 3);
+    g->addWidget(transmissor, linha + 1, 3);
+    linha += 2;
+    rotulo("Tipo do Empregador", tipoempregador, 0, 2);
+    rotulo("Nome ou Razão Social", nmrazao, 2, 2);
+    linha += 2;
+    rotulo("Natureza Jurídica", natjurid, 0);
+    g->addWidget(nomenatjurid, linha + 1, 1, 1, 3);
+    linha += 2;
+    rotulo("Situação  (Pessoa Jurídica)", indsitpj, 0, 2);
+    rotulo("Situação  (Pessoa Física)", indsitpf, 2, 2);
+    linha += 2;
+    rotulo("Centro de Custos  [F2]", nomeplano, 0, 2);
+    g->addWidget(emppcc, linha + 1, 2);
+    linha += 2;
+    rotulo("Classificação Tributária", nomeclasstrib, 0, 2);
+    g->addWidget(classtrib, linha + 1, 2);
+    linha += 2;
+    rotulo("Cálculo do Imposto de Renda", emprir, 0, 2);
+    rotulo("Cooperativa de Trabalho", indcoop, 2, 2);
+    linha += 2;
+    rotulo("Construtora", indconstr, 0, 2);
+    rotulo("Indicativo de Desoneração da Folha", inddesfolha, 2, 2);
+    linha += 2;
+    rotulo("Registro Eletrônico de Ponto", indoptregeletron, 0, 2);
+    rotulo("Entidade Educativa Sem Fins Lucrativos  (Art. 430 Inciso II da CLT)", indented, 2, 2);
+    linha += 2;
+    rotulo("Empresa de Trabalho Temporário (Lei 6019/1974)", indett, 0, 2);
+    rotulo("Nº de Registro da Empresa de Trabalho Temporário", nrregett, 2, 2);
+    linha += 2;
+    rotulo("Responsável / Contato na Empresa", nmctt, 0, 2);
+    rotulo("Cpf  (Contato)", cpfctt, 2);
+    linha += 2;
+    rotulo("DDD", dddfone, 0);
+    rotulo("Fone  (Contato)", fonefixo, 1);
+    rotulo("DDD", dddcelular, 2);
+    rotulo("Celular  (Contato)", fonecel, 3);
+    linha += 2;
+    rotulo("Endereço Eletrônico  (Contato)", email, 0, 3);
+    g->addWidget(gravar, linha + 1, 3);
+    paginas->addTab(tabempregador, "  &Informações do Empregador   ");
+
+    // ---- second tab ----
+    tabisencao = new QWidget(paginas);
+    tabisencao->setObjectName("tabisencao");
+    auto* v2 = new QVBoxLayout(tabisencao);
+    gradecertificados = new DataGrid(tabisencao);
+    gradecertificados->setObjectName("gradecertificados");
+    gradecertificados->setColumns({{"IDEMINLEI", "Ministério ou Lei", 250},
+                                   {"NRCERTIF", "Nº do Certificado", 200},
+                                   {"DTEMISCERTIF", "Emissão", 90},
+                                   {"DTVENCCERTIF", "Vencimento", 90}});
+    gradecertificados->setDataset(certificados);
+    v2->addWidget(gradecertificados);
+    painelcertificado = new QGroupBox(tabisencao);
+    painelcertificado->setObjectName("painelcertificado");
+    auto* f2 = new QGridLayout(painelcertificado);
+    codcertificado = new QLineEdit(painelcertificado);
+    codcertificado->setObjectName("codcertificado");
+    codcertificado->hide();
+    ideminlei = novocampo(painelcertificado, "ideminlei", 70);
+    nrcertif = novocampo(painelcertificado, "nrcertif", 40);
+    dtemiscertif = novadata(painelcertificado, "dtemiscertif");
+    dtvenccertif = novadata(painelcertificado, "dtvenccertif");
+    dtdoucertificado = novadata(painelcertificado, "dtdoucertificado");
+    pagdoucertificado = novocampo(painelcertificado, "pagdoucertificado", 6, "1");
+    gravarcertificado = new QPushButton("&Gravar", painelcertificado);
+    gravarcertificado->setObjectName("gravarcertificado");
+    f2->addWidget(new QLabel("Sigla do Ministério que Concedeu o Certificado", painelcertificado), 0, 0, 1,
+                  2);
+    f2->addWidget(ideminlei, 1, 0, 1, 2);
+    f2->addWidget(new QLabel("Nº Certificado ou Nº da Portaria ou Nº da Lei", painelcertificado), 0, 2, 1, 2);
+    f2->addWidget(nrcertif, 1, 2, 1, 2);
+    f2->addWidget(new QLabel("Data de Emissão", painelcertificado), 2, 0);
+    f2->addWidget(dtemiscertif, 3, 0);
+    f2->addWidget(new QLabel("Data Vencimento", painelcertificado), 2, 1);
+    f2->addWidget(dtvenccertif, 3, 1);
+    f2->addWidget(new QLabel("Data D.O.U.", painelcertificado), 2, 2);
+    f2->addWidget(dtdoucertificado, 3, 2);
+    f2->addWidget(new QLabel("Pág. D.O.U.", painelcertificado), 2, 3);
+    f2->addWidget(pagdoucertificado, 3, 3);
+    f2->addWidget(gravarcertificado, 3, 4);
+    v2->addWidget(painelcertificado);
+    gradeprotocolos = new DataGrid(tabisencao);
+    gradeprotocolos->setObjectName("gradeprotocolos");
+    gradeprotocolos->setColumns({{"NRPROTRENOV", "Protocolo", 200},
+                                 {"DTPROTRENOV", "Data Prot.", 90},
+                                 {"DTDOU", "Data DOU", 90},
+                                 {"PAGDOU", "Página", 60}});
+    gradeprotocolos->setDataset(protocolos);
+    v2->addWidget(gradeprotocolos);
+    painelprotocolo = new QGroupBox(tabisencao);
+    painelprotocolo->setObjectName("painelprotocolo");
+    auto* f3 = new QGridLayout(painelprotocolo);
+    codprotocolo = new QLineEdit(painelprotocolo);
+    codprotocolo->setObjectName("codprotocolo");
+    codprotocolo->hide();
+    seqprotocolo = new QLineEdit(painelprotocolo);
+    seqprotocolo->setObjectName("seqprotocolo");
+    seqprotocolo->hide();
+    nrprotrenov = novocampo(painelprotocolo, "nrprotrenov", 40);
+    dtprotrenov = novadata(painelprotocolo, "dtprotrenov");
+    dtdouprotocolo = novadata(painelprotocolo, "dtdouprotocolo");
+    pagdouprotocolo = novocampo(painelprotocolo, "pagdouprotocolo", 6, "1");
+    gravarprotocolo = new QPushButton("&Gravar", painelprotocolo);
+    gravarprotocolo->setObjectName("gravarprotocolo");
+    f3->addWidget(new QLabel("Nº Protocolo de Renovação", painelprotocolo), 0, 0);
+    f3->addWidget(nrprotrenov, 1, 0);
+    f3->addWidget(new QLabel("Data Protocolo", painelprotocolo), 0, 1);
+    f3->addWidget(dtprotrenov, 1, 1);
+    f3->addWidget(new QLabel("Data D.O.U.", painelprotocolo), 0, 2);
+    f3->addWidget(dtdouprotocolo, 1, 2);
+    f3->addWidget(new QLabel("Pág. D.O.U.", painelprotocolo), 0, 3);
+    f3->addWidget(pagdouprotocolo, 1, 3);
+    f3->addWidget(gravarprotocolo, 1, 4);
+    v2->addWidget(painelprotocolo);
+    paginas->addTab(tabisencao, "  &Dados de Isenção  ");
+
+    auto acao = [this](QMenu* menu, QWidget* grade, const QString& nome, const QString& legenda, int tecla) {
+        auto* a = new QAction(legenda, grade);
+        a->setObjectName(nome);
+        a->setShortcut(QKeySequence(tecla));
+        a->setShortcutContext(Qt::WidgetShortcut);
+        menu->addAction(a);
+        grade->addAction(a);
+        return a;
+    };
+    menucertificados = new QMenu(this);
+    inserircertificado = acao(menucertificados, gradecertificados, "inserircertificado",
+                              "INSERIR CERTIFICADO", Qt::Key_Insert);
+    alterarcertificado = acao(menucertificados, gradecertificados, "alterarcertificado",
+                              "ALTERAR DADOS DO CERTIFICADO", Qt::Key_F2);
+    excluircertificado = acao(menucertificados, gradecertificados, "excluircertificado",
+                              "EXCLUIR CERTIFICADO", Qt::Key_Delete);
+    menuprotocolos = new QMenu(this);
+    inserirprotocolo =
+        acao(menuprotocolos, gradeprotocolos, "inserirprotocolo", "INSERIR PROTOCOLO", Qt::Key_Insert);
+    alterarprotocolo =
+        acao(menuprotocolos, gradeprotocolos, "alterarprotocolo", "ALTERAR PROTOCOLO", Qt::Key_F2);
+    excluirprotocolo =
+        acao(menuprotocolos, gradeprotocolos, "excluirprotocolo", "EXCLUIR PROTOCOLO", Qt::Key_Delete);
+    for (auto [grade, menu] :
+         {std::pair{gradecertificados, menucertificados}, std::pair{gradeprotocolos, menuprotocolos}}) {
+        grade->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grade, &QWidget::customContextMenuRequested, this,
+                [grade, menu](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
+        grade->installEventFilter(this);
+    }
+    connect(inserircertificado, &QAction::triggered, this, &Tfcadempreg::inserircertificadoClick);
+    connect(alterarcertificado, &QAction::triggered, this, &Tfcadempreg::alterarcertificadoClick);
+    connect(excluircertificado, &QAction::triggered, this, &Tfcadempreg::excluircertificadoClick);
+    connect(inserirprotocolo, &QAction::triggered, this, &Tfcadempreg::inserirprotocoloClick);
+    connect(alterarprotocolo, &QAction::triggered, this, &Tfcadempreg::alterarprotocoloClick);
+    connect(excluirprotocolo, &QAction::triggered, this, &Tfcadempreg::excluirprotocoloClick);
+    connect(gravarcertificado, &QPushButton::clicked, this, &Tfcadempreg::gravarcertificadoClick);
+    connect(gravarprotocolo, &QPushButton::clicked, this, &Tfcadempreg::gravarprotocoloClick);
+    connect(certificados, &Dataset::currentRowChanged, this, &Tfcadempreg::abrirprotocolos);
+
+    // ---- third tab ----
+    taborgao = new QWidget(paginas);
+    taborgao->setObjectName("taborgao");
+    auto* g3 = new QGridLayout(taborgao);
+    nrsiafi = novocampo(taborgao, "nrsiafi", 6);
+    ideefr = novalista(taborgao, "ideefr", itensideefr());
+    cnpjefr = novocampo(taborgao, "cnpjefr", 14, "1");
+    nmente = novocampo(taborgao, "nmente", 100);
+    codmunic = new TQzComboEdit(taborgao);
+    codmunic->setObjectName("codmunic");
+    codmunic->setMaxLength(7);
+    codmunic->setReadOnly(true);
+    nomemunic = somenteleitura(taborgao, "nomemunic");
+    uf = somenteleitura(taborgao, "uf");
+    indrpps = novalista(taborgao, "indrpps", itensindrpps());
+    subteto = novalista(taborgao, "subteto", itenssubteto());
+    vrsubteto = novocampo(taborgao, "vrsubteto", 18);
+    indacordoisenmulta = novalista(taborgao, "indacordoisenmulta", itensindacordoisenmulta());
+    gravarorgao = new QPushButton("[F4] - Gravar", taborgao);
+    gravarorgao->setObjectName("gravarorgao");
+    int l3 = 0;
+    auto rotulo3 = [&](const QString& texto, QWidget* w, int col, int span = 1) {
+        g3->addWidget(new QLabel(texto, taborgao), l3, col, 1, span);
+        g3->addWidget(w, l3 + 1, col, 1, span);
+    };
+    rotulo3("Nº Siafi", nrsiafi, 0);
+    rotulo3("Ente Federativo Responsável", ideefr, 1);
+    rotulo3("Cnpj Ente Federativo Responsável", cnpjefr, 2);
+    l3 += 2;
+    rotulo3("Nome do Ente Federativo Responsável ao Qual o Orgão Está Vinculado", nmente, 0, 3);
+    l3 += 2;
+    rotulo3("Municipio  (Ibge)", codmunic, 0);
+    rotulo3("Municipio  (Nome)", nomemunic, 1);
+    rotulo3("uf", uf, 2);
+    l3 += 2;
+    rotulo3("Regime Próprio de Previdência", indrpps, 0);
+    rotulo3("Poder a Que se Refere o Subteto", subteto, 1);
+    rotulo3("Valor do Subteto", vrsubteto, 2);
+    l3 += 2;
+    rotulo3("Existência de Acôrdo Internacional Para Isenção de Multa", indacordoisenmulta, 0, 2);
+    g3->addWidget(gravarorgao, l3 + 1, 2);
+    g3->setRowStretch(l3 + 2, 1);
+    paginas->addTab(taborgao, "  Informações Relativas a &Orgãos Públicos  ");
+
+    for (QPushButton* b : {gravar, gravarcertificado, gravarprotocolo, gravarorgao})
+        b->setAutoDefault(false);
+    connect(gravar, &QPushButton::clicked, this, &Tfcadempreg::gravarClick);
+    connect(gravarorgao, &QPushButton::clicked, this, &Tfcadempreg::gravarorgaoClick);
+    connect(natjurid, &TQzComboEdit::buttonClicked, this, &Tfcadempreg::pesquisarnatureza);
+    connect(nomeclasstrib, &TQzComboEdit::buttonClicked, this, &Tfcadempreg::pesquisarclassificacao);
+    connect(nomeplano, &TQzComboEdit::buttonClicked, this, &Tfcadempreg::pesquisarplano);
+    connect(codmunic, &TQzComboEdit::buttonClicked, this, &Tfcadempreg::pesquisarmunicipio);
+    for (TQzComboEdit* d : {dtemiscertif, dtvenccertif, dtdoucertificado, dtprotrenov, dtdouprotocolo})
+        connect(d, &TQzComboEdit::buttonClicked, this, [this, d] { escolherdata(d); });
+    connect(tpinsc, &QComboBox::activated, this, &Tfcadempreg::atualizartipoempregador);
+    tpinsc->installEventFilter(this);
+    nrinsc->installEventFilter(this);
+    connect(paginas, &QTabWidget::currentChanged, this, [this](int i) {
+        if (paginas->widget(i) == tabisencao)
+            abrircertificados();
+        else if (paginas->widget(i) == taborgao)
+            mostrarorgaopublico();
+    });
+    // A shortcut, so that F4 saves also from a value list, which would open its drop-down with it.
+    auto* gravarpagina = new QAction(this);
+    gravarpagina->setShortcut(QKeySequence(Qt::Key_F4));
+    gravarpagina->setShortcutContext(Qt::WindowShortcut);
+    addAction(gravarpagina);
+    connect(gravarpagina, &QAction::triggered, this, &Tfcadempreg::gravarpaginaatual);
+    instalarnavegacao(this);
+    desabilitarpaineis();
+    resize(820, 640);
+}
+
+Tfcadempreg::~Tfcadempreg() {
+    if (fcadempreg == this) fcadempreg = nullptr;
+}
+
+int Tfcadempreg::codigoeditado() const {
+    return codigo->text().trimmed().toInt();
+}
+
+QWidget* Tfcadempreg::campo(const QString& nome) const {
+    static const QMap<QString, QString> nomes = {{"emppcc", "nomeplano"},
+                                                 {"classtrib", "nomeclasstrib"},
+                                                 {"dtdou", "dtdoucertificado"},
+                                                 {"pagdou", "pagdoucertificado"}};
+    QString n = nomes.value(nome, nome);
+    if (painelprotocolo->isEnabled() && (nome == "dtdou" || nome == "pagdou"))
+        n = nome == "dtdou" ? "dtdouprotocolo" : "pagdouprotocolo";
+    return findChild<QWidget*>(n);
+}
+
+void Tfcadempreg::mostrarfalhas(const QList<Falha>& falhas) {
+    for (const Falha& f : falhas) {
+        prosseguir = false;
+        mensagem(atual().titulosistema, f.mensagem);
+    }
+    if (falhas.isEmpty()) return;
+    if (falhas.first().campo == "nrinsc" && paginas->currentWidget() != tabempregador)
+        paginas->setCurrentWidget(tabempregador);
+    if (QWidget* w = campo(falhas.first().campo)) w->setFocus();
+}
+
+void Tfcadempreg::falhou(const std::exception& e, QWidget* foco) {
+    dm->zco.rollback();
+    mostrarerro(QString::fromUtf8(e.what()), unidade, this);
+    if (foco) foco->setFocus();
+}
+
+void Tfcadempreg::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    corDaJanelaPrincipal(this);
+    if (evento->spontaneous()) return;
+    paginas->setCurrentWidget(tabempregador);
+    paginas->setTabVisible(1, false);
+    paginas->setTabVisible(2, false);
+    codigo->setText(QString::number(atual().codigoselecionado));
+    if (atual().codigoselecionado > 0) selecionardados();
+    if (codigoeditado() > 0)
+        nmrazao->setFocus();
+    else
+        nrinsc->setFocus();
+}
+
+// ---- first tab ----------------------------------------------------------------------------------
+
+DadosEmpregador Tfcadempreg::dadosdatela() const {
+    DadosEmpregador d;
+    d.codigo = codigoeditado();
+    d.inscricao = nrinsc->text();
+    d.tpinsc = tpinsc->currentIndex();
+    d.transmissor = transmissor->text();
+    d.tipoempregador = tipoempregador->currentIndex();
+    d.nmrazao = nmrazao->text();
+    d.natjurid = natjurid->text();
+    d.indsitpj = indsitpj->currentIndex();
+    d.indsitpf = indsitpf->currentIndex();
+    d.classtrib = classtrib->text();
+    d.emprir = emprir->currentIndex();
+    d.dpagto = dpagto->currentIndex();
+    d.indcoop = indcoop->currentIndex();
+    d.indconstr = indconstr->currentIndex();
+    d.inddesfolha = inddesfolha->currentIndex();
+    d.indoptregeletron = indoptregeletron->currentIndex();
+    d.indented = indented->currentIndex();
+    d.indett = indett->currentIndex();
+    d.nrregett = nrregett->text();
+    d.nmctt = nmctt->text();
+    d.cpfctt = cpfctt->text();
+    d.dddfone = dddfone->text();
+    d.fonefixo = fonefixo->text();
+    d.dddcelular = dddcelular->text();
+    d.fonecel = fonecel->text();
+    d.email = email->text();
+    d.emppcc = emppcc->text().trimmed().toInt();
+    return d;
+}
+
+void Tfcadempreg::selecionardados() {
+    try {
+        empregador->setSql(sqlselecionarempregador());
+        empregador->setParam("codigo", codigoeditado());
+        empregador->open();
+        if (empregador->isEmpty()) return;
+        auto t = [this](const char* c) { return empregador->field(c).asString(); };
+        auto n = [this](const char* c) { return empregador->field(c).asInteger(); };
+        nrinsc->setText(t("empcgc"));
+        lista(tpinsc, n("tpinsc"));
+        nmrazao->setText(t("nmrazao"));
+        lista(tipoempregador, n("tipoempregador"));
+        natjurid->setText(t("natjurid"));
+        nomenatjurid->setText(t("nomenatjurid"));
+        lista(indsitpj, n("indsitpj"));
+        lista(indsitpf, n("indsitpf"));
+        classtrib->setText(t("classtrib"));
+        nomeclasstrib->setText(t("nomeclasstrib"));
+        lista(emprir, n("emprir"));
+        lista(dpagto, n("dpagto"));
+        lista(indcoop, n("indcoop"));
+        lista(indconstr, n("indconstr"));
+        lista(inddesfolha, n("inddesfolha"));
+        lista(indoptregeletron, n("indoptregeletron"));
+        lista(indented, n("indented"));
+        lista(indett, n("indett"));
+        nrregett->setText(t("nrregett"));
+        nmctt->setText(t("nmctt"));
+        cpfctt->setText(t("cpfctt"));
+        dddfone->setText(t("dddfone"));
+        fonefixo->setText(t("fonefixo"));
+        dddcelular->setText(t("dddcelular"));
+        fonecel->setText(t("fonecel"));
+        email->setText(t("email"));
+        const qlonglong plano = n("emppcc");
+        emppcc->setText(plano > 0 ? QString::number(plano) : QString());
+        nomeplano->setText(t("cc0nom"));
+        transmissor->setText(t("transmissor"));
+        // The chart can be chosen only while the employer has neither a chart nor a worker.
+        const bool travado = plano > 0 || temfuncionario(dm->zco, codigoeditado());
+        nomeplano->setEnabled(!travado);
+        travarinscricao();
+    } catch (const std::exception& e) {
+        falhou(e, nmrazao);
+    }
+}
+
+void Tfcadempreg::travarinscricao() {
+    nrinsc->setReadOnly(true);
+    tpinsc->setEnabled(false);
+    paginas->setTabVisible(1, true);
+    paginas->setTabVisible(2, true);
+}
+
+void Tfcadempreg::nrinscSaida() {
+    nrinsc->setText(nrinsc->text().trimmed());
+    if (nrinsc->text().isEmpty()) {
+        nrinsc->setFocus();
+        return;
+    }
+    if (codigoeditado() != 0 || atual().codigoselecionado != 0) return;
+    try {
+        const int existente = empregadorativo(dm->zco, inscricaoparapesquisa(nrinsc->text()));
+        if (existente > 0) {
+            codigo->setText(QString::number(existente));
+            selecionardados();
+            nmrazao->setFocus();
+        }
+    } catch (const std::exception& e) {
+        falhou(e, nrinsc);
+    }
+}
+
+void Tfcadempreg::atualizartipoempregador() {
+    lista(tipoempregador, tipoempregadorpara(tpinsc->currentIndex()));
+}
+
+void Tfcadempreg::gravarClick() {
+    prosseguir = true;
+    const DadosEmpregador d = dadosdatela();
+    mostrarfalhas(verificarempregador(d));
+    if (!prosseguir) return;
+    if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Empregador?")) return;
+    try {
+        const int novo = gravarempregador(dm->zco, d);
+        codigo->setText(QString::number(novo));
+        transmissor->setText(inscricoesagravar(d).transmissor);
+        selecionardados();
+        nmrazao->setFocus();
+    } catch (const std::exception& e) {
+        falhou(e, nmrazao);
+    }
+}
+
+void Tfcadempreg::pesquisarnatureza() {
+    natjurid->clear();
+    nomenatjurid->clear();
+    pesquisacadastro("nju");
+    Pesquisa1().Mostrar();
+    if (!Pesquisa1().PesqOK) return;
+    natjurid->setText(Pesquisa1().Dados.field("codigo").asString());
+    nomenatjurid->setText(Pesquisa1().Dados.field("descricao").asString());
+}
+
+void Tfcadempreg::pesquisarclassificacao() {
+    pesquisacadastro("empctr");
+    Pesquisa1().Mostrar();
+    if (!Pesquisa1().PesqOK) return;
+    classtrib->setText(Pesquisa1().Dados.field("codigo").asString());
+    nomeclasstrib->setText(Pesquisa1().Dados.field("descricao").asString());
+}
+
+void Tfcadempreg::pesquisarplano() {
+    if (!nomeplano->isEnabled()) return;
+    pesquisacadastro("centro0");
+    Pesquisa1().Mostrar();
+    if (!Pesquisa1().PesqOK) return;
+    emppcc->setText(Pesquisa1().Dados.field("cc0cod").asString());
+    nomeplano->setText(Pesquisa1().Dados.field("cc0nom").asString());
+}
+
+// ---- exemption certificates ---------------------------------------------------------------------
+
+void Tfcadempreg::desabilitarpaineis() {
+    for (QGroupBox* p : {painelcertificado, painelprotocolo}) {
+        p->setEnabled(false);
+        for (QLineEdit* e : p->findChildren<QLineEdit*>())
+            e->clear();
+    }
+}
+
+void Tfcadempreg::abrircertificados() {
+    if (codigoeditado() < 1 || certificados->isOpen()) return;
+    try {
+        certificados->setSql(sqlcertificados());
+        certificados->setParam("empreg", codigoeditado());
+        certificados->setParam("nrinsc", nrinsc->text().trimmed());
+        certificados->setParam("ativo", 1);
+        certificados->open();
+        abrirprotocolos();
+    } catch (const std::exception& e) {
+        falhou(e, gradecertificados);
+    }
+}
+
+void Tfcadempreg::abrirprotocolos() {
+    if (!certificados->isOpen()) return;
+    try {
+        protocolos->setSql(sqlprotocolos());
+        protocolos->setParam("empreg", codigoeditado());
+        protocolos->setParam("codigo", certificados->field("codigo").asInteger());
+        protocolos->setParam("ativo", 1);
+        protocolos->open();
+    } catch (const std::exception& e) {
+        falhou(e, gradeprotocolos);
+    }
+}
+
+void Tfcadempreg::inserircertificadoClick() {
+    desabilitarpaineis();
+    codcertificado->setText("0");
+    painelcertificado->setEnabled(true);
+    ideminlei->setFocus();
+}
+
+void Tfcadempreg::alterarcertificadoClick() {
+    if (!certificados->isOpen() || certificados->field("codigo").asInteger() < 1) {
+        mensagem(atual().titulosistema, "É Necessário um Certificado Cadastrado Para Alteração");
+        return;
+    }
+    desabilitarpaineis();
+    codcertificado->setText(certificados->field("codigo").asString());
+    ideminlei->setText(certificados->field("ideminlei").asString());
+    nrcertif->setText(certificados->field("nrcertif").asString());
+    dtemiscertif->setText(textodata(certificados->field("dtemiscertif").asDate()));
+    dtvenccertif->setText(textodata(certificados->field("dtvenccertif").asDate()));
+    dtdoucertificado->setText(textodata(certificados->field("dtdou").asDate()));
+    pagdoucertificado->setText(certificados->field("pagdou").asString());
+    painelcertificado->setEnabled(true);
+    ideminlei->setFocus();
+}
+
+void Tfcadempreg::excluircertificadoClick() {
+    if (!certificados->isOpen() || certificados->field("codigo").asInteger() < 1) {
+        mensagem(atual().titulosistema, "É Necessário um Certificado Cadastrado Para Exclusão");
+        return;
+    }
+    if (!confirmarpadraonao(atual().titulosistema,
+                            "Atenção - Não Será Possível Recuperar os Dados do Certificado\n\n"
+                            "Confirma Prosseguir a Exclusão do Certificado Selecionado?"))
+        return;
+    try {
+        empregadores::excluircertificado(dm->zco, codigoeditado(),
+                                         int(certificados->field("codigo").asInteger()));
+        certificados->refresh();
+        abrirprotocolos();
+        mensagem(atual().titulosistema, "Certificado Excluído Com Sucesso");
+    } catch (const std::exception& e) {
+        falhou(e, gradecertificados);
+    }
+}
+
+void Tfcadempreg::gravarcertificadoClick() {
+    if (!painelcertificado->isEnabled()) return;
+    prosseguir = true;
+    Certificado c;
+    c.codigo = codcertificado->text().toInt();
+    c.ideminlei = ideminlei->text();
+    c.nrcertif = nrcertif->text();
+    c.dtemiscertif = datadigitada(dtemiscertif->text());
+    c.dtvenccertif = datadigitada(dtvenccertif->text());
+    c.dtdou = datadigitada(dtdoucertificado->text());
+    c.pagdou = pagdoucertificado->text();
+    mostrarfalhas(verificarcertificado(nrinsc->text(), c));
+    if (!prosseguir) return;
+    if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Certificado?")) return;
+    try {
+        const int gravado = empregadores::gravarcertificado(dm->zco, codigoeditado(), nrinsc->text(), c);
+        if (certificados->isOpen())
+            certificados->refresh();
+        else
+            abrircertificados();
+        certificados->locate("codigo", {gravado});
+        abrirprotocolos();
+        desabilitarpaineis();
+        gradecertificados->setFocus();
+    } catch (const std::exception& e) {
+        falhou(e, gradecertificados);
+    }
+}
+
+void Tfcadempreg::inserirprotocoloClick() {
+    if (!certificados->isOpen() || certificados->field("codigo").asInteger() < 1) {
+        mensagem(atual().titulosistema, "É Necessário Cadastrar Certificado de Isenção");
+        return;
+    }
+    desabilitarpaineis();
+    codprotocolo->setText(certificados->field("codigo").asString());
+    seqprotocolo->setText("0");
+    painelprotocolo->setEnabled(true);
+    nrprotrenov->setFocus();
+}
+
+void Tfcadempreg::alterarprotocoloClick() {
+    if (!protocolos->isOpen() || protocolos->isEmpty()) {
+        mensagem(atual().titulosistema, "É Necessário Cadastrar Protocolo de Renovação");
+        return;
+    }
+    desabilitarpaineis();
+    codprotocolo->setText(protocolos->field("codigo").asString());
+    seqprotocolo->setText(protocolos->field("sequencia").asString());
+    nrprotrenov->setText(protocolos->field("nrprotrenov").asString());
+    dtprotrenov->setText(textodata(protocolos->field("dtprotrenov").asDate()));
+    dtdouprotocolo->setText(textodata(protocolos->field("dtdou").asDate()));
+    pagdouprotocolo->setText(protocolos->field("pagdou").asString());
+    painelprotocolo->setEnabled(true);
+    nrprotrenov->setFocus();
+}
+
+void Tfcadempreg::excluirprotocoloClick() {
+    if (!protocolos->isOpen() || protocolos->isEmpty()) {
+        mensagem(atual().titulosistema, "É Necessário Cadastrar Protocolo Para Exclusão");
+        return;
+    }
+    if (!confirmarpadraonao(atual().titulosistema,
+                            "Atenção - Não Será Possível Recuperar os Dados do Protocolo\n\n"
+                            "Confirma Prosseguir a Exclusão do Protocolo Selecionado?"))
+        return;
+    try {
+        empregadores::excluirprotocolo(dm->zco, codigoeditado(), int(protocolos->field("codigo").asInteger()),
+                                       int(protocolos->field("sequencia").asInteger()));
+        protocolos->refresh();
+        mensagem(atual().titulosistema, "Protocolo Excluído Com Sucesso");
+    } catch (const std::exception& e) {
+        falhou(e, gradeprotocolos);
+    }
+}
+
+void Tfcadempreg::gravarprotocoloClick() {
+    if (!painelprotocolo->isEnabled()) return;
+    prosseguir = true;
+    Protocolo p;
+    p.codigo = codprotocolo->text().toInt();
+    p.sequencia = seqprotocolo->text().toInt();
+    p.nrprotrenov = nrprotrenov->text();
+    p.dtprotrenov = datadigitada(dtprotrenov->text());
+    p.dtdou = datadigitada(dtdouprotocolo->text());
+    p.pagdou = pagdouprotocolo->text();
+    mostrarfalhas(verificarprotocolo(nrinsc->text(), p));
+    if (!prosseguir) return;
+    if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Protocolo de Renovação?")) return;
+    try {
+        // The protocol's certificate is the one it was opened under, whatever row the list shows now.
+        QString nrcertificado;
+        if (certificados->locate("codigo", {p.codigo}))
+            nrcertificado = certificados->field("nrcertif").asString();
+        const int gravado =
+            empregadores::gravarprotocolo(dm->zco, codigoeditado(), nrinsc->text(), nrcertificado, p);
+        abrirprotocolos();
+        protocolos->locate("sequencia", {gravado});
+        desabilitarpaineis();
+        gradeprotocolos->setFocus();
+    } catch (const std::exception& e) {
+        falhou(e, gradeprotocolos);
+    }
+}
+
+// ---- public-body data ---------------------------------------------------------------------------
+
+DadosOrgaoPublico Tfcadempreg::dadosdoorgao() const {
+    DadosOrgaoPublico d;
+    d.nrsiafi = nrsiafi->text();
+    d.ideefr = ideefr->currentIndex();
+    d.cnpjefr = cnpjefr->text();
+    d.nmente = nmente->text();
+    d.codmunic = codmunic->text();
+    d.nomemunic = nomemunic->text();
+    d.uf = uf->text();
+    d.indrpps = indrpps->currentIndex();
+    d.subteto = subteto->currentIndex();
+    d.vrsubteto = Money::parse(vrsubteto->text()).value_or(Money()).rounded(2, Rounding::HalfUp);
+    d.indacordoisenmulta = indacordoisenmulta->currentIndex();
+    return d;
+}
+
+void Tfcadempreg::mostrarorgaopublico() {
+    if (codigoeditado() > 0 && nrinsc->text().trimmed().isEmpty()) {
+        mensagem(atual().titulosistema, "Informe o Nº de Cnpj ou Cpf Para Vincular Certificados");
+        paginas->setCurrentWidget(tabempregador);
+        nrinsc->setFocus();
+        return;
+    }
+    if (!empregador->isOpen() || empregador->isEmpty()) return;
+    auto t = [this](const char* c) { return empregador->field(c).asString(); };
+    nrsiafi->setText(t("nrsiafi"));
+    lista(ideefr, empregador->field("ideefr").asInteger());
+    cnpjefr->setText(t("cnpjefr"));
+    nmente->setText(t("nmente"));
+    codmunic->setText(t("codmunic") == "0" ? QString() : t("codmunic"));
+    uf->setText(t("uf"));
+    nomemunic->setText(t("nomemunic"));
+    lista(indrpps, empregador->field("indrpps").asInteger());
+    lista(subteto, empregador->field("subteto").asInteger());
+    vrsubteto->setText(empregador->field("vrsubteto").asMoney().format(",0.00"));
+    lista(indacordoisenmulta, empregador->field("indacordoisenmulta").asInteger());
+}
+
+void Tfcadempreg::gravarorgaoClick() {
+    prosseguir = true;
+    if (!Money::parse(vrsubteto->text()) && !vrsubteto->text().trimmed().isEmpty()) {
+        prosseguir = false;
+        mensagem(atual().titulosistema, "Valor do Subteto Inválido");
+        vrsubteto->setFocus();
+        return;
+    }
+    DadosOrgaoPublico d = dadosdoorgao();
+    QList<Falha> falhas;
+    try {
+        falhas = verificarorgaopublico(dm->zco, nrinsc->text(), d);
+    } catch (const std::exception& e) {
+        falhou(e, nrsiafi);
+        return;
+    }
+    codmunic->setText(d.codmunic);
+    nomemunic->setText(d.nomemunic);
+    uf->setText(d.uf);
+    mostrarfalhas(falhas);
+    if (!prosseguir) return;
+    if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados Relativos a Orgão Público?")) return;
+    try {
+        gravarorgaopublico(dm->zco, codigoeditado(), d);
+        empregador->refresh();
+        nrsiafi->setFocus();
+    } catch (const std::exception& e) {
+        falhou(e, nrsiafi);
+    }
+}
+
+void Tfcadempreg::pesquisarmunicipio() {
+    codmunic->clear();
+    nomemunic->clear();
+    uf->clear();
+    pesquisacadastro("municipio");
+    Pesquisa1().Mostrar();
+    if (!Pesquisa1().PesqOK) return;
+    codmunic->setText(Pesquisa1().Dados.field("cmucod").asString());
+    nomemunic->setText(Pesquisa1().Dados.field("cmunom").asString());
+    uf->setText(Pesquisa1().Dados.field("cmuest").asString());
+}
+
+void Tfcadempreg::escolherdata(TQzComboEdit* campo) {
+    QDialog d(this);
+    d.setWindowTitle("Data");
+    auto* calendario = new QCalendarWidget(&d);
+    const QDate atualnocampo = datadigitada(campo->text());
+    calendario->setSelectedDate(atualnocampo.isValid() ? atualnocampo : QDate::currentDate());
+    auto* v = new QVBoxLayout(&d);
+    v->addWidget(calendario);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    v->addWidget(botoes);
+    connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
+    if (d.exec() == QDialog::Accepted) campo->setText(calendario->selectedDate().toString("dd/MM/yyyy"));
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+void Tfcadempreg::gravarpaginaatual() {
+    QWidget* pagina = paginas->currentWidget();
+    if (pagina == tabempregador)
+        gravarClick();
+    else if (pagina == tabisencao) {
+        if (painelcertificado->isEnabled())
+            gravarcertificadoClick();
+        else if (painelprotocolo->isEnabled())
+            gravarprotocoloClick();
+    } else if (pagina == taborgao)
+        gravarorgaoClick();
+}
+
+void Tfcadempreg::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F4 && evento->modifiers() == Qt::NoModifier) {
+        gravarpaginaatual();
+        return;
+    }
+    if (evento->key() == Qt::Key_Escape) {
+        QWidget* foco = focusWidget();
+        QWidget* pagina = paginas->currentWidget();
+        if (pagina == tabempregador) {
+            if (foco == nrinsc)
+                close();
+            else if (foco == nmrazao)
+                nrinsc->setFocus();
+            else
+                nmrazao->setFocus();
+        } else if (pagina == tabisencao) {
+            if (foco == gradecertificados) {
+                paginas->setCurrentWidget(tabempregador);
+                nmrazao->setFocus();
+            } else
+                gradecertificados->setFocus();
+        } else {
+            if (foco == nrsiafi) {
+                paginas->setCurrentWidget(tabempregador);
+                nmrazao->setFocus();
+            } else
+                nrsiafi->setFocus();
+        }
+        return;
+    }
+    if (tratarteclas(this, evento)) return;
+    QDialog::keyPressEvent(evento);
+}
+
+bool Tfcadempreg::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == email && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        if (evento->type() == QEvent::FocusIn)
+            corentrada(email);
+        else
+            corsaida(email);
+    } else if (evento->type() == QEvent::FocusIn &&
+               (objeto == gradecertificados || objeto == gradeprotocolos)) {
+        desabilitarpaineis();
+    } else if (objeto == nrinsc && evento->type() == QEvent::FocusOut) {
+        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (!nrinsc->isReadOnly() &&
+            (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason))
+            QMetaObject::invokeMethod(
+                this, [this] { nrinscSaida(); }, Qt::QueuedConnection);
+    } else if (objeto == tpinsc &&
+               (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonPress)) {
+        if (tpinsc->isEnabled()) atualizartipoempregador();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void Tfcadempreg::done(int resultado) {
+    if (atual().empregadoratual == 0 && codigoeditado() > 0) atual().empregadoratual = codigoeditado();
+    QDialog::done(resultado);
+}

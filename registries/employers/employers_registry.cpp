@@ -1,0 +1,453 @@
+#include "registries/employers/employers_registry.h"
+
+#include "frame/data/dataset.h"
+#include "frame/fields/registration_checks.h"
+
+namespace empregadores {
+
+namespace {
+
+// Text bound as such, never as NULL (the text columns are NOT NULL).
+QString texto(const QString& s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+bool sodigitos(const QString& s) {
+    for (QChar ch : s)
+        if (!ch.isDigit()) return false;
+    return true;
+}
+
+// Runs the writes of one save or delete: commit once, or roll back and let the error through.
+template <class Escrita> auto transacao(Connection& c, Escrita escrita) {
+    try {
+        if constexpr (std::is_void_v<decltype(escrita())>) {
+            escrita();
+            c.commit();
+        } else {
+            auto resultado = escrita();
+            c.commit();
+            return resultado;
+        }
+    } catch (...) {
+        c.rollback();
+        throw;
+    }
+}
+
+void obrigatorio(QList<Falha>& falhas, const QString& valor, const QString& mensagem, const QString& campo) {
+    if (valor.trimmed().isEmpty()) falhas.append(Falha{mensagem, campo});
+}
+
+} // namespace
+
+QStringList itenstpinsc() {
+    return {"C.N.P.J", "C.P.F"};
+}
+QStringList itenstipoempregador() {
+    return {"Pessoa Juridica",
+            "Orgao Publico",
+            "Pessoa Fisica",
+            "Orgao Publico Executivo Federal",
+            "Orgao Publico Legislativo Federal",
+            "Orgao Publico Judiciario Federal",
+            "Orgao Publico Autonomo Federal"};
+}
+QStringList itensindsitpj() {
+    return {"Situação Normal", "Extinção", "Fusão", "Cisão", "Incorporação"};
+}
+QStringList itensindsitpf() {
+    return {"Situação Normal", "Encerramento de Espólio", "Saída do País (Permanente)"};
+}
+QStringList itensindcoop() {
+    return {"Não é Cooperativa", "Cooperativa de Trabalho", "Cooperativa de Produção", "Outras Cooperativas"};
+}
+QStringList itensindconstr() {
+    return {"Não é Construtora", "Empresa Construtora"};
+}
+QStringList itensinddesfolha() {
+    return {"Nao Aplicavel", "Empresa enquadrada nos artigos 7º a 9º da Lei 12.546/2011"};
+}
+QStringList itensindoptregeletron() {
+    return {"Nao Optou Pelo Registro Eletrônico de Empregados",
+            "Optou Pelo Registro Eletrônico de Empregados"};
+}
+QStringList itensindented() {
+    return {"Não é Entidade Educativa Sem fins Lucrativos", "É Entidade Educativa Sem fins Lucrativos"};
+}
+QStringList itensindett() {
+    return {"Não é Empresa de Trabalho Temporário", "Empresa de Trabalho Temporário"};
+}
+QStringList itensdpagto() {
+    return {"Último Dia do Mês", "5º Dia Útil"};
+}
+QStringList itensemprir() {
+    return {"Regime de Competência", "Regime de Caixa"};
+}
+QStringList itensideefr() {
+    return {"Não é Ente Federativo Responsável", "Ente Federativo Responsável"};
+}
+QStringList itensindrpps() {
+    return {"Não Possui Regime Próprio de Previdência", "Possui Regime Próprio de Previdência"};
+}
+QStringList itenssubteto() {
+    return {"", "Poder Executivo", "Poder Judiciário", "Poder Legislativo", "Todos os Poderes"};
+}
+QStringList itensindacordoisenmulta() {
+    return {"SEM Acôrdo Internacional para Isenção de Multa",
+            "COM Acôrdo Internacional para Isenção de Multa"};
+}
+
+int tipoempregadorpara(int tpinsc) {
+    return tpinsc == InscricaoCpf ? PessoaFisica : PessoaJuridica;
+}
+
+QStringList mensagensdasfalhas(const QList<Falha>& falhas) {
+    QStringList m;
+    for (const Falha& f : falhas)
+        m << f.mensagem;
+    return m;
+}
+
+// ---- employer -----------------------------------------------------------------------------------
+
+QList<Falha> verificarempregador(const DadosEmpregador& d) {
+    QList<Falha> f;
+    const QString numero = d.inscricao.trimmed();
+    const QString incorreto = "Cnpj ou Cpf Incorreto";
+    if (numero.isEmpty()) {
+        f.append(Falha{"Cnpj ou Cpf Obrigatório", "nrinsc"});
+    } else if (numero.size() == 8) {
+        f.append(Falha{"Informe o Cnpj Completo da Empresa Matriz", "nrinsc"});
+    } else {
+        bool valido = sodigitos(numero);
+        if (numero.size() == 14) {
+            if (numero.mid(8, 4) != "0001") f.append(Falha{"Informe o Cnpj da Empresa Matriz", "nrinsc"});
+            valido = valido && validarcnpj(numero) && d.tpinsc == InscricaoCnpj;
+        } else if (numero.size() == 11) {
+            valido = valido && validarcpf(numero) && d.tpinsc == InscricaoCpf;
+        } else {
+            // A number of any other length is neither a CNPJ nor a CPF.
+            valido = false;
+        }
+        if (!valido) f.append(Falha{incorreto, "nrinsc"});
+    }
+    obrigatorio(f, d.nmrazao, "O Nome ou Razão Social é Obrigatório", "nmrazao");
+    if (d.emppcc < 1) f.append(Falha{"Centro de Custos, Preenchimento Obrigatorio", "emppcc"});
+    obrigatorio(f, d.natjurid, "A Natureza Jurídica Obrigatória", "natjurid");
+    obrigatorio(f, d.classtrib, "A Classificação Tributária é Obrigatória", "classtrib");
+    if (d.indett == 1)
+        obrigatorio(f, d.nrregett, "O Nº de Registro da Empresa Temporária é Obrigatório", "nrregett");
+    obrigatorio(f, d.nmctt, "Nome do Contato na Empresa é Obrigatório", "nmctt");
+    obrigatorio(f, d.cpfctt, "Nº do Cpd do Contato na Empresa é Obrigatório", "cpfctt");
+    if (!validarcpf(d.cpfctt.trimmed())) f.append(Falha{"Cpf Incorreto", "cpfctt"});
+    obrigatorio(f, d.dddfone, "DDD do Fone de Contato na Empresa é Obrigatório", "dddfone");
+    obrigatorio(f, d.fonefixo, "Fone de Contato na Empresa é Obrigatório", "fonefixo");
+    obrigatorio(f, d.email, "Email de Contato na Empresa é Obrigatório", "email");
+    static const QStringList administracaodireta = {"101-5", "104-0", "107-4", "116-3"};
+    if (administracaodireta.contains(d.natjurid.trimmed()) && numero.size() < 14)
+        f.append(Falha{"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente",
+                       "natjurid"});
+    const QString transmissor = d.transmissor.trimmed();
+    if (!transmissor.isEmpty() &&
+        (transmissor.size() != 14 || !sodigitos(transmissor) || !validarcnpj(transmissor)))
+        f.append(Falha{"Cnpj do Transmissor Incorreto", "transmissor"});
+    return f;
+}
+
+Inscricoes inscricoesagravar(const DadosEmpregador& d) {
+    Inscricoes i;
+    i.empcgc = texto(d.inscricao.trimmed());
+    i.transmissor = texto(d.transmissor.trimmed());
+    if (i.transmissor == i.empcgc) i.transmissor = QStringLiteral("");
+    i.nrinsc = d.tpinsc == InscricaoCnpj ? i.empcgc.left(8) : i.empcgc;
+    return i;
+}
+
+QString inscricaoparapesquisa(const QString& digitado) {
+    const QString numero = digitado.trimmed();
+    return numero.size() == 14 ? numero.left(8) : numero;
+}
+
+int empregadorativo(Connection& c, const QString& nrinsc) {
+    Dataset q(c);
+    q.setSql("select codigo from empreg where nrinsc=:nrinsc and ativo=:ativo order by codigo ");
+    q.setParam("nrinsc", texto(nrinsc));
+    q.setParam("ativo", 1);
+    q.open();
+    return q.isEmpty() ? 0 : int(q.field("codigo").asInteger());
+}
+
+int gravarempregador(Connection& c, const DadosEmpregador& d) {
+    const Inscricoes i = inscricoesagravar(d);
+    return transacao(c, [&] {
+        // An employer already registered keeps its code: a new registration under its number
+        // updates it by that code instead of giving it a new one.
+        int codigo = d.codigo;
+        if (codigo == 0) codigo = empregadorativo(c, i.nrinsc);
+        Dataset q(c);
+        q.sql().add(
+            "update or insert into empreg (codigo, nrinsc, tpinsc, nmrazao, natjurid, indsitpj, indsitpf, ");
+        q.sql().add(
+            "                              classtrib, indcoop, indconstr, inddesfolha, indoptregeletron, ");
+        q.sql().add(
+            "                              indented, indett, nrregett, nmctt, cpfctt, dddfone, fonefixo, ");
+        q.sql().add(
+            "                              dddcelular, fonecel, email, emppcc, dpagto, emprir, ativo, ");
+        q.sql().add("                              cadastro, empcgc, transmissor, tipoempregador) ");
+        q.sql().add("values (case when :codigo=0 then gen_id (GEN_EMPREG_ID, 1) else :codigo end, ");
+        q.sql().add("        :nrinsc, :tpinsc, :nmrazao, :natjurid, :indsitpj, :indsitpf, :classtrib, ");
+        q.sql().add("        :indcoop, :indconstr, :inddesfolha, :indoptregeletron, :indented, :indett, ");
+        q.sql().add("        :nrregett, :nmctt, :cpfctt, :dddfone, :fonefixo, :dddcelular, :fonecel, ");
+        q.sql().add("        :email, :emppcc, :dpagto, :emprir, :ativo, :cadastro, :empcgc, :transmissor, ");
+        q.sql().add("        :tipoempregador) ");
+        q.sql().add("matching (codigo) returning (codigo) ");
+        q.setParam("codigo", codigo);
+        q.setParam("nrinsc", i.nrinsc);
+        q.setParam("tpinsc", d.tpinsc);
+        q.setParam("nmrazao", texto(d.nmrazao.trimmed()));
+        q.setParam("natjurid", texto(d.natjurid.trimmed()));
+        q.setParam("indsitpj", d.indsitpj);
+        q.setParam("indsitpf", d.indsitpf);
+        q.setParam("classtrib", texto(d.classtrib.trimmed()));
+        q.setParam("indcoop", d.indcoop);
+        q.setParam("indconstr", d.indconstr);
+        q.setParam("inddesfolha", d.inddesfolha);
+        q.setParam("indoptregeletron", d.indoptregeletron);
+        q.setParam("indented", d.indented);
+        q.setParam("indett", d.indett);
+        q.setParam("nrregett", texto(d.nrregett.trimmed()));
+        q.setParam("nmctt", texto(d.nmctt.trimmed()));
+        q.setParam("cpfctt", texto(d.cpfctt.trimmed()));
+        q.setParam("dddfone", texto(d.dddfone.trimmed()));
+        q.setParam("fonefixo", texto(d.fonefixo.trimmed()));
+        q.setParam("dddcelular", texto(d.dddcelular.trimmed()));
+        q.setParam("fonecel", texto(d.fonecel.trimmed()));
+        q.setParam("email", texto(d.email.trimmed()));
+        q.setParam("emppcc", d.emppcc);
+        q.setParam("dpagto", d.dpagto);
+        q.setParam("emprir", d.emprir);
+        q.setParam("ativo", 1);
+        q.setParam("cadastro", 1);
+        q.setParam("empcgc", i.empcgc);
+        q.setParam("transmissor", i.transmissor);
+        q.setParam("tipoempregador", d.tipoempregador);
+        q.exec();
+        return int(q.field("codigo").asInteger());
+    });
+}
+
+void excluirempregador(Connection& c, int codigo) {
+    transacao(c, [&] {
+        Dataset q(c);
+        q.setSql("update empreg set ativo=9 where codigo=:cod ");
+        q.setParam("cod", codigo);
+        q.exec();
+    });
+}
+
+bool temfuncionario(Connection& c, int codigo) {
+    Dataset q(c);
+    q.setSql("select first 1 funcod from fun where empreg=:emp ");
+    q.setParam("emp", codigo);
+    q.open();
+    return !q.isEmpty();
+}
+
+QString sqllistaempregadores() {
+    // nrinsc is listed too: the find command searches it after the name.
+    return "select codigo, nmrazao, nrinsc, "
+           "case when tpinsc=0 and vkt_len (nrinsc)=8 then (select numero from sp_mascaras (5, nrinsc)) "
+           "     when tpinsc=0 and vkt_len (nrinsc)=14 then (select numero from sp_mascaras (1, nrinsc)) "
+           "     when tpinsc=1 and vkt_len (nrinsc)=11 then (select numero from sp_mascaras (3, nrinsc)) end "
+           "as cnpj "
+           "from empreg where ativo=1 order by nmrazao ";
+}
+
+QString sqlselecionarempregador() {
+    return "select e.*, "
+           "nj.descricao as nomenatjurid, ct.descricao as nomeclasstrib, c.cmunom as nomemunic, p.cc0nom "
+           "from empreg e "
+           "left join nju nj on (nj.codigo=e.natjurid) "
+           "left join cltrib ct on (ct.codigo=e.classtrib) "
+           "left join cmu c on (c.cmucod=e.codmunic) "
+           "left join cc0 p on (p.cc0cod=e.emppcc) "
+           "where e.codigo=:codigo ";
+}
+
+// ---- certificates -------------------------------------------------------------------------------
+
+QList<Falha> verificarvinculo(const QString& inscricao) {
+    if (inscricao.trimmed().isEmpty())
+        return {Falha{"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados", "nrinsc"}};
+    return {};
+}
+
+QList<Falha> verificarcertificado(const QString& inscricao, const Certificado& c) {
+    QList<Falha> f = verificarvinculo(inscricao);
+    if (!f.isEmpty()) return f;
+    if (c.ideminlei.isEmpty())
+        f.append(Falha{"Sigla do Ministério que Concedeu o Certificado é Obrigatório", "ideminlei"});
+    if (!c.dtemiscertif.isValid())
+        f.append(Falha{"Data de Emissão do Certificado é Obrigatória", "dtemiscertif"});
+    if (!c.dtvenccertif.isValid())
+        f.append(Falha{"Data de Vencimento do Certificado é Obrigatória", "dtvenccertif"});
+    if (!c.dtdou.isValid())
+        f.append(Falha{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
+    obrigatorio(f, c.pagdou, "Página de Publicação no Diário Oficial da União é Obrigatória", "pagdou");
+    return f;
+}
+
+QList<Falha> verificarprotocolo(const QString& inscricao, const Protocolo& p) {
+    QList<Falha> f = verificarvinculo(inscricao);
+    if (!f.isEmpty()) return f;
+    obrigatorio(f, p.nrprotrenov, "Nº do Protocolo de Renovação é Obrigatório", "nrprotrenov");
+    if (!p.dtprotrenov.isValid())
+        f.append(Falha{"Data do Protocolo de Renovação é Obrigatória", "dtprotrenov"});
+    if (!p.dtdou.isValid())
+        f.append(Falha{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
+    obrigatorio(f, p.pagdou, "Página de Publicação no Diário Oficial da União é Obrigatória", "pagdou");
+    return f;
+}
+
+QString sqlcertificados() {
+    return "select * from dadosisencao where empreg=:empreg and nrinsc=:nrinsc and ativo=:ativo ";
+}
+
+QString sqlprotocolos() {
+    return "select * from protisencao where empreg=:empreg and codigo=:codigo and ativo=:ativo ";
+}
+
+int gravarcertificado(Connection& c, int empreg, const QString& inscricao, const Certificado& cert) {
+    return transacao(c, [&] {
+        // Matched by the certificate's key alone, so that a corrected certificate number updates the
+        // certificate instead of adding a copy of it.
+        Dataset q(c);
+        q.sql().add("update or insert into dadosisencao (empreg, codigo, nrinsc, ideminlei, nrcertif, "
+                    "dtemiscertif, ");
+        q.sql().add("dtvenccertif, dtdou, pagdou, ativo) ");
+        q.sql().add("values (:empreg, :codigo, :nrinsc, :ideminlei, :nrcertif, :dtemiscertif, :dtvenccertif, "
+                    ":dtdou, ");
+        q.sql().add(":pagdou, :ativo) ");
+        q.sql().add("matching (empreg, codigo) returning (codigo) ");
+        q.setParam("empreg", empreg);
+        q.setParam("codigo", cert.codigo);
+        q.setParam("nrinsc", texto(inscricao.trimmed()));
+        q.setParam("ideminlei", texto(cert.ideminlei.trimmed()));
+        q.setParam("nrcertif", texto(cert.nrcertif.trimmed()));
+        q.setParam("dtemiscertif", cert.dtemiscertif);
+        q.setParam("dtvenccertif", cert.dtvenccertif);
+        q.setParam("dtdou", cert.dtdou);
+        q.setParam("pagdou", cert.pagdou.trimmed().toInt());
+        q.setParam("ativo", 1);
+        q.exec();
+        return int(q.field("codigo").asInteger());
+    });
+}
+
+void excluircertificado(Connection& c, int empreg, int codigo) {
+    transacao(c, [&] {
+        Dataset q(c);
+        q.setSql("update dadosisencao set ativo=:ativo where empreg=:empreg and codigo=:codigo ");
+        q.setParam("ativo", 9);
+        q.setParam("empreg", empreg);
+        q.setParam("codigo", codigo);
+        q.exec();
+    });
+}
+
+int gravarprotocolo(Connection& c, int empreg, const QString& inscricao, const QString& nrcertif,
+                    const Protocolo& p) {
+    return transacao(c, [&] {
+        Dataset q(c);
+        q.sql().add(
+            "update or insert into protisencao (empreg, codigo, nrinsc, nrcertif, sequencia, nrprotrenov, ");
+        q.sql().add("dtprotrenov, dtdou, pagdou, ativo) ");
+        q.sql().add(
+            "values (:empreg, :codigo, :nrinsc, :nrcertif, :sequencia, :nrprotrenov, :dtprotrenov, :dtdou, ");
+        q.sql().add(":pagdou, :ativo) ");
+        q.sql().add("matching (empreg, codigo, sequencia) returning (sequencia) ");
+        q.setParam("empreg", empreg);
+        q.setParam("codigo", p.codigo);
+        q.setParam("nrinsc", texto(inscricao.trimmed()));
+        q.setParam("nrcertif", texto(nrcertif.trimmed()));
+        q.setParam("sequencia", p.sequencia);
+        q.setParam("nrprotrenov", texto(p.nrprotrenov.trimmed()));
+        q.setParam("dtprotrenov", p.dtprotrenov);
+        q.setParam("dtdou", p.dtdou);
+        q.setParam("pagdou", p.pagdou.trimmed().toInt());
+        q.setParam("ativo", 1);
+        q.exec();
+        return int(q.field("sequencia").asInteger());
+    });
+}
+
+void excluirprotocolo(Connection& c, int empreg, int codigo, int sequencia) {
+    transacao(c, [&] {
+        Dataset q(c);
+        q.setSql("update protisencao set ativo=:ativo where empreg=:empreg and codigo=:codigo and "
+                 "sequencia=:sequencia ");
+        q.setParam("ativo", 9);
+        q.setParam("empreg", empreg);
+        q.setParam("codigo", codigo);
+        q.setParam("sequencia", sequencia);
+        q.exec();
+    });
+}
+
+// ---- public-body data ---------------------------------------------------------------------------
+
+QList<Falha> verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrgaoPublico& d) {
+    QList<Falha> f = verificarvinculo(inscricao);
+    if (!f.isEmpty()) return f;
+    d.codmunic = d.codmunic.trimmed();
+    if (!d.codmunic.isEmpty()) {
+        bool numero = false;
+        const int cmucod = d.codmunic.toInt(&numero);
+        Dataset q(c);
+        if (numero) {
+            q.setSql("select cmucod, cmunom, cmuest from cmu where cmucod=:cmucod ");
+            q.setParam("cmucod", cmucod);
+            q.open();
+        }
+        if (!numero || q.isEmpty()) {
+            f.append(Falha{"O Código do Municipio Informado é Inexistente", "codmunic"});
+            d.codmunic.clear();
+            d.nomemunic.clear();
+            d.uf.clear();
+        } else {
+            d.codmunic = q.field("cmucod").asString();
+            d.nomemunic = q.field("cmunom").asString();
+            d.uf = q.field("cmuest").asString();
+        }
+    }
+    const QString cnpj = d.cnpjefr.trimmed();
+    if (!cnpj.isEmpty() && (cnpj.size() != 14 || !sodigitos(cnpj) || !validarcnpj(cnpj)))
+        f.append(Falha{"Cnpj Incorreto", "cnpjefr"});
+    return f;
+}
+
+void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d) {
+    transacao(c, [&] {
+        // By the employer's code alone: the registration field holds the full CNPJ while the row
+        // keeps its root, so matching on both would update nothing.
+        Dataset q(c);
+        q.sql().add("update empreg set nrsiafi=:nrsiafi, ideefr=:ideefr, cnpjefr=:cnpjefr, nmente=:nmente, ");
+        q.sql().add("codmunic=:codmunic, uf=:uf, indrpps=:indrpps, subteto=:subteto, vrsubteto=:vrsubteto, ");
+        q.sql().add("indacordoisenmulta=:indacordoisenmulta where codigo=:codigo ");
+        q.setParam("nrsiafi", texto(d.nrsiafi.trimmed()));
+        q.setParam("ideefr", d.ideefr);
+        q.setParam("cnpjefr", texto(d.cnpjefr.trimmed()));
+        q.setParam("nmente", texto(d.nmente.trimmed()));
+        q.setParam("codmunic", d.codmunic.trimmed().toInt());
+        q.setParam("uf", texto(d.uf.trimmed()));
+        q.setParam("indrpps", d.indrpps);
+        q.setParam("subteto", d.subteto);
+        q.setParam("vrsubteto", d.vrsubteto);
+        q.setParam("indacordoisenmulta", d.indacordoisenmulta);
+        q.setParam("codigo", codigo);
+        if (q.exec() != 1) throw DatabaseError("Empregador não encontrado: " + QString::number(codigo));
+    });
+}
+
+} // namespace empregadores

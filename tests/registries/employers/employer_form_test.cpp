@@ -1,0 +1,311 @@
+#include "registries/employers/employer_form.h"
+
+#include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
+#include "tests/frame/services/modal_driver.h"
+#include "tests/registries/employers/employers_fixture.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace empregadores;
+
+namespace {
+
+class EmployerForm : public EmployersTest {
+protected:
+    // The first tab filled like a user would, for a new head office.
+    static void preencher(Tfcadempreg& f) {
+        f.nrinsc->setText("11222333000181");
+        f.tpinsc->setCurrentIndex(0);
+        f.nmrazao->setText("ALFA COMERCIO");
+        f.natjurid->setText("206-2");
+        f.classtrib->setText("99");
+        f.nomeclasstrib->setText("DEMAIS PESSOAS JURIDICAS");
+        f.emppcc->setText("4");
+        f.nomeplano->setText("PLANO PADRAO");
+        f.nmctt->setText("MARIA");
+        f.cpfctt->setText("52998224725");
+        f.dddfone->setText("11");
+        f.fonefixo->setText("33334444");
+        f.email->setText("maria@alfa.com.br");
+    }
+
+    void inserirEmpregador(int codigo, const QString& nome) {
+        db.exec(
+            QString(
+                "insert into empreg (codigo, nmrazao, tpinsc, nrinsc, empcgc, natjurid, classtrib, emppcc, "
+                "nmctt, cpfctt, dddfone, fonefixo, email, tipoempregador, transmissor) values (%1, '%2', 0, "
+                "'11222333', '11222333000181', '206-2', '99', 4, 'MARIA', '52998224725', '11', '33334444', "
+                "'maria@alfa.com.br', 1, '34567890000130')")
+                .arg(codigo)
+                .arg(nome));
+    }
+};
+
+TEST_F(EmployerForm, NewEmployerShowsOnlyTheFirstTab) {
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    f.show();
+    EXPECT_EQ(f.windowTitle().toStdString(), "  CADASTRO EMPREGADOR - CONTRIBUINTE - ORGÃO PÚBLICO");
+    EXPECT_EQ(f.codigo->text(), "0");
+    EXPECT_FALSE(f.paginas->isTabVisible(1));
+    EXPECT_FALSE(f.paginas->isTabVisible(2));
+    EXPECT_FALSE(f.nrinsc->isReadOnly());
+    EXPECT_EQ(f.emprir->currentIndex(), 1);
+    EXPECT_EQ(f.dpagto->currentIndex(), 1);
+    // Choosing the kind of registration sets the kind of employer.
+    f.tpinsc->setCurrentIndex(1);
+    f.atualizartipoempregador();
+    EXPECT_EQ(f.tipoempregador->currentIndex(), int(PessoaFisica));
+}
+
+TEST_F(EmployerForm, SavingAHeadOfficeStoresItsRootAndOpensTheOtherTabs) {
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    f.show();
+    preencher(f);
+    f.transmissor->setText("11222333000181"); // its own number
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts("question"), QStringList({"Confirma Atualizar os Dados do Empregador?"}));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+    const int codigo = f.codigoeditado();
+    ASSERT_GT(codigo, 0);
+    const QString onde = " from empreg where codigo=" + QString::number(codigo);
+    EXPECT_EQ(db.scalar("select nrinsc" + onde), "11222333");
+    EXPECT_EQ(db.scalar("select empcgc" + onde), "11222333000181");
+    EXPECT_EQ(db.scalar("select transmissor" + onde), "");
+    // The field still shows the number as typed, now locked, and the other tabs are offered.
+    EXPECT_EQ(f.nrinsc->text(), "11222333000181");
+    EXPECT_TRUE(f.nrinsc->isReadOnly());
+    EXPECT_FALSE(f.tpinsc->isEnabled());
+    EXPECT_TRUE(f.paginas->isTabVisible(1));
+    EXPECT_TRUE(f.paginas->isTabVisible(2));
+    EXPECT_TRUE(f.transmissor->text().isEmpty());
+    // The chart is locked once chosen.
+    EXPECT_FALSE(f.nomeplano->isEnabled());
+
+    // Closing the editor makes the saved employer current when none was.
+    f.close();
+    EXPECT_EQ(atual().empregadoratual, codigo);
+}
+
+TEST_F(EmployerForm, RefusedNumbersAndEmptyRequiredFieldsSaveNothing) {
+    struct Caso {
+        QString numero;
+        QStringList mensagens;
+    };
+    for (const Caso& c : {Caso{"11222333000262", {"Informe o Cnpj da Empresa Matriz"}},
+                          Caso{"11222333", {"Informe o Cnpj Completo da Empresa Matriz"}},
+                          Caso{"11222333000182", {"Cnpj ou Cpf Incorreto"}}}) {
+        atual().codigoselecionado = 0;
+        Tfcadempreg f;
+        f.show();
+        preencher(f);
+        f.nrinsc->setText(c.numero);
+        mensagens.clear();
+        f.gravarClick();
+        EXPECT_EQ(mensagens.texts(), c.mensagens) << c.numero.toStdString();
+        EXPECT_FALSE(f.prosseguir);
+        EXPECT_EQ(f.codigoeditado(), 0);
+        // The typed number is left as it was for the user to correct.
+        EXPECT_EQ(f.nrinsc->text(), c.numero);
+    }
+    // A missing chart of cost centres is refused; a filled one is not.
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    f.show();
+    preencher(f);
+    f.emppcc->clear();
+    mensagens.clear();
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Centro de Custos, Preenchimento Obrigatorio"}));
+    EXPECT_EQ(db.scalar("select count(*) from empreg"), "0");
+}
+
+TEST_F(EmployerForm, LoadingKeepsTheStoredKindAndTransmitter) {
+    inserirEmpregador(5, "AUTARQUIA");
+    db.exec("insert into fun (empreg, funemp, funcod, funnom) values (5, 50, 1, 'JOSE')");
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    EXPECT_EQ(f.nrinsc->text(), "11222333000181");
+    EXPECT_EQ(f.tipoempregador->currentIndex(), int(OrgaoPublico));
+    EXPECT_EQ(f.nomenatjurid->text(), "SOCIEDADE EMPRESARIA LIMITADA");
+    EXPECT_EQ(f.nomeplano->text(), "PLANO PADRAO");
+    EXPECT_FALSE(f.nomeplano->isEnabled());
+    f.nmrazao->setText("AUTARQUIA NOVA");
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_EQ(f.codigoeditado(), 5);
+    EXPECT_EQ(db.scalar("select count(*) from empreg"), "1");
+    EXPECT_EQ(db.scalar("select tipoempregador from empreg where codigo=5"), "1");
+    EXPECT_EQ(db.scalar("select transmissor from empreg where codigo=5"), "34567890000130");
+    EXPECT_EQ(db.scalar("select nmrazao from empreg where codigo=5"), "AUTARQUIA NOVA");
+}
+
+TEST_F(EmployerForm, TypingTheNumberOfAnActiveEmployerLoadsIt) {
+    inserirEmpregador(5, "EXISTENTE");
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    f.show();
+    f.nrinsc->setText("11222333000181");
+    f.nrinscSaida();
+    EXPECT_EQ(f.codigoeditado(), 5);
+    EXPECT_EQ(f.nmrazao->text(), "EXISTENTE");
+    EXPECT_TRUE(f.nrinsc->isReadOnly());
+}
+
+TEST_F(EmployerForm, ADatabaseFailureRollsBackAndShowsTheErrorWindow) {
+    db.exec("create trigger tr_teste_falha for empreg before insert as begin exception "
+            "ex_identificador_invalido; end");
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    f.show();
+    preencher(f);
+    mensagens.answerYes();
+    f.gravarClick();
+    const QStringList erros = mensagens.texts("error");
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_FALSE(erros.first().isEmpty());
+    EXPECT_EQ(mensagens.shown().last().title, "ucadempreg");
+    EXPECT_FALSE(dm->zco.inTransaction()); // rolled back
+    EXPECT_EQ(f.codigoeditado(), 0);
+    EXPECT_EQ(f.nrinsc->text(), "11222333000181");
+    EXPECT_FALSE(f.paginas->isTabVisible(1));
+    EXPECT_EQ(db.scalar("select count(*) from empreg"), "0");
+}
+
+TEST_F(EmployerForm, CertificatesAndProtocolsAreKeptUnderTheEditedEmployer) {
+    inserirEmpregador(5, "EDITADO");
+    db.exec("insert into empreg (codigo, nmrazao, nrinsc) values (9, 'CORRENTE', '34567890')");
+    atual().empregadoratual = 9; // another employer is current
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    f.paginas->setCurrentWidget(f.tabisencao);
+    ASSERT_TRUE(f.certificados->isOpen());
+    EXPECT_TRUE(f.certificados->isEmpty());
+    EXPECT_FALSE(f.painelcertificado->isEnabled());
+
+    // With no certificate, the commands that need one say so.
+    f.alterarcertificadoClick();
+    f.inserirprotocoloClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"É Necessário um Certificado Cadastrado Para Alteração",
+                                              "É Necessário Cadastrar Certificado de Isenção"}));
+    mensagens.clear();
+
+    f.inserircertificadoClick();
+    ASSERT_TRUE(f.painelcertificado->isEnabled());
+    f.ideminlei->setText("MEC");
+    f.nrcertif->setText("CERT-1");
+    f.dtemiscertif->setText("10/01/2023");
+    f.dtvenccertif->setText("10/01/2026");
+    f.dtdoucertificado->setText("20/01/2023");
+    f.pagdoucertificado->setText("12");
+    mensagens.answerYes();
+    f.gravarpaginaatual(); // F4 on the second tab saves the enabled panel
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados do Certificado?"}));
+    EXPECT_EQ(db.scalar("select count(*) from dadosisencao where empreg=5 and nrinsc='11222333000181'"), "1");
+    EXPECT_EQ(db.scalar("select count(*) from dadosisencao where empreg=9"), "0");
+    ASSERT_EQ(f.certificados->recordCount(), 1);
+    EXPECT_FALSE(f.painelcertificado->isEnabled());
+
+    // The first protocol of the certificate is listed under it.
+    f.inserirprotocoloClick();
+    ASSERT_TRUE(f.painelprotocolo->isEnabled());
+    f.nrprotrenov->setText("PROT-9");
+    f.dtprotrenov->setText("03/11/2025");
+    f.dtdouprotocolo->setText("10/11/2025");
+    f.pagdouprotocolo->setText("4");
+    mensagens.answerYes();
+    f.gravarpaginaatual();
+    ASSERT_EQ(f.protocolos->recordCount(), 1);
+    EXPECT_EQ(f.protocolos->field("nrprotrenov").asString(), "PROT-9");
+    EXPECT_EQ(db.scalar("select nrcertif from protisencao where empreg=5"), "CERT-1");
+
+    // Altering copies the certificate into the panel; a save with a date missing is refused.
+    f.alterarcertificadoClick();
+    EXPECT_EQ(f.ideminlei->text(), "MEC");
+    EXPECT_EQ(f.dtvenccertif->text(), "10/01/2026");
+    f.dtvenccertif->clear();
+    mensagens.clear();
+    f.gravarcertificadoClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Data de Vencimento do Certificado é Obrigatória"}));
+
+    // Deleting the certificate hides it and its protocols; the protocol rows stay.
+    mensagens.clear();
+    mensagens.answerYes();
+    f.excluircertificadoClick();
+    EXPECT_EQ(mensagens.shown().first().defaultYes, false);
+    EXPECT_TRUE(mensagens.saw("Certificado Excluído Com Sucesso"));
+    EXPECT_TRUE(f.certificados->isEmpty());
+    EXPECT_TRUE(f.protocolos->isEmpty());
+    EXPECT_EQ(db.scalar("select ativo from protisencao where empreg=5"), "1");
+}
+
+TEST_F(EmployerForm, PublicBodyDataIsSavedWithF4OnTheThirdTab) {
+    inserirEmpregador(5, "ORGAO");
+    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    f.paginas->setCurrentWidget(f.taborgao);
+    EXPECT_TRUE(f.codmunic->text().isEmpty()); // stored 0
+    f.nrsiafi->setText("123456");
+    f.codmunic->setText("3550308");
+    f.subteto->setCurrentIndex(1);
+    f.vrsubteto->setText("1.234,50");
+    mensagens.answerYes();
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados Relativos a Orgão Público?"}));
+    EXPECT_EQ(db.scalar("select nrsiafi from empreg where codigo=5"), "123456");
+    EXPECT_EQ(db.scalar("select codmunic from empreg where codigo=5"), "3550308");
+    EXPECT_EQ(db.scalar("select vrsubteto from empreg where codigo=5"), "1234.5");
+    EXPECT_EQ(f.nomemunic->text(), "SAO PAULO");
+    EXPECT_EQ(f.uf->text(), "SP");
+
+    // An unknown municipality is refused and its name and state emptied.
+    f.codmunic->setText("1234567");
+    mensagens.clear();
+    f.gravarorgaoClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"O Código do Municipio Informado é Inexistente"}));
+    EXPECT_TRUE(f.nomemunic->text().isEmpty());
+    EXPECT_TRUE(f.uf->text().isEmpty());
+    EXPECT_EQ(db.scalar("select codmunic from empreg where codigo=5"), "3550308");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EmployerForm, LegalNatureLookUpClearsFirstAndFillsCodeAndDescription) {
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    f.show();
+    f.natjurid->setText("XXX");
+    f.nomenatjurid->setText("ANTIGA");
+    {
+        ModalDriver cancela([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+        emit f.natjurid->buttonClicked();
+        EXPECT_TRUE(cancela.acted());
+    }
+    EXPECT_TRUE(f.natjurid->text().isEmpty());
+    EXPECT_TRUE(f.nomenatjurid->text().isEmpty());
+    {
+        ModalDriver escolhe([](QWidget* w) {
+            QTest::keyClick(keyTarget(w), Qt::Key_Return);
+            QTest::keyClick(keyTarget(w), Qt::Key_Return);
+        });
+        emit f.natjurid->buttonClicked();
+        EXPECT_TRUE(escolhe.acted());
+    }
+    ASSERT_FALSE(f.natjurid->text().isEmpty());
+    EXPECT_EQ(f.nomenatjurid->text(),
+              db.scalar("select descricao from nju where codigo='" + f.natjurid->text() + "'"));
+}
+
+} // namespace

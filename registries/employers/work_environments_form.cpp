@@ -219,7 +219,7 @@ void Tfcadamb::excluirambienteClick() {
         return;
     const int codigo = int(ambiente.field("codamb").asInteger());
     if (gravarnobanco(dm->zco, unidade, this,
-                      [&] { excluirambiente(dm->zco, atual().empregadoratual, codigo); }))
+                      [&] { ::excluirambiente(dm->zco, atual().empregadoratual, codigo); }))
         ambiente.refresh();
 }
 
@@ -265,7 +265,7 @@ void Tfcadamb::excluirfatorClick() {
     if (!confirmar(atual().titulosistema, "Confirma Excluir o Fator de Riscos Selecionado?")) return;
     const int amb = int(fator.field("codamb").asInteger());
     const int seq = int(fator.field("seqamb").asInteger());
-    if (gravarnobanco(dm->zco, unidade, this, [&] { excluirfator(dm->zco, atual().empregadoratual, amb, seq); }))
+    if (gravarnobanco(dm->zco, unidade, this, [&] { ::excluirfator(dm->zco, atual().empregadoratual, amb, seq); }))
         fator.refresh();
 }
 

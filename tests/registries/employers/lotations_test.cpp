@@ -17,7 +17,7 @@ Lotacao lotacaoCompleta() {
     return l;
 }
 
-QStringList mensagens(const QList<FalhaDeCampo>& falhas) {
+QStringList textosDasFalhas(const QList<FalhaDeCampo>& falhas) {
     QStringList m;
     for (const auto& f : falhas) m << f.mensagem;
     return m;
@@ -39,7 +39,7 @@ TEST_P(LotationChecks, RegistrationNumberByKindOfLotation) {
     l.tplotacao = c.tplotacao;
     l.tpinsc = c.tpinsc;
     l.nrinsc = c.nrinsc;
-    EXPECT_EQ(mensagens(verificarlotacao(l)), c.esperado);
+    EXPECT_EQ(textosDasFalhas(verificarlotacao(l)), c.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LotationRequiredFields, NameKindAndFpasInOrder) {
     Lotacao l;
     const auto falhas = verificarlotacao(l);
-    EXPECT_EQ(mensagens(falhas), QStringList({"Nome ou Razão Social é Obrigatório",
+    EXPECT_EQ(textosDasFalhas(falhas), QStringList({"Nome ou Razão Social é Obrigatório",
                                               "Tipo de Lotação Tributária é Obrigatório",
                                               "Código de Fpas é Obrigatório"}));
     EXPECT_EQ(falhas[1].campo, campolotacao::tplotacao);
@@ -88,11 +88,11 @@ protected:
         ToolsTest::SetUp();
         atual().empregadoratual = 3;
     }
-    Dataset lista(bool operadores = false) {
-        Dataset q(tdm.zco);
-        q.setSql(sqllotacoes(operadores));
-        q.setParam("cod", 3);
-        q.open();
+    std::unique_ptr<Dataset> lista(bool operadores = false) {
+        auto q = std::make_unique<Dataset>(tdm.zco);
+        q->setSql(sqllotacoes(operadores));
+        q->setParam("cod", 3);
+        q->open();
         return q;
     }
 };
@@ -147,20 +147,20 @@ TEST_F(Lotations, ListMasksTheNumberByItsKindAndNamesTheKindOfLotation) {
     gravarlotacao(tdm.zco, 4, a); // another employer
     tdm.zco.commit();
 
-    Dataset q = lista();
-    ASSERT_EQ(q.recordCount(), 4);
+    auto q = lista();
+    ASSERT_EQ(q->recordCount(), 4);
     QStringList numeros, tipos;
-    for (q.first(); !q.eof(); q.next()) {
-        numeros << q.field("cnpj").asString();
-        tipos << q.field("tipolotacao").asString();
+    for (q->first(); !q->eof(); q->next()) {
+        numeros << q->field("cnpj").asString();
+        tipos << q->field("tipolotacao").asString();
     }
     EXPECT_EQ(numeros, QStringList({"11.222.333/0001-81", "529.982.247-25", "11.222.33344/46", ""}));
     EXPECT_EQ(tipos[0], textodotipodelotacao("08"));
     EXPECT_EQ(tipos[2], textodotipodelotacao("02"));
 
-    Dataset operadores = lista(true);
-    ASSERT_EQ(operadores.recordCount(), 1);
-    EXPECT_EQ(operadores.field("nmrazao").asString(), "A PORTO");
+    auto operadores = lista(true);
+    ASSERT_EQ(operadores->recordCount(), 1);
+    EXPECT_EQ(operadores->field("nmrazao").asString(), "A PORTO");
 }
 
 TEST_F(Lotations, LoadingShowsTheStreetKindAndTheMunicipality) {
@@ -202,14 +202,14 @@ TEST_F(Lotations, AWorkerInAnyConditionKeepsTheLotation) {
 
     excluirlotacao(tdm.zco, 3, livre);
     tdm.zco.commit();
-    Dataset q = lista();
-    ASSERT_EQ(q.recordCount(), 1);
-    EXPECT_EQ(q.field("codlotacao").asInteger(), usada);
+    auto q = lista();
+    ASSERT_EQ(q->recordCount(), 1);
+    EXPECT_EQ(q->field("codlotacao").asInteger(), usada);
     EXPECT_EQ(db.scalar("select ativo from elot where codlotacao='" + QString::number(livre) + "'"), "9");
 }
 
 TEST_F(Lotations, ProcessesOfTheLotation) {
-    EXPECT_EQ(mensagens(verificarprocessodalotacao({})),
+    EXPECT_EQ(textosDasFalhas(verificarprocessodalotacao({})),
               QStringList({"Código de Terceiros é Obrigatório", "Número do Processo Judicial é Obrigatório"}));
     const int lot = gravarlotacao(tdm.zco, 3, lotacaoCompleta());
     const int p1 = gravarprocessodalotacao(tdm.zco, 3, lot, {0, "0079", "5000123-45.2020.4"});

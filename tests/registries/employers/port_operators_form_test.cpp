@@ -91,7 +91,7 @@ TEST_F(PortOperatorsForm, EachOperatorKeepsItsOwnRates) {
               "2 1.0500 2024-04-01");
     form->operadores.locate("codlotacao", {"1"});
     ASSERT_EQ(form->aliquotas.recordCount(), 1);
-    EXPECT_EQ(form->aliquotas.field("fap").asMoney(), Money::parse("1,1").value());
+    EXPECT_EQ(form->aliquotas.field("fap").asMoney(), Money::parse(QStringLiteral("1,1")).value());
 
     mensagens.answerYes();
     form->excluirClick();

@@ -43,11 +43,11 @@ protected:
         ToolsTest::SetUp();
         db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
     }
-    Dataset lista() {
-        Dataset q(tdm.zco);
-        q.setSql(sqlprocessos());
-        q.setParam("emp", 3);
-        q.open();
+    std::unique_ptr<Dataset> lista() {
+        auto q = std::make_unique<Dataset>(tdm.zco);
+        q->setSql(sqlprocessos());
+        q->setParam("emp", 3);
+        q->open();
         return q;
     }
 };
@@ -70,15 +70,15 @@ TEST_F(Processes, SavedProcessBelongsToTheEstablishmentAndAppearsInTheList) {
     tdm.zco.commit();
     EXPECT_EQ(db.scalar("select gen_id(GEN_PROCESSOS_ID, 0) from rdb$database"), QString::number(codigo));
     EXPECT_EQ(db.scalar("select pajemp from paj where pajcod=" + QString::number(codigo)), "21");
-    EXPECT_EQ(db.scalar("select coalesce(pajdec, 'NULO') from paj where pajcod=" + QString::number(codigo)), "NULO");
+    EXPECT_EQ(db.scalar("select coalesce(cast(pajdec as varchar(10)), 'NULO') from paj where pajcod=" + QString::number(codigo)), "NULO");
 
-    Dataset q = lista();
-    ASSERT_EQ(q.recordCount(), 1);
-    EXPECT_EQ(q.field("pajnum").asString(), "0001234-56.2020.5");
-    EXPECT_FALSE(q.field("pajemp").isNull());
-    EXPECT_EQ(q.field("tipo").asString(), "Judicial");
-    EXPECT_EQ(q.field("suspensao").asString(), "Decisao Definitiva a Favor do contribuinte");
-    EXPECT_EQ(q.field("materia").asString(), "FGTS");
+    auto q = lista();
+    ASSERT_EQ(q->recordCount(), 1);
+    EXPECT_EQ(q->field("pajnum").asString(), "0001234-56.2020.5");
+    EXPECT_FALSE(q->field("pajemp").isNull());
+    EXPECT_EQ(q->field("tipo").asString(), "Judicial");
+    EXPECT_EQ(q->field("suspensao").asString(), "Decisao Definitiva a Favor do contribuinte");
+    EXPECT_EQ(q->field("materia").asString(), "FGTS");
 
     // Saved again from another establishment: same code, same owner.
     p.pajcod = codigo;
@@ -94,9 +94,9 @@ TEST_F(Processes, DeletedProcessLeavesTheList) {
     gravarprocesso(tdm.zco, 4, 30, processo("C3"));
     excluirprocesso(tdm.zco, 3, a, "A1");
     tdm.zco.commit();
-    Dataset q = lista();
-    ASSERT_EQ(q.recordCount(), 1);
-    EXPECT_EQ(q.field("pajcod").asInteger(), b);
+    auto q = lista();
+    ASSERT_EQ(q->recordCount(), 1);
+    EXPECT_EQ(q->field("pajcod").asInteger(), b);
 }
 
 } // namespace

@@ -105,10 +105,11 @@ QString sqllotacoes(bool somenteoperadoresportuarios) {
     // CPF, CAEPF and CNO numbers are masked by their own kinds (3 CPF, 2 CEI/CNO); a CAEPF shows its digits.
     sql += "case when coalesce(nrinsc, '')<>'' then (select numero from sp_mascaras(\n"
            "  case tpinsc when 0 then 1 when 1 then 3 when 3 then 2 else 0 end, nrinsc)) else '' end as cnpj, \n";
-    sql += "case tplotacao\n";
+    // Trimmed: the literals of a case expression come back padded to the longest one.
+    sql += "trim(case tplotacao\n";
     for (const auto& [codigo, texto] : tiposdelotacao)
         sql += QString("  when '%1' then '%2'\n").arg(QLatin1String(codigo), QString::fromUtf8(texto));
-    sql += "end as tipolotacao \n";
+    sql += "end) as tipolotacao \n";
     sql += somenteoperadoresportuarios ? "from elot where empreg=:cod and tplotacao='08' and ativo=1 order by nmrazao "
                                        : "from elot where empreg=:cod and ativo=1 order by nmrazao ";
     return sql;

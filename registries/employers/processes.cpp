@@ -35,10 +35,10 @@ const char* const materianalista[] = {
 };
 
 template <size_t N> QString casos(const char* coluna, const char* const (&textos)[N], const char* nome) {
-    QString sql = "case";
+    QString sql = "trim(case";
     for (size_t i = 0; i < N; ++i)
         sql += QString("\n     when %1= %2 then '%3'").arg(QLatin1String(coluna)).arg(i).arg(QString::fromUtf8(textos[i]));
-    return sql + QString(" end as %1").arg(QLatin1String(nome));
+    return sql + QString(" end) as %1").arg(QLatin1String(nome));
 }
 
 } // namespace
@@ -85,8 +85,8 @@ QStringList textosdaabrangencia() {
 
 QString sqlprocessos() {
     return "select p.*, \n"
-           "case when pajtip= 0 then 'Administrativo' \n"
-           "     when pajtip= 1 then 'Judicial' END AS TIPO, \n" +
+           "trim(case when pajtip= 0 then 'Administrativo' \n"
+           "     when pajtip= 1 then 'Judicial' END) AS TIPO, \n" +
            casos("pajsus", suspensaonalista, "suspensao") + ", \n" +
            casos("indmatproc", materianalista, "materia") + " \n" + "from paj p where empreg=:emp and ativo=1 ";
 }

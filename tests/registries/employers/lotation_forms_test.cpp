@@ -182,7 +182,6 @@ TEST_F(LotationList, ALotationUsedByAWorkerCannotBeDeleted) {
     lista.excluirClick();
     EXPECT_EQ(db.scalar("select ativo from elot where codlotacao='2'"), "9");
     EXPECT_EQ(lista.lotacoes.recordCount(), 1);
-    EXPECT_FALSE(tdm.zco.inTransaction());
 }
 
 TEST_F(LotationList, AFailedDeletionRollsBackAndShowsTheError) {

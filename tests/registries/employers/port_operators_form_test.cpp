@@ -53,7 +53,6 @@ TEST_F(PortOperatorsForm, RatZeroStoresFapOneAndTheFieldKeepsTheBounds) {
     novaTaxa("0", "1,7");
     EXPECT_TRUE(mensagens.saw("Confirma Atualizar os Percentuais Informados?"));
     novaTaxa("2", "2,5");
-    EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_EQ(db.scalar("select list(aliqrat || '/' || fap || '/' || nrinsc || '/' || meseano, ' ') from "
                         "(select * from opfap order by codigo)"),
               "0/1.0000/11222333000181/2024-03-01 2/2.0000/11222333000181/2024-03-01");

@@ -108,15 +108,19 @@ TEST_F(ProcessForms, AFailedSaveRollsBackAndKeepsTheEditorOpen) {
 }
 
 TEST_F(ProcessForms, DeletionAsksWithNoByDefaultAndIsGuarded) {
+    {
+        Tfselpaj vazia;
+        vazia.show();
+        processar();
+        vazia.excluirClick();
+        EXPECT_TRUE(mensagens.saw("É Necessário Inserir Processos Para Exclusão"));
+        tdm.zco.rollback();
+    }
+    db.exec("insert into paj (empreg, pajcod, pajnum, pajemp) values (3, 5, 'A1', 21)");
+    db.exec("insert into paj (empreg, pajcod, pajnum, pajemp) values (3, 6, 'B2', 21)");
     Tfselpaj lista;
     lista.show();
     processar();
-    lista.excluirClick();
-    EXPECT_TRUE(mensagens.saw("É Necessário Inserir Processos Para Exclusão"));
-
-    db.exec("insert into paj (empreg, pajcod, pajnum, pajemp) values (3, 5, 'A1', 21)");
-    db.exec("insert into paj (empreg, pajcod, pajnum, pajemp) values (3, 6, 'B2', 21)");
-    lista.atualizar();
     ASSERT_EQ(lista.processos.recordCount(), 2);
     ASSERT_TRUE(lista.processos.locate("pajcod", {5}));
     mensagens.answerNo();

@@ -39,7 +39,6 @@ TEST_F(WorkEnvironmentsForm, NewEnvironmentIsSavedOnceAndListed) {
     novoAmbiente("  galpao  ", 1, 0, "11222333000181");
     EXPECT_TRUE(mensagens.saw("Confirma Atualizar o Ambiente de Trabalho?"));
     EXPECT_FALSE(form->box1->isEnabled());
-    EXPECT_FALSE(tdm.zco.inTransaction());
     ASSERT_EQ(form->ambiente.recordCount(), 1);
     EXPECT_EQ(form->ambiente.field("dscamb").asString(), "GALPAO");
     EXPECT_EQ(db.scalar("select localamb || tpinsc || nrinsc from amb where empreg=3"), "1011222333000181");

@@ -149,7 +149,8 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     QWidget* p2 = processosjudiciais;
     gridprocessos = new DataGrid(p2);
     gridprocessos->setObjectName("gridprocessos");
-    gridprocessos->setColumns({{"CODTERC", "Cód. Terceiros", 100}, {"NRPROCJUD", "Nº do Processo Judicial", 260}});
+    gridprocessos->setColumns(
+        {{"CODTERC", "Cód. Terceiros", 100}, {"NRPROCJUD", "Nº do Processo Judicial", 260}});
     aparenciaDaGrade(gridprocessos, "Tahoma", 13);
     painelprocesso = new QGroupBox(p2);
     painelprocesso->setObjectName("painelprocesso");
@@ -287,13 +288,20 @@ void Tfcadlotacao::selecionarprocessos() {
 }
 
 void Tfcadlotacao::focarcampo(const QString& nome) {
-    if (nome == campolotacao::tpinsc) tpinsc->setFocus();
-    else if (nome == campolotacao::nrinsc) nrinsc->setFocus();
-    else if (nome == campolotacao::nmrazao) nmrazao->setFocus();
-    else if (nome == campolotacao::tplotacao) tplotacao->setFocus();
-    else if (nome == campolotacao::fpas) fpas->setFocus();
-    else if (nome == campolotacao::codterc) codterc->setFocus();
-    else if (nome == campolotacao::nrprocjud) nrprocjud->setFocus();
+    if (nome == campolotacao::tpinsc)
+        tpinsc->setFocus();
+    else if (nome == campolotacao::nrinsc)
+        nrinsc->setFocus();
+    else if (nome == campolotacao::nmrazao)
+        nmrazao->setFocus();
+    else if (nome == campolotacao::tplotacao)
+        tplotacao->setFocus();
+    else if (nome == campolotacao::fpas)
+        fpas->setFocus();
+    else if (nome == campolotacao::codterc)
+        codterc->setFocus();
+    else if (nome == campolotacao::nrprocjud)
+        nrprocjud->setFocus();
 }
 
 void Tfcadlotacao::gravar1Click() {
@@ -319,7 +327,8 @@ void Tfcadlotacao::gravar1Click() {
     l.codmunic = codmunic->text();
     l.uf = uf->text();
     const auto falhas = verificarlotacao(l);
-    for (const FalhaDeCampo& f : falhas) mensagem(atual().titulosistema, f.mensagem);
+    for (const FalhaDeCampo& f : falhas)
+        mensagem(atual().titulosistema, f.mensagem);
     if (!falhas.isEmpty()) {
         focarcampo(falhas.first().campo);
         return;
@@ -383,7 +392,8 @@ void Tfcadlotacao::gravar2Click() {
     if (!painelprocesso->isEnabled() || codigo() <= 0) return;
     const ProcessoDaLotacao p{codigoprocesso->text().toInt(), codterc->text(), nrprocjud->text()};
     const auto falhas = verificarprocessodalotacao(p);
-    for (const FalhaDeCampo& f : falhas) mensagem(atual().titulosistema, f.mensagem);
+    for (const FalhaDeCampo& f : falhas)
+        mensagem(atual().titulosistema, f.mensagem);
     if (!falhas.isEmpty()) {
         focarcampo(falhas.first().campo);
         return;
@@ -393,8 +403,10 @@ void Tfcadlotacao::gravar2Click() {
     if (gravarnobanco(dm->zco, unidade, this, [&] {
             gravado = gravarprocessodalotacao(dm->zco, atual().empregadoratual, codigo(), p);
         })) {
-        if (processos.isOpen()) processos.refresh();
-        else selecionarprocessos();
+        if (processos.isOpen())
+            processos.refresh();
+        else
+            selecionarprocessos();
         processos.locate("codigo", {gravado});
     }
     gridprocessos->setFocus();
@@ -479,14 +491,18 @@ bool Tfcadlotacao::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Tfcadlotacao::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_F4) {
-        if (paginas->currentIndex() == 0) gravar1Click();
-        else gravar2Click();
+        if (paginas->currentIndex() == 0)
+            gravar1Click();
+        else
+            gravar2Click();
         return;
     }
     if (evento->key() == Qt::Key_Escape) {
         if (paginas->currentIndex() == 0) {
-            if (tplotacao->hasFocus()) reject();
-            else tplotacao->setFocus();
+            if (tplotacao->hasFocus())
+                reject();
+            else
+                tplotacao->setFocus();
         } else if (gridprocessos->hasFocus()) {
             paginas->setCurrentIndex(0);
             tplotacao->setFocus();

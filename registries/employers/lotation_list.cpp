@@ -84,8 +84,10 @@ void Tfsellotacao::abrirlista() {
 
 void Tfsellotacao::atualizar(int codlotacao) {
     try {
-        if (!lotacoes.isOpen()) abrirlista();
-        else lotacoes.refresh();
+        if (!lotacoes.isOpen())
+            abrirlista();
+        else
+            lotacoes.refresh();
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
         return;
@@ -129,8 +131,10 @@ void Tfsellotacao::excluirClick() {
     }
     atual().autorizacaosupervisor = false;
     if (!autorizacaosupervisorconcedida(atual().podeexcluirempresa)) return;
-    if (!confirmarpadraonao(atual().titulosistema, "Confirma Excluir a Lotação Tributária Selecionada?")) return;
-    if (gravarnobanco(dm->zco, unidade, this, [&] { excluirlotacao(dm->zco, atual().empregadoratual, codigo); }))
+    if (!confirmarpadraonao(atual().titulosistema, "Confirma Excluir a Lotação Tributária Selecionada?"))
+        return;
+    if (gravarnobanco(dm->zco, unidade, this,
+                      [&] { excluirlotacao(dm->zco, atual().empregadoratual, codigo); }))
         atualizar();
 }
 

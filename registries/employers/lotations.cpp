@@ -104,24 +104,25 @@ QString sqllotacoes(bool somenteoperadoresportuarios) {
     QString sql = colunasdalotacao();
     // CPF, CAEPF and CNO numbers are masked by their own kinds (3 CPF, 2 CEI/CNO); a CAEPF shows its digits.
     sql += "case when coalesce(nrinsc, '')<>'' then (select numero from sp_mascaras(\n"
-           "  case tpinsc when 0 then 1 when 1 then 3 when 3 then 2 else 0 end, nrinsc)) else '' end as cnpj, \n";
+           "  case tpinsc when 0 then 1 when 1 then 3 when 3 then 2 else 0 end, nrinsc)) else '' end as "
+           "cnpj, \n";
     // Trimmed: the literals of a case expression come back padded to the longest one.
     sql += "trim(case tplotacao\n";
     for (const auto& [codigo, texto] : tiposdelotacao)
         sql += QString("  when '%1' then '%2'\n").arg(QLatin1String(codigo), QString::fromUtf8(texto));
     sql += "end) as tipolotacao \n";
-    sql += somenteoperadoresportuarios ? "from elot where empreg=:cod and tplotacao='08' and ativo=1 order by nmrazao "
-                                       : "from elot where empreg=:cod and ativo=1 order by nmrazao ";
+    sql += somenteoperadoresportuarios
+               ? "from elot where empreg=:cod and tplotacao='08' and ativo=1 order by nmrazao "
+               : "from elot where empreg=:cod and ativo=1 order by nmrazao ";
     return sql;
 }
 
 QString sqllotacao() {
-    return colunasdalotacao() +
-           "cep, tplograd, dsclograd, nrlograd, complemento, bairro, codmunic, uf, \n"
-           "n.descricao as nomelogr, c.cmunom, c.cmuest \n"
-           "from elot e left join lograd n on (n.resumo=e.tplograd) \n"
-           "left join cmu c on (cast(c.cmucod as varchar(11))=e.codmunic) \n"
-           "where empreg=:cod and codlotacao=:lot ";
+    return colunasdalotacao() + "cep, tplograd, dsclograd, nrlograd, complemento, bairro, codmunic, uf, \n"
+                                "n.descricao as nomelogr, c.cmunom, c.cmuest \n"
+                                "from elot e left join lograd n on (n.resumo=e.tplograd) \n"
+                                "left join cmu c on (cast(c.cmucod as varchar(11))=e.codmunic) \n"
+                                "where empreg=:cod and codlotacao=:lot ";
 }
 
 QString sqlprocessosdalotacao() {

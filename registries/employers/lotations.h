@@ -75,5 +75,6 @@ struct ProcessoDaLotacao {
 };
 QList<FalhaDeCampo> verificarprocessodalotacao(const ProcessoDaLotacao& processo);
 // Writes the process and returns its code (a new one from GEN_ELOTPJ_ID).
-int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao, const ProcessoDaLotacao& processo);
+int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao,
+                            const ProcessoDaLotacao& processo);
 void excluirprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo);

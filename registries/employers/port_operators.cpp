@@ -21,10 +21,12 @@ QString sqlaliquotasdooperador() {
     return "select * from opfap where empreg=:emp and codlotacao=:lot and ativo=1 order by codigo ";
 }
 
-int gravaraliquota(Connection& conexao, int empregador, const QDate& competencia, const AliquotaDoOperador& a) {
+int gravaraliquota(Connection& conexao, int empregador, const QDate& competencia,
+                   const AliquotaDoOperador& a) {
     Dataset q(conexao);
     q.sql()
-        .add("update or insert into opfap (empreg, meseano, perapur, codlotacao, codigo, nrinsc, aliqrat, fap, ativo) ")
+        .add("update or insert into opfap (empreg, meseano, perapur, codlotacao, codigo, nrinsc, aliqrat, "
+             "fap, ativo) ")
         .add("values (:empreg, :meseano, :perapur, :codlotacao, ")
         .add("case when :codigo=0 then gen_id (GEN_OPFAP_ID, 1) else :codigo end, ")
         .add(":nrinsc, :aliqrat, :fap, :ativo) matching (empreg, codigo) returning (codigo) ");

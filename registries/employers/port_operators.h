@@ -30,5 +30,6 @@ QString sqlaliquotasdooperador();
 
 // Writes the rate at the competence (both meseano and perapur) and returns its code (a new one from
 // GEN_OPFAP_ID).
-int gravaraliquota(Connection& conexao, int empregador, const QDate& competencia, const AliquotaDoOperador& a);
+int gravaraliquota(Connection& conexao, int empregador, const QDate& competencia,
+                   const AliquotaDoOperador& a);
 void excluiraliquota(Connection& conexao, int empregador, const QString& codlotacao, int codigo);

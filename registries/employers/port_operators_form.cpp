@@ -36,8 +36,10 @@ Tfselopfap::Tfselopfap(QWidget* parent) : QDialog(parent), operadores(dm->zco), 
     grid1->setColumns({{"NMRAZAO", "Razão Social", 330}, {"CNPJ", "Nº Inscrição", 140}});
     grid2 = new DataGrid(this);
     grid2->setObjectName("grid2");
-    grid2->setColumns({{"ALIQRAT", "Alíq. Rat", 70}, {"FAP", "Fap", 80}, {"ALIQRATAJUST", "Aliq. Ajustada", 100}});
-    for (DataGrid* g : {grid1, grid2}) aparenciaDaGrade(g, "Tahoma", 13);
+    grid2->setColumns(
+        {{"ALIQRAT", "Alíq. Rat", 70}, {"FAP", "Fap", 80}, {"ALIQRATAJUST", "Aliq. Ajustada", 100}});
+    for (DataGrid* g : {grid1, grid2})
+        aparenciaDaGrade(g, "Tahoma", 13);
     aliquotas.setDisplayFormat("aliqrat", "0");
     aliquotas.setDisplayFormat("fap", ",0.0000");
     aliquotas.setDisplayFormat("aliqratajust", ",0.0000");
@@ -174,7 +176,7 @@ void Tfselopfap::alterarClick() {
     // The rate stays with its own operator.
     codlotacao_ = aliquotas.field("codlotacao").asString();
     nrinsc_ = operadores.isOpen() && !operadores.isEmpty() ? operadores.field("nrinsc").asString()
-                                                             : aliquotas.field("nrinsc").asString();
+                                                           : aliquotas.field("nrinsc").asString();
     painel->setEnabled(true);
     aliqrat->setFocus();
 }
@@ -187,7 +189,8 @@ void Tfselopfap::excluirClick() {
     if (!confirmarpadraonao(atual().titulosistema, "Confirma Excluir a Alíquota Selecionada?")) return;
     const QString lot = aliquotas.field("codlotacao").asString();
     const int cod = int(aliquotas.field("codigo").asInteger());
-    if (gravarnobanco(dm->zco, unidade, this, [&] { excluiraliquota(dm->zco, atual().empregadoratual, lot, cod); }))
+    if (gravarnobanco(dm->zco, unidade, this,
+                      [&] { excluiraliquota(dm->zco, atual().empregadoratual, lot, cod); }))
         aliquotas.refresh();
 }
 

@@ -97,12 +97,13 @@ Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
     rotulo("Depósito do Montante Integeral", pajdep, 1);
     rotulo("Extensão da Decisão / Sentença", extdecisao, 2, 2);
     linha += 2;
-    g->addWidget(new QLabel("Informações sobre a existência de processos judiciais do trabalhador com decisão "
-                            "favorável quanto à não incidência ou alterações na incidência \n"
-                            "de contribuições sociais ou Imposto de Renda sobre as rubricas apresentadas nos "
-                            "recibos de pagamentos.",
-                            this),
-                 linha++, 0, 1, 4);
+    g->addWidget(
+        new QLabel("Informações sobre a existência de processos judiciais do trabalhador com decisão "
+                   "favorável quanto à não incidência ou alterações na incidência \n"
+                   "de contribuições sociais ou Imposto de Renda sobre as rubricas apresentadas nos "
+                   "recibos de pagamentos.",
+                   this),
+        linha++, 0, 1, 4);
     g->addWidget(new QLabel("Abrangência da Decisão", this), linha++, 0, 1, 4);
     g->addWidget(tributo1, linha, 0);
     g->addWidget(tributo2, linha, 1);
@@ -156,7 +157,8 @@ void Tfcadpaj::abrirprocessos() {
     cmunom->setText(q.field("cmunom").asString());
     pajuf->setText(q.field("pajuf").asString());
     pajvar->setText(q.field("pajvar").asString());
-    pajdec->setText(q.field("pajdec").isNull() ? QString() : q.field("pajdec").asDate().toString("dd/MM/yyyy"));
+    pajdec->setText(q.field("pajdec").isNull() ? QString()
+                                               : q.field("pajdec").asDate().toString("dd/MM/yyyy"));
     pajdep->setCurrentIndex(int(q.field("pajdep").asInteger()));
     extdecisao->setCurrentIndex(int(q.field("extdecisao").asInteger()));
     tributo1->setCurrentIndex(int(q.field("tributo1").asInteger()));
@@ -182,12 +184,16 @@ void Tfcadpaj::gravarClick() {
     p.pajvar = pajvar->text();
     p.pajmun = pajmun->text();
     const auto falhas = verificarprocesso(p);
-    for (const FalhaDeCampo& f : falhas) mensagem(atual().titulosistema, f.mensagem);
+    for (const FalhaDeCampo& f : falhas)
+        mensagem(atual().titulosistema, f.mensagem);
     if (!falhas.isEmpty()) {
         const QString& primeiro = falhas.first().campo;
-        if (primeiro == campoprocesso::pajnum) pajnum->setFocus();
-        else if (primeiro == campoprocesso::pajvar) pajvar->setFocus();
-        else pajmun->setFocus();
+        if (primeiro == campoprocesso::pajnum)
+            pajnum->setFocus();
+        else if (primeiro == campoprocesso::pajvar)
+            pajvar->setFocus();
+        else
+            pajmun->setFocus();
         return;
     }
 
@@ -249,8 +255,10 @@ void Tfcadpaj::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     if (evento->key() == Qt::Key_Escape) {
-        if (pajnum->hasFocus()) reject();
-        else pajnum->setFocus();
+        if (pajnum->hasFocus())
+            reject();
+        else
+            pajnum->setFocus();
         return;
     }
     if (tratarteclas(this, evento)) return;

@@ -23,7 +23,9 @@ Tfselpaj::Tfselpaj(QWidget* parent) : QDialog(parent), processos(dm->zco) {
     setWindowTitle("   PROCESSOS ADMINISTRATIVOS E JUDICIAIS");
     grid = new DataGrid(this);
     grid->setObjectName("grid");
-    grid->setColumns({{"PAJNUM", "Nº do Processo", 160}, {"TIPO", "Tipo", 110}, {"SUSPENSAO", "Suspensão da Exigibilidade", 420}});
+    grid->setColumns({{"PAJNUM", "Nº do Processo", 160},
+                      {"TIPO", "Tipo", 110},
+                      {"SUSPENSAO", "Suspensão da Exigibilidade", 420}});
     aparenciaDaGrade(grid, "Tahoma", 13);
     auto* l = new QVBoxLayout(this);
     l->addWidget(grid);

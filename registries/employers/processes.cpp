@@ -37,7 +37,10 @@ const char* const materianalista[] = {
 template <size_t N> QString casos(const char* coluna, const char* const (&textos)[N], const char* nome) {
     QString sql = "trim(case";
     for (size_t i = 0; i < N; ++i)
-        sql += QString("\n     when %1= %2 then '%3'").arg(QLatin1String(coluna)).arg(i).arg(QString::fromUtf8(textos[i]));
+        sql += QString("\n     when %1= %2 then '%3'")
+                   .arg(QLatin1String(coluna))
+                   .arg(i)
+                   .arg(QString::fromUtf8(textos[i]));
     return sql + QString(" end) as %1").arg(QLatin1String(nome));
 }
 
@@ -53,7 +56,8 @@ QStringList textosdoautor() {
 
 QStringList textosdasuspensao() {
     QStringList textos;
-    for (const char* t : suspensaonalista) textos << QString::fromUtf8(t);
+    for (const char* t : suspensaonalista)
+        textos << QString::fromUtf8(t);
     textos[12] = "Decisao Definitiva a Favor do Contribuinte";
     return textos;
 }
@@ -88,7 +92,8 @@ QString sqlprocessos() {
            "trim(case when pajtip= 0 then 'Administrativo' \n"
            "     when pajtip= 1 then 'Judicial' END) AS TIPO, \n" +
            casos("pajsus", suspensaonalista, "suspensao") + ", \n" +
-           casos("indmatproc", materianalista, "materia") + " \n" + "from paj p where empreg=:emp and ativo=1 ";
+           casos("indmatproc", materianalista, "materia") + " \n" +
+           "from paj p where empreg=:emp and ativo=1 ";
 }
 
 QString sqlprocesso() {
@@ -144,8 +149,10 @@ int gravarprocesso(Connection& conexao, int empregador, int estabelecimento, con
         .add("                           tributo1, tributo2, tributo3, tributo4, observacao, ativo, pajemp) ")
         .add("values (:empreg, case when :pajcod=0 then gen_id (GEN_PROCESSOS_ID, 1) else :pajcod end, ")
         .add("        :pajnum, :pajtip, :pajaut, :indmatproc, :pajuf, :pajmun, :pajvar, :codsusp, :pajsus, ")
-        .add("        :pajdec, :pajdep, :extdecisao, :tributo1, :tributo2, :tributo3, :tributo4, :observacao, ")
-        .add("        :ativo, coalesce((select pajemp from paj where empreg=:empreg and pajcod=:pajcod), :pajemp)) ")
+        .add("        :pajdec, :pajdep, :extdecisao, :tributo1, :tributo2, :tributo3, :tributo4, "
+             ":observacao, ")
+        .add("        :ativo, coalesce((select pajemp from paj where empreg=:empreg and pajcod=:pajcod), "
+             ":pajemp)) ")
         .add("matching (empreg, pajcod, ativo) returning (pajcod) ");
     q.setParam("empreg", empregador);
     q.setParam("pajcod", p.pajcod);

@@ -21,7 +21,8 @@ QString sqlfatores() {
 }
 
 std::optional<FalhaDeCampo> verificarambiente(const Ambiente& a) {
-    if (a.dscamb.trimmed().isEmpty()) return FalhaDeCampo{"Informe a Descrição do Ambiente", campoambiente::dscamb};
+    if (a.dscamb.trimmed().isEmpty())
+        return FalhaDeCampo{"Informe a Descrição do Ambiente", campoambiente::dscamb};
     QString numero = a.nrinsc;
     numero.remove('.').remove('/').remove('-');
     numero = numero.trimmed();
@@ -59,7 +60,8 @@ int gravarfator(Connection& conexao, int empregador, const FatorDoAmbiente& f) {
     Dataset q(conexao);
     q.sql()
         .add("update or insert into framb (empreg, codamb, seqamb, codfatris, ativo) ")
-        .add("values (:empreg, :codamb, case when :seqamb=0 then gen_id (GEN_AMBCOD_ID, 1) else :seqamb end, ")
+        .add(
+            "values (:empreg, :codamb, case when :seqamb=0 then gen_id (GEN_AMBCOD_ID, 1) else :seqamb end, ")
         .add(":codfatris, :ativo) matching (empreg, codamb, seqamb) returning (seqamb) ");
     q.setParam("empreg", empregador);
     q.setParam("codamb", f.codamb);

@@ -37,7 +37,8 @@ Tfcadamb::Tfcadamb(QWidget* parent) : QDialog(parent), ambiente(dm->zco), fator(
     grid2 = new DataGrid(this);
     grid2->setObjectName("grid2");
     grid2->setColumns({{"DESCRICAO", "Fator de Risco", 380}});
-    for (DataGrid* g : {grid1, grid2}) aparenciaDaGrade(g, "Tahoma", 13);
+    for (DataGrid* g : {grid1, grid2})
+        aparenciaDaGrade(g, "Tahoma", 13);
 
     box1 = new QGroupBox(this);
     box1->setObjectName("box1");
@@ -99,13 +100,18 @@ Tfcadamb::Tfcadamb(QWidget* parent) : QDialog(parent), ambiente(dm->zco), fator(
     layout->addLayout(direita, 1);
 
     QMenu* menu1 = menudagrade(grid1);
-    inserirambiente = comandodagrade(grid1, menu1, "inserirambiente", "INSERIR AMBIENTE DE TRABALHO", Qt::Key_Insert);
-    alterarambiente = comandodagrade(grid1, menu1, "alterarambiente", "ALTERAR AMBIENTE SELECIONADO", Qt::Key_F2);
-    excluirambiente = comandodagrade(grid1, menu1, "excluirambiente", "EXCLUIR AMBIENTE SELECIONADO", Qt::Key_Delete);
+    inserirambiente =
+        comandodagrade(grid1, menu1, "inserirambiente", "INSERIR AMBIENTE DE TRABALHO", Qt::Key_Insert);
+    alterarambiente =
+        comandodagrade(grid1, menu1, "alterarambiente", "ALTERAR AMBIENTE SELECIONADO", Qt::Key_F2);
+    excluirambiente =
+        comandodagrade(grid1, menu1, "excluirambiente", "EXCLUIR AMBIENTE SELECIONADO", Qt::Key_Delete);
     QMenu* menu2 = menudagrade(grid2);
     inserirfator = comandodagrade(grid2, menu2, "inserirfator", "INSERIR FATOR DE RISCOS", Qt::Key_Insert);
-    alterarfator = comandodagrade(grid2, menu2, "alterarfator", "ALTERAR FATOR DE RISCOS SELECIONADO", Qt::Key_F2);
-    excluirfator = comandodagrade(grid2, menu2, "excluirfator", "EXCLUIR FATOR DE RISCOS SELECIONADO", Qt::Key_Delete);
+    alterarfator =
+        comandodagrade(grid2, menu2, "alterarfator", "ALTERAR FATOR DE RISCOS SELECIONADO", Qt::Key_F2);
+    excluirfator =
+        comandodagrade(grid2, menu2, "excluirfator", "EXCLUIR FATOR DE RISCOS SELECIONADO", Qt::Key_Delete);
     connect(inserirambiente, &QAction::triggered, this, &Tfcadamb::inserirambienteClick);
     connect(alterarambiente, &QAction::triggered, this, &Tfcadamb::alterarambienteClick);
     connect(excluirambiente, &QAction::triggered, this, &Tfcadamb::excluirambienteClick);
@@ -153,7 +159,8 @@ void Tfcadamb::abrirambientes() {
 void Tfcadamb::abrirfatores() {
     fator.setSql(sqlfatores());
     fator.setParam("emp", atual().empregadoratual);
-    fator.setParam("amb", ambiente.isOpen() && !ambiente.isEmpty() ? ambiente.field("codamb").asInteger() : 0);
+    fator.setParam("amb",
+                   ambiente.isOpen() && !ambiente.isEmpty() ? ambiente.field("codamb").asInteger() : 0);
     try {
         fator.open();
     } catch (const DatabaseError& e) {
@@ -181,9 +188,12 @@ void Tfcadamb::entrarnagrade() {
 }
 
 void Tfcadamb::focar(const QString& campo) {
-    if (campo == campoambiente::dscamb) dscamb->setFocus();
-    else if (campo == campoambiente::nrinsc) nrinsc->setFocus();
-    else if (campo == campoambiente::descricao) descricao->setFocus();
+    if (campo == campoambiente::dscamb)
+        dscamb->setFocus();
+    else if (campo == campoambiente::nrinsc)
+        nrinsc->setFocus();
+    else if (campo == campoambiente::descricao)
+        descricao->setFocus();
 }
 
 void Tfcadamb::inserirambienteClick() {
@@ -265,7 +275,8 @@ void Tfcadamb::excluirfatorClick() {
     if (!confirmar(atual().titulosistema, "Confirma Excluir o Fator de Riscos Selecionado?")) return;
     const int amb = int(fator.field("codamb").asInteger());
     const int seq = int(fator.field("seqamb").asInteger());
-    if (gravarnobanco(dm->zco, unidade, this, [&] { ::excluirfator(dm->zco, atual().empregadoratual, amb, seq); }))
+    if (gravarnobanco(dm->zco, unidade, this,
+                      [&] { ::excluirfator(dm->zco, atual().empregadoratual, amb, seq); }))
         fator.refresh();
 }
 
@@ -302,7 +313,8 @@ void Tfcadamb::botao2Click() {
         focar(falha->campo);
         return;
     }
-    if (!confirmar(atual().titulosistema, "Confirma Atualizar o Fator de Riscos do Ambiente de Trabalho?")) return;
+    if (!confirmar(atual().titulosistema, "Confirma Atualizar o Fator de Riscos do Ambiente de Trabalho?"))
+        return;
     if (!gravarnobanco(dm->zco, unidade, this, [&] { gravarfator(dm->zco, atual().empregadoratual, f); })) {
         descricao->setFocus();
         return;
@@ -323,13 +335,17 @@ void Tfcadamb::pesquisarfator() {
 
 void Tfcadamb::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_F4) {
-        if (box1->isEnabled()) botao1Click();
-        else if (box2->isEnabled()) botao2Click();
+        if (box1->isEnabled())
+            botao1Click();
+        else if (box2->isEnabled())
+            botao2Click();
         return;
     }
     if (evento->key() == Qt::Key_Escape) {
-        if (grid1->hasFocus()) close();
-        else grid1->setFocus();
+        if (grid1->hasFocus())
+            close();
+        else
+            grid1->setFocus();
         return;
     }
     if (tratarteclas(this, evento)) return;

@@ -62,7 +62,8 @@ TEST_F(LotationForms, SavedLotationOpensItsProcessesTab) {
     EXPECT_EQ(f->codlotacao->text(), codigo);
     EXPECT_TRUE(processosVisiveis(*f));
     EXPECT_EQ(db.scalar("select tpinsc || nrinsc || tpinscprop || nrinscprop || codtercs from elot"),
-              "3112223334446152998224725" "0079");
+              "3112223334446152998224725"
+              "0079");
 
     // The processes tab of the saved lotation.
     f->paginas->setCurrentIndex(1);
@@ -81,8 +82,9 @@ TEST_F(LotationForms, SavedLotationOpensItsProcessesTab) {
     f->gravar2Click();
     EXPECT_FALSE(f->painelprocesso->isEnabled());
     ASSERT_EQ(f->processos.recordCount(), 1);
-    EXPECT_EQ(db.scalar("select codlotacao || ' ' || codterc || ' ' || nrprocjud || ' ' || ativo from elotpj"),
-              codigo + " 0079 5000123-45.2020.4 1");
+    EXPECT_EQ(
+        db.scalar("select codlotacao || ' ' || codterc || ' ' || nrprocjud || ' ' || ativo from elotpj"),
+        codigo + " 0079 5000123-45.2020.4 1");
 
     mensagens.answerYes();
     f->excluirprocessoClick();

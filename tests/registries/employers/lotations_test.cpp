@@ -19,7 +19,8 @@ Lotacao lotacaoCompleta() {
 
 QStringList textosDasFalhas(const QList<FalhaDeCampo>& falhas) {
     QStringList m;
-    for (const auto& f : falhas) m << f.mensagem;
+    for (const auto& f : falhas)
+        m << f.mensagem;
     return m;
 }
 
@@ -49,20 +50,33 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeInscricao{"AtividadeSemNumero", "01", LotacaoCnpj, "", {}},
         CasoDeInscricao{"AtividadeSemNumeroComCno", "01", LotacaoCno, "", {}},
         CasoDeInscricao{"TomadorPfSemCpf", "07", LotacaoCpf, "", {"Informe o Nº do Cpf do Contratante"}},
-        CasoDeInscricao{"CooperativaSemCnpj", "05", LotacaoCnpj, "",
+        CasoDeInscricao{"CooperativaSemCnpj",
+                        "05",
+                        LotacaoCnpj,
+                        "",
                         {"Informe o Nº do Cnpj do Estabelecimento Contratante"}},
-        CasoDeInscricao{"OperadorSemCnpj", "08", LotacaoCnpj, "", {"Informe o Nº do Cnpj do Operador Portuário"}},
-        CasoDeInscricao{"AvulsoSemNumero", "09", LotacaoCpf, "", {"Informe o Nº do Cnpj ou Cpf do Contratante"}},
+        CasoDeInscricao{
+            "OperadorSemCnpj", "08", LotacaoCnpj, "", {"Informe o Nº do Cnpj do Operador Portuário"}},
+        CasoDeInscricao{
+            "AvulsoSemNumero", "09", LotacaoCpf, "", {"Informe o Nº do Cnpj ou Cpf do Contratante"}},
         CasoDeInscricao{"EmbarcacaoSemNumero", "10", LotacaoCnpj, "", {}},
-        CasoDeInscricao{"CaepfSempreRecusado", "01", LotacaoCaepf, cnpjValido,
+        CasoDeInscricao{"CaepfSempreRecusado",
+                        "01",
+                        LotacaoCaepf,
+                        cnpjValido,
                         {"Informe Tipo de Inscrição Para Cnpj, Cpf ou Cno Somente"}},
-        CasoDeInscricao{"CaepfEObraSemNumero", "02", LotacaoCaepf, "",
-                        {"Informe Tipo de Inscrição Para Cnpj, Cpf ou Cno Somente", "Informe o Nº do Cno da Obra"}},
+        CasoDeInscricao{
+            "CaepfEObraSemNumero",
+            "02",
+            LotacaoCaepf,
+            "",
+            {"Informe Tipo de Inscrição Para Cnpj, Cpf ou Cno Somente", "Informe o Nº do Cno da Obra"}},
         CasoDeInscricao{"CnoValido", "02", LotacaoCno, ceiValido, {}},
         CasoDeInscricao{"CnoComDigitoErrado", "02", LotacaoCno, "112223334447", {"Cei Incorreto"}},
         CasoDeInscricao{"CnpjValido", "08", LotacaoCnpj, cnpjValido, {}},
         CasoDeInscricao{"CnpjComPontuacao", "08", LotacaoCnpj, "11.222.333/0001-81", {}},
-        CasoDeInscricao{"CnpjErrado", "08", LotacaoCnpj, "11222333000182", {"Cnpj ou Cpf ou Caepf Incorreto"}},
+        CasoDeInscricao{
+            "CnpjErrado", "08", LotacaoCnpj, "11222333000182", {"Cnpj ou Cpf ou Caepf Incorreto"}},
         CasoDeInscricao{"CpfComPontuacao", "03", LotacaoCpf, "529.982.247-25", {}},
         CasoDeInscricao{"CpfErrado", "03", LotacaoCpf, "52998224726", {"Cnpj ou Cpf ou Caepf Incorreto"}}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -70,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LotationRequiredFields, NameKindAndFpasInOrder) {
     Lotacao l;
     const auto falhas = verificarlotacao(l);
-    EXPECT_EQ(textosDasFalhas(falhas), QStringList({"Nome ou Razão Social é Obrigatório",
-                                              "Tipo de Lotação Tributária é Obrigatório",
-                                              "Código de Fpas é Obrigatório"}));
+    EXPECT_EQ(textosDasFalhas(falhas),
+              QStringList({"Nome ou Razão Social é Obrigatório", "Tipo de Lotação Tributária é Obrigatório",
+                           "Código de Fpas é Obrigatório"}));
     EXPECT_EQ(falhas[1].campo, campolotacao::tplotacao);
 }
 
@@ -120,9 +134,11 @@ TEST_F(Lotations, NewLotationTakesTheGeneratorAndAnAlterationKeepsItsCode) {
     EXPECT_EQ(db.scalar("select nmrazao from elot where codlotacao='" + QString::number(codigo) + "'"),
               "OBRA CENTRO II");
     // The owner's kind and number are kept apart from the contractor's.
-    EXPECT_EQ(db.scalar("select tpinsccontrat || '-' || nrinsccontrat || '-' || tpinscprop || '-' || nrinscprop "
-                        "from elot where codlotacao='" + QString::number(codigo) + "'"),
-              "0-" + cnpjValido + "-1-" + cpfValido);
+    EXPECT_EQ(
+        db.scalar("select tpinsccontrat || '-' || nrinsccontrat || '-' || tpinscprop || '-' || nrinscprop "
+                  "from elot where codlotacao='" +
+                  QString::number(codigo) + "'"),
+        "0-" + cnpjValido + "-1-" + cpfValido);
     EXPECT_EQ(db.scalar("select ativo from elot where codlotacao='" + QString::number(codigo) + "'"), "1");
 }
 
@@ -143,7 +159,8 @@ TEST_F(Lotations, ListMasksTheNumberByItsKindAndNamesTheKindOfLotation) {
     c.nrinsc = ceiValido;
     Lotacao d = lotacaoCompleta();
     d.nmrazao = "D SEM NUMERO";
-    for (const Lotacao& l : {a, b, c, d}) gravarlotacao(tdm.zco, 3, l);
+    for (const Lotacao& l : {a, b, c, d})
+        gravarlotacao(tdm.zco, 3, l);
     gravarlotacao(tdm.zco, 4, a); // another employer
     tdm.zco.commit();
 
@@ -195,7 +212,8 @@ TEST_F(Lotations, AWorkerInAnyConditionKeepsTheLotation) {
     tdm.zco.commit();
     // A dismissed worker of another establishment of the same employer.
     db.exec("insert into fun (funemp, funcod, empreg, funnom, funsit, fundem, lotacao) values "
-            "(7, 1, 3, 'JOSE', 9, '2020-01-31', '" + QString::number(usada) + "')");
+            "(7, 1, 3, 'JOSE', 9, '2020-01-31', '" +
+            QString::number(usada) + "')");
     EXPECT_TRUE(lotacaocomtrabalhador(tdm.zco, 3, usada));
     EXPECT_FALSE(lotacaocomtrabalhador(tdm.zco, 3, livre));
     EXPECT_FALSE(lotacaocomtrabalhador(tdm.zco, 4, usada));
@@ -209,8 +227,9 @@ TEST_F(Lotations, AWorkerInAnyConditionKeepsTheLotation) {
 }
 
 TEST_F(Lotations, ProcessesOfTheLotation) {
-    EXPECT_EQ(textosDasFalhas(verificarprocessodalotacao({})),
-              QStringList({"Código de Terceiros é Obrigatório", "Número do Processo Judicial é Obrigatório"}));
+    EXPECT_EQ(
+        textosDasFalhas(verificarprocessodalotacao({})),
+        QStringList({"Código de Terceiros é Obrigatório", "Número do Processo Judicial é Obrigatório"}));
     const int lot = gravarlotacao(tdm.zco, 3, lotacaoCompleta());
     const int p1 = gravarprocessodalotacao(tdm.zco, 3, lot, {0, "0079", "5000123-45.2020.4"});
     const int p2 = gravarprocessodalotacao(tdm.zco, 3, lot, {0, "0015", "5000999"});

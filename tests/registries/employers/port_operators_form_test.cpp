@@ -19,7 +19,8 @@ protected:
                 "(3, '1', 'PORTO A', '08', '11222333000181')");
         db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, nrinsc) values "
                 "(3, '2', 'PORTO B', '08', '11444777000161')");
-        db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao) values (3, '3', 'ATIVIDADE', '01')");
+        db.exec(
+            "insert into elot (empreg, codlotacao, nmrazao, tplotacao) values (3, '3', 'ATIVIDADE', '01')");
     }
     void novaTaxa(const QString& rat, const QString& fap) {
         form->inserirClick();

@@ -56,7 +56,8 @@ TEST_F(PortOperators, RatesAreExactAndKeptPerOperator) {
     tdm.zco.commit();
     EXPECT_EQ(a2, a1 + 1);
     EXPECT_EQ(b1, a2 + 1);
-    EXPECT_EQ(db.scalar("select cast(fap as varchar(20)) from opfap where codigo=" + QString::number(a1)), "1.0000");
+    EXPECT_EQ(db.scalar("select cast(fap as varchar(20)) from opfap where codigo=" + QString::number(a1)),
+              "1.0000");
     EXPECT_EQ(taxas("1"), QStringList({"0/1,0000/0,0000", "3/1,2345/3,7035"}));
     EXPECT_EQ(taxas("2"), QStringList({"2/0,5000/1,0000"}));
 

@@ -42,7 +42,8 @@ TEST_F(ProcessForms, ASavedProcessAppearsInTheListAndCanBeOpened) {
     EXPECT_FALSE(tdm.zco.inTransaction());
     const QString codigo = db.scalar("select pajcod from paj");
     EXPECT_EQ(codigo, db.scalar("select gen_id(GEN_PROCESSOS_ID, 0) from rdb$database"));
-    EXPECT_EQ(db.scalar("select pajemp || ' ' || pajuf || ' ' || tributo2 || ' ' || coalesce(cast(pajdec as varchar(10)), 'NULO') from paj"),
+    EXPECT_EQ(db.scalar("select pajemp || ' ' || pajuf || ' ' || tributo2 || ' ' || coalesce(cast(pajdec as "
+                        "varchar(10)), 'NULO') from paj"),
               "21 SP 3 NULO");
 
     Tfselpaj lista;

@@ -18,9 +18,11 @@ Processo processo(const QString& numero) {
 
 TEST(ProcessChecks, RequiredFieldsInOrder) {
     QStringList m;
-    for (const auto& f : verificarprocesso(Processo{})) m << f.mensagem;
-    EXPECT_EQ(m, QStringList({"Nº do Processo Judicial é Obrigatório", "Vara do Processo Judicial é Obrigatória",
-                              "Código Ibge do Municipio da Seção Judicial é Obrigatório"}));
+    for (const auto& f : verificarprocesso(Processo{}))
+        m << f.mensagem;
+    EXPECT_EQ(m,
+              QStringList({"Nº do Processo Judicial é Obrigatório", "Vara do Processo Judicial é Obrigatória",
+                           "Código Ibge do Municipio da Seção Judicial é Obrigatório"}));
     EXPECT_TRUE(verificarprocesso(processo("1")).isEmpty());
 }
 
@@ -70,7 +72,9 @@ TEST_F(Processes, SavedProcessBelongsToTheEstablishmentAndAppearsInTheList) {
     tdm.zco.commit();
     EXPECT_EQ(db.scalar("select gen_id(GEN_PROCESSOS_ID, 0) from rdb$database"), QString::number(codigo));
     EXPECT_EQ(db.scalar("select pajemp from paj where pajcod=" + QString::number(codigo)), "21");
-    EXPECT_EQ(db.scalar("select coalesce(cast(pajdec as varchar(10)), 'NULO') from paj where pajcod=" + QString::number(codigo)), "NULO");
+    EXPECT_EQ(db.scalar("select coalesce(cast(pajdec as varchar(10)), 'NULO') from paj where pajcod=" +
+                        QString::number(codigo)),
+              "NULO");
 
     auto q = lista();
     ASSERT_EQ(q->recordCount(), 1);
@@ -85,7 +89,8 @@ TEST_F(Processes, SavedProcessBelongsToTheEstablishmentAndAppearsInTheList) {
     p.pajdec = QDate(2024, 5, 2);
     EXPECT_EQ(gravarprocesso(tdm.zco, 3, 99, p), codigo);
     tdm.zco.commit();
-    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(pajemp) || ' ' || max(pajdec) from paj"), "1 21 2024-05-02");
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(pajemp) || ' ' || max(pajdec) from paj"),
+              "1 21 2024-05-02");
 }
 
 TEST_F(Processes, DeletedProcessLeavesTheList) {

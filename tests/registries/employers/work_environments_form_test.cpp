@@ -67,7 +67,8 @@ TEST_F(WorkEnvironmentsForm, AlteringTheDescriptionKeepsPlaceKindAndNumber) {
     mensagens.answerYes();
     form->botao1Click();
     EXPECT_EQ(db.scalar("select count(*) from amb"), "1");
-    EXPECT_EQ(db.scalar("select dscamb || localamb || tpinsc || nrinsc from amb"), "PATIO COBERTO1152998224725");
+    EXPECT_EQ(db.scalar("select dscamb || localamb || tpinsc || nrinsc from amb"),
+              "PATIO COBERTO1152998224725");
 }
 
 TEST_F(WorkEnvironmentsForm, FactorsAreNumberedFromTheEnvironmentsGenerator) {

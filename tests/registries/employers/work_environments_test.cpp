@@ -41,7 +41,8 @@ protected:
         q.setParam("amb", amb);
         q.open();
         QStringList r;
-        for (q.first(); !q.eof(); q.next()) r << q.field("descricao").asString();
+        for (q.first(); !q.eof(); q.next())
+            r << q.field("descricao").asString();
         return r;
     }
 };
@@ -73,7 +74,8 @@ TEST_F(WorkEnvironments, DeletingAnEnvironmentDeletesItsFactors) {
     gravarfator(tdm.zco, 3, {outro, 0, "01.01.001", "RUIDO"});
     excluirambiente(tdm.zco, 3, amb);
     tdm.zco.commit();
-    EXPECT_EQ(db.scalar("select count(*) from framb where codamb=" + QString::number(amb) + " and ativo=1"), "0");
+    EXPECT_EQ(db.scalar("select count(*) from framb where codamb=" + QString::number(amb) + " and ativo=1"),
+              "0");
     EXPECT_EQ(fatores(outro), QStringList({"RUIDO"}));
     Dataset q(tdm.zco);
     q.setSql(sqlambientes());

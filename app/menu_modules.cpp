@@ -14,6 +14,10 @@
 #include "frame/users/establishment_access_form.h"
 #include "registries/employers/employer_picker.h"
 #include "registries/employers/establishments_report.h"
+#include "registries/employers/lotation_list.h"
+#include "registries/employers/port_operators_form.h"
+#include "registries/employers/process_list.h"
+#include "registries/employers/work_environments_form.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
@@ -21,6 +25,11 @@ void registrarModulosDoMenu() {
 
     // CADASTROS: employers (no guard: the list works without a current establishment)
     registrarModulo("cadastroempregadores", [] { abrirmodulo(fselempreg, fprincip); });
+    // CADASTROS: lotations, port operators, processes and work environments
+    registrarModulo("cadastrolotacoes", [] { if (verificaracesso()) abrirmodulo(fsellotacao, fprincip); });
+    registrarModulo("ratfapopp", [] { if (verificaracesso()) abrirmodulo(fselopfap, fprincip); });
+    registrarModulo("cadastroprocessos", [] { if (verificaracesso()) abrirmodulo(fselpaj, fprincip); });
+    registrarModulo("cadastroambientes", [] { if (verificaracesso()) abrirmodulo(fcadamb, fprincip); });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

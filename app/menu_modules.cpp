@@ -1,5 +1,7 @@
 #include "app/menu_modules.h"
 
+#include <QApplication>
+
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
@@ -13,10 +15,25 @@
 #include "frame/users/access_control_form.h"
 #include "frame/users/establishment_access_form.h"
 #include "registries/employers/establishments_report.h"
+#include "registries/employers/income_tax_table_form.h"
+#include "registries/employers/inss_table_form.h"
+#include "registries/employers/monthly_indices_form.h"
+#include "registries/employers/pay_item_reports.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
     registrarModulo("selecionarempresa", [] { abrirmodulo(fselemp); });
+
+    // CADASTROS: ÍNDICES E TABELAS MENSAIS
+    registrarModulo("indices", [] { if (verificaracesso()) abrirmodulo(fcadime, fprincip); });
+    registrarModulo("cadastroinss", [] { abrirmodulo(fcadinss, fprincip); });
+    registrarModulo("cadastroimprenda", [] { abrirmodulo(fcadirf, fprincip); });
+
+    // Print items of the pay-item registry (its own menu): model 1, model 2 and the incidence listing.
+    registrarModulo("imprimir", [] { imprimirverbas(RelatorioDeVerbas::Modelo1, QApplication::activeWindow()); });
+    registrarModulo("imprimir2", [] { imprimirverbas(RelatorioDeVerbas::Modelo2, QApplication::activeWindow()); });
+    registrarModulo("imprimirincidencias",
+                    [] { imprimirverbas(RelatorioDeVerbas::Incidencias, QApplication::activeWindow()); });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

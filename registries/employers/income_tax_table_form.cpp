@@ -114,6 +114,8 @@ Tfcadirf::Tfcadirf(QWidget* parent) : QDialog(parent) {
 }
 
 Tfcadirf::~Tfcadirf() {
+    vvalor->removeEventFilter(this);
+    RxDBGrid1->removeEventFilter(this);
     if (dm) dm->irf.close();
     if (fcadirf == this) fcadirf = nullptr;
 }

@@ -124,6 +124,8 @@ Tfcadinss::Tfcadinss(QWidget* parent) : QDialog(parent) {
 }
 
 Tfcadinss::~Tfcadinss() {
+    vvalor->removeEventFilter(this);
+    RxDBGrid1->removeEventFilter(this);
     if (dm) dm->inss.close();
     if (fcadinss == this) fcadinss = nullptr;
 }

@@ -88,8 +88,10 @@ void Tfcadime::showEvent(QShowEvent* evento) {
     try {
         if (const auto i = lerindicesmensais(dm->zco, atual().competenciaatual)) {
             salariominimo->setValor(i->indsal);
-            horastrabalhadas->setValor(i->indhmt.truncated(0).units() / Money::kUnit);
-            descanso->setValor(i->inddsr.truncated(0).units() / Money::kUnit);
+            horas_ = i->indhmt;
+            descanso_ = i->inddsr;
+            horastrabalhadas->setValor(int(i->indhmt.truncated(0).units() / Money::kUnit));
+            descanso->setValor(int(i->inddsr.truncated(0).units() / Money::kUnit));
             minimopis->setValor(i->indmip);
             indptr->setValor(i->indptr);
             indado->setValor(i->indado);
@@ -120,8 +122,8 @@ void Tfcadime::gravarClick() {
     IndicesMensais i;
     i.indmac = competencia;
     i.indsal = salariominimo->valor();
-    i.indhmt = Money::fromInt(horastrabalhadas->valor());
-    i.inddsr = Money::fromInt(descanso->valor());
+    i.indhmt = horas_;
+    i.inddsr = descanso_;
     i.indmip = minimopis->valor();
     i.indptr = indptr->valor();
     i.indado = indado->valor();

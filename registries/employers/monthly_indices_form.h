@@ -1,4 +1,6 @@
 #pragma once
+#include "frame/data/money.h"
+
 #include <QDialog>
 
 class CampoData;
@@ -40,6 +42,8 @@ protected:
 
 private:
     bool mostrado_ = false;
+    // The hidden fields write back what the row held, decimals included.
+    Money horas_, descanso_;
 };
 
 // "TABELAS DE IMPOSTO DE RENDA E INSS (MES/ANO)": the month's income-tax, INSS and profit-sharing

@@ -23,8 +23,8 @@ protected:
                         .arg(faixa)
                         .arg(limite)
                         .arg(taxa));
-        db.exec("insert into ime (indmac, indsf1, indqt1, indmin, indmir, indirf, indvad, indsal, pgtosm) values "
-                "('2024-03-01', 1819.26, 62.04, 10, 10, 189.59, 528, 1412, '2024-04-05')");
+        db.exec("insert into ime (indmac, indsf1, indqt1, indmin, indmir, indirf, indvad, indsal, pgtosm, indhmt) "
+                "values ('2024-03-01', 1819.26, 62.04, 10, 10, 189.59, 528, 1412, '2024-04-05', 220.5)");
         db.exec("create exception ex_teste_falha 'falha de teste'");
     }
     void focar(QWidget* janela, QWidget* campo) {
@@ -60,6 +60,7 @@ TEST_F(LegalTableForms, InssFormRefusesAFifthBandAndDeletesFromTheSelectedBandUp
     EXPECT_EQ(db.scalar("select count(*) from ins"), "4");
 
     // Deleting needs the grid's focus.
+    focar(&f, f.vvalor);
     tdm.inss.setRow(1);
     f.excluirClick();
     EXPECT_EQ(db.scalar("select count(*) from ins"), "4");
@@ -71,7 +72,7 @@ TEST_F(LegalTableForms, InssFormRefusesAFifthBandAndDeletesFromTheSelectedBandUp
     ASSERT_EQ(mensagens.shown().size(), 1);
     EXPECT_TRUE(mensagens.shown()[0].text.startsWith("Confirma Excluir a Faixa Selecionada "));
     EXPECT_TRUE(mensagens.shown()[0].text.endsWith("As Faixas Subsequentes Também Serão Excluidas"));
-    EXPECT_EQ(db.scalar("select list(insfxa) from ins"), "1");
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(insfxa) from ins"), "1 1");
     EXPECT_EQ(tdm.inss.recordCount(), 1);
 }
 
@@ -208,8 +209,8 @@ TEST_F(LegalTableForms, MonthlyIndicesFormLoadsChecksAndSaves) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.indado->text(), "15");
     EXPECT_EQ(db.scalar("select indsal || ' ' || indado || ' ' || indmea || ' ' || indmtt || indmda || ' ' || pgtoaq "
-                        "|| ' ' || pgtosm || ' ' || indsf1 from ime"),
-              "1412.5600 15 FELIZ ANIVERSARIO 10 2024-03-20 2024-04-06 1819.2600");
+                        "|| ' ' || pgtosm || ' ' || indsf1 || ' ' || indhmt from ime"),
+              "1412.5600 15 FELIZ ANIVERSARIO 10 2024-03-20 2024-04-06 1819.2600 220.5000");
 }
 
 TEST_F(LegalTableForms, MonthlyIndicesOfANewMonthStartFromTheDefaults) {

@@ -97,7 +97,7 @@ TEST_F(LegalTables, DeletingAnInssBandDeletesTheBandsAboveItOnly) {
     faixasinss(marco, 4);
     faixasinss(QDate(2024, 4, 1), 4);
     excluirfaixasinss(tdm.zco, marco, 2);
-    EXPECT_EQ(db.scalar("select list(insfxa) from ins where insmac='2024-03-01'"), "1");
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(insfxa) from ins where insmac='2024-03-01'"), "1 1");
     EXPECT_EQ(contar("ins", "insmac='2024-04-01'"), "4");
 }
 
@@ -147,14 +147,15 @@ TEST_F(LegalTables, IncomeTaxBandsNeedOnlyALimitInAnyNumberAndOrder) {
         ASSERT_TRUE(conferirfaixairf(tdm.zco, marco, f).aceita()) << l;
         gravarfaixairf(tdm.zco, marco, f);
     }
-    EXPECT_EQ(db.scalar("select list(irffxa, ',') from (select irffxa from irf order by irffxa)"), "1,2,3,4,5,6");
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || min(irffxa) || ' ' || max(irffxa) from irf"), "6 1 6");
+    EXPECT_EQ(db.scalar("select irfval from irf where irffxa=6"), "500.0000");
     FaixaTabela zero{0, Money(), m("1"), {}};
     const RecusaFaixa r = conferirfaixairf(tdm.zco, marco, zero);
     EXPECT_EQ(r.mensagem, "Informe o Této da Faixa");
     EXPECT_EQ(zero.faixa, 7);
 
     excluirfaixasirf(tdm.zco, marco, 3);
-    EXPECT_EQ(db.scalar("select list(irffxa, ',') from (select irffxa from irf order by irffxa)"), "1,2");
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(irffxa) from irf"), "2 2");
 }
 
 TEST_F(LegalTables, LeavingTheIncomeTaxLimitAcceptsTheStartItself) {

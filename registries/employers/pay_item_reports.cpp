@@ -177,8 +177,11 @@ Tffrtpinc::Tffrtpinc(Connection& conexao)
         return ok ? numerocomzeros(4, 0, codigo) : QString();
     }).withFont(fonte);
     data.detail.field(QRectF(60, 0, 220, 15), "PRONOM").withFont(fonte);
-    data.detail.field(QRectF(290, 0, 280, 15), "DIRF").withFont(fonte);
-    data.detail.field(QRectF(580, 0, 130, 15), "RAIS").withFont(fonte);
+    // The texts of the case expressions come padded to the longest one.
+    data.detail.computed(QRectF(290, 0, 280, 15), [](const ReportRow& r) { return r.value("DIRF").trimmed(); })
+        .withFont(fonte);
+    data.detail.computed(QRectF(580, 0, 130, 15), [](const ReportRow& r) { return r.value("RAIS").trimmed(); })
+        .withFont(fonte);
 }
 
 Tffrtpinc::~Tffrtpinc() {

@@ -88,7 +88,7 @@ TEST_F(LegalTableForms, InssBandSaveAsksWithNoByDefaultAndWritesOnYes) {
     ASSERT_EQ(mensagens.shown().size(), 1);
     EXPECT_FALSE(mensagens.shown()[0].defaultYes);
     EXPECT_TRUE(mensagens.shown()[0].text.startsWith("ATENÇÃO - TODOS OS CÁLCULOS EFETUADOS SERÃO EXCLUÍDOS PARA"));
-    EXPECT_EQ(db.scalar("select insval from ins where insfxa=4"), "7786.0200");
+    EXPECT_EQ(db.scalar("select insval || '' from ins where insfxa=4"), "7786.0200");
 
     mensagens.answerYes();
     f.gravarClick();
@@ -194,6 +194,7 @@ TEST_F(LegalTableForms, MonthlyIndicesFormLoadsChecksAndSaves) {
     f.salariominimo->setText("1.412,555"); // rounded to the cents the field shows
     f.indado->setText("10");
     f.mensagem1->setText("FELIZ ANIVERSARIO");
+    f.ind_mtt->setCurrentIndex(1);
     f.ind_mda->setCurrentIndex(0);
     f.pgtoaq->setData(QDate(2024, 3, 20));
     f.pgtosm->setData(QDate(2024, 4, 6)); // April 2024 starts on a Monday: the limit is the 5th
@@ -201,8 +202,8 @@ TEST_F(LegalTableForms, MonthlyIndicesFormLoadsChecksAndSaves) {
     f.gravarClick();
     EXPECT_TRUE(mensagens.saw("Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?"));
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(db.scalar("select indado from ime"), "15");
-    EXPECT_EQ(db.scalar("select indsal from ime"), "1412.0000");
+    EXPECT_EQ(db.scalar("select indado || '' from ime"), "15");
+    EXPECT_EQ(db.scalar("select indsal || '' from ime"), "1412.0000");
 
     mensagens.answerYes();
     f.gravarClick();
@@ -244,7 +245,7 @@ TEST_F(LegalTableForms, AFailedIndicesWriteRollsBackAndKeepsTheForm) {
     EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.salariominimo->text(), "1500");
-    EXPECT_EQ(db.scalar("select indsal from ime"), "1412.0000");
+    EXPECT_EQ(db.scalar("select indsal || '' from ime"), "1412.0000");
 }
 
 TEST_F(LegalTableForms, TheTaxTableViewShowsTheMonthsThreeTablesAndComplements) {

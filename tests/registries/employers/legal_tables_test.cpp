@@ -45,7 +45,7 @@ TEST_F(LegalTables, AFifthInssBandIsRefusedButOneOfFourMayChange) {
     FaixaTabela terceira{3, m("4100.00"), m("12"), {}};
     EXPECT_TRUE(conferirfaixainss(tdm.zco, marco, terceira).aceita());
     gravarfaixainss(tdm.zco, marco, terceira);
-    EXPECT_EQ(db.scalar("select insval from ins where insmac='2024-03-01' and insfxa=3"), "4100.0000");
+    EXPECT_EQ(db.scalar("select insval || '' from ins where insmac='2024-03-01' and insfxa=3"), "4100.0000");
     EXPECT_EQ(contar("ins", "insmac='2024-03-01'"), "4");
 }
 
@@ -136,7 +136,7 @@ TEST_F(LegalTables, ANegativeDeductionIsWrittenAsZero) {
               "1 0.0000 2259.2000 0.0000");
     f.deducao = m("169.44");
     gravarfaixairf(tdm.zco, marco, f);
-    EXPECT_EQ(db.scalar("select irfded from irf"), "169.4400");
+    EXPECT_EQ(db.scalar("select irfded || '' from irf"), "169.4400");
     EXPECT_EQ(deducaodafaixa(Money()), Money());
 }
 
@@ -148,7 +148,7 @@ TEST_F(LegalTables, IncomeTaxBandsNeedOnlyALimitInAnyNumberAndOrder) {
         gravarfaixairf(tdm.zco, marco, f);
     }
     EXPECT_EQ(db.scalar("select count(*) || ' ' || min(irffxa) || ' ' || max(irffxa) from irf"), "6 1 6");
-    EXPECT_EQ(db.scalar("select irfval from irf where irffxa=6"), "500.0000");
+    EXPECT_EQ(db.scalar("select irfval || '' from irf where irffxa=6"), "500.0000");
     FaixaTabela zero{0, Money(), m("1"), {}};
     const RecusaFaixa r = conferirfaixairf(tdm.zco, marco, zero);
     EXPECT_EQ(r.mensagem, "Informe o Této da Faixa");

@@ -106,7 +106,7 @@ TEST_F(PayItemReports, TheIncidenceListingNamesTheIncomeReportClassAndRais) {
     const QList<QStringList> l = linhas(d);
     ASSERT_EQ(l.size(), 5); // 9500 is above the listing, 8 is inactive
     EXPECT_EQ(l[0], (QStringList{"0007", "SALARIO", "ACUMULAR EM SALÁRIOS", "INFORMAR"}));
-    EXPECT_EQ(l[1], (QStringList{"2005", "AJUDA DO USUARIO", "NÃO INFORMAR"})); // class 14: empty Dirf
+    EXPECT_EQ(l[1], (QStringList{"2005", "AJUDA DO USUARIO", "", "NÃO INFORMAR"})); // class 14: empty Dirf
     EXPECT_EQ(l[2], (QStringList{"4001", "ADIANTAMENTO", "CONTRIBUIÇÃO PREVIDENCIÁRIA OFICIAL", "NÃO INFORMAR"}));
     EXPECT_EQ(l[3], (QStringList{"6500", "BASE INTERNA", "IMPOSTO DE RENDA", "NÃO INFORMAR"}));
     EXPECT_EQ(l[4], (QStringList{"9002", "LIQUIDO", "NÃO ACUMULAR", "NÃO INFORMAR"}));

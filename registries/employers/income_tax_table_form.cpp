@@ -31,7 +31,8 @@ QString perguntaexclusao() {
            "As Faixas Subsequentes Também Serão Excluidas";
 }
 
-CampoValor* campo(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome, const QString& rotulo) {
+CampoValor* campo(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome,
+                  const QString& rotulo) {
     auto* c = new CampoValor(pai);
     c->setObjectName(nome);
     l->addWidget(new QLabel(rotulo, pai), linha, coluna);
@@ -78,7 +79,8 @@ Tfcadirf::Tfcadirf(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     QMenu* opcoes = MainMenu1->addMenu("     OPÇÕES DISPONÍVEIS     ");
-    auto item = [&](const QString& nome, const QString& legenda, const QKeySequence& tecla, void (Tfcadirf::*f)()) {
+    auto item = [&](const QString& nome, const QString& legenda, const QKeySequence& tecla,
+                    void (Tfcadirf::*f)()) {
         auto* a = new QAction(legenda, this);
         a->setObjectName(nome);
         a->setShortcut(tecla);
@@ -90,8 +92,10 @@ Tfcadirf::Tfcadirf(QWidget* parent) : QDialog(parent) {
         return a;
     };
     inserir = item("inserir", "INSERIR NOVA FAIXA", QKeySequence(Qt::Key_Insert), &Tfcadirf::inserirClick);
-    alterar = item("alterar", "ALTERAR FAIXA SELECIONADA", QKeySequence(Qt::ALT | Qt::Key_A), &Tfcadirf::alterarClick);
-    excluir = item("excluir", "EXCLUIR FAIXA SELECIONADA", QKeySequence(Qt::Key_Delete), &Tfcadirf::excluirClick);
+    alterar = item("alterar", "ALTERAR FAIXA SELECIONADA", QKeySequence(Qt::ALT | Qt::Key_A),
+                   &Tfcadirf::alterarClick);
+    excluir =
+        item("excluir", "EXCLUIR FAIXA SELECIONADA", QKeySequence(Qt::Key_Delete), &Tfcadirf::excluirClick);
     dadoscomplementares = item("dadoscomplementares", "DADOS COMPLEMENTARES", QKeySequence(Qt::Key_F2),
                                &Tfcadirf::dadoscomplementaresClick);
     auto* gravar = new QAction(this);

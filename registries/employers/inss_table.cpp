@@ -57,7 +57,8 @@ RecusaFaixa conferirfaixainss(Connection& conexao, const QDate& competencia, Fai
             return {"Máximo Atualmente É 04 Faixas", CampoFaixa::Grade};
     }
     if (faixa.ate.isZero()) return {"Informe o Valor Limite da Faixa", CampoFaixa::Ate};
-    if (faixa.percentual.isZero()) return {"Informe o Percentual de Desconto da Faixa", CampoFaixa::Percentual};
+    if (faixa.percentual.isZero())
+        return {"Informe o Percentual de Desconto da Faixa", CampoFaixa::Percentual};
 
     const Money anterior = limitedafaixa(conexao, competencia, faixa.faixa - 1, nullptr);
     if ((faixa.ate - anterior).rounded(4, Rounding::HalfUp).isNegative())

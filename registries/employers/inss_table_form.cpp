@@ -41,7 +41,8 @@ QString perguntaexclusao() {
            "As Faixas Subsequentes Também Serão Excluidas";
 }
 
-CampoValor* campo(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome, const QString& rotulo) {
+CampoValor* campo(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome,
+                  const QString& rotulo) {
     auto* c = new CampoValor(pai);
     c->setObjectName(nome);
     l->addWidget(new QLabel(rotulo, pai), linha, coluna);
@@ -78,17 +79,22 @@ Tfcadinss::Tfcadinss(QWidget* parent) : QDialog(parent) {
 
     complementares = new QGroupBox("Dados Complementares", this);
     auto* g = new QGridLayout(complementares);
-    tetosalariofamilia = campo(complementares, g, 0, 0, "tetosalariofamilia", "Valor  Této (1)\nSalário Família");
-    quotasalariofamilia = campo(complementares, g, 0, 1, "quotasalariofamilia", "Valor Quota (1)\nSalário Família");
-    teto2salariofamilia = campo(complementares, g, 0, 2, "teto2salariofamilia", "Valor  Této (2)\nSalário Família");
-    quota2salariofamilia = campo(complementares, g, 0, 3, "quota2salariofamilia", "Valor Quota (2)\nSalário Família");
+    tetosalariofamilia =
+        campo(complementares, g, 0, 0, "tetosalariofamilia", "Valor  Této (1)\nSalário Família");
+    quotasalariofamilia =
+        campo(complementares, g, 0, 1, "quotasalariofamilia", "Valor Quota (1)\nSalário Família");
+    teto2salariofamilia =
+        campo(complementares, g, 0, 2, "teto2salariofamilia", "Valor  Této (2)\nSalário Família");
+    quota2salariofamilia =
+        campo(complementares, g, 0, 3, "quota2salariofamilia", "Valor Quota (2)\nSalário Família");
     minimoinss = campo(complementares, g, 0, 4, "minimoinss", "Valor Mínimo \nGuia  de  Inss");
     complementares->setEnabled(false);
     l->addWidget(complementares, 3, 0, 1, 4);
 
     PopupMenu1 = new QMenu(this);
     QMenu* opcoes = MainMenu1->addMenu("     OPÇÕES DISPONÍVEIS     ");
-    auto item = [&](const QString& nome, const QString& legenda, const QKeySequence& tecla, void (Tfcadinss::*f)()) {
+    auto item = [&](const QString& nome, const QString& legenda, const QKeySequence& tecla,
+                    void (Tfcadinss::*f)()) {
         auto* a = new QAction(legenda, this);
         a->setObjectName(nome);
         a->setShortcut(tecla);
@@ -100,8 +106,10 @@ Tfcadinss::Tfcadinss(QWidget* parent) : QDialog(parent) {
         return a;
     };
     inserir = item("inserir", "INSERIR NOVA FAIXA", QKeySequence(Qt::Key_Insert), &Tfcadinss::inserirClick);
-    alterar = item("alterar", "ALTERAR FAIXA SELECIONADA", QKeySequence(Qt::ALT | Qt::Key_A), &Tfcadinss::alterarClick);
-    excluir = item("excluir", "EXCLUIR FAIXA SELECIONADA", QKeySequence(Qt::Key_Delete), &Tfcadinss::excluirClick);
+    alterar = item("alterar", "ALTERAR FAIXA SELECIONADA", QKeySequence(Qt::ALT | Qt::Key_A),
+                   &Tfcadinss::alterarClick);
+    excluir =
+        item("excluir", "EXCLUIR FAIXA SELECIONADA", QKeySequence(Qt::Key_Delete), &Tfcadinss::excluirClick);
     dadoscomplementares = item("dadoscomplementares", "DADOS COMPLEMENTARES", QKeySequence(Qt::Key_F2),
                                &Tfcadinss::dadoscomplementaresClick);
     auto* gravar = new QAction(this);
@@ -223,7 +231,7 @@ void Tfcadinss::gravarClick() {
             mensagem(atual().titulosistema, r.mensagem);
             (r.foco == CampoFaixa::Percentual ? static_cast<QWidget*>(vpercentual)
              : r.foco == CampoFaixa::Ate      ? static_cast<QWidget*>(vvalor)
-                                               : static_cast<QWidget*>(RxDBGrid1))
+                                              : static_cast<QWidget*>(RxDBGrid1))
                 ->setFocus();
             return;
         }
@@ -295,8 +303,8 @@ void Tfinscmp::gravarClick() {
         close();
         return;
     }
-    const ComplementoInss c{tetosalariofamilia->valor(), quotasalariofamilia->valor(), teto2salariofamilia->valor(),
-                            quota2salariofamilia->valor(), minimoinss->valor()};
+    const ComplementoInss c{tetosalariofamilia->valor(), quotasalariofamilia->valor(),
+                            teto2salariofamilia->valor(), quota2salariofamilia->valor(), minimoinss->valor()};
     try {
         gravarcomplementoinss(dm->zco, atual().competenciaatual, c);
     } catch (const DatabaseError& e) {

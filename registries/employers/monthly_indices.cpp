@@ -40,7 +40,8 @@ std::optional<IndicesMensais> lerindicesmensais(Connection& conexao, const QDate
 
 QString mesdacompetencia(const QDate& competencia) {
     if (!competencia.isValid()) return {};
-    return nomedomes(competencia).trimmed() + "/" + QString::number(competencia.year()).rightJustified(4, '0');
+    return nomedomes(competencia).trimmed() + "/" +
+           QString::number(competencia.year()).rightJustified(4, '0');
 }
 
 int diasauxiliodoenca(int dias) {

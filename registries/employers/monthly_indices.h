@@ -10,18 +10,18 @@ class Connection;
 
 // The month's row of table ime: legal values and payroll settings that are not bands.
 struct IndicesMensais {
-    QDate indmac; // the competence
-    Money indsal; // minimum wage
-    Money indhmt; // hours worked
-    Money inddsr; // rest days
-    Money indmip; // minimum PIS guide
-    Money indptr; // % self-employed carriers
-    int indado = 0; // sickness-aid days
+    QDate indmac;           // the competence
+    Money indsal;           // minimum wage
+    Money indhmt;           // hours worked
+    Money inddsr;           // rest days
+    Money indmip;           // minimum PIS guide
+    Money indptr;           // % self-employed carriers
+    int indado = 0;         // sickness-aid days
     QString indmea, indmeb; // payslip message lines
-    int indmtt = 1; // 0 no length-of-service congratulation, 1 print it
-    int indmda = 1; // 0 no birthday congratulation, 1 print it
-    QDate pgtoaq;   // fortnightly advance payment (invalid: none)
-    QDate pgtosm;   // monthly salary payment
+    int indmtt = 1;         // 0 no length-of-service congratulation, 1 print it
+    int indmda = 1;         // 0 no birthday congratulation, 1 print it
+    QDate pgtoaq;           // fortnightly advance payment (invalid: none)
+    QDate pgtosm;           // monthly salary payment
     // INSS complements
     Money indsf1, indqt1, indsf2, indqt2, indmin;
     // income-tax complements

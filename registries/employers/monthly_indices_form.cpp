@@ -19,15 +19,17 @@ Tfirfins* firfins = nullptr;
 
 namespace {
 
-template <class C> C* campo(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome,
-                            const QString& rotulo, C* c) {
+template <class C>
+C* campo(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome, const QString& rotulo,
+         C* c) {
     c->setObjectName(nome);
     l->addWidget(new QLabel(rotulo, pai), linha, coluna);
     l->addWidget(c, linha + 1, coluna);
     return c;
 }
 
-CampoValor* valor(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome, const QString& rotulo) {
+CampoValor* valor(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome,
+                  const QString& rotulo) {
     return campo(pai, l, linha, coluna, nome, rotulo, new CampoValor(pai));
 }
 
@@ -60,10 +62,12 @@ Tfcadime::Tfcadime(QWidget* parent) : QDialog(parent) {
     l->addWidget(mensagem2, 5, 0, 1, 4);
     ind_mtt = new TQzComboBox(this);
     ind_mtt->setObjectName("ind_mtt");
-    ind_mtt->addItems({"NÃO IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO", "IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO"});
+    ind_mtt->addItems(
+        {"NÃO IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO", "IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO"});
     ind_mda = new TQzComboBox(this);
     ind_mda->setObjectName("ind_mda");
-    ind_mda->addItems({"NÃO IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO", "IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO"});
+    ind_mda->addItems(
+        {"NÃO IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO", "IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO"});
     ind_mtt->setCurrentIndex(1);
     ind_mda->setCurrentIndex(1);
     l->addWidget(ind_mtt, 6, 0, 1, 4);
@@ -181,14 +185,16 @@ Tfirfins::Tfirfins(QWidget* parent) : QDialog(parent) {
         l->addWidget(g, linha + 1, coluna);
         return g;
     };
-    gradeirf = grade("gradeirf", "Tabela de Imposto de Renda Salários",
-                     {{"IRFVIN", "De", 100}, {"IRFVAL", "Até", 100}, {"IRFPER", "Pctl", 60}, {"IRFDED", "Dedução", 90}},
-                     0, 0);
-    gradeinss = grade("gradeinss", "Tabela de Inss", {{"INSVIN", "De", 100}, {"INSVAL", "Até", 100}, {"INSPER", "Pctl", 60}},
-                      0, 1);
-    gradeirp = grade("gradeirp", "Tabela de Imposto de Renda PLR",
-                     {{"IRPVIN", "De", 100}, {"IRPVAL", "Até", 100}, {"IRPPER", "Pctl", 60}, {"IRPDED", "Dedução", 90}},
-                     2, 0);
+    gradeirf = grade(
+        "gradeirf", "Tabela de Imposto de Renda Salários",
+        {{"IRFVIN", "De", 100}, {"IRFVAL", "Até", 100}, {"IRFPER", "Pctl", 60}, {"IRFDED", "Dedução", 90}}, 0,
+        0);
+    gradeinss = grade("gradeinss", "Tabela de Inss",
+                      {{"INSVIN", "De", 100}, {"INSVAL", "Até", 100}, {"INSPER", "Pctl", 60}}, 0, 1);
+    gradeirp = grade(
+        "gradeirp", "Tabela de Imposto de Renda PLR",
+        {{"IRPVIN", "De", 100}, {"IRPVAL", "Até", 100}, {"IRPPER", "Pctl", 60}, {"IRPDED", "Dedução", 90}}, 2,
+        0);
     complementosirf = new QGroupBox(this);
     auto* gi = new QGridLayout(complementosirf);
     minimoirf = valor(complementosirf, gi, 0, 0, "minimoirf", "Mínimo de Retenção");
@@ -198,10 +204,14 @@ Tfirfins::Tfirfins(QWidget* parent) : QDialog(parent) {
     l->addWidget(complementosirf, 4, 0);
     complementosinss = new QGroupBox(this);
     auto* gs = new QGridLayout(complementosinss);
-    tetosalariofamilia = valor(complementosinss, gs, 0, 0, "tetosalariofamilia", "Valor  Této (1)\nSalário Família");
-    quotasalariofamilia = valor(complementosinss, gs, 0, 1, "quotasalariofamilia", "Valor Quota (1)\nSalário Família");
-    teto2salariofamilia = valor(complementosinss, gs, 2, 0, "teto2salariofamilia", "Valor  Této (2)\nSalário Família");
-    quota2salariofamilia = valor(complementosinss, gs, 2, 1, "quota2salariofamilia", "Valor Quota (2)\nSalário Família");
+    tetosalariofamilia =
+        valor(complementosinss, gs, 0, 0, "tetosalariofamilia", "Valor  Této (1)\nSalário Família");
+    quotasalariofamilia =
+        valor(complementosinss, gs, 0, 1, "quotasalariofamilia", "Valor Quota (1)\nSalário Família");
+    teto2salariofamilia =
+        valor(complementosinss, gs, 2, 0, "teto2salariofamilia", "Valor  Této (2)\nSalário Família");
+    quota2salariofamilia =
+        valor(complementosinss, gs, 2, 1, "quota2salariofamilia", "Valor Quota (2)\nSalário Família");
     minimoinss = valor(complementosinss, gs, 4, 0, "minimoinss", "Valor Mínimo \nGuia  de  Inss");
     complementosinss->setEnabled(false);
     l->addWidget(complementosinss, 2, 1, 3, 1);

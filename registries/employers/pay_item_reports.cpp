@@ -17,11 +17,11 @@ struct Incidencia {
 };
 
 const Incidencia incidencias[] = {
-    {"PROIAP", "Inss", ""},     {"PROIDT", "Inss", "13º"},    {"PROIDR", "Inss", "13ºResc"},
-    {"PROFGT", "Fgts", ""},     {"PROFPP", "Fgts", "1ªP"},    {"PROFDT", "Fgts", "2ªP"},
+    {"PROIAP", "Inss", ""},        {"PROIDT", "Inss", "13º"},    {"PROIDR", "Inss", "13ºResc"},
+    {"PROFGT", "Fgts", ""},        {"PROFPP", "Fgts", "1ªP"},    {"PROFDT", "Fgts", "2ªP"},
     {"PROFDR", "Fgts", "13ºResc"}, {"PROFDI", "Fgts", "13ºInd"}, {"PROFAP", "Fgts", "AvPrev"},
-    {"PROIRF", "Irf", ""},      {"PROIRD", "Irf", "13º"},     {"PRORDR", "Irf", "13ºResc"},
-    {"PROIFE", "Irf", "Férias"}, {"PROIFI", "Irf", "Fér Ind"},
+    {"PROIRF", "Irf", ""},         {"PROIRD", "Irf", "13º"},     {"PRORDR", "Irf", "13ºResc"},
+    {"PROIFE", "Irf", "Férias"},   {"PROIFI", "Irf", "Fér Ind"},
 };
 
 } // namespace
@@ -64,7 +64,8 @@ LayoutDeVerbas::LayoutDeVerbas(QString caption, const QString& titulo) : caption
                   })
         .withFont(tahoma11)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; }).withFont(tahoma13);
+    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
+        .withFont(tahoma13);
     pageHeader.label(QRectF(200, 25, w - 400, 20), titulo).withFont(tahoma13).aligned(Qt::AlignCenter);
     pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,18 +98,22 @@ Tffrtprov::Tffrtprov(Dataset& proventos)
     data.detail.height = 15;
     columnHeader.label(QRectF(0, 14, 32, 15), "Cód").withFont(fonte);
     columnHeader.label(QRectF(34, 14, 180, 15), "Descrição").withFont(fonte);
-    data.detail.computed(QRectF(0, 0, 32, 15), [](const ReportRow& r) { return codigodaverba(r.value("PROCOD")); })
+    data.detail
+        .computed(QRectF(0, 0, 32, 15), [](const ReportRow& r) { return codigodaverba(r.value("PROCOD")); })
         .withFont(fonte);
     data.detail.field(QRectF(34, 0, 180, 15), "PRONOM").withFont(fonte);
     qreal x = 216;
     const qreal largura = 35.5;
     for (const Incidencia& i : incidencias) {
         columnHeader.label(QRectF(x, 0, largura, 14), i.linha1).withFont(fonte).aligned(Qt::AlignCenter);
-        if (*i.linha2) columnHeader.label(QRectF(x, 14, largura, 15), i.linha2).withFont(fonte).aligned(Qt::AlignCenter);
+        if (*i.linha2)
+            columnHeader.label(QRectF(x, 14, largura, 15), i.linha2).withFont(fonte).aligned(Qt::AlignCenter);
         const QString coluna = i.coluna;
-        data.detail.computed(QRectF(x, 0, largura, 15), [coluna](const ReportRow& r) {
-            return incidenciadaverba(r.value(coluna));
-        }).withFont(fonte).aligned(Qt::AlignCenter);
+        data.detail
+            .computed(QRectF(x, 0, largura, 15),
+                      [coluna](const ReportRow& r) { return incidenciadaverba(r.value(coluna)); })
+            .withFont(fonte)
+            .aligned(Qt::AlignCenter);
         x += largura;
     }
     columnHeader.line(QLineF(0, 29, page.contentWidth(), 29));
@@ -136,7 +141,8 @@ Tffrtprv2::Tffrtprv2(Connection& conexao)
     columnHeader.label(QRectF(0, 1, 50, 15), "Código").withFont(fonte);
     columnHeader.label(QRectF(60, 1, 300, 15), "Descrição").withFont(fonte);
     columnHeader.line(QLineF(0, 17, page.contentWidth(), 17));
-    data.detail.computed(QRectF(0, 0, 50, 15), [](const ReportRow& r) { return codigodaverba(r.value("PROCOD")); })
+    data.detail
+        .computed(QRectF(0, 0, 50, 15), [](const ReportRow& r) { return codigodaverba(r.value("PROCOD")); })
         .withFont(fonte);
     data.detail.field(QRectF(60, 0, 300, 15), "PRONOM").withFont(fonte);
 }
@@ -145,7 +151,8 @@ void Tffrtprv2::beforePrint() {
     lercabecalho();
     proventos.close();
     proventos.sql().clear();
-    proventos.sql().add("select procod, pronom from pro where empreg=:emp and ativo=1 and (procod>=1 and procod <=2000 or ");
+    proventos.sql().add(
+        "select procod, pronom from pro where empreg=:emp and ativo=1 and (procod>=1 and procod <=2000 or ");
     proventos.sql().add("procod>=4001 and procod<=5999 or procod>=9002) order by procod ");
     proventos.setParam("emp", atual().empregadoratual);
     proventos.open();
@@ -171,16 +178,21 @@ Tffrtpinc::Tffrtpinc(Connection& conexao)
     columnHeader.label(QRectF(290, 1, 280, 15), "Dirf").withFont(fonte);
     columnHeader.label(QRectF(580, 1, 130, 15), "Rais").withFont(fonte);
     columnHeader.line(QLineF(0, 17, page.contentWidth(), 17));
-    data.detail.computed(QRectF(0, 0, 50, 15), [](const ReportRow& r) {
-        bool ok = false;
-        const qlonglong codigo = r.value("PROCOD").toLongLong(&ok);
-        return ok ? numerocomzeros(4, 0, codigo) : QString();
-    }).withFont(fonte);
+    data.detail
+        .computed(QRectF(0, 0, 50, 15),
+                  [](const ReportRow& r) {
+                      bool ok = false;
+                      const qlonglong codigo = r.value("PROCOD").toLongLong(&ok);
+                      return ok ? numerocomzeros(4, 0, codigo) : QString();
+                  })
+        .withFont(fonte);
     data.detail.field(QRectF(60, 0, 220, 15), "PRONOM").withFont(fonte);
     // The texts of the case expressions come padded to the longest one.
-    data.detail.computed(QRectF(290, 0, 280, 15), [](const ReportRow& r) { return r.value("DIRF").trimmed(); })
+    data.detail
+        .computed(QRectF(290, 0, 280, 15), [](const ReportRow& r) { return r.value("DIRF").trimmed(); })
         .withFont(fonte);
-    data.detail.computed(QRectF(580, 0, 130, 15), [](const ReportRow& r) { return r.value("RAIS").trimmed(); })
+    data.detail
+        .computed(QRectF(580, 0, 130, 15), [](const ReportRow& r) { return r.value("RAIS").trimmed(); })
         .withFont(fonte);
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -17,13 +18,17 @@ protected:
     void SetUp() override {
         ToolsTest::SetUp();
         atual().competenciaatual = QDate(2024, 3, 1);
-        for (auto [faixa, limite, taxa] : {std::tuple{1, "1412.00", "7.5"}, {2, "2666.68", "9"},
-                                           {3, "4000.03", "12"}, {4, "7786.02", "14"}})
-            db.exec(QString("insert into ins (insmac, insfxa, insval, insper) values ('2024-03-01', %1, %2, %3)")
-                        .arg(faixa)
-                        .arg(limite)
-                        .arg(taxa));
-        db.exec("insert into ime (indmac, indsf1, indqt1, indmin, indmir, indirf, indvad, indsal, pgtosm, indhmt) "
+        for (auto [faixa, limite, taxa] : {std::tuple{1, "1412.00", "7.5"},
+                                           {2, "2666.68", "9"},
+                                           {3, "4000.03", "12"},
+                                           {4, "7786.02", "14"}})
+            db.exec(
+                QString("insert into ins (insmac, insfxa, insval, insper) values ('2024-03-01', %1, %2, %3)")
+                    .arg(faixa)
+                    .arg(limite)
+                    .arg(taxa));
+        db.exec("insert into ime (indmac, indsf1, indqt1, indmin, indmir, indirf, indvad, indsal, pgtosm, "
+                "indhmt) "
                 "values ('2024-03-01', 1819.26, 62.04, 10, 10, 189.59, 528, 1412, '2024-04-05', 220.5)");
         db.exec("create exception ex_teste_falha 'falha de teste'");
     }
@@ -87,7 +92,8 @@ TEST_F(LegalTableForms, InssBandSaveAsksWithNoByDefaultAndWritesOnYes) {
     f.gravarClick();
     ASSERT_EQ(mensagens.shown().size(), 1);
     EXPECT_FALSE(mensagens.shown()[0].defaultYes);
-    EXPECT_TRUE(mensagens.shown()[0].text.startsWith("ATENÇÃO - TODOS OS CÁLCULOS EFETUADOS SERÃO EXCLUÍDOS PARA"));
+    EXPECT_TRUE(
+        mensagens.shown()[0].text.startsWith("ATENÇÃO - TODOS OS CÁLCULOS EFETUADOS SERÃO EXCLUÍDOS PARA"));
     EXPECT_EQ(db.scalar("select insval || '' from ins where insfxa=4"), "7786.0200");
 
     mensagens.answerYes();
@@ -103,10 +109,24 @@ TEST_F(LegalTableForms, LeavingTheInssLimitComplainsUnlessEscWasPressed) {
     f.vvalor->setText("0");
     EXPECT_FALSE(f.sairdovalor());
     EXPECT_EQ(mensagens.texts(), QStringList{"Informe o Valor Máximo da Faixa"});
+
+    // Esc in the field goes back to the grid without the complaint; Esc in the grid closes.
+    focar(&f, f.vvalor);
+    mensagens.clear();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.vvalor, &esc);
+    QApplication::processEvents();
+    EXPECT_TRUE(mensagens.shown().isEmpty());
+    EXPECT_TRUE(f.RxDBGrid1->hasFocus());
+    EXPECT_TRUE(f.isVisible());
+    QKeyEvent esc2(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.RxDBGrid1, &esc2);
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(LegalTableForms, AFailedInssWriteRollsBackAndShowsTheErrorWindow) {
-    db.exec("create trigger t_teste_ins for ins before update or delete as begin exception ex_teste_falha; end");
+    db.exec(
+        "create trigger t_teste_ins for ins before update or delete as begin exception ex_teste_falha; end");
     Tfcadinss f;
     focar(&f, f.RxDBGrid1);
     mensagens.answerYes();
@@ -164,7 +184,8 @@ TEST_F(LegalTableForms, IncomeTaxFormWritesANegativeDeductionAsZeroAndTheComplem
     c.dependenteirf->setText("189,60");
     mensagens.answerYes();
     c.gravarClick();
-    EXPECT_EQ(db.scalar("select indirf || ' ' || indvad || ' ' || indsf1 from ime"), "189.6000 0.0000 1819.2600");
+    EXPECT_EQ(db.scalar("select indirf || ' ' || indvad || ' ' || indsf1 from ime"),
+              "189.6000 0.0000 1819.2600");
     EXPECT_EQ(f.adicional->text(), "0,00");
     EXPECT_EQ(f.dependenteirf->text(), "189,60");
 }
@@ -209,9 +230,11 @@ TEST_F(LegalTableForms, MonthlyIndicesFormLoadsChecksAndSaves) {
     f.gravarClick();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.indado->text(), "15");
-    EXPECT_EQ(db.scalar("select indsal || ' ' || indado || ' ' || indmea || ' ' || indmtt || indmda || ' ' || pgtoaq "
-                        "|| ' ' || pgtosm || ' ' || indsf1 || ' ' || indhmt from ime"),
-              "1412.5600 15 FELIZ ANIVERSARIO 10 2024-03-20 2024-04-06 1819.2600 220.5000");
+    EXPECT_EQ(
+        db.scalar(
+            "select indsal || ' ' || indado || ' ' || indmea || ' ' || indmtt || indmda || ' ' || pgtoaq "
+            "|| ' ' || pgtosm || ' ' || indsf1 || ' ' || indhmt from ime"),
+        "1412.5600 15 FELIZ ANIVERSARIO 10 2024-03-20 2024-04-06 1819.2600 220.5000");
 }
 
 TEST_F(LegalTableForms, MonthlyIndicesOfANewMonthStartFromTheDefaults) {
@@ -231,7 +254,8 @@ TEST_F(LegalTableForms, MonthlyIndicesOfANewMonthStartFromTheDefaults) {
     EXPECT_EQ(mensagens.texts(), QStringList{"Informe a Data do Pagamento Mensal"});
     f.pgtosm->setData(QDate(2024, 7, 5));
     f.gravarClick();
-    EXPECT_EQ(db.scalar("select pgtosm || ' ' || indado from ime where indmac='2024-06-01'"), "2024-07-05 15");
+    EXPECT_EQ(db.scalar("select pgtosm || ' ' || indado from ime where indmac='2024-06-01'"),
+              "2024-07-05 15");
 }
 
 TEST_F(LegalTableForms, AFailedIndicesWriteRollsBackAndKeepsTheForm) {
@@ -249,10 +273,13 @@ TEST_F(LegalTableForms, AFailedIndicesWriteRollsBackAndKeepsTheForm) {
 }
 
 TEST_F(LegalTableForms, TheTaxTableViewShowsTheMonthsThreeTablesAndComplements) {
-    db.exec("insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2024-03-01', 1, 2259.20, 0, 0)");
-    db.exec("insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2024-03-01', 2, 2826.65, 7.5, 169.44)");
+    db.exec(
+        "insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2024-03-01', 1, 2259.20, 0, 0)");
+    db.exec("insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2024-03-01', 2, 2826.65, 7.5, "
+            "169.44)");
     db.exec("insert into irf (irfmac, irffxa, irfval) values ('2024-04-01', 1, 1)");
-    db.exec("insert into irp (irpmac, irpfxa, irpval, irpper, irpded) values ('2024-03-01', 1, 7640.80, 0, 0)");
+    db.exec(
+        "insert into irp (irpmac, irpfxa, irpval, irpper, irpded) values ('2024-03-01', 1, 7640.80, 0, 0)");
     {
         Tfirfins v;
         v.show();

@@ -21,11 +21,13 @@ protected:
         static const char* limites[] = {"1412.00", "2666.68", "4000.03", "7786.02"};
         static const char* taxas[] = {"7.5", "9", "12", "14"};
         for (int i = 0; i < n; ++i)
-            db.exec(QString("insert into ins (insmac, insfxa, insvin, insval, insper) values ('%1', %2, 0, %3, %4)")
-                        .arg(mes.toString("yyyy-MM-dd"))
-                        .arg(i + 1)
-                        .arg(limites[i])
-                        .arg(taxas[i]));
+            db.exec(
+                QString(
+                    "insert into ins (insmac, insfxa, insvin, insval, insper) values ('%1', %2, 0, %3, %4)")
+                    .arg(mes.toString("yyyy-MM-dd"))
+                    .arg(i + 1)
+                    .arg(limites[i])
+                    .arg(taxas[i]));
     }
     QString contar(const QString& tabela, const QString& filtro) {
         return db.scalar("select count(*) from " + tabela + " where " + filtro);
@@ -77,7 +79,8 @@ TEST_F(LegalTables, InssLimitsMustNotFallBelowThePreviousNorRiseAboveTheNext) {
 
 TEST_F(LegalTables, LeavingTheInssLimitWantsAValueAboveTheStart) {
     EXPECT_EQ(conferirlimiteinss(Money(), Money()), "Informe o Valor Máximo da Faixa");
-    EXPECT_EQ(conferirlimiteinss(m("1412.01"), m("1412.01")), "O Valor da Faixa Deve Ser Maior Que a Faixa Anterior");
+    EXPECT_EQ(conferirlimiteinss(m("1412.01"), m("1412.01")),
+              "O Valor da Faixa Deve Ser Maior Que a Faixa Anterior");
     EXPECT_EQ(conferirlimiteinss(m("1412.01"), m("1412.02")), "");
 }
 
@@ -89,7 +92,8 @@ TEST_F(LegalTables, ANewInssBandIsNumberedAfterTheLastAndWrittenExactly) {
     EXPECT_EQ(f.faixa, 3);
     gravarfaixainss(tdm.zco, marco, f);
     EXPECT_FALSE(tdm.zco.inTransaction()); // committed
-    EXPECT_EQ(db.scalar("select insvin || ' ' || insval || ' ' || insper from ins where insmac='2024-03-01' and insfxa=3"),
+    EXPECT_EQ(db.scalar("select insvin || ' ' || insval || ' ' || insper from ins where insmac='2024-03-01' "
+                        "and insfxa=3"),
               "0.0000 4000.0300 12.5000");
 }
 
@@ -118,7 +122,8 @@ TEST_F(LegalTables, InssComplementsCreateTheMonthsRowOrChangeOnlyTheirColumns) {
 TEST_F(LegalTables, AFailedWriteRollsBackAndThrows) {
     faixasinss(marco, 1);
     db.exec("create exception ex_teste_falha 'falha de teste'");
-    db.exec("create trigger t_teste_ins for ins before insert or delete as begin exception ex_teste_falha; end");
+    db.exec(
+        "create trigger t_teste_ins for ins before insert or delete as begin exception ex_teste_falha; end");
     EXPECT_THROW(gravarfaixainss(tdm.zco, marco, {2, m("2000"), m("9"), {}}), DatabaseError);
     EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_THROW(excluirfaixasinss(tdm.zco, marco, 1), DatabaseError);
@@ -171,7 +176,8 @@ TEST_F(LegalTables, IncomeTaxComplementsAlwaysWriteTheAdditionalDeductionAsZero)
     db.exec("update ime set indvad=528, indsal=1412, indsf1=1819.26 where indmac='2024-03-01'");
     tdm.zco.rollback();
     gravarcomplementoirf(tdm.zco, marco, {m("10"), m("189.59")});
-    EXPECT_EQ(db.scalar("select indvad || ' ' || indsal || ' ' || indsf1 from ime"), "0.0000 1412.0000 1819.2600");
+    EXPECT_EQ(db.scalar("select indvad || ' ' || indsal || ' ' || indsf1 from ime"),
+              "0.0000 1412.0000 1819.2600");
 }
 
 // ---- monthly indices --------------------------------------------------------------------------
@@ -216,7 +222,8 @@ TEST_F(LegalTables, MonthlyPaymentQuestionStartsTheDayAfterTheLimit) {
             i.pgtosm = c.pagamento;
             CampoIndices foco = CampoIndices::Nenhum;
             const bool prossegue = conferirindicesmensais(i, c.competencia, foco);
-            const bool perguntou = mensagens.saw("Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?");
+            const bool perguntou =
+                mensagens.saw("Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?");
             EXPECT_EQ(perguntou, c.pergunta) << c.pagamento.toString().toStdString();
             EXPECT_EQ(prossegue, !c.pergunta || sim) << c.pagamento.toString().toStdString();
             if (c.pergunta) {
@@ -283,17 +290,21 @@ TEST_F(LegalTables, SavingTheIndicesKeepsTheComplementsOfTheRow) {
     i.indmda = 1;
     i.pgtosm = QDate(2024, 4, 5);
     gravarindicesmensais(tdm.zco, i); // a month without a row gets one
-    EXPECT_EQ(db.scalar("select indsal || ' ' || indmea || ' ' || indmtt || indmda || ' ' || coalesce(pgtoaq, 'null') "
-                        "|| ' ' || pgtosm from ime where indmac='2024-03-01'"),
-              "1412.0000 BOAS FESTAS 01 null 2024-04-05");
+    EXPECT_EQ(
+        db.scalar(
+            "select indsal || ' ' || indmea || ' ' || indmtt || indmda || ' ' || coalesce(pgtoaq, 'null') "
+            "|| ' ' || pgtosm from ime where indmac='2024-03-01'"),
+        "1412.0000 BOAS FESTAS 01 null 2024-04-05");
 
     db.exec("update ime set indsf1=1819.26, indmir=10, indvad=528 where indmac='2024-03-01'");
     tdm.zco.rollback();
     i.indsal = m("1500.55");
     i.pgtoaq = QDate(2024, 3, 20);
     gravarindicesmensais(tdm.zco, i);
-    EXPECT_EQ(db.scalar("select indsal || ' ' || indsf1 || ' ' || indmir || ' ' || indvad || ' ' || pgtoaq from ime"),
-              "1500.5500 1819.2600 10.0000 528.0000 2024-03-20");
+    EXPECT_EQ(
+        db.scalar(
+            "select indsal || ' ' || indsf1 || ' ' || indmir || ' ' || indvad || ' ' || pgtoaq from ime"),
+        "1500.5500 1819.2600 10.0000 528.0000 2024-03-20");
 
     const auto lido = lerindicesmensais(tdm.zco, marco);
     ASSERT_TRUE(lido.has_value());

@@ -47,7 +47,8 @@ protected:
         db.exec("insert into pro (empreg, procod, pronom) values (2, 1, 'OUTRO EMPREGADOR')");
     }
     void verba(int codigo, const QString& nome, const QString& atribuicoes) {
-        db.exec(QString("insert into pro (empreg, procod, pronom) values (1, %1, '%2')").arg(codigo).arg(nome));
+        db.exec(
+            QString("insert into pro (empreg, procod, pronom) values (1, %1, '%2')").arg(codigo).arg(nome));
         if (!atribuicoes.isEmpty())
             db.exec(QString("update pro set %1 where empreg=1 and procod=%2").arg(atribuicoes).arg(codigo));
     }
@@ -74,8 +75,8 @@ TEST_F(PayItemReports, ModelOnePrintsTheRegistryListInItsOrderWithTheIncidences)
     ASSERT_EQ(d.pageCount(), 1);
     const QString texto = d.pageText(0);
     for (const char* esperado : {"BETA COMERCIO", "RUA UM, 10", "Cnpj: 12345678000195", "MARCO/2024",
-                                 "Cadastro de Proventos e Descontos", "Página:   1", "/  1", "Cód", "Descrição",
-                                 "13ºResc", "AvPrev", "Fér Ind"})
+                                 "Cadastro de Proventos e Descontos", "Página:   1", "/  1", "Cód",
+                                 "Descrição", "13ºResc", "AvPrev", "Fér Ind"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 
     EXPECT_EQ(codigos(d), (QStringList{"9500", "4001", "2005", "6500", "9002", "0007"})); // by name
@@ -84,8 +85,8 @@ TEST_F(PayItemReports, ModelOnePrintsTheRegistryListInItsOrderWithTheIncidences)
     const QStringList salario = l.last();
     ASSERT_EQ(salario.size(), 16);
     EXPECT_EQ(salario[1], "SALARIO");
-    EXPECT_EQ(salario.mid(2), (QStringList{"Sim", "Não", "Não", "Sim", "Não", "Não", "Não", "Não", "Não", "Sim", "Não",
-                                           "Não", "Não", "Não"}));
+    EXPECT_EQ(salario.mid(2), (QStringList{"Sim", "Não", "Não", "Sim", "Não", "Não", "Não", "Não", "Não",
+                                           "Sim", "Não", "Não", "Não", "Não"}));
     EXPECT_EQ(l[2].last(), "Sim"); // the user item's income tax on indemnified vacations
 }
 
@@ -107,7 +108,8 @@ TEST_F(PayItemReports, TheIncidenceListingNamesTheIncomeReportClassAndRais) {
     ASSERT_EQ(l.size(), 5); // 9500 is above the listing, 8 is inactive
     EXPECT_EQ(l[0], (QStringList{"0007", "SALARIO", "ACUMULAR EM SALÁRIOS", "INFORMAR"}));
     EXPECT_EQ(l[1], (QStringList{"2005", "AJUDA DO USUARIO", "", "NÃO INFORMAR"})); // class 14: empty Dirf
-    EXPECT_EQ(l[2], (QStringList{"4001", "ADIANTAMENTO", "CONTRIBUIÇÃO PREVIDENCIÁRIA OFICIAL", "NÃO INFORMAR"}));
+    EXPECT_EQ(l[2],
+              (QStringList{"4001", "ADIANTAMENTO", "CONTRIBUIÇÃO PREVIDENCIÁRIA OFICIAL", "NÃO INFORMAR"}));
     EXPECT_EQ(l[3], (QStringList{"6500", "BASE INTERNA", "IMPOSTO DE RENDA", "NÃO INFORMAR"}));
     EXPECT_EQ(l[4], (QStringList{"9002", "LIQUIDO", "NÃO ACUMULAR", "NÃO INFORMAR"}));
 }

@@ -1,8 +1,11 @@
+#include "app/menu_modules.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "registries/employers/income_tax_table_form.h"
 #include "registries/employers/inss_table_form.h"
 #include "registries/employers/legal_table_fields.h"
 #include "registries/employers/monthly_indices_form.h"
+#include "tests/frame/services/modal_driver.h"
 #include "tests/frame/tools/tools_fixture.h"
 
 #include <QApplication>
@@ -300,6 +303,29 @@ TEST_F(LegalTableForms, TheTaxTableViewShowsTheMonthsThreeTablesAndComplements) 
         EXPECT_FALSE(tdm.inss.isOpen());
         EXPECT_TRUE(tdm.irp.isOpen());
     }
+}
+
+TEST_F(LegalTableForms, TheMenuItemsOpenTheTablesTheIndicesBehindTheGuard) {
+    registrarModulosDoMenu();
+    for (const char* item :
+         {"indices", "cadastroinss", "cadastroimprenda", "imprimir", "imprimir2", "imprimirincidencias"})
+        EXPECT_TRUE(moduloRegistrado(item)) << item;
+
+    EXPECT_TRUE(abrirModuloDoItem("indices")); // no current establishment
+    EXPECT_TRUE(mensagens.saw("Pressione [F7] Para Selecionar Uma Empresa"));
+
+    QString titulo;
+    {
+        ModalDriver fechar([&](QWidget* w) {
+            titulo = w->windowTitle();
+            static_cast<QDialog*>(w)->reject();
+        });
+        abrirModuloDoItem("cadastroinss");
+    }
+    EXPECT_EQ(titulo, "TABELA DE INSS (MARCO/2024)");
+    EXPECT_EQ(fcadinss, nullptr);
+    EXPECT_FALSE(tdm.inss.isOpen());
+    limparModulos();
 }
 
 } // namespace

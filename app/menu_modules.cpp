@@ -1,7 +1,5 @@
 #include "app/menu_modules.h"
 
-#include <QApplication>
-
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
@@ -20,42 +18,35 @@
 #include "registries/employers/monthly_indices_form.h"
 #include "registries/employers/pay_item_reports.h"
 
+#include <QApplication>
+
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
     registrarModulo("selecionarempresa", [] { abrirmodulo(fselemp); });
 
     // CADASTROS: ÍNDICES E TABELAS MENSAIS
-    registrarModulo("indices", [] {
-        if (verificaracesso()) abrirmodulo(fcadime, fprincip);
-    });
+    registrarModulo("indices", [] { if (verificaracesso()) abrirmodulo(fcadime, fprincip); });
     registrarModulo("cadastroinss", [] { abrirmodulo(fcadinss, fprincip); });
     registrarModulo("cadastroimprenda", [] { abrirmodulo(fcadirf, fprincip); });
 
     // Print items of the pay-item registry (its own menu): model 1, model 2 and the incidence listing.
-    registrarModulo("imprimir",
-                    [] { imprimirverbas(RelatorioDeVerbas::Modelo1, QApplication::activeWindow()); });
-    registrarModulo("imprimir2",
-                    [] { imprimirverbas(RelatorioDeVerbas::Modelo2, QApplication::activeWindow()); });
+    registrarModulo("imprimir", [] { imprimirverbas(RelatorioDeVerbas::Modelo1, QApplication::activeWindow()); });
+    registrarModulo("imprimir2", [] { imprimirverbas(RelatorioDeVerbas::Modelo2, QApplication::activeWindow()); });
     registrarModulo("imprimirincidencias",
                     [] { imprimirverbas(RelatorioDeVerbas::Incidencias, QApplication::activeWindow()); });
 
     // IMPRESSÃO
-    registrarModulo("relempresas", [] {
-        if (verificaracesso()) abrirmodulo(frelgem, fprincip);
-    });
+    registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });
 
     // FERRAMENTAS
     registrarModulo("menucontroledeacesso", [] { abrirmodulo(fmodulos); });
     registrarModulo("acessoempresas", [] { abrirmodulo(fcadaem); });
     registrarModulo("sequenciacalculos", [] { abrirmodulo(fcadscm); });
     registrarModulo("controleauditoria", [] { abrirmodulo(fauditar, fprincip); });
-    registrarModulo("pesquisarfuncionarios", [] {
-        if (verificaracesso()) abrirmodulo(fpesqfun, fprincip);
-    });
+    registrarModulo("pesquisarfuncionarios", [] { if (verificaracesso()) abrirmodulo(fpesqfun, fprincip); });
     registrarModulo("coresemenudeacesso", [] {
         abrirmodulo(fmenucor, fprincip);
-        if (fprincip)
-            aplicarmodelomenu(fprincip->MainMenu, fprincip->treemenu, lermodelomenu(atual().usuarioatual));
+        if (fprincip) aplicarmodelomenu(fprincip->MainMenu, fprincip->treemenu, lermodelomenu(atual().usuarioatual));
     });
     registrarModulo("sobreoprograma", [] { abrirmodulo(aboutbox, fprincip); });
 }

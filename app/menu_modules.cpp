@@ -18,6 +18,12 @@
 #include "registries/employers/port_operators_form.h"
 #include "registries/employers/process_list.h"
 #include "registries/employers/work_environments_form.h"
+#include "registries/employers/income_tax_table_form.h"
+#include "registries/employers/inss_table_form.h"
+#include "registries/employers/monthly_indices_form.h"
+#include "registries/employers/pay_item_reports.h"
+
+#include <QApplication>
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
@@ -30,6 +36,16 @@ void registrarModulosDoMenu() {
     registrarModulo("ratfapopp", [] { if (verificaracesso()) abrirmodulo(fselopfap, fprincip); });
     registrarModulo("cadastroprocessos", [] { if (verificaracesso()) abrirmodulo(fselpaj, fprincip); });
     registrarModulo("cadastroambientes", [] { if (verificaracesso()) abrirmodulo(fcadamb, fprincip); });
+    // CADASTROS: ÍNDICES E TABELAS MENSAIS
+    registrarModulo("indices", [] { if (verificaracesso()) abrirmodulo(fcadime, fprincip); });
+    registrarModulo("cadastroinss", [] { abrirmodulo(fcadinss, fprincip); });
+    registrarModulo("cadastroimprenda", [] { abrirmodulo(fcadirf, fprincip); });
+
+    // Print items of the pay-item registry (its own menu): model 1, model 2 and the incidence listing.
+    registrarModulo("imprimir", [] { imprimirverbas(RelatorioDeVerbas::Modelo1, QApplication::activeWindow()); });
+    registrarModulo("imprimir2", [] { imprimirverbas(RelatorioDeVerbas::Modelo2, QApplication::activeWindow()); });
+    registrarModulo("imprimirincidencias",
+                    [] { imprimirverbas(RelatorioDeVerbas::Incidencias, QApplication::activeWindow()); });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

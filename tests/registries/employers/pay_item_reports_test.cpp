@@ -1,0 +1,126 @@
+#include "registries/employers/pay_item_reports.h"
+
+#include "frame/report/report_document.h"
+#include "tests/frame/tools/tools_fixture.h"
+
+namespace {
+
+// The texts of the detail rows, row by row (band occurrence), in print order.
+QList<QStringList> linhas(const ReportDocument& d) {
+    QList<QStringList> resultado;
+    int banda = -1;
+    for (int p = 0; p < d.pageCount(); ++p)
+        for (const DrawOp& op : d.pages[p].ops) {
+            if (op.band != BandKind::Detail || op.kind != DrawOp::Text) continue;
+            if (op.bandSerial != banda) {
+                resultado.append(QStringList());
+                banda = op.bandSerial;
+            }
+            resultado.last() << d.textOf(op, p);
+        }
+    return resultado;
+}
+
+QStringList codigos(const ReportDocument& d) {
+    QStringList c;
+    for (const QStringList& l : linhas(d))
+        c << l.value(0);
+    return c;
+}
+
+class PayItemReports : public ToolsTest {
+protected:
+    void SetUp() override {
+        ToolsTest::SetUp();
+        atual().competenciaatual = QDate(2024, 3, 1);
+        atual().empresaatual = 1;
+        atual().empregadoratual = 1;
+        db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip) values "
+                "(1, 1, 'BETA COMERCIO', 'RUA UM, 10', '12345678000195', 0)");
+        verba(7, "SALARIO", "proiap=1, profgt=1, proirf=1, procdc=1, prorai=1");
+        verba(2005, "AJUDA DO USUARIO", "proifi=1, procdc=14");
+        verba(6500, "BASE INTERNA", "procdc=4");
+        verba(9002, "LIQUIDO", "procdc=0");
+        verba(9500, "ACIMA DA LISTAGEM", "");
+        verba(4001, "ADIANTAMENTO", "procdc=9, prorai=0");
+        verba(8, "INATIVA", "ativo=9");
+        db.exec("insert into pro (empreg, procod, pronom) values (2, 1, 'OUTRO EMPREGADOR')");
+    }
+    void verba(int codigo, const QString& nome, const QString& atribuicoes) {
+        db.exec(
+            QString("insert into pro (empreg, procod, pronom) values (1, %1, '%2')").arg(codigo).arg(nome));
+        if (!atribuicoes.isEmpty())
+            db.exec(QString("update pro set %1 where empreg=1 and procod=%2").arg(atribuicoes).arg(codigo));
+    }
+};
+
+TEST_F(PayItemReports, CodesHaveFourDigitsAndIncidencesReadYesOrNo) {
+    EXPECT_EQ(codigodaverba("7"), "0007");
+    EXPECT_EQ(codigodaverba("2005"), "2005");
+    EXPECT_EQ(codigodaverba("12345"), "12345");
+    EXPECT_EQ(incidenciadaverba("0"), "Não");
+    EXPECT_EQ(incidenciadaverba("1"), "Sim");
+    EXPECT_EQ(incidenciadaverba("2"), "Sim");
+}
+
+TEST_F(PayItemReports, ModelOnePrintsTheRegistryListInItsOrderWithTheIncidences) {
+    tdm.proventos.setSql("select p.* from pro p where empreg=:emp and ativo=1 order by procod ");
+    tdm.proventos.setParam("emp", 1);
+    tdm.proventos.open();
+    tdm.proventos.sortBy(tdm.proventos.columnIndex("pronom"));
+
+    auto layout = montarrelatoriodeverbas(RelatorioDeVerbas::Modelo1);
+    EXPECT_EQ(layout->caption, "  PROVENTOS E DESCONTOS");
+    const ReportDocument d = renderReport(*layout);
+    ASSERT_EQ(d.pageCount(), 1);
+    const QString texto = d.pageText(0);
+    for (const char* esperado : {"BETA COMERCIO", "RUA UM, 10", "Cnpj: 12345678000195", "MARCO/2024",
+                                 "Cadastro de Proventos e Descontos", "Página:   1", "/  1", "Cód",
+                                 "Descrição", "13ºResc", "AvPrev", "Fér Ind"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+
+    EXPECT_EQ(codigos(d), (QStringList{"9500", "4001", "2005", "6500", "9002", "0007"})); // by name
+    const QList<QStringList> l = linhas(d);
+    // SALARIO: INSS, FGTS and income tax on salary only.
+    const QStringList salario = l.last();
+    ASSERT_EQ(salario.size(), 16);
+    EXPECT_EQ(salario[1], "SALARIO");
+    EXPECT_EQ(salario.mid(2), (QStringList{"Sim", "Não", "Não", "Sim", "Não", "Não", "Não", "Não", "Não",
+                                           "Sim", "Não", "Não", "Não", "Não"}));
+    EXPECT_EQ(l[2].last(), "Sim"); // the user item's income tax on indemnified vacations
+}
+
+TEST_F(PayItemReports, ModelTwoPrintsOnlyTheSystemItemsInCodeOrder) {
+    auto layout = montarrelatoriodeverbas(RelatorioDeVerbas::Modelo2);
+    const ReportDocument d = renderReport(*layout);
+    EXPECT_EQ(codigos(d), (QStringList{"0007", "4001", "9002", "9500"}));
+    EXPECT_EQ(linhas(d).first(), (QStringList{"0007", "SALARIO"}));
+    EXPECT_TRUE(d.pageText(0).contains("Código"));
+    EXPECT_FALSE(static_cast<Tffrtprv2&>(*layout).proventos.isOpen()); // closed after printing
+}
+
+TEST_F(PayItemReports, TheIncidenceListingNamesTheIncomeReportClassAndRais) {
+    auto layout = montarrelatoriodeverbas(RelatorioDeVerbas::Incidencias);
+    EXPECT_EQ(layout->caption, "    INCIDENCIAS PROVENTOS E DESCONTOS (RAIS - DIRF)");
+    const ReportDocument d = renderReport(*layout);
+    EXPECT_TRUE(d.pageText(0).contains("Cadastro de Proventos e Descontos (Incidências Dirf - Rais)"));
+    const QList<QStringList> l = linhas(d);
+    ASSERT_EQ(l.size(), 5); // 9500 is above the listing, 8 is inactive
+    EXPECT_EQ(l[0], (QStringList{"0007", "SALARIO", "ACUMULAR EM SALÁRIOS", "INFORMAR"}));
+    EXPECT_EQ(l[1], (QStringList{"2005", "AJUDA DO USUARIO", "", "NÃO INFORMAR"})); // class 14: empty Dirf
+    EXPECT_EQ(l[2],
+              (QStringList{"4001", "ADIANTAMENTO", "CONTRIBUIÇÃO PREVIDENCIÁRIA OFICIAL", "NÃO INFORMAR"}));
+    EXPECT_EQ(l[3], (QStringList{"6500", "BASE INTERNA", "IMPOSTO DE RENDA", "NÃO INFORMAR"}));
+    EXPECT_EQ(l[4], (QStringList{"9002", "LIQUIDO", "NÃO ACUMULAR", "NÃO INFORMAR"}));
+}
+
+TEST_F(PayItemReports, TheHeaderUsesTheSharedEstablishmentRowWhenItIsOpen) {
+    tdm.empresas.setSql("select * from emp where empcod=:emp");
+    tdm.empresas.setParam("emp", 1);
+    tdm.empresas.open();
+    db.exec("update emp set empnom='NOME NOVO' where empcod=1"); // not yet seen by the open dataset
+    const ReportDocument d = renderReport(*montarrelatoriodeverbas(RelatorioDeVerbas::Modelo2));
+    EXPECT_TRUE(d.pageText(0).contains("BETA COMERCIO"));
+}
+
+} // namespace

@@ -12,11 +12,21 @@
 #include "frame/tools/worker_search.h"
 #include "frame/users/access_control_form.h"
 #include "frame/users/establishment_access_form.h"
+#include "registries/employers/establishment_picker.h"
 #include "registries/employers/establishments_report.h"
+#include "frame/services/messages.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
     registrarModulo("selecionarempresa", [] { abrirmodulo(fselemp); });
+
+    // CADASTROS: establishments
+    registrarModulo("cadastroempresas", [] {
+        if (atual().empregadoratual <= 0)
+            mensagem(atual().titulosistema, "É Necessário Cadastrar e Selecionar Estabelecimentos");
+        else
+            abrirmodulo(fselestab, fprincip);
+    });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

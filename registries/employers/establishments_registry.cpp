@@ -297,7 +297,7 @@ bool emailvalido(const QString& email) {
     return formato.match(e).hasMatch();
 }
 
-QList<Recusa> avisosresponsavel(const DadosResponsavel& d) {
+QList<Recusa> avisosresponsavel(const DadosResponsavelEstab& d) {
     QList<Recusa> r;
     const auto nascimento = datadocampo(d.empndr);
     if (!nascimento || !nascimento->isValid() || *nascimento == QDate(1899, 12, 30))
@@ -313,7 +313,7 @@ QList<Recusa> avisosresponsavel(const DadosResponsavel& d) {
     return r;
 }
 
-void gravarresponsavel(Connection& conexao, int empregador, int estabelecimento, const DadosResponsavel& d) {
+void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const DadosResponsavelEstab& d) {
     escrever(conexao, [&] {
         Dataset q(conexao);
         q.setSql("update emp set "

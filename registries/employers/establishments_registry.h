@@ -99,7 +99,7 @@ struct DadosCalculo {
 };
 
 // The third tab: the person in charge.
-struct DadosResponsavel {
+struct DadosResponsavelEstab {
     QString empras, empndr; // date of birth as typed
     QString emprcp, empcpa, empcrr, cpfprop, emprpi;
     QString empdra, empfra, ddfeso, faxeso, ddceso, fceeso;
@@ -145,9 +145,9 @@ void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, con
 std::optional<QDate> datadocampo(const QString& texto);
 
 // Warnings of the third tab, in order; they do not stop the save.
-QList<Recusa> avisosresponsavel(const DadosResponsavel& dados);
+QList<Recusa> avisosresponsavel(const DadosResponsavelEstab& dados);
 // Writes the third tab; the municipality name is stored cut to 20 characters.
-void gravarresponsavel(Connection& conexao, int empregador, int estabelecimento, const DadosResponsavel& dados);
+void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const DadosResponsavelEstab& dados);
 // E-mail address check of the validator (an empty text passes).
 bool emailvalido(const QString& email);
 

@@ -1,0 +1,375 @@
+#include "files/statutory/responsible_form.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/fields/field_colors.h"
+#include "frame/fields/registration_checks.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
+#include "frame/services/messages.h"
+#include "frame/users/form_look.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+Tfcadresp* fcadresp = nullptr;
+
+namespace {
+
+const QString dataVazia = "30/12/1899";
+
+QString semPontuacao(const QString& numero) {
+    QString limpo = numero.trimmed();
+    limpo.remove('.').remove('/').remove('-');
+    return limpo;
+}
+
+bool registroValido(int tipo, const QString& numero) {
+    const QString limpo = semPontuacao(numero);
+    switch (tipo) {
+    case DocumentoCnpj:
+        return limpo.size() == 14 && validarcnpj(limpo);
+    case DocumentoCpf:
+        return limpo.size() == 11 && validarcpf(limpo);
+    default:
+        return validarcei(numero);
+    }
+}
+
+} // namespace
+
+QList<FalhaResponsavel> verificarresponsavel(const DadosResponsavel& d, const QString& textoNascimento) {
+    QList<FalhaResponsavel> falhas;
+    if (d.empras.trimmed().isEmpty())
+        falhas.push_back({CampoResponsavel::Nome, "Nome ou Razão Social do Responsável é Obrigatório"});
+    else if (d.emprcp.trimmed().isEmpty())
+        falhas.push_back({CampoResponsavel::Registro, "Cnpj ou Cei ou Cpf do Responsável é Obrigatório"});
+    else if (!registroValido(d.emptip, d.emprcp))
+        falhas.push_back({CampoResponsavel::Registro, d.emptip == DocumentoCei ? "Cei Incorreto"
+                                                                                : "Cnpj ou Cpf Incorreto"});
+    else if (d.empcmr.trimmed().isEmpty())
+        falhas.push_back({CampoResponsavel::Municipio, "Código de Municipio no Ibge é Obrigatório"});
+
+    // A date that does not read as one would be stored as no date at all, so it fails like an empty one.
+    const bool temDigito = textoNascimento.contains(QRegularExpression("[0-9]"));
+    if (!temDigito || textoNascimento.trimmed() == dataVazia || !d.empndr.isValid())
+        falhas.push_back({CampoResponsavel::Nascimento,
+                          "Data de Nascimento do Responsável Inválida ou Não Informada"});
+    return falhas;
+}
+
+std::optional<DadosResponsavel> lerresponsavel(Connection& conexao) {
+    Dataset q(conexao);
+    q.setSql("select * from rsp where codigo = 0 ");
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    DadosResponsavel d;
+    d.empras = q.field("empras").asString();
+    d.empctc = q.field("empctc").asString();
+    d.empndr = q.field("empndr").asDate();
+    d.empdra = q.field("empdra").asString();
+    d.empfra = q.field("empfra").asString();
+    d.emptip = int(q.field("emptip").asInteger());
+    d.emprcp = q.field("emprcp").asString();
+    d.empcra = q.field("empcra").asString();
+    d.empere = q.field("empere").asString();
+    d.empnre = q.field("empnre").asString();
+    d.empbre = q.field("empbre").asString();
+    d.empcmr = q.field("empcmr").asString();
+    d.empcre = q.field("empcre").asString();
+    d.empufr = q.field("empufr").asString();
+    d.empcer = q.field("empcer").asString();
+    d.empemr = q.field("empemr").asString();
+    return d;
+}
+
+namespace {
+// The columns that rsp and emp share, bound from the fields.
+void ligarcolunas(Dataset& q, const DadosResponsavel& d) {
+    q.setParam("empras", d.empras);
+    q.setParam("empctc", d.empctc);
+    q.setParam("empndr", d.empndr);
+    q.setParam("empdra", d.empdra);
+    q.setParam("empfra", d.empfra);
+    q.setParam("emprcp", d.emprcp);
+    q.setParam("empcra", d.empcra);
+    q.setParam("empere", d.empere);
+    q.setParam("empnre", d.empnre.trimmed().isEmpty() ? QVariant() : QVariant(d.empnre.trimmed().toInt()));
+    q.setParam("empbre", d.empbre);
+    q.setParam("empcmr", d.empcmr);
+    q.setParam("empcre", d.empcre.left(20));
+    q.setParam("empufr", d.empufr);
+    q.setParam("empcer", d.empcer);
+    q.setParam("empemr", d.empemr);
+}
+} // namespace
+
+void gravarresponsavel(Connection& conexao, const DadosResponsavel& d) {
+    Dataset q(conexao);
+    q.sql().add("update or insert into rsp (codigo, empras, empdra, empfra, emptip, emprcp, empcra, empere, ");
+    q.sql().add("empnre, empbre, empcmr, empcre, empufr, empcer, empemr, empctc, empndr) ");
+    q.sql().add("values (0, :empras, :empdra, :empfra, :emptip, :emprcp, :empcra, :empere, ");
+    q.sql().add(":empnre, :empbre, :empcmr, :empcre, :empufr, :empcer, :empemr, :empctc, :empndr) ");
+    q.sql().add("matching (codigo) ");
+    ligarcolunas(q, d);
+    q.setParam("emptip", d.emptip);
+    q.exec();
+}
+
+int copiarresponsavelparaempresas(Connection& conexao, const DadosResponsavel& d) {
+    Dataset q(conexao);
+    q.sql().add("update emp set empras=:empras, empdra=:empdra, empfra=:empfra, emprcp=:emprcp, ");
+    q.sql().add("empcra=:empcra, empere=:empere, empnre=:empnre, empbre=:empbre, empcmr=:empcmr, ");
+    q.sql().add("empcre=:empcre, empufr=:empufr, empcer=:empcer, empemr=:empemr, empctc=:empctc, ");
+    q.sql().add("empndr=:empndr ");
+    ligarcolunas(q, d);
+    return q.exec();
+}
+
+namespace {
+TLabel1* campo(QWidget* dono, const char* nome, const QString& rotulo, int tamanho, const QString& tipo) {
+    auto* c = new TLabel1(dono);
+    c->setObjectName(nome);
+    c->editLabel()->setText(rotulo);
+    c->setMaxLength(tamanho);
+    c->setTipo(tipo);
+    return c;
+}
+
+void executar(Connection& conexao, const QString& comando) {
+    Dataset q(conexao);
+    q.setSql(comando);
+    q.exec();
+}
+} // namespace
+
+Tfcadresp::Tfcadresp(QWidget* parent) : QDialog(parent) {
+    setObjectName("fcadresp");
+    setWindowTitle("  RESPONSÁVEL ÚNICO");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    empras = campo(this, "empras", "Nome - Razão Social do Responsável", 40, "A1");
+    empctc = campo(this, "empctc", "Contato", 40, "A1");
+    empndr = new QLineEdit(this);
+    empndr->setObjectName("empndr");
+    empndr->setInputMask("99/99/9999");
+    auto* rotuloData = new QLabel("Data Nascimento", this);
+    empdra = campo(this, "empdra", "DDD", 2, "1");
+    empfra = campo(this, "empfra", "Fone", 9, "1");
+    emptip = new TQzComboBox(this);
+    emptip->setObjectName("emptip");
+    emptip->addItems({"CNPJ", "CEI", "CPF"});
+    auto* rotuloTipo = new QLabel("Tipo", this);
+    emprcp = campo(this, "emprcp", "Nº do Cnpj / Cei / Cpf", 14, "");
+    empcra = campo(this, "empcra", "Cargo", 20, "A1");
+    empere = campo(this, "empere", "Endereço", 40, "A1");
+    empnre = campo(this, "empnre", "Nº", 6, "1");
+    empbre = campo(this, "empbre", "Bairro", 19, "A1");
+    empcmr = new TQzComboEdit(this);
+    empcmr->setObjectName("empcmr");
+    auto* rotuloMunicipio = new QLabel("Municipio (Ibge)", this);
+    empcre = campo(this, "empcre", "Municipio", 60, "");
+    empcre->setReadOnly(true);
+    empcre->setFocusPolicy(Qt::ClickFocus);
+    empufr = campo(this, "empufr", "UF", 2, "");
+    empufr->setReadOnly(true);
+    empufr->setFocusPolicy(Qt::ClickFocus);
+    empcer = campo(this, "empcer", "Cep", 8, "1");
+    empemr = campo(this, "empemr", "E-Mail", 40, "");
+    // The e-mail is the one field kept in lower case.
+    connect(empemr, &QLineEdit::textEdited, empemr, [this](const QString& t) {
+        if (t != t.toLower()) {
+            const int pos = empemr->cursorPosition();
+            empemr->setText(t.toLower());
+            empemr->setCursorPosition(pos);
+        }
+    });
+    gravar = new QPushButton("[F4] - Gravar", this);
+    gravar->setObjectName("gravar");
+    gravar->setAutoDefault(false);
+
+    // Each TLabel1 keeps its caption just above it, so the grid leaves a row for it.
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(18);
+    g->addWidget(empras, 0, 0, 1, 3);
+    g->addWidget(empctc, 0, 3, 1, 3);
+    g->addWidget(rotuloData, 1, 0);
+    g->addWidget(empndr, 2, 0);
+    g->addWidget(empdra, 2, 1);
+    g->addWidget(empfra, 2, 2);
+    g->addWidget(rotuloTipo, 1, 3);
+    g->addWidget(emptip, 2, 3);
+    g->addWidget(emprcp, 2, 4);
+    g->addWidget(empcra, 2, 5);
+    g->addWidget(empere, 3, 0, 1, 3);
+    g->addWidget(empnre, 3, 3);
+    g->addWidget(empbre, 3, 4, 1, 2);
+    g->addWidget(rotuloMunicipio, 4, 0);
+    g->addWidget(empcmr, 5, 0);
+    g->addWidget(empcre, 5, 1, 1, 2);
+    g->addWidget(empufr, 5, 3);
+    g->addWidget(empcer, 5, 4);
+    g->addWidget(empemr, 6, 0, 1, 3);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(g);
+    raiz->addWidget(gravar, 0, Qt::AlignRight);
+
+    QWidget* ordem[] = {empras, empctc, empndr, empdra, empfra, emptip, emprcp, empcra,
+                        empere, empnre, empbre, empcmr, empcer, empemr, gravar};
+    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+
+    auto* f4 = new QAction(this);
+    f4->setShortcut(Qt::Key_F4);
+    f4->setShortcutContext(Qt::WindowShortcut);
+    addAction(f4);
+    connect(f4, &QAction::triggered, this, &Tfcadresp::gravarClick);
+    connect(gravar, &QPushButton::clicked, this, &Tfcadresp::gravarClick);
+    connect(empcmr, &TQzComboEdit::buttonClicked, this, &Tfcadresp::pesquisarmunicipio);
+    empcmr->installEventFilter(this);
+    instalarnavegacao(this);
+
+    corDaJanelaPrincipal(this);
+    try {
+        carregar();
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro(QString::fromUtf8(e.what()), "ucadresp", this);
+    }
+    resize(760, 320);
+}
+
+Tfcadresp::~Tfcadresp() {
+    if (fcadresp == this) fcadresp = nullptr;
+}
+
+void Tfcadresp::carregar() {
+    emptip->setCurrentIndex(0);
+    const std::optional<DadosResponsavel> d = lerresponsavel(dm->zco);
+    if (!d) return;
+    empras->setText(d->empras);
+    empctc->setText(d->empctc);
+    empndr->setText(d->empndr.isValid() ? d->empndr.toString("dd/MM/yyyy") : QString());
+    empdra->setText(d->empdra);
+    empfra->setText(d->empfra);
+    emptip->setCurrentIndex(d->emptip >= 0 && d->emptip <= 2 ? d->emptip : 0);
+    emprcp->setText(d->emprcp);
+    empcra->setText(d->empcra);
+    empere->setText(d->empere);
+    empnre->setText(d->empnre);
+    empbre->setText(d->empbre);
+    empcmr->setText(d->empcmr);
+    empcre->setText(d->empcre);
+    empufr->setText(d->empufr);
+    empcer->setText(d->empcer);
+    empemr->setText(d->empemr);
+}
+
+DadosResponsavel Tfcadresp::dados() const {
+    DadosResponsavel d;
+    d.empras = empras->text().trimmed();
+    d.empctc = empctc->text().trimmed();
+    d.empndr = QDate::fromString(empndr->text(), "dd/MM/yyyy");
+    d.empdra = empdra->text().trimmed();
+    d.empfra = empfra->text().trimmed();
+    d.emptip = emptip->currentIndex();
+    d.emprcp = emprcp->text().trimmed();
+    d.empcra = empcra->text().trimmed();
+    d.empere = empere->text().trimmed();
+    d.empnre = empnre->text().trimmed();
+    d.empbre = empbre->text().trimmed();
+    d.empcmr = empcmr->text().trimmed();
+    d.empcre = empcre->text().trimmed();
+    d.empufr = empufr->text().trimmed();
+    d.empcer = empcer->text().trimmed();
+    d.empemr = empemr->text().trimmed();
+    return d;
+}
+
+void Tfcadresp::gravarClick() {
+    const DadosResponsavel d = dados();
+    const QList<FalhaResponsavel> falhas = verificarresponsavel(d, empndr->text());
+    for (const FalhaResponsavel& f : falhas) {
+        mensagem(atual().titulosistema, f.mensagem);
+        switch (f.campo) {
+        case CampoResponsavel::Nome:
+            empras->setFocus();
+            break;
+        case CampoResponsavel::Registro:
+            emprcp->setFocus();
+            break;
+        case CampoResponsavel::Municipio:
+            empcmr->setFocus();
+            break;
+        case CampoResponsavel::Nascimento:
+            empndr->setFocus();
+            break;
+        }
+    }
+    if (!falhas.isEmpty()) return;
+    if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Responsável?")) return;
+
+    Connection& zco = dm->zco;
+    try {
+        gravarresponsavel(zco, d);
+        zco.commit();
+        if (!confirmarpadraonao(atual().titulosistema,
+                                "Deseja Atualizar o Cadastro de Todas as Empresas Com os Dados Cadastrados?"))
+            return;
+        executar(zco, "alter trigger tr_emp inactive");
+        zco.commit();
+        copiarresponsavelparaempresas(zco, d);
+        zco.commit();
+        executar(zco, "alter trigger tr_emp active");
+        zco.commit();
+    } catch (const std::exception& e) {
+        zco.rollback();
+        try {
+            executar(zco, "alter trigger tr_emp active");
+            zco.commit();
+        } catch (const std::exception&) {
+            zco.rollback();
+        }
+        mostrarerro(QString::fromUtf8(e.what()), "ucadresp", this);
+        empras->setFocus();
+        return;
+    }
+    accept();
+}
+
+void Tfcadresp::pesquisarmunicipio() {
+    empcmr->clear();
+    empcre->clear();
+    empufr->clear();
+    TPesquisaZ& pesquisa = Pesquisa1();
+    pesquisacadastro(pesquisa, "municipio");
+    pesquisa.Mostrar();
+    if (!pesquisa.PesqOK) return;
+    empcmr->setText(pesquisa.Dados.field("cmucod").asString());
+    empcre->setText(pesquisa.Dados.field("cmunom").asString());
+    empufr->setText(pesquisa.Dados.field("cmuest").asString());
+}
+
+bool Tfcadresp::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == empcmr && evento->type() == QEvent::FocusIn) corentrada(empcmr);
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void Tfcadresp::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        if (empras->hasFocus())
+            reject();
+        else
+            empras->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}

@@ -1,0 +1,97 @@
+#pragma once
+#include <QDate>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Connection;
+class QLineEdit;
+class QPushButton;
+class TLabel1;
+class TQzComboBox;
+class TQzComboEdit;
+
+// The single person in charge of the statutory files: the one row of `rsp` (`codigo` 0). The columns
+// of `emp` bear the same names, except `emptip`, which only `rsp` has.
+struct DadosResponsavel {
+    QString empras; // name or company name
+    QString empctc; // contact
+    QDate empndr;   // birth date (invalid when not given)
+    QString empdra; // area code
+    QString empfra; // phone
+    int emptip = 0; // 0 CNPJ, 1 CEI, 2 CPF
+    QString emprcp; // registration number
+    QString empcra; // position
+    QString empere; // street
+    QString empnre; // number (digits; "" when not given)
+    QString empbre; // district
+    QString empcmr; // IBGE municipality code
+    QString empcre; // municipality
+    QString empufr; // state
+    QString empcer; // postal code
+    QString empemr; // e-mail
+};
+
+// One failed check of the registry: its message and the field that takes the focus.
+enum class CampoResponsavel { Nome, Registro, Municipio, Nascimento };
+struct FalhaResponsavel {
+    CampoResponsavel campo;
+    QString mensagem;
+};
+// The checks of a save, in order: the first failure of name, registration (required, then its check
+// digits by kind) and municipality stops those; the birth date is checked whatever they found.
+// `textoNascimento` is the date field's text ("" or "30/12/1899" count as not given).
+QList<FalhaResponsavel> verificarresponsavel(const DadosResponsavel& dados, const QString& textoNascimento);
+
+// The stored row, or nothing when `rsp` is empty.
+std::optional<DadosResponsavel> lerresponsavel(Connection& conexao);
+// "update or insert into rsp ... matching (codigo)" with `codigo` 0; the caller commits.
+void gravarresponsavel(Connection& conexao, const DadosResponsavel& dados);
+// Every row of `emp` takes the responsible's columns (the municipality cut to 20 characters); the
+// establishment's own `emptip` is left alone. The caller commits.
+int copiarresponsavelparaempresas(Connection& conexao, const DadosResponsavel& dados);
+
+// "  RESPONSÁVEL ÚNICO": the registry of `rsp`, opened through abrirmodulo. Nothing is returned: the
+// caller reads "select * from rsp " afterwards.
+class Tfcadresp : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfcadresp(QWidget* parent = nullptr);
+    ~Tfcadresp() override;
+
+    TLabel1* empras = nullptr;
+    TLabel1* empctc = nullptr;
+    QLineEdit* empndr = nullptr; // dd/MM/yyyy
+    TLabel1* empdra = nullptr;
+    TLabel1* empfra = nullptr;
+    TQzComboBox* emptip = nullptr; // "CNPJ", "CEI", "CPF"
+    TLabel1* emprcp = nullptr;
+    TLabel1* empcra = nullptr;
+    TLabel1* empere = nullptr;
+    TLabel1* empnre = nullptr;
+    TLabel1* empbre = nullptr;
+    TQzComboEdit* empcmr = nullptr;
+    TLabel1* empcre = nullptr;
+    TLabel1* empufr = nullptr;
+    TLabel1* empcer = nullptr;
+    TLabel1* empemr = nullptr;
+    QPushButton* gravar = nullptr; // "[F4] - Gravar"
+
+    // The fields as they stand.
+    DadosResponsavel dados() const;
+    // "[F4] - Gravar": checks, asks, saves and, when asked, copies into every establishment.
+    void gravarClick();
+    // The municipality picker behind "Municipio (Ibge)".
+    void pesquisarmunicipio();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void carregar();
+};
+
+extern Tfcadresp* fcadresp;

@@ -6,6 +6,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/pickers/establishment_picker.h"
+#include "frame/services/messages.h"
 #include "frame/tools/audit_viewer.h"
 #include "frame/tools/calculation_sequence_form.h"
 #include "frame/tools/menu_options.h"
@@ -14,7 +15,6 @@
 #include "frame/users/establishment_access_form.h"
 #include "registries/employers/establishment_picker.h"
 #include "registries/employers/establishments_report.h"
-#include "frame/services/messages.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });

@@ -38,7 +38,8 @@ QString sqlleiautecontabilpadrao() {
     QStringList linhas{"execute block (emp integer=:emp, cod varchar (10)=:cod) as ", "begin "};
     const QStringList& campos = camposleiautecontabil();
     for (int i = 0; i < campos.size(); ++i)
-        linhas << QString("  insert into lco (lcoemp, lcoseq, lcocod, lcodsc) values (:emp, %1, :cod, '%2'); ")
+        linhas << QString(
+                      "  insert into lco (lcoemp, lcoseq, lcocod, lcodsc) values (:emp, %1, :cod, '%2'); ")
                       .arg(i, 2)
                       .arg(campos[i]);
     linhas << "end ";

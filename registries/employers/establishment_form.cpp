@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Tfcadestab* fcadestab = nullptr;
@@ -40,24 +41,42 @@ QString titulo() {
 // The field that each check sends the focus to.
 QString colunaDoCampo(CampoEstab c) {
     switch (c) {
-    case CampoEstab::Inscricao: return "empcgc";
-    case CampoEstab::Nome: return "empnom";
-    case CampoEstab::Cnae: return "empcnf";
-    case CampoEstab::TipoCaepf: return "tpcaepf";
-    case CampoEstab::ContribuicaoObra: return "indsubstpatrobra";
-    case CampoEstab::InicioAtividades: return "empiat";
-    case CampoEstab::DataRegistro: return "empdrj";
-    case CampoEstab::Municipio: return "empmun";
-    case CampoEstab::Sindicato: return "empsin";
-    case CampoEstab::CodigoGps: return "empcpg";
-    case CampoEstab::CodigoFpas: return "empcfp";
-    case CampoEstab::NascimentoResponsavel: return "empndr";
-    case CampoEstab::CpfSefip: return "emprcp";
-    case CampoEstab::CpfRais: return "empcpa";
-    case CampoEstab::CpfReceita: return "empcrr";
-    case CampoEstab::CpfProprietario: return "cpfprop";
-    case CampoEstab::PisResponsavel: return "emprpi";
-    case CampoEstab::EmailResponsavel: return "empemr";
+    case CampoEstab::Inscricao:
+        return "empcgc";
+    case CampoEstab::Nome:
+        return "empnom";
+    case CampoEstab::Cnae:
+        return "empcnf";
+    case CampoEstab::TipoCaepf:
+        return "tpcaepf";
+    case CampoEstab::ContribuicaoObra:
+        return "indsubstpatrobra";
+    case CampoEstab::InicioAtividades:
+        return "empiat";
+    case CampoEstab::DataRegistro:
+        return "empdrj";
+    case CampoEstab::Municipio:
+        return "empmun";
+    case CampoEstab::Sindicato:
+        return "empsin";
+    case CampoEstab::CodigoGps:
+        return "empcpg";
+    case CampoEstab::CodigoFpas:
+        return "empcfp";
+    case CampoEstab::NascimentoResponsavel:
+        return "empndr";
+    case CampoEstab::CpfSefip:
+        return "emprcp";
+    case CampoEstab::CpfRais:
+        return "empcpa";
+    case CampoEstab::CpfReceita:
+        return "empcrr";
+    case CampoEstab::CpfProprietario:
+        return "cpfprop";
+    case CampoEstab::PisResponsavel:
+        return "emprpi";
+    case CampoEstab::EmailResponsavel:
+        return "empemr";
     }
     return "empnom";
 }
@@ -72,7 +91,8 @@ Tfcadestab::Tfcadestab(QWidget* parent) : QDialog(parent), dados(dm->zco) {
     setWindowTitle("   CADASTRO DE ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS");
     abas = new QTabWidget(this);
     const QStringList legendas = {"   &Informações do Estabelecimento - Obra - Unidade   ",
-                                  "   &Dados Cadastrais e Dados Para Cálculos   ", "   Dados do &Responsável   "};
+                                  "   &Dados Cadastrais e Dados Para Cálculos   ",
+                                  "   Dados do &Responsável   "};
     QList<QPushButton*> botoes;
     for (int i = 0; i < 3; ++i) {
         auto* rolagem = new QScrollArea;
@@ -100,6 +120,11 @@ Tfcadestab::Tfcadestab(QWidget* parent) : QDialog(parent), dados(dm->zco) {
     connect(gravar3, &QPushButton::clicked, this, [this] { gravarresponsavelClick(); });
     connect(abas, &QTabWidget::currentChanged, this, [this](int aba) { abaMudou(aba); });
 
+    connect(static_cast<QLineEdit*>(campo("empcgc")), &QLineEdit::editingFinished, this,
+            [this] { sairdainscricao(); });
+    for (const char* c : {"empnom", "empcep", "empcer"})
+        campo(c)->installEventFilter(this);
+
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(abas);
     instalarnavegacao(this);
@@ -107,6 +132,13 @@ Tfcadestab::Tfcadestab(QWidget* parent) : QDialog(parent), dados(dm->zco) {
 }
 
 Tfcadestab::~Tfcadestab() {
+    // The fields outlive this part of the form while it is destroyed: they must not call back into it.
+    for (QWidget* w : std::as_const(campos_)) {
+        w->removeEventFilter(this);
+        QObject::disconnect(w, nullptr, this, nullptr);
+    }
+    logotipo->removeEventFilter(this);
+    QObject::disconnect(abas, nullptr, this, nullptr);
     if (fcadestab == this) fcadestab = nullptr;
 }
 
@@ -194,7 +226,8 @@ void Tfcadestab::montarAbaEstabelecimento(QWidget* p) {
          QList<QPair<QString, QString>>{{"ratnrproc", "Nº do Processo Judicial Alíquota RAT"},
                                         {"fapnrproc", "Nº do Processo Judicial Alíquota FAP"}})
         ligarpesquisa(pesquisa(p, coluna, legenda, 20), "paj", "pajnum");
-    lista(p, "tpcaepf", "Tipo de CAEPF", {semNada, "Contribuinte Individual", "Produtor Rural", "Segurado Especial"});
+    lista(p, "tpcaepf", "Tipo de CAEPF",
+          {semNada, "Contribuinte Individual", "Produtor Rural", "Segurado Especial"});
     lista(p, "indsubstpatrobra", "Contribuição Patronal de Obra de Construção Civil",
           {semNada, "Contribuição Patronal Substituída", "Contribuição Patronal Não Substituída"});
     lista(p, "regpt", "Registro Eletrônico de Ponto",
@@ -210,8 +243,10 @@ void Tfcadestab::montarAbaEstabelecimento(QWidget* p) {
            "Não realiza Contratação por entidade educativa sem fins lucrativos"});
     ligarpesquisa(pesquisa(p, "aprnrprocjud", "Nº do Processo Judicial  APRENDIZ", 20), "paj", "pajnum");
     lista(p, "contpcd", "Contratação de Pessoa Com Deficiência",
-          {"Dispensado de acôrdo com a Lei", "Dispensado mesmo que parcialmente, em virtude de processo judicial",
-           "Com exigibilidade suspensa, mesmo que parcialmente em virtude de Termo de Compromisso firmado com o "
+          {"Dispensado de acôrdo com a Lei",
+           "Dispensado mesmo que parcialmente, em virtude de processo judicial",
+           "Com exigibilidade suspensa, mesmo que parcialmente em virtude de Termo de Compromisso firmado "
+           "com o "
            "Mtb",
            "Obrigado"});
     ligarpesquisa(pesquisa(p, "pcdnrprocjud", "Nº do Processo Judicial  Pessoa Com Deficiência", 20), "paj",
@@ -273,7 +308,8 @@ void Tfcadestab::montarAbaCalculo(QWidget* p) {
            "Digitar Relógio - Display Máquina", "Digitar Relógio - Display Relógio"});
     valor(p, "empadq", "% Adiant. Quinzenal");
     texto(p, "empdaq", "Dias Trab. Ad Quinzenal", 2, "1");
-    lista(p, "empctt", "Cálculo Mensal / Dsr e Insalubridade na Admissão", {"Calcular Pelo Mês", "Calcular Pelo Turno"});
+    lista(p, "empctt", "Cálculo Mensal / Dsr e Insalubridade na Admissão",
+          {"Calcular Pelo Mês", "Calcular Pelo Turno"});
     lista(p, "empvtr", "Vale Transporte", {"Normal", "Dias Úteis"});
     lista(p, "empcso", "Contribuição Social na Grrf  (10%)",
           {"Recolher Contribuição Social Normalmente na Grrf", "Empresa Com Liminar Para Não Recolhimento"});
@@ -296,7 +332,8 @@ void Tfcadestab::montarAbaCalculo(QWidget* p) {
     lista(p, "empdre", "Refeição: Utilizar Tabela", {"Não Utilizar", "Utilizar Tabela"});
     lista(p, "empdal", "Refeição: Calculo do Desconto",
           {"Não Descontar", "Valor Informado", "Dias Trabalhados", "Dias Úteis", "% do Salário"});
-    lista(p, "empcrf", "Refeição: Creditar", {"Não Creditar", "Valor Informado", "Dias Trabalhados", "Dias Úteis"});
+    lista(p, "empcrf", "Refeição: Creditar",
+          {"Não Creditar", "Valor Informado", "Dias Trabalhados", "Dias Úteis"});
     lista(p, "empafr", "Refeição: Faltas do Mês Anterior", {"Não Abater", "Abater as Faltas"});
     valor(p, "emparm", "Arredondamento: Mensalistas");
     valor(p, "emparh", "Arredondamento: Horistas");
@@ -410,8 +447,10 @@ void Tfcadestab::showEvent(QShowEvent* evento) {
         definir("emppia", "1");
         auto* numero = static_cast<QLineEdit*>(campo("empcgc"));
         numero->setFocus();
-        numero->deselect();
-        numero->setCursorPosition(numero->text().size());
+        QTimer::singleShot(0, numero, [numero] {
+            numero->deselect();
+            numero->end(false);
+        });
         return;
     }
     try {
@@ -611,15 +650,24 @@ DadosCalculo Tfcadestab::dadosCalculo() const {
     d.empiat = texto("empiat");
     d.empdrj = texto("empdrj");
     for (auto [membro, coluna] : std::initializer_list<std::pair<QString DadosCalculo::*, const char*>>{
-             {&DadosCalculo::empins, "empins"}, {&DadosCalculo::empddd, "empddd"},
-             {&DadosCalculo::empfon, "empfon"}, {&DadosCalculo::empddf, "empddf"},
-             {&DadosCalculo::empfax, "empfax"}, {&DadosCalculo::empqts, "empqts"},
-             {&DadosCalculo::empcep, "empcep"}, {&DadosCalculo::emplog, "emplog"},
-             {&DadosCalculo::empend, "empend"}, {&DadosCalculo::empnum, "empnum"},
-             {&DadosCalculo::empbai, "empbai"}, {&DadosCalculo::empcpl, "empcpl"},
-             {&DadosCalculo::empmun, "empmun"}, {&DadosCalculo::empcid, "empcid"},
-             {&DadosCalculo::empest, "empest"}, {&DadosCalculo::empcpg, "empcpg"},
-             {&DadosCalculo::empcfp, "empcfp"}, {&DadosCalculo::empcte, "empcte"}})
+             {&DadosCalculo::empins, "empins"},
+             {&DadosCalculo::empddd, "empddd"},
+             {&DadosCalculo::empfon, "empfon"},
+             {&DadosCalculo::empddf, "empddf"},
+             {&DadosCalculo::empfax, "empfax"},
+             {&DadosCalculo::empqts, "empqts"},
+             {&DadosCalculo::empcep, "empcep"},
+             {&DadosCalculo::emplog, "emplog"},
+             {&DadosCalculo::empend, "empend"},
+             {&DadosCalculo::empnum, "empnum"},
+             {&DadosCalculo::empbai, "empbai"},
+             {&DadosCalculo::empcpl, "empcpl"},
+             {&DadosCalculo::empmun, "empmun"},
+             {&DadosCalculo::empcid, "empcid"},
+             {&DadosCalculo::empest, "empest"},
+             {&DadosCalculo::empcpg, "empcpg"},
+             {&DadosCalculo::empcfp, "empcfp"},
+             {&DadosCalculo::empcte, "empcte"}})
         d.*membro = texto(coluna).trimmed();
     for (auto [membro, coluna] : std::initializer_list<std::pair<int DadosCalculo::*, const char*>>{
              {&DadosCalculo::empcpr, "empcpr"}, {&DadosCalculo::contab, "contab"},
@@ -637,18 +685,28 @@ DadosCalculo Tfcadestab::dadosCalculo() const {
              {&DadosCalculo::empmem, "empmem"}, {&DadosCalculo::empppo, "empppo"}})
         d.*membro = posicao(coluna);
     for (auto [membro, coluna] : std::initializer_list<std::pair<Money DadosCalculo::*, const char*>>{
-             {&DadosCalculo::empadq, "empadq"}, {&DadosCalculo::empvam, "empvam"},
-             {&DadosCalculo::fdevam, "fdevam"}, {&DadosCalculo::empvao, "empvao"},
-             {&DadosCalculo::fdevao, "fdevao"}, {&DadosCalculo::empceb, "empceb"},
-             {&DadosCalculo::empcam, "empcam"}, {&DadosCalculo::empalm, "empalm"},
-             {&DadosCalculo::emparm, "emparm"}, {&DadosCalculo::emparh, "emparh"},
-             {&DadosCalculo::empaad, "empaad"}, {&DadosCalculo::emppte, "emppte"},
-             {&DadosCalculo::emppat, "emppat2"}, {&DadosCalculo::emppfp, "emppfp"},
-             {&DadosCalculo::emppea, "emppea"}, {&DadosCalculo::emppif, "emppif"},
-             {&DadosCalculo::empvpa, "empvpa"}, {&DadosCalculo::empprp, "empprp"},
+             {&DadosCalculo::empadq, "empadq"},
+             {&DadosCalculo::empvam, "empvam"},
+             {&DadosCalculo::fdevam, "fdevam"},
+             {&DadosCalculo::empvao, "empvao"},
+             {&DadosCalculo::fdevao, "fdevao"},
+             {&DadosCalculo::empceb, "empceb"},
+             {&DadosCalculo::empcam, "empcam"},
+             {&DadosCalculo::empalm, "empalm"},
+             {&DadosCalculo::emparm, "emparm"},
+             {&DadosCalculo::emparh, "emparh"},
+             {&DadosCalculo::empaad, "empaad"},
+             {&DadosCalculo::emppte, "emppte"},
+             {&DadosCalculo::emppat, "emppat2"},
+             {&DadosCalculo::emppfp, "emppfp"},
+             {&DadosCalculo::emppea, "emppea"},
+             {&DadosCalculo::emppif, "emppif"},
+             {&DadosCalculo::empvpa, "empvpa"},
+             {&DadosCalculo::empprp, "empprp"},
              {&DadosCalculo::empsrp, "empsrp"}})
         d.*membro = dinheiro(coluna);
-    d.emptip = dados.isOpen() && !dados.isEmpty() ? int(dados.field("emptip").asInteger()) : posicao("emptip");
+    d.emptip =
+        dados.isOpen() && !dados.isEmpty() ? int(dados.field("emptip").asInteger()) : posicao("emptip");
     return d;
 }
 
@@ -659,8 +717,10 @@ void Tfcadestab::gravarcalculoClick() {
     if (!mostrarrecusas(verificarcalculo(d, texto("empcgc"), plano))) return;
     aplicarcodigogps(d);
     if (d.empsim == 1)
-        for (const char* c : {"emppte", "emppat2", "emppfp", "empvpa"}) definir(c, Money().format(",0.00"));
-    if (!confirmar(titulo(), "Confirma Atualizar os Dados Cadastrais e de Cálculos do Estabelecimento?")) return;
+        for (const char* c : {"emppte", "emppat2", "emppfp", "empvpa"})
+            definir(c, Money().format(",0.00"));
+    if (!confirmar(titulo(), "Confirma Atualizar os Dados Cadastrais e de Cálculos do Estabelecimento?"))
+        return;
     try {
         gravarcalculo(dm->zco, atual().empregadoratual, codigo(), d);
         dadosdaempresa();
@@ -673,19 +733,20 @@ void Tfcadestab::gravarcalculoClick() {
 
 DadosResponsavelEstab Tfcadestab::dadosResponsavel() const {
     DadosResponsavelEstab d;
-    for (auto [membro, coluna] : std::initializer_list<std::pair<QString DadosResponsavelEstab::*, const char*>>{
-             {&DadosResponsavelEstab::empras, "empras"},   {&DadosResponsavelEstab::empndr, "empndr"},
-             {&DadosResponsavelEstab::emprcp, "emprcp"},   {&DadosResponsavelEstab::empcpa, "empcpa"},
-             {&DadosResponsavelEstab::empcrr, "empcrr"},   {&DadosResponsavelEstab::cpfprop, "cpfprop"},
-             {&DadosResponsavelEstab::emprpi, "emprpi"},   {&DadosResponsavelEstab::empdra, "empdra"},
-             {&DadosResponsavelEstab::empfra, "empfra"},   {&DadosResponsavelEstab::ddfeso, "ddfeso"},
-             {&DadosResponsavelEstab::faxeso, "faxeso"},   {&DadosResponsavelEstab::ddceso, "ddceso"},
-             {&DadosResponsavelEstab::fceeso, "fceeso"},   {&DadosResponsavelEstab::empctc, "empctc"},
-             {&DadosResponsavelEstab::empemr, "empemr"},   {&DadosResponsavelEstab::emprsp, "emprsp"},
-             {&DadosResponsavelEstab::empcra, "empcra"},   {&DadosResponsavelEstab::empcer, "empcer"},
-             {&DadosResponsavelEstab::empere, "empere"},   {&DadosResponsavelEstab::empnre, "empnre"},
-             {&DadosResponsavelEstab::empbre, "empbre"},   {&DadosResponsavelEstab::empcmr, "empcmr"},
-             {&DadosResponsavelEstab::empcre, "empcre"},   {&DadosResponsavelEstab::empufr, "empufr"}})
+    for (auto [membro, coluna] :
+         std::initializer_list<std::pair<QString DadosResponsavelEstab::*, const char*>>{
+             {&DadosResponsavelEstab::empras, "empras"}, {&DadosResponsavelEstab::empndr, "empndr"},
+             {&DadosResponsavelEstab::emprcp, "emprcp"}, {&DadosResponsavelEstab::empcpa, "empcpa"},
+             {&DadosResponsavelEstab::empcrr, "empcrr"}, {&DadosResponsavelEstab::cpfprop, "cpfprop"},
+             {&DadosResponsavelEstab::emprpi, "emprpi"}, {&DadosResponsavelEstab::empdra, "empdra"},
+             {&DadosResponsavelEstab::empfra, "empfra"}, {&DadosResponsavelEstab::ddfeso, "ddfeso"},
+             {&DadosResponsavelEstab::faxeso, "faxeso"}, {&DadosResponsavelEstab::ddceso, "ddceso"},
+             {&DadosResponsavelEstab::fceeso, "fceeso"}, {&DadosResponsavelEstab::empctc, "empctc"},
+             {&DadosResponsavelEstab::empemr, "empemr"}, {&DadosResponsavelEstab::emprsp, "emprsp"},
+             {&DadosResponsavelEstab::empcra, "empcra"}, {&DadosResponsavelEstab::empcer, "empcer"},
+             {&DadosResponsavelEstab::empere, "empere"}, {&DadosResponsavelEstab::empnre, "empnre"},
+             {&DadosResponsavelEstab::empbre, "empbre"}, {&DadosResponsavelEstab::empcmr, "empcmr"},
+             {&DadosResponsavelEstab::empcre, "empcre"}, {&DadosResponsavelEstab::empufr, "empufr"}})
         d.*membro = texto(coluna).trimmed();
     return d;
 }
@@ -795,8 +856,9 @@ void Tfcadestab::abrirresponsavel() {
         definir("empfra", r->empfra);
         definir("emprcp", r->emprcp);
         definir("empcra", r->empcra);
-        definir("empndr", r->empndr.isValid() && r->empndr != QDate(1899, 12, 30) ? r->empndr.toString("dd/MM/yyyy")
-                                                                                   : QString());
+        definir("empndr", r->empndr.isValid() && r->empndr != QDate(1899, 12, 30)
+                              ? r->empndr.toString("dd/MM/yyyy")
+                              : QString());
         definir("empere", r->empere);
         definir("empnre", r->empnre);
         definir("empbre", r->empbre);
@@ -827,7 +889,9 @@ void Tfcadestab::done(int resultado) {
         }
         if (semEstado) {
             focar("empiat");
-            mensagem(titulo(), "Por Gentileza, Evite Graves Erros Futuros Preenchendo Todos os Dados Solicitados Abaixo");
+            mensagem(
+                titulo(),
+                "Por Gentileza, Evite Graves Erros Futuros Preenchendo Todos os Dados Solicitados Abaixo");
             focar("empiat");
             return;
         }
@@ -839,9 +903,15 @@ void Tfcadestab::done(int resultado) {
 void Tfcadestab::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_F4) {
         switch (abas->currentIndex()) {
-        case AbaEstabelecimento: gravarestabelecimentoClick(); break;
-        case AbaCalculo: gravarcalculoClick(); break;
-        default: gravarresponsavelClick(); break;
+        case AbaEstabelecimento:
+            gravarestabelecimentoClick();
+            break;
+        case AbaCalculo:
+            gravarcalculoClick();
+            break;
+        default:
+            gravarresponsavelClick();
+            break;
         }
         return;
     }
@@ -875,6 +945,15 @@ bool Tfcadestab::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == logotipo && evento->type() == QEvent::MouseButtonRelease) {
         logotipoClick();
         return true;
+    }
+    if (evento->type() == QEvent::FocusIn &&
+        (objeto == campo("empnom") || objeto == campo("empcep") || objeto == campo("empcer"))) {
+        // The caret goes after the last character, with nothing selected.
+        auto* e = static_cast<QLineEdit*>(objeto);
+        QTimer::singleShot(0, e, [e] {
+            e->deselect();
+            e->end(false);
+        });
     }
     return QDialog::eventFilter(objeto, evento);
 }

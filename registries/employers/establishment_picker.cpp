@@ -49,7 +49,9 @@ Tfselestab::Tfselestab(QWidget* parent) : QDialog(parent), lista(dm->zco) {
     connect(inserir, &QAction::triggered, this, [this] { inserirClick(); });
     connect(alterar, &QAction::triggered, this, [this] { alterarClick(); });
     connect(excluir, &QAction::triggered, this, [this] { excluirClick(); });
-    connect(localizar, &QAction::triggered, this, [this] { localizarregistro(this, lista, {"empnom", "empcgc"}); });
+    connect(localizar, &QAction::triggered, this, [this] {
+        localizarregistro(this, lista, {"empnom", "empcgc"});
+    });
     connect(outroempregador, &QAction::triggered, this, [this] { outroempregadorClick(); });
     connect(grid, &QAbstractItemView::doubleClicked, this, [this] { alterarClick(); });
     lista.setKeyFields("empcod");

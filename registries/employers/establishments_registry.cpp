@@ -110,7 +110,8 @@ QList<Recusa> verificarestabelecimento(const DadosEstabelecimento& d) {
     else if (d.emptip == InscricaoCno) {
         if (!validarcei(numero)) r.append({"Cei Incorreto", CampoEstab::Inscricao});
     } else if (d.emptip == InscricaoCnpj) {
-        if (!validarcnpj(semseparadores(numero))) r.append({"Cnpj ou Caepf Incorreto", CampoEstab::Inscricao});
+        if (!validarcnpj(semseparadores(numero)))
+            r.append({"Cnpj ou Caepf Incorreto", CampoEstab::Inscricao});
     } else if (!cpfvalido(numero)) {
         r.append({"Cnpj ou Caepf Incorreto", CampoEstab::Inscricao});
     }
@@ -301,7 +302,8 @@ QList<Recusa> avisosresponsavel(const DadosResponsavelEstab& d) {
     QList<Recusa> r;
     const auto nascimento = datadocampo(d.empndr);
     if (!nascimento || !nascimento->isValid() || *nascimento == QDate(1899, 12, 30))
-        r.append({"Data de Nascimento do Responsável Obrigatória ou Incorreta", CampoEstab::NascimentoResponsavel});
+        r.append({"Data de Nascimento do Responsável Obrigatória ou Incorreta",
+                  CampoEstab::NascimentoResponsavel});
     if (!cpfvalido(d.emprcp)) r.append({"Cpf do Responsável é Incorreto", CampoEstab::CpfSefip});
     if (!cpfvalido(d.empcpa)) r.append({"Cpf do Responsável pela Rais é Incorreto", CampoEstab::CpfRais});
     if (!cpfvalido(d.empcrr))
@@ -313,7 +315,8 @@ QList<Recusa> avisosresponsavel(const DadosResponsavelEstab& d) {
     return r;
 }
 
-void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const DadosResponsavelEstab& d) {
+void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento,
+                            const DadosResponsavelEstab& d) {
     escrever(conexao, [&] {
         Dataset q(conexao);
         q.setSql("update emp set "

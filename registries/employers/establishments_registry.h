@@ -54,8 +54,8 @@ struct DadosEstabelecimento {
     QString empnom;
     int emptip = InscricaoCnpj;
     QString empcnf;
-    int emppat = 0;                        // RAT, 0 to 3
-    Money empfap = Money::fromInt(1);      // FAP, 0,5000 to 2,0000
+    int emppat = 0;                   // RAT, 0 to 3
+    Money empfap = Money::fromInt(1); // FAP, 0,5000 to 2,0000
     QString ratnrproc, fapnrproc;
     int tpcaepf = 0;
     int indsubstpatrobra = 0;
@@ -147,7 +147,8 @@ std::optional<QDate> datadocampo(const QString& texto);
 // Warnings of the third tab, in order; they do not stop the save.
 QList<Recusa> avisosresponsavel(const DadosResponsavelEstab& dados);
 // Writes the third tab; the municipality name is stored cut to 20 characters.
-void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const DadosResponsavelEstab& dados);
+void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento,
+                            const DadosResponsavelEstab& dados);
 // E-mail address check of the validator (an empty text passes).
 bool emailvalido(const QString& email);
 

@@ -19,7 +19,8 @@ struct RegistryTest : ::testing::Test {
         dm->zco.open(db.settings());
         db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ALFA', 0, "
                 "'12345678000195', 3)");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA', 0, '11222333000181')");
+        db.exec(
+            "insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA', 0, '11222333000181')");
     }
     void TearDown() override { dm = nullptr; }
 
@@ -37,7 +38,8 @@ struct RegistryTest : ::testing::Test {
 
 QStringList mensagens(const QList<Recusa>& r) {
     QStringList m;
-    for (const Recusa& x : r) m << x.mensagem;
+    for (const Recusa& x : r)
+        m << x.mensagem;
     return m;
 }
 
@@ -85,7 +87,8 @@ TEST(EstablishmentRules, FirstTabRefusalsByKind) {
         d.indsubstpatrobra = c.obra;
         d.empnom = c.nome;
         d.empcnf = c.cnae;
-        EXPECT_EQ(mensagens(verificarestabelecimento(d)), c.esperado) << c.numero.toStdString() << " " << c.tipo;
+        EXPECT_EQ(mensagens(verificarestabelecimento(d)), c.esperado)
+            << c.numero.toStdString() << " " << c.tipo;
     }
 }
 
@@ -94,9 +97,12 @@ TEST_F(RegistryTest, SavingANewEstablishmentTakesTheGeneratorAndKeepsTheMaskedNu
     EXPECT_GT(cod, 0);
     EXPECT_FALSE(dm->zco.inTransaction());
     EXPECT_EQ(db.scalar(QString("select empcgm from emp where empcod=%1").arg(cod)), "12.345.678/0001-95");
-    EXPECT_EQ(db.scalar(QString("select empcg1 || empcg2 from emp where empcod=%1").arg(cod)), "123456780001");
-    EXPECT_EQ(db.scalar(QString("select empfap from emp where empcod=%1").arg(cod)), "1.0000");
-    EXPECT_EQ(db.scalar(QString("select contented || ativo || empafp from emp where empcod=%1").arg(cod)), "211");
+    EXPECT_EQ(db.scalar(QString("select empcg1 || empcg2 from emp where empcod=%1").arg(cod)),
+              "123456780001");
+    EXPECT_EQ(db.scalar(QString("select cast(empfap as varchar(20)) from emp where empcod=%1").arg(cod)),
+              "1.0000");
+    EXPECT_EQ(db.scalar(QString("select contented || ativo || empafp from emp where empcod=%1").arg(cod)),
+              "211");
     // Saving again updates the same row.
     DadosEstabelecimento d = novo();
     d.empcod = cod;
@@ -118,7 +124,8 @@ TEST_F(RegistryTest, AFailedWriteRollsBackAndLeavesNothing) {
 
 TEST_F(RegistryTest, LookUpByNumberSeesOnlyActiveRows) {
     db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (2, 50, 'BETA', '11222333000181')");
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc, ativo) values (1, 51, 'X', '12345678000195', 9)");
+    db.exec(
+        "insert into emp (empreg, empcod, empnom, empcgc, ativo) values (1, 51, 'X', '12345678000195', 9)");
     const auto achado = localizarinscricao(dm->zco, "11222333000181");
     ASSERT_TRUE(achado);
     EXPECT_EQ(achado->empreg, 2);
@@ -128,10 +135,10 @@ TEST_F(RegistryTest, LookUpByNumberSeesOnlyActiveRows) {
 
 TEST(EstablishmentRules, GpsCode2003ZeroesTheFourRates) {
     DadosCalculo d;
-    d.emppte = Money::parse("5,8").value();
+    d.emppte = Money::parse(u"5,8").value();
     d.emppat = Money::fromInt(2);
     d.emppfp = Money::fromInt(20);
-    d.empvpa = Money::parse("0,65").value();
+    d.empvpa = Money::parse(u"0,65").value();
     d.emppea = Money::fromInt(20);
     d.empcpg = "2003";
     aplicarcodigogps(d);
@@ -149,9 +156,9 @@ TEST(EstablishmentRules, SecondTabChecksInOrder) {
     DadosCalculo d;
     EXPECT_EQ(mensagens(verificarcalculo(d, "", 0)),
               (QStringList{"Informe o Nº de Cnpj ou Caepf ou Cno do Estabelecimento",
-                           "Código do Municipio no Ibge é Obrigatório", "Centro de Custos Vinculado é Obrigatório",
-                           "Sindicato Patronal é Obrigatório", "Código Gps é Obrigatório",
-                           "Código Fpas é Obrigatório"}));
+                           "Código do Municipio no Ibge é Obrigatório",
+                           "Centro de Custos Vinculado é Obrigatório", "Sindicato Patronal é Obrigatório",
+                           "Código Gps é Obrigatório", "Código Fpas é Obrigatório"}));
     d.empmun = "4106902";
     d.empsin = 1;
     d.empcpg = "2100";
@@ -170,7 +177,8 @@ TEST(EstablishmentRules, DatesOfTheFields) {
 }
 
 TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc, emppat) values (1, 7, 'A', '12345678000195', 2)");
+    db.exec(
+        "insert into emp (empreg, empcod, empnom, empcgc, emppat) values (1, 7, 'A', '12345678000195', 2)");
     DadosCalculo d;
     d.empmun = "4106902";
     d.empcid = "CURITIBA";
@@ -186,8 +194,8 @@ TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
     EXPECT_FALSE(dm->zco.inTransaction());
     EXPECT_EQ(db.scalar("select coalesce(empiat, 'nulo') || coalesce(empdrj, 'nulo') from emp"), "nulonulo");
     EXPECT_EQ(db.scalar("select empest || empnuf || empqts || empsim from emp"), "PRPR01");
-    EXPECT_EQ(db.scalar("select emppte + emppat + emppfp + empvpa from emp"), "0.0000");
-    EXPECT_EQ(db.scalar("select emppea from emp"), "20.0000");
+    EXPECT_EQ(db.scalar("select cast(emppte + emppat + emppfp + empvpa as varchar(20)) from emp"), "0.0000");
+    EXPECT_EQ(db.scalar("select cast(emppea as varchar(20)) from emp"), "20.0000");
 }
 
 TEST(EstablishmentRules, PersonInChargeWarnings) {
@@ -202,8 +210,8 @@ TEST(EstablishmentRules, PersonInChargeWarnings) {
     EXPECT_EQ(mensagens(avisosresponsavel(d)),
               (QStringList{"Data de Nascimento do Responsável Obrigatória ou Incorreta",
                            "Cpf do Responsável pela Rais é Incorreto",
-                           "Cpf do Proprietário Junto a Receita Federal é Incorreto", "Pis do Responsável é Incorreto",
-                           "Email Responsável é Incorreto"}));
+                           "Cpf do Proprietário Junto a Receita Federal é Incorreto",
+                           "Pis do Responsável é Incorreto", "Email Responsável é Incorreto"}));
     d.empndr = "01/02/1970";
     d.empcpa = d.cpfprop = d.emprpi = "";
     d.empemr = "fulano@empresa.com.br";
@@ -249,9 +257,10 @@ struct DefaultPayItemsTest : RegistryTest {
     void SetUp() override {
         RegistryTest::SetUp();
         for (int cod : {1, 1000, 1001, 2000, 2001, 2999, 3000, 4000, 4001, 5020, 8000, 9999, 10000})
-            db.exec(QString("insert into pro (empreg, procod, pronom, propct, proiap) values (0, %1, 'ITEM %1', "
-                            "6.5, 1)")
-                        .arg(cod));
+            db.exec(
+                QString("insert into pro (empreg, procod, pronom, propct, proiap) values (0, %1, 'ITEM %1', "
+                        "6.5, 1)")
+                    .arg(cod));
         db.exec("insert into pro (empreg, procod, pronom, propct) values (1, 5020, 'MEU VALE', 3)");
         db.exec("insert into emp (empreg, empcod, empnom) values (1, 7, 'A')");
     }
@@ -264,7 +273,8 @@ TEST_F(DefaultPayItemsTest, CopiesOnlyTheMissingItemsOfTheCopiedRanges) {
     Dataset q(dm->zco);
     q.setSql("select procod from pro where empreg=1 order by procod");
     q.open();
-    for (q.first(); !q.eof(); q.next()) codigos << q.field("procod").asString();
+    for (q.first(); !q.eof(); q.next())
+        codigos << q.field("procod").asString();
     EXPECT_EQ(codigos, (QStringList{"1", "1000", "2001", "2999", "4001", "5020", "8000", "9999"}));
     // The employer's own item is left as it was; a copied one carries the template's columns.
     EXPECT_EQ(db.scalar("select pronom || propct from pro where empreg=1 and procod=5020"), "MEU VALE3.0000");
@@ -278,7 +288,8 @@ TEST_F(DefaultPayItemsTest, CopiesOnlyTheMissingItemsOfTheCopiedRanges) {
 
 TEST_F(DefaultPayItemsTest, AccountingLayoutIsRebuiltBelow23Rows) {
     for (int i = 0; i < 5; ++i)
-        db.exec(QString("insert into lco (lcoemp, lcoseq, lcocod, lcodsc) values (7, %1, 'X', 'MEU')").arg(i));
+        db.exec(
+            QString("insert into lco (lcoemp, lcoseq, lcocod, lcodsc) values (7, %1, 'X', 'MEU')").arg(i));
     criarproventospadrao(1, 7);
     EXPECT_EQ(db.scalar("select count(*) from lco where lcoemp=7"), "23");
     EXPECT_EQ(db.scalar("select lcocod || ':' || lcodsc from lco where lcoemp=7 and lcoseq=22"),

@@ -307,3 +307,17 @@ TEST_F(DefaultPayItemsTest, NoEstablishmentCopiesNothing) {
 }
 
 } // namespace
+
+namespace {
+// The establishment row is too wide for one audit trigger: every column is still audited.
+TEST_F(RegistryTest, EveryColumnOfTheEstablishmentIsAudited) {
+    db.exec("insert into emp (empreg, empcod, empnom) values (1, 7, 'A')");
+    db.exec("update emp set empnom='B', empras='MARIA', fceeso='999', empsrp=2 where empcod=7");
+    for (const char* coluna : {"EMPNOM", "EMPRAS", "FCEESO", "EMPSRP"})
+        EXPECT_EQ(db.scalar(QString("select count(*) from auditoria where objeto='EMP' and campo='%1' and "
+                                    "chave1='7' and acao<>'INCLUSÃO'")
+                                .arg(coluna)),
+                  "1")
+            << coluna;
+}
+} // namespace

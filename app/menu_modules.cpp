@@ -6,6 +6,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/pickers/establishment_picker.h"
+#include "frame/services/messages.h"
 #include "frame/tools/audit_viewer.h"
 #include "frame/tools/calculation_sequence_form.h"
 #include "frame/tools/menu_options.h"
@@ -13,6 +14,7 @@
 #include "frame/users/access_control_form.h"
 #include "frame/users/establishment_access_form.h"
 #include "registries/employers/employer_picker.h"
+#include "registries/employers/establishment_picker.h"
 #include "registries/employers/establishments_report.h"
 #include "registries/employers/lotation_list.h"
 #include "registries/employers/port_operators_form.h"
@@ -46,6 +48,13 @@ void registrarModulosDoMenu() {
     registrarModulo("imprimir2", [] { imprimirverbas(RelatorioDeVerbas::Modelo2, QApplication::activeWindow()); });
     registrarModulo("imprimirincidencias",
                     [] { imprimirverbas(RelatorioDeVerbas::Incidencias, QApplication::activeWindow()); });
+    // CADASTROS: establishments
+    registrarModulo("cadastroempresas", [] {
+        if (atual().empregadoratual <= 0)
+            mensagem(atual().titulosistema, "É Necessário Cadastrar e Selecionar Estabelecimentos");
+        else
+            abrirmodulo(fselestab, fprincip);
+    });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

@@ -1,0 +1,295 @@
+-- The establishments registry: the columns of the establishment editor's three tabs, the display
+-- form of the registration number kept by the database, and the pay-item columns that the copy of the
+-- template employer's items lists.
+
+-- Corporate names of up to 115 characters.
+ALTER TABLE emp ALTER empnom TYPE VARCHAR(115);
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'RATNRPROC', 'VARCHAR(21)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'FAPNRPROC', 'VARCHAR(21)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'TPCAEPF', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'INDSUBSTPATROBRA', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'REGPT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'CONTAPR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EENRINSC', 'VARCHAR(14)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'CONTENTED', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'APRNRPROCJUD', 'VARCHAR(21)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'CONTPCD', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'PCDNRPROCJUD', 'VARCHAR(21)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPICS', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCNF', 'VARCHAR(7)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPAT', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPFAP', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNAT', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPIAT', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDRJ', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPINS', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDDD', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPFON', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDDF', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPFAX', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPQTS', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCPR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'CONTAB', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCEP', 'VARCHAR(8)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPLOG', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPEND', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNUM', 'VARCHAR(6)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPBAI', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCPL', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPMUN', 'VARCHAR(7)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCDF', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDCS', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPBCS', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDHT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPIA', 'SMALLINT DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPPE', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'FTAFER', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPADQ', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDAQ', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCTT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPVTR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCSO', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPRIR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPSIN', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPVAM', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'FDEVAM', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPVAO', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'FDEVAO', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCEB', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDCB', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCCB', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCAM', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDCM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCCM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPALM', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDRE', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDAL', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCRF', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPAFR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPARM', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPARH', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPAAD', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPMEM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPPO', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCPG', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCFP', 'VARCHAR(3)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCTE', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPTE', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPFP', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPEA', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPIF', 'NUMERIC(18,4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPVPA', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPSIM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPPRP', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPSRP', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPSVG', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPRAS', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNDR', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPRCP', 'VARCHAR(14)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCPA', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCRR', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'CPFPROP', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPRPI', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPDRA', 'VARCHAR(4)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPFRA', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'DDFESO', 'VARCHAR(2)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'FAXESO', 'VARCHAR(9)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'DDCESO', 'VARCHAR(2)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'FCEESO', 'VARCHAR(9)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCTC', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPEMR', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPRSP', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCRA', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCER', 'VARCHAR(8)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPERE', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPNRE', 'INTEGER');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPBRE', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCMR', 'VARCHAR(7)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCRE', 'VARCHAR(22)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPUFR', 'VARCHAR(2)');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPCT', 'NUMERIC(18,4) DEFAULT 100 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROVAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPFT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'CODESO', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROSCM', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROCDC', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODEC', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFER', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODIG', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIAP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIDT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIDR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFGT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFPP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFDT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFDR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFDI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFAP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIRF', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIRD', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRORDR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIFE', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIFI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROSFA', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODSR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODSC', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROHAT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPER', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROVTR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBHE', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBAN', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBIN', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBCS', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROCFD', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROMSI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPEN', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROVAD', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPTL', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROANU', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBIE', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROTRI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROQUI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFAT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROREL', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROESP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRORAI', 'SMALLINT DEFAULT 0 NOT NULL');
+
+-- The employer's legal nature, shown on the establishment editor.
+EXECUTE PROCEDURE sp_adicionarcoluna ('EMPREG', 'NATJURID', 'VARCHAR(5)');
+
+CREATE INDEX ix_emp_empcgc ON emp (empcgc);
+
+SET TERM ^ ;
+
+-- empcgm shows the registration number with its mask (CNPJ 14 digits, CNO/CEI 12, CPF/CAEPF 11);
+-- empcg1 to empcg3 split a CNPJ into root, branch and check digits.
+CREATE OR ALTER TRIGGER tr_emp_inscricao FOR emp ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+DECLARE d VARCHAR(14);
+DECLARE tipo INTEGER;
+BEGIN
+  IF (NEW.empcgm IS NULL OR NEW.empcgm = '' OR (UPDATING AND NEW.empcgc IS DISTINCT FROM OLD.empcgc)) THEN
+  BEGIN
+    d = COALESCE(TRIM(NEW.empcgc), '');
+    tipo = CHAR_LENGTH(d);
+    NEW.empcgm = d;
+    IF (tipo = 14) THEN
+      NEW.empcgm = SUBSTRING(d FROM 1 FOR 2) || '.' || SUBSTRING(d FROM 3 FOR 3) || '.' || SUBSTRING(d FROM 6 FOR 3) ||
+                   '/' || SUBSTRING(d FROM 9 FOR 4) || '-' || SUBSTRING(d FROM 13 FOR 2);
+    ELSE IF (tipo = 12) THEN
+      NEW.empcgm = SUBSTRING(d FROM 1 FOR 2) || '.' || SUBSTRING(d FROM 3 FOR 3) || '.' || SUBSTRING(d FROM 6 FOR 5) ||
+                   '/' || SUBSTRING(d FROM 11 FOR 2);
+    ELSE IF (tipo = 11) THEN
+      NEW.empcgm = SUBSTRING(d FROM 1 FOR 3) || '.' || SUBSTRING(d FROM 4 FOR 3) || '.' || SUBSTRING(d FROM 7 FOR 3) ||
+                   '-' || SUBSTRING(d FROM 10 FOR 2);
+    NEW.empcg1 = '';
+    NEW.empcg2 = '';
+    NEW.empcg3 = '';
+    IF (tipo = 14) THEN
+    BEGIN
+      NEW.empcg1 = SUBSTRING(d FROM 1 FOR 8);
+      NEW.empcg2 = SUBSTRING(d FROM 9 FOR 4);
+      NEW.empcg3 = SUBSTRING(d FROM 13 FOR 2);
+    END
+  END
+END^
+
+SET TERM ; ^
+
+-- The audit trigger of a wide table (emp has some two hundred columns) does not fit one statement:
+-- the columns are spread over triggers of 40 columns each, AUD_EMP, AUD_EMP_2, ...
+SET TERM ^ ;
+
+CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31))
+AS
+DECLARE corpo VARCHAR(32000) = '';
+DECLARE coluna VARCHAR(31);
+DECLARE tipo SMALLINT;
+DECLARE tamanho INTEGER;
+DECLARE posicao INTEGER;
+DECLARE chave1 VARCHAR(80) = 'NULL';
+DECLARE chave2 VARCHAR(80) = 'NULL';
+DECLARE valorantigo VARCHAR(80);
+DECLARE valornovo VARCHAR(80);
+DECLARE lf CHAR(1);
+DECLARE colunas INTEGER = 0;
+DECLARE parte INTEGER = 1;
+BEGIN
+  lf = ASCII_CHAR(10);
+  tabela = UPPER(TRIM(tabela));
+  IF (tabela IS NULL OR tabela NOT SIMILAR TO '[A-Z][A-Z0-9_]*') THEN
+    EXCEPTION ex_identificador_invalido;
+
+  FOR SELECT TRIM(s.rdb$field_name), s.rdb$field_position
+      FROM rdb$relation_constraints c
+      JOIN rdb$index_segments s ON s.rdb$index_name = c.rdb$index_name
+      WHERE c.rdb$relation_name = :tabela AND c.rdb$constraint_type = 'PRIMARY KEY'
+      ORDER BY s.rdb$field_position
+      INTO :coluna, :posicao
+  DO
+  BEGIN
+    IF (posicao = 0) THEN chave1 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
+    ELSE IF (posicao = 1) THEN chave2 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
+  END
+
+  FOR SELECT TRIM(r.rdb$field_name), f.rdb$field_type, f.rdb$character_length
+      FROM rdb$relation_fields r
+      JOIN rdb$fields f ON f.rdb$field_name = r.rdb$field_source
+      WHERE r.rdb$relation_name = :tabela AND f.rdb$computed_blr IS NULL AND f.rdb$field_type <> 261
+      ORDER BY r.rdb$field_position
+      INTO :coluna, :tipo, :tamanho
+  DO
+  BEGIN
+    valorantigo = 'OLD."' || coluna || '"';
+    valornovo = 'NEW."' || coluna || '"';
+    IF (tipo IN (14, 37) AND tamanho > 200) THEN
+    BEGIN
+      valorantigo = 'LEFT(' || valorantigo || ', 200)';
+      valornovo = 'LEFT(' || valornovo || ', 200)';
+    END
+    corpo = corpo || '  IF (OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '") THEN ' ||
+            'EXECUTE PROCEDURE sp_gravarauditoria(''' || tabela || ''', :k1, :k2, ''' || coluna || ''', :op, ' ||
+            valorantigo || ', ' || valornovo || ');' || lf;
+    colunas = colunas + 1;
+    IF (colunas = 40) THEN
+    BEGIN
+    EXECUTE STATEMENT
+      'CREATE OR ALTER TRIGGER "' || LEFT('AUD_' || tabela, 27) || CASE WHEN parte > 1 THEN '_' || parte ELSE '' END || '" FOR "' || tabela || '" ' ||
+      'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION ' || (99 + parte) || ' AS' || lf ||
+      'DECLARE op SMALLINT;' || lf ||
+      'DECLARE k1 VARCHAR(30);' || lf ||
+      'DECLARE k2 VARCHAR(30);' || lf ||
+      'BEGIN' || lf ||
+      '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
+      '  k1 = ' || chave1 || ';' || lf ||
+      '  k2 = ' || chave2 || ';' || lf ||
+      corpo ||
+      'END';
+      corpo = '';
+      colunas = 0;
+      parte = parte + 1;
+    END
+  END
+
+  IF (colunas > 0 OR parte = 1) THEN
+  BEGIN
+    EXECUTE STATEMENT
+      'CREATE OR ALTER TRIGGER "' || LEFT('AUD_' || tabela, 27) || CASE WHEN parte > 1 THEN '_' || parte ELSE '' END || '" FOR "' || tabela || '" ' ||
+      'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION ' || (99 + parte) || ' AS' || lf ||
+      'DECLARE op SMALLINT;' || lf ||
+      'DECLARE k1 VARCHAR(30);' || lf ||
+      'DECLARE k2 VARCHAR(30);' || lf ||
+      'BEGIN' || lf ||
+      '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
+      '  k1 = ' || chave1 || ';' || lf ||
+      '  k2 = ' || chave2 || ';' || lf ||
+      corpo ||
+      'END';
+  END
+END^
+
+SET TERM ; ^
+
+EXECUTE PROCEDURE sp_recriarauditoria;

@@ -1,0 +1,42 @@
+#pragma once
+#include "frame/data/dataset.h"
+
+#include <QDialog>
+
+class DataGrid;
+class QAction;
+
+// "   CADASTRO DE ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS": the current employer's
+// establishments in use, with the commands that open the editor, delete and change the employer.
+// Opened through abrirmodulo by the registries menu.
+class Tfselestab : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfselestab(QWidget* parent = nullptr);
+    ~Tfselestab() override;
+
+    // Reads the list for the current employer and stands on the current establishment.
+    void abrirlista();
+    void inserirClick();
+    void alterarClick();
+    void excluirClick();
+    void outroempregadorClick();
+
+    Dataset lista;
+    DataGrid* grid = nullptr;
+    QAction* inserir = nullptr;
+    QAction* alterar = nullptr;
+    QAction* excluir = nullptr;
+    QAction* localizar = nullptr;
+    QAction* outroempregador = nullptr;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void falha(const std::exception& erro);
+    bool mostrado_ = false;
+};
+
+extern Tfselestab* fselestab;

@@ -1,0 +1,438 @@
+#include "registries/employers/establishment_form.h"
+#include "registries/employers/establishment_picker.h"
+
+#include "app/menu_modules.h"
+#include "frame/app/current_establishment.h"
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_registry.h"
+#include "frame/pickers/establishment_picker.h"
+#include "tests/frame/services/modal_driver.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString complemente = "Complemente e Grave as Informações Abaixo, Necessárias Para os Cálculos";
+
+struct EstablishmentFormTest : ::testing::Test {
+    TempDatabase db;
+    Tdm tdm;
+    ScriptedMessages msgs;
+    QTemporaryDir pasta;
+
+    void SetUp() override {
+        db.exec(
+            "insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ALFA INDUSTRIA', 0, "
+            "'12345678000195', 3)");
+        db.exec(
+            "insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA', 0, '11222333000181')");
+        db.exec("insert into cc0 (cc0cod, cc0nom) values (3, 'PLANO PADRAO')");
+        db.exec("insert into cna (cnacod, cnanom) values ('4711302', 'COMERCIO VAREJISTA')");
+        for (int cod : {1, 9, 5001})
+            db.exec(QString("insert into pro (empreg, procod, pronom) values (0, %1, 'ITEM %1')").arg(cod));
+        dm = &tdm;
+        dm->zco.open(db.settings());
+        limparValoresAtuais();
+        ValoresAtuais& v = atual();
+        v.usuarioatual = 2;
+        v.loginusuario = "SUPERVISOR";
+        v.tipousuario = 2;
+        v.competenciaatual = QDate(2024, 5, 1);
+        v.empregadoratual = 1;
+        v.razaoempregador = "ALFA INDUSTRIA";
+        v.planocentroempregador = 3;
+        v.nomeplanoempregador = "PLANO PADRAO";
+    }
+    void TearDown() override { dm = nullptr; }
+
+    // An establishment of employer 1 with its first tab saved.
+    void existente(int cod = 10, const QString& empest = "") {
+        db.exec(QString("insert into emp (empreg, empcod, empnom, empcgc, emptip, empcnf, emppat, empest) "
+                        "values (1, %1, 'ALFA MATRIZ', '12345678000195', 0, '4711302', 2, '%2')")
+                    .arg(cod)
+                    .arg(empest));
+    }
+
+    void abrir(Tfcadestab& f, int codigo) {
+        atual().codigoselecionado = codigo;
+        f.show();
+        QApplication::processEvents();
+    }
+
+    void preencherCalculo(Tfcadestab& f, const QString& gps) {
+        f.definir("empmun", "4106902");
+        f.definir("empcid", "CURITIBA");
+        f.definir("empest", "PR");
+        f.definir("empsin", "1");
+        f.definir("empcpg", gps);
+        f.definir("empcfp", "515");
+        f.definir("emppte", "5,80");
+        f.definir("emppfp", "20,00");
+        f.definir("empvpa", "0,65");
+        f.definir("emppea", "20,00");
+    }
+
+    QString arquivo(const QString& nome, const QByteArray& bytes) {
+        const QString caminho = pasta.filePath(nome);
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return caminho;
+    }
+
+    QByteArray jpeg() {
+        QImage img(16, 4, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QByteArray bytes;
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        if (!img.save(&b, "JPG")) bytes = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
+        return bytes;
+    }
+};
+
+TEST_F(EstablishmentFormTest, NewEstablishmentStartsWithTheEmployerRootAndOnlyTheFirstTab) {
+    Tfcadestab f;
+    abrir(f, 0);
+    auto* numero = static_cast<QLineEdit*>(f.campo("empcgc"));
+    EXPECT_EQ(numero->text(), "12345678");
+    EXPECT_EQ(numero->cursorPosition(), 8);
+    EXPECT_FALSE(numero->hasSelectedText());
+    EXPECT_EQ(f.texto("empnom"), "ALFA INDUSTRIA");
+    EXPECT_EQ(f.texto("emppccempregador"), "3");
+    EXPECT_FALSE(f.abas->isTabVisible(Tfcadestab::AbaCalculo));
+    EXPECT_FALSE(f.abas->isTabVisible(Tfcadestab::AbaResponsavel));
+    EXPECT_EQ(f.texto("empfap"), "1,0000");
+    EXPECT_EQ(f.texto("contented"), "2");
+}
+
+TEST_F(EstablishmentFormTest, FirstSaveShowsTheSecondTabAndGivesTheEmployerItsPayItems) {
+    Tfcadestab f;
+    abrir(f, 0);
+    f.definir("empcgc", "12345678000195");
+    f.definir("empcnf", "4711302");
+    f.definir("regpt", "3");
+    msgs.answerYes();
+    f.gravarestabelecimentoClick();
+    EXPECT_EQ(msgs.texts(), (QStringList{"Confirma Atualizar os Dados do Estabelecimento?", complemente}));
+    ASSERT_GT(f.codigo(), 0);
+    EXPECT_EQ(f.abas->currentIndex(), Tfcadestab::AbaCalculo);
+    EXPECT_TRUE(f.abas->isTabVisible(Tfcadestab::AbaResponsavel));
+    EXPECT_TRUE(static_cast<QLineEdit*>(f.campo("empcgc"))->isReadOnly());
+    EXPECT_FALSE(f.campo("emptip")->isEnabled());
+    EXPECT_EQ(db.scalar(QString("select empnom || '|' || regpt || '|' || empmes from emp where empcod=%1")
+                            .arg(f.codigo())),
+              "ALFA INDUSTRIA|3|2024-05-01");
+    EXPECT_EQ(db.scalar("select count(*) from pro where empreg=1"), "3");
+    EXPECT_EQ(db.scalar(QString("select count(*) from lco where lcoemp=%1").arg(f.codigo())), "23");
+    EXPECT_EQ(f.texto("cnanom"), "COMERCIO VAREJISTA");
+}
+
+TEST_F(EstablishmentFormTest, KindSpecificRefusalsWriteNothing) {
+    struct Caso {
+        int tipo;
+        QString numero;
+        QString mensagem;
+    };
+    for (const Caso& c :
+         QList<Caso>{{1, "111222333443", "Informe o Tipo de Contribuíção Patronal de Obra"},
+                     {1, "111222333444", "Cei Incorreto|Informe o Tipo de Contribuíção Patronal de Obra"},
+                     {2, "12345678909", "Informe o Tipo de CAEPF"},
+                     {0, "12345678000100", "Cnpj ou Caepf Incorreto"}}) {
+        msgs.clear();
+        Tfcadestab f;
+        abrir(f, 0);
+        f.definir("emptip", QString::number(c.tipo));
+        f.definir("empcgc", c.numero);
+        f.definir("empcnf", "4711302");
+        f.gravarestabelecimentoClick();
+        EXPECT_EQ(msgs.texts(), c.mensagem.split('|'));
+        EXPECT_EQ(f.codigo(), 0);
+    }
+    EXPECT_EQ(db.scalar("select count(*) from emp"), "0");
+}
+
+TEST_F(EstablishmentFormTest, ANumberOfAnotherEmployerIsRefused) {
+    db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (2, 50, 'BETA', '11222333000181')");
+    Tfcadestab f;
+    abrir(f, 0);
+    f.definir("empcgc", "11222333000181");
+    const QString outro = "Nº de Inscrição Cadastrado em Estabelecimento de Outro Empregador";
+    f.sairdainscricao();
+    EXPECT_EQ(f.codigo(), 0);
+    EXPECT_TRUE(msgs.saw(outro));
+    msgs.clear();
+    f.definir("empcnf", "4711302");
+    f.gravarestabelecimentoClick();
+    EXPECT_TRUE(msgs.saw(outro));
+    EXPECT_FALSE(msgs.saw("Confirma Atualizar os Dados do Estabelecimento?"));
+    EXPECT_EQ(db.scalar("select count(*) from emp"), "1");
+}
+
+TEST_F(EstablishmentFormTest, LeavingTheNumberOfAnOwnEstablishmentLoadsIt) {
+    existente(10);
+    Tfcadestab f;
+    abrir(f, 0);
+    f.definir("empcgc", "12345678000195");
+    f.sairdainscricao();
+    EXPECT_EQ(f.codigo(), 10);
+    EXPECT_EQ(f.texto("empnom"), "ALFA MATRIZ");
+    EXPECT_TRUE(f.abas->isTabVisible(Tfcadestab::AbaCalculo));
+}
+
+TEST_F(EstablishmentFormTest, LogoMustBeAJpegAndIsStoredInImg) {
+    Tfcadestab novo;
+    abrir(novo, 0);
+    novo.logotipoClick(arquivo("logo.jpg", jpeg()));
+    EXPECT_EQ(msgs.texts(), QStringList{"É Necessário Gravar os Dados do Estabalecimento"});
+
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    msgs.clear();
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    const QString caminhoPng = pasta.filePath("logo.png");
+    ASSERT_TRUE(png.save(caminhoPng, "PNG"));
+    QFile lido(caminhoPng);
+    lido.open(QIODevice::ReadOnly);
+    const QByteArray bytesPng = lido.readAll();
+    f.logotipoClick(caminhoPng);
+    // A PNG renamed .jpg is no JPEG either.
+    f.logotipoClick(arquivo("disfarce.jpg", bytesPng));
+    EXPECT_EQ(msgs.texts(), (QStringList{"Permitido Somente Arquivos JPG ou JPEG",
+                                         "Permitido Somente Arquivos JPG ou JPEG"}));
+    EXPECT_EQ(db.scalar("select count(*) from img"), "0");
+
+    msgs.clear();
+    msgs.answerYes();
+    const QByteArray bytes = jpeg();
+    f.logotipoClick(arquivo("LOGO.JPEG", bytes));
+    EXPECT_EQ(msgs.texts(), QStringList{"Confirma Gravar a Imagem Selecionada?"});
+    EXPECT_EQ(db.scalar("select octet_length(imagem) from img where imgcod=10"),
+              QString::number(bytes.size()));
+    EXPECT_FALSE(dm->imagens.isOpen());
+}
+
+TEST_F(EstablishmentFormTest, Gps2003StoresSimplesAndZeroRatesThenAnotherCodeStoresThemAsTyped) {
+    existente(10);
+    db.exec("insert into sin (sinemp, sincod, sinnom) values (10, 1, 'SINDICATO PATRONAL')");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    preencherCalculo(f, "2003");
+    f.definir("empiat", "01/02/2020");
+    msgs.answerYes();
+    f.gravarcalculoClick();
+    EXPECT_EQ(msgs.texts(),
+              QStringList{"Confirma Atualizar os Dados Cadastrais e de Cálculos do Estabelecimento?"});
+    EXPECT_EQ(
+        db.scalar("select empsim || '|' || emppte || '|' || emppat || '|' || emppfp || '|' || empvpa || '|' "
+                  "|| emppea from emp where empcod=10"),
+        "1|0.0000|0.0000|0.0000|0.0000|20.0000");
+    EXPECT_EQ(
+        db.scalar("select empest || empnuf || empiat || coalesce(empdrj, 'nulo') from emp where empcod=10"),
+        "PRPR2020-02-01nulo");
+    EXPECT_EQ(f.texto("sinnom"), "SINDICATO PATRONAL");
+    EXPECT_EQ(f.texto("emppfp"), "0,00");
+
+    preencherCalculo(f, "2100");
+    msgs.answerYes();
+    f.gravarcalculoClick();
+    EXPECT_EQ(
+        db.scalar(
+            "select empsim || '|' || emppte || '|' || emppfp || '|' || empvpa from emp where empcod=10"),
+        "0|5.8000|20.0000|0.6500");
+}
+
+TEST_F(EstablishmentFormTest, SecondTabRefusalsWriteNothingAndTheEditorWillNotCloseWithoutAState) {
+    existente(10);
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    f.definir("empins", "123");
+    f.gravarcalculoClick();
+    EXPECT_EQ(msgs.texts(),
+              (QStringList{"Código do Municipio no Ibge é Obrigatório", "Sindicato Patronal é Obrigatório",
+                           "Código Gps é Obrigatório", "Código Fpas é Obrigatório"}));
+    EXPECT_EQ(db.scalar("select coalesce(empins, 'nada') from emp"), "nada");
+
+    msgs.clear();
+    f.abas->setCurrentIndex(Tfcadestab::AbaEstabelecimento);
+    f.done(QDialog::Rejected);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.abas->currentIndex(), Tfcadestab::AbaCalculo);
+    EXPECT_EQ(msgs.texts(),
+              QStringList{
+                  "Por Gentileza, Evite Graves Erros Futuros Preenchendo Todos os Dados Solicitados Abaixo"});
+    Dataset estado(dm->zco);
+    estado.setSql("update emp set empest='PR'");
+    estado.exec();
+    dm->zco.commit();
+    f.done(QDialog::Rejected);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(EstablishmentFormTest, SwitchingTabsDropsUnsavedEdits) {
+    existente(10, "PR");
+    db.exec("update emp set empins='111' where empcod=10");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    f.definir("empins", "999");
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    EXPECT_EQ(f.texto("empins"), "111");
+}
+
+TEST_F(EstablishmentFormTest, PersonInChargeIsWarnedAboutAndSaved) {
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    f.definir("empras", "MARIA DA SILVA");
+    f.definir("empndr", "10/03/1975");
+    f.definir("emprcp", "12345678900");
+    f.definir("empcre", "SAO JOSE DOS QUATRO MARCOS");
+    f.definir("empnre", "120");
+    msgs.answerYes();
+    f.gravarresponsavelClick();
+    EXPECT_EQ(msgs.texts(),
+              (QStringList{"Cpf do Responsável é Incorreto", "Confirma Atualizar os Dados do Responsável?"}));
+    EXPECT_EQ(
+        db.scalar(
+            "select empras || '|' || emprcp || '|' || empndr || '|' || empnre || '|' || empcre from emp"),
+        "MARIA DA SILVA|12345678900|1975-03-10|120|SAO JOSE DOS QUATRO ");
+    EXPECT_EQ(f.abas->currentIndex(), Tfcadestab::AbaResponsavel);
+}
+
+TEST_F(EstablishmentFormTest, AFailedSaveRollsBackAndShowsTheErrorWindow) {
+    existente(10, "PR");
+    db.exec("create exception ex_recusa 'gravacao recusada'");
+    db.exec("create trigger tr_recusa for emp before update as begin "
+            "if (new.empras = 'FALHA') then exception ex_recusa; end");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    f.definir("empras", "FALHA");
+    f.definir("empndr", "10/03/1975");
+    msgs.answerYes();
+    f.gravarresponsavelClick();
+    ASSERT_EQ(msgs.shown().size(), 2);
+    EXPECT_EQ(msgs.shown()[1].kind, "error");
+    EXPECT_EQ(msgs.shown()[1].title, "ucadestab");
+    EXPECT_TRUE(msgs.shown()[1].text.contains("gravacao recusada"));
+    EXPECT_EQ(db.scalar("select coalesce(empras, 'nada') from emp"), "nada");
+    EXPECT_EQ(f.abas->currentIndex(), Tfcadestab::AbaResponsavel);
+}
+
+// The list of the employer's establishments.
+struct EstablishmentListTest : EstablishmentFormTest {
+    void SetUp() override {
+        EstablishmentFormTest::SetUp();
+        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empest) values (1, 10, 'ALFA A', "
+                "'12345678000195', 'PR')");
+        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empest) values (1, 11, 'ALFA B', "
+                "'12345678000276', 'PR')");
+        db.exec("insert into emp (empreg, empcod, empnom, ativo) values (1, 12, 'ALFA APAGADA', 9)");
+        atual().empresaatual = 10;
+        atual().podeexcluirempresa = true;
+        ASSERT_TRUE(carregarempresa());
+        msgs.clear();
+    }
+};
+
+TEST_F(EstablishmentListTest, ListsTheEmployersEstablishmentsInUseOnTheCurrentOne) {
+    Tfselestab f;
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.lista.recordCount(), 2);
+    EXPECT_EQ(f.lista.field("empcod").asInteger(), 10);
+    EXPECT_EQ(f.lista.field("empcgm").asString(), "12.345.678/0001-95");
+}
+
+TEST_F(EstablishmentListTest, DeletingAnotherEstablishmentMakesTheListedOneCurrent) {
+    Tfselestab f;
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.lista.locate("empcod", {11}));
+    msgs.answerYes();
+    f.excluirClick();
+    // Loading the establishment may warn about the database itself; the question is the only one asked.
+    QList<ScriptedMessages::Shown> perguntas;
+    for (const auto& m : msgs.shown())
+        if (m.kind == "question") perguntas << m;
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_FALSE(perguntas[0].defaultYes);
+    EXPECT_EQ(perguntas[0].text, "Todos os Cadastros Vinculados ao Estabelecimento Serão Excluídos\n\n"
+                                 "Não Será Possível Recuperar Cadastros, Cálculos e Outros Vínculos\n\n"
+                                 "Confirma Excluir o Estabelecimento Selecionado?");
+    EXPECT_EQ(db.scalar("select ativo from emp where empcod=11"), "9");
+    EXPECT_EQ(f.lista.recordCount(), 1);
+    EXPECT_EQ(atual().empresaatual, 10);
+    EXPECT_EQ(atual().nomeempresa, "ALFA A");
+}
+
+TEST_F(EstablishmentListTest, DeletingTheLastOneOpensTheEstablishmentPicker) {
+    db.exec("update emp set ativo=9 where empcod=11");
+    Tfselestab f;
+    f.show();
+    QApplication::processEvents();
+    msgs.answerYes();
+    QString aberto;
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->metaObject()->className();
+        static_cast<QDialog*>(w)->reject();
+    });
+    f.excluirClick();
+    EXPECT_EQ(aberto, "Tfselemp");
+    EXPECT_TRUE(f.lista.isEmpty());
+}
+
+TEST_F(EstablishmentListTest, NoDeletionWithoutConfirmation) {
+    Tfselestab f;
+    f.show();
+    QApplication::processEvents();
+    msgs.answerNo();
+    f.excluirClick();
+    EXPECT_EQ(db.scalar("select count(*) from emp where ativo=1"), "2");
+}
+
+TEST_F(EstablishmentListTest, InsertWithoutACurrentEstablishmentMakesTheFirstOneCurrentAndLoadsIt) {
+    atual().empresaatual = 0;
+    Tfselestab f;
+    f.show();
+    QApplication::processEvents();
+    QString aberto;
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->metaObject()->className();
+        static_cast<QDialog*>(w)->reject();
+    });
+    f.inserirClick();
+    EXPECT_EQ(aberto, "Tfcadestab");
+    EXPECT_EQ(atual().codigoselecionado, 0);
+    EXPECT_EQ(atual().empresaatual, 10);
+    EXPECT_EQ(atual().nomeempresa, "ALFA A");
+}
+
+TEST_F(EstablishmentListTest, MenuItemNeedsACurrentEmployer) {
+    limparModulos();
+    registrarModulosDoMenu();
+    atual().empregadoratual = 0;
+    EXPECT_TRUE(abrirModuloDoItem("cadastroempresas"));
+    EXPECT_EQ(msgs.texts(), QStringList{"É Necessário Cadastrar e Selecionar Estabelecimentos"});
+    limparModulos();
+}
+
+} // namespace

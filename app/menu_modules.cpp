@@ -13,10 +13,14 @@
 #include "frame/users/access_control_form.h"
 #include "frame/users/establishment_access_form.h"
 #include "registries/employers/establishments_report.h"
+#include "registries/employers/pay_item_form.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
     registrarModulo("selecionarempresa", [] { abrirmodulo(fselemp); });
+
+    // CADASTROS: pay items
+    registrarModulo("provdescontos", [] { if (verificaracesso()) abrirmodulo(fcadpro, fprincip); });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

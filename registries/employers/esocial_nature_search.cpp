@@ -26,7 +26,8 @@ Connection& conexaoprincipal() {
 
 void corprincipal(QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
+    p.setColor(QPalette::Window,
+               fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -96,7 +97,8 @@ void Tfpesqeso::showEvent(QShowEvent* evento) {
 
 void Tfpesqeso::selecionarverbas(int modo, const QString& texto) {
     if (modo == 1) {
-        proeso.setSql("select codigo, nome, descricao from proeso where nome containing :texto order by codigo ");
+        proeso.setSql(
+            "select codigo, nome, descricao from proeso where nome containing :texto order by codigo ");
         proeso.setParam("texto", texto.toUpper());
     } else {
         proeso.setSql("select codigo, nome, descricao from proeso order by codigo ");

@@ -10,7 +10,8 @@ QString catalogoverbas(Connection& conexao) {
     q.setSql("select comando from procatalogo order by procod");
     q.open();
     QStringList comandos;
-    for (q.first(); !q.eof(); q.next()) comandos << q.field("comando").asString();
+    for (q.first(); !q.eof(); q.next())
+        comandos << q.field("comando").asString();
     q.close();
     conexao.commit();
     return comandos.join("\n\n");

@@ -87,7 +87,8 @@ Tfcadpro::Tfcadpro(QWidget* parent) : QDialog(parent) {
         addAction(a);
         return a;
     };
-    inserircredito = item("inserircredito", "INSERIR NOVA VERBA DE CRÉDITO", QKeySequence(Qt::ALT | Qt::Key_C));
+    inserircredito =
+        item("inserircredito", "INSERIR NOVA VERBA DE CRÉDITO", QKeySequence(Qt::ALT | Qt::Key_C));
     inserirdebito = item("inserirdebito", "INSERIR NOVA VERBA DE DÉBITO", QKeySequence(Qt::ALT | Qt::Key_D));
     incidencias = item("incidencias", "INCIDÊNCIAS DA VERBA SELECIONADA", QKeySequence(Qt::Key_Return));
     vincular = item("vincular", "VINCULAR A RUBRICA DO ESOCIAL", QKeySequence(Qt::Key_F2));
@@ -102,7 +103,8 @@ Tfcadpro::Tfcadpro(QWidget* parent) : QDialog(parent) {
     regravar = item("regravar", "REGRAVAR COM OS VALÔRES ORIGINAIS", QKeySequence(Qt::ALT | Qt::Key_N));
     localizar = item("localizar", "LOCALIZAR VERBA", QKeySequence(Qt::ALT | Qt::Key_L));
     // The pay-item reports are not part of this registry yet.
-    for (QAction* a : {imprimirmodelo1, imprimirmodelo2, imprimirincidencias}) a->setEnabled(false);
+    for (QAction* a : {imprimirmodelo1, imprimirmodelo2, imprimirincidencias})
+        a->setEnabled(false);
 
     connect(inserircredito, &QAction::triggered, this, [this] { novaverbaClick(true); });
     connect(inserirdebito, &QAction::triggered, this, [this] { novaverbaClick(false); });
@@ -144,12 +146,14 @@ void Tfcadpro::abrirlista() {
 void Tfcadpro::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     QPalette p = palette();
-    p.setColor(QPalette::Window, fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
+    p.setColor(QPalette::Window,
+               fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
     setPalette(p);
     setAutoFillBackground(true);
     if (!dm) return;
     if (!dm->empresas.isOpen()) {
-        dm->empresas.setSql("select empnom, empeco, empcgm, emptip from emp where empreg=:empreg and empcod=:empcod");
+        dm->empresas.setSql(
+            "select empnom, empeco, empcgm, emptip from emp where empreg=:empreg and empcod=:empcod");
         dm->empresas.setParam("empreg", atual().empregadoratual);
         dm->empresas.setParam("empcod", atual().empresaatual);
         dm->empresas.open();
@@ -204,7 +208,8 @@ void Tfcadpro::vincularClick() {
 void Tfcadpro::vincularnaturezaescolhida(int codigo, const QString& /*nome*/) {
     if (!confirmar(titulo(), "Confirma Atualizar a Natureza Vinculada?")) return;
     try {
-        vincularnatureza(dm->zco, atual().empregadoratual, int(dm->proventos.field("procod").asInteger()), codigo);
+        vincularnatureza(dm->zco, atual().empregadoratual, int(dm->proventos.field("procod").asInteger()),
+                         codigo);
         dm->proventos.refresh();
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), "ucadpro", this);
@@ -252,7 +257,8 @@ void Tfcadpro::inativarClick() {
 }
 
 void Tfcadpro::regravarClick() {
-    if (!confirmarpadraonao(titulo(), "Confirma Regravar as Verbas Internas Com os Valores Originais?")) return;
+    if (!confirmarpadraonao(titulo(), "Confirma Regravar as Verbas Internas Com os Valores Originais?"))
+        return;
     const QString script = memopro->toPlainText();
     try {
         regravarcatalogo(dm->zco, [&script] { dm->zscript(script); });

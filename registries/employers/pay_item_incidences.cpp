@@ -31,8 +31,8 @@ namespace {
 
 const QStringList rotulosdaslistas[5] = {
     {"Inss", "Inss 13º Salário", "Inss 13º Salário Rescisão"},
-    {"Fgts Salário", "Fgts 1ª Parcela 13º Salário", "Fgts 2ª Parcela 13º Salário", "Fgts 13ª Salário Rescisão",
-     "Fgts 13º Salário Indenizado", "Fgts Aviso Prévio Trabalhado"},
+    {"Fgts Salário", "Fgts 1ª Parcela 13º Salário", "Fgts 2ª Parcela 13º Salário",
+     "Fgts 13ª Salário Rescisão", "Fgts 13º Salário Indenizado", "Fgts Aviso Prévio Trabalhado"},
     {"IRF Salário", "IRF 13º Salário", "IRF 13º Rescisão", "IRF Férias Normais", "IRF Férias Indenizadas"},
     {"Base Salário Mensal", "Base Salário-Família", "Base DSR Variável", "Base DSR Professôres",
      "Base Hora Atividade", "Base Periculosidade", "Base Vale Transporte", "Base Horas Extras",
@@ -40,7 +40,8 @@ const QStringList rotulosdaslistas[5] = {
      "Base Contribuição Confederativa", "Base Mensalidade Sindical", "Para Uso Futuro  (Não Usar)",
      "Base Verba Adicional", "Base Pagamento Percentual"},
     {"Base Anuênio", "Base Biênio", "Base Triênio", "Base Quinquênio", "Fatura de Tomadores (%)",
-     "Ilustrativa (celetistas)", "Ilustrativa (servidor público)", "Relacionar Na Rais", "Ilustrativa (avulsos)"},
+     "Ilustrativa (celetistas)", "Ilustrativa (servidor público)", "Relacionar Na Rais",
+     "Ilustrativa (avulsos)"},
 };
 
 const char* rotulosdoscodigos[8] = {
@@ -53,8 +54,9 @@ const char* rotulosdoscodigos[8] = {
     "Indicar se a rubrica repercute no cálculo das Férias",
     "Indicar se a rubrica repercute no cálculo do Aviso Prévio"};
 
-const char* rotulosdosprocessos[4] = {"Nº Processo Contribuição Previdenciária", "Nº Processo Imposto de Renda",
-                                      "Nº Processo Fgts", "Nº Processo Contribuição Sindical"};
+const char* rotulosdosprocessos[4] = {"Nº Processo Contribuição Previdenciária",
+                                      "Nº Processo Imposto de Renda", "Nº Processo Fgts",
+                                      "Nº Processo Contribuição Sindical"};
 
 QString valor(const Money& m) {
     return m.format(",0.0000");
@@ -165,9 +167,9 @@ Tfcadprov::Tfcadprov(QWidget* parent) : QDialog(parent), proeso(dm->zco) {
     g->addWidget(vpropft, 2, 1);
     vprocdc = new QComboBox(tab2);
     vprocdc->addItems({"NÃO ACUMULAR", "EM SALÁRIOS", "PENSÃO DE ALIMENTOS", "ASSISTÊNCIA MÉDICA",
-                       "IMPOSTO DE RENDA", "PREVIDÊNCIA PRIVADA", "INDENIZAÇÃO TRCT", "DIÁRIAS/AJUDA DE CUSTO",
-                       "DECIMO TERCEIRO SALÁRIO", "CONT. PREVIDENCIÁRIA OFICIAL", "FÉRIAS", "ABONO DE FÉRIAS",
-                       "PLR", "IMPOSTO DE RENDA PLR"});
+                       "IMPOSTO DE RENDA", "PREVIDÊNCIA PRIVADA", "INDENIZAÇÃO TRCT",
+                       "DIÁRIAS/AJUDA DE CUSTO", "DECIMO TERCEIRO SALÁRIO", "CONT. PREVIDENCIÁRIA OFICIAL",
+                       "FÉRIAS", "ABONO DE FÉRIAS", "PLR", "IMPOSTO DE RENDA PLR"});
     vprodec = new QComboBox(tab2);
     vprodec->addItems({"NÃO", "ACUMULAR EM HORAS", "ACUMULAR EM VALOR", "REPETIR ÚLTIMO VALOR"});
     vprodig = new QComboBox(tab2);
@@ -204,7 +206,8 @@ void Tfcadprov::showEvent(QShowEvent* evento) {
     if (carregado_) return;
     carregado_ = true;
     QPalette p = palette();
-    p.setColor(QPalette::Window, fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
+    p.setColor(QPalette::Window,
+               fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
     setPalette(p);
     setAutoFillBackground(true);
     paginas->setCurrentIndex(0);
@@ -217,7 +220,8 @@ void Tfcadprov::showEvent(QShowEvent* evento) {
         const char* colunas[8] = {"ncodinccp", "ncodincirrf", "ncodincfgts", "ncodincsind",
                                   "nrepdsr",   "nrep13",      "nrepferias",  "nrepaviso"};
         for (int i = 0; i < 8; ++i)
-            if (dm->proventos.hasField(colunas[i])) descricoes[i]->setText(dm->proventos.field(colunas[i]).asString());
+            if (dm->proventos.hasField(colunas[i]))
+                descricoes[i]->setText(dm->proventos.field(colunas[i]).asString());
         if (dm->proventos.hasField("nomeso")) nomeso->setText(dm->proventos.field("nomeso").asString());
         const ValoresAtuais& a = atual();
         lista[3]->item(14)->setText("Base " + capitalizar(a.nomeitem68));
@@ -234,8 +238,10 @@ void Tfcadprov::showEvent(QShowEvent* evento) {
     if (v.procod == 26) {
         pro_pct->setEnabled(false);
         pro_val->setEnabled(false);
-        for (QListWidget* l : lista) l->setEnabled(false);
-        for (QComboBox* c : {vprocdc, vprodec, vprodig}) c->setEnabled(false);
+        for (QListWidget* l : lista)
+            l->setEnabled(false);
+        for (QComboBox* c : {vprocdc, vprodec, vprodig})
+            c->setEnabled(false);
     }
     pro_cod->setFocus();
 }
@@ -257,10 +263,12 @@ void Tfcadprov::escreverformulario(const Verba& v) {
     vprodec->setCurrentIndex(v.prodec);
     vprodig->setCurrentIndex(v.prodig);
     const QString processos[4] = {v.npjiap, v.npjirf, v.npjfgt, v.npjcsi};
-    for (int i = 0; i < 4; ++i) npj[i]->setText(processos[i]);
+    for (int i = 0; i < 4; ++i)
+        npj[i]->setText(processos[i]);
     const int cods[8] = {v.codinccp, v.codincirrf, v.codincfgts, v.codincsind,
                          v.repdsr,   v.rep13,      v.repferias,  v.repaviso};
-    for (int i = 0; i < 8; ++i) codigos[i]->setText(textocodigo(cods[i]));
+    for (int i = 0; i < 8; ++i)
+        codigos[i]->setText(textocodigo(cods[i]));
     observacao->setText(v.observacao);
 }
 
@@ -275,7 +283,8 @@ Verba Tfcadprov::lerformulario() const {
     v.codeso = inteiro(codeso->text());
     for (int i = 0; i < 5; ++i) {
         const QStringList& chaves = chavesdalista(i + 1);
-        for (int j = 0; j < chaves.size(); ++j) v.marcar(chaves[j], lista[i]->item(j)->checkState() == Qt::Checked);
+        for (int j = 0; j < chaves.size(); ++j)
+            v.marcar(chaves[j], lista[i]->item(j)->checkState() == Qt::Checked);
     }
     v.procdc = qMax(0, vprocdc->currentIndex());
     v.prodec = qMax(0, vprodec->currentIndex());
@@ -306,18 +315,45 @@ void Tfcadprov::focar(FocoVerba foco) {
     QWidget* alvo = nullptr;
     int pagina = 0;
     switch (foco) {
-    case FocoVerba::Nenhum: return;
-    case FocoVerba::Codigo: alvo = pro_cod; break;
-    case FocoVerba::Nome: alvo = pro_nom; break;
-    case FocoVerba::Percentual: alvo = pro_pct; break;
-    case FocoVerba::Lista1: alvo = lista[0]; pagina = 1; break;
-    case FocoVerba::Lista2: alvo = lista[1]; pagina = 1; break;
-    case FocoVerba::Lista3: alvo = lista[2]; pagina = 1; break;
-    case FocoVerba::Lista4: alvo = lista[3]; pagina = 1; break;
-    case FocoVerba::Npjiap: alvo = npj[0]; break;
-    case FocoVerba::Npjirf: alvo = npj[1]; break;
-    case FocoVerba::Npjfgt: alvo = npj[2]; break;
-    case FocoVerba::Npjcsi: alvo = npj[3]; break;
+    case FocoVerba::Nenhum:
+        return;
+    case FocoVerba::Codigo:
+        alvo = pro_cod;
+        break;
+    case FocoVerba::Nome:
+        alvo = pro_nom;
+        break;
+    case FocoVerba::Percentual:
+        alvo = pro_pct;
+        break;
+    case FocoVerba::Lista1:
+        alvo = lista[0];
+        pagina = 1;
+        break;
+    case FocoVerba::Lista2:
+        alvo = lista[1];
+        pagina = 1;
+        break;
+    case FocoVerba::Lista3:
+        alvo = lista[2];
+        pagina = 1;
+        break;
+    case FocoVerba::Lista4:
+        alvo = lista[3];
+        pagina = 1;
+        break;
+    case FocoVerba::Npjiap:
+        alvo = npj[0];
+        break;
+    case FocoVerba::Npjirf:
+        alvo = npj[1];
+        break;
+    case FocoVerba::Npjfgt:
+        alvo = npj[2];
+        break;
+    case FocoVerba::Npjcsi:
+        alvo = npj[3];
+        break;
     }
     if (pagina == 1 && !segundapaginavisivel()) pagina = 0;
     paginas->setCurrentIndex(pagina);

@@ -30,7 +30,8 @@ int marcados(const Verba& v, const QStringList& colunas) {
 }
 
 void limpar(Verba& v, const QStringList& colunas) {
-    for (const QString& c : colunas) v.marcar(c, false);
+    for (const QString& c : colunas)
+        v.marcar(c, false);
 }
 
 QString titulo() {
@@ -43,22 +44,67 @@ struct Coluna {
     const char* parametro;
 };
 const Coluna colunasdaverba[] = {
-    {"pronom", "nom"},         {"propct", "pct"},         {"codeso", "eso"},         {"proiap", "iap"},
-    {"proidt", "idt"},         {"proidr", "idr"},         {"profgt", "fgt"},         {"profpp", "fpp"},
-    {"profdt", "fdt"},         {"profdr", "fdr"},         {"profdi", "fdi"},         {"profap", "fap"},
-    {"proirf", "irf"},         {"proird", "ird"},         {"prordr", "rdr"},         {"proife", "ife"},
-    {"proifi", "ifi"},         {"prosal", "sal"},         {"prosfa", "sfa"},         {"prodsr", "dsr"},
-    {"prodsc", "dsc"},         {"prohat", "hat"},         {"proper", "per"},         {"provtr", "vtr"},
-    {"probhe", "bhe"},         {"proban", "ban"},         {"probin", "bin"},         {"probcs", "bcs"},
-    {"procfd", "cfd"},         {"promsi", "msi"},         {"propen", "pen"},         {"provad", "vad"},
-    {"proptl", "ptl"},         {"proanu", "anu"},         {"probie", "bie"},         {"protri", "tri"},
-    {"proqui", "qui"},         {"profat", "fat"},         {"proesp", "esp"},         {"prorai", "rai"},
-    {"procdc", "cdc"},         {"prodec", "dec"},         {"prodig", "dig"},         {"propft", "pft"},
-    {"proval", "val"},         {"procsp", "csp"},         {"profav", "fav"},         {"npjiap", "npjiap"},
-    {"npjirf", "npjirf"},      {"npjfgt", "npjfgt"},      {"npjcsi", "npjcsi"},      {"codinccp", "codinccp"},
-    {"codincirrf", "codincirrf"}, {"codincfgts", "codincfgts"}, {"codincsind", "codincsind"},
-    {"repdsr", "repdsr"},      {"rep13", "rep13"},        {"repferias", "repferias"}, {"repaviso", "repaviso"},
-    {"observacao", "observacao"}, {"tprubr", "tprubr"},
+    {"pronom", "nom"},
+    {"propct", "pct"},
+    {"codeso", "eso"},
+    {"proiap", "iap"},
+    {"proidt", "idt"},
+    {"proidr", "idr"},
+    {"profgt", "fgt"},
+    {"profpp", "fpp"},
+    {"profdt", "fdt"},
+    {"profdr", "fdr"},
+    {"profdi", "fdi"},
+    {"profap", "fap"},
+    {"proirf", "irf"},
+    {"proird", "ird"},
+    {"prordr", "rdr"},
+    {"proife", "ife"},
+    {"proifi", "ifi"},
+    {"prosal", "sal"},
+    {"prosfa", "sfa"},
+    {"prodsr", "dsr"},
+    {"prodsc", "dsc"},
+    {"prohat", "hat"},
+    {"proper", "per"},
+    {"provtr", "vtr"},
+    {"probhe", "bhe"},
+    {"proban", "ban"},
+    {"probin", "bin"},
+    {"probcs", "bcs"},
+    {"procfd", "cfd"},
+    {"promsi", "msi"},
+    {"propen", "pen"},
+    {"provad", "vad"},
+    {"proptl", "ptl"},
+    {"proanu", "anu"},
+    {"probie", "bie"},
+    {"protri", "tri"},
+    {"proqui", "qui"},
+    {"profat", "fat"},
+    {"proesp", "esp"},
+    {"prorai", "rai"},
+    {"procdc", "cdc"},
+    {"prodec", "dec"},
+    {"prodig", "dig"},
+    {"propft", "pft"},
+    {"proval", "val"},
+    {"procsp", "csp"},
+    {"profav", "fav"},
+    {"npjiap", "npjiap"},
+    {"npjirf", "npjirf"},
+    {"npjfgt", "npjfgt"},
+    {"npjcsi", "npjcsi"},
+    {"codinccp", "codinccp"},
+    {"codincirrf", "codincirrf"},
+    {"codincfgts", "codincfgts"},
+    {"codincsind", "codincsind"},
+    {"repdsr", "repdsr"},
+    {"rep13", "rep13"},
+    {"repferias", "repferias"},
+    {"repaviso", "repaviso"},
+    {"observacao", "observacao"},
+    {"tprubr", "tprubr"},
 };
 
 void ligarverba(Dataset& q, const Verba& v) {
@@ -67,7 +113,8 @@ void ligarverba(Dataset& q, const Verba& v) {
     q.setParam("val", v.proval);
     q.setParam("pft", v.propft);
     q.setParam("eso", v.codeso);
-    for (const QString& c : todasaschaves()) q.setParam(c.mid(3), v.chave(c) ? 1 : 0);
+    for (const QString& c : todasaschaves())
+        q.setParam(c.mid(3), v.chave(c) ? 1 : 0);
     q.setParam("cdc", v.procdc);
     q.setParam("dec", v.prodec);
     q.setParam("dig", v.prodig);
@@ -90,7 +137,8 @@ void ligarverba(Dataset& q, const Verba& v) {
 
 QString sqlalteracao() {
     QStringList s;
-    for (const Coluna& c : colunasdaverba) s << QString("%1=:%2").arg(c.coluna, c.parametro);
+    for (const Coluna& c : colunasdaverba)
+        s << QString("%1=:%2").arg(c.coluna, c.parametro);
     return "update pro set " + s.join(", ") + " where empreg=:emp and procod=:cod ";
 }
 
@@ -141,7 +189,8 @@ QStringList sqlproventos() {
 
 void abrirproventos(Dataset& proventos, int empregador) {
     proventos.sql().clear();
-    for (const QString& linha : sqlproventos()) proventos.sql().add(linha);
+    for (const QString& linha : sqlproventos())
+        proventos.sql().add(linha);
     proventos.setParam("emp", empregador);
     proventos.setKeyFields("empreg,procod");
     proventos.setDisplayFormat("procod", "0000");
@@ -165,7 +214,8 @@ int inativarverba(Connection& conexao, int empregador, int codigo) {
     try {
         Dataset q(conexao);
         q.sql().add("update pro set ativo=:ativo where empreg=:empreg and ");
-        q.sql().add("  iif (:procod>=2001 and :procod<=3000, procod=:procod or procod=:procod+1000, procod=:procod) ");
+        q.sql().add("  iif (:procod>=2001 and :procod<=3000, procod=:procod or procod=:procod+1000, "
+                    "procod=:procod) ");
         q.setParam("ativo", 9);
         q.setParam("empreg", empregador);
         q.setParam("procod", codigo);
@@ -212,7 +262,8 @@ const QStringList& chavesdalista(int lista) {
 const QStringList& todasaschaves() {
     static const QStringList todas = [] {
         QStringList t;
-        for (int i = 1; i <= 5; ++i) t += chavesdalista(i);
+        for (int i = 1; i <= 5; ++i)
+            t += chavesdalista(i);
         return t;
     }();
     return todas;
@@ -222,7 +273,8 @@ Verba novaverba(bool credito) {
     Verba v;
     v.procod = credito ? 2000 : 7000;
     v.propct = Money::fromInt(100);
-    for (const QString& c : todasaschaves()) v.marcar(c, false);
+    for (const QString& c : todasaschaves())
+        v.marcar(c, false);
     if (credito) {
         v.marcar("proiap");
         v.marcar("profgt");
@@ -244,7 +296,8 @@ Verba lerverba(const Dataset& q) {
     v.propft = q.field("propft").asMoney();
     v.codeso = int(q.field("codeso").asInteger());
     v.tprubr = int(q.field("tprubr").asInteger());
-    for (const QString& c : todasaschaves()) v.marcar(c, q.field(c).asInteger() == 1);
+    for (const QString& c : todasaschaves())
+        v.marcar(c, q.field(c).asInteger() == 1);
     v.procdc = int(q.field("procdc").asInteger());
     v.prodec = int(q.field("prodec").asInteger());
     v.prodig = int(q.field("prodig").asInteger());
@@ -291,12 +344,14 @@ void ajustarincidencias(int codigo, Verba& v) {
     v.marcar("propen", false);
 
     if (codigo == 63 && v.prodec > 0 &&
-        !confirmarpadraonao(titulo(), "Essa Verba Não Pertence a Categoria de Médias Por Tratar-se de Benefício "
-                                      "Previsto em Lei.\n\nTEM CERTEZA QUE DESEJA HABILITAR A MESMA PARA "
-                                      "COMPOSIÇÃO DE MÉDIAS?"))
+        !confirmarpadraonao(titulo(),
+                            "Essa Verba Não Pertence a Categoria de Médias Por Tratar-se de Benefício "
+                            "Previsto em Lei.\n\nTEM CERTEZA QUE DESEJA HABILITAR A MESMA PARA "
+                            "COMPOSIÇÃO DE MÉDIAS?"))
         v.prodec = 0;
-    if (umde(codigo, {1,  2,  3,  6,  9,  10, 11, 12, 13, 19, 20, 21, 23, 24, 25, 30, 37, 38, 39, 40, 48, 49,
-                      61, 62, 64, 65, 69, 74, 75, 76, 77, 78, 80, 81, 82, 83, 85, 86, 88, 89, 90, 91, 92, 98}) ||
+    if (umde(codigo,
+             {1,  2,  3,  6,  9,  10, 11, 12, 13, 19, 20, 21, 23, 24, 25, 30, 37, 38, 39, 40, 48, 49,
+              61, 62, 64, 65, 69, 74, 75, 76, 77, 78, 80, 81, 82, 83, 85, 86, 88, 89, 90, 91, 92, 98}) ||
         entre(codigo, 4001, 9002))
         v.prodec = 0;
 }
@@ -325,7 +380,8 @@ bool testaprocessos(Connection& conexao, int empregador, const QString& numero) 
     return !q.isEmpty();
 }
 
-ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empregador, bool atualizartemplate) {
+ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empregador,
+                              bool atualizartemplate) {
     const auto parar = [](const QString& texto, FocoVerba foco) {
         mensagem(titulo(), texto);
         return ResultadoGravacao{false, foco};
@@ -339,16 +395,18 @@ ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empr
     if (v.chave("prosal")) {
         if (umde(v.procod, {1, 2, 3}))
             v.marcar("prosal", false);
-        else if (!confirmarpadraonao(titulo(),
-                                     "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO\n\n"
-                                     "O Evento Foi Habilitado Para Compor \"Base Para Salário Mensal\" e Desta Forma\n"
-                                     "Seu Resultado Será Adicionado ao Valor do Salário Mensal a Ser Pago no Mês.\n\n"
-                                     "Caso Tenha Dúvida Quanto a Essa Composição, Contate Nosso Suporte Técnico\n\n"
-                                     "Confirma Prosseguir?"))
+        else if (!confirmarpadraonao(
+                     titulo(),
+                     "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO\n\n"
+                     "O Evento Foi Habilitado Para Compor \"Base Para Salário Mensal\" e Desta Forma\n"
+                     "Seu Resultado Será Adicionado ao Valor do Salário Mensal a Ser Pago no Mês.\n\n"
+                     "Caso Tenha Dúvida Quanto a Essa Composição, Contate Nosso Suporte Técnico\n\n"
+                     "Confirma Prosseguir?"))
             return {false, FocoVerba::Lista4};
     }
     if (v.chave("proesp") || v.chave("procsp") || v.procod == 31) {
-        for (int lista = 1; lista <= 4; ++lista) limpar(v, chavesdalista(lista));
+        for (int lista = 1; lista <= 4; ++lista)
+            limpar(v, chavesdalista(lista));
         limpar(v, chavesdalista(5).mid(0, 5));
         if (v.procod != 31) {
             v.procdc = 0;
@@ -367,7 +425,8 @@ ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empr
     const int codigoanterior = v.procod;
     if (v.procod == 2000 || v.procod == 7000) {
         const int novo = proximocodigo(conexao, v.procod == 2000);
-        if (novo == 0) return parar("A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada", FocoVerba::Nome);
+        if (novo == 0)
+            return parar("A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada", FocoVerba::Nome);
         v.procod = novo;
     }
     if (!confirmar(titulo(), "Confirma Cadastrar/Atualizar o Evento")) {

@@ -95,7 +95,20 @@ int proximocodigo(Connection& conexao, bool credito);
 bool testaprocessos(Connection& conexao, int empregador, const QString& numero);
 
 // Where the editor puts the focus after a save that stopped or warned.
-enum class FocoVerba { Nenhum, Codigo, Nome, Percentual, Lista1, Lista2, Lista3, Lista4, Npjiap, Npjirf, Npjfgt, Npjcsi };
+enum class FocoVerba {
+    Nenhum,
+    Codigo,
+    Nome,
+    Percentual,
+    Lista1,
+    Lista2,
+    Lista3,
+    Lista4,
+    Npjiap,
+    Npjirf,
+    Npjfgt,
+    Npjcsi
+};
 
 struct ResultadoGravacao {
     bool gravado = false;

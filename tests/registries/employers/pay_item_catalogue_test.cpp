@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValorDoModelo{17, "profer", "2"}, ValorDoModelo{37, "propct", "33.3340"},
                       ValorDoModelo{24, "procdc", "14"}, ValorDoModelo{5001, "proirf", "1"},
                       ValorDoModelo{5001, "proiap", "0"}, ValorDoModelo{5020, "propct", "6.0000"},
-                      ValorDoModelo{500, "propen", "1"}, ValorDoModelo{9002, "pronom", "ADIANTAMENTO QUINZENAL"},
+                      ValorDoModelo{500, "propen", "1"},
+                      ValorDoModelo{9002, "pronom", "ADIANTAMENTO QUINZENAL"},
                       ValorDoModelo{12, "proscm", "1"}, ValorDoModelo{1, "proscm", "2"},
                       ValorDoModelo{5001, "ativo", "1"}));
 
@@ -64,7 +65,9 @@ TEST_F(Catalogue, TheTemplateHoldsEveryCatalogueItemAndNoUserItem) {
 TEST_F(Catalogue, ResetRewritesSystemItemsOfEveryEmployerAndKeepsUserItems) {
     copiartemplate(2);
     for (int e : {0, 1, 2})
-        db.exec(QString("update pro set pronom='MUDADO', propct=1, proiap=1, procdc=3 where empreg=%1 and procod=5020").arg(e));
+        db.exec(QString("update pro set pronom='MUDADO', propct=1, proiap=1, procdc=3 where empreg=%1 and "
+                        "procod=5020")
+                    .arg(e));
     verbadeusuario(1, 2001);
     verbadeusuario(0, 7001, "DESCONTO PROPRIO");
 
@@ -92,8 +95,9 @@ TEST_F(Catalogue, AFailedResetWritesNothingAndLeavesTheTriggerActive) {
     db.exec("update pro set pronom='MUDADO' where procod=5020");
     EXPECT_THROW(regravarcatalogo(dm->zco,
                                   [] {
-                                      dm->zscript("UPDATE PRO SET PRONOM = 'VALE-TRANSPORTE' WHERE (PROCOD = 5020);\n"
-                                                  "UPDATE PRO SET NAOEXISTE = 1 WHERE (PROCOD = 1);");
+                                      dm->zscript(
+                                          "UPDATE PRO SET PRONOM = 'VALE-TRANSPORTE' WHERE (PROCOD = 5020);\n"
+                                          "UPDATE PRO SET NAOEXISTE = 1 WHERE (PROCOD = 1);");
                                   }),
                  DatabaseError);
     EXPECT_TRUE(triggerativa());
@@ -126,7 +130,8 @@ TEST_F(Catalogue, TheRegistryAsksFirstAndShowsAFailureInTheErrorWindow) {
     EXPECT_EQ(valor(1, 5020, "pronom"), "MUDADO");
     EXPECT_TRUE(mensagens.saw("Confirma Regravar as Verbas Internas Com os Valores Originais?"));
 
-    form.memopro->setPlainText(form.memopro->toPlainText() + "\n\nUPDATE PRO SET NAOEXISTE = 1 WHERE (PROCOD = 1);");
+    form.memopro->setPlainText(form.memopro->toPlainText() +
+                               "\n\nUPDATE PRO SET NAOEXISTE = 1 WHERE (PROCOD = 1);");
     mensagens.answerYes();
     form.regravarClick();
     ASSERT_EQ(mensagens.texts("error").size(), 1);

@@ -1,5 +1,6 @@
 #include "registries/employers/pay_item_incidences.h"
 
+#include "frame/fields/entry_fields.h"
 #include "tests/registries/employers/pay_items_fixture.h"
 
 #include <QComboBox>
@@ -15,7 +16,8 @@ Verba todasmarcadas(int codigo, int medias = 2) {
     Verba v;
     v.procod = codigo;
     v.pronom = "VERBA";
-    for (const QString& c : todasaschaves()) v.marcar(c);
+    for (const QString& c : todasaschaves())
+        v.marcar(c);
     v.prodec = medias;
     return v;
 }
@@ -95,7 +97,8 @@ class SaveChecks : public PayItemsTest, public ::testing::WithParamInterface<Rec
 TEST_P(SaveChecks, OneIncidencePerTaxUnlessTheItemAllowsMore) {
     const Recusa& r = GetParam();
     Verba v = lerverbadobanco(r.codigo);
-    for (const QString& c : todasaschaves()) v.marcar(c, r.marcadas.contains(c));
+    for (const QString& c : todasaschaves())
+        v.marcar(c, r.marcadas.contains(c));
     if (r.mensagem.isEmpty()) mensagens.answerYes();
     const ResultadoGravacao g = gravarverba(dm->zco, v, false, 1);
     EXPECT_EQ(g.gravado, r.mensagem.isEmpty());
@@ -112,25 +115,33 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{5001, {"proiap", "proidt"}, "Informe Incidência de Inss Para Uma Ocorrência Apenas"},
         Recusa{2001, {"profgt", "profpp"}, "Informe Incidência de Fgts Para Uma Ocorrência Somente"},
         Recusa{5009, {"profgt", "profpp", "profdt"}, ""}, Recusa{5011, {"profdr", "profpp"}, ""},
-        Recusa{2001, {"proirf", "proird"}, "Informe Incidência de Imposto de Renda Para Uma Ocorrência Somente"},
+        Recusa{
+            2001, {"proirf", "proird"}, "Informe Incidência de Imposto de Renda Para Uma Ocorrência Somente"},
         Recusa{5010, {"proirf", "proird"}, ""}, Recusa{5004, {"proird", "prordr"}, ""}));
 
 } // namespace
 
 namespace {
 
+// Each reading in a transaction of its own, as each save of the editor ends its transaction.
+int proximo(Connection& conexao, bool credito) {
+    const int codigo = proximocodigo(conexao, credito);
+    conexao.rollback();
+    return codigo;
+}
+
 TEST_F(IncidenceEditor, NewCodesComeFromTheTemplatesUserRange) {
-    EXPECT_EQ(proximocodigo(dm->zco, true), 2001);
-    EXPECT_EQ(proximocodigo(dm->zco, false), 7001);
+    EXPECT_EQ(proximo(dm->zco, true), 2001);
+    EXPECT_EQ(proximo(dm->zco, false), 7001);
     verbadeusuario(0, 2004);
     verbadeusuario(1, 2010); // only the template counts
-    EXPECT_EQ(proximocodigo(dm->zco, true), 2005);
+    EXPECT_EQ(proximo(dm->zco, true), 2005);
     verbadeusuario(0, 2999);
-    EXPECT_EQ(proximocodigo(dm->zco, true), 3000);
+    EXPECT_EQ(proximo(dm->zco, true), 3000);
     verbadeusuario(0, 3000);
-    EXPECT_EQ(proximocodigo(dm->zco, true), 0);
+    EXPECT_EQ(proximo(dm->zco, true), 0);
     verbadeusuario(0, 8000);
-    EXPECT_EQ(proximocodigo(dm->zco, false), 0);
+    EXPECT_EQ(proximo(dm->zco, false), 0);
 }
 
 TEST_F(IncidenceEditor, TheUserEarningRangeEndsAt3000) {
@@ -177,9 +188,10 @@ TEST_F(IncidenceEditor, ANewEarningGoesToTheTemplateAndTheCurrentEmployerWithOne
 TEST_F(IncidenceEditor, AnIllustrativeItemLosesItsTaxesAndBases) {
     Verba v = novaverba(true);
     v.pronom = "ILUSTRATIVA";
-    for (const QString& c : todasaschaves()) v.marcar(c);
-    for (const QString& c : {"proidt", "proidr", "profpp", "profdt", "profdr", "profdi", "profap", "proird",
-                             "prordr", "proife", "proifi"})
+    for (const QString& c : todasaschaves())
+        v.marcar(c);
+    for (const char* c : {"proidt", "proidr", "profpp", "profdt", "profdr", "profdi", "profap", "proird",
+                          "prordr", "proife", "proifi"})
         v.marcar(c, false); // one entry per tax, so that the checks pass
     v.marcar("prosal", false);
     v.procdc = 3;
@@ -221,8 +233,9 @@ TEST_F(IncidenceEditor, AnUnknownProcessWarnsAndIsSavedWithoutBlanks) {
     const ResultadoGravacao r = gravarverba(dm->zco, v, false, 1);
     EXPECT_TRUE(r.gravado);
     EXPECT_EQ(r.foco, FocoVerba::Npjfgt);
-    EXPECT_EQ(mensagens.texts(), (QStringList{"Confirma Cadastrar/Atualizar o Evento",
-                                              "Processo Fundo de Garantia Informado Não Localizado, Verifique"}));
+    EXPECT_EQ(mensagens.texts(),
+              (QStringList{"Confirma Cadastrar/Atualizar o Evento",
+                           "Processo Fundo de Garantia Informado Não Localizado, Verifique"}));
     EXPECT_EQ(valor(1, 1, "npjiap"), "111");
     EXPECT_EQ(valor(1, 1, "npjfgt"), "999");
 }
@@ -243,7 +256,8 @@ TEST_F(IncidenceEditor, TheMonthlySalaryBaseIsClearedSilentlyOrConfirmed) {
     EXPECT_FALSE(r.gravado);
     EXPECT_EQ(r.foco, FocoVerba::Lista4);
     ASSERT_EQ(mensagens.shown().size(), 1);
-    EXPECT_TRUE(mensagens.shown()[0].text.startsWith("ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO"));
+    EXPECT_TRUE(mensagens.shown()[0].text.startsWith(
+        "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO"));
     EXPECT_FALSE(mensagens.shown()[0].defaultYes);
 }
 
@@ -251,9 +265,7 @@ TEST_F(IncidenceEditor, TheMonthlySalaryBaseIsClearedSilentlyOrConfirmed) {
 
 class IncidenceForm : public PayItemsTest {
 protected:
-    void abrirlista() {
-        abrirproventos(dm->proventos, 1);
-    }
+    void abrirlista() { abrirproventos(dm->proventos, 1); }
 };
 
 TEST_F(IncidenceForm, ANewEarningSavedTwiceIsInsertedOnce) {

@@ -29,22 +29,31 @@ protected:
     }
 
     void copiartemplate(int empregador) const {
-        const QString colunas = "procod, pronom, propct, proval, propft, codeso, tprubr, procdc, prodec, prodig, "
-                                "profer, prorel, proins, prosit, procfa, proscm, " +
-                                todasaschaves().join(", ");
-        db.exec(QString("insert into pro (empreg, %1) select %2, %1 from pro where empreg=0").arg(colunas).arg(empregador));
+        const QString colunas =
+            "procod, pronom, propct, proval, propft, codeso, tprubr, procdc, prodec, prodig, "
+            "profer, prorel, proins, prosit, procfa, proscm, " +
+            todasaschaves().join(", ");
+        db.exec(QString("insert into pro (empreg, %1) select %2, %1 from pro where empreg=0")
+                    .arg(colunas)
+                    .arg(empregador));
     }
     // A user item of an employer, written straight to the database.
     void verbadeusuario(int empregador, int codigo, const QString& nome = "VERBA DO USUARIO") const {
-        db.exec(QString("insert into pro (empreg, procod, pronom, proiap, prorai) values (%1, %2, '%3', 1, 1)")
-                    .arg(empregador)
-                    .arg(codigo)
-                    .arg(nome));
+        db.exec(
+            QString("insert into pro (empreg, procod, pronom, proiap, prorai) values (%1, %2, '%3', 1, 1)")
+                .arg(empregador)
+                .arg(codigo)
+                .arg(nome));
     }
     QString valor(int empregador, int codigo, const QString& coluna) const {
-        return db.scalar(QString("select %1 from pro where empreg=%2 and procod=%3").arg(coluna).arg(empregador).arg(codigo));
+        return db.scalar(QString("select cast(%1 as varchar(100)) from pro where empreg=%2 and procod=%3")
+                             .arg(coluna)
+                             .arg(empregador)
+                             .arg(codigo));
     }
-    int quantos(const QString& onde) const { return db.scalar("select count(*) from pro where " + onde).toInt(); }
+    int quantos(const QString& onde) const {
+        return db.scalar("select count(*) from pro where " + onde).toInt();
+    }
     // An item of an employer as the editor reads it (a user item is created when missing).
     Verba lerverbadobanco(int codigo, int empregador = 1) const {
         if (quantos(QString("empreg=%1 and procod=%2").arg(empregador).arg(codigo)) == 0)
@@ -59,7 +68,8 @@ protected:
         return v;
     }
     bool triggerativa() const {
-        return db.scalar("select rdb$trigger_inactive from rdb$triggers where rdb$trigger_name='TR_PROESOCIAL'")
+        return db.scalar(
+                     "select rdb$trigger_inactive from rdb$triggers where rdb$trigger_name='TR_PROESOCIAL'")
                    .trimmed() == "0";
     }
 

@@ -7,8 +7,10 @@ namespace {
 using PayItemRegistry = PayItemsTest;
 
 TEST(PayItemRules, OnlyUserItemsMayBeInactivated) {
-    for (int c : {2001, 2500, 2999, 7001, 7999}) EXPECT_TRUE(permiteinativacao(c)) << c;
-    for (int c : {1, 2000, 3000, 3005, 5001, 7000, 8000, 9002}) EXPECT_FALSE(permiteinativacao(c)) << c;
+    for (int c : {2001, 2500, 2999, 7001, 7999})
+        EXPECT_TRUE(permiteinativacao(c)) << c;
+    for (int c : {1, 2000, 3000, 3005, 5001, 7000, 8000, 9002})
+        EXPECT_FALSE(permiteinativacao(c)) << c;
 }
 
 TEST(PayItemRules, TheIncidenceCommandDependsOnTheCode) {
@@ -60,7 +62,8 @@ TEST_F(PayItemRegistry, InactivationRefusesSystemItemsAndTheTopOfTheUserRanges) 
         mensagens.clear();
         ASSERT_TRUE(dm->proventos.locate("procod", {codigo}));
         form.inativarClick();
-        EXPECT_EQ(mensagens.texts(), QStringList{"Faixa Selecionada Não Permite Inativação de Verbas"}) << codigo;
+        EXPECT_EQ(mensagens.texts(), QStringList{"Faixa Selecionada Não Permite Inativação de Verbas"})
+            << codigo;
         EXPECT_EQ(valor(1, codigo, "ativo"), "1");
     }
 
@@ -127,11 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, IncidenceCommand,
     ::testing::Values(Abertura{1, "", true}, Abertura{31, avisoverba31, true},
                       Abertura{32, "Verba Utilizada Somente Para Sequencia de Cálculos", false},
-                      Abertura{9002, "", true}, Abertura{9003, "Verba Interna Controlada Pelo Sistema", false},
+                      Abertura{9002, "", true},
+                      Abertura{9003, "Verba Interna Controlada Pelo Sistema", false},
                       Abertura{109, "", false})); // reserved to eSocial, locked without an authorisation
 
 TEST_F(PayItemRegistry, LinkingAndUnlinkingANature) {
-    db.exec("insert into proeso (codigo, nome, descricao) values (1000, 'SALARIO, VENCIMENTO, SOLDO', 'TEXTO')");
+    db.exec(
+        "insert into proeso (codigo, nome, descricao) values (1000, 'SALARIO, VENCIMENTO, SOLDO', 'TEXTO')");
     Tfcadpro form;
     form.show();
     ASSERT_TRUE(dm->proventos.locate("procod", {1}));

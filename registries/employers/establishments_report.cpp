@@ -98,14 +98,10 @@ bool removercoluna(QList<GridColumn>& colunas, int indice) {
 void abrirempresas(Dataset& empresas) {
     empresas.close();
     empresas.sql().clear();
-    empresas.sql().add(
-        "select empreg, empcod, empnom, empbai, empbre, empcam, empcep, empcer, empceb, empcid, empcre, ");
-    empresas.sql().add(
-        "empcnf, empcgm, empcat, empctb, empcfp, empcpg, empcte, empcfg, emprcp, empddd, empdra, empdpc, ");
-    empresas.sql().add(
-        "empend, empere, empema, empfon, empfra, empins, empnat, empras, empnum, empnre, empalm, empnuf, ");
-    empresas.sql().add(
-        "empufr, emppat, empadq, emppte, emppea, emppfp, emppif, empfap, empcgc, emptip, empeco ");
+    empresas.sql().add("select empreg, empcod, empnom, empbai, empbre, empcam, empcep, empcer, empceb, empcid, empcre, ");
+    empresas.sql().add("empcnf, empcgm, empcat, empctb, empcfp, empcpg, empcte, empcfg, emprcp, empddd, empdra, empdpc, ");
+    empresas.sql().add("empend, empere, empema, empfon, empfra, empins, empnat, empras, empnum, empnre, empalm, empnuf, ");
+    empresas.sql().add("empufr, emppat, empadq, emppte, emppea, emppfp, emppif, empfap, empcgc, emptip, empeco ");
     empresas.sql().add("from EMP where empreg>0 order by empnom");
     empresas.open();
     for (const char* c : {"emppat", "empadq", "emppte", "emppea", "emppfp", "emppif", "empfap"})
@@ -130,8 +126,7 @@ std::shared_ptr<TableSource> linhasdorelatorio(Dataset& dados, const QStringList
             }
             const Field f = dados.field(c);
             const QVariant v = f.value();
-            valores << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSqlText()
-                                                                     : f.asString());
+            valores << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSqlText() : f.asString());
         }
         tabela->addRow(valores);
     }
@@ -199,13 +194,11 @@ void Tfrpademp::beforePrint() {
         .computed(QRectF(w - 200, 2, 200, 20),
                   [](const ReportRow& r) {
                       const QString tipo = r.value("EMPTIP");
-                      return inscricaoCabecalho(tipo.isEmpty() ? -1 : tipo.toInt(),
-                                                r.value("EMPCGM").trimmed());
+                      return inscricaoCabecalho(tipo.isEmpty() ? -1 : tipo.toInt(), r.value("EMPCGM").trimmed());
                   })
         .withFont(tahoma11)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
-        .withFont(tahoma13);
+    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; }).withFont(tahoma13);
     pageHeader.computed(QRectF(200, 25, w - 400, 20), [this](const ReportRow&) { return RLLabel1; })
         .withFont(tahoma13)
         .aligned(Qt::AlignCenter);

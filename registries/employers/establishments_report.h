@@ -37,7 +37,7 @@ class Tfrpademp : public Tffortes {
 public:
     Tfrpademp();
 
-    QString RLLabel1;      // the report's title
+    QString RLLabel1;       // the report's title
     int tipoimpressao = 0; // 0 portrait, 1 landscape
 
     // Lays out one printed column per grid column from the second one, at the given widths (one per

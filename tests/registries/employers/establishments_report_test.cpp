@@ -25,12 +25,10 @@ protected:
     void SetUp() override {
         ToolsTest::SetUp();
         atual().competenciaatual = QDate(2024, 3, 1);
-        db.exec(
-            "insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
-            "(1, 1, 'BETA COMERCIO', 'RUA UM, 10', '12345678000195', 0, 'SANTOS', 1.5, 2)");
-        db.exec(
-            "insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
-            "(2, 2, 'ALFA OBRAS', 'RUA DOIS, 20', '', 1, 'CAMPINAS', 0.75, 3)");
+        db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
+                "(1, 1, 'BETA COMERCIO', 'RUA UM, 10', '12345678000195', 0, 'SANTOS', 1.5, 2)");
+        db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
+                "(2, 2, 'ALFA OBRAS', 'RUA DOIS, 20', '', 1, 'CAMPINAS', 0.75, 3)");
         db.exec("insert into emp (empreg, empcod, empnom) values (0, 3, 'MODELO DE EMPREGADOR ZERO')");
     }
 };
@@ -81,9 +79,8 @@ TEST_F(EstablishmentsReport, PrintsTheChosenFieldsOfEveryEmployersEstablishments
     ASSERT_EQ(d.pageCount(), 1);
     EXPECT_FALSE(d.landscape);
     const QString texto = d.pageText(0);
-    for (const char* esperado :
-         {"MARCO/2024", "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)", "%Fap", "Nome da Empresa", "%Ac Trab",
-          "ALFA OBRAS", "BETA COMERCIO", "0,7500", "1,5000", "3,00", "2,00"})
+    for (const char* esperado : {"MARCO/2024", "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)", "%Fap", "Nome da Empresa",
+                                 "%Ac Trab", "ALFA OBRAS", "BETA COMERCIO", "0,7500", "1,5000", "3,00", "2,00"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains("SANTOS"));
     EXPECT_FALSE(texto.contains("MODELO DE EMPREGADOR ZERO"));
@@ -96,7 +93,7 @@ TEST_F(EstablishmentsReport, PrintsTheChosenFieldsOfEveryEmployersEstablishments
     EXPECT_TRUE(nome->alignment & Qt::AlignLeft);
     EXPECT_EQ(fap->font.family(), "Tahoma");
     EXPECT_EQ(fap->font.pixelSize(), 11);
-    EXPECT_EQ(fap->rect.width(), 65); // column width + 5
+    EXPECT_EQ(fap->rect.width(), 65);   // column width + 5
     EXPECT_EQ(nome->rect.width(), 205);
     EXPECT_EQ(nome->rect.left() - fap->rect.left(), 75); // the next column starts at width + 15
     EXPECT_EQ(titulo->rect.left(), nome->rect.left());

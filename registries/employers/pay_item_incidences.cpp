@@ -362,7 +362,6 @@ void Tfcadprov::focar(FocoVerba foco) {
 
 void Tfcadprov::gravarClick() {
     Verba v = lerformulario();
-    const int codigo = v.procod;
     const bool nova = operacao_ != 0 && !inserida_;
     ResultadoGravacao r;
     try {
@@ -384,7 +383,6 @@ void Tfcadprov::gravarClick() {
     }
     if (dm->proventos.isOpen()) dm->proventos.refresh();
     if ((v.procod >= 14 && v.procod <= 17) || v.procod == 68) carregarempresa();
-    (void)codigo;
     mostrarsegundapagina(true);
     selecionarproeso();
     paginas->setCurrentIndex(0);

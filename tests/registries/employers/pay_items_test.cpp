@@ -1,3 +1,5 @@
+#include "app/menu_modules.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "registries/employers/pay_item_form.h"
 #include "tests/registries/employers/pay_items_fixture.h"
@@ -11,6 +13,13 @@ TEST(PayItemRules, OnlyUserItemsMayBeInactivated) {
         EXPECT_TRUE(permiteinativacao(c)) << c;
     for (int c : {1, 2000, 3000, 3005, 5001, 7000, 8000, 9002})
         EXPECT_FALSE(permiteinativacao(c)) << c;
+}
+
+TEST(PayItemRules, TheRegistryIsJoinedToItsMenuItem) {
+    limparModulos();
+    registrarModulosDoMenu();
+    EXPECT_TRUE(moduloRegistrado("provdescontos"));
+    limparModulos();
 }
 
 TEST(PayItemRules, TheIncidenceCommandDependsOnTheCode) {

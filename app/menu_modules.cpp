@@ -26,6 +26,7 @@
 #include "registries/employers/pay_item_reports.h"
 
 #include <QApplication>
+#include "registries/employers/pay_item_form.h"
 
 void registrarModulosDoMenu() {
     // One line per module, grouped by menu: registrarModulo("item", [] { ... abrirmodulo(...); });
@@ -55,6 +56,8 @@ void registrarModulosDoMenu() {
         else
             abrirmodulo(fselestab, fprincip);
     });
+    // CADASTROS: pay items
+    registrarModulo("provdescontos", [] { if (verificaracesso()) abrirmodulo(fcadpro, fprincip); });
 
     // IMPRESSÃO
     registrarModulo("relempresas", [] { if (verificaracesso()) abrirmodulo(frelgem, fprincip); });

@@ -146,8 +146,11 @@ TEST(NewDatabase, HoldsOnlyTheSupervisorUser) {
                   "from usuarios where usu_id > 1"),
         "SUPERVISOR|2|11111|1");
     for (const char* table :
-         {"mes", "empreg", "emp", "fun", "pro", "cmu", "ajustes", "audmod", "auditoria", "aem"})
+         {"mes", "empreg", "emp", "fun", "cmu", "ajustes", "audmod", "auditoria", "aem"})
         EXPECT_EQ(db.scalar(QString("select count(*) from %1").arg(table)), "0") << table;
+    // Pay items: only the template employer's copy of the system items.
+    EXPECT_EQ(db.scalar("select count(*) from pro where empreg<>0"), "0");
+    EXPECT_EQ(db.scalar("select count(*) from pro where empreg=0"), "238");
     // A new user takes the next id after the supervisor.
     EXPECT_EQ(db.scalar("select gen_id (GEN_USUARIOS_ID, 1) from rdb$database"), "3");
     std::printf("triggers: %s, procedures: %s\n",

@@ -1,0 +1,124 @@
+#pragma once
+#include "frame/data/money.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Connection;
+class Dataset;
+
+// Pay items (table pro, keyed by employer and code). Employer 0 holds the template copy of every item.
+// Code ranges: 1-1000 system earnings, 2001-3000 user earnings, 3001-4000 their companions, 4001-4999
+// termination items, 5001-5999 system deductions, 7001-8000 user deductions, 9002 fortnightly advance,
+// 9003 and above internal items.
+
+// Request of the registry to the incidence editor: 0 alter the current item, 1 new earning, 2 new
+// deduction; and the code of the item the editor created (0 when none).
+extern int operacaoverba;
+extern int verbainserida;
+
+// ---- list ------------------------------------------------------------------------------------------
+
+// The statement of the registry's list (the current employer's active items with the eSocial names).
+QStringList sqlproventos();
+// Rebuilds and opens the list for the employer.
+void abrirproventos(Dataset& proventos, int empregador);
+
+// ---- registry commands -----------------------------------------------------------------------------
+
+// What the incidence command does for an item.
+enum class AcessoIncidencias {
+    Abrir,            // the editor opens (subject to the eSocial lock)
+    AvisarEAbrir,     // item 31: a notice, then as Abrir
+    SomenteSequencia, // item 32: "Verba Utilizada Somente Para Sequencia de Cálculos"
+    Interna,          // 9003 and above: "Verba Interna Controlada Pelo Sistema"
+};
+AcessoIncidencias acessoincidencias(int codigo);
+inline const QString avisoverba31 = "Permitido Alterar Apenas Rais, Inf. Rendimentos e Médias\n"
+                                    "   De Bases Convertidas da Versão Anterior do Sistema.";
+
+// Only user items may be inactivated: 2001 to 2999 and 7001 to 7999.
+bool permiteinativacao(int codigo);
+// Inactivates an item of the employer (a user earning takes its companion code + 1000 with it) and
+// commits. A failure rolls back and is thrown on (DatabaseError).
+int inativarverba(Connection& conexao, int empregador, int codigo);
+
+// Links an item to an eSocial nature (0 unlinks) and commits; a failure rolls back and is thrown on.
+void vincularnatureza(Connection& conexao, int empregador, int codigo, int natureza);
+
+// ---- the incidence editor's data -------------------------------------------------------------------
+
+// The switch columns of each check list of the editor (lists 1 to 5), in the lists' order.
+const QStringList& chavesdalista(int lista);
+// Every switch column of the editor, lists 1 to 5 in order.
+const QStringList& todasaschaves();
+
+// One pay item as the editor holds it.
+struct Verba {
+    int procod = 0; // 2000 / 7000 for a new earning / deduction not yet saved
+    QString pronom;
+    Money propct = Money::fromInt(100);
+    Money proval;
+    Money propft;
+    int codeso = 0;
+    int tprubr = 0;
+    QMap<QString, bool> chaves; // switch column -> checked
+    int procdc = 0;
+    int prodec = 0;
+    int prodig = 0;
+    QString npjiap, npjirf, npjfgt, npjcsi;
+    int codinccp = 0, codincirrf = 0, codincfgts = 0, codincsind = 0;
+    int repdsr = 0, rep13 = 0, repferias = 0, repaviso = 0;
+    QString observacao;
+
+    bool chave(const QString& coluna) const { return chaves.value(coluna, false); }
+    void marcar(const QString& coluna, bool valor = true) { chaves[coluna] = valor; }
+};
+
+// A new earning or deduction as the editor starts it.
+Verba novaverba(bool credito);
+// The item of the current row of a dataset that carries the columns of pro.
+Verba lerverba(const Dataset& q);
+
+// Clears the switches an item may not carry (it never sets one), then the averages choice; item 63 with
+// averages asks first (No by default).
+void ajustarincidencias(int codigo, Verba& v);
+
+// The next free code of the template in the user range (2001-3000 earnings, 7001-8000 deductions);
+// 0 when the range is used up.
+int proximocodigo(Connection& conexao, bool credito);
+
+// Whether the employer has the process number.
+bool testaprocessos(Connection& conexao, int empregador, const QString& numero);
+
+// Where the editor puts the focus after a save that stopped or warned.
+enum class FocoVerba {
+    Nenhum,
+    Codigo,
+    Nome,
+    Percentual,
+    Lista1,
+    Lista2,
+    Lista3,
+    Lista4,
+    Npjiap,
+    Npjirf,
+    Npjfgt,
+    Npjcsi
+};
+
+struct ResultadoGravacao {
+    bool gravado = false;
+    FocoVerba foco = FocoVerba::Nenhum;
+};
+
+// The editor's save: the checks in order (each failed one shows its message), the question, the
+// corrections and the write, one commit. A new item gets its code from the template's user range and is
+// written for the template employer and for `empregador`; `atualizartemplate` makes an alteration
+// reach the template copy as well (an item created in the same opening of the editor). A database
+// failure rolls back and is thrown on (DatabaseError); `v` then keeps the code it had before.
+ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empregador,
+                              bool atualizartemplate = false);

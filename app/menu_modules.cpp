@@ -23,9 +23,6 @@
 #include "registries/employers/income_tax_table_form.h"
 #include "registries/employers/inss_table_form.h"
 #include "registries/employers/monthly_indices_form.h"
-#include "registries/employers/pay_item_reports.h"
-
-#include <QApplication>
 #include "registries/employers/pay_item_form.h"
 
 void registrarModulosDoMenu() {
@@ -34,21 +31,19 @@ void registrarModulosDoMenu() {
 
     // CADASTROS: employers (no guard: the list works without a current establishment)
     registrarModulo("cadastroempregadores", [] { abrirmodulo(fselempreg, fprincip); });
+
     // CADASTROS: lotations, port operators, processes and work environments
     registrarModulo("cadastrolotacoes", [] { if (verificaracesso()) abrirmodulo(fsellotacao, fprincip); });
     registrarModulo("ratfapopp", [] { if (verificaracesso()) abrirmodulo(fselopfap, fprincip); });
     registrarModulo("cadastroprocessos", [] { if (verificaracesso()) abrirmodulo(fselpaj, fprincip); });
     registrarModulo("cadastroambientes", [] { if (verificaracesso()) abrirmodulo(fcadamb, fprincip); });
+
     // CADASTROS: ÍNDICES E TABELAS MENSAIS
     registrarModulo("indices", [] { if (verificaracesso()) abrirmodulo(fcadime, fprincip); });
     registrarModulo("cadastroinss", [] { abrirmodulo(fcadinss, fprincip); });
     registrarModulo("cadastroimprenda", [] { abrirmodulo(fcadirf, fprincip); });
 
-    // Print items of the pay-item registry (its own menu): model 1, model 2 and the incidence listing.
-    registrarModulo("imprimir", [] { imprimirverbas(RelatorioDeVerbas::Modelo1, QApplication::activeWindow()); });
-    registrarModulo("imprimir2", [] { imprimirverbas(RelatorioDeVerbas::Modelo2, QApplication::activeWindow()); });
-    registrarModulo("imprimirincidencias",
-                    [] { imprimirverbas(RelatorioDeVerbas::Incidencias, QApplication::activeWindow()); });
+
     // CADASTROS: establishments
     registrarModulo("cadastroempresas", [] {
         if (atual().empregadoratual <= 0)
@@ -56,6 +51,7 @@ void registrarModulosDoMenu() {
         else
             abrirmodulo(fselestab, fprincip);
     });
+
     // CADASTROS: pay items
     registrarModulo("provdescontos", [] { if (verificaracesso()) abrirmodulo(fcadpro, fprincip); });
 

@@ -11438,8 +11438,18 @@ INSERT INTO procatalogo (procod, comando) VALUES (9002,
 WHERE (PROCOD = 9002);');
 
 -- The template's rows are written without an audit line each: 238 rows of some fifty columns would
--- flood the trail. sp_recriarauditoria below makes the audit trigger active again.
-ALTER TRIGGER aud_pro INACTIVE;
+-- flood the trail. sp_recriarauditoria below makes the audit triggers active again (a wide table
+-- has several of them).
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE VARIABLE nome VARCHAR(63);
+BEGIN
+  FOR SELECT TRIM(rdb$trigger_name) FROM rdb$triggers
+      WHERE rdb$relation_name = 'PRO' AND rdb$trigger_name STARTING WITH 'AUD_PRO'
+      INTO :nome DO
+    EXECUTE STATEMENT 'ALTER TRIGGER ' || nome || ' INACTIVE';
+END^
+SET TERM ; ^
 
 INSERT INTO pro (empreg, procod, pronom) VALUES (0, 1, 'SALARIO MENSAL');
 INSERT INTO pro (empreg, procod, pronom) VALUES (0, 2, 'HORAS TRABALHADAS');

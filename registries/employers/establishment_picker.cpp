@@ -5,6 +5,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_choice.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/services/messages.h"

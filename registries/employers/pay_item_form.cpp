@@ -13,6 +13,7 @@
 #include "registries/employers/esocial_nature_search.h"
 #include "registries/employers/pay_item_catalogue.h"
 #include "registries/employers/pay_item_incidences.h"
+#include "registries/employers/pay_item_reports.h"
 #include "registries/employers/pay_items.h"
 
 #include <QAction>
@@ -102,9 +103,10 @@ Tfcadpro::Tfcadpro(QWidget* parent) : QDialog(parent) {
         item("imprimirincidencias", "IMPRIMIR INCIDÊNCIAS  RAIS - DIRF", QKeySequence(Qt::ALT | Qt::Key_F10));
     regravar = item("regravar", "REGRAVAR COM OS VALÔRES ORIGINAIS", QKeySequence(Qt::ALT | Qt::Key_N));
     localizar = item("localizar", "LOCALIZAR VERBA", QKeySequence(Qt::ALT | Qt::Key_L));
-    // The pay-item reports are not part of this registry yet.
-    for (QAction* a : {imprimirmodelo1, imprimirmodelo2, imprimirincidencias})
-        a->setEnabled(false);
+    connect(imprimirmodelo1, &QAction::triggered, this, [this] { imprimirverbas(RelatorioDeVerbas::Modelo1, this); });
+    connect(imprimirmodelo2, &QAction::triggered, this, [this] { imprimirverbas(RelatorioDeVerbas::Modelo2, this); });
+    connect(imprimirincidencias, &QAction::triggered, this,
+            [this] { imprimirverbas(RelatorioDeVerbas::Incidencias, this); });
 
     connect(inserircredito, &QAction::triggered, this, [this] { novaverbaClick(true); });
     connect(inserirdebito, &QAction::triggered, this, [this] { novaverbaClick(false); });

@@ -39,6 +39,7 @@ struct EstablishmentFormTest : ::testing::Test {
             "insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA', 0, '11222333000181')");
         db.exec("insert into cc0 (cc0cod, cc0nom) values (3, 'PLANO PADRAO')");
         db.exec("insert into cna (cnacod, cnanom) values ('4711302', 'COMERCIO VAREJISTA')");
+        db.exec("delete from pro where empreg=0"); // a small template of our own instead of the catalogue
         for (int cod : {1, 9, 5001})
             db.exec(QString("insert into pro (empreg, procod, pronom) values (0, %1, 'ITEM %1')").arg(cod));
         dm = &tdm;

@@ -256,6 +256,7 @@ TEST_F(RegistryTest, DeletionMarksOnlyTheRowAndTheFirstCurrentIsInUse) {
 struct DefaultPayItemsTest : RegistryTest {
     void SetUp() override {
         RegistryTest::SetUp();
+        db.exec("delete from pro where empreg=0"); // a small template of our own instead of the catalogue
         for (int cod : {1, 1000, 1001, 2000, 2001, 2999, 3000, 4000, 4001, 5020, 8000, 9999, 10000})
             db.exec(
                 QString("insert into pro (empreg, procod, pronom, propct, proiap) values (0, %1, 'ITEM %1', "

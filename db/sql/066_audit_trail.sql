@@ -83,10 +83,33 @@ BEGIN
           :antigo, :novo);
 END^
 
--- Writes the audit trigger of a table: after an insert, an update or a delete, one line for each column
+-- One audit trigger of a table, with the lines of the columns it watches.
+CREATE OR ALTER PROCEDURE sp_criartriggerdeauditoria (tabela VARCHAR(31), parte INTEGER, chave1 VARCHAR(80),
+                                                      chave2 VARCHAR(80), corpo VARCHAR(32000))
+AS
+DECLARE lf CHAR(1);
+BEGIN
+  lf = ASCII_CHAR(10);
+  EXECUTE STATEMENT
+    'CREATE OR ALTER TRIGGER "' || LEFT('AUD_' || tabela, 27) || CASE WHEN parte > 1 THEN '_' || parte ELSE '' END ||
+    '" FOR "' || tabela || '" ' ||
+    'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION ' || (99 + parte) || ' AS' || lf ||
+    'DECLARE op SMALLINT;' || lf ||
+    'DECLARE k1 VARCHAR(30);' || lf ||
+    'DECLARE k2 VARCHAR(30);' || lf ||
+    'BEGIN' || lf ||
+    '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
+    '  k1 = ' || chave1 || ';' || lf ||
+    '  k2 = ' || chave2 || ';' || lf ||
+    corpo ||
+    'END';
+END^
+
+-- Writes the audit triggers of a table: after an insert, an update or a delete, one line for each column
 -- whose value changed (on insert, each column with a value; on delete, each column that had one). The
 -- first two columns of the primary key go into chave1 and chave2. Binary columns are left out; texts
--- longer than the trail's columns are cut.
+-- longer than the trail's columns are cut. A wide table (emp has some two hundred columns) does not fit
+-- one statement: its columns are spread over triggers of 40 columns each, AUD_EMP, AUD_EMP_2, ...
 CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31))
 AS
 DECLARE corpo VARCHAR(32000) = '';
@@ -99,6 +122,8 @@ DECLARE chave2 VARCHAR(80) = 'NULL';
 DECLARE valorantigo VARCHAR(80);
 DECLARE valornovo VARCHAR(80);
 DECLARE lf CHAR(1);
+DECLARE colunas INTEGER = 0;
+DECLARE parte INTEGER = 1;
 BEGIN
   lf = ASCII_CHAR(10);
   tabela = UPPER(TRIM(tabela));
@@ -135,20 +160,18 @@ BEGIN
     corpo = corpo || '  IF (OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '") THEN ' ||
             'EXECUTE PROCEDURE sp_gravarauditoria(''' || tabela || ''', :k1, :k2, ''' || coluna || ''', :op, ' ||
             valorantigo || ', ' || valornovo || ');' || lf;
+    colunas = colunas + 1;
+    IF (colunas = 40) THEN
+    BEGIN
+      EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo);
+      corpo = '';
+      colunas = 0;
+      parte = parte + 1;
+    END
   END
 
-  EXECUTE STATEMENT
-    'CREATE OR ALTER TRIGGER "' || LEFT('AUD_' || tabela, 31) || '" FOR "' || tabela || '" ' ||
-    'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS' || lf ||
-    'DECLARE op SMALLINT;' || lf ||
-    'DECLARE k1 VARCHAR(30);' || lf ||
-    'DECLARE k2 VARCHAR(30);' || lf ||
-    'BEGIN' || lf ||
-    '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
-    '  k1 = ' || chave1 || ';' || lf ||
-    '  k2 = ' || chave2 || ';' || lf ||
-    corpo ||
-    'END';
+  IF (colunas > 0 OR parte = 1) THEN
+    EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo);
 END^
 
 -- The registry tables whose changes are audited: employers, establishments, cost centres, pay items,

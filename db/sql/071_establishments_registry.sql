@@ -1,6 +1,5 @@
--- The establishments registry: the columns of the establishment editor's three tabs, the display
--- form of the registration number kept by the database, and the pay-item columns that the copy of the
--- template employer's items lists.
+-- The establishments registry: the columns of the establishment editor's three tabs and the display
+-- form of the registration number kept by the database.
 
 -- Corporate names of up to 115 characters.
 ALTER TABLE emp ALTER empnom TYPE VARCHAR(115);
@@ -108,53 +107,6 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPBRE', 'VARCHAR(20)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCMR', 'VARCHAR(7)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPCRE', 'VARCHAR(22)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('EMP', 'EMPUFR', 'VARCHAR(2)');
-
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPCT', 'NUMERIC(18,4) DEFAULT 100 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROVAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPFT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'CODESO', 'INTEGER DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROSCM', 'INTEGER DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROCDC', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODEC', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFER', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODIG', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIAP', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIDT', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIDR', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFGT', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFPP', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFDT', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFDR', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFDI', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFAP', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIRF', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIRD', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRORDR', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIFE', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROIFI', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROSFA', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODSR', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODSC', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROHAT', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPER', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROVTR', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBHE', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBAN', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBIN', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBCS', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROCFD', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROMSI', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPEN', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROVAD', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROPTL', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROANU', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROBIE', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROTRI', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROQUI', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROFAT', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROREL', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PROESP', 'SMALLINT DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRORAI', 'SMALLINT DEFAULT 0 NOT NULL');
 
 -- The employer's legal nature, shown on the establishment editor.
 EXECUTE PROCEDURE sp_adicionarcoluna ('EMPREG', 'NATJURID', 'VARCHAR(5)');

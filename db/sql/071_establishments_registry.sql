@@ -122,10 +122,10 @@ AS
 DECLARE d VARCHAR(14);
 DECLARE tipo INTEGER;
 BEGIN
+  d = COALESCE(TRIM(NEW.empcgc), '');
+  tipo = CHAR_LENGTH(d);
   IF (NEW.empcgm IS NULL OR NEW.empcgm = '' OR (UPDATING AND NEW.empcgc IS DISTINCT FROM OLD.empcgc)) THEN
   BEGIN
-    d = COALESCE(TRIM(NEW.empcgc), '');
-    tipo = CHAR_LENGTH(d);
     NEW.empcgm = d;
     IF (tipo = 14) THEN
       NEW.empcgm = SUBSTRING(d FROM 1 FOR 2) || '.' || SUBSTRING(d FROM 3 FOR 3) || '.' || SUBSTRING(d FROM 6 FOR 3) ||
@@ -136,6 +136,10 @@ BEGIN
     ELSE IF (tipo = 11) THEN
       NEW.empcgm = SUBSTRING(d FROM 1 FOR 3) || '.' || SUBSTRING(d FROM 4 FOR 3) || '.' || SUBSTRING(d FROM 7 FOR 3) ||
                    '-' || SUBSTRING(d FROM 10 FOR 2);
+  END
+  -- The parts always follow the number, also when the masked text came with it.
+  IF (INSERTING OR NEW.empcgc IS DISTINCT FROM OLD.empcgc) THEN
+  BEGIN
     NEW.empcg1 = '';
     NEW.empcg2 = '';
     NEW.empcg3 = '';

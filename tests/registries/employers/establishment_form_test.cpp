@@ -469,6 +469,8 @@ TEST_F(EstablishmentFormTest, EnterMovesToTheNextField) {
         QTest::keyClick(f.campo(c.de), Qt::Key_Return);
         EXPECT_EQ(f.focusWidget(), f.campo(c.para));
     }
+    // Enter only moves: it neither saves the tab nor closes the editor.
+    EXPECT_TRUE(msgs.shown().isEmpty());
     EXPECT_TRUE(f.isVisible());
 }
 

@@ -220,8 +220,11 @@ void Tfcadestab::montarAbaEstabelecimento(QWidget* p) {
     QLineEdit* cnanom = leitura(p, "cnanom", " ");
     ligarpesquisa(cnae, "cnae", "cnacod", cnanom, "cnanom");
     lista(p, "emppat", "Alíquota  Rat", {"0", "1", "2", "3"});
-    valor(p, "empfap", "Fap");
+    TCampos* fap = valor(p, "empfap", "Fap");
     formatos_.insert("empfap", "0.0000");
+    // Like every FAP field of the program, a factor beyond its bounds is brought back to the nearest one.
+    connect(fap, &QLineEdit::editingFinished, this,
+            [this] { definir("empfap", fapdoestabelecimento(texto("empfap")).format("0.0000")); });
     for (const auto& [coluna, legenda] :
          QList<QPair<QString, QString>>{{"ratnrproc", "Nº do Processo Judicial Alíquota RAT"},
                                         {"fapnrproc", "Nº do Processo Judicial Alíquota FAP"}})
@@ -353,6 +356,20 @@ void Tfcadestab::montarAbaCalculo(QWidget* p) {
     valor(p, "empvpa", "% Darf Pis");
     valor(p, "empprp", "Regime Próprio de Previdência: %Patronal");
     valor(p, "empsrp", "Regime Próprio de Previdência: %Segurados");
+    valor(p, "empsvg", "Seg. de Vida");
+    // Nothing in the establishment row keeps this choice: the list is shown but cannot be changed, so
+    // that no choice is silently lost.
+    lista(p, "sindicalizacao", "Sindicalização", {"Não Sindicalizada", "Empresa Sindicalizada"})
+        ->setEnabled(false);
+    // Hidden: the days of the month for the calculations, shown as loaded and never written.
+    auto* dias = new TQzComboBox(p);
+    dias->setObjectName("empdpc");
+    dias->addItems({"30 (Sempre)"});
+    dias->setVisible(false);
+    auto* rotuloDias = new QLabel("Dias do Mês", p);
+    rotuloDias->setBuddy(dias);
+    rotuloDias->setVisible(false);
+    campos_.insert("empdpc", dias);
 }
 
 void Tfcadestab::montarAbaResponsavel(QWidget* p) {
@@ -560,7 +577,7 @@ DadosEstabelecimento Tfcadestab::dadosEstabelecimento() const {
     d.emptip = posicao("emptip");
     d.empcnf = texto("empcnf").trimmed();
     d.emppat = posicao("emppat");
-    d.empfap = dinheiro("empfap");
+    d.empfap = fapdoestabelecimento(texto("empfap"));
     d.ratnrproc = texto("ratnrproc").trimmed();
     d.fapnrproc = texto("fapnrproc").trimmed();
     d.tpcaepf = posicao("tpcaepf");
@@ -685,25 +702,16 @@ DadosCalculo Tfcadestab::dadosCalculo() const {
              {&DadosCalculo::empmem, "empmem"}, {&DadosCalculo::empppo, "empppo"}})
         d.*membro = posicao(coluna);
     for (auto [membro, coluna] : std::initializer_list<std::pair<Money DadosCalculo::*, const char*>>{
-             {&DadosCalculo::empadq, "empadq"},
-             {&DadosCalculo::empvam, "empvam"},
-             {&DadosCalculo::fdevam, "fdevam"},
-             {&DadosCalculo::empvao, "empvao"},
-             {&DadosCalculo::fdevao, "fdevao"},
-             {&DadosCalculo::empceb, "empceb"},
-             {&DadosCalculo::empcam, "empcam"},
-             {&DadosCalculo::empalm, "empalm"},
-             {&DadosCalculo::emparm, "emparm"},
-             {&DadosCalculo::emparh, "emparh"},
-             {&DadosCalculo::empaad, "empaad"},
-             {&DadosCalculo::emppte, "emppte"},
-             {&DadosCalculo::emppat, "emppat2"},
-             {&DadosCalculo::emppfp, "emppfp"},
-             {&DadosCalculo::emppea, "emppea"},
-             {&DadosCalculo::emppif, "emppif"},
-             {&DadosCalculo::empvpa, "empvpa"},
-             {&DadosCalculo::empprp, "empprp"},
-             {&DadosCalculo::empsrp, "empsrp"}})
+             {&DadosCalculo::empadq, "empadq"},  {&DadosCalculo::empvam, "empvam"},
+             {&DadosCalculo::fdevam, "fdevam"},  {&DadosCalculo::empvao, "empvao"},
+             {&DadosCalculo::fdevao, "fdevao"},  {&DadosCalculo::empceb, "empceb"},
+             {&DadosCalculo::empcam, "empcam"},  {&DadosCalculo::empalm, "empalm"},
+             {&DadosCalculo::emparm, "emparm"},  {&DadosCalculo::emparh, "emparh"},
+             {&DadosCalculo::empaad, "empaad"},  {&DadosCalculo::emppte, "emppte"},
+             {&DadosCalculo::emppat, "emppat2"}, {&DadosCalculo::emppfp, "emppfp"},
+             {&DadosCalculo::emppea, "emppea"},  {&DadosCalculo::emppif, "emppif"},
+             {&DadosCalculo::empvpa, "empvpa"},  {&DadosCalculo::empprp, "empprp"},
+             {&DadosCalculo::empsrp, "empsrp"},  {&DadosCalculo::empsvg, "empsvg"}})
         d.*membro = dinheiro(coluna);
     d.emptip =
         dados.isOpen() && !dados.isEmpty() ? int(dados.field("emptip").asInteger()) : posicao("emptip");

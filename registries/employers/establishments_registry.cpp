@@ -2,6 +2,7 @@
 
 #include "frame/fields/registration_checks.h"
 #include "frame/routines/text_routines.h"
+#include "registries/employers/port_operators.h"
 
 #include <QRegularExpression>
 
@@ -101,6 +102,10 @@ std::optional<InscricaoEncontrada> localizarinscricao(Connection& conexao, const
     return InscricaoEncontrada{int(q.field("empreg").asInteger()), int(q.field("empcod").asInteger())};
 }
 
+Money fapdoestabelecimento(const QString& texto) {
+    return limitarfap(Money::parse(texto, true).value_or(Money::fromInt(1)));
+}
+
 QList<Recusa> verificarestabelecimento(const DadosEstabelecimento& d) {
     QList<Recusa> r;
     const QString numero = d.empcgc.trimmed();
@@ -142,7 +147,7 @@ int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& d) {
         q.setParam("emptip", d.emptip);
         q.setParam("empcnf", d.empcnf.trimmed());
         q.setParam("emppat", Money::fromInt(d.emppat));
-        q.setParam("empfap", d.empfap);
+        q.setParam("empfap", limitarfap(d.empfap));
         q.setParam("ratnrproc", d.ratnrproc);
         q.setParam("fapnrproc", d.fapnrproc);
         q.setParam("tpcaepf", d.tpcaepf);
@@ -287,6 +292,13 @@ void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, con
         q.setParam("empreg", empregador);
         q.setParam("empcod", estabelecimento);
         q.exec();
+        // The life insurance has no place in the tab's statement but is read by the calculations.
+        Dataset seguro(conexao);
+        seguro.setSql("update emp set empsvg=:empsvg where empreg=:empreg and empcod=:empcod ");
+        seguro.setParam("empsvg", d.empsvg);
+        seguro.setParam("empreg", empregador);
+        seguro.setParam("empcod", estabelecimento);
+        seguro.exec();
     });
 }
 

@@ -96,6 +96,7 @@ struct DadosCalculo {
     int empsim = 0;
     Money empprp, empsrp;
     int emptip = 0; // as loaded
+    Money empsvg;   // "Seg. de Vida", read by the calculations
 };
 
 // The third tab: the person in charge.
@@ -127,9 +128,14 @@ struct InscricaoEncontrada {
 };
 std::optional<InscricaoEncontrada> localizarinscricao(Connection& conexao, const QString& numero);
 
+// The FAP factor of a typed text: rounded to four decimals and brought within 0,5000 to 2,0000; a text
+// that is no number gives 1,0000, the factor of a new establishment.
+Money fapdoestabelecimento(const QString& texto);
+
 // Checks of the first tab, in order; empty when the save may go on.
 QList<Recusa> verificarestabelecimento(const DadosEstabelecimento& dados);
-// Writes the first tab (a new establishment takes its code from GEN_EMPCOD_ID); returns the code.
+// Writes the first tab (a new establishment takes its code from GEN_EMPCOD_ID; the FAP is stored within
+// its bounds); returns the code.
 int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& dados);
 
 // GPS "2003" (Simples Nacional): empsim 1 and no rates for other entities, RAT, employer and PIS;
@@ -137,7 +143,7 @@ int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& dados
 void aplicarcodigogps(DadosCalculo& dados);
 // Checks of the second tab, in order. `planocentro` is the employer's chart of cost centres.
 QList<Recusa> verificarcalculo(const DadosCalculo& dados, const QString& inscricao, int planocentro);
-// Writes the second tab (after aplicarcodigogps).
+// Writes the second tab (after aplicarcodigogps) and, in the same transaction, the life insurance.
 void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const DadosCalculo& dados);
 
 // Date of a date field: null for an empty text (nothing left once punctuation and blanks are

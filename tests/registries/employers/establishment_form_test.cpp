@@ -2,12 +2,17 @@
 #include "registries/employers/establishment_picker.h"
 
 #include "app/menu_modules.h"
+#include "files/statutory/responsible_form.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_registry.h"
+#include "frame/data/data_grid.h"
 #include "frame/pickers/establishment_picker.h"
+#include "registries/tables/fpas_picker.h"
+#include "registries/tables/postal_code_lookup.h"
 #include "tests/frame/services/modal_driver.h"
+#include "tests/registries/tables/local_http_server.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -18,6 +23,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +341,294 @@ TEST_F(EstablishmentFormTest, AFailedSaveRollsBackAndShowsTheErrorWindow) {
     EXPECT_EQ(msgs.shown()[1].title, "ucadestab");
     EXPECT_TRUE(msgs.shown()[1].text.contains("gravacao recusada"));
     EXPECT_EQ(db.scalar("select coalesce(empras, 'nada') from emp"), "nada");
+    EXPECT_EQ(f.abas->currentIndex(), Tfcadestab::AbaResponsavel);
+}
+
+// The caption of a field: the label whose buddy it is.
+QString legenda(const Tfcadestab& f, const QString& coluna) {
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (l->buddy() == f.campo(coluna)) return l->text();
+    return QString();
+}
+
+TEST_F(EstablishmentFormTest, LifeInsuranceUnionMembershipAndDaysOfTheMonthOnTheSecondTab) {
+    existente(10, "PR");
+    db.exec("update emp set empsvg=12.34, empdpc=0, empins='111' where empcod=10");
+    db.exec("insert into sin (sinemp, sincod, sinnom) values (10, 1, 'SINDICATO PATRONAL')");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    EXPECT_EQ(legenda(f, "empsvg"), "Seg. de Vida");
+    EXPECT_EQ(f.texto("empsvg"), "12,34");
+    auto* sind = qobject_cast<QComboBox*>(f.campo("sindicalizacao"));
+    ASSERT_NE(sind, nullptr);
+    EXPECT_EQ(legenda(f, "sindicalizacao"), "Sindicalização");
+    EXPECT_EQ(sind->itemText(0), "Não Sindicalizada");
+    EXPECT_EQ(sind->itemText(1), "Empresa Sindicalizada");
+    EXPECT_TRUE(sind->isVisibleTo(&f));
+    EXPECT_FALSE(sind->isEnabled()); // no column keeps it
+    auto* dias = qobject_cast<QComboBox*>(f.campo("empdpc"));
+    ASSERT_NE(dias, nullptr);
+    EXPECT_EQ(legenda(f, "empdpc"), "Dias do Mês");
+    EXPECT_EQ(dias->count(), 1);
+    EXPECT_EQ(dias->currentText(), "30 (Sempre)");
+    EXPECT_FALSE(dias->isVisibleTo(&f));
+
+    preencherCalculo(f, "2100");
+    f.definir("empsvg", "1.234,56");
+    msgs.answerYes();
+    f.gravarcalculoClick();
+    EXPECT_EQ(db.scalar("select cast(empsvg as varchar(20)) || '|' || empdpc from emp where empcod=10"),
+              "1234.5600|0");
+    EXPECT_EQ(f.texto("empsvg"), "1.234,56");
+
+    // Switching tabs shows the stored amount again.
+    f.definir("empsvg", "5,00");
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    EXPECT_EQ(f.texto("empsvg"), "1.234,56");
+}
+
+TEST_F(EstablishmentFormTest, FapFieldKeepsTheFactorWithinItsBounds) {
+    Tfcadestab f;
+    abrir(f, 0);
+    auto* fap = static_cast<QLineEdit*>(f.campo("empfap"));
+    struct Caso {
+        const char* digitado;
+        const char* mostrado;
+    };
+    for (const Caso& c : {Caso{"2,5", "2,0000"}, Caso{"0,1", "0,5000"}, Caso{"1,23456", "1,2346"},
+                          Caso{"0,5", "0,5000"}, Caso{"x", "1,0000"}}) {
+        fap->setText(c.digitado);
+        emit fap->editingFinished();
+        EXPECT_EQ(f.texto("empfap"), c.mostrado) << c.digitado;
+    }
+    // A value typed and saved without leaving the field is stored within the bounds as well.
+    f.definir("empcgc", "12345678000195");
+    f.definir("empcnf", "4711302");
+    fap->setText("3");
+    msgs.answerYes();
+    f.gravarestabelecimentoClick();
+    ASSERT_GT(f.codigo(), 0);
+    EXPECT_EQ(db.scalar("select cast(empfap as varchar(20)) from emp"), "2.0000");
+    EXPECT_EQ(f.texto("empfap"), "2,0000");
+}
+
+TEST_F(EstablishmentFormTest, EscMovesTheFocusByTabAndClosesFromTheRegistrationNumber) {
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.activateWindow();
+    QApplication::processEvents();
+    struct Caso {
+        int aba;
+        const char* foco;
+        int abaDepois;
+        const char* focoDepois;
+    };
+    for (const Caso& c :
+         {Caso{Tfcadestab::AbaEstabelecimento, "empcnf", Tfcadestab::AbaEstabelecimento, "empnom"},
+          Caso{Tfcadestab::AbaEstabelecimento, "empnom", Tfcadestab::AbaEstabelecimento, "empcgc"},
+          Caso{Tfcadestab::AbaCalculo, "empins", Tfcadestab::AbaCalculo, "empiat"},
+          Caso{Tfcadestab::AbaCalculo, "empiat", Tfcadestab::AbaEstabelecimento, "empnom"},
+          Caso{Tfcadestab::AbaResponsavel, "empemr", Tfcadestab::AbaResponsavel, "empras"},
+          Caso{Tfcadestab::AbaResponsavel, "empras", Tfcadestab::AbaEstabelecimento, "empnom"}}) {
+        SCOPED_TRACE(c.foco);
+        f.abas->setCurrentIndex(c.aba);
+        f.campo(c.foco)->setFocus();
+        ASSERT_EQ(f.focusWidget(), f.campo(c.foco));
+        QTest::keyClick(f.focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(f.abas->currentIndex(), c.abaDepois);
+        EXPECT_EQ(f.focusWidget(), f.campo(c.focoDepois));
+        EXPECT_TRUE(f.isVisible());
+    }
+    // Esc in the registration number closes the editor.
+    f.campo("empcgc")->setFocus();
+    QTest::keyClick(f.campo("empcgc"), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(msgs.shown().isEmpty());
+}
+
+TEST_F(EstablishmentFormTest, EnterMovesToTheNextField) {
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.activateWindow();
+    QApplication::processEvents();
+    struct Caso {
+        int aba;
+        const char* de;
+        const char* para;
+    };
+    for (const Caso& c :
+         {Caso{Tfcadestab::AbaCalculo, "empiat", "empdrj"}, Caso{Tfcadestab::AbaCalculo, "empddd", "empfon"},
+          Caso{Tfcadestab::AbaResponsavel, "empcpa", "empcrr"}}) {
+        SCOPED_TRACE(c.de);
+        f.abas->setCurrentIndex(c.aba);
+        f.campo(c.de)->setFocus();
+        QTest::keyClick(f.campo(c.de), Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), f.campo(c.para));
+    }
+    // Enter only moves: it neither saves the tab nor closes the editor.
+    EXPECT_TRUE(msgs.shown().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(EstablishmentFormTest, FpasPickerFillsTheCodeTheOtherEntitiesAndTheirRate) {
+    db.exec("insert into fpas (codigo, terc, aliq) values ('507', '0079', 5.2)");
+    db.exec("insert into fpas (codigo, terc, aliq) values ('515', '0115', 5.8)");
+    existente(10, "PR");
+    db.exec("update emp set empcfp='507', empcte='0079', emppte=5.2 where empcod=10");
+    db.exec("insert into sin (sinemp, sincod, sinnom) values (10, 1, 'SINDICATO PATRONAL')");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    {
+        ModalDriver esc([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+        f.pesquisarfpas();
+        EXPECT_TRUE(esc.acted());
+    }
+    EXPECT_EQ(f.texto("empcfp") + "|" + f.texto("empcte") + "|" + f.texto("emppte"), "507|0079|5,20");
+    {
+        ModalDriver escolha([](QWidget* w) {
+            auto* p = qobject_cast<Tfpesqfpas*>(w);
+            ASSERT_NE(p, nullptr);
+            p->grid->setFocus();
+            p->grid->setCurrentIndex(p->grid->model()->index(1, 0));
+            QTest::keyClick(p->grid, Qt::Key_Return);
+        });
+        f.pesquisarfpas();
+        EXPECT_TRUE(escolha.acted());
+    }
+    EXPECT_EQ(f.texto("empcfp") + "|" + f.texto("empcte") + "|" + f.texto("emppte"), "515|0115|5,80");
+    preencherCalculo(f, "2100");
+    f.definir("empcfp", "515"); // as the picker left it
+    f.definir("emppte", "5,80");
+    msgs.answerYes();
+    f.gravarcalculoClick();
+    EXPECT_EQ(db.scalar("select empcfp || '|' || empcte || '|' || cast(emppte as varchar(20)) from emp"),
+              "515|0115|5.8000");
+}
+
+const QByteArray enderecoLongo =
+    R"({"resultado":"1","uf":"MT","cidade":"São José dos Quatro Marcos","bairro":"Jardim Residencial )"
+    R"(Primavera","tipo_logradouro":"Avenida","logradouro":"Marechal Cândido Rondon Esquina Principal"})";
+
+// Answers the postal-code dialog: types the code, searches on the local server and takes the first row.
+void escolherPrimeiroCep(QWidget* w, const QString& cep) {
+    auto* d = qobject_cast<Tfpesqcep*>(w);
+    ASSERT_NE(d, nullptr);
+    d->numerocep->setText(cep);
+    QTest::mouseClick(d->JvSpeedButton1, Qt::LeftButton);
+    QTest::keyClick(d->grid, Qt::Key_Return);
+}
+
+TEST_F(EstablishmentFormTest, PostalCodeLookUpFillsTheAddressOfEitherTabCutToTheFields) {
+    LocalHttpServer servidor(200, enderecoLongo);
+    const QString url = servidor.url();
+    definirbuscacep([url](const QString& cep) { return ClienteCep(url, 2).buscarPorCep(cep); });
+    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (5107107, 'SAO JOSE DOS QUATRO MARCOS', 'MT')");
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    f.definir("empcpl", "SALA 2");
+    {
+        ModalDriver usuario([](QWidget* w) { escolherPrimeiroCep(w, "78285000"); });
+        f.pesquisarcep(false);
+    }
+    EXPECT_EQ(f.texto("empcep"), "78285000");
+    EXPECT_EQ(f.texto("empend"), "Marechal Candido Rondon Esquin"); // 30
+    EXPECT_EQ(f.texto("empcpl"), "");
+    EXPECT_EQ(f.texto("empcid"), "Sao Jose dos Quatro Ma"); // 22
+    EXPECT_EQ(f.texto("empbai"), "Jardim Residencial P");   // 20
+    EXPECT_EQ(f.texto("empest"), "MT");
+    EXPECT_EQ(f.texto("empmun"), "5107107");
+
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    {
+        ModalDriver usuario([](QWidget* w) { escolherPrimeiroCep(w, "78285000"); });
+        f.pesquisarcep(true);
+    }
+    EXPECT_EQ(f.texto("empcer"), "78285000");
+    EXPECT_EQ(f.texto("empere"), "Marechal Candido Rondon Esquin");
+    EXPECT_EQ(f.texto("empcre"), "Sao Jose dos Quatro Ma");
+    EXPECT_EQ(f.texto("empbre"), "Jardim Residencial "); // 19
+    EXPECT_EQ(f.texto("empufr"), "MT");
+    EXPECT_EQ(f.texto("empcmr"), "5107107");
+    f.definir("empndr", "10/03/1975");
+    msgs.answerYes();
+    f.gravarresponsavelClick();
+    EXPECT_EQ(db.scalar("select empcre || '|' || empcmr || '|' || empufr from emp"),
+              "Sao Jose dos Quatro |5107107|MT");
+    definirbuscacep(nullptr);
+}
+
+TEST_F(EstablishmentFormTest, PostalCodeLookUpChangesNothingWithoutAStreet) {
+    LocalHttpServer servidor(200, R"({"resultado":"0","resultado_txt":"cep invalido"})");
+    const QString url = servidor.url();
+    definirbuscacep([url](const QString& cep) { return ClienteCep(url, 2).buscarPorCep(cep); });
+    existente(10, "PR");
+    db.exec("update emp set empcep='80000000', empend='RUA XV', empmun='4106902' where empcod=10");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    {
+        ModalDriver usuario([](QWidget* w) {
+            auto* d = qobject_cast<Tfpesqcep*>(w);
+            ASSERT_NE(d, nullptr);
+            d->numerocep->setText("99999999");
+            d->pesquisar();
+            d->done(QDialog::Accepted);
+        });
+        f.pesquisarcep(false);
+    }
+    {
+        ModalDriver esc([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+        f.pesquisarcep(false);
+    }
+    EXPECT_EQ(f.texto("empcep") + "|" + f.texto("empend") + "|" + f.texto("empmun"),
+              "80000000|RUA XV|4106902");
+    definirbuscacep(nullptr);
+}
+
+TEST_F(EstablishmentFormTest, PersonInChargeIsCopiedFromTheSingleRegistryAfterItCloses) {
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    f.definir("empras", "ANTIGO");
+    f.definir("emprcp", "11144477735");
+    // No one registered yet: the fields stay as they are.
+    {
+        ModalDriver fechar([](QWidget* w) {
+            EXPECT_STREQ(w->metaObject()->className(), "Tfcadresp");
+            static_cast<QDialog*>(w)->reject();
+        });
+        f.abrirresponsavel();
+        EXPECT_TRUE(fechar.acted());
+    }
+    EXPECT_EQ(f.texto("empras") + "|" + f.texto("emprcp"), "ANTIGO|11144477735");
+
+    db.exec(
+        "insert into rsp (codigo, empras, empctc, empndr, empdra, empfra, emptip, emprcp, empcra, empere, "
+        "empnre, empbre, empcmr, empcre, empufr, empcer, empemr) values (0, 'JOAO CONTADOR', 'ESCRITORIO', "
+        "'1970-04-21', '41', '33334444', 2, '52998224725', 'CONTADOR', 'RUA DAS FLORES', 15, 'CENTRO', "
+        "'4106902', 'CURITIBA', 'PR', '80010000', 'joao@escritorio.com.br')");
+    f.definir("empcpa", "11144477735");
+    {
+        ModalDriver fechar([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        f.abrirresponsavel();
+        EXPECT_TRUE(fechar.acted());
+    }
+    QStringList campos;
+    for (const char* c : {"empras", "empdra", "empfra", "emprcp", "empcra", "empndr", "empere", "empnre",
+                          "empbre", "empcmr", "empcre", "empufr", "empcer", "empemr", "empctc"})
+        campos << f.texto(c);
+    EXPECT_EQ(campos, (QStringList{"JOAO CONTADOR", "41", "33334444", "52998224725", "CONTADOR", "21/04/1970",
+                                   "RUA DAS FLORES", "15", "CENTRO", "4106902", "CURITIBA", "PR", "80010000",
+                                   "joao@escritorio.com.br", "ESCRITORIO"}));
+    EXPECT_EQ(f.texto("empcpa"), "11144477735"); // not a column of the single registry
     EXPECT_EQ(f.abas->currentIndex(), Tfcadestab::AbaResponsavel);
 }
 

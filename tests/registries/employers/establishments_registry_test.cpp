@@ -112,6 +112,32 @@ TEST_F(RegistryTest, SavingANewEstablishmentTakesTheGeneratorAndKeepsTheMaskedNu
     EXPECT_EQ(db.scalar("select empnom from emp"), "ALFA MATRIZ SA");
 }
 
+TEST(EstablishmentRules, FapIsKeptWithinItsBoundsWithFourDecimals) {
+    struct Caso {
+        const char* digitado;
+        qint64 esperado; // ten-thousandths
+    };
+    for (const Caso& c : {Caso{"0,4999", 5000}, Caso{"0,5", 5000}, Caso{"1,2345", 12345},
+                          Caso{"1,23456", 12346}, Caso{"2", 20000}, Caso{"2,0001", 20000}, Caso{"15", 20000},
+                          Caso{"-1", 5000}, Caso{"", 10000}, Caso{"abc", 10000}})
+        EXPECT_EQ(fapdoestabelecimento(c.digitado), Money::fromUnits(c.esperado)) << c.digitado;
+}
+
+TEST_F(RegistryTest, AFapBeyondItsBoundsIsStoredAtTheNearestBound) {
+    DadosEstabelecimento d = novo();
+    d.empfap = Money::fromUnits(25000);
+    const int cod = gravarestabelecimento(dm->zco, d);
+    const QString sql = QString("select cast(empfap as varchar(20)) from emp where empcod=%1").arg(cod);
+    EXPECT_EQ(db.scalar(sql), "2.0000");
+    d.empcod = cod;
+    d.empfap = Money::fromUnits(1);
+    gravarestabelecimento(dm->zco, d);
+    EXPECT_EQ(db.scalar(sql), "0.5000");
+    d.empfap = Money::fromUnits(7531);
+    gravarestabelecimento(dm->zco, d);
+    EXPECT_EQ(db.scalar(sql), "0.7531");
+}
+
 TEST_F(RegistryTest, AFailedWriteRollsBackAndLeavesNothing) {
     // A code that belongs to another employer: the insert collides with its key.
     db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (2, 50, 'BETA', '11222333000181')");
@@ -196,6 +222,27 @@ TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
     EXPECT_EQ(db.scalar("select empest || empnuf || empqts || empsim from emp"), "PRPR01");
     EXPECT_EQ(db.scalar("select cast(emppte + emppat + emppfp + empvpa as varchar(20)) from emp"), "0.0000");
     EXPECT_EQ(db.scalar("select cast(emppea as varchar(20)) from emp"), "20.0000");
+}
+
+TEST_F(RegistryTest, SecondTabStoresTheLifeInsuranceExactlyAndRollsItBackWithTheTab) {
+    db.exec("insert into emp (empreg, empcod, empnom, empcgc, empsvg) values (1, 7, 'A', '12345678000195', "
+            "1.5)");
+    DadosCalculo d;
+    d.empest = "PR";
+    d.empsvg = Money::parse(u"1234,5678").value();
+    gravarcalculo(dm->zco, 1, 7, d);
+    EXPECT_EQ(db.scalar("select cast(empsvg as varchar(20)) from emp"), "1234.5678");
+
+    // An insurance that cannot be written takes the rest of the tab back with it.
+    db.exec("create exception ex_recusa 'recusada'");
+    db.exec("create trigger tr_recusa for emp before update as begin "
+            "if (new.empsvg = 99) then exception ex_recusa; end");
+    d.empins = "123456";
+    d.empsvg = Money::fromInt(99);
+    EXPECT_THROW(gravarcalculo(dm->zco, 1, 7, d), DatabaseError);
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(db.scalar("select cast(empsvg as varchar(20)) || coalesce(empins, 'nada') from emp"),
+              "1234.5678nada");
 }
 
 TEST(EstablishmentRules, PersonInChargeWarnings) {

@@ -460,12 +460,7 @@ void Tfcadlotacao::pesquisarlogradouro() {
 }
 
 void Tfcadlotacao::pesquisarmunicipio() {
-    pesquisacadastro("municipio");
-    Pesquisa1().Mostrar();
-    if (!Pesquisa1().PesqOK) return;
-    codmunic->setText(Pesquisa1().Dados.field("cmucod").asString());
-    cidade->setText(Pesquisa1().Dados.field("cmunom").asString());
-    uf->setText(Pesquisa1().Dados.field("cmuest").asString());
+    escolhermunicipio(codmunic, cidade, uf);
 }
 
 void Tfcadlotacao::pesquisarprocesso() {

@@ -9,6 +9,7 @@
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
+#include "registries/employers/form_commands.h"
 #include "registries/employers/processes.h"
 
 #include <QGridLayout>
@@ -169,12 +170,7 @@ void Tfcadpaj::abrirprocessos() {
 }
 
 void Tfcadpaj::pesquisarmunicipio() {
-    pesquisacadastro("municipio");
-    Pesquisa1().Mostrar();
-    if (!Pesquisa1().PesqOK) return;
-    pajmun->setText(Pesquisa1().Dados.field("cmucod").asString());
-    cmunom->setText(Pesquisa1().Dados.field("cmunom").asString());
-    pajuf->setText(Pesquisa1().Dados.field("cmuest").asString());
+    escolhermunicipio(pajmun, cmunom, pajuf);
 }
 
 void Tfcadpaj::gravarClick() {

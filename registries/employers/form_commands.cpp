@@ -1,8 +1,10 @@
 #include "registries/employers/form_commands.h"
 
+#include "frame/data/dataset.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
+#include "frame/services/messages.h"
 
 #include <QAction>
 #include <QDialog>
@@ -55,5 +57,15 @@ bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf) {
     codigo->setText(Pesquisa1().Dados.field("cmucod").asString());
     nome->setText(Pesquisa1().Dados.field("cmunom").asString());
     uf->setText(Pesquisa1().Dados.field("cmuest").asString());
+    return true;
+}
+
+bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulario) {
+    try {
+        consulta.open();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, formulario);
+        return false;
+    }
     return true;
 }

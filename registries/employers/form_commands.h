@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Dataset;
 class QAction;
 class QDialog;
 class QEvent;
@@ -31,3 +32,6 @@ bool teclasdalista(QDialog* lista, QKeyEvent* evento);
 // The registry search of cities: the chosen one's code, name and state go to the fields given; false
 // when none was chosen.
 bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf);
+
+// Opens the query of a form; a database failure is shown (as of the unit named) and gives false.
+bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulario);

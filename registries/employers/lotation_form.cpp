@@ -227,12 +227,7 @@ void Tfcadlotacao::selecionardados() {
     q.setSql(sqllotacao());
     q.setParam("cod", atual().empregadoratual);
     q.setParam("lot", codlotacao->text());
-    try {
-        q.open();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
+    if (!abrirconsulta(q, unidade, this)) return;
     if (q.isEmpty()) return;
     codlotacao->setText(q.field("codlotacao").asString());
     nmrazao->setText(q.field("nmrazao").asString());

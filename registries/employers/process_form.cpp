@@ -141,12 +141,7 @@ void Tfcadpaj::abrirprocessos() {
     q.setSql(sqlprocesso());
     q.setParam("emp", atual().empregadoratual);
     q.setParam("cod", pajcod->text().toInt());
-    try {
-        q.open();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
+    if (!abrirconsulta(q, unidade, this)) return;
     if (q.isEmpty()) return;
     pajnum->setText(q.field("pajnum").asString());
     pajtip->setCurrentIndex(int(q.field("pajtip").asInteger()));

@@ -1,6 +1,15 @@
 #include "registries/employers/form_commands.h"
 
+#include "frame/data/dataset.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
+#include "frame/services/messages.h"
+
 #include <QAction>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QWidget>
 
@@ -23,4 +32,40 @@ QMenu* menudagrade(QWidget* grade) {
     QObject::connect(grade, &QWidget::customContextMenuRequested, menu,
                      [grade, menu](const QPoint& ponto) { menu->popup(grade->mapToGlobal(ponto)); });
     return menu;
+}
+
+bool enternagrade(QObject* objeto, QEvent* evento, QWidget* grade, const std::function<void()>& abrir) {
+    if (objeto != grade || evento->type() != QEvent::KeyPress) return false;
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+    abrir();
+    return true;
+}
+
+bool teclasdalista(QDialog* lista, QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        lista->close();
+        return true;
+    }
+    return tratarteclas(lista, evento);
+}
+
+bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf) {
+    pesquisacadastro("municipio");
+    Pesquisa1().Mostrar();
+    if (!Pesquisa1().PesqOK) return false;
+    codigo->setText(Pesquisa1().Dados.field("cmucod").asString());
+    nome->setText(Pesquisa1().Dados.field("cmunom").asString());
+    uf->setText(Pesquisa1().Dados.field("cmuest").asString());
+    return true;
+}
+
+bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulario) {
+    try {
+        consulta.open();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, formulario);
+        return false;
+    }
+    return true;
 }

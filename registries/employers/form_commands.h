@@ -2,7 +2,15 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <functional>
+
+class Dataset;
 class QAction;
+class QDialog;
+class QEvent;
+class QKeyEvent;
+class QLineEdit;
+class QObject;
 class QMenu;
 class QWidget;
 
@@ -13,3 +21,17 @@ QAction* comandodagrade(QWidget* grade, QMenu* menu, const QString& nome, const 
 
 // The pop-up menu of a grid, opened by the right button.
 QMenu* menudagrade(QWidget* grade);
+
+// Enter or Return on the grid of a list opens the selected row (abrir); true when the key was taken. For
+// the list's event filter.
+bool enternagrade(QObject* objeto, QEvent* evento, QWidget* grade, const std::function<void()>& abrir);
+
+// The keys of a list: Esc closes it, then the keys of every form. True when the key was taken.
+bool teclasdalista(QDialog* lista, QKeyEvent* evento);
+
+// The registry search of cities: the chosen one's code, name and state go to the fields given; false
+// when none was chosen.
+bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf);
+
+// Opens the query of a form; a database failure is shown (as of the unit named) and gives false.
+bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulario);

@@ -1,27 +1,10 @@
 #include "registries/employers/income_tax_table.h"
 
 #include "frame/data/dataset.h"
-
-namespace {
-
-template <class F> void gravar(Connection& conexao, F&& escrever) {
-    try {
-        escrever();
-        conexao.commit();
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
-}
-
-} // namespace
+#include "registries/employers/band_table.h"
 
 int ultimafaixairf(Connection& conexao, const QDate& competencia) {
-    Dataset q(conexao);
-    q.setSql("select coalesce (max (irffxa), 0) as ultimo from irf where irfmac=:c01");
-    q.setParam("c01", competencia);
-    q.open();
-    return int(q.field("ultimo").asInteger());
+    return ultimafaixadatabela(conexao, "irf", competencia);
 }
 
 QString conferirlimiteirf(Money de, Money ate) {
@@ -41,7 +24,7 @@ Money deducaodafaixa(Money deducao) {
 }
 
 void gravarfaixairf(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa) {
-    gravar(conexao, [&] {
+    gravaremtransacao(conexao, [&] {
         Dataset q(conexao);
         q.setSql("select * from irf where irfmac=:c01 and irffxa=:c02");
         q.setParam("c01", competencia);
@@ -71,17 +54,11 @@ void gravarfaixairf(Connection& conexao, const QDate& competencia, const FaixaTa
 }
 
 void excluirfaixasirf(Connection& conexao, const QDate& competencia, int faixa) {
-    gravar(conexao, [&] {
-        Dataset w(conexao);
-        w.setSql("delete from irf where irfmac=:c01 and irffxa>=:c02");
-        w.setParam("c01", competencia);
-        w.setParam("c02", faixa);
-        w.exec();
-    });
+    excluirfaixasdatabela(conexao, "irf", competencia, faixa);
 }
 
 void gravarcomplementoirf(Connection& conexao, const QDate& competencia, const ComplementoIrf& c) {
-    gravar(conexao, [&] {
+    gravaremtransacao(conexao, [&] {
         Dataset w(conexao);
         w.sql().add("update or insert into ime (indmac, indmir, indirf, indvad) values ( ");
         w.sql().add(":mac, :mir, :irf, :vad) matching (indmac) ");

@@ -1,62 +1,28 @@
 #pragma once
-#include <QDialog>
-
-class CampoInteiro;
-class CampoValor;
-class DataGrid;
-class QAction;
-class QGroupBox;
-class QMenu;
-class QMenuBar;
-class QPushButton;
+#include "registries/employers/band_table_form.h"
 
 // "TABELA DE IMPOSTO DE RENDA (MES/ANO)": the income-tax bands of the competence (dm->irf) with their
 // editors, and the month's complements shown below them.
-class Tfcadirf : public QDialog {
+class Tfcadirf : public FormularioDeFaixas {
     Q_OBJECT
 public:
     explicit Tfcadirf(QWidget* parent = nullptr);
     ~Tfcadirf() override;
 
-    DataGrid* RxDBGrid1 = nullptr;
-    CampoInteiro* vfaixa = nullptr; // hidden
-    CampoValor* vinicial = nullptr;
-    CampoValor* vvalor = nullptr;
-    CampoValor* vpercentual = nullptr;
     CampoValor* vdeducao = nullptr;
-    QGroupBox* complementares = nullptr;
     CampoValor* minimoirf = nullptr;
     CampoValor* dependenteirf = nullptr;
     CampoValor* adicional = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QMenuBar* MainMenu1 = nullptr;
-    QAction* inserir = nullptr;
-    QAction* alterar = nullptr;
-    QAction* excluir = nullptr;
-    QAction* dadoscomplementares = nullptr;
 
-    void inserirClick();
-    void alterarClick();
-    void excluirClick(); // only while the grid has the focus
-    void dadoscomplementaresClick();
-    void gravarClick();
-    bool sairdovalor();
-    void copiarfaixa();
+    void dadoscomplementaresClick() override;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
-    bool mostrado_ = false;
-    bool esc_ = false;
+    void mostrarcomplementos(const IndicesMensais& indices) override;
 };
 
 // "  COMPLEMENTO IRF": minimum withholding and deduction per dependant of the month; the additional
 // deduction is shown and written as 0.
-class Tfirfcmp : public QDialog {
+class Tfirfcmp : public FormularioDeComplementos {
     Q_OBJECT
 public:
     explicit Tfirfcmp(Tfcadirf* dono);
@@ -64,12 +30,10 @@ public:
     CampoValor* minimoirf = nullptr;
     CampoValor* dependenteirf = nullptr;
     CampoValor* adicional = nullptr; // disabled
-    QPushButton* BitBtn1 = nullptr;
-
-    void gravarClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* evento) override;
+    void gravarcomplementos() override;
+    void devolveraodono() override;
 
 private:
     Tfcadirf* dono_;

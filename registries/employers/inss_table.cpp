@@ -1,6 +1,7 @@
 #include "registries/employers/inss_table.h"
 
 #include "frame/data/dataset.h"
+#include "registries/employers/band_table.h"
 
 namespace {
 
@@ -14,24 +15,10 @@ Money limitedafaixa(Connection& conexao, const QDate& competencia, int faixa, bo
     return q.isEmpty() ? Money() : q.field("insval").asMoney();
 }
 
-template <class F> void gravar(Connection& conexao, F&& escrever) {
-    try {
-        escrever();
-        conexao.commit();
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
-}
-
 } // namespace
 
 int ultimafaixainss(Connection& conexao, const QDate& competencia) {
-    Dataset q(conexao);
-    q.setSql("select coalesce (max (insfxa), 0) as ultimo from ins where insmac=:mac ");
-    q.setParam("mac", competencia);
-    q.open();
-    return int(q.field("ultimo").asInteger());
+    return ultimafaixadatabela(conexao, "ins", competencia);
 }
 
 QString conferirlimiteinss(Money de, Money ate) {
@@ -71,7 +58,7 @@ RecusaFaixa conferirfaixainss(Connection& conexao, const QDate& competencia, Fai
 }
 
 void gravarfaixainss(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa) {
-    gravar(conexao, [&] {
+    gravaremtransacao(conexao, [&] {
         Dataset q(conexao);
         q.setSql("select * from ins where insmac=:c01 and insfxa=:c02");
         q.setParam("c01", competencia);
@@ -98,7 +85,7 @@ void gravarfaixainss(Connection& conexao, const QDate& competencia, const FaixaT
 }
 
 void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa) {
-    gravar(conexao, [&] {
+    gravaremtransacao(conexao, [&] {
         Dataset w(conexao);
         w.setSql("delete from ins where insmac=:c01 and insfxa>=:c02");
         w.setParam("c01", competencia);
@@ -108,7 +95,7 @@ void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa)
 }
 
 void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& c) {
-    gravar(conexao, [&] {
+    gravaremtransacao(conexao, [&] {
         Dataset q(conexao);
         q.setSql("select * from ime where indmac=:mac");
         q.setParam("mac", competencia);

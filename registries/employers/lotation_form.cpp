@@ -227,12 +227,7 @@ void Tfcadlotacao::selecionardados() {
     q.setSql(sqllotacao());
     q.setParam("cod", atual().empregadoratual);
     q.setParam("lot", codlotacao->text());
-    try {
-        q.open();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
+    if (!abrirconsulta(q, unidade, this)) return;
     if (q.isEmpty()) return;
     codlotacao->setText(q.field("codlotacao").asString());
     nmrazao->setText(q.field("nmrazao").asString());
@@ -460,12 +455,7 @@ void Tfcadlotacao::pesquisarlogradouro() {
 }
 
 void Tfcadlotacao::pesquisarmunicipio() {
-    pesquisacadastro("municipio");
-    Pesquisa1().Mostrar();
-    if (!Pesquisa1().PesqOK) return;
-    codmunic->setText(Pesquisa1().Dados.field("cmucod").asString());
-    cidade->setText(Pesquisa1().Dados.field("cmunom").asString());
-    uf->setText(Pesquisa1().Dados.field("cmuest").asString());
+    escolhermunicipio(codmunic, cidade, uf);
 }
 
 void Tfcadlotacao::pesquisarprocesso() {

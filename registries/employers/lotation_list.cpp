@@ -151,21 +151,11 @@ void Tfsellotacao::localizarClick() {
 }
 
 bool Tfsellotacao::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == grid && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            alterarClick();
-            return true;
-        }
-    }
+    if (enternagrade(objeto, evento, grid, [this] { alterarClick(); })) return true;
     return QDialog::eventFilter(objeto, evento);
 }
 
 void Tfsellotacao::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (tratarteclas(this, evento)) return;
+    if (teclasdalista(this, evento)) return;
     QDialog::keyPressEvent(evento);
 }

@@ -17,32 +17,14 @@
 Tfcadime* fcadime = nullptr;
 Tfirfins* firfins = nullptr;
 
-namespace {
-
-template <class C>
-C* campo(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome, const QString& rotulo,
-         C* c) {
-    c->setObjectName(nome);
-    l->addWidget(new QLabel(rotulo, pai), linha, coluna);
-    l->addWidget(c, linha + 1, coluna);
-    return c;
-}
-
-CampoValor* valor(QWidget* pai, QGridLayout* l, int linha, int coluna, const QString& nome,
-                  const QString& rotulo) {
-    return campo(pai, l, linha, coluna, nome, rotulo, new CampoValor(pai));
-}
-
-} // namespace
-
 Tfcadime::Tfcadime(QWidget* parent) : QDialog(parent) {
     setObjectName("fcadime");
     setWindowTitle("CADASTRO DE ÍNDICES MENSAIS (" + mesdacompetencia(atual().competenciaatual) + ")");
     aplicarcordoformulario(this);
     auto* l = new QGridLayout(this);
-    salariominimo = valor(this, l, 0, 0, "salariominimo", "Salário \nMínimo do Mês");
-    minimopis = valor(this, l, 0, 1, "minimopis", "Valor Mínimo\nGuia   de   Pis");
-    indptr = valor(this, l, 0, 2, "indptr", "% Transp.\nAutonomo");
+    salariominimo = campo(this, l, 0, 0, "salariominimo", "Salário \nMínimo do Mês");
+    minimopis = campo(this, l, 0, 1, "minimopis", "Valor Mínimo\nGuia   de   Pis");
+    indptr = campo(this, l, 0, 2, "indptr", "% Transp.\nAutonomo");
     indado = campo(this, l, 0, 3, "indado", "Dias de\nAux.Doença", new CampoInteiro(this));
     horastrabalhadas = new CampoInteiro(this);
     horastrabalhadas->setObjectName("horastrabalhadas");
@@ -156,15 +138,7 @@ void Tfcadime::gravarClick() {
 }
 
 void Tfcadime::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (evento->key() == Qt::Key_F4) {
-        gravarClick();
-        return;
-    }
-    if (tratarteclas(this, evento)) return;
+    if (teclasdegravacao(this, evento, [this] { gravarClick(); })) return;
     QDialog::keyPressEvent(evento);
 }
 
@@ -197,22 +171,13 @@ Tfirfins::Tfirfins(QWidget* parent) : QDialog(parent) {
         0);
     complementosirf = new QGroupBox(this);
     auto* gi = new QGridLayout(complementosirf);
-    minimoirf = valor(complementosirf, gi, 0, 0, "minimoirf", "Mínimo de Retenção");
-    dependenteirf = valor(complementosirf, gi, 0, 1, "dependenteirf", "Desconto Dependente");
-    adicional = valor(complementosirf, gi, 0, 2, "adicional", "Desconto Adicional");
+    camposcomplementoirf(complementosirf, gi, minimoirf, dependenteirf, adicional);
     complementosirf->setEnabled(false);
     l->addWidget(complementosirf, 4, 0);
     complementosinss = new QGroupBox(this);
     auto* gs = new QGridLayout(complementosinss);
-    tetosalariofamilia =
-        valor(complementosinss, gs, 0, 0, "tetosalariofamilia", "Valor  Této (1)\nSalário Família");
-    quotasalariofamilia =
-        valor(complementosinss, gs, 0, 1, "quotasalariofamilia", "Valor Quota (1)\nSalário Família");
-    teto2salariofamilia =
-        valor(complementosinss, gs, 2, 0, "teto2salariofamilia", "Valor  Této (2)\nSalário Família");
-    quota2salariofamilia =
-        valor(complementosinss, gs, 2, 1, "quota2salariofamilia", "Valor Quota (2)\nSalário Família");
-    minimoinss = valor(complementosinss, gs, 4, 0, "minimoinss", "Valor Mínimo \nGuia  de  Inss");
+    camposcomplementoinss(complementosinss, gs, false, tetosalariofamilia, quotasalariofamilia,
+                          teto2salariofamilia, quota2salariofamilia, minimoinss);
     complementosinss->setEnabled(false);
     l->addWidget(complementosinss, 2, 1, 3, 1);
     if (dm) {
@@ -237,14 +202,9 @@ void Tfirfins::showEvent(QShowEvent* evento) {
     const QDate c = atual().competenciaatual;
     try {
         if (const auto i = lerindicesmensais(dm->zco, c)) {
-            minimoirf->setValor(i->indmir);
-            dependenteirf->setValor(i->indirf);
-            adicional->setValor(i->indvad);
-            tetosalariofamilia->setValor(i->indsf1);
-            quotasalariofamilia->setValor(i->indqt1);
-            teto2salariofamilia->setValor(i->indsf2);
-            quota2salariofamilia->setValor(i->indqt2);
-            minimoinss->setValor(i->indmin);
+            mostrarcomplementoirf(*i, minimoirf, dependenteirf, adicional);
+            mostrarcomplementoinss(*i, tetosalariofamilia, quotasalariofamilia, teto2salariofamilia,
+                                   quota2salariofamilia, minimoinss);
         }
         auto abrir = [&](Dataset& d, const QString& sql) {
             d.close();

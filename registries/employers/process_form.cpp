@@ -9,6 +9,7 @@
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
+#include "registries/employers/form_commands.h"
 #include "registries/employers/processes.h"
 
 #include <QGridLayout>
@@ -140,12 +141,7 @@ void Tfcadpaj::abrirprocessos() {
     q.setSql(sqlprocesso());
     q.setParam("emp", atual().empregadoratual);
     q.setParam("cod", pajcod->text().toInt());
-    try {
-        q.open();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
+    if (!abrirconsulta(q, unidade, this)) return;
     if (q.isEmpty()) return;
     pajnum->setText(q.field("pajnum").asString());
     pajtip->setCurrentIndex(int(q.field("pajtip").asInteger()));
@@ -169,12 +165,7 @@ void Tfcadpaj::abrirprocessos() {
 }
 
 void Tfcadpaj::pesquisarmunicipio() {
-    pesquisacadastro("municipio");
-    Pesquisa1().Mostrar();
-    if (!Pesquisa1().PesqOK) return;
-    pajmun->setText(Pesquisa1().Dados.field("cmucod").asString());
-    cmunom->setText(Pesquisa1().Dados.field("cmunom").asString());
-    pajuf->setText(Pesquisa1().Dados.field("cmuest").asString());
+    escolhermunicipio(pajmun, cmunom, pajuf);
 }
 
 void Tfcadpaj::gravarClick() {

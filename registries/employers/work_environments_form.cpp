@@ -24,7 +24,22 @@
 Tfcadamb* fcadamb = nullptr;
 
 namespace {
+
 const char* const unidade = "ucadamb";
+
+// An environment and one of its risk factors selected; otherwise the message of what is missing.
+bool fatorselecionado(Dataset& ambiente, Dataset& fator) {
+    if (!ambiente.isOpen() || ambiente.isEmpty()) {
+        mensagem(atual().titulosistema, "Necessário Ambiente Cadastrado");
+        return false;
+    }
+    if (!fator.isOpen() || fator.isEmpty()) {
+        mensagem(atual().titulosistema, "Necessário Fator de Riscos Cadastrado");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Tfcadamb::Tfcadamb(QWidget* parent) : QDialog(parent), ambiente(dm->zco), fator(dm->zco) {
@@ -247,14 +262,7 @@ void Tfcadamb::inserirfatorClick() {
 }
 
 void Tfcadamb::alterarfatorClick() {
-    if (!ambiente.isOpen() || ambiente.isEmpty()) {
-        mensagem(atual().titulosistema, "Necessário Ambiente Cadastrado");
-        return;
-    }
-    if (!fator.isOpen() || fator.isEmpty()) {
-        mensagem(atual().titulosistema, "Necessário Fator de Riscos Cadastrado");
-        return;
-    }
+    if (!fatorselecionado(ambiente, fator)) return;
     codamb->setText(fator.field("codamb").asString());
     seqamb->setText(fator.field("seqamb").asString());
     codfatris->setText(fator.field("codfatris").asString());
@@ -264,14 +272,7 @@ void Tfcadamb::alterarfatorClick() {
 }
 
 void Tfcadamb::excluirfatorClick() {
-    if (!ambiente.isOpen() || ambiente.isEmpty()) {
-        mensagem(atual().titulosistema, "Necessário Ambiente Cadastrado");
-        return;
-    }
-    if (!fator.isOpen() || fator.isEmpty()) {
-        mensagem(atual().titulosistema, "Necessário Fator de Riscos Cadastrado");
-        return;
-    }
+    if (!fatorselecionado(ambiente, fator)) return;
     if (!confirmar(atual().titulosistema, "Confirma Excluir o Fator de Riscos Selecionado?")) return;
     const int amb = int(fator.field("codamb").asInteger());
     const int seq = int(fator.field("seqamb").asInteger());

@@ -1,10 +1,24 @@
 // Every test program runs under one QApplication on the offscreen platform.
 #include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+namespace {
+// A test that ends the program (QApplication::exit with no loop running) leaves Qt's "quit now" mark
+// set, and every later modal dialog or event loop of the same process would return at once. Running
+// the application's loop for a moment clears it, so each test starts as the program does.
+class ClearPendingQuit : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QApplication::exec();
+    }
+};
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ClearPendingQuit);
     return RUN_ALL_TESTS();
 }

@@ -87,3 +87,14 @@ void copiarmenu(QWidget* origem, QWidget* destino, QWidget* dono) {
         destino->addAction(novo);
     }
 }
+
+QAction* acaodemenu(QWidget* dono, QMenu* menu, const QString& nome, const QString& legenda,
+                    const QKeySequence& atalho) {
+    auto* a = new QAction(legenda, dono);
+    a->setObjectName(nome);
+    a->setShortcut(atalho);
+    a->setShortcutContext(Qt::WindowShortcut);
+    menu->addAction(a);
+    dono->addAction(a);
+    return a;
+}

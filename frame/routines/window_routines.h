@@ -1,6 +1,9 @@
 #pragma once
+#include <QKeySequence>
 #include <QString>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 // Frees every open top-level window whose class name, in upper case, is "TQRSTANDARDPREVIEW" (the
@@ -20,3 +23,7 @@ bool mudarresolucao(int largura, int altura);
 // QMenuBar), submenus included: each copy has the item's caption, visibility and hint, triggers the
 // item, and is owned by `dono` (the main window).
 void copiarmenu(QWidget* origem, QWidget* destino, QWidget* dono);
+
+// A command of a form's pop-up menu whose key works anywhere in the form's window.
+QAction* acaodemenu(QWidget* dono, QMenu* menu, const QString& nome, const QString& legenda,
+                    const QKeySequence& atalho);

@@ -6,6 +6,7 @@
 #include "frame/app/main_window.h"
 #include "frame/data/data_grid.h"
 #include "frame/routines/keyboard_navigation.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"
 #include "frame/tools/calculation_sequence.h"
@@ -71,13 +72,7 @@ Tfcadscm::Tfcadscm(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     auto item = [this](const QString& nome, const QString& legenda, const QKeySequence& atalho) {
-        auto* a = new QAction(legenda, this);
-        a->setObjectName(nome);
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WindowShortcut);
-        PopupMenu1->addAction(a);
-        addAction(a);
-        return a;
+        return acaodemenu(this, PopupMenu1, nome, legenda, atalho);
     };
     subindo = item("subindo", "SUBIR ÍTEM SELECIONADO", QKeySequence(Qt::Key_Insert));
     descendo = item("descendo", "DESCER ÍTEM SELECIONADO          ", QKeySequence(Qt::Key_Delete));

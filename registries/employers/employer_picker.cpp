@@ -7,6 +7,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/find/dataset_locate.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/users/authorization_boxes.h"
 #include "frame/users/form_look.h"
@@ -38,13 +39,7 @@ Tfselempreg::Tfselempreg(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     auto item = [this](const QString& nome, const QString& legenda, const QKeySequence& atalho) {
-        auto* a = new QAction(legenda, this);
-        a->setObjectName(nome);
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WindowShortcut);
-        PopupMenu1->addAction(a);
-        addAction(a);
-        return a;
+        return acaodemenu(this, PopupMenu1, nome, legenda, atalho);
     };
     inserir = item("inserir", "INSERIR", QKeySequence(Qt::Key_Insert));
     alterar = item("alterar", "ALTERAR", QKeySequence(Qt::Key_Return));

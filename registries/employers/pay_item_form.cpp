@@ -9,6 +9,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_picker.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "registries/employers/esocial_nature_search.h"
 #include "registries/employers/pay_item_catalogue.h"
@@ -80,13 +81,7 @@ Tfcadpro::Tfcadpro(QWidget* parent) : QDialog(parent) {
 
     popmenu = new QMenu(this);
     auto item = [this](const QString& nome, const QString& legenda, const QKeySequence& atalho) {
-        auto* a = new QAction(legenda, this);
-        a->setObjectName(nome);
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WindowShortcut);
-        popmenu->addAction(a);
-        addAction(a);
-        return a;
+        return acaodemenu(this, popmenu, nome, legenda, atalho);
     };
     inserircredito =
         item("inserircredito", "INSERIR NOVA VERBA DE CRÉDITO", QKeySequence(Qt::ALT | Qt::Key_C));

@@ -92,9 +92,10 @@ TEST_F(LegalTables, ANewInssBandIsNumberedAfterTheLastAndWrittenExactly) {
     EXPECT_EQ(f.faixa, 3);
     gravarfaixainss(tdm.zco, marco, f);
     EXPECT_FALSE(tdm.zco.inTransaction()); // committed
+    // The form writes a start of 0; the database makes it one cent above band 2's limit.
     EXPECT_EQ(db.scalar("select insvin || ' ' || insval || ' ' || insper from ins where insmac='2024-03-01' "
                         "and insfxa=3"),
-              "0.0000 4000.0300 12.5000");
+              "2666.6900 4000.0300 12.5000");
 }
 
 TEST_F(LegalTables, DeletingAnInssBandDeletesTheBandsAboveItOnly) {

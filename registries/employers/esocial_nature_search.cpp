@@ -67,7 +67,8 @@ Tfpesqeso::Tfpesqeso(QWidget* parent) : QDialog(parent), proeso(conexaoprincipal
     // F2 on the grid opens the full description, so the filter command keeps its key in the menu only.
     pesquisar = popmenu->addAction("Pesquisar - Filtrar Texto");
     pesquisar->setShortcut(QKeySequence(Qt::Key_F2));
-    finalizar = acaodemenu(this, popmenu, "finalizar", "Finalizar Pesquisa - Filtro", QKeySequence(Qt::Key_F3));
+    finalizar =
+        acaodemenu(this, popmenu, "finalizar", "Finalizar Pesquisa - Filtro", QKeySequence(Qt::Key_F3));
     localizar = acaodemenu(this, popmenu, "localizar", "Localizar", QKeySequence(Qt::ALT | Qt::Key_L));
     connect(pesquisar, &QAction::triggered, this, [this] { pesquisarClick(); });
     connect(finalizar, &QAction::triggered, this, [this] { finalizarClick(); });

@@ -110,7 +110,9 @@ Tffrtprov::Tffrtprov(Dataset& proventos)
     qreal x = 220;
     const qreal largura = 35.5;
     for (const Incidencia& i : incidencias) {
-        columnHeader.label(QRectF(x, 0, largura, 14), i.linha1).withFont(fontetitulos).aligned(Qt::AlignCenter);
+        columnHeader.label(QRectF(x, 0, largura, 14), i.linha1)
+            .withFont(fontetitulos)
+            .aligned(Qt::AlignCenter);
         if (*i.linha2)
             columnHeader.label(QRectF(x, 14, largura, 15), i.linha2)
                 .withFont(fontetitulos)

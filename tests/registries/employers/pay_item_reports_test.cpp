@@ -146,9 +146,8 @@ TEST_F(PayItemReports, EveryTextFitsItsBoxOnThePage) {
             if (op.kind != DrawOp::Text || op.text.isEmpty()) continue;
             const QString texto = op.pageInfo ? op.text + "99" : op.text;
             const qreal largura = QFontMetricsF(op.font).horizontalAdvance(texto);
-            EXPECT_LE(largura, op.rect.width() + 0.5)
-                << "layout " << int(r) << ": \"" << texto.toStdString() << "\" needs " << largura << " of "
-                << op.rect.width();
+            EXPECT_LE(largura, op.rect.width() + 0.5) << "layout " << int(r) << ": \"" << texto.toStdString()
+                                                      << "\" needs " << largura << " of " << op.rect.width();
             ++medidos;
         }
         EXPECT_GT(medidos, 10);

@@ -3,6 +3,7 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/routines/keyboard_navigation.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "registries/employers/legal_table_fields.h"
 #include "registries/employers/monthly_indices.h"
@@ -66,13 +67,8 @@ void FormularioDeFaixas::concluir() {
     QMenu* opcoes = MainMenu1->addMenu("     OPÇÕES DISPONÍVEIS     ");
     auto item = [&](const QString& nome, const QString& legenda, const QKeySequence& tecla,
                     void (FormularioDeFaixas::*f)()) {
-        auto* a = new QAction(legenda, this);
-        a->setObjectName(nome);
-        a->setShortcut(tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
+        QAction* a = acaodemenu(this, PopupMenu1, nome, legenda, tecla);
         connect(a, &QAction::triggered, this, f);
-        PopupMenu1->addAction(a);
-        addAction(a);
         opcoes->addAction(legenda, this, f);
         return a;
     };

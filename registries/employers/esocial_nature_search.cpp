@@ -6,6 +6,7 @@
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -63,17 +64,12 @@ Tfpesqeso::Tfpesqeso(QWidget* parent) : QDialog(parent), proeso(conexaoprincipal
     layout->addWidget(legenda);
 
     popmenu = new QMenu(this);
-    auto item = [this](const QString& legendaitem, const QKeySequence& atalho) {
-        auto* a = new QAction(legendaitem, this);
-        a->setShortcut(atalho);
-        popmenu->addAction(a);
-        return a;
-    };
-    pesquisar = item("Pesquisar - Filtrar Texto", QKeySequence(Qt::Key_F2));
-    finalizar = item("Finalizar Pesquisa - Filtro", QKeySequence(Qt::Key_F3));
-    localizar = item("Localizar", QKeySequence(Qt::ALT | Qt::Key_L));
-    addAction(finalizar);
-    addAction(localizar);
+    // F2 on the grid opens the full description, so the filter command keeps its key in the menu only.
+    pesquisar = popmenu->addAction("Pesquisar - Filtrar Texto");
+    pesquisar->setShortcut(QKeySequence(Qt::Key_F2));
+    finalizar =
+        acaodemenu(this, popmenu, "finalizar", "Finalizar Pesquisa - Filtro", QKeySequence(Qt::Key_F3));
+    localizar = acaodemenu(this, popmenu, "localizar", "Localizar", QKeySequence(Qt::ALT | Qt::Key_L));
     connect(pesquisar, &QAction::triggered, this, [this] { pesquisarClick(); });
     connect(finalizar, &QAction::triggered, this, [this] { finalizarClick(); });
     connect(localizar, &QAction::triggered, this, [this] { localizarClick(); });

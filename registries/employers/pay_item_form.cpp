@@ -28,31 +28,28 @@ Tfcadpro* fcadpro = nullptr;
 
 void (*Tfcadpro::abrireditor)(QWidget* pai) = [](QWidget* pai) { abrirmodulo(fcadprov, pai); };
 
+void DelegateDeVerbas::initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    const auto* modelo = qobject_cast<const DatasetModel*>(indice.model());
+    if (!modelo || !modelo->dataset()) return;
+    const Dataset* q = modelo->dataset();
+    const int coluna = q->columnIndex("procod");
+    if (coluna < 0) return;
+    const qlonglong codigo = q->value(indice.row(), coluna).toLongLong();
+    QColor cor(Qt::darkBlue);
+    if (codigo >= 5001 && codigo <= 9002)
+        cor = Qt::red;
+    else if (codigo >= 9006 && codigo <= 9999)
+        cor = Qt::black;
+    opcao->palette.setColor(QPalette::Text, cor);
+    if (indice.row() % 2 == 1) opcao->backgroundBrush = QColor(220, 230, 220);
+    // The nature code comes as text from the list's query; it is a number and stands to the right.
+    if (indice.column() < modelo->columns().size() &&
+        modelo->columns().at(indice.column()).field.compare("COD_ESO", Qt::CaseInsensitive) == 0)
+        opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
 namespace {
-
-// Deductions in red, internal items from 9006 in black, the rest in the grid's navy.
-class ProventosDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        const auto* modelo = qobject_cast<const DatasetModel*>(indice.model());
-        if (!modelo || !modelo->dataset()) return;
-        const Dataset* q = modelo->dataset();
-        const int coluna = q->columnIndex("procod");
-        if (coluna < 0) return;
-        const qlonglong codigo = q->value(indice.row(), coluna).toLongLong();
-        QColor cor(Qt::darkBlue);
-        if (codigo >= 5001 && codigo <= 9002)
-            cor = Qt::red;
-        else if (codigo >= 9006 && codigo <= 9999)
-            cor = Qt::black;
-        opcao->palette.setColor(QPalette::Text, cor);
-        if (indice.row() % 2 == 1) opcao->backgroundBrush = QColor(220, 230, 220);
-    }
-};
 
 QString titulo() {
     return atual().titulosistema;
@@ -68,7 +65,7 @@ Tfcadpro::Tfcadpro(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     rxdbgrid1 = new DataGrid(this);
     rxdbgrid1->setObjectName("rxdbgrid1");
-    rxdbgrid1->setItemDelegate(new ProventosDelegate(rxdbgrid1));
+    rxdbgrid1->setItemDelegate(new DelegateDeVerbas(rxdbgrid1));
     rxdbgrid1->setColumns({{"JAFOI", "", 21},
                            {"PROCOD", "Cód", 50},
                            {"PRONOM", "Descrição", 260},
@@ -98,8 +95,10 @@ Tfcadpro::Tfcadpro(QWidget* parent) : QDialog(parent) {
         item("imprimirincidencias", "IMPRIMIR INCIDÊNCIAS  RAIS - DIRF", QKeySequence(Qt::ALT | Qt::Key_F10));
     regravar = item("regravar", "REGRAVAR COM OS VALÔRES ORIGINAIS", QKeySequence(Qt::ALT | Qt::Key_N));
     localizar = item("localizar", "LOCALIZAR VERBA", QKeySequence(Qt::ALT | Qt::Key_L));
-    connect(imprimirmodelo1, &QAction::triggered, this, [this] { imprimirverbas(RelatorioDeVerbas::Modelo1, this); });
-    connect(imprimirmodelo2, &QAction::triggered, this, [this] { imprimirverbas(RelatorioDeVerbas::Modelo2, this); });
+    connect(imprimirmodelo1, &QAction::triggered, this,
+            [this] { imprimirverbas(RelatorioDeVerbas::Modelo1, this); });
+    connect(imprimirmodelo2, &QAction::triggered, this,
+            [this] { imprimirverbas(RelatorioDeVerbas::Modelo2, this); });
     connect(imprimirincidencias, &QAction::triggered, this,
             [this] { imprimirverbas(RelatorioDeVerbas::Incidencias, this); });
 

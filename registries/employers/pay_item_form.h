@@ -1,10 +1,19 @@
 #pragma once
 #include <QDialog>
+#include <QStyledItemDelegate>
 
 class DataGrid;
 class QAction;
 class QMenu;
 class QPlainTextEdit;
+
+// The registry grid's rows: deductions (5001 to 9002) in red, internal items from 9006 in black, the
+// others navy, alternate rows tinted; the nature code right-aligned.
+class DelegateDeVerbas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override;
+};
 
 // "   CADASTRO DE PROVENTOS E DESCONTOS  (RUBRICAS)": the current employer's active pay items
 // (dm->proventos) and every command on them, all in the grid's pop-up menu.

@@ -64,10 +64,12 @@ LayoutDeVerbas::LayoutDeVerbas(QString caption, const QString& titulo) : caption
                   })
         .withFont(tahoma11)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
+    // The title of the incidence listing is the longest: it takes the room between the month and the
+    // page counter.
+    pageHeader.computed(QRectF(0, 25, 140, 20), [this](const ReportRow&) { return mesextenso; })
         .withFont(tahoma13);
-    pageHeader.label(QRectF(200, 25, w - 400, 20), titulo).withFont(tahoma13).aligned(Qt::AlignCenter);
-    pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")
+    pageHeader.label(QRectF(140, 25, w - 290, 20), titulo).withFont(tahoma13).aligned(Qt::AlignCenter);
+    pageHeader.systemInfo(QRectF(w - 150, 25, 100, 20), SystemInfoKind::PageNumber, "Página:   ")
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     pageHeader.systemInfo(QRectF(w - 48, 25, 48, 20), SystemInfoKind::LastPageNumber, "/  ");
     pageHeader.line(QLineF(0, 48, w, 48));
@@ -94,20 +96,27 @@ void LayoutDeVerbas::lercabecalho() {
 Tffrtprov::Tffrtprov(Dataset& proventos)
     : LayoutDeVerbas("  PROVENTOS E DESCONTOS", "Cadastro de Proventos e Descontos"), lista_(proventos) {
     const QFont fonte = reportFont("Tahoma", 10);
+    // Fourteen columns share the width left by a 30-character name: their two-line titles ("13ºResc")
+    // take a smaller font than the rows.
+    const QFont fontetitulos = reportFont("Tahoma", 8);
     columnHeader.height = 30;
     data.detail.height = 15;
     columnHeader.label(QRectF(0, 14, 32, 15), "Cód").withFont(fonte);
-    columnHeader.label(QRectF(34, 14, 180, 15), "Descrição").withFont(fonte);
+    columnHeader.label(QRectF(34, 14, 184, 15), "Descrição").withFont(fonte);
     data.detail
         .computed(QRectF(0, 0, 32, 15), [](const ReportRow& r) { return codigodaverba(r.value("PROCOD")); })
         .withFont(fonte);
-    data.detail.field(QRectF(34, 0, 180, 15), "PRONOM").withFont(fonte);
-    qreal x = 216;
+    data.detail.field(QRectF(34, 0, 184, 15), "PRONOM").withFont(fonte);
+    qreal x = 220;
     const qreal largura = 35.5;
     for (const Incidencia& i : incidencias) {
-        columnHeader.label(QRectF(x, 0, largura, 14), i.linha1).withFont(fonte).aligned(Qt::AlignCenter);
+        columnHeader.label(QRectF(x, 0, largura, 14), i.linha1)
+            .withFont(fontetitulos)
+            .aligned(Qt::AlignCenter);
         if (*i.linha2)
-            columnHeader.label(QRectF(x, 14, largura, 15), i.linha2).withFont(fonte).aligned(Qt::AlignCenter);
+            columnHeader.label(QRectF(x, 14, largura, 15), i.linha2)
+                .withFont(fontetitulos)
+                .aligned(Qt::AlignCenter);
         const QString coluna = i.coluna;
         data.detail
             .computed(QRectF(x, 0, largura, 15),

@@ -3,6 +3,8 @@
 #include "frame/report/report_document.h"
 #include "tests/frame/tools/tools_fixture.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 // The texts of the detail rows, row by row (band occurrence), in print order.
@@ -121,6 +123,35 @@ TEST_F(PayItemReports, TheHeaderUsesTheSharedEstablishmentRowWhenItIsOpen) {
     db.exec("update emp set empnom='NOME NOVO' where empcod=1"); // not yet seen by the open dataset
     const ReportDocument d = renderReport(*montarrelatoriodeverbas(RelatorioDeVerbas::Modelo2));
     EXPECT_TRUE(d.pageText(0).contains("BETA COMERCIO"));
+}
+
+// Every printed text must fit its place: the preview and the exports cut a text at its box, so a title or
+// name wider than its box prints cut or runs into the next column.
+TEST_F(PayItemReports, EveryTextFitsItsBoxOnThePage) {
+    // The widest names of the catalogue (30 characters) and the longest income-report class.
+    verba(26, "MULTA FGTS 13-SALARIO (INDEN.)", "procdc=9");
+    verba(27, "DIFERENCA SALARIO MES ANTERIOR", "procdc=8");
+    db.exec("update emp set empeco='AVENIDA DAS INDUSTRIAS, 1500' where empcod=1");
+    tdm.proventos.setSql("select p.* from pro p where empreg=:emp and ativo=1 order by procod ");
+    tdm.proventos.setParam("emp", 1);
+    tdm.proventos.open();
+    atual().competenciaatual = QDate(2024, 9, 1); // "SETEMBRO/2024", the longest month
+    for (const RelatorioDeVerbas r :
+         {RelatorioDeVerbas::Modelo1, RelatorioDeVerbas::Modelo2, RelatorioDeVerbas::Incidencias}) {
+        auto layout = montarrelatoriodeverbas(r);
+        const ReportDocument d = renderReport(*layout);
+        ASSERT_GE(d.pageCount(), 1);
+        int medidos = 0;
+        for (const DrawOp& op : d.pages[0].ops) {
+            if (op.kind != DrawOp::Text || op.text.isEmpty()) continue;
+            const QString texto = op.pageInfo ? op.text + "99" : op.text;
+            const qreal largura = QFontMetricsF(op.font).horizontalAdvance(texto);
+            EXPECT_LE(largura, op.rect.width() + 0.5) << "layout " << int(r) << ": \"" << texto.toStdString()
+                                                      << "\" needs " << largura << " of " << op.rect.width();
+            ++medidos;
+        }
+        EXPECT_GT(medidos, 10);
+    }
 }
 
 } // namespace

@@ -143,6 +143,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Abertura{9003, "Verba Interna Controlada Pelo Sistema", false},
                       Abertura{109, "", false})); // reserved to eSocial, locked without an authorisation
 
+// The grid draws deductions red and internal items from 9006 black, and the nature code to the right.
+TEST_F(PayItemRegistry, TheGridColoursItemsByRangeAndAlignsTheNatureCode) {
+    db.exec("insert into proeso (codigo, nome, descricao) values (1002, 'DSR', 'TEXTO')");
+    db.exec("update pro set codeso=1002 where empreg=1 and procod=1");
+    verbadeusuario(1, 9005);
+    verbadeusuario(1, 9006);
+    Tfcadpro form;
+    form.show();
+    auto* delegado = dynamic_cast<DelegateDeVerbas*>(form.rxdbgrid1->itemDelegate());
+    ASSERT_NE(delegado, nullptr);
+    const QAbstractItemModel* modelo = form.rxdbgrid1->model();
+    const auto opcao = [&](int codigo, int coluna) {
+        EXPECT_TRUE(dm->proventos.locate("procod", {codigo})) << codigo;
+        QStyleOptionViewItem o;
+        delegado->initStyleOption(&o, modelo->index(dm->proventos.row(), coluna));
+        return o;
+    };
+    for (auto [codigo, cor] : {std::pair{1, QColor(Qt::darkBlue)},
+                               {5001, QColor(Qt::red)},
+                               {9002, QColor(Qt::red)},
+                               {9005, QColor(Qt::darkBlue)},
+                               {9006, QColor(Qt::black)}})
+        EXPECT_EQ(opcao(codigo, 2).palette.color(QPalette::Text), cor) << codigo;
+    const QStyleOptionViewItem natureza = opcao(1, 3);
+    EXPECT_EQ(natureza.text, "1002");
+    EXPECT_TRUE(natureza.displayAlignment & Qt::AlignRight);
+    EXPECT_FALSE(opcao(1, 2).displayAlignment & Qt::AlignRight);
+}
+
 TEST_F(PayItemRegistry, LinkingAndUnlinkingANature) {
     db.exec(
         "insert into proeso (codigo, nome, descricao) values (1000, 'SALARIO, VENCIMENTO, SOLDO', 'TEXTO')");

@@ -172,6 +172,7 @@ void Tfcadscm::alterarsequencia(const QString& pergunta, const QString& espera,
 void Tfcadscm::localizarClick() {
     if (!dm || !dm->sequencia.isOpen()) return;
     localizarregistro(this, dm->sequencia, {"scmnom", "scmcod"});
+    activateWindow();
     RxDBGrid1->setFocus();
 }
 

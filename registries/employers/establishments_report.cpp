@@ -360,6 +360,7 @@ void Tfrelgem::localizar() {
         mensagem(atual().titulosistema, "Pesquisa Concluída");
     });
     dialogo.exec();
+    activateWindow();
     RxDBGrid1->setFocus();
 }
 

@@ -3,7 +3,6 @@
 #include "frame/app/current_values.h"
 #include "frame/data/dataset.h"
 
-
 QString inscricaoCabecalho(int emptip, const QString& empcgm) {
     QString prefix;
     switch (emptip) {
@@ -38,6 +37,10 @@ CabecalhoEmpresa lerCabecalhoEmpresa(Connection& conexao, int empresa) {
     return c;
 }
 
+QRectF larguraDoTitulo(qreal larguraDaPagina) {
+    return QRectF(130, 25, larguraDaPagina - 260, 20);
+}
+
 Tffortes::Tffortes(Connection* conexao) : conexao_(conexao) {
     const qreal w = page.contentWidth();
     pageHeader.height = 49;
@@ -57,7 +60,9 @@ Tffortes::Tffortes(Connection* conexao) : conexao_(conexao) {
     // Second line: month text, report name, page numbers.
     pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
         .withFont(tahoma13);
-    pageHeader.computed(QRectF(200, 25, w - 400, 20), [this](const ReportRow&) { return nomedorelatorio; })
+    // The name may run wider than the establishment's name above it: it only has to clear the month
+    // text and the page numbers.
+    pageHeader.computed(larguraDoTitulo(w), [this](const ReportRow&) { return nomedorelatorio; })
         .withFont(tahoma13)
         .aligned(Qt::AlignCenter);
     pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")

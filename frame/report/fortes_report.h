@@ -16,6 +16,10 @@ QString inscricaoCabecalho(int emptip, const QString& empcgm);
 // The header's row of establishment `empresa` (an empty header when there is none). Throws DatabaseError.
 CabecalhoEmpresa lerCabecalhoEmpresa(Connection& conexao, int empresa);
 
+// Where the header's second line shows the report's name, centred between the month text and the page
+// numbers.
+QRectF larguraDoTitulo(qreal larguraDaPagina);
+
 // The base layout of the program's reports: a page header with the current establishment, the month
 // text, the report's name and the page numbers. Layouts derive from it and add their bands.
 class Tffortes : public ReportLayout {

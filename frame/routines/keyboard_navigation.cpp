@@ -87,3 +87,26 @@ NavegacaoPorTeclado* instalarnavegacao(QWidget* formulario) {
     qApp->installEventFilter(filtro);
     return filtro;
 }
+
+EscDoFormulario::EscDoFormulario(QWidget* formulario, std::function<void()> voltar)
+    : QObject(formulario), formulario_(formulario), voltar_(std::move(voltar)) {}
+
+bool EscDoFormulario::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType()) return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() != Qt::Key_Escape || tecla->modifiers() != Qt::NoModifier) return false;
+    auto* alvo = static_cast<QWidget*>(objeto);
+    if (alvo->window() != formulario_) return false;
+    // Once per key: when it reaches the focused field, not again on its way up to the form.
+    QWidget* foco = QApplication::focusWidget();
+    if (alvo != (foco ? foco : formulario_)) return false;
+    tecla->accept();
+    voltar_();
+    return true;
+}
+
+EscDoFormulario* instalaresc(QWidget* formulario, std::function<void()> voltar) {
+    auto* filtro = new EscDoFormulario(formulario, std::move(voltar));
+    qApp->installEventFilter(filtro);
+    return filtro;
+}

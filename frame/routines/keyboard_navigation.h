@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -29,3 +31,22 @@ private:
 };
 
 NavegacaoPorTeclado* instalarnavegacao(QWidget* formulario);
+
+// Esc in a form whose Esc steps back from field to field: the key is taken from whichever field of
+// the form has the focus (grids, date edits and lists would use it themselves, and the dialog would
+// close) and handed to the form's routine `voltar`, which decides where the focus goes or closes the
+// form.
+class EscDoFormulario : public QObject {
+    Q_OBJECT
+public:
+    EscDoFormulario(QWidget* formulario, std::function<void()> voltar);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QWidget* formulario_;
+    std::function<void()> voltar_;
+};
+
+EscDoFormulario* instalaresc(QWidget* formulario, std::function<void()> voltar);

@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateTime>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,10 +30,11 @@ void montarconsultaalteracoes(Dataset& auditoria, const QDate& inicio, const QDa
     auditoria.sql().clear();
     auditoria.sql().add("select a.*, ");
     for (int m = 1; m <= 12; ++m)
-        auditoria.sql().add(QString("%1 vkt_month (a.dia)=%2 then '%3/'||cast (vkt_year (dia) as varchar (4)) ")
-                                .arg(m == 1 ? "case when" : "when")
-                                .arg(m)
-                                .arg(meses[m - 1]));
+        auditoria.sql().add(
+            QString("%1 vkt_month (a.dia)=%2 then '%3/'||cast (vkt_year (dia) as varchar (4)) ")
+                .arg(m == 1 ? "case when" : "when")
+                .arg(m)
+                .arg(meses[m - 1]));
     auditoria.sql().add("end as meseano ");
     auditoria.sql().add("from auditoria a ");
     auditoria.sql().add("where dia>=:ini and dia<=:fin and usuario<>'SUPERVISOR'");
@@ -145,11 +146,17 @@ Tfauditar::Tfauditar(QWidget* parent) : QDialog(parent), auditoria(dm->zco), q1(
     l2->addWidget(final2, 1, 1);
     Grid2 = new DataGrid(pagina2);
     Grid2->setObjectName("Grid2");
-    Grid2->setColumns({{"USUARIO", "Usuário", 120}, {"MODDIA", "Data", 150}, {"MODDSC", "Módulo Acessado", 500}});
+    Grid2->setColumns(
+        {{"USUARIO", "Usuário", 120}, {"MODDIA", "Data", 150}, {"MODDSC", "Módulo Acessado", 500}});
     Grid2->setDataset(&auditoria);
     l2->addWidget(Grid2, 2, 0, 1, 3);
     l2->setColumnStretch(2, 1);
     paginas->addTab(pagina2, "     Acesso aos Módulos     ");
+
+    // Moments as the user reads them, not in the database's ISO form.
+    auditoria.setDisplayText("hora", [](const Field& f) { return f.value().toTime().toString("HH:mm:ss"); });
+    auditoria.setDisplayText(
+        "moddia", [](const Field& f) { return f.value().toDateTime().toString("dd/MM/yyyy HH:mm:ss"); });
 
     for (DataGrid* g : {Grid1, Grid2}) {
         tomarcliquenotitulo(g);
@@ -161,12 +168,10 @@ Tfauditar::Tfauditar(QWidget* parent) : QDialog(parent), auditoria(dm->zco), q1(
             [this](int coluna) { tituloClicado(2, coluna); });
 
     instalarnavegacao(this);
-    // Installed after the navigation, so Esc is seen here first.
-    qApp->installEventFilter(this);
+    instalaresc(this, [this] { voltar(); });
 }
 
 Tfauditar::~Tfauditar() {
-    qApp->removeEventFilter(this);
     auditoria.close();
     fauditar = nullptr;
 }
@@ -207,9 +212,13 @@ void Tfauditar::Grid2Enter() {
     auditoria.open();
 }
 
-void Tfauditar::GridExit() { auditoria.close(); }
+void Tfauditar::GridExit() {
+    auditoria.close();
+}
 
-void Tfauditar::tituloClicado(int pagina, int coluna) { ordenarpor(auditoria, ordemdacoluna(pagina, coluna)); }
+void Tfauditar::tituloClicado(int pagina, int coluna) {
+    ordenarpor(auditoria, ordemdacoluna(pagina, coluna));
+}
 
 bool Tfauditar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid1 || watched == Grid2) {
@@ -224,20 +233,10 @@ bool Tfauditar::eventFilter(QObject* watched, QEvent* event) {
             GridExit();
         }
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
-        watched == (QApplication::focusWidget() ? QApplication::focusWidget() : this)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
-void Tfauditar::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
+void Tfauditar::voltar() {
     QWidget* foco = QApplication::focusWidget();
     if (paginas->currentIndex() == 0) {
         if (foco == inicio || (foco && inicio->isAncestorOf(foco)))
@@ -256,5 +255,4 @@ void Tfauditar::keyPressEvent(QKeyEvent* event) {
             Grid2->setFocus();
         }
     }
-    event->accept();
 }

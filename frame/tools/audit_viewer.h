@@ -50,10 +50,11 @@ public:
     void GridExit();
     // A click on a title of the grid of a page.
     void tituloClicado(int pagina, int coluna);
+    // Esc: steps back from field to field, and closes the form from the first one.
+    void voltar();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

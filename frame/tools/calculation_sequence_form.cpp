@@ -5,6 +5,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
 #include "frame/data/data_grid.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
@@ -137,8 +138,9 @@ void Tfcadscm::moverClick(QAction* origem) {
 }
 
 void Tfcadscm::recodificarsequenciaClick() {
-    alterarsequencia("CONFIRMA ALTERAR A SEQUÊNCIA DE CÁLCULOS PARA O PADRÃO ORIGINAL", "Atualizando a Sequência",
-                     &::recodificarsequencia, "Sequencia Recodificada Pelo Padrão Original do Sistema");
+    alterarsequencia("CONFIRMA ALTERAR A SEQUÊNCIA DE CÁLCULOS PARA O PADRÃO ORIGINAL",
+                     "Atualizando a Sequência", &::recodificarsequencia,
+                     "Sequencia Recodificada Pelo Padrão Original do Sistema");
 }
 
 void Tfcadscm::renumerarsequenciaClick() {
@@ -167,17 +169,11 @@ void Tfcadscm::alterarsequencia(const QString& pergunta, const QString& espera,
     mensagem(atual().titulosistema, concluido);
 }
 
-// Finds an item by the start of its description, or by its code.
 void Tfcadscm::localizarClick() {
     if (!dm || !dm->sequencia.isOpen()) return;
-    QString texto;
-    if (!entradadetexto("LOCALIZAR VERBA", "Descrição ou Código da Verba", texto)) return;
-    texto = texto.trimmed();
-    if (texto.isEmpty()) return;
-    bool numero = false;
-    const int codigo = texto.toInt(&numero);
-    if (numero && dm->sequencia.locate("scmcod", {codigo})) return;
-    dm->sequencia.locate("scmnom", {texto}, Dataset::CaseInsensitive | Dataset::PartialKey);
+    localizarregistro(this, dm->sequencia, {"scmnom", "scmcod"});
+    activateWindow();
+    RxDBGrid1->setFocus();
 }
 
 void Tfcadscm::keyPressEvent(QKeyEvent* evento) {

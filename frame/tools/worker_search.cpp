@@ -14,7 +14,8 @@
 
 Tfpesqfun* fpesqfun = nullptr;
 
-bool montarconsultafuncionarios(Dataset& funcionarios, int empresa, const CriteriosPesquisaFuncionario& criterios) {
+bool montarconsultafuncionarios(Dataset& funcionarios, int empresa,
+                                const CriteriosPesquisaFuncionario& criterios) {
     if (criterios.vazio()) return false;
     funcionarios.close();
     funcionarios.clearParams();
@@ -22,8 +23,10 @@ bool montarconsultafuncionarios(Dataset& funcionarios, int empresa, const Criter
     s.clear();
     s.add("select funcod, funmat, funnom, funadm, fundem, resavp, resafa, funpis, funftr, funnco, arqdig, ");
     s.add("case when funftr = 0 then '' ");
-    s.add("     when funftr = 1 then cast (funetr as varchar (5))||'-'||(select empnom from emp where empcod=a.funetr) ");
-    s.add("     when funftr = 2 then (select cast (empcod as varchar (5))||'-'||empnom from emp where empcod=(select b.funemp ");
+    s.add("     when funftr = 1 then cast (funetr as varchar (5))||'-'||(select empnom from emp where "
+          "empcod=a.funetr) ");
+    s.add("     when funftr = 2 then (select cast (empcod as varchar (5))||'-'||empnom from emp where "
+          "empcod=(select b.funemp ");
     s.add("from fun b where b.funetr=a.funemp and b.funnco=a.funcod)) end as emp_nom, ");
     s.add("case when funftr = 0 then fundtr ");
     s.add("     when funftr = 1 then fundtr ");
@@ -150,11 +153,10 @@ Tfpesqfun::Tfpesqfun(QWidget* parent) : QDialog(parent), empresas(dm->zco), func
     RxDBGrid1->installEventFilter(this);
 
     instalarnavegacao(this);
-    qApp->installEventFilter(this);
+    instalaresc(this, [this] { voltar(); });
 }
 
 Tfpesqfun::~Tfpesqfun() {
-    qApp->removeEventFilter(this);
     disconnect(&empresas, nullptr, this, nullptr);
     disconnect(&funcionarios, nullptr, this, nullptr);
     empresas.close();
@@ -194,11 +196,11 @@ void Tfpesqfun::funcionarioselecionado() {
     const bool temlinha = funcionarios.isOpen() && !funcionarios.isEmpty();
     const int funftr = temlinha ? int(funcionarios.field("funftr").asInteger()) : 0;
     paineltransferencia->setVisible(temlinha && funftr > 0);
-    empresadetransferencia->setText(
-        temlinha ? textotransferencia(funftr, funcionarios.field("fundtr").asString(),
-                                      funcionarios.field("funnco").asString(),
-                                      funcionarios.field("emp_nom").asString())
-                 : QString());
+    empresadetransferencia->setText(temlinha
+                                        ? textotransferencia(funftr, funcionarios.field("fundtr").asString(),
+                                                             funcionarios.field("funnco").asString(),
+                                                             funcionarios.field("emp_nom").asString())
+                                        : QString());
     fun_cod->setValue(temlinha ? int(funcionarios.field("funcod").asInteger()) : 0);
 }
 
@@ -218,20 +220,10 @@ bool Tfpesqfun::eventFilter(QObject* watched, QEvent* event) {
         if (watched == nomedofuncionario) novapesquisa();
         if (watched == RxDBGrid1) atualizarfuncionarios();
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
-        watched == (QApplication::focusWidget() ? QApplication::focusWidget() : this)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
-void Tfpesqfun::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
+void Tfpesqfun::voltar() {
     QWidget* foco = QApplication::focusWidget();
     if (foco == RxDBGrid2)
         RxDBGrid1->setFocus();
@@ -239,5 +231,4 @@ void Tfpesqfun::keyPressEvent(QKeyEvent* event) {
         nomedofuncionario->setFocus();
     else if (foco == nomedofuncionario || !foco)
         reject();
-    event->accept();
 }

@@ -22,7 +22,8 @@ struct CriteriosPesquisaFuncionario {
 
 // Builds the worker list of an establishment on the query; false (and the query untouched) when there is
 // nothing to search for.
-bool montarconsultafuncionarios(Dataset& funcionarios, int empresa, const CriteriosPesquisaFuncionario& criterios);
+bool montarconsultafuncionarios(Dataset& funcionarios, int empresa,
+                                const CriteriosPesquisaFuncionario& criterios);
 // The text under the list for the selected worker: where a transferred worker went or came from.
 QString textotransferencia(int funftr, const QString& fundtr, const QString& funnco, const QString& empnom);
 
@@ -51,10 +52,12 @@ public:
     void funcionarioselecionado();
     // Entering the name field starts a new search.
     void novapesquisa();
+    // Esc: from the worker grid to the establishments, from there to the name, and from the name it
+    // closes the form.
+    void voltar();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

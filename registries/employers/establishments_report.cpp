@@ -4,9 +4,11 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/keyboard_navigation.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -98,10 +100,14 @@ bool removercoluna(QList<GridColumn>& colunas, int indice) {
 void abrirempresas(Dataset& empresas) {
     empresas.close();
     empresas.sql().clear();
-    empresas.sql().add("select empreg, empcod, empnom, empbai, empbre, empcam, empcep, empcer, empceb, empcid, empcre, ");
-    empresas.sql().add("empcnf, empcgm, empcat, empctb, empcfp, empcpg, empcte, empcfg, emprcp, empddd, empdra, empdpc, ");
-    empresas.sql().add("empend, empere, empema, empfon, empfra, empins, empnat, empras, empnum, empnre, empalm, empnuf, ");
-    empresas.sql().add("empufr, emppat, empadq, emppte, emppea, emppfp, emppif, empfap, empcgc, emptip, empeco ");
+    empresas.sql().add(
+        "select empreg, empcod, empnom, empbai, empbre, empcam, empcep, empcer, empceb, empcid, empcre, ");
+    empresas.sql().add(
+        "empcnf, empcgm, empcat, empctb, empcfp, empcpg, empcte, empcfg, emprcp, empddd, empdra, empdpc, ");
+    empresas.sql().add(
+        "empend, empere, empema, empfon, empfra, empins, empnat, empras, empnum, empnre, empalm, empnuf, ");
+    empresas.sql().add(
+        "empufr, emppat, empadq, emppte, emppea, emppfp, emppif, empfap, empcgc, emptip, empeco ");
     empresas.sql().add("from EMP where empreg>0 order by empnom");
     empresas.open();
     for (const char* c : {"emppat", "empadq", "emppte", "emppea", "emppfp", "emppif", "empfap"})
@@ -126,7 +132,8 @@ std::shared_ptr<TableSource> linhasdorelatorio(Dataset& dados, const QStringList
             }
             const Field f = dados.field(c);
             const QVariant v = f.value();
-            valores << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSqlText() : f.asString());
+            valores << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toSqlText()
+                                                                     : f.asString());
         }
         tabela->addRow(valores);
     }
@@ -194,12 +201,14 @@ void Tfrpademp::beforePrint() {
         .computed(QRectF(w - 200, 2, 200, 20),
                   [](const ReportRow& r) {
                       const QString tipo = r.value("EMPTIP");
-                      return inscricaoCabecalho(tipo.isEmpty() ? -1 : tipo.toInt(), r.value("EMPCGM").trimmed());
+                      return inscricaoCabecalho(tipo.isEmpty() ? -1 : tipo.toInt(),
+                                                r.value("EMPCGM").trimmed());
                   })
         .withFont(tahoma11)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; }).withFont(tahoma13);
-    pageHeader.computed(QRectF(200, 25, w - 400, 20), [this](const ReportRow&) { return RLLabel1; })
+    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
+        .withFont(tahoma13);
+    pageHeader.computed(larguraDoTitulo(w), [this](const ReportRow&) { return RLLabel1; })
         .withFont(tahoma13)
         .aligned(Qt::AlignCenter);
     pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")
@@ -252,12 +261,15 @@ Tfrelgem::Tfrelgem(QWidget* parent) : QDialog(parent), empresas(dm->zco) {
     l->setRowStretch(0, 1);
 
     connect(RxDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { alternar(linha); });
-    RxDBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* imprimiracao = new QAction("IMPRIMIR", RxDBGrid1);
-    imprimiracao->setShortcut(Qt::Key_F10);
-    imprimiracao->setShortcutContext(Qt::WindowShortcut);
+    PopupMenu1 = new QMenu(this);
+    auto* imprimiracao = acaodemenu(this, PopupMenu1, "imprimir", "IMPRIMIR", QKeySequence(Qt::Key_F10));
     connect(imprimiracao, &QAction::triggered, this, &Tfrelgem::imprimir);
-    RxDBGrid1->addAction(imprimiracao);
+    auto* localizaracao =
+        acaodemenu(this, PopupMenu1, "localizar", "LOCALIZAR", QKeySequence(Qt::ALT | Qt::Key_L));
+    connect(localizaracao, &QAction::triggered, this, &Tfrelgem::localizar);
+    RxDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RxDBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { PopupMenu1->popup(RxDBGrid1->viewport()->mapToGlobal(ponto)); });
 
     instalarnavegacao(this);
     qApp->installEventFilter(this);
@@ -329,6 +341,27 @@ void Tfrelgem::imprimir() {
     Tfrpademp relatorio;
     relatorio.tipoimpressao = tipoimpressao->currentIndex();
     relatorio.PrintDBGrid(RXDBGrid3, "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)");
+}
+
+void Tfrelgem::localizar() {
+    FindDialog dialogo(this);
+    int achados = 0;
+    RxDBGrid1->setCurrentCell(0, 0);
+    connect(&dialogo, &FindDialog::findNext, &dialogo, [this, &dialogo, &achados] {
+        const FindOptions opcoes = dialogo.options();
+        const int passo = opcoes.down ? 1 : -1;
+        int linha = RxDBGrid1->currentRow() + (achados > 0 ? passo : 0);
+        for (; linha >= 0 && linha < RxDBGrid1->rowCount(); linha += passo)
+            if (findTextMatches(RxDBGrid1->item(linha, 0)->text(), dialogo.findText(), opcoes)) {
+                RxDBGrid1->setCurrentCell(linha, 0);
+                ++achados;
+                return;
+            }
+        mensagem(atual().titulosistema, "Pesquisa Concluída");
+    });
+    dialogo.exec();
+    activateWindow();
+    RxDBGrid1->setFocus();
 }
 
 bool Tfrelgem::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class QMenu;
 class QTableWidget;
 class TQzComboBox;
 
@@ -37,7 +38,7 @@ class Tfrpademp : public Tffortes {
 public:
     Tfrpademp();
 
-    QString RLLabel1;       // the report's title
+    QString RLLabel1;      // the report's title
     int tipoimpressao = 0; // 0 portrait, 1 landscape
 
     // Lays out one printed column per grid column from the second one, at the given widths (one per
@@ -61,6 +62,7 @@ public:
     QTableWidget* RxDBGrid1 = nullptr; // the field list
     DataGrid* RXDBGrid3 = nullptr;     // the chosen fields over the establishments
     TQzComboBox* tipoimpressao = nullptr;
+    QMenu* PopupMenu1 = nullptr; // of the field list: IMPRIMIR, LOCALIZAR
     Dataset empresas;
 
     // The chosen columns, placeholder first, with the widths the user gave them.
@@ -72,6 +74,8 @@ public:
     // The layout of the current selection, ready to render (the print previews it).
     std::unique_ptr<Tfrpademp> montarrelatorio();
     void imprimir();
+    // The find dialog over the titles of the field list.
+    void localizar();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,8 @@
 #include "frame/report/report_document.h"
 #include "tests/support/temp_database.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,21 @@ TEST(Tffortes, HeaderCarriesMonthNameAndPageNumbers) {
     EXPECT_EQ(d.pageText(0).split('\n'),
               QStringList({"PRACA CENTRAL, 1", "PREFEITURA MODELO", "Cei: 123456789012", "NOVEMBRO/2018",
                            "RELAÇÃO DE TURNOS", "Página:   1", "/  1"}));
+    // A long report name is printed whole, clear of the month text and the page numbers.
+    layout.nomedorelatorio = "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)";
+    const ReportDocument longo = renderReport(layout);
+    const DrawOp& titulo = longo.pages[0].ops[4];
+    const DrawOp& mes = longo.pages[0].ops[3];
+    const DrawOp& pagina = longo.pages[0].ops[5];
+    ASSERT_EQ(titulo.text, layout.nomedorelatorio);
+    const qreal largura = QFontMetricsF(titulo.font).horizontalAdvance(titulo.text);
+    EXPECT_LE(largura, titulo.rect.width());
+    EXPECT_DOUBLE_EQ(titulo.rect.center().x(), layout.page.leftMargin + layout.page.contentWidth() / 2);
+    EXPECT_GT(titulo.rect.center().x() - largura / 2,
+              mes.rect.left() + QFontMetricsF(mes.font).horizontalAdvance("SETEMBRO/2018"));
+    EXPECT_LT(titulo.rect.center().x() + largura / 2,
+              pagina.rect.right() - QFontMetricsF(pagina.font).horizontalAdvance(longo.textOf(pagina, 0)));
+
     const DrawOp& name = d.pages[0].ops[1];
     EXPECT_EQ(name.font.family(), "Tahoma");
     EXPECT_EQ(name.font.pixelSize(), 16);

@@ -3,8 +3,10 @@
 #include "frame/fields/entry_fields.h"
 #include "tests/frame/tools/tools_fixture.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -12,10 +14,11 @@ class AuditViewer : public ToolsTest {
 protected:
     void linha(const QString& dia, const QString& hora, const QString& usuario, const QString& antigo,
                const QString& novo) {
-        db.exec(QString("insert into auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, "
-                        "antigo, novo) values (gen_id(GEN_AUDITORIA_ID, 1), '%1', '%2', '%3', 'FUN', '1', '2', "
-                        "'FUNNOM', 'ALTERAÇÃO', '%4', '%5')")
-                    .arg(dia, hora, usuario, antigo, novo));
+        db.exec(
+            QString("insert into auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, "
+                    "antigo, novo) values (gen_id(GEN_AUDITORIA_ID, 1), '%1', '%2', '%3', 'FUN', '1', '2', "
+                    "'FUNNOM', 'ALTERAÇÃO', '%4', '%5')")
+                .arg(dia, hora, usuario, antigo, novo));
     }
     void acesso(int usuario, const QString& quando, const QString& texto) {
         db.exec(QString("insert into audmod (modseq, modusu, moddia, moddsc) values "
@@ -28,7 +31,7 @@ protected:
         for (q.first(); !q.eof(); q.next()) {
             const QVariant v = q.field(nome).value();
             valores << (v.metaType().id() == QMetaType::QTime ? v.toTime().toString("HH:mm:ss")
-                                                               : q.field(nome).asString());
+                                                              : q.field(nome).asString());
         }
         return valores;
     }
@@ -73,7 +76,8 @@ TEST_F(AuditViewer, ModuleLinesOfUsersAboveOneUpToOneMinuteBeforeMidnight) {
     montarconsultamodulos(q, QDate(2024, 5, 1), QDate(2024, 5, 10));
     q.open();
     EXPECT_EQ(coluna(q, "moddsc"),
-              QStringList({"ACESSO AO MODULO DE PRIMEIRO", "ACESSO AO MODULO DE SUPERVISOR", "ACESSO AO MODULO DE ULTIMO"}));
+              QStringList({"ACESSO AO MODULO DE PRIMEIRO", "ACESSO AO MODULO DE SUPERVISOR",
+                           "ACESSO AO MODULO DE ULTIMO"}));
     EXPECT_EQ(coluna(q, "usuario"), QStringList({"MARIA", "SUPERVISOR", "MARIA"}));
 }
 
@@ -138,6 +142,57 @@ TEST_F(AuditViewer, StartsAtTheFirstDayOfTheTrailAndQueriesWhileAGridHasTheFocus
     EXPECT_EQ(f.auditoria.recordCount(), 0);
     f.tituloClicado(1, 0); // nothing to order
     EXPECT_EQ(f.auditoria.recordCount(), 0);
+}
+
+TEST_F(AuditViewer, GridsShowDayAndTimeAsTheUserReadsThem) {
+    atual().competenciaatual = QDate(2024, 5, 1);
+    linha("2024-05-02", "10:05:07", "MARIA", "JOSE", "JOAO");
+    acesso(2, "2024-05-02 14:48:38", "ACESSO AO MODULO DE AUDITORIA");
+    Tfauditar f;
+    f.show();
+    f.final->setDate(QDate(2024, 5, 31));
+    f.Grid1Enter();
+    const auto* m1 = f.Grid1->model();
+    EXPECT_EQ(m1->data(m1->index(0, 1)).toString(), "02/05/2024");
+    EXPECT_EQ(m1->data(m1->index(0, 2)).toString(), "10:05:07");
+    f.Grid2Enter();
+    const auto* m2 = f.Grid2->model();
+    ASSERT_EQ(m2->rowCount(), 1);
+    EXPECT_EQ(m2->data(m2->index(0, 1)).toString(), "02/05/2024 14:48:38");
+}
+
+TEST_F(AuditViewer, EscStepsBackThroughBothPagesAndClosesFromTheFirstField) {
+    atual().competenciaatual = QDate(2024, 5, 1);
+    Tfauditar f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const auto esc = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); };
+    const auto focado = [](QWidget* w) {
+        QWidget* foco = QApplication::focusWidget();
+        return foco == w || (foco && w->isAncestorOf(foco));
+    };
+
+    f.texto->setFocus();
+    esc();
+    EXPECT_TRUE(focado(f.Grid1));
+    EXPECT_TRUE(f.auditoria.isOpen()) << "entering the grid runs the query";
+    esc();
+    EXPECT_TRUE(focado(f.inicio));
+    EXPECT_FALSE(f.auditoria.isOpen());
+
+    f.paginas->setCurrentIndex(1);
+    f.final2->setFocus();
+    esc();
+    EXPECT_TRUE(focado(f.Grid2));
+    esc();
+    EXPECT_TRUE(focado(f.inicio2));
+    esc();
+    EXPECT_EQ(f.paginas->currentIndex(), 0);
+    EXPECT_TRUE(focado(f.inicio));
+    EXPECT_TRUE(f.isVisible());
+    esc();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
 }
 
 } // namespace

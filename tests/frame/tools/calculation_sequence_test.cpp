@@ -1,12 +1,16 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/tools/calculation_sequence.h"
 #include "frame/tools/calculation_sequence_form.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,32 @@ TEST_F(SequenciaTest, FormRestoresAndRenumbersOnlyWhenConfirmed) {
     EXPECT_TRUE(mensagens.saw("Sequencia Renumerada"));
     EXPECT_TRUE(mensagens.saw("CONFIRMA RENUMERAR A SEQUÊNCIA DE CÁLCULOS?"));
     EXPECT_FALSE(mensagens.shown().first().defaultYes);
+}
+
+TEST_F(SequenciaTest, FindOpensTheFindDialogOnTheNameOrTheCode) {
+    gravar({{1, 1}, {2, 5}, {501, 5001}, {502, 5002}});
+    db.exec("update scm set scmnom='SALARIO BASE' where scmseq=2");
+    Tfcadscm form;
+    form.show();
+    EXPECT_EQ(form.localizar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    const auto procurar = [](const QString& texto) {
+        QTimer::singleShot(0, [texto] {
+            FindDialog* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FindDialog*>(w); f && f->isVisible()) d = f;
+            ASSERT_NE(d, nullptr) << "no find dialog";
+            QTest::keyClicks(d->texto, texto);
+            QTest::mouseClick(d->localizarProxima, Qt::LeftButton);
+            d->reject();
+        });
+    };
+    procurar("SALARIO");
+    form.localizar->trigger();
+    EXPECT_EQ(dm->sequencia.field("scmseq").asInteger(), 2);
+    procurar("5002");
+    form.localizar->trigger();
+    EXPECT_EQ(dm->sequencia.field("scmseq").asInteger(), 502);
+    EXPECT_TRUE(mensagens.shown().isEmpty());
 }
 
 TEST_F(SequenciaTest, ItemsAbove5000AreRed) {

@@ -3,8 +3,10 @@
 #include "frame/fields/entry_fields.h"
 #include "tests/frame/tools/tools_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -12,12 +14,14 @@ class WorkerSearch : public ToolsTest {
 protected:
     void SetUp() override {
         ToolsTest::SetUp();
-        db.exec("insert into emp (empreg, empcod, empnom, empcgm) values (1, 1, 'MATRIZ', '12.345.678/0001-95')");
+        db.exec(
+            "insert into emp (empreg, empcod, empnom, empcgm) values (1, 1, 'MATRIZ', '12.345.678/0001-95')");
         db.exec("insert into emp (empreg, empcod, empnom) values (2, 2, 'FILIAL NORTE')");
         db.exec("insert into emp (empreg, empcod, empnom) values (0, 3, 'MODELO')");
         // Ana left the head office for the northern branch, where she is worker 7.
-        db.exec("insert into fun (funemp, funcod, funnom, funpis, funftr, funetr, funnco, fundtr, ncausa) values "
-                "(1, 4, 'ANA PAULA SOUZA', '12345678901', 1, 2, 7, '2024-03-10', 'ATIVO')");
+        db.exec(
+            "insert into fun (funemp, funcod, funnom, funpis, funftr, funetr, funnco, fundtr, ncausa) values "
+            "(1, 4, 'ANA PAULA SOUZA', '12345678901', 1, 2, 7, '2024-03-10', 'ATIVO')");
         db.exec("insert into fun (funemp, funcod, funnom, funpis, funftr, fundte, funtfu) values "
                 "(2, 7, 'ANA PAULA SOUZA', '12345678901', 2, '2024-03-11', 1)");
         db.exec("insert into fun (funemp, funcod, funnom, funpis, ncausa, arqdig) values "
@@ -72,7 +76,8 @@ TEST_F(WorkerSearch, NameBeforePisAndManadCodeCombined) {
 }
 
 TEST_F(WorkerSearch, TransferredWorkersShowWhereTheyWentOrCameFrom) {
-    EXPECT_EQ(textotransferencia(1, "10/03/2024", "7", "2-FILIAL NORTE"), "TRANSFERIDO 10/03/2024 P/ 7 2-FILIAL NORTE");
+    EXPECT_EQ(textotransferencia(1, "10/03/2024", "7", "2-FILIAL NORTE"),
+              "TRANSFERIDO 10/03/2024 P/ 7 2-FILIAL NORTE");
     EXPECT_EQ(textotransferencia(2, "11/03/2024", "0", "1-MATRIZ"), "TRANSFERÊNCIA 11/03/2024 DA 1-MATRIZ");
     EXPECT_EQ(textotransferencia(0, "", "0", ""), "");
 
@@ -108,6 +113,24 @@ TEST_F(WorkerSearch, TransferredWorkersShowWhereTheyWentOrCameFrom) {
     EXPECT_FALSE(f.funcionarios.isOpen());
     EXPECT_EQ(f.empresas.row(), 0);
     EXPECT_TRUE(f.paineltransferencia->isHidden());
+}
+
+TEST_F(WorkerSearch, EscGoesBackFromTheWorkersToTheEstablishmentsToTheNameAndCloses) {
+    Tfpesqfun f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const auto esc = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); };
+    f.numerodopis->setFocus();
+    esc();
+    EXPECT_EQ(QApplication::focusWidget(), f.numerodopis) << "Esc does nothing in the other fields";
+    f.RxDBGrid2->setFocus();
+    esc();
+    EXPECT_EQ(QApplication::focusWidget(), f.RxDBGrid1);
+    esc();
+    EXPECT_EQ(QApplication::focusWidget(), f.nomedofuncionario);
+    EXPECT_TRUE(f.isVisible());
+    esc();
+    EXPECT_FALSE(f.isVisible());
 }
 
 } // namespace

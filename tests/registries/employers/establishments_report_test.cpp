@@ -1,10 +1,17 @@
 #include "registries/employers/establishments_report.h"
 
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/report/report_document.h"
 #include "tests/frame/tools/tools_fixture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMenu>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -132,6 +139,58 @@ TEST_F(EstablishmentsReport, LandscapeTurnsThePageAndKeepsTheHeaderAtTheRight) {
         if (op.pageInfo && op.info == SystemInfoKind::LastPageNumber) pagina = &op;
     ASSERT_TRUE(pagina);
     EXPECT_GT(pagina->rect.left(), 794);
+}
+
+TEST_F(EstablishmentsReport, TheTitleIsPrintedWholeBetweenTheMonthAndThePageNumbers) {
+    Tfrelgem f;
+    f.show();
+    f.alternar(linhaDoTitulo("Nome da Empresa"));
+    for (int modo : {0, 1}) {
+        f.tipoimpressao->setCurrentIndex(modo);
+        const ReportDocument d = renderReport(*f.montarrelatorio());
+        const DrawOp* titulo = textoNaPagina(d, "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)");
+        const DrawOp* mes = textoNaPagina(d, "MARCO/2024");
+        const DrawOp* pagina = nullptr;
+        for (const DrawOp& op : d.pages[0].ops)
+            if (op.pageInfo && op.info == SystemInfoKind::PageNumber) pagina = &op;
+        ASSERT_TRUE(titulo && mes && pagina);
+        const qreal largura = QFontMetricsF(titulo->font).horizontalAdvance(titulo->text);
+        EXPECT_LE(largura, titulo->rect.width()) << "the title is cut off, mode " << modo;
+        const qreal inicio = titulo->rect.center().x() - largura / 2;
+        EXPECT_GT(inicio, mes->rect.left() + QFontMetricsF(mes->font).horizontalAdvance(mes->text));
+        EXPECT_LT(inicio + largura,
+                  pagina->rect.right() - QFontMetricsF(pagina->font).horizontalAdvance(d.textOf(*pagina, 0)));
+    }
+}
+
+TEST_F(EstablishmentsReport, PopUpPrintsAndFindsAFieldByItsTitle) {
+    Tfrelgem f;
+    f.show();
+    QStringList legendas;
+    for (QAction* a : f.PopupMenu1->actions())
+        legendas << a->text() + " " + a->shortcut().toString();
+    EXPECT_EQ(legendas, QStringList({"IMPRIMIR F10", "LOCALIZAR Alt+L"}));
+
+    const auto procurar = [](const QString& texto, int vezes) {
+        QTimer::singleShot(0, [texto, vezes] {
+            FindDialog* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<FindDialog*>(w); c && c->isVisible()) d = c;
+            ASSERT_NE(d, nullptr) << "no find dialog";
+            QTest::keyClicks(d->texto, texto);
+            for (int i = 0; i < vezes; ++i)
+                QTest::mouseClick(d->localizarProxima, Qt::LeftButton);
+            d->reject();
+        });
+    };
+    f.RxDBGrid1->setCurrentCell(20, 0);
+    procurar("cidade", 1); // from the top, whatever the case
+    f.PopupMenu1->actions().at(1)->trigger();
+    EXPECT_EQ(f.RxDBGrid1->currentRow(), linhaDoTitulo("Cidade"));
+    procurar("CIDADE", 2); // the next one
+    f.PopupMenu1->actions().at(1)->trigger();
+    EXPECT_EQ(f.RxDBGrid1->currentRow(), linhaDoTitulo("Cidade do Responsável"));
+    EXPECT_TRUE(mensagens.shown().isEmpty());
 }
 
 } // namespace

@@ -122,6 +122,9 @@ QString Field::asString() const {
     if (v.isNull()) return QString();
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toString();
     if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (v.metaType().id() == QMetaType::QTime) return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     return v.toString();
 }
 

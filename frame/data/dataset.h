@@ -23,7 +23,7 @@ public:
     QString name() const;   // as the server names it (upper case)
     QVariant value() const; // Money for NUMERIC/DECIMAL columns, QDate, QString, qlonglong, ...
     bool isNull() const;
-    QString asString() const;    // "" for null; Money as "1234,56"; dates as dd/MM/yyyy
+    QString asString() const;    // "" for null; Money as "1234,56"; dates as dd/MM/yyyy (HH:mm:ss)
     qlonglong asInteger() const; // 0 for null or text that is no number
     QDate asDate() const;        // invalid for null
     Money asMoney() const;       // zero for null; integers and numeric text convert exactly

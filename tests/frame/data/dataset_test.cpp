@@ -318,6 +318,16 @@ TEST_F(DatasetTest, DisplayFormatsAndValueToText) {
     EXPECT_EQ(q.field("cod").asString(), "1");
 }
 
+TEST_F(DatasetTest, MomentsReadAsTheUserWritesThem) {
+    Dataset q(zco);
+    q.setSql("select cast ('2026-12-17 14:48:38.1230' as timestamp) as momento, cast ('08:05:09' as time) as hora "
+             "from rdb$database");
+    q.open();
+    EXPECT_EQ(q.field("momento").asString(), "17/12/2026 14:48:38");
+    EXPECT_EQ(q.field("hora").asString(), "08:05:09");
+    EXPECT_EQ(q.field("momento").asDate(), QDate(2026, 12, 17));
+}
+
 TEST_F(DatasetTest, LocateWithOptions) {
     Dataset q(zco);
     q.setSql("select emp, cod, nome, valor, nascimento from people order by emp, cod");

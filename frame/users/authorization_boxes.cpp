@@ -2,6 +2,7 @@
 
 #include "frame/app/current_values.h"
 #include "frame/app/module_access.h"
+#include "frame/app/shared_routines.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
@@ -141,4 +142,9 @@ bool autorizacaosupervisorconcedida(bool direitoDoUsuario) {
     atual().autorizacaosupervisor = false;
     abrirmodulo(fsenhaut);
     return atual().autorizacaosupervisor;
+}
+
+void instalarautorizacaoeventoexclusivo() {
+    definirautorizacaoeventoexclusivo(
+        [](const QString& legenda) { return autorizacaoliberada(GrupoAutorizacao::Calculos, legenda); });
 }

@@ -109,6 +109,8 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     gravar->setShortcut(Qt::Key_F4);
     connect(gravar, &QPushButton::clicked, this, &Tfmodulos::gravarClick);
     form->addRow(QString(), gravar);
+    // Both columns whole, beside the fields of the selected user.
+    grid->setMinimumWidth(200 + 140 + 60);
     auto* lu = new QHBoxLayout(pUsuarios);
     lu->addWidget(grid, 1);
     lu->addWidget(caixa);
@@ -141,7 +143,7 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     confirma->installEventFilter(this);
     installEventFilter(this);
     instalarnavegacao(this);
-    resize(760, 520);
+    resize(920, 520);
 }
 
 Tfmodulos::~Tfmodulos() {

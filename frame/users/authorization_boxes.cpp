@@ -9,6 +9,7 @@
 #include "frame/users/form_look.h"
 #include "frame/users/user_rules.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -83,7 +84,11 @@ void Tfsenhaut::okClick() {
 }
 
 bool Tfsenhaut::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == usuario && evento->type() == QEvent::FocusIn) usuario->clear();
+    // Entering the login clears it; the window coming back active (after a message) is no entering.
+    if (objeto == usuario && evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) usuario->clear();
+    }
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

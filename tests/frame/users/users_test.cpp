@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -262,6 +263,19 @@ TEST_F(UsersTest, SupervisorBoxIsSkippedWithTheRightAndCancelledWithEsc) {
     EXPECT_TRUE(driver.acted());
 }
 
+// After a refusal message the box becomes active again: the login typed stays; moving into the field
+// (Tab, a click) clears it.
+TEST_F(UsersTest, SupervisorBoxClearsTheLoginOnlyWhenTheUserEntersIt) {
+    Tfsenhaut f;
+    f.usuario->setText("CHEFE");
+    QFocusEvent voltaDaJanela(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.usuario, &voltaDaJanela);
+    EXPECT_EQ(f.usuario->text(), "CHEFE");
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.usuario, &entrada);
+    EXPECT_EQ(f.usuario->text(), "");
+}
+
 TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {
     {
         ModalDriver driver([](QWidget* w) {
@@ -366,6 +380,14 @@ struct AccessFormTest : UsersTest {
         UsersTest::TearDown();
     }
 };
+
+// The user list showed only part of its two columns beside the user's fields.
+TEST_F(AccessFormTest, TheUserListShowsBothColumnsWhole) {
+    f->resize(700, 520);
+    QApplication::processEvents();
+    const int colunas = f->grid->columnWidth(0) + f->grid->columnWidth(1);
+    EXPECT_GE(f->grid->viewport()->width(), colunas);
+}
 
 TEST_F(AccessFormTest, InsertsAUserFromTheFormAndNeverShowsAPassword) {
     ASSERT_TRUE(dm->usuarios.isOpen());

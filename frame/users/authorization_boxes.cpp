@@ -75,7 +75,13 @@ void Tfsenhaut::okClick() {
     }
     if (!r.aceito) {
         mensagem(v.titulosistema, r.mensagem);
-        (r.focoNaSenha ? senha : usuario)->setFocus();
+        if (r.focoNaSenha) {
+            senha->setFocus();
+        } else {
+            // Back into the login: it starts empty, as every entry into it does.
+            usuario->clear();
+            usuario->setFocus();
+        }
         return;
     }
     usu_id->setText(QString::number(r.usuId));

@@ -274,6 +274,18 @@ TEST_F(UsersTest, SupervisorBoxClearsTheLoginOnlyWhenTheUserEntersIt) {
     QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(f.usuario, &entrada);
     EXPECT_EQ(f.usuario->text(), "");
+    // A refusal that sends the focus back to the login empties it; one about the password keeps it.
+    f.usuario->setText("NINGUEM");
+    f.senha->setText("ABC123");
+    f.okClick();
+    EXPECT_TRUE(msgs.saw("Usuário Não Cadastrado! Contate o Administrador do Sistema"));
+    EXPECT_EQ(f.usuario->text(), "");
+    criar("CHEFE", "ABC123", 2);
+    f.usuario->setText("CHEFE");
+    f.senha->setText("ABC124");
+    f.okClick();
+    EXPECT_TRUE(msgs.saw("Senha Incorreta, Tente Novamente!"));
+    EXPECT_EQ(f.usuario->text(), "CHEFE");
 }
 
 TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {

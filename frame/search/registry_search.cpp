@@ -197,7 +197,6 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
     pesquisa.RefreshPesquisa();
 }
 
-
 QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra,
                                       const QString& colunaCodigo, QLineEdit* nome,
                                       const QString& colunaNome) {

@@ -19,7 +19,6 @@
 
 Tfcadaem* fcadaem = nullptr;
 
-
 Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empresas(dm->zco) {
     setObjectName("fcadaem");
     setWindowTitle("   ACESSO AS EMPRESAS");

@@ -3,6 +3,7 @@
 #include "frame/app/main_window.h"
 #include "frame/report/report_mailing.h"
 #include "frame/services/translations.h"
+#include "frame/users/authorization_boxes.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     instalarTraducoes(app);
     registrarModulosDoMenu();
     ligarEnvioDeRelatorios();
+    instalarautorizacaoeventoexclusivo();
 
     Tfprincip janela;
     if (!janela.FormCreate(programFolder())) return 1;

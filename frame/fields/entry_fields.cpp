@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 // The field whose refusal is moving the focus back to it: the field that had just been entered
@@ -108,6 +110,16 @@ void EntryLineEdit::focusInEvent(QFocusEvent* event) {
 void EntryLineEdit::focusOutEvent(QFocusEvent* event) {
     if (!isExit(event)) {
         QLineEdit::focusOutEvent(event);
+        // While the other window is open the form may move its focus (a refusal does): when the
+        // form comes back with the focus on another of its controls, this field was left.
+        auto volta = std::make_shared<QMetaObject::Connection>();
+        *volta = connect(qApp, &QApplication::focusChanged, this, [this, volta](QWidget*, QWidget* agora) {
+            if (!agora || (agora != this && agora->window() != window())) return;
+            QObject::disconnect(*volta);
+            if (agora == this) return;
+            removeHelpNote();
+            corsaida(this);
+        });
         return;
     }
     if (!refusingField) {

@@ -5,6 +5,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_choice.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,12 +22,10 @@ Tfselemp* fselemp = nullptr;
 Tfempcalc* fempcalc = nullptr;
 
 namespace {
-QAction* acao(QWidget* dono, const QString& texto, const QKeySequence& tecla = {}) {
-    auto* a = new QAction(texto, dono);
-    if (!tecla.isEmpty()) a->setShortcut(tecla);
-    a->setShortcutContext(Qt::WindowShortcut);
-    dono->addAction(a);
-    return a;
+void ligarmenu(DataGrid* grade, QMenu* menu) {
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grade, &QWidget::customContextMenuRequested, menu,
+                     [grade, menu](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
 }
 } // namespace
 
@@ -55,17 +55,17 @@ Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->
     grid2->setColumns({{"EMPCOD", QString(6, ' '), 32},
                        {"EMPNOM", "Estabelecimentos - Obras ou Unidades de Orgãos Públicos", 309},
                        {"EMPCGM", "Cnpj/Cno/Cpf/Caepf", 110}});
+    popmenu = new QMenu(this);
+    popmenu->setObjectName("popmenu");
     for (DataGrid* g : {grid1, grid2}) {
         aparenciaDaGrade(g, "Arial Narrow", 13);
-        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+        ligarmenu(g, popmenu);
         g->installEventFilter(this);
         connect(g, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
         connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
                 [this, g](int s) { ordenar(g, s); });
     }
-    localizar = acao(this, "LOCALIZAR" + QString(20, ' '), Qt::ALT | Qt::Key_L);
-    grid1->addAction(localizar);
-    grid2->addAction(localizar);
+    localizar = acaodemenu(this, popmenu, "localizar", "LOCALIZAR" + QString(20, ' '), Qt::ALT | Qt::Key_L);
     connect(localizar, &QAction::triggered, this, [this] {
         if (grid2->hasFocus())
             localizarregistro(this, emp, {"empnom", "empcgc"});
@@ -180,15 +180,15 @@ Tfempcalc::Tfempcalc(QWidget* parent) : QDialog(parent) {
     RxDBGrid3->setColumns(
         {{"EMPCOD", QString(6, ' '), 44}, {"EMPNOM", "Nome da Empresa", 307}, {"EMPCGM", " ", 129}});
     aparenciaDaGrade(RxDBGrid3, "Tahoma", 13);
-    RxDBGrid3->setContextMenuPolicy(Qt::ActionsContextMenu);
-    selecionar = acao(RxDBGrid3, "SELECIONAR");
+    popmenu = new QMenu(this);
+    popmenu->setObjectName("popmenu");
+    ligarmenu(RxDBGrid3, popmenu);
+    selecionar = acaodemenu(this, popmenu, "selecionar", "SELECIONAR", Qt::Key_Return);
     selecionar->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
-    auto* separador = new QAction(RxDBGrid3);
-    separador->setSeparator(true);
-    RxDBGrid3->addAction(separador);
-    localizar = acao(RxDBGrid3, "LOCALIZAR" + QString(20, ' '), Qt::ALT | Qt::Key_L);
-    acao(RxDBGrid3, " ");
-    acao(RxDBGrid3, " ");
+    popmenu->addSeparator();
+    localizar = acaodemenu(this, popmenu, "localizar", "LOCALIZAR" + QString(20, ' '), Qt::ALT | Qt::Key_L);
+    acaodemenu(this, popmenu, QString(), " ", {});
+    acaodemenu(this, popmenu, QString(), " ", {});
     connect(selecionar, &QAction::triggered, this, &QDialog::accept);
     connect(localizar, &QAction::triggered, this, [this] {
         localizarregistro(this, dm->empresas, {"empnom", "empcgc"});

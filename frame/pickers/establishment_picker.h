@@ -6,6 +6,7 @@
 class DataGrid;
 class QAction;
 class QLabel;
+class QMenu;
 class QTimer;
 
 // "   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS": the employers
@@ -24,6 +25,7 @@ public:
     QLabel* JvBehaviorLabel1 = nullptr;
     DataGrid* grid1 = nullptr;
     DataGrid* grid2 = nullptr;
+    QMenu* popmenu = nullptr;
     QAction* localizar = nullptr;
 
 protected:
@@ -47,6 +49,7 @@ public:
     ~Tfempcalc() override;
 
     DataGrid* RxDBGrid3 = nullptr;
+    QMenu* popmenu = nullptr;
     QAction* selecionar = nullptr;
     QAction* localizar = nullptr;
 

@@ -7,6 +7,7 @@
 #include "frame/app/shared_routines.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/state_codes.h"
+#include "frame/routines/window_routines.h"
 #include "frame/search/registry_keywords.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
@@ -58,14 +59,14 @@ TPesquisaZ& Pesquisa1() {
         if (!c.menu) {
             c.menu = new QMenu;
             c.menu->setObjectName(QStringLiteral("popuppesquisa"));
-            QAction* acessomenu =
-                c.menu->addAction(QStringLiteral("ACESSO AO MENU DE CADASTRO                 "));
-            acessomenu->setObjectName(QStringLiteral("acessomenu"));
-            acessomenu->setShortcut(QKeySequence(Qt::Key_F2));
+            // The menu has no window of its own: the search window runs its commands by their keys.
+            QAction* acessomenu = acaodemenu(c.menu, c.menu, QStringLiteral("acessomenu"),
+                                             QStringLiteral("ACESSO AO MENU DE CADASTRO                 "),
+                                             QKeySequence(Qt::Key_F2));
             c.menu->addSeparator();
-            QAction* cadastropadrao = c.menu->addAction(QStringLiteral("CRIAR CADASTRO PADRÃO"));
-            cadastropadrao->setObjectName(QStringLiteral("cadastropadrao"));
-            cadastropadrao->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+            QAction* cadastropadrao =
+                acaodemenu(c.menu, c.menu, QStringLiteral("cadastropadrao"),
+                           QStringLiteral("CRIAR CADASTRO PADRÃO"), QKeySequence(Qt::CTRL | Qt::Key_F2));
             QObject::connect(acessomenu, &QAction::triggered, [] { acessomenuClick(Pesquisa1()); });
             QObject::connect(cadastropadrao, &QAction::triggered, [] { cadastropadraoClick(Pesquisa1()); });
         }
@@ -195,7 +196,6 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
     }
     pesquisa.RefreshPesquisa();
 }
-
 
 QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra,
                                       const QString& colunaCodigo, QLineEdit* nome,

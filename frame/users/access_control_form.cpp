@@ -6,6 +6,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "frame/users/permission_tree.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,14 +30,6 @@
 Tfmodulos* fmodulos = nullptr;
 
 namespace {
-QAction* comando(QWidget* dono, const QString& texto, const QKeySequence& tecla) {
-    auto* a = new QAction(texto, dono);
-    a->setShortcut(tecla);
-    a->setShortcutContext(Qt::WidgetShortcut);
-    dono->addAction(a);
-    return a;
-}
-
 TCampos* campo(QWidget* pai, int tamanho, bool senha = false) {
     auto* c = new TCampos(pai);
     c->setMaxLength(tamanho);
@@ -65,16 +59,26 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     grid->setObjectName("grid");
     grid->setColumns({{"USU_LOGIN", "Usuários", 200}, {"TIPO", "Tipo do Cadastro", 140}});
     aparenciaDaGrade(grid, "Tahoma", 13);
-    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(comando(grid, "INSERIR NOVO USUÁRIO", Qt::Key_Insert), &QAction::triggered, this,
+    popmenu = new QMenu(this);
+    popmenu->setObjectName("popmenu");
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { popmenu->popup(grid->viewport()->mapToGlobal(p)); });
+    const auto comando = [this](const QString& nome, const QString& texto, const QKeySequence& tecla) {
+        QAction* a = acaodemenu(grid, popmenu, nome, texto, tecla);
+        // Only in the list: Del or F2 typed in the user's fields edit the field.
+        a->setShortcutContext(Qt::WidgetShortcut);
+        return a;
+    };
+    connect(comando("inserir", "INSERIR NOVO USUÁRIO", Qt::Key_Insert), &QAction::triggered, this,
             &Tfmodulos::inserirClick);
-    connect(comando(grid, "ALTERAR USUÁRIO SELECIONADO", Qt::Key_F2), &QAction::triggered, this,
+    connect(comando("alterar", "ALTERAR USUÁRIO SELECIONADO", Qt::Key_F2), &QAction::triggered, this,
             &Tfmodulos::alterarClick);
-    connect(comando(grid, "EXCLUIR USUÁRIO SELECIONADO", Qt::Key_Delete), &QAction::triggered, this,
+    connect(comando("excluir", "EXCLUIR USUÁRIO SELECIONADO", Qt::Key_Delete), &QAction::triggered, this,
             &Tfmodulos::excluirClick);
-    connect(comando(grid, "CONTROLE DE INCLUSÃO / EXCLUSÃO", Qt::Key_F3), &QAction::triggered, this,
+    connect(comando("controle", "CONTROLE DE INCLUSÃO / EXCLUSÃO", Qt::Key_F3), &QAction::triggered, this,
             &Tfmodulos::controleClick);
-    connect(comando(grid, "ATUALIZAR NOVOS MENUS ADICIONADOS         ", Qt::CTRL | Qt::Key_F2),
+    connect(comando("atualizarmenus", "ATUALIZAR NOVOS MENUS ADICIONADOS         ", Qt::CTRL | Qt::Key_F2),
             &QAction::triggered, this, &Tfmodulos::atualizarMenusClick);
 
     caixa = new QWidget(pUsuarios);
@@ -105,6 +109,8 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     gravar->setShortcut(Qt::Key_F4);
     connect(gravar, &QPushButton::clicked, this, &Tfmodulos::gravarClick);
     form->addRow(QString(), gravar);
+    // Both columns whole, beside the fields of the selected user.
+    grid->setMinimumWidth(200 + 140 + 60);
     auto* lu = new QHBoxLayout(pUsuarios);
     lu->addWidget(grid, 1);
     lu->addWidget(caixa);
@@ -137,7 +143,7 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     confirma->installEventFilter(this);
     installEventFilter(this);
     instalarnavegacao(this);
-    resize(760, 520);
+    resize(920, 520);
 }
 
 Tfmodulos::~Tfmodulos() {

@@ -6,6 +6,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -36,6 +37,7 @@ public:
 
     QTabWidget* paginas = nullptr;
     DataGrid* grid = nullptr;
+    QMenu* popmenu = nullptr;
     TCampos* codigo = nullptr;
     TCampos* login = nullptr;
     TCampos* senha = nullptr;

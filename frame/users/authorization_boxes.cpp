@@ -2,12 +2,14 @@
 
 #include "frame/app/current_values.h"
 #include "frame/app/module_access.h"
+#include "frame/app/shared_routines.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "frame/users/user_rules.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,7 +75,13 @@ void Tfsenhaut::okClick() {
     }
     if (!r.aceito) {
         mensagem(v.titulosistema, r.mensagem);
-        (r.focoNaSenha ? senha : usuario)->setFocus();
+        if (r.focoNaSenha) {
+            senha->setFocus();
+        } else {
+            // Back into the login: it starts empty, as every entry into it does.
+            usuario->clear();
+            usuario->setFocus();
+        }
         return;
     }
     usu_id->setText(QString::number(r.usuId));
@@ -82,7 +90,11 @@ void Tfsenhaut::okClick() {
 }
 
 bool Tfsenhaut::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == usuario && evento->type() == QEvent::FocusIn) usuario->clear();
+    // Entering the login clears it; the window coming back active (after a message) is no entering.
+    if (objeto == usuario && evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) usuario->clear();
+    }
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -141,4 +153,9 @@ bool autorizacaosupervisorconcedida(bool direitoDoUsuario) {
     atual().autorizacaosupervisor = false;
     abrirmodulo(fsenhaut);
     return atual().autorizacaosupervisor;
+}
+
+void instalarautorizacaoeventoexclusivo() {
+    definirautorizacaoeventoexclusivo(
+        [](const QString& legenda) { return autorizacaoliberada(GrupoAutorizacao::Calculos, legenda); });
 }

@@ -55,3 +55,6 @@ QString pedircodigoautorizacao(const QString& legenda = QString());
 bool autorizacaoliberada(GrupoAutorizacao grupo, const QString& legenda = QString());
 // The supervisor box unless the current user has the right; true when the operation may go on.
 bool autorizacaosupervisorconcedida(bool direitoDoUsuario);
+// Makes the pay items reserved to eSocial ask this box (eventoexclusivoesocial); the program does it at
+// start.
+void instalarautorizacaoeventoexclusivo();

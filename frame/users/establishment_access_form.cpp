@@ -7,6 +7,7 @@
 #include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/keyboard_navigation.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "frame/users/user_rules.h"
@@ -14,18 +15,9 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 
 Tfcadaem* fcadaem = nullptr;
-
-namespace {
-QAction* comando(QWidget* dono, const QString& texto, const QKeySequence& tecla) {
-    auto* a = new QAction(texto, dono);
-    a->setShortcut(tecla);
-    a->setShortcutContext(Qt::WindowShortcut);
-    dono->addAction(a);
-    return a;
-}
-} // namespace
 
 Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empresas(dm->zco) {
     setObjectName("fcadaem");
@@ -42,14 +34,21 @@ Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empres
     l->addWidget(grid1);
     l->addWidget(grid2, 1);
 
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(comando(this, "INSERIR EMPRESA (USUARIO SELECIONADO)            ", Qt::Key_Insert),
+    popmenu = new QMenu(this);
+    popmenu->setObjectName("popmenu");
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { popmenu->popup(mapToGlobal(p)); });
+    const auto comando = [this](const QString& nome, const QString& texto, const QKeySequence& tecla) {
+        return acaodemenu(this, popmenu, nome, texto, tecla);
+    };
+    connect(comando("inserir", "INSERIR EMPRESA (USUARIO SELECIONADO)            ", Qt::Key_Insert),
             &QAction::triggered, this, &Tfcadaem::inserirClick);
-    connect(comando(this, "INSERIR TODAS (USUÁRIO SELECIONADO)", Qt::CTRL | Qt::Key_Insert),
+    connect(comando("inserirtodas", "INSERIR TODAS (USUÁRIO SELECIONADO)", Qt::CTRL | Qt::Key_Insert),
             &QAction::triggered, this, &Tfcadaem::inserirTodasClick);
-    connect(comando(this, "EXCLUIR (EMPRESA SELECIONADA)              ", Qt::Key_Delete), &QAction::triggered,
-            this, &Tfcadaem::excluirClick);
-    connect(comando(this, "LOCALIZAR", Qt::ALT | Qt::Key_L), &QAction::triggered, this, [this] {
+    connect(comando("excluir", "EXCLUIR (EMPRESA SELECIONADA)              ", Qt::Key_Delete),
+            &QAction::triggered, this, &Tfcadaem::excluirClick);
+    connect(comando("localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L), &QAction::triggered, this, [this] {
         if (grid2->hasFocus())
             localizarregistro(this, empresas, {"empnom"});
         else

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class DataGrid;
+class QMenu;
 
 // "   ACESSO AS EMPRESAS": which establishments each user (other than the built-in ones) may open.
 class Tfcadaem : public QDialog {
@@ -23,6 +24,7 @@ public:
     Dataset empresas; // the selected user's allowed establishments
     DataGrid* grid1 = nullptr;
     DataGrid* grid2 = nullptr;
+    QMenu* popmenu = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

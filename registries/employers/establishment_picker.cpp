@@ -8,6 +8,7 @@
 #include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_choice.h"
 #include "frame/pickers/establishment_picker.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/users/authorization_boxes.h"
 #include "frame/users/form_look.h"
@@ -17,18 +18,12 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QVBoxLayout>
 
 Tfselestab* fselestab = nullptr;
 
 namespace {
-QAction* acao(QWidget* dono, const QString& texto, const QList<QKeySequence>& teclas = {}) {
-    auto* a = new QAction(texto, dono);
-    a->setShortcuts(teclas);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    dono->addAction(a);
-    return a;
-}
 const QString semCadastro = "É Necessário o Cadastro do Estabelecimento";
 } // namespace
 
@@ -41,12 +36,17 @@ Tfselestab::Tfselestab(QWidget* parent) : QDialog(parent), lista(dm->zco) {
                       {"EMPNOM", "Estabelecimentos - Obras ou Unidades de Orgãos Públicos", 420},
                       {"EMPCGM", "Cnpj/Cno/Cpf/Caepf", 130}});
     aparenciaDaGrade(grid, "Tahoma", 13);
-    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    inserir = acao(grid, "INSERIR", {Qt::Key_Insert});
-    alterar = acao(grid, "ALTERAR", {Qt::Key_Return, Qt::Key_Enter});
-    excluir = acao(grid, "EXCLUIR", {Qt::Key_Delete});
-    localizar = acao(grid, "LOCALIZAR", {Qt::ALT | Qt::Key_L});
-    outroempregador = acao(grid, "SELECIONAR OUTRO EMPREGADOR", {Qt::Key_F7});
+    popmenu = new QMenu(this);
+    popmenu->setObjectName("popmenu");
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { popmenu->popup(grid->viewport()->mapToGlobal(p)); });
+    inserir = acaodemenu(this, popmenu, "inserir", "INSERIR", Qt::Key_Insert);
+    alterar = acaodemenu(this, popmenu, "alterar", "ALTERAR", Qt::Key_Return);
+    alterar->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
+    excluir = acaodemenu(this, popmenu, "excluir", "EXCLUIR", Qt::Key_Delete);
+    localizar = acaodemenu(this, popmenu, "localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    outroempregador = acaodemenu(this, popmenu, "outroempregador", "SELECIONAR OUTRO EMPREGADOR", Qt::Key_F7);
     connect(inserir, &QAction::triggered, this, [this] { inserirClick(); });
     connect(alterar, &QAction::triggered, this, [this] { alterarClick(); });
     connect(excluir, &QAction::triggered, this, [this] { excluirClick(); });

@@ -5,6 +5,7 @@
 
 class DataGrid;
 class QAction;
+class QMenu;
 
 // "   CADASTRO DE ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS": the current employer's
 // establishments in use, with the commands that open the editor, delete and change the employer.
@@ -24,6 +25,7 @@ public:
 
     Dataset lista;
     DataGrid* grid = nullptr;
+    QMenu* popmenu = nullptr;
     QAction* inserir = nullptr;
     QAction* alterar = nullptr;
     QAction* excluir = nullptr;

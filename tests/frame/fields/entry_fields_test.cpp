@@ -263,3 +263,48 @@ TEST_F(FieldFormTest, ComboBoxColoursAndFixedItemHeight) {
 }
 
 } // namespace
+
+namespace {
+
+// A message box takes the focus from a field; while it is open the form moves the focus to another
+// field (as a refusal does). When the form is active again only the field that has the focus is yellow.
+TEST_F(FieldFormTest, FieldLeftWhileAnotherWindowHadTheFocusLosesItsColour) {
+    auto* field = new TCampos(&form);
+    field->setGeometry(10, 10, 100, 20);
+    show();
+    field->setFocus();
+    ASSERT_EQ(background(field), yellow);
+    QWidget caixa;
+    caixa.show();
+    QApplication::setActiveWindow(&caixa);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caixa));
+    EXPECT_EQ(background(field), yellow); // another window is no exit
+    next->setFocus();
+    caixa.hide();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(background(next), yellow);
+    EXPECT_EQ(background(field), corFundoCampo());
+}
+
+// Coming back to the same field keeps it yellow.
+TEST_F(FieldFormTest, FieldThatGetsTheFocusBackStaysYellow) {
+    auto* field = new TCampos(&form);
+    field->setGeometry(10, 10, 100, 20);
+    show();
+    field->setFocus();
+    QWidget caixa;
+    caixa.show();
+    QApplication::setActiveWindow(&caixa);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caixa));
+    caixa.hide();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(background(field), yellow);
+    next->setFocus();
+    EXPECT_EQ(background(field), corFundoCampo());
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/app/shared_routines.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -261,6 +263,31 @@ TEST_F(UsersTest, SupervisorBoxIsSkippedWithTheRightAndCancelledWithEsc) {
     EXPECT_TRUE(driver.acted());
 }
 
+// After a refusal message the box becomes active again: the login typed stays; moving into the field
+// (Tab, a click) clears it.
+TEST_F(UsersTest, SupervisorBoxClearsTheLoginOnlyWhenTheUserEntersIt) {
+    Tfsenhaut f;
+    f.usuario->setText("CHEFE");
+    QFocusEvent voltaDaJanela(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.usuario, &voltaDaJanela);
+    EXPECT_EQ(f.usuario->text(), "CHEFE");
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.usuario, &entrada);
+    EXPECT_EQ(f.usuario->text(), "");
+    // A refusal that sends the focus back to the login empties it; one about the password keeps it.
+    f.usuario->setText("NINGUEM");
+    f.senha->setText("ABC123");
+    f.okClick();
+    EXPECT_TRUE(msgs.saw("Usuário Não Cadastrado! Contate o Administrador do Sistema"));
+    EXPECT_EQ(f.usuario->text(), "");
+    criar("CHEFE", "ABC123", 2);
+    f.usuario->setText("CHEFE");
+    f.senha->setText("ABC124");
+    f.okClick();
+    EXPECT_TRUE(msgs.saw("Senha Incorreta, Tente Novamente!"));
+    EXPECT_EQ(f.usuario->text(), "CHEFE");
+}
+
 TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {
     {
         ModalDriver driver([](QWidget* w) {
@@ -289,6 +316,42 @@ TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {
         });
         EXPECT_FALSE(autorizacaoliberada(GrupoAutorizacao::RescisaoFerias));
     }
+}
+
+// The program installs the box at start; before that fix a reserved pay item stayed locked without
+// ever asking for the code.
+TEST_F(UsersTest, ReservedPayItemAsksTheAuthorisationBoxOnceInstalled) {
+    instalarautorizacaoeventoexclusivo();
+    struct Desinstalar {
+        ~Desinstalar() { definirautorizacaoeventoexclusivo(nullptr); }
+    } desinstalar;
+    {
+        ModalDriver driver([](QWidget* w) {
+            auto* f = qobject_cast<Tftelaaut*>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->windowTitle(), "ACESSO A EVENTOS EXCLUSIVOS ESOCIAL");
+            QTest::keyClicks(f->senha, "truvex");
+            f->prosseguir->click();
+        });
+        EXPECT_FALSE(eventoexclusivoesocial("5101"));
+        EXPECT_TRUE(driver.acted());
+    }
+    {
+        ModalDriver driver([](QWidget* w) {
+            qobject_cast<Tftelaaut*>(w)->senha->setText("PERMISSIVA");
+            qobject_cast<Tftelaaut*>(w)->prosseguir->click();
+        });
+        EXPECT_TRUE(eventoexclusivoesocial("96"));
+        EXPECT_TRUE(driver.acted());
+    }
+    {
+        ModalDriver driver([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+        EXPECT_TRUE(eventoexclusivoesocial("5103"));
+        EXPECT_TRUE(driver.acted());
+    }
+    ModalDriver nenhum([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+    EXPECT_FALSE(eventoexclusivoesocial("51"));
+    EXPECT_FALSE(nenhum.acted());
 }
 
 TEST_F(UsersTest, PermissionTreeSkipsTheToolsAndKeepsParentsFirst) {
@@ -329,6 +392,14 @@ struct AccessFormTest : UsersTest {
         UsersTest::TearDown();
     }
 };
+
+// The user list showed only part of its two columns beside the user's fields.
+TEST_F(AccessFormTest, TheUserListShowsBothColumnsWhole) {
+    f->resize(700, 520);
+    QApplication::processEvents();
+    const int colunas = f->grid->columnWidth(0) + f->grid->columnWidth(1);
+    EXPECT_GE(f->grid->viewport()->width(), colunas);
+}
 
 TEST_F(AccessFormTest, InsertsAUserFromTheFormAndNeverShowsAPassword) {
     ASSERT_TRUE(dm->usuarios.isOpen());

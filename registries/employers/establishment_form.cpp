@@ -1,5 +1,4 @@
 #include "registries/employers/establishment_form.h"
-#include "registries/employers/form_commands.h"
 
 #include "files/statutory/responsible_form.h"
 #include "frame/app/current_values.h"
@@ -14,6 +13,7 @@
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "registries/employers/default_pay_items.h"
+#include "registries/employers/form_commands.h"
 #include "registries/tables/fpas_picker.h"
 #include "registries/tables/postal_code_lookup.h"
 

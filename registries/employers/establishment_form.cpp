@@ -865,13 +865,9 @@ void Tfcadestab::pesquisarfpas() {
 }
 
 void Tfcadestab::pesquisarmunicipio(bool responsavel) {
-    pesquisacadastro("municipio");
-    Pesquisa1().Mostrar();
-    if (!Pesquisa1().PesqOK) return;
-    const Dataset& m = Pesquisa1().Dados;
-    definir(responsavel ? "empcmr" : "empmun", m.field("cmucod").asString());
-    definir(responsavel ? "empcre" : "empcid", m.field("cmunom").asString());
-    definir(responsavel ? "empufr" : "empest", m.field("cmuest").asString());
+    auto linha = [this](const char* coluna) { return qobject_cast<QLineEdit*>(campo(coluna)); };
+    escolhermunicipio(linha(responsavel ? "empcmr" : "empmun"), linha(responsavel ? "empcre" : "empcid"),
+                      linha(responsavel ? "empufr" : "empest"));
 }
 
 void Tfcadestab::abrirresponsavel() {

@@ -11,6 +11,7 @@
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
+#include "registries/employers/form_commands.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -290,36 +291,23 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
     v2->addWidget(painelprotocolo);
     paginas->addTab(tabisencao, "  &Dados de Isenção  ");
 
-    auto acao = [this](QMenu* menu, QWidget* grade, const QString& nome, const QString& legenda, int tecla) {
-        auto* a = new QAction(legenda, grade);
-        a->setObjectName(nome);
-        a->setShortcut(QKeySequence(tecla));
-        a->setShortcutContext(Qt::WidgetShortcut);
-        menu->addAction(a);
-        grade->addAction(a);
-        return a;
-    };
-    menucertificados = new QMenu(this);
-    inserircertificado = acao(menucertificados, gradecertificados, "inserircertificado",
-                              "INSERIR CERTIFICADO", Qt::Key_Insert);
-    alterarcertificado = acao(menucertificados, gradecertificados, "alterarcertificado",
-                              "ALTERAR DADOS DO CERTIFICADO", Qt::Key_F2);
-    excluircertificado = acao(menucertificados, gradecertificados, "excluircertificado",
-                              "EXCLUIR CERTIFICADO", Qt::Key_Delete);
-    menuprotocolos = new QMenu(this);
-    inserirprotocolo =
-        acao(menuprotocolos, gradeprotocolos, "inserirprotocolo", "INSERIR PROTOCOLO", Qt::Key_Insert);
+    // Both lists take Ins, F2 and Del: each command works only while its own list has the focus.
+    menucertificados = menudagrade(gradecertificados);
+    inserircertificado = comandodagrade(gradecertificados, menucertificados, "inserircertificado",
+                                        "INSERIR CERTIFICADO", Qt::Key_Insert);
+    alterarcertificado = comandodagrade(gradecertificados, menucertificados, "alterarcertificado",
+                                        "ALTERAR DADOS DO CERTIFICADO", Qt::Key_F2);
+    excluircertificado = comandodagrade(gradecertificados, menucertificados, "excluircertificado",
+                                        "EXCLUIR CERTIFICADO", Qt::Key_Delete);
+    menuprotocolos = menudagrade(gradeprotocolos);
+    inserirprotocolo = comandodagrade(gradeprotocolos, menuprotocolos, "inserirprotocolo",
+                                      "INSERIR PROTOCOLO", Qt::Key_Insert);
     alterarprotocolo =
-        acao(menuprotocolos, gradeprotocolos, "alterarprotocolo", "ALTERAR PROTOCOLO", Qt::Key_F2);
-    excluirprotocolo =
-        acao(menuprotocolos, gradeprotocolos, "excluirprotocolo", "EXCLUIR PROTOCOLO", Qt::Key_Delete);
-    for (auto [grade, menu] :
-         {std::pair{gradecertificados, menucertificados}, std::pair{gradeprotocolos, menuprotocolos}}) {
-        grade->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grade, &QWidget::customContextMenuRequested, this,
-                [grade, menu](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
-        grade->installEventFilter(this);
-    }
+        comandodagrade(gradeprotocolos, menuprotocolos, "alterarprotocolo", "ALTERAR PROTOCOLO", Qt::Key_F2);
+    excluirprotocolo = comandodagrade(gradeprotocolos, menuprotocolos, "excluirprotocolo",
+                                      "EXCLUIR PROTOCOLO", Qt::Key_Delete);
+    gradecertificados->installEventFilter(this);
+    gradeprotocolos->installEventFilter(this);
     connect(inserircertificado, &QAction::triggered, this, &Tfcadempreg::inserircertificadoClick);
     connect(alterarcertificado, &QAction::triggered, this, &Tfcadempreg::alterarcertificadoClick);
     connect(excluircertificado, &QAction::triggered, this, &Tfcadempreg::excluircertificadoClick);
@@ -871,12 +859,7 @@ void Tfcadempreg::pesquisarmunicipio() {
     codmunic->clear();
     nomemunic->clear();
     uf->clear();
-    pesquisacadastro("municipio");
-    Pesquisa1().Mostrar();
-    if (!Pesquisa1().PesqOK) return;
-    codmunic->setText(Pesquisa1().Dados.field("cmucod").asString());
-    nomemunic->setText(Pesquisa1().Dados.field("cmunom").asString());
-    uf->setText(Pesquisa1().Dados.field("cmuest").asString());
+    escolhermunicipio(codmunic, nomemunic, uf);
 }
 
 void Tfcadempreg::escolherdata(TQzComboEdit* campo) {

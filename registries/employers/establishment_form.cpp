@@ -13,9 +13,11 @@
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "registries/employers/default_pay_items.h"
+#include "registries/employers/form_commands.h"
 #include "registries/tables/fpas_picker.h"
 #include "registries/tables/postal_code_lookup.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -127,6 +129,19 @@ Tfcadestab::Tfcadestab(QWidget* parent) : QDialog(parent), dados(dm->zco) {
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(abas);
+    teclagravar(this, [this] {
+        switch (abas->currentIndex()) {
+        case AbaEstabelecimento:
+            gravarestabelecimentoClick();
+            break;
+        case AbaCalculo:
+            gravarcalculoClick();
+            break;
+        default:
+            gravarresponsavelClick();
+            break;
+        }
+    });
     instalarnavegacao(this);
     resize(1000, 680);
 }
@@ -149,6 +164,7 @@ void Tfcadestab::colocar(QWidget* pai, const QString& legenda, QWidget* campo) {
     grade->setProperty("n", n + 1);
     const int linha = (n / 3) * 2, coluna = n % 3;
     auto* rotulo = new QLabel(legenda);
+    rotulo->setWordWrap(true);
     rotulo->setBuddy(campo);
     grade->addWidget(rotulo, linha + 1, coluna);
     grade->addWidget(campo, linha + 2, coluna);
@@ -170,6 +186,10 @@ TQzComboBox* Tfcadestab::lista(QWidget* pai, const QString& coluna, const QStrin
     auto* c = new TQzComboBox;
     c->setObjectName(coluna);
     c->addItems(itens);
+    // Some items are whole sentences: sized by them, a list would widen its column past the editor.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     campos_.insert(coluna, c);
     colocar(pai, legenda, c);
     return c;
@@ -845,13 +865,9 @@ void Tfcadestab::pesquisarfpas() {
 }
 
 void Tfcadestab::pesquisarmunicipio(bool responsavel) {
-    pesquisacadastro("municipio");
-    Pesquisa1().Mostrar();
-    if (!Pesquisa1().PesqOK) return;
-    const Dataset& m = Pesquisa1().Dados;
-    definir(responsavel ? "empcmr" : "empmun", m.field("cmucod").asString());
-    definir(responsavel ? "empcre" : "empcid", m.field("cmunom").asString());
-    definir(responsavel ? "empufr" : "empest", m.field("cmuest").asString());
+    auto linha = [this](const char* coluna) { return qobject_cast<QLineEdit*>(campo(coluna)); };
+    escolhermunicipio(linha(responsavel ? "empcmr" : "empmun"), linha(responsavel ? "empcre" : "empcid"),
+                      linha(responsavel ? "empufr" : "empest"));
 }
 
 void Tfcadestab::abrirresponsavel() {
@@ -909,20 +925,6 @@ void Tfcadestab::done(int resultado) {
 }
 
 void Tfcadestab::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_F4) {
-        switch (abas->currentIndex()) {
-        case AbaEstabelecimento:
-            gravarestabelecimentoClick();
-            break;
-        case AbaCalculo:
-            gravarcalculoClick();
-            break;
-        default:
-            gravarresponsavelClick();
-            break;
-        }
-        return;
-    }
     if (evento->key() == Qt::Key_Escape) {
         QWidget* foco = focusWidget();
         if (foco == campo("empcgc")) {

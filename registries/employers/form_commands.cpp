@@ -60,6 +60,16 @@ bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf) {
     return true;
 }
 
+QAction* teclagravar(QWidget* formulario, const std::function<void()>& gravar) {
+    auto* acao = new QAction(formulario);
+    acao->setObjectName("teclagravar");
+    acao->setShortcut(QKeySequence(Qt::Key_F4));
+    acao->setShortcutContext(Qt::WindowShortcut);
+    formulario->addAction(acao);
+    QObject::connect(acao, &QAction::triggered, formulario, gravar);
+    return acao;
+}
+
 bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulario) {
     try {
         consulta.open();

@@ -33,5 +33,9 @@ bool teclasdalista(QDialog* lista, QKeyEvent* evento);
 // when none was chosen.
 bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf);
 
+// F4 runs `gravar` from anywhere in the form's window: also from a value list, which would take the key to
+// open its drop-down before the form saw it.
+QAction* teclagravar(QWidget* formulario, const std::function<void()>& gravar);
+
 // Opens the query of a form; a database failure is shown (as of the unit named) and gives false.
 bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulario);

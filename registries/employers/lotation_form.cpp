@@ -193,6 +193,12 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     processos.setKeyFields("codigo");
     tplotacao->installEventFilter(this);
     gridprocessos->installEventFilter(this);
+    teclagravar(this, [this] {
+        if (paginas->currentIndex() == 0)
+            gravar1Click();
+        else
+            gravar2Click();
+    });
     instalarnavegacao(this);
     mostrarprocessos(false);
     resize(900, 520);
@@ -480,13 +486,6 @@ bool Tfcadlotacao::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfcadlotacao::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_F4) {
-        if (paginas->currentIndex() == 0)
-            gravar1Click();
-        else
-            gravar2Click();
-        return;
-    }
     if (evento->key() == Qt::Key_Escape) {
         if (paginas->currentIndex() == 0) {
             if (tplotacao->hasFocus())

@@ -92,6 +92,7 @@ Tfselopfap::Tfselopfap(QWidget* parent) : QDialog(parent), operadores(dm->zco), 
     grid1->installEventFilter(this);
     grid2->installEventFilter(this);
     entrarnagrade();
+    teclagravar(this, [this] { gravarClick(); });
     instalarnavegacao(this);
     resize(860, 460);
 }
@@ -219,10 +220,6 @@ void Tfselopfap::gravarClick() {
 }
 
 void Tfselopfap::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_F4) {
-        gravarClick();
-        return;
-    }
     if (evento->key() == Qt::Key_Escape) {
         close();
         return;

@@ -116,6 +116,7 @@ Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
     indmatproc->setCurrentIndex(8);
     connect(gravar, &QPushButton::clicked, this, &Tfcadpaj::gravarClick);
     connect(pajmun, &TQzComboEdit::buttonClicked, this, &Tfcadpaj::pesquisarmunicipio);
+    teclagravar(this, [this] { gravarClick(); });
     instalarnavegacao(this);
     resize(820, 480);
 }
@@ -241,10 +242,6 @@ void Tfcadpaj::gravarClick() {
 }
 
 void Tfcadpaj::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_F4) {
-        gravarClick();
-        return;
-    }
     if (evento->key() == Qt::Key_Escape) {
         if (pajnum->hasFocus())
             reject();

@@ -144,6 +144,12 @@ Tfcadamb::Tfcadamb(QWidget* parent) : QDialog(parent), ambiente(dm->zco), fator(
     grid2->installEventFilter(this);
     box1->setEnabled(false);
     box2->setEnabled(false);
+    teclagravar(this, [this] {
+        if (box1->isEnabled())
+            botao1Click();
+        else if (box2->isEnabled())
+            botao2Click();
+    });
     instalarnavegacao(this);
     resize(900, 560);
 }
@@ -335,13 +341,6 @@ void Tfcadamb::pesquisarfator() {
 }
 
 void Tfcadamb::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_F4) {
-        if (box1->isEnabled())
-            botao1Click();
-        else if (box2->isEnabled())
-            botao2Click();
-        return;
-    }
     if (evento->key() == Qt::Key_Escape) {
         if (grid1->hasFocus())
             close();

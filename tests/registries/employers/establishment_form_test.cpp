@@ -16,11 +16,14 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -447,6 +450,42 @@ TEST_F(EstablishmentFormTest, EscMovesTheFocusByTabAndClosesFromTheRegistrationN
     QTest::keyClick(f.campo("empcgc"), Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(msgs.shown().isEmpty());
+}
+
+TEST_F(EstablishmentFormTest, F4InAValueListSavesTheTabShown) {
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.activateWindow();
+    QApplication::processEvents();
+    for (const auto& [aba, lista, pergunta] :
+         {std::tuple{Tfcadestab::AbaEstabelecimento, "regpt",
+                     "Confirma Atualizar os Dados do Estabelecimento?"},
+          std::tuple{Tfcadestab::AbaCalculo, "empcpr", "Código do Municipio no Ibge é Obrigatório"}}) {
+        SCOPED_TRACE(lista);
+        msgs.clear();
+        msgs.answerNo();
+        f.abas->setCurrentIndex(aba);
+        f.campo(lista)->setFocus();
+        ASSERT_EQ(f.focusWidget(), f.campo(lista));
+        QTest::keyClick(f.focusWidget(), Qt::Key_F4);
+        EXPECT_TRUE(msgs.saw(pergunta)) << msgs.texts().join('|').toStdString();
+    }
+    EXPECT_FALSE(static_cast<QComboBox*>(f.campo("regpt"))->view()->isVisible());
+}
+
+TEST_F(EstablishmentFormTest, FirstTabFitsTheEditorWithoutSideScrolling) {
+    Tfcadestab f;
+    abrir(f, 0);
+    auto* rolagem = qobject_cast<QScrollArea*>(f.abas->widget(Tfcadestab::AbaEstabelecimento));
+    ASSERT_NE(rolagem, nullptr);
+    EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0);
+    const QRect visivel = rolagem->viewport()->rect();
+    for (const char* c : {"emptip", "emppat", "contpcd"}) {
+        SCOPED_TRACE(c);
+        QWidget* w = f.campo(c);
+        EXPECT_TRUE(visivel.contains(QRect(w->mapTo(rolagem->viewport(), QPoint(0, 0)), w->size())));
+    }
 }
 
 TEST_F(EstablishmentFormTest, EnterMovesToTheNextField) {

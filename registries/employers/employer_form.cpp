@@ -167,8 +167,7 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
 
     int linha = 0;
     auto rotulo = [&](const QString& texto, QWidget* w, int col, int span = 1) {
-        g->addWidget(new QLabel(texto, tabempregador), linha, col, 1, span);
-        g->addWidget(w, linha + 1, col, 1, span);
+        rotularcampo(g, linha, col, texto, w, span);
     };
     rotulo("Código", codigo, 0);
     rotulo("Cnpj ou Cpf", nrinsc, 1);
@@ -340,8 +339,7 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
     gravarorgao->setObjectName("gravarorgao");
     int l3 = 0;
     auto rotulo3 = [&](const QString& texto, QWidget* w, int col, int span = 1) {
-        g3->addWidget(new QLabel(texto, taborgao), l3, col, 1, span);
-        g3->addWidget(w, l3 + 1, col, 1, span);
+        rotularcampo(g3, l3, col, texto, w, span);
     };
     rotulo3("Nº Siafi", nrsiafi, 0);
     rotulo3("Ente Federativo Responsável", ideefr, 1);

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,4 +80,9 @@ bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulari
         return false;
     }
     return true;
+}
+
+void rotularcampo(QGridLayout* grade, int linha, int coluna, const QString& texto, QWidget* campo, int largura) {
+    grade->addWidget(new QLabel(texto, grade->parentWidget()), linha, coluna, 1, largura);
+    grade->addWidget(campo, linha + 1, coluna, 1, largura);
 }

@@ -8,6 +8,7 @@ class Dataset;
 class QAction;
 class QDialog;
 class QEvent;
+class QGridLayout;
 class QKeyEvent;
 class QLineEdit;
 class QObject;
@@ -36,6 +37,9 @@ bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf);
 // F4 runs `gravar` from anywhere in the form's window: also from a value list, which would take the key to
 // open its drop-down before the form saw it.
 QAction* teclagravar(QWidget* formulario, const std::function<void()>& gravar);
+
+// A caption above its field, on two rows of the form's grid from `linha`.
+void rotularcampo(QGridLayout* grade, int linha, int coluna, const QString& texto, QWidget* campo, int largura = 1);
 
 // Opens the query of a form; a database failure is shown (as of the unit named) and gives false.
 bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulario);

@@ -85,13 +85,7 @@ void gravarfaixainss(Connection& conexao, const QDate& competencia, const FaixaT
 }
 
 void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa) {
-    gravaremtransacao(conexao, [&] {
-        Dataset w(conexao);
-        w.setSql("delete from ins where insmac=:c01 and insfxa>=:c02");
-        w.setParam("c01", competencia);
-        w.setParam("c02", faixa);
-        w.exec();
-    });
+    excluirfaixasdatabela(conexao, "ins", competencia, faixa);
 }
 
 void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& c) {

@@ -111,8 +111,7 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     auto* g = new QGridLayout(p1);
     int linha = 0;
     auto rotulo = [&](const QString& texto, QWidget* w, int coluna, int largura = 1) {
-        g->addWidget(new QLabel(texto, p1), linha, coluna, 1, largura);
-        g->addWidget(w, linha + 1, coluna, 1, largura);
+        rotularcampo(g, linha, coluna, texto, w, largura);
     };
     rotulo("Código", codlotacao, 0);
     rotulo("Tipo de Lotação Tributária   [F2]", tplotacao, 1);

@@ -77,8 +77,7 @@ Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
     auto* g = new QGridLayout(this);
     int linha = 0;
     auto rotulo = [&](const QString& texto, QWidget* w, int coluna = 0, int largura = 1) {
-        g->addWidget(new QLabel(texto, this), linha, coluna, 1, largura);
-        g->addWidget(w, linha + 1, coluna, 1, largura);
+        rotularcampo(g, linha, coluna, texto, w, largura);
     };
     rotulo("Nº Processo ou Nº  Benefício", pajnum, 0);
     rotulo("Tipo do Processo", pajtip, 1);

@@ -21,14 +21,6 @@
 Tfselemp* fselemp = nullptr;
 Tfempcalc* fempcalc = nullptr;
 
-namespace {
-void ligarmenu(DataGrid* grade, QMenu* menu) {
-    grade->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grade, &QWidget::customContextMenuRequested, menu,
-                     [grade, menu](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
-}
-} // namespace
-
 Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->zco) {
     setObjectName("fselemp");
     setWindowTitle("   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS");
@@ -59,7 +51,7 @@ Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->
     popmenu->setObjectName("popmenu");
     for (DataGrid* g : {grid1, grid2}) {
         aparenciaDaGrade(g, "Arial Narrow", 13);
-        ligarmenu(g, popmenu);
+        menususpenso(g, popmenu);
         g->installEventFilter(this);
         connect(g, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
         connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -182,7 +174,7 @@ Tfempcalc::Tfempcalc(QWidget* parent) : QDialog(parent) {
     aparenciaDaGrade(RxDBGrid3, "Tahoma", 13);
     popmenu = new QMenu(this);
     popmenu->setObjectName("popmenu");
-    ligarmenu(RxDBGrid3, popmenu);
+    menususpenso(RxDBGrid3, popmenu);
     selecionar = acaodemenu(this, popmenu, "selecionar", "SELECIONAR", Qt::Key_Return);
     selecionar->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
     popmenu->addSeparator();

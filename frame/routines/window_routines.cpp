@@ -1,5 +1,6 @@
 #include "frame/routines/window_routines.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -97,4 +98,13 @@ QAction* acaodemenu(QWidget* dono, QMenu* menu, const QString& nome, const QStri
     menu->addAction(a);
     dono->addAction(a);
     return a;
+}
+
+void menususpenso(QWidget* alvo, QMenu* menu) {
+    alvo->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(alvo, &QWidget::customContextMenuRequested, menu, [alvo, menu](const QPoint& ponto) {
+        // A scroll area gives the point on its viewport.
+        auto* area = qobject_cast<QAbstractScrollArea*>(alvo);
+        menu->popup((area ? area->viewport() : alvo)->mapToGlobal(ponto));
+    });
 }

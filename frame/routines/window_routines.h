@@ -27,3 +27,6 @@ void copiarmenu(QWidget* origem, QWidget* destino, QWidget* dono);
 // A command of a form's pop-up menu whose key works anywhere in the form's window.
 QAction* acaodemenu(QWidget* dono, QMenu* menu, const QString& nome, const QString& legenda,
                     const QKeySequence& atalho);
+
+// The right button over `alvo` pops `menu` up where it was pressed (on a grid, over its rows).
+void menususpenso(QWidget* alvo, QMenu* menu);

@@ -88,11 +88,8 @@ Tfcadscm::Tfcadscm(QWidget* parent) : QDialog(parent) {
     connect(renumerarsequencia, &QAction::triggered, this, [this] { renumerarsequenciaClick(); });
     connect(localizar, &QAction::triggered, this, [this] { localizarClick(); });
 
-    for (QWidget* w : {static_cast<QWidget*>(RxDBGrid1), static_cast<QWidget*>(aviso)}) {
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint& ponto) { PopupMenu1->popup(w->mapToGlobal(ponto)); });
-    }
+    menususpenso(RxDBGrid1, PopupMenu1);
+    menususpenso(aviso, PopupMenu1);
 }
 
 Tfcadscm::~Tfcadscm() {

@@ -61,9 +61,7 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     aparenciaDaGrade(grid, "Tahoma", 13);
     popmenu = new QMenu(this);
     popmenu->setObjectName("popmenu");
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { popmenu->popup(grid->viewport()->mapToGlobal(p)); });
+    menususpenso(grid, popmenu);
     const auto comando = [this](const QString& nome, const QString& texto, const QKeySequence& tecla) {
         QAction* a = acaodemenu(grid, popmenu, nome, texto, tecla);
         // Only in the list: Del or F2 typed in the user's fields edit the field.

@@ -36,9 +36,7 @@ Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empres
 
     popmenu = new QMenu(this);
     popmenu->setObjectName("popmenu");
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { popmenu->popup(mapToGlobal(p)); });
+    menususpenso(this, popmenu);
     const auto comando = [this](const QString& nome, const QString& texto, const QKeySequence& tecla) {
         return acaodemenu(this, popmenu, nome, texto, tecla);
     };

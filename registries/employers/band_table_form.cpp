@@ -87,9 +87,7 @@ void FormularioDeFaixas::concluir() {
     addAction(gravar);
     connect(BitBtn1, &QPushButton::clicked, this, &FormularioDeFaixas::gravarClick);
 
-    RxDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RxDBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(RxDBGrid1->mapToGlobal(p)); });
+    menususpenso(RxDBGrid1, PopupMenu1);
     RxDBGrid1->installEventFilter(this);
     vvalor->installEventFilter(this);
     if (Dataset* d = conjunto()) {

@@ -50,9 +50,7 @@ Tfselempreg::Tfselempreg(QWidget* parent) : QDialog(parent) {
     connect(excluir, &QAction::triggered, this, &Tfselempreg::excluirClick);
     connect(localizar, &QAction::triggered, this, &Tfselempreg::localizarClick);
     connect(grade, &QAbstractItemView::doubleClicked, this, &Tfselempreg::alterarClick);
-    grade->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grade, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(grade->viewport()->mapToGlobal(p)); });
+    menususpenso(grade, PopupMenu1);
     resize(680, 480);
 }
 

@@ -73,9 +73,7 @@ Tfpesqeso::Tfpesqeso(QWidget* parent) : QDialog(parent), proeso(conexaoprincipal
     connect(pesquisar, &QAction::triggered, this, [this] { pesquisarClick(); });
     connect(finalizar, &QAction::triggered, this, [this] { finalizarClick(); });
     connect(localizar, &QAction::triggered, this, [this] { localizarClick(); });
-    rxdbgrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rxdbgrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { popmenu->popup(rxdbgrid1->mapToGlobal(p)); });
+    menususpenso(rxdbgrid1, popmenu);
     connect(rxdbgrid1, &QAbstractItemView::doubleClicked, this, [this] {
         if (!proeso.isEmpty()) accept();
     });

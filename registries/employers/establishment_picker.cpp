@@ -38,9 +38,7 @@ Tfselestab::Tfselestab(QWidget* parent) : QDialog(parent), lista(dm->zco) {
     aparenciaDaGrade(grid, "Tahoma", 13);
     popmenu = new QMenu(this);
     popmenu->setObjectName("popmenu");
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { popmenu->popup(grid->viewport()->mapToGlobal(p)); });
+    menususpenso(grid, popmenu);
     inserir = acaodemenu(this, popmenu, "inserir", "INSERIR", Qt::Key_Insert);
     alterar = acaodemenu(this, popmenu, "alterar", "ALTERAR", Qt::Key_Return);
     alterar->setShortcuts({Qt::Key_Return, Qt::Key_Enter});

@@ -267,9 +267,7 @@ Tfrelgem::Tfrelgem(QWidget* parent) : QDialog(parent), empresas(dm->zco) {
     auto* localizaracao =
         acaodemenu(this, PopupMenu1, "localizar", "LOCALIZAR", QKeySequence(Qt::ALT | Qt::Key_L));
     connect(localizaracao, &QAction::triggered, this, &Tfrelgem::localizar);
-    RxDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RxDBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& ponto) { PopupMenu1->popup(RxDBGrid1->viewport()->mapToGlobal(ponto)); });
+    menususpenso(RxDBGrid1, PopupMenu1);
 
     instalarnavegacao(this);
     qApp->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "frame/data/dataset.h"
 #include "frame/routines/keyboard_navigation.h"
+#include "frame/routines/window_routines.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
@@ -30,9 +31,7 @@ QAction* comandodagrade(QWidget* grade, QMenu* menu, const QString& nome, const 
 
 QMenu* menudagrade(QWidget* grade) {
     auto* menu = new QMenu(grade);
-    grade->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grade, &QWidget::customContextMenuRequested, menu,
-                     [grade, menu](const QPoint& ponto) { menu->popup(grade->mapToGlobal(ponto)); });
+    menususpenso(grade, menu);
     return menu;
 }
 

@@ -112,9 +112,7 @@ Tfcadpro::Tfcadpro(QWidget* parent) : QDialog(parent) {
     connect(regravar, &QAction::triggered, this, [this] { regravarClick(); });
     connect(localizar, &QAction::triggered, this, [this] { localizarClick(); });
     connect(rxdbgrid1, &QAbstractItemView::doubleClicked, this, [this] { incidenciasClick(); });
-    rxdbgrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rxdbgrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { popmenu->popup(rxdbgrid1->mapToGlobal(p)); });
+    menususpenso(rxdbgrid1, popmenu);
 
     if (dm) {
         try {

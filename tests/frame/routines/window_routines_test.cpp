@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -124,3 +125,30 @@ TEST(WindowRoutines, CopiarmenuCopiesEnabledVisibleItemsRecursively) {
 } // namespace
 
 #include "window_routines_test.moc"
+
+// The right button over a grid pops the menu up where it was pressed: over the rows, below the titles.
+TEST(WindowRoutines, PopUpMenuOpensWhereTheRightButtonWasPressed) {
+    QTableWidget grade(3, 2);
+    grade.resize(300, 200);
+    grade.move(40, 60);
+    grade.show();
+    QMenu menu;
+    menu.addAction("LOCALIZAR");
+    menususpenso(&grade, &menu);
+    const QPoint ponto(20, 15);
+    emit grade.customContextMenuRequested(ponto);
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), grade.viewport()->mapToGlobal(ponto));
+    EXPECT_NE(grade.viewport()->mapToGlobal(ponto), grade.mapToGlobal(ponto)); // the titles stand above
+    menu.close();
+
+    QWidget painel;
+    painel.show();
+    QMenu menu2;
+    menu2.addAction("INSERIR");
+    menususpenso(&painel, &menu2);
+    emit painel.customContextMenuRequested(ponto);
+    ASSERT_TRUE(menu2.isVisible());
+    EXPECT_EQ(menu2.pos(), painel.mapToGlobal(ponto));
+    menu2.close();
+}

@@ -3,22 +3,21 @@
 #include "frame/app/current_values.h"
 #include "frame/data/dataset.h"
 
-QString inscricaoCabecalho(int emptip, const QString& empcgm) {
-    QString prefix;
+QString inscricaoComPrefixo(int emptip, const QString& empcgm) {
     switch (emptip) {
     case 0:
-        prefix = "Cnpj: ";
-        break;
+        return "Cnpj: " + empcgm;
     case 1:
-        prefix = "Cei: ";
-        break;
+        return "Cei: " + empcgm;
     case 2:
-        prefix = "Cpf: ";
-        break;
+        return "Cpf: " + empcgm;
     default:
-        break;
+        return empcgm;
     }
-    const QString text = prefix + empcgm;
+}
+
+QString inscricaoCabecalho(int emptip, const QString& empcgm) {
+    const QString text = inscricaoComPrefixo(emptip, empcgm);
     return text.size() > 10 ? text : QString();
 }
 

@@ -13,6 +13,8 @@ struct CabecalhoEmpresa {
 
 // The registration number with its prefix by kind; empty unless the text is longer than 10 characters.
 QString inscricaoCabecalho(int emptip, const QString& empcgm);
+// The number after "Cnpj: ", "Cei: " or "Cpf: " by `emptip` (0, 1, 2); bare for another kind.
+QString inscricaoComPrefixo(int emptip, const QString& empcgm);
 // The header's row of establishment `empresa` (an empty header when there is none). Throws DatabaseError.
 CabecalhoEmpresa lerCabecalhoEmpresa(Connection& conexao, int empresa);
 

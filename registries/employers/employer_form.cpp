@@ -36,22 +36,6 @@ namespace {
 
 const QString unidade = "ucadempreg";
 
-TCampos* novocampo(QWidget* pai, const QString& nome, int tamanho, const QString& tipo = {}) {
-    auto* c = new TCampos(pai);
-    c->setObjectName(nome);
-    c->setMaxLength(tamanho);
-    c->setTipo(tipo);
-    return c;
-}
-
-TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens) {
-    auto* c = new TQzComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    c->setCurrentIndex(0);
-    return c;
-}
-
 QLineEdit* somenteleitura(QWidget* pai, const QString& nome) {
     auto* c = new QLineEdit(pai);
     c->setObjectName(nome);

@@ -1,6 +1,7 @@
 #include "registries/employers/form_commands.h"
 
 #include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/window_routines.h"
 #include "frame/search/registry_search.h"
@@ -84,4 +85,20 @@ bool abrirconsulta(Dataset& consulta, const QString& unidade, QWidget* formulari
 void rotularcampo(QGridLayout* grade, int linha, int coluna, const QString& texto, QWidget* campo, int largura) {
     grade->addWidget(new QLabel(texto, grade->parentWidget()), linha, coluna, 1, largura);
     grade->addWidget(campo, linha + 1, coluna, 1, largura);
+}
+
+TCampos* novocampo(QWidget* pai, const QString& nome, int tamanho, const QString& tipo) {
+    auto* c = new TCampos(pai);
+    c->setObjectName(nome);
+    c->setMaxLength(tamanho);
+    c->setTipo(tipo);
+    return c;
+}
+
+TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens) {
+    auto* c = new TQzComboBox(pai);
+    c->setObjectName(nome);
+    c->addItems(itens);
+    c->setCurrentIndex(0);
+    return c;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ class QLineEdit;
 class QObject;
 class QMenu;
 class QWidget;
+class TCampos;
+class TQzComboBox;
 
 // A command of a grid's pop-up menu: shown in the menu, and its key works while the grid (or the widget
 // given) has the focus.
@@ -37,6 +40,11 @@ bool escolhermunicipio(QLineEdit* codigo, QLineEdit* nome, QLineEdit* uf);
 // F4 runs `gravar` from anywhere in the form's window: also from a value list, which would take the key to
 // open its drop-down before the form saw it.
 QAction* teclagravar(QWidget* formulario, const std::function<void()>& gravar);
+
+// An entry field of a registry form: its object name (the column), length and key filter (`Tipo`).
+TCampos* novocampo(QWidget* pai, const QString& nome, int tamanho, const QString& tipo = {});
+// A value list of a registry form, on its first item.
+TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens);
 
 // A caption above its field, on two rows of the form's grid from `linha`.
 void rotularcampo(QGridLayout* grade, int linha, int coluna, const QString& texto, QWidget* campo, int largura = 1);

@@ -30,13 +30,6 @@ Tfcadlotacao* fcadlotacao = nullptr;
 namespace {
 const char* const unidade = "ucadlotacao";
 
-TCampos* campo(QWidget* dono, const char* nome, int tamanho, const QString& tipo = {}) {
-    auto* c = new TCampos(dono);
-    c->setObjectName(nome);
-    c->setMaxLength(tamanho);
-    c->setTipo(tipo);
-    return c;
-}
 
 TQzComboEdit* pesquisa(QWidget* dono, const char* nome, int tamanho, bool somenteleitura) {
     auto* c = new TQzComboEdit(dono);
@@ -54,12 +47,6 @@ QLineEdit* exibicao(QWidget* dono, const char* nome) {
     return c;
 }
 
-TQzComboBox* lista(QWidget* dono, const char* nome, const QStringList& itens) {
-    auto* c = new TQzComboBox(dono);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    return c;
-}
 } // namespace
 
 Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco) {
@@ -78,26 +65,26 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     codlotacao = exibicao(p1, "codlotacao");
     tplotacao = pesquisa(p1, "tplotacao", 2, true);
     nomelotacao = exibicao(p1, "nomelotacao");
-    tpinsc = lista(p1, "tpinsc",
+    tpinsc = novalista(p1, "tpinsc",
                    {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
                     "CNO    (Cadastro Nacional de Obra)"});
-    nrinsc = campo(p1, "nrinsc", 14, "1");
-    nmrazao = campo(p1, "nmrazao", 50);
+    nrinsc = novocampo(p1, "nrinsc", 14, "1");
+    nmrazao = novocampo(p1, "nmrazao", 50);
     fpas = pesquisa(p1, "fpas", 3, true);
-    codtercs = campo(p1, "codtercs", 4);
+    codtercs = novocampo(p1, "codtercs", 4);
     codtercs->setReadOnly(true);
-    codtercssusp = campo(p1, "codtercssusp", 4);
-    tpinsccontrat = lista(p1, "tpinsccontrat", {"C.N.P.J.", "C.P.F."});
-    nrinsccontrat = campo(p1, "nrinsccontrat", 14, "1");
-    tpinscprop = lista(p1, "tpinscprop", {"C.N.P.J.", "C.P.F."});
-    nrinscprop = campo(p1, "nrinscprop", 14, "1");
+    codtercssusp = novocampo(p1, "codtercssusp", 4);
+    tpinsccontrat = novalista(p1, "tpinsccontrat", {"C.N.P.J.", "C.P.F."});
+    nrinsccontrat = novocampo(p1, "nrinsccontrat", 14, "1");
+    tpinscprop = novalista(p1, "tpinscprop", {"C.N.P.J.", "C.P.F."});
+    nrinscprop = novocampo(p1, "nrinscprop", 14, "1");
     cep = pesquisa(p1, "cep", 8, false);
     tplograd = pesquisa(p1, "tplograd", 10, true);
     nomelogr = exibicao(p1, "nomelogr");
-    dsclograd = campo(p1, "dsclograd", 40);
-    nrlograd = campo(p1, "nrlograd", 6);
-    complemento = campo(p1, "complemento", 40);
-    bairro = campo(p1, "bairro", 20);
+    dsclograd = novocampo(p1, "dsclograd", 40);
+    nrlograd = novocampo(p1, "nrlograd", 6);
+    complemento = novocampo(p1, "complemento", 40);
+    bairro = novocampo(p1, "bairro", 20);
     codmunic = pesquisa(p1, "codmunic", 7, true);
     cidade = exibicao(p1, "cidade");
     uf = exibicao(p1, "uf");
@@ -156,7 +143,7 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     codigoprocesso = new QLineEdit(painelprocesso);
     codigoprocesso->setObjectName("codigoprocesso");
     codigoprocesso->hide();
-    codterc = campo(painelprocesso, "codterc", 4);
+    codterc = novocampo(painelprocesso, "codterc", 4);
     nrprocjud = pesquisa(painelprocesso, "nrprocjud", 21, true);
     gravar2 = new QPushButton("[F4] - Gravar", painelprocesso);
     gravar2->setObjectName("gravar2");

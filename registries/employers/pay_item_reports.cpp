@@ -49,19 +49,7 @@ LayoutDeVerbas::LayoutDeVerbas(QString caption, const QString& titulo) : caption
         .aligned(Qt::AlignCenter);
     pageHeader
         .computed(QRectF(w - 200, 2, 200, 20),
-                  [this](const ReportRow&) {
-                      const QString c = empresas.empcgm;
-                      switch (empresas.emptip) {
-                      case 0:
-                          return "Cnpj: " + c;
-                      case 1:
-                          return "Cei: " + c;
-                      case 2:
-                          return "Cpf: " + c;
-                      default:
-                          return c;
-                      }
-                  })
+                  [this](const ReportRow&) { return inscricaoComPrefixo(empresas.emptip, empresas.empcgm); })
         .withFont(tahoma11)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     // The title of the incidence listing is the longest: it takes the room between the month and the

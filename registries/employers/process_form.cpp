@@ -21,21 +21,6 @@ Tfcadpaj* fcadpaj = nullptr;
 
 namespace {
 const char* const unidade = "ucadpaj";
-
-TQzComboBox* lista(QWidget* dono, const char* nome, const QStringList& itens) {
-    auto* c = new TQzComboBox(dono);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    return c;
-}
-
-TCampos* campo(QWidget* dono, const char* nome, int tamanho, const QString& tipo = {}) {
-    auto* c = new TCampos(dono);
-    c->setObjectName(nome);
-    c->setMaxLength(tamanho);
-    c->setTipo(tipo);
-    return c;
-}
 } // namespace
 
 Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
@@ -45,32 +30,32 @@ Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
     pajcod = new QLineEdit(this);
     pajcod->setObjectName("pajcod");
     pajcod->hide();
-    pajnum = campo(this, "pajnum", 21);
-    pajtip = lista(this, "pajtip", textosdotipodeprocesso());
-    pajaut = lista(this, "pajaut", textosdoautor());
-    pajsus = lista(this, "pajsus", textosdasuspensao());
-    indmatproc = lista(this, "indmatproc", textosdamateria());
-    codsusp = campo(this, "codsusp", 14, "1");
+    pajnum = novocampo(this, "pajnum", 21);
+    pajtip = novalista(this, "pajtip", textosdotipodeprocesso());
+    pajaut = novalista(this, "pajaut", textosdoautor());
+    pajsus = novalista(this, "pajsus", textosdasuspensao());
+    indmatproc = novalista(this, "indmatproc", textosdamateria());
+    codsusp = novocampo(this, "codsusp", 14, "1");
     pajmun = new TQzComboEdit(this);
     pajmun->setObjectName("pajmun");
     pajmun->setMaxLength(7);
     cmunom = new QLineEdit(this);
     cmunom->setObjectName("cmunom");
     cmunom->setReadOnly(true);
-    pajuf = campo(this, "pajuf", 2);
+    pajuf = novocampo(this, "pajuf", 2);
     pajuf->setReadOnly(true);
     pajuf->setValidacao(QStringList{QString()} + siglasuf() + QStringList{"FN"});
-    pajvar = campo(this, "pajvar", 4, "1");
+    pajvar = novocampo(this, "pajvar", 4, "1");
     pajdec = new QLineEdit(this);
     pajdec->setObjectName("pajdec");
     pajdec->setInputMask("99/99/9999;_");
-    pajdep = lista(this, "pajdep", textosdodeposito());
-    extdecisao = lista(this, "extdecisao", textosdaextensao());
-    tributo1 = lista(this, "tributo1", textosdaabrangencia());
-    tributo2 = lista(this, "tributo2", textosdaabrangencia());
-    tributo3 = lista(this, "tributo3", textosdaabrangencia());
-    tributo4 = lista(this, "tributo4", textosdaabrangencia());
-    observacao = campo(this, "observacao", 14, "1");
+    pajdep = novalista(this, "pajdep", textosdodeposito());
+    extdecisao = novalista(this, "extdecisao", textosdaextensao());
+    tributo1 = novalista(this, "tributo1", textosdaabrangencia());
+    tributo2 = novalista(this, "tributo2", textosdaabrangencia());
+    tributo3 = novalista(this, "tributo3", textosdaabrangencia());
+    tributo4 = novalista(this, "tributo4", textosdaabrangencia());
+    observacao = novocampo(this, "observacao", 14, "1");
     gravar = new QPushButton("[F4]   Gravar", this);
     gravar->setObjectName("gravar");
 

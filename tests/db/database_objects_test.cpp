@@ -250,3 +250,16 @@ TEST(FirebirdServerTest, CreatesAndConnectsThroughHostAndPort) {
     EXPECT_EQ(a.value, "SUPERVISOR");
     EXPECT_FALSE(a.remoteProtocol.isEmpty()); // a network attachment, not the embedded engine
 }
+
+TEST(SharedTableCreation, CreatesOnceAndRefusesTextThatIsNotADefinition) {
+    TempDatabase db;
+    db.exec("execute procedure sp_adicionartabela ('tabteste', 'a integer not null, b numeric(18,4)')");
+    db.exec("insert into tabteste (a, b) values (1, 2.5)");
+    // Asked again by another script, even with other columns: the table and its rows stay.
+    db.exec("execute procedure sp_adicionartabela ('TABTESTE', 'a integer')");
+    db.exec("execute procedure sp_adicionarcoluna ('TABTESTE', 'C', 'VARCHAR(10)')");
+    EXPECT_EQ(db.scalar("select count(*) from tabteste where b = 2.5 and c is null"), "1");
+    EXPECT_ANY_THROW(db.exec("execute procedure sp_adicionartabela ('X; drop table emp', 'a integer')"));
+    EXPECT_ANY_THROW(db.exec("execute procedure sp_adicionartabela ('TABOUTRA', 'a integer); drop table emp; --')"));
+    EXPECT_EQ(db.scalar("select count(*) from rdb$relations where rdb$relation_name = 'TABOUTRA'"), "0");
+}

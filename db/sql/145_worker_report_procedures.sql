@@ -520,7 +520,7 @@ BEGIN
     IF (DATEADD(meses MONTH TO fun_adm) > fin) THEN meses = meses - 1;
     -- a month is complete on the day before the admission day comes round again
     IF (DATEADD(-1 DAY TO DATEADD((meses + 1) MONTH TO fun_adm)) <= fin) THEN meses = meses + 1;
-    tempo = ROUND(meses / 12.00, 2);
+    tempo = ROUND(meses / 12.0000, 2);
     IF (tempo >= minimo) THEN SUSPEND;
   END
 END^

@@ -635,6 +635,9 @@ TEST_F(WorkerReports, OvertimeAndAbsenceMap) {
 // Per centre, December balances: previous + admitted + received - dismissed - transferred = current.
 TEST_F(WorkerReports, TurnoverPerCentreBalances) {
     movimentoDezembro();
+    // moved from RH to TI and dismissed in the same month: he leaves RH, where the month began for him
+    funcionario(12, {{"funnom", "'LUCAS'"}, {"functa", "'1.002'"}, {"funcon", "99"}, {"resafa", "'2026-12-15'"}});
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, functa) values (1, 12, '2026-11-01', '1.001')");
     auto turnover = [&](int emp, int niv) {
         std::map<QString, Row> m;
         for (const Row& row : linhas("select * from sp_planilhaturnover (:emp, :mac, :pcc, :niv) ",
@@ -648,12 +651,12 @@ TEST_F(WorkerReports, TurnoverPerCentreBalances) {
         int anterior, admitidos, demitidos, recebidos, transferidos, atual;
         const char *turnover, *movinterna, *taxa; // "" for empty
     } casos[] = {
-        {1, 2, "RH", 3, 0, 1, 0, 1, 1, "16.67", "16.67", "33.33"},
+        {1, 2, "RH", 4, 0, 2, 0, 1, 1, "25.00", "12.50", "50.00"},
         {1, 2, "TI", 0, 2, 1, 1, 0, 2, "", "", ""},
         {1, 2, "LINHA", 1, 0, 0, 1, 1, 1, "0.00", "100.00", "0.00"},
         {0, 2, "LINHA", 2, 0, 0, 1, 1, 2, "0.00", "50.00", "0.00"},
         // the move from RH to TI stays inside ADMINISTRAÇÃO
-        {1, 1, "ADMINISTRAÇÃO", 3, 2, 2, 0, 0, 3, "66.67", "0.00", "66.67"},
+        {1, 1, "ADMINISTRAÇÃO", 4, 2, 3, 0, 0, 3, "62.50", "0.00", "75.00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.centro);

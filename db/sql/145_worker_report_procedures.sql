@@ -353,7 +353,7 @@ END^
 -- and not returned before its start) and one per dismissal (last day worked) within it, ordered by name.
 CREATE OR ALTER PROCEDURE sp_afastadesliga (emp INTEGER, cta VARCHAR(30), ini DATE, fin DATE)
 RETURNS (fun_cod INTEGER, fun_nom VARCHAR(50), fun_mat VARCHAR(10), fun_adm DATE, fun_pis VARCHAR(11),
-         fun_sal NUMERIC(18,2), res_afa DATE, tipoap VARCHAR(30), fun_afa DATE, fun_ret DATE, motivo VARCHAR(40))
+         fun_sal NUMERIC(18,4), res_afa DATE, tipoap VARCHAR(30), fun_afa DATE, fun_ret DATE, motivo VARCHAR(40))
 AS
 DECLARE resafa DATE;
 DECLARE rescau INTEGER;
@@ -533,7 +533,7 @@ END^
 CREATE OR ALTER PROCEDURE sp_camposselecionados (emp INTEGER, mac DATE, mes DATE, opc INTEGER, ini DATE, fin DATE,
                                                  adm DATE, cta VARCHAR(30), tfu INTEGER)
 RETURNS (funnom VARCHAR(50), fun_cpf VARCHAR(14), fun_pis VARCHAR(14), arqdig INTEGER, funadm DATE,
-         nnivel VARCHAR(30), nfaixa VARCHAR(40), funsal NUMERIC(18,2), fun_ctps VARCHAR(20), funnct DATE,
+         nnivel VARCHAR(30), nfaixa VARCHAR(40), funsal NUMERIC(18,4), fun_ctps VARCHAR(20), funnct DATE,
          funadt VARCHAR(3), funcag VARCHAR(10), fun_anu VARCHAR(3), funipq DATE, funbai VARCHAR(20),
          funnbc VARCHAR(5), fun_bie VARCHAR(3), funcrt INTEGER, res_cau VARCHAR(40), funccm VARCHAR(2),
          funcbo VARCHAR(6), funcel VARCHAR(13), centro VARCHAR(60), functa VARCHAR(30), funcep VARCHAR(8),

@@ -28,8 +28,8 @@ protected:
         conn->open(db.settings());
         db.exec("insert into emp (empreg, empcod, empnom, emppcc) values (1, 1, 'ALFA MATRIZ', 1)");
         db.exec("insert into emp (empreg, empcod, empnom, emppcc) values (1, 2, 'ALFA FILIAL', 1)");
-        const char* centros[][2] = {{"1", "ADMINISTRAÇÃO"}, {"1.001", "RH"}, {"1.002", "TI"},
-                                    {"2", "PRODUÇÃO"},      {"2.001", "LINHA"}};
+        const char* centros[][2] = {
+            {"1", "ADMINISTRAÇÃO"}, {"1.001", "RH"}, {"1.002", "TI"}, {"2", "PRODUÇÃO"}, {"2.001", "LINHA"}};
         int cod = 0;
         for (const auto& c : centros)
             db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom) values (1, %1, '%2', '%3')")
@@ -40,10 +40,13 @@ protected:
     // A worker of establishment 1 at work in "1.001" since 2020 unless the columns given say otherwise
     // (column -> SQL literal).
     void funcionario(int cod, std::map<QString, QString> colunas) {
-        std::map<QString, QString> v = {{"funemp", "1"},           {"empreg", "1"},
+        std::map<QString, QString> v = {{"funemp", "1"},
+                                        {"empreg", "1"},
                                         {"funnom", QString("'FUNC %1'").arg(cod, 2, 10, QChar('0'))},
-                                        {"funadm", "'2020-01-01'"}, {"functa", "'1.001'"},
-                                        {"funcon", "0"},            {"funsal", "2000"}};
+                                        {"funadm", "'2020-01-01'"},
+                                        {"functa", "'1.001'"},
+                                        {"funcon", "0"},
+                                        {"funsal", "2000"}};
         for (const auto& [k, val] : colunas)
             v[k] = val;
         v["funcod"] = QString::number(cod);
@@ -106,18 +109,35 @@ protected:
     // must not count (dismissed the month before, admitted next month, of another establishment).
     void movimentoDezembro() {
         funcionario(1, {{"funnom", "'ANA'"}});
-        funcionario(2, {{"funnom", "'BRUNO'"}, {"funcon", "99"}, {"resafa", "'2026-12-10'"}, {"rescau", "1"},
-                        {"resapi", "30"}, {"respag", "'2026-12-18'"}, {"funmat", "'000123'"}});
+        funcionario(2, {{"funnom", "'BRUNO'"},
+                        {"funcon", "99"},
+                        {"resafa", "'2026-12-10'"},
+                        {"rescau", "1"},
+                        {"resapi", "30"},
+                        {"respag", "'2026-12-18'"},
+                        {"funmat", "'000123'"}});
         funcionario(3, {{"funnom", "'CARLA'"}, {"funadm", "'2026-12-05'"}, {"functa", "'1.002'"}});
         funcionario(4, {{"funnom", "'DAVI'"}, {"functa", "'1.002'"}});
         db.exec("insert into dme (dmeemp, dmecod, dmemac, functa) values (1, 4, '2026-11-01', '1.001')");
-        funcionario(5, {{"funnom", "'EVA'"}, {"funadm", "'2026-12-02'"}, {"functa", "'1.002'"}, {"funcon", "99"},
-                        {"resafa", "'2026-12-20'"}, {"rescau", "3"}, {"resapt", "30"}});
-        funcionario(6, {{"funnom", "'FABIO'"}, {"funadm", "'2015-06-01'"}, {"functa", "'2.001'"}, {"funftr", "2"},
+        funcionario(5, {{"funnom", "'EVA'"},
+                        {"funadm", "'2026-12-02'"},
+                        {"functa", "'1.002'"},
+                        {"funcon", "99"},
+                        {"resafa", "'2026-12-20'"},
+                        {"rescau", "3"},
+                        {"resapt", "30"}});
+        funcionario(6, {{"funnom", "'FABIO'"},
+                        {"funadm", "'2015-06-01'"},
+                        {"functa", "'2.001'"},
+                        {"funftr", "2"},
                         {"fundte", "'2026-12-15'"}});
-        funcionario(7, {{"funnom", "'GIL'"}, {"functa", "'2.001'"}, {"funftr", "1"}, {"funcon", "90"},
+        funcionario(7, {{"funnom", "'GIL'"},
+                        {"functa", "'2.001'"},
+                        {"funftr", "1"},
+                        {"funcon", "90"},
                         {"fundtr", "'2026-12-01'"}});
-        funcionario(8, {{"funnom", "'HELIO'"}, {"funcon", "99"}, {"resafa", "'2026-11-30'"}, {"rescau", "1"}});
+        funcionario(8,
+                    {{"funnom", "'HELIO'"}, {"funcon", "99"}, {"resafa", "'2026-11-30'"}, {"rescau", "1"}});
         funcionario(9, {{"funnom", "'IARA'"}, {"funemp", "2"}, {"functa", "'2.001'"}});
         funcionario(10, {{"funnom", "'JOAO'"}, {"funadm", "'2027-01-05'"}});
     }
@@ -140,7 +160,8 @@ TEST_F(WorkerReports, EveryCallerStatementRunsAndGivesTheColumnsRead) {
     } casos[] = {
         {"select * from sp_afastadesliga (:emp, :cta, :ini, :fin)",
          {{"emp", 1}, {"cta", "1"}, {"ini", QDate(2026, 1, 1)}, {"fin", fimdez}},
-         {"fun_cod", "fun_nom", "fun_adm", "fun_pis", "fun_sal", "res_afa", "tipoap", "fun_afa", "fun_ret", "motivo"},
+         {"fun_cod", "fun_nom", "fun_adm", "fun_pis", "fun_sal", "res_afa", "tipoap", "fun_afa", "fun_ret",
+          "motivo"},
          false},
         {"select * from sp_estabilidades (:emp, :mac, :cta) ",
          {{"emp", 1}, {"mac", dez}, {"cta", "1.001"}},
@@ -151,46 +172,93 @@ TEST_F(WorkerReports, EveryCallerStatementRunsAndGivesTheColumnsRead) {
          {"fun_cod", "fun_nom", "fun_mat", "tempo"},
          false},
         {"select * from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, :cta, :tfu) ",
-         {{"emp", 1}, {"mac", dez}, {"mes", dez}, {"opc", 2}, {"ini", dez}, {"fin", fimdez}, {"adm", fimdez},
-          {"cta", "1"}, {"tfu", 9}},
-         {"funnom", "fun_cpf", "fun_pis", "arqdig", "funadm", "nnivel", "nfaixa", "funsal", "fun_ctps", "funnct",
-          "funadt", "funcag", "fun_anu", "funipq", "funbai", "funnbc", "fun_bie", "funcrt", "res_cau", "funccm",
-          "funcbo", "funcel", "centro", "functa", "funcep", "funcid", "funcnc", "funcip", "fun_com", "fun_cond",
-          "funcco", "funcfg", "funhco", "funddd", "res_afa", "funend", "fun_esc", "fun_civ", "fun_vem", "funcao",
-          "funfon", "funcmo", "funvcm", "idade", "fun_tur", "fun_mat", "fun_nac", "nagenc", "funmae", "frepai",
-          "nbanco", "funnum", "fun_pag", "fun_qui", "funcor", "fun_alm", "funrge", "fun_oem", "funssp", "fundrg",
-          "fun_vim", "funsec", "fun_sex", "sin_nom", "funcef", "funtit", "fun_tri", "nturno", "fun_est", "funenc",
-          "fun_vat", "funzon", "funarm", "funnar", "funndc", "funnpa", "anuper", "fun_van", "bieper", "fun_vbi",
-          "triper", "fun_vtr", "quiper", "fun_vqu", "fun_ram", "depsfa", "depirf", "depame", "funcod", "simounao"},
+         {{"emp", 1},
+          {"mac", dez},
+          {"mes", dez},
+          {"opc", 2},
+          {"ini", dez},
+          {"fin", fimdez},
+          {"adm", fimdez},
+          {"cta", "1"},
+          {"tfu", 9}},
+         {"funnom",  "fun_cpf", "fun_pis",  "arqdig",  "funadm", "nnivel",  "nfaixa",  "funsal",  "fun_ctps",
+          "funnct",  "funadt",  "funcag",   "fun_anu", "funipq", "funbai",  "funnbc",  "fun_bie", "funcrt",
+          "res_cau", "funccm",  "funcbo",   "funcel",  "centro", "functa",  "funcep",  "funcid",  "funcnc",
+          "funcip",  "fun_com", "fun_cond", "funcco",  "funcfg", "funhco",  "funddd",  "res_afa", "funend",
+          "fun_esc", "fun_civ", "fun_vem",  "funcao",  "funfon", "funcmo",  "funvcm",  "idade",   "fun_tur",
+          "fun_mat", "fun_nac", "nagenc",   "funmae",  "frepai", "nbanco",  "funnum",  "fun_pag", "fun_qui",
+          "funcor",  "fun_alm", "funrge",   "fun_oem", "funssp", "fundrg",  "fun_vim", "funsec",  "fun_sex",
+          "sin_nom", "funcef",  "funtit",   "fun_tri", "nturno", "fun_est", "funenc",  "fun_vat", "funzon",
+          "funarm",  "funnar",  "funndc",   "funnpa",  "anuper", "fun_van", "bieper",  "fun_vbi", "triper",
+          "fun_vtr", "quiper",  "fun_vqu",  "fun_ram", "depsfa", "depirf",  "depame",  "funcod",  "simounao"},
          true},
         {"select * from sp_basico (:emp, :pcc, :niv, :tfu, :mac, :fin, :smi, :cta, :cms) ",
-         {{"emp", 1}, {"pcc", 1}, {"niv", 2}, {"tfu", 0}, {"mac", dez}, {"fin", fimdez}, {"smi", 1518.0},
-          {"cta", "1.001"}, {"cms", 0}},
-         {"fun_cod", "fun_nom", "fun_adm", "fun_cao", "fun_nca", "fun_sal", "fun_vpe", "fun_vin", "fun_van", "fun_vbi",
-          "fun_vtr", "fun_vqu", "fun_vto"},
+         {{"emp", 1},
+          {"pcc", 1},
+          {"niv", 2},
+          {"tfu", 0},
+          {"mac", dez},
+          {"fin", fimdez},
+          {"smi", 1518.0},
+          {"cta", "1.001"},
+          {"cms", 0}},
+         {"fun_cod", "fun_nom", "fun_adm", "fun_cao", "fun_nca", "fun_sal", "fun_vpe", "fun_vin", "fun_van",
+          "fun_vbi", "fun_vtr", "fun_vqu", "fun_vto"},
          false},
-        {"select * from sp_basicofolha (:emp, :pcc, :niv, :tfu, :mac, :fin, :cta, :sme, :ins, :com, :anu, :smi, "
+        {"select * from sp_basicofolha (:emp, :pcc, :niv, :tfu, :mac, :fin, :cta, :sme, :ins, :com, :anu, "
+         ":smi, "
          ":cnd, :maf, :est) ",
-         {{"emp", 1}, {"pcc", 1}, {"niv", 2}, {"tfu", 9}, {"mac", QDate(2026, 1, 1)}, {"fin", fimdez}, {"cta", "1"},
-          {"sme", 0}, {"ins", 0}, {"com", 0}, {"anu", 0}, {"smi", 1518.0}, {"cnd", 0}, {"maf", dez}, {"est", 28}},
-         {"fun_nom", "fun_mat", "fun_nca", "fun_cao", "fun_adm", "cal_001", "cal_002", "cal_003", "cal_004", "cal_005",
-          "cal_006", "cal_007", "cal_008", "cal_009", "cal_010", "cal_011", "impressao"},
+         {{"emp", 1},
+          {"pcc", 1},
+          {"niv", 2},
+          {"tfu", 9},
+          {"mac", QDate(2026, 1, 1)},
+          {"fin", fimdez},
+          {"cta", "1"},
+          {"sme", 0},
+          {"ins", 0},
+          {"com", 0},
+          {"anu", 0},
+          {"smi", 1518.0},
+          {"cnd", 0},
+          {"maf", dez},
+          {"est", 28}},
+         {"fun_nom", "fun_mat", "fun_nca", "fun_cao", "fun_adm", "cal_001", "cal_002", "cal_003", "cal_004",
+          "cal_005", "cal_006", "cal_007", "cal_008", "cal_009", "cal_010", "cal_011", "impressao"},
          false},
         {"select * from sp_mapahefaltas (:emp, :mac, :adm, :pro, :ant, :mhe) ",
          {{"emp", 1}, {"mac", dez}, {"adm", fimdez}, {"pro", 0}, {"ant", 0}, {"mhe", 0.0}},
-         {"fun_nom", "qtd_hex", "pct_hex", "qtd_fta", "pct_fta", "qtd_eve", "pct_eve", "qtd_ant", "pct_ant", "qtd_tot",
-          "pct_tot"},
+         {"fun_nom", "qtd_hex", "pct_hex", "qtd_fta", "pct_fta", "qtd_eve", "pct_eve", "qtd_ant", "pct_ant",
+          "qtd_tot", "pct_tot"},
          false},
         {"select * from sp_planilhadesligamentos (:emp, :mac) ",
          {{"emp", 1}, {"mac", dez}},
-         {"matricula", "ramal", "nome", "filial", "setor", "ccustos", "regiao", "supervisor", "gerente", "analista",
-          "admissao", "demissao", "mesdemissao", "iniciativa", "brutorescisao", "fgtsarecolher", "custototal",
-          "liquidorescisao", "pagamentorescisao", "tiporescisao", "observacao"},
+         {"matricula",
+          "ramal",
+          "nome",
+          "filial",
+          "setor",
+          "ccustos",
+          "regiao",
+          "supervisor",
+          "gerente",
+          "analista",
+          "admissao",
+          "demissao",
+          "mesdemissao",
+          "iniciativa",
+          "brutorescisao",
+          "fgtsarecolher",
+          "custototal",
+          "liquidorescisao",
+          "pagamentorescisao",
+          "tiporescisao",
+          "observacao"},
          true},
         {"select * from sp_planilhaturnover (:emp, :mac, :pcc, :niv) ",
          {{"emp", 1}, {"mac", dez}, {"pcc", 1}, {"niv", 2}},
-         {"pcc_nom", "saldoanterior", "admitidos", "demitidos", "turnover", "recebidos", "transferidos", "movinterna",
-          "taxadeslig", "saldoatual"},
+         {"pcc_nom", "saldoanterior", "admitidos", "demitidos", "turnover", "recebidos", "transferidos",
+          "movinterna", "taxadeslig", "saldoatual"},
          true},
         {"select * from sp_planilhaabsenteismo (:emp, :mac, :pcc, :niv) ",
          {{"emp", 1}, {"mac", dez}, {"pcc", 1}, {"niv", 2}},
@@ -213,22 +281,33 @@ TEST_F(WorkerReports, EveryCallerStatementRunsAndGivesTheColumnsRead) {
 // Leaves overlapping the period and dismissals within it; nothing else, nobody of another centre or
 // establishment.
 TEST_F(WorkerReports, LeavesAndDismissalsOfThePeriod) {
-    funcionario(1, {{"funnom", "'ANA'"}, {"funpis", "'12345678901'"}, {"funsal", "2500.55"}});
-    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 1, '2026-02-10', 5, '2026-04-20')");
-    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 1, '2025-12-01', 2, '2026-01-15')");
-    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 1, '2025-01-01', 6, '2025-12-31')");
+    funcionario(1,
+                {{"funnom", "'ANA'"}, {"funpis", "'12345678901'"}, {"funsal", "12.3456"}, {"funpag", "1"}});
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 1, '2026-02-10', 5, "
+            "'2026-04-20')");
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 1, '2025-12-01', 2, "
+            "'2026-01-15')");
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 1, '2025-01-01', 6, "
+            "'2025-12-31')");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 1, '2026-07-01', 4, null)");
-    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2026-05-01', 3, null, 9)");
-    funcionario(2, {{"funnom", "'BRUNO'"}, {"funcon", "99"}, {"resafa", "'2026-06-30'"}, {"rescau", "1"},
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2026-05-01', 3, "
+            "null, 9)");
+    funcionario(2, {{"funnom", "'BRUNO'"},
+                    {"funcon", "99"},
+                    {"resafa", "'2026-06-30'"},
+                    {"rescau", "1"},
                     {"resapt", "30"}});
     funcionario(3, {{"funnom", "'CARLA'"}, {"funcon", "99"}, {"resafa", "'2026-07-01'"}, {"rescau", "3"}});
-    funcionario(4, {{"funnom", "'DAVI'"}, {"functa", "'2.001'"}, {"funcon", "99"}, {"resafa", "'2026-03-01'"}});
+    funcionario(4,
+                {{"funnom", "'DAVI'"}, {"functa", "'2.001'"}, {"funcon", "99"}, {"resafa", "'2026-03-01'"}});
     funcionario(5, {{"funnom", "'EVA'"}, {"funemp", "2"}, {"funcon", "99"}, {"resafa", "'2026-03-01'"}});
     funcionario(6, {{"funnom", "'FABIO'"}, {"resafa", "'1899-12-30'"}});
-    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 6, '2026-06-01', 1, '1899-12-30')");
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret) values (1, 6, '2026-06-01', 1, "
+            "'1899-12-30')");
 
-    const QList<Row> r = linhas("select * from sp_afastadesliga (:emp, :cta, :ini, :fin)",
-                                {{"emp", 1}, {"cta", "1"}, {"ini", QDate(2026, 1, 1)}, {"fin", QDate(2026, 6, 30)}});
+    const QList<Row> r =
+        linhas("select * from sp_afastadesliga (:emp, :cta, :ini, :fin)",
+               {{"emp", 1}, {"cta", "1"}, {"ini", QDate(2026, 1, 1)}, {"fin", QDate(2026, 6, 30)}});
     struct Esperado {
         const char* nome;
         QDate afa, ret, resafa;
@@ -251,13 +330,14 @@ TEST_F(WorkerReports, LeavesAndDismissalsOfThePeriod) {
         EXPECT_EQ(txt(r[i], "tipoap"), esperado[i].tipoap);
         EXPECT_EQ(txt(r[i], "motivo"), esperado[i].motivo);
     }
-    EXPECT_EQ(txt(r[0], "fun_sal"), "2500.55");
+    EXPECT_EQ(txt(r[0], "fun_sal"), "12.3456"); // an hourly salary keeps its four places
     EXPECT_EQ(txt(r[0], "fun_pis"), "12345678901");
 }
 
 // Stability in December 2026 by kind, with the union's terms; the worker without any is not listed.
 TEST_F(WorkerReports, StabilityByKindInTheCompetence) {
-    db.exec("insert into sin (sinemp, sincod, sinnom, sinead, sineam, sineci, sinefe) values (1, 1, 'SIND', 2, 1, 0, 1)");
+    db.exec("insert into sin (sinemp, sincod, sinnom, sinead, sineam, sineci, sinefe) values (1, 1, 'SIND', "
+            "2, 1, 0, 1)");
     db.exec("insert into sin (sinemp, sincod, sinnom, sineat) values (1, 2, 'OUTRO', 24)");
     const struct {
         const char* nome;
@@ -280,8 +360,11 @@ TEST_F(WorkerReports, StabilityByKindInTheCompetence) {
     };
     int cod = 0;
     for (const auto& c : casos) {
-        funcionario(++cod, {{"funnom", QString("'%1'").arg(c.nome)}, {"funsin", QString::number(c.sindicato)}});
-        db.exec(QString("insert into faf (funemp, funcod, funcau, funafa, funret) values (1, %1, %2)").arg(cod).arg(c.faf));
+        funcionario(++cod,
+                    {{"funnom", QString("'%1'").arg(c.nome)}, {"funsin", QString::number(c.sindicato)}});
+        db.exec(QString("insert into faf (funemp, funcod, funcau, funafa, funret) values (1, %1, %2)")
+                    .arg(cod)
+                    .arg(c.faf));
     }
     funcionario(++cod, {{"funnom", "'L CIPA'"}, {"funcip", "1"}});
     funcionario(++cod, {{"funnom", "'M FERIAS'"}, {"funsin", "1"}});
@@ -289,7 +372,8 @@ TEST_F(WorkerReports, StabilityByKindInTheCompetence) {
                     "values (1, %1, '2025-03-01', 1, '2026-11-01', '2026-11-20')")
                 .arg(cod));
     funcionario(++cod, {{"funnom", "'N OUTRO CENTRO'"}, {"funcip", "1"}, {"functa", "'2.001'"}});
-    funcionario(++cod, {{"funnom", "'O DEMITIDO'"}, {"funcip", "1"}, {"funcon", "99"}, {"resafa", "'2026-11-10'"}});
+    funcionario(++cod,
+                {{"funnom", "'O DEMITIDO'"}, {"funcip", "1"}, {"funcon", "99"}, {"resafa", "'2026-11-10'"}});
 
     const QList<Row> r = linhas("select * from sp_estabilidades (:emp, :mac, :cta) ",
                                 {{"emp", 1}, {"mac", dez}, {"cta", "1.001"}});
@@ -329,7 +413,7 @@ TEST_F(WorkerReports, TimeInCompanyInYearsAtTheEndOfTheMonth) {
         {"C", "funadm='2025-12-31'", 12, "1.00"}, // 31/12 to 30/12 of the next year
         {"D", "funadm='2021-06-15'", 66, "5.50"},
         {"E", "funadm='2016-01-01'", 132, "11.00"},
-        {"F", "funadm='2027-01-01'", -1, nullptr},                                // admitted later
+        {"F", "funadm='2027-01-01'", -1, nullptr},                                 // admitted later
         {"G", "funadm='2016-01-01', funcon=99, resafa='2026-11-30'", -1, nullptr}, // left before the month
         {"H", "funadm='2016-01-01', functa='2.001'", -1, nullptr},                 // other centre
     };
@@ -354,8 +438,8 @@ TEST_F(WorkerReports, TimeInCompanyInYearsAtTheEndOfTheMonth) {
         EXPECT_EQ(porNome[c.nome].value("meses").toInt(), c.meses);
         EXPECT_EQ(txt(porNome[c.nome], "tempo"), c.tempo);
     }
-    const QList<Row> acima = linhas(sql, {{"emp", 1}, {"mac", QDateTime(dez, QTime(0, 0))}, {"cta", "1.001%"},
-                                          {"tmp", 5.5}});
+    const QList<Row> acima =
+        linhas(sql, {{"emp", 1}, {"mac", QDateTime(dez, QTime(0, 0))}, {"cta", "1.001%"}, {"tmp", 5.5}});
     ASSERT_EQ(acima.size(), 2);
     EXPECT_EQ(txt(acima[0], "fun_nom"), "D");
     EXPECT_EQ(txt(acima[1], "fun_nom"), "E");
@@ -372,23 +456,48 @@ TEST_F(WorkerReports, RegistryPayCompositionToTheCent) {
             "(1, 2, '2020-01-01', 999, 3, 0, '2010-12-31')");
     db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval, anulim) values "
             "(1, 3, '2020-01-01', 999, 2, 10, null)");
-    db.exec("insert into qui (quiemp, quifai, quimac, quiqtd, quiper, quival) values (1, 1, '2020-01-01', 999, 5, 0)");
+    db.exec("insert into qui (quiemp, quifai, quimac, quiqtd, quiper, quival) values (1, 1, '2020-01-01', "
+            "999, 5, 0)");
     funcionario(1, {{"funnom", "'A MENSAL'"}, {"funsal", "3000"}, {"funpin", "20"}, {"funmob", "0"}});
-    funcionario(2, {{"funnom", "'B HORISTA'"}, {"funsal", "12.3456"}, {"funpag", "1"}, {"funsem", "40"},
-                    {"funper", "30"}, {"funpin", "10"}});
-    funcionario(3, {{"funnom", "'C PISO'"}, {"funsal", "2000"}, {"funpin", "40"}, {"funmob", "2"}, {"funsin", "1"},
-                    {"funnps", "1"}, {"funcom", "1"}, {"funvco", "345.67"}});
-    funcionario(4, {{"funnom", "'D ANUENIO'"}, {"funsal", "2500"}, {"funadm", "'2021-12-01'"}, {"funanu", "1"},
+    funcionario(2, {{"funnom", "'B HORISTA'"},
+                    {"funsal", "12.3456"},
+                    {"funpag", "1"},
+                    {"funsem", "40"},
+                    {"funper", "30"},
+                    {"funpin", "10"}});
+    funcionario(3, {{"funnom", "'C PISO'"},
+                    {"funsal", "2000"},
+                    {"funpin", "40"},
+                    {"funmob", "2"},
+                    {"funsin", "1"},
+                    {"funnps", "1"},
+                    {"funcom", "1"},
+                    {"funvco", "345.67"}});
+    funcionario(4, {{"funnom", "'D ANUENIO'"},
+                    {"funsal", "2500"},
+                    {"funadm", "'2021-12-01'"},
+                    {"funanu", "1"},
                     {"funqui", "1"}});
-    funcionario(5, {{"funnom", "'E ANUENIO ANTIGO'"}, {"funsal", "2500"}, {"funadm", "'2009-03-20'"},
-                    {"funanu", "1"}, {"funipq", "'2021-12-01'"}});
-    funcionario(6, {{"funnom", "'F PRIMEIRO ANO'"}, {"funsal", "2500"}, {"funadm", "'2026-01-01'"}, {"funanu", "1"}});
+    funcionario(5, {{"funnom", "'E ANUENIO ANTIGO'"},
+                    {"funsal", "2500"},
+                    {"funadm", "'2009-03-20'"},
+                    {"funanu", "1"},
+                    {"funipq", "'2021-12-01'"}});
+    funcionario(
+        6, {{"funnom", "'F PRIMEIRO ANO'"}, {"funsal", "2500"}, {"funadm", "'2026-01-01'"}, {"funanu", "1"}});
 
     const QString sql = "select * from sp_basico (:emp, :pcc, :niv, :tfu, :mac, :fin, :smi, :cta, :cms) ";
     auto porNome = [&](int cms) {
         std::map<QString, Row> m;
-        for (const Row& row : linhas(sql, {{"emp", 1}, {"pcc", 1}, {"niv", 2}, {"tfu", 0}, {"mac", dez},
-                                           {"fin", fimdez}, {"smi", 1518.0}, {"cta", "1.001"}, {"cms", cms}}))
+        for (const Row& row : linhas(sql, {{"emp", 1},
+                                           {"pcc", 1},
+                                           {"niv", 2},
+                                           {"tfu", 0},
+                                           {"mac", dez},
+                                           {"fin", fimdez},
+                                           {"smi", 1518.0},
+                                           {"cta", "1.001"},
+                                           {"cms", cms}}))
             m[txt(row, "fun_nom")] = row;
         return m;
     };
@@ -432,14 +541,23 @@ TEST_F(WorkerReports, RegistryPayCompositionToTheCent) {
 // The selected-fields list: which workers each option lists in December and in an earlier month, which
 // are drawn as inactive, and the columns turned into texts.
 TEST_F(WorkerReports, SelectedFieldsOptionsAndTexts) {
-    funcionario(1, {{"funnom", "'ATIVO'"}, {"funcpf", "'12345678901'"}, {"funpis", "'12345678901'"},
-                    {"funnct", "'1990-12-31'"}, {"funest", "18"}, {"funoem", "26"}, {"functp", "'1234567'"},
-                    {"funser", "'001'"}, {"funufc", "18"}, {"funtfu", "0"}});
+    funcionario(1, {{"funnom", "'ATIVO'"},
+                    {"funcpf", "'12345678901'"},
+                    {"funpis", "'12345678901'"},
+                    {"funnct", "'1990-12-31'"},
+                    {"funest", "18"},
+                    {"funoem", "26"},
+                    {"functp", "'1234567'"},
+                    {"funser", "'001'"},
+                    {"funufc", "18"},
+                    {"funtfu", "0"}});
     db.exec("insert into fde (fdeemp, fdecod, fdenum, fdeins, fdeirf, fdeame) values (1, 1, 1, 1, 1, 0)");
     db.exec("insert into fde (fdeemp, fdecod, fdenum, fdeins, fdeirf, fdeame) values (1, 1, 2, 0, 1, 1)");
-    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdeins, fdeirf, fdeame, ativo) values (1, 1, 3, 1, 1, 1, 9)");
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdeins, fdeirf, fdeame, ativo) values (1, 1, 3, 1, 1, "
+            "1, 9)");
     funcionario(2, {{"funnom", "'EM DESLIGAMENTO'"}, {"funcon", "83"}, {"resafa", "'2026-12-20'"}});
-    funcionario(3, {{"funnom", "'DESLIGADO DEZ'"}, {"funcon", "99"}, {"resafa", "'2026-12-05'"}, {"rescau", "2"}});
+    funcionario(
+        3, {{"funnom", "'DESLIGADO DEZ'"}, {"funcon", "99"}, {"resafa", "'2026-12-05'"}, {"rescau", "2"}});
     funcionario(4, {{"funnom", "'DESLIGADO OUT'"}, {"funcon", "99"}, {"resafa", "'2026-10-15'"}});
     funcionario(5, {{"funnom", "'ADMITIDO DEZ'"}, {"funadm", "'2026-12-10'"}, {"funtfu", "6"}});
     funcionario(6, {{"funnom", "'ADMITIDO JAN'"}, {"funadm", "'2027-01-04'"}});
@@ -448,13 +566,20 @@ TEST_F(WorkerReports, SelectedFieldsOptionsAndTexts) {
     auto nomes = [&](const QDate& mes, int opc, int tfu, std::map<QString, int>* sim = nullptr) {
         QStringList out;
         const QDate fim = mes.addMonths(1).addDays(-1);
-        for (const Row& row : linhas("select * from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, "
-                                     ":cta, :tfu) ",
-                                     {{"emp", 1}, {"mac", mes}, {"mes", dez}, {"opc", opc}, {"ini", mes}, {"fin", fim},
-                                      {"adm", fim}, {"cta", "1"}, {"tfu", tfu}})) {
+        for (const Row& row :
+             linhas("select * from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, "
+                    ":cta, :tfu) ",
+                    {{"emp", 1},
+                     {"mac", mes},
+                     {"mes", dez},
+                     {"opc", opc},
+                     {"ini", mes},
+                     {"fin", fim},
+                     {"adm", fim},
+                     {"cta", "1"},
+                     {"tfu", tfu}})) {
             out << txt(row, "funnom");
-            if (sim)
-                (*sim)[txt(row, "funnom")] = row.value("simounao").toInt();
+            if (sim) (*sim)[txt(row, "funnom")] = row.value("simounao").toInt();
         }
         return out;
     };
@@ -486,18 +611,34 @@ TEST_F(WorkerReports, SelectedFieldsOptionsAndTexts) {
     EXPECT_EQ(sim["EM DESLIGAMENTO"], 0);
     EXPECT_EQ(sim["DESLIGADO DEZ"], 0);
 
-    const QList<Row> r = linhas("select * from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, :cta, "
-                                ":tfu) ",
-                                {{"emp", 1}, {"mac", dez}, {"mes", dez}, {"opc", 3}, {"ini", dez}, {"fin", fimdez},
-                                 {"adm", fimdez}, {"cta", "1"}, {"tfu", 9}});
+    const QList<Row> r =
+        linhas("select * from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, :cta, "
+               ":tfu) ",
+               {{"emp", 1},
+                {"mac", dez},
+                {"mes", dez},
+                {"opc", 3},
+                {"ini", dez},
+                {"fin", fimdez},
+                {"adm", fimdez},
+                {"cta", "1"},
+                {"tfu", 9}});
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(txt(r[0], "res_cau"), "PEDIDO DEMISSAO (POR JUSTA CAUSA)");
     EXPECT_EQ(r[0].value("res_afa").toDate(), QDate(2026, 12, 5));
 
-    const QList<Row> a = linhas("select * from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, :cta, "
-                                ":tfu) ",
-                                {{"emp", 1}, {"mac", dez}, {"mes", dez}, {"opc", 0}, {"ini", dez}, {"fin", fimdez},
-                                 {"adm", fimdez}, {"cta", "1.001"}, {"tfu", 0}});
+    const QList<Row> a =
+        linhas("select * from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, :cta, "
+               ":tfu) ",
+               {{"emp", 1},
+                {"mac", dez},
+                {"mes", dez},
+                {"opc", 0},
+                {"ini", dez},
+                {"fin", fimdez},
+                {"adm", fimdez},
+                {"cta", "1.001"},
+                {"tfu", 0}});
     ASSERT_EQ(a.size(), 1);
     EXPECT_EQ(txt(a[0], "fun_cpf"), "123.456.789-01");
     EXPECT_EQ(txt(a[0], "fun_pis"), "123.45678.90-1");
@@ -508,14 +649,21 @@ TEST_F(WorkerReports, SelectedFieldsOptionsAndTexts) {
     EXPECT_EQ(a[0].value("depsfa").toInt(), 1);
     EXPECT_EQ(a[0].value("depirf").toInt(), 2);
     EXPECT_EQ(a[0].value("depame").toInt(), 1);
-    EXPECT_EQ(txt(a[0], "funsal"), "2000.00");
+    EXPECT_EQ(txt(a[0], "funsal"), "2000.0000");
     EXPECT_EQ(txt(a[0], "res_cau"), "");
     // born on 31/12: in November still 35
-    const QList<Row> nov = linhas("select idade from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, "
-                                  ":cta, :tfu) ",
-                                  {{"emp", 1}, {"mac", QDate(2026, 11, 1)}, {"mes", dez}, {"opc", 0},
-                                   {"ini", QDate(2026, 11, 1)}, {"fin", QDate(2026, 11, 30)}, {"adm", QDate(2026, 11, 30)},
-                                   {"cta", "1.001"}, {"tfu", 0}});
+    const QList<Row> nov =
+        linhas("select idade from sp_camposselecionados (:emp, :mac, :mes, :opc, :ini, :fin, :adm, "
+               ":cta, :tfu) ",
+               {{"emp", 1},
+                {"mac", QDate(2026, 11, 1)},
+                {"mes", dez},
+                {"opc", 0},
+                {"ini", QDate(2026, 11, 1)},
+                {"fin", QDate(2026, 11, 30)},
+                {"adm", QDate(2026, 11, 30)},
+                {"cta", "1.001"},
+                {"tfu", 0}});
     ASSERT_FALSE(nov.isEmpty());
     EXPECT_EQ(nov[0].value("idade").toInt(), 35);
 }
@@ -533,17 +681,30 @@ TEST_F(WorkerReports, CalculatedCompositionOverAPeriod) {
     calculo(1, 1, "2026-10-01", 1, 5001, "180.10");
     calculo(1, 1, "2026-11-01", 1, 1, "2000.00");
     calculo(1, 1, "2026-11-01", 1, 5001, "160.00");
-    calculo(1, 1, "2026-11-01", 3, 1, "999.00"); // vacation calculation: not the monthly composition
+    calculo(1, 1, "2026-11-01", 3, 1, "999.00");  // vacation calculation: not the monthly composition
     calculo(1, 1, "2026-09-01", 1, 1, "1900.00"); // before the period
-    funcionario(2, {{"funnom", "'BRUNO'"}});        // nothing calculated
+    funcionario(2, {{"funnom", "'BRUNO'"}});      // nothing calculated
     funcionario(3, {{"funnom", "'CARLA'"}, {"funest", "18"}});
 
     auto chamar = [&](int cnd, int sme, int est) {
-        return linhas("select * from sp_basicofolha (:emp, :pcc, :niv, :tfu, :mac, :fin, :cta, :sme, :ins, :com, "
-                      ":anu, :smi, :cnd, :maf, :est) ",
-                      {{"emp", 1}, {"pcc", 1}, {"niv", 2}, {"tfu", 9}, {"mac", QDate(2026, 10, 1)}, {"fin", fimdez},
-                       {"cta", "1.001"}, {"sme", sme}, {"ins", 0}, {"com", 0}, {"anu", 0}, {"smi", 1518.0},
-                       {"cnd", cnd}, {"maf", dez}, {"est", est}});
+        return linhas(
+            "select * from sp_basicofolha (:emp, :pcc, :niv, :tfu, :mac, :fin, :cta, :sme, :ins, :com, "
+            ":anu, :smi, :cnd, :maf, :est) ",
+            {{"emp", 1},
+             {"pcc", 1},
+             {"niv", 2},
+             {"tfu", 9},
+             {"mac", QDate(2026, 10, 1)},
+             {"fin", fimdez},
+             {"cta", "1.001"},
+             {"sme", sme},
+             {"ins", 0},
+             {"com", 0},
+             {"anu", 0},
+             {"smi", 1518.0},
+             {"cnd", cnd},
+             {"maf", dez},
+             {"est", est}});
     };
     // columns: 001 salary (item 1), 002 overtime (500), 003 INSS (5001)
     const QList<Row> analitica = chamar(0, 0, 28);
@@ -603,9 +764,9 @@ TEST_F(WorkerReports, OvertimeAndAbsenceMap) {
 
     auto mapa = [&](int pro, int ant, double minimo) {
         std::map<QString, Row> m;
-        for (const Row& row : linhas("select * from sp_mapahefaltas (:emp, :mac, :adm, :pro, :ant, :mhe) ",
-                                     {{"emp", 1}, {"mac", dez}, {"adm", fimdez}, {"pro", pro}, {"ant", ant},
-                                      {"mhe", minimo}}))
+        for (const Row& row :
+             linhas("select * from sp_mapahefaltas (:emp, :mac, :adm, :pro, :ant, :mhe) ",
+                    {{"emp", 1}, {"mac", dez}, {"adm", fimdez}, {"pro", pro}, {"ant", ant}, {"mhe", minimo}}))
             m[txt(row, "fun_nom")] = row;
         return m;
     };
@@ -636,7 +797,8 @@ TEST_F(WorkerReports, OvertimeAndAbsenceMap) {
 TEST_F(WorkerReports, TurnoverPerCentreBalances) {
     movimentoDezembro();
     // moved from RH to TI and dismissed in the same month: he leaves RH, where the month began for him
-    funcionario(12, {{"funnom", "'LUCAS'"}, {"functa", "'1.002'"}, {"funcon", "99"}, {"resafa", "'2026-12-15'"}});
+    funcionario(12,
+                {{"funnom", "'LUCAS'"}, {"functa", "'1.002'"}, {"funcon", "99"}, {"resafa", "'2026-12-15'"}});
     db.exec("insert into dme (dmeemp, dmecod, dmemac, functa) values (1, 12, '2026-11-01', '1.001')");
     auto turnover = [&](int emp, int niv) {
         std::map<QString, Row> m;
@@ -697,8 +859,8 @@ TEST_F(WorkerReports, AbsenteeismPerCentre) {
         int atual, horas, minutos;
         const char* absenteismo;
     } casos[] = {
-        {"RH", 1, 8, 30, "1.93"},    // 8.5 h of 2 x 220 h (the dismissed one was on the month's payroll)
-        {"TI", 2, 7, 35, "1.15"},    // 7.3333 + 0.25 h of 3 x 220 h
+        {"RH", 1, 8, 30, "1.93"}, // 8.5 h of 2 x 220 h (the dismissed one was on the month's payroll)
+        {"TI", 2, 7, 35, "1.15"}, // 7.3333 + 0.25 h of 3 x 220 h
         {"LINHA", 1, 0, 0, "0.00"},
     };
     ASSERT_EQ(r.size(), std::size(casos));
@@ -722,7 +884,10 @@ TEST_F(WorkerReports, TerminationsSheetOfTheMonth) {
     calculo(1, 2, "2026-12-01", 4, 4041, "160.00");
     calculo(1, 2, "2026-12-01", 4, 9004, "799.50");
     calculo(1, 2, "2026-12-01", 1, 9003, "1000.00"); // the month's payroll, not the termination
-    funcionario(11, {{"funnom", "'KATIA'"}, {"funemp", "2"}, {"funcon", "99"}, {"resafa", "'2026-12-31'"},
+    funcionario(11, {{"funnom", "'KATIA'"},
+                     {"funemp", "2"},
+                     {"funcon", "99"},
+                     {"resafa", "'2026-12-31'"},
                      {"rescau", "5"}});
     const QString sql = "select * from sp_planilhadesligamentos (:emp, :mac) ";
     const QList<Row> r = linhas(sql, {{"emp", 1}, {"mac", dez}});

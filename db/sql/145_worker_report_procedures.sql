@@ -494,9 +494,9 @@ BEGIN
   END
 END^
 
--- Length of service in years (completed months / 12, two decimals) at the end of the month, of the
--- workers on the month's payroll whose account matches the pattern; only those with at least the
--- typed number of years.
+-- Length of service in years (completed months / 12, two decimals) at the end of the month, or at the
+-- last day worked of one who left in it, of the workers on the month's payroll whose account matches the
+-- pattern; only those with at least the typed number of years.
 CREATE OR ALTER PROCEDURE sp_tempodeempresa (emp INTEGER, mac TIMESTAMP, cta VARCHAR(31), tmp DOUBLE PRECISION)
 RETURNS (fun_cod INTEGER, fun_nom VARCHAR(50), fun_mat VARCHAR(10), fun_adm DATE, meses INTEGER,
          tempo NUMERIC(18,2))
@@ -504,22 +504,24 @@ AS
 DECLARE ini DATE;
 DECLARE fin DATE;
 DECLARE minimo NUMERIC(18,2);
+DECLARE referencia DATE;
 BEGIN
   ini = fn_primeirodiadomes(CAST(mac AS DATE));
   fin = fn_ultimodiadomes(ini);
   minimo = CAST(COALESCE(tmp, 0) AS NUMERIC(18,2));
-  FOR SELECT f.funcod, f.funnom, f.funmat, f.funadm
+  FOR SELECT f.funcod, f.funnom, f.funmat, f.funadm,
+             IIF(fn_datainformada(f.resafa) < :fin, f.resafa, :fin)
       FROM fun f
       WHERE f.funemp = :emp AND f.ativo = 1 AND f.functa LIKE :cta
         AND fn_empregadonomes(f.funcon, f.funadm, f.resafa, f.resmrc, f.fundtr, f.fundte, :ini, :fin) = 1
       ORDER BY f.funnom, f.funcod
-      INTO :fun_cod, :fun_nom, :fun_mat, :fun_adm
+      INTO :fun_cod, :fun_nom, :fun_mat, :fun_adm, :referencia
   DO
   BEGIN
-    meses = DATEDIFF(MONTH FROM fun_adm TO fin);
-    IF (DATEADD(meses MONTH TO fun_adm) > fin) THEN meses = meses - 1;
+    meses = DATEDIFF(MONTH FROM fun_adm TO referencia);
+    IF (DATEADD(meses MONTH TO fun_adm) > referencia) THEN meses = meses - 1;
     -- a month is complete on the day before the admission day comes round again
-    IF (DATEADD(-1 DAY TO DATEADD((meses + 1) MONTH TO fun_adm)) <= fin) THEN meses = meses + 1;
+    IF (DATEADD(-1 DAY TO DATEADD((meses + 1) MONTH TO fun_adm)) <= referencia) THEN meses = meses + 1;
     tempo = ROUND(meses / 12.0000, 2);
     IF (tempo >= minimo) THEN SUSPEND;
   END

@@ -416,6 +416,8 @@ TEST_F(WorkerReports, TimeInCompanyInYearsAtTheEndOfTheMonth) {
         {"F", "funadm='2027-01-01'", -1, nullptr},                                 // admitted later
         {"G", "funadm='2016-01-01', funcon=99, resafa='2026-11-30'", -1, nullptr}, // left before the month
         {"H", "funadm='2016-01-01', functa='2.001'", -1, nullptr},                 // other centre
+        {"I", "funadm='2025-12-15', funcon=99, resafa='2026-12-10'", 11,
+         "0.92"}, // counted to the last day worked
     };
     int cod = 0;
     for (const auto& c : casos) {

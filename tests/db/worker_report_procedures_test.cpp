@@ -487,6 +487,12 @@ TEST_F(WorkerReports, RegistryPayCompositionToTheCent) {
                     {"funipq", "'2021-12-01'"}});
     funcionario(
         6, {{"funnom", "'F PRIMEIRO ANO'"}, {"funsal", "2500"}, {"funadm", "'2026-01-01'"}, {"funanu", "1"}});
+    funcionario(7, {{"funnom", "'G APOSENTADO'"},
+                    {"funsal", "2500"},
+                    {"funadm", "'2021-01-01'"},
+                    {"funanu", "1"},
+                    {"funapo", "1"},
+                    {"fundap", "'2021-11-20'"}});
 
     const QString sql = "select * from sp_basico (:emp, :pcc, :niv, :tfu, :mac, :fin, :smi, :cta, :cms) ";
     auto porNome = [&](int cms) {
@@ -519,6 +525,8 @@ TEST_F(WorkerReports, RegistryPayCompositionToTheCent) {
         {"E ANUENIO ANTIGO", "2500.00", "0.00", "0.00", "75.00", "0.00", "2575.00"},
         // 11 months: the first band, without percentage
         {"F PRIMEIRO ANO", "2500.00", "0.00", "0.00", "0.00", "0.00", "2500.00"},
+        // a retired pensioner's count stops at the retirement month: 10 months, the first band
+        {"G APOSENTADO", "2500.00", "0.00", "0.00", "0.00", "0.00", "2500.00"},
     };
     auto r = porNome(0);
     ASSERT_EQ(r.size(), std::size(casos));

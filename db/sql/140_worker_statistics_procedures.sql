@@ -338,7 +338,7 @@ BEGIN
     SELECT matricula, nome, ccustos FROM sp_dadosestatistica (:e, :c, :mac) INTO :matricula, :nome, :ccustos;
     valorinss = ROUND(baseinss * patronal / 100, 2);
     terceiros = ROUND(baseinss * outras / 100, 2);
-    segurorat = ROUND(baseinss * rat * fap / 100, 2);
+    segurorat = ROUND(baseinss * CAST(rat * fap AS NUMERIC(18,4)) / 100, 2);
     SUSPEND;
   END
 END^

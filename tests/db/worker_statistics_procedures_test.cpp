@@ -11,22 +11,20 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
 using Rows = QList<QStringList>;
 
 QString texto(const QVariant& v) {
-    if (v.isNull())
-        return "null";
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().toString(Qt::ISODate);
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().date().toString(Qt::ISODate);
+    if (v.isNull()) return "null";
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date().toString(Qt::ISODate);
     // The driver hands the exact decimals over as a double; four places show every stored digit.
-    if (v.metaType().id() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'f', 4);
+    if (v.metaType().id() == QMetaType::Double) return QString::number(v.toDouble(), 'f', 4);
     return v.toString().trimmed();
 }
 
@@ -39,8 +37,10 @@ protected:
         estabelecimento(1, 2, "ALFA FILIAL");
         estabelecimento(2, 3, "BETA UNICA");
         db.exec("update emp set emppfp=20, emppte=5.8, emppat=2, empfap=1.2345 where empcod=1");
-        const char* contas[][3] = {{"1", "1", "ADMINISTRATIVO"}, {"2", "1.001", "FINANCEIRO"},
-                                   {"3", "1.002", "PESSOAL"},      {"4", "2", "PRODUCAO"},
+        const char* contas[][3] = {{"1", "1", "ADMINISTRATIVO"},
+                                   {"2", "1.001", "FINANCEIRO"},
+                                   {"3", "1.002", "PESSOAL"},
+                                   {"4", "2", "PRODUCAO"},
                                    {"5", "2.001", "FABRICA"}};
         for (const auto& c : contas)
             db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom) values (10, %1, '%2', '%3')")
@@ -61,15 +61,15 @@ protected:
                     .arg(nome));
     }
     // A worker of the registry; extra is a list of further "column=value" pairs.
-    void trabalhador(int emp, int cod, const QString& nome, const QString& admissao, const QString& extra = {}) {
+    void trabalhador(int emp, int cod, const QString& nome, const QString& admissao,
+                     const QString& extra = {}) {
         QString colunas = "funemp, funcod, empreg, funnom, funadm, funmat";
         QString valores = QString("%1, %2, 1, '%3', '%4', '%5'")
                               .arg(emp)
                               .arg(cod)
                               .arg(nome, admissao, QString::number(cod).rightJustified(4, '0'));
         for (const QString& par : extra.split(';', Qt::SkipEmptyParts)) {
-            if (par.trimmed().isEmpty())
-                continue;
+            if (par.trimmed().isEmpty()) continue;
             colunas += ", " + par.section('=', 0, 0).trimmed();
             valores += ", " + par.section('=', 1).trimmed();
         }
@@ -80,8 +80,7 @@ protected:
         QString colunas = "dmeemp, dmecod, dmemac";
         QString valores = QString("%1, %2, '%3'").arg(emp).arg(cod).arg(mac);
         for (const QString& par : extra.split(';', Qt::SkipEmptyParts)) {
-            if (par.trimmed().isEmpty())
-                continue;
+            if (par.trimmed().isEmpty()) continue;
             colunas += ", " + par.section('=', 0, 0).trimmed();
             valores += ", " + par.section('=', 1).trimmed();
         }
@@ -175,13 +174,40 @@ TEST_F(WorkerStatistics, SpreadsheetModelsReturnTheGridColumnsInOrder) {
         QStringList colunas;
     } modelos[] = {
         {"select * from sp_estatisticacustos (:emp, :mac) ",
-         {"MATRICULA",     "RAMAL",         "NOME",           "CPF",          "CONDICAO",
-          "SETOR",         "CCUSTOS",       "REGIAO",         "FILIAL",       "GERENTE",
-          "SUPERVISOR",    "ANALISTA",      "SALARIO",        "PREMIO",       "DSRPREMIO",
-          "TOTALPREMIO",   "DEMAISVERBAS",  "FERIAS",         "RESCISAO",     "BOLSAAUXILIO",
-          "PREMIOESTAGIO", "DECIMO",        "MATERNIDADE",    "SFAMILIA",     "FGTSARECOLHER",
-          "RECOLHIMENTOGRFC", "TOTALFGTS",  "BASEINSS",       "VALORINSS",    "BASEINSSDECIMO",
-          "VALORINSSDECIMO", "TOTALINSS",   "VALETRANSPORTE", "VALEREFEICAO"}},
+         {"MATRICULA",
+          "RAMAL",
+          "NOME",
+          "CPF",
+          "CONDICAO",
+          "SETOR",
+          "CCUSTOS",
+          "REGIAO",
+          "FILIAL",
+          "GERENTE",
+          "SUPERVISOR",
+          "ANALISTA",
+          "SALARIO",
+          "PREMIO",
+          "DSRPREMIO",
+          "TOTALPREMIO",
+          "DEMAISVERBAS",
+          "FERIAS",
+          "RESCISAO",
+          "BOLSAAUXILIO",
+          "PREMIOESTAGIO",
+          "DECIMO",
+          "MATERNIDADE",
+          "SFAMILIA",
+          "FGTSARECOLHER",
+          "RECOLHIMENTOGRFC",
+          "TOTALFGTS",
+          "BASEINSS",
+          "VALORINSS",
+          "BASEINSSDECIMO",
+          "VALORINSSDECIMO",
+          "TOTALINSS",
+          "VALETRANSPORTE",
+          "VALEREFEICAO"}},
         {"select * from sp_estatisticasimples (:emp, :mac, :dia) ",
          {"MATRICULA", "RAMAL", "NOME", "CPF", "FUNCAO", "NASCIMENTO", "ADMISSAO", "ESCOLARIDADE", "CONDICAO",
           "DEMISSAO", "SETOR", "CCUSTOS", "REGIAO", "FILIAL", "GERENTE", "SUPERVISOR", "ANALISTA"}},
@@ -195,8 +221,7 @@ TEST_F(WorkerStatistics, SpreadsheetModelsReturnTheGridColumnsInOrder) {
     for (const auto& m : modelos) {
         QStringList obtidas;
         QVariantMap p{{"emp", 1}, {"mac", marco}};
-        if (QString(m.sql).contains(":dia"))
-            p["dia"] = QDate(2024, 3, 15);
+        if (QString(m.sql).contains(":dia")) p["dia"] = QDate(2024, 3, 15);
         linhas(m.sql, p, {}, &obtidas);
         EXPECT_EQ(obtidas, m.colunas) << m.sql;
     }
@@ -224,10 +249,10 @@ TEST_F(WorkerStatistics, CostPerWorkerSplitsTheMonthsItemsByKindOfPayment) {
     item(1, 1, m, 1, 9003, "4178.96"); // totals and bases are not pay
     item(1, 1, m, 3, 9, "1000");
     item(1, 1, m, 3, 37, "333.33");
-    item(1, 1, m, 3, 5001, "110");     // the vacation's INSS is not the month's
+    item(1, 1, m, 3, 5001, "110"); // the vacation's INSS is not the month's
     item(1, 1, m, 5, 10, "1500");
     item(1, 1, m, 6, 11, "3000");
-    item(1, 1, m, 6, 5009, "1500");    // the first instalment deducted from the second
+    item(1, 1, m, 6, 5009, "1500"); // the first instalment deducted from the second
     item(1, 1, m, 1, 9006, "240");
     item(1, 1, m, 6, 9008, "240");
     item(1, 1, m, 1, 9011, "3900");
@@ -240,20 +265,20 @@ TEST_F(WorkerStatistics, CostPerWorkerSplitsTheMonthsItemsByKindOfPayment) {
     item(1, 3, m, 4, 4003, "800");
     item(1, 3, m, 4, 4002, "3000");
     item(1, 3, m, 4, 4046, "2500");
-    item(1, 3, m, 4, 4041, "960");     // termination FGTS goes to the guide, not to the pay
+    item(1, 3, m, 4, 4041, "960"); // termination FGTS goes to the guide, not to the pay
     item(1, 3, m, 4, 4032, "80");
     item(1, 3, m, 4, 9003, "6300");
     item(1, 3, m, 4, 9011, "3000");
     item(1, 3, m, 4, 5001, "300");
     item(3, 9, m, 1, 1, "7000");
 
-    const QStringList cols = {"matricula", "ramal", "nome", "cpf", "condicao", "setor", "ccustos", "regiao",
-                              "filial", "gerente", "supervisor", "analista"};
-    const QStringList valores = {"salario",       "premio",          "dsrpremio",      "totalpremio",
-                                 "demaisverbas",  "ferias",          "rescisao",       "bolsaauxilio",
-                                 "premioestagio", "decimo",          "maternidade",    "sfamilia",
-                                 "fgtsarecolher", "recolhimentogrfc", "totalfgts",     "baseinss",
-                                 "valorinss",     "baseinssdecimo",  "valorinssdecimo", "totalinss",
+    const QStringList cols = {"matricula", "ramal",  "nome",   "cpf",     "condicao",   "setor",
+                              "ccustos",   "regiao", "filial", "gerente", "supervisor", "analista"};
+    const QStringList valores = {"salario",        "premio",           "dsrpremio",       "totalpremio",
+                                 "demaisverbas",   "ferias",           "rescisao",        "bolsaauxilio",
+                                 "premioestagio",  "decimo",           "maternidade",     "sfamilia",
+                                 "fgtsarecolher",  "recolhimentogrfc", "totalfgts",       "baseinss",
+                                 "valorinss",      "baseinssdecimo",   "valorinssdecimo", "totalinss",
                                  "valetransporte", "valerefeicao"};
     const Rows r = linhas("select * from sp_estatisticacustos (:emp, :mac) ", {{"emp", 1}, {"mac", marco}},
                           cols + valores);
@@ -262,17 +287,18 @@ TEST_F(WorkerStatistics, CostPerWorkerSplitsTheMonthsItemsByKindOfPayment) {
               (QStringList{"0001", "1", "ANA", "12345678901", "TRABALHANDO", "ADMINISTRATIVO", "FINANCEIRO",
                            "REGIAO SUL", "ALFA MATRIZ", "ANA GERENTE", "BETO SUPERVISOR", "CARLA ANALISTA"}));
     EXPECT_EQ(r[0].mid(cols.size()),
-              (QStringList{"3000.0000", "400.0000", "66.6700", "466.6700", "650.2500", "1333.3300", "0.0000",
-                           "0.0000", "0.0000", "3000.0000", "0.0000", "62.0400", "480.0000", "0.0000",
-                           "480.0000", "3900.0000", "428.8200", "3000.0000", "255.5300", "684.3500",
-                           "180.0000", "95.5000"}));
+              (QStringList{"3000.0000", "400.0000", "66.6700",  "466.6700",  "650.2500", "1333.3300",
+                           "0.0000",    "0.0000",   "0.0000",   "3000.0000", "0.0000",   "62.0400",
+                           "480.0000",  "0.0000",   "480.0000", "3900.0000", "428.8200", "3000.0000",
+                           "255.5300",  "684.3500", "180.0000", "95.5000"}));
     EXPECT_EQ(r[1].mid(0, cols.size()),
-              (QStringList{"0003", "3", "CARLOS", "", "DESLIGADO", "PRODUCAO", "FABRICA", "null", "ALFA MATRIZ",
-                           "null", "null", "null"}));
+              (QStringList{"0003", "3", "CARLOS", "", "DESLIGADO", "PRODUCAO", "FABRICA", "null",
+                           "ALFA MATRIZ", "null", "null", "null"}));
     EXPECT_EQ(r[1].mid(cols.size()),
-              (QStringList{"0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "6300.0000", "0.0000",
-                           "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1040.0000", "1040.0000",
-                           "3000.0000", "300.0000", "0.0000", "0.0000", "300.0000", "0.0000", "0.0000"}));
+              (QStringList{"0.0000",    "0.0000",    "0.0000",    "0.0000",    "0.0000",   "0.0000",
+                           "6300.0000", "0.0000",    "0.0000",    "0.0000",    "0.0000",   "0.0000",
+                           "0.0000",    "1040.0000", "1040.0000", "3000.0000", "300.0000", "0.0000",
+                           "0.0000",    "300.0000",  "0.0000",    "0.0000"}));
 }
 
 // ---------------------------------------------------------------- model 4
@@ -285,12 +311,12 @@ TEST_F(WorkerStatistics, WorkerListAsOfADate) {
         bool listado;
     } casos[] = {
         {"ANA", "2020-01-10", "funesc=6; funnct='1990-05-02'; funcao='ANALISTA'", true},
-        {"CARLOS", "2019-06-01", "funcon=99; resafa='2024-02-29'", false},   // left before the month
-        {"GABRIEL", "2019-06-01", "funcon=99; resafa='2024-03-01'", true},   // left within it: listed
-        {"FABIO", "2024-03-16", "", false},                                  // admitted after the date
-        {"IRENE", "2024-03-15", "", true},                                   // admitted on the date
+        {"CARLOS", "2019-06-01", "funcon=99; resafa='2024-02-29'", false}, // left before the month
+        {"GABRIEL", "2019-06-01", "funcon=99; resafa='2024-03-01'", true}, // left within it: listed
+        {"FABIO", "2024-03-16", "", false},                                // admitted after the date
+        {"IRENE", "2024-03-15", "", true},                                 // admitted on the date
         {"DIANA", "2018-02-01", "funftr=1; funetr=2; funnco=7; fundtr='2024-03-01'", false},
-        {"JOANA", "2018-02-01", "ativo=9", false},                           // deleted registration
+        {"JOANA", "2018-02-01", "ativo=9", false}, // deleted registration
     };
     int cod = 0;
     for (const auto& c : casos)
@@ -305,8 +331,7 @@ TEST_F(WorkerStatistics, WorkerListAsOfADate) {
         nomes << l[0];
     QStringList esperados;
     for (const auto& c : casos)
-        if (c.listado)
-            esperados << c.nome;
+        if (c.listado) esperados << c.nome;
     esperados.sort();
     EXPECT_EQ(nomes, esperados);
     ASSERT_FALSE(r.isEmpty());
@@ -348,8 +373,8 @@ TEST_F(WorkerStatistics, SocialSecurityChargesAtTheEstablishmentsRates) {
     EXPECT_EQ(linhas("select * from sp_estatisticaoito (:emp, :mac) ", {{"emp", 1}, {"mac", marco}},
                      {"nome", "ccustos", "baseinss", "valorinss", "terceiros", "segurorat", "segurados",
                       "maternidade", "sfamilia"}),
-              (Rows{{"ANA", "FINANCEIRO", "6900.0000", "1380.0000", "400.2000", "170.3600", "684.3500", "0.0000",
-                     "62.0400"},
+              (Rows{{"ANA", "FINANCEIRO", "6900.0000", "1380.0000", "400.2000", "170.3600", "684.3500",
+                     "0.0000", "62.0400"},
                     {"CARLOS", "FABRICA", "3000.0000", "600.0000", "174.0000", "74.0700", "300.0000",
                      "2500.0000", "0.0000"}}));
 }
@@ -369,13 +394,14 @@ TEST_F(WorkerStatistics, PositionsOfACostCentreSummaryAndDetail) {
     mes(1, 2, "2024-03-01", a + "dmesca=3000");
     mes(1, 3, "2024-03-01", a + "dmesca=3500");
     mes(1, 4, "2024-03-01", "functa='1.002'; funcao='AUXILIAR'; funcbo='411005'; dmesca=1800");
-    mes(1, 5, "2024-03-01", a + "dmesca=4000; funcon=99");                 // dismissed in the month
-    mes(1, 6, "2024-03-01", a + "dmesca=2000; funtfu=6");                  // an intern
+    mes(1, 5, "2024-03-01", a + "dmesca=4000; funcon=99");                     // dismissed in the month
+    mes(1, 6, "2024-03-01", a + "dmesca=2000; funtfu=6");                      // an intern
     mes(1, 7, "2024-03-01", "functa='2.001'; funcao='OPERADOR'; dmesca=2100"); // another centre
     const QString sql = "select * from sp_funcoes (:emp, :cta, :sel, :mac, :opc, :aos) ";
     const QStringList cols = {"fun_cbo", "descricao", "admissao", "qtde", "salario", "comissao"};
     auto p = [](const char* cta, int sel, int opc, int aos) {
-        return QVariantMap{{"emp", 1}, {"cta", cta}, {"sel", sel}, {"mac", marco}, {"opc", opc}, {"aos", aos}};
+        return QVariantMap{{"emp", 1},     {"cta", cta}, {"sel", sel},
+                           {"mac", marco}, {"opc", opc}, {"aos", aos}};
     };
     EXPECT_EQ(linhas(sql, p("1", 9, 1, 0), cols),
               (Rows{{"252505", "ANALISTA", "null", "4", "11500.0000", "200.0000"},
@@ -391,9 +417,12 @@ TEST_F(WorkerStatistics, PositionsOfACostCentreSummaryAndDetail) {
     const QString sql2 = "select * from sp_funcoes2 (:emp, :cta, :sel, :mac, :opc, :aos) ";
     EXPECT_EQ(linhas(sql2, p("1", 9, 1, 0), {"descricao", "qtde"}),
               (Rows{{"ANALISTA", "4"}, {"AUXILIAR", "1"}}));
-    EXPECT_EQ(linhas(sql2, p("1", 0, 1, 1), {"descricao", "qtde"}),
-              (Rows{{"ANALISTA", "3"}, {"ANA", "1"}, {"HELENA", "1"}, {"IVO", "1"}, {"AUXILIAR", "1"},
-                    {"BRUNO", "1"}}));
+    EXPECT_EQ(linhas(sql2, p("1", 0, 1, 1), {"descricao", "qtde"}), (Rows{{"ANALISTA", "3"},
+                                                                          {"ANA", "1"},
+                                                                          {"HELENA", "1"},
+                                                                          {"IVO", "1"},
+                                                                          {"AUXILIAR", "1"},
+                                                                          {"BRUNO", "1"}}));
 }
 
 // ---------------------------------------------------------------- salary ranges
@@ -405,8 +434,8 @@ TEST_F(WorkerStatistics, SalaryRangesOfTheGivenWidth) {
         const char* mensal;
         const char* extra;
     } casos[] = {
-        {"1.001", "999.99", "0", ""},    {"1.001", "1000", "0", ""},   {"1.002", "1999.994", "0", ""},
-        {"1.001", "2000", "0", ""},      {"1.001", "12.5", "2750", ""}, {"1.001", "0", "0", ""},
+        {"1.001", "999.99", "0", ""},        {"1.001", "1000", "0", ""},    {"1.002", "1999.994", "0", ""},
+        {"1.001", "2000", "0", ""},          {"1.001", "12.5", "2750", ""}, {"1.001", "0", "0", ""},
         {"1.001", "1500", "0", "funcon=99"}, {"2.001", "1500", "0", ""},
     };
     int cod = 0;
@@ -422,8 +451,9 @@ TEST_F(WorkerStatistics, SalaryRangesOfTheGivenWidth) {
               (Rows{{"FAIXA 001", "0.0000", "999.9900", "1"},
                     {"FAIXA 002", "1000.0000", "1999.9900", "2"},
                     {"FAIXA 003", "2000.0000", "2999.9900", "2"}}));
-    EXPECT_EQ(linhas(sql, {{"emp", 1}, {"mac", marco}, {"cta", "1.001%"}, {"vlr", 1500.0}}, cols),
-              (Rows{{"FAIXA 001", "0.0000", "1499.9900", "2"}, {"FAIXA 002", "1500.0000", "2999.9900", "2"}}));
+    EXPECT_EQ(
+        linhas(sql, {{"emp", 1}, {"mac", marco}, {"cta", "1.001%"}, {"vlr", 1500.0}}, cols),
+        (Rows{{"FAIXA 001", "0.0000", "1499.9900", "2"}, {"FAIXA 002", "1500.0000", "2999.9900", "2"}}));
     EXPECT_TRUE(linhas(sql, {{"emp", 1}, {"mac", marco}, {"cta", "1%"}, {"vlr", 0.0}}, cols).isEmpty());
 }
 
@@ -466,20 +496,28 @@ protected:
 
 TEST_F(SalaryHistory, StartAndEveryChangeAcrossTheTransfer) {
     const QString sql = "select * from sp_evolucao (:emp, :cod, :ini, :fin, :ftr) order by dme_mac desc ";
-    const QStringList cols = {"dme_mac", "asa_ant", "asa_pct", "asa_sal", "dme_sca", "fun_cao", "asa_mot",
-                              "asa_mes", "asa_ano"};
-    const QVariantMap p{{"emp", 2}, {"cod", 8}, {"ini", QDate(2023, 11, 1)}, {"fin", QDate(2024, 12, 1)}, {"ftr", 2}};
+    const QStringList cols = {"dme_mac", "asa_ant", "asa_pct", "asa_sal", "dme_sca",
+                              "fun_cao", "asa_mot", "asa_mes", "asa_ano"};
+    const QVariantMap p{
+        {"emp", 2}, {"cod", 8}, {"ini", QDate(2023, 11, 1)}, {"fin", QDate(2024, 12, 1)}, {"ftr", 2}};
     // 1412 -> 1550.75: 9.8265%; 1550.75 -> 1700: 9.6244% (half-way figures rounded to four places).
-    EXPECT_EQ(linhas(sql, p, cols),
-              (Rows{{"2024-05-01", "1550.7500", "9.6244", "149.2500", "1700.0000", "ASSISTENTE", "", "05", "2024"},
-                    {"2024-01-01", "1412.0000", "9.8265", "138.7500", "1550.7500", "AUXILIAR", "DISSIDIO COLETIVO",
-                     "01", "2024"},
-                    {"2023-11-01", "0.0000", "0.0000", "0.0000", "1412.0000", "AUXILIAR", "", "11", "2023"}}));
+    EXPECT_EQ(
+        linhas(sql, p, cols),
+        (Rows{{"2024-05-01", "1550.7500", "9.6244", "149.2500", "1700.0000", "ASSISTENTE", "", "05", "2024"},
+              {"2024-01-01", "1412.0000", "9.8265", "138.7500", "1550.7500", "AUXILIAR", "DISSIDIO COLETIVO",
+               "01", "2024"},
+              {"2023-11-01", "0.0000", "0.0000", "0.0000", "1412.0000", "AUXILIAR", "", "11", "2023"}}));
+
+    // The registration sheet and the contribution relation read it oldest first.
+    const Rows crescente =
+        linhas("select * from sp_evolucao (:emp, :cod, :ini, :fin, :ftr) order by dme_mac", p, {"dme_mac"});
+    EXPECT_EQ(crescente, (Rows{{"2023-11-01"}, {"2024-01-01"}, {"2024-05-01"}}));
 
     // Without the transfer flag only this registration's months count: its first month is a start.
     QVariantMap so = p;
     so["ftr"] = 0;
-    EXPECT_EQ(linhas(sql, so, {"dme_mac", "asa_ant", "dme_sca"}), (Rows{{"2024-05-01", "0.0000", "1700.0000"}}));
+    EXPECT_EQ(linhas(sql, so, {"dme_mac", "asa_ant", "dme_sca"}),
+              (Rows{{"2024-05-01", "0.0000", "1700.0000"}}));
 
     // The period limits what is shown, not what a change is measured against.
     QVariantMap periodo = p;
@@ -490,10 +528,11 @@ TEST_F(SalaryHistory, StartAndEveryChangeAcrossTheTransfer) {
     periodo["fin"] = QDate(2024, 4, 1);
     EXPECT_TRUE(linhas(sql, periodo, {"dme_mac"}).isEmpty());
 
-    EXPECT_TRUE(linhas(sql, {{"emp", 1}, {"cod", 99}, {"ini", QDate(2023, 1, 1)}, {"fin", QDate(2024, 12, 1)},
-                             {"ftr", 0}},
-                       cols)
-                    .isEmpty());
+    EXPECT_TRUE(
+        linhas(sql,
+               {{"emp", 1}, {"cod", 99}, {"ini", QDate(2023, 1, 1)}, {"fin", QDate(2024, 12, 1)}, {"ftr", 0}},
+               cols)
+            .isEmpty());
 }
 
 TEST_F(SalaryHistory, PositionAndCostCentreHistories) {
@@ -508,8 +547,8 @@ TEST_F(SalaryHistory, PositionAndCostCentreHistories) {
               (Rows{{"2023-11-01", "1.001", "C1.001"},
                     {"2024-02-01", "1.002", "C1.002"},
                     {"2024-05-01", "2.001", "C2.001"}}));
-    EXPECT_EQ(linhas("select * from sp_evolucaodecargos (:emp, :cod, :ftr) order by dme_mac", {{"emp", 1}, {"cod", 5}, {"ftr", 1}},
-                     {"car_nom"}),
+    EXPECT_EQ(linhas("select * from sp_evolucaodecargos (:emp, :cod, :ftr) order by dme_mac",
+                     {{"emp", 1}, {"cod", 5}, {"ftr", 1}}, {"car_nom"}),
               (Rows{{"AUXILIAR"}, {"ASSISTENTE"}}))
         << "the origin registration keeps only its own months";
 }
@@ -520,30 +559,35 @@ TEST_F(WorkerStatistics, SalariesOfAPositionMonthByMonth) {
     trabalhador(1, 1, "ANA", "2020-01-10");
     trabalhador(1, 2, "BRUNO", "2020-01-10");
     trabalhador(1, 3, "CARLOS", "2020-01-10");
-    mes(1, 1, "2024-01-01", "funcar=4; dmesca=3000");
-    mes(1, 2, "2024-01-01", "funcar=4; dmesca=3000");
+    mes(1, 1, "2024-01-01", "funcar=4; dmesca=3000; funnom='ANA'");
+    mes(1, 2, "2024-01-01", "funcar=4; dmesca=3000; funnom='BRUNO'");
     mes(1, 3, "2024-01-01", "funcar=4; dmesca=3200; funcon=83");
     mes(1, 1, "2024-03-01", "funcar=4; dmesca=3300");
-    mes(1, 2, "2024-03-01", "funcar=5; dmesca=3300");  // another position
-    mes(2, 1, "2024-02-01", "funcar=4; dmesca=9999");  // another establishment
-    const QString sql = "select * from sp_evolucaocargos (:emp, :cod, :ini, :fin, :opc, :cnd) order by mes_ano ";
+    mes(1, 2, "2024-03-01", "funcar=5; dmesca=3300"); // another position
+    mes(2, 1, "2024-02-01", "funcar=4; dmesca=9999"); // another establishment
+    const QString sql =
+        "select * from sp_evolucaocargos (:emp, :cod, :ini, :fin, :opc, :cnd) order by mes_ano ";
     const QStringList cols = {"mes_ano", "dme_mac", "dme_sca", "fun_nom"};
     auto p = [](int cod, int opc, int cnd) {
-        return QVariantMap{{"emp", 1}, {"cod", cod}, {"ini", QDate(2024, 1, 1)}, {"fin", QDate(2024, 3, 1)},
+        return QVariantMap{{"emp", 1},   {"cod", cod}, {"ini", QDate(2024, 1, 1)}, {"fin", QDate(2024, 3, 1)},
                            {"opc", opc}, {"cnd", cnd}};
     };
-    EXPECT_EQ(linhas(sql, p(4, 0, 0), cols),
-              (Rows{{"2024-01-01", "01/2024", "3000.0000", "2 FUNCIONÁRIOS"},
-                    {"2024-02-01", "02/2024", "null", "null"},
-                    {"2024-03-01", "03/2024", "3300.0000", "1 FUNCIONÁRIO"}}));
+    EXPECT_EQ(linhas(sql, p(4, 0, 0), cols), (Rows{{"2024-01-01", "01/2024", "3000.0000", "2 FUNCIONÁRIOS"},
+                                                   {"2024-02-01", "02/2024", "null", "null"},
+                                                   {"2024-03-01", "03/2024", "3300.0000", "1 FUNCIONÁRIO"}}));
     Rows analitico = linhas(sql, p(4, 1, 1), cols);
     std::sort(analitico.begin(), analitico.end()); // the report orders by month only
-    EXPECT_EQ(analitico,
-              (Rows{{"2024-01-01", "01/2024", "3000.0000", "ANA"},
-                    {"2024-01-01", "01/2024", "3000.0000", "BRUNO"},
-                    {"2024-01-01", "01/2024", "3200.0000", "CARLOS"},
-                    {"2024-02-01", "02/2024", "null", "null"},
-                    {"2024-03-01", "03/2024", "3300.0000", "ANA"}}));
+    EXPECT_EQ(analitico, (Rows{{"2024-01-01", "01/2024", "3000.0000", "ANA"},
+                               {"2024-01-01", "01/2024", "3000.0000", "BRUNO"},
+                               {"2024-01-01", "01/2024", "3200.0000", "CARLOS"},
+                               {"2024-02-01", "02/2024", "null", "null"},
+                               {"2024-03-01", "03/2024", "3300.0000", "ANA"}}));
+    // A summary row double-clicked lists who earned that salary in that month.
+    EXPECT_EQ(
+        linhas("select funnom, dmesca, funsal from dme where dmeemp=:emp and dmemac=:mac and funcar=:car "
+               "and dmesca=:sca order by funnom ",
+               {{"emp", 1}, {"mac", QDate(2024, 1, 1)}, {"car", 4}, {"sca", 3000.0}}, {"funnom"}),
+        (Rows{{"ANA"}, {"BRUNO"}}));
     EXPECT_TRUE(linhas(sql, p(6, 1, 2), cols).isEmpty()) << "a position nobody held has no months";
     QVariantMap invertido = p(4, 0, 2);
     invertido["ini"] = QDate(2024, 4, 1);
@@ -570,8 +614,8 @@ TEST_F(WorkerStatistics, WorkersWhoTookACourse) {
     curso(3, 3, 10, "2023-06-20", "40");
     curso(4, 4, 10, "2022-01-15", "8");
     curso(2, 5, 11, "2023-07-01", "16");
-    EXPECT_EQ(linhas("select * from sp_evolucaocursos (:emp, :cod) order by fun_nom ", {{"emp", 1}, {"cod", 10}},
-                     {"fun_nom", "fun_mat", "fcu_dco", "fcu_cho"}),
+    EXPECT_EQ(linhas("select * from sp_evolucaocursos (:emp, :cod) order by fun_nom ",
+                     {{"emp", 1}, {"cod", 10}}, {"fun_nom", "fun_mat", "fcu_dco", "fcu_cho"}),
               (Rows{{"ANA", "0002", "2023-06-20", "12.5000"},
                     {"BRUNO", "0001", "2023-05-10", "40.0000"},
                     {"CARLOS", "0004", "2022-01-15", "8.0000"}}));

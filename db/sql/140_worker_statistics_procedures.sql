@@ -159,7 +159,8 @@ END^
 -- Model 2: per worker with items calculated in the month, what the worker cost, by kind of payment.
 -- Salary: the salary items of the monthly payroll; premiums: the monthly items named as premiums
 -- (their DSR and the intern premium apart); the rest of the monthly earnings below 4000 are the other
--- items. Vacation, termination and 13th salary are the earnings of those calculations (the 13th's
+-- items, leaving out the FGTS base 96, the fortnightly advance 98 and the items kept for eSocial only.
+-- Vacation, termination and 13th salary are the earnings of those calculations (the 13th's
 -- advance deducted in the second instalment; the termination FGTS items 4031-4045 are FGTS, not pay).
 -- FGTS: deposits 9006-9008 and termination guide values 4031-4045. INSS: base 9011 and contribution
 -- 5001 of the monthly and termination calculations; 13th salary base 9010 and contribution 5004/5005.
@@ -185,7 +186,9 @@ BEGIN
              SUM(IIF(x.premio = 1 AND x.dsr = 0 AND x.estagio = 0, x.calval, 0)),
              SUM(IIF(x.premio = 1 AND x.dsr = 1 AND x.estagio = 0, x.calval, 0)),
              SUM(IIF(x.calesp = 1 AND x.calpro < 4000 AND x.premio = 0
-                     AND x.calpro NOT IN (1, 2, 3, 4, 6, 19, 33, 34, 35, 36, 43, 44, 99), x.calval, 0)),
+                     AND x.calpro NOT IN (1, 2, 3, 4, 6, 19, 33, 34, 35, 36, 43, 44, 96, 98, 99)
+                     AND x.calpro NOT IN (109, 113, 123, 124, 137, 138, 139, 140, 145, 175, 176, 177, 178, 189,
+                                          190, 191, 192), x.calval, 0)),
              SUM(IIF(x.calesp = 3 AND x.calpro < 4000, x.calval, 0)),
              SUM(IIF(x.calesp IN (4, 7) AND x.calpro < 5000 AND x.calpro NOT BETWEEN 4031 AND 4045, x.calval, 0)),
              SUM(IIF(x.calesp = 1 AND x.calpro = 19, x.calval, 0)),

@@ -247,6 +247,7 @@ TEST_F(WorkerStatistics, CostPerWorkerSplitsTheMonthsItemsByKindOfPayment) {
     item(1, 1, m, 1, 701, "66.67");
     item(1, 1, m, 1, 99, "62.04");
     item(1, 1, m, 1, 9003, "4178.96"); // totals and bases are not pay
+    item(1, 1, m, 1, 96, "3900");      // nor is the FGTS base of a leave
     item(1, 1, m, 3, 9, "1000");
     item(1, 1, m, 3, 37, "333.33");
     item(1, 1, m, 3, 5001, "110"); // the vacation's INSS is not the month's

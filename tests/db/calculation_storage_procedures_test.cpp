@@ -1,0 +1,296 @@
+// The database's storage of calculated items, totals and bases, the deletions of a calculation and the
+// vacation, 13th-salary, averages and collective-agreement procedures, run with the statements the
+// program sends.
+#include "tests/support/temp_database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QDate mar(2024, 3, 1);
+
+// The statement of the item writer, as the program sends it (the fourteenth value 0: the calculation).
+const QString gravarcalculos =
+    "execute procedure sp_gravarcalculos (:cal_emp, :cal_cod, :cal_mac, :cal_pro, "
+    ":cal_esp, :cal_pcc, :cal_ref, :cal_sre, :cal_val, :cal_hrs, :cal_qtd, "
+    ":cal_pct, :cal_tip, 0, :pro_emp, :pro_nom, :fun_per, :fun_vat, :fun_pin, "
+    ":fun_mob, :fun_pen, :fun_pva, :fun_anu, :fun_bie, :fun_tri, :fun_qui, "
+    ":fun_tfu, :fun_dms, :fun_pcc, :fun_cat, :emp_sim, :fun_con, :emp_pcc, "
+    ":fun_sfa, :fun_irf, :res_cau, :res_fpd, :fun_apo, :fun_com, :fun_vem, "
+    ":tom_tip, :fun_tcp, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ";
+
+const QString gravacaodasbases =
+    "execute procedure sp_gravacaodasbases (:cal_emp, :cal_cod, :cal_mac, "
+    ":cal_pro, :cal_esp, :cal_pcc, :cal_ref, :cal_sre, :cal_val, :cal_tip, "
+    ":pro_ccc, :especie, :fun_pcc, :pro_dec, :cal_hrs, :cal_qtd, :cal_pct, "
+    ":cal_exc, :pro_dsr, :pro_nom, 0, :pro_emp, :pro_fgt, :fun_cat, :fun_con, "
+    ":fun_emp, :pro_iap, :pro_irf, :pro_fat, :fun_tfu, :fun_irf, :fun_com, "
+    ":fun_vem, :tom_tip, :res_cau, :res_fpd, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ";
+
+class CalculationStorage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ACME', 0, '11222333')");
+        db.exec("insert into emp (empreg, empcod, empnom) values (1, 1, 'ACME MATRIZ')");
+        db.exec("insert into emp (empreg, empcod, empnom) values (1, 2, 'ACME FILIAL')");
+        // salary (INSS, FGTS), overtime (INSS, FGTS, averages in value), 13th salary (13th INSS and FGTS),
+        // an illustrative item, INSS and income tax deductions, family allowance.
+        db.exec("insert into pro (empreg, procod, pronom, proiap, profgt, prosal, prodec) "
+                "values (1, 1, 'SALARIO MENSAL', 1, 1, 1, 0)");
+        db.exec("insert into pro (empreg, procod, pronom, proiap, profgt, prosal, prodec) "
+                "values (1, 3, 'HORAS EXTRAS 50%', 1, 1, 0, 2)");
+        db.exec("insert into pro (empreg, procod, pronom, proidt, profdt) values (1, 11, '13-SALARIO', 1, 1)");
+        db.exec("insert into pro (empreg, procod, pronom, proesp) values (1, 70, 'INFORMATIVA', 1)");
+        db.exec("insert into pro (empreg, procod, pronom) values (1, 99, 'SALARIO-FAMILIA')");
+        db.exec("insert into pro (empreg, procod, pronom) values (1, 5001, 'INSS')");
+        db.exec("insert into pro (empreg, procod, pronom, proiap, profgt) values (1, 5012, 'FALTAS', 1, 1)");
+        for (int cod : {1, 2, 3})
+            db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funadm, functa, funpcc, funcat) "
+                            "values (1, %1, 1, 'TRABALHADOR %1', '2020-02-01', '%2', 10, 1)")
+                        .arg(cod)
+                        .arg(cod == 3 ? "2.001" : "1.001"));
+        c.open(db.settings());
+    }
+    void TearDown() override { c.rollback(); }
+
+    QSqlQuery run(const QString& sql, const QVariantMap& params) {
+        c.ensureTransaction();
+        QSqlQuery q(c.database());
+        EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.bindValue(":" + it.key(), it.value());
+        EXPECT_TRUE(q.exec()) << sql.toStdString() << "\n" << q.lastError().text().toStdString();
+        c.markWritten();
+        return q;
+    }
+    QString value(const QString& sql, const QVariantMap& params = {}) {
+        QSqlQuery q = run(sql, params);
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    // One item as gravarcalculo hands it over; amounts as floating-point numbers like the program.
+    void item(int cod, int pro, double val, int esp = 1, int con = 0, const QDate& month = mar, int per = 0,
+              const QDate& ipa = QDate(), int pcc = 10, const QString& nome = "") {
+        QVariantMap p{{"cal_emp", 1},   {"cal_cod", cod}, {"cal_mac", month}, {"cal_pro", pro}, {"cal_esp", esp},
+                      {"cal_pcc", pcc}, {"cal_ref", "30,00"}, {"cal_sre", "D"}, {"cal_val", val},
+                      {"cal_hrs", 0.0}, {"cal_qtd", 30.0}, {"cal_pct", 0.0}, {"cal_tip", 0},
+                      {"pro_emp", 1},   {"pro_nom", nome}, {"fer_per", per}, {"fer_ipa", ipa.isValid() ? ipa : month},
+                      {"fun_con", con}, {"fun_pcc", 10},  {"fun_cat", 1},   {"fun_tfu", 0},
+                      {"fun_cta", "1.001"}, {"cen_tro", "PRODUCAO"}, {"emp_pcc", 1}, {"tom_tip", 0}};
+        for (const char* n : {"fun_per", "fun_pin", "fun_pen", "fun_pva"})
+            p[n] = 0.0;
+        for (const char* n : {"fun_vat", "fun_mob", "fun_anu", "fun_bie", "fun_tri", "fun_qui", "fun_dms",
+                              "emp_sim", "fun_sfa", "fun_irf", "res_cau", "res_fpd", "fun_apo", "fun_com",
+                              "fun_vem", "fun_tcp"})
+            p[n] = 0;
+        run(gravarcalculos, p);
+    }
+    QString total(int cod, int pro, int esp = 1, const QString& tabela = "cal", int per = 0) {
+        return value(QString("select cast (sum (calval) as varchar (20)) from %1 where calemp=1 and calcod=%2 and "
+                             "calmac='2024-03-01' and calesp=%3 and calpro=%4 and ferper=%5")
+                         .arg(tabela)
+                         .arg(cod)
+                         .arg(esp)
+                         .arg(pro)
+                         .arg(per));
+    }
+    QString base(int cod, const QString& coluna, int esp = 1) {
+        return value(QString("select cast (%1 as varchar (20)) from basefgts where funemp=1 and funcod=%2 and "
+                             "funmac='2024-03-01' and funesp=%3")
+                         .arg(coluna)
+                         .arg(cod)
+                         .arg(esp));
+    }
+
+    TempDatabase db;
+    Connection c{"calculos"};
+};
+
+TEST_F(CalculationStorage, ItemsKeepTheirTotalsAndBasesToTheCent) {
+    item(1, 1, 3000.00);
+    item(1, 3, 409.09);
+    item(1, 70, 150.00); // illustrative: shown, never paid
+    item(1, 99, 62.04);
+    item(1, 5012, 100.00);
+    item(1, 5001, 303.10);
+    EXPECT_EQ(total(1, 9003), "3471.1300");
+    EXPECT_EQ(total(1, 9004), "403.1000");
+    EXPECT_EQ(total(1, 9005), "3068.0300");
+    EXPECT_EQ(value("select calnom from cal where calcod=1 and calpro=9005"), "LIQUIDO A RECEBER");
+    EXPECT_EQ(value("select caltip from cal where calcod=1 and calpro=9003"), "2");
+    // INSS and FGTS bases: salary + overtime - absences; FGTS 8 % rounded to the cent.
+    EXPECT_EQ(base(1, "binss"), "3309.0900");
+    EXPECT_EQ(base(1, "bfgts"), "3309.0900");
+    EXPECT_EQ(base(1, "vfgts"), "264.7300");
+    EXPECT_EQ(base(1, "vinss"), "303.1000");
+    EXPECT_EQ(base(1, "sfamilia"), "62.0400");
+    EXPECT_EQ(base(1, "functa"), "1.001");
+    // The stored row carries the item's name, incidences and the worker's data.
+    QSqlQuery q = run("select calnom, calref, calsre, calqtd, caliap, calfgt, calmed, calccc, calncc, empreg, "
+                      "feripa from cal where calcod=1 and calpro=3",
+                      {});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value("calnom").toString(), "HORAS EXTRAS 50%");
+    EXPECT_EQ(q.value("calref").toString() + q.value("calsre").toString(), "30,00D");
+    EXPECT_EQ(q.value("calqtd").toString(), "30");
+    EXPECT_EQ(q.value("caliap").toInt() + q.value("calfgt").toInt(), 2);
+    EXPECT_EQ(q.value("calmed").toInt(), 2);
+    EXPECT_EQ(q.value("calccc").toString(), "1.001");
+    EXPECT_EQ(q.value("calncc").toString(), "PRODUCAO");
+    EXPECT_EQ(q.value("empreg").toInt(), 1);
+    EXPECT_EQ(q.value("feripa").toDate(), mar);
+}
+
+TEST_F(CalculationStorage, ApprenticeFgtsAndThirteenthBasesApart) {
+    db.exec("update fun set funcat=7 where funcod=2");
+    item(2, 11, 1500.00, 6);
+    item(2, 1, 0.0, 6); // a zero item is stored but moves nothing
+    EXPECT_EQ(base(2, "binss13", 6), "1500.0000");
+    EXPECT_EQ(base(2, "binss", 6), "0.0000");
+    EXPECT_EQ(base(2, "bfgts13", 6), "1500.0000");
+    EXPECT_EQ(value("select count(*) from cal where calcod=2 and calpro=1"), "1");
+}
+
+TEST_F(CalculationStorage, SecondWriteAddsAndAReversalCancels) {
+    item(1, 1, 3000.00);
+    item(1, 1, 250.50); // the financial record writes the difference
+    EXPECT_EQ(value("select count(*) from cal where calcod=1 and calpro=1"), "1");
+    EXPECT_EQ(total(1, 1), "3250.5000");
+    EXPECT_EQ(total(1, 9005), "3250.5000");
+    item(1, 1, -3250.50);
+    EXPECT_EQ(total(1, 1), "0.0000");
+    EXPECT_EQ(total(1, 9003), "0.0000");
+    EXPECT_EQ(base(1, "bfgts"), "0.0000");
+    // Another cost centre is another row.
+    item(1, 1, 100.00, 1, 0, mar, 0, QDate(), 20);
+    EXPECT_EQ(value("select count(*) from cal where calcod=1 and calpro=1"), "2");
+    // A typed name wins over the item's own.
+    item(1, 3, 10.00, 1, 0, mar, 0, QDate(), 10, "HE DIGITADA");
+    EXPECT_EQ(value("select calnom from cal where calcod=1 and calpro=3"), "HE DIGITADA");
+}
+
+TEST_F(CalculationStorage, ComplementaryTerminationGoesToItsOwnTable) {
+    item(1, 1, 500.00, 1, 95);
+    item(1, 5001, 40.00, 1, 95);
+    EXPECT_EQ(value("select count(*) from cal where calcod=1"), "0");
+    EXPECT_EQ(total(1, 1, 1, "rco"), "500.0000");
+    EXPECT_EQ(total(1, 9005, 1, "rco"), "460.0000");
+    EXPECT_EQ(value("select funcon from rco where calcod=1 and calpro=1"), "95");
+}
+
+TEST_F(CalculationStorage, EachVacationPeriodHasItsOwnTotals) {
+    const QDate ipa1(2022, 5, 10), ipa2(2023, 5, 10);
+    item(1, 9, 3000.00, 3, 0, mar, 1, ipa1);
+    item(1, 5001, 280.00, 3, 0, mar, 1, ipa1);
+    item(1, 9, 1500.00, 3, 0, mar, 2, ipa2);
+    EXPECT_EQ(value("select cast (calval as varchar(20)) from cal where calcod=1 and calesp=3 and calpro=9005 "
+                    "and ferper=1 and feripa='2022-05-10'"),
+              "2720.0000");
+    EXPECT_EQ(value("select cast (calval as varchar(20)) from cal where calcod=1 and calesp=3 and calpro=9005 "
+                    "and ferper=2 and feripa='2023-05-10'"),
+              "1500.0000");
+    // The month's bases of the kind gather both periods.
+    EXPECT_EQ(base(1, "binss", 3), "0.0000"); // item 9 has no incidences in this employer
+}
+
+TEST_F(CalculationStorage, TotalRowsOfTheWritersNamedAndValuedFromTheItems) {
+    item(1, 1, 1200.00);
+    item(1, 5001, 90.00);
+    for (int pro : {9003, 9004, 9005}) {
+        QVariantMap p{{"cal_emp", 1},    {"cal_cod", 1},     {"cal_mac", mar},   {"cal_pro", pro},
+                      {"cal_esp", 1},    {"cal_pcc", 0},     {"cal_ref", " "},   {"cal_sre", " "},
+                      {"cal_val", 0.0},  {"cal_tip", 2},     {"pro_ccc", " "},   {"especie", 1},
+                      {"fun_pcc", 10},   {"pro_nom", pro == 9003 ? "TOTAL DE PROVENTOS" : "X"},
+                      {"cal_exc", 0},    {"pro_emp", 1},     {"fun_con", 0},     {"fun_emp", 1},
+                      {"fun_tfu", 0},    {"tom_tip", 0},     {"fun_cta", "1.001"}, {"cen_tro", "PRODUCAO"},
+                      {"fer_per", 0},    {"fer_ipa", mar}};
+        for (const char* n : {"pro_dec", "pro_dsr", "pro_fgt", "fun_cat", "pro_iap", "pro_irf", "pro_fat",
+                              "fun_irf", "fun_com", "fun_vem", "res_cau", "res_fpd"})
+            p[n] = 0;
+        for (const char* n : {"cal_hrs", "cal_qtd", "cal_pct"})
+            p[n] = 0.0;
+        run(gravacaodasbases, p);
+    }
+    EXPECT_EQ(value("select count(*) from cal where calcod=1 and calpro between 9003 and 9005"), "3");
+    EXPECT_EQ(total(1, 9005), "1110.0000");
+    EXPECT_EQ(value("select calnom from cal where calcod=1 and calpro=9004"), "X");
+    // A calculation opened by its total rows alone (the vacation writes them first) shows zeros.
+    QVariantMap vazio{{"cal_emp", 1}, {"cal_cod", 2}, {"cal_mac", mar}, {"cal_pro", 9005}, {"cal_esp", 3},
+                      {"fer_per", 1}, {"fer_ipa", QDate(2022, 5, 10)}, {"fun_con", 0}, {"pro_nom", "LIQUIDO A RECEBER"}};
+    for (const char* n : {"cal_pcc", "cal_tip", "especie", "fun_pcc", "pro_dec", "cal_exc", "pro_dsr", "pro_emp",
+                          "pro_fgt", "fun_cat", "fun_emp", "pro_iap", "pro_irf", "pro_fat", "fun_tfu", "fun_irf",
+                          "fun_com", "fun_vem", "tom_tip", "res_cau", "res_fpd"})
+        vazio[n] = 0;
+    for (const char* n : {"cal_val", "cal_hrs", "cal_qtd", "cal_pct"})
+        vazio[n] = 0.0;
+    for (const char* n : {"cal_ref", "cal_sre", "pro_ccc", "fun_cta", "cen_tro"})
+        vazio[n] = "";
+    run(gravacaodasbases, vazio);
+    EXPECT_EQ(value("select count(*) from cal where calcod=2 and calesp=3 and ferper=1 and calval=0"), "3");
+}
+
+TEST_F(CalculationStorage, ReportRunRecomputesTotalsAfterAHandDeletion) {
+    item(1, 1, 2000.00);
+    item(1, 3, 300.00);
+    run("delete from CAL where calemp=1 and calcod=1 and calmac='2024-03-01' and calpro=3", {});
+    run("execute procedure sp_gravarrelatorio (:emp, :mac, :cod, :esp, :cnd) ",
+        {{"emp", 1}, {"mac", mar}, {"cod", 1}, {"esp", 1}, {"cnd", 0}});
+    EXPECT_EQ(total(1, 9003), "2000.0000");
+    EXPECT_EQ(base(1, "bfgts"), "2000.0000");
+}
+
+TEST_F(CalculationStorage, IndividualDeletionTouchesOnlyThatWorkerMonthAndKind) {
+    item(1, 1, 1000.00, 1);
+    item(1, 1, 500.00, 2);
+    item(1, 1, 900.00, 1, 0, QDate(2024, 2, 1));
+    item(2, 1, 1100.00, 1);
+    db.exec("insert into med (funemp, funcod, iniper, funmac, calesp) values (1, 1, '2023-01-01', '2024-03-01', 1)");
+    c.ensureTransaction();
+    QSqlQuery q(c.database());
+    ASSERT_TRUE(q.prepare("execute procedure SP_EXCLUSAOINDIVIDUAL (?, ?, ?, ?)"));
+    q.addBindValue(1);
+    q.addBindValue(1);
+    q.addBindValue(mar);
+    q.addBindValue(1);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    c.markWritten();
+    EXPECT_EQ(value("select count(*) from cal where calcod=1 and calmac='2024-03-01' and calesp=1"), "0");
+    EXPECT_EQ(value("select count(*) from basefgts where funcod=1 and funmac='2024-03-01' and funesp=1"), "0");
+    EXPECT_EQ(value("select count(*) from med where funcod=1"), "0");
+    EXPECT_EQ(total(1, 1, 2), "500.0000");
+    EXPECT_EQ(value("select count(*) from cal where calcod=1 and calmac='2024-02-01' and calpro=1"), "1");
+    EXPECT_EQ(total(2, 1), "1100.0000");
+}
+
+TEST_F(CalculationStorage, ClearingBeforeARunKeepsOtherCostCentresAndKinds) {
+    struct Case {
+        int pcc;
+        const char* cta;
+        const char* restantes; // workers whose kind-1 items survive
+    } cases[] = {{0, "%", ""}, {7, "1.001%", "3"}, {8, "2%", "1,2"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cta);
+        run("delete from cal", {});
+        for (int cod : {1, 2, 3}) {
+            item(cod, 1, 1000.00, 1);
+            item(cod, 1, 400.00, 2);
+        }
+        run("execute procedure apagarcalculos (:emp, :mac, :esp, :pcc, :cta) ",
+            {{"emp", 1}, {"mac", mar}, {"esp", 1}, {"pcc", k.pcc}, {"cta", k.cta}});
+        EXPECT_EQ(value("select list (distinct calcod) from (select calcod from cal where calesp=1 order by 1)"),
+                  k.restantes);
+        EXPECT_EQ(value("select count(*) from cal where calesp=2 and calpro=1"), "3");
+        EXPECT_EQ(value(QString("select count(*) from basefgts where funesp=1 and funcod not in (%1)")
+                            .arg(QString(k.restantes).isEmpty() ? "0" : k.restantes)),
+                  "0");
+    }
+}
+
+} // namespace

@@ -293,4 +293,163 @@ TEST_F(CalculationStorage, ClearingBeforeARunKeepsOtherCostCentresAndKinds) {
     }
 }
 
+// Leaves that take away the vacation right of an acquisition period (10/01/2023 to 09/01/2024).
+TEST_F(CalculationStorage, MonthsWithoutVacationRightAfterMoreThanSixMonthsOfBenefit) {
+    struct Leave {
+        int cod, cau;
+        const char *afa, *ret;
+        int ativo;
+    };
+    const struct Case {
+        const char* name;
+        QList<Leave> leaves;
+        int months;
+    } cases[] = {
+        {"no leave", {}, 0},
+        {"sickness of 150 days", {{1, 5, "2023-02-01", "2023-07-01", 1}}, 0},
+        {"accident of 212 days: lost up to 31/08", {{1, 2, "2023-02-01", "2023-09-01", 1}}, 8},
+        {"two sickness leaves of 195 days", {{1, 5, "2023-02-01", "2023-05-01", 1}, {1, 5, "2023-06-01", "2023-09-15", 1}}, 8},
+        {"still on leave", {{1, 5, "2023-03-01", nullptr, 1}}, 12},
+        {"leave with full pay", {{1, 1, "2023-02-01", nullptr, 1}}, 0},
+        {"deleted leave", {{1, 5, "2023-02-01", nullptr, 9}}, 0},
+        {"another worker", {{2, 5, "2023-02-01", nullptr, 1}}, 0},
+        {"started before the period", {{1, 5, "2022-06-01", "2023-08-01", 1}}, 7},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        run("delete from faf", {});
+        int seq = 0;
+        for (const Leave& l : k.leaves)
+            run(QString("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, funret, ativo) values "
+                        "(1, 1, %1, %2, '%3', %4, %5, %6)")
+                    .arg(l.cod)
+                    .arg(++seq)
+                    .arg(l.afa)
+                    .arg(l.cau)
+                    .arg(l.ret ? QString("'%1'").arg(l.ret) : "null")
+                    .arg(l.ativo),
+                {});
+        QSqlQuery q = run("execute procedure mesesdeafastamento (:emp, :cod, :ini, :fin)",
+                          {{"emp", 1}, {"cod", 1}, {"ini", QDate(2023, 1, 10)}, {"fin", QDate(2024, 1, 9)}});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value("mesessemdireito").toInt(), k.months);
+    }
+}
+
+TEST_F(CalculationStorage, ThirteenthSalaryRowOfTheYearFromTheCalculations) {
+    auto calc = [&](int cod, const char* mac, int esp, int pro, const char* val) {
+        run(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, %1, '%2', %3, %4, %5)")
+                .arg(cod)
+                .arg(mac)
+                .arg(esp)
+                .arg(pro)
+                .arg(val),
+            {});
+    };
+    calc(1, "2024-03-01", 3, 20, "1500.25");
+    calc(1, "2023-12-01", 1, 20, "999");     // another year
+    calc(1, "2024-11-01", 5, 9003, "1600.10");
+    calc(1, "2024-11-01", 5, 10, "1600.10"); // the item itself is not counted twice
+    calc(1, "2024-12-01", 6, 9003, "3200.40");
+    calc(1, "2024-12-01", 2, 9003, "800");   // an advance of the month is not the 13th salary
+    run("insert into dte (dteemp, dtecod, dteano, dtevan) values (1, 2, 2024, 700)", {});
+    const QString sql = "execute procedure sp_atualizardecimo (:emp, :cod, :ano, :ftr, :mac) ";
+    for (int cod : {1, 2})
+        run(sql, {{"emp", 1}, {"cod", cod}, {"ano", 2024}, {"ftr", 0}, {"mac", QDate(2024, 12, 1)}});
+    QSqlQuery q = run("select * from DTE where dteemp=:emp and dtecod=:cod and dteano=:ano ",
+                      {{"emp", 1}, {"cod", 1}, {"ano", 2024}});
+    ASSERT_TRUE(q.next());
+    auto cents = [&](const char* col) { return QString::number(q.value(col).toDouble(), 'f', 2); };
+    EXPECT_EQ(cents("dtevan"), "1500.25");
+    EXPECT_EQ(q.value("dteman").toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(cents("dtevpr"), "1600.10");
+    EXPECT_EQ(q.value("dtempr").toDate(), QDate(2024, 11, 1));
+    EXPECT_EQ(cents("dtevse"), "3200.40");
+    EXPECT_EQ(q.value("dtemse").toDate(), QDate(2024, 12, 1));
+    EXPECT_EQ(cents("dtevco"), "0.00");
+    EXPECT_EQ(q.value("dtemfi").toDate(), QDate(2024, 12, 31));
+    // A typed advance without calculations stays.
+    EXPECT_EQ(value("select cast (dtevan as varchar(20)) from dte where dtecod=2"), "700.0000");
+    // A termination later in the year brings its 13th salary.
+    calc(1, "2024-12-01", 4, 4001, "250.75");
+    calc(1, "2024-12-01", 4, 4006, "250.00");
+    run(sql, {{"emp", 1}, {"cod", 1}, {"ano", 2024}, {"ftr", 0}, {"mac", QDate(2024, 12, 1)}});
+    EXPECT_EQ(value("select cast (dtevco as varchar(20)) from dte where dtecod=1"), "500.7500");
+    EXPECT_EQ(value("select count(*) from dte where dtecod=1"), "1");
+}
+
+// A raise of 6 % from January to February 2024, proportional 0,5 % a month.
+TEST_F(CalculationStorage, RaiseDifferencesPerItemAndMonth) {
+    auto calc = [&](int cod, const char* mac, int esp, int pro, const char* val) {
+        run(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calnom) "
+                    "values (1, %1, '%2', %3, %4, %5, 'X')")
+                .arg(cod)
+                .arg(mac)
+                .arg(esp)
+                .arg(pro)
+                .arg(val),
+            {});
+    };
+    for (const char* mac : {"2023-12-01", "2024-01-01", "2024-02-01", "2024-03-01"})
+        calc(1, mac, 1, 1, "2000");
+    calc(1, "2024-02-01", 1, 3, "333.33"); // enters the averages
+    calc(1, "2024-02-01", 1, 99, "62.04"); // not remuneration
+    calc(1, "2024-02-01", 1, 5012, "100"); // a deduction
+    calc(1, "2024-02-01", 2, 1, "800");    // the advance is not another payment
+    calc(2, "2024-01-01", 1, 1, "1500");
+    calc(3, "2024-01-01", 1, 1, "1000");
+    const QString sel = "select * from %1 (:emp, :cod, :ini, :fin, :adm, :pct, :p01, :p02, :p03, :p04, :p05, :p06, "
+                        ":p07, :p08, :p09, :p10, :p11) ";
+    auto params = [](int cod, const char* adm, bool proporcional) {
+        QVariantMap p{{"emp", 1}, {"cod", cod}, {"ini", QDate(2024, 1, 1)}, {"fin", QDate(2024, 2, 1)},
+                      {"adm", QDate::fromString(adm, Qt::ISODate)}, {"pct", 6.0}};
+        for (int n = 1; n <= 11; ++n)
+            p[QString("p%1").arg(n, 2, 10, QChar('0'))] = proporcional ? 0.5 * n : 0.0;
+        return p;
+    };
+    const struct Case {
+        int cod;
+        const char* adm;
+        bool proporcional;
+        const char *reajuste, *dif1, *dif2, *total;
+    } cases[] = {
+        {1, "2020-02-01", true, "6", "240", "20", "260"},     // 12 months or more: the whole raise
+        {2, "2023-08-20", true, "2", "30", "0", "30"},        // 4 months and 12 days
+        {2, "2023-08-10", true, "2.5", "37.5", "0", "37.5"},  // 4 months and 22 days count 5
+        {3, "2024-01-05", true, "0", "0", "0", "0"},          // admitted after the raise's start
+        {3, "2024-01-05", false, "6", "60", "0", "60"},       // no proportional raises: everybody
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.adm);
+        QSqlQuery q = run(sel.arg("sp_reajustecct"), params(k.cod, k.adm, k.proporcional));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value("reajuste").toString(), k.reajuste);
+        EXPECT_EQ(q.value("diferenca1").toString(), k.dif1);
+        EXPECT_EQ(q.value("diferenca2").toString(), k.dif2);
+        EXPECT_EQ(q.value("total").toString(), k.total);
+        EXPECT_FALSE(q.next());
+    }
+    QSqlQuery a = run(sel.arg("sp_reajustecctanalitico"), params(1, "2020-02-01", true));
+    QStringList linhas;
+    while (a.next())
+        linhas << QString("%1 %2 %3 %4 %5 %6 %7")
+                      .arg(a.value("cal_pro").toString(), a.value("cal_nom").toString(),
+                           QString::number(a.value("cal_val").toDouble(), 'f', 2),
+                           QString::number(a.value("diferenca1").toDouble(), 'f', 2),
+                           QString::number(a.value("diferenca2").toDouble(), 'f', 2),
+                           QString::number(a.value("total").toDouble(), 'f', 2),
+                           a.value("admissao").toDate().toString(Qt::ISODate));
+    EXPECT_EQ(linhas, QStringList({"1 SALARIO MENSAL 2000.00 120.00 0.00 120.00 2020-02-01",
+                                   "1 SALARIO MENSAL 2000.00 120.00 0.00 120.00 2020-02-01",
+                                   "3 HORAS EXTRAS 50% 333.33 0.00 20.00 20.00 2020-02-01"}));
+    // No remuneration in the period: nothing owed, a row all the same.
+    QVariantMap vazio = params(1, "2020-02-01", false);
+    vazio["ini"] = QDate(2025, 1, 1);
+    vazio["fin"] = QDate(2025, 2, 1);
+    QSqlQuery z = run(sel.arg("sp_reajustecct"), vazio);
+    ASSERT_TRUE(z.next());
+    EXPECT_EQ(z.value("total").toString(), "0");
+    EXPECT_EQ(z.value("reajuste").toString(), "6");
+}
+
 } // namespace

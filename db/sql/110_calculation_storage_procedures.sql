@@ -102,6 +102,11 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'VINSS13', 'NUMERIC(18,4) DEFA
 EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'SALMAT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'SALMAT13', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'SFAMILIA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+-- FGTS due on the leave of a complementary termination, kept apart so that recomputing the items'
+-- bases does not lose it.
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BFGTSAFA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BFGTS13AFA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+
 CREATE INDEX ix_basefgts ON basefgts (funemp, funmac, funcod, funesp);
 
 -- Worker columns the bases and the vacation selection read.
@@ -222,7 +227,8 @@ END^
 -- Recomputes the contribution bases of a worker, month and kind from the items stored in cal (all
 -- enjoyment periods together), by the incidences of each pay item: earnings add, deductions subtract,
 -- and a base never goes below zero. FGTS is 8 % (2 % for apprentices, category 7; none under an own
--- pension regime). The worker's values not handed in are taken from the registry.
+-- pension regime). FGTS owed on a leave (bfgtsafa, bfgts13afa) stays in the bases. The worker's values
+-- not handed in are taken from the registry.
 CREATE OR ALTER PROCEDURE sp_atualizarbases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pcc INTEGER,
                                              cta VARCHAR(30), tfu INTEGER, cat INTEGER, con INTEGER, tom INTEGER)
 AS
@@ -237,8 +243,12 @@ DECLARE vinss NUMERIC(18,4);
 DECLARE vinss13 NUMERIC(18,4);
 DECLARE sfamilia NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
+DECLARE afa NUMERIC(18,4) = 0;
+DECLARE afa13 NUMERIC(18,4) = 0;
 BEGIN
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
+  INTO :afa, :afa13;
   SELECT funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
          COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
   FROM fun WHERE funemp = :emp AND funcod = :cod
@@ -265,8 +275,8 @@ BEGIN
   taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
   binss = MAXVALUE(binss, 0);
   binss13 = MAXVALUE(binss13, 0);
-  bfgts = MAXVALUE(bfgts, 0);
-  bfgts13 = MAXVALUE(bfgts13, 0);
+  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
+  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
                                   funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
                                   sfamilia)

@@ -1,0 +1,341 @@
+-- Averages of variable pay, the leave figures of a complementary termination, the candidates of a
+-- collective vacation and the monthly provision of vacation and 13th salary.
+
+-- Vacation periods as the selection and the provision read them.
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERFPA', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERSTA', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERIG1', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERFG1', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERIG2', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERFG2', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERDG1', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERDG2', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMAC1', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMAC2', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FUNCTA', 'VARCHAR(30)');
+-- Worker, union and monthly values of the selection and the provision.
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSAT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPER', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC2', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC3', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC4', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEHPD', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_recriarauditoria;
+
+-- Provision balances per worker, month and cost centre, and the vacation provision per acquisition period.
+EXECUTE PROCEDURE sp_adicionartabela ('SPR', 'SPREMP INTEGER NOT NULL, SPRCOD INTEGER NOT NULL, SPRMAC DATE NOT NULL, SPRPCC INTEGER NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SPRCTA', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SPRSIT', 'SMALLINT DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SFEANT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IFEANT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FFEANT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SFEPRV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IFEPRV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FFEPRV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SFEATU', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IFEATU', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FFEATU', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SFESAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IFESAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FFESAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEANT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IDEANT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FDEANT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEPRV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IDEPRV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FDEPRV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEATU', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IDEATU', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FDEATU', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDESAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'IDESAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'FDESAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'DECREF', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'DECBAS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEDTE', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEDTI', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEDTF', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEMDT', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SPR', 'SDEABA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionartabela ('PFE', 'PFEEMP INTEGER NOT NULL, PFECOD INTEGER NOT NULL, PFEMAC DATE NOT NULL, PFEPCC INTEGER NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PFE', 'PFEIPA', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PFE', 'PFEREF', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PFE', 'PFEBAS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PFE', 'PFESAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PFE', 'PFEINS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('PFE', 'PFEFGT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+CREATE INDEX ix_spr ON spr (spremp, sprcod, sprmac, sprpcc);
+CREATE INDEX ix_pfe ON pfe (pfeemp, pfecod, pfemac, pfepcc);
+
+SET TERM ^ ;
+
+-- Averages of variable pay (items whose prodec is 1 hours, 2 value, 3 last value) over the monthly
+-- payrolls of the reference months, divided by the number of those months:
+--   vacation: the acquisition period (fer_ipa to fer_fpa), at most the dme_mme (else 12) months before
+--   the calculation month; 13th salary: the months of the year before the calculation month; notice:
+--   the dme_mme (else 12) months before it. Never months before the admission.
+-- Hours are valued at today's hourly salary with the item's percentage; each item's average is rounded
+-- to the cent. With gravar 1 the composition is kept in med (funesp 1 vacation, 2 13th, 3 notice): one
+-- row per item and month, then the item's average (calmed 'MEDIA').
+CREATE OR ALTER PROCEDURE calcularmedias (emp_cod INTEGER, fun_cod INTEGER, meseano DATE, esp_cal INTEGER,
+  mediaferias INTEGER, mediadecimo INTEGER, mediaaviso INTEGER, fer_ipa DATE, fer_fpa DATE, fun_adm DATE,
+  dme_mme INTEGER, provisao INTEGER, fun_ftr INTEGER, dme_sph NUMERIC(18,4), dme_spm NUMERIC(18,4),
+  fer_per INTEGER, gravar INTEGER)
+RETURNS (valormediaferias NUMERIC(18,4), valormediadecimo NUMERIC(18,4), valormediaaviso NUMERIC(18,4))
+AS
+DECLARE tipo INTEGER;
+DECLARE ini DATE;
+DECLARE fin DATE;
+DECLARE meses INTEGER;
+DECLARE n INTEGER;
+DECLARE mac DATE;
+DECLARE empreg INTEGER;
+DECLARE pro INTEGER;
+DECLARE nom VARCHAR(30);
+DECLARE modo INTEGER;
+DECLARE pct NUMERIC(18,4);
+DECLARE horas NUMERIC(18,4);
+DECLARE valor NUMERIC(18,4);
+DECLARE ultimo NUMERIC(18,4);
+DECLARE media NUMERIC(18,4);
+DECLARE mediahoras NUMERIC(18,4);
+DECLARE total NUMERIC(18,4);
+DECLARE seq INTEGER;
+DECLARE mhrs NUMERIC(18,4);
+DECLARE mval NUMERIC(18,4);
+BEGIN
+  valormediaferias = 0;
+  valormediadecimo = 0;
+  valormediaaviso = 0;
+  meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
+  n = IIF(COALESCE(dme_mme, 0) > 0, dme_mme, 12);
+  dme_sph = COALESCE(dme_sph, 0);
+  SELECT empreg FROM emp WHERE empcod = :emp_cod INTO :empreg;
+  IF (fun_adm IS NULL) THEN
+    SELECT funadm FROM fun WHERE funemp = :emp_cod AND funcod = :fun_cod INTO :fun_adm;
+  tipo = 1;
+  WHILE (tipo <= 3) DO
+  BEGIN
+    IF ((tipo = 1 AND mediaferias = 1) OR (tipo = 2 AND mediadecimo = 1) OR (tipo = 3 AND mediaaviso = 1)) THEN
+    BEGIN
+      fin = DATEADD(-1 MONTH TO meseano);
+      IF (tipo = 1) THEN
+      BEGIN
+        IF (fer_fpa IS NOT NULL AND fer_fpa < DATEADD(1 MONTH TO fin)) THEN
+          fin = DATEADD(1 - EXTRACT(DAY FROM fer_fpa) DAY TO fer_fpa);
+        ini = DATEADD(1 - n MONTH TO fin);
+        IF (fer_ipa IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM fer_ipa) DAY TO fer_ipa) > ini) THEN
+          ini = DATEADD(1 - EXTRACT(DAY FROM fer_ipa) DAY TO fer_ipa);
+      END
+      ELSE IF (tipo = 2) THEN
+        ini = DATEADD(1 - EXTRACT(MONTH FROM meseano) MONTH TO meseano);
+      ELSE
+        ini = DATEADD(1 - n MONTH TO fin);
+      IF (fun_adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM fun_adm) DAY TO fun_adm) > ini) THEN
+        ini = DATEADD(1 - EXTRACT(DAY FROM fun_adm) DAY TO fun_adm);
+      meses = DATEDIFF(MONTH FROM ini TO fin) + 1;
+      total = 0;
+      IF (meses > 0) THEN
+      BEGIN
+        IF (gravar = 1) THEN
+          DELETE FROM med WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND calesp = :esp_cal
+                            AND funesp = :tipo AND iniper IS NOT DISTINCT FROM :fer_ipa
+                            AND ferper = COALESCE(:fer_per, 0);
+        seq = 0;
+        FOR SELECT p.procod, p.pronom, p.prodec, p.propct FROM pro p
+            WHERE p.empreg = :empreg AND p.prodec IN (1, 2, 3) AND p.procod <= 5000
+              AND EXISTS (SELECT 1 FROM cal c WHERE c.calemp = :emp_cod AND c.calcod = :fun_cod
+                            AND c.calmac BETWEEN :ini AND :fin AND c.calesp = 1 AND c.calpro = p.procod)
+            ORDER BY p.procod
+            INTO :pro, :nom, :modo, :pct
+        DO
+        BEGIN
+          horas = 0;
+          valor = 0;
+          ultimo = 0;
+          FOR SELECT calmac, SUM(calhrs), SUM(calval) FROM cal
+              WHERE calemp = :emp_cod AND calcod = :fun_cod AND calmac BETWEEN :ini AND :fin AND calesp = 1
+                AND calpro = :pro
+              GROUP BY calmac ORDER BY calmac
+              INTO :mac, :mhrs, :mval
+          DO
+          BEGIN
+            horas = horas + mhrs;
+            valor = valor + mval;
+            IF (mval > 0) THEN ultimo = mval;
+            IF (gravar = 1) THEN
+            BEGIN
+              seq = seq + 1;
+              INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro,
+                               pronom, calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
+              VALUES (:emp_cod, :fun_cod, :fer_ipa, :fer_fpa, :meseano, :tipo, :esp_cal, :seq, COALESCE(:fer_per, 0),
+                      :pro, :nom, :mac, '', :mhrs, :pct, :mval, :mval, COALESCE(:dme_spm, 0), :dme_sph);
+            END
+          END
+          mediahoras = 0;
+          IF (modo = 1) THEN
+          BEGIN
+            mediahoras = CAST(horas / meses AS NUMERIC(18,4));
+            media = ROUND(CAST(mediahoras * dme_sph AS NUMERIC(18,4)) * pct / 100, 2);
+          END
+          ELSE IF (modo = 2) THEN
+            media = ROUND(valor / meses, 2);
+          ELSE
+            media = ultimo;
+          total = total + media;
+          IF (gravar = 1) THEN
+          BEGIN
+            seq = seq + 1;
+            INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro, pronom,
+                             calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
+            VALUES (:emp_cod, :fun_cod, :fer_ipa, :fer_fpa, :meseano, :tipo, :esp_cal, :seq, COALESCE(:fer_per, 0),
+                    :pro, :nom, NULL, 'MEDIA', :mediahoras, :pct, :valor, :media, COALESCE(:dme_spm, 0), :dme_sph);
+          END
+        END
+      END
+      IF (tipo = 1) THEN valormediaferias = total;
+      ELSE IF (tipo = 2) THEN valormediadecimo = total;
+      ELSE valormediaaviso = total;
+    END
+    tipo = tipo + 1;
+  END
+  SUSPEND;
+END^
+
+SET TERM ; ^
+
+SET TERM ^ ;
+
+-- Leave figures of a complementary termination: FGTS stays due on the salary of the days of accident leave
+-- paid by social security (after the 15 days the employer pays) and of military service in the month, and
+-- on the 13th-salary twelfths of the accident and military months of the year. Both bases join the
+-- month's FGTS bases of the kind; a second run replaces what the first recorded.
+CREATE OR ALTER PROCEDURE concluirafastamento (emp_cod INTEGER, fun_cod INTEGER, meseano DATE, esp_cal INTEGER,
+  diasafastado NUMERIC(18,4), emp_sim INTEGER, emp_pcc INTEGER, fun_pag INTEGER, fun_con INTEGER, fun_cat INTEGER,
+  fun_pcc INTEGER, fun_per NUMERIC(18,4), fun_vat INTEGER, fun_pin NUMERIC(18,4), fun_mob INTEGER,
+  fun_pen NUMERIC(18,4), fun_pva NUMERIC(18,4), fun_anu INTEGER, fun_bie INTEGER, fun_tri INTEGER, fun_qui INTEGER,
+  fun_tfu INTEGER, fun_dms INTEGER, fun_apo INTEGER, fun_com INTEGER, fun_vem INTEGER, fun_tcp INTEGER,
+  fun_cta VARCHAR(30), tom_tip INTEGER, res_cau INTEGER, res_fpd INTEGER, dme_sca NUMERIC(18,4),
+  dme_cme NUMERIC(18,4), dme_spm NUMERIC(18,4), dme_sfa INTEGER, dme_irf INTEGER, dme_udi INTEGER,
+  ins_per NUMERIC(18,4), fracaodecimo INTEGER, mesesacidente INTEGER, mesesmilitar INTEGER, fun_rpp INTEGER)
+AS
+DECLARE fim DATE;
+DECLARE afa DATE;
+DECLARE ret DATE;
+DECLARE cau INTEGER;
+DECLARE ini DATE;
+DECLARE dias INTEGER = 0;
+DECLARE divisor INTEGER;
+DECLARE remuneracao NUMERIC(18,4);
+DECLARE base NUMERIC(18,4) = 0;
+DECLARE base13 NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
+  fim = DATEADD(-1 DAY TO DATEADD(1 MONTH TO meseano));
+  FOR SELECT funafa, funret, funcau FROM faf
+      WHERE funemp = :emp_cod AND funcod = :fun_cod AND ativo = 1 AND funcau IN (2, 3)
+        AND funafa <= :fim AND (funret IS NULL OR funret > :meseano)
+      INTO :afa, :ret, :cau
+  DO
+  BEGIN
+    ini = IIF(cau = 2, afa + 15, afa);
+    IF (ini < meseano) THEN ini = meseano;
+    IF (ret IS NULL OR ret > fim) THEN ret = fim + 1;
+    IF (ret > ini) THEN dias = dias + (ret - ini);
+  END
+  divisor = IIF(COALESCE(dme_udi, 0) > 0, dme_udi, 30);
+  IF (dias > divisor) THEN dias = divisor;
+  remuneracao = COALESCE(dme_sca, 0) + COALESCE(ins_per, 0);
+  IF (COALESCE(fun_rpp, 0) = 0) THEN
+  BEGIN
+    base = ROUND(remuneracao * dias / divisor, 2);
+    base13 = ROUND(remuneracao * (COALESCE(mesesacidente, 0) + COALESCE(mesesmilitar, 0)) / 12, 2);
+  END
+  taxa = IIF(COALESCE(fun_rpp, 0) <> 0, 0, IIF(fun_cat = 7, 2, 8));
+  UPDATE basefgts SET bfgts = bfgts - bfgtsafa + :base, bfgts13 = bfgts13 - bfgts13afa + :base13,
+                      bfgtsafa = :base, bfgts13afa = :base13
+  WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND funesp = :esp_cal;
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funtfu, funcat, funcon, funrpp, tomtip,
+                          bfgts, bfgts13, bfgtsafa, bfgts13afa)
+    VALUES (:emp_cod, :fun_cod, :meseano, :esp_cal, COALESCE(:fun_pcc, 0), :fun_cta, COALESCE(:fun_tfu, 0),
+            COALESCE(:fun_cat, 0), COALESCE(:fun_con, 0), COALESCE(:fun_rpp, 0), COALESCE(:tom_tip, 0), :base,
+            :base13, :base, :base13);
+  UPDATE basefgts SET vfgts = ROUND(bfgts * :taxa / 100, 2), vfgts13 = ROUND(bfgts13 * :taxa / 100, 2)
+  WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND funesp = :esp_cal;
+END^
+
+-- Candidates of a collective vacation: the establishment's employees (kinds 0, 2, 7, 8) admitted by adm,
+-- not past dismissal (conditions up to 83; those in dismissal are listed for the form to refuse), whose
+-- account starts with cta, one row per pending acquisition period already started. fer_sta: 1 overdue
+-- (the period for granting it ended: owed in double), 2 acquired, 3 still being acquired; periodof is
+-- the enjoyment to calculate next.
+CREATE OR ALTER PROCEDURE sp_selecaoferias (emp INTEGER, mac DATE, adm DATE, cta VARCHAR(30))
+RETURNS (empcod INTEGER, funcod INTEGER, funmat VARCHAR(10), funnom VARCHAR(50), nomefu VARCHAR(70),
+         funcon INTEGER, feripa DATE, ferfpa DATE, periodo VARCHAR(30), situacao VARCHAR(20), fer_sta INTEGER,
+         fersta INTEGER, ferdgo NUMERIC(18,4), ferig1 DATE, ferig2 DATE, cfrmac1 DATE, cfrmac2 DATE,
+         periodof INTEGER, ferhfa NUMERIC(18,4), ferdfa NUMERIC(18,4), funpcc INTEGER, sinsmc NUMERIC(18,4),
+         sinsmc2 NUMERIC(18,4), sinsmc3 NUMERIC(18,4), sinsmc4 NUMERIC(18,4), funnps VARCHAR(20), resrcc INTEGER,
+         funcao VARCHAR(40), dmehpd NUMERIC(18,4), funrfe INTEGER, centro VARCHAR(60), ferigo DATE, ferfgo DATE,
+         ferfgi DATE, ferabo INTEGER, cfrpag DATE, ferdte INTEGER, ferfdo INTEGER, medfer NUMERIC(18,4),
+         meddec NUMERIC(18,4), decimo VARCHAR(3))
+AS
+DECLARE vazio DATE = '1899-12-30';
+BEGIN
+  cta = TRIM(COALESCE(cta, ''));
+  mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
+  FOR SELECT f.funemp, f.funcod, f.funmat, f.funnom, f.funcon, r.feripa,
+             COALESCE(r.ferfpa, DATEADD(-1 DAY TO DATEADD(1 YEAR TO r.feripa))), r.fersta,
+             r.ferdg1 + r.ferdg2, NULLIF(r.ferig1, :vazio), NULLIF(r.ferig2, :vazio), r.cfrmac1, r.cfrmac2,
+             r.ferhfa, r.ferdfa, f.funpcc, COALESCE(s.sinsmc, 0), COALESCE(s.sinsmc2, 0), COALESCE(s.sinsmc3, 0),
+             COALESCE(s.sinsmc4, 0), f.funnps, f.resrcc, f.funcao, COALESCE(d.dmehpd, 0), f.funrfe, f.centro
+      FROM fun f
+      JOIN fer r ON r.feremp = f.funemp AND r.fercod = f.funcod
+      LEFT JOIN sin s ON s.sinemp = f.funemp AND s.sincod = f.funsin
+      LEFT JOIN dme d ON d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac
+      WHERE f.funemp = :emp AND f.ativo = 1 AND f.funtfu IN (0, 2, 7, 8) AND f.funcon <= 83
+        AND (f.funadm IS NULL OR f.funadm <= :adm) AND (:cta = '' OR f.functa STARTING WITH :cta)
+        AND r.fersta = 0 AND r.feripa <= :adm
+      ORDER BY f.funnom, r.feripa
+      INTO :empcod, :funcod, :funmat, :funnom, :funcon, :feripa, :ferfpa, :fersta, :ferdgo, :ferig1, :ferig2,
+           :cfrmac1, :cfrmac2, :ferhfa, :ferdfa, :funpcc, :sinsmc, :sinsmc2, :sinsmc3, :sinsmc4, :funnps, :resrcc,
+           :funcao, :dmehpd, :funrfe, :centro
+  DO
+  BEGIN
+    nomefu = TRIM(funmat) || ' - ' || funnom;
+    periodo = LPAD(EXTRACT(DAY FROM feripa), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM feripa), 2, '0') || '/' ||
+              EXTRACT(YEAR FROM feripa) || ' A ' || LPAD(EXTRACT(DAY FROM ferfpa), 2, '0') || '/' ||
+              LPAD(EXTRACT(MONTH FROM ferfpa), 2, '0') || '/' || EXTRACT(YEAR FROM ferfpa);
+    IF (DATEADD(1 YEAR TO ferfpa) < mac) THEN
+    BEGIN
+      fer_sta = 1;
+      situacao = 'VENCIDA EM DOBRO';
+    END
+    ELSE IF (ferfpa < adm) THEN
+    BEGIN
+      fer_sta = 2;
+      situacao = 'VENCIDA';
+    END
+    ELSE
+    BEGIN
+      fer_sta = 3;
+      situacao = 'A VENCER';
+    END
+    periodof = IIF(ferig1 IS NULL, 1, IIF(ferig2 IS NULL, 2, 3));
+    ferigo = NULL;
+    ferfgo = NULL;
+    ferfgi = NULL;
+    cfrpag = NULL;
+    ferabo = 0;
+    ferdte = 0;
+    ferfdo = IIF(fer_sta = 1, 1, 0);
+    medfer = 0;
+    meddec = 0;
+    decimo = 'NÃO';
+    SUSPEND;
+  END
+END^
+
+SET TERM ; ^

@@ -339,3 +339,165 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+SET TERM ^ ;
+
+-- Provision of vacation and 13th salary of one worker and month, as running balances in spr: the
+-- previous month's balance left (or, without one, the balance brought forward typed into this month),
+-- the provision of the month, the balance after it and the balance left after what was paid in the month.
+--   The month is provisioned when the worker served 15 days or more of it: one twelfth of the
+--   remuneration plus a third for the vacation, one twelfth for the 13th salary. The remuneration is the
+--   monthly salary (hourly salary x 220), plus the hazard premium when ppe is 1 and the averages of
+--   variable pay of the last 12 months when pvs is 1. The charges are INSS at pfp + pte + the
+--   establishment's RAT (emppat) + the worker's funsat, and FGTS at 8 % (2 % for apprentices, none under
+--   an own pension regime), each rounded to the cent.
+--   Paid in the month: the vacation items of a vacation or termination, and the 13th salary paid as an
+--   advance, as instalments or in a termination (advances deducted again are not paid twice). The 13th
+--   balance starts again each January; in the month the worker leaves, everything is paid out.
+--   Months before jan are not provisioned; the month is marked done in dme (provok 1).
+CREATE OR ALTER PROCEDURE sp_gerarprovisao (emp INTEGER, cod INTEGER, mac DATE, pfp NUMERIC(18,4),
+                                            pte NUMERIC(18,4), pvs INTEGER, ppe INTEGER, ant DATE, jan DATE)
+AS
+DECLARE fim DATE;
+DECLARE adm DATE;
+DECLARE afa DATE;
+DECLARE sal NUMERIC(18,4);
+DECLARE pag INTEGER;
+DECLARE cat INTEGER;
+DECLARE sat NUMERIC(18,4);
+DECLARE per NUMERIC(18,4);
+DECLARE pcc INTEGER;
+DECLARE cta VARCHAR(30);
+DECLARE rpp INTEGER;
+DECLARE pat NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE mferias NUMERIC(18,4);
+DECLARE mdecimo NUMERIC(18,4);
+DECLARE maviso NUMERIC(18,4);
+DECLARE pins NUMERIC(18,4);
+DECLARE pfgt NUMERIC(18,4);
+DECLARE dias INTEGER;
+DECLARE conta SMALLINT;
+DECLARE sfeant NUMERIC(18,4) = 0;
+DECLARE ifeant NUMERIC(18,4) = 0;
+DECLARE ffeant NUMERIC(18,4) = 0;
+DECLARE sdeant NUMERIC(18,4) = 0;
+DECLARE ideant NUMERIC(18,4) = 0;
+DECLARE fdeant NUMERIC(18,4) = 0;
+DECLARE sfeprv NUMERIC(18,4) = 0;
+DECLARE ifeprv NUMERIC(18,4) = 0;
+DECLARE ffeprv NUMERIC(18,4) = 0;
+DECLARE sdeprv NUMERIC(18,4) = 0;
+DECLARE ideprv NUMERIC(18,4) = 0;
+DECLARE fdeprv NUMERIC(18,4) = 0;
+DECLARE pagofe NUMERIC(18,4);
+DECLARE pagode NUMERIC(18,4);
+DECLARE anteriores INTEGER;
+DECLARE avos INTEGER;
+DECLARE ipa DATE;
+BEGIN
+  mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
+  fim = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  UPDATE dme SET provok = 1 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
+  SELECT funadm, resafa, funsal, funpag, funcat, funsat, funper, funpcc, functa, funrpp FROM fun
+  WHERE funemp = :emp AND funcod = :cod
+  INTO :adm, :afa, :sal, :pag, :cat, :sat, :per, :pcc, :cta, :rpp;
+  IF (NOT EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod) OR (jan IS NOT NULL AND mac < jan) OR (adm IS NOT NULL AND adm > fim) OR
+      (afa IS NOT NULL AND afa < mac)) THEN
+  BEGIN
+    DELETE FROM spr WHERE spremp = :emp AND sprcod = :cod AND sprmac = :mac;
+    EXIT;
+  END
+  pcc = COALESCE(pcc, 0);
+  IF (ant IS NULL) THEN ant = DATEADD(-1 MONTH TO mac);
+
+  dias = IIF(afa IS NOT NULL AND afa < fim, afa, fim) - IIF(adm IS NOT NULL AND adm > mac, adm, mac) + 1;
+  conta = IIF(dias >= 15, 1, 0);
+  base = COALESCE(sal, 0) * IIF(pag = 1, 220, 1);
+  IF (ppe = 1 AND COALESCE(per, 0) > 0) THEN base = base + ROUND(base * per / 100, 2);
+  IF (pvs = 1) THEN
+  BEGIN
+    SELECT valormediaferias, valormediadecimo, valormediaaviso
+    FROM calcularmedias (:emp, :cod, :mac, 0, 1, 1, 0, NULL, NULL, :adm, 12, 1, 0,
+                         IIF(:pag = 1, :sal, ROUND(:sal / 220, 4)), :base, 0, 0)
+    INTO :mferias, :mdecimo, :maviso;
+  END
+  SELECT COALESCE(emppat, 0) FROM emp WHERE empcod = :emp INTO :pat;
+  pins = COALESCE(pfp, 0) + COALESCE(pte, 0) + COALESCE(pat, 0) + COALESCE(sat, 0);
+  pfgt = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
+
+  IF (conta = 1) THEN
+  BEGIN
+    sfeprv = ROUND((base + COALESCE(mferias, 0)) * 4 / 36, 2);
+    sdeprv = ROUND((base + COALESCE(mdecimo, 0)) / 12, 2);
+    ifeprv = ROUND(sfeprv * pins / 100, 2);
+    ffeprv = ROUND(sfeprv * pfgt / 100, 2);
+    ideprv = ROUND(sdeprv * pins / 100, 2);
+    fdeprv = ROUND(sdeprv * pfgt / 100, 2);
+  END
+
+  SELECT COUNT(*), COALESCE(SUM(sfesal), 0), COALESCE(SUM(ifesal), 0), COALESCE(SUM(ffesal), 0),
+         COALESCE(SUM(sdesal), 0), COALESCE(SUM(idesal), 0), COALESCE(SUM(fdesal), 0)
+  FROM spr WHERE spremp = :emp AND sprcod = :cod AND sprmac = :ant AND sprsit = 1
+  INTO :anteriores, :sfeant, :ifeant, :ffeant, :sdeant, :ideant, :fdeant;
+  IF (anteriores = 0) THEN
+    SELECT sfeant, ifeant, ffeant, sdeant, ideant, fdeant FROM spr
+    WHERE spremp = :emp AND sprcod = :cod AND sprmac = :mac AND sprpcc = :pcc
+    INTO :sfeant, :ifeant, :ffeant, :sdeant, :ideant, :fdeant;
+  ELSE IF (EXTRACT(MONTH FROM mac) = 1) THEN
+  BEGIN
+    sdeant = 0;
+    ideant = 0;
+    fdeant = 0;
+  END
+
+  SELECT COALESCE(SUM(calval), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+    AND ((calesp = 3 AND calpro IN (9, 13, 37, 38, 75, 76, 77, 78)) OR
+         (calesp IN (4, 7) AND calpro IN (4003, 4004, 4005, 4012)))
+  INTO :pagofe;
+  SELECT COALESCE(SUM(IIF(calpro IN (5009, 5019), -calval, calval)), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+    AND ((calesp IN (1, 3) AND calpro = 20) OR (calesp IN (5, 6) AND calpro = 9003) OR
+         (calesp IN (4, 7) AND calpro IN (4001, 4006, 4009, 4010, 4011)) OR
+         (calesp IN (4, 6, 7) AND calpro IN (5009, 5019)))
+  INTO :pagode;
+  pagode = MAXVALUE(pagode, 0);
+
+  SELECT COUNT(*) FROM spr WHERE spremp = :emp AND sprcod = :cod AND sprsit = 1 AND sdeprv > 0
+                             AND sprmac >= DATEADD(1 - EXTRACT(MONTH FROM :mac) MONTH TO :mac) AND sprmac < :mac
+  INTO :avos;
+  avos = MINVALUE(avos + conta, 12);
+
+  UPDATE OR INSERT INTO spr (spremp, sprcod, sprmac, sprpcc, sprcta, sprsit,
+                             sfeant, ifeant, ffeant, sfeprv, ifeprv, ffeprv, sfeatu, ifeatu, ffeatu,
+                             sfesal, ifesal, ffesal,
+                             sdeant, ideant, fdeant, sdeprv, ideprv, fdeprv, sdeatu, ideatu, fdeatu,
+                             sdesal, idesal, fdesal, decref, decbas, sdedte, sdedti, sdedtf)
+  VALUES (:emp, :cod, :mac, :pcc, :cta, 1,
+          :sfeant, :ifeant, :ffeant, :sfeprv, :ifeprv, :ffeprv,
+          :sfeant + :sfeprv, :ifeant + :ifeprv, :ffeant + :ffeprv,
+          IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:sfeant + :sfeprv - :pagofe, 0)),
+          IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:ifeant + :ifeprv - ROUND(:pagofe * :pins / 100, 2), 0)),
+          IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:ffeant + :ffeprv - ROUND(:pagofe * :pfgt / 100, 2), 0)),
+          :sdeant, :ideant, :fdeant, :sdeprv, :ideprv, :fdeprv,
+          :sdeant + :sdeprv, :ideant + :ideprv, :fdeant + :fdeprv,
+          IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:sdeant + :sdeprv - :pagode, 0)),
+          IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:ideant + :ideprv - ROUND(:pagode * :pins / 100, 2), 0)),
+          IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:fdeant + :fdeprv - ROUND(:pagode * :pfgt / 100, 2), 0)),
+          LPAD(:avos, 2, '0') || '/12', :base + COALESCE(:mdecimo, 0), :pagode, ROUND(:pagode * :pins / 100, 2),
+          ROUND(:pagode * :pfgt / 100, 2))
+  MATCHING (spremp, sprcod, sprmac, sprpcc);
+  -- an earlier row of another cost centre for the month stays for consultation only
+  UPDATE spr SET sprsit = 0 WHERE spremp = :emp AND sprcod = :cod AND sprmac = :mac AND sprpcc <> :pcc;
+
+  ipa = NULL;
+  SELECT MAX(feripa) FROM fer WHERE feremp = :emp AND fercod = :cod AND feripa <= :fim AND fersta <> 9 INTO :ipa;
+  UPDATE OR INSERT INTO pfe (pfeemp, pfecod, pfemac, pfepcc, pfeipa, pferef, pfebas, pfesal, pfeins, pfefgt)
+  VALUES (:emp, :cod, :mac, :pcc, :ipa,
+          LPAD(IIF(:ipa IS NULL, 0, MINVALUE(DATEDIFF(MONTH FROM :ipa TO :fim + 1), 12)), 2, '0') || '/12',
+          :base + COALESCE(:mferias, 0), :sfeant + :sfeprv, :ifeant + :ifeprv, :ffeant + :ffeprv)
+  MATCHING (pfeemp, pfecod, pfemac, pfepcc);
+END^
+
+SET TERM ; ^

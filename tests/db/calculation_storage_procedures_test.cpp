@@ -36,7 +36,7 @@ const QString gravacaodasbases =
     ":fun_vem, :tom_tip, :res_cau, :res_fpd, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ";
 
 class CalculationStorage : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ACME', 0, '11222333')");
         db.exec("insert into emp (empreg, empcod, empnom) values (1, 1, 'ACME MATRIZ')");
@@ -450,6 +450,231 @@ TEST_F(CalculationStorage, RaiseDifferencesPerItemAndMonth) {
     ASSERT_TRUE(z.next());
     EXPECT_EQ(z.value("total").toString(), "0");
     EXPECT_EQ(z.value("reajuste").toString(), "6");
+}
+
+void calc(CalculationStorage* t, int cod, const char* mac, int esp, int pro, const char* val, const char* hrs = "0") {
+    t->db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calhrs) "
+                       "values (1, %1, '%2', %3, %4, %5, %6)")
+                   .arg(cod)
+                   .arg(mac)
+                   .arg(esp)
+                   .arg(pro)
+                   .arg(val)
+                   .arg(hrs));
+}
+
+const QString medias = "select * from calcularmedias (:emp_cod, :fun_cod, :meseano, :esp_cal, :mediaferias, "
+                       ":mediadecimo, :mediaaviso, :fer_ipa, :fer_fpa, :fun_adm, :dme_mme, :provisao, :fun_ftr, "
+                       ":dme_sph, :dme_spm, :fer_per, :gravar) ";
+
+// Overtime hours (valued at today's hourly salary, 150 %), a value item and a last-value item over the
+// monthly payrolls; hand-computed for a vacation in May 2024 of the period 10/03/2023 to 09/03/2024.
+TEST_F(CalculationStorage, AveragesOfVariablePayPerReferenceWindow) {
+    db.exec("insert into pro (empreg, procod, pronom, prodec, propct) values (1, 500, 'HORAS EXTRAS COM 50%', 1, 150)");
+    db.exec("insert into pro (empreg, procod, pronom, prodec) values (1, 18, 'COMISSOES', 3)");
+    calc(this, 1, "2023-03-01", 1, 500, "300", "20"); // before the window
+    calc(this, 1, "2023-05-01", 1, 500, "150", "10");
+    calc(this, 1, "2023-08-01", 1, 500, "210", "14");
+    calc(this, 1, "2024-03-01", 1, 500, "180", "12");
+    calc(this, 1, "2023-04-01", 1, 3, "300");
+    calc(this, 1, "2023-12-01", 1, 3, "400");
+    calc(this, 1, "2024-04-01", 1, 3, "999");
+    calc(this, 1, "2023-06-01", 1, 18, "100");
+    calc(this, 1, "2023-09-01", 1, 18, "250");
+    calc(this, 1, "2023-10-01", 2, 3, "500"); // an advance is no payroll month
+    calc(this, 1, "2023-10-01", 1, 1, "3000"); // salary does not enter the averages
+    auto params = [](int ferias, int decimo, int aviso, int gravar, const QDate& adm) {
+        return QVariantMap{{"emp_cod", 1}, {"fun_cod", 1}, {"meseano", QDate(2024, 5, 1)}, {"esp_cal", 3},
+                           {"mediaferias", ferias}, {"mediadecimo", decimo}, {"mediaaviso", aviso},
+                           {"fer_ipa", QDate(2023, 3, 10)}, {"fer_fpa", QDate(2024, 3, 9)}, {"fun_adm", adm},
+                           {"dme_mme", 12}, {"provisao", 0}, {"fun_ftr", 0}, {"dme_sph", 15.0},
+                           {"dme_spm", 3300.0}, {"fer_per", 1}, {"gravar", gravar}};
+    };
+    auto cents = [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); };
+    const struct Case {
+        const char* name;
+        int ferias, decimo, aviso;
+        QDate adm;
+        const char *vferias, *vdecimo, *vaviso;
+    } cases[] = {
+        // vacation: Apr/23..Mar/24, 12 months: 36 h / 12 x 15 x 150 % + 700 / 12 + 250
+        {"all three", 1, 1, 1, QDate(2020, 2, 1), "375.83", "317.25", "434.08"},
+        // 13th salary: Jan..Apr/24, 4 months: 12 h / 4 x 15 x 150 % + 999 / 4
+        {"13th only", 0, 1, 0, QDate(2020, 2, 1), "0.00", "317.25", "0.00"},
+        // admitted in February: Feb..Apr/24, 3 months: 12 h / 3 x 22,50 + 999 / 3
+        {"13th since the admission", 0, 1, 0, QDate(2024, 2, 15), "0.00", "423.00", "0.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QSqlQuery q = run(medias, params(k.ferias, k.decimo, k.aviso, 0, k.adm));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(cents(q.value("valormediaferias")), k.vferias);
+        EXPECT_EQ(cents(q.value("valormediadecimo")), k.vdecimo);
+        EXPECT_EQ(cents(q.value("valormediaaviso")), k.vaviso);
+    }
+    EXPECT_EQ(value("select count(*) from med"), "0") << "nothing stored without gravar";
+
+    // Stored twice: the composition of the period is replaced, not doubled.
+    for (int vez = 0; vez < 2; ++vez) {
+        QSqlQuery q = run(medias, params(1, 0, 0, 1, QDate(2020, 2, 1)));
+        ASSERT_TRUE(q.next()); // the procedure runs as its row is read
+        EXPECT_EQ(cents(q.value("valormediaferias")), "375.83");
+    }
+    QSqlQuery m = run("select * from med where funemp=:emp and funcod=:cod and funmac=:mac and funesp=1 "
+                      "and iniper=:ini and (finper is null or finper is not null and finper=:fin) and calesp=3 "
+                      "order by funemp, funcod, funmac, funesp, funseq ",
+                      {{"emp", 1}, {"cod", 1}, {"mac", QDate(2024, 5, 1)}, {"ini", QDate(2023, 3, 10)},
+                       {"fin", QDate(2024, 3, 9)}});
+    QStringList linhas;
+    while (m.next())
+        linhas << QString("%1 %2 %3 %4 %5")
+                      .arg(m.value("calpro").toString(), m.value("calmac").toDate().toString("MM/yy"),
+                           m.value("calmed").toString(), cents(m.value("calhrs")), cents(m.value("caltot")));
+    EXPECT_EQ(linhas, QStringList({"3 04/23  0.00 300.00", "3 12/23  0.00 400.00", "3  MEDIA 0.00 58.33",
+                                   "18 06/23  0.00 100.00", "18 09/23  0.00 250.00", "18  MEDIA 0.00 250.00",
+                                   "500 05/23  10.00 150.00", "500 08/23  14.00 210.00", "500 03/24  12.00 180.00",
+                                   "500  MEDIA 3.00 67.50"}));
+}
+
+TEST_F(CalculationStorage, LeaveFgtsOfAComplementaryTermination) {
+    const QString sql =
+        "execute procedure concluirafastamento (:emp_cod, :fun_cod, :meseano, :esp_cal, :diasafastado, :emp_sim, "
+        ":emp_pcc, :fun_pag, :fun_con, :fun_cat, :fun_pcc, :fun_per, :fun_vat, "
+        ":fun_pin, :fun_mob, :fun_pen, :fun_pva, :fun_anu, :fun_bie, :fun_tri, :fun_qui, :fun_tfu, :fun_dms, "
+        ":fun_apo, :fun_com, :fun_vem, :fun_tcp, :fun_cta, :tom_tip, :res_cau, "
+        ":res_fpd, :dme_sca, :dme_cme, :dme_spm, :dme_sfa, :dme_irf, :dme_udi, :ins_per, :fracaodecimo, "
+        ":mesesacidente, :mesesmilitar, :fun_rpp); ";
+    QVariantMap p{{"emp_cod", 1}, {"fun_cod", 1}, {"meseano", mar}, {"esp_cal", 1}, {"diasafastado", 26.0},
+                  {"fun_con", 95}, {"fun_cat", 1}, {"fun_pcc", 10}, {"fun_cta", "1.001"}, {"dme_sca", 3000.0},
+                  {"dme_udi", 30}, {"ins_per", 0.0}, {"fracaodecimo", 3}, {"mesesacidente", 2}, {"mesesmilitar", 0},
+                  {"fun_rpp", 0}, {"dme_cme", 220.0}, {"dme_spm", 3000.0}};
+    for (const char* n : {"fun_per", "fun_pin", "fun_pen", "fun_pva"})
+        p[n] = 0.0;
+    for (const char* n : {"emp_sim", "emp_pcc", "fun_pag", "fun_vat", "fun_mob", "fun_anu", "fun_bie", "fun_tri",
+                          "fun_qui", "fun_tfu", "fun_dms", "fun_apo", "fun_com", "fun_vem", "fun_tcp", "tom_tip",
+                          "res_cau", "res_fpd", "dme_sfa", "dme_irf"})
+        p[n] = 0;
+    // accident leave since 20/02: social security pays from 06/03, 26 days of March
+    run("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, ativo) values (1, 1, 1, 1, '2024-02-20', 2, 1)", {});
+    run("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, ativo) values (1, 1, 1, 2, '2024-03-01', 5, 1)", {});
+    run("insert into basefgts (funemp, funcod, funmac, funesp, bfgts) values (1, 1, '2024-03-01', 1, 1000)", {});
+    for (int vez = 0; vez < 2; ++vez)
+        run(sql, p);
+    EXPECT_EQ(base(1, "bfgts"), "3600.0000"); // 1000 + 3000 / 30 x 26
+    EXPECT_EQ(base(1, "bfgts13"), "500.0000"); // 3000 x 2 / 12
+    EXPECT_EQ(base(1, "vfgts"), "288.0000");
+    EXPECT_EQ(base(1, "vfgts13"), "40.0000");
+    // Recomputing the items' bases keeps the leave's.
+    item(1, 1, 400.00);
+    EXPECT_EQ(base(1, "bfgts"), "3000.0000");
+    // Under an own pension regime nothing is due; military service counts from its first day.
+    run("update faf set funcau=3 where afaseq=1", {});
+    p["fun_rpp"] = 1;
+    run(sql, p);
+    EXPECT_EQ(base(1, "bfgts"), "400.0000");
+    p["fun_rpp"] = 0;
+    p["mesesacidente"] = 0;
+    run(sql, p);
+    EXPECT_EQ(base(1, "bfgts"), "3400.0000");
+    EXPECT_EQ(base(1, "bfgts13"), "0.0000");
+}
+
+TEST_F(CalculationStorage, CollectiveVacationCandidates) {
+    auto fer = [&](int cod, const char* ipa, const char* fpa, int sta, const char* ig1 = nullptr) {
+        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa, fersta, ferig1, ferhfa, ferdfa) "
+                        "values (1, %1, '%2', '%3', %4, %5, 8, 1)")
+                    .arg(cod)
+                    .arg(ipa)
+                    .arg(fpa)
+                    .arg(sta)
+                    .arg(ig1 ? QString("'%1'").arg(ig1) : "null"));
+    };
+    db.exec("update fun set funmat='000' || funcod, funsin=3");
+    db.exec("insert into sin (sinemp, sincod, sinnom, sinsmc) values (1, 3, 'SINDICATO', 1800)");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funcon, functa) values (1, 4, 1, 'DEMITIDO', 99, '1.001')");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funtfu, functa) values (1, 5, 1, 'DIRETOR', 1, '1.001')");
+    fer(1, "2022-02-01", "2023-01-31", 1);
+    fer(1, "2023-02-01", "2024-01-31", 0, "1899-12-30");
+    fer(1, "2024-02-01", "2025-01-31", 0);
+    fer(1, "2025-02-01", "2026-01-31", 0); // not started yet
+    fer(2, "2022-01-01", "2022-12-31", 0, "2023-12-01");
+    fer(3, "2023-06-01", "2024-05-31", 0);
+    fer(4, "2023-06-01", "2024-05-31", 0);
+    fer(5, "2023-06-01", "2024-05-31", 0);
+    const QString sql = "select * from sp_selecaoferias  (:emp, :mac, :adm, :cta) ";
+    const QStringList lidas = {"empcod", "funcod", "funmat", "funnom", "nomefu", "funcon", "feripa", "ferfpa",
+                               "periodo", "situacao", "fer_sta", "fersta", "ferdgo", "ferig1", "ferig2",
+                               "cfrmac1", "cfrmac2", "periodof", "ferhfa", "ferdfa", "funpcc", "sinsmc", "sinsmc2",
+                               "sinsmc3", "sinsmc4", "funnps", "resrcc", "funcao", "dmehpd", "funrfe", "centro",
+                               "ferigo", "ferfgo", "ferfgi", "ferabo", "cfrpag", "ferdte", "ferfdo", "medfer",
+                               "meddec", "decimo"};
+    const struct Case {
+        const char* cta;
+        QStringList linhas;
+    } cases[] = {
+        {"",
+         {"1 01/02/2023 A 31/01/2024 VENCIDA 2 1 1800", "1 01/02/2024 A 31/01/2025 A VENCER 3 1 1800",
+          "2 01/01/2022 A 31/12/2022 VENCIDA EM DOBRO 1 2 1800", "3 01/06/2023 A 31/05/2024 VENCIDA 2 1 1800"}},
+        {"2.", {"3 01/06/2023 A 31/05/2024 VENCIDA 2 1 1800"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cta);
+        QSqlQuery q = run(sql, {{"emp", 1}, {"mac", QDate(2024, 6, 1)}, {"adm", QDate(2024, 6, 30)}, {"cta", k.cta}});
+        for (const QString& coluna : lidas)
+            EXPECT_GE(q.record().indexOf(coluna), 0) << coluna.toStdString();
+        QStringList linhas;
+        while (q.next())
+            linhas << QString("%1 %2 %3 %4 %5 %6")
+                          .arg(q.value("funcod").toString(), q.value("periodo").toString(),
+                               q.value("situacao").toString(), q.value("fer_sta").toString(),
+                               q.value("periodof").toString(), QString::number(q.value("sinsmc").toInt()));
+        EXPECT_EQ(linhas, k.linhas);
+    }
+}
+
+// Provision of a worker admitted on 10/01/2024 with 3.000,00: INSS charges 20 + 5,8 + RAT 2 = 27,8 %, FGTS 8 %.
+TEST_F(CalculationStorage, ProvisionBalancesMonthByMonth) {
+    db.exec("update emp set emppfp=20, emppte=5.8, emppat=2 where empcod=1");
+    db.exec("update fun set funadm='2024-01-10', funsal=3000 where funcod=1");
+    db.exec("update fun set funadm='2024-01-20', funsal=2000 where funcod=2");
+    db.exec("update fun set funadm='2023-01-02', funsal=1800, resafa='2024-02-20' where funcod=3");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, provok) values (1, 1, '2024-01-01', 0)");
+    calc(this, 1, "2024-03-01", 3, 9, "500");
+    calc(this, 1, "2024-03-01", 3, 37, "166.67");
+    const QString sql = "execute procedure sp_gerarprovisao (:emp, :cod, :mac, :pfp, :pte, :pvs, :ppe, :ant, :jan); ";
+    for (int cod : {1, 2, 3})
+        for (int mes = 1; mes <= 3; ++mes)
+            run(sql,
+                {{"emp", 1}, {"cod", cod}, {"mac", QDate(2024, mes, 1)}, {"pfp", 20.0}, {"pte", 5.8}, {"pvs", 0},
+                 {"ppe", 0}, {"ant", QDate(2024, mes, 1).addMonths(-1)}, {"jan", QDate(2010, 1, 1)}});
+    auto linha = [&](int cod, const char* mac) {
+        QSqlQuery q = run("select * from SPR where spremp=:emp and sprcod=:cod and sprmac=:mac and sprpcc=:pcc ",
+                          {{"emp", 1}, {"cod", cod}, {"mac", QDate::fromString(mac, Qt::ISODate)}, {"pcc", 10}});
+        if (!q.next())
+            return QString("none");
+        QStringList v;
+        for (const char* c : {"sfeant", "sfeprv", "ifeprv", "ffeprv", "sfeatu", "sfesal", "ifesal", "ffesal",
+                              "sdeprv", "ideprv", "fdeprv", "sdesal"})
+            v << QString::number(q.value(c).toDouble(), 'f', 2);
+        return v.join(' ') + " " + q.value("decref").toString();
+    };
+    EXPECT_EQ(linha(1, "2024-01-01"),
+              "0.00 333.33 92.67 26.67 333.33 333.33 92.67 26.67 250.00 69.50 20.00 250.00 01/12");
+    EXPECT_EQ(linha(1, "2024-02-01"),
+              "333.33 333.33 92.67 26.67 666.66 666.66 185.34 53.34 250.00 69.50 20.00 500.00 02/12");
+    // March pays the vacation (666,67, charges 185,33 and 53,33) out of 999,99 provisioned.
+    EXPECT_EQ(linha(1, "2024-03-01"),
+              "666.66 333.33 92.67 26.67 999.99 333.32 92.68 26.68 250.00 69.50 20.00 750.00 03/12");
+    EXPECT_EQ(value("select provok from dme where dmecod=1"), "1");
+    // Fewer than 15 days in the month of admission: nothing provisioned there.
+    EXPECT_EQ(linha(2, "2024-01-01"), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 00/12");
+    EXPECT_EQ(linha(2, "2024-02-01"),
+              "0.00 222.22 61.78 17.78 222.22 222.22 61.78 17.78 166.67 46.33 13.33 166.67 01/12");
+    // Leaving on 20/02: February provisioned and paid out, no March.
+    EXPECT_EQ(linha(3, "2024-02-01"),
+              "200.00 200.00 55.60 16.00 400.00 0.00 0.00 0.00 150.00 41.70 12.00 0.00 02/12");
+    EXPECT_EQ(linha(3, "2024-03-01"), "none");
+    EXPECT_EQ(value("select pferef from pfe where pfecod=1 and pfemac='2024-03-01'"), "00/12");
 }
 
 } // namespace

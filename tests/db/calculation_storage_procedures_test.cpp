@@ -677,4 +677,91 @@ TEST_F(CalculationStorage, ProvisionBalancesMonthByMonth) {
     EXPECT_EQ(value("select pferef from pfe where pfecod=1 and pfemac='2024-03-01'"), "00/12");
 }
 
+// The statements the calculation forms send around these procedures run on our tables.
+TEST_F(CalculationStorage, CallersStatementsRunOnTheTables) {
+    item(1, 1, 1000.00, 1, 95);
+    item(1, 1, 1000.00, 4);
+    const QVariantMap chave{{"emp", 1}, {"cod", 1}, {"mac", mar}};
+    auto com = [&](QVariantMap extra) {
+        QVariantMap p = chave;
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            p[it.key()] = it.value();
+        return p;
+    };
+    const struct Statement {
+        QString sql;
+        QVariantMap params;
+        QStringList columns;
+    } statements[] = {
+        {"insert into CAL (calemp, calcod, calmac, calpro, calpcc, calesp, calnom, calccc, calncc, "
+         "                 calref, calsre, calinc, calhrs, calqtd, calpct, calval, calmed, caldsr, "
+         "                 calsal, calexc, caltip, calfgt, emppcc, caltrg, proemp, calirf, calcat, "
+         "                 calfat, funtfu, funvem, espclc, tomtip, funcon, caliap, rescau, resfpd) "
+         "select calemp, calcod, calmac, calpro, calpcc, 7, calnom, calccc, calncc, calref, calsre, "
+         "       calinc, calhrs, calqtd, calpct, calval, calmed, caldsr, calsal, calexc, caltip, "
+         "       calfgt, emppcc, 0, proemp, calirf, calcat, calfat, funtfu, funvem, espclc, tomtip, "
+         "       funcon, caliap, rescau, resfpd from rco "
+         "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>0 and calesp=:esp ",
+         com({{"esp", 1}}),
+         {}},
+        {"execute procedure sp_gravarrelatorio (:emp, :mac, :cod, :esp, :cnd) ", com({{"esp", 7}, {"cnd", 95}}), {}},
+        {"insert into cal (empreg, calemp, calcod, calmac, calpro, calpcc, calesp, calnom, calccc, calncc, "
+         "                 calref, calsre, calinc, calhrs, calqtd, calpct, calval, calmed, caldsr, calsal, "
+         "                 calexc, caltip, caliap, calfgt, emppcc, caltrg, proemp, calirf, calcat, calfat, "
+         "                 funtfu, funvem, espclc, tomtip, funcon, rescau, resfpd, ferper, feripa, calcpf) "
+         "select empreg, calemp, calcod, calmac, calpro, calpcc, 1, calnom, calccc, calncc, calref, calsre, "
+         "       calinc, calhrs, calqtd, calpct, calval, calmed, caldsr, calsal, calexc, caltip, caliap, "
+         "       calfgt, emppcc, 0, proemp, calirf, calcat, calfat, funtfu, funvem, espclc, tomtip, funcon, "
+         "       rescau, resfpd, ferper, feripa, calcpf from cal "
+         "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>0 and calesp=4 ",
+         chave,
+         {}},
+        {"select calemp, calcod, calpro, vkt_copy (calncc, 1, 30) as calncc, calnom, "
+         "       calref||calsre as calref, calval, "
+         "       case caltip when 0 then 'A' "
+         "                   when 1 then 'I' "
+         "                   when 2 then '' "
+         "                   when 3 then 'C' "
+         "                   when 4 then 'M' end as caltip "
+         "from cal "
+         "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp order by calpro ",
+         com({{"esp", 7}}),
+         {"calncc", "calnom", "calref", "calval", "caltip"}},
+        {"select bfgts13 from basefgts where funemp=:emp and funcod=:cod and funmac=:mac and funesp=6 ", chave,
+         {"bfgts13"}},
+        {"select coalesce (sum (binss+binss13),0) as pis from basefgts "
+         "where funemp=:emp and funmac=:mac and funtfu <> 2 and funesp = 1 "
+         "and funrpp=:rpp ",
+         {{"emp", 1}, {"mac", mar}, {"rpp", 0}},
+         {"pis"}},
+        {"delete from med where funemp=:emp and funcod=:cod and funmac=:mac and funesp<2 and iniper=:ini and "
+         "finper=:fin ",
+         com({{"ini", QDate(2023, 1, 1)}, {"fin", QDate(2023, 12, 31)}}),
+         {}},
+        {"delete from BASEFGTS where funemp=:emp and funcod=:cod and funmac=:mac and funesp in (5,6) ", chave, {}},
+        {"update or insert into dte (dteemp, dtecod, dteano, dteman, dtevan) values "
+         "(:emp, :cod, :aca, :man, :van) matching (dteemp, dtecod, dteano) ",
+         {{"emp", 1}, {"cod", 1}, {"aca", 2024}, {"man", mar}, {"van", 1500.0}},
+         {}},
+        {"update dte set dtempr=:mpr, dtevpr=:vpr where dteemp=:emp and dtecod=:cod and dteano=:ano",
+         {{"emp", 1}, {"cod", 1}, {"ano", 2024}, {"mpr", QDate(2024, 11, 1)}, {"vpr", 1600.0}},
+         {}},
+        {"select * from SPR where spremp=:emp and sprcod=:cod and sprmac=:mac and sprpcc=:pcc ",
+         com({{"pcc", 10}}),
+         {"sprsit", "sfeant", "ifeant", "ffeant", "sfeatu", "ifeatu", "ffeatu", "sdeant", "ideant", "fdeant",
+          "sdeatu", "ideatu", "fdeatu", "decref", "decbas", "sdedte", "sdemdt", "sdeaba"}},
+        {"delete from pfe where pfeemp=:emp and pfecod=:cod  ", {{"emp", 1}, {"cod", 1}}, {}},
+    };
+    for (const Statement& s : statements) {
+        SCOPED_TRACE(s.sql.toStdString());
+        QSqlQuery q = run(s.sql, s.params);
+        for (const QString& coluna : s.columns)
+            EXPECT_GE(q.record().indexOf(coluna), 0) << coluna.toStdString();
+    }
+    // The published complement carries its totals, and the termination's copy its own.
+    EXPECT_EQ(total(1, 9005, 7), "1000.0000");
+    EXPECT_EQ(total(1, 1, 1), "1000.0000");
+    EXPECT_EQ(value("select calref || calsre from cal where calcod=1 and calesp=7 and calpro=1"), "30,00D");
+}
+
 } // namespace

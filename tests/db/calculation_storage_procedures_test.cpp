@@ -11,21 +11,22 @@
 
 #include <ostream>
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
 const QDate mar(2024, 3, 1);
 
 // The statement of the item writer, as the program sends it (the fourteenth value 0: the calculation).
-const QString gravarcalculos =
-    "execute procedure sp_gravarcalculos (:cal_emp, :cal_cod, :cal_mac, :cal_pro, "
-    ":cal_esp, :cal_pcc, :cal_ref, :cal_sre, :cal_val, :cal_hrs, :cal_qtd, "
-    ":cal_pct, :cal_tip, 0, :pro_emp, :pro_nom, :fun_per, :fun_vat, :fun_pin, "
-    ":fun_mob, :fun_pen, :fun_pva, :fun_anu, :fun_bie, :fun_tri, :fun_qui, "
-    ":fun_tfu, :fun_dms, :fun_pcc, :fun_cat, :emp_sim, :fun_con, :emp_pcc, "
-    ":fun_sfa, :fun_irf, :res_cau, :res_fpd, :fun_apo, :fun_com, :fun_vem, "
-    ":tom_tip, :fun_tcp, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ";
+const QString gravarcalculos = "execute procedure sp_gravarcalculos (:cal_emp, :cal_cod, :cal_mac, :cal_pro, "
+                               ":cal_esp, :cal_pcc, :cal_ref, :cal_sre, :cal_val, :cal_hrs, :cal_qtd, "
+                               ":cal_pct, :cal_tip, 0, :pro_emp, :pro_nom, :fun_per, :fun_vat, :fun_pin, "
+                               ":fun_mob, :fun_pen, :fun_pva, :fun_anu, :fun_bie, :fun_tri, :fun_qui, "
+                               ":fun_tfu, :fun_dms, :fun_pcc, :fun_cat, :emp_sim, :fun_con, :emp_pcc, "
+                               ":fun_sfa, :fun_irf, :res_cau, :res_fpd, :fun_apo, :fun_com, :fun_vem, "
+                               ":tom_tip, :fun_tcp, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ";
 
 const QString gravacaodasbases =
     "execute procedure sp_gravacaodasbases (:cal_emp, :cal_cod, :cal_mac, "
@@ -47,16 +48,18 @@ public:
                 "values (1, 1, 'SALARIO MENSAL', 1, 1, 1, 0)");
         db.exec("insert into pro (empreg, procod, pronom, proiap, profgt, prosal, prodec) "
                 "values (1, 3, 'HORAS EXTRAS 50%', 1, 1, 0, 2)");
-        db.exec("insert into pro (empreg, procod, pronom, proidt, profdt) values (1, 11, '13-SALARIO', 1, 1)");
+        db.exec(
+            "insert into pro (empreg, procod, pronom, proidt, profdt) values (1, 11, '13-SALARIO', 1, 1)");
         db.exec("insert into pro (empreg, procod, pronom, proesp) values (1, 70, 'INFORMATIVA', 1)");
         db.exec("insert into pro (empreg, procod, pronom) values (1, 99, 'SALARIO-FAMILIA')");
         db.exec("insert into pro (empreg, procod, pronom) values (1, 5001, 'INSS')");
         db.exec("insert into pro (empreg, procod, pronom, proiap, profgt) values (1, 5012, 'FALTAS', 1, 1)");
         for (int cod : {1, 2, 3})
-            db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funadm, functa, funpcc, funcat) "
-                            "values (1, %1, 1, 'TRABALHADOR %1', '2020-02-01', '%2', 10, 1)")
-                        .arg(cod)
-                        .arg(cod == 3 ? "2.001" : "1.001"));
+            db.exec(
+                QString("insert into fun (funemp, funcod, empreg, funnom, funadm, functa, funpcc, funcat) "
+                        "values (1, %1, 1, 'TRABALHADOR %1', '2020-02-01', '%2', 10, 1)")
+                    .arg(cod)
+                    .arg(cod == 3 ? "2.001" : "1.001"));
         c.open(db.settings());
     }
     void TearDown() override { c.rollback(); }
@@ -78,35 +81,56 @@ public:
     // One item as gravarcalculo hands it over; amounts as floating-point numbers like the program.
     void item(int cod, int pro, double val, int esp = 1, int con = 0, const QDate& month = mar, int per = 0,
               const QDate& ipa = QDate(), int pcc = 10, const QString& nome = "") {
-        QVariantMap p{{"cal_emp", 1},   {"cal_cod", cod}, {"cal_mac", month}, {"cal_pro", pro}, {"cal_esp", esp},
-                      {"cal_pcc", pcc}, {"cal_ref", "30,00"}, {"cal_sre", "D"}, {"cal_val", val},
-                      {"cal_hrs", 0.0}, {"cal_qtd", 30.0}, {"cal_pct", 0.0}, {"cal_tip", 0},
-                      {"pro_emp", 1},   {"pro_nom", nome}, {"fer_per", per}, {"fer_ipa", ipa.isValid() ? ipa : month},
-                      {"fun_con", con}, {"fun_pcc", 10},  {"fun_cat", 1},   {"fun_tfu", 0},
-                      {"fun_cta", "1.001"}, {"cen_tro", "PRODUCAO"}, {"emp_pcc", 1}, {"tom_tip", 0}};
+        QVariantMap p{{"cal_emp", 1},
+                      {"cal_cod", cod},
+                      {"cal_mac", month},
+                      {"cal_pro", pro},
+                      {"cal_esp", esp},
+                      {"cal_pcc", pcc},
+                      {"cal_ref", "30,00"},
+                      {"cal_sre", "D"},
+                      {"cal_val", val},
+                      {"cal_hrs", 0.0},
+                      {"cal_qtd", 30.0},
+                      {"cal_pct", 0.0},
+                      {"cal_tip", 0},
+                      {"pro_emp", 1},
+                      {"pro_nom", nome},
+                      {"fer_per", per},
+                      {"fer_ipa", ipa.isValid() ? ipa : month},
+                      {"fun_con", con},
+                      {"fun_pcc", 10},
+                      {"fun_cat", 1},
+                      {"fun_tfu", 0},
+                      {"fun_cta", "1.001"},
+                      {"cen_tro", "PRODUCAO"},
+                      {"emp_pcc", 1},
+                      {"tom_tip", 0}};
         for (const char* n : {"fun_per", "fun_pin", "fun_pen", "fun_pva"})
             p[n] = 0.0;
-        for (const char* n : {"fun_vat", "fun_mob", "fun_anu", "fun_bie", "fun_tri", "fun_qui", "fun_dms",
-                              "emp_sim", "fun_sfa", "fun_irf", "res_cau", "res_fpd", "fun_apo", "fun_com",
-                              "fun_vem", "fun_tcp"})
+        for (const char* n :
+             {"fun_vat", "fun_mob", "fun_anu", "fun_bie", "fun_tri", "fun_qui", "fun_dms", "emp_sim",
+              "fun_sfa", "fun_irf", "res_cau", "res_fpd", "fun_apo", "fun_com", "fun_vem", "fun_tcp"})
             p[n] = 0;
         run(gravarcalculos, p);
     }
     QString total(int cod, int pro, int esp = 1, const QString& tabela = "cal", int per = 0) {
-        return value(QString("select cast (sum (calval) as varchar (20)) from %1 where calemp=1 and calcod=%2 and "
-                             "calmac='2024-03-01' and calesp=%3 and calpro=%4 and ferper=%5")
-                         .arg(tabela)
-                         .arg(cod)
-                         .arg(esp)
-                         .arg(pro)
-                         .arg(per));
+        return value(
+            QString("select cast (sum (calval) as varchar (20)) from %1 where calemp=1 and calcod=%2 and "
+                    "calmac='2024-03-01' and calesp=%3 and calpro=%4 and ferper=%5")
+                .arg(tabela)
+                .arg(cod)
+                .arg(esp)
+                .arg(pro)
+                .arg(per));
     }
     QString base(int cod, const QString& coluna, int esp = 1) {
-        return value(QString("select cast (%1 as varchar (20)) from basefgts where funemp=1 and funcod=%2 and "
-                             "funmac='2024-03-01' and funesp=%3")
-                         .arg(coluna)
-                         .arg(cod)
-                         .arg(esp));
+        return value(
+            QString("select cast (%1 as varchar (20)) from basefgts where funemp=1 and funcod=%2 and "
+                    "funmac='2024-03-01' and funesp=%3")
+                .arg(coluna)
+                .arg(cod)
+                .arg(esp));
     }
 
     TempDatabase db;
@@ -133,9 +157,10 @@ TEST_F(CalculationStorage, ItemsKeepTheirTotalsAndBasesToTheCent) {
     EXPECT_EQ(base(1, "sfamilia"), "62.0400");
     EXPECT_EQ(base(1, "functa"), "1.001");
     // The stored row carries the item's name, incidences and the worker's data.
-    QSqlQuery q = run("select calnom, calref, calsre, calqtd, caliap, calfgt, calmed, calccc, calncc, empreg, "
-                      "feripa from cal where calcod=1 and calpro=3",
-                      {});
+    QSqlQuery q =
+        run("select calnom, calref, calsre, calqtd, caliap, calfgt, calmed, calccc, calncc, empreg, "
+            "feripa from cal where calcod=1 and calpro=3",
+            {});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value("calnom").toString(), "HORAS EXTRAS 50%");
     EXPECT_EQ(q.value("calref").toString() + q.value("calsre").toString(), "30,00D");
@@ -190,12 +215,14 @@ TEST_F(CalculationStorage, EachVacationPeriodHasItsOwnTotals) {
     item(1, 9, 3000.00, 3, 0, mar, 1, ipa1);
     item(1, 5001, 280.00, 3, 0, mar, 1, ipa1);
     item(1, 9, 1500.00, 3, 0, mar, 2, ipa2);
-    EXPECT_EQ(value("select cast (calval as varchar(20)) from cal where calcod=1 and calesp=3 and calpro=9005 "
-                    "and ferper=1 and feripa='2022-05-10'"),
-              "2720.0000");
-    EXPECT_EQ(value("select cast (calval as varchar(20)) from cal where calcod=1 and calesp=3 and calpro=9005 "
-                    "and ferper=2 and feripa='2023-05-10'"),
-              "1500.0000");
+    EXPECT_EQ(
+        value("select cast (calval as varchar(20)) from cal where calcod=1 and calesp=3 and calpro=9005 "
+              "and ferper=1 and feripa='2022-05-10'"),
+        "2720.0000");
+    EXPECT_EQ(
+        value("select cast (calval as varchar(20)) from cal where calcod=1 and calesp=3 and calpro=9005 "
+              "and ferper=2 and feripa='2023-05-10'"),
+        "1500.0000");
     // The month's bases of the kind gather both periods.
     EXPECT_EQ(base(1, "binss", 3), "0.0000"); // item 9 has no incidences in this employer
 }
@@ -204,13 +231,18 @@ TEST_F(CalculationStorage, TotalRowsOfTheWritersNamedAndValuedFromTheItems) {
     item(1, 1, 1200.00);
     item(1, 5001, 90.00);
     for (int pro : {9003, 9004, 9005}) {
-        QVariantMap p{{"cal_emp", 1},    {"cal_cod", 1},     {"cal_mac", mar},   {"cal_pro", pro},
-                      {"cal_esp", 1},    {"cal_pcc", 0},     {"cal_ref", " "},   {"cal_sre", " "},
-                      {"cal_val", 0.0},  {"cal_tip", 2},     {"pro_ccc", " "},   {"especie", 1},
-                      {"fun_pcc", 10},   {"pro_nom", pro == 9003 ? "TOTAL DE PROVENTOS" : "X"},
-                      {"cal_exc", 0},    {"pro_emp", 1},     {"fun_con", 0},     {"fun_emp", 1},
-                      {"fun_tfu", 0},    {"tom_tip", 0},     {"fun_cta", "1.001"}, {"cen_tro", "PRODUCAO"},
-                      {"fer_per", 0},    {"fer_ipa", mar}};
+        QVariantMap p{{"cal_emp", 1},       {"cal_cod", 1},
+                      {"cal_mac", mar},     {"cal_pro", pro},
+                      {"cal_esp", 1},       {"cal_pcc", 0},
+                      {"cal_ref", " "},     {"cal_sre", " "},
+                      {"cal_val", 0.0},     {"cal_tip", 2},
+                      {"pro_ccc", " "},     {"especie", 1},
+                      {"fun_pcc", 10},      {"pro_nom", pro == 9003 ? "TOTAL DE PROVENTOS" : "X"},
+                      {"cal_exc", 0},       {"pro_emp", 1},
+                      {"fun_con", 0},       {"fun_emp", 1},
+                      {"fun_tfu", 0},       {"tom_tip", 0},
+                      {"fun_cta", "1.001"}, {"cen_tro", "PRODUCAO"},
+                      {"fer_per", 0},       {"fer_ipa", mar}};
         for (const char* n : {"pro_dec", "pro_dsr", "pro_fgt", "fun_cat", "pro_iap", "pro_irf", "pro_fat",
                               "fun_irf", "fun_com", "fun_vem", "res_cau", "res_fpd"})
             p[n] = 0;
@@ -222,11 +254,18 @@ TEST_F(CalculationStorage, TotalRowsOfTheWritersNamedAndValuedFromTheItems) {
     EXPECT_EQ(total(1, 9005), "1110.0000");
     EXPECT_EQ(value("select calnom from cal where calcod=1 and calpro=9004"), "X");
     // A calculation opened by its total rows alone (the vacation writes them first) shows zeros.
-    QVariantMap vazio{{"cal_emp", 1}, {"cal_cod", 2}, {"cal_mac", mar}, {"cal_pro", 9005}, {"cal_esp", 3},
-                      {"fer_per", 1}, {"fer_ipa", QDate(2022, 5, 10)}, {"fun_con", 0}, {"pro_nom", "LIQUIDO A RECEBER"}};
-    for (const char* n : {"cal_pcc", "cal_tip", "especie", "fun_pcc", "pro_dec", "cal_exc", "pro_dsr", "pro_emp",
-                          "pro_fgt", "fun_cat", "fun_emp", "pro_iap", "pro_irf", "pro_fat", "fun_tfu", "fun_irf",
-                          "fun_com", "fun_vem", "tom_tip", "res_cau", "res_fpd"})
+    QVariantMap vazio{{"cal_emp", 1},
+                      {"cal_cod", 2},
+                      {"cal_mac", mar},
+                      {"cal_pro", 9005},
+                      {"cal_esp", 3},
+                      {"fer_per", 1},
+                      {"fer_ipa", QDate(2022, 5, 10)},
+                      {"fun_con", 0},
+                      {"pro_nom", "LIQUIDO A RECEBER"}};
+    for (const char* n : {"cal_pcc", "cal_tip", "especie", "fun_pcc", "pro_dec", "cal_exc", "pro_dsr",
+                          "pro_emp", "pro_fgt", "fun_cat", "fun_emp", "pro_iap", "pro_irf", "pro_fat",
+                          "fun_tfu", "fun_irf", "fun_com", "fun_vem", "tom_tip", "res_cau", "res_fpd"})
         vazio[n] = 0;
     for (const char* n : {"cal_val", "cal_hrs", "cal_qtd", "cal_pct"})
         vazio[n] = 0.0;
@@ -251,7 +290,8 @@ TEST_F(CalculationStorage, IndividualDeletionTouchesOnlyThatWorkerMonthAndKind) 
     item(1, 1, 500.00, 2);
     item(1, 1, 900.00, 1, 0, QDate(2024, 2, 1));
     item(2, 1, 1100.00, 1);
-    db.exec("insert into med (funemp, funcod, iniper, funmac, calesp) values (1, 1, '2023-01-01', '2024-03-01', 1)");
+    db.exec("insert into med (funemp, funcod, iniper, funmac, calesp) values (1, 1, '2023-01-01', "
+            "'2024-03-01', 1)");
     c.ensureTransaction();
     QSqlQuery q(c.database());
     ASSERT_TRUE(q.prepare("execute procedure SP_EXCLUSAOINDIVIDUAL (?, ?, ?, ?)"));
@@ -262,7 +302,8 @@ TEST_F(CalculationStorage, IndividualDeletionTouchesOnlyThatWorkerMonthAndKind) 
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     c.markWritten();
     EXPECT_EQ(value("select count(*) from cal where calcod=1 and calmac='2024-03-01' and calesp=1"), "0");
-    EXPECT_EQ(value("select count(*) from basefgts where funcod=1 and funmac='2024-03-01' and funesp=1"), "0");
+    EXPECT_EQ(value("select count(*) from basefgts where funcod=1 and funmac='2024-03-01' and funesp=1"),
+              "0");
     EXPECT_EQ(value("select count(*) from med where funcod=1"), "0");
     EXPECT_EQ(total(1, 1, 2), "500.0000");
     EXPECT_EQ(value("select count(*) from cal where calcod=1 and calmac='2024-02-01' and calpro=1"), "1");
@@ -284,8 +325,9 @@ TEST_F(CalculationStorage, ClearingBeforeARunKeepsOtherCostCentresAndKinds) {
         }
         run("execute procedure apagarcalculos (:emp, :mac, :esp, :pcc, :cta) ",
             {{"emp", 1}, {"mac", mar}, {"esp", 1}, {"pcc", k.pcc}, {"cta", k.cta}});
-        EXPECT_EQ(value("select list (distinct calcod) from (select calcod from cal where calesp=1 order by 1)"),
-                  k.restantes);
+        EXPECT_EQ(
+            value("select list (distinct calcod) from (select calcod from cal where calesp=1 order by 1)"),
+            k.restantes);
         EXPECT_EQ(value("select count(*) from cal where calesp=2 and calpro=1"), "3");
         EXPECT_EQ(value(QString("select count(*) from basefgts where funesp=1 and funcod not in (%1)")
                             .arg(QString(k.restantes).isEmpty() ? "0" : k.restantes)),
@@ -308,7 +350,9 @@ TEST_F(CalculationStorage, MonthsWithoutVacationRightAfterMoreThanSixMonthsOfBen
         {"no leave", {}, 0},
         {"sickness of 150 days", {{1, 5, "2023-02-01", "2023-07-01", 1}}, 0},
         {"accident of 212 days: lost up to 31/08", {{1, 2, "2023-02-01", "2023-09-01", 1}}, 8},
-        {"two sickness leaves of 195 days", {{1, 5, "2023-02-01", "2023-05-01", 1}, {1, 5, "2023-06-01", "2023-09-15", 1}}, 8},
+        {"two sickness leaves of 195 days",
+         {{1, 5, "2023-02-01", "2023-05-01", 1}, {1, 5, "2023-06-01", "2023-09-15", 1}},
+         8},
         {"still on leave", {{1, 5, "2023-03-01", nullptr, 1}}, 12},
         {"leave with full pay", {{1, 1, "2023-02-01", nullptr, 1}}, 0},
         {"deleted leave", {{1, 5, "2023-02-01", nullptr, 9}}, 0},
@@ -320,8 +364,9 @@ TEST_F(CalculationStorage, MonthsWithoutVacationRightAfterMoreThanSixMonthsOfBen
         run("delete from faf", {});
         int seq = 0;
         for (const Leave& l : k.leaves)
-            run(QString("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, funret, ativo) values "
-                        "(1, 1, %1, %2, '%3', %4, %5, %6)")
+            run(QString(
+                    "insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, funret, ativo) values "
+                    "(1, 1, %1, %2, '%3', %4, %5, %6)")
                     .arg(l.cod)
                     .arg(++seq)
                     .arg(l.afa)
@@ -338,7 +383,8 @@ TEST_F(CalculationStorage, MonthsWithoutVacationRightAfterMoreThanSixMonthsOfBen
 
 TEST_F(CalculationStorage, ThirteenthSalaryRowOfTheYearFromTheCalculations) {
     auto calc = [&](int cod, const char* mac, int esp, int pro, const char* val) {
-        run(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, %1, '%2', %3, %4, %5)")
+        run(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, %1, '%2', "
+                    "%3, %4, %5)")
                 .arg(cod)
                 .arg(mac)
                 .arg(esp)
@@ -347,11 +393,11 @@ TEST_F(CalculationStorage, ThirteenthSalaryRowOfTheYearFromTheCalculations) {
             {});
     };
     calc(1, "2024-03-01", 3, 20, "1500.25");
-    calc(1, "2023-12-01", 1, 20, "999");     // another year
+    calc(1, "2023-12-01", 1, 20, "999"); // another year
     calc(1, "2024-11-01", 5, 9003, "1600.10");
     calc(1, "2024-11-01", 5, 10, "1600.10"); // the item itself is not counted twice
     calc(1, "2024-12-01", 6, 9003, "3200.40");
-    calc(1, "2024-12-01", 2, 9003, "800");   // an advance of the month is not the 13th salary
+    calc(1, "2024-12-01", 2, 9003, "800"); // an advance of the month is not the 13th salary
     run("insert into dte (dteemp, dtecod, dteano, dtevan) values (1, 2, 2024, 700)", {});
     const QString sql = "execute procedure sp_atualizardecimo (:emp, :cod, :ano, :ftr, :mac) ";
     for (int cod : {1, 2})
@@ -398,11 +444,16 @@ TEST_F(CalculationStorage, RaiseDifferencesPerItemAndMonth) {
     calc(1, "2024-02-01", 2, 1, "800");    // the advance is not another payment
     calc(2, "2024-01-01", 1, 1, "1500");
     calc(3, "2024-01-01", 1, 1, "1000");
-    const QString sel = "select * from %1 (:emp, :cod, :ini, :fin, :adm, :pct, :p01, :p02, :p03, :p04, :p05, :p06, "
-                        ":p07, :p08, :p09, :p10, :p11) ";
+    const QString sel =
+        "select * from %1 (:emp, :cod, :ini, :fin, :adm, :pct, :p01, :p02, :p03, :p04, :p05, :p06, "
+        ":p07, :p08, :p09, :p10, :p11) ";
     auto params = [](int cod, const char* adm, bool proporcional) {
-        QVariantMap p{{"emp", 1}, {"cod", cod}, {"ini", QDate(2024, 1, 1)}, {"fin", QDate(2024, 2, 1)},
-                      {"adm", QDate::fromString(adm, Qt::ISODate)}, {"pct", 6.0}};
+        QVariantMap p{{"emp", 1},
+                      {"cod", cod},
+                      {"ini", QDate(2024, 1, 1)},
+                      {"fin", QDate(2024, 2, 1)},
+                      {"adm", QDate::fromString(adm, Qt::ISODate)},
+                      {"pct", 6.0}};
         for (int n = 1; n <= 11; ++n)
             p[QString("p%1").arg(n, 2, 10, QChar('0'))] = proporcional ? 0.5 * n : 0.0;
         return p;
@@ -413,11 +464,11 @@ TEST_F(CalculationStorage, RaiseDifferencesPerItemAndMonth) {
         bool proporcional;
         const char *reajuste, *dif1, *dif2, *total;
     } cases[] = {
-        {1, "2020-02-01", true, "6", "240", "20", "260"},     // 12 months or more: the whole raise
-        {2, "2023-08-20", true, "2", "30", "0", "30"},        // 4 months and 12 days
-        {2, "2023-08-10", true, "2.5", "37.5", "0", "37.5"},  // 4 months and 22 days count 5
-        {3, "2024-01-05", true, "0", "0", "0", "0"},          // admitted after the raise's start
-        {3, "2024-01-05", false, "6", "60", "0", "60"},       // no proportional raises: everybody
+        {1, "2020-02-01", true, "6", "240", "20", "260"},    // 12 months or more: the whole raise
+        {2, "2023-08-20", true, "2", "30", "0", "30"},       // 4 months and 12 days
+        {2, "2023-08-10", true, "2.5", "37.5", "0", "37.5"}, // 4 months and 22 days count 5
+        {3, "2024-01-05", true, "0", "0", "0", "0"},         // admitted after the raise's start
+        {3, "2024-01-05", false, "6", "60", "0", "60"},      // no proportional raises: everybody
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.adm);
@@ -452,7 +503,8 @@ TEST_F(CalculationStorage, RaiseDifferencesPerItemAndMonth) {
     EXPECT_EQ(z.value("reajuste").toString(), "6");
 }
 
-void calc(CalculationStorage* t, int cod, const char* mac, int esp, int pro, const char* val, const char* hrs = "0") {
+void calc(CalculationStorage* t, int cod, const char* mac, int esp, int pro, const char* val,
+          const char* hrs = "0") {
     t->db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calhrs) "
                        "values (1, %1, '%2', %3, %4, %5, %6)")
                    .arg(cod)
@@ -463,14 +515,16 @@ void calc(CalculationStorage* t, int cod, const char* mac, int esp, int pro, con
                    .arg(hrs));
 }
 
-const QString medias = "select * from calcularmedias (:emp_cod, :fun_cod, :meseano, :esp_cal, :mediaferias, "
-                       ":mediadecimo, :mediaaviso, :fer_ipa, :fer_fpa, :fun_adm, :dme_mme, :provisao, :fun_ftr, "
-                       ":dme_sph, :dme_spm, :fer_per, :gravar) ";
+const QString medias =
+    "select * from calcularmedias (:emp_cod, :fun_cod, :meseano, :esp_cal, :mediaferias, "
+    ":mediadecimo, :mediaaviso, :fer_ipa, :fer_fpa, :fun_adm, :dme_mme, :provisao, :fun_ftr, "
+    ":dme_sph, :dme_spm, :fer_per, :gravar) ";
 
 // Overtime hours (valued at today's hourly salary, 150 %), a value item and a last-value item over the
 // monthly payrolls; hand-computed for a vacation in May 2024 of the period 10/03/2023 to 09/03/2024.
 TEST_F(CalculationStorage, AveragesOfVariablePayPerReferenceWindow) {
-    db.exec("insert into pro (empreg, procod, pronom, prodec, propct) values (1, 500, 'HORAS EXTRAS COM 50%', 1, 150)");
+    db.exec("insert into pro (empreg, procod, pronom, prodec, propct) values (1, 500, 'HORAS EXTRAS COM "
+            "50%', 1, 150)");
     db.exec("insert into pro (empreg, procod, pronom, prodec) values (1, 18, 'COMISSOES', 3)");
     calc(this, 1, "2023-03-01", 1, 500, "300", "20"); // before the window
     calc(this, 1, "2023-05-01", 1, 500, "150", "10");
@@ -481,14 +535,26 @@ TEST_F(CalculationStorage, AveragesOfVariablePayPerReferenceWindow) {
     calc(this, 1, "2024-04-01", 1, 3, "999");
     calc(this, 1, "2023-06-01", 1, 18, "100");
     calc(this, 1, "2023-09-01", 1, 18, "250");
-    calc(this, 1, "2023-10-01", 2, 3, "500"); // an advance is no payroll month
+    calc(this, 1, "2023-10-01", 2, 3, "500");  // an advance is no payroll month
     calc(this, 1, "2023-10-01", 1, 1, "3000"); // salary does not enter the averages
     auto params = [](int ferias, int decimo, int aviso, int gravar, const QDate& adm) {
-        return QVariantMap{{"emp_cod", 1}, {"fun_cod", 1}, {"meseano", QDate(2024, 5, 1)}, {"esp_cal", 3},
-                           {"mediaferias", ferias}, {"mediadecimo", decimo}, {"mediaaviso", aviso},
-                           {"fer_ipa", QDate(2023, 3, 10)}, {"fer_fpa", QDate(2024, 3, 9)}, {"fun_adm", adm},
-                           {"dme_mme", 12}, {"provisao", 0}, {"fun_ftr", 0}, {"dme_sph", 15.0},
-                           {"dme_spm", 3300.0}, {"fer_per", 1}, {"gravar", gravar}};
+        return QVariantMap{{"emp_cod", 1},
+                           {"fun_cod", 1},
+                           {"meseano", QDate(2024, 5, 1)},
+                           {"esp_cal", 3},
+                           {"mediaferias", ferias},
+                           {"mediadecimo", decimo},
+                           {"mediaaviso", aviso},
+                           {"fer_ipa", QDate(2023, 3, 10)},
+                           {"fer_fpa", QDate(2024, 3, 9)},
+                           {"fun_adm", adm},
+                           {"dme_mme", 12},
+                           {"provisao", 0},
+                           {"fun_ftr", 0},
+                           {"dme_sph", 15.0},
+                           {"dme_spm", 3300.0},
+                           {"fer_per", 1},
+                           {"gravar", gravar}};
     };
     auto cents = [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); };
     const struct Case {
@@ -520,11 +586,15 @@ TEST_F(CalculationStorage, AveragesOfVariablePayPerReferenceWindow) {
         ASSERT_TRUE(q.next()); // the procedure runs as its row is read
         EXPECT_EQ(cents(q.value("valormediaferias")), "375.83");
     }
-    QSqlQuery m = run("select * from med where funemp=:emp and funcod=:cod and funmac=:mac and funesp=1 "
-                      "and iniper=:ini and (finper is null or finper is not null and finper=:fin) and calesp=3 "
-                      "order by funemp, funcod, funmac, funesp, funseq ",
-                      {{"emp", 1}, {"cod", 1}, {"mac", QDate(2024, 5, 1)}, {"ini", QDate(2023, 3, 10)},
-                       {"fin", QDate(2024, 3, 9)}});
+    QSqlQuery m =
+        run("select * from med where funemp=:emp and funcod=:cod and funmac=:mac and funesp=1 "
+            "and iniper=:ini and (finper is null or finper is not null and finper=:fin) and calesp=3 "
+            "order by funemp, funcod, funmac, funesp, funseq ",
+            {{"emp", 1},
+             {"cod", 1},
+             {"mac", QDate(2024, 5, 1)},
+             {"ini", QDate(2023, 3, 10)},
+             {"fin", QDate(2024, 3, 9)}});
     QStringList linhas;
     while (m.next())
         linhas << QString("%1 %2 %3 %4 %5")
@@ -532,35 +602,42 @@ TEST_F(CalculationStorage, AveragesOfVariablePayPerReferenceWindow) {
                            m.value("calmed").toString(), cents(m.value("calhrs")), cents(m.value("caltot")));
     EXPECT_EQ(linhas, QStringList({"3 04/23  0.00 300.00", "3 12/23  0.00 400.00", "3  MEDIA 0.00 58.33",
                                    "18 06/23  0.00 100.00", "18 09/23  0.00 250.00", "18  MEDIA 0.00 250.00",
-                                   "500 05/23  10.00 150.00", "500 08/23  14.00 210.00", "500 03/24  12.00 180.00",
-                                   "500  MEDIA 3.00 67.50"}));
+                                   "500 05/23  10.00 150.00", "500 08/23  14.00 210.00",
+                                   "500 03/24  12.00 180.00", "500  MEDIA 3.00 67.50"}));
 }
 
 TEST_F(CalculationStorage, LeaveFgtsOfAComplementaryTermination) {
     const QString sql =
-        "execute procedure concluirafastamento (:emp_cod, :fun_cod, :meseano, :esp_cal, :diasafastado, :emp_sim, "
+        "execute procedure concluirafastamento (:emp_cod, :fun_cod, :meseano, :esp_cal, :diasafastado, "
+        ":emp_sim, "
         ":emp_pcc, :fun_pag, :fun_con, :fun_cat, :fun_pcc, :fun_per, :fun_vat, "
         ":fun_pin, :fun_mob, :fun_pen, :fun_pva, :fun_anu, :fun_bie, :fun_tri, :fun_qui, :fun_tfu, :fun_dms, "
         ":fun_apo, :fun_com, :fun_vem, :fun_tcp, :fun_cta, :tom_tip, :res_cau, "
         ":res_fpd, :dme_sca, :dme_cme, :dme_spm, :dme_sfa, :dme_irf, :dme_udi, :ins_per, :fracaodecimo, "
         ":mesesacidente, :mesesmilitar, :fun_rpp); ";
-    QVariantMap p{{"emp_cod", 1}, {"fun_cod", 1}, {"meseano", mar}, {"esp_cal", 1}, {"diasafastado", 26.0},
-                  {"fun_con", 95}, {"fun_cat", 1}, {"fun_pcc", 10}, {"fun_cta", "1.001"}, {"dme_sca", 3000.0},
-                  {"dme_udi", 30}, {"ins_per", 0.0}, {"fracaodecimo", 3}, {"mesesacidente", 2}, {"mesesmilitar", 0},
-                  {"fun_rpp", 0}, {"dme_cme", 220.0}, {"dme_spm", 3000.0}};
+    QVariantMap p{{"emp_cod", 1},         {"fun_cod", 1},       {"meseano", mar},    {"esp_cal", 1},
+                  {"diasafastado", 26.0}, {"fun_con", 95},      {"fun_cat", 1},      {"fun_pcc", 10},
+                  {"fun_cta", "1.001"},   {"dme_sca", 3000.0},  {"dme_udi", 30},     {"ins_per", 0.0},
+                  {"fracaodecimo", 3},    {"mesesacidente", 2}, {"mesesmilitar", 0}, {"fun_rpp", 0},
+                  {"dme_cme", 220.0},     {"dme_spm", 3000.0}};
     for (const char* n : {"fun_per", "fun_pin", "fun_pen", "fun_pva"})
         p[n] = 0.0;
-    for (const char* n : {"emp_sim", "emp_pcc", "fun_pag", "fun_vat", "fun_mob", "fun_anu", "fun_bie", "fun_tri",
-                          "fun_qui", "fun_tfu", "fun_dms", "fun_apo", "fun_com", "fun_vem", "fun_tcp", "tom_tip",
-                          "res_cau", "res_fpd", "dme_sfa", "dme_irf"})
+    for (const char* n : {"emp_sim", "emp_pcc", "fun_pag", "fun_vat", "fun_mob", "fun_anu", "fun_bie",
+                          "fun_tri", "fun_qui", "fun_tfu", "fun_dms", "fun_apo", "fun_com", "fun_vem",
+                          "fun_tcp", "tom_tip", "res_cau", "res_fpd", "dme_sfa", "dme_irf"})
         p[n] = 0;
     // accident leave since 20/02: social security pays from 06/03, 26 days of March
-    run("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, ativo) values (1, 1, 1, 1, '2024-02-20', 2, 1)", {});
-    run("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, ativo) values (1, 1, 1, 2, '2024-03-01', 5, 1)", {});
-    run("insert into basefgts (funemp, funcod, funmac, funesp, bfgts) values (1, 1, '2024-03-01', 1, 1000)", {});
+    run("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, ativo) values (1, 1, 1, 1, "
+        "'2024-02-20', 2, 1)",
+        {});
+    run("insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, ativo) values (1, 1, 1, 2, "
+        "'2024-03-01', 5, 1)",
+        {});
+    run("insert into basefgts (funemp, funcod, funmac, funesp, bfgts) values (1, 1, '2024-03-01', 1, 1000)",
+        {});
     for (int vez = 0; vez < 2; ++vez)
         run(sql, p);
-    EXPECT_EQ(base(1, "bfgts"), "3600.0000"); // 1000 + 3000 / 30 x 26
+    EXPECT_EQ(base(1, "bfgts"), "3600.0000");  // 1000 + 3000 / 30 x 26
     EXPECT_EQ(base(1, "bfgts13"), "500.0000"); // 3000 x 2 / 12
     EXPECT_EQ(base(1, "vfgts"), "288.0000");
     EXPECT_EQ(base(1, "vfgts13"), "40.0000");
@@ -591,8 +668,10 @@ TEST_F(CalculationStorage, CollectiveVacationCandidates) {
     };
     db.exec("update fun set funmat='000' || funcod, funsin=3");
     db.exec("insert into sin (sinemp, sincod, sinnom, sinsmc) values (1, 3, 'SINDICATO', 1800)");
-    db.exec("insert into fun (funemp, funcod, empreg, funnom, funcon, functa) values (1, 4, 1, 'DEMITIDO', 99, '1.001')");
-    db.exec("insert into fun (funemp, funcod, empreg, funnom, funtfu, functa) values (1, 5, 1, 'DIRETOR', 1, '1.001')");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funcon, functa) values (1, 4, 1, 'DEMITIDO', "
+            "99, '1.001')");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funtfu, functa) values (1, 5, 1, 'DIRETOR', 1, "
+            "'1.001')");
     fer(1, "2022-02-01", "2023-01-31", 1);
     fer(1, "2023-02-01", "2024-01-31", 0, "1899-12-30");
     fer(1, "2024-02-01", "2025-01-31", 0);
@@ -602,24 +681,26 @@ TEST_F(CalculationStorage, CollectiveVacationCandidates) {
     fer(4, "2023-06-01", "2024-05-31", 0);
     fer(5, "2023-06-01", "2024-05-31", 0);
     const QString sql = "select * from sp_selecaoferias  (:emp, :mac, :adm, :cta) ";
-    const QStringList lidas = {"empcod", "funcod", "funmat", "funnom", "nomefu", "funcon", "feripa", "ferfpa",
-                               "periodo", "situacao", "fer_sta", "fersta", "ferdgo", "ferig1", "ferig2",
-                               "cfrmac1", "cfrmac2", "periodof", "ferhfa", "ferdfa", "funpcc", "sinsmc", "sinsmc2",
-                               "sinsmc3", "sinsmc4", "funnps", "resrcc", "funcao", "dmehpd", "funrfe", "centro",
-                               "ferigo", "ferfgo", "ferfgi", "ferabo", "cfrpag", "ferdte", "ferfdo", "medfer",
-                               "meddec", "decimo"};
+    const QStringList lidas = {"empcod", "funcod",  "funmat",   "funnom",   "nomefu", "funcon", "feripa",
+                               "ferfpa", "periodo", "situacao", "fer_sta",  "fersta", "ferdgo", "ferig1",
+                               "ferig2", "cfrmac1", "cfrmac2",  "periodof", "ferhfa", "ferdfa", "funpcc",
+                               "sinsmc", "sinsmc2", "sinsmc3",  "sinsmc4",  "funnps", "resrcc", "funcao",
+                               "dmehpd", "funrfe",  "centro",   "ferigo",   "ferfgo", "ferfgi", "ferabo",
+                               "cfrpag", "ferdte",  "ferfdo",   "medfer",   "meddec", "decimo"};
     const struct Case {
         const char* cta;
         QStringList linhas;
     } cases[] = {
         {"",
          {"1 01/02/2023 A 31/01/2024 VENCIDA 2 1 1800", "1 01/02/2024 A 31/01/2025 A VENCER 3 1 1800",
-          "2 01/01/2022 A 31/12/2022 VENCIDA EM DOBRO 1 2 1800", "3 01/06/2023 A 31/05/2024 VENCIDA 2 1 1800"}},
+          "2 01/01/2022 A 31/12/2022 VENCIDA EM DOBRO 1 2 1800",
+          "3 01/06/2023 A 31/05/2024 VENCIDA 2 1 1800"}},
         {"2.", {"3 01/06/2023 A 31/05/2024 VENCIDA 2 1 1800"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.cta);
-        QSqlQuery q = run(sql, {{"emp", 1}, {"mac", QDate(2024, 6, 1)}, {"adm", QDate(2024, 6, 30)}, {"cta", k.cta}});
+        QSqlQuery q =
+            run(sql, {{"emp", 1}, {"mac", QDate(2024, 6, 1)}, {"adm", QDate(2024, 6, 30)}, {"cta", k.cta}});
         for (const QString& coluna : lidas)
             EXPECT_GE(q.record().indexOf(coluna), 0) << coluna.toStdString();
         QStringList linhas;
@@ -632,7 +713,8 @@ TEST_F(CalculationStorage, CollectiveVacationCandidates) {
     }
 }
 
-// Provision of a worker admitted on 10/01/2024 with 3.000,00: INSS charges 20 + 5,8 + RAT 2 = 27,8 %, FGTS 8 %.
+// Provision of a worker admitted on 10/01/2024 with 3.000,00: INSS charges 20 + 5,8 + RAT 2 = 27,8 %, FGTS 8
+// %.
 TEST_F(CalculationStorage, ProvisionBalancesMonthByMonth) {
     db.exec("update emp set emppfp=20, emppte=5.8, emppat=2 where empcod=1");
     db.exec("update fun set funadm='2024-01-10', funsal=3000 where funcod=1");
@@ -641,17 +723,24 @@ TEST_F(CalculationStorage, ProvisionBalancesMonthByMonth) {
     db.exec("insert into dme (dmeemp, dmecod, dmemac, provok) values (1, 1, '2024-01-01', 0)");
     calc(this, 1, "2024-03-01", 3, 9, "500");
     calc(this, 1, "2024-03-01", 3, 37, "166.67");
-    const QString sql = "execute procedure sp_gerarprovisao (:emp, :cod, :mac, :pfp, :pte, :pvs, :ppe, :ant, :jan); ";
+    const QString sql =
+        "execute procedure sp_gerarprovisao (:emp, :cod, :mac, :pfp, :pte, :pvs, :ppe, :ant, :jan); ";
     for (int cod : {1, 2, 3})
         for (int mes = 1; mes <= 3; ++mes)
-            run(sql,
-                {{"emp", 1}, {"cod", cod}, {"mac", QDate(2024, mes, 1)}, {"pfp", 20.0}, {"pte", 5.8}, {"pvs", 0},
-                 {"ppe", 0}, {"ant", QDate(2024, mes, 1).addMonths(-1)}, {"jan", QDate(2010, 1, 1)}});
+            run(sql, {{"emp", 1},
+                      {"cod", cod},
+                      {"mac", QDate(2024, mes, 1)},
+                      {"pfp", 20.0},
+                      {"pte", 5.8},
+                      {"pvs", 0},
+                      {"ppe", 0},
+                      {"ant", QDate(2024, mes, 1).addMonths(-1)},
+                      {"jan", QDate(2010, 1, 1)}});
     auto linha = [&](int cod, const char* mac) {
-        QSqlQuery q = run("select * from SPR where spremp=:emp and sprcod=:cod and sprmac=:mac and sprpcc=:pcc ",
-                          {{"emp", 1}, {"cod", cod}, {"mac", QDate::fromString(mac, Qt::ISODate)}, {"pcc", 10}});
-        if (!q.next())
-            return QString("none");
+        QSqlQuery q =
+            run("select * from SPR where spremp=:emp and sprcod=:cod and sprmac=:mac and sprpcc=:pcc ",
+                {{"emp", 1}, {"cod", cod}, {"mac", QDate::fromString(mac, Qt::ISODate)}, {"pcc", 10}});
+        if (!q.next()) return QString("none");
         QStringList v;
         for (const char* c : {"sfeant", "sfeprv", "ifeprv", "ffeprv", "sfeatu", "sfesal", "ifesal", "ffesal",
                               "sdeprv", "ideprv", "fdeprv", "sdesal"})
@@ -704,7 +793,9 @@ TEST_F(CalculationStorage, CallersStatementsRunOnTheTables) {
          "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>0 and calesp=:esp ",
          com({{"esp", 1}}),
          {}},
-        {"execute procedure sp_gravarrelatorio (:emp, :mac, :cod, :esp, :cnd) ", com({{"esp", 7}, {"cnd", 95}}), {}},
+        {"execute procedure sp_gravarrelatorio (:emp, :mac, :cod, :esp, :cnd) ",
+         com({{"esp", 7}, {"cnd", 95}}),
+         {}},
         {"insert into cal (empreg, calemp, calcod, calmac, calpro, calpcc, calesp, calnom, calccc, calncc, "
          "                 calref, calsre, calinc, calhrs, calqtd, calpct, calval, calmed, caldsr, calsal, "
          "                 calexc, caltip, caliap, calfgt, emppcc, caltrg, proemp, calirf, calcat, calfat, "
@@ -727,7 +818,8 @@ TEST_F(CalculationStorage, CallersStatementsRunOnTheTables) {
          "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp order by calpro ",
          com({{"esp", 7}}),
          {"calncc", "calnom", "calref", "calval", "caltip"}},
-        {"select bfgts13 from basefgts where funemp=:emp and funcod=:cod and funmac=:mac and funesp=6 ", chave,
+        {"select bfgts13 from basefgts where funemp=:emp and funcod=:cod and funmac=:mac and funesp=6 ",
+         chave,
          {"bfgts13"}},
         {"select coalesce (sum (binss+binss13),0) as pis from basefgts "
          "where funemp=:emp and funmac=:mac and funtfu <> 2 and funesp = 1 "
@@ -738,7 +830,9 @@ TEST_F(CalculationStorage, CallersStatementsRunOnTheTables) {
          "finper=:fin ",
          com({{"ini", QDate(2023, 1, 1)}, {"fin", QDate(2023, 12, 31)}}),
          {}},
-        {"delete from BASEFGTS where funemp=:emp and funcod=:cod and funmac=:mac and funesp in (5,6) ", chave, {}},
+        {"delete from BASEFGTS where funemp=:emp and funcod=:cod and funmac=:mac and funesp in (5,6) ",
+         chave,
+         {}},
         {"update or insert into dte (dteemp, dtecod, dteano, dteman, dtevan) values "
          "(:emp, :cod, :aca, :man, :van) matching (dteemp, dtecod, dteano) ",
          {{"emp", 1}, {"cod", 1}, {"aca", 2024}, {"man", mar}, {"van", 1500.0}},

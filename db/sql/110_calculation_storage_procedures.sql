@@ -295,7 +295,8 @@ SET TERM ^ ;
 -- to the stored row (the financial record reverses an item by writing its negative), so nothing is
 -- counted twice. A worker in complementary termination (condition 95) keeps his items in rco. The
 -- totals and bases of the calculation follow every write. cal_org tells who wrote: 0 the calculation,
--- 4 the financial record.
+-- 4 the financial record. Of the worker's values the item keeps those the reports read (category, kind,
+-- condition, service taker, termination cause, account and cost-centre name); the others are not needed.
 CREATE OR ALTER PROCEDURE sp_gravarcalculos (
   cal_emp INTEGER, cal_cod INTEGER, cal_mac DATE, cal_pro INTEGER, cal_esp INTEGER, cal_pcc INTEGER,
   cal_ref VARCHAR(30), cal_sre VARCHAR(2), cal_val NUMERIC(18,4), cal_hrs NUMERIC(18,4), cal_qtd NUMERIC(18,4),

@@ -41,6 +41,7 @@ END^
 -- advance paid with the monthly payroll or a vacation (item 20), the earnings of the first and the
 -- second instalment (kinds 5 and 6) and the 13th salary of a termination (kinds 4 and 7). A part with
 -- no calculation in the year keeps what the row holds (values typed before the calculations existed).
+-- Only this establishment's calculations are read, whatever ftr says.
 CREATE OR ALTER PROCEDURE sp_atualizardecimo (emp INTEGER, cod INTEGER, ano INTEGER, ftr INTEGER, mac DATE)
 AS
 DECLARE ini DATE;

@@ -77,7 +77,8 @@ SET TERM ^ ;
 --   the dme_mme (else 12) months before it. Never months before the admission.
 -- Hours are valued at today's hourly salary with the item's percentage; each item's average is rounded
 -- to the cent. With gravar 1 the composition is kept in med (funesp 1 vacation, 2 13th, 3 notice): one
--- row per item and month, then the item's average (calmed 'MEDIA').
+-- row per item and month, then the item's average (calmed 'MEDIA'). Only this establishment's history is
+-- read, so provisao and fun_ftr change nothing.
 CREATE OR ALTER PROCEDURE calcularmedias (emp_cod INTEGER, fun_cod INTEGER, meseano DATE, esp_cal INTEGER,
   mediaferias INTEGER, mediadecimo INTEGER, mediaaviso INTEGER, fer_ipa DATE, fer_fpa DATE, fun_adm DATE,
   dme_mme INTEGER, provisao INTEGER, fun_ftr INTEGER, dme_sph NUMERIC(18,4), dme_spm NUMERIC(18,4),
@@ -210,7 +211,8 @@ SET TERM ^ ;
 -- Leave figures of a complementary termination: FGTS stays due on the salary of the days of accident leave
 -- paid by social security (after the 15 days the employer pays) and of military service in the month, and
 -- on the 13th-salary twelfths of the accident and military months of the year. Both bases join the
--- month's FGTS bases of the kind; a second run replaces what the first recorded.
+-- month's FGTS bases of the kind; a second run replaces what the first recorded. The other worker values
+-- of the call are not needed for this.
 CREATE OR ALTER PROCEDURE concluirafastamento (emp_cod INTEGER, fun_cod INTEGER, meseano DATE, esp_cal INTEGER,
   diasafastado NUMERIC(18,4), emp_sim INTEGER, emp_pcc INTEGER, fun_pag INTEGER, fun_con INTEGER, fun_cat INTEGER,
   fun_pcc INTEGER, fun_per NUMERIC(18,4), fun_vat INTEGER, fun_pin NUMERIC(18,4), fun_mob INTEGER,

@@ -858,4 +858,34 @@ TEST_F(CalculationStorage, CallersStatementsRunOnTheTables) {
     EXPECT_EQ(value("select calref || calsre from cal where calcod=1 and calesp=7 and calpro=1"), "30,00D");
 }
 
+// The financial record's writer: its own statement (origin 4), the reference already joined to its sign.
+TEST_F(CalculationStorage, FinancialRecordWriterKeepsTheReferenceAsGivenAndRefusesAnIncompleteItem) {
+    QString verba = gravarcalculos;
+    verba.replace(":cal_tip, 0, :pro_emp", ":cal_tip, 4, :pro_emp");
+    QVariantMap p{{"cal_emp", 1},         {"cal_cod", 1},   {"cal_mac", mar},   {"cal_pro", 1},
+                  {"cal_esp", 1},         {"cal_pcc", 10},  {"cal_ref", "30 "}, {"cal_sre", " "},
+                  {"cal_val", 850.10},    {"cal_tip", 4},   {"pro_emp", 1},     {"pro_nom", ""},
+                  {"fer_per", 0},         {"fer_ipa", mar}, {"fun_con", 0},     {"fun_cta", "1.001"},
+                  {"cen_tro", "PRODUCAO"}};
+    for (const char* n : {"cal_hrs", "cal_qtd", "cal_pct", "fun_per", "fun_pin", "fun_pen", "fun_pva"})
+        p[n] = 0.0;
+    for (const char* n : {"fun_vat", "fun_mob", "fun_anu", "fun_bie", "fun_tri", "fun_qui", "fun_tfu",
+                          "fun_dms", "fun_pcc", "fun_cat", "emp_sim", "emp_pcc", "fun_sfa", "fun_irf",
+                          "res_cau", "res_fpd", "fun_apo", "fun_com", "fun_vem", "tom_tip", "fun_tcp"})
+        p[n] = 0;
+    run(verba, p);
+    EXPECT_EQ(value("select '[' || calref || calsre || ']' from cal where calcod=1 and calpro=1"), "[30  ]");
+    EXPECT_EQ(value("select caltip from cal where calcod=1 and calpro=1"), "4");
+    EXPECT_EQ(total(1, 9005), "850.1000");
+
+    p["cal_mac"] = QVariant(QMetaType(QMetaType::QDate)); // no month: refused, nothing written
+    c.ensureTransaction();
+    QSqlQuery q(c.database());
+    ASSERT_TRUE(q.prepare(verba));
+    for (auto it = p.begin(); it != p.end(); ++it)
+        q.bindValue(":" + it.key(), it.value());
+    EXPECT_FALSE(q.exec());
+    EXPECT_EQ(value("select count(*) from cal where calmac is null"), "0");
+}
+
 } // namespace

@@ -141,7 +141,7 @@ BEGIN
       BEGIN
         IF (gravar = 1) THEN
           DELETE FROM med WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND calesp = :esp_cal
-                            AND funesp = :tipo AND iniper IS NOT DISTINCT FROM :fer_ipa
+                            AND funesp = :tipo AND iniper = COALESCE(:fer_ipa, :meseano)
                             AND ferper = COALESCE(:fer_per, 0);
         seq = 0;
         FOR SELECT p.procod, p.pronom, p.prodec, p.propct FROM pro p
@@ -170,14 +170,15 @@ BEGIN
               seq = seq + 1;
               INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro,
                                pronom, calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
-              VALUES (:emp_cod, :fun_cod, :fer_ipa, :fer_fpa, :meseano, :tipo, :esp_cal, :seq, COALESCE(:fer_per, 0),
-                      :pro, :nom, :mac, '', :mhrs, :pct, :mval, :mval, COALESCE(:dme_spm, 0), :dme_sph);
+              VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
+                      COALESCE(:fer_per, 0), :pro, :nom, :mac, '', :mhrs, :pct, :mval, :mval, COALESCE(:dme_spm, 0),
+                      :dme_sph);
             END
           END
           mediahoras = 0;
           IF (modo = 1) THEN
           BEGIN
-            mediahoras = CAST(horas / meses AS NUMERIC(18,4));
+            mediahoras = ROUND(CAST(horas AS NUMERIC(18,8)) / meses, 4);
             media = ROUND(CAST(mediahoras * dme_sph AS NUMERIC(18,4)) * pct / 100, 2);
           END
           ELSE IF (modo = 2) THEN
@@ -190,8 +191,9 @@ BEGIN
             seq = seq + 1;
             INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro, pronom,
                              calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
-            VALUES (:emp_cod, :fun_cod, :fer_ipa, :fer_fpa, :meseano, :tipo, :esp_cal, :seq, COALESCE(:fer_per, 0),
-                    :pro, :nom, NULL, 'MEDIA', :mediahoras, :pct, :valor, :media, COALESCE(:dme_spm, 0), :dme_sph);
+            VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
+                    COALESCE(:fer_per, 0), :pro, :nom, NULL, 'MEDIA', :mediahoras, :pct, :valor, :media,
+                    COALESCE(:dme_spm, 0), :dme_sph);
           END
         END
       END
@@ -404,8 +406,8 @@ BEGIN
   SELECT funadm, resafa, funsal, funpag, funcat, funsat, funper, funpcc, functa, funrpp FROM fun
   WHERE funemp = :emp AND funcod = :cod
   INTO :adm, :afa, :sal, :pag, :cat, :sat, :per, :pcc, :cta, :rpp;
-  IF (NOT EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod) OR (jan IS NOT NULL AND mac < jan) OR (adm IS NOT NULL AND adm > fim) OR
-      (afa IS NOT NULL AND afa < mac)) THEN
+  IF (NOT EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod) OR (jan IS NOT NULL AND mac < jan) OR
+      (adm IS NOT NULL AND adm > fim) OR (afa IS NOT NULL AND afa < mac)) THEN
   BEGIN
     DELETE FROM spr WHERE spremp = :emp AND sprcod = :cod AND sprmac = :mac;
     EXIT;
@@ -421,7 +423,7 @@ BEGIN
   BEGIN
     SELECT valormediaferias, valormediadecimo, valormediaaviso
     FROM calcularmedias (:emp, :cod, :mac, 0, 1, 1, 0, NULL, NULL, :adm, 12, 1, 0,
-                         IIF(:pag = 1, :sal, ROUND(:sal / 220, 4)), :base, 0, 0)
+                         IIF(:pag = 1, :sal, ROUND(CAST(:sal AS NUMERIC(18,8)) / 220, 4)), :base, 0, 0)
     INTO :mferias, :mdecimo, :maviso;
   END
   SELECT COALESCE(emppat, 0) FROM emp WHERE empcod = :emp INTO :pat;

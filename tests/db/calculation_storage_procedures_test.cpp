@@ -888,4 +888,61 @@ TEST_F(CalculationStorage, FinancialRecordWriterKeepsTheReferenceAsGivenAndRefus
     EXPECT_EQ(value("select count(*) from cal where calmac is null"), "0");
 }
 
+// Hazard premium (ppe) and averages of variable pay (pvs) in the provision base, and the 13th-salary balance
+// starting again in January while the vacation balance carries on.
+TEST_F(CalculationStorage, ProvisionSettingsAndTheTurnOfTheYear) {
+    db.exec("update fun set funadm='2023-01-02', funsal=1200, funper=30 where funcod=1");
+    calc(this, 1, "2023-06-01", 1, 3, "600"); // averages: 600 / 11 months = 54,55
+    const QString sql =
+        "execute procedure sp_gerarprovisao (:emp, :cod, :mac, :pfp, :pte, :pvs, :ppe, :ant, :jan); ";
+    auto gerar = [&](const QDate& mac, int pvs, int ppe) {
+        run(sql, {{"emp", 1},
+                  {"cod", 1},
+                  {"mac", mac},
+                  {"pfp", 20.0},
+                  {"pte", 0.0},
+                  {"pvs", pvs},
+                  {"ppe", ppe},
+                  {"ant", mac.addMonths(-1)},
+                  {"jan", QDate(2010, 1, 1)}});
+    };
+    auto campos = [&](const char* mac, const char* colunas) {
+        return value(QString("select %1 from spr where sprcod=1 and sprmac='%2'").arg(colunas, mac));
+    };
+    const struct Case {
+        int pvs, ppe;
+        const char *ferias, *decimo, *base;
+    } cases[] = {
+        {0, 0, "133.3300", "100.0000", "1200.0000"},
+        {0, 1, "173.3300", "130.0000", "1560.0000"}, // + 30 % hazard premium
+        {1, 1, "179.3900", "134.5500", "1614.5500"}, // + averages
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.base);
+        run("delete from spr", {});
+        gerar(QDate(2023, 12, 1), k.pvs, k.ppe);
+        EXPECT_EQ(campos("2023-12-01",
+                         "cast (sfeprv as varchar(20)) || ' ' || cast (sdeprv as varchar(20)) || ' ' || "
+                         "cast (decbas as varchar(20))"),
+                  QString("%1 %2 %3").arg(k.ferias, k.decimo, k.base));
+    }
+    run("delete from spr", {});
+    gerar(QDate(2023, 12, 1), 0, 0);
+    gerar(QDate(2024, 1, 1), 0, 0);
+    EXPECT_EQ(campos("2024-01-01",
+                     "cast (sfeant as varchar(20)) || ' ' || cast (sdeant as varchar(20)) || ' ' || "
+                     "cast (sdeatu as varchar(20)) || ' ' || decref"),
+              "133.3300 0.0000 100.0000 01/12");
+    // A balance typed for a month without a previous one is kept as the balance brought forward.
+    run("update spr set sfeant=500 where sprmac='2023-12-01'", {});
+    gerar(QDate(2023, 12, 1), 0, 0);
+    EXPECT_EQ(campos("2023-12-01", "cast (sfeatu as varchar(20))"), "633.3300");
+    // Another cost centre in the month: the old row stays for consultation only.
+    run("update fun set funpcc=20 where funcod=1", {});
+    gerar(QDate(2024, 1, 1), 0, 0);
+    EXPECT_EQ(value("select list (sprpcc || ':' || sprsit) from (select sprpcc, sprsit from spr where "
+                    "sprmac='2024-01-01' order by sprpcc)"),
+              "10:0,20:1");
+}
+
 } // namespace

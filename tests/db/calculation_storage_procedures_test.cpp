@@ -1,6 +1,7 @@
 // The database's storage of calculated items, totals and bases, the deletions of a calculation and the
 // vacation, 13th-salary, averages and collective-agreement procedures, run with the statements the
 // program sends.
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_database.h"
 
 #include <QSqlError>
@@ -10,10 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The procedures behind the worker statistics and the salary, position, cost-centre and course
 // histories, called with the statements of their reports on a real database.
 #include "frame/data/connection.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_database.h"
 
 #include <QDate>
@@ -11,10 +12,6 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 using Rows = QList<QStringList>;

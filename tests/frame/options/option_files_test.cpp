@@ -1,4 +1,5 @@
 #include "frame/options/option_files.h"
+#include "tests/support/qt_printers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,10 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

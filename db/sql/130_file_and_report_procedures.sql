@@ -65,7 +65,7 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('CAL', 'RESCAU', 'SMALLINT DEFAULT 0 NOT N
 EXECUTE PROCEDURE sp_adicionarcoluna ('CAL', 'RESFPD', 'SMALLINT DEFAULT 0 NOT NULL');
 
 -- Transport vouchers of a month, one row per company and line.
-EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRNET', 'VARCHAR(40)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRITI', 'VARCHAR(60)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRQDV', 'INTEGER DEFAULT 0 NOT NULL');
@@ -73,6 +73,25 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRQTD', 'INTEGER DEFAULT 0 NOT NU
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRUNI', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRCTA', 'VARCHAR(30)');
+
+-- The rows of every month are kept: the month belongs to the key, or a worker's company and line could
+-- be stored for one month only.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relation_constraints r
+                  JOIN rdb$index_segments s ON s.rdb$index_name = r.rdb$index_name
+                  WHERE r.rdb$relation_name = 'VTR' AND r.rdb$constraint_type = 'PRIMARY KEY' AND
+                        s.rdb$field_name = 'VTRMAC')) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'VTR' AND rdb$field_name = 'VTRMAC' AND
+                                                        rdb$null_flag IS NULL)) THEN
+      EXECUTE STATEMENT 'ALTER TABLE vtr ALTER vtrmac SET NOT NULL';
+    EXECUTE STATEMENT 'ALTER TABLE vtr DROP CONSTRAINT pk_vtr';
+    EXECUTE STATEMENT 'ALTER TABLE vtr ADD CONSTRAINT pk_vtr PRIMARY KEY (vtremp, vtrcod, vtrmac, vtretr, vtrlin)';
+  END
+END^
+SET TERM ; ^
 
 -- Accounts of the accounting export: per establishment (kinds 0 and 2) or cost centre (1 and 3).
 EXECUTE PROCEDURE sp_adicionartabela ('LCP', 'LCPEMP INTEGER NOT NULL, LCPTIP INTEGER NOT NULL, LCPPCC INTEGER NOT NULL, LCPCTA VARCHAR(30) NOT NULL, PROCOD INTEGER NOT NULL');
@@ -452,7 +471,7 @@ END^
 -- Benefit receipts of a month for the workers of a cost centre: transport vouchers (the month's rows of
 -- the transport-voucher control), meal vouchers and food basket (the establishment's values; per day
 -- when the deduction is by days, times the days of the month's meal deduction item 5027 / basket item
--- 5029). tre picks the receipt: 0 transport, 1 meal, 2 basket, 3 all three; only the flags of the chosen
+-- 5029, or the weekdays of the month without that item). tre picks the receipt: 0 transport, 1 meal, 2 basket, 3 all three; only the flags of the chosen
 -- receipt are set and only workers with one of them set come back. ant 1 (a past month) takes the
 -- worker's cost centre from that month's snapshot; dmt 1 keeps the workers dismissed within the month;
 -- opc 0 only those admitted within it.
@@ -496,7 +515,7 @@ BEGIN
         SELECT SUM(c.calqtd) FROM cal c
         WHERE c.calemp = :emp AND c.calcod = :fun_cod AND c.calmac = :mac AND c.calesp = 1 AND c.calpro = 5027
         INTO :dias;
-        IF (dias IS NOT NULL) THEN vlr_ref = ROUND(vlr_ref * dias, 2);
+        vlr_ref = ROUND(vlr_ref * COALESCE(dias, fc_diasuteisdomes(:mac)), 2);
       END
       fun_alm = CASE WHEN tre IN (1, 3) AND falm = 1 THEN 1 ELSE 0 END;
 
@@ -507,7 +526,7 @@ BEGIN
         SELECT SUM(c.calqtd) FROM cal c
         WHERE c.calemp = :emp AND c.calcod = :fun_cod AND c.calmac = :mac AND c.calesp = 1 AND c.calpro = 5029
         INTO :dias;
-        IF (dias IS NOT NULL) THEN vlr_ceb = ROUND(vlr_ceb * dias, 2);
+        vlr_ceb = ROUND(vlr_ceb * COALESCE(dias, fc_diasuteisdomes(:mac)), 2);
       END
       fun_ceb = CASE WHEN tre IN (2, 3) AND fceb = 1 THEN 1 ELSE 0 END;
 

@@ -261,7 +261,7 @@ RETURNS (tipolcto INTEGER, lcp_pcc INTEGER, lcp_cta VARCHAR(30), pro_cod INTEGER
          pro_ccc VARCHAR(30), pro_hpc INTEGER, pro_dhc VARCHAR(60), cal_val NUMERIC(18,4))
 AS
 DECLARE plano INTEGER;
-DECLARE taxainss NUMERIC(18,6);
+DECLARE taxainss NUMERIC(18,4);
 DECLARE kitem INTEGER;
 DECLARE ktipo INTEGER;
 DECLARE cde VARCHAR(30);
@@ -474,7 +474,7 @@ END^
 -- 5029, or the weekdays of the month without that item). tre picks the receipt: 0 transport, 1 meal, 2 basket, 3 all three; only the flags of the chosen
 -- receipt are set and only workers with one of them set come back. ant 1 (a past month) takes the
 -- worker's cost centre from that month's snapshot; dmt 1 keeps the workers dismissed within the month;
--- opc 0 only those admitted within it.
+-- opc 0 only those admitted within it. The centre is matched by its account, so pcc is not needed.
 CREATE OR ALTER PROCEDURE sp_recibovt (emp INTEGER, pcc INTEGER, tfu INTEGER, mac DATE, cen VARCHAR(30),
                                       fin DATE, tre INTEGER, alm NUMERIC(18,4), dal INTEGER, ceb NUMERIC(18,4),
                                       dcb INTEGER, ant INTEGER, dmt INTEGER, opc INTEGER)
@@ -723,7 +723,8 @@ SET TERM ^ ;
 -- base; the simplified tax regime (emp_sim 1) owes none of them. The worker's INSS (5001, 5004) is the
 -- insured's share; the maternity pay (6) and family allowance (99) the employer advanced are refunds,
 -- applied by the caller; retentions are those of the centre's service invoices, which never reduce the
--- third parties' share. Rates are percentages; every share is rounded to the cent.
+-- third parties' share. Rates are percentages; every share is rounded to the cent. nivel, ultimo and
+-- tomtip change nothing: the centre's account already takes in the centres below it.
 CREATE OR ALTER PROCEDURE sp_resumosefip (emp_cod INTEGER, meseano DATE, cal_esp INTEGER, pcc_cta VARCHAR(30),
                                          regime INTEGER, pcc_emp INTEGER, pct_pat NUMERIC(18,4),
                                          pct_pte NUMERIC(18,4), emp_sim INTEGER, emp_pfp NUMERIC(18,4),
@@ -831,7 +832,7 @@ DECLARE avos INTEGER;
 DECLARE ferias NUMERIC(18,4);
 DECLARE insalub NUMERIC(18,4);
 DECLARE depositos NUMERIC(18,4);
-DECLARE taxainss NUMERIC(18,6);
+DECLARE taxainss NUMERIC(18,4);
 BEGIN
   taxainss = 0;
   SELECT CASE WHEN COALESCE(empsim, 0) = 1 THEN 0

@@ -366,6 +366,16 @@ TEST_F(Vouchers, ReceiptsCarryTheChosenBenefitsOfTheCentresWorkers) {
     EXPECT_EQ(select(sql, p).size(), 2) << "BRUNO dismissed in the month is left out";
     p["dmt"] = 1;
     EXPECT_EQ(select(sql, p).size(), 3);
+
+    // A past month takes the centre the worker had in that month.
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, functa) values (1, 1, '2024-03-01', '1.02')");
+    p["cen"] = "1.02";
+    r = select(sql, p);
+    EXPECT_EQ(r.size(), 1) << "only BRUNO: ANA is of 1.01 now";
+    p["ant"] = 1;
+    r = select(sql, p);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0]["fun_nom"].toString(), "ANA");
 }
 
 TEST_F(Vouchers, AnalyticLinesListEachWorkersCompaniesAndTheCentresTotal) {

@@ -716,7 +716,7 @@ SET TERM ^ ;
 
 -- Social-security (INSS) summary of one cost centre (all of the establishment with geral 'S') for the
 -- SEFIP calculation choice cal_esp, from the calculated items of the workers of the pension regime
--- `regime` (domestic workers only when emp_dom is 1, never otherwise). Bases: 13th salary item 9010,
+-- `regime` (only the domestic workers when emp_dom is 1). Bases: 13th salary item 9010,
 -- vacation items 9, 23, 37 and 39, salary the rest of the contribution base 9009. Employees give the
 -- employer's (emp_pfp; emp_prp in an own regime), third parties' (pct_pte) and RAT (pct_pat) shares
 -- of each base; directors and self-employed (kinds 1, 4, 5) only the employer's share emp_pea on their
@@ -762,7 +762,7 @@ BEGIN
          COALESCE(SUM(CASE WHEN c.calpro = 99 THEN c.calval ELSE 0 END), 0)
   FROM cal c
   WHERE c.calemp = :emp_cod AND c.calmac = :meseano AND fc_calculosefip(:cal_esp, c.calesp) = 1 AND
-        c.funrpp = :regime AND (COALESCE(:emp_dom, 0) = 1 AND c.funtfu = 2 OR COALESCE(:emp_dom, 0) <> 1 AND c.funtfu <> 2) AND
+        c.funrpp = :regime AND (COALESCE(:emp_dom, 0) <> 1 OR c.funtfu = 2) AND
         c.calpro IN (6, 9, 23, 37, 39, 99, 5001, 5004, 9009, 9010) AND
         fc_pertenceaocentro(c.calccc, :centro) = 1
   INTO :bcontrib, :binssfer, :binss13, :bind, :segurados, :reembolso, :reembolsofamilia;

@@ -528,6 +528,13 @@ TEST_F(Sefip, InssSummaryOfACentre) {
     for (const auto& e : esperado)
         EXPECT_EQ(cents(r[0][e.coluna]), e.valor) << e.coluna;
 
+    // Only the domestic workers: none here.
+    p["emp_dom"] = 1;
+    r = select(sql, p);
+    EXPECT_EQ(cents(r[0]["binsssal"]), 0);
+    EXPECT_EQ(cents(r[0]["segurados"]), 0);
+    p["emp_dom"] = 0;
+
     // The simplified tax regime owes only the insured's share, less the retention.
     p["emp_sim"] = 1;
     r = select(sql, p);

@@ -40,6 +40,10 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSER', 'VARCHAR(5)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNRPP', 'SMALLINT DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESCAU', 'SMALLINT DEFAULT 0 NOT NULL');
 
+-- Vacation acquisition periods: their end and whether they are still open.
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERFPA', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERSTA', 'SMALLINT DEFAULT 0 NOT NULL');
+
 -- The worker's monthly snapshot, as the statutory files read it.
 EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNOM', 'VARCHAR(50)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTFU', 'SMALLINT DEFAULT 0 NOT NULL');
@@ -808,8 +812,8 @@ SET TERM ^ ;
 -- of the cost centre (or one worker, or the holders of one position). Salary: the days worked in the
 -- month of dia (spe 1: every day since the start of the count, admission or opcd), salary / 30 a day;
 -- notice: salary / 30 a day; 13th salary and vacation: twelfths (15 days or more make a month) up to the
--- end of the notice, the year's for the 13th and the current acquisition period's for the vacation, the
--- vacation with its one third; unhealthiness premium: the month's item 7 for the days of the balance.
+-- end of the notice, the year's for the 13th and the current acquisition period's for the vacation, plus
+-- a month's salary for every earlier period still open (overdue), the vacation with its one third; unhealthiness premium: the month's item 7 for the days of the balance.
 -- Less the month's fortnightly advance and the 13th advanced in the year. Employer's INSS on the
 -- salary, 13th and premium (notice and vacation are indemnities); FGTS (2% for apprentices, category 07,
 -- 8% for the rest) also on the notice; the FGTS fine is 40% of the deposits made plus those of the
@@ -829,6 +833,7 @@ DECLARE projecao DATE;
 DECLARE aniversario DATE;
 DECLARE diassaldo INTEGER;
 DECLARE avos INTEGER;
+DECLARE vencidas INTEGER;
 DECLARE ferias NUMERIC(18,4);
 DECLARE insalub NUMERIC(18,4);
 DECLARE depositos NUMERIC(18,4);
@@ -864,7 +869,9 @@ BEGIN
     aniversario = contagem;
     WHILE (DATEADD(1 YEAR TO aniversario) <= projecao) DO aniversario = DATEADD(1 YEAR TO aniversario);
     avos = fc_avos(aniversario, aniversario, projecao);
-    ferias = ROUND(salario * avos / 12, 2);
+    SELECT COUNT(*) FROM fer WHERE feremp = :emp AND fercod = :fun_cod AND fersta = 0 AND ferfpa < :aniversario
+    INTO :vencidas;
+    ferias = salario * vencidas + ROUND(salario * avos / 12, 2);
     vlr_fer = ferias + ROUND(ferias / 3, 2);
 
     SELECT COALESCE(SUM(c.calval), 0) FROM cal c

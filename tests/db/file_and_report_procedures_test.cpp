@@ -664,6 +664,21 @@ TEST_F(FileAndReportProcedures, SimulatedTerminationOfTheCentresEmployees) {
     EXPECT_EQ(cents(r[0]["vlr_sal"]), 660000);
     EXPECT_EQ(cents(r[0]["vlr_fer"]), 100000);
 
+    // An earlier acquisition period still open adds a whole month's salary and its third.
+    p["spe"] = 0;
+    p["opci"] = 0;
+    db.exec("update fun set funadm='2022-05-10' where funcod=1");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa, fersta) values (1, 1, '2022-05-10', "
+            "'2023-05-09', 0)");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa, fersta) values (1, 1, '2023-05-10', "
+            "'2024-05-09', 0)");
+    r = select(sql, p);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(cents(r[0]["vlr_fer"]), 766667) << "(3000.00 + 2750.00) x 4/3";
+    db.exec("update fer set fersta=1 where feripa='2022-05-10'");
+    r = select(sql, p);
+    EXPECT_EQ(cents(r[0]["vlr_fer"]), 366667) << "a period already enjoyed";
+
     // One position, one worker.
     p["car"] = 6;
     EXPECT_TRUE(select(sql, p).isEmpty());

@@ -232,8 +232,8 @@ BEGIN
         AND ((:tfu = 1 AND f.funtfu = 2) OR (:tfu <> 1 AND f.funtfu <> 2))
         AND COALESCE(f.functa, '') LIKE :cta
         AND (CASE WHEN f.funftr = 2 THEN f.fundtr ELSE f.funadm END) <= :antes
-        AND NOT (f.funftr = 1 AND f.fundtr <= :antes)
-        AND NOT (f.funftr <> 1 AND f.resafa <= :antes)
+        AND NOT (f.funftr = 1 AND COALESCE(f.fundtr, :antes) <= :antes)
+        AND NOT (f.funftr <> 1 AND COALESCE(f.resafa, :ini) <= :antes)
       INTO :fun_cod, :fun_nom
   DO
   BEGIN

@@ -30,14 +30,17 @@ QString cents(const QVariant& v) {
 
 } // namespace
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
 class PayrollSummary : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ACME', 0, '11222333', 1)");
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ACME', 0, "
+                "'11222333', 1)");
         db.exec("insert into emp (empreg, empcod, empnom, emptip, empcgc, empcg1, empcg2, empcg3, emppcc) "
                 "values (1, 1, 'ACME MATRIZ', 0, '11222333000181', '11222333', '0001', '81', 1)");
         c.open(db.settings());
@@ -70,17 +73,19 @@ protected:
     // A calculated item with the worker attributes the reports filter on.
     void item(int emp, int cod, QDate mac, int esp, int pro, const char* val, const char* ccc = "1.001",
               int tfu = 0, int rpp = 0) {
-        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu, funrpp) "
-                        "values (%1, %2, '%3', %4, %5, %6, '%7', %8, %9)")
-                    .arg(emp)
-                    .arg(cod)
-                    .arg(mac.toString(Qt::ISODate))
-                    .arg(esp)
-                    .arg(pro)
-                    .arg(val)
-                    .arg(ccc)
-                    .arg(tfu)
-                    .arg(rpp));
+        db.exec(
+            QString(
+                "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu, funrpp) "
+                "values (%1, %2, '%3', %4, %5, %6, '%7', %8, %9)")
+                .arg(emp)
+                .arg(cod)
+                .arg(mac.toString(Qt::ISODate))
+                .arg(esp)
+                .arg(pro)
+                .arg(val)
+                .arg(ccc)
+                .arg(tfu)
+                .arg(rpp));
     }
 
     void centres() {
@@ -107,27 +112,97 @@ TEST_F(PayrollSummary, EveryStatementOfTheFormsRunsAndReturnsTheColumnsRead) {
         {"select * from sp_resumodoinss (:emp_cod, :meseano, :cal_esp, :pcc_cta, :regime, :pcc_emp, "
          ":pct_pat, :pct_pte, :emp_sim, :emp_pfp, :emp_prp, :emp_pea, :tomtip, :geral, :nivel, :ultimo, "
          ":emp_dom) ",
-         {{"emp_cod", 1}, {"meseano", marco}, {"cal_esp", 0}, {"pcc_cta", "1.001"}, {"regime", 0},
-          {"pcc_emp", 1}, {"pct_pat", 3.0}, {"pct_pte", 5.8}, {"emp_sim", 0}, {"emp_pfp", 20.0},
-          {"emp_prp", 0.0}, {"emp_pea", 20.0}, {"tomtip", 0}, {"geral", "N"}, {"nivel", 1}, {"ultimo", 2},
+         {{"emp_cod", 1},
+          {"meseano", marco},
+          {"cal_esp", 0},
+          {"pcc_cta", "1.001"},
+          {"regime", 0},
+          {"pcc_emp", 1},
+          {"pct_pat", 3.0},
+          {"pct_pte", 5.8},
+          {"emp_sim", 0},
+          {"emp_pfp", 20.0},
+          {"emp_prp", 0.0},
+          {"emp_pea", 20.0},
+          {"tomtip", 0},
+          {"geral", "N"},
+          {"nivel", 1},
+          {"ultimo", 2},
           {"emp_dom", 0}},
-         {"binsssal", "baseterceiros", "insssalemp", "insssaltc", "insssalrat", "binssfer", "inssferemp",
-          "inssfertc", "inssferrat", "binss13", "inss13emp", "inss13tc", "inss13rat", "empresa", "segurados",
-          "terceiros", "descontos", "retencoes", "reembolso", "reembolsofamilia", "totalinss", "abatersegurados",
-          "abaterempresa", "abaterdescontos", "compensacao", "retencao", "tfamilia", "tmaternidade",
-          "inssanterior", "tercanterior", "binsssal_s", "binssfer_s", "binss13_s", "binssout_s", "binssout",
-          "compensacoes", "compensacaoanterior", "cooperativa"}},
-        {"select * from sp_darf (:cod, :mes, :cen, :niv, :reg, :pcc, :cg1, :unf, :opc, :nom, :fon, :cgm, :pct, "
+         {"binsssal",
+          "baseterceiros",
+          "insssalemp",
+          "insssaltc",
+          "insssalrat",
+          "binssfer",
+          "inssferemp",
+          "inssfertc",
+          "inssferrat",
+          "binss13",
+          "inss13emp",
+          "inss13tc",
+          "inss13rat",
+          "empresa",
+          "segurados",
+          "terceiros",
+          "descontos",
+          "retencoes",
+          "reembolso",
+          "reembolsofamilia",
+          "totalinss",
+          "abatersegurados",
+          "abaterempresa",
+          "abaterdescontos",
+          "compensacao",
+          "retencao",
+          "tfamilia",
+          "tmaternidade",
+          "inssanterior",
+          "tercanterior",
+          "binsssal_s",
+          "binssfer_s",
+          "binss13_s",
+          "binssout_s",
+          "binssout",
+          "compensacoes",
+          "compensacaoanterior",
+          "cooperativa"}},
+        {"select * from sp_darf (:cod, :mes, :cen, :niv, :reg, :pcc, :cg1, :unf, :opc, :nom, :fon, :cgm, "
+         ":pct, "
          ":pis) order by imposto",
-         {{"cod", 1}, {"mes", fimMarco}, {"cen", 1}, {"niv", 1}, {"reg", 0}, {"pcc", 0}, {"cg1", "11222333"},
-          {"unf", 0}, {"opc", 0}, {"nom", "ACME"}, {"fon", "FONE: (41) 3333"}, {"cgm", "11.222.333/0001-81"},
-          {"pct", 0.65}, {"pis", 0}},
-         {"empresa", "fone", "periodoinicial", "cnpj", "codreceita", "vencimento", "valorprincipal", "valormulta",
-          "valorjuros", "valortotal", "observacao1", "observacao2", "centro", "imposto"}},
-        {"select * from sp_darf (:cod, :mes, :cen, :niv, :reg, :pcc, :cg1, :unf, :opc, :nom, :fon, :cgm, :pct, "
+         {{"cod", 1},
+          {"mes", fimMarco},
+          {"cen", 1},
+          {"niv", 1},
+          {"reg", 0},
+          {"pcc", 0},
+          {"cg1", "11222333"},
+          {"unf", 0},
+          {"opc", 0},
+          {"nom", "ACME"},
+          {"fon", "FONE: (41) 3333"},
+          {"cgm", "11.222.333/0001-81"},
+          {"pct", 0.65},
+          {"pis", 0}},
+         {"empresa", "fone", "periodoinicial", "cnpj", "codreceita", "vencimento", "valorprincipal",
+          "valormulta", "valorjuros", "valortotal", "observacao1", "observacao2", "centro", "imposto"}},
+        {"select * from sp_darf (:cod, :mes, :cen, :niv, :reg, :pcc, :cg1, :unf, :opc, :nom, :fon, :cgm, "
+         ":pct, "
          ":pis) order by imposto, fun_nom ",
-         {{"cod", 1}, {"mes", fimMarco}, {"cen", 1}, {"niv", 2}, {"reg", 0}, {"pcc", 2}, {"cg1", "11222333"},
-          {"unf", 1}, {"opc", 1}, {"nom", "ACME"}, {"fon", ""}, {"cgm", ""}, {"pct", 0}, {"pis", 0}},
+         {{"cod", 1},
+          {"mes", fimMarco},
+          {"cen", 1},
+          {"niv", 2},
+          {"reg", 0},
+          {"pcc", 2},
+          {"cg1", "11222333"},
+          {"unf", 1},
+          {"opc", 1},
+          {"nom", "ACME"},
+          {"fon", ""},
+          {"cgm", ""},
+          {"pct", 0},
+          {"pis", 0}},
          {"fun_nom", "virf", "tipo", "imposto"}},
         {"select * from sp_qtdefuncionarios (:emp, :mac, :cta, :tfu, :fme, :man) ",
          {{"emp", 1}, {"mac", marco}, {"cta", ""}, {"tfu", 0}, {"fme", fimMarco}, {"man", QDate(2024, 2, 1)}},
@@ -136,13 +211,33 @@ TEST_F(PayrollSummary, EveryStatementOfTheFormsRunsAndReturnsTheColumnsRead) {
          {{"emp", 1}, {"mac", marco}, {"esp", 1}, {"cta", ""}},
          {"rfp_ccc", "rfp_ncc", "rfp_cre", "rfp_deb", "rfp_liq"}},
         {"select * from sp_bancoscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, :slc, :cta) ",
-         {{"emp", 1}, {"mac", marco}, {"adm", fimMarco}, {"ini", QDate(1899, 12, 30)}, {"fin", QDate(1899, 12, 30)},
-          {"tfu", 9}, {"esp", 1}, {"bco", 1}, {"slc", 9}, {"cta", "1%"}},
+         {{"emp", 1},
+          {"mac", marco},
+          {"adm", fimMarco},
+          {"ini", QDate(1899, 12, 30)},
+          {"fin", QDate(1899, 12, 30)},
+          {"tfu", 9},
+          {"esp", 1},
+          {"bco", 1},
+          {"slc", 9},
+          {"cta", "1%"}},
          {"ban_num", "ban_nom", "age_num", "age_nom"}},
-        {"select * from sp_funcionarioscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, :slc, :nba, :age, "
+        {"select * from sp_funcionarioscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, :slc, :nba, "
+         ":age, "
          ":cta, :son) ",
-         {{"emp", 1}, {"mac", marco}, {"adm", fimMarco}, {"ini", marco}, {"fin", fimMarco}, {"tfu", 9}, {"esp", 4},
-          {"bco", 0}, {"slc", 9}, {"nba", "1"}, {"age", ""}, {"cta", "1%"}, {"son", 2}},
+         {{"emp", 1},
+          {"mac", marco},
+          {"adm", fimMarco},
+          {"ini", marco},
+          {"fin", fimMarco},
+          {"tfu", 9},
+          {"esp", 4},
+          {"bco", 0},
+          {"slc", 9},
+          {"nba", "1"},
+          {"age", ""},
+          {"cta", "1%"},
+          {"son", 2}},
          {"dme_cod", "fun_mat", "fun_nom", "fun_cpf", "fun_cco", "fun_cag", "cal_val", "fun_crb"}},
         {"select * from sp_reciboduplo (:emp, :cod, :mac, :esp, :opc)",
          {{"emp", 1}, {"cod", 1}, {"mac", marco}, {"esp", 1}, {"opc", 0}},
@@ -217,13 +312,27 @@ protected:
     }
 
     Row resumo(int calEsp, const QString& cta, int regime, int simples, const QString& geral) {
-        const auto r = rows("select * from sp_resumodoinss (:emp_cod, :meseano, :cal_esp, :pcc_cta, :regime, "
-                            ":pcc_emp, :pct_pat, :pct_pte, :emp_sim, :emp_pfp, :emp_prp, :emp_pea, :tomtip, :geral, "
-                            ":nivel, :ultimo, :emp_dom) ",
-                            {{"emp_cod", 1}, {"meseano", marco}, {"cal_esp", calEsp}, {"pcc_cta", cta},
-                             {"regime", regime}, {"pcc_emp", 1}, {"pct_pat", 3.0}, {"pct_pte", 5.8},
-                             {"emp_sim", simples}, {"emp_pfp", 20.0}, {"emp_prp", 11.0}, {"emp_pea", 20.0},
-                             {"tomtip", 0}, {"geral", geral}, {"nivel", 1}, {"ultimo", 2}, {"emp_dom", 0}});
+        const auto r =
+            rows("select * from sp_resumodoinss (:emp_cod, :meseano, :cal_esp, :pcc_cta, :regime, "
+                 ":pcc_emp, :pct_pat, :pct_pte, :emp_sim, :emp_pfp, :emp_prp, :emp_pea, :tomtip, :geral, "
+                 ":nivel, :ultimo, :emp_dom) ",
+                 {{"emp_cod", 1},
+                  {"meseano", marco},
+                  {"cal_esp", calEsp},
+                  {"pcc_cta", cta},
+                  {"regime", regime},
+                  {"pcc_emp", 1},
+                  {"pct_pat", 3.0},
+                  {"pct_pte", 5.8},
+                  {"emp_sim", simples},
+                  {"emp_pfp", 20.0},
+                  {"emp_prp", 11.0},
+                  {"emp_pea", 20.0},
+                  {"tomtip", 0},
+                  {"geral", geral},
+                  {"nivel", 1},
+                  {"ultimo", 2},
+                  {"emp_dom", 0}});
         EXPECT_EQ(r.size(), 1);
         return r.value(0);
     }
@@ -240,40 +349,112 @@ TEST_F(InssSummary, ContributionsDeductionsAndNettingByCase) {
         std::map<QString, QString> esperado;
     } casos[] = {
         {"whole establishment, monthly payroll",
-         0, "1", 0, 0, "S",
-         {{"binsssal", "4000.00"}, {"binssfer", "1000.00"}, {"binss13", "0.00"}, {"binssout", "5000.00"},
-          {"insssalemp", "800.00"}, {"inssferemp", "200.00"}, {"insssalrat", "120.00"}, {"inssferrat", "30.00"},
-          {"insssaltc", "232.00"}, {"inssfertc", "58.00"}, {"baseterceiros", "5000.00"},
+         0,
+         "1",
+         0,
+         0,
+         "S",
+         {{"binsssal", "4000.00"},
+          {"binssfer", "1000.00"},
+          {"binss13", "0.00"},
+          {"binssout", "5000.00"},
+          {"insssalemp", "800.00"},
+          {"inssferemp", "200.00"},
+          {"insssalrat", "120.00"},
+          {"inssferrat", "30.00"},
+          {"insssaltc", "232.00"},
+          {"inssfertc", "58.00"},
+          {"baseterceiros", "5000.00"},
           // 800 + 200 + 120 + 30 of the employees and 20% of the director's 5000
-          {"empresa", "2150.00"}, {"terceiros", "290.00"}, {"segurados", "960.00"}, {"tfamilia", "60.00"},
-          {"tmaternidade", "2000.00"}, {"descontos", "2060.00"}, {"retencao", "110.00"}, {"retencoes", "110.00"},
+          {"empresa", "2150.00"},
+          {"terceiros", "290.00"},
+          {"segurados", "960.00"},
+          {"tfamilia", "60.00"},
+          {"tmaternidade", "2000.00"},
+          {"descontos", "2060.00"},
+          {"retencao", "110.00"},
+          {"retencoes", "110.00"},
           // 960 + 2150 + 290 - 2060 - 110
-          {"totalinss", "1230.00"}, {"reembolso", "0.00"}, {"reembolsofamilia", "0.00"},
-          {"compensacao", "50.00"}, {"inssanterior", "30.00"}, {"tercanterior", "10.00"}}},
+          {"totalinss", "1230.00"},
+          {"reembolso", "0.00"},
+          {"reembolsofamilia", "0.00"},
+          {"compensacao", "50.00"},
+          {"inssanterior", "30.00"},
+          {"tercanterior", "10.00"}}},
         {"office only: maternity pay larger than what the office owes, third parties untouched",
-         0, "1.002", 0, 0, "N",
-         {{"binsssal", "2000.00"}, {"empresa", "460.00"}, {"terceiros", "116.00"}, {"segurados", "160.00"},
-          {"descontos", "2000.00"}, {"retencao", "0.00"}, {"totalinss", "116.00"}, {"reembolsofamilia", "1380.00"},
-          {"reembolso", "0.00"}, {"compensacao", "0.00"}}},
+         0,
+         "1.002",
+         0,
+         0,
+         "N",
+         {{"binsssal", "2000.00"},
+          {"empresa", "460.00"},
+          {"terceiros", "116.00"},
+          {"segurados", "160.00"},
+          {"descontos", "2000.00"},
+          {"retencao", "0.00"},
+          {"totalinss", "116.00"},
+          {"reembolsofamilia", "1380.00"},
+          {"reembolso", "0.00"},
+          {"compensacao", "0.00"}}},
         {"simplified regime: no employer share, bases in the simplified set, the retention left over",
-         0, "1", 0, 1, "S",
-         {{"binsssal_s", "4000.00"}, {"binssfer_s", "1000.00"}, {"binssout_s", "5000.00"}, {"empresa", "0.00"},
-          {"terceiros", "0.00"}, {"segurados", "960.00"}, {"totalinss", "0.00"}, {"reembolsofamilia", "1100.00"},
+         0,
+         "1",
+         0,
+         1,
+         "S",
+         {{"binsssal_s", "4000.00"},
+          {"binssfer_s", "1000.00"},
+          {"binssout_s", "5000.00"},
+          {"empresa", "0.00"},
+          {"terceiros", "0.00"},
+          {"segurados", "960.00"},
+          {"totalinss", "0.00"},
+          {"reembolsofamilia", "1100.00"},
           {"reembolso", "110.00"}}},
         {"own regime: its workers only, its employer rate, no RAT nor third parties",
-         0, "1", 1, 0, "S",
-         {{"binsssal", "4000.00"}, {"insssalemp", "440.00"}, {"insssalrat", "0.00"}, {"terceiros", "0.00"},
-          {"segurados", "440.00"}, {"totalinss", "770.00"}}},
+         0,
+         "1",
+         1,
+         0,
+         "S",
+         {{"binsssal", "4000.00"},
+          {"insssalemp", "440.00"},
+          {"insssalrat", "0.00"},
+          {"terceiros", "0.00"},
+          {"segurados", "440.00"},
+          {"totalinss", "770.00"}}},
         {"vacation calculation: the whole base is vacation",
-         2, "1", 0, 0, "S",
-         {{"binsssal", "0.00"}, {"binssfer", "1500.00"}, {"inssferemp", "300.00"}, {"inssferrat", "45.00"},
-          {"inssfertc", "87.00"}, {"segurados", "120.00"}, {"totalinss", "442.00"}}},
+         2,
+         "1",
+         0,
+         0,
+         "S",
+         {{"binsssal", "0.00"},
+          {"binssfer", "1500.00"},
+          {"inssferemp", "300.00"},
+          {"inssferrat", "45.00"},
+          {"inssfertc", "87.00"},
+          {"segurados", "120.00"},
+          {"totalinss", "442.00"}}},
         {"monthly payroll with the complementary terminations",
-         7, "1.002", 0, 0, "N",
-         {{"binsssal", "2100.00"}, {"segurados", "167.50"}, {"empresa", "483.00"}, {"terceiros", "121.80"},
-          {"totalinss", "121.80"}, {"reembolsofamilia", "1349.50"}}},
+         7,
+         "1.002",
+         0,
+         0,
+         "N",
+         {{"binsssal", "2100.00"},
+          {"segurados", "167.50"},
+          {"empresa", "483.00"},
+          {"terceiros", "121.80"},
+          {"totalinss", "121.80"},
+          {"reembolsofamilia", "1349.50"}}},
         {"fortnightly advance has no contribution of the month",
-         1, "1", 0, 0, "S",
+         1,
+         "1",
+         0,
+         0,
+         "S",
          {{"binsssal", "9999.00"}, {"segurados", "0.00"}}},
     };
     for (const auto& caso : casos) {
@@ -285,22 +466,26 @@ TEST_F(InssSummary, ContributionsDeductionsAndNettingByCase) {
 }
 
 TEST_F(InssSummary, CentresOfTheLastLevelAddUpToTheWholeEstablishment) {
+    const QString chamada =
+        "(select %1 from sp_resumodoinss (1, '2024-03-01', 0, '%2', 0, 1, 3, 5.8, 0, 20, 0, 20, "
+        "0, 'N', 1, 2, 0))";
+    for (const char* coluna : {"binsssal", "binssfer", "binssout", "empresa", "terceiros", "segurados",
+                               "descontos", "retencao", "compensacao"}) {
+        const auto r = rows(
+            QString("select %1 + %2 as partes, %3 as todos from rdb$database")
+                .arg(chamada.arg(coluna, "1.001"), chamada.arg(coluna, "1.002"), chamada.arg(coluna, "1")));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(cents(r[0].at("partes")), cents(r[0].at("todos"))) << coluna;
+    }
     const Row producao = resumo(0, "1.001", 0, 0, "N");
-    const Row escritorio = resumo(0, "1.002", 0, 0, "N");
-    const Row todos = resumo(0, "1", 0, 0, "N");
-    for (const char* coluna : {"binsssal", "binssfer", "binssout", "empresa", "terceiros", "segurados", "descontos"})
-        EXPECT_EQ(QString::number(producao.at(coluna).toString().toDouble() +
-                                      escritorio.at(coluna).toString().toDouble(),
-                                  'f', 2),
-                  cents(todos.at(coluna)))
-            << coluna;
     EXPECT_EQ(cents(producao.at("retencao")), "110.00");
     EXPECT_EQ(cents(producao.at("compensacao")), "50.00");
 }
 
 TEST_F(InssSummary, AMonthWithoutItemsGivesOneRowOfZeros) {
-    const auto r = rows("select * from sp_resumodoinss (1, '2023-01-01', 0, '1', 0, 1, 3, 5.8, 0, 20, 0, 20, 0, "
-                        "'N', 1, 2, 0)");
+    const auto r =
+        rows("select * from sp_resumodoinss (1, '2023-01-01', 0, '1', 0, 1, 3, 5.8, 0, 20, 0, 20, 0, "
+             "'N', 1, 2, 0)");
     ASSERT_EQ(r.size(), 1);
     for (const char* coluna : {"empresa", "segurados", "terceiros", "descontos", "totalinss", "reembolso"})
         EXPECT_EQ(cents(r[0].at(coluna)), "0.00") << coluna;
@@ -336,13 +521,26 @@ protected:
         item(1, 1, marco, 6, 9012, "3000.00", "1.001");
     }
 
-    QList<Row> darf(int niv, int reg, int pcc, int unf, int opc, double pct, double pis, const QString& ordem) {
-        return rows("select * from sp_darf (:cod, :mes, :cen, :niv, :reg, :pcc, :cg1, :unf, :opc, :nom, :fon, :cgm, "
-                    ":pct, :pis) " +
-                        ordem,
-                    {{"cod", 1}, {"mes", fimMarco}, {"cen", 1}, {"niv", niv}, {"reg", reg}, {"pcc", pcc},
-                     {"cg1", "11222333"}, {"unf", unf}, {"opc", opc}, {"nom", "ACME MATRIZ"},
-                     {"fon", "FONE: (41) 3333-4444"}, {"cgm", "11.222.333/0001-81"}, {"pct", pct}, {"pis", pis}});
+    QList<Row> darf(int niv, int reg, int pcc, int unf, int opc, double pct, double pis,
+                    const QString& ordem) {
+        return rows(
+            "select * from sp_darf (:cod, :mes, :cen, :niv, :reg, :pcc, :cg1, :unf, :opc, :nom, :fon, :cgm, "
+            ":pct, :pis) " +
+                ordem,
+            {{"cod", 1},
+             {"mes", fimMarco},
+             {"cen", 1},
+             {"niv", niv},
+             {"reg", reg},
+             {"pcc", pcc},
+             {"cg1", "11222333"},
+             {"unf", unf},
+             {"opc", opc},
+             {"nom", "ACME MATRIZ"},
+             {"fon", "FONE: (41) 3333-4444"},
+             {"cgm", "11.222.333/0001-81"},
+             {"pct", pct},
+             {"pis", pis}});
     }
 
     static QStringList guias(const QList<Row>& r) {
@@ -360,11 +558,11 @@ protected:
 
 TEST_F(Darf, HeadOfficeAndBranchesMakeOneGuidePerKindOfTax) {
     const auto r = darf(1, 0, 0, 0, 0, 1.0, 12.34, "order by imposto");
-    EXPECT_EQ(guias(r), QStringList({"1 0561 170.00 20/04/2024 ", "2 0588 30.00 20/04/2024 ",
-                                     "3 0561 5.00 20/04/2024 ", "4 0561 40.00 20/04/2024 ",
-                                     "5 0561 15.00 20/04/2024 ", "6 0561 25.00 20/04/2024 ",
-                                     // 1% of the 13th base 3000; 1% of 12000 plus the pending 12.34
-                                     "7 8301 30.00 25/04/2024 ", "8 8301 132.34 25/04/2024 "}));
+    EXPECT_EQ(guias(r),
+              QStringList({"1 0561 170.00 20/04/2024 ", "2 0588 30.00 20/04/2024 ", "3 0561 5.00 20/04/2024 ",
+                           "4 0561 40.00 20/04/2024 ", "5 0561 15.00 20/04/2024 ", "6 0561 25.00 20/04/2024 ",
+                           // 1% of the 13th base 3000; 1% of 12000 plus the pending 12.34
+                           "7 8301 30.00 25/04/2024 ", "8 8301 132.34 25/04/2024 "}));
     ASSERT_FALSE(r.isEmpty());
     EXPECT_EQ(r[0].at("empresa").toString(), "ACME MATRIZ");
     EXPECT_EQ(r[0].at("cnpj").toString(), "11.222.333/0001-81");
@@ -388,7 +586,8 @@ TEST_F(Darf, OneEstablishmentCashRegimeAndCentres) {
     // Nothing withheld in the month: no guide, and no PIS guide without a rate or a pending amount.
     exec("delete from cal");
     EXPECT_TRUE(darf(1, 0, 0, 0, 0, 1.0, 0, "order by imposto").isEmpty());
-    EXPECT_EQ(guias(darf(1, 0, 0, 0, 0, 0, 8.5, "order by imposto")), QStringList({"8 8301 8.50 25/04/2024 "}));
+    EXPECT_EQ(guias(darf(1, 0, 0, 0, 0, 0, 8.5, "order by imposto")),
+              QStringList({"8 8301 8.50 25/04/2024 "}));
 }
 
 TEST_F(Darf, WorkerLinesOfTheConferenceListing) {
@@ -430,23 +629,29 @@ protected:
         worker(1, 11, "JOAO", "2024-03-04", "null", 0, 0, 1, "1.001");
     }
 
-    void worker(int emp, int cod, const char* nome, const char* adm, const char* afa, int cau, int pre, int tfu,
-                const char* cta) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funadm, resafa, rescau, funpre, funtfu, "
-                        "functa) values (%1, %2, 1, '%3', '%4', %5, %6, %7, %8, '%9')")
-                    .arg(emp)
-                    .arg(cod)
-                    .arg(nome, adm, afa)
-                    .arg(cau)
-                    .arg(pre)
-                    .arg(tfu)
-                    .arg(cta));
+    void worker(int emp, int cod, const char* nome, const char* adm, const char* afa, int cau, int pre,
+                int tfu, const char* cta) {
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funadm, resafa, rescau, funpre, funtfu, "
+                "functa) values (%1, %2, 1, '%3', '%4', %5, %6, %7, %8, '%9')")
+                .arg(emp)
+                .arg(cod)
+                .arg(nome, adm, afa)
+                .arg(cau)
+                .arg(pre)
+                .arg(tfu)
+                .arg(cta));
     }
 
     std::map<int, QStringList> contagem(int emp, const QString& cta, int tfu) {
         std::map<int, QStringList> out;
         for (const Row& r : rows("select * from sp_qtdefuncionarios (:emp, :mac, :cta, :tfu, :fme, :man) ",
-                                 {{"emp", emp}, {"mac", marco}, {"cta", cta}, {"tfu", tfu}, {"fme", fimMarco},
+                                 {{"emp", emp},
+                                  {"mac", marco},
+                                  {"cta", cta},
+                                  {"tfu", tfu},
+                                  {"fme", fimMarco},
                                   {"man", QDate(2024, 2, 1)}}))
             out[r.at("movimento").toInt()] << r.at("fun_nom").toString();
         for (auto& [mov, nomes] : out)
@@ -457,7 +662,8 @@ protected:
 
 TEST_F(Movements, CountsOfTheMonthByMovement) {
     auto todos = contagem(1, "", 0);
-    EXPECT_EQ(todos[100], QStringList({"ANA", "DANIEL", "FABIO"})); // EVA left in February, GLORIA is domestic
+    EXPECT_EQ(todos[100],
+              QStringList({"ANA", "DANIEL", "FABIO"})); // EVA left in February, GLORIA is domestic
     EXPECT_EQ(todos[10], QStringList({"BRUNO", "HUGO", "JOAO"}));
     EXPECT_EQ(todos[20], QStringList({"CARLA"}));
     EXPECT_EQ(todos[31], QStringList({"DANIEL"}));
@@ -516,7 +722,10 @@ TEST_F(Movements, CagedLinesAreRebuiltKeepingTheUsersMarks) {
     exec("execute procedure sp_caged (:emp, :mac)", {{"emp", 1}, {"mac", marco}});
     QStringList depois;
     for (const Row& r : rows("select cg2cod, cg2mov, cg2son from cg2 where cg2emp=1 order by cg2cod, cg2mov"))
-        depois << QString("%1 %2 %3").arg(r.at("cg2cod").toInt()).arg(r.at("cg2mov").toInt()).arg(r.at("cg2son").toInt());
+        depois << QString("%1 %2 %3")
+                      .arg(r.at("cg2cod").toInt())
+                      .arg(r.at("cg2mov").toInt())
+                      .arg(r.at("cg2son").toInt());
     EXPECT_EQ(depois, QStringList({"2 35 1", "3 20 0", "6 80 1", "9 10 1", "9 32 1"}));
 }
 
@@ -545,15 +754,17 @@ TEST_F(PayrollSummary, UnemploymentInsuranceListsTheDismissalsThatGiveTheRight) 
         {9, "IVO", "2024-03-05", 8, 0, 0, 0, 0},    // early end of a fixed-term contract by the employer
     };
     for (const auto& t : trabalhadores)
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, resafa, rescau, funtfu, funfgd, funrpp, "
-                        "funson) values (1, %1, 1, '%2', '%3', %4, %5, %6, %7, %8)")
-                    .arg(t.cod)
-                    .arg(t.nome, t.afa)
-                    .arg(t.cau)
-                    .arg(t.tfu)
-                    .arg(t.fgd)
-                    .arg(t.rpp)
-                    .arg(t.son));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, resafa, rescau, funtfu, funfgd, funrpp, "
+                "funson) values (1, %1, 1, '%2', '%3', %4, %5, %6, %7, %8)")
+                .arg(t.cod)
+                .arg(t.nome, t.afa)
+                .arg(t.cau)
+                .arg(t.tfu)
+                .arg(t.fgd)
+                .arg(t.rpp)
+                .arg(t.son));
     auto lista = [&](QVariant ini, QVariant fin) {
         QStringList out;
         for (const Row& r : rows("select * from sp_seguro (:emp, :mac, :ini, :fin)",
@@ -617,9 +828,10 @@ TEST_F(PayrollSummary, PeriodicExamsFallingDueAreScheduledOnce) {
     };
     auto agenda = [&](int cod) {
         QStringList out;
-        for (const Row& r : rows("select rmbcex, rmbdsc, rmbdia, rmbtip, situacao from rmb where rmbemp=1 and "
-                                 "rmbfun=:cod and rmbcod<900 order by rmbdia, rmbcex",
-                                 {{"cod", cod}}))
+        for (const Row& r :
+             rows("select rmbcex, rmbdsc, rmbdia, rmbtip, situacao from rmb where rmbemp=1 and "
+                  "rmbfun=:cod and rmbcod<900 order by rmbdia, rmbcex",
+                  {{"cod", cod}}))
             out << QString("%1 %2 %3 %4")
                        .arg(r.at("rmbdsc").toString(), r.at("rmbdia").toDate().toString("dd/MM/yyyy"))
                        .arg(r.at("rmbtip").toInt())
@@ -645,12 +857,15 @@ class BankCredits : public PayrollSummary {
 protected:
     void SetUp() override {
         PayrollSummary::SetUp();
-        db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 1, 1, 'BANCO DO BRASIL', "
+        db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 1, 1, 'BANCO DO "
+                "BRASIL', "
                 "'12345', 'CENTRO')");
-        db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 2, 1, 'BANCO DO BRASIL', "
+        db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 2, 1, 'BANCO DO "
+                "BRASIL', "
                 "'54321', 'BATEL')");
-        db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 3, 104, 'CAIXA', "
-                "'00011', 'PORTAO')");
+        db.exec(
+            "insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 3, 104, 'CAIXA', "
+            "'00011', 'PORTAO')");
         worker(1, "ANA", 1, 0);
         worker(2, "BRUNO", 2, 0);
         worker(3, "CARLA", 3, 0);
@@ -672,30 +887,40 @@ protected:
     }
 
     void worker(int cod, const char* nome, int bco, int tfu) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, funcpf, funbco, funcag, funcco, "
-                        "funadm, funtfu) values (1, %1, 1, '%2', '%3', '1234567890%1', %4, '1234X', '55-%1', "
-                        "'2020-01-01', %5)")
-                    .arg(cod)
-                    .arg(nome)
-                    .arg(QString::number(cod).rightJustified(6, '0'))
-                    .arg(bco)
-                    .arg(tfu));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funmat, funcpf, funbco, funcag, funcco, "
+                "funadm, funtfu) values (1, %1, 1, '%2', '%3', '1234567890%1', %4, '1234X', '55-%1', "
+                "'2020-01-01', %5)")
+                .arg(cod)
+                .arg(nome)
+                .arg(QString::number(cod).rightJustified(6, '0'))
+                .arg(bco)
+                .arg(tfu));
     }
 
     QVariantMap parametros(int esp, int bco, int slc, const QString& cta) {
-        return {{"emp", 1},   {"mac", marco}, {"adm", fimMarco}, {"ini", QDate(1899, 12, 30)},
-                {"fin", QDate(1899, 12, 30)}, {"tfu", slc},  {"esp", esp},      {"bco", bco},
-                {"slc", slc}, {"cta", cta}};
+        return {{"emp", 1},
+                {"mac", marco},
+                {"adm", fimMarco},
+                {"ini", QDate(1899, 12, 30)},
+                {"fin", QDate(1899, 12, 30)},
+                {"tfu", slc},
+                {"esp", esp},
+                {"bco", bco},
+                {"slc", slc},
+                {"cta", cta}};
     }
 
     QStringList bancos(const QVariantMap& p) {
         QStringList out;
-        for (const Row& r : rows("select * from sp_bancoscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, "
-                                 ":slc, :cta) ",
-                                 p))
+        for (const Row& r :
+             rows("select * from sp_bancoscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, "
+                  ":slc, :cta) ",
+                  p))
             out << QString("%1 %2 %3 %4")
-                       .arg(r.at("ban_num").toString(), r.at("ban_nom").toString(), r.at("age_num").toString(),
-                            r.at("age_nom").toString())
+                       .arg(r.at("ban_num").toString(), r.at("ban_nom").toString(),
+                            r.at("age_num").toString(), r.at("age_nom").toString())
                        .trimmed();
         return out;
     }
@@ -705,9 +930,10 @@ protected:
         p["age"] = age;
         p["son"] = son;
         QStringList out;
-        for (const Row& r : rows("select * from sp_funcionarioscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, "
-                                 ":bco, :slc, :nba, :age, :cta, :son) ",
-                                 p))
+        for (const Row& r :
+             rows("select * from sp_funcionarioscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, "
+                  ":bco, :slc, :nba, :age, :cta, :son) ",
+                  p))
             out << QString("%1 %2 %3 %4")
                        .arg(r.at("fun_nom").toString(), cents(r.at("cal_val")), r.at("fun_crb").toString(),
                             r.at("fun_mat").toString());
@@ -717,7 +943,8 @@ protected:
 
 TEST_F(BankCredits, BanksAndWorkersCreditedByGroupingKindAndCentre) {
     EXPECT_EQ(bancos(parametros(1, 1, 9, "1%")),
-              QStringList({"001 BANCO DO BRASIL 12345 CENTRO", "001 BANCO DO BRASIL 54321 BATEL", "104 CAIXA 00011 PORTAO"}));
+              QStringList({"001 BANCO DO BRASIL 12345 CENTRO", "001 BANCO DO BRASIL 54321 BATEL",
+                           "104 CAIXA 00011 PORTAO"}));
     EXPECT_EQ(bancos(parametros(1, 0, 9, "1%")), QStringList({"001 BANCO DO BRASIL", "104 CAIXA"}));
     EXPECT_EQ(bancos(parametros(1, 1, 9, "1.002%")), QStringList({"104 CAIXA 00011 PORTAO"}));
 
@@ -725,11 +952,14 @@ TEST_F(BankCredits, BanksAndWorkersCreditedByGroupingKindAndCentre) {
     // credited; the selection of employees leaves the intern out; the fortnightly advance is another kind.
     EXPECT_EQ(trabalhadores(parametros(1, 0, 9, "1%"), "1", "", 2),
               QStringList({"ANA 1500.10 S 000001", "BRUNO 2000.00 S 000002", "EVA 600.00 S 000005"}));
-    EXPECT_EQ(trabalhadores(parametros(1, 1, 0, "1%"), "001", "12345", 2), QStringList({"ANA 1500.10 S 000001"}));
-    EXPECT_EQ(trabalhadores(parametros(2, 1, 9, "1%"), "001", "12345", 2), QStringList({"ANA 400.00 S 000001"}));
+    EXPECT_EQ(trabalhadores(parametros(1, 1, 0, "1%"), "001", "12345", 2),
+              QStringList({"ANA 1500.10 S 000001"}));
+    EXPECT_EQ(trabalhadores(parametros(2, 1, 9, "1%"), "001", "12345", 2),
+              QStringList({"ANA 400.00 S 000001"}));
 
     // Terminations: the net amount of those whose last day lies in the month, or in the period asked.
-    EXPECT_EQ(trabalhadores(parametros(4, 0, 9, "1%"), "104", "", 2), QStringList({"GLORIA 3210.55 S 000007"}));
+    EXPECT_EQ(trabalhadores(parametros(4, 0, 9, "1%"), "104", "", 2),
+              QStringList({"GLORIA 3210.55 S 000007"}));
     QVariantMap periodo = parametros(4, 0, 9, "1%");
     periodo["ini"] = QDate(2024, 2, 20);
     periodo["fin"] = QDate(2024, 2, 29);
@@ -770,11 +1000,14 @@ TEST_F(PayrollSummary, PayslipLinesInPrintingOrder) {
         QStringList out;
         for (const Row& r : rows("select * from sp_reciboduplo (:emp, :cod, :mac, :esp, :opc)",
                                  {{"emp", 1}, {"cod", cod}, {"mac", marco}, {"esp", 1}, {"opc", opc}}))
-            out << QString("%1 %2 %3").arg(r.at("calpro").toInt()).arg(r.at("calnom").toString(), cents(r.at("calval")));
+            out << QString("%1 %2 %3")
+                       .arg(r.at("calpro").toInt())
+                       .arg(r.at("calnom").toString(), cents(r.at("calval")));
         return out;
     };
-    EXPECT_EQ(linhas(1, 0), QStringList({"1 SALARIO MENSAL 2500.00", "5001 INSS 220.00", "9003 TOTAL DE PROVENTOS 2500.00",
-                                         "9004  220.00", "9005  2280.00"}));
+    EXPECT_EQ(linhas(1, 0),
+              QStringList({"1 SALARIO MENSAL 2500.00", "5001 INSS 220.00", "9003 TOTAL DE PROVENTOS 2500.00",
+                           "9004  220.00", "9005  2280.00"}));
     // A calculation whose net pay is zero prints only when asked to.
     item(1, 2, marco, 1, 1, "100.00");
     item(1, 2, marco, 1, 5001, "100.00");
@@ -802,24 +1035,29 @@ TEST_F(PayrollSummary, CostCentreSummaryTotalsEachAccountWithItsSubAccounts) {
                             cents(r.at("rfp_deb")), cents(r.at("rfp_liq")));
         return out;
     };
-    EXPECT_EQ(resumo("", marco), QStringList({"1 GERAL 4800.50 342.25 4458.25", "1.001 PRODUCAO 3000.00 330.00 2670.00",
-                                              "1.002 ESCRITORIO 1800.50 12.25 1788.25"}));
+    EXPECT_EQ(resumo("", marco),
+              QStringList({"1 GERAL 4800.50 342.25 4458.25", "1.001 PRODUCAO 3000.00 330.00 2670.00",
+                           "1.002 ESCRITORIO 1800.50 12.25 1788.25"}));
     EXPECT_EQ(resumo("1.002", marco), QStringList({"1.002 ESCRITORIO 1800.50 12.25 1788.25"}));
     EXPECT_EQ(resumo("", QDate(2024, 1, 1)), QStringList());
 }
 
 TEST_F(PayrollSummary, BankListShowsEachCurrentAccountOfABank) {
-    db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom, agecid, ageest, bancmp, banide) "
-            "values (1, 1, 1, 'BANCO DO BRASIL', '12345', 'CENTRO', 'CURITIBA', 'PR', '001', 'BB-ID')");
-    db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 2, 104, 'CAIXA', '00011', "
+    db.exec(
+        "insert into ban (banemp, bancod, bannum, bannom, agenum, agenom, agecid, ageest, bancmp, banide) "
+        "values (1, 1, 1, 'BANCO DO BRASIL', '12345', 'CENTRO', 'CURITIBA', 'PR', '001', 'BB-ID')");
+    db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (1, 2, 104, 'CAIXA', "
+            "'00011', "
             "'PORTAO')");
-    db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (2, 3, 237, 'BRADESCO', '00022', "
+    db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (2, 3, 237, 'BRADESCO', "
+            "'00022', "
             "'X')");
     db.exec("insert into cco (ccoemp, ccocod, banc_c, banide) values (1, 1, '7788-9', 'CONV-1')");
     QStringList linhas;
     for (const Row& r : rows("select * from sp_relbancos (:emp) ", {{"emp", 1}}))
-        linhas << QStringList({r.at("ban_nom").toString(), r.at("age_num").toString(), r.at("age_cid").toString(),
-                               r.at("ban_ide").toString(), r.at("ban_c_c").toString()})
+        linhas << QStringList({r.at("ban_nom").toString(), r.at("age_num").toString(),
+                               r.at("age_cid").toString(), r.at("ban_ide").toString(),
+                               r.at("ban_c_c").toString()})
                       .join('|');
     EXPECT_EQ(linhas, QStringList({"BANCO DO BRASIL|12345|CURITIBA|CONV-1|7788-9", "CAIXA|00011|||"}));
 }

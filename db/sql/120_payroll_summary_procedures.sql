@@ -332,10 +332,11 @@ SET TERM ; ^
 
 SET TERM ^ ;
 
--- Workers of an establishment dismissed within a period whose termination gives the right to
--- unemployment insurance: dismissal without just cause, the worker's termination for the employer's
--- fault and the employer's early end of a fixed-term contract. Employees, teachers and public servants
--- of the general regime, and domestic workers with FGTS. Without a period, the month of mac.
+-- Workers of an establishment dismissed within a period whose termination may give the right to
+-- unemployment insurance, the same the screen marks all at once: dismissal without just cause, end of
+-- contract, early end by dismissal, reciprocal fault or force majeure (causes 1, 6, 7, 8, 10), of
+-- employees, teachers and public servants of the general regime and domestic workers with FGTS,
+-- admitted by the end of the month. Without a period, the month of mac.
 CREATE OR ALTER PROCEDURE sp_seguro (emp INTEGER, mac DATE, ini DATE, fin DATE)
 RETURNS (fun_emp INTEGER, fun_cod INTEGER, fun_nom VARCHAR(50), fun_son VARCHAR(3), fun_afa DATE, fun_cau SMALLINT)
 AS
@@ -346,7 +347,8 @@ BEGIN
       FROM fun f
       WHERE f.funemp = :emp AND f.ativo = 1 AND f.funftr <> 1 AND f.funrpp = 0
         AND f.resafa BETWEEN :ini AND :fin
-        AND f.rescau IN (1, 2, 8)
+        AND f.rescau IN (1, 6, 7, 8, 10)
+        AND f.funadm <= DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM :mac) DAY TO :mac)))
         AND (f.funtfu IN (0, 7, 8) OR (f.funtfu = 2 AND f.funfgd = 1))
       ORDER BY f.funnom
       INTO :fun_emp, :fun_cod, :fun_nom, :fun_son, :fun_afa, :fun_cau
@@ -768,10 +770,11 @@ SET TERM ^ ;
 -- - the kind of calculation is the sheets' option index (0 to 6 the kinds 1 to 7, 7 the monthly payroll
 --   with the complementary terminations); regime 0 takes the workers of the general regime, 1 those of
 --   the establishment's own regime; emp_dom 1 only domestic workers, otherwise every other worker;
--- - employees' bases: 9011 (salary, its vacation items 9, 23, 37 and 39 shown apart; everything of a
---   vacation calculation is vacation) and 9012 + 9013 (13th salary); the employer pays emp_pfp percent
---   (emp_prp under the own regime), pct_pat percent of RAT and pct_pte percent to third parties;
---   directors, self-employed and carriers (base 9011) only the employer's emp_pea percent;
+-- - bases: 9011 (salary, its vacation items 9, 23, 37 and 39 shown apart; everything of a vacation
+--   calculation is vacation) and 9012 + 9013 (13th salary); the salary base holds that of directors,
+--   self-employed and carriers too, which binssout shows apart; on the employees' bases the employer
+--   pays emp_pfp percent (emp_prp under the own regime), pct_pat percent of RAT and pct_pte percent to
+--   third parties, on the others' only emp_pea percent;
 -- - under the simplified regime (emp_sim 1) the employer's contributions are paid with the single tax
 --   and the bases come back in the _s columns;
 -- - the insured's contributions are 5001, 5004 and 5042; family allowance (99) and maternity pay (6, 83)
@@ -830,7 +833,7 @@ BEGIN
   IF (k1 = 3) THEN bferias = bempregados;
   IF (bferias > bempregados) THEN bferias = bempregados;
   binssfer = bferias;
-  binsssal = bempregados - bferias;
+  binsssal = bempregados - bferias + binssout;
 
   IF (emp_sim = 1) THEN
   BEGIN
@@ -849,18 +852,18 @@ BEGIN
   pct_pat = COALESCE(pct_pat, 0);
   pct_pte = COALESCE(pct_pte, 0);
 
-  insssalemp = ROUND(binsssal * taxa / 100, 2);
+  outros = ROUND(binssout * COALESCE(emp_pea, 0) / 100, 2);
+  insssalemp = ROUND((binsssal - binssout) * taxa / 100, 2) + outros;
   inssferemp = ROUND(binssfer * taxa / 100, 2);
   inss13emp = ROUND(binss13 * taxa / 100, 2);
-  insssalrat = ROUND(binsssal * pct_pat / 100, 2);
+  insssalrat = ROUND((binsssal - binssout) * pct_pat / 100, 2);
   inssferrat = ROUND(binssfer * pct_pat / 100, 2);
   inss13rat = ROUND(binss13 * pct_pat / 100, 2);
-  insssaltc = ROUND(binsssal * pct_pte / 100, 2);
+  insssaltc = ROUND((binsssal - binssout) * pct_pte / 100, 2);
   inssfertc = ROUND(binssfer * pct_pte / 100, 2);
   inss13tc = ROUND(binss13 * pct_pte / 100, 2);
-  outros = ROUND(binssout * COALESCE(emp_pea, 0) / 100, 2);
-  baseterceiros = CASE WHEN pct_pte > 0 THEN binsssal + binssfer + binss13 ELSE 0 END;
-  empresa = insssalemp + inssferemp + inss13emp + insssalrat + inssferrat + inss13rat + outros;
+  baseterceiros = CASE WHEN pct_pte > 0 THEN binsssal - binssout + binssfer + binss13 ELSE 0 END;
+  empresa = insssalemp + inssferemp + inss13emp + insssalrat + inssferrat + inss13rat;
   terceiros = insssaltc + inssfertc + inss13tc;
   descontos = tfamilia + tmaternidade;
 

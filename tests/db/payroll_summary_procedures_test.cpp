@@ -339,6 +339,7 @@ protected:
 };
 
 TEST_F(InssSummary, ContributionsDeductionsAndNettingByCase) {
+    // Expected values as "column value" pairs.
     const struct {
         const char* caso;
         int calEsp;
@@ -346,122 +347,45 @@ TEST_F(InssSummary, ContributionsDeductionsAndNettingByCase) {
         int regime;
         int simples;
         const char* geral;
-        std::map<QString, QString> esperado;
+        const char* esperado;
     } casos[] = {
-        {"whole establishment, monthly payroll",
-         0,
-         "1",
-         0,
-         0,
-         "S",
-         {{"binsssal", "4000.00"},
-          {"binssfer", "1000.00"},
-          {"binss13", "0.00"},
-          {"binssout", "5000.00"},
-          {"insssalemp", "800.00"},
-          {"inssferemp", "200.00"},
-          {"insssalrat", "120.00"},
-          {"inssferrat", "30.00"},
-          {"insssaltc", "232.00"},
-          {"inssfertc", "58.00"},
-          {"baseterceiros", "5000.00"},
-          // 800 + 200 + 120 + 30 of the employees and 20% of the director's 5000
-          {"empresa", "2150.00"},
-          {"terceiros", "290.00"},
-          {"segurados", "960.00"},
-          {"tfamilia", "60.00"},
-          {"tmaternidade", "2000.00"},
-          {"descontos", "2060.00"},
-          {"retencao", "110.00"},
-          {"retencoes", "110.00"},
-          // 960 + 2150 + 290 - 2060 - 110
-          {"totalinss", "1230.00"},
-          {"reembolso", "0.00"},
-          {"reembolsofamilia", "0.00"},
-          {"compensacao", "50.00"},
-          {"inssanterior", "30.00"},
-          {"tercanterior", "10.00"}}},
-        {"office only: maternity pay larger than what the office owes, third parties untouched",
-         0,
-         "1.002",
-         0,
-         0,
-         "N",
-         {{"binsssal", "2000.00"},
-          {"empresa", "460.00"},
-          {"terceiros", "116.00"},
-          {"segurados", "160.00"},
-          {"descontos", "2000.00"},
-          {"retencao", "0.00"},
-          {"totalinss", "116.00"},
-          {"reembolsofamilia", "1380.00"},
-          {"reembolso", "0.00"},
-          {"compensacao", "0.00"}}},
-        {"simplified regime: no employer share, bases in the simplified set, the retention left over",
-         0,
-         "1",
-         0,
-         1,
-         "S",
-         {{"binsssal_s", "4000.00"},
-          {"binssfer_s", "1000.00"},
-          {"binssout_s", "5000.00"},
-          {"empresa", "0.00"},
-          {"terceiros", "0.00"},
-          {"segurados", "960.00"},
-          {"totalinss", "0.00"},
-          {"reembolsofamilia", "1100.00"},
-          {"reembolso", "110.00"}}},
-        {"own regime: its workers only, its employer rate, no RAT nor third parties",
-         0,
-         "1",
-         1,
-         0,
-         "S",
-         {{"binsssal", "4000.00"},
-          {"insssalemp", "440.00"},
-          {"insssalrat", "0.00"},
-          {"terceiros", "0.00"},
-          {"segurados", "440.00"},
-          {"totalinss", "770.00"}}},
-        {"vacation calculation: the whole base is vacation",
-         2,
-         "1",
-         0,
-         0,
-         "S",
-         {{"binsssal", "0.00"},
-          {"binssfer", "1500.00"},
-          {"inssferemp", "300.00"},
-          {"inssferrat", "45.00"},
-          {"inssfertc", "87.00"},
-          {"segurados", "120.00"},
-          {"totalinss", "442.00"}}},
-        {"monthly payroll with the complementary terminations",
-         7,
-         "1.002",
-         0,
-         0,
-         "N",
-         {{"binsssal", "2100.00"},
-          {"segurados", "167.50"},
-          {"empresa", "483.00"},
-          {"terceiros", "121.80"},
-          {"totalinss", "121.80"},
-          {"reembolsofamilia", "1349.50"}}},
-        {"fortnightly advance has no contribution of the month",
-         1,
-         "1",
-         0,
-         0,
-         "S",
-         {{"binsssal", "9999.00"}, {"segurados", "0.00"}}},
+        {"whole establishment, monthly payroll", 0, "1", 0, 0, "S",
+         // the director's 5000 is in the salary base; the employer pays 20% of it, no RAT nor third parties
+         "binsssal 9000.00 binssfer 1000.00 binss13 0.00 binssout 5000.00 baseterceiros 5000.00 "
+         "insssalemp 1800.00 inssferemp 200.00 insssalrat 120.00 inssferrat 30.00 insssaltc 232.00 "
+         "inssfertc 58.00 empresa 2150.00 terceiros 290.00 segurados 960.00 tfamilia 60.00 tmaternidade "
+         "2000.00 "
+         "descontos 2060.00 retencao 110.00 retencoes 110.00 "
+         // 960 + 2150 + 290 - 2060 - 110; earlier months and compensations are not netted here
+         "totalinss 1230.00 reembolso 0.00 reembolsofamilia 0.00 compensacao 50.00 inssanterior 30.00 "
+         "tercanterior 10.00"},
+        {"office only: maternity pay larger than what the office owes, third parties untouched", 0, "1.002",
+         0, 0, "N",
+         "binsssal 2000.00 empresa 460.00 terceiros 116.00 segurados 160.00 descontos 2000.00 retencao 0.00 "
+         "totalinss 116.00 reembolsofamilia 1380.00 reembolso 0.00 compensacao 0.00"},
+        {"simplified regime: no employer share, bases in the simplified set, the retention left over", 0, "1",
+         0, 1, "S",
+         "binsssal_s 9000.00 binssfer_s 1000.00 binssout_s 5000.00 empresa 0.00 terceiros 0.00 segurados "
+         "960.00 "
+         "totalinss 0.00 reembolsofamilia 1100.00 reembolso 110.00"},
+        {"own regime: its workers only, its employer rate, no RAT nor third parties", 0, "1", 1, 0, "S",
+         "binsssal 4000.00 insssalemp 440.00 insssalrat 0.00 terceiros 0.00 segurados 440.00 totalinss "
+         "770.00"},
+        {"vacation calculation: the whole base is vacation", 2, "1", 0, 0, "S",
+         "binsssal 0.00 binssfer 1500.00 inssferemp 300.00 inssferrat 45.00 inssfertc 87.00 segurados 120.00 "
+         "totalinss 442.00"},
+        {"monthly payroll with the complementary terminations", 7, "1.002", 0, 0, "N",
+         "binsssal 2100.00 segurados 167.50 empresa 483.00 terceiros 121.80 totalinss 121.80 "
+         "reembolsofamilia 1349.50"},
+        {"fortnightly advance has no contribution of the month", 1, "1", 0, 0, "S",
+         "binsssal 9999.00 segurados 0.00"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         const Row r = resumo(caso.calEsp, caso.cta, caso.regime, caso.simples, caso.geral);
-        for (const auto& [coluna, valor] : caso.esperado)
-            EXPECT_EQ(cents(r.at(coluna)), valor) << coluna.toStdString();
+        const QStringList pares = QString(caso.esperado).split(' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i + 1 < pares.size(); i += 2)
+            EXPECT_EQ(cents(r.at(pares[i])), pares[i + 1]) << pares[i].toStdString();
     }
 }
 
@@ -744,7 +668,7 @@ TEST_F(PayrollSummary, UnemploymentInsuranceListsTheDismissalsThatGiveTheRight) 
         int son;
     } trabalhadores[] = {
         {1, "ANA", "2024-03-10", 1, 0, 0, 0, 1},    // dismissed without just cause: listed, marked
-        {2, "BRUNO", "2024-03-31", 2, 7, 0, 0, 0},  // teacher, termination for the employer's fault
+        {2, "BRUNO", "2024-03-31", 10, 7, 0, 0, 0}, // teacher, reciprocal fault
         {3, "CARLA", "2024-03-12", 3, 0, 0, 0, 1},  // resigned: no right
         {4, "DANIEL", "2024-03-12", 0, 0, 0, 0, 0}, // just cause: no right
         {5, "EVA", "2024-03-12", 1, 2, 0, 0, 0},    // domestic without FGTS
@@ -752,12 +676,13 @@ TEST_F(PayrollSummary, UnemploymentInsuranceListsTheDismissalsThatGiveTheRight) 
         {7, "GLORIA", "2024-04-01", 1, 0, 0, 0, 0}, // out of the period
         {8, "HUGO", "2024-03-12", 1, 0, 0, 1, 0},   // own regime
         {9, "IVO", "2024-03-05", 8, 0, 0, 0, 0},    // early end of a fixed-term contract by the employer
+        {10, "JOAO", "2024-03-05", 2, 0, 0, 0, 0},  // not among the causes the screen marks
     };
     for (const auto& t : trabalhadores)
         db.exec(
             QString(
                 "insert into fun (funemp, funcod, empreg, funnom, resafa, rescau, funtfu, funfgd, funrpp, "
-                "funson) values (1, %1, 1, '%2', '%3', %4, %5, %6, %7, %8)")
+                "funson, funadm) values (1, %1, 1, '%2', '%3', %4, %5, %6, %7, %8, '2020-01-01')")
                 .arg(t.cod)
                 .arg(t.nome, t.afa)
                 .arg(t.cau)

@@ -311,7 +311,8 @@ protected:
                 "values (1, '2024-03-01', '11222333000181', 2, 0, 50, 30, 10)");
     }
 
-    Row resumo(int calEsp, const QString& cta, int regime, int simples, const QString& geral) {
+    Row resumo(int calEsp, const QString& cta, int regime, int simples, const QString& geral,
+               int domesticos = 0) {
         const auto r =
             rows("select * from sp_resumodoinss (:emp_cod, :meseano, :cal_esp, :pcc_cta, :regime, "
                  ":pcc_emp, :pct_pat, :pct_pte, :emp_sim, :emp_pfp, :emp_prp, :emp_pea, :tomtip, :geral, "
@@ -325,14 +326,14 @@ protected:
                   {"pct_pat", 3.0},
                   {"pct_pte", 5.8},
                   {"emp_sim", simples},
-                  {"emp_pfp", 20.0},
+                  {"emp_pfp", domesticos == 1 ? 12.0 : 20.0},
                   {"emp_prp", 11.0},
                   {"emp_pea", 20.0},
                   {"tomtip", 0},
                   {"geral", geral},
                   {"nivel", 1},
                   {"ultimo", 2},
-                  {"emp_dom", 0}});
+                  {"emp_dom", domesticos}});
         EXPECT_EQ(r.size(), 1);
         return r.value(0);
     }
@@ -348,6 +349,7 @@ TEST_F(InssSummary, ContributionsDeductionsAndNettingByCase) {
         int simples;
         const char* geral;
         const char* esperado;
+        int domesticos = 0;
     } casos[] = {
         {"whole establishment, monthly payroll", 0, "1", 0, 0, "S",
          // the director's 5000 is in the salary base; the employer pays 20% of it, no RAT nor third parties
@@ -379,10 +381,12 @@ TEST_F(InssSummary, ContributionsDeductionsAndNettingByCase) {
          "reembolsofamilia 1349.50"},
         {"fortnightly advance has no contribution of the month", 1, "1", 0, 0, "S",
          "binsssal 9999.00 segurados 0.00"},
+        {"domestic workers alone, at the domestic employer's 12%", 0, "1", 0, 0, "S",
+         "binsssal 1500.00 binssout 0.00 insssalemp 180.00 segurados 120.00", 1},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        const Row r = resumo(caso.calEsp, caso.cta, caso.regime, caso.simples, caso.geral);
+        const Row r = resumo(caso.calEsp, caso.cta, caso.regime, caso.simples, caso.geral, caso.domesticos);
         const QStringList pares = QString(caso.esperado).split(' ', Qt::SkipEmptyParts);
         for (qsizetype i = 0; i + 1 < pares.size(); i += 2)
             EXPECT_EQ(cents(r.at(pares[i])), pares[i + 1]) << pares[i].toStdString();

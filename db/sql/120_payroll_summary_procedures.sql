@@ -464,7 +464,7 @@ END^
 -- the three totals. A calculation without net pay prints nothing unless opc is 1 (print payslips
 -- with a zero net amount too).
 CREATE OR ALTER PROCEDURE sp_reciboduplo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, opc INTEGER)
-RETURNS (calpro INTEGER, calnom VARCHAR(40), calref NUMERIC(18,4), calval NUMERIC(18,4), calncc VARCHAR(60))
+RETURNS (calpro INTEGER, calnom VARCHAR(40), calref VARCHAR(30), calval NUMERIC(18,4), calncc VARCHAR(60))
 AS
 DECLARE liquido NUMERIC(18,4);
 BEGIN

@@ -927,7 +927,8 @@ BEGIN
   DELETE FROM fichaf WHERE emp_cod = :emp AND fun_cod = :cod;
   fim = DATEADD(-1 DAY TO DATEADD(1 MONTH TO fin));
   IF (fim >= DATEADD(12 MONTH TO ini)) THEN fim = DATEADD(-1 DAY TO DATEADD(12 MONTH TO ini));
-  FOR SELECT c.calpro, EXTRACT(MONTH FROM c.calmac), SUM(c.calval), SUM(c.calref)
+  FOR SELECT c.calpro, EXTRACT(MONTH FROM c.calmac), SUM(c.calval),
+             SUM(CASE WHEN c.calhrs <> 0 THEN c.calhrs ELSE c.calqtd END)
       FROM cal c
       WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp = :clc AND c.calmac BETWEEN :ini AND :fim AND
             c.calpro > 0 AND (COALESCE(:base, 0) = 1 OR c.calpro <= 9005) AND

@@ -696,7 +696,7 @@ TEST_F(FileAndReportProcedures, FinancialRecordHoldsEachItemMonthByMonthForThisC
     db.exec("insert into pro (empreg, procod, pronom) values (1, 1, 'SALARIO MENSAL')");
     db.exec("insert into pro (empreg, procod, pronom) values (1, 5001, 'INSS')");
     worker(1, 1, "ANA");
-    const QString ref = "calref";
+    const QString ref = "calhrs"; // the reference line shows hours (or days and quantities)
     item(1, "2023-11-01", 1, 1, "3000", ref, "220");
     item(1, "2023-12-01", 1, 1, "3000", ref, "220");
     item(1, "2024-01-01", 1, 1, "3100", ref, "200");

@@ -1,6 +1,7 @@
 // The procedures behind the payroll summaries, the DARF and GPS guides, the bank credit lists and the
 // personnel controls, called with the statements the forms send, on rows whose results were worked out
 // by hand.
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_database.h"
 
 #include <QSqlError>
@@ -29,10 +30,6 @@ QString cents(const QVariant& v) {
 }
 
 } // namespace
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -655,3 +655,5 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+EXECUTE PROCEDURE sp_recriarauditoria;

@@ -523,7 +523,7 @@ BEGIN
   ORDER BY t.turmac DESC
   INTO :cme, :turdsr, :turtat;
   IF (cme IS NULL OR cme <= 0) THEN cme = 220;
-  hpd = CEILING(cme * 10000 / 30) / 10000;
+  hpd = CAST(CEILING(cme * 10000 / 30) AS NUMERIC(18,4)) / 10000;
 
   fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   dias = fin - mac + 1;

@@ -277,13 +277,13 @@ BEGIN
     INTO :dme_mac, :fun_sal, :condicao, :ncausa, :fun_afp;
     IF (dme_mac IS NOT NULL) THEN
     BEGIN
-      fun_con = COALESCE(NULLIF(TRIM(ncausa), ''),
+      fun_con = TRIM(COALESCE(NULLIF(TRIM(ncausa), ''),
                          DECODE(condicao, 0, 'FUNCIONÁRIO ATIVO', 1, 'AFASTADO COM DIREITOS INTEGRAIS',
                                 2, 'AFASTADO POR ACIDENTE DE TRABALHO', 3, 'AFASTADO PRESTAÇÃO SERVIÇO MILITAR',
                                 4, 'AFASTADO POR AUXILIO MATERNIDADE', 5, 'AFASTADO POR AUXILIO DOENÇA',
                                 6, 'AFASTADO SEM DIREITOS', 82, 'EM DESLIGAMENTO (A CALCULAR)',
-                                83, 'EM DESLIGAMENTO (CALCULADO)', 99, 'FUNCIONÁRIO DESLIGADO'), '');
-      dsc_afp = IIF(fun_afp = 1, 'ATIVO', 'INATIVO');
+                                83, 'EM DESLIGAMENTO (CALCULADO)', 99, 'FUNCIONÁRIO DESLIGADO'), ''));
+      dsc_afp = TRIM(IIF(fun_afp = 1, 'ATIVO', 'INATIVO'));
     END
     SUSPEND;
     meseano = DATEADD(1 MONTH TO meseano);

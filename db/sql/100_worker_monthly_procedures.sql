@@ -261,6 +261,42 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC2', 'NUMERIC(18,4) DEFAULT 0
 EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC3', 'NUMERIC(18,4) DEFAULT 0');
 EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC4', 'NUMERIC(18,4) DEFAULT 0');
 
+-- Further registry columns that the worker registry writes into the snapshot of a past month.
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNCT', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCOR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNALV', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCTP', 'VARCHAR(8)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSER', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNUFC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'CATESO', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNREL', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCRT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCPO', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNAPQ', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNEX1', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNEX2', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSIC', 'VARCHAR(13)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNHCO', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'INFOCOTA', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSEX', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVAL', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEF', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFF', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFV', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFA', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFM', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFI', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NMSOC', 'VARCHAR(50)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCAD', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'LOTACAO', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'APRGRAVIDA', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'TRABPARCIAL', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'TELETRABALHO', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'TRABINTERMIT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NRRECINFPRELIM', 'VARCHAR(40)');
+
 -- Union settings the snapshot copies and the averages read.
 EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINCES', 'VARCHAR(15)');
 EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINDIS', 'INTEGER DEFAULT 0 NOT NULL');
@@ -602,7 +638,11 @@ BEGIN
   IF (NOT EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod)) THEN EXIT;
   IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac) OR
       NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac > :mac)) THEN
+  BEGIN
     EXECUTE PROCEDURE sp_dmedoregistro (:emp, :cod, :mac);
+    -- what the month's provision was worked out from may have changed
+    UPDATE dme SET provok = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
+  END
   EXECUTE PROCEDURE sp_calculardme (:emp, :cod, :mac);
 END^
 

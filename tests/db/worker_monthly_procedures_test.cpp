@@ -155,6 +155,113 @@ TEST_F(WorkerMonthly, SnapshotCopiesTheRegistryAndWorksOutTheMonthFigures) {
     EXPECT_EQ(dados[0]["funadm"].toDate(), QDate(2020, 2, 1));
 }
 
+// The statements other forms send on the snapshot run and give the columns they read.
+TEST_F(WorkerMonthly, SnapshotServesTheStatementsOfTheFormsThatReadAndWriteIt) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0);
+    dadosdofuncionario(1, QDate(2024, 2, 1));
+    const QVariantMap chave{{"emp", 1}, {"cod", 1}, {"mac", QDate(2024, 2, 1)}};
+    const struct {
+        QString sql;
+        QStringList columns;
+    } statements[] = {
+        {"select funcon, resafa, funadm from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"funcon", "resafa", "funadm"}},
+        {"select funcon, resafa, funadm, dmepds, dmehpd, dmesph, dmespd, dmespm, "
+         "       dmespd, dmespm, dmesca, dmesdm, dmecme, dmehse, empdpc "
+         "from dme "
+         "where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"dmepds", "dmehse", "empdpc"}},
+        {"select dmecod, funnom, funmat, funadm, funpag, funcom, funniv, funtab, funsal, "
+         "funpcc, funsin, funcbo, funtur, funper, funpin, funmob, funnot, funbno, fundms, "
+         "funvat, funpen, funbpe, funape, funame, funvam, funsvg, funvsv, funpva, funadt, "
+         "funpaq, funvaq, funalm, funceb, funcam, funrcr, funcbc, funcmc, funanu, funbie, "
+         "funtri, funqui, funipq, funcpf, funcsi, funvem, functa, tomtip, funcar, funciv, "
+         "funesc, funccc, funcco, funcef, funbco, funcag, funnbc, funtfu, funapo, funhat, "
+         "nnivel, centro, funcao, nfaixa, nbanco, nagenc, funfgd, funpdc, funpfc, funvco, "
+         "funcon, funccc, funbco, nbanco, funcag, nagenc, funnbc, funcco, funcef "
+         "from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"funipq", "funcef"}},
+        {"select funsal, funafp from dme where dmeemp=:emp and dmecod=:cod and dmemac=(select max (dmemac) "
+         "from dme where dmeemp=:emp and dmecod=:cod and dmemac>=:mac) ",
+         {"funsal", "funafp"}},
+        {"select funniv, funtab, nnivel, nfaixa from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"nnivel", "nfaixa"}},
+        {"select dmeemp, dmecod, dmemac, funmat, dmeudi, dmeirf, dmedir, indirf, dmesfa, dmemed, dmemme, "
+         "dmepds, "
+         "dmehpd, dmesph, dmespd, dmespm, dmesca, dmesdm, dmecme, dmehrs, dmehse, dmedsr, funnom, funtfu, "
+         "tomtip, "
+         "funcat, funapo, funcom, funvco, funpag, funcpf, funcbo, emppcc, empdpc, funpcc, funtur, funsin, "
+         "funciv, "
+         "funesc, funccc, funbco, funnbc, funcag, funcco, fundcc, funcef, funniv, funtab, funsal, funcon, "
+         "funadm, "
+         "functa, funsat, funpin, funmob, funcar, funsfe, funafp, funvem, funftr, funper, funpen, funvat, "
+         "funpva, "
+         "funanu, funbie, funtri, funqui, funipq, fundms, funtcp, fundte, funadt, funpaq, funvaq, funfgd, "
+         "funcsi, "
+         "fundem, fundap, funnot, funbno, funhat, funrcr, funcbc, funcmc, funceb, funcam, funalm, funsvg, "
+         "funvsv, "
+         "funame, funvam, funaod, funvao, funbpe, funape, funpfc, funpdc, funtes, funrpp, rescau, resfpd, "
+         "resapt, "
+         "resavp, respag, resmcr, resafa, resmrc, resbcr, resbcc, ncausa, centro, funcao, nnivel, nfaixa, "
+         "nbanco, "
+         "nagenc, sindis, sinprs, sinvrs, sincfd, sinvcc, sintrs, sintcc, sinpms, sinvms, sinmms, sinmam, "
+         "sindr1, "
+         "sindr2, sindr3, sindr4, sinmsi, sinmrs, sinmcc, sinsmc, fun13d, funsit, provok, resrcc "
+         "from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"fun13d", "resrcc", "resbcc"}},
+        {"select dmesca, dmehpd, dmespm from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac",
+         {"dmesca", "dmehpd", "dmespm"}},
+    };
+    for (const auto& s : statements) {
+        const QList<Row> r = run(s.sql, chave);
+        ASSERT_EQ(r.size(), 1) << s.sql.toStdString();
+        for (const QString& col : s.columns)
+            EXPECT_TRUE(r[0].contains(col)) << col.toStdString();
+    }
+    // The correction of previous months writes these columns.
+    run("update dme set dmesca=:sca, funsal=:sca, funcon=:cnd, ncausa=:nca , funafp=:afp "
+        "where dmeemp=:emp and dmecod=:cod and dmemac>=:ini and dmemac<=:fin ",
+        {{"sca", "2300"},
+         {"cnd", 82},
+         {"nca", "EM DESLIGAMENTO (A CALCULAR)"},
+         {"afp", 0},
+         {"emp", 1},
+         {"cod", 1},
+         {"ini", QDate(2024, 1, 1)},
+         {"fin", QDate(2024, 2, 1)}});
+    EXPECT_EQ(dme(1, "2024-02-01", "dmesca"), "2300.0000");
+    EXPECT_EQ(dme(1, "2024-02-01", "funafp"), "0");
+
+    // The worker registry saves a past month's snapshot with its first tab's columns.
+    const QStringList primeiraAba =
+        QString(
+            "funnom funadm funnct funpag funpis funcpf funmat funciv funesc funcor funalv functp funser "
+            "funufc fundms "
+            "cateso funniv funtab nnivel nfaixa funsal funpcc functa centro tomtip funcbo funcar funcao "
+            "funtur nturno "
+            "funsin sindic funame funvam funaod funvao funsvg funvsv funpva funvat funqvt funper funpin "
+            "funmob funnot "
+            "funbno funnps funrel funcrt funcpo funadt funpaq funvaq funapq funalm funceb funcam funrcr "
+            "funcbc funcmc "
+            "funex1 funex2 funcsi funanu funbie funtri funqui funipq funccc funbco nbanco funcag nagenc "
+            "funnbc funcco "
+            "funcef funhat fundec funfgd funsic funhco infocota funsex funval funtfu fundef fundeff fundefv "
+            "fundefa "
+            "fundefm fundefi fundefr nmsoc funcad lotacao aprgravida trabparcial teletrabalho trabintermit "
+            "nrrecinfprelim")
+            .split(' ');
+    QVariantMap valores{
+        {"empreg", 1}, {"dmeemp", 1}, {"dmecod", 1}, {"dmemac", QDate(2024, 2, 1)}, {"funtat", 1}};
+    for (const QString& col : primeiraAba)
+        valores[col] = QVariant();
+    valores["funnom"] = "JOSE MENSAL";
+    run("update or insert into dme (empreg, dmeemp, dmecod, dmemac, " + primeiraAba.join(", ") +
+            ", funtat) values (" + ":empreg, :dmeemp, :dmecod, :dmemac, :" + primeiraAba.join(", :") +
+            ", :funtat) " + "matching (empreg, dmeemp, dmecod, dmemac) ",
+        valores);
+    EXPECT_EQ(dme(1, "2024-02-01", "funnom"), "JOSE MENSAL");
+}
+
 TEST_F(WorkerMonthly, SnapshotTakesUnionSettingsAndDependantCounts) {
     db.exec("insert into sin (sinemp, sincod, sinnom, sinres, sincom, sinpms, sindis) "
             "values (1, 3, 'SIND COMERCIO', 0, 6, 1.5, 5)");
@@ -192,17 +299,19 @@ TEST_F(WorkerMonthly, ClosedMonthKeepsItsSalaryAndLatestMonthFollowsTheRegistry)
     worker(1, 1, "JOSE DA SILVA", "2200", 0);
     dadosdofuncionario(1, QDate(2024, 2, 1));
     dadosdofuncionario(1, marco);
-    db.exec("update dme set funsal=2000, dmehpd=0 where dmecod=1 and dmemac='2024-02-01'");
+    db.exec("update dme set funsal=2000, dmehpd=0, provok=1 where dmecod=1");
     db.exec("update fun set funnom='JOSE DA SILVA SANTOS', funsal=2420 where funcod=1");
     dadosdofuncionario(1, QDate(2024, 2, 1));
     EXPECT_EQ(dme(1, "2024-02-01", "funsal"), "2000.0000");
     EXPECT_EQ(dme(1, "2024-02-01", "funnom"), "JOSE DA SILVA");
     EXPECT_EQ(dme(1, "2024-02-01", "dmehpd"), "7.3334") << "figures are worked out again";
     EXPECT_EQ(dme(1, "2024-02-01", "dmesph"), "9.0909");
+    EXPECT_EQ(dme(1, "2024-02-01", "provok"), "1") << "its provision stands";
     dadosdofuncionario(1, marco);
     EXPECT_EQ(dme(1, "2024-03-01", "funsal"), "2420.0000");
     EXPECT_EQ(dme(1, "2024-03-01", "funnom"), "JOSE DA SILVA SANTOS");
     EXPECT_EQ(dme(1, "2024-03-01", "dmesph"), "11.0000");
+    EXPECT_EQ(dme(1, "2024-03-01", "provok"), "0") << "its provision must be worked out again";
     // A worker of another establishment or an unknown code gets no row.
     worker(2, 1, "OUTRO", "1000", 0);
     dadosdofuncionario(9, marco);
@@ -650,6 +759,28 @@ TEST_F(SalaryCorrection, SimulationListsTheNewSalariesAndChangesNothing) {
     EXPECT_EQ(salario(1), "1523.4500");
     EXPECT_EQ(val("select count(*) from tce"), "0");
     EXPECT_EQ(val("select count(*) from aumhis"), "0");
+}
+
+TEST_F(SalaryCorrection, SelectionFollowsTheFiltersGiven) {
+    db.exec("update fun set functa='1.002.001', funcar=7, funsin=3 where funemp=1 and funcod=2");
+    db.exec("update fun set functa='1.001.001' where funemp=1 and funcod in (1, 3)");
+    const struct {
+        const char* filtro;
+        QVariant valor;
+        const char* codigos;
+    } cases[] = {
+        {"cta", "1.002", "2"}, {"cta", "1.001", "1,3"}, {"cbo", 7, "2"},       {"sin", 3, "2"},
+        {"sca", "2000", "3"},  {"tfu", 1, "5"},         {"pag", 1, "2"},       {"pag", 0, "1,3"},
+        {"cod", 3, "3"},       {"cod", 4, ""},          {"tfu", 9, "1,2,3,5"},
+    };
+    for (const auto& k : cases) {
+        QVariantMap p = params(1, 0);
+        p[k.filtro] = k.valor;
+        QStringList codigos;
+        for (const Row& r : corrigir(p))
+            codigos << r["fun_cod"].toString();
+        EXPECT_EQ(codigos.join(','), k.codigos) << k.filtro << " " << k.valor.toString().toStdString();
+    }
 }
 
 TEST_F(SalaryCorrection, EffectWritesSalariesAndHistoryAndCancelPutsThemBack) {

@@ -528,6 +528,7 @@ DECLARE empdpc INTEGER;
 DECLARE pag INTEGER;
 DECLARE tur INTEGER;
 DECLARE sin INTEGER;
+DECLARE tfu INTEGER;
 DECLARE sal NUMERIC(18,4);
 DECLARE cme NUMERIC(18,4) = 220;
 DECLARE hpd NUMERIC(18,4);
@@ -549,9 +550,15 @@ DECLARE irf INTEGER;
 DECLARE vdep NUMERIC(18,4) = 0;
 BEGIN
   IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN EXIT;
-  SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0)
+  SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0), COALESCE(funtfu, 0)
   FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
-  INTO :pag, :tur, :sin, :sal;
+  INTO :pag, :tur, :sin, :sal, :tfu;
+  -- A teacher without a registry salary earns the sum of his teaching contracts a month.
+  IF (tfu = 7 AND sal = 0) THEN
+  BEGIN
+    SELECT COALESCE(SUM(cdpsal), 0) FROM cdp WHERE cdpemp = :emp AND cdpcod = :cod INTO :sal;
+    pag = 0;
+  END
   SELECT empreg, emppcc, empdpc FROM emp WHERE empcod = :emp INTO :empreg, :emppcc, :empdpc;
 
   SELECT FIRST 1 t.turmen, t.turdsr, t.turtat FROM tur t

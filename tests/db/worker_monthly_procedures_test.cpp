@@ -99,8 +99,12 @@ TEST_F(WorkerMonthly, SnapshotCopiesTheRegistryAndWorksOutTheMonthFigures) {
     // Shift 7 of 180 monthly hours since January; a later month's row does not apply to March.
     db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-01-01', 'A', 180)");
     db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-04-01', 'A', 200)");
+    worker(1, 3, "PAULO PROFESSOR", "0", 0, "funtfu", "7");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 3, 1, 1200)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 3, 2, 800.5)");
     dadosdofuncionario(1, marco);
     dadosdofuncionario(2, QDate(2024, 3, 15)); // any day of the month names the month
+    dadosdofuncionario(3, marco);
 
     const struct {
         int cod;
@@ -131,10 +135,13 @@ TEST_F(WorkerMonthly, SnapshotCopiesTheRegistryAndWorksOutTheMonthFigures) {
         {2, "dmespd", "75.0000"},
         {2, "dmesca", "12.5000"}, // an hourly amount for hourly workers
         {2, "dmedsr", "30.0000"},
+        {3, "dmesdm", "2000.5000"}, // a teacher: the sum of his contracts
+        {3, "dmesph", "9.0932"},
+        {3, "dmesca", "2000.5000"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(dme(k.cod, "2024-03-01", k.column), k.expected) << k.cod << " " << k.column;
-    EXPECT_EQ(val("select count(*) from dme"), "2");
+    EXPECT_EQ(val("select count(*) from dme"), "3");
 
     // The statement that opens the month's data for the calculation reads every column it names.
     const QList<Row> dados =

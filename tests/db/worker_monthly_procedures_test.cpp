@@ -115,7 +115,7 @@ TEST_F(WorkerMonthly, SnapshotCopiesTheRegistryAndWorksOutTheMonthFigures) {
         {1, "funcpf", "12345678909"},
         {1, "functa", "1.001.001"},
         {1, "empreg", "1"},
-        {1, "dmeudi", "30"},
+        {1, "dmeudi", "30.0000"},
         {1, "dmecme", "220.0000"},
         {1, "dmehpd", "7.3334"},
         {1, "dmehse", "44.0000"},

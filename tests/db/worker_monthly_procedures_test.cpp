@@ -562,6 +562,30 @@ TEST_F(WorkerMonthly, TransportVouchersCountCommutingDaysLessVacationLeaveAndAbs
         EXPECT_EQ(rowText(r[0], {"qtdevtr", "qtdedia", "qtdefer", "qtdeafa", "qtdefta"}), k.expected)
             << "worker " << k.cod << " fta " << k.fta << " ant " << k.ant;
     }
+    // Without a worker code: every worker flagged for vouchers, by name.
+    worker(1, 5, "ABEL SEM VALE", "2000", 0, "funqvt, funvat", "2, 0");
+    const QList<Row> todos = run("select * from sp_vtransporte (:emp, :pcc, :tfu, :mac, :cen, :fin, :tre, "
+                                 ":alm, :dal, :ceb, :dcb, :cam, "
+                                 ":dcm, :pct, :ant, :dmt, :cod, :fta) ",
+                                 {{"emp", 1},
+                                  {"pcc", 1},
+                                  {"tfu", 99},
+                                  {"mac", marco},
+                                  {"cen", ""},
+                                  {"fin", QDate(2024, 3, 31)},
+                                  {"tre", 0},
+                                  {"alm", 0},
+                                  {"dal", 0},
+                                  {"ceb", 0},
+                                  {"dcb", 0},
+                                  {"cam", 0},
+                                  {"dcm", 0},
+                                  {"pct", 0},
+                                  {"ant", 0},
+                                  {"dmt", 0},
+                                  {"cod", 0},
+                                  {"fta", 0}});
+    EXPECT_EQ(table(todos, {"funcod", "qtdevtr"}), (QStringList{"1|28", "2|8", "3|12", "4|4"}));
 }
 
 TEST_F(WorkerMonthly, PreviousMonthsListEveryMonthFromAdmissionToTheCompetence) {

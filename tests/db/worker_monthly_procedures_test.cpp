@@ -1,0 +1,877 @@
+// The worker's monthly data and the controls built on it, run on a real database with the statements
+// the program sends; expected amounts are worked out by hand from the payroll rules.
+#include "frame/data/connection.h"
+#include "tests/support/temp_database.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+// Readable failures for lists of texts.
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using Row = QVariantMap;
+
+class WorkerMonthly : public ::testing::Test {
+protected:
+    TempDatabase db;
+    Connection c{"monthly"};
+
+    void SetUp() override {
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ACME', 0, "
+                "'11222333', 1)");
+        db.exec("insert into emp (empreg, empcod, empnom) values (1, 1, 'ACME MATRIZ')");
+        db.exec("insert into emp (empreg, empcod, empnom) values (1, 2, 'ACME FILIAL')");
+        c.open(db.settings());
+        // The session of user ANA working on March 2024 in establishment 1.
+        run("execute procedure set_contexto (1, 2, 'ANA', '2024-03-01', 'host', 'base')");
+    }
+
+    // Runs one statement with its values bound, in its own committed transaction; the rows come with
+    // lower-case column names and amounts as text with four places.
+    QList<Row> run(const QString& sql, const QVariantMap& params = {}) {
+        c.ensureTransaction();
+        QList<Row> rows;
+        {
+            QSqlQuery q(c.database());
+            EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+            for (auto it = params.begin(); it != params.end(); ++it)
+                q.bindValue(":" + it.key(), it.value());
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+            // "execute procedure" gives no rows to walk
+            while (sql.trimmed().startsWith("select", Qt::CaseInsensitive) && q.next()) {
+                Row r;
+                const QSqlRecord rec = q.record();
+                for (int i = 0; i < rec.count(); ++i) {
+                    const QVariant v = q.value(i);
+                    // Amounts come as doubles: four places give back the exact NUMERIC(18,4) value.
+                    r[rec.fieldName(i).toLower()] =
+                        v.typeId() == QMetaType::Double ? QVariant(QString::number(v.toDouble(), 'f', 4)) : v;
+                }
+                rows << r;
+            }
+        }
+        c.commit();
+        return rows;
+    }
+
+    QString val(const QString& sql) const { return db.scalar(sql); }
+
+    void worker(int emp, int cod, const QString& name, const QString& salary, int pag,
+                const QString& extra = {}, const QString& extraValues = {}) const {
+        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funsal, funpag, funadm, funcpf%1) "
+                        "values (%2, %3, 1, '%4', %5, %6, '2020-02-01', '12345678909'%7)")
+                    .arg(extra.isEmpty() ? "" : ", " + extra)
+                    .arg(emp)
+                    .arg(cod)
+                    .arg(name, salary)
+                    .arg(pag)
+                    .arg(extraValues.isEmpty() ? "" : ", " + extraValues));
+    }
+
+    QString dme(int cod, const QString& month, const QString& column) const {
+        return val(
+            QString("select cast (%1 as varchar (40)) from dme where dmeemp=1 and dmecod=%2 and dmemac='%3'")
+                .arg(column)
+                .arg(cod)
+                .arg(month));
+    }
+
+    void dadosdofuncionario(int cod, const QDate& mac) {
+        run("execute procedure sp_dadosdofuncionario (:emp, :cod, :mac) ",
+            {{"emp", 1}, {"cod", cod}, {"mac", mac}});
+    }
+};
+
+const QDate marco(2024, 3, 1);
+
+// March 2024 has 31 days and five Sundays (3, 10, 17, 24, 31): 26 other days.
+TEST_F(WorkerMonthly, SnapshotCopiesTheRegistryAndWorksOutTheMonthFigures) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0, "functa, funcon", "'1.001.001', 0");
+    worker(1, 2, "MARIA HORISTA", "12.5", 1, "funtur", "7");
+    // Shift 7 of 180 monthly hours since January; a later month's row does not apply to March.
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-01-01', 'A', 180)");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-04-01', 'A', 200)");
+    worker(1, 3, "PAULO PROFESSOR", "0", 0, "funtfu", "7");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 3, 1, 1200)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 3, 2, 800.5)");
+    dadosdofuncionario(1, marco);
+    dadosdofuncionario(2, QDate(2024, 3, 15)); // any day of the month names the month
+    dadosdofuncionario(3, marco);
+
+    const struct {
+        int cod;
+        const char* column;
+        const char* expected;
+    } cases[] = {
+        {1, "funnom", "JOSE DA SILVA"},
+        {1, "funcpf", "12345678909"},
+        {1, "functa", "1.001.001"},
+        {1, "empreg", "1"},
+        {1, "dmeudi", "30.0000"},
+        {1, "dmecme", "220.0000"},
+        {1, "dmehpd", "7.3334"},
+        {1, "dmehse", "44.0000"},
+        {1, "dmesdm", "2200.0000"},
+        {1, "dmespm", "2200.0000"},
+        {1, "dmesca", "2200.0000"},
+        {1, "dmesph", "10.0000"},
+        {1, "dmespd", "73.3333"},
+        {1, "dmedsr", "36.6700"},  // 5 x 7.3334
+        {1, "dmehrs", "183.3300"}, // 220 - 36.67
+        {1, "dmepds", "19.2300"},  // 5 / 26
+        {1, "dmemed", "1"},        // no union: averages are calculated
+        {2, "dmecme", "180.0000"},
+        {2, "dmehpd", "6.0000"},
+        {2, "dmesph", "12.5000"},
+        {2, "dmesdm", "2250.0000"},
+        {2, "dmespd", "75.0000"},
+        {2, "dmesca", "12.5000"}, // an hourly amount for hourly workers
+        {2, "dmedsr", "30.0000"},
+        {3, "dmesdm", "2000.5000"}, // a teacher: the sum of his contracts
+        {3, "dmesph", "9.0932"},
+        {3, "dmesca", "2000.5000"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(dme(k.cod, "2024-03-01", k.column), k.expected) << k.cod << " " << k.column;
+    EXPECT_EQ(val("select count(*) from dme"), "3");
+
+    // The statement that opens the month's data for the calculation reads every column it names.
+    const QList<Row> dados =
+        run("select dmeudi, dmespd, dmesdm, funtfu, dmehpd, dmehrs, dmesph, funvco, dmedsr, dmesca, "
+            "       dmespm, sinpms, sinvms, sinmms, sinmam, sindr1, sindr2, sindr3, sindr4, sinprs, "
+            "       sinvrs, sinmrs, sintrs, dmecme, sinsmc, dmesph, dmepds, sincfd, sinvcc, sinmcc, "
+            "       sintcc, dmesfa, dmeirf, sindis, funsin, fundap, funipq, funadm, fundem, funapo, "
+            "       funanu, funbie, funtri, funqui, funcat, funcom, funpcc, functa, fundms, funmob, "
+            "       funpag, funtcp, funvat, funvem, funcbc, funceb, funfgd, funpen, funper, funpin, "
+            "       funpva, funvco, resapt, funcon, funcsi, funnot, funbno, funhat, funrcr, funalm, "
+            "       funcmc, funcam, funtur, funvsv, funsvg, funame, funvam, funape, funbpe, tomtip, "
+            "       resafa, resavp, resmcr, resmrc,rescau, resfpd, respag, funrpp, funaod, funvao, "
+            "       dmemed, dmemme, resvrc, funrfe, sinsmc2, sinsmc3, sinsmc4, funnps, funcao, centro "
+            "from dme "
+            "where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+            {{"emp", 1}, {"cod", 1}, {"mac", marco}});
+    ASSERT_EQ(dados.size(), 1);
+    EXPECT_EQ(dados[0]["funadm"].toDate(), QDate(2020, 2, 1));
+}
+
+// The statements other forms send on the snapshot run and give the columns they read.
+TEST_F(WorkerMonthly, SnapshotServesTheStatementsOfTheFormsThatReadAndWriteIt) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0);
+    dadosdofuncionario(1, QDate(2024, 2, 1));
+    const QVariantMap chave{{"emp", 1}, {"cod", 1}, {"mac", QDate(2024, 2, 1)}};
+    const struct {
+        QString sql;
+        QStringList columns;
+    } statements[] = {
+        {"select funcon, resafa, funadm from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"funcon", "resafa", "funadm"}},
+        {"select funcon, resafa, funadm, dmepds, dmehpd, dmesph, dmespd, dmespm, "
+         "       dmespd, dmespm, dmesca, dmesdm, dmecme, dmehse, empdpc "
+         "from dme "
+         "where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"dmepds", "dmehse", "empdpc"}},
+        {"select dmecod, funnom, funmat, funadm, funpag, funcom, funniv, funtab, funsal, "
+         "funpcc, funsin, funcbo, funtur, funper, funpin, funmob, funnot, funbno, fundms, "
+         "funvat, funpen, funbpe, funape, funame, funvam, funsvg, funvsv, funpva, funadt, "
+         "funpaq, funvaq, funalm, funceb, funcam, funrcr, funcbc, funcmc, funanu, funbie, "
+         "funtri, funqui, funipq, funcpf, funcsi, funvem, functa, tomtip, funcar, funciv, "
+         "funesc, funccc, funcco, funcef, funbco, funcag, funnbc, funtfu, funapo, funhat, "
+         "nnivel, centro, funcao, nfaixa, nbanco, nagenc, funfgd, funpdc, funpfc, funvco, "
+         "funcon, funccc, funbco, nbanco, funcag, nagenc, funnbc, funcco, funcef "
+         "from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"funipq", "funcef"}},
+        {"select funsal, funafp from dme where dmeemp=:emp and dmecod=:cod and dmemac=(select max (dmemac) "
+         "from dme where dmeemp=:emp and dmecod=:cod and dmemac>=:mac) ",
+         {"funsal", "funafp"}},
+        {"select funniv, funtab, nnivel, nfaixa from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"nnivel", "nfaixa"}},
+        {"select dmeemp, dmecod, dmemac, funmat, dmeudi, dmeirf, dmedir, indirf, dmesfa, dmemed, dmemme, "
+         "dmepds, "
+         "dmehpd, dmesph, dmespd, dmespm, dmesca, dmesdm, dmecme, dmehrs, dmehse, dmedsr, funnom, funtfu, "
+         "tomtip, "
+         "funcat, funapo, funcom, funvco, funpag, funcpf, funcbo, emppcc, empdpc, funpcc, funtur, funsin, "
+         "funciv, "
+         "funesc, funccc, funbco, funnbc, funcag, funcco, fundcc, funcef, funniv, funtab, funsal, funcon, "
+         "funadm, "
+         "functa, funsat, funpin, funmob, funcar, funsfe, funafp, funvem, funftr, funper, funpen, funvat, "
+         "funpva, "
+         "funanu, funbie, funtri, funqui, funipq, fundms, funtcp, fundte, funadt, funpaq, funvaq, funfgd, "
+         "funcsi, "
+         "fundem, fundap, funnot, funbno, funhat, funrcr, funcbc, funcmc, funceb, funcam, funalm, funsvg, "
+         "funvsv, "
+         "funame, funvam, funaod, funvao, funbpe, funape, funpfc, funpdc, funtes, funrpp, rescau, resfpd, "
+         "resapt, "
+         "resavp, respag, resmcr, resafa, resmrc, resbcr, resbcc, ncausa, centro, funcao, nnivel, nfaixa, "
+         "nbanco, "
+         "nagenc, sindis, sinprs, sinvrs, sincfd, sinvcc, sintrs, sintcc, sinpms, sinvms, sinmms, sinmam, "
+         "sindr1, "
+         "sindr2, sindr3, sindr4, sinmsi, sinmrs, sinmcc, sinsmc, fun13d, funsit, provok, resrcc "
+         "from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+         {"fun13d", "resrcc", "resbcc"}},
+        {"select dmesca, dmehpd, dmespm from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac",
+         {"dmesca", "dmehpd", "dmespm"}},
+    };
+    for (const auto& s : statements) {
+        const QList<Row> r = run(s.sql, chave);
+        ASSERT_EQ(r.size(), 1) << s.sql.toStdString();
+        for (const QString& col : s.columns)
+            EXPECT_TRUE(r[0].contains(col)) << col.toStdString();
+    }
+    // The correction of previous months writes these columns.
+    run("update dme set dmesca=:sca, funsal=:sca, funcon=:cnd, ncausa=:nca , funafp=:afp "
+        "where dmeemp=:emp and dmecod=:cod and dmemac>=:ini and dmemac<=:fin ",
+        {{"sca", "2300"},
+         {"cnd", 82},
+         {"nca", "EM DESLIGAMENTO (A CALCULAR)"},
+         {"afp", 0},
+         {"emp", 1},
+         {"cod", 1},
+         {"ini", QDate(2024, 1, 1)},
+         {"fin", QDate(2024, 2, 1)}});
+    EXPECT_EQ(dme(1, "2024-02-01", "dmesca"), "2300.0000");
+    EXPECT_EQ(dme(1, "2024-02-01", "funafp"), "0");
+
+    // The worker registry saves a past month's snapshot with its first tab's columns.
+    const QStringList primeiraAba =
+        QString(
+            "funnom funadm funnct funpag funpis funcpf funmat funciv funesc funcor funalv functp funser "
+            "funufc fundms "
+            "cateso funniv funtab nnivel nfaixa funsal funpcc functa centro tomtip funcbo funcar funcao "
+            "funtur nturno "
+            "funsin sindic funame funvam funaod funvao funsvg funvsv funpva funvat funqvt funper funpin "
+            "funmob funnot "
+            "funbno funnps funrel funcrt funcpo funadt funpaq funvaq funapq funalm funceb funcam funrcr "
+            "funcbc funcmc "
+            "funex1 funex2 funcsi funanu funbie funtri funqui funipq funccc funbco nbanco funcag nagenc "
+            "funnbc funcco "
+            "funcef funhat fundec funfgd funsic funhco infocota funsex funval funtfu fundef fundeff fundefv "
+            "fundefa "
+            "fundefm fundefi fundefr nmsoc funcad lotacao aprgravida trabparcial teletrabalho trabintermit "
+            "nrrecinfprelim")
+            .split(' ');
+    QVariantMap valores{
+        {"empreg", 1}, {"dmeemp", 1}, {"dmecod", 1}, {"dmemac", QDate(2024, 2, 1)}, {"funtat", 1}};
+    for (const QString& col : primeiraAba)
+        valores[col] = QVariant();
+    valores["funnom"] = "JOSE MENSAL";
+    run("update or insert into dme (empreg, dmeemp, dmecod, dmemac, " + primeiraAba.join(", ") +
+            ", funtat) values (" + ":empreg, :dmeemp, :dmecod, :dmemac, :" + primeiraAba.join(", :") +
+            ", :funtat) " + "matching (empreg, dmeemp, dmecod, dmemac) ",
+        valores);
+    EXPECT_EQ(dme(1, "2024-02-01", "funnom"), "JOSE MENSAL");
+}
+
+TEST_F(WorkerMonthly, SnapshotTakesUnionSettingsAndDependantCounts) {
+    db.exec("insert into sin (sinemp, sincod, sinnom, sinres, sincom, sinpms, sindis) "
+            "values (1, 3, 'SIND COMERCIO', 0, 6, 1.5, 5)");
+    worker(1, 1, "JOSE DA SILVA", "2200", 0, "funsin", "3");
+    db.exec("insert into ime (indmac, indirf) values ('2024-01-01', 189.59)");
+    const char* dependants[] = {
+        // number, birth, relationship, condition, income tax, family allowance, active
+        "1, '2012-05-10', 1, 0, 1, 1, 1", // child of 11: both
+        "2, '2010-03-02', 1, 0, 0, 1, 1", // turns 14 on 2 March: still counts in March
+        "3, '2009-01-01', 1, 0, 1, 1, 1", // 15 years old: income tax only
+        "4, '2000-01-01', 1, 2, 0, 1, 1", // disabled son: family allowance at any age
+        "5, '1990-01-01', 0, 0, 1, 1, 1", // spouse: income tax only
+        "6, '2015-01-01', 1, 0, 1, 1, 0", // inactive: neither
+        "7, '2024-04-02', 1, 0, 1, 1, 1", // born after the month: income tax only
+    };
+    for (const char* d : dependants)
+        db.exec(
+            QString("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, ativo) "
+                    "values (1, 1, %1)")
+                .arg(d));
+    dadosdofuncionario(1, marco);
+    EXPECT_EQ(dme(1, "2024-03-01", "dmemed"), "0");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmemme"), "6");
+    EXPECT_EQ(dme(1, "2024-03-01", "sinpms"), "1.5000");
+    EXPECT_EQ(dme(1, "2024-03-01", "sindis"), "5");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmesfa"), "3");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmeirf"), "4");
+    EXPECT_EQ(dme(1, "2024-03-01", "indirf"), "189.5900");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmedir"), "758.3600");
+}
+
+// A past month followed by a later one keeps what it recorded (salary corrected for that month);
+// the latest month follows the registry.
+TEST_F(WorkerMonthly, ClosedMonthKeepsItsSalaryAndLatestMonthFollowsTheRegistry) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0);
+    dadosdofuncionario(1, QDate(2024, 2, 1));
+    dadosdofuncionario(1, marco);
+    db.exec("update dme set funsal=2000, dmehpd=0, provok=1 where dmecod=1");
+    db.exec("update fun set funnom='JOSE DA SILVA SANTOS', funsal=2420 where funcod=1");
+    dadosdofuncionario(1, QDate(2024, 2, 1));
+    EXPECT_EQ(dme(1, "2024-02-01", "funsal"), "2000.0000");
+    EXPECT_EQ(dme(1, "2024-02-01", "funnom"), "JOSE DA SILVA");
+    EXPECT_EQ(dme(1, "2024-02-01", "dmehpd"), "7.3334") << "figures are worked out again";
+    EXPECT_EQ(dme(1, "2024-02-01", "dmesph"), "9.0909");
+    EXPECT_EQ(dme(1, "2024-02-01", "provok"), "1") << "its provision stands";
+    dadosdofuncionario(1, marco);
+    EXPECT_EQ(dme(1, "2024-03-01", "funsal"), "2420.0000");
+    EXPECT_EQ(dme(1, "2024-03-01", "funnom"), "JOSE DA SILVA SANTOS");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmesph"), "11.0000");
+    EXPECT_EQ(dme(1, "2024-03-01", "provok"), "0") << "its provision must be worked out again";
+    // A worker of another establishment or an unknown code gets no row.
+    worker(2, 1, "OUTRO", "1000", 0);
+    dadosdofuncionario(9, marco);
+    EXPECT_EQ(val("select count(*) from dme"), "2");
+}
+
+TEST_F(WorkerMonthly, TabeladmeRewritesTheMonthFromTheValuesGiven) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0);
+    dadosdofuncionario(1, QDate(2024, 2, 1));
+    db.exec("update dme set resafa='2024-05-10' where dmecod=1");
+    QVariantMap p{{"emp_cod", 1},        {"fun_cod", 1},          {"meseano", marco},
+                  {"fun_nom", "JOSE S"}, {"sin_cod", 0},          {"fun_sal", "3000.00"},
+                  {"fun_pag", 0},        {"fun_tfu", 0},          {"fun_tur", 0},
+                  {"fun_cbo", "411005"}, {"fun_pcc", 4},          {"fun_niv", 0},
+                  {"fun_tab", 0},        {"fun_com", 0},          {"fun_cta", "1.002"},
+                  {"fun_pin", "20.5"},   {"fun_mob", 0},          {"fun_car", 3},
+                  {"fun_per", 0},        {"fun_pen", 0},          {"fun_vat", 1},
+                  {"fun_pva", 0},        {"fun_anu", 0},          {"fun_bie", 0},
+                  {"fun_tri", 0},        {"fun_qui", 0},          {"fun_ipq", QDate(2020, 2, 1)},
+                  {"fun_dms", 0},        {"fun_adt", 0},          {"fun_paq", 0},
+                  {"fun_vaq", 0},        {"fun_not", 0},          {"fun_bno", 0},
+                  {"fun_hat", 0},        {"fun_rcr", 0},          {"fun_cbc", 0},
+                  {"fun_cmc", 0},        {"fun_ceb", 0},          {"fun_cam", 0},
+                  {"fun_alm", 0},        {"fun_svg", 0},          {"fun_vsv", 0},
+                  {"fun_ame", 0},        {"fun_vam", 0},          {"fun_bpe", 0},
+                  {"fun_ape", 0},        {"fun_fgd", 0},          {"tom_tip", 0},
+                  {"cen_tro", "VENDAS"}, {"fun_cao", "VENDEDOR"}, {"nni_vel", ""},
+                  {"nfa_ixa", ""},       {"fun_pdc", 0},          {"fun_pfc", 0},
+                  {"fun_vco", 0},        {"fun_con", 5},          {"funccc", 0},
+                  {"funbco", 0},         {"nbanco", ""},          {"funcag", ""},
+                  {"nagenc", ""},        {"funnbc", ""},          {"funcco", ""},
+                  {"funcef", ""}};
+    ASSERT_EQ(p.size(), 64);
+    run("execute procedure sp_tabeladme (:emp_cod, :fun_cod, :meseano, :fun_nom, :sin_cod, :fun_sal, "
+        ":fun_pag, :fun_tfu, :fun_tur, :fun_cbo, :fun_pcc, :fun_niv, :fun_tab, :fun_com, :fun_cta, "
+        ":fun_pin, :fun_mob, :fun_car, :fun_per, :fun_pen, :fun_vat, :fun_pva, :fun_anu, :fun_bie, "
+        ":fun_tri, :fun_qui, :fun_ipq, :fun_dms, :fun_adt, :fun_paq, :fun_vaq, :fun_not, :fun_bno, "
+        ":fun_hat, :fun_rcr, :fun_cbc, :fun_cmc, :fun_ceb, :fun_cam, :fun_alm, :fun_svg, :fun_vsv, "
+        ":fun_ame, :fun_vam, :fun_bpe, :fun_ape, :fun_fgd, :tom_tip, :cen_tro, :fun_cao, :nni_vel, "
+        ":nfa_ixa, :fun_pdc, :fun_pfc, :fun_vco, :fun_con, :funccc, :funbco, :nbanco, :funcag, "
+        ":nagenc, :funnbc, :funcco, :funcef) ",
+        p);
+    EXPECT_EQ(dme(1, "2024-03-01", "funnom"), "JOSE S");
+    EXPECT_EQ(dme(1, "2024-03-01", "funsal"), "3000.0000");
+    EXPECT_EQ(dme(1, "2024-03-01", "funcon"), "5");
+    EXPECT_EQ(dme(1, "2024-03-01", "functa"), "1.002");
+    EXPECT_EQ(dme(1, "2024-03-01", "funpin"), "20.5000");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmesph"), "13.6364");
+    EXPECT_EQ(dme(1, "2024-03-01", "resafa"), "2024-05-10") << "columns not given come from February";
+    EXPECT_EQ(dme(1, "2024-03-01", "funcpf"), "12345678909");
+    EXPECT_EQ(dme(1, "2024-02-01", "funsal"), "2200.0000");
+    EXPECT_EQ(val("select funnom from fun where funcod=1"), "JOSE DA SILVA") << "the registry stays";
+
+    // Given again for the same month, the row is rewritten, not duplicated.
+    p["fun_sal"] = "3100.00";
+    run("execute procedure sp_tabeladme (:emp_cod, :fun_cod, :meseano, :fun_nom, :sin_cod, :fun_sal, "
+        ":fun_pag, :fun_tfu, :fun_tur, :fun_cbo, :fun_pcc, :fun_niv, :fun_tab, :fun_com, :fun_cta, "
+        ":fun_pin, :fun_mob, :fun_car, :fun_per, :fun_pen, :fun_vat, :fun_pva, :fun_anu, :fun_bie, "
+        ":fun_tri, :fun_qui, :fun_ipq, :fun_dms, :fun_adt, :fun_paq, :fun_vaq, :fun_not, :fun_bno, "
+        ":fun_hat, :fun_rcr, :fun_cbc, :fun_cmc, :fun_ceb, :fun_cam, :fun_alm, :fun_svg, :fun_vsv, "
+        ":fun_ame, :fun_vam, :fun_bpe, :fun_ape, :fun_fgd, :tom_tip, :cen_tro, :fun_cao, :nni_vel, "
+        ":nfa_ixa, :fun_pdc, :fun_pfc, :fun_vco, :fun_con, :funccc, :funbco, :nbanco, :funcag, "
+        ":nagenc, :funnbc, :funcco, :funcef) ",
+        p);
+    EXPECT_EQ(val("select count(*) from dme where dmecod=1"), "2");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmesdm"), "3100.0000");
+}
+
+// The values of a row joined by "|"; an empty value for null. The caller's CASE texts come padded
+// to their longest branch, so those may be compared without their trailing blanks.
+QString rowText(const Row& r, const QStringList& columns, bool semBrancos = false) {
+    QStringList parts;
+    for (const QString& col : columns) {
+        const QVariant v = r.value(col);
+        QString t = v.isNull()                       ? QString()
+                    : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                                                     : v.toString();
+        if (semBrancos)
+            while (t.endsWith(' '))
+                t.chop(1);
+        parts << t;
+    }
+    return parts.join('|');
+}
+
+QStringList table(const QList<Row>& rows, const QStringList& columns, bool semBrancos = false) {
+    QStringList out;
+    for (const Row& r : rows)
+        out << rowText(r, columns, semBrancos);
+    return out;
+}
+
+TEST_F(WorkerMonthly, SalaryTablesOfAMonthCarryEachRowFromItsLatestMonth) {
+    const char* rows[] = {
+        "1, 1, 0, '2024-01-01', 'OPERACIONAL', '', 0",
+        "1, 1, 10, '2024-01-01', 'OPERACIONAL', 'FAIXA A', 1500",
+        "1, 1, 11, '2024-01-01', 'OPERACIONAL', 'FAIXA B', 1800",
+        "1, 1, 10, '2024-03-01', 'OPERACIONAL', 'FAIXA A', 1600", // band A re-saved in March
+        "1, 2, 0, '2024-04-01', 'ADMINISTRATIVO', '', 0",         // a level of April
+        "2, 5, 0, '2024-01-01', 'OUTRA EMPRESA', '', 0",
+    };
+    for (const char* r : rows)
+        db.exec(
+            QString("insert into niv (nivemp, nivcod, tabcod, nivmac, nivdes, tabdes, tabsal) values (%1)")
+                .arg(r));
+    const QStringList cols{"niv_cod", "cod_pri", "niv_pri", "tab_cod", "tab_des", "tab_sal", "niv_des"};
+    const auto mes = [&](const QDate& mac) {
+        return table(run("select * from sp_tabeladeniveis (:emp, :mac)", {{"emp", 1}, {"mac", mac}}), cols);
+    };
+    EXPECT_EQ(mes(marco), (QStringList{"1|1|OPERACIONAL|0||0.0000|OPERACIONAL",
+                                       "1|1|OPERACIONAL|10|FAIXA A|1600.0000|     FAIXA A",
+                                       "1|1|OPERACIONAL|11|FAIXA B|1800.0000|     FAIXA B"}));
+    EXPECT_EQ(mes(QDate(2024, 2, 1)), (QStringList{"1|1|OPERACIONAL|0||0.0000|OPERACIONAL",
+                                                   "1|1|OPERACIONAL|10|FAIXA A|1500.0000|     FAIXA A",
+                                                   "1|1|OPERACIONAL|11|FAIXA B|1800.0000|     FAIXA B"}));
+    EXPECT_EQ(mes(QDate(2024, 4, 1)).size(), 4);
+    EXPECT_TRUE(mes(QDate(2023, 12, 1)).isEmpty());
+}
+
+TEST_F(WorkerMonthly, TransportCompaniesListTheirLinesUnderThem) {
+    const char* rows[] = {
+        "1, 5, 0, '2024-01-01', 'VIACAO SOL', 12, '', 0",
+        "1, 5, 1, '2024-01-01', 'VIACAO SOL', 0, 'CENTRO - BAIRRO', 4.5",
+        "1, 5, 2, '2024-03-01', 'VIACAO SOL', 0, 'TERMINAL', 5",
+        "1, 4, 0, '2024-02-01', 'AUTO VIACAO ALFA', 3, '', 0",
+        "2, 9, 0, '2024-01-01', 'DE OUTRA EMPRESA', 0, '', 0",
+    };
+    for (const char* r : rows)
+        db.exec(QString("insert into etr (etremp, etrcod, etrlin, etrmac, etrnom, etrsub, etriti, etrvpa) "
+                        "values (%1)")
+                    .arg(r));
+    const QStringList cols{"cod_pri", "etr_lin", "etr_nom", "nom_etr",
+                           "etr_pri", "etr_iti", "etr_vpa", "etr_sub"};
+    const auto mes = [&](const QDate& mac) {
+        return table(run("select * from sp_tabeladeetr (:emp, :mac)", {{"emp", 1}, {"mac", mac}}), cols);
+    };
+    EXPECT_EQ(mes(marco),
+              (QStringList{"4|0|AUTO VIACAO ALFA|AUTO VIACAO ALFA|AUTO VIACAO ALFA||0.0000|3",
+                           "5|0|VIACAO SOL|VIACAO SOL|VIACAO SOL||0.0000|12",
+                           "5|1|     001 - CENTRO - BAIRRO|VIACAO SOL|VIACAO SOL|CENTRO - BAIRRO|4.5000|12",
+                           "5|2|     002 - TERMINAL|VIACAO SOL|VIACAO SOL|TERMINAL|5.0000|12"}));
+    EXPECT_EQ(
+        mes(QDate(2024, 1, 1)),
+        (QStringList{"5|0|VIACAO SOL|VIACAO SOL|VIACAO SOL||0.0000|12",
+                     "5|1|     001 - CENTRO - BAIRRO|VIACAO SOL|VIACAO SOL|CENTRO - BAIRRO|4.5000|12"}));
+}
+
+TEST_F(WorkerMonthly, MaterialsTableListsEachGroupWithItsItems) {
+    const char* rows[] = {
+        "1, 1, 0, 'UNIFORMES', '', 0, 0",
+        "1, 1, 3, 'CAMISA', 'POLO', 2, 35.9",
+        "1, 1, 2, 'BONE', '', 0, 12",
+        "1, 7, 0, 'EPI', '', 0, 0",
+        "1, 7, 8, 'LUVA', 'NITRILICA', 9, 4.25",
+        "2, 9, 0, 'OUTRA', '', 0, 0",
+    };
+    for (const char* r : rows)
+        db.exec(
+            QString("insert into mat (matemp, matcod, matcad, matnom, matmod, matnum, matuni) values (%1)")
+                .arg(r));
+    db.exec("update mat set matcam='12345', matnca='CA12345', matmac='2024-01-01' where matcad=8");
+    const QList<Row> lista = run("select * from sp_tabelademat (:emp, :mac)", {{"emp", 1}, {"mac", marco}});
+    EXPECT_EQ(table(lista,
+                    {"mat_cod", "mat_cad", "mat_nom", "mat_mod", "mat_num", "mat_uni", "mat_cam", "mat_pri"}),
+              (QStringList{"7|0|EPI||0|0.0000||EPI", "7|8|LUVA|NITRILICA|9|4.2500|12345|EPI",
+                           "1|0|UNIFORMES||0|0.0000||UNIFORMES", "1|2|BONE||0|12.0000||UNIFORMES",
+                           "1|3|CAMISA|POLO|2|35.9000||UNIFORMES"}));
+    for (const char* col : {"mat_nca", "mat_esp", "mat_ref"})
+        EXPECT_TRUE(lista[0].contains(col)) << col;
+    EXPECT_EQ(lista[1]["mat_nca"].toString(), "CA12345");
+}
+
+// March 2024 starts on a Friday: 21 days from Monday to Friday.
+TEST_F(WorkerMonthly, TransportVouchersCountCommutingDaysLessVacationLeaveAndAbsences) {
+    worker(1, 1, "ANA", "2000", 0, "funqvt, funvat", "2, 1");
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo) "
+            "values (1, 1, '2023-01-01', 1, '2024-03-11', '2024-03-15')"); // 5 days
+    db.exec("insert into faf (funemp, funcod, afaseq, funafa, funcau, funret, ativo) "
+            "values (1, 1, 1, '2024-03-20', 1, '2024-03-22', 1)"); // 20 and 21
+    db.exec("insert into faf (funemp, funcod, afaseq, funafa, funcau, funret, ativo) "
+            "values (1, 1, 2, '2024-03-25', 1, '2024-03-26', 9)"); // cancelled
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd) values (1, 1, '2024-02-01', 1, "
+            "5012, 2)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd) values (1, 1, '2024-02-01', 2, "
+            "5012, 4)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs) values (1, 1, '2024-03-01', 1, "
+            "5051, 8)");
+    // Admitted on Monday 18 March, on a shift that works Mondays and Wednesdays: 18, 20, 25, 27.
+    worker(1, 2, "BETO", "2000", 0, "funqvt, funvat, funtur", "2, 1, 4");
+    db.exec("update fun set funadm='2024-03-18' where funcod=2");
+    db.exec(
+        "insert into tur (empreg, turcod, turmac, turnom, turman, terman, quaman, quiman, sexman, sabman, "
+        "domman) values (1, 4, '2024-01-01', 'SEG QUA', '08:00', '  :  ', '08:00', '  :  ', '', '  :  ', "
+        "null)");
+    // A shift whose calendar is built: only the normal days count.
+    worker(1, 3, "CARLA", "2000", 0, "funqvt, funvat, funtur", "4, 1, 6");
+    for (const char* d : {"'2024-03-01', 0", "'2024-03-02', 2", "'2024-03-03', 1", "'2024-03-04', 0",
+                          "'2024-03-05', 3", "'2024-03-06', 0"})
+        db.exec(
+            QString(
+                "insert into tme (empreg, tmecod, tmemac, tmedia, tmesit) values (1, 6, '2024-03-01', %1)")
+                .arg(d));
+    // Dismissed on Wednesday 6 March: 1, 4, 5, 6.
+    worker(1, 4, "DIEGO", "2000", 0, "funqvt, funvat", "1, 1");
+    db.exec("update fun set resafa='2024-03-06' where funcod=4");
+
+    const struct {
+        int cod;
+        int fta;
+        int ant;
+        const char* expected; // vouchers|days|vacation|leave|absences
+    } cases[] = {
+        {1, 0, 0, "28|14|5|2|0"}, // 21 - 5 - 2
+        {1, 1, 0, "24|12|5|2|2"}, // last month's 2 absences (kind 1 only)
+        {1, 1, 1, "22|11|5|2|3"}, // plus March's 8 hours: 2 + 1.09 whole days
+        {2, 0, 0, "8|4|0|0|0"},   {3, 0, 0, "12|3|0|0|0"}, {4, 0, 0, "4|4|0|0|0"},
+    };
+    for (const auto& k : cases) {
+        const QList<Row> r = run("select * from sp_vtransporte (:emp, :pcc, :tfu, :mac, :cen, :fin, :tre, "
+                                 ":alm, :dal, :ceb, :dcb, :cam, "
+                                 ":dcm, :pct, :ant, :dmt, :cod, :fta) ",
+                                 {{"emp", 1},
+                                  {"pcc", 1},
+                                  {"tfu", 99},
+                                  {"mac", marco},
+                                  {"cen", ""},
+                                  {"fin", QDate(2024, 3, 31)},
+                                  {"tre", 0},
+                                  {"alm", 0},
+                                  {"dal", 0},
+                                  {"ceb", 0},
+                                  {"dcb", 0},
+                                  {"cam", 0},
+                                  {"dcm", 0},
+                                  {"pct", 0},
+                                  {"ant", k.ant},
+                                  {"dmt", 0},
+                                  {"cod", k.cod},
+                                  {"fta", k.fta}});
+        ASSERT_EQ(r.size(), 1) << k.cod;
+        EXPECT_EQ(rowText(r[0], {"qtdevtr", "qtdedia", "qtdefer", "qtdeafa", "qtdefta"}), k.expected)
+            << "worker " << k.cod << " fta " << k.fta << " ant " << k.ant;
+    }
+    // Without a worker code: every worker flagged for vouchers, by name.
+    worker(1, 5, "ABEL SEM VALE", "2000", 0, "funqvt, funvat", "2, 0");
+    const QList<Row> todos = run("select * from sp_vtransporte (:emp, :pcc, :tfu, :mac, :cen, :fin, :tre, "
+                                 ":alm, :dal, :ceb, :dcb, :cam, "
+                                 ":dcm, :pct, :ant, :dmt, :cod, :fta) ",
+                                 {{"emp", 1},
+                                  {"pcc", 1},
+                                  {"tfu", 99},
+                                  {"mac", marco},
+                                  {"cen", ""},
+                                  {"fin", QDate(2024, 3, 31)},
+                                  {"tre", 0},
+                                  {"alm", 0},
+                                  {"dal", 0},
+                                  {"ceb", 0},
+                                  {"dcb", 0},
+                                  {"cam", 0},
+                                  {"dcm", 0},
+                                  {"pct", 0},
+                                  {"ant", 0},
+                                  {"dmt", 0},
+                                  {"cod", 0},
+                                  {"fta", 0}});
+    EXPECT_EQ(table(todos, {"funcod", "qtdevtr"}), (QStringList{"1|28", "2|8", "3|12", "4|4"}));
+}
+
+TEST_F(WorkerMonthly, PreviousMonthsListEveryMonthFromAdmissionToTheCompetence) {
+    worker(1, 1, "ANA", "2000", 0);
+    db.exec("update fun set funadm='2023-11-15' where funcod=1");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funsal, funcon, ncausa, funafp) "
+            "values (1, 1, '2023-12-01', 2000, 0, '', 1)");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funsal, funcon, ncausa, funafp) "
+            "values (1, 1, '2024-02-01', 2100, 5, 'AFASTADO (AUXILIO-DOENCA)', 0)");
+    const QList<Row> r =
+        run("select * from sp_dadosanteriores (:emp, :cod) order by meseano desc ", {{"emp", 1}, {"cod", 1}});
+    EXPECT_EQ(
+        table(r, {"meseano", "dme_mac", "fun_sal", "condicao", "fun_con", "dsc_afp", "fun_afp", "fun_adm"}),
+        (QStringList{"2024-03-01||0.0000|||||2023-11-15",
+                     "2024-02-01|2024-02-01|2100.0000|5|AFASTADO (AUXILIO-DOENCA)|INATIVO|0|2023-11-15",
+                     "2024-01-01||0.0000|||||2023-11-15",
+                     "2023-12-01|2023-12-01|2000.0000|0|FUNCIONÁRIO ATIVO|ATIVO|1|2023-11-15",
+                     "2023-11-01||0.0000|||||2023-11-15"}));
+    EXPECT_TRUE(
+        run("select * from sp_dadosanteriores (:emp, :cod) order by meseano desc ", {{"emp", 2}, {"cod", 1}})
+            .isEmpty());
+}
+
+TEST_F(WorkerMonthly, MonthlyAveragesOfVacationAndThirteenthSalary) {
+    worker(1, 1, "ANA", "2200", 0);
+    const char* items[] = {"100, 'HORAS EXTRAS', 1", "101, 'COMISSOES', 2", "102, 'GRATIFICACAO', 3",
+                           "103, 'REEMBOLSO', 0"};
+    for (const char* i : items)
+        db.exec(QString("insert into pro (empreg, procod, pronom, prodec) values (1, %1)").arg(i));
+    const char* cal[] = {
+        "'2023-12-01', 1, 100, 10, 0",  "'2023-12-01', 1, 101, 0, 300",  "'2023-12-01', 1, 102, 0, 50",
+        "'2024-01-01', 1, 100, 5, 0",   "'2024-01-01', 1, 101, 0, 150",  "'2024-01-01', 1, 102, 0, 70",
+        "'2024-01-01', 1, 103, 0, 999", "'2024-02-01', 1, 101, 0, 60.5", "'2024-03-01', 1, 101, 0, 1000",
+        "'2024-01-01', 2, 101, 0, 500", "'2023-05-01', 1, 101, 0, 800",
+    };
+    for (const char* k : cal)
+        db.exec(
+            QString(
+                "insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) values (1, 1, %1)")
+                .arg(k));
+    db.exec("insert into mme (funemp, funcod, funmac, funesp, inicio, total) values (1, 1, '2024-03-01', 1, "
+            "'2022-06-10', 1)"); // left from an earlier listing
+    const auto media = [&](int mme, const QDate& ini, const QDate& fin, int esp, int exc) {
+        run("execute procedure mediamensal (:emp, :cod, :mac, :adm, :mme, :ftr, :prv, :sph, :ini, :fin, "
+            ":esp, :exc)",
+            {{"emp", 1},
+             {"cod", 1},
+             {"mac", marco},
+             {"adm", QDate(2023, 6, 10)},
+             {"mme", mme},
+             {"ftr", 0},
+             {"prv", 0},
+             {"sph", "10.0000"},
+             {"ini", ini},
+             {"fin", fin},
+             {"esp", esp},
+             {"exc", exc}});
+    };
+    const QString lista =
+        "select horas, valor, repete, total, inicio, final, divisor, case funesp when 1 then "
+        "'FÉRIAS' when 2 then '13º SALÁRIO' end as origem from mme where funemp=:emp and "
+        "funcod=:cod and funmac=:mac order by funemp, funcod, funmac, funesp, inicio";
+    const QStringList cols{"origem", "inicio", "final", "divisor", "horas", "valor", "repete", "total"};
+
+    // Whole acquisition period: June 2023 to February 2024, nine months.
+    media(0, QDate(2023, 6, 10), QDate(2024, 6, 9), 1, 1);
+    media(0, QDate(2024, 6, 10), QDate(2025, 6, 9), 1, 2); // the next period has no month yet
+    media(0, marco, marco, 2, 1);
+    EXPECT_EQ(table(run(lista, {{"emp", 1}, {"cod", 1}, {"mac", marco}}), cols, true),
+              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|9|16.6700|56.7200|70.0000|143.3900",
+                           "FÉRIAS|2024-06-10|2025-06-09|0|0.0000|0.0000|0.0000|0.0000",
+                           "13º SALÁRIO|2024-03-01|2024-03-01|2|25.0000|105.2500|70.0000|200.2500"}));
+
+    // The union's two months for averages: January and February.
+    media(2, QDate(2023, 6, 10), QDate(2024, 6, 9), 1, 1);
+    EXPECT_EQ(table(run(lista, {{"emp", 1}, {"cod", 1}, {"mac", marco}}), cols, true),
+              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|2|25.0000|105.2500|70.0000|200.2500",
+                           "13º SALÁRIO|2024-03-01|2024-03-01|2|25.0000|105.2500|70.0000|200.2500"}));
+}
+
+TEST_F(WorkerMonthly, ShiftPeriodGetsItsDaysFromTheWeekdayTimes) {
+    QVariantMap p{{"emp", 1},
+                  {"mac", QDate(2024, 4, 1)},
+                  {"tur", 3},
+                  {"ini", QDate(2024, 4, 27)},
+                  {"fin", QDate(2024, 5, 1)}};
+    for (const char* d : {"tur", "ter", "qua", "qui", "sex"}) {
+        p[QString(d) + "man"] = "08:00";
+        p[QString(d) + "alm"] = "12:00";
+        p[QString(d) + "tde"] = "13:00";
+        p[QString(d) + "sda"] = "17:00";
+    }
+    p["turman"] = "07:00";
+    p["sabman"] = "08:00";
+    p["sabalm"] = "12:00";
+    p["sabtde"] = "  :  ";
+    p["sabsda"] = "  :  ";
+    for (const char* f : {"domman", "domalm", "domtde", "domsda", "turman1", "turman2", "turtde1", "turtde2"})
+        p[f] = "  :  ";
+    const QString sql = "execute procedure criaturnoperiodo (:emp, :mac, :tur, :ini, :fin, "
+                        ":turman, :turtde, :sexman, :sextde, :sabman, :sabtde, :turalm, :tursda, "
+                        ":sexalm, :sexsda, :sabalm, :sabsda, :turman1, :turman2, :turtde1, :turtde2, "
+                        ":terman, :teralm, :tertde, :tersda, "
+                        ":quaman, :quaalm, :quatde, :quasda, "
+                        ":quiman, :quialm, :quitde, :quisda, "
+                        ":domman, :domalm, :domtde, :domsda) ";
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit) values (1, 3, '2024-04-01', "
+            "'2024-04-29', 4)");
+    run(sql, p);
+    run(sql, p); // built again: the same days, rewritten
+    const QList<Row> dias = run("select tmedia, tmeman, tmealm, tmetde, tmesda, tmesit, tmeemp from tme "
+                                "where empreg=1 and tmecod=3 and tmemac='2024-04-01' order by tmedia");
+    EXPECT_EQ(table(dias, {"tmedia", "tmeman", "tmealm", "tmetde", "tmesda", "tmesit", "tmeemp"}),
+              (QStringList{"2024-04-27|08:00|12:00|  :  |  :  |0|1", // Saturday morning
+                           "2024-04-28|  :  |  :  |  :  |  :  |1|1", // Sunday: rest
+                           "2024-04-29|07:00|12:00|13:00|17:00|0|1", // Monday
+                           "2024-04-30|08:00|12:00|13:00|17:00|0|1", // Tuesday
+                           "2024-05-01|||||3|1"}));                  // Labour Day
+}
+
+TEST_F(WorkerMonthly, UnionListHasTheUnionsWithTheOptionsItemCalculated) {
+    for (const char* s :
+         {"1, 'SIND A', '11111111000191', '001'", "2, 'SIND B', '', '002'", "3, 'SIND C', '', '003'"})
+        db.exec(QString("insert into sin (sinemp, sincod, sinnom, sincgc, sinces) values (1, %1)").arg(s));
+    const struct {
+        int cod, sin;
+        const char* cta;
+        int item;
+    } workers[] = {{1, 1, "1.001.001", 5007}, {2, 2, "1.002.001", 5007}, {3, 3, "1.001.002", 5036}};
+    for (const auto& w : workers) {
+        worker(1, w.cod, "W", "1000", 0, "funsin, functa", QString("%1, '%2'").arg(w.sin).arg(w.cta));
+        dadosdofuncionario(w.cod, marco);
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
+                        "values (1, %1, '2024-03-01', 1, %2, 10)")
+                    .arg(w.cod)
+                    .arg(w.item));
+    }
+    const auto lista = [&](int opc, const QString& cta, int esp) {
+        return table(
+            run("select * from sp_relacaosindicatos (:emp, :mac, :fin, :opc, :cta, :esp) order by sin_nom",
+                {{"emp", 1},
+                 {"mac", marco},
+                 {"fin", QDate(2024, 3, 31)},
+                 {"opc", opc},
+                 {"cta", cta},
+                 {"esp", esp}}),
+            {"sin_cod", "sin_nom", "sin_cgc", "sin_ces"});
+    };
+    EXPECT_EQ(lista(0, "1.001%", 1), QStringList{"1|SIND A|11111111000191|001"});
+    EXPECT_EQ(lista(1, "1.001%", 1), QStringList{"3|SIND C||003"});
+    EXPECT_EQ(lista(0, "1%", 1), (QStringList{"1|SIND A|11111111000191|001", "2|SIND B||002"}));
+    EXPECT_TRUE(lista(0, "1%", 6).isEmpty());
+    EXPECT_TRUE(lista(2, "1%", 1).isEmpty());
+}
+
+class SalaryCorrection : public WorkerMonthly {
+protected:
+    QVariantMap params(int opc, int sim, int cod = 0) const {
+        QVariantMap p{{"emp", 1},   {"cta", ""},        {"cbo", 0},          {"tfu", 0},   {"niv", 0},
+                      {"tab", 0},   {"pct", "10.0000"}, {"arr", "0"},        {"opc", opc}, {"pag", 2},
+                      {"sim", sim}, {"mac", marco},     {"mot", "DISSIDIO"}, {"prp", 1},   {"sca", 0},
+                      {"sin", 0},   {"cod", cod}};
+        for (int k = 1; k <= 11; ++k)
+            p[QString("p%1").arg(k, 2, 10, QChar('0'))] = QString::number(10.0 / 12 * k, 'f', 4);
+        p["p03"] = "2.5000"; // typed by the user
+        return p;
+    }
+    QList<Row> corrigir(const QVariantMap& p) {
+        return run("select * from sp_correcao (:emp, :cta, :cbo, :tfu, :niv, :tab, :pct, :arr, "
+                   ":opc, :pag, :sim, :mac, :mot, :p01, :p02, :p03, :p04, :p05, :p06, "
+                   ":p07, :p08, :p09, :p10, :p11, :prp, :sca, :sin, :cod) ",
+                   p);
+    }
+    QString salario(int cod) const {
+        return val(
+            QString("select cast (funsal as varchar (20)) from fun where funemp=1 and funcod=%1").arg(cod));
+    }
+    void SetUp() override {
+        WorkerMonthly::SetUp();
+        worker(1, 1, "ANA", "1523.45", 0, "centro, funcao", "'VENDAS', 'VENDEDORA'");
+        worker(1, 2, "BETO", "10.1234", 1);
+        worker(1, 3, "CARLA", "2000", 0);
+        db.exec("update fun set funadm='2023-12-05' where funcod=3"); // three months of service
+        worker(1, 4, "DIEGO", "3000", 0, "funcon", "99");             // dismissed
+        worker(1, 5, "EVA", "3000", 0, "funtfu", "1");                // director
+        worker(2, 1, "FORA", "1000", 0);                              // another establishment
+    }
+};
+
+TEST_F(SalaryCorrection, SimulationListsTheNewSalariesAndChangesNothing) {
+    const QStringList cols{"fun_cod", "fun_nom", "cen_tro", "fun_adm", "fun_cao", "fun_sal", "salario"};
+    EXPECT_EQ(table(corrigir(params(1, 0)), cols),
+              (QStringList{"1|ANA|VENDAS|2020-02-01|VENDEDORA|1523.4500|1675.8000", // 1675.795 to the cent
+                           "2|BETO||2020-02-01||10.1234|11.1357",                   // hourly: four places
+                           "3|CARLA||2023-12-05||2000.0000|2050.0000"}));           // 2.5% for 3 months
+    QVariantMap p = params(1, 0);
+    p["arr"] = "5";
+    p["pag"] = 0;
+    EXPECT_EQ(table(corrigir(p), {"fun_cod", "salario"}), (QStringList{"1|1680.0000", "3|2050.0000"}));
+    p["prp"] = 0;
+    EXPECT_EQ(table(corrigir(p), {"fun_cod", "salario"}), (QStringList{"1|1680.0000", "3|2200.0000"}));
+    EXPECT_EQ(salario(1), "1523.4500");
+    EXPECT_EQ(val("select count(*) from tce"), "0");
+    EXPECT_EQ(val("select count(*) from aumhis"), "0");
+}
+
+TEST_F(SalaryCorrection, SelectionFollowsTheFiltersGiven) {
+    db.exec("update fun set functa='1.002.001', funcar=7, funsin=3 where funemp=1 and funcod=2");
+    db.exec("update fun set functa='1.001.001' where funemp=1 and funcod in (1, 3)");
+    const struct {
+        const char* filtro;
+        QVariant valor;
+        const char* codigos;
+    } cases[] = {
+        {"cta", "1.002", "2"}, {"cta", "1.001", "1,3"}, {"cbo", 7, "2"},       {"sin", 3, "2"},
+        {"sca", "2000", "3"},  {"tfu", 1, "5"},         {"pag", 1, "2"},       {"pag", 0, "1,3"},
+        {"cod", 3, "3"},       {"cod", 4, ""},          {"tfu", 9, "1,2,3,5"},
+    };
+    for (const auto& k : cases) {
+        QVariantMap p = params(1, 0);
+        p[k.filtro] = k.valor;
+        QStringList codigos;
+        for (const Row& r : corrigir(p))
+            codigos << r["fun_cod"].toString();
+        EXPECT_EQ(codigos.join(','), k.codigos) << k.filtro << " " << k.valor.toString().toStdString();
+    }
+}
+
+TEST_F(SalaryCorrection, EffectWritesSalariesAndHistoryAndCancelPutsThemBack) {
+    QVariantMap um = params(1, 1, 3);
+    EXPECT_EQ(table(corrigir(um), {"fun_cod", "salario"}), QStringList{"3|2050.0000"});
+    EXPECT_EQ(salario(3), "2050.0000");
+    EXPECT_EQ(salario(1), "1523.4500") << "only the worker asked for";
+    corrigir(params(1, 1));
+    EXPECT_EQ(salario(1), "1675.8000");
+    EXPECT_EQ(salario(2), "11.1357");
+    EXPECT_EQ(salario(3), "2101.2500") << "corrected again on the corrected salary";
+    EXPECT_EQ(salario(4), "3000.0000");
+    EXPECT_EQ(
+        val("select tcesal1||'|'||tcesal2||'|'||tceopc3||'|'||tcemot3||'|'||tceope||'|'||tcemac from tce "
+            "where tcecod=1"),
+        "1523.4500|1675.8000|1|DISSIDIO|ANA|2024-03-01");
+    EXPECT_EQ(val("select count(*) from tce"), "4");
+
+    // Someone changes BETO's salary afterwards: the cancellation leaves it alone.
+    db.exec("update fun set funsal=12 where funemp=1 and funcod=2");
+    const QList<Row> desfeitos = corrigir(params(1, 2));
+    EXPECT_EQ(table(desfeitos, {"fun_cod", "fun_sal", "salario"}),
+              (QStringList{"1|1675.8000|1523.4500", "3|2101.2500|2000.0000"}));
+    EXPECT_EQ(salario(1), "1523.4500");
+    EXPECT_EQ(salario(2), "12.0000");
+    EXPECT_EQ(salario(3), "2000.0000");
+    EXPECT_EQ(val("select count(*) from tce where tcecod in (1, 3)"), "0");
+    EXPECT_EQ(val("select count(*) from aumhis"), "0");
+}
+
+TEST_F(SalaryCorrection, TablesOptionRaisesTheBandsAndTheWorkersBoundToThem) {
+    db.exec("insert into niv (nivemp, nivcod, tabcod, nivmac, nivdes, tabdes, tabsal) values "
+            "(1, 1, 0, '2024-01-01', 'OPERACIONAL', '', 0)");
+    db.exec("insert into niv (nivemp, nivcod, tabcod, nivmac, nivdes, tabdes, tabsal) values "
+            "(1, 1, 10, '2024-01-01', 'OPERACIONAL', 'FAIXA A', 1500)");
+    db.exec("insert into niv (nivemp, nivcod, tabcod, nivmac, nivdes, tabdes, tabsal) values "
+            "(1, 1, 11, '2024-03-01', 'OPERACIONAL', 'FAIXA B', 1801.11)");
+    worker(1, 6, "GUSTAVO", "1500", 0, "funniv, funtab", "1, 10");
+    worker(1, 7, "HELENA", "1700", 0, "funniv, funtab", "1, 10"); // earns apart from the band
+    const QStringList cols{"fun_cod", "fun_nom", "cen_tro", "fun_sal", "salario"};
+    EXPECT_EQ(table(corrigir(params(0, 0)), cols),
+              (QStringList{"1|OPERACIONAL|FAIXA A|1500.0000|1650.0000",
+                           "1|OPERACIONAL|FAIXA B|1801.1100|1981.2200"})); // 1981.221
+    corrigir(params(0, 1));
+    EXPECT_EQ(val("select cast (tabsal as varchar (20)) from niv where nivcod=1 and tabcod=10 and "
+                  "nivmac='2024-03-01'"),
+              "1650.0000");
+    EXPECT_EQ(val("select cast (tabsal as varchar (20)) from niv where nivcod=1 and tabcod=10 and "
+                  "nivmac='2024-01-01'"),
+              "1500.0000")
+        << "January's table stays";
+    EXPECT_EQ(salario(6), "1650.0000");
+    EXPECT_EQ(salario(7), "1700.0000");
+    EXPECT_EQ(salario(1), "1523.4500");
+
+    corrigir(params(0, 2));
+    EXPECT_EQ(val("select count(*) from niv where nivcod=1 and tabcod=10 and nivmac='2024-03-01'"), "0");
+    EXPECT_EQ(val("select cast (tabsal as varchar (20)) from niv where nivcod=1 and tabcod=11"), "1801.1100");
+    EXPECT_EQ(salario(6), "1500.0000");
+    EXPECT_EQ(val("select count(*) from tce"), "0");
+}
+
+} // namespace

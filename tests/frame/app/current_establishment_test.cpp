@@ -10,8 +10,9 @@
 namespace {
 
 const QString inconsistente = "ATENÇÃO - BANCO DE DADOS INCONSISTENTE - ATUALIZE O BANCO DE DADOS NO MENU DE";
-const QString municipios = "ATENÇÃO - ENTRE EM CONTATO COM O SUPORTE E SOLICITE O APLICATIVO QUE EFETUA O CADASTRO"
-                           "\nDE MUNICIPIOS BRASILEIROS ATUALIZADOS DE ACORDO COM AS EXIGENCIAS DO E-SOCIAL";
+const QString municipios =
+    "ATENÇÃO - ENTRE EM CONTATO COM O SUPORTE E SOLICITE O APLICATIVO QUE EFETUA O CADASTRO"
+    "\nDE MUNICIPIOS BRASILEIROS ATUALIZADOS DE ACORDO COM AS EXIGENCIAS DO E-SOCIAL";
 
 struct CurrentEstablishmentTest : ::testing::Test {
     TempDatabase db;
@@ -61,25 +62,32 @@ TEST_F(CurrentEstablishmentTest, LoadsTheEstablishmentItsEmployerAndTheCaption) 
 
 TEST_F(CurrentEstablishmentTest, InactiveTriggersAreMadeActiveAgain) {
     db.exec("alter trigger aud_empreg inactive");
-    ASSERT_EQ(db.scalar("select rdb$trigger_inactive from rdb$triggers where rdb$trigger_name='AUD_EMPREG'"), "1");
+    ASSERT_EQ(db.scalar("select rdb$trigger_inactive from rdb$triggers where rdb$trigger_name='AUD_EMPREG'"),
+              "1");
     verificarbanco();
-    EXPECT_EQ(db.scalar("select rdb$trigger_inactive from rdb$triggers where rdb$trigger_name='AUD_EMPREG'"), "0");
+    EXPECT_EQ(db.scalar("select rdb$trigger_inactive from rdb$triggers where rdb$trigger_name='AUD_EMPREG'"),
+              "0");
 }
 
 // The counts tell an outdated database: few triggers first, then few procedures.
 TEST_F(CurrentEstablishmentTest, TriggerAndProcedureCountsGiveTheirOwnLastLine) {
     ASSERT_GT(db.scalar("select count(*) from rdb$triggers").toInt(), 50);
-    // Enough procedures: no message.
-    for (int i = procedimentos(); i <= 100; ++i)
-        db.exec(QString("create procedure sp_teste%1 as begin end").arg(i));
+    // A new database carries the procedures it needs: no message.
+    ASSERT_GT(procedimentos(), 100);
     EXPECT_TRUE(verificarbanco());
     EXPECT_TRUE(avisos().isEmpty());
 
-    // Too few procedures.
-    for (int i = 0; i <= 100; ++i)
-        if (db.scalar(QString("select count(*) from rdb$procedures where rdb$procedure_name='SP_TESTE%1'").arg(i)) ==
-            "1")
-            db.exec(QString("drop procedure sp_teste%1").arg(i));
+    // An outdated one, with too few procedures: those nothing else calls are dropped until 100 remain.
+    const QString procedimentosdobanco =
+        db.scalar("select list(trim(rdb$procedure_name), '|') from rdb$procedures "
+                  "where coalesce(rdb$system_flag, 0)=0");
+    for (const QString& p : procedimentosdobanco.split('|', Qt::SkipEmptyParts)) {
+        if (procedimentos() <= 100) break;
+        try {
+            db.exec("drop procedure " + p);
+        } catch (const DatabaseError&) {
+        }
+    }
     ASSERT_LE(procedimentos(), 100);
     msgs.clear();
     EXPECT_TRUE(verificarbanco());
@@ -92,7 +100,8 @@ TEST_F(CurrentEstablishmentTest, TriggerAndProcedureCountsGiveTheirOwnLastLine) 
         db.exec("drop trigger " + t);
     msgs.clear();
     EXPECT_TRUE(verificarbanco());
-    EXPECT_EQ(avisos(), QStringList{"EM CASO DE ERRO NA ATUALIZAÇÃO, SAIA DO SISTEMA E CONTATE NOSSO SUPORTE"});
+    EXPECT_EQ(avisos(),
+              QStringList{"EM CASO DE ERRO NA ATUALIZAÇÃO, SAIA DO SISTEMA E CONTATE NOSSO SUPORTE"});
 }
 
 TEST_F(CurrentEstablishmentTest, AMunicipalityNameOfAnotherWidthStopsUnlessTheAdjustmentIsRecorded) {

@@ -42,11 +42,11 @@ TEST_F(SecondDataModuleTest, TheJourneysFollowTheCurrentShiftOfTheCompetence) {
     db.exec("insert into tur (empreg, turcod, turmac, turnom) values (7, 2, '2024-03-01', 'TARDE')");
     db.exec("insert into tur (empreg, turcod, turmac, turnom) values (7, 3, '2024-03-01', 'NOITE')");
     // Shift 1: two days of March out of order, one of February, one of another employer.
-    db.exec("insert into tme values (7, 1, '2024-03-01', '2024-03-05')");
-    db.exec("insert into tme values (7, 1, '2024-03-01', '2024-03-04')");
-    db.exec("insert into tme values (7, 1, '2024-02-01', '2024-02-05')");
-    db.exec("insert into tme values (8, 1, '2024-03-01', '2024-03-06')");
-    db.exec("insert into tme values (7, 2, '2024-03-01', '2024-03-11')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (7, 1, '2024-03-01', '2024-03-05')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (7, 1, '2024-03-01', '2024-03-04')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (7, 1, '2024-02-01', '2024-02-05')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (8, 1, '2024-03-01', '2024-03-06')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (7, 2, '2024-03-01', '2024-03-11')");
 
     Dataset& t = dm2->turnos;
     t.setSql("select * from tur where empreg=:emp and turmac=:mac order by turcod");
@@ -67,7 +67,7 @@ TEST_F(SecondDataModuleTest, TheJourneysFollowTheCurrentShiftOfTheCompetence) {
 
     // A refresh keeps the shift and its journeys.
     t.next();
-    db.exec("insert into tme values (7, 2, '2024-03-01', '2024-03-10')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (7, 2, '2024-03-01', '2024-03-10')");
     principal.zco.commit(); // the next statement sees what others committed
     t.refresh();
     EXPECT_EQ(t.field("turcod").asInteger(), 2);

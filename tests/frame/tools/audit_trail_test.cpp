@@ -11,9 +11,11 @@ protected:
         Dataset q(dm->zco);
         // Through a block that returns a row: the driver crashes on executing a procedure that returns
         // nothing.
-        q.setSql("execute block (emp integer = :emp, cod integer = :cod, usu varchar(20) = :usu, mac date = :mac) "
-                 "returns (feito integer) "
-                 "as begin execute procedure set_contexto(:emp, :cod, :usu, :mac, '', ''); feito = 1; suspend; end");
+        q.setSql(
+            "execute block (emp integer = :emp, cod integer = :cod, usu varchar(20) = :usu, mac date = :mac) "
+            "returns (feito integer) "
+            "as begin execute procedure set_contexto(:emp, :cod, :usu, :mac, '', ''); feito = 1; suspend; "
+            "end");
         q.setParam("emp", 1);
         q.setParam("cod", usuario);
         q.setParam("usu", login);
@@ -28,8 +30,8 @@ protected:
     // "usuario|objeto|chave1|chave2|campo|acao|antigo|novo" of every line, in order.
     QStringList linhas(const QString& filtro = "1=1") {
         Dataset q(dm->zco);
-        q.setSql("select usuario, objeto, chave1, chave2, campo, acao, antigo, novo from auditoria where " + filtro +
-                 " order by seq");
+        q.setSql("select usuario, objeto, chave1, chave2, campo, acao, antigo, novo from auditoria where " +
+                 filtro + " order by seq");
         q.open();
         QStringList r;
         for (q.first(); !q.eof(); q.next()) {
@@ -50,45 +52,53 @@ TEST_F(AuditTrail, InsertUpdateAndDeleteWriteOneLinePerColumnWithTheContextUser)
     executar("delete from sin where sinemp=1 and sincod=5");
     dm->zco.commit();
 
-    EXPECT_EQ(linhas(), QStringList({
-                            "MARIA|SIN|1|5|SINEMP|INCLUSÃO|<null>|1",
-                            "MARIA|SIN|1|5|SINCOD|INCLUSÃO|<null>|5",
-                            "MARIA|SIN|1|5|SINNOM|INCLUSÃO|<null>|SINDICATO A",
-                            "MARIA|SIN|1|5|SINCID|INCLUSÃO|<null>|CAMPINAS",
-                            "MARIA|SIN|1|5|SINNOM|ALTERAÇÃO|SINDICATO A|SINDICATO B",
-                            "MARIA|SIN|1|5|SINEMP|EXCLUSÃO|1|<null>",
-                            "MARIA|SIN|1|5|SINCOD|EXCLUSÃO|5|<null>",
-                            "MARIA|SIN|1|5|SINNOM|EXCLUSÃO|SINDICATO B|<null>",
-                            "MARIA|SIN|1|5|SINCID|EXCLUSÃO|CAMPINAS|<null>",
-                        }));
-    EXPECT_EQ(db.scalar("select count(*) from auditoria where dia = current_date"), "9");
+    // The union's other columns (defaults) leave their lines too; these are the ones the statements name.
+    const QString nomeadas = "campo in ('SINEMP', 'SINCOD', 'SINNOM', 'SINCID')";
+    EXPECT_EQ(linhas(nomeadas), QStringList({
+                                    "MARIA|SIN|1|5|SINEMP|INCLUSÃO|<null>|1",
+                                    "MARIA|SIN|1|5|SINCOD|INCLUSÃO|<null>|5",
+                                    "MARIA|SIN|1|5|SINNOM|INCLUSÃO|<null>|SINDICATO A",
+                                    "MARIA|SIN|1|5|SINCID|INCLUSÃO|<null>|CAMPINAS",
+                                    "MARIA|SIN|1|5|SINNOM|ALTERAÇÃO|SINDICATO A|SINDICATO B",
+                                    "MARIA|SIN|1|5|SINEMP|EXCLUSÃO|1|<null>",
+                                    "MARIA|SIN|1|5|SINCOD|EXCLUSÃO|5|<null>",
+                                    "MARIA|SIN|1|5|SINNOM|EXCLUSÃO|SINDICATO B|<null>",
+                                    "MARIA|SIN|1|5|SINCID|EXCLUSÃO|CAMPINAS|<null>",
+                                }));
+    EXPECT_EQ(db.scalar("select count(*) from auditoria where dia = current_date and " + nomeadas), "9");
+    EXPECT_EQ(db.scalar("select count(*) from auditoria where acao = 'ALTERAÇÃO'"), "1")
+        << "an update writes only the column it changed";
 }
 
 TEST_F(AuditTrail, RolledBackChangesLeaveNoTrailAndNumbersAndDatesAreWrittenAsText) {
     contexto("PEDRO", 4);
-    executar("insert into fun (funemp, funcod, funnom, funsal, funadm) values (7, 12, 'ANA', 1500.5, '2024-03-01')");
+    executar("insert into fun (funemp, funcod, funnom, funsal, funadm) values (7, 12, 'ANA', 1500.5, "
+             "'2024-03-01')");
     dm->zco.rollback();
     EXPECT_TRUE(linhas().isEmpty());
 
     contexto("PEDRO", 4);
-    executar("insert into fun (funemp, funcod, funnom, funsal, funadm) values (7, 12, 'ANA', 1500.5, '2024-03-01')");
+    executar("insert into fun (funemp, funcod, funnom, funsal, funadm) values (7, 12, 'ANA', 1500.5, "
+             "'2024-03-01')");
     executar("update fun set funsal=1600, funadm='2024-03-04' where funemp=7 and funcod=12");
     dm->zco.commit();
-    EXPECT_EQ(linhas("acao='ALTERAÇÃO'"), QStringList({"PEDRO|FUN|7|12|FUNADM|ALTERAÇÃO|2024-03-01|2024-03-04",
-                                                       "PEDRO|FUN|7|12|FUNSAL|ALTERAÇÃO|1500.5000|1600.0000"}));
+    EXPECT_EQ(linhas("acao='ALTERAÇÃO'"),
+              QStringList({"PEDRO|FUN|7|12|FUNADM|ALTERAÇÃO|2024-03-01|2024-03-04",
+                           "PEDRO|FUN|7|12|FUNSAL|ALTERAÇÃO|1500.5000|1600.0000"}));
 }
 
 TEST_F(AuditTrail, WithoutTheProgramsContextTheDatabaseUserIsRecorded) {
     db.exec("insert into pro (empreg, procod) values (3, 101)");
     const QStringList l = linhas("objeto='PRO' and campo='PROCOD'");
     ASSERT_EQ(l.size(), 1);
-    EXPECT_EQ(l[0], db.scalar("select trim(current_user) from rdb$database") + "|PRO|3|101|PROCOD|INCLUSÃO|<null>|101");
+    EXPECT_EQ(l[0], db.scalar("select trim(current_user) from rdb$database") +
+                        "|PRO|3|101|PROCOD|INCLUSÃO|<null>|101");
 }
 
 TEST_F(AuditTrail, EveryRegistryTableHasItsTrigger) {
-    for (const char* tabela : {"EMPREG", "EMP", "CC0", "PCC", "PRO", "FUN", "FAF", "FER", "FERGOZO", "CDP", "DPA", "INS",
-                               "IRF", "IRP", "DRF", "IME", "BAN", "SIN", "TUR", "TME", "ANU", "BIE", "TRI", "QUI",
-                               "SCM", "VTR", "NFT", "CCO", "OPP"}) {
+    for (const char* tabela : {"EMPREG", "EMP", "CC0", "PCC", "PRO", "FUN", "FAF", "FER", "FERGOZO", "CDP",
+                               "DPA",    "INS", "IRF", "IRP", "DRF", "IME", "BAN", "SIN", "TUR",     "TME",
+                               "ANU",    "BIE", "TRI", "QUI", "SCM", "VTR", "NFT", "CCO", "OPP"}) {
         EXPECT_EQ(db.scalar(QString("select count(*) from rdb$triggers where rdb$relation_name='%1' and "
                                     "rdb$trigger_name='AUD_%1' and rdb$trigger_inactive=0")
                                 .arg(tabela)),

@@ -1,0 +1,1115 @@
+-- The monthly calculation of one worker (kinds 1 monthly payroll, 2 fortnightly advance, 5 and 6 the
+-- 13th-salary instalments): CALCULONORMAL walks the employer's calculation sequence and hands each item
+-- code to the procedure of its rule; the items land in cal, the contribution bases in basefgts.
+-- Amounts are NUMERIC with four decimals; item values are rounded to cents (ROUND: halves away from zero).
+
+-- Columns the calculation reads and writes.
+EXECUTE PROCEDURE sp_adicionarcoluna ('CAL', 'CALPCC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('CAL', 'CALSRE', 'VARCHAR(1) DEFAULT '''' NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('CAL', 'CALNOM', 'VARCHAR(40) DEFAULT '''' NOT NULL');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('DIG', 'DIGESP', 'SMALLINT DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DIG', 'DIGPCC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DIG', 'DIGREF', 'VARCHAR(20) DEFAULT '''' NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DIG', 'DIGNOM', 'VARCHAR(40) DEFAULT '''' NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DIG', 'DIGINC', 'INTEGER DEFAULT 0 NOT NULL');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEUDI', 'NUMERIC(18,4) DEFAULT 30 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESPD', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESDM', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEHPD', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEHRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESPH', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEDSR', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESPM', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMECME', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEPDS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESFA', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEIRF', 'INTEGER DEFAULT 0 NOT NULL');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPAG', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNRPP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAT', 'INTEGER DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNFGD', 'SMALLINT DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESAPT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESCAU', 'SMALLINT DEFAULT 0 NOT NULL');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('IME', 'INDLVA', 'DATE');
+
+-- Contribution bases of a worker, month and kind of calculation.
+EXECUTE PROCEDURE sp_adicionartabela ('BASEFGTS', 'FUNEMP INTEGER NOT NULL, FUNCOD INTEGER NOT NULL, FUNMAC DATE NOT NULL, FUNESP SMALLINT NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'FUNPCC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'TOMTIP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'FUNCTA', 'VARCHAR(30) DEFAULT '''' NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'FUNRPP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'FUNTFU', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BINSS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BFGTS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BINSS13', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BFGTS13', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'VINSS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'VINSS13', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'SALMAT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'SALMAT13', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'SFAMILIA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BINSSSAT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BINSSTER', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'BINSSOUT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'VCOMP13', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+
+SET TERM ^ ;
+
+-- One calculated item. An empty name takes the pay item's own name.
+CREATE OR ALTER PROCEDURE calc_gravaritem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER,
+                                           pcc INTEGER, ref NUMERIC(18,4), sre VARCHAR(1),
+                                           val NUMERIC(18,4), hrs NUMERIC(18,4), qtd NUMERIC(18,4),
+                                           pct NUMERIC(18,4), tip INTEGER, nom VARCHAR(40))
+AS
+BEGIN
+  IF (COALESCE(TRIM(nom), '') = '') THEN
+    SELECT p.pronom FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
+    WHERE e.empcod = :emp INTO :nom;
+  INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
+                   calpct, caltip, calnom)
+  VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), COALESCE(:ref, 0), COALESCE(:sre, ''), :val,
+          COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, COALESCE(:nom, ''));
+END^
+
+-- Sum of the calculated values of one item of the worker in the month and kind.
+CREATE OR ALTER PROCEDURE calc_totalitem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER)
+RETURNS (total NUMERIC(18,4))
+AS
+BEGIN
+  SELECT COALESCE(SUM(calval), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :pro
+  INTO :total;
+  SUSPEND;
+END^
+
+-- A base is the sum of the items written so far whose pay item carries the base's switch: earnings
+-- (codes up to 5000) add, deductions (5001 to 8999) subtract. The income-tax bases also lose the
+-- dependants' deduction (item 9048).
+CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER)
+RETURNS (valor NUMERIC(18,4))
+AS
+DECLARE dep NUMERIC(18,4) = 0;
+BEGIN
+  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *
+           CASE :base
+             WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
+             WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt
+             WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt)
+             WHEN 9020 THEN p.proirf WHEN 9021 THEN p.proird WHEN 9023 THEN p.proife
+             WHEN 9024 THEN p.proifi WHEN 9025 THEN p.proper WHEN 9027 THEN p.prohat
+             WHEN 9028 THEN p.prodsc WHEN 9030 THEN p.prosfa WHEN 9031 THEN p.provtr
+             WHEN 9032 THEN p.probhe WHEN 9033 THEN p.proban WHEN 9034 THEN p.probin
+             WHEN 9035 THEN p.probcs WHEN 9036 THEN p.procfd WHEN 9038 THEN p.provad
+             WHEN 9039 THEN p.proptl WHEN 9040 THEN p.proanu WHEN 9041 THEN p.probie
+             WHEN 9042 THEN p.protri WHEN 9043 THEN p.proqui WHEN 9046 THEN p.promsi
+             ELSE 0 END), 0)
+  FROM cal c
+  JOIN emp e ON e.empcod = c.calemp
+  JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro < 9000
+  INTO :valor;
+  IF (base IN (9020, 9021)) THEN
+  BEGIN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :dep;
+    valor = valor - dep;
+  END
+  SUSPEND;
+END^
+
+-- A typed entry of the item wins over its formula: every entry of the worker, month, kind read and
+-- item is written under the kind written. Quantities are valued at the item's unit value or the daily
+-- salary, hours at the hourly salary, both reduced to the item's percentage.
+CREATE OR ALTER PROCEDURE calc_verbadigitada (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                              grava INTEGER, pro INTEGER)
+RETURNS (achou SMALLINT)
+AS
+DECLARE dpcc INTEGER;
+DECLARE dqtd NUMERIC(18,4);
+DECLARE dhrs NUMERIC(18,4);
+DECLARE dval NUMERIC(18,4);
+DECLARE dref VARCHAR(20);
+DECLARE dnom VARCHAR(40);
+DECLARE unit NUMERIC(18,4);
+DECLARE pct NUMERIC(18,4);
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE udi NUMERIC(18,4) = 0;
+DECLARE sal NUMERIC(18,4) = 0;
+DECLARE pag SMALLINT = 0;
+DECLARE v NUMERIC(18,4);
+DECLARE h NUMERIC(18,4);
+DECLARE q NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  achou = 0;
+  SELECT dmehpd, dmespd, dmesph, dmecme, dmeudi FROM dme
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd, :sph, :cme, :udi;
+  SELECT funsal, funpag FROM fun WHERE funemp = :emp AND funcod = :cod INTO :sal, :pag;
+  unit = 0;
+  pct = 0;
+  SELECT IIF(p.proval > 0, p.proval, 0), p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg
+  WHERE e.empcod = :emp AND p.procod = :pro INTO :unit, :pct;
+  FOR SELECT digpcc, digqtd, dighrs, digval, digref, dignom FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
+      INTO :dpcc, :dqtd, :dhrs, :dval, :dref, :dnom
+  DO
+  BEGIN
+    achou = 1;
+    v = 0; h = 0; q = 0; r = 0; s = '';
+    IF (dqtd > 0) THEN
+    BEGIN
+      r = dqtd; q = dqtd; h = ROUND(hpd * dqtd, 2);
+      IF (unit <> 0) THEN BEGIN s = 'Q'; v = unit * dqtd; END
+      ELSE BEGIN s = 'D'; v = spd * dqtd; END
+      IF (pct <> 100) THEN v = v * pct / 100;
+    END
+    ELSE IF (dhrs > 0) THEN
+    BEGIN
+      r = dhrs; s = 'H'; h = dhrs; v = sph * dhrs;
+      IF (pct <> 100) THEN v = v * pct / 100;
+    END
+    ELSE IF (dval > 0) THEN
+    BEGIN
+      s = ' '; v = dval;
+      IF (sph > 0) THEN h = ROUND(v / sph, 2);
+      ELSE IF (sal > 0) THEN
+      BEGIN
+        IF (pag <> 0 AND cme > 0) THEN h = ROUND(v / (sal / cme), 2);
+        ELSE IF (pag = 0 AND udi > 0) THEN q = ROUND(v / (sal / udi), 2);
+      END
+    END
+    IF (v > 0) THEN
+    BEGIN
+      v = ROUND(v, 2);
+      IF (COALESCE(TRIM(dref), '') <> '') THEN s = '';
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :r, :s, :v, :h, :q, :pct, 1,
+                                         :dnom);
+    END
+  END
+  SUSPEND;
+END^
+
+-- Days of the month for the salary items: the days employed (from the admission when it falls in
+-- the month), the vacation days already calculated for the month, and the leave days split between
+-- social security, the employer (the first 15 days of a sickness or accident leave) and maternity.
+CREATE OR ALTER PROCEDURE calc_diasdomes (emp INTEGER, cod INTEGER, mac DATE)
+RETURNS (diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4), diasafastado NUMERIC(18,4),
+         afastamentodomes NUMERIC(18,4), diasmaternidade NUMERIC(18,4))
+AS
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE adm DATE;
+DECLARE ult DATE;
+DECLARE afa DATE;
+DECLARE ret DATE;
+DECLARE cau SMALLINT;
+DECLARE ini DATE;
+DECLARE fim DATE;
+DECLARE dias INTEGER;
+DECLARE quinze INTEGER;
+BEGIN
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  SELECT dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi;
+  SELECT funadm FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm;
+  diastrabalhados = udi;
+  IF (adm > ult) THEN diastrabalhados = 0;
+  ELSE IF (adm > mac) THEN diastrabalhados = MAXVALUE(udi - EXTRACT(DAY FROM adm) + 1, 0);
+  SELECT COALESCE(SUM(calqtd), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = 3 AND calpro = 9
+  INTO :diasdeferias;
+  diasafastado = 0; afastamentodomes = 0; diasmaternidade = 0;
+  FOR SELECT funafa, funret, funcau FROM faf
+      WHERE funemp = :emp AND funcod = :cod AND ativo = 1 AND funcau BETWEEN 2 AND 6
+        AND funafa <= :ult AND (funret IS NULL OR funret > :mac)
+      INTO :afa, :ret, :cau
+  DO
+  BEGIN
+    ini = MAXVALUE(afa, mac);
+    fim = MINVALUE(COALESCE(DATEADD(-1 DAY TO ret), ult), ult);
+    IF (fim >= ini) THEN
+    BEGIN
+      dias = DATEDIFF(DAY FROM ini TO fim) + 1;
+      IF (ini = mac AND fim = ult) THEN dias = udi;
+      IF (cau = 4) THEN diasmaternidade = diasmaternidade + dias;
+      ELSE IF (cau IN (2, 5)) THEN
+      BEGIN
+        quinze = DATEDIFF(DAY FROM ini TO MINVALUE(fim, DATEADD(14 DAY TO afa))) + 1;
+        IF (quinze < 0) THEN quinze = 0;
+        IF (quinze > dias) THEN quinze = dias;
+        afastamentodomes = afastamentodomes + quinze;
+        diasafastado = diasafastado + dias - quinze;
+      END
+      ELSE diasafastado = diasafastado + dias;
+    END
+  END
+  SUSPEND;
+END^
+
+-- Salary items of the month: the salary by the way the worker is paid (1 monthly, 2 hours, 44 own
+-- pension regime, pro-labore 48/49/79, internship 19), worked notice (25), leave paid by the employer
+-- (21), maternity (6) and the weekly rest of hourly workers (3). A typed entry of an item wins.
+CREATE OR ALTER PROCEDURE calc_salario (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                        diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
+                                        diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
+                                        diasmaternidade NUMERIC(18,4))
+AS
+DECLARE udi NUMERIC(18,4) = 0;
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE sdm NUMERIC(18,4) = 0;
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE hrs NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE dsr NUMERIC(18,4) = 0;
+DECLARE tfu SMALLINT;
+DECLARE pag SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE cat INTEGER;
+DECLARE fgd SMALLINT;
+DECLARE con SMALLINT;
+DECLARE pcc INTEGER;
+DECLARE adm DATE;
+DECLARE apt INTEGER;
+DECLARE avp DATE;
+DECLARE afa DATE;
+DECLARE mcr DATE;
+DECLARE ult DATE;
+DECLARE diasmes INTEGER;
+DECLARE n NUMERIC(18,4) = 0;
+DECLARE r NUMERIC(18,4);
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+DECLARE h NUMERIC(18,4);
+DECLARE q NUMERIC(18,4);
+DECLARE rf NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+DECLARE diassalario NUMERIC(18,4);
+BEGIN
+  SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, dmedsr FROM dme
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr;
+  SELECT funtfu, funpag, funrpp, funcat, funfgd, funcon, funpcc, funadm, resapt, resavp, resafa, resmcr
+  FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :tfu, :pag, :rpp, :cat, :fgd, :con, :pcc, :adm, :apt, :avp, :afa, :mcr;
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  diasmes = EXTRACT(DAY FROM ult);
+
+  -- Worked notice days of the month.
+  IF (con IN (81, 82) AND apt > 0 AND avp BETWEEN mac AND ult) THEN
+    n = diasmes - EXTRACT(DAY FROM avp) + 1;
+  ELSE IF (con = 83 AND apt > 0 AND afa IS NOT NULL AND avp IS NOT NULL) THEN
+    n = DATEDIFF(DAY FROM MAXVALUE(avp, mac) TO afa) + 1;
+  IF (n < 0) THEN n = 0;
+
+  r = diastrabalhados - diasdeferias - diasafastado - afastamentodomes - diasmaternidade - n;
+  diassalario = r;
+
+  IF (tfu IN (0, 2, 8)) THEN
+  BEGIN
+    item = IIF(rpp <> 0, 44, pag + 1);
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND NOT (mcr IS NOT NULL AND ((con = 81 AND mcr <= mac) OR (con <> 95 AND mcr < mac)))
+        AND r > 0) THEN
+    BEGIN
+      IF (item IN (1, 44)) THEN
+      BEGIN
+        q = r; h = ROUND(hpd * r, 2); rf = r; s = 'D';
+        v = IIF(r = udi OR r = diasmes, sdm, spd * r);
+      END
+      ELSE IF (r = udi) THEN
+      BEGIN
+        q = 0; h = hrs; rf = hrs; s = 'H'; v = hrs * sph;
+      END
+      ELSE
+      BEGIN
+        q = r; h = r * hpd; rf = h; s = 'H'; v = r * hpd * sph;
+      END
+      v = ROUND(v, 2);
+      IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :rf, :s, :v, :h, :q, 0, 0, '');
+    END
+  END
+  ELSE IF (tfu IN (1, 6)) THEN
+  BEGIN
+    IF (tfu = 1) THEN
+    BEGIN
+      item = IIF(cat = 26, 79, IIF(fgd <> 0, 49, 48));
+      r = diastrabalhados - diasafastado - afastamentodomes - diasmaternidade;
+    END
+    ELSE item = 19;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND r > 0) THEN
+    BEGIN
+      v = ROUND(IIF(r = udi, sdm, spd * r), 2);
+      IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, 'D', :v,
+                                           ROUND(hpd * r, 2), :r, 0, 0, '');
+    END
+  END
+
+  -- Worked notice.
+  IF (n > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      IF (pag = 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n, 'D',
+                                           ROUND(IIF(n = udi, sdm, spd * n), 2), 0, :n, 0, 0, '');
+      ELSE IF (n = udi) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :hrs + :dsr, 'H',
+                                           ROUND((:hrs + :dsr) * :sph, 2), :hrs + :dsr, 0, 0, 0, '');
+      ELSE
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n * :hpd, 'H',
+                                           ROUND(:n * :hpd * :sph, 2), ROUND(:hpd * :n, 2), :n, 0, 0, '');
+    END
+  END
+
+  -- Leave paid by the employer.
+  IF (tfu IN (0, 7, 8) AND afastamentodomes > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      IF (pag = 0) THEN
+        v = ROUND(spd * afastamentodomes, 2);
+      ELSE
+        v = ROUND(afastamentodomes * hpd * sph, 2);
+      IF (v > 0 AND pag = 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes, 'D', :v, 0,
+                                           :afastamentodomes, 0, 0, '');
+      ELSE IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes * :hpd, 'H',
+                                           :v, :afastamentodomes * :hpd, 0, 0, 0, '');
+    END
+  END
+
+  -- Maternity pay.
+  IF (diasmaternidade > 0 AND cat <> 6) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      IF (pag = 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade, 'D',
+                                           ROUND(:spd * :diasmaternidade, 2), ROUND(:hpd * :diasmaternidade, 2),
+                                           :diasmaternidade, 0, 0, '');
+      ELSE
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade * :hpd, 'H',
+                                           ROUND(:diasmaternidade * :hpd * :sph, 2), :diasmaternidade * :hpd, 0,
+                                           0, 0, '');
+    END
+  END
+
+  -- Weekly rest of hourly workers, paid for a whole month.
+  IF (pag = 1 AND tfu IN (0, 2)) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 3) INTO :achou;
+    IF (achou = 0 AND (adm IS NULL OR adm <= mac) AND diassalario = udi AND dsr > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 3, :pcc, :dsr, 'H', ROUND(:dsr * :sph, 2),
+                                         :dsr, 0, 0, 0, '');
+  END
+END^
+
+-- Typed items without a rule of their own: quantities valued at the unit value or the daily salary,
+-- hours at the hourly salary, both at the item's percentage; values as typed. Codes that a rule or the
+-- database calculates, and percentage entries, are left to them so nothing is written twice.
+CREATE OR ALTER PROCEDURE calc_outraverba (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                           pro INTEGER)
+AS
+DECLARE dpcc INTEGER;
+DECLARE dqtd NUMERIC(18,4);
+DECLARE dhrs NUMERIC(18,4);
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE pct NUMERIC(18,4);
+DECLARE unit NUMERIC(18,4);
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE pds NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  IF (pro BETWEEN 1 AND 3 OR pro BETWEEN 6 AND 23 OR pro IN (28, 30, 31, 37, 39, 40, 42, 44, 61, 63, 65)
+      OR pro BETWEEN 67 AND 69 OR pro BETWEEN 75 AND 79 OR pro IN (98, 99) OR pro BETWEEN 500 AND 600
+      OR pro BETWEEN 1001 AND 1999 OR pro BETWEEN 3001 AND 3999 OR pro BETWEEN 4001 AND 4999
+      OR pro BETWEEN 5001 AND 5004 OR pro IN (5006, 5007, 5009, 5010, 5012, 5013)
+      OR pro BETWEEN 5015 AND 5018 OR pro BETWEEN 5020 AND 5023
+      OR pro IN (5025, 5027, 5029, 5030, 5035, 5036, 5039) OR pro BETWEEN 5042 AND 5046 OR pro = 5051) THEN
+    EXIT;
+  SELECT dmespd, dmesph, dmepds FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :spd, :sph, :pds;
+  pct = 0;
+  unit = 0;
+  SELECT p.propct, IIF(p.proval > 0, p.proval, 0) FROM emp e JOIN pro p ON p.empreg = e.empreg
+  WHERE e.empcod = :emp AND p.procod = :pro INTO :pct, :unit;
+  FOR SELECT digpcc, digqtd, dighrs, digval, dignom FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
+        AND digpct <= 0
+      INTO :dpcc, :dqtd, :dhrs, :dval, :dnom
+  DO
+  BEGIN
+    v = 0; r = 0; s = '';
+    IF (dval > 0) THEN v = dval;
+    ELSE
+    BEGIN
+      IF (dqtd > 0) THEN
+      BEGIN
+        r = dqtd;
+        IF (unit > 0) THEN BEGIN s = 'Q'; v = dqtd * unit; END
+        ELSE BEGIN s = 'D'; v = dqtd * spd; END
+        IF (pct <> 100) THEN v = v * pct / 100;
+      END
+      IF (dhrs > 0) THEN
+      BEGIN
+        r = dhrs; s = 'H'; v = dhrs * sph;
+        IF (pct <> 100) THEN v = v * pct / 100;
+      END
+    END
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :r, :s, :v,
+                                         IIF(:dhrs > 0, :dhrs, 0), IIF(:dqtd > 0, :dqtd, 0), :pds, 1, :dnom);
+  END
+END^
+
+-- Overtime item: typed hours at the hourly salary plus the overtime base spread over the month's
+-- hours, at the item's percentage; a typed value stands as typed.
+CREATE OR ALTER PROCEDURE calc_horasextras (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                            pro INTEGER)
+AS
+DECLARE base NUMERIC(18,4);
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4);
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE dpcc INTEGER;
+DECLARE dhrs NUMERIC(18,4);
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE v NUMERIC(18,4);
+DECLARE h NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  SELECT dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sph, :cme;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9032) INTO :base;
+  taxa = sph + IIF(base > 0 AND cme > 0, base / cme, 0);
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = :pro
+  INTO :pct;
+  FOR SELECT digpcc, dighrs, digval, dignom FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
+      INTO :dpcc, :dhrs, :dval, :dnom
+  DO
+  BEGIN
+    v = 0; h = 0; s = '';
+    IF (dval > 0) THEN
+    BEGIN
+      v = dval;
+      IF (pct > 0 AND sph > 0) THEN BEGIN h = ROUND(dval * 100 / (pct * sph), 2); s = 'H'; END
+    END
+    ELSE IF (dhrs > 0) THEN
+    BEGIN
+      h = dhrs; s = 'H'; v = dhrs * taxa * pct / 100;
+    END
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :h, :s, :v, :h, 0, :pct, 0, :dnom);
+  END
+END^
+
+-- INSS table in force in the month: the latest table that starts on or before it.
+CREATE OR ALTER PROCEDURE calc_tabelainss (mac DATE)
+RETURNS (teto NUMERIC(18,4), aliquotamaxima NUMERIC(18,4))
+AS
+DECLARE tab DATE;
+BEGIN
+  teto = 0; aliquotamaxima = 0;
+  SELECT MAX(insmac) FROM ins WHERE insmac <= :mac INTO :tab;
+  SELECT FIRST 1 insval, insper FROM ins WHERE insmac = :tab ORDER BY insfxa DESC INTO :teto, :aliquotamaxima;
+  SUSPEND;
+END^
+
+-- Employee's contribution on a base, band by band (each band's rate on the part of the base inside it),
+-- the base limited to the ceiling; the rate shown is the effective one.
+CREATE OR ALTER PROCEDURE calc_contribuicaoinss (mac DATE, base NUMERIC(18,4))
+RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4))
+AS
+DECLARE tab DATE;
+DECLARE limite NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+DECLARE anterior NUMERIC(18,4) = 0;
+DECLARE parte NUMERIC(18,4);
+BEGIN
+  contribuicao = 0; aliquota = 0;
+  SELECT MAX(insmac) FROM ins WHERE insmac <= :mac INTO :tab;
+  IF (base > 0) THEN
+    FOR SELECT insval, insper FROM ins WHERE insmac = :tab ORDER BY insfxa INTO :limite, :taxa
+    DO
+    BEGIN
+      IF (base > anterior) THEN
+      BEGIN
+        parte = (MINVALUE(base, limite) - anterior) * taxa / 100;
+        contribuicao = contribuicao + parte;
+      END
+      anterior = limite;
+    END
+  contribuicao = ROUND(contribuicao, 2);
+  IF (contribuicao > 0) THEN aliquota = ROUND(contribuicao * 100 / MINVALUE(base, anterior), 2);
+  SUSPEND;
+END^
+
+-- Social-security contribution of the month (5001, or 5042 under an own pension regime), with the
+-- ceiling written as 9009 when the base exceeds it. Employees, domestic workers, teachers and public
+-- servants pay by bands; directors, self-employed and carriers (and category 17) pay the individual
+-- contributor's 11 % up to the ceiling; interns and casual workers pay nothing here.
+CREATE OR ALTER PROCEDURE calc_inss (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE rpp SMALLINT;
+DECLARE tfu SMALLINT;
+DECLARE cat INTEGER;
+DECLARE pcc INTEGER;
+DECLARE srp NUMERIC(18,4) = 0;
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE teto NUMERIC(18,4);
+DECLARE topo NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4) = 0;
+BEGIN
+  SELECT funrpp, funtfu, funcat, funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :rpp, :tfu, :cat, :pcc;
+  item = IIF(rpp = 1, 5042, 5001);
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  IF (rpp = 1) THEN teto = 999999.99;
+  SELECT COALESCE(empsrp, 0) FROM emp WHERE empcod = :emp INTO :srp;
+  IF (tfu IN (2, 7, 8) OR (tfu = 0 AND cat <> 17)) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, IIF(:rpp = 1, 9049, 9011)) INTO :base;
+    IF (rpp = 1) THEN
+    BEGIN
+      v = base * srp / 100; taxa = srp;
+    END
+    ELSE
+      SELECT contribuicao, aliquota FROM calc_contribuicaoinss (:mac, :base) INTO :v, :taxa;
+  END
+  ELSE IF (tfu IN (1, 4, 5) OR (tfu = 0 AND cat = 17)) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :base;
+    IF (base > 0) THEN
+    BEGIN
+      taxa = 11; v = MINVALUE(base, teto) * taxa / 100;
+    END
+  END
+  ELSE EXIT;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+    IF (base > teto) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :teto, 0, 0, 0, 2, '');
+  END
+END^
+
+-- Social-security contribution on the 13th salary (5004) by bands, with the contribution salary 9010.
+CREATE OR ALTER PROCEDURE calc_inssdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE teto NUMERIC(18,4);
+DECLARE topo NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE b2 NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4) = 0;
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5004) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013) INTO :b2;
+  base = base + b2;
+  SELECT contribuicao, aliquota FROM calc_contribuicaoinss (:mac, :base) INTO :v, :taxa;
+  IF (v > 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', MINVALUE(:base, :teto), 0, 0,
+                                       0, 2, '');
+  END
+END^
+
+-- Income tax of a base by the table in force in the month: the band's rate on the whole base less the
+-- band's deduction; nothing up to the exempt limit, nor a tax at or below the minimum to withhold.
+CREATE OR ALTER PROCEDURE calc_impostoderenda (mac DATE, base NUMERIC(18,4))
+RETURNS (imposto NUMERIC(18,4), aliquota NUMERIC(18,4))
+AS
+DECLARE tab DATE;
+DECLARE isento NUMERIC(18,4) = 0;
+DECLARE minimo NUMERIC(18,4) = 0;
+DECLARE indtab DATE;
+BEGIN
+  imposto = 0; aliquota = 0;
+  SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
+  SELECT FIRST 1 irfval FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :isento;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indmir FROM ime WHERE indmac = :indtab INTO :minimo;
+  IF (base > 0 AND base > isento) THEN
+    SELECT FIRST 1 :base * irfper / 100 - irfded, irfper FROM irf
+    WHERE irfmac = :tab AND irfval >= :base ORDER BY irffxa INTO :imposto, :aliquota;
+  IF (imposto > 0) THEN imposto = ROUND(imposto, 2);
+  IF (imposto <= COALESCE(minimo, 0)) THEN
+  BEGIN
+    imposto = 0; aliquota = 0;
+  END
+  SUSPEND;
+END^
+
+-- Income tax of the month (5002) on base 9020. The dependants' deduction (9048) is written first. The
+-- simplified monthly discount of the month's indices (indvad, while indlva has not passed) replaces the
+-- legal deductions (INSS, dependants, alimony) when it is larger, as the law gives the more favourable.
+CREATE OR ALTER PROCEDURE calc_irf (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE dependentes INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE pordep NUMERIC(18,4) = 0;
+DECLARE adicional NUMERIC(18,4) = 0;
+DECLARE limitead DATE;
+DECLARE dep NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE legais NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indirf, indvad, indlva FROM ime WHERE indmac = :indtab INTO :pordep, :adicional, :limitead;
+  dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
+  IF (dep > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                AND calesp = :grava AND calpro = 9048)) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
+                                       :dependentes, 0, 2, '');
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020) INTO :base;
+  IF (adicional > 0 AND (limitead IS NULL OR limitead >= mac)) THEN
+  BEGIN
+    SELECT -COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) * p.proirf), 0)
+    FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro > 5000
+      AND c.calpro < 9000
+    INTO :legais;
+    SELECT :legais + total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :legais;
+    IF (adicional > legais) THEN base = base + legais - adicional;
+  END
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5002, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
+                                       '');
+END^
+
+-- Income tax on the 13th salary (5022), only in the second instalment, on base 9021.
+CREATE OR ALTER PROCEDURE calc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE dependentes INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE pordep NUMERIC(18,4) = 0;
+DECLARE dep NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022) INTO :achou;
+  IF (achou = 1 OR esp <> 6) THEN EXIT;
+  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
+  dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
+  IF (dep > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                AND calesp = :grava AND calpro = 9048)) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
+                                       :dependentes, 0, 2, '');
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021) INTO :base;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
+                                       '');
+END^
+
+-- Income tax on indemnified vacation (5023) on base 9024.
+CREATE OR ALTER PROCEDURE calc_irfferiasindenizadas (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                                     grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5023) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9024) INTO :base;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5023, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
+                                       '');
+END^
+
+-- Family allowance (99): the quota per entitled child under the remuneration limits of the month,
+-- in proportion to the days employed when admitted in the month; none for a leave that ends inside the
+-- month after starting before it.
+CREATE OR ALTER PROCEDURE calc_salariofamilia (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE con SMALLINT;
+DECLARE adm DATE;
+DECLARE afa DATE;
+DECLARE achou SMALLINT;
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE filhos INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE sf1 NUMERIC(18,4) = 0;
+DECLARE sf2 NUMERIC(18,4) = 0;
+DECLARE qt1 NUMERIC(18,4) = 0;
+DECLARE qt2 NUMERIC(18,4) = 0;
+DECLARE rem NUMERIC(18,4);
+DECLARE d NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE ult DATE;
+BEGIN
+  SELECT funpcc, funcon, funadm, resafa FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :pcc, :con, :adm, :afa;
+  IF (con = 95) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 99) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  SELECT dmeudi, dmesfa FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :filhos;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indsf1, indsf2, indqt1, indqt2 FROM ime WHERE indmac = :indtab INTO :sf1, :sf2, :qt1, :qt2;
+  d = udi;
+  IF (filhos > 0) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9030) INTO :rem;
+    IF (rem > 0 AND rem <= sf2) THEN
+    BEGIN
+      IF (ROUND(rem, 2) <= ROUND(sf1, 2)) THEN v = filhos * qt1;
+      ELSE v = filhos * qt2;
+      IF (adm > mac) THEN d = d - EXTRACT(DAY FROM adm) + 1;
+    END
+  END
+  IF (v > 0) THEN
+  BEGIN
+    IF (con IN (2, 5) AND EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1
+                                   AND funret BETWEEN :mac AND :ult AND funafa < :mac)) THEN
+      v = 0;
+    ELSE IF ((esp = 4 OR con = 83) AND afa IS NOT NULL AND EXTRACT(DAY FROM afa) < udi) THEN
+      d = d + EXTRACT(DAY FROM afa) - udi;
+  END
+  IF (d > 0) THEN
+  BEGIN
+    IF (d <> udi) THEN v = v / udi * d;
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '');
+  END
+END^
+
+-- Fortnightly advance (98): the establishment's percentage of the monthly salary, in proportion to
+-- the days employed when admitted in the month.
+CREATE OR ALTER PROCEDURE calc_adiantamento (emp INTEGER, cod INTEGER, mac DATE, diastrabalhados NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 2, 2, 98) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT COALESCE(empadq, 0) FROM emp WHERE empcod = :emp INTO :pct;
+  SELECT dmespm, dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm, :udi;
+  v = spm * pct / 100;
+  IF (diastrabalhados < udi AND udi > 0) THEN v = v * diastrabalhados / udi;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 2, 98, :pcc, :pct, '%', :v, 0, 0, :pct, 0, '');
+END^
+
+-- 13th salary: one twelfth of the monthly salary for each month of the year employed for 15 days or
+-- more, up to the final month (the 13th-salary control's month, else December). The first instalment
+-- (10) is half of it; the second (11) is the whole, less what was advanced (5009: the first
+-- instalment and the advance paid with a vacation, item 20).
+CREATE OR ALTER PROCEDURE calc_decimoterceiro (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE adm DATE;
+DECLARE achou SMALLINT;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE ano INTEGER;
+DECLARE mesfinal DATE;
+DECLARE inicio DATE;
+DECLARE avos INTEGER;
+DECLARE item INTEGER;
+DECLARE v NUMERIC(18,4);
+DECLARE adiantado NUMERIC(18,4);
+BEGIN
+  SELECT funpcc, funadm FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :adm;
+  SELECT dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm;
+  ano = EXTRACT(YEAR FROM mac);
+  mesfinal = CAST(ano || '-12-01' AS DATE);
+  IF (esp = 5) THEN
+    SELECT COALESCE(dteman, :mesfinal) FROM dte WHERE dteemp = :emp AND dtecod = :cod AND dteano = :ano
+    INTO :mesfinal;
+  inicio = CAST(ano || '-01-01' AS DATE);
+  IF (adm > inicio) THEN
+  BEGIN
+    inicio = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
+    IF (DATEDIFF(DAY FROM adm TO DATEADD(1 MONTH TO inicio)) < 15) THEN inicio = DATEADD(1 MONTH TO inicio);
+  END
+  avos = DATEDIFF(MONTH FROM inicio TO mesfinal) + 1;
+  IF (avos < 0) THEN avos = 0;
+  IF (avos > 12) THEN avos = 12;
+  item = IIF(esp = 5, 10, 11);
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+  IF (achou = 0) THEN
+  BEGIN
+    v = spm * avos / 12;
+    IF (esp = 5) THEN v = v / 2;
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :item, :pcc, :avos, 'Q', :v, 0, :avos, 0, 0, '');
+  END
+  IF (esp = 6) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 6, 6, 5009) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      SELECT COALESCE(SUM(calval), 0) FROM cal
+      WHERE calemp = :emp AND calcod = :cod AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE) AND :mac
+        AND ((calesp = 5 AND calpro = 10) OR (calesp = 3 AND calpro = 20))
+      INTO :adiantado;
+      IF (adiantado > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 6, 5009, :pcc, 0, '', :adiantado, 0, 0, 0, 0, '');
+    END
+  END
+END^
+
+-- FGTS: the base of the month (9014) or of the 13th salary (9015) and the employer's deposit on it
+-- (9006, 9008) at 8 %, 2 % for apprentices (category 7).
+CREATE OR ALTER PROCEDURE calc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE cat INTEGER;
+DECLARE taxa NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE itembase INTEGER;
+DECLARE itemdeposito INTEGER;
+BEGIN
+  IF (esp NOT IN (1, 5, 6)) THEN EXIT;
+  SELECT funpcc, funcat FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat;
+  taxa = IIF(cat = 7, 2, 8);
+  itembase = IIF(esp = 1, 9014, 9015);
+  itemdeposito = IIF(esp = 1, 9006, 9008);
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase) INTO :base;
+  IF (base > 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :itembase, :pcc, 0, '', :base, 0, 0, 0, 2, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :itemdeposito, :pcc, :taxa, '%',
+                                       ROUND(:base * :taxa / 100, 2), 0, 0, :taxa, 2, '');
+  END
+END^
+
+-- Totals of the calculation: earnings (9003), deductions (9004, the month's advance 9002 included) and
+-- net pay (9005), with the remaining bases written beside them; illustrative items count in neither.
+-- The contribution bases of the worker go to basefgts.
+CREATE OR ALTER PROCEDURE calc_totais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE adiantamento NUMERIC(18,4) = 0;
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE base INTEGER;
+DECLARE valor NUMERIC(18,4);
+DECLARE binss NUMERIC(18,4);
+DECLARE binss13 NUMERIC(18,4);
+DECLARE bfgts NUMERIC(18,4);
+DECLARE bfgts13 NUMERIC(18,4);
+BEGIN
+  SELECT funpcc, funtfu, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
+  IF (esp = 1) THEN
+  BEGIN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
+    IF (adiantamento > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod
+                                           AND calmac = :mac AND calesp = 1 AND calpro = 9002)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 1, 9002, :pcc, 0, '', :adiantamento, 0, 0, 0, 0, '');
+  END
+  SELECT COALESCE(SUM(IIF(c.calpro <= 5000, c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro > 5000, c.calval, 0)), 0)
+  FROM cal c
+  JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+    AND (c.calpro < 9000 OR c.calpro = 9002)
+    AND COALESCE(CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END, 0) = 0
+  INTO :proventos, :descontos;
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9003, 0, 0, '', :proventos, 0, 0, 0, 2,
+                                     'TOTAL DE PROVENTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9004, 0, 0, '', :descontos, 0, 0, 0, 2,
+                                     'TOTAL DE DESCONTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
+                                     'LIQUIDO A RECEBER');
+
+  -- Bases the payslip and the other calculations read, unless a rule already wrote them.
+  FOR SELECT b FROM (SELECT 9011 AS b FROM rdb$database UNION ALL SELECT 9012 FROM rdb$database
+                     UNION ALL SELECT 9020 FROM rdb$database UNION ALL SELECT 9021 FROM rdb$database
+                     UNION ALL SELECT 9030 FROM rdb$database)
+      INTO :base
+  DO
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :base) INTO :valor;
+    IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                    AND calesp = :esp AND calpro = :base)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
+  END
+
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :binss;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :binss13;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014) INTO :bfgts;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9015) INTO :bfgts13;
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
+                                  bfgts13, vinss, vinss13, salmat, sfamilia)
+  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss, :binss13, :bfgts, :bfgts13,
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 6)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99)))
+  MATCHING (funemp, funcod, funmac, funesp);
+END^
+
+-- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th
+-- salary instalments): the previous result of the kind is replaced; the kind's own items come first,
+-- then the employer's sequence runs item by item, then FGTS and the totals. Items of the financial
+-- record (type 4) are kept.
+CREATE OR ALTER PROCEDURE calculonormal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE empreg INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE con SMALLINT;
+DECLARE diastrabalhados NUMERIC(18,4);
+DECLARE diasdeferias NUMERIC(18,4);
+DECLARE diasafastado NUMERIC(18,4);
+DECLARE afastamentodomes NUMERIC(18,4);
+DECLARE diasmaternidade NUMERIC(18,4);
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+BEGIN
+  IF (esp NOT IN (1, 2, 5, 6)) THEN EXIT;
+  mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  SELECT funtfu, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu, :con;
+  IF (tfu IS NULL) THEN EXIT;
+  DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND caltip <> 4;
+  DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+
+  SELECT diastrabalhados, diasdeferias, diasafastado, afastamentodomes, diasmaternidade
+  FROM calc_diasdomes (:emp, :cod, :mac)
+  INTO :diastrabalhados, :diasdeferias, :diasafastado, :afastamentodomes, :diasmaternidade;
+
+  IF (esp = 2) THEN
+    EXECUTE PROCEDURE calc_adiantamento (:emp, :cod, :mac, :diastrabalhados);
+  ELSE IF (esp IN (5, 6)) THEN
+    EXECUTE PROCEDURE calc_decimoterceiro (:emp, :cod, :mac, :esp);
+
+  FOR SELECT scmcod FROM scm WHERE empreg = :empreg AND scmcod IS NOT NULL ORDER BY scmseq INTO :item
+  DO
+  BEGIN
+    IF (item = 12) THEN
+      item = item;
+    ELSE IF (item = 1) THEN
+    BEGIN
+      IF (esp = 1) THEN
+        EXECUTE PROCEDURE calc_salario (:emp, :cod, :mac, :esp, :esp, :diastrabalhados, :diasdeferias,
+                                        :diasafastado, :afastamentodomes, :diasmaternidade);
+    END
+    ELSE IF (item = 5001) THEN
+    BEGIN
+      IF (tfu <> 3 AND esp <> 2) THEN EXECUTE PROCEDURE calc_inss (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5004) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_inssdecimo (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5002) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_irf (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5022) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_irfdecimo (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5023) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_irfferiasindenizadas (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 99) THEN
+    BEGIN
+      IF (esp = 1) THEN EXECUTE PROCEDURE calc_salariofamilia (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item BETWEEN 500 AND 599) THEN
+    BEGIN
+      IF (esp NOT IN (2, 5, 6)) THEN EXECUTE PROCEDURE calc_horasextras (:emp, :cod, :mac, :esp, :esp, :item);
+    END
+    -- Items whose own rule is not computed here still honour their typed entries, under the same
+    -- conditions as the rule.
+    ELSE IF (item IN (5007, 5036, 5018)) THEN
+    BEGIN
+      IF (esp = 1 AND (item = 5036 OR (item = 5007 AND tfu IN (0, 3, 7)) OR (item = 5018 AND tfu IN (0, 7, 8))))
+      THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+    END
+    ELSE IF (item IN (5012, 5051, 68, 7, 14, 15, 16, 17, 600, 18, 26, 8, 5003, 5027, 5029, 5030, 5020, 5034,
+                      5040)) THEN
+    BEGIN
+      IF (esp <> 2) THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+    END
+    ELSE IF (item = 5017) THEN
+    BEGIN
+      IF (esp <> 2 AND tfu NOT IN (1, 4, 6)) THEN
+        SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+    END
+    ELSE IF (item = 5010) THEN
+    BEGIN
+      IF (esp <> 2 AND tfu IN (0, 2, 7, 8)) THEN
+        SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+    END
+    ELSE IF (item IN (32, 31, 67)) THEN
+      item = item;
+    ELSE
+      EXECUTE PROCEDURE calc_outraverba (:emp, :cod, :mac, :esp, :esp, :item);
+  END
+
+  EXECUTE PROCEDURE calc_fgts (:emp, :cod, :mac, :esp);
+  EXECUTE PROCEDURE calc_totais (:emp, :cod, :mac, :esp);
+END^
+
+SET TERM ; ^
+
+EXECUTE PROCEDURE sp_recriarauditoria;

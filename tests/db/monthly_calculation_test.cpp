@@ -1,0 +1,355 @@
+#include "frame/data/connection.h"
+#include "tests/support/temp_database.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+// Figures below are worked by hand from the 2025 tables: INSS bands 1,518.00 (7.5 %), 2,793.88 (9 %),
+// 4,190.83 (12 %), 8,157.41 (14 %); income tax from May 2025: exempt up to 2,428.80, 7.5 % less 182.16
+// up to 2,826.65, 15 % less 394.16 up to 3,751.05, 22.5 % less 675.49 up to 4,664.68, 27.5 % less
+// 908.73 above; 189.59 per dependant, minimum tax 10.00; family allowance 65.00 per child up to 1,906.04.
+namespace {
+
+class MonthlyCalculation : public ::testing::Test {
+protected:
+    TempDatabase db;
+
+    void SetUp() override {
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, '11222333')");
+        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empadq) "
+                "values (1, 1, 'ALFA INDUSTRIA MATRIZ', '11222333000181', 40)");
+        // The employer gets the catalogue's pay items with their incidences.
+        QStringList cols;
+        for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
+                                          "where rdb$relation_name='PRO'")
+                                    .split(','))
+            if (c != "EMPREG")
+                cols << c;
+        db.exec(QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
+        const char* ins[][3] = {
+            {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
+        for (auto& b : ins)
+            db.exec(QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
+                        .arg(b[0], b[1], b[2]));
+        const char* irf[][4] = {{"1", "2428.80", "0", "0"},
+                                {"2", "2826.65", "7.5", "182.16"},
+                                {"3", "3751.05", "15", "394.16"},
+                                {"4", "4664.68", "22.5", "675.49"},
+                                {"5", "999999999", "27.5", "908.73"}};
+        for (auto& b : irf)
+            db.exec(QString("insert into irf (irfmac, irffxa, irfval, irfper, irfded) "
+                            "values ('2025-05-01', %1, %2, %3, %4)")
+                        .arg(b[0], b[1], b[2], b[3]));
+        db.exec("insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) "
+                "values ('2025-05-01', 1518, 10, 189.59, 1906.04, 65, 1906.04, 65)");
+        sequencia({1, 500, 5012, 5001, 5004, 5002, 5022, 99, 73, 5028, 98});
+    }
+
+    void sequencia(std::initializer_list<int> codigos) {
+        db.exec("delete from scm where empreg=1");
+        int seq = 0;
+        for (int c : codigos)
+            db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
+    }
+
+    // A monthly employee with the month's data for the given months (salary a whole month, 220 hours).
+    void funcionario(int cod, const QString& salario, const QString& admissao = "2020-01-01", int filhos = 0,
+                     int dependentes = 0, const QStringList& meses = {"2025-06-01"}) {
+        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                        "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
+                    .arg(cod)
+                    .arg(admissao, salario));
+        for (const QString& mes : meses)
+            db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, "
+                            "dmesph, dmespm, dmecme, dmesfa, dmeirf) values (1, %1, '%2', 30, "
+                            "round (cast (%3 as numeric (18,8)) / 30, 4), %3, 7.3333, 220, "
+                            "round (cast (%3 as numeric (18,8)) / 220, 4), %3, 220, %4, %5)")
+                        .arg(cod)
+                        .arg(mes, salario)
+                        .arg(filhos)
+                        .arg(dependentes));
+    }
+
+    void digitar(int cod, int pro, const QString& campo, const QString& valor, int esp = 1,
+                 const QString& mes = "2025-06-01") {
+        db.exec(QString("insert into dig (digemp, digcod, digmac, digesp, digpro, %1) values (1, %2, '%3', %4, %5, %6)")
+                    .arg(campo)
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor));
+    }
+
+    void calcular(int cod, int esp = 1, const QString& mes = "2025-06-01") {
+        db.exec(QString("execute procedure calculonormal (1, %1, '%2', %3)").arg(cod).arg(mes).arg(esp));
+    }
+
+    std::string valor(int cod, int pro, int esp = 1, const QString& mes = "2025-06-01") {
+        return texto(QString("select coalesce (sum (calval), 0) from cal where calemp=1 "
+                                 "and calcod=%1 and calmac='%2' and calesp=%3 and calpro=%4")
+                             .arg(cod)
+                             .arg(mes)
+                             .arg(esp)
+                             .arg(pro));
+    }
+
+    // Amounts with two decimals as text, whatever type the driver hands them in.
+    std::string texto(const QString& sql) {
+        return db.scalar("select cast (cast ((" + sql + ") as numeric (18,2)) as varchar (30)) from rdb$database")
+            .toStdString();
+    }
+
+    std::string txt(const QString& sql) { return db.scalar(sql).toStdString(); }
+
+    std::string linhas(int cod, int esp = 1) {
+        return db.scalar(
+            QString("select count(*) from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=%2")
+                .arg(cod)
+                .arg(esp))
+            .toStdString();
+    }
+};
+
+TEST_F(MonthlyCalculation, WholeMonthEmployeesAgainstTheTables) {
+    struct Caso {
+        const char* salario;
+        int filhos, dependentes;
+        const char *salarioItem, *inss, *irf, *familia, *dependencia, *teto, *baseIrf, *fgts, *proventos,
+            *descontos, *liquido;
+    } casos[] = {
+        // Third band: 113.85 + 114.8292 + 206.12 x 12 % = 253.4136; tax 2,746.59 x 7.5 % - 182.16.
+        {"3000", 0, 0, "3000.00", "253.41", "23.83", "0.00", "0.00", "0.00", "2746.59", "240.00", "3000.00", "277.24",
+         "2722.76"},
+        // Fourth band: 649.597; tax 5,350.40 x 27.5 % - 908.73.
+        {"6000", 0, 0, "6000.00", "649.60", "562.63", "0.00", "0.00", "0.00", "5350.40", "480.00", "6000.00",
+         "1212.23", "4787.77"},
+        // Above the ceiling: the contribution stops at 951.6344 and 9009 carries the ceiling.
+        {"10000", 0, 2, "10000.00", "951.63", "1475.30", "0.00", "379.18", "8157.41", "8669.19", "800.00",
+         "10000.00", "2426.93", "7573.07"},
+        // Minimum wage with two children: the allowance is an earning without INSS or FGTS.
+        {"1518", 2, 0, "1518.00", "113.85", "0.00", "130.00", "0.00", "0.00", "1404.15", "121.44", "1648.00",
+         "113.85", "1534.15"},
+    };
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.salario);
+        funcionario(++cod, c.salario, "2020-01-01", c.filhos, c.dependentes);
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 1), c.salarioItem);
+        EXPECT_EQ(valor(cod, 5001), c.inss);
+        EXPECT_EQ(valor(cod, 5002), c.irf);
+        EXPECT_EQ(valor(cod, 99), c.familia);
+        EXPECT_EQ(valor(cod, 9048), c.dependencia);
+        EXPECT_EQ(valor(cod, 9009), c.teto);
+        EXPECT_EQ(valor(cod, 9020), c.baseIrf);
+        EXPECT_EQ(valor(cod, 9006), c.fgts);
+        EXPECT_EQ(valor(cod, 9003), c.proventos);
+        EXPECT_EQ(valor(cod, 9004), c.descontos);
+        EXPECT_EQ(valor(cod, 9005), c.liquido);
+    }
+    // Reference and kind of the rows: 30 days, the effective INSS rate, totals as type 2.
+    EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre || caltip || calnom from cal "
+                        "where calcod=1 and calpro=1"),
+              "30.00D0SALARIO MENSAL");
+    EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre from cal where calcod=1 and calpro=5001"),
+              "8.45%");
+    EXPECT_EQ(txt("select caltip || calnom from cal where calcod=1 and calpro=9005"), "2LIQUIDO A RECEBER");
+    // The bases of the month for the other calculations and the statutory files.
+    EXPECT_EQ(txt("select cast (binss as numeric (18,2)) || '/' || cast (bfgts as numeric (18,2)) || '/' || "
+                        "cast (vinss as numeric (18,2)) || '/' || cast (sfamilia as numeric (18,2)) from basefgts "
+                        "where funemp=1 and funcod=4 and funmac='2025-06-01' and funesp=1"),
+              "1518.00/1518.00/113.85/130.00");
+}
+
+TEST_F(MonthlyCalculation, BandLimitsOfContributionAndTax) {
+    const struct {
+        const char *base, *inss, *irf;
+    } casos[] = {
+        {"0", "0.00", "0.00"},
+        {"1518.00", "113.85", "0.00"},     // the first band's limit is still the first band
+        {"2428.80", "195.82", "0.00"},     // exempt limit: no tax
+        {"2562.14", "207.82", "0.00"},     // tax 10.0005 rounds to the minimum: not withheld
+        {"2562.30", "207.84", "10.01"},    // just above the minimum
+        {"2793.88", "228.68", "27.38"},    // second INSS band's limit; tax in its own band
+        {"2826.65", "232.61", "29.84"},    // the tax band's limit stays in that band
+        {"8157.41", "951.63", "1334.56"},  // the INSS ceiling
+        {"20000.00", "951.63", "4591.27"}, // above it the contribution stops
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.base);
+        EXPECT_EQ(texto(QString("select contribuicao from calc_contribuicaoinss "
+                                    "('2025-06-01', %1)")
+                                .arg(c.base)),
+                  c.inss);
+        EXPECT_EQ(texto(QString("select imposto from calc_impostoderenda "
+                                    "('2025-06-01', %1)")
+                                .arg(c.base)),
+                  c.irf);
+    }
+    // Before any table is in force nothing is due.
+    EXPECT_EQ(texto("select contribuicao from calc_contribuicaoinss ('2024-12-01', 3000)"),
+              "0.00");
+}
+
+TEST_F(MonthlyCalculation, AdmissionInTheMonthWithTypedEntries) {
+    funcionario(1, "3000", "2025-06-11");
+    digitar(1, 5012, "digqtd", "2");    // two days of absence at the daily salary of 100.00
+    digitar(1, 73, "digval", "150");    // an allowance typed as a value, no incidences
+    digitar(1, 5028, "digval", "300");  // a loan
+    digitar(1, 500, "dighrs", "10");    // overtime at 150 % of 13.6364 an hour
+    digitar(1, 73, "digval", "999", 1, "2025-07-01");  // other month
+    digitar(1, 73, "digval", "888", 2);                // other kind
+    digitar(1, 73, "digval", "777");
+    db.exec("update dig set digcod=2 where digval=777"); // other worker
+    calcular(1);
+    EXPECT_EQ(valor(1, 1), "2000.00"); // 20 days from the 11th
+    EXPECT_EQ(texto("select calqtd from cal where calcod=1 and calpro=1"), "20.00");
+    EXPECT_EQ(valor(1, 5012), "200.00");
+    EXPECT_EQ(valor(1, 73), "150.00");
+    EXPECT_EQ(valor(1, 5028), "300.00");
+    EXPECT_EQ(valor(1, 500), "204.55");
+    EXPECT_EQ(txt("select caltip from cal where calcod=1 and calpro=5012"), "1");
+    // INSS on 2,000 + 204.55 - 200: 113.85 + 486.55 x 9 %.
+    EXPECT_EQ(valor(1, 5001), "157.64");
+    EXPECT_EQ(valor(1, 9011), "2004.55");
+    EXPECT_EQ(valor(1, 5002), "0.00"); // 1,846.91 is exempt
+    EXPECT_EQ(valor(1, 9006), "160.36");
+    EXPECT_EQ(valor(1, 9003), "2354.55");
+    EXPECT_EQ(valor(1, 9004), "657.64");
+    EXPECT_EQ(valor(1, 9005), "1696.91");
+
+    // A typed contribution wins over the formula.
+    funcionario(2, "3000");
+    digitar(2, 5001, "digval", "99.99");
+    calcular(2);
+    EXPECT_EQ(valor(2, 5001), "99.99");
+    EXPECT_EQ(txt("select caltip from cal where calcod=2 and calpro=5001"), "1");
+}
+
+TEST_F(MonthlyCalculation, SimplifiedDiscountReplacesSmallerLegalDeductions) {
+    const struct {
+        const char* limite; // last date of the discount
+        const char *salario, *irf;
+    } casos[] = {
+        {"null", "3000", "0.00"},          // 3,000 - 607.20 = 2,392.80: exempt
+        {"null", "6000", "562.63"},        // INSS 649.60 is larger than the discount
+        {"'2025-12-31'", "3000", "0.00"},  // still in force
+        {"'2025-05-31'", "3000", "23.83"}, // expired before the month
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.limite) + " " + c.salario);
+        db.exec(QString("update ime set indvad=607.20, indlva=%1").arg(c.limite));
+        funcionario(++cod, c.salario);
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5002), c.irf);
+    }
+}
+
+TEST_F(MonthlyCalculation, AdvanceThenMonthlyPayrollDeductsIt) {
+    funcionario(1, "3000");
+    digitar(1, 5001, "digval", "50"); // a contribution typed for the advance is not a rule of the advance
+    db.exec("update dig set digesp=2");
+    calcular(1, 2);
+    EXPECT_EQ(valor(1, 98, 2), "1200.00"); // 40 % of the salary
+    EXPECT_EQ(valor(1, 5001, 2), "0.00");
+    EXPECT_EQ(valor(1, 9006, 2), "0.00");
+    EXPECT_EQ(valor(1, 9005, 2), "1200.00");
+    calcular(1, 1);
+    EXPECT_EQ(valor(1, 9002), "1200.00");
+    EXPECT_EQ(valor(1, 5001), "253.41"); // the advance changes no base
+    EXPECT_EQ(valor(1, 9004), "1477.24");
+    EXPECT_EQ(valor(1, 9005), "1522.76");
+}
+
+TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
+    const struct {
+        const char *admissao, *primeira, *integral, *inss, *liquido;
+    } casos[] = {
+        // March counts (22 days employed): 10 twelfths of 3,000.
+        {"2025-03-10", "1250.00", "2500.00", "202.23", "1047.77"},
+        // March does not (12 days): 9 twelfths; INSS on 2,250: 113.85 + 732 x 9 %.
+        {"2025-03-20", "1125.00", "2250.00", "179.73", "945.27"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.admissao);
+        funcionario(++cod, "3000", c.admissao, 0, 0, {"2025-11-01", "2025-12-01"});
+        calcular(cod, 5, "2025-11-01");
+        EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), c.primeira);
+        EXPECT_EQ(valor(cod, 5004, 5, "2025-11-01"), "0.00");
+        EXPECT_EQ(valor(cod, 9015, 5, "2025-11-01"), c.primeira);
+        calcular(cod, 6, "2025-12-01");
+        EXPECT_EQ(valor(cod, 11, 6, "2025-12-01"), c.integral);
+        EXPECT_EQ(valor(cod, 5009, 6, "2025-12-01"), c.primeira);
+        EXPECT_EQ(valor(cod, 5004, 6, "2025-12-01"), c.inss);
+        EXPECT_EQ(valor(cod, 5022, 6, "2025-12-01"), "0.00");
+        EXPECT_EQ(valor(cod, 9015, 6, "2025-12-01"), c.primeira); // FGTS only on what the first did not carry
+        EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), c.liquido);
+    }
+    // Deposits of 8 % on the first instalment's base.
+    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "100.00");
+}
+
+TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
+    funcionario(1, "3000");
+    digitar(1, 73, "digval", "150");
+    sequencia({12, 1, 73, 73}); // no INSS nor tax in this sequence; 73 listed twice runs twice
+    calcular(1);
+    EXPECT_EQ(valor(1, 1), "3000.00");
+    EXPECT_EQ(valor(1, 73), "300.00");
+    EXPECT_EQ(valor(1, 5001), "0.00");
+    EXPECT_EQ(valor(1, 9005), "3300.00");
+
+    sequencia({});
+    calcular(1); // a new run replaces the previous one
+    EXPECT_EQ(valor(1, 1), "0.00");
+    EXPECT_EQ(linhas(1), "3"); // the three totals, at zero
+
+    // An item of the financial record survives the recalculation and counts in the totals.
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-06-01', 1, 5028, 80, 4)");
+    calcular(1);
+    EXPECT_EQ(valor(1, 5028), "80.00");
+    EXPECT_EQ(valor(1, 9005), "-80.00");
+}
+
+TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
+    funcionario(1, "3000");
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");
+    EXPECT_EQ(txt("select cast (diastrabalhados as integer) || '/' || cast (diasafastado as integer) || '/' || "
+                        "cast (afastamentodomes as integer) from calc_diasdomes (1, 1, '2025-06-01')"),
+              "30/5/15");
+    calcular(1);
+    EXPECT_EQ(valor(1, 1), "1000.00");  // the 10 days worked
+    EXPECT_EQ(valor(1, 21), "1500.00"); // the 15 days paid by the employer
+    EXPECT_EQ(valor(1, 9011), "2500.00");
+}
+
+TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
+    funcionario(1, "3000");
+    Connection c("calculo");
+    c.open(db.settings());
+    auto executar = [&] {
+        c.ensureTransaction();
+        QSqlQuery q(c.database());
+        ASSERT_TRUE(q.prepare("execute procedure CALCULONORMAL (:emp, :cod, :mac, :esp)"));
+        q.bindValue(":emp", 1);
+        q.bindValue(":cod", 1);
+        q.bindValue(":mac", QDate(2025, 6, 17)); // any day of the month stands for the month
+        q.bindValue(":esp", 1);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    };
+    executar();
+    c.rollback();
+    EXPECT_EQ(linhas(1), "0"); // nothing is committed by the procedure itself
+    executar();
+    c.commit();
+    EXPECT_EQ(valor(1, 9005), "2722.76");
+}
+
+} // namespace

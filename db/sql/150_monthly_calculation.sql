@@ -33,6 +33,17 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAT', 'INTEGER DEFAULT 1 NOT NU
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNFGD', 'SMALLINT DEFAULT 1 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESAPT', 'INTEGER DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESCAU', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPER', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPIN', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNMOB', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVAT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNAME', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVAM', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSVG', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVSV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
 EXECUTE PROCEDURE sp_adicionarcoluna ('IME', 'INDLVA', 'DATE');
 
@@ -87,8 +98,9 @@ BEGIN
 END^
 
 -- A base is the sum of the items written so far whose pay item carries the base's switch: earnings
--- (codes up to 5000) add, deductions (5001 to 8999) subtract. The income-tax bases also lose the
--- dependants' deduction (item 9048).
+-- (codes up to 5000) add, deductions (5001 to 8999) subtract. The weekly rest of an item (1000 + its
+-- code) follows that item's switches unless it has a pay item of its own. The income-tax bases also
+-- lose the dependants' deduction (item 9048).
 CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER)
 RETURNS (valor NUMERIC(18,4))
 AS
@@ -109,7 +121,9 @@ BEGIN
              ELSE 0 END), 0)
   FROM cal c
   JOIN emp e ON e.empcod = c.calemp
-  JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  JOIN pro p ON p.empreg = e.empreg
+   AND p.procod = COALESCE((SELECT r.procod FROM pro r WHERE r.empreg = e.empreg AND r.procod = c.calpro),
+                           IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
   WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro < 9000
   INTO :valor;
   IF (base IN (9020, 9021)) THEN
@@ -1005,6 +1019,187 @@ BEGIN
   MATCHING (funemp, funcod, funmac, funesp);
 END^
 
+-- Dangerous-work premium (8): the worker's percentage of base 9025.
+CREATE OR ALTER PROCEDURE calc_periculosidade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE per NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 8) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :per;
+  IF (per <= 0) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9025) INTO :base;
+  IF (base <= 0) THEN EXIT;
+  v = ROUND(base * per / 100, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 8, :pcc, :per, '%', :v, 0, 0, :per, 0, '');
+END^
+
+-- Unhealthy-work premium (7): the worker's percentage of the minimum wage, the monthly salary or base
+-- 9034, for the days worked in the month less the days of absence (items 5012 and 5051).
+CREATE OR ALTER PROCEDURE calc_insalubridade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                              dias NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE pin NUMERIC(18,4) = 0;
+DECLARE mob SMALLINT = 0;
+DECLARE achou SMALLINT;
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE indtab DATE;
+DECLARE base NUMERIC(18,4) = 0;
+DECLARE fhrs NUMERIC(18,4);
+DECLARE fqtd NUMERIC(18,4);
+DECLARE fval NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 7) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funpin, funmob FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pin, :mob;
+  IF (pin <= 0) THEN EXIT;
+  SELECT dmeudi, dmespm, dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :udi, :spm, :sph, :cme;
+  IF (mob = 0) THEN
+  BEGIN
+    SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+    SELECT indsal FROM ime WHERE indmac = :indtab INTO :base;
+  END
+  ELSE IF (mob = 1) THEN base = spm;
+  ELSE IF (mob = 3) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9034) INTO :base;
+  IF (COALESCE(base, 0) <= 0) THEN EXIT;
+  v = base * pin / 100;
+  IF (dias > udi) THEN dias = udi;
+  SELECT COALESCE(SUM(calhrs), 0), COALESCE(SUM(calqtd), 0), COALESCE(SUM(calval), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calpro IN (5012, 5051) AND calesp = :esp
+  INTO :fhrs, :fqtd, :fval;
+  IF (fqtd > 0) THEN dias = dias - fqtd;
+  ELSE IF (fhrs > 0 AND cme > 0) THEN dias = dias * (cme - fhrs) / cme;
+  ELSE IF (fval > 0 AND cme > 0 AND sph > 0) THEN dias = (cme - fval / sph) * udi / cme;
+  IF (dias <> udi AND udi > 0) THEN v = v * dias / udi;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 7, :pcc, :pin, '%', :v, :base, 0, :pin, 0, '');
+END^
+
+-- Paid weekly rest on variable items (1000 + the item's code): the month's rest percentage of every
+-- earning already calculated whose pay item enters the rest base.
+CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pds NUMERIC(18,4) = 0;
+DECLARE pro INTEGER;
+DECLARE pcc INTEGER;
+DECLARE val NUMERIC(18,4);
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT dmepds FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :pds;
+  FOR SELECT c.calpro, c.calpcc, c.calval FROM cal c
+      JOIN emp e ON e.empcod = c.calemp
+      JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+      WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro <= 5000
+        AND c.calpro < 1000 AND p.prodsr = 1
+      ORDER BY c.calpro
+      INTO :pro, :pcc, :val
+  DO
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000) INTO :achou;
+    v = ROUND(val * COALESCE(pds, 0) / 100, 2);
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro + 1000, :pcc, :pds, '%', :v, 0, 0, :pds, 0,
+                                         '');
+  END
+END^
+
+-- Percentage entries: the typed percentage of the item's unit value, or of base 9039 without one.
+CREATE OR ALTER PROCEDURE calc_verbapercentual (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE base NUMERIC(18,4);
+DECLARE pro INTEGER;
+DECLARE dpcc INTEGER;
+DECLARE dpct NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE unit NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9039) INTO :base;
+  FOR SELECT d.digpro, d.digpcc, d.digpct, d.dignom, COALESCE(p.proval, 0) FROM dig d
+      JOIN emp e ON e.empcod = d.digemp
+      LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = d.digpro
+      WHERE d.digemp = :emp AND d.digcod = :cod AND d.digmac = :mac AND d.digesp = :esp AND d.digpct > 0
+      ORDER BY d.digpro
+      INTO :pro, :dpcc, :dpct, :dnom, :unit
+  DO
+  BEGIN
+    v = 0;
+    IF (unit <> 0) THEN v = dpct * unit / 100;
+    ELSE IF (base > 0) THEN v = dpct * base / 100;
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :dpct, '%', :v, 0, 0, :dpct, 1,
+                                         :dnom);
+  END
+END^
+
+-- Transport voucher (5020): the item's percentage of base 9031, but never more than the vouchers
+-- bought for the worker in the month cost.
+CREATE OR ALTER PROCEDURE calc_valetransporte (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE vat SMALLINT = 0;
+DECLARE achou SMALLINT;
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE custo NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funvat FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :vat;
+  IF (vat <> 1) THEN EXIT;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 5020
+  INTO :pct;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9031) INTO :base;
+  IF (base > 0) THEN v = base * pct / 100;
+  SELECT COALESCE(SUM(vtrtot), 0) FROM vtr WHERE vtremp = :emp AND vtrcod = :cod AND vtrmac = :mac INTO :custo;
+  IF (custo > 0 AND custo <= v) THEN v = custo;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5020, :pcc, :pct, '%', :v, 0, 0, 0, 0, '');
+END^
+
+-- Health plan (5034) and life insurance (5040): the worker's own value, else the establishment's.
+CREATE OR ALTER PROCEDURE calc_beneficio (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                          pro INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE opta SMALLINT = 0;
+DECLARE proprio NUMERIC(18,4) = 0;
+DECLARE empresa NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT f.funpcc, IIF(:pro = 5034, f.funame, f.funsvg), IIF(:pro = 5034, f.funvam, f.funvsv),
+         IIF(:pro = 5034, e.empvam, e.empsvg)
+  FROM fun f JOIN emp e ON e.empcod = f.funemp
+  WHERE f.funemp = :emp AND f.funcod = :cod INTO :pcc, :opta, :proprio, :empresa;
+  IF (opta <> 1) THEN EXIT;
+  v = IIF(proprio > 0, proprio, COALESCE(empresa, 0));
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :pcc, 0, '', :v, 0, 0, 0, 0, '');
+END^
+
 -- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th
 -- salary instalments): the previous result of the kind is replaced; the kind's own items come first,
 -- then the employer's sequence runs item by item, then FGTS and the totals. Items of the financial
@@ -1085,8 +1280,31 @@ BEGIN
       IF (esp = 1 AND (item = 5036 OR (item = 5007 AND tfu IN (0, 3, 7)) OR (item = 5018 AND tfu IN (0, 7, 8))))
       THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
     END
-    ELSE IF (item IN (5012, 5051, 68, 7, 14, 15, 16, 17, 600, 18, 26, 8, 5003, 5027, 5029, 5030, 5020, 5034,
-                      5040)) THEN
+    ELSE IF (item = 8) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_periculosidade (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 7) THEN
+    BEGIN
+      IF (esp <> 2) THEN
+        EXECUTE PROCEDURE calc_insalubridade (:emp, :cod, :mac, :esp, :esp,
+                                              :diastrabalhados + :diasmaternidade - :diasafastado - :diasdeferias);
+    END
+    ELSE IF (item = 31) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_dsr (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 32) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_verbapercentual (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5020) THEN
+      EXECUTE PROCEDURE calc_valetransporte (:emp, :cod, :mac, :esp, :esp);
+    ELSE IF (item IN (5034, 5040)) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_beneficio (:emp, :cod, :mac, :esp, :esp, :item);
+    END
+    ELSE IF (item IN (5012, 5051, 68, 14, 15, 16, 17, 600, 18, 26, 5003, 5027, 5029, 5030)) THEN
     BEGIN
       IF (esp <> 2) THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
     END
@@ -1100,7 +1318,7 @@ BEGIN
       IF (esp <> 2 AND tfu IN (0, 2, 7, 8)) THEN
         SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
     END
-    ELSE IF (item IN (32, 31, 67)) THEN
+    ELSE IF (item = 67) THEN
       item = item;
     ELSE
       EXECUTE PROCEDURE calc_outraverba (:emp, :cod, :mac, :esp, :esp, :item);

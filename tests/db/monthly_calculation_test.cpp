@@ -318,6 +318,49 @@ TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
     EXPECT_EQ(valor(1, 9005), "-80.00");
 }
 
+TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
+    funcionario(1, "3000");
+    db.exec("update fun set funper=30, funpin=20, funmob=0, funvat=1, funame=1, funsvg=1, funvsv=15.50");
+    db.exec("update emp set empvam=120, empsvg=9");
+    db.exec("update dme set dmepds=20");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 1, '2025-06-01', 150)");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 2, '2025-07-01', 1)");
+    digitar(1, 500, "dighrs", "10");
+    digitar(1, 73, "digpct", "10");
+    sequencia({1, 7, 500, 31, 8, 32, 5001, 5002, 5020, 5034, 5040});
+    calcular(1);
+    const struct {
+        int item;
+        const char* valor;
+    } itens[] = {
+        {7, "303.60"},    // 20 % of the minimum wage of 1,518.00
+        {500, "225.25"},  // 10 h x (13.6364 + 303.60 / 220) x 150 %
+        {1500, "45.05"},  // 20 % weekly rest on the overtime
+        {8, "1072.17"},   // 30 % of 3,000 + 303.60 + 225.25 + 45.05
+        {73, "300.00"},   // 10 % of base 9039 (the salary)
+        {9011, "4646.07"},
+        {5001, "460.05"}, // 113.85 + 114.8292 + 167.634 + 455.24 x 14 %
+        {5002, "266.36"}, // 4,186.02 x 22.5 % - 675.49
+        {5020, "150.00"}, // 6 % of 3,000 is 180.00, the vouchers cost less
+        {5034, "120.00"}, // the establishment's health plan
+        {5040, "15.50"},  // the worker's own insurance value wins
+        {9006, "371.69"},
+        {9003, "4946.07"},
+        {9004, "1011.91"},
+        {9005, "3934.16"},
+    };
+    for (const auto& i : itens)
+        EXPECT_EQ(valor(1, i.item), i.valor) << i.item;
+
+    // Twelve hours of absence take 12 of 220 hours' share off the premium's days.
+    funcionario(2, "3000");
+    db.exec("update fun set funpin=20, funmob=0 where funcod=2");
+    digitar(2, 5012, "dighrs", "12");
+    sequencia({5012, 7});
+    calcular(2);
+    EXPECT_EQ(valor(2, 7), "287.04"); // 303.60 x (30 x 208 / 220) / 30
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

@@ -42,6 +42,45 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVAM', 'NUMERIC(18,4) DEFAULT 0 
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSVG', 'SMALLINT DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVSV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNIPQ', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNAPO', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNDAP', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNANU', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNBIE', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTRI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNQUI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCSI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNDMS', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNNOT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNBNO', 'SMALLINT DEFAULT 0 NOT NULL');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESCA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINPMS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINVMS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMMS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMAM', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR1', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR2', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR3', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR4', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINPRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINVRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINTRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINCFD', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINVCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINTCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+
+EXECUTE PROCEDURE sp_adicionarcoluna ('ANU', 'ANULIM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('ANU', 'ANUDES', 'VARCHAR(30) DEFAULT '''' NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BIE', 'BIELIM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('BIE', 'BIEDES', 'VARCHAR(30) DEFAULT '''' NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TRI', 'TRILIM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TRI', 'TRIDES', 'VARCHAR(30) DEFAULT '''' NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('QUI', 'QUILIM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('QUI', 'QUIDES', 'VARCHAR(30) DEFAULT '''' NOT NULL');
+
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
@@ -1200,6 +1239,326 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :pcc, 0, '', :v, 0, 0, 0, 0, '');
 END^
 
+-- Seniority items (14 to 17, one band table each): the first band of the establishment whose months
+-- reach the worker's months of service, skipping bands limited to earlier admissions; its percentage
+-- of the item's base plus its additional value.
+CREATE OR ALTER PROCEDURE calc_tempodeservico (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               item INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE adm DATE;
+DECLARE ipq DATE;
+DECLARE apo SMALLINT;
+DECLARE dap DATE;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE inicio DATE;
+DECLARE fim DATE;
+DECLARE meses INTEGER;
+DECLARE qtd INTEGER;
+DECLARE lim DATE;
+DECLARE per NUMERIC(18,4);
+DECLARE adicional NUMERIC(18,4);
+DECLARE des VARCHAR(30);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE h NUMERIC(18,4) = 0;
+DECLARE pct NUMERIC(18,4) = 0;
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :item - 14 + 9040) INTO :base;
+  IF (base <= 0) THEN EXIT;
+  SELECT funpcc, funtfu, funadm, funipq, funapo, fundap FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :pcc, :tfu, :adm, :ipq, :apo, :dap;
+  IF (adm IS NULL) THEN EXIT;
+  inicio = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
+  fim = mac;
+  IF (tfu IN (0, 8)) THEN
+  BEGIN
+    IF (ipq IS NOT NULL) THEN inicio = DATEADD(1 - EXTRACT(DAY FROM ipq) DAY TO ipq);
+    IF (apo <> 0 AND dap IS NOT NULL) THEN fim = DATEADD(1 - EXTRACT(DAY FROM dap) DAY TO dap);
+  END
+  meses = DATEDIFF(MONTH FROM inicio TO fim);
+  FOR SELECT qtd, lim, per, val, des FROM (
+        SELECT 14 AS it, anuemp AS e, anufai AS fai, anuqtd AS qtd, anulim AS lim, anuper AS per, anuval AS val,
+               anudes AS des FROM anu
+        UNION ALL SELECT 15, bieemp, biefai, bieqtd, bielim, bieper, bieval, biedes FROM bie
+        UNION ALL SELECT 16, triemp, trifai, triqtd, trilim, triper, trival, trides FROM tri
+        UNION ALL SELECT 17, quiemp, quifai, quiqtd, quilim, quiper, quival, quides FROM qui)
+      WHERE it = :item AND e = :emp AND (lim IS NULL OR lim >= :adm) AND qtd >= :meses
+      ORDER BY fai
+      INTO :qtd, :lim, :per, :adicional, :des
+  DO
+  BEGIN
+    IF (per > 0) THEN
+    BEGIN
+      v = base * per / 100; h = base; pct = per;
+    END
+    v = v + adicional; h = h + adicional;
+    LEAVE;
+  END
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :pct, '%', :v, :h, 0, :pct, 0, :des);
+END^
+
+-- Commissions (18): the value typed for the month.
+CREATE OR ALTER PROCEDURE calc_comissoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE dpcc INTEGER;
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE pct NUMERIC(18,4) = 0;
+BEGIN
+  SELECT FIRST 1 digpcc, digval, dignom FROM dig
+  WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = 18
+  INTO :dpcc, :dval, :dnom;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 18 INTO :pct;
+  IF (dval > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 18, :dpcc, 0, '', ROUND(:dval, 2), 0, 0, :pct, 0,
+                                       :dnom);
+END^
+
+-- Travel allowances: up to half the monthly salary as item 26, the excess as item 27.
+CREATE OR ALTER PROCEDURE calc_diarias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE sdm NUMERIC(18,4) = 0;
+DECLARE metade NUMERIC(18,4);
+DECLARE dpcc INTEGER;
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE pct26 NUMERIC(18,4) = 0;
+DECLARE pct27 NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+DECLARE x NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  SELECT dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sdm;
+  metade = ROUND(sdm / 2, 2);
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 26 INTO :pct26;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 27 INTO :pct27;
+  FOR SELECT digpcc, digval, dignom FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = 26 AND digval > 0
+      INTO :dpcc, :dval, :dnom
+  DO
+  BEGIN
+    v = dval; x = 0;
+    IF (v > metade) THEN BEGIN x = v - metade; v = metade; END
+    v = ROUND(v, 2); x = ROUND(x, 2);
+    s = ''; r = 0;
+    IF (x > 0) THEN BEGIN s = '%'; r = 50; END
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, :r, :s, :v, 0, 0, :pct26, 0, :dnom);
+    IF (x > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 27, :dpcc, 0, '', :x, 0, 0, :pct27, 0, '');
+  END
+END^
+
+-- Union monthly fee (5036): the union's percentage of base 9046 or its fixed value, within its
+-- minimum and maximum, for workers who pay it.
+CREATE OR ALTER PROCEDURE calc_mensalidadesindical (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                                    grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE dms SMALLINT = 0;
+DECLARE achou SMALLINT;
+DECLARE pms NUMERIC(18,4) = 0;
+DECLARE vms NUMERIC(18,4) = 0;
+DECLARE mms NUMERIC(18,4) = 0;
+DECLARE mam NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE r NUMERIC(18,4) = 0;
+DECLARE s VARCHAR(1) = '';
+BEGIN
+  SELECT funpcc, fundms FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :dms;
+  IF (dms <> 1) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5036) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT sinpms, sinvms, sinmms, sinmam FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :pms, :vms, :mms, :mam;
+  IF (NOT (pms > 0 OR vms > 0)) THEN EXIT;
+  IF (pms > 0) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9046) INTO :base;
+    IF (base > 0) THEN BEGIN r = pms; s = '%'; v = base * pms / 100; END
+  END
+  IF (vms > 0) THEN BEGIN r = 0; s = ''; v = vms; END
+  v = ROUND(v, 2);
+  IF (mms > 0 AND v < mms) THEN v = mms;
+  IF (mam > 0 AND v > mam) THEN v = mam;
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5036, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+END^
+
+-- Salary reversion (5018) in the union's months: its percentage of the monthly salary or its fixed value,
+-- within its minimum and ceiling.
+CREATE OR ALTER PROCEDURE calc_reversaosalarial (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE mes INTEGER;
+DECLARE dr1 INTEGER;
+DECLARE dr2 INTEGER;
+DECLARE dr3 INTEGER;
+DECLARE dr4 INTEGER;
+DECLARE prs NUMERIC(18,4) = 0;
+DECLARE vrs NUMERIC(18,4) = 0;
+DECLARE mrs NUMERIC(18,4) = 0;
+DECLARE trs NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE r NUMERIC(18,4) = 0;
+DECLARE s VARCHAR(1) = '';
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5018) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT sindr1, sindr2, sindr3, sindr4, sinprs, sinvrs, sinmrs, sintrs, dmespm FROM dme
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :dr1, :dr2, :dr3, :dr4, :prs, :vrs, :mrs, :trs, :spm;
+  mes = EXTRACT(MONTH FROM mac);
+  IF (mes NOT IN (dr1, dr2, dr3, dr4) OR NOT (prs > 0 OR vrs > 0)) THEN EXIT;
+  IF (prs > 0) THEN BEGIN v = prs * spm / 100; r = prs; s = '%'; END
+  IF (vrs > 0) THEN BEGIN v = vrs; r = 0; s = ''; END
+  IF (v > 0) THEN
+  BEGIN
+    IF (mrs > 0 AND v < mrs) THEN BEGIN v = mrs; r = 0; s = ''; END
+    IF (trs > 0 AND v > trs) THEN BEGIN v = trs; r = 0; s = ''; END
+  END
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5018, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+END^
+
+-- Confederative or assistance contribution (5017): the union's percentage of base 9036 or its fixed
+-- value, within its minimum and maximum.
+CREATE OR ALTER PROCEDURE calc_confederativa (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE cfd NUMERIC(18,4) = 0;
+DECLARE vcc NUMERIC(18,4) = 0;
+DECLARE mcc NUMERIC(18,4) = 0;
+DECLARE tcc NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE r NUMERIC(18,4) = 0;
+DECLARE s VARCHAR(1) = '';
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5017) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT sincfd, sinvcc, sinmcc, sintcc FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :cfd, :vcc, :mcc, :tcc;
+  IF (NOT (cfd > 0 OR vcc > 0)) THEN EXIT;
+  IF (cfd > 0) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9036) INTO :base;
+    IF (base > 0) THEN BEGIN v = base * cfd / 100; r = cfd; s = '%'; END
+  END
+  IF (vcc > 0) THEN BEGIN v = vcc; r = 0; s = ''; END
+  v = ROUND(v, 2);
+  IF (mcc > 0 AND v < mcc) THEN BEGIN v = mcc; r = 0; s = ''; END
+  IF (tcc > 0 AND v > tcc) THEN BEGIN v = tcc; r = 0; s = ''; END
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5017, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+END^
+
+-- Union contribution (5007): one day of the union salary (or of base 9035 when the establishment says
+-- so). Since the contribution became optional it is deducted only from workers marked to have it
+-- deducted: in March, or in the month after an admission from April on.
+CREATE OR ALTER PROCEDURE calc_contribuicaosindical (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                                     grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE csi SMALLINT = 0;
+DECLARE pag SMALLINT = 0;
+DECLARE tfu SMALLINT;
+DECLARE adm DATE;
+DECLARE achou SMALLINT;
+DECLARE bcs SMALLINT = 0;
+DECLARE sca NUMERIC(18,4) = 0;
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5007) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funcsi, funpag, funtfu, funadm FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :pcc, :csi, :pag, :tfu, :adm;
+  IF (csi <> 1) THEN EXIT;
+  IF (NOT (EXTRACT(MONTH FROM mac) = 3 OR
+           (EXTRACT(MONTH FROM mac) >= 4 AND adm IS NOT NULL AND
+            DATEADD(1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm)) = mac))) THEN
+    EXIT;
+  SELECT COALESCE(empbcs, 0) FROM emp WHERE empcod = :emp INTO :bcs;
+  SELECT dmesca, dmehpd, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :sca, :hpd, :spm;
+  IF (bcs <> 0) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9035) INTO :base;
+  ELSE IF (sca > 0) THEN base = IIF(pag <> 0 AND tfu <> 7, hpd * 30 * sca, sca);
+  ELSE base = spm;
+  IF (base <= 0) THEN EXIT;
+  v = ROUND(base / 30, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5007, :pcc, 1, 'D', :v, 0, 0, 0, 0, '');
+END^
+
+-- Night work (600): eight hours a day worked (or the typed hours or days) at the hourly salary plus the
+-- night base spread over the month's hours, at the item's percentage; a typed value stands as typed.
+CREATE OR ALTER PROCEDURE calc_adicionalnoturno (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                                 dias NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE notur SMALLINT = 0;
+DECLARE bno SMALLINT = 0;
+DECLARE achou SMALLINT;
+DECLARE dval NUMERIC(18,4);
+DECLARE dhrs NUMERIC(18,4);
+DECLARE dqtd NUMERIC(18,4);
+DECLARE existe SMALLINT = 0;
+DECLARE horas NUMERIC(18,4) = 0;
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE acrescimo NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT funpcc, funnot, funbno FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :notur, :bno;
+  SELECT FIRST 1 1, digval, dighrs, digqtd FROM dig
+  WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = 600
+  INTO :existe, :dval, :dhrs, :dqtd;
+  IF (existe = 1) THEN
+  BEGIN
+    IF (dval > 0) THEN
+    BEGIN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 600) INTO :achou;
+      EXIT;
+    END
+    IF (dhrs > 0) THEN horas = dhrs;
+    ELSE IF (dqtd > 0) THEN horas = dqtd * 8;
+    ELSE EXIT;
+  END
+  ELSE IF (notur = 1) THEN horas = dias * 8;
+  ELSE EXIT;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 600 INTO :pct;
+  SELECT dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sph, :cme;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9033) INTO :base;
+  IF (base > 0 AND cme > 0) THEN acrescimo = base / cme;
+  v = horas * (sph + acrescimo) * pct / 100;
+  IF (notur <> 0 AND bno <> 0 AND NOT (bno = 1 AND acrescimo > 0)) THEN v = 0;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 600, :pcc, :horas, 'H', :v, :horas, :dias, :pct, 0,
+                                       '');
+END^
+
 -- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th
 -- salary instalments): the previous result of the kind is replaced; the kind's own items come first,
 -- then the employer's sequence runs item by item, then FGTS and the totals. Items of the financial
@@ -1216,11 +1575,16 @@ DECLARE afastamentodomes NUMERIC(18,4);
 DECLARE diasmaternidade NUMERIC(18,4);
 DECLARE item INTEGER;
 DECLARE achou SMALLINT;
+DECLARE anu SMALLINT;
+DECLARE bie SMALLINT;
+DECLARE tri SMALLINT;
+DECLARE qui SMALLINT;
 BEGIN
   IF (esp NOT IN (1, 2, 5, 6)) THEN EXIT;
   mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  SELECT funtfu, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu, :con;
+  SELECT funtfu, funcon, funanu, funbie, funtri, funqui FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :tfu, :con, :anu, :bie, :tri, :qui;
   IF (tfu IS NULL) THEN EXIT;
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND caltip <> 4;
   DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
@@ -1275,10 +1639,39 @@ BEGIN
     END
     -- Items whose own rule is not computed here still honour their typed entries, under the same
     -- conditions as the rule.
-    ELSE IF (item IN (5007, 5036, 5018)) THEN
+    ELSE IF (item = 5007) THEN
     BEGIN
-      IF (esp = 1 AND (item = 5036 OR (item = 5007 AND tfu IN (0, 3, 7)) OR (item = 5018 AND tfu IN (0, 7, 8))))
-      THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+      IF (esp = 1 AND tfu IN (0, 3, 7)) THEN
+        EXECUTE PROCEDURE calc_contribuicaosindical (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5036) THEN
+    BEGIN
+      IF (esp = 1) THEN EXECUTE PROCEDURE calc_mensalidadesindical (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5018) THEN
+    BEGIN
+      IF (esp = 1 AND tfu IN (0, 7, 8)) THEN
+        EXECUTE PROCEDURE calc_reversaosalarial (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item BETWEEN 14 AND 17) THEN
+    BEGIN
+      IF (esp <> 2 AND ((item = 14 AND anu = 1) OR (item = 15 AND bie = 1) OR (item = 16 AND tri = 1)
+                        OR (item = 17 AND qui = 1))) THEN
+        EXECUTE PROCEDURE calc_tempodeservico (:emp, :cod, :mac, :esp, :esp, :item);
+    END
+    ELSE IF (item = 18) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_comissoes (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 26) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_diarias (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 600) THEN
+    BEGIN
+      IF (esp <> 2) THEN
+        EXECUTE PROCEDURE calc_adicionalnoturno (:emp, :cod, :mac, :esp, :esp, :diastrabalhados - :diasdeferias
+                                                 - :diasafastado - :afastamentodomes - :diasmaternidade);
     END
     ELSE IF (item = 8) THEN
     BEGIN
@@ -1304,14 +1697,14 @@ BEGIN
     BEGIN
       IF (esp <> 2) THEN EXECUTE PROCEDURE calc_beneficio (:emp, :cod, :mac, :esp, :esp, :item);
     END
-    ELSE IF (item IN (5012, 5051, 68, 14, 15, 16, 17, 600, 18, 26, 5003, 5027, 5029, 5030)) THEN
+    ELSE IF (item IN (5012, 5051, 68, 5003, 5027, 5029, 5030)) THEN
     BEGIN
       IF (esp <> 2) THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
     END
     ELSE IF (item = 5017) THEN
     BEGIN
       IF (esp <> 2 AND tfu NOT IN (1, 4, 6)) THEN
-        SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+        EXECUTE PROCEDURE calc_confederativa (:emp, :cod, :mac, :esp, :esp);
     END
     ELSE IF (item = 5010) THEN
     BEGIN

@@ -361,6 +361,98 @@ TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
     EXPECT_EQ(valor(2, 7), "287.04"); // 303.60 x (30 x 208 / 220) / 30
 }
 
+TEST_F(MonthlyCalculation, SeniorityCommissionTravelAndNightWork) {
+    sequencia({1, 14, 18, 26, 600});
+    db.exec("update pro set proanu=1 where empreg=1 and procod=1"); // the salary enters the seniority base
+    // A band limited to earlier admissions is passed over; 25 months of service reach the 36-month band.
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval, anulim) "
+            "values (1, 0, '2025-01-01', 36, 5, 0, '2023-01-01')");
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 1, '2025-01-01', 12, 1, 0)");
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 2, '2025-01-01', 36, 2, 10)");
+    funcionario(1, "2000", "2023-05-02");
+    db.exec("update fun set funanu=1 where funcod=1");
+    calcular(1);
+    EXPECT_EQ(valor(1, 14), "50.00");
+    EXPECT_EQ(txt("select cast (calhrs as numeric (18,2)) || '/' || cast (calref as numeric (18,2)) || calsre "
+                  "from cal where calcod=1 and calpro=14"),
+              "2010.00/2.00%");
+
+    // Travel allowance above half the salary: the excess goes to item 27.
+    funcionario(2, "3000");
+    digitar(2, 26, "digval", "2000");
+    digitar(2, 18, "digval", "800");
+    calcular(2);
+    EXPECT_EQ(valor(2, 26), "1500.00");
+    EXPECT_EQ(valor(2, 27), "500.00");
+    EXPECT_EQ(txt("select calsre from cal where calcod=2 and calpro=26"), "%");
+    EXPECT_EQ(valor(2, 18), "800.00");
+    EXPECT_EQ(valor(2, 14), "0.00"); // not entitled
+    funcionario(3, "3000");
+    digitar(3, 26, "digval", "1000");
+    calcular(3);
+    EXPECT_EQ(valor(3, 26), "1000.00");
+    EXPECT_EQ(valor(3, 27), "0.00");
+    EXPECT_EQ(txt("select calsre from cal where calcod=3 and calpro=26"), "");
+
+    // Night work all month: 30 days x 8 h at 10.00 an hour plus 20 %.
+    funcionario(4, "2200");
+    db.exec("update fun set funnot=1 where funcod=4");
+    calcular(4);
+    EXPECT_EQ(valor(4, 600), "480.00");
+    // Paid only on the items informed, and none informed: nothing.
+    db.exec("update fun set funbno=1 where funcod=4");
+    calcular(4);
+    EXPECT_EQ(valor(4, 600), "0.00");
+}
+
+TEST_F(MonthlyCalculation, UnionItems) {
+    sequencia({1, 5036, 5018, 5017, 5007});
+    db.exec("update pro set promsi=1 where empreg=1 and procod=1"); // the salary enters the fee's base
+    const struct {
+        const char *dados, *mensalidade, *reversao, *confederativa;
+    } casos[] = {
+        {"sinpms=2", "40.00", "0.00", "0.00"},            // 2 % of 2,000
+        {"sinpms=2, sinmms=50", "50.00", "0.00", "0.00"}, // raised to the minimum
+        {"sinpms=2, sinmam=30", "30.00", "0.00", "0.00"}, // cut to the maximum
+        {"sindr1=6, sinprs=1", "0.00", "20.00", "0.00"},  // reversion month: 1 % of the salary
+        {"sindr1=7, sinprs=1", "0.00", "0.00", "0.00"},   // not a reversion month
+        {"sinvcc=25, sinmcc=30", "0.00", "0.00", "30.00"},
+        {"sincfd=1, sintcc=15", "0.00", "0.00", "0.00"}, // no base 9036 and no minimum: nothing
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dados);
+        funcionario(++cod, "2000");
+        db.exec(QString("update fun set fundms=1 where funcod=%1").arg(cod));
+        db.exec(QString("update dme set %1 where dmecod=%2").arg(c.dados).arg(cod));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5036), c.mensalidade);
+        EXPECT_EQ(valor(cod, 5018), c.reversao);
+        EXPECT_EQ(valor(cod, 5017), c.confederativa);
+        EXPECT_EQ(valor(cod, 5007), "0.00"); // June, admitted long ago
+    }
+
+    // The union contribution, one day of the union salary, only from those who have it deducted.
+    const struct {
+        const char *admissao, *mes;
+        int desconta;
+        const char* contribuicao;
+    } contribuicoes[] = {
+        {"2020-01-01", "2025-03-01", 1, "100.00"},
+        {"2020-01-01", "2025-03-01", 0, "0.00"},
+        {"2020-01-01", "2025-04-01", 1, "0.00"},
+        {"2025-05-10", "2025-06-01", 1, "100.00"}, // the month after the admission
+    };
+    for (const auto& c : contribuicoes) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.admissao);
+        funcionario(++cod, "3000", c.admissao, 0, 0, {c.mes});
+        db.exec(QString("update fun set funcsi=%1 where funcod=%2").arg(c.desconta).arg(cod));
+        db.exec(QString("update dme set dmesca=3000 where dmecod=%1").arg(cod));
+        calcular(cod, 1, c.mes);
+        EXPECT_EQ(valor(cod, 5007, 1, c.mes), c.contribuicao);
+    }
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

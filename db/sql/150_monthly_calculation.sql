@@ -86,6 +86,25 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 
 
 EXECUTE PROCEDURE sp_adicionarcoluna ('IME', 'INDLVA', 'DATE');
 
+-- The worker's alimony beneficiaries.
+EXECUTE PROCEDURE sp_adicionartabela ('FPA', 'FPAEMP INTEGER NOT NULL, FPACOD INTEGER NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNPEN1', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNBPE1', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNAPE1', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNSIT1', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNPEN2', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNBPE2', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNAPE2', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNSIT2', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNPEN3', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNBPE3', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNAPE3', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNSIT3', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNPEN4', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNBPE4', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNAPE4', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNSIT4', 'SMALLINT DEFAULT 0 NOT NULL');
+
 -- Contribution bases of a worker, month and kind of calculation.
 EXECUTE PROCEDURE sp_adicionartabela ('BASEFGTS', 'FUNEMP INTEGER NOT NULL, FUNCOD INTEGER NOT NULL, FUNMAC DATE NOT NULL, FUNESP SMALLINT NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'FUNPCC', 'INTEGER DEFAULT 0 NOT NULL');
@@ -1559,6 +1578,187 @@ BEGIN
                                        '');
 END^
 
+-- Court-ordered alimony of up to four beneficiaries (5010, 5044, 5045, 5046): the beneficiary's
+-- percentage of the minimum wage, the monthly salary, the contribution bases or the items defined for
+-- it, either as it is or of the pay left after INSS and income tax. Since the alimony itself lowers the
+-- income tax, the share of the net pay is solved band by band of the income-tax table.
+CREATE OR ALTER PROCEDURE calc_pensao (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE n INTEGER;
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE pen NUMERIC(18,4);
+DECLARE bpe SMALLINT;
+DECLARE ape SMALLINT;
+DECLARE sit SMALLINT;
+DECLARE c NUMERIC(18,4);
+DECLARE b NUMERIC(18,4);
+DECLARE t NUMERIC(18,4);
+DECLARE s NUMERIC(18,4);
+DECLARE q NUMERIC(18,4);
+DECLARE q2 NUMERIC(18,4);
+DECLARE q3 NUMERIC(18,4);
+DECLARE q4 NUMERIC(18,4);
+DECLARE g NUMERIC(18,4);
+DECLARE unica SMALLINT;
+DECLARE indtab DATE;
+DECLARE tab DATE;
+DECLARE indsal NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE f NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE d NUMERIC(18,4);
+DECLARE lim NUMERIC(18,4);
+DECLARE per NUMERIC(18,4);
+DECLARE a NUMERIC(18,4);
+DECLARE a1 NUMERIC(18,4);
+DECLARE rr NUMERIC(18,4);
+DECLARE num NUMERIC(18,4);
+DECLARE den NUMERIC(18,4);
+DECLARE liquidado SMALLINT;
+DECLARE rq NUMERIC(18,4); DECLARE dq NUMERIC(18,4); DECLARE sq SMALLINT;
+DECLARE r2 NUMERIC(18,4); DECLARE d2 NUMERIC(18,4); DECLARE s2 SMALLINT;
+DECLARE r3 NUMERIC(18,4); DECLARE d3 NUMERIC(18,4); DECLARE s3 SMALLINT;
+DECLARE r4 NUMERIC(18,4); DECLARE d4 NUMERIC(18,4); DECLARE s4 SMALLINT;
+DECLARE familia NUMERIC(18,4);
+DECLARE pro INTEGER;
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indsal FROM ime WHERE indmac = :indtab INTO :indsal;
+  SELECT dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm;
+  SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
+  n = 1;
+  WHILE (n <= 4) DO
+  BEGIN
+    item = DECODE(n, 1, 5010, 2, 5044, 3, 5045, 5046);
+    pen = 0; bpe = NULL; ape = NULL; sit = 0;
+    SELECT DECODE(:n, 1, funpen1, 2, funpen2, 3, funpen3, funpen4), DECODE(:n, 1, funbpe1, 2, funbpe2, 3, funbpe3, funbpe4),
+           DECODE(:n, 1, funape1, 2, funape2, 3, funape3, funape4), DECODE(:n, 1, funsit1, 2, funsit2, 3, funsit3, funsit4)
+    FROM fpa WHERE fpaemp = :emp AND fpacod = :cod INTO :pen, :bpe, :ape, :sit;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND sit = 1 AND pen > 0) THEN
+    BEGIN
+      c = pen / 100;
+      b = 0;
+      IF (bpe = 0) THEN b = IIF(esp = 5, indsal / 2, indsal);
+      ELSE IF (bpe = 1) THEN b = IIF(esp = 5, spm / 2, spm);
+      ELSE IF (bpe = 2) THEN
+      BEGIN
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :t; b = b + t;
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :t; b = b + t;
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013) INTO :t; b = b + t;
+      END
+      ELSE IF (bpe = 3) THEN
+        -- Each beneficiary's base is made of the items defined for that beneficiary.
+        FOR SELECT dpapro FROM dpa WHERE dpaemp = :emp AND dpacod = :cod AND dpaseq = :item
+              AND dpapro NOT IN (5002, 5003, 5021, 5022, 5023, 99)
+            INTO :pro
+        DO
+        BEGIN
+          SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, :pro) INTO :t;
+          b = b + IIF(pro > 5000, -t, t);
+        END
+      IF (b > 0) THEN
+      BEGIN
+        IF (ape = 1) THEN a = b * c;
+        ELSE
+        BEGIN
+          s = 0; q = 0; q2 = 0; q3 = 0; q4 = 0; g = 0;
+          IF (esp = 1) THEN
+          BEGIN
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001) INTO :t; s = t;
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004) INTO :t; s = s + t;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020) INTO :q;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023) INTO :q3;
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003) INTO :g;
+          END
+          ELSE IF (esp = 6) THEN
+          BEGIN
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004) INTO :s;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021) INTO :q;
+          END
+          IF (q < 0) THEN q = 0;
+          IF (q2 >= 0 AND q = 0) THEN BEGIN q = q2; q2 = 0; END
+          IF (q2 < 0) THEN q2 = 0;
+          IF (q3 >= 0 AND q = 0) THEN BEGIN q = q3; q3 = 0; END
+          IF (q3 < 0) THEN BEGIN q3 = 0; g = 0; END
+          IF (q4 >= 0 AND q = 0) THEN BEGIN q = q4; q4 = 0; END
+          IF (q4 < 0) THEN q4 = 0;
+          unica = IIF(esp = 6 OR (esp = 1 AND q3 = 0), 1, 0);
+          f = 0; liquidado = 0; a = 0;
+          rq = 0; dq = 0; sq = 0; r2 = 0; d2 = 0; s2 = 0; r3 = 0; d3 = 0; s3 = 0; r4 = 0; d4 = 0; s4 = 0;
+          FOR SELECT irfval, irfper, irfded FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :lim, :per, :d
+          DO
+          BEGIN
+            IF (per <= 0) THEN f = lim;
+            ELSE
+            BEGIN
+              r = per / 100;
+              IF (unica = 1) THEN
+              BEGIN
+                liquidado = 1;
+                rr = 0;
+                den = 1 - r * c;
+                IF (g > 0) THEN
+                BEGIN
+                  num = d + (b - s - r * q);
+                  num = num * c;
+                  a1 = num / den;
+                  rr = g - (r * (q - a1) - d);
+                  IF (rr > 0) THEN rr = den * rr; ELSE rr = 0;
+                END
+                num = d + (b - s - r * q) - rr;
+                num = num * c;
+                a = num / den;
+                IF (f >= q - a) THEN BEGIN a = (b - s) * c; LEAVE; END
+                IF (q - a <= lim) THEN LEAVE;
+              END
+              ELSE
+              BEGIN
+                IF (sq = 0 AND q > f) THEN BEGIN rq = r; dq = d; END
+                IF (s3 = 0 AND q3 > f) THEN BEGIN r3 = r; d3 = d; END
+                IF (s2 = 0 AND q2 > f) THEN BEGIN r2 = r; d2 = d; END
+                IF (s4 = 0 AND q4 > f) THEN BEGIN r4 = r; d4 = d; END
+                den = 1 - (rq + r3 + r2 + r4) * c;
+                num = (b - s) - q * rq + dq - q3 * r3 + d3 - q2 * r2 + d2 - q4 * r4 + d4;
+                num = num * c;
+                a = num / den;
+                rr = g - ((q3 - a) * r3 - d3);
+                IF (rr > 0) THEN rr = (1 - c * r3) * rr; ELSE rr = 0;
+                IF (sq = 0 AND rq > 0 AND f >= q - a) THEN BEGIN rq = 0; dq = 0; END
+                IF (s3 = 0 AND r3 > 0 AND f >= q3 - a) THEN BEGIN r3 = 0; d3 = 0; END
+                IF (s2 = 0 AND r2 > 0 AND f >= q2 - a) THEN BEGIN r2 = 0; d2 = 0; END
+                IF (s4 = 0 AND r4 > 0 AND f >= q4 - a) THEN BEGIN r4 = 0; d4 = 0; END
+                den = 1 - (rq + r3 + r2 + r4) * c;
+                num = (b - s) - q * rq + dq - q3 * r3 + d3 - rr - q2 * r2 + d2 - q4 * r4 + d4;
+                num = num * c;
+                a = num / den;
+                IF (sq = 0 AND q - a <= lim) THEN sq = 1;
+                IF (s3 = 0 AND q3 - a <= lim) THEN s3 = 1;
+                IF (s2 = 0 AND q2 - a <= lim) THEN s2 = 1;
+                IF (s4 = 0 AND q4 - a <= lim) THEN s4 = 1;
+                IF (sq + s2 + s3 + s4 > 0) THEN liquidado = 1;
+              END
+            END
+          END
+          IF (liquidado = 0) THEN a = (b - s) * c;
+        END
+        a = ROUND(a, 2);
+        IF (EXISTS (SELECT 1 FROM dpa WHERE dpaemp = :emp AND dpacod = :cod AND dpaseq = :item AND dpapro = 99)) THEN
+        BEGIN
+          SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99) INTO :familia;
+          a = a + familia;
+        END
+        IF (a > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :pen, '%', :a, 0, 0, 0, 0, '');
+      END
+    END
+    n = n + 1;
+  END
+END^
+
 -- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th
 -- salary instalments): the previous result of the kind is replaced; the kind's own items come first,
 -- then the employer's sequence runs item by item, then FGTS and the totals. Items of the financial
@@ -1708,8 +1908,7 @@ BEGIN
     END
     ELSE IF (item = 5010) THEN
     BEGIN
-      IF (esp <> 2 AND tfu IN (0, 2, 7, 8)) THEN
-        SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+      IF (esp <> 2 AND tfu IN (0, 2, 7, 8)) THEN EXECUTE PROCEDURE calc_pensao (:emp, :cod, :mac, :esp, :esp);
     END
     ELSE IF (item = 67) THEN
       item = item;

@@ -453,6 +453,55 @@ TEST_F(MonthlyCalculation, UnionItems) {
     }
 }
 
+TEST_F(MonthlyCalculation, AlimonyAsShareOfThePayOrOfThePayLeftAfterTaxes) {
+    sequencia({1, 5012, 5001, 99, 5010, 5002});
+    const struct {
+        const char* salario;
+        int filhos;
+        const char *pensao, *irf, *liquido;
+        const char* fpa; // percentage, base kind, deductions before the percentage
+    } casos[] = {
+        {"3000", 0, "900.00", "0.00", "1846.59", "30, 1, 1"}, // 30 % of the salary; it also lowers the tax base
+        // 30 % of what is left after INSS; the rest falls into the exempt band: (3,000 - 253.41) x 30 %.
+        {"3000", 0, "823.98", "0.00", "1922.61", "30, 1, 0"},
+        // Solved in the top band: the tax on 9,048.37 - A is 1,144.88 and A is 20 % of what is left.
+        {"10000", 0, "1580.70", "1144.88", "6322.79", "20, 1, 0"},
+        // The family allowance attached to the alimony goes to the beneficiary whole.
+        {"1518", 2, "585.40", "0.00", "948.75", "30, 1, 1"},
+        // Only the items defined for the beneficiary: the salary less one day of absence.
+        {"3000", 0, "290.00", "0.00", "2368.59", "10, 3, 1"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.salario) + " " + c.fpa);
+        funcionario(++cod, c.salario, "2020-01-01", c.filhos);
+        db.exec(QString("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, %2, 1)")
+                    .arg(cod)
+                    .arg(c.fpa));
+        if (c.filhos > 0)
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 99)").arg(cod));
+        if (QString(c.fpa).endsWith("3, 1")) {
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 1)").arg(cod));
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 5012)").arg(cod));
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5044, 1)").arg(cod));
+            digitar(cod, 5012, "digqtd", "1");
+        }
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5010), c.pensao);
+        EXPECT_EQ(valor(cod, 5002), c.irf);
+        EXPECT_EQ(valor(cod, 9005), c.liquido);
+    }
+    // A beneficiary who is not active gets nothing calculated, but an entry typed for it stands.
+    funcionario(++cod, "3000");
+    db.exec(QString("insert into fpa (fpaemp, fpacod, funpen2, funbpe2, funape2, funsit2) values (1, %1, 30, 1, 1, 0)")
+                .arg(cod));
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 5044), "0.00");
+    digitar(cod, 5044, "digval", "200");
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 5044), "200.00");
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

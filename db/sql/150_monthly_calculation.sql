@@ -86,6 +86,10 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 
 
 EXECUTE PROCEDURE sp_adicionarcoluna ('IME', 'INDLVA', 'DATE');
 
+-- Averages kept with the calculation that used them.
+EXECUTE PROCEDURE sp_adicionarcoluna ('MED', 'FUNMAC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MED', 'CALESP', 'SMALLINT DEFAULT 0 NOT NULL');
+
 -- The worker's alimony beneficiaries.
 EXECUTE PROCEDURE sp_adicionartabela ('FPA', 'FPAEMP INTEGER NOT NULL, FPACOD INTEGER NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FPA', 'FUNPEN1', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
@@ -924,10 +928,74 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 2, 98, :pcc, :pct, '%', :v, 0, 0, :pct, 0, '');
 END^
 
+-- Averages of the variable items for the 13th salary: the kind-1 items of the months from the start of
+-- the count to the month before, whose pay item enters the averages (hours at today's hourly salary and
+-- the item's percentage, values, or the last value), one row each in med; their sum, in the year's
+-- twelfths, is item 41 in the first instalment (half, like the salary) and item 42 in the second.
+CREATE OR ALTER PROCEDURE calc_mediasdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, inicio DATE,
+                                             avos INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE fim DATE;
+DECLARE meses INTEGER;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE pro INTEGER;
+DECLARE modo SMALLINT;
+DECLARE pct NUMERIC(18,4);
+DECLARE horas NUMERIC(18,4);
+DECLARE valores NUMERIC(18,4);
+DECLARE mediahoras NUMERIC(18,4);
+DECLARE mediavalor NUMERIC(18,4);
+DECLARE media NUMERIC(18,4);
+DECLARE total NUMERIC(18,4) = 0;
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  item = IIF(esp = 5, 41, 42);
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT dmesph FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sph;
+  fim = DATEADD(-1 MONTH TO mac);
+  meses = DATEDIFF(MONTH FROM inicio TO fim) + 1;
+  IF (meses <= 0 OR avos <= 0) THEN EXIT;
+  FOR SELECT c.calpro, p.prodec, p.propct, SUM(c.calhrs), SUM(c.calval)
+      FROM cal c
+      JOIN emp e ON e.empcod = c.calemp
+      JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+      WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp = 1 AND c.calmac BETWEEN :inicio AND :fim
+        AND c.calpro <= 5000 AND p.prodec IN (1, 2, 3)
+      GROUP BY c.calpro, p.prodec, p.propct
+      INTO :pro, :modo, :pct, :horas, :valores
+  DO
+  BEGIN
+    mediahoras = horas / meses;
+    mediavalor = valores / meses;
+    IF (modo = 1 AND horas > 0) THEN media = mediahoras * sph * pct / 100;
+    ELSE IF (modo = 3) THEN
+      SELECT FIRST 1 SUM(calval) FROM cal
+      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = :pro AND calmac BETWEEN :inicio AND :fim
+      GROUP BY calmac ORDER BY calmac DESC INTO :media;
+    ELSE media = mediavalor;
+    IF (media > 0) THEN
+    BEGIN
+      INSERT INTO med (funemp, funcod, iniper, calpro, calhrs, calpct, calval, caltot, funmac, calesp)
+      VALUES (:emp, :cod, :inicio, :pro, :mediahoras, :pct, :mediavalor, :media, :mac, :esp);
+      total = total + media;
+    END
+  END
+  v = total * avos / 12;
+  IF (esp = 5) THEN v = v / 2;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :item, :pcc, :avos, 'Q', :v, 0, :avos, 0, 0, '');
+END^
+
 -- 13th salary: one twelfth of the monthly salary for each month of the year employed for 15 days or
 -- more, up to the final month (the 13th-salary control's month, else December). The first instalment
 -- (10) is half of it; the second (11) is the whole, less what was advanced (5009: the first
--- instalment and the advance paid with a vacation, item 20).
+-- instalment with its averages and the advance paid with a vacation, item 20).
 CREATE OR ALTER PROCEDURE calc_decimoterceiro (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -968,6 +1036,7 @@ BEGIN
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :item, :pcc, :avos, 'Q', :v, 0, :avos, 0, 0, '');
   END
+  EXECUTE PROCEDURE calc_mediasdecimo (:emp, :cod, :mac, :esp, :inicio, :avos);
   IF (esp = 6) THEN
   BEGIN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 6, 6, 5009) INTO :achou;
@@ -975,7 +1044,7 @@ BEGIN
     BEGIN
       SELECT COALESCE(SUM(calval), 0) FROM cal
       WHERE calemp = :emp AND calcod = :cod AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE) AND :mac
-        AND ((calesp = 5 AND calpro = 10) OR (calesp = 3 AND calpro = 20))
+        AND ((calesp = 5 AND calpro IN (10, 41)) OR (calesp = 3 AND calpro = 20))
       INTO :adiantado;
       IF (adiantado > 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 6, 5009, :pcc, 0, '', :adiantado, 0, 0, 0, 0, '');
@@ -1788,6 +1857,7 @@ BEGIN
   IF (tfu IS NULL) THEN EXIT;
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND caltip <> 4;
   DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+  DELETE FROM med WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND calesp = :esp;
 
   SELECT diastrabalhados, diasdeferias, diasafastado, afastamentodomes, diasmaternidade
   FROM calc_diasdomes (:emp, :cod, :mac)

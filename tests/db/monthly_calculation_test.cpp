@@ -295,6 +295,51 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
     EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "100.00");
 }
 
+TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    auto item = [&](int cod, const char* mes, int pro, const char* horas, const char* valor, int esp = 1) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) "
+                        "values (1, %1, '%2', %3, %4, %5, %6)")
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(horas, valor));
+    };
+    item(1, "2025-01-01", 18, "0", "1100"); // commissions: average of the values
+    item(1, "2025-06-01", 18, "0", "1100");
+    item(1, "2025-02-01", 500, "11", "225"); // overtime: average of the hours at today's rate and 150 %
+    item(1, "2025-07-01", 500, "11", "225");
+    item(1, "2024-12-01", 18, "0", "5000");    // last year
+    item(1, "2025-03-01", 18, "0", "5000", 2); // another kind
+    calcular(1, 5, "2025-11-01");
+    // Ten months: 2,200 / 10 + 2.2 h x 13.6364 x 150 %, half of it.
+    EXPECT_EQ(valor(1, 41, 5, "2025-11-01"), "132.50");
+    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "130.60"); // 8 % of 1,500 + 132.50
+    calcular(1, 6, "2025-12-01");
+    // Eleven months: 200.00 + 2 h x 13.6364 x 150 %.
+    EXPECT_EQ(valor(1, 42, 6, "2025-12-01"), "240.91");
+    EXPECT_EQ(valor(1, 5009, 6, "2025-12-01"), "1632.50");
+    EXPECT_EQ(valor(1, 5004, 6, "2025-12-01"), "282.32"); // on 3,240.91
+    EXPECT_EQ(valor(1, 5022, 6, "2025-12-01"), "49.63");  // 2,958.59 x 15 % - 394.16
+    EXPECT_EQ(valor(1, 9008, 6, "2025-12-01"), "128.67");
+    EXPECT_EQ(valor(1, 9005, 6, "2025-12-01"), "1276.46");
+    EXPECT_EQ(txt("select list (calpro || ':' || cast (cast (calhrs as numeric (18,2)) as varchar (20)) || ':' || "
+                  "cast (cast (caltot as numeric (18,2)) as varchar (20)), ' ') from (select * from med "
+                  "where funemp=1 and funcod=1 and funmac='2025-12-01' and calesp=6 order by calpro)"),
+              "18:0.00:200.00 500:2.00:40.91");
+    calcular(1, 6, "2025-12-01"); // recalculated, the averages are not kept twice
+    EXPECT_EQ(txt("select count(*) from med where funcod=1 and calesp=6"), "2");
+
+    // An item that repeats its last value.
+    db.exec("update pro set prodec=3 where empreg=1 and procod=73");
+    funcionario(2, "3000", "2020-01-01", 0, 0, {"2025-12-01"});
+    item(2, "2025-03-01", 73, "0", "50");
+    item(2, "2025-09-01", 73, "0", "80");
+    calcular(2, 6, "2025-12-01");
+    EXPECT_EQ(valor(2, 42, 6, "2025-12-01"), "80.00");
+}
+
 TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
     funcionario(1, "3000");
     digitar(1, 73, "digval", "150");

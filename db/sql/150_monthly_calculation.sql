@@ -81,6 +81,17 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('TRI', 'TRIDES', 'VARCHAR(30) DEFAULT ''''
 EXECUTE PROCEDURE sp_adicionarcoluna ('QUI', 'QUILIM', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('QUI', 'QUIDES', 'VARCHAR(30) DEFAULT '''' NOT NULL');
 
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNRCR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNALM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCBC', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCEB', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCMC', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNHAT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTUR', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPVA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMESIT', 'SMALLINT DEFAULT 0 NOT NULL');
+
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
@@ -1828,6 +1839,198 @@ BEGIN
   END
 END^
 
+-- Additional item (68): the worker's percentage of base 9038.
+CREATE OR ALTER PROCEDURE calc_verbaadicional (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE pva NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 68) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funpva FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pva;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9038) INTO :base;
+  IF (pva <= 0 OR base <= 0) THEN EXIT;
+  v = ROUND(base * pva / 100, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 68, :pcc, :pva, '%', :v, :base, 0, :pva, 0, '');
+END^
+
+-- Teachers' activity hours (67): the item's percentage of base 9027.
+CREATE OR ALTER PROCEDURE calc_horaatividade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 67) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 67 INTO :pct;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9027) INTO :base;
+  IF (base <= 0) THEN EXIT;
+  v = ROUND(base * pct / 100, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 67, :pcc, :pct, '%', :v, :base, 0, :pct, 0, '');
+END^
+
+-- Meals: the credit (61) and the deduction (5027) of the establishment's meal value, each by its own
+-- mode (1 the value, 2 the meal days of the worker's shift or the days worked, 3 the weekdays of the
+-- month, 4 for the deduction the value as it is), reduced to the item's percentage. Typed entries of a
+-- part replace its calculation.
+CREATE OR ALTER PROCEDURE calc_refeicoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                          dias NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE empreg INTEGER;
+DECLARE valor NUMERIC(18,4) = 0;
+DECLARE modocredito SMALLINT = 0;
+DECLARE mododesconto SMALLINT = 0;
+DECLARE rcr SMALLINT = 0;
+DECLARE alm SMALLINT = 0;
+DECLARE tur INTEGER;
+DECLARE passo INTEGER;
+DECLARE item INTEGER;
+DECLARE modo SMALLINT;
+DECLARE elegivel SMALLINT;
+DECLARE pct NUMERIC(18,4);
+DECLARE digitado SMALLINT;
+DECLARE dpcc INTEGER;
+DECLARE dqtd NUMERIC(18,4);
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE n NUMERIC(18,4);
+DECLARE d DATE;
+DECLARE v NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+DECLARE q NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT e.empreg, COALESCE(e.empalm, 0), COALESCE(e.empcrf, 0), COALESCE(e.empdal, 0), f.funpcc, f.funrcr,
+         f.funalm, f.funtur
+  FROM fun f JOIN emp e ON e.empcod = f.funemp WHERE f.funemp = :emp AND f.funcod = :cod
+  INTO :empreg, :valor, :modocredito, :mododesconto, :pcc, :rcr, :alm, :tur;
+  passo = 1;
+  WHILE (passo <= 2) DO
+  BEGIN
+    item = IIF(passo = 1, 61, 5027);
+    modo = IIF(passo = 1, modocredito, mododesconto);
+    elegivel = IIF(IIF(passo = 1, rcr, alm) = 1 AND valor > 0 AND modo > 0, 1, 0);
+    pct = 100;
+    SELECT p.propct FROM pro p WHERE p.empreg = :empreg AND p.procod = :item INTO :pct;
+    digitado = 0;
+    FOR SELECT digpcc, digqtd, digval, dignom FROM dig
+        WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :item
+        INTO :dpcc, :dqtd, :dval, :dnom
+    DO
+    BEGIN
+      digitado = 1;
+      IF (elegivel = 1) THEN
+      BEGIN
+        v = valor; r = 0; s = '';
+        IF (dval >= 0 AND dqtd = 0) THEN v = dval;
+        ELSE IF (dqtd > 0) THEN
+        BEGIN
+          r = dqtd; s = 'D'; v = valor * dqtd;
+          IF (pct <> 100) THEN v = v * pct / 100;
+          v = ROUND(v, 2);
+        END
+        IF (v > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :dpcc, :r, :s, :v, 0, 0, 0, 1, :dnom);
+      END
+    END
+    IF (digitado = 0 AND elegivel = 1) THEN
+    BEGIN
+      v = valor; r = 0; s = ''; q = 0;
+      IF (modo = 1) THEN BEGIN r = pct; s = '%'; END
+      ELSE IF (modo = 2) THEN
+      BEGIN
+        n = NULL;
+        SELECT COUNT(*) FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac AND tmesit = 0
+        HAVING COUNT(*) > 0 INTO :n;
+        IF (n IS NULL) THEN n = dias;
+        r = n; s = 'D'; v = valor * n; q = n;
+      END
+      ELSE IF (modo = 3) THEN
+      BEGIN
+        n = 0; d = mac;
+        WHILE (d < DATEADD(1 MONTH TO mac)) DO
+        BEGIN
+          IF (EXTRACT(WEEKDAY FROM d) BETWEEN 1 AND 5) THEN n = n + 1;
+          d = DATEADD(1 DAY TO d);
+        END
+        r = n; s = 'D'; v = valor * n;
+      END
+      IF (v > 0) THEN
+      BEGIN
+        IF (pct <> 100) THEN v = v * pct / 100;
+        v = ROUND(v, 2);
+        IF (v > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :q, 0, 0, '');
+      END
+    END
+    passo = passo + 1;
+  END
+END^
+
+-- Food basket (63 credit, 5029 deduction) and breakfast (65 credit, 5030 deduction): the establishment's
+-- value once (mode 1) or per day worked (mode 2), reduced to the item's percentage; a typed entry of a
+-- part replaces it.
+CREATE OR ALTER PROCEDURE calc_cestaoucafe (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                            dias NUMERIC(18,4), desconto INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE empreg INTEGER;
+DECLARE valor NUMERIC(18,4) = 0;
+DECLARE modocredito SMALLINT = 0;
+DECLARE mododesconto SMALLINT = 0;
+DECLARE credita SMALLINT = 0;
+DECLARE desconta SMALLINT = 0;
+DECLARE passo INTEGER;
+DECLARE item INTEGER;
+DECLARE modo SMALLINT;
+DECLARE pct NUMERIC(18,4);
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  IF (desconto = 5029) THEN
+    SELECT e.empreg, COALESCE(e.empceb, 0), e.empccb, e.empdcb, f.funpcc, f.funcbc, f.funceb
+    FROM fun f JOIN emp e ON e.empcod = f.funemp WHERE f.funemp = :emp AND f.funcod = :cod
+    INTO :empreg, :valor, :modocredito, :mododesconto, :pcc, :credita, :desconta;
+  ELSE
+    SELECT e.empreg, COALESCE(e.empcam, 0), e.empccm, e.empdcm, f.funpcc, f.funcmc, f.funcam
+    FROM fun f JOIN emp e ON e.empcod = f.funemp WHERE f.funemp = :emp AND f.funcod = :cod
+    INTO :empreg, :valor, :modocredito, :mododesconto, :pcc, :credita, :desconta;
+  passo = 1;
+  WHILE (passo <= 2) DO
+  BEGIN
+    item = IIF(passo = 1, IIF(desconto = 5029, 63, 65), desconto);
+    modo = IIF(passo = 1, modocredito, mododesconto);
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND IIF(passo = 1, credita, desconta) = 1 AND valor > 0 AND modo > 0) THEN
+    BEGIN
+      pct = 100;
+      SELECT p.propct FROM pro p WHERE p.empreg = :empreg AND p.procod = :item INTO :pct;
+      v = valor; r = 0; s = '';
+      IF (modo = 1) THEN BEGIN r = pct; s = '%'; END
+      ELSE IF (modo = 2) THEN BEGIN r = dias; s = 'D'; v = valor * dias; END
+      IF (pct <> 100) THEN v = v * pct / 100;
+      v = ROUND(v, 2);
+      IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :dias, 0, 0, '');
+    END
+    passo = passo + 1;
+  END
+END^
+
 -- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th
 -- salary instalments): the previous result of the kind is replaced; the kind's own items come first,
 -- then the employer's sequence runs item by item, then FGTS and the totals. Items of the financial
@@ -1848,12 +2051,15 @@ DECLARE anu SMALLINT;
 DECLARE bie SMALLINT;
 DECLARE tri SMALLINT;
 DECLARE qui SMALLINT;
+DECLARE pva NUMERIC(18,4);
+DECLARE hat SMALLINT;
 BEGIN
   IF (esp NOT IN (1, 2, 5, 6)) THEN EXIT;
   mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  SELECT funtfu, funcon, funanu, funbie, funtri, funqui FROM fun WHERE funemp = :emp AND funcod = :cod
-  INTO :tfu, :con, :anu, :bie, :tri, :qui;
+  SELECT funtfu, funcon, funanu, funbie, funtri, funqui, funpva, funhat FROM fun
+  WHERE funemp = :emp AND funcod = :cod
+  INTO :tfu, :con, :anu, :bie, :tri, :qui, :pva, :hat;
   IF (tfu IS NULL) THEN EXIT;
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND caltip <> 4;
   DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
@@ -1967,7 +2173,20 @@ BEGIN
     BEGIN
       IF (esp <> 2) THEN EXECUTE PROCEDURE calc_beneficio (:emp, :cod, :mac, :esp, :esp, :item);
     END
-    ELSE IF (item IN (5012, 5051, 68, 5003, 5027, 5029, 5030)) THEN
+    ELSE IF (item = 68) THEN
+    BEGIN
+      IF (esp <> 2 AND pva > 0) THEN EXECUTE PROCEDURE calc_verbaadicional (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item = 5027) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_refeicoes (:emp, :cod, :mac, :esp, :esp, :diastrabalhados);
+    END
+    ELSE IF (item IN (5029, 5030)) THEN
+    BEGIN
+      IF (esp <> 2) THEN
+        EXECUTE PROCEDURE calc_cestaoucafe (:emp, :cod, :mac, :esp, :esp, :diastrabalhados, :item);
+    END
+    ELSE IF (item IN (5012, 5051, 5003)) THEN
     BEGIN
       IF (esp <> 2) THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
     END
@@ -1981,7 +2200,9 @@ BEGIN
       IF (esp <> 2 AND tfu IN (0, 2, 7, 8)) THEN EXECUTE PROCEDURE calc_pensao (:emp, :cod, :mac, :esp, :esp);
     END
     ELSE IF (item = 67) THEN
-      item = item;
+    BEGIN
+      IF (tfu = 7 AND hat = 1) THEN EXECUTE PROCEDURE calc_horaatividade (:emp, :cod, :mac, :esp, :esp);
+    END
     ELSE
       EXECUTE PROCEDURE calc_outraverba (:emp, :cod, :mac, :esp, :esp, :item);
   END

@@ -547,6 +547,55 @@ TEST_F(MonthlyCalculation, AlimonyAsShareOfThePayOrOfThePayLeftAfterTaxes) {
     EXPECT_EQ(valor(cod, 5044), "200.00");
 }
 
+TEST_F(MonthlyCalculation, MealsBreakfastAndPercentageItems) {
+    sequencia({1, 33, 68, 67, 5027, 5030});
+    db.exec("update emp set empalm=20, empcrf=2, empdal=1, empcam=5, empccm=2, empdcm=0");
+    db.exec("update pro set provad=1 where empreg=1 and procod=1");
+    const struct {
+        const char* empresa;
+        int turno;
+        const char *credito, *desconto;
+    } casos[] = {
+        {"empcrf=2", 0, "600.00", "20.00"}, // no meal days registered: the 30 days worked
+        {"empcrf=2", 1, "60.00", "20.00"},  // the three open meal days of the shift
+        {"empcrf=3", 0, "420.00", "20.00"}, // June 2025 has 21 weekdays
+    };
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-02')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-03')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-04')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit) values (1, 1, '2025-06-01', '2025-06-05', 1)");
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        db.exec(QString("update emp set %1").arg(c.empresa));
+        funcionario(++cod, "3000");
+        db.exec(QString("update fun set funrcr=1, funalm=1, funcmc=1, funtur=%1 where funcod=%2").arg(c.turno).arg(cod));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 61), c.credito);
+        EXPECT_EQ(valor(cod, 5027), c.desconto);
+        EXPECT_EQ(valor(cod, 65), "150.00"); // breakfast credit: 5.00 a day worked
+        EXPECT_EQ(valor(cod, 5030), "0.00"); // no deduction mode
+        EXPECT_EQ(valor(cod, 68), "0.00");   // no percentage of its own
+    }
+    // A typed meal credit replaces the calculated one; a typed zero writes nothing.
+    funcionario(++cod, "3000");
+    db.exec(QString("update fun set funrcr=1, funalm=1, funpva=10 where funcod=%1").arg(cod));
+    digitar(cod, 61, "digqtd", "4");
+    digitar(cod, 5027, "digval", "0");
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 61), "80.00");
+    EXPECT_EQ(valor(cod, 5027), "0.00");
+    EXPECT_EQ(valor(cod, 68), "300.00"); // 10 % of the salary
+
+    // Activity hours of a teacher: 12 % of the contract items.
+    funcionario(++cod, "3000");
+    db.exec(QString("update fun set funtfu=7, funhat=1 where funcod=%1").arg(cod));
+    digitar(cod, 33, "digval", "2000");
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 33), "2000.00");
+    EXPECT_EQ(valor(cod, 67), "240.00");
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

@@ -92,6 +92,12 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTUR', 'INTEGER DEFAULT 0 NOT NU
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPVA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMESIT', 'SMALLINT DEFAULT 0 NOT NULL');
 
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCOM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVCO', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('CDP', 'CDPPRO', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('CDP', 'CDPAUL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('CDP', 'CDPDSC', 'VARCHAR(40) DEFAULT '''' NOT NULL');
+
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
@@ -339,8 +345,9 @@ BEGIN
 END^
 
 -- Salary items of the month: the salary by the way the worker is paid (1 monthly, 2 hours, 44 own
--- pension regime, pro-labore 48/49/79, internship 19), worked notice (25), leave paid by the employer
--- (21), maternity (6) and the weekly rest of hourly workers (3). A typed entry of an item wins.
+-- pension regime, teachers' contracts, pro-labore 48/49/79, internship 19, public servants' commission
+-- 18/4), worked notice (25), leave paid by the employer (21), maternity (6) and the weekly rest of
+-- hourly workers (3, teachers 43). A typed entry of an item wins.
 CREATE OR ALTER PROCEDURE calc_salario (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                         diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
                                         diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
@@ -377,12 +384,19 @@ DECLARE q NUMERIC(18,4);
 DECLARE rf NUMERIC(18,4);
 DECLARE s VARCHAR(1);
 DECLARE diassalario NUMERIC(18,4);
+DECLARE com SMALLINT;
+DECLARE vco NUMERIC(18,4) = 0;
+DECLARE cpro INTEGER;
+DECLARE chse NUMERIC(18,4);
+DECLARE caul NUMERIC(18,4);
+DECLARE csal NUMERIC(18,4);
+DECLARE cdsc VARCHAR(40);
 BEGIN
-  SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, dmedsr FROM dme
-  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr;
-  SELECT funtfu, funpag, funrpp, funcat, funfgd, funcon, funpcc, funadm, resapt, resavp, resafa, resmcr
+  SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, dmedsr, funvco FROM dme
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr, :vco;
+  SELECT funtfu, funpag, funrpp, funcat, funfgd, funcon, funpcc, funadm, resapt, resavp, resafa, resmcr, funcom
   FROM fun WHERE funemp = :emp AND funcod = :cod
-  INTO :tfu, :pag, :rpp, :cat, :fgd, :con, :pcc, :adm, :apt, :avp, :afa, :mcr;
+  INTO :tfu, :pag, :rpp, :cat, :fgd, :con, :pcc, :adm, :apt, :avp, :afa, :mcr, :com;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   diasmes = EXTRACT(DAY FROM ult);
 
@@ -396,7 +410,35 @@ BEGIN
   r = diastrabalhados - diasdeferias - diasafastado - afastamentodomes - diasmaternidade - n;
   diassalario = r;
 
-  IF (tfu IN (0, 2, 8)) THEN
+  IF (tfu = 7) THEN
+  BEGIN
+    -- Teachers: each contract's weekly hours times the monthly coefficient, at its hourly value, in
+    -- proportion to the salary days.
+    IF (mcr IS NULL OR mcr >= mac) THEN
+      FOR SELECT cdppro, cdphse, cdpaul, cdpsal, cdpdsc FROM cdp WHERE cdpemp = :emp AND cdpcod = :cod
+          ORDER BY cdpctr
+          INTO :cpro, :chse, :caul, :csal, :cdsc
+      DO
+      BEGIN
+        IF (chse > 0 AND NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                                       AND digesp = :esp AND digpro = :cpro)) THEN
+        BEGIN
+          h = ROUND(chse * caul, 2);
+          -- One operation a step keeps the scale of NUMERIC products within range.
+          v = 0;
+          IF (csal > 0 AND udi > 0) THEN
+          BEGIN
+            v = h * r;
+            v = v / udi;
+            v = ROUND(v * csal, 2);
+          END
+          IF (v > 0) THEN
+            EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :cpro, :pcc, :chse, 'H', :v, :chse, 0, 0, 0,
+                                               :cdsc);
+        END
+      END
+  END
+  ELSE IF (tfu IN (0, 2, 8)) THEN
   BEGIN
     item = IIF(rpp <> 0, 44, pag + 1);
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
@@ -421,7 +463,16 @@ BEGIN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :rf, :s, :v, :h, :q, 0, 0, '');
     END
   END
-  ELSE IF (tfu IN (1, 6)) THEN
+  -- Commission of public servants, unless typed.
+  IF (tfu = 8 AND com IN (1, 2) AND vco > 0) THEN
+  BEGIN
+    item = IIF(com = 1, 18, 4);
+    IF (NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :grava
+                      AND digpro = :item)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, 0, '', ROUND(:vco, 2), 0, 0, 0, 0, '');
+  END
+
+  IF (tfu IN (1, 6)) THEN
   BEGIN
     IF (tfu = 1) THEN
     BEGIN
@@ -493,8 +544,15 @@ BEGIN
     END
   END
 
-  -- Weekly rest of hourly workers, paid for a whole month.
-  IF (pag = 1 AND tfu IN (0, 2)) THEN
+  -- Weekly rest of hourly workers, paid for a whole month; for teachers a sixth of their rest base.
+  IF (pag = 1 AND tfu = 7) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 43) INTO :achou;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9028) INTO :v;
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 43, :pcc, 0, '', ROUND(:v / 6, 2), 0, 0, 0, 0, '');
+  END
+  ELSE IF (pag = 1 AND tfu IN (0, 2)) THEN
   BEGIN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 3) INTO :achou;
     IF (achou = 0 AND (adm IS NULL OR adm <= mac) AND diassalario = udi AND dsr > 0) THEN
@@ -602,7 +660,7 @@ BEGIN
     END
     ELSE IF (dhrs > 0) THEN
     BEGIN
-      h = dhrs; s = 'H'; v = dhrs * taxa * pct / 100;
+      h = dhrs; s = 'H'; v = dhrs * taxa; v = v * pct / 100;
     END
     v = ROUND(v, 2);
     IF (v > 0) THEN
@@ -983,7 +1041,11 @@ BEGIN
   BEGIN
     mediahoras = horas / meses;
     mediavalor = valores / meses;
-    IF (modo = 1 AND horas > 0) THEN media = mediahoras * sph * pct / 100;
+    IF (modo = 1 AND horas > 0) THEN
+    BEGIN
+      media = mediahoras * sph;
+      media = media * pct / 100;
+    END
     ELSE IF (modo = 3) THEN
       SELECT FIRST 1 SUM(calval) FROM cal
       WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = :pro AND calmac BETWEEN :inicio AND :fim
@@ -1220,7 +1282,12 @@ BEGIN
   INTO :fhrs, :fqtd, :fval;
   IF (fqtd > 0) THEN dias = dias - fqtd;
   ELSE IF (fhrs > 0 AND cme > 0) THEN dias = dias * (cme - fhrs) / cme;
-  ELSE IF (fval > 0 AND cme > 0 AND sph > 0) THEN dias = (cme - fval / sph) * udi / cme;
+  ELSE IF (fval > 0 AND cme > 0 AND sph > 0) THEN
+  BEGIN
+    fval = fval / sph;
+    dias = (cme - fval) * udi;
+    dias = dias / cme;
+  END
   IF (dias <> udi AND udi > 0) THEN v = v * dias / udi;
   v = ROUND(v, 2);
   IF (v > 0) THEN
@@ -1650,7 +1717,8 @@ BEGIN
   SELECT dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sph, :cme;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9033) INTO :base;
   IF (base > 0 AND cme > 0) THEN acrescimo = base / cme;
-  v = horas * (sph + acrescimo) * pct / 100;
+  v = horas * (sph + acrescimo);
+  v = v * pct / 100;
   IF (notur <> 0 AND bno <> 0 AND NOT (bno = 1 AND acrescimo > 0)) THEN v = 0;
   v = ROUND(v, 2);
   IF (v > 0) THEN

@@ -596,6 +596,31 @@ TEST_F(MonthlyCalculation, MealsBreakfastAndPercentageItems) {
     EXPECT_EQ(valor(cod, 67), "240.00");
 }
 
+TEST_F(MonthlyCalculation, TeachersContractsAndPublicServantsCommission) {
+    sequencia({34, 1}); // the typed contract item comes first and enters the teachers' rest base
+    funcionario(1, "0");
+    db.exec("update fun set funtfu=7, funpag=1 where funcod=1");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal, cdpdsc) "
+            "values (1, 1, 1, 33, 20, 5.25, 30, 'MATEMATICA')");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 2, 35, 0, 5.25, 30)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 3, 34, 10, 5.25, 30)");
+    digitar(1, 34, "digval", "100"); // the typed contract item stands instead of its formula
+    calcular(1);
+    EXPECT_EQ(valor(1, 33), "3150.00"); // 20 h x 5.25 x 30.00
+    EXPECT_EQ(txt("select calnom from cal where calcod=1 and calpro=33"), "MATEMATICA");
+    EXPECT_EQ(valor(1, 35), "0.00");
+    EXPECT_EQ(valor(1, 34), "100.00");
+    EXPECT_EQ(valor(1, 43), "541.67"); // a sixth of the teachers' rest base 3,250.00
+    EXPECT_EQ(valor(1, 1), "0.00");
+
+    funcionario(2, "3000");
+    db.exec("update fun set funtfu=8, funcom=1 where funcod=2");
+    db.exec("update dme set funvco=700 where dmecod=2");
+    calcular(2);
+    EXPECT_EQ(valor(2, 1), "3000.00");
+    EXPECT_EQ(valor(2, 18), "700.00");
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

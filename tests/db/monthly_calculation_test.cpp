@@ -621,6 +621,50 @@ TEST_F(MonthlyCalculation, TeachersContractsAndPublicServantsCommission) {
     EXPECT_EQ(valor(2, 18), "700.00");
 }
 
+TEST_F(MonthlyCalculation, SalaryByKindOfWorkerAndWayOfPayment) {
+    sequencia({1, 5001, 5002});
+    const struct {
+        const char* fun; // worker changes
+        const char* dme; // monthly data changes
+        const char* admissao;
+        int item;
+        const char *salario, *inss, *fgts, *extra;
+        int itemExtra;
+    } casos[] = {
+        // Hourly, whole month: 220 h at 12.50 plus 30 h of weekly rest; INSS on 3,125.00.
+        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2020-01-01", 2, "2750.00", "268.41", "250.00",
+         "375.00", 3},
+        // Hourly from the 21st: 10 days of 8 h, no weekly rest for a broken month.
+        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2025-06-21", 2, "1000.00", "75.00", "80.00",
+         "0.00", 3},
+        // Director with FGTS: the individual contributor's 11 % up to the ceiling.
+        {"funtfu=1, funfgd=1", "", "2020-01-01", 49, "10000.00", "897.32", "800.00", "0.00", 3},
+        {"funtfu=1, funfgd=0", "", "2020-01-01", 48, "10000.00", "897.32", "0.00", "0.00", 3},
+        {"funtfu=1, funcat=26", "", "2020-01-01", 79, "10000.00", "897.32", "800.00", "0.00", 3},
+        // Intern: no contribution.
+        {"funtfu=6", "", "2020-01-01", 19, "10000.00", "0.00", "0.00", "0.00", 3},
+        // Own pension regime: the establishment's rate on the whole base.
+        {"funrpp=1", "", "2020-01-01", 44, "10000.00", "0.00", "800.00", "1400.00", 5042},
+        // Notice running from the 11th: 20 days of worked notice, 10 of salary.
+        {"funcon=81, resapt=30, resavp='2025-06-11'", "", "2020-01-01", 1, "3333.33", "951.63", "800.00", "6666.67",
+         25},
+    };
+    db.exec("update emp set empsrp=14");
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.fun) + " " + c.admissao);
+        funcionario(++cod, "10000", c.admissao);
+        db.exec(QString("update fun set %1 where funcod=%2").arg(c.fun).arg(cod));
+        if (*c.dme)
+            db.exec(QString("update dme set %1 where dmecod=%2").arg(c.dme).arg(cod));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, c.item), c.salario);
+        EXPECT_EQ(valor(cod, 5001), c.inss);
+        EXPECT_EQ(valor(cod, 9006), c.fgts);
+        EXPECT_EQ(valor(cod, c.itemExtra), c.extra);
+    }
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

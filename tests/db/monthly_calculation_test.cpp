@@ -18,7 +18,8 @@ protected:
     TempDatabase db;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, '11222333')");
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, "
+                "'11222333')");
         db.exec("insert into emp (empreg, empcod, empnom, empcgc, empadq) "
                 "values (1, 1, 'ALFA INDUSTRIA MATRIZ', '11222333000181', 40)");
         // The employer gets the catalogue's pay items with their incidences.
@@ -26,14 +27,15 @@ protected:
         for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
                                           "where rdb$relation_name='PRO'")
                                     .split(','))
-            if (c != "EMPREG")
-                cols << c;
-        db.exec(QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
+            if (c != "EMPREG") cols << c;
+        db.exec(
+            QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
         const char* ins[][3] = {
             {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
         for (auto& b : ins)
-            db.exec(QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
-                        .arg(b[0], b[1], b[2]));
+            db.exec(
+                QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
+                    .arg(b[0], b[1], b[2]));
         const char* irf[][4] = {{"1", "2428.80", "0", "0"},
                                 {"2", "2826.65", "7.5", "182.16"},
                                 {"3", "3751.05", "15", "394.16"},
@@ -58,24 +60,28 @@ protected:
     // A monthly employee with the month's data for the given months (salary a whole month, 220 hours).
     void funcionario(int cod, const QString& salario, const QString& admissao = "2020-01-01", int filhos = 0,
                      int dependentes = 0, const QStringList& meses = {"2025-06-01"}) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
-                        "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
-                    .arg(cod)
-                    .arg(admissao, salario));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
+                .arg(cod)
+                .arg(admissao, salario));
         for (const QString& mes : meses)
-            db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, "
-                            "dmesph, dmespm, dmecme, dmesfa, dmeirf) values (1, %1, '%2', 30, "
-                            "round (cast (%3 as numeric (18,8)) / 30, 4), %3, 7.3333, 220, "
-                            "round (cast (%3 as numeric (18,8)) / 220, 4), %3, 220, %4, %5)")
-                        .arg(cod)
-                        .arg(mes, salario)
-                        .arg(filhos)
-                        .arg(dependentes));
+            db.exec(
+                QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, "
+                        "dmesph, dmespm, dmecme, dmesfa, dmeirf) values (1, %1, '%2', 30, "
+                        "round (cast (%3 as numeric (18,8)) / 30, 4), %3, 7.3333, 220, "
+                        "round (cast (%3 as numeric (18,8)) / 220, 4), %3, 220, %4, %5)")
+                    .arg(cod)
+                    .arg(mes, salario)
+                    .arg(filhos)
+                    .arg(dependentes));
     }
 
     void digitar(int cod, int pro, const QString& campo, const QString& valor, int esp = 1,
                  const QString& mes = "2025-06-01") {
-        db.exec(QString("insert into dig (digemp, digcod, digmac, digesp, digpro, %1) values (1, %2, '%3', %4, %5, %6)")
+        db.exec(QString("insert into dig (digemp, digcod, digmac, digesp, digpro, %1) values (1, %2, '%3', "
+                        "%4, %5, %6)")
                     .arg(campo)
                     .arg(cod)
                     .arg(mes)
@@ -90,26 +96,28 @@ protected:
 
     std::string valor(int cod, int pro, int esp = 1, const QString& mes = "2025-06-01") {
         return texto(QString("select coalesce (sum (calval), 0) from cal where calemp=1 "
-                                 "and calcod=%1 and calmac='%2' and calesp=%3 and calpro=%4")
-                             .arg(cod)
-                             .arg(mes)
-                             .arg(esp)
-                             .arg(pro));
+                             "and calcod=%1 and calmac='%2' and calesp=%3 and calpro=%4")
+                         .arg(cod)
+                         .arg(mes)
+                         .arg(esp)
+                         .arg(pro));
     }
 
     // Amounts with two decimals as text, whatever type the driver hands them in.
     std::string texto(const QString& sql) {
-        return db.scalar("select cast (cast ((" + sql + ") as numeric (18,2)) as varchar (30)) from rdb$database")
+        return db
+            .scalar("select cast (cast ((" + sql + ") as numeric (18,2)) as varchar (30)) from rdb$database")
             .toStdString();
     }
 
     std::string txt(const QString& sql) { return db.scalar(sql).toStdString(); }
 
     std::string linhas(int cod, int esp = 1) {
-        return db.scalar(
-            QString("select count(*) from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=%2")
-                .arg(cod)
-                .arg(esp))
+        return db
+            .scalar(QString("select count(*) from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' "
+                            "and calesp=%2")
+                        .arg(cod)
+                        .arg(esp))
             .toStdString();
     }
 };
@@ -122,8 +130,8 @@ TEST_F(MonthlyCalculation, WholeMonthEmployeesAgainstTheTables) {
             *descontos, *liquido;
     } casos[] = {
         // Third band: 113.85 + 114.8292 + 206.12 x 12 % = 253.4136; tax 2,746.59 x 7.5 % - 182.16.
-        {"3000", 0, 0, "3000.00", "253.41", "23.83", "0.00", "0.00", "0.00", "2746.59", "240.00", "3000.00", "277.24",
-         "2722.76"},
+        {"3000", 0, 0, "3000.00", "253.41", "23.83", "0.00", "0.00", "0.00", "2746.59", "240.00", "3000.00",
+         "277.24", "2722.76"},
         // Fourth band: 649.597; tax 5,350.40 x 27.5 % - 908.73.
         {"6000", 0, 0, "6000.00", "649.60", "562.63", "0.00", "0.00", "0.00", "5350.40", "480.00", "6000.00",
          "1212.23", "4787.77"},
@@ -153,15 +161,15 @@ TEST_F(MonthlyCalculation, WholeMonthEmployeesAgainstTheTables) {
     }
     // Reference and kind of the rows: 30 days, the effective INSS rate, totals as type 2.
     EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre || caltip || calnom from cal "
-                        "where calcod=1 and calpro=1"),
+                  "where calcod=1 and calpro=1"),
               "30.00D0SALARIO MENSAL");
     EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre from cal where calcod=1 and calpro=5001"),
               "8.45%");
     EXPECT_EQ(txt("select caltip || calnom from cal where calcod=1 and calpro=9005"), "2LIQUIDO A RECEBER");
     // The bases of the month for the other calculations and the statutory files.
     EXPECT_EQ(txt("select cast (binss as numeric (18,2)) || '/' || cast (bfgts as numeric (18,2)) || '/' || "
-                        "cast (vinss as numeric (18,2)) || '/' || cast (sfamilia as numeric (18,2)) from basefgts "
-                        "where funemp=1 and funcod=4 and funmac='2025-06-01' and funesp=1"),
+                  "cast (vinss as numeric (18,2)) || '/' || cast (sfamilia as numeric (18,2)) from basefgts "
+                  "where funemp=1 and funcod=4 and funmac='2025-06-01' and funesp=1"),
               "1518.00/1518.00/113.85/130.00");
 }
 
@@ -182,27 +190,26 @@ TEST_F(MonthlyCalculation, BandLimitsOfContributionAndTax) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.base);
         EXPECT_EQ(texto(QString("select contribuicao from calc_contribuicaoinss "
-                                    "('2025-06-01', %1)")
-                                .arg(c.base)),
+                                "('2025-06-01', %1)")
+                            .arg(c.base)),
                   c.inss);
         EXPECT_EQ(texto(QString("select imposto from calc_impostoderenda "
-                                    "('2025-06-01', %1)")
-                                .arg(c.base)),
+                                "('2025-06-01', %1)")
+                            .arg(c.base)),
                   c.irf);
     }
     // Before any table is in force nothing is due.
-    EXPECT_EQ(texto("select contribuicao from calc_contribuicaoinss ('2024-12-01', 3000)"),
-              "0.00");
+    EXPECT_EQ(texto("select contribuicao from calc_contribuicaoinss ('2024-12-01', 3000)"), "0.00");
 }
 
 TEST_F(MonthlyCalculation, AdmissionInTheMonthWithTypedEntries) {
     funcionario(1, "3000", "2025-06-11");
-    digitar(1, 5012, "digqtd", "2");    // two days of absence at the daily salary of 100.00
-    digitar(1, 73, "digval", "150");    // an allowance typed as a value, no incidences
-    digitar(1, 5028, "digval", "300");  // a loan
-    digitar(1, 500, "dighrs", "10");    // overtime at 150 % of 13.6364 an hour
-    digitar(1, 73, "digval", "999", 1, "2025-07-01");  // other month
-    digitar(1, 73, "digval", "888", 2);                // other kind
+    digitar(1, 5012, "digqtd", "2");                  // two days of absence at the daily salary of 100.00
+    digitar(1, 73, "digval", "150");                  // an allowance typed as a value, no incidences
+    digitar(1, 5028, "digval", "300");                // a loan
+    digitar(1, 500, "dighrs", "10");                  // overtime at 150 % of 13.6364 an hour
+    digitar(1, 73, "digval", "999", 1, "2025-07-01"); // other month
+    digitar(1, 73, "digval", "888", 2);               // other kind
     digitar(1, 73, "digval", "777");
     db.exec("update dig set digcod=2 where digval=777"); // other worker
     calcular(1);
@@ -324,10 +331,11 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     EXPECT_EQ(valor(1, 5022, 6, "2025-12-01"), "49.63");  // 2,958.59 x 15 % - 394.16
     EXPECT_EQ(valor(1, 9008, 6, "2025-12-01"), "128.67");
     EXPECT_EQ(valor(1, 9005, 6, "2025-12-01"), "1276.46");
-    EXPECT_EQ(txt("select list (calpro || ':' || cast (cast (calhrs as numeric (18,2)) as varchar (20)) || ':' || "
-                  "cast (cast (caltot as numeric (18,2)) as varchar (20)), ' ') from (select * from med "
-                  "where funemp=1 and funcod=1 and funmac='2025-12-01' and calesp=6 order by calpro)"),
-              "18:0.00:200.00 500:2.00:40.91");
+    EXPECT_EQ(
+        txt("select list (calpro || ':' || cast (cast (calhrs as numeric (18,2)) as varchar (20)) || ':' || "
+            "cast (cast (caltot as numeric (18,2)) as varchar (20)), ' ') from (select * from med "
+            "where funemp=1 and funcod=1 and funmac='2025-12-01' and calesp=6 order by calpro)"),
+        "18:0.00:200.00 500:2.00:40.91");
     calcular(1, 6, "2025-12-01"); // recalculated, the averages are not kept twice
     EXPECT_EQ(txt("select count(*) from med where funcod=1 and calesp=6"), "2");
 
@@ -368,8 +376,10 @@ TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
     db.exec("update fun set funper=30, funpin=20, funmob=0, funvat=1, funame=1, funsvg=1, funvsv=15.50");
     db.exec("update emp set empvam=120, empsvg=9");
     db.exec("update dme set dmepds=20");
-    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 1, '2025-06-01', 150)");
-    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 2, '2025-07-01', 1)");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 1, "
+            "'2025-06-01', 150)");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 2, "
+            "'2025-07-01', 1)");
     digitar(1, 500, "dighrs", "10");
     digitar(1, 73, "digpct", "10");
     sequencia({1, 7, 500, 31, 8, 32, 5001, 5002, 5020, 5034, 5040});
@@ -378,21 +388,17 @@ TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
         int item;
         const char* valor;
     } itens[] = {
-        {7, "303.60"},    // 20 % of the minimum wage of 1,518.00
-        {500, "225.25"},  // 10 h x (13.6364 + 303.60 / 220) x 150 %
-        {1500, "45.05"},  // 20 % weekly rest on the overtime
-        {8, "1072.17"},   // 30 % of 3,000 + 303.60 + 225.25 + 45.05
-        {73, "300.00"},   // 10 % of base 9039 (the salary)
-        {9011, "4646.07"},
-        {5001, "460.05"}, // 113.85 + 114.8292 + 167.634 + 455.24 x 14 %
-        {5002, "266.36"}, // 4,186.02 x 22.5 % - 675.49
-        {5020, "150.00"}, // 6 % of 3,000 is 180.00, the vouchers cost less
-        {5034, "120.00"}, // the establishment's health plan
-        {5040, "15.50"},  // the worker's own insurance value wins
-        {9006, "371.69"},
-        {9003, "4946.07"},
-        {9004, "1011.91"},
-        {9005, "3934.16"},
+        {7, "303.60"},                       // 20 % of the minimum wage of 1,518.00
+        {500, "225.25"},                     // 10 h x (13.6364 + 303.60 / 220) x 150 %
+        {1500, "45.05"},                     // 20 % weekly rest on the overtime
+        {8, "1072.17"},                      // 30 % of 3,000 + 303.60 + 225.25 + 45.05
+        {73, "300.00"},                      // 10 % of base 9039 (the salary)
+        {9011, "4646.07"}, {5001, "460.05"}, // 113.85 + 114.8292 + 167.634 + 455.24 x 14 %
+        {5002, "266.36"},                    // 4,186.02 x 22.5 % - 675.49
+        {5020, "150.00"},                    // 6 % of 3,000 is 180.00, the vouchers cost less
+        {5034, "120.00"},                    // the establishment's health plan
+        {5040, "15.50"},                     // the worker's own insurance value wins
+        {9006, "371.69"},  {9003, "4946.07"}, {9004, "1011.91"}, {9005, "3934.16"},
     };
     for (const auto& i : itens)
         EXPECT_EQ(valor(1, i.item), i.valor) << i.item;
@@ -412,15 +418,18 @@ TEST_F(MonthlyCalculation, SeniorityCommissionTravelAndNightWork) {
     // A band limited to earlier admissions is passed over; 25 months of service reach the 36-month band.
     db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval, anulim) "
             "values (1, 0, '2025-01-01', 36, 5, 0, '2023-01-01')");
-    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 1, '2025-01-01', 12, 1, 0)");
-    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 2, '2025-01-01', 36, 2, 10)");
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 1, '2025-01-01', "
+            "12, 1, 0)");
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 2, '2025-01-01', "
+            "36, 2, 10)");
     funcionario(1, "2000", "2023-05-02");
     db.exec("update fun set funanu=1 where funcod=1");
     calcular(1);
     EXPECT_EQ(valor(1, 14), "50.00");
-    EXPECT_EQ(txt("select cast (calhrs as numeric (18,2)) || '/' || cast (calref as numeric (18,2)) || calsre "
-                  "from cal where calcod=1 and calpro=14"),
-              "2010.00/2.00%");
+    EXPECT_EQ(
+        txt("select cast (calhrs as numeric (18,2)) || '/' || cast (calref as numeric (18,2)) || calsre "
+            "from cal where calcod=1 and calpro=14"),
+        "2010.00/2.00%");
 
     // Travel allowance above half the salary: the excess goes to item 27.
     funcionario(2, "3000");
@@ -506,7 +515,8 @@ TEST_F(MonthlyCalculation, AlimonyAsShareOfThePayOrOfThePayLeftAfterTaxes) {
         const char *pensao, *irf, *liquido;
         const char* fpa; // percentage, base kind, deductions before the percentage
     } casos[] = {
-        {"3000", 0, "900.00", "0.00", "1846.59", "30, 1, 1"}, // 30 % of the salary; it also lowers the tax base
+        {"3000", 0, "900.00", "0.00", "1846.59",
+         "30, 1, 1"}, // 30 % of the salary; it also lowers the tax base
         // 30 % of what is left after INSS; the rest falls into the exempt band: (3,000 - 253.41) x 30 %.
         {"3000", 0, "823.98", "0.00", "1922.61", "30, 1, 0"},
         // Solved in the top band: the tax on 9,048.37 - A is 1,144.88 and A is 20 % of what is left.
@@ -520,15 +530,21 @@ TEST_F(MonthlyCalculation, AlimonyAsShareOfThePayOrOfThePayLeftAfterTaxes) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.salario) + " " + c.fpa);
         funcionario(++cod, c.salario, "2020-01-01", c.filhos);
-        db.exec(QString("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, %2, 1)")
-                    .arg(cod)
-                    .arg(c.fpa));
+        db.exec(
+            QString(
+                "insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, %2, 1)")
+                .arg(cod)
+                .arg(c.fpa));
         if (c.filhos > 0)
-            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 99)").arg(cod));
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 99)")
+                        .arg(cod));
         if (QString(c.fpa).endsWith("3, 1")) {
-            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 1)").arg(cod));
-            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 5012)").arg(cod));
-            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5044, 1)").arg(cod));
+            db.exec(
+                QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 1)").arg(cod));
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 5012)")
+                        .arg(cod));
+            db.exec(
+                QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5044, 1)").arg(cod));
             digitar(cod, 5012, "digqtd", "1");
         }
         calcular(cod);
@@ -538,7 +554,8 @@ TEST_F(MonthlyCalculation, AlimonyAsShareOfThePayOrOfThePayLeftAfterTaxes) {
     }
     // A beneficiary who is not active gets nothing calculated, but an entry typed for it stands.
     funcionario(++cod, "3000");
-    db.exec(QString("insert into fpa (fpaemp, fpacod, funpen2, funbpe2, funape2, funsit2) values (1, %1, 30, 1, 1, 0)")
+    db.exec(QString("insert into fpa (fpaemp, fpacod, funpen2, funbpe2, funape2, funsit2) values (1, %1, 30, "
+                    "1, 1, 0)")
                 .arg(cod));
     calcular(cod);
     EXPECT_EQ(valor(cod, 5044), "0.00");
@@ -563,13 +580,16 @@ TEST_F(MonthlyCalculation, MealsBreakfastAndPercentageItems) {
     db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-02')");
     db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-03')");
     db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-04')");
-    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit) values (1, 1, '2025-06-01', '2025-06-05', 1)");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit) values (1, 1, '2025-06-01', "
+            "'2025-06-05', 1)");
     int cod = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.empresa);
         db.exec(QString("update emp set %1").arg(c.empresa));
         funcionario(++cod, "3000");
-        db.exec(QString("update fun set funrcr=1, funalm=1, funcmc=1, funtur=%1 where funcod=%2").arg(c.turno).arg(cod));
+        db.exec(QString("update fun set funrcr=1, funalm=1, funcmc=1, funtur=%1 where funcod=%2")
+                    .arg(c.turno)
+                    .arg(cod));
         calcular(cod);
         EXPECT_EQ(valor(cod, 61), c.credito);
         EXPECT_EQ(valor(cod, 5027), c.desconto);
@@ -602,8 +622,10 @@ TEST_F(MonthlyCalculation, TeachersContractsAndPublicServantsCommission) {
     db.exec("update fun set funtfu=7, funpag=1 where funcod=1");
     db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal, cdpdsc) "
             "values (1, 1, 1, 33, 20, 5.25, 30, 'MATEMATICA')");
-    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 2, 35, 0, 5.25, 30)");
-    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 3, 34, 10, 5.25, 30)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 2, 35, "
+            "0, 5.25, 30)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 3, 34, "
+            "10, 5.25, 30)");
     digitar(1, 34, "digval", "100"); // the typed contract item stands instead of its formula
     calcular(1);
     EXPECT_EQ(valor(1, 33), "3150.00"); // 20 h x 5.25 x 30.00
@@ -632,11 +654,11 @@ TEST_F(MonthlyCalculation, SalaryByKindOfWorkerAndWayOfPayment) {
         int itemExtra;
     } casos[] = {
         // Hourly, whole month: 220 h at 12.50 plus 30 h of weekly rest; INSS on 3,125.00.
-        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2020-01-01", 2, "2750.00", "268.41", "250.00",
-         "375.00", 3},
+        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2020-01-01", 2, "2750.00", "268.41",
+         "250.00", "375.00", 3},
         // Hourly from the 21st: 10 days of 8 h, no weekly rest for a broken month.
-        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2025-06-21", 2, "1000.00", "75.00", "80.00",
-         "0.00", 3},
+        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2025-06-21", 2, "1000.00", "75.00",
+         "80.00", "0.00", 3},
         // Director with FGTS: the individual contributor's 11 % up to the ceiling.
         {"funtfu=1, funfgd=1", "", "2020-01-01", 49, "10000.00", "897.32", "800.00", "0.00", 3},
         {"funtfu=1, funfgd=0", "", "2020-01-01", 48, "10000.00", "897.32", "0.00", "0.00", 3},
@@ -646,8 +668,8 @@ TEST_F(MonthlyCalculation, SalaryByKindOfWorkerAndWayOfPayment) {
         // Own pension regime: the establishment's rate on the whole base.
         {"funrpp=1", "", "2020-01-01", 44, "10000.00", "0.00", "800.00", "1400.00", 5042},
         // Notice running from the 11th: 20 days of worked notice, 10 of salary.
-        {"funcon=81, resapt=30, resavp='2025-06-11'", "", "2020-01-01", 1, "3333.33", "951.63", "800.00", "6666.67",
-         25},
+        {"funcon=81, resapt=30, resavp='2025-06-11'", "", "2020-01-01", 1, "3333.33", "951.63", "800.00",
+         "6666.67", 25},
     };
     db.exec("update emp set empsrp=14");
     int cod = 0;
@@ -655,8 +677,7 @@ TEST_F(MonthlyCalculation, SalaryByKindOfWorkerAndWayOfPayment) {
         SCOPED_TRACE(std::string(c.fun) + " " + c.admissao);
         funcionario(++cod, "10000", c.admissao);
         db.exec(QString("update fun set %1 where funcod=%2").arg(c.fun).arg(cod));
-        if (*c.dme)
-            db.exec(QString("update dme set %1 where dmecod=%2").arg(c.dme).arg(cod));
+        if (*c.dme) db.exec(QString("update dme set %1 where dmecod=%2").arg(c.dme).arg(cod));
         calcular(cod);
         EXPECT_EQ(valor(cod, c.item), c.salario);
         EXPECT_EQ(valor(cod, 5001), c.inss);
@@ -668,9 +689,10 @@ TEST_F(MonthlyCalculation, SalaryByKindOfWorkerAndWayOfPayment) {
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");
-    EXPECT_EQ(txt("select cast (diastrabalhados as integer) || '/' || cast (diasafastado as integer) || '/' || "
-                        "cast (afastamentodomes as integer) from calc_diasdomes (1, 1, '2025-06-01')"),
-              "30/5/15");
+    EXPECT_EQ(
+        txt("select cast (diastrabalhados as integer) || '/' || cast (diasafastado as integer) || '/' || "
+            "cast (afastamentodomes as integer) from calc_diasdomes (1, 1, '2025-06-01')"),
+        "30/5/15");
     calcular(1);
     EXPECT_EQ(valor(1, 1), "1000.00");  // the 10 days worked
     EXPECT_EQ(valor(1, 21), "1500.00"); // the 15 days paid by the employer

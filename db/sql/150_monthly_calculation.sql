@@ -634,6 +634,10 @@ DECLARE sph NUMERIC(18,4) = 0;
 DECLARE cme NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4);
 DECLARE pct NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE per NUMERIC(18,4) = 0;
+DECLARE pia SMALLINT;
+DECLARE ppe SMALLINT;
 DECLARE dpcc INTEGER;
 DECLARE dhrs NUMERIC(18,4);
 DECLARE dval NUMERIC(18,4);
@@ -642,8 +646,17 @@ DECLARE v NUMERIC(18,4);
 DECLARE h NUMERIC(18,4);
 DECLARE s VARCHAR(1);
 BEGIN
-  SELECT dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sph, :cme;
+  SELECT dmesph, dmecme, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :sph, :cme, :spm;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9032) INTO :base;
+  -- Where the establishment averages the dangerous-work premium into overtime, it enters the rate.
+  SELECT f.funper, e.emppia, e.empppe FROM fun f JOIN emp e ON e.empcod = f.funemp
+  WHERE f.funemp = :emp AND f.funcod = :cod INTO :per, :pia, :ppe;
+  IF (per > 0 AND pia = 1) THEN
+  BEGIN
+    IF (base > 0) THEN base = base + per * base / 100;
+    IF (ppe = 1) THEN base = base + ROUND(per * spm / 100, 2);
+  END
   taxa = sph + IIF(base > 0 AND cme > 0, base / cme, 0);
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = :pro
   INTO :pct;

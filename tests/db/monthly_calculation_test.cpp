@@ -374,7 +374,7 @@ TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
 TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
     funcionario(1, "3000");
     db.exec("update fun set funper=30, funpin=20, funmob=0, funvat=1, funame=1, funsvg=1, funvsv=15.50");
-    db.exec("update emp set empvam=120, empsvg=9");
+    db.exec("update emp set empvam=120, empsvg=9, emppia=0");
     db.exec("update dme set dmepds=20");
     db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 1, "
             "'2025-06-01', 150)");
@@ -410,6 +410,16 @@ TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
     sequencia({5012, 7});
     calcular(2);
     EXPECT_EQ(valor(2, 7), "287.04"); // 303.60 x (30 x 208 / 220) / 30
+
+    // Where the dangerous-work premium is averaged into overtime, 30 % of the salary of 2,200.00 spread
+    // over 220 hours raises the rate from 10.00 to 13.00.
+    funcionario(3, "2200");
+    db.exec("update emp set emppia=1, empppe=1");
+    db.exec("update fun set funper=30 where funcod=3");
+    digitar(3, 500, "dighrs", "10");
+    sequencia({500});
+    calcular(3);
+    EXPECT_EQ(valor(3, 500), "195.00");
 }
 
 TEST_F(MonthlyCalculation, SeniorityCommissionTravelAndNightWork) {

@@ -709,6 +709,44 @@ TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     EXPECT_EQ(valor(1, 9011), "2500.00");
 }
 
+TEST_F(MonthlyCalculation, TheCallersStatementsWorkOnTheResult) {
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-06-01", "2025-12-01"});
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-03-01', 1, "
+            "18, 1100)");
+    calcular(1, 1);
+    calcular(1, 6, "2025-12-01");
+    Connection c("chamadores");
+    c.open(db.settings());
+    auto executar = [&](const QString& sql, const QVariantMap& params) {
+        c.ensureTransaction();
+        QSqlQuery q(c.database());
+        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.bindValue(":" + it.key(), it.value());
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    };
+    // The figures the 13th-salary files read from the bases.
+    executar("select coalesce (sum (binss13),0) as pis13 from basefgts where funemp=:emp and "
+             "funmac=:mac and funtfu<>2 and funesp=6 and funrpp=:rpp ",
+             {{"emp", 1}, {"mac", QDate(2025, 12, 1)}, {"rpp", 0}});
+    executar("update basefgts set binss=0 where funmac=:mac and funesp=:esp and binss<0 ",
+             {{"mac", QDate(2025, 6, 1)}, {"esp", 1}});
+    c.commit();
+    EXPECT_EQ(texto("select binss13 from basefgts where funcod=1 and funesp=6"),
+              "3100.00"); // 3,000 + 100 of averages
+    // The removal of a worker's result of one month and kind, as the calculation form does it.
+    const QVariantMap chave{{"emp", 1}, {"cod", 1}, {"mac", QDate(2025, 12, 1)}, {"esp", 6}};
+    executar("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ", chave);
+    executar("delete from basefgts where funemp=:emp and funcod=:cod and funmac=:mac and funesp=:esp ",
+             chave);
+    executar("delete from med where funemp=:emp and funcod=:cod and funmac=:mac and calesp=:esp ", chave);
+    c.commit();
+    EXPECT_EQ(txt("select count(*) from cal where calcod=1 and calesp=6"), "0");
+    EXPECT_EQ(txt("select count(*) from med where funcod=1"), "0");
+    EXPECT_EQ(txt("select count(*) from basefgts where funcod=1"), "1"); // the monthly payroll's stays
+    EXPECT_EQ(valor(1, 9005), "2722.76");
+}
+
 TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
     funcionario(1, "3000");
     Connection c("calculo");

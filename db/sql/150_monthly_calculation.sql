@@ -2192,10 +2192,8 @@ BEGIN
     END
     ELSE IF (item BETWEEN 500 AND 599) THEN
     BEGIN
-      IF (esp NOT IN (2, 5, 6)) THEN EXECUTE PROCEDURE calc_horasextras (:emp, :cod, :mac, :esp, :esp, :item);
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_horasextras (:emp, :cod, :mac, :esp, :esp, :item);
     END
-    -- Items whose own rule is not computed here still honour their typed entries, under the same
-    -- conditions as the rule.
     ELSE IF (item = 5007) THEN
     BEGIN
       IF (esp = 1 AND tfu IN (0, 3, 7)) THEN
@@ -2249,7 +2247,9 @@ BEGIN
       IF (esp <> 2) THEN EXECUTE PROCEDURE calc_verbapercentual (:emp, :cod, :mac, :esp, :esp);
     END
     ELSE IF (item = 5020) THEN
-      EXECUTE PROCEDURE calc_valetransporte (:emp, :cod, :mac, :esp, :esp);
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_valetransporte (:emp, :cod, :mac, :esp, :esp);
+    END
     ELSE IF (item IN (5034, 5040)) THEN
     BEGIN
       IF (esp <> 2) THEN EXECUTE PROCEDURE calc_beneficio (:emp, :cod, :mac, :esp, :esp, :item);
@@ -2267,6 +2267,8 @@ BEGIN
       IF (esp <> 2) THEN
         EXECUTE PROCEDURE calc_cestaoucafe (:emp, :cod, :mac, :esp, :esp, :diastrabalhados, :item);
     END
+    -- Absences are typed; the vacation income tax is settled by the vacation calculation, so here only
+    -- an entry typed for it counts.
     ELSE IF (item IN (5012, 5051, 5003)) THEN
     BEGIN
       IF (esp <> 2) THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;

@@ -1,6 +1,7 @@
 -- The monthly calculation of one worker (kinds 1 monthly payroll, 2 fortnightly advance, 5 and 6 the
 -- 13th-salary instalments): CALCULONORMAL walks the employer's calculation sequence and hands each item
--- code to the procedure of its rule; the items land in cal, the contribution bases in basefgts.
+-- code to the procedure of its rule; the items land in cal, the contribution bases in basefgts and the
+-- averages of the 13th salary in med.
 -- Amounts are NUMERIC with four decimals; item values are rounded to cents (ROUND: halves away from zero).
 
 -- Columns the calculation reads and writes.

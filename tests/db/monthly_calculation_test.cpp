@@ -696,6 +696,44 @@ TEST_F(MonthlyCalculation, SalaryByKindOfWorkerAndWayOfPayment) {
     }
 }
 
+TEST_F(MonthlyCalculation, FamilyAllowanceLimitsAndDays) {
+    const struct {
+        const char *salario, *admissao, *condicao;
+        int filhos;
+        const char* familia;
+    } casos[] = {
+        {"1906.04", "2020-01-01", "0", 1, "65.00"}, // remuneration equal to the limit still has the quota
+        {"1906.05", "2020-01-01", "0", 1, "0.00"},  // one cent above: none
+        {"1518", "2025-06-10", "0", 2, "91.00"},    // admitted on the 10th: 21 thirtieths of 130.00
+        {"1518", "2020-01-01", "5", 2, "0.00"},     // back from a leave that began before the month
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.salario) + " " + c.admissao + " " + c.condicao);
+        funcionario(++cod, c.salario, c.admissao, c.filhos);
+        db.exec(QString("update fun set funcon=%1 where funcod=%2").arg(c.condicao).arg(cod));
+        db.exec(QString("insert into faf (funemp, funcod, funafa, funret, funcau, ativo) "
+                        "values (1, %1, '2025-05-20', '2025-06-10', 5, %2)")
+                    .arg(cod)
+                    .arg(QString(c.condicao) == "5" ? 1 : 0));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 99), c.familia);
+    }
+    // The leave's days of the month: the 1st to the 9th, of which the 1st to the 3rd close its first 15.
+    EXPECT_EQ(valor(cod, 1), "1062.60");
+    EXPECT_EQ(valor(cod, 21), "151.80");
+
+    // A worker without the month's data gets only what was typed, and the totals.
+    db.exec(
+        "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm) values (1, 99, 1, 'SEM DADOS', 0, "
+        "'2020-01-01')");
+    digitar(99, 73, "digval", "150");
+    calcular(99);
+    EXPECT_EQ(valor(99, 73), "150.00");
+    EXPECT_EQ(valor(99, 1), "0.00");
+    EXPECT_EQ(valor(99, 9005), "150.00");
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

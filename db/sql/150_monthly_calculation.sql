@@ -99,6 +99,12 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('CDP', 'CDPPRO', 'INTEGER DEFAULT 0 NOT NU
 EXECUTE PROCEDURE sp_adicionarcoluna ('CDP', 'CDPAUL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('CDP', 'CDPDSC', 'VARCHAR(40) DEFAULT '''' NOT NULL');
 
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMIC1', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMFC1', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMIC2', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMFC2', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'CFRMAC', 'DATE');
+
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
@@ -878,6 +884,67 @@ BEGIN
                                        '');
 END^
 
+-- Income tax on vacation (5003) in the monthly payroll, settled in the month the vacation is paid or
+-- ends: with vacation pay calculated this month and an enjoyment calculated in it, the larger of the
+-- tax on this month's vacation base and what the vacation calculation withheld; otherwise, for an
+-- enjoyment that ends this month, the tax on the vacation bases from its first month to this one less
+-- what its first month withheld.
+CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE con SMALLINT;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE impostoa NUMERIC(18,4);
+DECLARE taxaa NUMERIC(18,4);
+DECLARE ferias NUMERIC(18,4);
+DECLARE retido NUMERIC(18,4);
+DECLARE inicio DATE;
+DECLARE anteriores NUMERIC(18,4);
+DECLARE impostob NUMERIC(18,4);
+DECLARE taxab NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4) = 0;
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :con;
+  IF (con >= 84 OR esp <> 1) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023) INTO :base;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostoa, :taxaa;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 9) INTO :ferias;
+  IF (ferias > 0) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM fergozo WHERE feremp = :emp AND fercod = :cod AND cfrmac = :mac)) THEN
+    BEGIN
+      SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003) INTO :retido;
+      v = MAXVALUE(impostoa, retido);
+      taxa = taxaa;
+    END
+  END
+  ELSE
+  BEGIN
+    SELECT FIRST 1 IIF(cfrmfc1 = :mac, cfrmic1, cfrmic2) FROM fer
+    WHERE feremp = :emp AND fercod = :cod AND (cfrmfc1 = :mac OR cfrmfc2 = :mac) ORDER BY feripa
+    INTO :inicio;
+    IF (inicio IS NOT NULL) THEN
+    BEGIN
+      SELECT COALESCE(SUM(calval), 0) FROM cal
+      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 9023 AND calmac >= :inicio AND calmac < :mac
+      INTO :anteriores;
+      base = IIF(base > 0, base, 0) + anteriores;
+      SELECT COALESCE(SUM(calval), 0) FROM cal
+      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 5003 AND calmac = :inicio AND :inicio < :mac
+      INTO :retido;
+      SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostob, :taxab;
+      IF (impostob > retido) THEN v = impostob - retido;
+      taxa = taxab;
+    END
+  END
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5003, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+END^
+
 -- Income tax on the 13th salary (5022), only in the second instalment, on base 9021.
 CREATE OR ALTER PROCEDURE calc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
 AS
@@ -1209,7 +1276,7 @@ BEGIN
   -- Bases the payslip and the other calculations read, unless a rule already wrote them.
   FOR SELECT b FROM (SELECT 9011 AS b FROM rdb$database UNION ALL SELECT 9012 FROM rdb$database
                      UNION ALL SELECT 9020 FROM rdb$database UNION ALL SELECT 9021 FROM rdb$database
-                     UNION ALL SELECT 9030 FROM rdb$database)
+                     UNION ALL SELECT 9023 FROM rdb$database UNION ALL SELECT 9030 FROM rdb$database)
       INTO :base
   DO
   BEGIN
@@ -2268,9 +2335,11 @@ BEGIN
       IF (esp <> 2) THEN
         EXECUTE PROCEDURE calc_cestaoucafe (:emp, :cod, :mac, :esp, :esp, :diastrabalhados, :item);
     END
-    -- Absences are typed; the vacation income tax is settled by the vacation calculation, so here only
-    -- an entry typed for it counts.
-    ELSE IF (item IN (5012, 5051, 5003)) THEN
+    ELSE IF (item = 5003) THEN
+    BEGIN
+      IF (esp <> 2) THEN EXECUTE PROCEDURE calc_irfferias (:emp, :cod, :mac, :esp, :esp);
+    END
+    ELSE IF (item IN (5012, 5051)) THEN
     BEGIN
       IF (esp <> 2) THEN SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
     END

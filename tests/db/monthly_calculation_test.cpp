@@ -734,6 +734,48 @@ TEST_F(MonthlyCalculation, FamilyAllowanceLimitsAndDays) {
     EXPECT_EQ(valor(99, 9005), "150.00");
 }
 
+TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
+    sequencia({1, 5003});
+    auto item = [&](int cod, const char* mes, int esp, int pro, const char* valor, int tip) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+                        "values (1, %1, '%2', %3, %4, %5, %6)")
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor)
+                    .arg(tip));
+    };
+    // An enjoyment from June to July: June's vacation base 3,000.00 had 55.84 withheld; July adds 1,500.00.
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-07-01"});
+    db.exec("insert into fer (feremp, fercod, feripa, cfrmic1, cfrmfc1) values (1, 1, '2024-06-01', "
+            "'2025-06-01', "
+            "'2025-07-01')");
+    item(1, "2025-06-01", 1, 9023, "3000", 2);
+    item(1, "2025-06-01", 1, 5003, "55.84", 0);
+    item(1, "2025-07-01", 1, 9, "1500", 4);
+    calcular(1, 1, "2025-07-01");
+    EXPECT_EQ(valor(1, 5003, 1, "2025-07-01"), "281.17"); // 4,500 x 22.5 % - 675.49 - 55.84
+
+    // Vacation paid this month: what the vacation calculation withheld, when an enjoyment was calculated.
+    const struct {
+        bool gozo;
+        const char* irf;
+    } casos[] = {{true, "120.00"}, {false, "0.00"}};
+    int cod = 1;
+    for (const auto& c : casos) {
+        funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-07-01"});
+        item(cod, "2025-07-01", 3, 9, "2000", 0);
+        item(cod, "2025-07-01", 3, 5003, "120", 0);
+        if (c.gozo)
+            db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) "
+                            "values (1, %1, '2024-06-01', 1, '2025-07-01')")
+                        .arg(cod));
+        calcular(cod, 1, "2025-07-01");
+        EXPECT_EQ(valor(cod, 5003, 1, "2025-07-01"), c.irf) << c.gozo;
+    }
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

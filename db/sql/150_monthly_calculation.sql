@@ -91,7 +91,6 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAM', 'SMALLINT DEFAULT 0 NOT N
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNHAT', 'SMALLINT DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTUR', 'INTEGER DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPVA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
-EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMESIT', 'SMALLINT DEFAULT 0 NOT NULL');
 
 EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCOM', 'SMALLINT DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVCO', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
@@ -2100,7 +2099,8 @@ BEGIN
       ELSE IF (modo = 2) THEN
       BEGIN
         n = NULL;
-        SELECT COUNT(*) FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac AND tmesit = 0
+        -- The meal table holds the open meal days of the shift; without any, the days worked stand in.
+        SELECT COUNT(*) FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac
         HAVING COUNT(*) > 0 INTO :n;
         IF (n IS NULL) THEN n = dias;
         r = n; s = 'D'; v = valor * n; q = n;

@@ -584,14 +584,12 @@ TEST_F(MonthlyCalculation, MealsBreakfastAndPercentageItems) {
         const char *credito, *desconto;
     } casos[] = {
         {"empcrf=2", 0, "600.00", "20.00"}, // no meal days registered: the 30 days worked
-        {"empcrf=2", 1, "60.00", "20.00"},  // the three open meal days of the shift
+        {"empcrf=2", 1, "60.00", "20.00"},  // the three meal days of the shift
         {"empcrf=3", 0, "420.00", "20.00"}, // June 2025 has 21 weekdays
     };
     db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-02')");
     db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-03')");
     db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-04')");
-    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit) values (1, 1, '2025-06-01', "
-            "'2025-06-05', 1)");
     int cod = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.empresa);

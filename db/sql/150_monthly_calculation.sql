@@ -400,7 +400,8 @@ DECLARE cdsc VARCHAR(40);
 BEGIN
   SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, dmedsr, funvco FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr, :vco;
-  SELECT funtfu, funpag, funrpp, funcat, funfgd, funcon, funpcc, funadm, resapt, resavp, resafa, resmcr, funcom
+  SELECT funtfu, COALESCE(funpag, 0), COALESCE(funrpp, 0), COALESCE(funcat, 0), COALESCE(funfgd, 0), funcon, funpcc,
+         funadm, COALESCE(resapt, 0), resavp, resafa, resmcr, COALESCE(funcom, 0)
   FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :tfu, :pag, :rpp, :cat, :fgd, :con, :pcc, :adm, :apt, :avp, :afa, :mcr, :com;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
@@ -747,7 +748,7 @@ DECLARE base NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 BEGIN
-  SELECT funrpp, funtfu, funcat, funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
+  SELECT COALESCE(funrpp, 0), funtfu, COALESCE(funcat, 0), funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :rpp, :tfu, :cat, :pcc;
   item = IIF(rpp = 1, 5042, 5001);
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
@@ -1217,7 +1218,7 @@ DECLARE itembase INTEGER;
 DECLARE itemdeposito INTEGER;
 BEGIN
   IF (esp NOT IN (1, 5, 6)) THEN EXIT;
-  SELECT funpcc, funcat FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat;
+  SELECT funpcc, COALESCE(funcat, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat;
   taxa = IIF(cat = 7, 2, 8);
   itembase = IIF(esp = 1, 9014, 9015);
   itemdeposito = IIF(esp = 1, 9006, 9008);
@@ -1248,7 +1249,7 @@ DECLARE binss13 NUMERIC(18,4);
 DECLARE bfgts NUMERIC(18,4);
 DECLARE bfgts13 NUMERIC(18,4);
 BEGIN
-  SELECT funpcc, funtfu, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
+  SELECT funpcc, funtfu, COALESCE(funrpp, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
   IF (esp = 1) THEN
   BEGIN
     SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;

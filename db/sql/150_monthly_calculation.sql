@@ -104,6 +104,9 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMIC2', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'CFRMFC2', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'CFRMAC', 'DATE');
 
+EXECUTE PROCEDURE sp_adicionarcoluna ('MVI', 'MVIESP', 'SMALLINT DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MVI', 'INDMV', 'SMALLINT DEFAULT 0 NOT NULL');
+
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
@@ -729,6 +732,39 @@ BEGIN
   SUSPEND;
 END^
 
+-- Contribution of a base paid here when the worker is also paid elsewhere in the month (table mvi):
+-- the bands apply to all the remuneration together, so what is due here is the contribution on the
+-- total less the contribution on what was paid elsewhere; nothing when the ceiling was already withheld
+-- elsewhere. The contribution salary here is what is left below the ceiling.
+CREATE OR ALTER PROCEDURE calc_inssvinculos (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base NUMERIC(18,4))
+RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4), salario NUMERIC(18,4))
+AS
+DECLARE outros NUMERIC(18,4) = 0;
+DECLARE limitado SMALLINT = 0;
+DECLARE teto NUMERIC(18,4) = 0;
+DECLARE topo NUMERIC(18,4);
+DECLARE total NUMERIC(18,4);
+DECLARE fora NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  contribuicao = 0; aliquota = 0; salario = 0;
+  SELECT COALESCE(SUM(mvivlr), 0), MAX(IIF(indmv = 2, 1, 0)) FROM mvi
+  WHERE mviemp = :emp AND mvimac = :mac AND mvicod = :cod AND mviesp = :esp
+  INTO :outros, :limitado;
+  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  IF (COALESCE(limitado, 0) = 1 OR base <= 0) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  salario = MINVALUE(base, MAXVALUE(teto - outros, 0));
+  SELECT contribuicao FROM calc_contribuicaoinss (:mac, :base + :outros) INTO :total;
+  SELECT contribuicao FROM calc_contribuicaoinss (:mac, :outros) INTO :fora;
+  contribuicao = total - fora;
+  IF (contribuicao > 0 AND salario > 0) THEN aliquota = ROUND(contribuicao * 100 / salario, 2);
+  SUSPEND;
+END^
+
 -- Social-security contribution of the month (5001, or 5042 under an own pension regime), with the
 -- ceiling written as 9009 when the base exceeds it. Employees, domestic workers, teachers and public
 -- servants pay by bands; directors, self-employed and carriers (and category 17) pay the individual
@@ -745,6 +781,7 @@ DECLARE achou SMALLINT;
 DECLARE teto NUMERIC(18,4);
 DECLARE topo NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
+DECLARE salario NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 BEGIN
@@ -764,27 +801,31 @@ BEGIN
       v = base * srp / 100; taxa = srp;
     END
     ELSE
-      SELECT contribuicao, aliquota FROM calc_contribuicaoinss (:mac, :base) INTO :v, :taxa;
+      SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
+      INTO :v, :taxa, :salario;
   END
   ELSE IF (tfu IN (1, 4, 5) OR (tfu = 0 AND cat = 17)) THEN
   BEGIN
     SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :base;
-    IF (base > 0) THEN
+    SELECT salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base) INTO :salario;
+    IF (salario > 0) THEN
     BEGIN
-      taxa = 11; v = MINVALUE(base, teto) * taxa / 100;
+      taxa = 11; v = salario * taxa / 100;
     END
   END
   ELSE EXIT;
+  IF (salario IS NULL) THEN salario = MINVALUE(base, teto);
   v = ROUND(v, 2);
   IF (v > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
-    IF (base > teto) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :teto, 0, 0, 0, 2, '');
+    IF (base > salario) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :salario, 0, 0, 0, 2, '');
   END
 END^
 
--- Social-security contribution on the 13th salary (5004) by bands, with the contribution salary 9010.
+-- Social-security contribution on the 13th salary (5004) by bands, with the contribution salary 9010;
+-- payments elsewhere count as in the month's contribution.
 CREATE OR ALTER PROCEDURE calc_inssdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -793,6 +834,7 @@ DECLARE teto NUMERIC(18,4);
 DECLARE topo NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
 DECLARE b2 NUMERIC(18,4);
+DECLARE salario NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 BEGIN
@@ -803,12 +845,12 @@ BEGIN
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :base;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013) INTO :b2;
   base = base + b2;
-  SELECT contribuicao, aliquota FROM calc_contribuicaoinss (:mac, :base) INTO :v, :taxa;
+  SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
+  INTO :v, :taxa, :salario;
   IF (v > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', MINVALUE(:base, :teto), 0, 0,
-                                       0, 2, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', :salario, 0, 0, 0, 2, '');
   END
 END^
 

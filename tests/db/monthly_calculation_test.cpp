@@ -202,6 +202,35 @@ TEST_F(MonthlyCalculation, BandLimitsOfContributionAndTax) {
     EXPECT_EQ(texto("select contribuicao from calc_contribuicaoinss ('2024-12-01', 3000)"), "0.00");
 }
 
+TEST_F(MonthlyCalculation, ContributionWithOtherEmployments) {
+    sequencia({1, 5001});
+    const struct {
+        const char* outros; // remuneration elsewhere
+        int modo;           // how it was withheld there
+        const char *inss, *salario;
+    } casos[] = {
+        {"2000", 1, "352.37", "0.00"},    // 509.60 on 5,000.00 less 157.23 on 2,000.00
+        {"7000", 1, "162.03", "1157.41"}, // the ceiling is reached: 951.63 - 789.60, on what is left of it
+        {"2000", 2, "0.00", "0.00"},      // the ceiling was withheld elsewhere
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.outros) + " " + std::to_string(c.modo));
+        funcionario(++cod, "3000");
+        db.exec(QString("insert into mvi (mviemp, mvimac, mvicod, mviseq, mviesp, indmv, mvivlr) "
+                        "values (1, '2025-06-01', %1, 1, 1, %2, %3)")
+                    .arg(cod)
+                    .arg(c.modo)
+                    .arg(c.outros));
+        db.exec(QString("insert into mvi (mviemp, mvimac, mvicod, mviseq, mviesp, indmv, mvivlr) "
+                        "values (1, '2025-06-01', %1, 2, 2, 1, 99999)")
+                    .arg(cod)); // another kind of calculation
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5001), c.inss);
+        EXPECT_EQ(valor(cod, 9009), c.salario);
+    }
+}
+
 TEST_F(MonthlyCalculation, AdmissionInTheMonthWithTypedEntries) {
     funcionario(1, "3000", "2025-06-11");
     digitar(1, 5012, "digqtd", "2");                  // two days of absence at the daily salary of 100.00

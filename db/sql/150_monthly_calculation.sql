@@ -704,7 +704,8 @@ BEGIN
 END^
 
 -- Employee's contribution on a base, band by band (each band's rate on the part of the base inside it),
--- the base limited to the ceiling; the rate shown is the effective one.
+-- the base limited to the ceiling; the rate shown is the effective one. The rates have been progressive
+-- since 2020: one band's rate on the whole base would overcharge every base above the first band.
 CREATE OR ALTER PROCEDURE calc_contribuicaoinss (mac DATE, base NUMERIC(18,4))
 RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4))
 AS

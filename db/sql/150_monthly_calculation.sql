@@ -107,6 +107,7 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'CFRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('MVI', 'MVIESP', 'SMALLINT DEFAULT 1 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('MVI', 'INDMV', 'SMALLINT DEFAULT 0 NOT NULL');
 
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TURDME', 'INTEGER DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
@@ -1477,8 +1478,9 @@ BEGIN
   END
 END^
 
--- Transport voucher (5020): the item's percentage of base 9031, but never more than the vouchers
--- bought for the worker in the month cost.
+-- Transport voucher (5020): the item's percentage of base 9031 (for establishments that count working
+-- days, only the share of the shift's working days the worker was present), but never more than the
+-- vouchers bought for the worker in the month cost.
 CREATE OR ALTER PROCEDURE calc_valetransporte (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -1488,6 +1490,14 @@ DECLARE pct NUMERIC(18,4) = 0;
 DECLARE base NUMERIC(18,4);
 DECLARE custo NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
+DECLARE empreg INTEGER;
+DECLARE modo SMALLINT;
+DECLARE tur INTEGER;
+DECLARE udi NUMERIC(18,4);
+DECLARE faltas NUMERIC(18,4);
+DECLARE diasfalta NUMERIC(18,4);
+DECLARE nabase NUMERIC(18,4);
+DECLARE uteis INTEGER;
 BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020) INTO :achou;
   IF (achou = 1) THEN EXIT;
@@ -1496,6 +1506,24 @@ BEGIN
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 5020
   INTO :pct;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9031) INTO :base;
+  SELECT e.empreg, COALESCE(e.empvtr, 0), f.funtur, d.dmeudi FROM fun f
+  JOIN emp e ON e.empcod = f.funemp
+  LEFT JOIN dme d ON d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac
+  WHERE f.funemp = :emp AND f.funcod = :cod INTO :empreg, :modo, :tur, :udi;
+  IF (modo = 1 AND udi > 0) THEN
+  BEGIN
+    -- Working days: the salary base less absences, per day of the month, for the shift's working days
+    -- less the days absent.
+    SELECT COALESCE(SUM(c.calval), 0), COALESCE(SUM(c.calqtd), 0), COALESCE(SUM(IIF(p.provtr = 1, c.calval, 0)), 0)
+    FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro IN (5012, 5051)
+    INTO :faltas, :diasfalta, :nabase;
+    uteis = 0;
+    SELECT turdme FROM tur WHERE empreg = :empreg AND turcod = :tur AND turmac = :mac INTO :uteis;
+    -- Absences that already lowered the base are not taken off twice.
+    base = (base + nabase - faltas) / udi;
+    base = base * (COALESCE(uteis, 0) - IIF(faltas > 0, TRUNC(diasfalta), 0));
+  END
   IF (base > 0) THEN v = base * pct / 100;
   SELECT COALESCE(SUM(vtrtot), 0) FROM vtr WHERE vtremp = :emp AND vtrcod = :cod AND vtrmac = :mac INTO :custo;
   IF (custo > 0 AND custo <= v) THEN v = custo;

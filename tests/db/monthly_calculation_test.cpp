@@ -432,11 +432,28 @@ TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
     for (const auto& i : itens)
         EXPECT_EQ(valor(1, i.item), i.valor) << i.item;
 
+    // Counting working days: 1,500.00 / 30 x 22 days of the shift = 1,100.00, 6 % of it; with two days
+    // absent (100.00 at 50.00 a day): 1,400.00 / 30 x 20 = 933.3333, 6 % of it.
+    db.exec("update emp set empvtr=1");
+    db.exec("insert into tur (empreg, turcod, turmac, turdme) values (1, 4, '2025-06-01', 22)");
+    sequencia({1, 5012, 5020});
+    const struct {
+        int cod;
+        const char *faltas, *vale;
+    } vales[] = {{10, "0", "66.00"}, {11, "2", "56.00"}};
+    for (const auto& c : vales) {
+        funcionario(c.cod, "1500");
+        db.exec(QString("update fun set funvat=1, funtur=4 where funcod=%1").arg(c.cod));
+        if (QString(c.faltas) != "0") digitar(c.cod, 5012, "digqtd", c.faltas);
+        calcular(c.cod);
+        EXPECT_EQ(valor(c.cod, 5020), c.vale) << c.cod;
+    }
+    sequencia({5012, 7});
+
     // Twelve hours of absence take 12 of 220 hours' share off the premium's days.
     funcionario(2, "3000");
     db.exec("update fun set funpin=20, funmob=0 where funcod=2");
     digitar(2, 5012, "dighrs", "12");
-    sequencia({5012, 7});
     calcular(2);
     EXPECT_EQ(valor(2, 7), "287.04"); // 303.60 x (30 x 208 / 220) / 30
 

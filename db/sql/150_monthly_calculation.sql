@@ -108,6 +108,7 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('MVI', 'MVIESP', 'SMALLINT DEFAULT 1 NOT N
 EXECUTE PROCEDURE sp_adicionarcoluna ('MVI', 'INDMV', 'SMALLINT DEFAULT 0 NOT NULL');
 
 EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TURDME', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRTOT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 
@@ -1365,8 +1366,9 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 8, :pcc, :per, '%', :v, 0, 0, :per, 0, '');
 END^
 
--- Unhealthy-work premium (7): the worker's percentage of the minimum wage, the monthly salary or base
--- 9034, for the days worked in the month less the days of absence (items 5012 and 5051).
+-- Unhealthy-work premium (7): the worker's percentage of the minimum wage, the monthly salary, the
+-- union's floor or base 9034, for the days worked in the month less the days of absence (items 5012
+-- and 5051).
 CREATE OR ALTER PROCEDURE calc_insalubridade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                               dias NUMERIC(18,4))
 AS
@@ -1378,6 +1380,7 @@ DECLARE udi NUMERIC(18,4) = 30;
 DECLARE spm NUMERIC(18,4) = 0;
 DECLARE sph NUMERIC(18,4) = 0;
 DECLARE cme NUMERIC(18,4) = 0;
+DECLARE smc NUMERIC(18,4) = 0;
 DECLARE indtab DATE;
 DECLARE base NUMERIC(18,4) = 0;
 DECLARE fhrs NUMERIC(18,4);
@@ -1390,14 +1393,15 @@ BEGIN
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funpin, funmob FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pin, :mob;
   IF (pin <= 0) THEN EXIT;
-  SELECT dmeudi, dmespm, dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
-  INTO :udi, :spm, :sph, :cme;
+  SELECT dmeudi, dmespm, dmesph, dmecme, sinsmc FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :udi, :spm, :sph, :cme, :smc;
   IF (mob = 0) THEN
   BEGIN
     SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
     SELECT indsal FROM ime WHERE indmac = :indtab INTO :base;
   END
   ELSE IF (mob = 1) THEN base = spm;
+  ELSE IF (mob = 2) THEN base = smc;
   ELSE IF (mob = 3) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9034) INTO :base;
   IF (COALESCE(base, 0) <= 0) THEN EXIT;
   v = base * pin / 100;

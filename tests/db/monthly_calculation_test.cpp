@@ -456,6 +456,12 @@ TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
     digitar(2, 5012, "dighrs", "12");
     calcular(2);
     EXPECT_EQ(valor(2, 7), "287.04"); // 303.60 x (30 x 208 / 220) / 30
+    // On the union's floor instead.
+    funcionario(5, "3000");
+    db.exec("update fun set funpin=20, funmob=2 where funcod=5");
+    db.exec("update dme set sinsmc=1800 where dmecod=5");
+    calcular(5);
+    EXPECT_EQ(valor(5, 7), "360.00");
 
     // Where the dangerous-work premium is averaged into overtime, 30 % of the salary of 2,200.00 spread
     // over 220 hours raises the rate from 10.00 to 13.00.

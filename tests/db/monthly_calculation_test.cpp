@@ -1,0 +1,902 @@
+#include "frame/data/connection.h"
+#include "tests/support/temp_database.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+// Figures below are worked by hand from the 2025 tables: INSS bands 1,518.00 (7.5 %), 2,793.88 (9 %),
+// 4,190.83 (12 %), 8,157.41 (14 %); income tax from May 2025: exempt up to 2,428.80, 7.5 % less 182.16
+// up to 2,826.65, 15 % less 394.16 up to 3,751.05, 22.5 % less 675.49 up to 4,664.68, 27.5 % less
+// 908.73 above; 189.59 per dependant, minimum tax 10.00; family allowance 65.00 per child up to 1,906.04.
+namespace {
+
+class MonthlyCalculation : public ::testing::Test {
+protected:
+    TempDatabase db;
+
+    void SetUp() override {
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, "
+                "'11222333')");
+        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empadq) "
+                "values (1, 1, 'ALFA INDUSTRIA MATRIZ', '11222333000181', 40)");
+        // The employer gets the catalogue's pay items with their incidences.
+        QStringList cols;
+        for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
+                                          "where rdb$relation_name='PRO'")
+                                    .split(','))
+            if (c != "EMPREG") cols << c;
+        db.exec(
+            QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
+        const char* ins[][3] = {
+            {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
+        for (auto& b : ins)
+            db.exec(
+                QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
+                    .arg(b[0], b[1], b[2]));
+        const char* irf[][4] = {{"1", "2428.80", "0", "0"},
+                                {"2", "2826.65", "7.5", "182.16"},
+                                {"3", "3751.05", "15", "394.16"},
+                                {"4", "4664.68", "22.5", "675.49"},
+                                {"5", "999999999", "27.5", "908.73"}};
+        for (auto& b : irf)
+            db.exec(QString("insert into irf (irfmac, irffxa, irfval, irfper, irfded) "
+                            "values ('2025-05-01', %1, %2, %3, %4)")
+                        .arg(b[0], b[1], b[2], b[3]));
+        db.exec("insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) "
+                "values ('2025-05-01', 1518, 10, 189.59, 1906.04, 65, 1906.04, 65)");
+        sequencia({1, 500, 5012, 5001, 5004, 5002, 5022, 99, 73, 5028, 98});
+    }
+
+    void sequencia(std::initializer_list<int> codigos) {
+        db.exec("delete from scm where empreg=1");
+        int seq = 0;
+        for (int c : codigos)
+            db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
+    }
+
+    // A monthly employee with the month's data for the given months (salary a whole month, 220 hours).
+    void funcionario(int cod, const QString& salario, const QString& admissao = "2020-01-01", int filhos = 0,
+                     int dependentes = 0, const QStringList& meses = {"2025-06-01"}) {
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
+                .arg(cod)
+                .arg(admissao, salario));
+        for (const QString& mes : meses)
+            db.exec(
+                QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, "
+                        "dmesph, dmespm, dmecme, dmesfa, dmeirf) values (1, %1, '%2', 30, "
+                        "round (cast (%3 as numeric (18,8)) / 30, 4), %3, 7.3333, 220, "
+                        "round (cast (%3 as numeric (18,8)) / 220, 4), %3, 220, %4, %5)")
+                    .arg(cod)
+                    .arg(mes, salario)
+                    .arg(filhos)
+                    .arg(dependentes));
+    }
+
+    void digitar(int cod, int pro, const QString& campo, const QString& valor, int esp = 1,
+                 const QString& mes = "2025-06-01") {
+        db.exec(QString("insert into dig (digemp, digcod, digmac, digesp, digpro, %1) values (1, %2, '%3', "
+                        "%4, %5, %6)")
+                    .arg(campo)
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor));
+    }
+
+    void calcular(int cod, int esp = 1, const QString& mes = "2025-06-01") {
+        db.exec(QString("execute procedure calculonormal (1, %1, '%2', %3)").arg(cod).arg(mes).arg(esp));
+    }
+
+    std::string valor(int cod, int pro, int esp = 1, const QString& mes = "2025-06-01") {
+        return texto(QString("select coalesce (sum (calval), 0) from cal where calemp=1 "
+                             "and calcod=%1 and calmac='%2' and calesp=%3 and calpro=%4")
+                         .arg(cod)
+                         .arg(mes)
+                         .arg(esp)
+                         .arg(pro));
+    }
+
+    // Amounts with two decimals as text, whatever type the driver hands them in.
+    std::string texto(const QString& sql) {
+        return db
+            .scalar("select cast (cast ((" + sql + ") as numeric (18,2)) as varchar (30)) from rdb$database")
+            .toStdString();
+    }
+
+    std::string txt(const QString& sql) { return db.scalar(sql).toStdString(); }
+
+    std::string linhas(int cod, int esp = 1) {
+        return db
+            .scalar(QString("select count(*) from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' "
+                            "and calesp=%2")
+                        .arg(cod)
+                        .arg(esp))
+            .toStdString();
+    }
+};
+
+TEST_F(MonthlyCalculation, WholeMonthEmployeesAgainstTheTables) {
+    struct Caso {
+        const char* salario;
+        int filhos, dependentes;
+        const char *salarioItem, *inss, *irf, *familia, *dependencia, *teto, *baseIrf, *fgts, *proventos,
+            *descontos, *liquido;
+    } casos[] = {
+        // Third band: 113.85 + 114.8292 + 206.12 x 12 % = 253.4136; tax 2,746.59 x 7.5 % - 182.16.
+        {"3000", 0, 0, "3000.00", "253.41", "23.83", "0.00", "0.00", "0.00", "2746.59", "240.00", "3000.00",
+         "277.24", "2722.76"},
+        // Fourth band: 649.597; tax 5,350.40 x 27.5 % - 908.73.
+        {"6000", 0, 0, "6000.00", "649.60", "562.63", "0.00", "0.00", "0.00", "5350.40", "480.00", "6000.00",
+         "1212.23", "4787.77"},
+        // Above the ceiling: the contribution stops at 951.6344 and 9009 carries the ceiling.
+        {"10000", 0, 2, "10000.00", "951.63", "1475.30", "0.00", "379.18", "8157.41", "8669.19", "800.00",
+         "10000.00", "2426.93", "7573.07"},
+        // Minimum wage with two children: the allowance is an earning without INSS or FGTS.
+        {"1518", 2, 0, "1518.00", "113.85", "0.00", "130.00", "0.00", "0.00", "1404.15", "121.44", "1648.00",
+         "113.85", "1534.15"},
+    };
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.salario);
+        funcionario(++cod, c.salario, "2020-01-01", c.filhos, c.dependentes);
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 1), c.salarioItem);
+        EXPECT_EQ(valor(cod, 5001), c.inss);
+        EXPECT_EQ(valor(cod, 5002), c.irf);
+        EXPECT_EQ(valor(cod, 99), c.familia);
+        EXPECT_EQ(valor(cod, 9048), c.dependencia);
+        EXPECT_EQ(valor(cod, 9009), c.teto);
+        EXPECT_EQ(valor(cod, 9020), c.baseIrf);
+        EXPECT_EQ(valor(cod, 9006), c.fgts);
+        EXPECT_EQ(valor(cod, 9003), c.proventos);
+        EXPECT_EQ(valor(cod, 9004), c.descontos);
+        EXPECT_EQ(valor(cod, 9005), c.liquido);
+    }
+    // Reference and kind of the rows: 30 days, the effective INSS rate, totals as type 2.
+    EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre || caltip || calnom from cal "
+                  "where calcod=1 and calpro=1"),
+              "30.00D0SALARIO MENSAL");
+    EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre from cal where calcod=1 and calpro=5001"),
+              "8.45%");
+    EXPECT_EQ(txt("select caltip || calnom from cal where calcod=1 and calpro=9005"), "2LIQUIDO A RECEBER");
+    // The bases of the month for the other calculations and the statutory files.
+    EXPECT_EQ(txt("select cast (binss as numeric (18,2)) || '/' || cast (bfgts as numeric (18,2)) || '/' || "
+                  "cast (vinss as numeric (18,2)) || '/' || cast (sfamilia as numeric (18,2)) from basefgts "
+                  "where funemp=1 and funcod=4 and funmac='2025-06-01' and funesp=1"),
+              "1518.00/1518.00/113.85/130.00");
+}
+
+TEST_F(MonthlyCalculation, BandLimitsOfContributionAndTax) {
+    const struct {
+        const char *base, *inss, *irf;
+    } casos[] = {
+        {"0", "0.00", "0.00"},
+        {"1518.00", "113.85", "0.00"},     // the first band's limit is still the first band
+        {"2428.80", "195.82", "0.00"},     // exempt limit: no tax
+        {"2562.14", "207.82", "0.00"},     // tax 10.0005 rounds to the minimum: not withheld
+        {"2562.30", "207.84", "10.01"},    // just above the minimum
+        {"2793.88", "228.68", "27.38"},    // second INSS band's limit; tax in its own band
+        {"2826.65", "232.61", "29.84"},    // the tax band's limit stays in that band
+        {"8157.41", "951.63", "1334.56"},  // the INSS ceiling
+        {"20000.00", "951.63", "4591.27"}, // above it the contribution stops
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.base);
+        EXPECT_EQ(texto(QString("select contribuicao from calc_contribuicaoinss "
+                                "('2025-06-01', %1)")
+                            .arg(c.base)),
+                  c.inss);
+        EXPECT_EQ(texto(QString("select imposto from calc_impostoderenda "
+                                "('2025-06-01', %1)")
+                            .arg(c.base)),
+                  c.irf);
+    }
+    // Before any table is in force nothing is due.
+    EXPECT_EQ(texto("select contribuicao from calc_contribuicaoinss ('2024-12-01', 3000)"), "0.00");
+}
+
+TEST_F(MonthlyCalculation, ContributionWithOtherEmployments) {
+    sequencia({1, 5001});
+    const struct {
+        const char* outros; // remuneration elsewhere
+        int modo;           // how it was withheld there
+        const char *inss, *salario;
+    } casos[] = {
+        {"2000", 1, "352.37", "0.00"},    // 509.60 on 5,000.00 less 157.23 on 2,000.00
+        {"7000", 1, "162.03", "1157.41"}, // the ceiling is reached: 951.63 - 789.60, on what is left of it
+        {"2000", 2, "0.00", "0.00"},      // the ceiling was withheld elsewhere
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.outros) + " " + std::to_string(c.modo));
+        funcionario(++cod, "3000");
+        db.exec(QString("insert into mvi (mviemp, mvimac, mvicod, mviseq, mviesp, indmv, mvivlr) "
+                        "values (1, '2025-06-01', %1, 1, 1, %2, %3)")
+                    .arg(cod)
+                    .arg(c.modo)
+                    .arg(c.outros));
+        db.exec(QString("insert into mvi (mviemp, mvimac, mvicod, mviseq, mviesp, indmv, mvivlr) "
+                        "values (1, '2025-06-01', %1, 2, 2, 1, 99999)")
+                    .arg(cod)); // another kind of calculation
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5001), c.inss);
+        EXPECT_EQ(valor(cod, 9009), c.salario);
+    }
+}
+
+TEST_F(MonthlyCalculation, AdmissionInTheMonthWithTypedEntries) {
+    funcionario(1, "3000", "2025-06-11");
+    digitar(1, 5012, "digqtd", "2");                  // two days of absence at the daily salary of 100.00
+    digitar(1, 73, "digval", "150");                  // an allowance typed as a value, no incidences
+    digitar(1, 5028, "digval", "300");                // a loan
+    digitar(1, 500, "dighrs", "10");                  // overtime at 150 % of 13.6364 an hour
+    digitar(1, 73, "digval", "999", 1, "2025-07-01"); // other month
+    digitar(1, 73, "digval", "888", 2);               // other kind
+    digitar(1, 73, "digval", "777");
+    db.exec("update dig set digcod=2 where digval=777"); // other worker
+    calcular(1);
+    EXPECT_EQ(valor(1, 1), "2000.00"); // 20 days from the 11th
+    EXPECT_EQ(texto("select calqtd from cal where calcod=1 and calpro=1"), "20.00");
+    EXPECT_EQ(valor(1, 5012), "200.00");
+    EXPECT_EQ(valor(1, 73), "150.00");
+    EXPECT_EQ(valor(1, 5028), "300.00");
+    EXPECT_EQ(valor(1, 500), "204.55");
+    EXPECT_EQ(txt("select caltip from cal where calcod=1 and calpro=5012"), "1");
+    // INSS on 2,000 + 204.55 - 200: 113.85 + 486.55 x 9 %.
+    EXPECT_EQ(valor(1, 5001), "157.64");
+    EXPECT_EQ(valor(1, 9011), "2004.55");
+    EXPECT_EQ(valor(1, 5002), "0.00"); // 1,846.91 is exempt
+    EXPECT_EQ(valor(1, 9006), "160.36");
+    EXPECT_EQ(valor(1, 9003), "2354.55");
+    EXPECT_EQ(valor(1, 9004), "657.64");
+    EXPECT_EQ(valor(1, 9005), "1696.91");
+
+    // A typed contribution wins over the formula.
+    funcionario(2, "3000");
+    digitar(2, 5001, "digval", "99.99");
+    calcular(2);
+    EXPECT_EQ(valor(2, 5001), "99.99");
+    EXPECT_EQ(txt("select caltip from cal where calcod=2 and calpro=5001"), "1");
+}
+
+TEST_F(MonthlyCalculation, SimplifiedDiscountReplacesSmallerLegalDeductions) {
+    const struct {
+        const char* limite; // last date of the discount
+        const char *salario, *irf;
+    } casos[] = {
+        {"null", "3000", "0.00"},          // 3,000 - 607.20 = 2,392.80: exempt
+        {"null", "6000", "562.63"},        // INSS 649.60 is larger than the discount
+        {"'2025-12-31'", "3000", "0.00"},  // still in force
+        {"'2025-05-31'", "3000", "23.83"}, // expired before the month
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.limite) + " " + c.salario);
+        db.exec(QString("update ime set indvad=607.20, indlva=%1").arg(c.limite));
+        funcionario(++cod, c.salario);
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5002), c.irf);
+    }
+}
+
+TEST_F(MonthlyCalculation, AdvanceThenMonthlyPayrollDeductsIt) {
+    funcionario(1, "3000");
+    digitar(1, 5001, "digval", "50"); // a contribution typed for the advance is not a rule of the advance
+    db.exec("update dig set digesp=2");
+    calcular(1, 2);
+    EXPECT_EQ(valor(1, 98, 2), "1200.00"); // 40 % of the salary
+    EXPECT_EQ(valor(1, 5001, 2), "0.00");
+    EXPECT_EQ(valor(1, 9006, 2), "0.00");
+    EXPECT_EQ(valor(1, 9005, 2), "1200.00");
+    calcular(1, 1);
+    EXPECT_EQ(valor(1, 9002), "1200.00");
+    EXPECT_EQ(valor(1, 5001), "253.41"); // the advance changes no base
+    EXPECT_EQ(valor(1, 9004), "1477.24");
+    EXPECT_EQ(valor(1, 9005), "1522.76");
+}
+
+TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
+    const struct {
+        const char *admissao, *primeira, *integral, *inss, *liquido;
+    } casos[] = {
+        // March counts (22 days employed): 10 twelfths of 3,000.
+        {"2025-03-10", "1250.00", "2500.00", "202.23", "1047.77"},
+        // March does not (12 days): 9 twelfths; INSS on 2,250: 113.85 + 732 x 9 %.
+        {"2025-03-20", "1125.00", "2250.00", "179.73", "945.27"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.admissao);
+        funcionario(++cod, "3000", c.admissao, 0, 0, {"2025-11-01", "2025-12-01"});
+        calcular(cod, 5, "2025-11-01");
+        EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), c.primeira);
+        EXPECT_EQ(valor(cod, 5004, 5, "2025-11-01"), "0.00");
+        EXPECT_EQ(valor(cod, 9015, 5, "2025-11-01"), c.primeira);
+        calcular(cod, 6, "2025-12-01");
+        EXPECT_EQ(valor(cod, 11, 6, "2025-12-01"), c.integral);
+        EXPECT_EQ(valor(cod, 5009, 6, "2025-12-01"), c.primeira);
+        EXPECT_EQ(valor(cod, 5004, 6, "2025-12-01"), c.inss);
+        EXPECT_EQ(valor(cod, 5022, 6, "2025-12-01"), "0.00");
+        EXPECT_EQ(valor(cod, 9015, 6, "2025-12-01"), c.primeira); // FGTS only on what the first did not carry
+        EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), c.liquido);
+    }
+    // Deposits of 8 % on the first instalment's base.
+    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "100.00");
+}
+
+TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    auto item = [&](int cod, const char* mes, int pro, const char* horas, const char* valor, int esp = 1) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) "
+                        "values (1, %1, '%2', %3, %4, %5, %6)")
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(horas, valor));
+    };
+    item(1, "2025-01-01", 18, "0", "1100"); // commissions: average of the values
+    item(1, "2025-06-01", 18, "0", "1100");
+    item(1, "2025-02-01", 500, "11", "225"); // overtime: average of the hours at today's rate and 150 %
+    item(1, "2025-07-01", 500, "11", "225");
+    item(1, "2024-12-01", 18, "0", "5000");    // last year
+    item(1, "2025-03-01", 18, "0", "5000", 2); // another kind
+    calcular(1, 5, "2025-11-01");
+    // Ten months: 2,200 / 10 + 2.2 h x 13.6364 x 150 %, half of it.
+    EXPECT_EQ(valor(1, 41, 5, "2025-11-01"), "132.50");
+    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "130.60"); // 8 % of 1,500 + 132.50
+    calcular(1, 6, "2025-12-01");
+    // Eleven months: 200.00 + 2 h x 13.6364 x 150 %.
+    EXPECT_EQ(valor(1, 42, 6, "2025-12-01"), "240.91");
+    EXPECT_EQ(valor(1, 5009, 6, "2025-12-01"), "1632.50");
+    EXPECT_EQ(valor(1, 5004, 6, "2025-12-01"), "282.32"); // on 3,240.91
+    EXPECT_EQ(valor(1, 5022, 6, "2025-12-01"), "49.63");  // 2,958.59 x 15 % - 394.16
+    EXPECT_EQ(valor(1, 9008, 6, "2025-12-01"), "128.67");
+    EXPECT_EQ(valor(1, 9005, 6, "2025-12-01"), "1276.46");
+    EXPECT_EQ(
+        txt("select list (calpro || ':' || cast (cast (calhrs as numeric (18,2)) as varchar (20)) || ':' || "
+            "cast (cast (caltot as numeric (18,2)) as varchar (20)), ' ') from (select * from med "
+            "where funemp=1 and funcod=1 and funmac='2025-12-01' and calesp=6 order by calpro)"),
+        "18:0.00:200.00 500:2.00:40.91");
+    calcular(1, 6, "2025-12-01"); // recalculated, the averages are not kept twice
+    EXPECT_EQ(txt("select count(*) from med where funcod=1 and calesp=6"), "2");
+
+    // An item that repeats its last value.
+    db.exec("update pro set prodec=3 where empreg=1 and procod=73");
+    funcionario(2, "3000", "2020-01-01", 0, 0, {"2025-12-01"});
+    item(2, "2025-03-01", 73, "0", "50");
+    item(2, "2025-09-01", 73, "0", "80");
+    calcular(2, 6, "2025-12-01");
+    EXPECT_EQ(valor(2, 42, 6, "2025-12-01"), "80.00");
+}
+
+TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
+    funcionario(1, "3000");
+    digitar(1, 73, "digval", "150");
+    sequencia({12, 1, 73, 73}); // no INSS nor tax in this sequence; 73 listed twice runs twice
+    calcular(1);
+    EXPECT_EQ(valor(1, 1), "3000.00");
+    EXPECT_EQ(valor(1, 73), "300.00");
+    EXPECT_EQ(valor(1, 5001), "0.00");
+    EXPECT_EQ(valor(1, 9005), "3300.00");
+
+    sequencia({});
+    calcular(1); // a new run replaces the previous one
+    EXPECT_EQ(valor(1, 1), "0.00");
+    EXPECT_EQ(linhas(1), "3"); // the three totals, at zero
+
+    // An item of the financial record survives the recalculation and counts in the totals.
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-06-01', 1, 5028, 80, 4)");
+    calcular(1);
+    EXPECT_EQ(valor(1, 5028), "80.00");
+    EXPECT_EQ(valor(1, 9005), "-80.00");
+}
+
+TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
+    funcionario(1, "3000");
+    db.exec("update fun set funper=30, funpin=20, funmob=0, funvat=1, funame=1, funsvg=1, funvsv=15.50");
+    db.exec("update emp set empvam=120, empsvg=9, emppia=0");
+    db.exec("update dme set dmepds=20");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 1, "
+            "'2025-06-01', 150)");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrtot) values (1, 1, 1, 2, "
+            "'2025-07-01', 1)");
+    digitar(1, 500, "dighrs", "10");
+    digitar(1, 73, "digpct", "10");
+    sequencia({1, 7, 500, 31, 8, 32, 5001, 5002, 5020, 5034, 5040});
+    calcular(1);
+    const struct {
+        int item;
+        const char* valor;
+    } itens[] = {
+        {7, "303.60"},                       // 20 % of the minimum wage of 1,518.00
+        {500, "225.25"},                     // 10 h x (13.6364 + 303.60 / 220) x 150 %
+        {1500, "45.05"},                     // 20 % weekly rest on the overtime
+        {8, "1072.17"},                      // 30 % of 3,000 + 303.60 + 225.25 + 45.05
+        {73, "300.00"},                      // 10 % of base 9039 (the salary)
+        {9011, "4646.07"}, {5001, "460.05"}, // 113.85 + 114.8292 + 167.634 + 455.24 x 14 %
+        {5002, "266.36"},                    // 4,186.02 x 22.5 % - 675.49
+        {5020, "150.00"},                    // 6 % of 3,000 is 180.00, the vouchers cost less
+        {5034, "120.00"},                    // the establishment's health plan
+        {5040, "15.50"},                     // the worker's own insurance value wins
+        {9006, "371.69"},  {9003, "4946.07"}, {9004, "1011.91"}, {9005, "3934.16"},
+    };
+    for (const auto& i : itens)
+        EXPECT_EQ(valor(1, i.item), i.valor) << i.item;
+
+    // Counting working days: 1,500.00 / 30 x 22 days of the shift = 1,100.00, 6 % of it; with two days
+    // absent (100.00 at 50.00 a day): 1,400.00 / 30 x 20 = 933.3333, 6 % of it.
+    db.exec("update emp set empvtr=1");
+    db.exec("insert into tur (empreg, turcod, turmac, turdme) values (1, 4, '2025-06-01', 22)");
+    sequencia({1, 5012, 5020});
+    const struct {
+        int cod;
+        const char *faltas, *vale;
+    } vales[] = {{10, "0", "66.00"}, {11, "2", "56.00"}};
+    for (const auto& c : vales) {
+        funcionario(c.cod, "1500");
+        db.exec(QString("update fun set funvat=1, funtur=4 where funcod=%1").arg(c.cod));
+        if (QString(c.faltas) != "0") digitar(c.cod, 5012, "digqtd", c.faltas);
+        calcular(c.cod);
+        EXPECT_EQ(valor(c.cod, 5020), c.vale) << c.cod;
+    }
+    sequencia({5012, 7});
+
+    // Twelve hours of absence take 12 of 220 hours' share off the premium's days.
+    funcionario(2, "3000");
+    db.exec("update fun set funpin=20, funmob=0 where funcod=2");
+    digitar(2, 5012, "dighrs", "12");
+    calcular(2);
+    EXPECT_EQ(valor(2, 7), "287.04"); // 303.60 x (30 x 208 / 220) / 30
+    // On the union's floor instead.
+    funcionario(5, "3000");
+    db.exec("update fun set funpin=20, funmob=2 where funcod=5");
+    db.exec("update dme set sinsmc=1800 where dmecod=5");
+    calcular(5);
+    EXPECT_EQ(valor(5, 7), "360.00");
+
+    // Where the dangerous-work premium is averaged into overtime, 30 % of the salary of 2,200.00 spread
+    // over 220 hours raises the rate from 10.00 to 13.00.
+    funcionario(3, "2200");
+    db.exec("update emp set emppia=1, empppe=1");
+    db.exec("update fun set funper=30 where funcod=3");
+    digitar(3, 500, "dighrs", "10");
+    sequencia({500});
+    calcular(3);
+    EXPECT_EQ(valor(3, 500), "195.00");
+}
+
+TEST_F(MonthlyCalculation, SeniorityCommissionTravelAndNightWork) {
+    sequencia({1, 14, 18, 26, 600});
+    db.exec("update pro set proanu=1 where empreg=1 and procod=1"); // the salary enters the seniority base
+    // A band limited to earlier admissions is passed over; 25 months of service reach the 36-month band.
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval, anulim) "
+            "values (1, 0, '2025-01-01', 36, 5, 0, '2023-01-01')");
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 1, '2025-01-01', "
+            "12, 1, 0)");
+    db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anuval) values (1, 2, '2025-01-01', "
+            "36, 2, 10)");
+    funcionario(1, "2000", "2023-05-02");
+    db.exec("update fun set funanu=1 where funcod=1");
+    calcular(1);
+    EXPECT_EQ(valor(1, 14), "50.00");
+    EXPECT_EQ(
+        txt("select cast (calhrs as numeric (18,2)) || '/' || cast (calref as numeric (18,2)) || calsre "
+            "from cal where calcod=1 and calpro=14"),
+        "2010.00/2.00%");
+
+    // Travel allowance above half the salary: the excess goes to item 27.
+    funcionario(2, "3000");
+    digitar(2, 26, "digval", "2000");
+    digitar(2, 18, "digval", "800");
+    calcular(2);
+    EXPECT_EQ(valor(2, 26), "1500.00");
+    EXPECT_EQ(valor(2, 27), "500.00");
+    EXPECT_EQ(txt("select calsre from cal where calcod=2 and calpro=26"), "%");
+    EXPECT_EQ(valor(2, 18), "800.00");
+    EXPECT_EQ(valor(2, 14), "0.00"); // not entitled
+    funcionario(3, "3000");
+    digitar(3, 26, "digval", "1000");
+    calcular(3);
+    EXPECT_EQ(valor(3, 26), "1000.00");
+    EXPECT_EQ(valor(3, 27), "0.00");
+    EXPECT_EQ(txt("select calsre from cal where calcod=3 and calpro=26"), "");
+
+    // Night work all month: 30 days x 8 h at 10.00 an hour plus 20 %.
+    funcionario(4, "2200");
+    db.exec("update fun set funnot=1 where funcod=4");
+    calcular(4);
+    EXPECT_EQ(valor(4, 600), "480.00");
+    // Paid only on the items informed, and none informed: nothing.
+    db.exec("update fun set funbno=1 where funcod=4");
+    calcular(4);
+    EXPECT_EQ(valor(4, 600), "0.00");
+}
+
+TEST_F(MonthlyCalculation, UnionItems) {
+    sequencia({1, 5036, 5018, 5017, 5007});
+    db.exec("update pro set promsi=1 where empreg=1 and procod=1"); // the salary enters the fee's base
+    const struct {
+        const char *dados, *mensalidade, *reversao, *confederativa;
+    } casos[] = {
+        {"sinpms=2", "40.00", "0.00", "0.00"},            // 2 % of 2,000
+        {"sinpms=2, sinmms=50", "50.00", "0.00", "0.00"}, // raised to the minimum
+        {"sinpms=2, sinmam=30", "30.00", "0.00", "0.00"}, // cut to the maximum
+        {"sindr1=6, sinprs=1", "0.00", "20.00", "0.00"},  // reversion month: 1 % of the salary
+        {"sindr1=7, sinprs=1", "0.00", "0.00", "0.00"},   // not a reversion month
+        {"sinvcc=25, sinmcc=30", "0.00", "0.00", "30.00"},
+        {"sincfd=1, sintcc=15", "0.00", "0.00", "0.00"}, // no base 9036 and no minimum: nothing
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dados);
+        funcionario(++cod, "2000");
+        db.exec(QString("update fun set fundms=1 where funcod=%1").arg(cod));
+        db.exec(QString("update dme set %1 where dmecod=%2").arg(c.dados).arg(cod));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5036), c.mensalidade);
+        EXPECT_EQ(valor(cod, 5018), c.reversao);
+        EXPECT_EQ(valor(cod, 5017), c.confederativa);
+        EXPECT_EQ(valor(cod, 5007), "0.00"); // June, admitted long ago
+    }
+
+    // The union contribution, one day of the union salary, only from those who have it deducted.
+    const struct {
+        const char *admissao, *mes;
+        int desconta;
+        const char* contribuicao;
+    } contribuicoes[] = {
+        {"2020-01-01", "2025-03-01", 1, "100.00"},
+        {"2020-01-01", "2025-03-01", 0, "0.00"},
+        {"2020-01-01", "2025-04-01", 1, "0.00"},
+        {"2025-05-10", "2025-06-01", 1, "100.00"}, // the month after the admission
+    };
+    for (const auto& c : contribuicoes) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.admissao);
+        funcionario(++cod, "3000", c.admissao, 0, 0, {c.mes});
+        db.exec(QString("update fun set funcsi=%1 where funcod=%2").arg(c.desconta).arg(cod));
+        db.exec(QString("update dme set dmesca=3000 where dmecod=%1").arg(cod));
+        calcular(cod, 1, c.mes);
+        EXPECT_EQ(valor(cod, 5007, 1, c.mes), c.contribuicao);
+    }
+}
+
+TEST_F(MonthlyCalculation, AlimonyAsShareOfThePayOrOfThePayLeftAfterTaxes) {
+    sequencia({1, 5012, 5001, 99, 5010, 5002});
+    const struct {
+        const char* salario;
+        int filhos;
+        const char *pensao, *irf, *liquido;
+        const char* fpa; // percentage, base kind, deductions before the percentage
+    } casos[] = {
+        {"3000", 0, "900.00", "0.00", "1846.59",
+         "30, 1, 1"}, // 30 % of the salary; it also lowers the tax base
+        // 30 % of what is left after INSS; the rest falls into the exempt band: (3,000 - 253.41) x 30 %.
+        {"3000", 0, "823.98", "0.00", "1922.61", "30, 1, 0"},
+        // Solved in the top band: the tax on 9,048.37 - A is 1,144.88 and A is 20 % of what is left.
+        {"10000", 0, "1580.70", "1144.88", "6322.79", "20, 1, 0"},
+        // The family allowance attached to the alimony goes to the beneficiary whole.
+        {"1518", 2, "585.40", "0.00", "948.75", "30, 1, 1"},
+        // Only the items defined for the beneficiary: the salary less one day of absence.
+        {"3000", 0, "290.00", "0.00", "2368.59", "10, 3, 1"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.salario) + " " + c.fpa);
+        funcionario(++cod, c.salario, "2020-01-01", c.filhos);
+        db.exec(
+            QString(
+                "insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, %2, 1)")
+                .arg(cod)
+                .arg(c.fpa));
+        if (c.filhos > 0)
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 99)")
+                        .arg(cod));
+        if (QString(c.fpa).endsWith("3, 1")) {
+            db.exec(
+                QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 1)").arg(cod));
+            db.exec(QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5010, 5012)")
+                        .arg(cod));
+            db.exec(
+                QString("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, %1, 5044, 1)").arg(cod));
+            digitar(cod, 5012, "digqtd", "1");
+        }
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 5010), c.pensao);
+        EXPECT_EQ(valor(cod, 5002), c.irf);
+        EXPECT_EQ(valor(cod, 9005), c.liquido);
+    }
+    // A beneficiary who is not active gets nothing calculated, but an entry typed for it stands.
+    funcionario(++cod, "3000");
+    db.exec(QString("insert into fpa (fpaemp, fpacod, funpen2, funbpe2, funape2, funsit2) values (1, %1, 30, "
+                    "1, 1, 0)")
+                .arg(cod));
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 5044), "0.00");
+    digitar(cod, 5044, "digval", "200");
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 5044), "200.00");
+}
+
+TEST_F(MonthlyCalculation, MealsBreakfastAndPercentageItems) {
+    sequencia({1, 33, 68, 67, 5027, 5030});
+    db.exec("update emp set empalm=20, empcrf=2, empdal=1, empcam=5, empccm=2, empdcm=0");
+    db.exec("update pro set provad=1 where empreg=1 and procod=1");
+    const struct {
+        const char* empresa;
+        int turno;
+        const char *credito, *desconto;
+    } casos[] = {
+        {"empcrf=2", 0, "600.00", "20.00"}, // no meal days registered: the 30 days worked
+        {"empcrf=2", 1, "60.00", "20.00"},  // the three meal days of the shift
+        {"empcrf=3", 0, "420.00", "20.00"}, // June 2025 has 21 weekdays
+    };
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-02')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-03')");
+    db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 1, '2025-06-01', '2025-06-04')");
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        db.exec(QString("update emp set %1").arg(c.empresa));
+        funcionario(++cod, "3000");
+        db.exec(QString("update fun set funrcr=1, funalm=1, funcmc=1, funtur=%1 where funcod=%2")
+                    .arg(c.turno)
+                    .arg(cod));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 61), c.credito);
+        EXPECT_EQ(valor(cod, 5027), c.desconto);
+        EXPECT_EQ(valor(cod, 65), "150.00"); // breakfast credit: 5.00 a day worked
+        EXPECT_EQ(valor(cod, 5030), "0.00"); // no deduction mode
+        EXPECT_EQ(valor(cod, 68), "0.00");   // no percentage of its own
+    }
+    // A typed meal credit replaces the calculated one; a typed zero writes nothing.
+    funcionario(++cod, "3000");
+    db.exec(QString("update fun set funrcr=1, funalm=1, funpva=10 where funcod=%1").arg(cod));
+    digitar(cod, 61, "digqtd", "4");
+    digitar(cod, 5027, "digval", "0");
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 61), "80.00");
+    EXPECT_EQ(valor(cod, 5027), "0.00");
+    EXPECT_EQ(valor(cod, 68), "300.00"); // 10 % of the salary
+
+    // Activity hours of a teacher: 12 % of the contract items.
+    funcionario(++cod, "3000");
+    db.exec(QString("update fun set funtfu=7, funhat=1 where funcod=%1").arg(cod));
+    digitar(cod, 33, "digval", "2000");
+    calcular(cod);
+    EXPECT_EQ(valor(cod, 33), "2000.00");
+    EXPECT_EQ(valor(cod, 67), "240.00");
+}
+
+TEST_F(MonthlyCalculation, TeachersContractsAndPublicServantsCommission) {
+    sequencia({34, 1}); // the typed contract item comes first and enters the teachers' rest base
+    funcionario(1, "0");
+    db.exec("update fun set funtfu=7, funpag=1 where funcod=1");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal, cdpdsc) "
+            "values (1, 1, 1, 33, 20, 5.25, 30, 'MATEMATICA')");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 2, 35, "
+            "0, 5.25, 30)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal) values (1, 1, 3, 34, "
+            "10, 5.25, 30)");
+    digitar(1, 34, "digval", "100"); // the typed contract item stands instead of its formula
+    calcular(1);
+    EXPECT_EQ(valor(1, 33), "3150.00"); // 20 h x 5.25 x 30.00
+    EXPECT_EQ(txt("select calnom from cal where calcod=1 and calpro=33"), "MATEMATICA");
+    EXPECT_EQ(valor(1, 35), "0.00");
+    EXPECT_EQ(valor(1, 34), "100.00");
+    EXPECT_EQ(valor(1, 43), "541.67"); // a sixth of the teachers' rest base 3,250.00
+    EXPECT_EQ(valor(1, 1), "0.00");
+
+    funcionario(2, "3000");
+    db.exec("update fun set funtfu=8, funcom=1 where funcod=2");
+    db.exec("update dme set funvco=700 where dmecod=2");
+    calcular(2);
+    EXPECT_EQ(valor(2, 1), "3000.00");
+    EXPECT_EQ(valor(2, 18), "700.00");
+}
+
+TEST_F(MonthlyCalculation, SalaryByKindOfWorkerAndWayOfPayment) {
+    sequencia({1, 5001, 5002});
+    const struct {
+        const char* fun; // worker changes
+        const char* dme; // monthly data changes
+        const char* admissao;
+        int item;
+        const char *salario, *inss, *fgts, *extra;
+        int itemExtra;
+    } casos[] = {
+        // Hourly, whole month: 220 h at 12.50 plus 30 h of weekly rest; INSS on 3,125.00.
+        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2020-01-01", 2, "2750.00", "268.41",
+         "250.00", "375.00", 3},
+        // Hourly from the 21st: 10 days of 8 h, no weekly rest for a broken month.
+        {"funpag=1", "dmesph=12.50, dmehpd=8, dmehrs=220, dmedsr=30", "2025-06-21", 2, "1000.00", "75.00",
+         "80.00", "0.00", 3},
+        // Director with FGTS: the individual contributor's 11 % up to the ceiling.
+        {"funtfu=1, funfgd=1", "", "2020-01-01", 49, "10000.00", "897.32", "800.00", "0.00", 3},
+        {"funtfu=1, funfgd=0", "", "2020-01-01", 48, "10000.00", "897.32", "0.00", "0.00", 3},
+        {"funtfu=1, funcat=26", "", "2020-01-01", 79, "10000.00", "897.32", "800.00", "0.00", 3},
+        // Intern: no contribution.
+        {"funtfu=6", "", "2020-01-01", 19, "10000.00", "0.00", "0.00", "0.00", 3},
+        // Own pension regime: the establishment's rate on the whole base.
+        {"funrpp=1", "", "2020-01-01", 44, "10000.00", "0.00", "800.00", "1400.00", 5042},
+        // Notice running from the 11th: 20 days of worked notice, 10 of salary.
+        {"funcon=81, resapt=30, resavp='2025-06-11'", "", "2020-01-01", 1, "3333.33", "951.63", "800.00",
+         "6666.67", 25},
+    };
+    db.exec("update emp set empsrp=14");
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.fun) + " " + c.admissao);
+        funcionario(++cod, "10000", c.admissao);
+        db.exec(QString("update fun set %1 where funcod=%2").arg(c.fun).arg(cod));
+        if (*c.dme) db.exec(QString("update dme set %1 where dmecod=%2").arg(c.dme).arg(cod));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, c.item), c.salario);
+        EXPECT_EQ(valor(cod, 5001), c.inss);
+        EXPECT_EQ(valor(cod, 9006), c.fgts);
+        EXPECT_EQ(valor(cod, c.itemExtra), c.extra);
+    }
+}
+
+TEST_F(MonthlyCalculation, FamilyAllowanceLimitsAndDays) {
+    const struct {
+        const char *salario, *admissao, *condicao;
+        int filhos;
+        const char* familia;
+    } casos[] = {
+        {"1906.04", "2020-01-01", "0", 1, "65.00"}, // remuneration equal to the limit still has the quota
+        {"1906.05", "2020-01-01", "0", 1, "0.00"},  // one cent above: none
+        {"1518", "2025-06-10", "0", 2, "91.00"},    // admitted on the 10th: 21 thirtieths of 130.00
+        {"1518", "2020-01-01", "5", 2, "0.00"},     // back from a leave that began before the month
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.salario) + " " + c.admissao + " " + c.condicao);
+        funcionario(++cod, c.salario, c.admissao, c.filhos);
+        db.exec(QString("update fun set funcon=%1 where funcod=%2").arg(c.condicao).arg(cod));
+        db.exec(QString("insert into faf (funemp, funcod, funafa, funret, funcau, ativo) "
+                        "values (1, %1, '2025-05-20', '2025-06-10', 5, %2)")
+                    .arg(cod)
+                    .arg(QString(c.condicao) == "5" ? 1 : 0));
+        calcular(cod);
+        EXPECT_EQ(valor(cod, 99), c.familia);
+    }
+    // The leave's days of the month: the 1st to the 9th, of which the 1st to the 3rd close its first 15.
+    EXPECT_EQ(valor(cod, 1), "1062.60");
+    EXPECT_EQ(valor(cod, 21), "151.80");
+
+    // A worker without the month's data gets only what was typed, and the totals.
+    db.exec(
+        "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm) values (1, 99, 1, 'SEM DADOS', 0, "
+        "'2020-01-01')");
+    digitar(99, 73, "digval", "150");
+    calcular(99);
+    EXPECT_EQ(valor(99, 73), "150.00");
+    EXPECT_EQ(valor(99, 1), "0.00");
+    EXPECT_EQ(valor(99, 9005), "150.00");
+}
+
+TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
+    sequencia({1, 5003});
+    auto item = [&](int cod, const char* mes, int esp, int pro, const char* valor, int tip) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+                        "values (1, %1, '%2', %3, %4, %5, %6)")
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor)
+                    .arg(tip));
+    };
+    // An enjoyment from June to July: June's vacation base 3,000.00 had 55.84 withheld; July adds 1,500.00.
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-07-01"});
+    db.exec("insert into fer (feremp, fercod, feripa, cfrmic1, cfrmfc1) values (1, 1, '2024-06-01', "
+            "'2025-06-01', "
+            "'2025-07-01')");
+    item(1, "2025-06-01", 1, 9023, "3000", 2);
+    item(1, "2025-06-01", 1, 5003, "55.84", 0);
+    item(1, "2025-07-01", 1, 9, "1500", 4);
+    calcular(1, 1, "2025-07-01");
+    EXPECT_EQ(valor(1, 5003, 1, "2025-07-01"), "281.17"); // 4,500 x 22.5 % - 675.49 - 55.84
+
+    // Vacation paid this month: what the vacation calculation withheld, when an enjoyment was calculated.
+    const struct {
+        bool gozo;
+        const char* irf;
+    } casos[] = {{true, "120.00"}, {false, "0.00"}};
+    int cod = 1;
+    for (const auto& c : casos) {
+        funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-07-01"});
+        item(cod, "2025-07-01", 3, 9, "2000", 0);
+        item(cod, "2025-07-01", 3, 5003, "120", 0);
+        if (c.gozo)
+            db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) "
+                            "values (1, %1, '2024-06-01', 1, '2025-07-01')")
+                        .arg(cod));
+        calcular(cod, 1, "2025-07-01");
+        EXPECT_EQ(valor(cod, 5003, 1, "2025-07-01"), c.irf) << c.gozo;
+    }
+}
+
+TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
+    funcionario(1, "3000");
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");
+    EXPECT_EQ(
+        txt("select cast (diastrabalhados as integer) || '/' || cast (diasafastado as integer) || '/' || "
+            "cast (afastamentodomes as integer) from calc_diasdomes (1, 1, '2025-06-01')"),
+        "30/5/15");
+    calcular(1);
+    EXPECT_EQ(valor(1, 1), "1000.00");  // the 10 days worked
+    EXPECT_EQ(valor(1, 21), "1500.00"); // the 15 days paid by the employer
+    EXPECT_EQ(valor(1, 9011), "2500.00");
+}
+
+TEST_F(MonthlyCalculation, TheCallersStatementsWorkOnTheResult) {
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-06-01", "2025-12-01"});
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-03-01', 1, "
+            "18, 1100)");
+    calcular(1, 1);
+    calcular(1, 6, "2025-12-01");
+    Connection c("chamadores");
+    c.open(db.settings());
+    auto executar = [&](const QString& sql, const QVariantMap& params) {
+        c.ensureTransaction();
+        QSqlQuery q(c.database());
+        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.bindValue(":" + it.key(), it.value());
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    };
+    // The figures the 13th-salary files read from the bases.
+    executar("select coalesce (sum (binss13),0) as pis13 from basefgts where funemp=:emp and "
+             "funmac=:mac and funtfu<>2 and funesp=6 and funrpp=:rpp ",
+             {{"emp", 1}, {"mac", QDate(2025, 12, 1)}, {"rpp", 0}});
+    executar("update basefgts set binss=0 where funmac=:mac and funesp=:esp and binss<0 ",
+             {{"mac", QDate(2025, 6, 1)}, {"esp", 1}});
+    c.commit();
+    EXPECT_EQ(texto("select binss13 from basefgts where funcod=1 and funesp=6"),
+              "3100.00"); // 3,000 + 100 of averages
+    // The removal of a worker's result of one month and kind, as the calculation form does it.
+    const QVariantMap chave{{"emp", 1}, {"cod", 1}, {"mac", QDate(2025, 12, 1)}, {"esp", 6}};
+    executar("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ", chave);
+    executar("delete from basefgts where funemp=:emp and funcod=:cod and funmac=:mac and funesp=:esp ",
+             chave);
+    executar("delete from med where funemp=:emp and funcod=:cod and funmac=:mac and calesp=:esp ", chave);
+    c.commit();
+    EXPECT_EQ(txt("select count(*) from cal where calcod=1 and calesp=6"), "0");
+    EXPECT_EQ(txt("select count(*) from med where funcod=1"), "0");
+    EXPECT_EQ(txt("select count(*) from basefgts where funcod=1"), "1"); // the monthly payroll's stays
+    EXPECT_EQ(valor(1, 9005), "2722.76");
+}
+
+TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
+    funcionario(1, "3000");
+    Connection c("calculo");
+    c.open(db.settings());
+    auto executar = [&] {
+        c.ensureTransaction();
+        QSqlQuery q(c.database());
+        ASSERT_TRUE(q.prepare("execute procedure CALCULONORMAL (:emp, :cod, :mac, :esp)"));
+        q.bindValue(":emp", 1);
+        q.bindValue(":cod", 1);
+        q.bindValue(":mac", QDate(2025, 6, 17)); // any day of the month stands for the month
+        q.bindValue(":esp", 1);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    };
+    executar();
+    c.rollback();
+    EXPECT_EQ(linhas(1), "0"); // nothing is committed by the procedure itself
+    executar();
+    c.commit();
+    EXPECT_EQ(valor(1, 9005), "2722.76");
+}
+
+} // namespace

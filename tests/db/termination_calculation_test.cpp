@@ -286,6 +286,109 @@ TEST_F(TerminationCalculation, LeaveMonthsLeaveTheThirteenthSalary) {
     EXPECT_EQ(valor(4004), "750.00");
 }
 
+// 6,000.00 a month: the salary balance and the 13th pay INSS by bands and income tax apart.
+TEST_F(TerminationCalculation, TaxesOnTheSalaryBalanceAndOnTheThirteenthApart) {
+    funcionario(1, "6000");
+    periodos(1);
+    calcular({});
+    EXPECT_EQ(valor(1), "4000.00");
+    // 113.85 + 114.8292 + 1,206.12 x 12 %; tax on 3,626.59 at 15 % less 394.16.
+    EXPECT_EQ(valor(5001), "373.41");
+    EXPECT_EQ(valor(5002), "149.83");
+    // 13th 3,000.00 + 500.00: INSS 253.41 on 4001 alone; tax on 3,246.59 at 15 % less 394.16.
+    EXPECT_EQ(valor(4001), "3000.00");
+    EXPECT_EQ(valor(4006), "500.00");
+    EXPECT_EQ(valor(5004), "253.41");
+    EXPECT_EQ(valor(5022), "92.83");
+}
+
+// A period whose concession deadline passed before the notice ends, never enjoyed, is owed twice.
+TEST_F(TerminationCalculation, VacationPastItsDeadlineIsPaidTwice) {
+    funcionario(1, "3000");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2023-03-10', '2024-03-09')");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-03-10', '2025-03-09')");
+    calcular({});
+    EXPECT_EQ(valor(4003), "9000.00"); // 60 days of 2023-24 and 30 of 2024-25
+    EXPECT_EQ(referencia(4003), "90.00D");
+    EXPECT_EQ(valor(4005), "3416.67");
+}
+
+// Absences: 14 days recorded on the complete period take 6 days off; 20 days typed for the termination
+// take 1 day per month off the running period (5 months with the projection), take June off the 13th
+// (20 days less 20 absences) and are deducted.
+TEST_F(TerminationCalculation, AbsencesReduceVacationAndThirteenth) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("update fer set ferdfa=14 where feremp=1 and fercod=1 and feripa='2024-03-10'");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 1, '2025-06-01', 4, 5012, 20)");
+    calcular({});
+    EXPECT_EQ(valor(4003), "2400.00");
+    EXPECT_EQ(valor(4004), "250.00");
+    EXPECT_EQ(valor(4012), "500.00");
+    EXPECT_EQ(valor(4001), "1250.00");
+    EXPECT_EQ(valor(4006), "250.00");
+    EXPECT_EQ(valor(5012), "2000.00");
+}
+
+// The extra month's salary when the projected notice ends in the 30 days before the union's date-base
+// month (31 August is the eve of September; 2 August is 29 days earlier).
+TEST_F(TerminationCalculation, ExtraSalaryBeforeTheDateBaseMonth) {
+    struct Caso {
+        int database, indenizado, escolha;
+        const char* esperado;
+    } casos[] = {{9, 43, 1, "3000.00"}, {9, 42, 1, "0.00"}, {9, 45, 1, "3000.00"},
+                 {8, 45, 1, "0.00"},    {9, 45, 0, "0.00"}};
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(cod + 1);
+        funcionario(++cod, "3000");
+        periodos(cod);
+        db.exec(QString("update dme set sindis=%1 where dmeemp=1 and dmecod=%2").arg(c.database).arg(cod));
+        Rescisao r;
+        r.cod = cod;
+        r.indenizado = c.indenizado;
+        r.artigonono = c.escolha;
+        calcular(r);
+        EXPECT_EQ(valor(4008, cod), c.esperado);
+    }
+}
+
+// The previous month's FGTS joins the guide when asked, and its fine goes with the balance's; an
+// apprentice deposits 2 % and has no fines.
+TEST_F(TerminationCalculation, PreviousMonthAndApprenticeInTheGuide) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-05-01', 1, 9014, 3000, 2)");
+    Rescisao r;
+    r.mesanterior = 1;
+    calcular(r);
+    EXPECT_EQ(valor(9990), "3000.00");
+    EXPECT_EQ(valor(4031), "240.00");
+    EXPECT_EQ(valor(4042), "4096.00"); // 40 % of 10,000.00 + 240.00
+
+    funcionario(2, "3000");
+    periodos(2);
+    db.exec("update fun set funcat=7 where funemp=1 and funcod=2");
+    r.cod = 2;
+    r.mesanterior = 0;
+    calcular(r);
+    EXPECT_EQ(valor(4032, 2), "40.00");
+    EXPECT_EQ(valor(4041, 2), "0.00");
+    EXPECT_EQ(valor(4042, 2), "0.00");
+    EXPECT_EQ(valor(5026, 2), "165.00"); // 2 % of 2,000 + 1,500 + 250 + 4,500
+}
+
+// Family allowance for the days of the month up to the last day worked.
+TEST_F(TerminationCalculation, FamilyAllowanceUpToTheLastDayWorked) {
+    funcionario(1, "1518");
+    periodos(1);
+    db.exec("update dme set dmesfa=2 where dmeemp=1 and dmecod=1");
+    calcular({});
+    EXPECT_EQ(valor(1), "1012.00");
+    EXPECT_EQ(valor(99), "86.67"); // 2 x 65.00 x 20 / 30
+}
+
 TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
     funcionario(1, "3000");
     periodos(1);

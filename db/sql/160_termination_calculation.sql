@@ -139,7 +139,8 @@ BEGIN
 END^
 
 -- Salary balance of the termination month: the days from the admission (or the 1st) to the last day
--- worked, less the vacation and leave days of the month and the worked notice, which goes to item 25.
+-- worked, less the vacation and leave days of the month and the worked notice, which goes to item 25;
+-- leave days the employer pays go to items 21 (sickness, accident) and 6 (maternity).
 CREATE OR ALTER PROCEDURE resc_saldodesalario (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                afa DATE, avp DATE, apt INTEGER,
                                                diasdeferias NUMERIC(18,4), diasafastado NUMERIC(18,4),
@@ -229,6 +230,25 @@ BEGIN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n, 'D', :v, ROUND(:hpd * :n, 2), :n,
                                            0, 0, '');
     END
+  END
+
+  -- The first 15 days of a sickness or accident leave are the employer's; maternity days are paid
+  -- with the pay and recovered from social security.
+  IF (tfu IN (0, 7, 8) AND afastamentodomes > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21) INTO :achou;
+    v = ROUND(IIF(pag = 0, spd * afastamentodomes, afastamentodomes * hpd * sph), 2);
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes, 'D', :v,
+                                         ROUND(:hpd * :afastamentodomes, 2), :afastamentodomes, 0, 0, '');
+  END
+  IF (diasmaternidade > 0 AND cat <> 6) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6) INTO :achou;
+    v = ROUND(IIF(pag = 0, spd * diasmaternidade, diasmaternidade * hpd * sph), 2);
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade, 'D', :v,
+                                         ROUND(:hpd * :diasmaternidade, 2), :diasmaternidade, 0, 0, '');
   END
   SUSPEND;
 END^

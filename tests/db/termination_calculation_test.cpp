@@ -389,6 +389,35 @@ TEST_F(TerminationCalculation, FamilyAllowanceUpToTheLastDayWorked) {
     EXPECT_EQ(valor(99), "86.67"); // 2 x 65.00 x 20 / 30
 }
 
+// A sickness leave of the month, 2 to 11 June, is the employer's: those days leave the balance for
+// item 21. A 13th-salary advance paid with a vacation in April is deducted.
+TEST_F(TerminationCalculation, LeaveOfTheMonthAndThirteenthAdvance) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2025-06-02', 5, "
+            "'2025-06-12', 1)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-04-01', 3, 20, 700, 0)");
+    calcular({});
+    EXPECT_EQ(valor(1), "1000.00");
+    EXPECT_EQ(valor(21), "1000.00");
+    EXPECT_EQ(valor(5009), "700.00");
+}
+
+// Paid by the hour (15.00, 7.3333 hours a day, 220 a month): the balance in hours, the notice on the
+// month's hours.
+TEST_F(TerminationCalculation, HourlyWorker) {
+    funcionario(1, "3300");
+    periodos(1);
+    db.exec("update fun set funpag=1 where funemp=1 and funcod=1");
+    db.exec("update dme set dmesph=15 where dmeemp=1 and dmecod=1");
+    calcular({});
+    EXPECT_EQ(valor(1), "0.00");
+    EXPECT_EQ(valor(2), "2199.99"); // 20 x 7.3333 hours
+    EXPECT_EQ(referencia(2), "146.67H");
+    EXPECT_EQ(valor(4002), "4950.00"); // 220 x 15.00 / 30 x 45
+}
+
 TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
     funcionario(1, "3000");
     periodos(1);

@@ -418,6 +418,41 @@ TEST_F(TerminationCalculation, HourlyWorker) {
     EXPECT_EQ(valor(4002), "4950.00"); // 220 x 15.00 / 30 x 45
 }
 
+// The month's fortnightly advance is deducted; a worker without the month's data is left alone, and
+// so are the items of the financial record (type 4) and other workers' results.
+TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-06-01', 2, 9005, 1200, 2)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-06-01', 4, 73, 150, 4)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 2, '2025-06-01', 4, 1, 500, 0)");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funadm) values (1, 3, 1, 'SEM DADOS', '2020-01-01')");
+    calcular({});
+    Rescisao r;
+    r.cod = 3;
+    calcular(r);
+    EXPECT_EQ(valor(9002), "1200.00");
+    EXPECT_EQ(valor(73), "150.00");
+    // 13,916.67 + 150.00 of earnings; 157.23 + 112.50 + 1,200.00 of deductions.
+    EXPECT_EQ(valor(9003), "14066.67");
+    EXPECT_EQ(valor(9005), "12596.94");
+    EXPECT_EQ(valor(1, 2), "500.00");
+    EXPECT_EQ(db.scalar("select count(*) from cal where calcod=3").toInt(), 0);
+}
+
+// The sequence on its own, for a monthly payroll: salary, INSS and income tax of a whole month.
+TEST_F(TerminationCalculation, SequenceForAMonthlyPayroll) {
+    funcionario(1, "3000");
+    db.exec("execute procedure calcularsequencia (1, 1, 1, 1, '2025-06-15', '2025-06-30', 30, 0, 0, 0, 0)");
+    EXPECT_EQ(valor(1, 1, 1), "3000.00");
+    EXPECT_EQ(valor(5001, 1, 1), "253.41");
+    EXPECT_EQ(valor(5002, 1, 1), "23.83");
+    EXPECT_EQ(valor(4001, 1, 1), "0.00");
+}
+
 TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
     funcionario(1, "3000");
     periodos(1);

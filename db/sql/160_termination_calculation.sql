@@ -559,7 +559,8 @@ BEGIN
   limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
   fimaviso = DATEADD(apt + IIF(cau IN (3, 4), 0, api) DAY TO COALESCE(avp, afa));
 
-  SELECT MAX(ferfpa) FROM fer WHERE feremp = :emp AND fercod = :cod INTO :ultimoperiodo;
+  SELECT MAX(COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa)))) FROM fer
+  WHERE feremp = :emp AND fercod = :cod INTO :ultimoperiodo;
   FOR SELECT ipa, fpa, hfa, dfa, sta FROM (
         SELECT feripa AS ipa, COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa))) AS fpa,
                ferhfa AS hfa, ferdfa AS dfa, fersta AS sta
@@ -574,7 +575,8 @@ BEGIN
     fimcontagem = IIF(fpa > ult, limite, MINVALUE(fpa, limite));
     SELECT meses, ultimo FROM resc_contameses (:ipa, :fimcontagem) INTO :meses, :ultimo;
     mesesaviso = 0;
-    IF (api > 0 AND cau = 1 AND projecao = 0) THEN
+    -- Only the period running on the last day worked reaches into the notice.
+    IF (api > 0 AND cau = 1 AND projecao = 0 AND fpa >= afa) THEN
     BEGIN
       inicio = DATEADD(1 DAY TO fpa);
       IF (inicio > ult) THEN

@@ -453,6 +453,20 @@ TEST_F(TerminationCalculation, SequenceForAMonthlyPayroll) {
     EXPECT_EQ(valor(4001, 1, 1), "0.00");
 }
 
+// A short notice from 5 June reaches no new month of the running period; the complete period is
+// still owed as due vacation, not as vacation on the notice.
+TEST_F(TerminationCalculation, ProjectionOnlyFromTheRunningPeriod) {
+    funcionario(1, "3000");
+    periodos(1);
+    Rescisao r;
+    r.aviso = r.ultimo = "2025-06-05";
+    r.indenizado = 5;
+    calcular(r);
+    EXPECT_EQ(valor(4012), "0.00");
+    EXPECT_EQ(valor(4003), "3000.00");
+    EXPECT_EQ(valor(4004), "750.00"); // 10 March to 9 June: 3 months
+}
+
 TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
     funcionario(1, "3000");
     periodos(1);

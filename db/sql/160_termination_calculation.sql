@@ -21,8 +21,6 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'FERDGO', 'NUMERIC(18,4) DEFAUL
 EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'CFRMIC', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'CFRMFC', 'DATE');
 
-EXECUTE PROCEDURE sp_adicionarcoluna ('DTE', 'DTEMSE', 'DATE');
-
 SET TERM ^ ;
 
 -- Months of a span counted as the vacation and 13th rules count them: steps of one calendar month from
@@ -941,7 +939,6 @@ DECLARE aviso NUMERIC(18,4) = 0;
 DECLARE anterior NUMERIC(18,4) = 0;
 DECLARE feriasanterior NUMERIC(18,4) = 0;
 DECLARE decimoanterior NUMERIC(18,4) = 0;
-DECLARE segunda DATE;
 DECLARE b NUMERIC(18,4);
 DECLARE i INTEGER;
 DECLARE deposito INTEGER;
@@ -971,11 +968,6 @@ BEGIN
   IF (decimo < 0) THEN decimo = 0;
   IF (indenizado < 0) THEN indenizado = 0;
   IF (aviso < 0) THEN aviso = 0;
-  -- A second 13th-salary instalment paid in this month joins the 13th base.
-  SELECT dtemse FROM dte WHERE dteemp = :emp AND dtecod = :cod AND dteano = EXTRACT(YEAR FROM :mac) INTO :segunda;
-  IF (segunda = mac) THEN
-    SELECT :decimo + COALESCE(SUM(bfgts13), 0) FROM basefgts
-    WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = 6 INTO :decimo;
 
   b = salario + ferias + decimo + indenizado + aviso;
   IF (b > 0) THEN
@@ -987,6 +979,11 @@ BEGIN
   END
 
   IF (NOT (cau IN (1, 6, 7, 8) OR (cau IN (3, 4) AND recolherpedido = 1))) THEN EXIT;
+
+  -- A second 13th-salary instalment calculated in this month joins the guide's 13th base (its own
+  -- deposit of the month stays with that calculation).
+  SELECT :decimo + COALESCE(SUM(bfgts13), 0) FROM basefgts
+  WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = 6 INTO :decimo;
 
   IF (mesanterior = 1) THEN
     SELECT COALESCE(SUM(calval), 0) FROM cal WHERE calemp = :emp AND calcod = :cod

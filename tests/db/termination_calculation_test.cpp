@@ -366,6 +366,12 @@ TEST_F(TerminationCalculation, PreviousMonthAndApprenticeInTheGuide) {
     EXPECT_EQ(valor(9990), "3000.00");
     EXPECT_EQ(valor(4031), "240.00");
     EXPECT_EQ(valor(4042), "4096.00"); // 40 % of 10,000.00 + 240.00
+    // A second 13th instalment calculated this month (FGTS base 1,000.00) joins the guide's 13th only.
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, bfgts13) values (1, 1, '2025-06-01', 6, 1000)");
+    calcular(r);
+    EXPECT_EQ(valor(9997), "2500.00");
+    EXPECT_EQ(valor(4033), "200.00");
+    EXPECT_EQ(valor(9014), "8250.00");
 
     funcionario(2, "3000");
     periodos(2);

@@ -11,6 +11,8 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSIN', 'INTEGER DEFAULT 0 NOT NU
 
 EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESCA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
 EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDIS', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEMED', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEMME', 'INTEGER DEFAULT 0 NOT NULL');
 
 EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERFPA', 'DATE');
 EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERSTA', 'SMALLINT DEFAULT 0 NOT NULL');
@@ -133,6 +135,41 @@ BEGIN
   END
   IF (per > 0 AND ppe = 1) THEN periculosidade = ROUND(spm * per / 100, 2);
   remuneracao = IIF(COALESCE(sca, 0) > 0, sca, COALESCE(spm, 0)) + insalubridade + periculosidade;
+  SUSPEND;
+END^
+
+-- Average of the variable pay for the vacation (qual 1, over the acquisition period ipa..fpa), the
+-- 13th salary (2) or the notice (3), for a worker whose monthly data asks for averages, as the
+-- database's averages procedure gives it (looked up by name, so the termination runs where that
+-- procedure is not installed).
+CREATE OR ALTER PROCEDURE resc_media (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, qual INTEGER, ipa DATE,
+                                      fpa DATE)
+RETURNS (media NUMERIC(18,4))
+AS
+DECLARE med SMALLINT = 0;
+DECLARE mme INTEGER = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE adm DATE;
+DECLARE ftr SMALLINT = 0;
+DECLARE mf NUMERIC(18,4);
+DECLARE md NUMERIC(18,4);
+DECLARE ma NUMERIC(18,4);
+BEGIN
+  media = 0;
+  SELECT dmemed, dmemme, dmesph, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :med, :mme, :sph, :spm;
+  IF (med = 1 AND EXISTS (SELECT 1 FROM rdb$procedures WHERE rdb$procedure_name = 'CALCULARMEDIAS')) THEN
+  BEGIN
+    SELECT funadm, funftr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :ftr;
+    FOR EXECUTE STATEMENT ('select first 1 valormediaferias, valormediadecimo, valormediaaviso from calcularmedias '
+                           || '(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)')
+        (emp, cod, mac, esp, IIF(qual = 1, 1, 0), IIF(qual = 2, 1, 0), IIF(qual = 3, 1, 0), ipa, fpa, adm, mme, 0,
+         ftr, sph, spm, 0, 1)
+        INTO :mf, :md, :ma
+    DO
+      media = COALESCE(DECODE(qual, 1, mf, 2, md, ma), 0);
+  END
   SUSPEND;
 END^
 
@@ -271,6 +308,7 @@ DECLARE remuneracao NUMERIC(18,4);
 DECLARE insalubridade NUMERIC(18,4);
 DECLARE periculosidade NUMERIC(18,4);
 DECLARE horas NUMERIC(18,4) = 220;
+DECLARE media NUMERIC(18,4) = 0;
 DECLARE base NUMERIC(18,4);
 DECLARE item INTEGER;
 DECLARE achou SMALLINT;
@@ -295,10 +333,11 @@ BEGIN
       base = IIF(pag <> 0, sph * horas, spm);
     ELSE IF (basecalculo <> 0) THEN
       base = basecalculo;
-    ELSE IF (pag <> 0) THEN
-      base = sph * horas + insalubridade + periculosidade;
     ELSE
-      base = remuneracao;
+    BEGIN
+      SELECT media FROM resc_media (:emp, :cod, :mac, :esp, 3, :mac, :mac) INTO :media;
+      base = IIF(pag <> 0, sph * horas + insalubridade + periculosidade, remuneracao) + media;
+    END
     v = IIF(api = 30, base, base / udi * api);
     IF (acordo = 1 AND cau <> 3) THEN v = v / 2;
     v = ROUND(v, 2);
@@ -381,7 +420,8 @@ BEGIN
   SELECT funadm, funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :pcc;
   SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd;
   SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :remuneracao;
-  base = IIF(basecalculo <> 0, basecalculo, remuneracao);
+  IF (basecalculo <> 0) THEN base = basecalculo;
+  ELSE SELECT :remuneracao + media FROM resc_media (:emp, :cod, :mac, :esp, 2, :mac, :mac) INTO :base;
   ano = EXTRACT(YEAR FROM afa);
   ini = MAXVALUE(COALESCE(adm, afa), CAST(ano || '-01-01' AS DATE));
   mesafa = DATEADD(1 - EXTRACT(DAY FROM afa) DAY TO afa);
@@ -505,6 +545,7 @@ CREATE OR ALTER PROCEDURE resc_ferias (emp INTEGER, cod INTEGER, mac DATE, esp I
 AS
 DECLARE pcc INTEGER;
 DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE salario NUMERIC(18,4);
 DECLARE remuneracao NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
 DECLARE ult DATE;
@@ -550,9 +591,8 @@ DECLARE v NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT dmehpd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd;
-  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :remuneracao;
-  IF (basecalculo <> 0) THEN remuneracao = basecalculo;
-  taxa = remuneracao / 30;
+  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :salario;
+  IF (basecalculo <> 0) THEN salario = basecalculo;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
   fimaviso = DATEADD(apt + IIF(cau IN (3, 4), 0, api) DAY TO COALESCE(avp, afa));
@@ -622,6 +662,11 @@ BEGIN
       END
       IF ((dias > 0 OR diasaviso > 0) AND sta = 0) THEN
       BEGIN
+        -- The period's own vacation average joins the salary, unless a base was typed.
+        remuneracao = salario;
+        IF (basecalculo = 0) THEN
+          SELECT :salario + media FROM resc_media (:emp, :cod, :mac, :esp, 1, :ipa, :fpa) INTO :remuneracao;
+        taxa = remuneracao / 30;
         -- Concession deadline: twelve months after the period ends, or the next period's own end.
         prazo = NULL;
         SELECT FIRST 1 DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa)) FROM fer

@@ -338,7 +338,7 @@ BEGIN
       SELECT media FROM resc_media (:emp, :cod, :mac, :esp, 3, :mac, :mac) INTO :media;
       base = IIF(pag <> 0, sph * horas + insalubridade + periculosidade, remuneracao) + media;
     END
-    v = IIF(api = 30, base, base / udi * api);
+    v = IIF(api = 30, base, base * api / udi);
     IF (acordo = 1 AND cau <> 3) THEN v = v / 2;
     v = ROUND(v, 2);
     IF (v > 0) THEN
@@ -358,7 +358,7 @@ BEGIN
         dias = CAST(DATEDIFF(DAY FROM afa TO exp02) AS NUMERIC(18,4)) / 2;
       IF (dias > 0) THEN
       BEGIN
-        v = ROUND(spm / udi * dias, 2);
+        v = ROUND(spm * dias / udi, 2);
         IF (v > 0) THEN
           EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :dias, 'D', :v, 0, 0, 0, 0, '');
       END
@@ -500,21 +500,21 @@ BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001) INTO :achou;
   IF (achou = 0 AND meses > 0) THEN
   BEGIN
-    v = ROUND(base / 12 * meses, 2);
+    v = ROUND(base * meses / 12, 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '');
   END
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006) INTO :achou;
   IF (achou = 0 AND aviso > 0) THEN
   BEGIN
-    v = ROUND(base / 12 * aviso, 2);
+    v = ROUND(base * aviso / 12, 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4006, :pcc, :aviso, 'M', :v, 0, :aviso, 0, 0, '');
   END
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4010) INTO :achou;
   IF (achou = 0 AND maternidade > 0) THEN
   BEGIN
-    v = ROUND(base / 12 * maternidade, 2);
+    v = ROUND(base * maternidade / 12, 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4010, :pcc, :maternidade, 'M', :v, 0,
                                          :maternidade, 0, 0, '');
@@ -547,7 +547,6 @@ DECLARE pcc INTEGER;
 DECLARE hpd NUMERIC(18,4) = 0;
 DECLARE salario NUMERIC(18,4);
 DECLARE remuneracao NUMERIC(18,4);
-DECLARE taxa NUMERIC(18,4);
 DECLARE ult DATE;
 DECLARE limite DATE;
 DECLARE fimaviso DATE;
@@ -666,7 +665,6 @@ BEGIN
         remuneracao = salario;
         IF (basecalculo = 0) THEN
           SELECT :salario + media FROM resc_media (:emp, :cod, :mac, :esp, 1, :ipa, :fpa) INTO :remuneracao;
-        taxa = remuneracao / 30;
         -- Concession deadline: twelve months after the period ends, or the next period's own end.
         prazo = NULL;
         SELECT FIRST 1 DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa)) FROM fer
@@ -695,12 +693,12 @@ BEGIN
           BEGIN
             IF (dias + perdidos >= 30) THEN
             BEGIN
-              vencidosdias = vencidosdias + dias - dgo; vencidos = vencidos + (dias - dgo) * taxa;
+              vencidosdias = vencidosdias + dias - dgo; vencidos = vencidos + (dias - dgo) * remuneracao / 30;
             END
             ELSE
             BEGIN
               proporcionaisdias = proporcionaisdias + dias - dgo;
-              proporcionais = proporcionais + (dias - dgo) * taxa;
+              proporcionais = proporcionais + (dias - dgo) * remuneracao / 30;
             END
           END
         END
@@ -711,18 +709,18 @@ BEGIN
           BEGIN
             excesso = dias - IIF(dias >= 60, 60, 30);
             proporcionaisdias = proporcionaisdias + excesso;
-            proporcionais = proporcionais + excesso * taxa;
+            proporcionais = proporcionais + excesso * remuneracao / 30;
             dias = IIF(dias >= 60, 60, 30);
           END
           IF (dias > 0) THEN
           BEGIN
             vencidosdias = vencidosdias + dias;
-            vencidos = vencidos + IIF(dias = 30, remuneracao, dias * taxa);
+            vencidos = vencidos + IIF(dias = 30, remuneracao, dias * remuneracao / 30);
           END
         END
         IF (diasaviso > 0 AND projecao = 0) THEN
         BEGIN
-          projecaodias = diasaviso; projecao = diasaviso * taxa;
+          projecaodias = diasaviso; projecao = diasaviso * remuneracao / 30;
         END
       END
     END
@@ -837,7 +835,7 @@ BEGIN
   v = filhos * IIF(ROUND(rem, 2) <= ROUND(sf1, 2), qt1, qt2);
   d = DATEDIFF(DAY FROM MAXVALUE(COALESCE(adm, mac), mac) TO MINVALUE(afa, ult)) + 1;
   IF (MAXVALUE(COALESCE(adm, mac), mac) = mac AND afa >= ult) THEN d = udi;
-  IF (d < udi) THEN v = v / udi * d;
+  IF (d < udi) THEN v = v * d / udi;
   v = ROUND(v, 2);
   IF (v > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '');

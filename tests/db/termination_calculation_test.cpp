@@ -502,6 +502,30 @@ TEST_F(TerminationCalculation, AveragesJoinTheBases) {
     EXPECT_EQ(valor(4003, 2), "3000.00");
 }
 
+// An uneven salary: every amount is rounded once, at the end (2,777.77 x 6 / 12 is 1,388.885).
+TEST_F(TerminationCalculation, AmountsAreRoundedOnceAtTheEnd) {
+    funcionario(1, "2777.77");
+    periodos(1);
+    calcular({});
+    EXPECT_EQ(valor(4001), "1388.89");
+    EXPECT_EQ(valor(4002), "4166.66"); // 4,166.655
+    EXPECT_EQ(valor(4004), "694.44");  // 694.4425
+    EXPECT_EQ(valor(4012), "462.96");  // 462.9616
+}
+
+// A maternity leave of February to May: four months leave 4001 for 4010.
+TEST_F(TerminationCalculation, MaternityMonthsOfTheThirteenth) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2025-02-01', 4, "
+            "'2025-05-31', 1)");
+    calcular({});
+    EXPECT_EQ(valor(4001), "500.00");
+    EXPECT_EQ(valor(4010), "1000.00");
+    EXPECT_EQ(valor(4006), "250.00");
+    EXPECT_EQ(valor(4004), "750.00");
+}
+
 TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
     funcionario(1, "3000");
     periodos(1);

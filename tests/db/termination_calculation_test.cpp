@@ -18,21 +18,23 @@ protected:
     TempDatabase db;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, '11222333')");
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, "
+                "'11222333')");
         db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (1, 1, 'ALFA INDUSTRIA MATRIZ', "
                 "'11222333000181')");
         QStringList cols;
         for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
                                           "where rdb$relation_name='PRO'")
                                     .split(','))
-            if (c != "EMPREG")
-                cols << c;
-        db.exec(QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
+            if (c != "EMPREG") cols << c;
+        db.exec(
+            QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
         const char* ins[][3] = {
             {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
         for (auto& b : ins)
-            db.exec(QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
-                        .arg(b[0], b[1], b[2]));
+            db.exec(
+                QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
+                    .arg(b[0], b[1], b[2]));
         const char* irf[][4] = {{"1", "2428.80", "0", "0"},
                                 {"2", "2826.65", "7.5", "182.16"},
                                 {"3", "3751.05", "15", "394.16"},
@@ -50,24 +52,33 @@ protected:
     }
 
     void funcionario(int cod, const QString& salario, const QString& admissao = "2020-03-10") {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
-                        "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
-                    .arg(cod)
-                    .arg(admissao, salario));
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
-                        "dmespm, dmecme) values (1, %1, '2025-06-01', 30, round (cast (%2 as numeric (18,8)) / 30, 4), "
-                        "%2, 7.3333, 220, round (cast (%2 as numeric (18,8)) / 220, 4), %2, 220)")
-                    .arg(cod)
-                    .arg(salario));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
+                .arg(cod)
+                .arg(admissao, salario));
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
+                "dmespm, dmecme) values (1, %1, '2025-06-01', 30, round (cast (%2 as numeric (18,8)) / 30, "
+                "4), "
+                "%2, 7.3333, 220, round (cast (%2 as numeric (18,8)) / 220, 4), %2, 220)")
+                .arg(cod)
+                .arg(salario));
     }
 
     // Two acquisition periods: 2023-24 enjoyed in time, 2024-25 complete and never enjoyed; the running
     // period (from 10 March 2025) is not recorded yet.
     void periodos(int cod) {
-        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2023-03-10', '2024-03-09')")
-                    .arg(cod));
-        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-03-10', '2025-03-09')")
-                    .arg(cod));
+        db.exec(
+            QString(
+                "insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2023-03-10', '2024-03-09')")
+                .arg(cod));
+        db.exec(
+            QString(
+                "insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-03-10', '2025-03-09')")
+                .arg(cod));
         db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, ferdgo) "
                         "values (1, %1, '2023-03-10', 1, '2024-07-01', '2024-07-30', 30)")
                     .arg(cod));
@@ -87,37 +98,43 @@ protected:
 
     void calcular(const Rescisao& r) {
         auto data = [](const char* d) { return d ? QString("'%1'").arg(d) : QString("null"); };
-        db.exec(QString("execute procedure calculodarescisao (1, 1, %1, '2025-06-01', 83, '2025-06-01', '%2', '%3', "
-                        "%4, %5, %6, %7, 0, %8, %9, %10, 4, 4, 4, 0, 0, %11, %12, %13, 0)")
-                    .arg(r.cod)
-                    .arg(r.aviso, r.ultimo)
-                    .arg(r.causa)
-                    .arg(r.artigonono)
-                    .arg(r.artigo479)
-                    .arg(r.mesanterior)
-                    .arg(r.trabalhado)
-                    .arg(r.indenizado)
-                    .arg(r.saldo)
-                    .arg(data(r.exp1), data(r.exp2))
-                    .arg(r.acordo));
+        db.exec(
+            QString(
+                "execute procedure calculodarescisao (1, 1, %1, '2025-06-01', 83, '2025-06-01', '%2', '%3', "
+                "%4, %5, %6, %7, 0, %8, %9, %10, 4, 4, 4, 0, 0, %11, %12, %13, 0)")
+                .arg(r.cod)
+                .arg(r.aviso, r.ultimo)
+                .arg(r.causa)
+                .arg(r.artigonono)
+                .arg(r.artigo479)
+                .arg(r.mesanterior)
+                .arg(r.trabalhado)
+                .arg(r.indenizado)
+                .arg(r.saldo)
+                .arg(data(r.exp1), data(r.exp2))
+                .arg(r.acordo));
     }
 
     std::string valor(int pro, int cod = 1, int esp = 4) {
         return db
-            .scalar(QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) from cal "
-                            "where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=%2 and calpro=%3")
-                        .arg(cod)
-                        .arg(esp)
-                        .arg(pro))
+            .scalar(
+                QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                        "from cal "
+                        "where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=%2 and calpro=%3")
+                    .arg(cod)
+                    .arg(esp)
+                    .arg(pro))
             .toStdString();
     }
 
     std::string referencia(int pro, int cod = 1) {
         return db
-            .scalar(QString("select cast (cast (max (calref) as numeric (18,2)) as varchar (30)) || max (calsre) "
-                            "from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=4 and calpro=%2")
-                        .arg(cod)
-                        .arg(pro))
+            .scalar(
+                QString("select cast (cast (max (calref) as numeric (18,2)) as varchar (30)) || max (calsre) "
+                        "from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=4 and "
+                        "calpro=%2")
+                    .arg(cod)
+                    .arg(pro))
             .toStdString();
     }
 };
@@ -179,21 +196,65 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
     struct Caso {
         const char* nome;
         Rescisao r;
-        const char *saldo, *trabalhado, *aviso, *descontoaviso, *decimo, *vencidas, *proporcionais, *terco, *deposito,
-            *multa, *guia;
+        const char *saldo, *trabalhado, *aviso, *descontoaviso, *decimo, *vencidas, *proporcionais, *terco,
+            *deposito, *multa, *guia;
     } casos[] = {
         // Resignation: the notice not worked is deducted; no projection, no guide.
-        {"pedido", {.causa = 3, .indenizado = 30}, "2000.00", "0.00", "0.00", "3000.00", "1500.00", "3000.00", "750.00",
-         "1250.00", "0.00", "0.00", "0.00"},
+        {"pedido",
+         {.causa = 3, .indenizado = 30},
+         "2000.00",
+         "0.00",
+         "0.00",
+         "3000.00",
+         "1500.00",
+         "3000.00",
+         "750.00",
+         "1250.00",
+         "0.00",
+         "0.00",
+         "0.00"},
         // Just cause: no 13th and no proportional vacation; the due vacation stays.
-        {"justa causa", {.causa = 0, .indenizado = 0}, "2000.00", "0.00", "0.00", "0.00", "0.00", "3000.00", "0.00",
-         "1000.00", "0.00", "0.00", "0.00"},
+        {"justa causa",
+         {.causa = 0, .indenizado = 0},
+         "2000.00",
+         "0.00",
+         "0.00",
+         "0.00",
+         "0.00",
+         "3000.00",
+         "0.00",
+         "1000.00",
+         "0.00",
+         "0.00",
+         "0.00"},
         // Agreement: half the notice and a 20 % fine (2,000 + 32 + 24 + 4 + 36 of fines, 480 of deposits).
-        {"acordo", {.acordo = 1}, "2000.00", "0.00", "2250.00", "0.00", "1500.00", "3000.00", "750.00", "1416.67",
-         "160.00", "32.00", "2576.00"},
+        {"acordo",
+         {.acordo = 1},
+         "2000.00",
+         "0.00",
+         "2250.00",
+         "0.00",
+         "1500.00",
+         "3000.00",
+         "750.00",
+         "1416.67",
+         "160.00",
+         "32.00",
+         "2576.00"},
         // Notice worked from 6 to 20 June: 15 days go to item 25, 5 remain as salary.
-        {"aviso trabalhado", {.aviso = "2025-06-05", .trabalhado = 15, .indenizado = 0}, "500.00", "1500.00", "0.00",
-         "0.00", "1500.00", "3000.00", "750.00", "1250.00", "160.00", "64.00", "4392.00"},
+        {"aviso trabalhado",
+         {.aviso = "2025-06-05", .trabalhado = 15, .indenizado = 0},
+         "500.00",
+         "1500.00",
+         "0.00",
+         "0.00",
+         "1500.00",
+         "3000.00",
+         "750.00",
+         "1250.00",
+         "160.00",
+         "64.00",
+         "4392.00"},
     };
     int cod = 0;
     for (Caso& c : casos) {
@@ -253,20 +314,27 @@ TEST_F(TerminationCalculation, EarlyEndOfAnExperienceContract) {
 TEST_F(TerminationCalculation, TypedEntriesWinAndARunReplacesThePreviousOne) {
     funcionario(1, "3000");
     periodos(1);
-    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 4, 4002, "
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 4, "
+            "4002, "
             "1234.56)");
-    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval, dignom) values (1, 1, '2025-06-01', 4, "
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval, dignom) values (1, 1, "
+            "'2025-06-01', 4, "
             "100, 300, 'CREDITO BANCO DE HORAS')");
-    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 1, 4003, "
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 1, "
+            "4003, "
             "999)"); // an entry of the monthly payroll is not the termination's
     calcular({});
     calcular({});
     EXPECT_EQ(valor(4002), "1234.56");
-    EXPECT_EQ(db.scalar("select caltip from cal where calemp=1 and calcod=1 and calesp=4 and calpro=4002").toInt(), 1);
+    EXPECT_EQ(
+        db.scalar("select caltip from cal where calemp=1 and calcod=1 and calesp=4 and calpro=4002").toInt(),
+        1);
     EXPECT_EQ(valor(4035), "98.76"); // 8 % of the typed notice: 98.7648
     EXPECT_EQ(valor(100), "300.00");
     EXPECT_EQ(valor(4003), "3000.00");
-    EXPECT_EQ(db.scalar("select count(*) from cal where calemp=1 and calcod=1 and calesp=4 and calpro=9005").toInt(), 1);
+    EXPECT_EQ(db.scalar("select count(*) from cal where calemp=1 and calcod=1 and calesp=4 and calpro=9005")
+                  .toInt(),
+              1);
     // 2,000 + 1,234.56 + 1,500 + 250 + 3,000 + 750 + 500 + 1,416.67 + 300 of earnings.
     EXPECT_EQ(valor(9003), "10951.23");
     // Nothing of another kind or month is touched.
@@ -320,7 +388,8 @@ TEST_F(TerminationCalculation, AbsencesReduceVacationAndThirteenth) {
     funcionario(1, "3000");
     periodos(1);
     db.exec("update fer set ferdfa=14 where feremp=1 and fercod=1 and feripa='2024-03-10'");
-    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 1, '2025-06-01', 4, 5012, 20)");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 1, '2025-06-01', 4, "
+            "5012, 20)");
     calcular({});
     EXPECT_EQ(valor(4003), "2400.00");
     EXPECT_EQ(valor(4004), "250.00");
@@ -336,8 +405,11 @@ TEST_F(TerminationCalculation, ExtraSalaryBeforeTheDateBaseMonth) {
     struct Caso {
         int database, indenizado, escolha;
         const char* esperado;
-    } casos[] = {{9, 43, 1, "3000.00"}, {9, 42, 1, "0.00"}, {9, 45, 1, "3000.00"},
-                 {8, 45, 1, "0.00"},    {9, 45, 0, "0.00"}};
+    } casos[] = {{9, 43, 1, "3000.00"},
+                 {9, 42, 1, "0.00"},
+                 {9, 45, 1, "3000.00"},
+                 {8, 45, 1, "0.00"},
+                 {9, 45, 0, "0.00"}};
     int cod = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(cod + 1);
@@ -367,7 +439,8 @@ TEST_F(TerminationCalculation, PreviousMonthAndApprenticeInTheGuide) {
     EXPECT_EQ(valor(4031), "240.00");
     EXPECT_EQ(valor(4042), "4096.00"); // 40 % of 10,000.00 + 240.00
     // A second 13th instalment calculated this month (FGTS base 1,000.00) joins the guide's 13th only.
-    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, bfgts13) values (1, 1, '2025-06-01', 6, 1000)");
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, bfgts13) values (1, 1, '2025-06-01', 6, "
+            "1000)");
     calcular(r);
     EXPECT_EQ(valor(9997), "2500.00");
     EXPECT_EQ(valor(4033), "200.00");
@@ -435,7 +508,8 @@ TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
             "values (1, 1, '2025-06-01', 4, 73, 150, 4)");
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
             "values (1, 2, '2025-06-01', 4, 1, 500, 0)");
-    db.exec("insert into fun (funemp, funcod, empreg, funnom, funadm) values (1, 3, 1, 'SEM DADOS', '2020-01-01')");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funadm) values (1, 3, 1, 'SEM DADOS', "
+            "'2020-01-01')");
     calcular({});
     Rescisao r;
     r.cod = 3;
@@ -477,12 +551,14 @@ TEST_F(TerminationCalculation, ProjectionOnlyFromTheRunningPeriod) {
 // averages procedure: here one that answers 300.00 for the vacation, 120.00 for the 13th and 600.00 for
 // the notice, each only when asked for it.
 TEST_F(TerminationCalculation, AveragesJoinTheBases) {
-    db.exec("create procedure calcularmedias (emp_cod integer, fun_cod integer, meseano date, esp_cal integer, "
-            "mediaferias integer, mediadecimo integer, mediaaviso integer, fer_ipa date, fer_fpa date, fun_adm date, "
-            "dme_mme integer, provisao integer, fun_ftr integer, dme_sph numeric(18,4), dme_spm numeric(18,4), "
-            "fer_per integer, gravar integer) returns (valormediaferias numeric(18,4), valormediadecimo "
-            "numeric(18,4), valormediaaviso numeric(18,4)) as begin valormediaferias = 300 * mediaferias; "
-            "valormediadecimo = 120 * mediadecimo; valormediaaviso = 600 * mediaaviso; suspend; end");
+    db.exec(
+        "create procedure calcularmedias (emp_cod integer, fun_cod integer, meseano date, esp_cal integer, "
+        "mediaferias integer, mediadecimo integer, mediaaviso integer, fer_ipa date, fer_fpa date, fun_adm "
+        "date, "
+        "dme_mme integer, provisao integer, fun_ftr integer, dme_sph numeric(18,4), dme_spm numeric(18,4), "
+        "fer_per integer, gravar integer) returns (valormediaferias numeric(18,4), valormediadecimo "
+        "numeric(18,4), valormediaaviso numeric(18,4)) as begin valormediaferias = 300 * mediaferias; "
+        "valormediadecimo = 120 * mediadecimo; valormediaaviso = 600 * mediaaviso; suspend; end");
     funcionario(1, "3000");
     periodos(1);
     funcionario(2, "3000");
@@ -534,14 +610,37 @@ TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransact
     auto executar = [&] {
         c.ensureTransaction();
         QSqlQuery q(c.database());
-        ASSERT_TRUE(q.prepare("execute procedure calculodarescisao (:emprega, :emp_cod, :fun_cod, :meseano, :condicao, "
-                              ":mesemcalculo, :datadoaviso, :ultimodiatrabalhado, :causarescisao, :pagarartigonono, "
-                              ":pagarartigo479, :fgtsmesanterior, :recgrfcpedido, :aptrabalhado, :apindenizado, "
-                              ":saldofgts, :esp_cal, :gravarpara, :calculoselecionado, :finalexperiencia1, "
-                              ":finalexperiencia2, :finalexp01, :finalexp02, :multafgts, :basecalculorescisao) "));
-        const QVariantList valores = {1, 1, 1, QDate(2025, 6, 1), 83, QDate(2025, 6, 1), QDate(2025, 6, 20),
-                                      QDate(2025, 6, 20), 1, 0, 0, 0, 0, 0, 45, 10000, 4, 4, 4, 0, 0,
-                                      QDate(2020, 4, 23), QDate(2020, 6, 7), 0, 3600};
+        ASSERT_TRUE(q.prepare(
+            "execute procedure calculodarescisao (:emprega, :emp_cod, :fun_cod, :meseano, :condicao, "
+            ":mesemcalculo, :datadoaviso, :ultimodiatrabalhado, :causarescisao, :pagarartigonono, "
+            ":pagarartigo479, :fgtsmesanterior, :recgrfcpedido, :aptrabalhado, :apindenizado, "
+            ":saldofgts, :esp_cal, :gravarpara, :calculoselecionado, :finalexperiencia1, "
+            ":finalexperiencia2, :finalexp01, :finalexp02, :multafgts, :basecalculorescisao) "));
+        const QVariantList valores = {1,
+                                      1,
+                                      1,
+                                      QDate(2025, 6, 1),
+                                      83,
+                                      QDate(2025, 6, 1),
+                                      QDate(2025, 6, 20),
+                                      QDate(2025, 6, 20),
+                                      1,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      45,
+                                      10000,
+                                      4,
+                                      4,
+                                      4,
+                                      0,
+                                      0,
+                                      QDate(2020, 4, 23),
+                                      QDate(2020, 6, 7),
+                                      0,
+                                      3600};
         for (int i = 0; i < valores.size(); ++i)
             q.bindValue(i, valores[i]);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
@@ -557,8 +656,9 @@ TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransact
     EXPECT_EQ(valor(4003), "3600.00");
     EXPECT_EQ(valor(4004), "900.00");
     // The caller removes negative totals afterwards; its statement runs on the result.
-    db.exec("delete from cal where calemp=1 and calcod=1 and calmac='2025-06-01' and calpro>9005 and calesp=4 "
-            "and calval<0");
+    db.exec(
+        "delete from cal where calemp=1 and calcod=1 and calmac='2025-06-01' and calpro>9005 and calesp=4 "
+        "and calval<0");
     EXPECT_EQ(valor(1), "2000.00");
 }
 

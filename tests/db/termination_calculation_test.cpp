@@ -1,0 +1,665 @@
+#include "frame/data/connection.h"
+#include "tests/support/temp_database.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+// Figures are worked by hand from the 2025 tables (INSS bands 1,518.00 7.5 %, 2,793.88 9 %, 4,190.83 12 %,
+// 8,157.41 14 %; income tax exempt up to 2,428.80, then 7.5 % less 182.16 up to 2,826.65, 15 % less
+// 394.16 up to 3,751.05, 22.5 % less 675.49 up to 4,664.68, 27.5 % less 908.73). The worker earns
+// 3,000.00 a month (100.00 a day), admitted on 10 March 2020; the termination month is June 2025.
+namespace {
+
+class TerminationCalculation : public ::testing::Test {
+protected:
+    TempDatabase db;
+
+    void SetUp() override {
+        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, "
+                "'11222333')");
+        db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (1, 1, 'ALFA INDUSTRIA MATRIZ', "
+                "'11222333000181')");
+        QStringList cols;
+        for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
+                                          "where rdb$relation_name='PRO'")
+                                    .split(','))
+            if (c != "EMPREG") cols << c;
+        db.exec(
+            QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
+        const char* ins[][3] = {
+            {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
+        for (auto& b : ins)
+            db.exec(
+                QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
+                    .arg(b[0], b[1], b[2]));
+        const char* irf[][4] = {{"1", "2428.80", "0", "0"},
+                                {"2", "2826.65", "7.5", "182.16"},
+                                {"3", "3751.05", "15", "394.16"},
+                                {"4", "4664.68", "22.5", "675.49"},
+                                {"5", "999999999", "27.5", "908.73"}};
+        for (auto& b : irf)
+            db.exec(QString("insert into irf (irfmac, irffxa, irfval, irfper, irfded) "
+                            "values ('2025-05-01', %1, %2, %3, %4)")
+                        .arg(b[0], b[1], b[2], b[3]));
+        db.exec("insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) "
+                "values ('2025-05-01', 1518, 10, 189.59, 1906.04, 65, 1906.04, 65)");
+        int seq = 0;
+        for (int c : {1, 5012, 5001, 5004, 5002, 5022, 99})
+            db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
+    }
+
+    void funcionario(int cod, const QString& salario, const QString& admissao = "2020-03-10") {
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
+                .arg(cod)
+                .arg(admissao, salario));
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
+                "dmespm, dmecme) values (1, %1, '2025-06-01', 30, round (cast (%2 as numeric (18,8)) / 30, "
+                "4), "
+                "%2, 7.3333, 220, round (cast (%2 as numeric (18,8)) / 220, 4), %2, 220)")
+                .arg(cod)
+                .arg(salario));
+    }
+
+    // Two acquisition periods: 2023-24 enjoyed in time, 2024-25 complete and never enjoyed; the running
+    // period (from 10 March 2025) is not recorded yet.
+    void periodos(int cod) {
+        db.exec(
+            QString(
+                "insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2023-03-10', '2024-03-09')")
+                .arg(cod));
+        db.exec(
+            QString(
+                "insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-03-10', '2025-03-09')")
+                .arg(cod));
+        db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, ferdgo) "
+                        "values (1, %1, '2023-03-10', 1, '2024-07-01', '2024-07-30', 30)")
+                    .arg(cod));
+    }
+
+    struct Rescisao {
+        int cod = 1;
+        const char* aviso = "2025-06-20";
+        const char* ultimo = "2025-06-20";
+        int causa = 1;
+        int trabalhado = 0, indenizado = 45;
+        const char* saldo = "10000";
+        int acordo = 0, artigo479 = 0, artigonono = 0, mesanterior = 0;
+        const char* exp1 = nullptr;
+        const char* exp2 = nullptr;
+    };
+
+    void calcular(const Rescisao& r) {
+        auto data = [](const char* d) { return d ? QString("'%1'").arg(d) : QString("null"); };
+        db.exec(
+            QString(
+                "execute procedure calculodarescisao (1, 1, %1, '2025-06-01', 83, '2025-06-01', '%2', '%3', "
+                "%4, %5, %6, %7, 0, %8, %9, %10, 4, 4, 4, 0, 0, %11, %12, %13, 0)")
+                .arg(r.cod)
+                .arg(r.aviso, r.ultimo)
+                .arg(r.causa)
+                .arg(r.artigonono)
+                .arg(r.artigo479)
+                .arg(r.mesanterior)
+                .arg(r.trabalhado)
+                .arg(r.indenizado)
+                .arg(r.saldo)
+                .arg(data(r.exp1), data(r.exp2))
+                .arg(r.acordo));
+    }
+
+    std::string valor(int pro, int cod = 1, int esp = 4) {
+        return db
+            .scalar(
+                QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                        "from cal "
+                        "where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=%2 and calpro=%3")
+                    .arg(cod)
+                    .arg(esp)
+                    .arg(pro))
+            .toStdString();
+    }
+
+    std::string referencia(int pro, int cod = 1) {
+        return db
+            .scalar(
+                QString("select cast (cast (max (calref) as numeric (18,2)) as varchar (30)) || max (calsre) "
+                        "from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=4 and "
+                        "calpro=%2")
+                    .arg(cod)
+                    .arg(pro))
+            .toStdString();
+    }
+};
+
+// Dismissal without just cause, 45 days of indemnified notice (five years of service), notice given on
+// the last day worked, 20 June; FGTS balance 10,000.00.
+TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
+    funcionario(1, "3000");
+    periodos(1);
+    calcular({});
+
+    EXPECT_EQ(valor(1), "2000.00"); // 20 days of June
+    EXPECT_EQ(referencia(1), "20.00D");
+    EXPECT_EQ(valor(4002), "4500.00"); // 45 days at 100.00
+    EXPECT_EQ(referencia(4002), "45.00D");
+    // January to June: six twelfths; the projection to 4 August adds July.
+    EXPECT_EQ(valor(4001), "1500.00");
+    EXPECT_EQ(referencia(4001), "6.00M");
+    EXPECT_EQ(valor(4006), "250.00");
+    // 2024-25 is owed whole; the running period has 3 months to 20 June and 2 more to 4 August.
+    EXPECT_EQ(valor(4003), "3000.00");
+    EXPECT_EQ(valor(4004), "750.00");
+    EXPECT_EQ(referencia(4004), "7.50D");
+    EXPECT_EQ(valor(4012), "500.00");
+    EXPECT_EQ(valor(4005), "1416.67"); // one third of 4,250.00
+    // INSS on the salary balance by bands (113.85 + 43.38) and on the 13th apart; no income tax below
+    // the exempt limit, the 13th's base counting both 13th items less its INSS.
+    EXPECT_EQ(valor(5001), "157.23");
+    EXPECT_EQ(valor(5004), "112.50");
+    EXPECT_EQ(valor(5002), "0.00");
+    EXPECT_EQ(valor(9021), "1637.50");
+    // FGTS of the month on every incidence (2,000 + 1,500 + 250 + 4,500) and the guide by kind of base.
+    EXPECT_EQ(valor(9014), "8250.00");
+    EXPECT_EQ(valor(9006), "660.00");
+    EXPECT_EQ(valor(9991), "2000.00");
+    EXPECT_EQ(valor(4032), "160.00");
+    EXPECT_EQ(valor(9997), "1500.00");
+    EXPECT_EQ(valor(4033), "120.00");
+    EXPECT_EQ(valor(9998), "250.00");
+    EXPECT_EQ(valor(4034), "20.00");
+    EXPECT_EQ(valor(9992), "4500.00");
+    EXPECT_EQ(valor(4035), "360.00");
+    EXPECT_EQ(valor(4031), "0.00");
+    EXPECT_EQ(valor(4041), "64.00");
+    EXPECT_EQ(valor(4042), "4000.00");
+    EXPECT_EQ(valor(4043), "48.00");
+    EXPECT_EQ(valor(4044), "8.00");
+    EXPECT_EQ(valor(4045), "144.00");
+    EXPECT_EQ(valor(9993), "10660.00");
+    EXPECT_EQ(valor(5026), "4924.00"); // 660.00 of deposits and 4,264.00 of fines
+    // The guide's deposits and fines are not paid to the worker.
+    EXPECT_EQ(valor(9003), "13916.67");
+    EXPECT_EQ(valor(9004), "269.73");
+    EXPECT_EQ(valor(9005), "13646.94");
+    EXPECT_EQ(db.scalar("select count(*) from basefgts where funemp=1 and funcod=1 and funesp=4").toInt(), 1);
+}
+
+TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
+    struct Caso {
+        const char* nome;
+        Rescisao r;
+        const char *saldo, *trabalhado, *aviso, *descontoaviso, *decimo, *vencidas, *proporcionais, *terco,
+            *deposito, *multa, *guia;
+    } casos[] = {
+        // Resignation: the notice not worked is deducted; no projection, no guide.
+        {"pedido",
+         {.causa = 3, .indenizado = 30},
+         "2000.00",
+         "0.00",
+         "0.00",
+         "3000.00",
+         "1500.00",
+         "3000.00",
+         "750.00",
+         "1250.00",
+         "0.00",
+         "0.00",
+         "0.00"},
+        // Just cause: no 13th and no proportional vacation; the due vacation stays.
+        {"justa causa",
+         {.causa = 0, .indenizado = 0},
+         "2000.00",
+         "0.00",
+         "0.00",
+         "0.00",
+         "0.00",
+         "3000.00",
+         "0.00",
+         "1000.00",
+         "0.00",
+         "0.00",
+         "0.00"},
+        // Agreement: half the notice and a 20 % fine (2,000 + 32 + 24 + 4 + 36 of fines, 480 of deposits).
+        {"acordo",
+         {.acordo = 1},
+         "2000.00",
+         "0.00",
+         "2250.00",
+         "0.00",
+         "1500.00",
+         "3000.00",
+         "750.00",
+         "1416.67",
+         "160.00",
+         "32.00",
+         "2576.00"},
+        // Notice worked from 6 to 20 June: 15 days go to item 25, 5 remain as salary.
+        {"aviso trabalhado",
+         {.aviso = "2025-06-05", .trabalhado = 15, .indenizado = 0},
+         "500.00",
+         "1500.00",
+         "0.00",
+         "0.00",
+         "1500.00",
+         "3000.00",
+         "750.00",
+         "1250.00",
+         "160.00",
+         "64.00",
+         "4392.00"},
+    };
+    int cod = 0;
+    for (Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.r.cod = ++cod;
+        funcionario(cod, "3000");
+        periodos(cod);
+        calcular(c.r);
+        EXPECT_EQ(valor(1, cod), c.saldo);
+        EXPECT_EQ(valor(25, cod), c.trabalhado);
+        EXPECT_EQ(valor(4002, cod), c.aviso);
+        EXPECT_EQ(valor(5016, cod), c.descontoaviso);
+        EXPECT_EQ(valor(4001, cod), c.decimo);
+        EXPECT_EQ(valor(4003, cod), c.vencidas);
+        EXPECT_EQ(valor(4004, cod), c.proporcionais);
+        EXPECT_EQ(valor(4005, cod), c.terco);
+        EXPECT_EQ(valor(4032, cod), c.deposito);
+        EXPECT_EQ(valor(4041, cod), c.multa);
+        EXPECT_EQ(valor(5026, cod), c.guia);
+        EXPECT_EQ(valor(4012, cod), std::string(c.r.indenizado > 0 && c.r.causa == 1 ? "500.00" : "0.00"));
+    }
+}
+
+// A contract of experience of 45 + 45 days from 1 May 2025 ended by the employer on 4 June, ten days
+// before the end of its first period: half of those days is the indemnity.
+TEST_F(TerminationCalculation, EarlyEndOfAnExperienceContract) {
+    funcionario(1, "3000", "2025-05-01");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2025-05-01', '2026-04-30')");
+    Rescisao r;
+    r.aviso = r.ultimo = "2025-06-04";
+    r.causa = 8;
+    r.indenizado = 0;
+    r.artigo479 = 1;
+    r.saldo = "0";
+    r.exp1 = "2025-06-14";
+    r.exp2 = "2025-07-29";
+    calcular(r);
+    EXPECT_EQ(valor(4007), "500.00");
+    EXPECT_EQ(referencia(4007), "5.00D");
+    EXPECT_EQ(valor(1), "400.00");
+    EXPECT_EQ(valor(4001), "250.00"); // May only: 4 June falls short of 15 days
+    EXPECT_EQ(valor(4004), "250.00"); // one month, 2.5 days
+    EXPECT_EQ(valor(4005), "83.33");
+
+    // Without the choice, or when the last day is the end of the first period, nothing is owed.
+    r.artigo479 = 0;
+    calcular(r);
+    EXPECT_EQ(valor(4007), "0.00");
+    r.artigo479 = 1;
+    r.ultimo = "2025-06-14";
+    calcular(r);
+    EXPECT_EQ(valor(4007), "0.00");
+}
+
+// Entries typed for the termination win over the rules, items outside the sequence still come in, and
+// calculating again replaces the result instead of adding to it.
+TEST_F(TerminationCalculation, TypedEntriesWinAndARunReplacesThePreviousOne) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 4, "
+            "4002, "
+            "1234.56)");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval, dignom) values (1, 1, "
+            "'2025-06-01', 4, "
+            "100, 300, 'CREDITO BANCO DE HORAS')");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 1, "
+            "4003, "
+            "999)"); // an entry of the monthly payroll is not the termination's
+    calcular({});
+    calcular({});
+    EXPECT_EQ(valor(4002), "1234.56");
+    EXPECT_EQ(
+        db.scalar("select caltip from cal where calemp=1 and calcod=1 and calesp=4 and calpro=4002").toInt(),
+        1);
+    EXPECT_EQ(valor(4035), "98.76"); // 8 % of the typed notice: 98.7648
+    EXPECT_EQ(valor(100), "300.00");
+    EXPECT_EQ(valor(4003), "3000.00");
+    EXPECT_EQ(db.scalar("select count(*) from cal where calemp=1 and calcod=1 and calesp=4 and calpro=9005")
+                  .toInt(),
+              1);
+    // 2,000 + 1,234.56 + 1,500 + 250 + 3,000 + 750 + 500 + 1,416.67 + 300 of earnings.
+    EXPECT_EQ(valor(9003), "10951.23");
+    // Nothing of another kind or month is touched.
+    EXPECT_EQ(valor(4003, 1, 1), "0.00");
+}
+
+// Leave: a sickness leave of the whole of March and April 2025 (beyond its first 15 days) takes two
+// twelfths off the 13th and, being under six months, leaves the vacation alone.
+TEST_F(TerminationCalculation, LeaveMonthsLeaveTheThirteenthSalary) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2025-02-14', 5, "
+            "'2025-05-01', 1)");
+    calcular({});
+    EXPECT_EQ(valor(4001), "1000.00"); // six months less March and April
+    EXPECT_EQ(valor(4003), "3000.00");
+    EXPECT_EQ(valor(4004), "750.00");
+}
+
+// 6,000.00 a month: the salary balance and the 13th pay INSS by bands and income tax apart.
+TEST_F(TerminationCalculation, TaxesOnTheSalaryBalanceAndOnTheThirteenthApart) {
+    funcionario(1, "6000");
+    periodos(1);
+    calcular({});
+    EXPECT_EQ(valor(1), "4000.00");
+    // 113.85 + 114.8292 + 1,206.12 x 12 %; tax on 3,626.59 at 15 % less 394.16.
+    EXPECT_EQ(valor(5001), "373.41");
+    EXPECT_EQ(valor(5002), "149.83");
+    // 13th 3,000.00 + 500.00: INSS 253.41 on 4001 alone; tax on 3,246.59 at 15 % less 394.16.
+    EXPECT_EQ(valor(4001), "3000.00");
+    EXPECT_EQ(valor(4006), "500.00");
+    EXPECT_EQ(valor(5004), "253.41");
+    EXPECT_EQ(valor(5022), "92.83");
+}
+
+// A period whose concession deadline passed before the notice ends, never enjoyed, is owed twice.
+TEST_F(TerminationCalculation, VacationPastItsDeadlineIsPaidTwice) {
+    funcionario(1, "3000");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2023-03-10', '2024-03-09')");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-03-10', '2025-03-09')");
+    calcular({});
+    EXPECT_EQ(valor(4003), "9000.00"); // 60 days of 2023-24 and 30 of 2024-25
+    EXPECT_EQ(referencia(4003), "90.00D");
+    EXPECT_EQ(valor(4005), "3416.67");
+}
+
+// Absences: 14 days recorded on the complete period take 6 days off; 20 days typed for the termination
+// take 1 day per month off the running period (5 months with the projection), take June off the 13th
+// (20 days less 20 absences) and are deducted.
+TEST_F(TerminationCalculation, AbsencesReduceVacationAndThirteenth) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("update fer set ferdfa=14 where feremp=1 and fercod=1 and feripa='2024-03-10'");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 1, '2025-06-01', 4, "
+            "5012, 20)");
+    calcular({});
+    EXPECT_EQ(valor(4003), "2400.00");
+    EXPECT_EQ(valor(4004), "250.00");
+    EXPECT_EQ(valor(4012), "500.00");
+    EXPECT_EQ(valor(4001), "1250.00");
+    EXPECT_EQ(valor(4006), "250.00");
+    EXPECT_EQ(valor(5012), "2000.00");
+}
+
+// The extra month's salary when the projected notice ends in the 30 days before the union's date-base
+// month (31 August is the eve of September; 2 August is 29 days earlier).
+TEST_F(TerminationCalculation, ExtraSalaryBeforeTheDateBaseMonth) {
+    struct Caso {
+        int database, indenizado, escolha;
+        const char* esperado;
+    } casos[] = {{9, 43, 1, "3000.00"},
+                 {9, 42, 1, "0.00"},
+                 {9, 45, 1, "3000.00"},
+                 {8, 45, 1, "0.00"},
+                 {9, 45, 0, "0.00"}};
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(cod + 1);
+        funcionario(++cod, "3000");
+        periodos(cod);
+        db.exec(QString("update dme set sindis=%1 where dmeemp=1 and dmecod=%2").arg(c.database).arg(cod));
+        Rescisao r;
+        r.cod = cod;
+        r.indenizado = c.indenizado;
+        r.artigonono = c.escolha;
+        calcular(r);
+        EXPECT_EQ(valor(4008, cod), c.esperado);
+    }
+}
+
+// The previous month's FGTS joins the guide when asked, and its fine goes with the balance's; an
+// apprentice deposits 2 % and has no fines.
+TEST_F(TerminationCalculation, PreviousMonthAndApprenticeInTheGuide) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-05-01', 1, 9014, 3000, 2)");
+    Rescisao r;
+    r.mesanterior = 1;
+    calcular(r);
+    EXPECT_EQ(valor(9990), "3000.00");
+    EXPECT_EQ(valor(4031), "240.00");
+    EXPECT_EQ(valor(4042), "4096.00"); // 40 % of 10,000.00 + 240.00
+    // A second 13th instalment calculated this month (FGTS base 1,000.00) joins the guide's 13th only.
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, bfgts13) values (1, 1, '2025-06-01', 6, "
+            "1000)");
+    calcular(r);
+    EXPECT_EQ(valor(9997), "2500.00");
+    EXPECT_EQ(valor(4033), "200.00");
+    EXPECT_EQ(valor(9014), "8250.00");
+
+    funcionario(2, "3000");
+    periodos(2);
+    db.exec("update fun set funcat=7 where funemp=1 and funcod=2");
+    r.cod = 2;
+    r.mesanterior = 0;
+    calcular(r);
+    EXPECT_EQ(valor(4032, 2), "40.00");
+    EXPECT_EQ(valor(4041, 2), "0.00");
+    EXPECT_EQ(valor(4042, 2), "0.00");
+    EXPECT_EQ(valor(5026, 2), "165.00"); // 2 % of 2,000 + 1,500 + 250 + 4,500
+}
+
+// Family allowance for the days of the month up to the last day worked.
+TEST_F(TerminationCalculation, FamilyAllowanceUpToTheLastDayWorked) {
+    funcionario(1, "1518");
+    periodos(1);
+    db.exec("update dme set dmesfa=2 where dmeemp=1 and dmecod=1");
+    calcular({});
+    EXPECT_EQ(valor(1), "1012.00");
+    EXPECT_EQ(valor(99), "86.67"); // 2 x 65.00 x 20 / 30
+}
+
+// A sickness leave of the month, 2 to 11 June, is the employer's: those days leave the balance for
+// item 21. A 13th-salary advance paid with a vacation in April is deducted.
+TEST_F(TerminationCalculation, LeaveOfTheMonthAndThirteenthAdvance) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2025-06-02', 5, "
+            "'2025-06-12', 1)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-04-01', 3, 20, 700, 0)");
+    calcular({});
+    EXPECT_EQ(valor(1), "1000.00");
+    EXPECT_EQ(valor(21), "1000.00");
+    EXPECT_EQ(valor(5009), "700.00");
+}
+
+// Paid by the hour (15.00, 7.3333 hours a day, 220 a month): the balance in hours, the notice on the
+// month's hours.
+TEST_F(TerminationCalculation, HourlyWorker) {
+    funcionario(1, "3300");
+    periodos(1);
+    db.exec("update fun set funpag=1 where funemp=1 and funcod=1");
+    db.exec("update dme set dmesph=15 where dmeemp=1 and dmecod=1");
+    calcular({});
+    EXPECT_EQ(valor(1), "0.00");
+    EXPECT_EQ(valor(2), "2199.99"); // 20 x 7.3333 hours
+    EXPECT_EQ(referencia(2), "146.67H");
+    EXPECT_EQ(valor(4002), "4950.00"); // 220 x 15.00 / 30 x 45
+}
+
+// The month's fortnightly advance is deducted; a worker without the month's data is left alone, and
+// so are the items of the financial record (type 4) and other workers' results.
+TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-06-01', 2, 9005, 1200, 2)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-06-01', 4, 73, 150, 4)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 2, '2025-06-01', 4, 1, 500, 0)");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funadm) values (1, 3, 1, 'SEM DADOS', "
+            "'2020-01-01')");
+    calcular({});
+    Rescisao r;
+    r.cod = 3;
+    calcular(r);
+    EXPECT_EQ(valor(9002), "1200.00");
+    EXPECT_EQ(valor(73), "150.00");
+    // 13,916.67 + 150.00 of earnings; 157.23 + 112.50 + 1,200.00 of deductions.
+    EXPECT_EQ(valor(9003), "14066.67");
+    EXPECT_EQ(valor(9005), "12596.94");
+    EXPECT_EQ(valor(1, 2), "500.00");
+    EXPECT_EQ(db.scalar("select count(*) from cal where calcod=3").toInt(), 0);
+}
+
+// The sequence on its own, for a monthly payroll: salary, INSS and income tax of a whole month.
+TEST_F(TerminationCalculation, SequenceForAMonthlyPayroll) {
+    funcionario(1, "3000");
+    db.exec("execute procedure calcularsequencia (1, 1, 1, 1, '2025-06-15', '2025-06-30', 30, 0, 0, 0, 0)");
+    EXPECT_EQ(valor(1, 1, 1), "3000.00");
+    EXPECT_EQ(valor(5001, 1, 1), "253.41");
+    EXPECT_EQ(valor(5002, 1, 1), "23.83");
+    EXPECT_EQ(valor(4001, 1, 1), "0.00");
+}
+
+// A short notice from 5 June reaches no new month of the running period; the complete period is
+// still owed as due vacation, not as vacation on the notice.
+TEST_F(TerminationCalculation, ProjectionOnlyFromTheRunningPeriod) {
+    funcionario(1, "3000");
+    periodos(1);
+    Rescisao r;
+    r.aviso = r.ultimo = "2025-06-05";
+    r.indenizado = 5;
+    calcular(r);
+    EXPECT_EQ(valor(4012), "0.00");
+    EXPECT_EQ(valor(4003), "3000.00");
+    EXPECT_EQ(valor(4004), "750.00"); // 10 March to 9 June: 3 months
+}
+
+// Averages of variable pay, for a worker whose monthly data asks for them, come from the database's
+// averages procedure: here one that answers 300.00 for the vacation, 120.00 for the 13th and 600.00 for
+// the notice, each only when asked for it.
+TEST_F(TerminationCalculation, AveragesJoinTheBases) {
+    db.exec(
+        "create procedure calcularmedias (emp_cod integer, fun_cod integer, meseano date, esp_cal integer, "
+        "mediaferias integer, mediadecimo integer, mediaaviso integer, fer_ipa date, fer_fpa date, fun_adm "
+        "date, "
+        "dme_mme integer, provisao integer, fun_ftr integer, dme_sph numeric(18,4), dme_spm numeric(18,4), "
+        "fer_per integer, gravar integer) returns (valormediaferias numeric(18,4), valormediadecimo "
+        "numeric(18,4), valormediaaviso numeric(18,4)) as begin valormediaferias = 300 * mediaferias; "
+        "valormediadecimo = 120 * mediadecimo; valormediaaviso = 600 * mediaaviso; suspend; end");
+    funcionario(1, "3000");
+    periodos(1);
+    funcionario(2, "3000");
+    periodos(2);
+    db.exec("update dme set dmemed=1 where dmeemp=1 and dmecod=1");
+    calcular({});
+    EXPECT_EQ(valor(4002), "5400.00"); // 3,600.00 / 30 x 45
+    EXPECT_EQ(valor(4001), "1560.00"); // 3,120.00 / 12 x 6
+    EXPECT_EQ(valor(4003), "3300.00");
+    EXPECT_EQ(valor(4004), "825.00"); // 7.5 days at 110.00
+    EXPECT_EQ(valor(4012), "550.00");
+    // Without the monthly data's switch the averages are not asked for.
+    Rescisao r;
+    r.cod = 2;
+    calcular(r);
+    EXPECT_EQ(valor(4002, 2), "4500.00");
+    EXPECT_EQ(valor(4003, 2), "3000.00");
+}
+
+// An uneven salary: every amount is rounded once, at the end (2,777.77 x 6 / 12 is 1,388.885).
+TEST_F(TerminationCalculation, AmountsAreRoundedOnceAtTheEnd) {
+    funcionario(1, "2777.77");
+    periodos(1);
+    calcular({});
+    EXPECT_EQ(valor(4001), "1388.89");
+    EXPECT_EQ(valor(4002), "4166.66"); // 4,166.655
+    EXPECT_EQ(valor(4004), "694.44");  // 694.4425
+    EXPECT_EQ(valor(4012), "462.96");  // 462.9616
+}
+
+// A maternity leave of February to May: four months leave 4001 for 4010.
+TEST_F(TerminationCalculation, MaternityMonthsOfTheThirteenth) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2025-02-01', 4, "
+            "'2025-05-31', 1)");
+    calcular({});
+    EXPECT_EQ(valor(4001), "500.00");
+    EXPECT_EQ(valor(4010), "1000.00");
+    EXPECT_EQ(valor(4006), "250.00");
+    EXPECT_EQ(valor(4004), "750.00");
+}
+
+TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
+    funcionario(1, "3000");
+    periodos(1);
+    Connection c("rescisao");
+    c.open(db.settings());
+    auto executar = [&] {
+        c.ensureTransaction();
+        QSqlQuery q(c.database());
+        ASSERT_TRUE(q.prepare(
+            "execute procedure calculodarescisao (:emprega, :emp_cod, :fun_cod, :meseano, :condicao, "
+            ":mesemcalculo, :datadoaviso, :ultimodiatrabalhado, :causarescisao, :pagarartigonono, "
+            ":pagarartigo479, :fgtsmesanterior, :recgrfcpedido, :aptrabalhado, :apindenizado, "
+            ":saldofgts, :esp_cal, :gravarpara, :calculoselecionado, :finalexperiencia1, "
+            ":finalexperiencia2, :finalexp01, :finalexp02, :multafgts, :basecalculorescisao) "));
+        const QVariantList valores = {1,
+                                      1,
+                                      1,
+                                      QDate(2025, 6, 1),
+                                      83,
+                                      QDate(2025, 6, 1),
+                                      QDate(2025, 6, 20),
+                                      QDate(2025, 6, 20),
+                                      1,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      45,
+                                      10000,
+                                      4,
+                                      4,
+                                      4,
+                                      0,
+                                      0,
+                                      QDate(2020, 4, 23),
+                                      QDate(2020, 6, 7),
+                                      0,
+                                      3600};
+        for (int i = 0; i < valores.size(); ++i)
+            q.bindValue(i, valores[i]);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    };
+    executar();
+    c.rollback();
+    EXPECT_EQ(valor(9005), "0.00"); // nothing is committed by the procedure itself
+    executar();
+    c.commit();
+    // The typed base values the notice, the 13th and the vacation: 3,600 / 30 = 120.00 a day.
+    EXPECT_EQ(valor(4002), "5400.00");
+    EXPECT_EQ(valor(4001), "1800.00");
+    EXPECT_EQ(valor(4003), "3600.00");
+    EXPECT_EQ(valor(4004), "900.00");
+    // The caller removes negative totals afterwards; its statement runs on the result.
+    db.exec(
+        "delete from cal where calemp=1 and calcod=1 and calmac='2025-06-01' and calpro>9005 and calesp=4 "
+        "and calval<0");
+    EXPECT_EQ(valor(1), "2000.00");
+}
+
+} // namespace

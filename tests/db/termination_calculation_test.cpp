@@ -550,23 +550,23 @@ TEST_F(TerminationCalculation, ProjectionOnlyFromTheRunningPeriod) {
 // Averages of variable pay, for a worker whose monthly data asks for them, come from the database's
 // averages procedure: here one that answers 300.00 for the vacation, 120.00 for the 13th and 600.00 for
 // the notice, each only when asked for it.
+// Commissions of 300.00 in every month since March 2024 (a value average over each period): the
+// notice, the 13th salary and the vacation are paid on 3,300.00.
 TEST_F(TerminationCalculation, AveragesJoinTheBases) {
-    db.exec(
-        "create procedure calcularmedias (emp_cod integer, fun_cod integer, meseano date, esp_cal integer, "
-        "mediaferias integer, mediadecimo integer, mediaaviso integer, fer_ipa date, fer_fpa date, fun_adm "
-        "date, "
-        "dme_mme integer, provisao integer, fun_ftr integer, dme_sph numeric(18,4), dme_spm numeric(18,4), "
-        "fer_per integer, gravar integer) returns (valormediaferias numeric(18,4), valormediadecimo "
-        "numeric(18,4), valormediaaviso numeric(18,4)) as begin valormediaferias = 300 * mediaferias; "
-        "valormediadecimo = 120 * mediadecimo; valormediaaviso = 600 * mediaaviso; suspend; end");
     funcionario(1, "3000");
     periodos(1);
     funcionario(2, "3000");
     periodos(2);
+    for (int cod : {1, 2})
+        for (QDate m(2024, 3, 1); m <= QDate(2025, 5, 1); m = m.addMonths(1))
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
+                            "values (1, %1, '%2', 1, 18, 300)")
+                        .arg(cod)
+                        .arg(m.toString(Qt::ISODate)));
     db.exec("update dme set dmemed=1 where dmeemp=1 and dmecod=1");
     calcular({});
-    EXPECT_EQ(valor(4002), "5400.00"); // 3,600.00 / 30 x 45
-    EXPECT_EQ(valor(4001), "1560.00"); // 3,120.00 / 12 x 6
+    EXPECT_EQ(valor(4002), "4950.00"); // 3,300.00 / 30 x 45
+    EXPECT_EQ(valor(4001), "1650.00"); // 3,300.00 / 12 x 6
     EXPECT_EQ(valor(4003), "3300.00");
     EXPECT_EQ(valor(4004), "825.00"); // 7.5 days at 110.00
     EXPECT_EQ(valor(4012), "550.00");

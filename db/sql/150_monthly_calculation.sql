@@ -160,6 +160,31 @@ EXECUTE PROCEDURE sp_adicionarcoluna ('BASEFGTS', 'VCOMP13', 'NUMERIC(18,4) DEFA
 
 SET TERM ^ ;
 
+-- The reference of a calculated item is text, as the payslip shows it: the number with two decimals,
+-- a decimal comma and thousands points, at least six characters wide (" 30,00"); no reference is empty.
+CREATE OR ALTER FUNCTION fn_referencia (valor NUMERIC(18,4)) RETURNS VARCHAR(30)
+AS
+DECLARE n NUMERIC(18,2);
+DECLARE inteiro VARCHAR(20);
+DECLARE milhares VARCHAR(30) = '';
+DECLARE texto VARCHAR(30);
+BEGIN
+  IF (valor IS NULL OR valor = 0) THEN RETURN '';
+  n = ROUND(ABS(valor), 2);
+  inteiro = CAST(TRUNC(n) AS BIGINT);
+  WHILE (CHAR_LENGTH(inteiro) > 3) DO
+  BEGIN
+    milhares = '.' || RIGHT(inteiro, 3) || milhares;
+    inteiro = LEFT(inteiro, CHAR_LENGTH(inteiro) - 3);
+  END
+  texto = '';
+  IF (valor < 0) THEN texto = '-';
+  texto = texto || inteiro || milhares || ',' ||
+          LPAD(CAST(CAST((n - TRUNC(n)) * 100 AS INTEGER) AS VARCHAR(2)), 2, '0');
+  IF (CHAR_LENGTH(texto) < 6) THEN texto = LPAD(texto, 6);
+  RETURN texto;
+END^
+
 -- One calculated item. An empty name takes the pay item's own name.
 CREATE OR ALTER PROCEDURE calc_gravaritem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER,
                                            pcc INTEGER, ref NUMERIC(18,4), sre VARCHAR(1),
@@ -172,7 +197,7 @@ BEGIN
     WHERE e.empcod = :emp INTO :nom;
   INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
                    calpct, caltip, calnom)
-  VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), COALESCE(:ref, 0), COALESCE(:sre, ''), :val,
+  VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), fn_referencia(:ref), COALESCE(:sre, ''), :val,
           COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, COALESCE(:nom, ''));
 END^
 

@@ -160,11 +160,10 @@ TEST_F(MonthlyCalculation, WholeMonthEmployeesAgainstTheTables) {
         EXPECT_EQ(valor(cod, 9005), c.liquido);
     }
     // Reference and kind of the rows: 30 days, the effective INSS rate, totals as type 2.
-    EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre || caltip || calnom from cal "
+    EXPECT_EQ(txt("select calref || calsre || caltip || calnom from cal "
                   "where calcod=1 and calpro=1"),
-              "30.00D0SALARIO MENSAL");
-    EXPECT_EQ(txt("select cast (calref as numeric (18,2)) || calsre from cal where calcod=1 and calpro=5001"),
-              "8.45%");
+              " 30,00D0SALARIO MENSAL");
+    EXPECT_EQ(txt("select calref || calsre from cal where calcod=1 and calpro=5001"), "  8,45%");
     EXPECT_EQ(txt("select caltip || calnom from cal where calcod=1 and calpro=9005"), "2LIQUIDO A RECEBER");
     // The bases of the month for the other calculations and the statutory files.
     EXPECT_EQ(txt("select cast (binss as numeric (18,2)) || '/' || cast (bfgts as numeric (18,2)) || '/' || "
@@ -488,10 +487,9 @@ TEST_F(MonthlyCalculation, SeniorityCommissionTravelAndNightWork) {
     db.exec("update fun set funanu=1 where funcod=1");
     calcular(1);
     EXPECT_EQ(valor(1, 14), "50.00");
-    EXPECT_EQ(
-        txt("select cast (calhrs as numeric (18,2)) || '/' || cast (calref as numeric (18,2)) || calsre "
-            "from cal where calcod=1 and calpro=14"),
-        "2010.00/2.00%");
+    EXPECT_EQ(txt("select cast (calhrs as numeric (18,2)) || '/' || calref || calsre "
+                  "from cal where calcod=1 and calpro=14"),
+              "2010.00/  2,00%");
 
     // Travel allowance above half the salary: the excess goes to item 27.
     funcionario(2, "3000");
@@ -900,3 +898,24 @@ TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction)
 }
 
 } // namespace
+
+// The reference as the payslip shows it.
+TEST(CalculatedItemReference, IsTheNumberWithADecimalCommaAtLeastSixWide) {
+    TempDatabase db;
+    const struct {
+        const char* valor;
+        const char* texto;
+    } casos[] = {{"30", "[ 30,00]"},
+                 {"8.4512", "[  8,45]"},
+                 {"146.665", "[146,67]"},
+                 {"1234.5", "[1.234,50]"},
+                 {"1234567.891", "[1.234.567,89]"},
+                 {"-2.5", "[ -2,50]"},
+                 {"0", "[]"},
+                 {"null", "[]"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(
+            db.scalar(QString("select '[' || fn_referencia (%1) || ']' from rdb$database").arg(c.valor)),
+            c.texto)
+            << c.valor;
+}

@@ -129,12 +129,11 @@ protected:
 
     std::string referencia(int pro, int cod = 1) {
         return db
-            .scalar(
-                QString("select cast (cast (max (calref) as numeric (18,2)) as varchar (30)) || max (calsre) "
-                        "from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=4 and "
-                        "calpro=%2")
-                    .arg(cod)
-                    .arg(pro))
+            .scalar(QString("select trim (max (calref)) || max (calsre) "
+                            "from cal where calemp=1 and calcod=%1 and calmac='2025-06-01' and calesp=4 and "
+                            "calpro=%2")
+                        .arg(cod)
+                        .arg(pro))
             .toStdString();
     }
 };
@@ -147,17 +146,17 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     calcular({});
 
     EXPECT_EQ(valor(1), "2000.00"); // 20 days of June
-    EXPECT_EQ(referencia(1), "20.00D");
+    EXPECT_EQ(referencia(1), "20,00D");
     EXPECT_EQ(valor(4002), "4500.00"); // 45 days at 100.00
-    EXPECT_EQ(referencia(4002), "45.00D");
+    EXPECT_EQ(referencia(4002), "45,00D");
     // January to June: six twelfths; the projection to 4 August adds July.
     EXPECT_EQ(valor(4001), "1500.00");
-    EXPECT_EQ(referencia(4001), "6.00M");
+    EXPECT_EQ(referencia(4001), "6,00M");
     EXPECT_EQ(valor(4006), "250.00");
     // 2024-25 is owed whole; the running period has 3 months to 20 June and 2 more to 4 August.
     EXPECT_EQ(valor(4003), "3000.00");
     EXPECT_EQ(valor(4004), "750.00");
-    EXPECT_EQ(referencia(4004), "7.50D");
+    EXPECT_EQ(referencia(4004), "7,50D");
     EXPECT_EQ(valor(4012), "500.00");
     EXPECT_EQ(valor(4005), "1416.67"); // one third of 4,250.00
     // INSS on the salary balance by bands (113.85 + 43.38) and on the 13th apart; no income tax below
@@ -293,7 +292,7 @@ TEST_F(TerminationCalculation, EarlyEndOfAnExperienceContract) {
     r.exp2 = "2025-07-29";
     calcular(r);
     EXPECT_EQ(valor(4007), "500.00");
-    EXPECT_EQ(referencia(4007), "5.00D");
+    EXPECT_EQ(referencia(4007), "5,00D");
     EXPECT_EQ(valor(1), "400.00");
     EXPECT_EQ(valor(4001), "250.00"); // May only: 4 June falls short of 15 days
     EXPECT_EQ(valor(4004), "250.00"); // one month, 2.5 days
@@ -377,7 +376,7 @@ TEST_F(TerminationCalculation, VacationPastItsDeadlineIsPaidTwice) {
     db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-03-10', '2025-03-09')");
     calcular({});
     EXPECT_EQ(valor(4003), "9000.00"); // 60 days of 2023-24 and 30 of 2024-25
-    EXPECT_EQ(referencia(4003), "90.00D");
+    EXPECT_EQ(referencia(4003), "90,00D");
     EXPECT_EQ(valor(4005), "3416.67");
 }
 
@@ -493,7 +492,7 @@ TEST_F(TerminationCalculation, HourlyWorker) {
     calcular({});
     EXPECT_EQ(valor(1), "0.00");
     EXPECT_EQ(valor(2), "2199.99"); // 20 x 7.3333 hours
-    EXPECT_EQ(referencia(2), "146.67H");
+    EXPECT_EQ(referencia(2), "146,67H");
     EXPECT_EQ(valor(4002), "4950.00"); // 220 x 15.00 / 30 x 45
 }
 

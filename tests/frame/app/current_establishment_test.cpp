@@ -77,10 +77,11 @@ TEST_F(CurrentEstablishmentTest, TriggerAndProcedureCountsGiveTheirOwnLastLine) 
     EXPECT_TRUE(verificarbanco());
     EXPECT_TRUE(avisos().isEmpty());
 
-    // An outdated one, with too few procedures: those nothing else calls are dropped until 100 remain.
+    // An outdated one, with too few procedures: the newest that nothing else calls are dropped until 100
+    // remain (the frame's own, older, stay).
     const QString procedimentosdobanco =
-        db.scalar("select list(trim(rdb$procedure_name), '|') from rdb$procedures "
-                  "where coalesce(rdb$system_flag, 0)=0");
+        db.scalar("select list(nome, '|') from (select trim(rdb$procedure_name) as nome from rdb$procedures "
+                  "where coalesce(rdb$system_flag, 0)=0 order by rdb$procedure_id desc)");
     for (const QString& p : procedimentosdobanco.split('|', Qt::SkipEmptyParts)) {
         if (procedimentos() <= 100) break;
         try {

@@ -140,8 +140,7 @@ END^
 
 -- Average of the variable pay for the vacation (qual 1, over the acquisition period ipa..fpa), the
 -- 13th salary (2) or the notice (3), for a worker whose monthly data asks for averages, as the
--- database's averages procedure gives it (looked up by name, so the termination runs where that
--- procedure is not installed).
+-- database's averages procedure gives it.
 CREATE OR ALTER PROCEDURE resc_media (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, qual INTEGER, ipa DATE,
                                       fpa DATE)
 RETURNS (media NUMERIC(18,4))
@@ -159,16 +158,14 @@ BEGIN
   media = 0;
   SELECT dmemed, dmemme, dmesph, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :med, :mme, :sph, :spm;
-  IF (med = 1 AND EXISTS (SELECT 1 FROM rdb$procedures WHERE rdb$procedure_name = 'CALCULARMEDIAS')) THEN
+  IF (med = 1) THEN
   BEGIN
     SELECT funadm, funftr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :ftr;
-    FOR EXECUTE STATEMENT ('select first 1 valormediaferias, valormediadecimo, valormediaaviso from calcularmedias '
-                           || '(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)')
-        (emp, cod, mac, esp, IIF(qual = 1, 1, 0), IIF(qual = 2, 1, 0), IIF(qual = 3, 1, 0), ipa, fpa, adm, mme, 0,
-         ftr, sph, spm, 0, 1)
-        INTO :mf, :md, :ma
-    DO
-      media = COALESCE(DECODE(qual, 1, mf, 2, md, ma), 0);
+    SELECT FIRST 1 valormediaferias, valormediadecimo, valormediaaviso
+    FROM calcularmedias (:emp, :cod, :mac, :esp, IIF(:qual = 1, 1, 0), IIF(:qual = 2, 1, 0), IIF(:qual = 3, 1, 0),
+                         :ipa, :fpa, :adm, :mme, 0, :ftr, :sph, :spm, 0, 1)
+    INTO :mf, :md, :ma;
+    media = COALESCE(DECODE(qual, 1, mf, 2, md, ma), 0);
   END
   SUSPEND;
 END^

@@ -1,4 +1,5 @@
 #include "frame/data/connection.h"
+#include "tests/support/payroll_fixtures.h"
 #include "tests/support/temp_database.h"
 
 #include <QDate>
@@ -7,10 +8,7 @@
 
 #include <gtest/gtest.h>
 
-// Figures below are worked by hand from the 2025 tables: INSS bands 1,518.00 (7.5 %), 2,793.88 (9 %),
-// 4,190.83 (12 %), 8,157.41 (14 %); income tax from May 2025: exempt up to 2,428.80, 7.5 % less 182.16
-// up to 2,826.65, 15 % less 394.16 up to 3,751.05, 22.5 % less 675.49 up to 4,664.68, 27.5 % less
-// 908.73 above; 189.59 per dependant, minimum tax 10.00; family allowance 65.00 per child up to 1,906.04.
+// Figures below are worked by hand from the 2025 tables of the fixture (tests/support/payroll_fixtures.h).
 namespace {
 
 class MonthlyCalculation : public ::testing::Test {
@@ -18,35 +16,8 @@ protected:
     TempDatabase db;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, "
-                "'11222333')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empadq) "
-                "values (1, 1, 'ALFA INDUSTRIA MATRIZ', '11222333000181', 40)");
-        // The employer gets the catalogue's pay items with their incidences.
-        QStringList cols;
-        for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
-                                          "where rdb$relation_name='PRO'")
-                                    .split(','))
-            if (c != "EMPREG") cols << c;
-        db.exec(
-            QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
-        const char* ins[][3] = {
-            {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
-        for (auto& b : ins)
-            db.exec(
-                QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
-                    .arg(b[0], b[1], b[2]));
-        const char* irf[][4] = {{"1", "2428.80", "0", "0"},
-                                {"2", "2826.65", "7.5", "182.16"},
-                                {"3", "3751.05", "15", "394.16"},
-                                {"4", "4664.68", "22.5", "675.49"},
-                                {"5", "999999999", "27.5", "908.73"}};
-        for (auto& b : irf)
-            db.exec(QString("insert into irf (irfmac, irffxa, irfval, irfper, irfded) "
-                            "values ('2025-05-01', %1, %2, %3, %4)")
-                        .arg(b[0], b[1], b[2], b[3]));
-        db.exec("insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) "
-                "values ('2025-05-01', 1518, 10, 189.59, 1906.04, 65, 1906.04, 65)");
+        cadastrarempregadorcomtabelas2025(db);
+        db.exec("update emp set empadq=40 where empcod=1");
         sequencia({1, 500, 5012, 5001, 5004, 5002, 5022, 99, 73, 5028, 98});
     }
 

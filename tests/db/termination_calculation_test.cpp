@@ -1,4 +1,5 @@
 #include "frame/data/connection.h"
+#include "tests/support/payroll_fixtures.h"
 #include "tests/support/temp_database.h"
 
 #include <QDate>
@@ -7,10 +8,9 @@
 
 #include <gtest/gtest.h>
 
-// Figures are worked by hand from the 2025 tables (INSS bands 1,518.00 7.5 %, 2,793.88 9 %, 4,190.83 12 %,
-// 8,157.41 14 %; income tax exempt up to 2,428.80, then 7.5 % less 182.16 up to 2,826.65, 15 % less
-// 394.16 up to 3,751.05, 22.5 % less 675.49 up to 4,664.68, 27.5 % less 908.73). The worker earns
-// 3,000.00 a month (100.00 a day), admitted on 10 March 2020; the termination month is June 2025.
+// Figures are worked by hand from the 2025 tables of the fixture (tests/support/payroll_fixtures.h). The
+// worker earns 3,000.00 a month (100.00 a day), admitted on 10 March 2020; the termination month is June
+// 2025.
 namespace {
 
 class TerminationCalculation : public ::testing::Test {
@@ -18,34 +18,7 @@ protected:
     TempDatabase db;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, "
-                "'11222333')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (1, 1, 'ALFA INDUSTRIA MATRIZ', "
-                "'11222333000181')");
-        QStringList cols;
-        for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
-                                          "where rdb$relation_name='PRO'")
-                                    .split(','))
-            if (c != "EMPREG") cols << c;
-        db.exec(
-            QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
-        const char* ins[][3] = {
-            {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
-        for (auto& b : ins)
-            db.exec(
-                QString("insert into ins (insmac, insfxa, insval, insper) values ('2025-01-01', %1, %2, %3)")
-                    .arg(b[0], b[1], b[2]));
-        const char* irf[][4] = {{"1", "2428.80", "0", "0"},
-                                {"2", "2826.65", "7.5", "182.16"},
-                                {"3", "3751.05", "15", "394.16"},
-                                {"4", "4664.68", "22.5", "675.49"},
-                                {"5", "999999999", "27.5", "908.73"}};
-        for (auto& b : irf)
-            db.exec(QString("insert into irf (irfmac, irffxa, irfval, irfper, irfded) "
-                            "values ('2025-05-01', %1, %2, %3, %4)")
-                        .arg(b[0], b[1], b[2], b[3]));
-        db.exec("insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) "
-                "values ('2025-05-01', 1518, 10, 189.59, 1906.04, 65, 1906.04, 65)");
+        cadastrarempregadorcomtabelas2025(db);
         int seq = 0;
         for (int c : {1, 5012, 5001, 5004, 5002, 5022, 99})
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));

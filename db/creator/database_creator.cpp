@@ -43,12 +43,18 @@ QString sqlQuoted(const QString& text) {
 
 class Attachment {
 public:
-    Attachment(const QString& path, const QString& user, const QString& password) {
+    // forcedWrites, when given, switches the database file's synchronous writes on or off for good.
+    Attachment(const QString& path, const QString& user, const QString& password, int forcedWrites = -1) {
         QByteArray dpb;
         dpb.append(char(isc_dpb_version1));
         addDpbText(dpb, isc_dpb_user_name, user.toUtf8());
         addDpbText(dpb, isc_dpb_password, password.toUtf8());
         addDpbText(dpb, isc_dpb_lc_ctype, "UTF8");
+        if (forcedWrites >= 0) {
+            dpb.append(char(isc_dpb_force_write));
+            dpb.append(char(1));
+            dpb.append(char(forcedWrites));
+        }
         const QByteArray name = path.toUtf8();
         ISC_STATUS_ARRAY status;
         if (isc_attach_database(status, 0, name.constData(), &db_, short(dpb.size()), dpb.constData()))
@@ -225,12 +231,16 @@ void DatabaseCreator::create(const DatabaseCreation& creation) {
     if (files.isEmpty()) throw std::runtime_error(("Nenhum script em " + creation.scriptsDir).toStdString());
     createEmptyDatabase(creation.path, creation.user, creation.password);
     try {
+        // Thousands of statements commit one by one: the file is written without waiting for the disk
+        // while it is built (a failed build is removed), and safely again once it is complete.
+        { Attachment semEspera(creation.path, creation.user, creation.password, 0); }
         for (const QString& file : files)
             runScript(creation.path, creation.user, creation.password, file);
         if (!creation.municipalitiesFile.isEmpty()) {
             Attachment db(creation.path, creation.user, creation.password);
             loadMunicipalities(db, creation.municipalitiesFile);
         }
+        { Attachment gravacaosegura(creation.path, creation.user, creation.password, 1); }
     } catch (...) {
         if (isLocalPath(creation.path)) QFile::remove(creation.path);
         throw;

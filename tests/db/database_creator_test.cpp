@@ -68,3 +68,9 @@ TEST(DatabaseCreator, DemoFilesAreCreatedOnceWithAPrivateIni) {
     EXPECT_FALSE(second.databaseCreated);
     EXPECT_FALSE(second.iniCreated);
 }
+
+// The database is built without waiting for the disk at each commit, but is handed over with safe writes.
+TEST(DatabaseCreatorWrites, ACreatedDatabaseWritesSynchronously) {
+    TempDatabase db;
+    EXPECT_EQ(db.scalar("select mon$forced_writes from mon$database"), "1");
+}

@@ -668,7 +668,7 @@ END^
 -- unhealthiness and danger, which do not add up); fun_van all four seniority additionals together, of which
 -- fun_vbi, fun_vtr and fun_vqu are the two-, three- and five-year parts; fun_vto the total.
 CREATE OR ALTER PROCEDURE sp_basico (emp INTEGER, pcc INTEGER, niv INTEGER, tfu INTEGER, mac DATE, fin DATE,
-                                     smi DOUBLE PRECISION, cta VARCHAR(30), cms INTEGER)
+                                     smi NUMERIC(18,4), cta VARCHAR(30), cms INTEGER)
 RETURNS (fun_cod INTEGER, fun_mat VARCHAR(10), fun_nom VARCHAR(50), fun_adm DATE, fun_cao VARCHAR(40),
          fun_nca VARCHAR(20), fun_sal NUMERIC(18,2), fun_vpe NUMERIC(18,2), fun_vin NUMERIC(18,2),
          fun_van NUMERIC(18,2), fun_vbi NUMERIC(18,2), fun_vtr NUMERIC(18,2), fun_vqu NUMERIC(18,2),
@@ -681,7 +681,7 @@ DECLARE ini DATE;
 DECLARE minimo NUMERIC(18,4);
 BEGIN
   ini = fn_primeirodiadomes(mac);
-  minimo = CAST(COALESCE(smi, 0) AS NUMERIC(18,4));
+  minimo = COALESCE(smi, 0);
   FOR SELECT f.funcod, f.funmat, f.funnom, f.funadm, f.funcao, IIF(f.funpag = 1, 'HORISTA', 'MENSALISTA')
       FROM fun f
       WHERE f.funemp = :emp AND f.ativo = 1 AND f.functa STARTING WITH :cta AND (:tfu = 9 OR f.funtfu = :tfu)
@@ -767,7 +767,7 @@ END^
 -- 28 every state; :tfu 9 every kind.
 CREATE OR ALTER PROCEDURE sp_basicofolha (emp INTEGER, pcc INTEGER, niv INTEGER, tfu INTEGER, mac DATE, fin DATE,
                                           cta VARCHAR(30), sme INTEGER, ins INTEGER, com INTEGER, anu INTEGER,
-                                          smi DOUBLE PRECISION, cnd INTEGER, maf DATE, est INTEGER)
+                                          smi NUMERIC(18,4), cnd INTEGER, maf DATE, est INTEGER)
 RETURNS (fun_cod INTEGER, fun_mat VARCHAR(10), fun_nom VARCHAR(50), fun_nca VARCHAR(20), fun_cao VARCHAR(40),
          fun_adm DATE, mes DATE, cal_001 NUMERIC(18,2), cal_002 NUMERIC(18,2), cal_003 NUMERIC(18,2),
          cal_004 NUMERIC(18,2), cal_005 NUMERIC(18,2), cal_006 NUMERIC(18,2), cal_007 NUMERIC(18,2),
@@ -789,7 +789,7 @@ DECLARE minimo NUMERIC(18,4);
 BEGIN
   ini = fn_primeirodiadomes(mac);
   ultimo = fn_primeirodiadomes(COALESCE(maf, fin));
-  minimo = CAST(COALESCE(smi, 0) AS NUMERIC(18,4));
+  minimo = COALESCE(smi, 0);
   n = 0;
   FOR SELECT FIRST 9 rbapro FROM rba WHERE rbaemp = :emp ORDER BY rbapro INTO :pro DO
   BEGIN
@@ -895,7 +895,7 @@ END^
 -- item of the month and of the chosen item of the previous month (code 0 for none), and their total; each
 -- percentage relative to the worker's monthly hours.
 CREATE OR ALTER PROCEDURE sp_mapahefaltas (emp INTEGER, mac DATE, adm DATE, pro INTEGER, ant INTEGER,
-                                           mhe DOUBLE PRECISION)
+                                           mhe NUMERIC(18,4))
 RETURNS (fun_cod INTEGER, fun_mat VARCHAR(10), fun_nom VARCHAR(50), qtd_hex NUMERIC(18,2), pct_hex NUMERIC(18,4),
          qtd_fta NUMERIC(18,2), pct_fta NUMERIC(18,4), qtd_eve NUMERIC(18,2), pct_eve NUMERIC(18,4),
          qtd_ant NUMERIC(18,2), pct_ant NUMERIC(18,4), qtd_tot NUMERIC(18,2), pct_tot NUMERIC(18,4))
@@ -907,7 +907,7 @@ DECLARE minimo NUMERIC(18,4);
 BEGIN
   ini = fn_primeirodiadomes(mac);
   anterior = DATEADD(-1 MONTH TO ini);
-  minimo = CAST(COALESCE(mhe, 0) AS NUMERIC(18,4));
+  minimo = COALESCE(mhe, 0);
   FOR SELECT f.funcod, f.funmat, f.funnom, fn_horasdomes(f.funsem)
       FROM fun f
       WHERE f.funemp = :emp AND f.ativo = 1

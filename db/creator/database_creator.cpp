@@ -206,11 +206,27 @@ void loadMunicipalities(Attachment& db, const QString& file) {
 
 } // namespace
 
+// The order in which the areas of db/sql are applied: every table, column, generator and index first,
+// then the code in the order of its dependencies. "." stands for the scripts at the top of the folder.
+const QStringList& DatabaseCreator::areas() {
+    static const QStringList order = {"schema", "frame",       "registries", ".",     "data",
+                                      "calc",   "termination", "reports",    "files", "esocial"};
+    return order;
+}
+
 QStringList DatabaseCreator::scripts(const QString& scriptsDir) {
-    QDir dir(scriptsDir);
+    const QDir dir(scriptsDir);
+    // A folder the order does not name would be left out without a word: refuse it instead.
+    for (const QString& folder : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!areas().contains(folder))
+            throw std::runtime_error(("Pasta de scripts fora da ordem de criação: " + dir.filePath(folder))
+                                         .toStdString());
     QStringList files;
-    for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name))
-        files << dir.filePath(name);
+    for (const QString& area : areas()) {
+        const QDir areaDir(dir.filePath(area));
+        for (const QString& name : areaDir.entryList({"*.sql"}, QDir::Files, QDir::Name))
+            files << QDir::cleanPath(areaDir.filePath(name));
+    }
     return files;
 }
 
@@ -221,7 +237,9 @@ void DatabaseCreator::runScript(const QString& path, const QString& user, const 
         try {
             db.execute(statement);
         } catch (const std::exception& e) {
-            throw std::runtime_error(QFileInfo(scriptFile).fileName().toStdString() + ": " + e.what());
+            const QFileInfo script(scriptFile);
+            throw std::runtime_error((script.dir().dirName() + "/" + script.fileName()).toStdString() + ": " +
+                                     e.what());
         }
     }
 }

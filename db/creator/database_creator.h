@@ -2,11 +2,11 @@
 #include <QString>
 #include <QStringList>
 
-// Creates the payroll database from the numbered scripts of db/sql, in file-name order.
+// Creates the payroll database from the scripts of db/sql, area by area (see db/README.md).
 // Used by the program's set-up, by the build (the test template) and by the test fixture.
 struct DatabaseCreation {
     QString path;              // database file to create (embedded) or "host/port:path"
-    QString scriptsDir;        // folder with the NNN_*.sql scripts
+    QString scriptsDir;        // db/sql: area folders of NNN_*.sql scripts
     QString user = "SYSDBA";
     QString password = "masterkey";
     QString municipalitiesFile; // optional IBGE list "code;name;UF" loaded into the municipality table
@@ -18,8 +18,10 @@ public:
     // that failed half-way is removed, never left behind.
     static void create(const DatabaseCreation& creation);
 
-    // The scripts of a folder in the order they are applied.
+    // The scripts of a folder in the order they are applied: the area folders in the order of areas(),
+    // the files of each in name order.
     static QStringList scripts(const QString& scriptsDir);
+    static const QStringList& areas();
 
     // Runs every statement of one script on an open database.
     static void runScript(const QString& path, const QString& user, const QString& password,

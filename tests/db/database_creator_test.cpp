@@ -74,3 +74,24 @@ TEST(DatabaseCreatorWrites, ACreatedDatabaseWritesSynchronously) {
     TempDatabase db;
     EXPECT_EQ(db.scalar("select mon$forced_writes from mon$database"), "1");
 }
+
+// The areas are applied in their fixed order whatever their files are called; the files of an area in name
+// order; the scripts at the top between the registries and the data.
+TEST(DatabaseCreator, AppliesTheAreasInTheirFixedOrder) {
+    QTemporaryDir dir;
+    const QStringList files = {"calc/001_c.sql", "schema/900_a.sql", "schema/100_a.sql", "050_top.sql",
+                               "data/000_d.sql", "registries/500_r.sql", "frame/999_f.sql"};
+    for (const QString& file : files) {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(file)).path());
+        QFile f(dir.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList applied;
+    for (const QString& script : DatabaseCreator::scripts(dir.path()))
+        applied << QDir(dir.path()).relativeFilePath(script);
+    EXPECT_EQ(applied, QStringList({"schema/100_a.sql", "schema/900_a.sql", "frame/999_f.sql",
+                                    "registries/500_r.sql", "050_top.sql", "data/000_d.sql", "calc/001_c.sql"}));
+    // A folder outside the order would be skipped without a word: it is refused.
+    QDir(dir.path()).mkdir("misc");
+    EXPECT_THROW(DatabaseCreator::scripts(dir.path()), std::runtime_error);
+}

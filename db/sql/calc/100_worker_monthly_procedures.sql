@@ -1,0 +1,247 @@
+-- The worker's monthly data: the snapshot dme and what builds it, the salary tables, the salary
+-- correction, transport companies and vouchers, materials, monthly averages, the shift calendar and
+-- the union contribution list.
+
+SET TERM ^ ;
+
+-- Copies the worker's registry row into his snapshot of a month: every column that fun and dme share,
+-- whatever later scripts add to both.
+CREATE OR ALTER PROCEDURE sp_dmedoregistro (emp INTEGER, cod INTEGER, mac DATE)
+AS
+DECLARE nome VARCHAR(31);
+DECLARE lista VARCHAR(12000) = '';
+DECLARE valores VARCHAR(12000) = '';
+DECLARE atribuicoes VARCHAR(16000) = '';
+BEGIN
+  FOR SELECT TRIM(d.rdb$field_name)
+      FROM rdb$relation_fields d
+      JOIN rdb$fields fd ON fd.rdb$field_name = d.rdb$field_source
+      JOIN rdb$relation_fields f ON f.rdb$relation_name = 'FUN' AND f.rdb$field_name = d.rdb$field_name
+      JOIN rdb$fields ff ON ff.rdb$field_name = f.rdb$field_source
+      WHERE d.rdb$relation_name = 'DME' AND fd.rdb$computed_blr IS NULL AND ff.rdb$computed_blr IS NULL
+        AND d.rdb$field_name NOT IN ('DMEEMP', 'DMECOD', 'DMEMAC', 'ATIVO', 'ENVIADO', 'PROVOK')
+      ORDER BY d.rdb$field_position
+      INTO :nome
+  DO
+  BEGIN
+    lista = lista || ', ' || nome;
+    valores = valores || ', f.' || nome;
+    IF (atribuicoes <> '') THEN atribuicoes = atribuicoes || ', ';
+    atribuicoes = atribuicoes || nome || ' = f.' || nome;
+  END
+  EXECUTE STATEMENT (
+    'MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f ' ||
+    'ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac) ' ||
+    'WHEN MATCHED THEN UPDATE SET ' || atribuicoes || ' ' ||
+    'WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac' || lista || ') ' ||
+    'VALUES (f.funemp, f.funcod, :mac' || valores || ')')
+    (emp := :emp, cod := :cod, mac := :mac);
+END^
+
+-- Copies the worker's snapshot of one month into another month that has none.
+CREATE OR ALTER PROCEDURE sp_dmedomes (emp INTEGER, cod INTEGER, mac DATE, origem DATE)
+AS
+DECLARE nome VARCHAR(31);
+DECLARE lista VARCHAR(12000) = '';
+BEGIN
+  FOR SELECT TRIM(r.rdb$field_name)
+      FROM rdb$relation_fields r
+      JOIN rdb$fields f ON f.rdb$field_name = r.rdb$field_source
+      WHERE r.rdb$relation_name = 'DME' AND f.rdb$computed_blr IS NULL AND r.rdb$field_name <> 'DMEMAC'
+      ORDER BY r.rdb$field_position
+      INTO :nome
+  DO lista = lista || ', ' || nome;
+  EXECUTE STATEMENT (
+    'INSERT INTO dme (dmemac' || lista || ') SELECT CAST(:mac AS DATE)' || lista ||
+    ' FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :origem')
+    (emp := :emp, cod := :cod, mac := :mac, origem := :origem);
+  UPDATE dme SET provok = 0, enviado = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
+END^
+
+-- The figures of a snapshot that follow from its salary, shift, union and dependants. Months count as
+-- 30 days; the daily hours are the shift's monthly divisor (220 when it has none) over 30, rounded up
+-- at the fourth decimal as the calculations expect (7.3334); rest days are the shift's rest days and
+-- holidays of the month when its calendar is built, else the Sundays; the paid-rest percentage is
+-- rest days over the other days unless the shift carries one typed by hand.
+CREATE OR ALTER PROCEDURE sp_calculardme (emp INTEGER, cod INTEGER, mac DATE)
+AS
+DECLARE empreg INTEGER;
+DECLARE emppcc INTEGER;
+DECLARE empdpc INTEGER;
+DECLARE pag INTEGER;
+DECLARE tur INTEGER;
+DECLARE sin INTEGER;
+DECLARE tfu INTEGER;
+DECLARE sal NUMERIC(18,4);
+DECLARE cme NUMERIC(18,4) = 220;
+DECLARE hpd NUMERIC(18,4);
+DECLARE turdsr NUMERIC(18,4) = 0;
+DECLARE turtat INTEGER = 0;
+DECLARE fin DATE;
+DECLARE dia DATE;
+DECLARE descansos INTEGER = 0;
+DECLARE dias INTEGER;
+DECLARE pds NUMERIC(18,4);
+DECLARE dsr NUMERIC(18,4);
+DECLARE sdm NUMERIC(18,4);
+DECLARE sph NUMERIC(18,4);
+DECLARE spd NUMERIC(18,4);
+DECLARE med INTEGER = 1;
+DECLARE mme INTEGER = 0;
+DECLARE sfa INTEGER;
+DECLARE irf INTEGER;
+DECLARE vdep NUMERIC(18,4) = 0;
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN EXIT;
+  SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0), COALESCE(funtfu, 0)
+  FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :pag, :tur, :sin, :sal, :tfu;
+  -- A teacher without a registry salary earns the sum of his teaching contracts a month.
+  IF (tfu = 7 AND sal = 0) THEN
+  BEGIN
+    SELECT COALESCE(SUM(cdpsal), 0) FROM cdp WHERE cdpemp = :emp AND cdpcod = :cod INTO :sal;
+    pag = 0;
+  END
+  SELECT empreg, emppcc, empdpc FROM emp WHERE empcod = :emp INTO :empreg, :emppcc, :empdpc;
+
+  SELECT FIRST 1 t.turmen, t.turdsr, t.turtat FROM tur t
+  WHERE t.empreg = :empreg AND t.turcod = :tur AND t.turmac <= :mac
+  ORDER BY t.turmac DESC
+  INTO :cme, :turdsr, :turtat;
+  IF (cme IS NULL OR cme <= 0) THEN cme = 220;
+  hpd = CAST(CEILING(cme * 10000 / 30) AS NUMERIC(18,4)) / 10000;
+
+  fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  dias = fin - mac + 1;
+  IF (EXISTS (SELECT 1 FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac)) THEN
+    SELECT COUNT(*) FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac AND tmesit IN (1, 3)
+    INTO :descansos;
+  ELSE
+  BEGIN
+    dia = mac;
+    WHILE (dia <= fin) DO
+    BEGIN
+      IF (EXTRACT(WEEKDAY FROM dia) = 0) THEN descansos = descansos + 1;
+      dia = dia + 1;
+    END
+  END
+  IF (COALESCE(turtat, 0) = 1) THEN pds = turdsr;
+  ELSE IF (dias > descansos) THEN pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / (dias - descansos), 2);
+  ELSE pds = 0;
+  dsr = ROUND(descansos * hpd, 2);
+
+  IF (pag <> 0) THEN
+  BEGIN
+    sph = sal;
+    sdm = ROUND(sal * cme, 2);
+    spd = ROUND(sal * hpd, 4);
+  END
+  ELSE
+  BEGIN
+    sdm = sal;
+    sph = ROUND(CAST(sal AS NUMERIC(18,8)) / cme, 4);
+    spd = ROUND(CAST(sal AS NUMERIC(18,8)) / 30, 4);
+  END
+
+  SELECT COALESCE(sinres, 1), COALESCE(sincom, 0) FROM sin WHERE sinemp = :emp AND sincod = :sin INTO :med, :mme;
+
+  -- Family allowance: children and stepchildren under 14 on the first day of the month, or disabled.
+  SELECT COUNT(*) FROM fde
+  WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeins = 1
+    AND (fdenct IS NULL OR fdenct <= :fin)
+    AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct > DATEADD(-14 YEAR TO :mac))
+  INTO :sfa;
+  SELECT COUNT(*) FROM fde WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeirf = 1 INTO :irf;
+  SELECT FIRST 1 indirf FROM ime WHERE indmac <= :mac ORDER BY indmac DESC INTO :vdep;
+
+  UPDATE dme SET
+    empreg = :empreg, emppcc = :emppcc, empdpc = :empdpc,
+    dmeudi = 30, dmecme = :cme, dmehpd = :hpd, dmehse = ROUND(:cme / 5, 2),
+    dmedsr = :dsr, dmehrs = :cme - :dsr, dmepds = :pds,
+    dmesph = :sph, dmespd = :spd, dmesdm = :sdm, dmespm = :sdm, dmesca = :sal,
+    dmemed = :med, dmemme = :mme, dmesfa = :sfa, dmeirf = :irf,
+    indirf = COALESCE(:vdep, 0), dmedir = :irf * COALESCE(:vdep, 0),
+    sindis = 0, sinprs = 0, sinvrs = 0, sincfd = 0, sinvcc = 0, sintrs = 0, sintcc = 0, sinpms = 0, sinvms = 0,
+    sinmms = 0, sinmam = 0, sindr1 = 0, sindr2 = 0, sindr3 = 0, sindr4 = 0, sinmsi = 0, sinmrs = 0, sinmcc = 0,
+    sinsmc = 0, sinsmc2 = 0, sinsmc3 = 0, sinsmc4 = 0
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
+
+  MERGE INTO dme d
+  USING (SELECT * FROM sin WHERE sinemp = :emp AND sincod = :sin) s
+  ON (d.dmeemp = :emp AND d.dmecod = :cod AND d.dmemac = :mac)
+  WHEN MATCHED THEN UPDATE SET
+    sindis = s.sindis, sinprs = s.sinprs, sinvrs = s.sinvrs, sincfd = s.sincfd, sinvcc = s.sinvcc,
+    sintrs = s.sintrs, sintcc = s.sintcc, sinpms = s.sinpms, sinvms = s.sinvms, sinmms = s.sinmms,
+    sinmam = s.sinmam, sindr1 = s.sindr1, sindr2 = s.sindr2, sindr3 = s.sindr3, sindr4 = s.sindr4,
+    sinmsi = s.sinmsi, sinmrs = s.sinmrs, sinmcc = s.sinmcc, sinsmc = s.sinsmc, sinsmc2 = s.sinsmc2,
+    sinsmc3 = s.sinsmc3, sinsmc4 = s.sinsmc4;
+END^
+
+-- Refreshes the worker's snapshot of a month from the registry and works out its figures. A month
+-- that already has its snapshot and is followed by a later one is closed: its registry copy (salary,
+-- condition ... as they were then, or as corrected afterwards) is kept and only the figures are
+-- worked out again.
+CREATE OR ALTER PROCEDURE sp_dadosdofuncionario (emp INTEGER, cod INTEGER, mac DATE)
+AS
+BEGIN
+  mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
+  IF (NOT EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod)) THEN EXIT;
+  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac) OR
+      NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac > :mac)) THEN
+  BEGIN
+    EXECUTE PROCEDURE sp_dmedoregistro (:emp, :cod, :mac);
+    -- what the month's provision was worked out from may have changed
+    UPDATE dme SET provok = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
+  END
+  EXECUTE PROCEDURE sp_calculardme (:emp, :cod, :mac);
+END^
+
+-- Rewrites the worker's snapshot of a month with the values given. A month without a snapshot starts
+-- as a copy of the worker's latest earlier month (or of the registry), so that the columns not given
+-- here (admission, documents, termination ...) are there too.
+CREATE OR ALTER PROCEDURE sp_tabeladme (
+  emp_cod INTEGER, fun_cod INTEGER, meseano DATE, fun_nom VARCHAR(50), sin_cod INTEGER, fun_sal NUMERIC(18,4),
+  fun_pag INTEGER, fun_tfu INTEGER, fun_tur INTEGER, fun_cbo VARCHAR(6), fun_pcc INTEGER, fun_niv INTEGER,
+  fun_tab INTEGER, fun_com INTEGER, fun_cta VARCHAR(30), fun_pin NUMERIC(18,4), fun_mob INTEGER, fun_car INTEGER,
+  fun_per NUMERIC(18,4), fun_pen NUMERIC(18,4), fun_vat INTEGER, fun_pva NUMERIC(18,4), fun_anu INTEGER,
+  fun_bie INTEGER, fun_tri INTEGER, fun_qui INTEGER, fun_ipq DATE, fun_dms INTEGER, fun_adt INTEGER,
+  fun_paq NUMERIC(18,4), fun_vaq NUMERIC(18,4), fun_not INTEGER, fun_bno INTEGER, fun_hat NUMERIC(18,4),
+  fun_rcr INTEGER, fun_cbc INTEGER, fun_cmc INTEGER, fun_ceb INTEGER, fun_cam INTEGER, fun_alm INTEGER,
+  fun_svg INTEGER, fun_vsv NUMERIC(18,4), fun_ame INTEGER, fun_vam NUMERIC(18,4), fun_bpe INTEGER, fun_ape INTEGER,
+  fun_fgd INTEGER, tom_tip INTEGER, cen_tro VARCHAR(60), fun_cao VARCHAR(40), nni_vel VARCHAR(40),
+  nfa_ixa VARCHAR(40), fun_pdc INTEGER, fun_pfc INTEGER, fun_vco NUMERIC(18,4), fun_con INTEGER, funccc INTEGER,
+  funbco INTEGER, nbanco VARCHAR(40), funcag VARCHAR(10), nagenc VARCHAR(40), funnbc VARCHAR(20),
+  funcco VARCHAR(20), funcef VARCHAR(5))
+AS
+DECLARE anterior DATE;
+BEGIN
+  meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
+  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp_cod AND dmecod = :fun_cod AND dmemac = :meseano)) THEN
+  BEGIN
+    SELECT MAX(dmemac) FROM dme WHERE dmeemp = :emp_cod AND dmecod = :fun_cod AND dmemac < :meseano INTO :anterior;
+    IF (anterior IS NOT NULL) THEN
+      EXECUTE PROCEDURE sp_dmedomes (:emp_cod, :fun_cod, :meseano, :anterior);
+    ELSE
+      EXECUTE PROCEDURE sp_dmedoregistro (:emp_cod, :fun_cod, :meseano);
+    IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp_cod AND dmecod = :fun_cod AND dmemac = :meseano)) THEN
+      INSERT INTO dme (dmeemp, dmecod, dmemac) VALUES (:emp_cod, :fun_cod, :meseano);
+  END
+  UPDATE dme SET
+    funnom = :fun_nom, funsin = :sin_cod, funsal = :fun_sal, funpag = :fun_pag, funtfu = :fun_tfu,
+    funtur = :fun_tur, funcbo = :fun_cbo, funpcc = :fun_pcc, funniv = :fun_niv, funtab = :fun_tab,
+    funcom = :fun_com, functa = :fun_cta, funpin = :fun_pin, funmob = :fun_mob, funcar = :fun_car,
+    funper = :fun_per, funpen = :fun_pen, funvat = :fun_vat, funpva = :fun_pva, funanu = :fun_anu,
+    funbie = :fun_bie, funtri = :fun_tri, funqui = :fun_qui, funipq = :fun_ipq, fundms = :fun_dms,
+    funadt = :fun_adt, funpaq = :fun_paq, funvaq = :fun_vaq, funnot = :fun_not, funbno = :fun_bno,
+    funhat = :fun_hat, funrcr = :fun_rcr, funcbc = :fun_cbc, funcmc = :fun_cmc, funceb = :fun_ceb,
+    funcam = :fun_cam, funalm = :fun_alm, funsvg = :fun_svg, funvsv = :fun_vsv, funame = :fun_ame,
+    funvam = :fun_vam, funbpe = :fun_bpe, funape = :fun_ape, funfgd = :fun_fgd, tomtip = :tom_tip,
+    centro = :cen_tro, funcao = :fun_cao, nnivel = :nni_vel, nfaixa = :nfa_ixa, funpdc = :fun_pdc,
+    funpfc = :fun_pfc, funvco = :fun_vco, funcon = :fun_con, funccc = :funccc, funbco = :funbco,
+    nbanco = :nbanco, funcag = :funcag, nagenc = :nagenc, funnbc = :funnbc, funcco = :funcco,
+    funcef = :funcef, provok = 0
+  WHERE dmeemp = :emp_cod AND dmecod = :fun_cod AND dmemac = :meseano;
+  EXECUTE PROCEDURE sp_calculardme (:emp_cod, :fun_cod, :meseano);
+END^
+
+SET TERM ; ^

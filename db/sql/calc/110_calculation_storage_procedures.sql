@@ -1,0 +1,339 @@
+-- Storage of calculated items, their totals and contribution bases, and the deletions of a calculation.
+
+CREATE EXCEPTION ex_calculo_incompleto 'Item de cálculo sem estabelecimento, funcionário, mês, verba ou espécie';
+
+SET TERM ^ ;
+
+-- Sign of an item in a calculation: earnings count up, deductions down, totals and bases not at all.
+-- An item marked illustrative for the worker's kind only informs and never moves the net pay.
+CREATE OR ALTER FUNCTION fn_sinaldoitem (pro INTEGER, tfu INTEGER, esp SMALLINT, csp SMALLINT, fav SMALLINT)
+RETURNS INTEGER
+AS
+BEGIN
+  IF (pro > 9002 OR pro < 1) THEN RETURN 0;
+  IF ((tfu = 8 AND csp = 1) OR (tfu = 3 AND fav = 1) OR (tfu NOT IN (3, 8) AND esp = 1)) THEN RETURN 0;
+  IF (pro <= 5000) THEN RETURN 1;
+  RETURN -1;
+END^
+
+-- Recomputes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation: a
+-- worker, month and kind, and for a vacation its enjoyment period. origem 0 keeps them in cal, 1 in rco.
+CREATE OR ALTER PROCEDURE sp_totalizarcalculo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                               per INTEGER, ipa DATE, origem INTEGER)
+AS
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE tfu INTEGER;
+DECLARE item INTEGER;
+DECLARE valor NUMERIC(18,4);
+DECLARE nome VARCHAR(50);
+DECLARE empreg INTEGER;
+BEGIN
+  per = COALESCE(per, 0);
+  ipa = COALESCE(ipa, mac);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  tfu = NULL;
+  SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
+  tfu = COALESCE(tfu, 0);
+  IF (origem = 1) THEN
+    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
+    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                                           COALESCE(p.profav, 0)) AS sinal
+          FROM rco c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
+    INTO :proventos, :descontos;
+  ELSE
+    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
+    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                                           COALESCE(p.profav, 0)) AS sinal
+          FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
+    INTO :proventos, :descontos;
+
+  item = 9003;
+  WHILE (item <= 9005) DO
+  BEGIN
+    valor = DECODE(item, 9003, proventos, 9004, descontos, proventos - descontos);
+    nome = DECODE(item, 9003, 'TOTAL DE PROVENTOS', 9004, 'TOTAL DE DESCONTOS', 'LIQUIDO A RECEBER');
+    IF (origem = 1) THEN
+    BEGIN
+      UPDATE rco SET calval = :valor
+      WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :item
+        AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
+      IF (ROW_COUNT = 0) THEN
+        INSERT INTO rco (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
+                         caltip, ferper, feripa, proemp, espclc)
+        VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
+    END
+    ELSE
+    BEGIN
+      UPDATE cal SET calval = :valor
+      WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :item
+        AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
+      IF (ROW_COUNT = 0) THEN
+        INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
+                         caltip, ferper, feripa, proemp, espclc)
+        VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
+    END
+    item = item + 1;
+  END
+END^
+
+-- Recomputes the contribution bases of a worker, month and kind from the items stored in cal (all
+-- enjoyment periods together), by the incidences of each pay item: earnings add, deductions subtract,
+-- and a base never goes below zero. FGTS is 8 % (2 % for apprentices, category 7; none under an own
+-- pension regime). FGTS owed on a leave (bfgtsafa, bfgts13afa) stays in the bases. The worker's values
+-- not handed in are taken from the registry.
+CREATE OR ALTER PROCEDURE sp_atualizarbases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pcc INTEGER,
+                                             cta VARCHAR(30), tfu INTEGER, cat INTEGER, con INTEGER, tom INTEGER)
+AS
+DECLARE empreg INTEGER;
+DECLARE rpp INTEGER = 0;
+DECLARE nom VARCHAR(50);
+DECLARE binss NUMERIC(18,4);
+DECLARE binss13 NUMERIC(18,4);
+DECLARE bfgts NUMERIC(18,4);
+DECLARE bfgts13 NUMERIC(18,4);
+DECLARE vinss NUMERIC(18,4);
+DECLARE vinss13 NUMERIC(18,4);
+DECLARE sfamilia NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+DECLARE afa NUMERIC(18,4) = 0;
+DECLARE afa13 NUMERIC(18,4) = 0;
+BEGIN
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
+  INTO :afa, :afa13;
+  SELECT funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
+         COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
+  FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
+  SELECT
+    COALESCE(SUM(IIF(s.iap = 1, s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.iap = 0 AND (s.idt = 1 OR s.idr = 1), s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.fgt = 1 OR s.fap = 1, s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.fgt = 0 AND s.fap = 0 AND (s.fpp = 1 OR s.fdt = 1 OR s.fdr = 1 OR s.fdi = 1),
+                     s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.calpro IN (5001, 5042), s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.calpro IN (5004, 5005, 5043), s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.calpro = 99, s.calval, 0)), 0)
+  FROM (SELECT c.calpro, c.calval,
+               fn_sinaldoitem(c.calpro, COALESCE(:tfu, 0), COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                              COALESCE(p.profav, 0)) AS sinal,
+               COALESCE(p.proiap, 0) AS iap, COALESCE(p.proidt, 0) AS idt, COALESCE(p.proidr, 0) AS idr,
+               COALESCE(p.profgt, 0) AS fgt, COALESCE(p.profap, 0) AS fap, COALESCE(p.profpp, 0) AS fpp,
+               COALESCE(p.profdt, 0) AS fdt, COALESCE(p.profdr, 0) AS fdr, COALESCE(p.profdi, 0) AS fdi
+        FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) s
+  INTO :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia;
+
+  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
+  binss = MAXVALUE(binss, 0);
+  binss13 = MAXVALUE(binss13, 0);
+  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
+  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
+                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
+                                  sfamilia)
+  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
+          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
+          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss, :binss13, :vinss, :vinss13,
+          :sfamilia)
+  MATCHING (funemp, funcod, funmac, funesp);
+END^
+
+-- Stores one calculated item. A second write of the same item, cost centre and enjoyment period adds
+-- to the stored row (the financial record reverses an item by writing its negative), so nothing is
+-- counted twice. A worker in complementary termination (condition 95) keeps his items in rco. The
+-- totals and bases of the calculation follow every write. cal_org tells who wrote: 0 the calculation,
+-- 4 the financial record. Of the worker's values the item keeps those the reports read (category, kind,
+-- condition, service taker, termination cause, account and cost-centre name); the others are not needed.
+CREATE OR ALTER PROCEDURE sp_gravarcalculos (
+  cal_emp INTEGER, cal_cod INTEGER, cal_mac DATE, cal_pro INTEGER, cal_esp INTEGER, cal_pcc INTEGER,
+  cal_ref VARCHAR(30), cal_sre VARCHAR(2), cal_val NUMERIC(18,4), cal_hrs NUMERIC(18,4), cal_qtd NUMERIC(18,4),
+  cal_pct NUMERIC(18,4), cal_tip INTEGER, cal_org INTEGER, pro_emp INTEGER, pro_nom VARCHAR(50),
+  fun_per NUMERIC(18,4), fun_vat INTEGER, fun_pin NUMERIC(18,4), fun_mob INTEGER, fun_pen NUMERIC(18,4),
+  fun_pva NUMERIC(18,4), fun_anu INTEGER, fun_bie INTEGER, fun_tri INTEGER, fun_qui INTEGER, fun_tfu INTEGER,
+  fun_dms INTEGER, fun_pcc INTEGER, fun_cat INTEGER, emp_sim INTEGER, fun_con INTEGER, emp_pcc INTEGER,
+  fun_sfa INTEGER, fun_irf INTEGER, res_cau INTEGER, res_fpd INTEGER, fun_apo INTEGER, fun_com INTEGER,
+  fun_vem INTEGER, tom_tip INTEGER, fun_tcp INTEGER, fun_cta VARCHAR(30), cen_tro VARCHAR(60), fer_per INTEGER,
+  fer_ipa DATE)
+AS
+DECLARE empreg INTEGER;
+DECLARE proemp INTEGER;
+DECLARE nome VARCHAR(50);
+DECLARE iap SMALLINT = 0;
+DECLARE irf SMALLINT = 0;
+DECLARE fgt SMALLINT = 0;
+DECLARE sal SMALLINT = 0;
+DECLARE dsr SMALLINT = 0;
+DECLARE med SMALLINT = 0;
+DECLARE fat SMALLINT = 0;
+BEGIN
+  IF (cal_emp IS NULL OR cal_cod IS NULL OR cal_mac IS NULL OR cal_pro IS NULL OR cal_esp IS NULL) THEN
+    EXCEPTION ex_calculo_incompleto;
+  cal_pcc = COALESCE(cal_pcc, 0);
+  fer_per = COALESCE(fer_per, 0);
+  fer_ipa = COALESCE(fer_ipa, cal_mac);
+  SELECT empreg FROM emp WHERE empcod = :cal_emp INTO :empreg;
+  proemp = empreg;
+  IF (pro_emp IS NOT NULL AND pro_emp <> cal_emp) THEN
+    SELECT empreg FROM emp WHERE empcod = :pro_emp INTO :proemp;
+  SELECT pronom, proiap, proirf, profgt, prosal, prodsr, prodec, profat FROM pro
+  WHERE empreg = :proemp AND procod = :cal_pro
+  INTO :nome, :iap, :irf, :fgt, :sal, :dsr, :med, :fat;
+  IF (TRIM(COALESCE(pro_nom, '')) <> '') THEN nome = pro_nom;
+
+  IF (fun_con = 95) THEN
+  BEGIN
+    UPDATE rco SET calval = calval + COALESCE(:cal_val, 0), calhrs = calhrs + COALESCE(:cal_hrs, 0),
+                   calqtd = calqtd + COALESCE(:cal_qtd, 0), calpct = COALESCE(:cal_pct, 0),
+                   calref = COALESCE(:cal_ref, ''), calsre = COALESCE(:cal_sre, ''), caltip = COALESCE(:cal_tip, 0),
+                   calnom = :nome
+    WHERE calemp = :cal_emp AND calcod = :cal_cod AND calmac = :cal_mac AND calesp = :cal_esp
+      AND calpro = :cal_pro AND calpcc = :cal_pcc AND ferper = :fer_per AND COALESCE(feripa, calmac) = :fer_ipa;
+    IF (ROW_COUNT = 0) THEN
+      INSERT INTO rco (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calccc, calncc, calref,
+                       calsre, calhrs, calqtd, calpct, calval, caltip, caliap, calirf, calfgt, calsal, caldsr,
+                       calmed, calfat, calcat, emppcc, proemp, funtfu, funvem, espclc, tomtip, funcon, rescau,
+                       resfpd, ferper, feripa)
+      VALUES (:empreg, :cal_emp, :cal_cod, :cal_mac, :cal_esp, :cal_pro, :cal_pcc, :nome, :fun_cta, :cen_tro,
+              COALESCE(:cal_ref, ''), COALESCE(:cal_sre, ''), COALESCE(:cal_hrs, 0), COALESCE(:cal_qtd, 0),
+              COALESCE(:cal_pct, 0), COALESCE(:cal_val, 0), COALESCE(:cal_tip, 0), COALESCE(:iap, 0),
+              COALESCE(:irf, 0), COALESCE(:fgt, 0), COALESCE(:sal, 0), COALESCE(:dsr, 0), COALESCE(:med, 0),
+              COALESCE(:fat, 0), COALESCE(:fun_cat, 0), COALESCE(:emp_pcc, 0), :proemp, COALESCE(:fun_tfu, 0),
+              COALESCE(:fun_vem, 0), :cal_esp, COALESCE(:tom_tip, 0), 95, COALESCE(:res_cau, 0),
+              COALESCE(:res_fpd, 0), :fer_per, :fer_ipa);
+    IF (cal_pro <= 9002) THEN
+      EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 1);
+  END
+  ELSE
+  BEGIN
+    UPDATE cal SET calval = calval + COALESCE(:cal_val, 0), calhrs = calhrs + COALESCE(:cal_hrs, 0),
+                   calqtd = calqtd + COALESCE(:cal_qtd, 0), calpct = COALESCE(:cal_pct, 0),
+                   calref = COALESCE(:cal_ref, ''), calsre = COALESCE(:cal_sre, ''), caltip = COALESCE(:cal_tip, 0),
+                   calnom = :nome
+    WHERE calemp = :cal_emp AND calcod = :cal_cod AND calmac = :cal_mac AND calesp = :cal_esp
+      AND calpro = :cal_pro AND calpcc = :cal_pcc AND ferper = :fer_per AND COALESCE(feripa, calmac) = :fer_ipa;
+    IF (ROW_COUNT = 0) THEN
+      INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calccc, calncc, calref,
+                       calsre, calhrs, calqtd, calpct, calval, caltip, caliap, calirf, calfgt, calsal, caldsr,
+                       calmed, calfat, calcat, emppcc, proemp, funtfu, funvem, espclc, tomtip, funcon, rescau,
+                       resfpd, ferper, feripa)
+      VALUES (:empreg, :cal_emp, :cal_cod, :cal_mac, :cal_esp, :cal_pro, :cal_pcc, :nome, :fun_cta, :cen_tro,
+              COALESCE(:cal_ref, ''), COALESCE(:cal_sre, ''), COALESCE(:cal_hrs, 0), COALESCE(:cal_qtd, 0),
+              COALESCE(:cal_pct, 0), COALESCE(:cal_val, 0), COALESCE(:cal_tip, 0), COALESCE(:iap, 0),
+              COALESCE(:irf, 0), COALESCE(:fgt, 0), COALESCE(:sal, 0), COALESCE(:dsr, 0), COALESCE(:med, 0),
+              COALESCE(:fat, 0), COALESCE(:fun_cat, 0), COALESCE(:emp_pcc, 0), :proemp, COALESCE(:fun_tfu, 0),
+              COALESCE(:fun_vem, 0), :cal_esp, COALESCE(:tom_tip, 0), COALESCE(:fun_con, 0), COALESCE(:res_cau, 0),
+              COALESCE(:res_fpd, 0), :fer_per, :fer_ipa);
+    IF (cal_pro <= 9002) THEN
+    BEGIN
+      EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 0);
+      EXECUTE PROCEDURE sp_atualizarbases (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fun_pcc, :fun_cta, :fun_tfu,
+                                           :fun_cat, :fun_con, :tom_tip);
+    END
+  END
+END^
+
+-- Records the total rows of a calculation (9003, 9004, 9005, as the caller names them) and brings them
+-- and the contribution bases up to date with the items already stored; the value handed in is only a
+-- placeholder, the totals always come from the items.
+CREATE OR ALTER PROCEDURE sp_gravacaodasbases (
+  cal_emp INTEGER, cal_cod INTEGER, cal_mac DATE, cal_pro INTEGER, cal_esp INTEGER, cal_pcc INTEGER,
+  cal_ref VARCHAR(30), cal_sre VARCHAR(2), cal_val NUMERIC(18,4), cal_tip INTEGER, pro_ccc VARCHAR(30),
+  especie INTEGER, fun_pcc INTEGER, pro_dec INTEGER, cal_hrs NUMERIC(18,4), cal_qtd NUMERIC(18,4),
+  cal_pct NUMERIC(18,4), cal_exc INTEGER, pro_dsr INTEGER, pro_nom VARCHAR(50), cal_org INTEGER, pro_emp INTEGER,
+  pro_fgt INTEGER, fun_cat INTEGER, fun_con INTEGER, fun_emp INTEGER, pro_iap INTEGER, pro_irf INTEGER,
+  pro_fat INTEGER, fun_tfu INTEGER, fun_irf INTEGER, fun_com INTEGER, fun_vem INTEGER, tom_tip INTEGER,
+  res_cau INTEGER, res_fpd INTEGER, fun_cta VARCHAR(30), cen_tro VARCHAR(60), fer_per INTEGER, fer_ipa DATE)
+AS
+DECLARE origem INTEGER;
+BEGIN
+  IF (cal_emp IS NULL OR cal_cod IS NULL OR cal_mac IS NULL OR cal_pro IS NULL OR cal_esp IS NULL) THEN
+    EXCEPTION ex_calculo_incompleto;
+  origem = IIF(fun_con = 95, 1, 0);
+  fer_per = COALESCE(fer_per, 0);
+  fer_ipa = COALESCE(fer_ipa, cal_mac);
+  EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, :origem);
+  IF (origem = 1) THEN
+    UPDATE rco SET calnom = COALESCE(NULLIF(TRIM(:pro_nom), ''), calnom), calccc = :fun_cta, calncc = :cen_tro,
+                   funcon = 95, funtfu = COALESCE(:fun_tfu, 0), tomtip = COALESCE(:tom_tip, 0),
+                   calexc = COALESCE(:cal_exc, 0)
+    WHERE calemp = :cal_emp AND calcod = :cal_cod AND calmac = :cal_mac AND calesp = :cal_esp AND calpro = :cal_pro
+      AND ferper = :fer_per AND COALESCE(feripa, calmac) = :fer_ipa;
+  ELSE
+  BEGIN
+    UPDATE cal SET calnom = COALESCE(NULLIF(TRIM(:pro_nom), ''), calnom), calccc = :fun_cta, calncc = :cen_tro,
+                   funcon = COALESCE(:fun_con, 0), funtfu = COALESCE(:fun_tfu, 0), tomtip = COALESCE(:tom_tip, 0),
+                   calexc = COALESCE(:cal_exc, 0)
+    WHERE calemp = :cal_emp AND calcod = :cal_cod AND calmac = :cal_mac AND calesp = :cal_esp AND calpro = :cal_pro
+      AND ferper = :fer_per AND COALESCE(feripa, calmac) = :fer_ipa;
+    EXECUTE PROCEDURE sp_atualizarbases (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fun_pcc, :fun_cta, :fun_tfu,
+                                         :fun_cat, :fun_con, :tom_tip);
+  END
+END^
+
+-- Run after the items of a worker's calculation were written or changed by hand: every calculation of
+-- that month and kind (each enjoyment period of a vacation) gets its totals again, and the month its bases.
+CREATE OR ALTER PROCEDURE sp_gravarrelatorio (emp INTEGER, mac DATE, cod INTEGER, esp INTEGER, cnd INTEGER)
+AS
+DECLARE per INTEGER;
+DECLARE ipa DATE;
+BEGIN
+  IF (cnd = 95) THEN
+  BEGIN
+    FOR SELECT DISTINCT ferper, COALESCE(feripa, calmac) FROM rco
+        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+        INTO :per, :ipa
+    DO EXECUTE PROCEDURE sp_totalizarcalculo (:emp, :cod, :mac, :esp, :per, :ipa, 1);
+  END
+  ELSE
+  BEGIN
+    FOR SELECT DISTINCT ferper, COALESCE(feripa, calmac) FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+        INTO :per, :ipa
+    DO EXECUTE PROCEDURE sp_totalizarcalculo (:emp, :cod, :mac, :esp, :per, :ipa, 0);
+    IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp)) THEN
+      EXECUTE PROCEDURE sp_atualizarbases (:emp, :cod, :mac, :esp, NULL, NULL, NULL, NULL, NULL, NULL);
+    ELSE
+      DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+  END
+END^
+
+-- Removes a worker's result of one month and kind: items, bases and the averages kept for it.
+CREATE OR ALTER PROCEDURE sp_exclusaoindividual (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+BEGIN
+  DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp;
+  DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+  DELETE FROM med WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND calesp = :esp;
+END^
+
+-- Clears an establishment's results of one month and kind before everybody is calculated again; with a
+-- cost centre chosen (pcc above 0) only the workers whose account starts with cta (a trailing "%" is
+-- the caller's wildcard) lose theirs.
+CREATE OR ALTER PROCEDURE apagarcalculos (emp INTEGER, mac DATE, esp INTEGER, pcc INTEGER, cta VARCHAR(40))
+AS
+DECLARE cod INTEGER;
+BEGIN
+  cta = TRIM(COALESCE(cta, ''));
+  WHILE (cta <> '' AND RIGHT(cta, 1) = '%') DO
+    cta = LEFT(cta, CHAR_LENGTH(cta) - 1);
+  IF (COALESCE(pcc, 0) <= 0) THEN cta = '';
+  FOR SELECT DISTINCT c.calcod FROM cal c
+      WHERE c.calemp = :emp AND c.calmac = :mac AND c.calesp = :esp
+        AND (:cta = '' OR EXISTS (SELECT 1 FROM fun f WHERE f.funemp = c.calemp AND f.funcod = c.calcod
+                                                         AND f.functa STARTING WITH :cta))
+      INTO :cod
+  DO
+    EXECUTE PROCEDURE sp_exclusaoindividual (:emp, :cod, :mac, :esp);
+  DELETE FROM basefgts b
+  WHERE b.funemp = :emp AND b.funmac = :mac AND b.funesp = :esp
+    AND (:cta = '' OR EXISTS (SELECT 1 FROM fun f WHERE f.funemp = b.funemp AND f.funcod = b.funcod
+                                                     AND f.functa STARTING WITH :cta));
+END^
+
+SET TERM ; ^

@@ -1,0 +1,769 @@
+-- Calculation rules of the salary and the days of the month: days worked, salary, overtime, premiums
+-- (hazard, unhealthy work, night work, length of service), weekly rest, percentage and additional
+-- items, commissions, travel allowances, activity hours and the fortnightly advance.
+
+SET TERM ^ ;
+
+-- Days of the month for the salary items: the days employed (from the admission when it falls in
+-- the month), the vacation days already calculated for the month, and the leave days split between
+-- social security, the employer (the first 15 days of a sickness or accident leave) and maternity.
+CREATE OR ALTER PROCEDURE calc_diasdomes (emp INTEGER, cod INTEGER, mac DATE)
+RETURNS (diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4), diasafastado NUMERIC(18,4),
+         afastamentodomes NUMERIC(18,4), diasmaternidade NUMERIC(18,4))
+AS
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE adm DATE;
+DECLARE ult DATE;
+DECLARE afa DATE;
+DECLARE ret DATE;
+DECLARE cau SMALLINT;
+DECLARE ini DATE;
+DECLARE fim DATE;
+DECLARE dias INTEGER;
+DECLARE quinze INTEGER;
+BEGIN
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  SELECT dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi;
+  SELECT funadm FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm;
+  diastrabalhados = udi;
+  IF (adm > ult) THEN diastrabalhados = 0;
+  ELSE IF (adm > mac) THEN diastrabalhados = MAXVALUE(udi - EXTRACT(DAY FROM adm) + 1, 0);
+  SELECT COALESCE(SUM(calqtd), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = 3 AND calpro = 9
+  INTO :diasdeferias;
+  diasafastado = 0; afastamentodomes = 0; diasmaternidade = 0;
+  FOR SELECT funafa, funret, funcau FROM faf
+      WHERE funemp = :emp AND funcod = :cod AND ativo = 1 AND funcau BETWEEN 2 AND 6
+        AND funafa <= :ult AND (funret IS NULL OR funret > :mac)
+      INTO :afa, :ret, :cau
+  DO
+  BEGIN
+    ini = MAXVALUE(afa, mac);
+    fim = MINVALUE(COALESCE(DATEADD(-1 DAY TO ret), ult), ult);
+    IF (fim >= ini) THEN
+    BEGIN
+      dias = DATEDIFF(DAY FROM ini TO fim) + 1;
+      IF (ini = mac AND fim = ult) THEN dias = udi;
+      IF (cau = 4) THEN diasmaternidade = diasmaternidade + dias;
+      ELSE IF (cau IN (2, 5)) THEN
+      BEGIN
+        quinze = DATEDIFF(DAY FROM ini TO MINVALUE(fim, DATEADD(14 DAY TO afa))) + 1;
+        IF (quinze < 0) THEN quinze = 0;
+        IF (quinze > dias) THEN quinze = dias;
+        afastamentodomes = afastamentodomes + quinze;
+        diasafastado = diasafastado + dias - quinze;
+      END
+      ELSE diasafastado = diasafastado + dias;
+    END
+  END
+  SUSPEND;
+END^
+
+-- Salary items of the month: the salary by the way the worker is paid (1 monthly, 2 hours, 44 own
+-- pension regime, teachers' contracts, pro-labore 48/49/79, internship 19, public servants' commission
+-- 18/4), worked notice (25), leave paid by the employer (21), maternity (6) and the weekly rest of
+-- hourly workers (3, teachers 43). A typed entry of an item wins.
+CREATE OR ALTER PROCEDURE calc_salario (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                        diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
+                                        diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
+                                        diasmaternidade NUMERIC(18,4))
+AS
+DECLARE udi NUMERIC(18,4) = 0;
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE sdm NUMERIC(18,4) = 0;
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE hrs NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE dsr NUMERIC(18,4) = 0;
+DECLARE tfu SMALLINT;
+DECLARE pag SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE cat INTEGER;
+DECLARE fgd SMALLINT;
+DECLARE con SMALLINT;
+DECLARE pcc INTEGER;
+DECLARE adm DATE;
+DECLARE apt INTEGER;
+DECLARE avp DATE;
+DECLARE afa DATE;
+DECLARE mcr DATE;
+DECLARE ult DATE;
+DECLARE diasmes INTEGER;
+DECLARE n NUMERIC(18,4) = 0;
+DECLARE r NUMERIC(18,4);
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+DECLARE h NUMERIC(18,4);
+DECLARE q NUMERIC(18,4);
+DECLARE rf NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+DECLARE diassalario NUMERIC(18,4);
+DECLARE com SMALLINT;
+DECLARE vco NUMERIC(18,4) = 0;
+DECLARE cpro INTEGER;
+DECLARE chse NUMERIC(18,4);
+DECLARE caul NUMERIC(18,4);
+DECLARE csal NUMERIC(18,4);
+DECLARE cdsc VARCHAR(40);
+BEGIN
+  SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, dmedsr, funvco FROM dme
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr, :vco;
+  SELECT funtfu, COALESCE(funpag, 0), COALESCE(funrpp, 0), COALESCE(funcat, 0), COALESCE(funfgd, 0), funcon, funpcc,
+         funadm, COALESCE(resapt, 0), resavp, resafa, resmcr, COALESCE(funcom, 0)
+  FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :tfu, :pag, :rpp, :cat, :fgd, :con, :pcc, :adm, :apt, :avp, :afa, :mcr, :com;
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  diasmes = EXTRACT(DAY FROM ult);
+
+  -- Worked notice days of the month.
+  IF (con IN (81, 82) AND apt > 0 AND avp BETWEEN mac AND ult) THEN
+    n = diasmes - EXTRACT(DAY FROM avp) + 1;
+  ELSE IF (con = 83 AND apt > 0 AND afa IS NOT NULL AND avp IS NOT NULL) THEN
+    n = DATEDIFF(DAY FROM MAXVALUE(avp, mac) TO afa) + 1;
+  IF (n < 0) THEN n = 0;
+
+  r = diastrabalhados - diasdeferias - diasafastado - afastamentodomes - diasmaternidade - n;
+  diassalario = r;
+
+  IF (tfu = 7) THEN
+  BEGIN
+    -- Teachers: each contract's weekly hours times the monthly coefficient, at its hourly value, in
+    -- proportion to the salary days.
+    IF (mcr IS NULL OR mcr >= mac) THEN
+      FOR SELECT cdppro, cdphse, cdpaul, cdpsal, cdpdsc FROM cdp WHERE cdpemp = :emp AND cdpcod = :cod
+          ORDER BY cdpctr
+          INTO :cpro, :chse, :caul, :csal, :cdsc
+      DO
+      BEGIN
+        IF (chse > 0 AND NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                                       AND digesp = :esp AND digpro = :cpro)) THEN
+        BEGIN
+          h = ROUND(chse * caul, 2);
+          -- One operation a step keeps the scale of NUMERIC products within range.
+          v = 0;
+          IF (csal > 0 AND udi > 0) THEN
+          BEGIN
+            v = h * r;
+            v = v / udi;
+            v = ROUND(v * csal, 2);
+          END
+          IF (v > 0) THEN
+            EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :cpro, :pcc, :chse, 'H', :v, :chse, 0, 0, 0,
+                                               :cdsc);
+        END
+      END
+  END
+  ELSE IF (tfu IN (0, 2, 8)) THEN
+  BEGIN
+    item = IIF(rpp <> 0, 44, pag + 1);
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND NOT (mcr IS NOT NULL AND ((con = 81 AND mcr <= mac) OR (con <> 95 AND mcr < mac)))
+        AND r > 0) THEN
+    BEGIN
+      IF (item IN (1, 44)) THEN
+      BEGIN
+        q = r; h = ROUND(hpd * r, 2); rf = r; s = 'D';
+        v = IIF(r = udi OR r = diasmes, sdm, spd * r);
+      END
+      ELSE IF (r = udi) THEN
+      BEGIN
+        q = 0; h = hrs; rf = hrs; s = 'H'; v = hrs * sph;
+      END
+      ELSE
+      BEGIN
+        q = r; h = r * hpd; rf = h; s = 'H'; v = r * hpd * sph;
+      END
+      v = ROUND(v, 2);
+      IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :rf, :s, :v, :h, :q, 0, 0, '');
+    END
+  END
+  -- Commission of public servants, unless typed.
+  IF (tfu = 8 AND com IN (1, 2) AND vco > 0) THEN
+  BEGIN
+    item = IIF(com = 1, 18, 4);
+    IF (NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :grava
+                      AND digpro = :item)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, 0, '', ROUND(:vco, 2), 0, 0, 0, 0, '');
+  END
+
+  IF (tfu IN (1, 6)) THEN
+  BEGIN
+    IF (tfu = 1) THEN
+    BEGIN
+      item = IIF(cat = 26, 79, IIF(fgd <> 0, 49, 48));
+      r = diastrabalhados - diasafastado - afastamentodomes - diasmaternidade;
+    END
+    ELSE item = 19;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND r > 0) THEN
+    BEGIN
+      v = ROUND(IIF(r = udi, sdm, spd * r), 2);
+      IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, 'D', :v,
+                                           ROUND(hpd * r, 2), :r, 0, 0, '');
+    END
+  END
+
+  -- Worked notice.
+  IF (n > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      IF (pag = 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n, 'D',
+                                           ROUND(IIF(n = udi, sdm, spd * n), 2), 0, :n, 0, 0, '');
+      ELSE IF (n = udi) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :hrs + :dsr, 'H',
+                                           ROUND((:hrs + :dsr) * :sph, 2), :hrs + :dsr, 0, 0, 0, '');
+      ELSE
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n * :hpd, 'H',
+                                           ROUND(:n * :hpd * :sph, 2), ROUND(:hpd * :n, 2), :n, 0, 0, '');
+    END
+  END
+
+  -- Leave paid by the employer.
+  IF (tfu IN (0, 7, 8) AND afastamentodomes > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      IF (pag = 0) THEN
+        v = ROUND(spd * afastamentodomes, 2);
+      ELSE
+        v = ROUND(afastamentodomes * hpd * sph, 2);
+      IF (v > 0 AND pag = 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes, 'D', :v, 0,
+                                           :afastamentodomes, 0, 0, '');
+      ELSE IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes * :hpd, 'H',
+                                           :v, :afastamentodomes * :hpd, 0, 0, 0, '');
+    END
+  END
+
+  -- Maternity pay.
+  IF (diasmaternidade > 0 AND cat <> 6) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      IF (pag = 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade, 'D',
+                                           ROUND(:spd * :diasmaternidade, 2), ROUND(:hpd * :diasmaternidade, 2),
+                                           :diasmaternidade, 0, 0, '');
+      ELSE
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade * :hpd, 'H',
+                                           ROUND(:diasmaternidade * :hpd * :sph, 2), :diasmaternidade * :hpd, 0,
+                                           0, 0, '');
+    END
+  END
+
+  -- Weekly rest of hourly workers, paid for a whole month; for teachers a sixth of their rest base.
+  IF (pag = 1 AND tfu = 7) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 43) INTO :achou;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9028) INTO :v;
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 43, :pcc, 0, '', ROUND(:v / 6, 2), 0, 0, 0, 0, '');
+  END
+  ELSE IF (pag = 1 AND tfu IN (0, 2)) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 3) INTO :achou;
+    IF (achou = 0 AND (adm IS NULL OR adm <= mac) AND diassalario = udi AND dsr > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 3, :pcc, :dsr, 'H', ROUND(:dsr * :sph, 2),
+                                         :dsr, 0, 0, 0, '');
+  END
+END^
+
+-- Typed items without a rule of their own: quantities valued at the unit value or the daily salary,
+-- hours at the hourly salary, both at the item's percentage; values as typed. Codes that a rule or the
+-- database calculates, and percentage entries, are left to them so nothing is written twice.
+CREATE OR ALTER PROCEDURE calc_outraverba (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                           pro INTEGER)
+AS
+DECLARE dpcc INTEGER;
+DECLARE dqtd NUMERIC(18,4);
+DECLARE dhrs NUMERIC(18,4);
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE pct NUMERIC(18,4);
+DECLARE unit NUMERIC(18,4);
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE pds NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  IF (pro BETWEEN 1 AND 3 OR pro BETWEEN 6 AND 23 OR pro IN (28, 30, 31, 37, 39, 40, 42, 44, 61, 63, 65)
+      OR pro BETWEEN 67 AND 69 OR pro BETWEEN 75 AND 79 OR pro IN (98, 99) OR pro BETWEEN 500 AND 600
+      OR pro BETWEEN 1001 AND 1999 OR pro BETWEEN 3001 AND 3999 OR pro BETWEEN 4001 AND 4999
+      OR pro BETWEEN 5001 AND 5004 OR pro IN (5006, 5007, 5009, 5010, 5012, 5013)
+      OR pro BETWEEN 5015 AND 5018 OR pro BETWEEN 5020 AND 5023
+      OR pro IN (5025, 5027, 5029, 5030, 5035, 5036, 5039) OR pro BETWEEN 5042 AND 5046 OR pro = 5051) THEN
+    EXIT;
+  SELECT dmespd, dmesph, dmepds FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :spd, :sph, :pds;
+  pct = 0;
+  unit = 0;
+  SELECT p.propct, IIF(p.proval > 0, p.proval, 0) FROM emp e JOIN pro p ON p.empreg = e.empreg
+  WHERE e.empcod = :emp AND p.procod = :pro INTO :pct, :unit;
+  FOR SELECT digpcc, digqtd, dighrs, digval, dignom FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
+        AND digpct <= 0
+      INTO :dpcc, :dqtd, :dhrs, :dval, :dnom
+  DO
+  BEGIN
+    v = 0; r = 0; s = '';
+    IF (dval > 0) THEN v = dval;
+    ELSE
+    BEGIN
+      IF (dqtd > 0) THEN
+      BEGIN
+        r = dqtd;
+        IF (unit > 0) THEN BEGIN s = 'Q'; v = dqtd * unit; END
+        ELSE BEGIN s = 'D'; v = dqtd * spd; END
+        IF (pct <> 100) THEN v = v * pct / 100;
+      END
+      IF (dhrs > 0) THEN
+      BEGIN
+        r = dhrs; s = 'H'; v = dhrs * sph;
+        IF (pct <> 100) THEN v = v * pct / 100;
+      END
+    END
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :r, :s, :v,
+                                         IIF(:dhrs > 0, :dhrs, 0), IIF(:dqtd > 0, :dqtd, 0), :pds, 1, :dnom);
+  END
+END^
+
+-- Overtime item: typed hours at the hourly salary plus the overtime base spread over the month's
+-- hours, at the item's percentage; a typed value stands as typed.
+CREATE OR ALTER PROCEDURE calc_horasextras (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                            pro INTEGER)
+AS
+DECLARE base NUMERIC(18,4);
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4);
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE per NUMERIC(18,4) = 0;
+DECLARE pia SMALLINT;
+DECLARE ppe SMALLINT;
+DECLARE dpcc INTEGER;
+DECLARE dhrs NUMERIC(18,4);
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE v NUMERIC(18,4);
+DECLARE h NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  SELECT dmesph, dmecme, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :sph, :cme, :spm;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9032) INTO :base;
+  -- Where the establishment averages the dangerous-work premium into overtime, it enters the rate.
+  SELECT f.funper, e.emppia, e.empppe FROM fun f JOIN emp e ON e.empcod = f.funemp
+  WHERE f.funemp = :emp AND f.funcod = :cod INTO :per, :pia, :ppe;
+  IF (per > 0 AND pia = 1) THEN
+  BEGIN
+    IF (base > 0) THEN base = base + per * base / 100;
+    IF (ppe = 1) THEN base = base + ROUND(per * spm / 100, 2);
+  END
+  taxa = sph + IIF(base > 0 AND cme > 0, base / cme, 0);
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = :pro
+  INTO :pct;
+  FOR SELECT digpcc, dighrs, digval, dignom FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
+      INTO :dpcc, :dhrs, :dval, :dnom
+  DO
+  BEGIN
+    v = 0; h = 0; s = '';
+    IF (dval > 0) THEN
+    BEGIN
+      v = dval;
+      IF (pct > 0 AND sph > 0) THEN BEGIN h = ROUND(dval * 100 / (pct * sph), 2); s = 'H'; END
+    END
+    ELSE IF (dhrs > 0) THEN
+    BEGIN
+      h = dhrs; s = 'H'; v = dhrs * taxa; v = v * pct / 100;
+    END
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :h, :s, :v, :h, 0, :pct, 0, :dnom);
+  END
+END^
+
+-- Fortnightly advance (98): the establishment's percentage of the monthly salary, in proportion to
+-- the days employed when admitted in the month.
+CREATE OR ALTER PROCEDURE calc_adiantamento (emp INTEGER, cod INTEGER, mac DATE, diastrabalhados NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 2, 2, 98) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT COALESCE(empadq, 0) FROM emp WHERE empcod = :emp INTO :pct;
+  SELECT dmespm, dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm, :udi;
+  v = spm * pct / 100;
+  IF (diastrabalhados < udi AND udi > 0) THEN v = v * diastrabalhados / udi;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 2, 98, :pcc, :pct, '%', :v, 0, 0, :pct, 0, '');
+END^
+
+-- Dangerous-work premium (8): the worker's percentage of base 9025.
+CREATE OR ALTER PROCEDURE calc_periculosidade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE per NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 8) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :per;
+  IF (per <= 0) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9025) INTO :base;
+  IF (base <= 0) THEN EXIT;
+  v = ROUND(base * per / 100, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 8, :pcc, :per, '%', :v, 0, 0, :per, 0, '');
+END^
+
+-- Unhealthy-work premium (7): the worker's percentage of the minimum wage, the monthly salary, the
+-- union's floor or base 9034, for the days worked in the month less the days of absence (items 5012
+-- and 5051).
+CREATE OR ALTER PROCEDURE calc_insalubridade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                              dias NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE pin NUMERIC(18,4) = 0;
+DECLARE mob SMALLINT = 0;
+DECLARE achou SMALLINT;
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE smc NUMERIC(18,4) = 0;
+DECLARE indtab DATE;
+DECLARE base NUMERIC(18,4) = 0;
+DECLARE fhrs NUMERIC(18,4);
+DECLARE fqtd NUMERIC(18,4);
+DECLARE fval NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 7) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funpin, funmob FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pin, :mob;
+  IF (pin <= 0) THEN EXIT;
+  SELECT dmeudi, dmespm, dmesph, dmecme, sinsmc FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :udi, :spm, :sph, :cme, :smc;
+  IF (mob = 0) THEN
+  BEGIN
+    SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+    SELECT indsal FROM ime WHERE indmac = :indtab INTO :base;
+  END
+  ELSE IF (mob = 1) THEN base = spm;
+  ELSE IF (mob = 2) THEN base = smc;
+  ELSE IF (mob = 3) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9034) INTO :base;
+  IF (COALESCE(base, 0) <= 0) THEN EXIT;
+  v = base * pin / 100;
+  IF (dias > udi) THEN dias = udi;
+  SELECT COALESCE(SUM(calhrs), 0), COALESCE(SUM(calqtd), 0), COALESCE(SUM(calval), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calpro IN (5012, 5051) AND calesp = :esp
+  INTO :fhrs, :fqtd, :fval;
+  IF (fqtd > 0) THEN dias = dias - fqtd;
+  ELSE IF (fhrs > 0 AND cme > 0) THEN dias = dias * (cme - fhrs) / cme;
+  ELSE IF (fval > 0 AND cme > 0 AND sph > 0) THEN
+  BEGIN
+    fval = fval / sph;
+    dias = (cme - fval) * udi;
+    dias = dias / cme;
+  END
+  IF (dias <> udi AND udi > 0) THEN v = v * dias / udi;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 7, :pcc, :pin, '%', :v, :base, 0, :pin, 0, '');
+END^
+
+-- Paid weekly rest on variable items (1000 + the item's code): the month's rest percentage of every
+-- earning already calculated whose pay item enters the rest base.
+CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pds NUMERIC(18,4) = 0;
+DECLARE pro INTEGER;
+DECLARE pcc INTEGER;
+DECLARE val NUMERIC(18,4);
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT dmepds FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :pds;
+  FOR SELECT c.calpro, c.calpcc, c.calval FROM cal c
+      JOIN emp e ON e.empcod = c.calemp
+      JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+      WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro <= 5000
+        AND c.calpro < 1000 AND p.prodsr = 1
+      ORDER BY c.calpro
+      INTO :pro, :pcc, :val
+  DO
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000) INTO :achou;
+    v = ROUND(val * COALESCE(pds, 0) / 100, 2);
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro + 1000, :pcc, :pds, '%', :v, 0, 0, :pds, 0,
+                                         '');
+  END
+END^
+
+-- Percentage entries: the typed percentage of the item's unit value, or of base 9039 without one.
+CREATE OR ALTER PROCEDURE calc_verbapercentual (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE base NUMERIC(18,4);
+DECLARE pro INTEGER;
+DECLARE dpcc INTEGER;
+DECLARE dpct NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE unit NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9039) INTO :base;
+  FOR SELECT d.digpro, d.digpcc, d.digpct, d.dignom, COALESCE(p.proval, 0) FROM dig d
+      JOIN emp e ON e.empcod = d.digemp
+      LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = d.digpro
+      WHERE d.digemp = :emp AND d.digcod = :cod AND d.digmac = :mac AND d.digesp = :esp AND d.digpct > 0
+      ORDER BY d.digpro
+      INTO :pro, :dpcc, :dpct, :dnom, :unit
+  DO
+  BEGIN
+    v = 0;
+    IF (unit <> 0) THEN v = dpct * unit / 100;
+    ELSE IF (base > 0) THEN v = dpct * base / 100;
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :dpct, '%', :v, 0, 0, :dpct, 1,
+                                         :dnom);
+  END
+END^
+
+-- Seniority items (14 to 17, one band table each): the first band of the establishment whose months
+-- reach the worker's months of service, skipping bands limited to earlier admissions; its percentage
+-- of the item's base plus its additional value.
+CREATE OR ALTER PROCEDURE calc_tempodeservico (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               item INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE adm DATE;
+DECLARE ipq DATE;
+DECLARE apo SMALLINT;
+DECLARE dap DATE;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE inicio DATE;
+DECLARE fim DATE;
+DECLARE meses INTEGER;
+DECLARE qtd INTEGER;
+DECLARE lim DATE;
+DECLARE per NUMERIC(18,4);
+DECLARE adicional NUMERIC(18,4);
+DECLARE des VARCHAR(30);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE h NUMERIC(18,4) = 0;
+DECLARE pct NUMERIC(18,4) = 0;
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :item - 14 + 9040) INTO :base;
+  IF (base <= 0) THEN EXIT;
+  SELECT funpcc, funtfu, funadm, funipq, funapo, fundap FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :pcc, :tfu, :adm, :ipq, :apo, :dap;
+  IF (adm IS NULL) THEN EXIT;
+  inicio = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
+  fim = mac;
+  IF (tfu IN (0, 8)) THEN
+  BEGIN
+    IF (ipq IS NOT NULL) THEN inicio = DATEADD(1 - EXTRACT(DAY FROM ipq) DAY TO ipq);
+    IF (apo <> 0 AND dap IS NOT NULL) THEN fim = DATEADD(1 - EXTRACT(DAY FROM dap) DAY TO dap);
+  END
+  meses = DATEDIFF(MONTH FROM inicio TO fim);
+  FOR SELECT qtd, lim, per, val, des FROM (
+        SELECT 14 AS it, anuemp AS e, anufai AS fai, anuqtd AS qtd, anulim AS lim, anuper AS per, anuval AS val,
+               anudes AS des FROM anu
+        UNION ALL SELECT 15, bieemp, biefai, bieqtd, bielim, bieper, bieval, biedes FROM bie
+        UNION ALL SELECT 16, triemp, trifai, triqtd, trilim, triper, trival, trides FROM tri
+        UNION ALL SELECT 17, quiemp, quifai, quiqtd, quilim, quiper, quival, quides FROM qui)
+      WHERE it = :item AND e = :emp AND (lim IS NULL OR lim >= :adm) AND qtd >= :meses
+      ORDER BY fai
+      INTO :qtd, :lim, :per, :adicional, :des
+  DO
+  BEGIN
+    IF (per > 0) THEN
+    BEGIN
+      v = base * per / 100; h = base; pct = per;
+    END
+    v = v + adicional; h = h + adicional;
+    LEAVE;
+  END
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :pct, '%', :v, :h, 0, :pct, 0, :des);
+END^
+
+-- Commissions (18): the value typed for the month.
+CREATE OR ALTER PROCEDURE calc_comissoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE dpcc INTEGER;
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE pct NUMERIC(18,4) = 0;
+BEGIN
+  SELECT FIRST 1 digpcc, digval, dignom FROM dig
+  WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = 18
+  INTO :dpcc, :dval, :dnom;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 18 INTO :pct;
+  IF (dval > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 18, :dpcc, 0, '', ROUND(:dval, 2), 0, 0, :pct, 0,
+                                       :dnom);
+END^
+
+-- Travel allowances: up to half the monthly salary as item 26, the excess as item 27.
+CREATE OR ALTER PROCEDURE calc_diarias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE sdm NUMERIC(18,4) = 0;
+DECLARE metade NUMERIC(18,4);
+DECLARE dpcc INTEGER;
+DECLARE dval NUMERIC(18,4);
+DECLARE dnom VARCHAR(40);
+DECLARE pct26 NUMERIC(18,4) = 0;
+DECLARE pct27 NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+DECLARE x NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+DECLARE s VARCHAR(1);
+BEGIN
+  SELECT dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sdm;
+  metade = ROUND(sdm / 2, 2);
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 26 INTO :pct26;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 27 INTO :pct27;
+  FOR SELECT digpcc, digval, dignom FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = 26 AND digval > 0
+      INTO :dpcc, :dval, :dnom
+  DO
+  BEGIN
+    v = dval; x = 0;
+    IF (v > metade) THEN BEGIN x = v - metade; v = metade; END
+    v = ROUND(v, 2); x = ROUND(x, 2);
+    s = ''; r = 0;
+    IF (x > 0) THEN BEGIN s = '%'; r = 50; END
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, :r, :s, :v, 0, 0, :pct26, 0, :dnom);
+    IF (x > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 27, :dpcc, 0, '', :x, 0, 0, :pct27, 0, '');
+  END
+END^
+
+-- Night work (600): eight hours a day worked (or the typed hours or days) at the hourly salary plus the
+-- night base spread over the month's hours, at the item's percentage; a typed value stands as typed.
+CREATE OR ALTER PROCEDURE calc_adicionalnoturno (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                                 dias NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE notur SMALLINT = 0;
+DECLARE bno SMALLINT = 0;
+DECLARE achou SMALLINT;
+DECLARE dval NUMERIC(18,4);
+DECLARE dhrs NUMERIC(18,4);
+DECLARE dqtd NUMERIC(18,4);
+DECLARE existe SMALLINT = 0;
+DECLARE horas NUMERIC(18,4) = 0;
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE acrescimo NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  IF (esp IN (5, 6)) THEN EXIT;
+  SELECT funpcc, funnot, funbno FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :notur, :bno;
+  SELECT FIRST 1 1, digval, dighrs, digqtd FROM dig
+  WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = 600
+  INTO :existe, :dval, :dhrs, :dqtd;
+  IF (existe = 1) THEN
+  BEGIN
+    IF (dval > 0) THEN
+    BEGIN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 600) INTO :achou;
+      EXIT;
+    END
+    IF (dhrs > 0) THEN horas = dhrs;
+    ELSE IF (dqtd > 0) THEN horas = dqtd * 8;
+    ELSE EXIT;
+  END
+  ELSE IF (notur = 1) THEN horas = dias * 8;
+  ELSE EXIT;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 600 INTO :pct;
+  SELECT dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sph, :cme;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9033) INTO :base;
+  IF (base > 0 AND cme > 0) THEN acrescimo = base / cme;
+  v = horas * (sph + acrescimo);
+  v = v * pct / 100;
+  IF (notur <> 0 AND bno <> 0 AND NOT (bno = 1 AND acrescimo > 0)) THEN v = 0;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 600, :pcc, :horas, 'H', :v, :horas, :dias, :pct, 0,
+                                       '');
+END^
+
+-- Additional item (68): the worker's percentage of base 9038.
+CREATE OR ALTER PROCEDURE calc_verbaadicional (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE pva NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 68) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funpva FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pva;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9038) INTO :base;
+  IF (pva <= 0 OR base <= 0) THEN EXIT;
+  v = ROUND(base * pva / 100, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 68, :pcc, :pva, '%', :v, :base, 0, :pva, 0, '');
+END^
+
+-- Teachers' activity hours (67): the item's percentage of base 9027.
+CREATE OR ALTER PROCEDURE calc_horaatividade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE pct NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 67) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 67 INTO :pct;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9027) INTO :base;
+  IF (base <= 0) THEN EXIT;
+  v = ROUND(base * pct / 100, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 67, :pcc, :pct, '%', :v, :base, 0, :pct, 0, '');
+END^
+
+SET TERM ; ^

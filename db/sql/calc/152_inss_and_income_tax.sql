@@ -1,0 +1,355 @@
+-- Calculation rules of the social-security contribution (INSS, with several employment links and on
+-- the 13th salary) and of the income tax withheld (monthly, on vacation, on the 13th salary and on
+-- indemnified vacation).
+
+SET TERM ^ ;
+
+-- INSS table in force in the month: the latest table that starts on or before it.
+CREATE OR ALTER PROCEDURE calc_tabelainss (mac DATE)
+RETURNS (teto NUMERIC(18,4), aliquotamaxima NUMERIC(18,4))
+AS
+DECLARE tab DATE;
+BEGIN
+  teto = 0; aliquotamaxima = 0;
+  SELECT MAX(insmac) FROM ins WHERE insmac <= :mac INTO :tab;
+  SELECT FIRST 1 insval, insper FROM ins WHERE insmac = :tab ORDER BY insfxa DESC INTO :teto, :aliquotamaxima;
+  SUSPEND;
+END^
+
+-- Employee's contribution on a base, band by band (each band's rate on the part of the base inside it),
+-- the base limited to the ceiling; the rate shown is the effective one. The rates have been progressive
+-- since 2020: one band's rate on the whole base would overcharge every base above the first band.
+CREATE OR ALTER PROCEDURE calc_contribuicaoinss (mac DATE, base NUMERIC(18,4))
+RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4))
+AS
+DECLARE tab DATE;
+DECLARE limite NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+DECLARE anterior NUMERIC(18,4) = 0;
+DECLARE parte NUMERIC(18,4);
+BEGIN
+  contribuicao = 0; aliquota = 0;
+  SELECT MAX(insmac) FROM ins WHERE insmac <= :mac INTO :tab;
+  IF (base > 0) THEN
+    FOR SELECT insval, insper FROM ins WHERE insmac = :tab ORDER BY insfxa INTO :limite, :taxa
+    DO
+    BEGIN
+      IF (base > anterior) THEN
+      BEGIN
+        parte = (MINVALUE(base, limite) - anterior) * taxa / 100;
+        contribuicao = contribuicao + parte;
+      END
+      anterior = limite;
+    END
+  contribuicao = ROUND(contribuicao, 2);
+  IF (contribuicao > 0) THEN aliquota = ROUND(contribuicao * 100 / MINVALUE(base, anterior), 2);
+  SUSPEND;
+END^
+
+-- Contribution of a base paid here when the worker is also paid elsewhere in the month (table mvi):
+-- the bands apply to all the remuneration together, so what is due here is the contribution on the
+-- total less the contribution on what was paid elsewhere; nothing when the ceiling was already withheld
+-- elsewhere. The contribution salary here is what is left below the ceiling.
+CREATE OR ALTER PROCEDURE calc_inssvinculos (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base NUMERIC(18,4))
+RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4), salario NUMERIC(18,4))
+AS
+DECLARE outros NUMERIC(18,4) = 0;
+DECLARE limitado SMALLINT = 0;
+DECLARE teto NUMERIC(18,4) = 0;
+DECLARE topo NUMERIC(18,4);
+DECLARE total NUMERIC(18,4);
+DECLARE fora NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  contribuicao = 0; aliquota = 0; salario = 0;
+  SELECT COALESCE(SUM(mvivlr), 0), MAX(IIF(indmv = 2, 1, 0)) FROM mvi
+  WHERE mviemp = :emp AND mvimac = :mac AND mvicod = :cod AND mviesp = :esp
+  INTO :outros, :limitado;
+  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  IF (COALESCE(limitado, 0) = 1 OR base <= 0) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  salario = MINVALUE(base, MAXVALUE(teto - outros, 0));
+  SELECT contribuicao FROM calc_contribuicaoinss (:mac, :base + :outros) INTO :total;
+  SELECT contribuicao FROM calc_contribuicaoinss (:mac, :outros) INTO :fora;
+  contribuicao = total - fora;
+  IF (contribuicao > 0 AND salario > 0) THEN aliquota = ROUND(contribuicao * 100 / salario, 2);
+  SUSPEND;
+END^
+
+-- Social-security contribution of the month (5001, or 5042 under an own pension regime), with the
+-- ceiling written as 9009 when the base exceeds it. Employees, domestic workers, teachers and public
+-- servants pay by bands; directors, self-employed and carriers (and category 17) pay the individual
+-- contributor's 11 % up to the ceiling; interns and casual workers pay nothing here.
+CREATE OR ALTER PROCEDURE calc_inss (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE rpp SMALLINT;
+DECLARE tfu SMALLINT;
+DECLARE cat INTEGER;
+DECLARE pcc INTEGER;
+DECLARE srp NUMERIC(18,4) = 0;
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE teto NUMERIC(18,4);
+DECLARE topo NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE salario NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4) = 0;
+BEGIN
+  SELECT COALESCE(funrpp, 0), funtfu, COALESCE(funcat, 0), funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :rpp, :tfu, :cat, :pcc;
+  item = IIF(rpp = 1, 5042, 5001);
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  IF (rpp = 1) THEN teto = 999999.99;
+  SELECT COALESCE(empsrp, 0) FROM emp WHERE empcod = :emp INTO :srp;
+  IF (tfu IN (2, 7, 8) OR (tfu = 0 AND cat <> 17)) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, IIF(:rpp = 1, 9049, 9011)) INTO :base;
+    IF (rpp = 1) THEN
+    BEGIN
+      v = base * srp / 100; taxa = srp;
+    END
+    ELSE
+      SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
+      INTO :v, :taxa, :salario;
+  END
+  ELSE IF (tfu IN (1, 4, 5) OR (tfu = 0 AND cat = 17)) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :base;
+    SELECT salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base) INTO :salario;
+    IF (salario > 0) THEN
+    BEGIN
+      taxa = 11; v = salario * taxa / 100;
+    END
+  END
+  ELSE EXIT;
+  IF (salario IS NULL) THEN salario = MINVALUE(base, teto);
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+    IF (base > salario) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :salario, 0, 0, 0, 2, '');
+  END
+END^
+
+-- Social-security contribution on the 13th salary (5004) by bands, with the contribution salary 9010;
+-- payments elsewhere count as in the month's contribution.
+CREATE OR ALTER PROCEDURE calc_inssdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE teto NUMERIC(18,4);
+DECLARE topo NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE b2 NUMERIC(18,4);
+DECLARE salario NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4) = 0;
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5004) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013) INTO :b2;
+  base = base + b2;
+  SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
+  INTO :v, :taxa, :salario;
+  IF (v > 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', :salario, 0, 0, 0, 2, '');
+  END
+END^
+
+-- Income tax of a base by the table in force in the month: the band's rate on the whole base less the
+-- band's deduction; nothing up to the exempt limit, nor a tax at or below the minimum to withhold.
+CREATE OR ALTER PROCEDURE calc_impostoderenda (mac DATE, base NUMERIC(18,4))
+RETURNS (imposto NUMERIC(18,4), aliquota NUMERIC(18,4))
+AS
+DECLARE tab DATE;
+DECLARE isento NUMERIC(18,4) = 0;
+DECLARE minimo NUMERIC(18,4) = 0;
+DECLARE indtab DATE;
+BEGIN
+  imposto = 0; aliquota = 0;
+  SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
+  SELECT FIRST 1 irfval FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :isento;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indmir FROM ime WHERE indmac = :indtab INTO :minimo;
+  IF (base > 0 AND base > isento) THEN
+    SELECT FIRST 1 :base * irfper / 100 - irfded, irfper FROM irf
+    WHERE irfmac = :tab AND irfval >= :base ORDER BY irffxa INTO :imposto, :aliquota;
+  IF (imposto > 0) THEN imposto = ROUND(imposto, 2);
+  IF (imposto <= COALESCE(minimo, 0)) THEN
+  BEGIN
+    imposto = 0; aliquota = 0;
+  END
+  SUSPEND;
+END^
+
+-- Income tax of the month (5002) on base 9020. The dependants' deduction (9048) is written first. The
+-- simplified monthly discount of the month's indices (indvad, while indlva has not passed) replaces the
+-- legal deductions (INSS, dependants, alimony) when it is larger, as the law gives the more favourable.
+CREATE OR ALTER PROCEDURE calc_irf (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE dependentes INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE pordep NUMERIC(18,4) = 0;
+DECLARE adicional NUMERIC(18,4) = 0;
+DECLARE limitead DATE;
+DECLARE dep NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE legais NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indirf, indvad, indlva FROM ime WHERE indmac = :indtab INTO :pordep, :adicional, :limitead;
+  dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
+  IF (dep > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                AND calesp = :grava AND calpro = 9048)) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
+                                       :dependentes, 0, 2, '');
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020) INTO :base;
+  IF (adicional > 0 AND (limitead IS NULL OR limitead >= mac)) THEN
+  BEGIN
+    SELECT -COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) * p.proirf), 0)
+    FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro > 5000
+      AND c.calpro < 9000
+    INTO :legais;
+    SELECT :legais + total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :legais;
+    IF (adicional > legais) THEN base = base + legais - adicional;
+  END
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5002, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
+                                       '');
+END^
+
+-- Income tax on vacation (5003) in the monthly payroll, settled in the month the vacation is paid or
+-- ends: with vacation pay calculated this month and an enjoyment calculated in it, the larger of the
+-- tax on this month's vacation base and what the vacation calculation withheld; otherwise, for an
+-- enjoyment that ends this month, the tax on the vacation bases from its first month to this one less
+-- what its first month withheld.
+CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE con SMALLINT;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE impostoa NUMERIC(18,4);
+DECLARE taxaa NUMERIC(18,4);
+DECLARE ferias NUMERIC(18,4);
+DECLARE retido NUMERIC(18,4);
+DECLARE inicio DATE;
+DECLARE anteriores NUMERIC(18,4);
+DECLARE impostob NUMERIC(18,4);
+DECLARE taxab NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4) = 0;
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :con;
+  IF (con >= 84 OR esp <> 1) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023) INTO :base;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostoa, :taxaa;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 9) INTO :ferias;
+  IF (ferias > 0) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM fergozo WHERE feremp = :emp AND fercod = :cod AND cfrmac = :mac)) THEN
+    BEGIN
+      SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003) INTO :retido;
+      v = MAXVALUE(impostoa, retido);
+      taxa = taxaa;
+    END
+  END
+  ELSE
+  BEGIN
+    SELECT FIRST 1 IIF(cfrmfc1 = :mac, cfrmic1, cfrmic2) FROM fer
+    WHERE feremp = :emp AND fercod = :cod AND (cfrmfc1 = :mac OR cfrmfc2 = :mac) ORDER BY feripa
+    INTO :inicio;
+    IF (inicio IS NOT NULL) THEN
+    BEGIN
+      SELECT COALESCE(SUM(calval), 0) FROM cal
+      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 9023 AND calmac >= :inicio AND calmac < :mac
+      INTO :anteriores;
+      base = IIF(base > 0, base, 0) + anteriores;
+      SELECT COALESCE(SUM(calval), 0) FROM cal
+      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 5003 AND calmac = :inicio AND :inicio < :mac
+      INTO :retido;
+      SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostob, :taxab;
+      IF (impostob > retido) THEN v = impostob - retido;
+      taxa = taxab;
+    END
+  END
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5003, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+END^
+
+-- Income tax on the 13th salary (5022), only in the second instalment, on base 9021.
+CREATE OR ALTER PROCEDURE calc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE dependentes INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE pordep NUMERIC(18,4) = 0;
+DECLARE dep NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022) INTO :achou;
+  IF (achou = 1 OR esp <> 6) THEN EXIT;
+  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
+  dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
+  IF (dep > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                AND calesp = :grava AND calpro = 9048)) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
+                                       :dependentes, 0, 2, '');
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021) INTO :base;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
+                                       '');
+END^
+
+-- Income tax on indemnified vacation (5023) on base 9024.
+CREATE OR ALTER PROCEDURE calc_irfferiasindenizadas (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                                     grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE base NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5023) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9024) INTO :base;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5023, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
+                                       '');
+END^
+
+SET TERM ; ^

@@ -1,0 +1,99 @@
+-- Calculation rules of the FGTS deposit and of the totals of the month (earnings, deductions, net).
+
+SET TERM ^ ;
+
+-- FGTS: the base of the month (9014) or of the 13th salary (9015) and the employer's deposit on it
+-- (9006, 9008) at 8 %, 2 % for apprentices (category 7).
+CREATE OR ALTER PROCEDURE calc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE cat INTEGER;
+DECLARE taxa NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE itembase INTEGER;
+DECLARE itemdeposito INTEGER;
+BEGIN
+  IF (esp NOT IN (1, 5, 6)) THEN EXIT;
+  SELECT funpcc, COALESCE(funcat, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat;
+  taxa = IIF(cat = 7, 2, 8);
+  itembase = IIF(esp = 1, 9014, 9015);
+  itemdeposito = IIF(esp = 1, 9006, 9008);
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase) INTO :base;
+  IF (base > 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :itembase, :pcc, 0, '', :base, 0, 0, 0, 2, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :itemdeposito, :pcc, :taxa, '%',
+                                       ROUND(:base * :taxa / 100, 2), 0, 0, :taxa, 2, '');
+  END
+END^
+
+-- Totals of the calculation: earnings (9003), deductions (9004, the month's advance 9002 included) and
+-- net pay (9005), with the remaining bases written beside them; illustrative items count in neither.
+-- The contribution bases of the worker go to basefgts.
+CREATE OR ALTER PROCEDURE calc_totais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE adiantamento NUMERIC(18,4) = 0;
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE base INTEGER;
+DECLARE valor NUMERIC(18,4);
+DECLARE binss NUMERIC(18,4);
+DECLARE binss13 NUMERIC(18,4);
+DECLARE bfgts NUMERIC(18,4);
+DECLARE bfgts13 NUMERIC(18,4);
+BEGIN
+  SELECT funpcc, funtfu, COALESCE(funrpp, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
+  IF (esp = 1) THEN
+  BEGIN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
+    IF (adiantamento > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod
+                                           AND calmac = :mac AND calesp = 1 AND calpro = 9002)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 1, 9002, :pcc, 0, '', :adiantamento, 0, 0, 0, 0, '');
+  END
+  SELECT COALESCE(SUM(IIF(c.calpro <= 5000, c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro > 5000, c.calval, 0)), 0)
+  FROM cal c
+  JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+    AND (c.calpro < 9000 OR c.calpro = 9002)
+    AND COALESCE(CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END, 0) = 0
+  INTO :proventos, :descontos;
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9003, 0, 0, '', :proventos, 0, 0, 0, 2,
+                                     'TOTAL DE PROVENTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9004, 0, 0, '', :descontos, 0, 0, 0, 2,
+                                     'TOTAL DE DESCONTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
+                                     'LIQUIDO A RECEBER');
+
+  -- Bases the payslip and the other calculations read, unless a rule already wrote them.
+  FOR SELECT b FROM (SELECT 9011 AS b FROM rdb$database UNION ALL SELECT 9012 FROM rdb$database
+                     UNION ALL SELECT 9020 FROM rdb$database UNION ALL SELECT 9021 FROM rdb$database
+                     UNION ALL SELECT 9023 FROM rdb$database UNION ALL SELECT 9030 FROM rdb$database)
+      INTO :base
+  DO
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :base) INTO :valor;
+    IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                    AND calesp = :esp AND calpro = :base)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
+  END
+
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :binss;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :binss13;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014) INTO :bfgts;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9015) INTO :bfgts13;
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
+                                  bfgts13, vinss, vinss13, salmat, sfamilia)
+  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss, :binss13, :bfgts, :bfgts13,
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 6)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99)))
+  MATCHING (funemp, funcod, funmac, funesp);
+END^
+
+SET TERM ; ^

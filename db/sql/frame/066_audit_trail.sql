@@ -1,0 +1,136 @@
+-- The database's own trail of data changes (table auditoria): one trigger per registry table records
+-- who changed which column of which row, from what to what. The triggers are written from the tables'
+-- columns as they stand when this script runs; a later script that adds columns to an audited table
+-- ends with "EXECUTE PROCEDURE sp_recriarauditoria;" so that the new columns are audited too.
+
+SET TERM ^ ;
+
+-- One line of the trail: operacao 1 insert, 2 update, 3 delete. The user is the login that
+-- set_contexto keeps for the connection, or the database user when the program has not set it.
+CREATE OR ALTER PROCEDURE sp_gravarauditoria (objeto VARCHAR(31), chave1 VARCHAR(30), chave2 VARCHAR(30),
+                                              campo VARCHAR(31), operacao SMALLINT,
+                                              antigo VARCHAR(200), novo VARCHAR(200))
+AS
+DECLARE usuario VARCHAR(20);
+BEGIN
+  -- An empty text says nothing about an inserted or deleted row.
+  IF ((operacao = 1 AND novo = '') OR (operacao = 3 AND antigo = '')) THEN EXIT;
+  usuario = LEFT(COALESCE(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'USUARIO')), ''), CURRENT_USER), 20);
+  INSERT INTO auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, antigo, novo)
+  VALUES (GEN_ID(GEN_AUDITORIA_ID, 1), CURRENT_DATE, CURRENT_TIME, :usuario, :objeto, :chave1, :chave2,
+          :campo,
+          CASE :operacao WHEN 1 THEN 'INCLUSÃO' WHEN 2 THEN 'ALTERAÇÃO' ELSE 'EXCLUSÃO' END,
+          :antigo, :novo);
+END^
+
+-- One audit trigger of a table, with the lines of the columns it watches.
+CREATE OR ALTER PROCEDURE sp_criartriggerdeauditoria (tabela VARCHAR(31), parte INTEGER, chave1 VARCHAR(80),
+                                                      chave2 VARCHAR(80), corpo VARCHAR(32000))
+AS
+DECLARE lf CHAR(1);
+BEGIN
+  lf = ASCII_CHAR(10);
+  EXECUTE STATEMENT
+    'CREATE OR ALTER TRIGGER "' || LEFT('AUD_' || tabela, 27) || CASE WHEN parte > 1 THEN '_' || parte ELSE '' END ||
+    '" FOR "' || tabela || '" ' ||
+    'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION ' || (99 + parte) || ' AS' || lf ||
+    'DECLARE op SMALLINT;' || lf ||
+    'DECLARE k1 VARCHAR(30);' || lf ||
+    'DECLARE k2 VARCHAR(30);' || lf ||
+    'BEGIN' || lf ||
+    '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
+    '  k1 = ' || chave1 || ';' || lf ||
+    '  k2 = ' || chave2 || ';' || lf ||
+    corpo ||
+    'END';
+END^
+
+-- Writes the audit triggers of a table: after an insert, an update or a delete, one line for each column
+-- whose value changed (on insert, each column with a value; on delete, each column that had one). The
+-- first two columns of the primary key go into chave1 and chave2. Binary columns are left out; texts
+-- longer than the trail's columns are cut. A wide table (emp has some two hundred columns) does not fit
+-- one statement: its columns are spread over triggers of 40 columns each, AUD_EMP, AUD_EMP_2, ...
+CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31))
+AS
+DECLARE corpo VARCHAR(32000) = '';
+DECLARE coluna VARCHAR(31);
+DECLARE tipo SMALLINT;
+DECLARE tamanho INTEGER;
+DECLARE posicao INTEGER;
+DECLARE chave1 VARCHAR(80) = 'NULL';
+DECLARE chave2 VARCHAR(80) = 'NULL';
+DECLARE valorantigo VARCHAR(80);
+DECLARE valornovo VARCHAR(80);
+DECLARE lf CHAR(1);
+DECLARE colunas INTEGER = 0;
+DECLARE parte INTEGER = 1;
+BEGIN
+  lf = ASCII_CHAR(10);
+  tabela = UPPER(TRIM(tabela));
+  IF (tabela IS NULL OR tabela NOT SIMILAR TO '[A-Z][A-Z0-9_]*') THEN
+    EXCEPTION ex_identificador_invalido;
+
+  FOR SELECT TRIM(s.rdb$field_name), s.rdb$field_position
+      FROM rdb$relation_constraints c
+      JOIN rdb$index_segments s ON s.rdb$index_name = c.rdb$index_name
+      WHERE c.rdb$relation_name = :tabela AND c.rdb$constraint_type = 'PRIMARY KEY'
+      ORDER BY s.rdb$field_position
+      INTO :coluna, :posicao
+  DO
+  BEGIN
+    IF (posicao = 0) THEN chave1 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
+    ELSE IF (posicao = 1) THEN chave2 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
+  END
+
+  FOR SELECT TRIM(r.rdb$field_name), f.rdb$field_type, f.rdb$character_length
+      FROM rdb$relation_fields r
+      JOIN rdb$fields f ON f.rdb$field_name = r.rdb$field_source
+      WHERE r.rdb$relation_name = :tabela AND f.rdb$computed_blr IS NULL AND f.rdb$field_type <> 261
+      ORDER BY r.rdb$field_position
+      INTO :coluna, :tipo, :tamanho
+  DO
+  BEGIN
+    valorantigo = 'OLD."' || coluna || '"';
+    valornovo = 'NEW."' || coluna || '"';
+    IF (tipo IN (14, 37) AND tamanho > 200) THEN
+    BEGIN
+      valorantigo = 'LEFT(' || valorantigo || ', 200)';
+      valornovo = 'LEFT(' || valornovo || ', 200)';
+    END
+    corpo = corpo || '  IF (OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '") THEN ' ||
+            'EXECUTE PROCEDURE sp_gravarauditoria(''' || tabela || ''', :k1, :k2, ''' || coluna || ''', :op, ' ||
+            valorantigo || ', ' || valornovo || ');' || lf;
+    colunas = colunas + 1;
+    IF (colunas = 40) THEN
+    BEGIN
+      EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo);
+      corpo = '';
+      colunas = 0;
+      parte = parte + 1;
+    END
+  END
+
+  IF (colunas > 0 OR parte = 1) THEN
+    EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo);
+END^
+
+-- The registry tables whose changes are audited: employers, establishments, cost centres, pay items,
+-- workers and their sub-registers, the legal tables and the auxiliary registries. Monthly snapshots,
+-- calculation results, entries, the municipalities list, users and the trails themselves are not.
+CREATE OR ALTER PROCEDURE sp_recriarauditoria
+AS
+DECLARE tabela VARCHAR(31);
+BEGIN
+  FOR SELECT TRIM(rdb$relation_name) FROM rdb$relations
+      WHERE rdb$relation_name IN ('EMPREG', 'EMP', 'CC0', 'PCC', 'PRO', 'FUN', 'FAF', 'FER', 'FERGOZO', 'CDP',
+                                  'DPA', 'INS', 'IRF', 'IRP', 'DRF', 'IME', 'BAN', 'SIN', 'TUR', 'TME', 'ANU',
+                                  'BIE', 'TRI', 'QUI', 'SCM', 'VTR', 'NFT', 'CCO', 'OPP')
+      INTO :tabela
+  DO
+    EXECUTE PROCEDURE sp_criarauditoria(:tabela);
+END^
+
+SET TERM ; ^
+
+-- The audit triggers, written from every audited table's columns.
+EXECUTE PROCEDURE sp_recriarauditoria;

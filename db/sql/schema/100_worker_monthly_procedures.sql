@@ -1,0 +1,461 @@
+-- Tables and columns for the procedures of calc/100_worker_monthly_procedures.sql:
+-- The worker's monthly data: the snapshot dme and what builds it, the salary tables, the salary
+-- correction, transport companies and vouchers, materials, monthly averages, the shift calendar and
+-- the union contribution list.
+
+-- Registry columns that the monthly snapshot copies.
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNMAT', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAG', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNNOM', 'VARCHAR(50)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCPF', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPIS', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCBO', 'VARCHAR(6)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCTA', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'CENTRO', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'SINDIC', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAO', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'NNIVEL', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'NFAIXA', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'NBANCO', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'NAGENC', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'NCAUSA', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'NTURNO', 'VARCHAR(50)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCCO', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNNBC', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNDCC', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCEF', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNADM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNDEM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNIPQ', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNDTE', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNDAP', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESAVP', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESPAG', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESMCR', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESAFA', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESMRC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTES', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPIN', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPER', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPEN', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPVA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPAQ', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVAQ', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVSV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVAM', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVCO', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVAO', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESBCR', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESBCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESRCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSAT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUN13D', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESVRC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNMOB', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTFU', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'TOMTIP', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNAPO', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCOM', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPAG', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPCC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTUR', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSIN', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCIV', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNESC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCCC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNBCO', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNNIV', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTAB', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCON', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAR', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSFE', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVEM', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNFTR', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNVAT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNANU', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNBIE', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTRI', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNQUI', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNDMS', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTCP', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNADT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNFGD', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCSI', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNNOT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNBNO', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNRCR', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCBC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCMC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCEB', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNCAM', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNALM', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSVG', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNAME', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNAOD', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNBPE', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNAPE', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPFC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNPDC', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNRPP', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESCAU', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESFPD', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNSIT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNQVT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNRFE', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNNPS', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNTAT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'RESAPT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNHAT', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FUN', 'FUNAFP', 'SMALLINT DEFAULT 1 NOT NULL');
+
+-- The snapshot: the same registry columns, the figures of the month and copies of the union and establishment.
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNMAT', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCAG', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNOM', 'VARCHAR(50)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCPF', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPIS', 'VARCHAR(11)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCBO', 'VARCHAR(6)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCTA', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'CENTRO', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDIC', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCAO', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NNIVEL', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NFAIXA', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NBANCO', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NAGENC', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NCAUSA', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NTURNO', 'VARCHAR(50)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCCO', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNBC', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDCC', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCEF', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNADM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEM', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNIPQ', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDTE', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDAP', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESAVP', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESPAG', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESMCR', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESAFA', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESMRC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTES', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSAL', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPIN', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPER', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPEN', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPVA', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPAQ', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVAQ', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVSV', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVAM', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVCO', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVAO', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESBCR', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESBCC', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESRCC', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSAT', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUN13D', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESVRC', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNMOB', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTFU', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'TOMTIP', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCAT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNAPO', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCOM', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPAG', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPCC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTUR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSIN', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCIV', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNESC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCCC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNBCO', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNIV', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTAB', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCON', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCAR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSFE', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVEM', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNFTR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVAT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNANU', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNBIE', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTRI', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNQUI', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDMS', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTCP', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNADT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNFGD', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCSI', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNOT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNBNO', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNRCR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCBC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCMC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCEB', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCAM', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNALM', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSVG', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNAME', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNAOD', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNBPE', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNAPE', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPFC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNPDC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNRPP', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESCAU', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESFPD', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSIT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNQVT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNRFE', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNPS', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNTAT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'RESAPT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNHAT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNAFP', 'SMALLINT DEFAULT 1');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'EMPREG', 'INTEGER');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEUDI', 'NUMERIC(18,4) DEFAULT 30');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'ATIVO', 'SMALLINT DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'ENVIADO', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEIRF', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESFA', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEMED', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEMME', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'EMPPCC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'EMPDPC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDIS', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR1', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR2', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR3', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINDR4', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEDIR', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'INDIRF', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEPDS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEHPD', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESPH', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESPD', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESPM', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESCA', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMESDM', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMECME', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEHRS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEHSE', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'DMEDSR', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINPRS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINVRS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINCFD', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINVCC', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINTRS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINTCC', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINPMS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINVMS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMMS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMAM', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMSI', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMRS', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINMCC', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC2', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC3', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'SINSMC4', 'NUMERIC(18,4) DEFAULT 0');
+
+-- Union settings the snapshot copies and the averages read.
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINCES', 'VARCHAR(15)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINDIS', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINRES', 'SMALLINT DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINCOM', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINDR1', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINDR2', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINDR3', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINDR4', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINPRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINVRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINCFD', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINVCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINTRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINTCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINPMS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINVMS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINMMS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINMAM', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINMSI', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINMRS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINMCC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC2', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC3', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('SIN', 'SINSMC4', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+
+-- Further registry columns that the worker registry writes into the snapshot of a past month.
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNNCT', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCOR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNALV', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCTP', 'VARCHAR(8)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSER', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNUFC', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'CATESO', 'VARCHAR(10)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNREL', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCRT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCPO', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNAPQ', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNEX1', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNEX2', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSIC', 'VARCHAR(13)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNHCO', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'INFOCOTA', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNSEX', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNVAL', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEF', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFF', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFV', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFA', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFM', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFI', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNDEFR', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NMSOC', 'VARCHAR(50)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'FUNCAD', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'LOTACAO', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'APRGRAVIDA', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'TRABPARCIAL', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'TELETRABALHO', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'TRABINTERMIT', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('DME', 'NRRECINFPRELIM', 'VARCHAR(40)');
+
+-- Shift columns the monthly figures and the calendar read.
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TURDIN', 'INTEGER DEFAULT 1 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TURMEN', 'NUMERIC(18,4) DEFAULT 220 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TURTAT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TURTIP', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TURDME', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'TERMAN', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'QUAMAN', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'QUIMAN', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'SEXMAN', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'SABMAN', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TUR', 'DOMMAN', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMEEMP', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMEMAN', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMEALM', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMETDE', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMESDA', 'VARCHAR(5)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMESIT', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TME', 'TMETHE', 'SMALLINT DEFAULT 0 NOT NULL');
+
+-- Vacation periods, enjoyments and leaves as the voucher count and the averages read them.
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERFPA', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FER', 'FERSTA', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'FERIGO', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FERGOZO', 'FERFGO', 'DATE');
+
+-- Dependants: income-tax and family-allowance counts of the month.
+EXECUTE PROCEDURE sp_adicionartabela ('FDE', 'FDEEMP INTEGER NOT NULL, FDECOD INTEGER NOT NULL, FDENUM INTEGER NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'EMPREG', 'INTEGER');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'FDENOM', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'FDENCT', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'FDEPAR', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'FDECON', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'FDEIRF', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'FDEINS', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('FDE', 'ATIVO', 'SMALLINT DEFAULT 1 NOT NULL');
+
+-- Calculated items as the averages and the union list read them.
+EXECUTE PROCEDURE sp_adicionarcoluna ('PRO', 'PRODEC', 'SMALLINT DEFAULT 0 NOT NULL');
+
+-- Salary levels and bands per establishment and month.
+EXECUTE PROCEDURE sp_adicionartabela ('NIV', 'NIVEMP INTEGER NOT NULL, NIVCOD INTEGER NOT NULL, TABCOD INTEGER NOT NULL, NIVMAC DATE NOT NULL, CONSTRAINT PK_NIV PRIMARY KEY (NIVEMP, NIVCOD, TABCOD, NIVMAC)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('NIV', 'NIVDES', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('NIV', 'TABDES', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('NIV', 'TABSAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+CREATE SEQUENCE GEN_NIVEIS_ID;
+
+-- History of cost-centre, position and salary changes.
+EXECUTE PROCEDURE sp_adicionartabela ('TCE', 'TCEEMP INTEGER NOT NULL, TCECOD INTEGER NOT NULL, TCEMAC DATE NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEPCC1', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCECTA1', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCECEN1', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEPCC2', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCECTA2', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCECEN2', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCECAR1', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENCA1', 'VARCHAR(100)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCECAR2', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENCA2', 'VARCHAR(100)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCETAB1', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENIV1', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENFA1', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENNI1', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCESAL1', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCETAB2', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENIV2', 'INTEGER DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENFA2', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCENNI2', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCESAL2', 'NUMERIC(18,4) DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEMOT1', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEMOT2', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEMOT3', 'VARCHAR(60)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEOPE', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEOPC1', 'SMALLINT DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEOPC2', 'SMALLINT DEFAULT 0');
+EXECUTE PROCEDURE sp_adicionarcoluna ('TCE', 'TCEOPC3', 'SMALLINT DEFAULT 0');
+
+-- What each effected salary correction changed, so that it can be undone exactly:
+-- hisnat 'F' a worker's registry salary, 'N' a band amount (hiscri 1 when the correction wrote
+-- the band's row of the month itself).
+EXECUTE PROCEDURE sp_adicionartabela ('AUMHIS', 'AUMEMP INTEGER NOT NULL, AUMMAC DATE NOT NULL, AUMPCT NUMERIC(18,4) NOT NULL, HISNAT CHAR(1) NOT NULL, HISCOD INTEGER NOT NULL, HISTAB INTEGER NOT NULL, CONSTRAINT PK_AUMHIS PRIMARY KEY (AUMEMP, AUMMAC, AUMPCT, HISNAT, HISCOD, HISTAB)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('AUMHIS', 'AUMOPC', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('AUMHIS', 'HISANT', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('AUMHIS', 'HISNOV', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('AUMHIS', 'HISCRI', 'SMALLINT DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('AUMHIS', 'HISMOT', 'VARCHAR(30)');
+
+-- Transport companies and lines; the worker's vouchers per day and the voucher rows of a month.
+EXECUTE PROCEDURE sp_adicionartabela ('ETR', 'ETREMP INTEGER NOT NULL, ETRCOD INTEGER NOT NULL, ETRLIN INTEGER NOT NULL, ETRMAC DATE NOT NULL, CONSTRAINT PK_ETR PRIMARY KEY (ETREMP, ETRCOD, ETRLIN, ETRMAC)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('ETR', 'ETRNOM', 'VARCHAR(30)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('ETR', 'ETRSUB', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('ETR', 'ETRITI', 'VARCHAR(25)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('ETR', 'ETRVPA', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+CREATE SEQUENCE GEN_EMPTRA_ID;
+EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRMAC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('VTR', 'VTRQDV', 'INTEGER DEFAULT 0 NOT NULL');
+
+-- Materials, uniforms and protective equipment of an establishment: groups (matcad 0) and items.
+EXECUTE PROCEDURE sp_adicionartabela ('MAT', 'MATEMP INTEGER NOT NULL, MATCOD INTEGER NOT NULL, MATCAD INTEGER NOT NULL, CONSTRAINT PK_MAT PRIMARY KEY (MATEMP, MATCOD, MATCAD)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATMAC', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATNOM', 'VARCHAR(40)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATNCA', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATESP', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATNUM', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATMOD', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATREF', 'VARCHAR(20)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATQTD', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATUNI', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MAT', 'MATCAM', 'VARCHAR(20)');
+CREATE SEQUENCE GEN_CADMAT_ID;
+
+-- Monthly averages of variable pay (funesp 1 vacation, 2 13th salary).
+EXECUTE PROCEDURE sp_adicionartabela ('MME', 'FUNEMP INTEGER NOT NULL, FUNCOD INTEGER NOT NULL, FUNMAC DATE NOT NULL, FUNESP SMALLINT NOT NULL, INICIO DATE NOT NULL, CONSTRAINT PK_MME PRIMARY KEY (FUNEMP, FUNCOD, FUNMAC, FUNESP, INICIO)');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MME', 'FINAL', 'DATE');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MME', 'DIVISOR', 'INTEGER DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MME', 'HORAS', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MME', 'VALOR', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MME', 'REPETE', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+EXECUTE PROCEDURE sp_adicionarcoluna ('MME', 'TOTAL', 'NUMERIC(18,4) DEFAULT 0 NOT NULL');
+
+-- Rows of one salary-correction call, gathered before anything is written so that the result does not
+-- depend on how far the caller fetches.
+CREATE GLOBAL TEMPORARY TABLE tmp_correcao (
+  seq      INTEGER NOT NULL,
+  fun_cod  INTEGER,
+  tab_cod  INTEGER,
+  fun_nom  VARCHAR(60),
+  cen_tro  VARCHAR(60),
+  fun_adm  DATE,
+  fun_cao  VARCHAR(40),
+  fun_sal  NUMERIC(18,4),
+  salario  NUMERIC(18,4),
+  fun_pag  INTEGER
+) ON COMMIT DELETE ROWS;

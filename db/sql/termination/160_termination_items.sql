@@ -1,0 +1,822 @@
+-- The normal termination of one worker (kind 4): CALCULODARESCISAO writes the salary balance, the
+-- notice, the 13th salary, the vacation owed, the indemnities, then walks the employer's calculation
+-- sequence (CALCULARSEQUENCIA: typed items, premiums, INSS, income tax), values the FGTS deposits and
+-- fines of the termination guide and writes the totals. Items land in cal under the kind given.
+-- Amounts are NUMERIC with four decimals; item values are rounded to cents (ROUND: halves away from zero).
+
+SET TERM ^ ;
+
+-- Months of a span counted as the vacation and 13th rules count them: steps of one calendar month from
+-- the start, each counting when it holds at least 15 days; ultimo is the day count of the last step.
+CREATE OR ALTER PROCEDURE resc_contameses (ini DATE, fim DATE)
+RETURNS (meses INTEGER, ultimo INTEGER)
+AS
+DECLARE k INTEGER = 0;
+DECLARE passo DATE;
+DECLARE fimpasso DATE;
+BEGIN
+  meses = 0; ultimo = 0;
+  IF (ini IS NOT NULL AND fim IS NOT NULL) THEN
+  BEGIN
+    passo = ini;
+    WHILE (passo <= fim) DO
+    BEGIN
+      fimpasso = MINVALUE(DATEADD(-1 DAY TO DATEADD(1 MONTH TO passo)), fim);
+      ultimo = DATEDIFF(DAY FROM passo TO fimpasso) + 1;
+      IF (DATEDIFF(DAY FROM passo TO fimpasso) >= 14) THEN meses = meses + 1;
+      k = k + 1;
+      passo = DATEADD(k MONTH TO ini);
+    END
+  END
+  SUSPEND;
+END^
+
+-- Months of a period covered by the worker's leaves, per cause (2 accident, 3 military service,
+-- 4 maternity, 5 sickness, 6 without rights). Sickness and accident leaves count from their 15th day,
+-- when social security takes over.
+CREATE OR ALTER PROCEDURE resc_mesesafastados (emp INTEGER, cod INTEGER, ini DATE, fim DATE)
+RETURNS (acidente INTEGER, militar INTEGER, maternidade INTEGER, doenca INTEGER, semdireito INTEGER)
+AS
+DECLARE afa DATE;
+DECLARE ret DATE;
+DECLARE cau SMALLINT;
+DECLARE s DATE;
+DECLARE t DATE;
+DECLARE pm DATE;
+DECLARE um DATE;
+DECLARE x DATE;
+DECLARE n INTEGER;
+BEGIN
+  acidente = 0; militar = 0; maternidade = 0; doenca = 0; semdireito = 0;
+  FOR SELECT funafa, funret, funcau FROM faf
+      WHERE funemp = :emp AND funcod = :cod AND ativo = 1 AND funcau BETWEEN 2 AND 6
+      INTO :afa, :ret, :cau
+  DO
+  BEGIN
+    s = IIF(cau IN (2, 5), DATEADD(14 DAY TO afa), afa);
+    t = COALESCE(ret, fim);
+    IF (s <= fim AND t >= ini) THEN
+    BEGIN
+      s = MAXVALUE(s, ini);
+      t = MINVALUE(t, fim);
+      n = 0;
+      pm = DATEADD(1 - EXTRACT(DAY FROM s) DAY TO s);
+      um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO pm));
+      IF (t <= um) THEN
+      BEGIN
+        IF (DATEDIFF(DAY FROM pm TO s) + DATEDIFF(DAY FROM t TO um) < 14) THEN n = n + 1;
+      END
+      ELSE IF (DATEDIFF(DAY FROM s TO um) >= 14 AND DATEDIFF(DAY FROM pm TO s) <= 14) THEN n = n + 1;
+      x = DATEADD(1 MONTH TO pm);
+      WHILE (x <= t) DO
+      BEGIN
+        um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO x));
+        IF (um <= t) THEN n = n + 1;
+        ELSE IF (DATEDIFF(DAY FROM x TO t) >= 14 AND DATEDIFF(DAY FROM t TO um) <= 14) THEN n = n + 1;
+        x = DATEADD(1 MONTH TO x);
+      END
+      IF (cau = 2) THEN acidente = acidente + n;
+      ELSE IF (cau = 3) THEN militar = militar + n;
+      ELSE IF (cau = 4) THEN maternidade = maternidade + n;
+      ELSE IF (cau = 5) THEN doenca = doenca + n;
+      ELSE semdireito = semdireito + n;
+    END
+  END
+  SUSPEND;
+END^
+
+-- Remuneration the termination values days and months on: the typed calculation base when given,
+-- else the salary of the month (dmesca, or the monthly salary) with the unhealthy-work premium (on the
+-- minimum wage or the salary) and the dangerous-work premium where the establishment pays it.
+CREATE OR ALTER PROCEDURE resc_remuneracao (emp INTEGER, cod INTEGER, mac DATE)
+RETURNS (remuneracao NUMERIC(18,4), insalubridade NUMERIC(18,4), periculosidade NUMERIC(18,4))
+AS
+DECLARE sca NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE pin NUMERIC(18,4) = 0;
+DECLARE per NUMERIC(18,4) = 0;
+DECLARE mob SMALLINT = 0;
+DECLARE ppe SMALLINT = 0;
+DECLARE minimo NUMERIC(18,4) = 0;
+DECLARE indtab DATE;
+BEGIN
+  insalubridade = 0; periculosidade = 0;
+  SELECT dmesca, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sca, :spm;
+  SELECT funpin, funper, funmob FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pin, :per, :mob;
+  SELECT COALESCE(empppe, 0) FROM emp WHERE empcod = :emp INTO :ppe;
+  IF (pin > 0) THEN
+  BEGIN
+    IF (mob = 0) THEN
+    BEGIN
+      SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+      SELECT indsal FROM ime WHERE indmac = :indtab INTO :minimo;
+      insalubridade = ROUND(COALESCE(minimo, 0) * pin / 100, 2);
+    END
+    ELSE IF (mob = 1) THEN insalubridade = ROUND(spm * pin / 100, 2);
+  END
+  IF (per > 0 AND ppe = 1) THEN periculosidade = ROUND(spm * per / 100, 2);
+  remuneracao = IIF(COALESCE(sca, 0) > 0, sca, COALESCE(spm, 0)) + insalubridade + periculosidade;
+  SUSPEND;
+END^
+
+-- Average of the variable pay for the vacation (qual 1, over the acquisition period ipa..fpa), the
+-- 13th salary (2) or the notice (3), for a worker whose monthly data asks for averages, as the
+-- database's averages procedure gives it.
+CREATE OR ALTER PROCEDURE resc_media (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, qual INTEGER, ipa DATE,
+                                      fpa DATE)
+RETURNS (media NUMERIC(18,4))
+AS
+DECLARE med SMALLINT = 0;
+DECLARE mme INTEGER = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE adm DATE;
+DECLARE ftr SMALLINT = 0;
+DECLARE mf NUMERIC(18,4);
+DECLARE md NUMERIC(18,4);
+DECLARE ma NUMERIC(18,4);
+BEGIN
+  media = 0;
+  SELECT dmemed, dmemme, dmesph, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :med, :mme, :sph, :spm;
+  IF (med = 1) THEN
+  BEGIN
+    SELECT funadm, funftr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :ftr;
+    SELECT FIRST 1 valormediaferias, valormediadecimo, valormediaaviso
+    FROM calcularmedias (:emp, :cod, :mac, :esp, IIF(:qual = 1, 1, 0), IIF(:qual = 2, 1, 0), IIF(:qual = 3, 1, 0),
+                         :ipa, :fpa, :adm, :mme, 0, :ftr, :sph, :spm, 0, 1)
+    INTO :mf, :md, :ma;
+    media = COALESCE(DECODE(qual, 1, mf, 2, md, ma), 0);
+  END
+  SUSPEND;
+END^
+
+-- Salary balance of the termination month: the days from the admission (or the 1st) to the last day
+-- worked, less the vacation and leave days of the month and the worked notice, which goes to item 25;
+-- leave days the employer pays go to items 21 (sickness, accident) and 6 (maternity).
+CREATE OR ALTER PROCEDURE resc_saldodesalario (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               afa DATE, avp DATE, apt INTEGER,
+                                               diasdeferias NUMERIC(18,4), diasafastado NUMERIC(18,4),
+                                               afastamentodomes NUMERIC(18,4), diasmaternidade NUMERIC(18,4))
+RETURNS (diassalario NUMERIC(18,4))
+AS
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE sdm NUMERIC(18,4) = 0;
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE hrs NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE tfu SMALLINT;
+DECLARE pag SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE cat INTEGER;
+DECLARE fgd SMALLINT;
+DECLARE pcc INTEGER;
+DECLARE adm DATE;
+DECLARE ini DATE;
+DECLARE ult DATE;
+DECLARE diasmes INTEGER;
+DECLARE dias NUMERIC(18,4) = 0;
+DECLARE n NUMERIC(18,4) = 0;
+DECLARE r NUMERIC(18,4);
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph FROM dme
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph;
+  SELECT funtfu, funpag, funrpp, funcat, funfgd, funpcc, funadm FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :tfu, :pag, :rpp, :cat, :fgd, :pcc, :adm;
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  diasmes = EXTRACT(DAY FROM ult);
+  ini = MAXVALUE(COALESCE(adm, mac), mac);
+  IF (afa >= ini) THEN dias = DATEDIFF(DAY FROM ini TO MINVALUE(afa, ult)) + 1;
+  IF (ini = mac AND afa >= ult) THEN dias = udi;
+  -- The notice runs from the day after it is given.
+  IF (apt > 0 AND avp IS NOT NULL AND afa >= mac) THEN
+    n = MAXVALUE(DATEDIFF(DAY FROM MAXVALUE(DATEADD(1 DAY TO avp), ini) TO afa) + 1, 0);
+  IF (n > dias) THEN n = dias;
+  r = dias - diasdeferias - diasafastado - afastamentodomes - diasmaternidade - n;
+  IF (r < 0) THEN r = 0;
+  diassalario = r;
+
+  IF (tfu IN (0, 2, 8)) THEN
+    item = IIF(rpp <> 0, 44, pag + 1);
+  ELSE IF (tfu = 1) THEN
+    item = IIF(cat = 26, 79, IIF(fgd <> 0, 49, 48));
+  ELSE IF (tfu = 6) THEN
+    item = 19;
+  ELSE
+    item = 0;
+  IF (item > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND r > 0) THEN
+    BEGIN
+      IF (item = 2) THEN
+      BEGIN
+        v = ROUND(IIF(r = udi, hrs * sph, r * hpd * sph), 2);
+        IF (v > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 2, :pcc, IIF(:r = :udi, :hrs, :r * :hpd), 'H',
+                                             :v, IIF(:r = :udi, :hrs, :r * :hpd), :r, 0, 0, '');
+      END
+      ELSE
+      BEGIN
+        v = ROUND(IIF(r = udi OR r = diasmes, sdm, spd * r), 2);
+        IF (v > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, 'D', :v, ROUND(:hpd * :r, 2),
+                                             :r, 0, 0, '');
+      END
+    END
+  END
+
+  IF (n > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25) INTO :achou;
+    IF (achou = 0) THEN
+    BEGIN
+      IF (pag = 0) THEN
+        v = ROUND(IIF(n = udi, sdm, spd * n), 2);
+      ELSE
+        v = ROUND(n * hpd * sph, 2);
+      IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n, 'D', :v, ROUND(:hpd * :n, 2), :n,
+                                           0, 0, '');
+    END
+  END
+
+  -- The first 15 days of a sickness or accident leave are the employer's; maternity days are paid
+  -- with the pay and recovered from social security.
+  IF (tfu IN (0, 7, 8) AND afastamentodomes > 0) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21) INTO :achou;
+    v = ROUND(IIF(pag = 0, spd * afastamentodomes, afastamentodomes * hpd * sph), 2);
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes, 'D', :v,
+                                         ROUND(:hpd * :afastamentodomes, 2), :afastamentodomes, 0, 0, '');
+  END
+  IF (diasmaternidade > 0 AND cat <> 6) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6) INTO :achou;
+    v = ROUND(IIF(pag = 0, spd * diasmaternidade, diasmaternidade * hpd * sph), 2);
+    IF (achou = 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade, 'D', :v,
+                                         ROUND(:hpd * :diasmaternidade, 2), :diasmaternidade, 0, 0, '');
+  END
+  SUSPEND;
+END^
+
+-- Indemnified notice (4002; for a resignation the deduction 5016 of the notice not worked), half of it
+-- in a dismissal by agreement; the early-termination indemnity of an experience contract (4007 when
+-- the employer ends it, 5035 when the worker does): half the days left to its end; and the extra
+-- month's salary of a dismissal in the 30 days before the union's date-base month (4008).
+CREATE OR ALTER PROCEDURE resc_aviso (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                      afa DATE, cau INTEGER, api INTEGER, artigonono INTEGER,
+                                      artigo479 INTEGER, fimexp1 INTEGER, fimexp2 INTEGER, exp01 DATE,
+                                      exp02 DATE, acordo INTEGER, basecalculo NUMERIC(18,4))
+AS
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE spm NUMERIC(18,4) = 0;
+DECLARE sph NUMERIC(18,4) = 0;
+DECLARE cme NUMERIC(18,4) = 0;
+DECLARE sindis SMALLINT = 0;
+DECLARE pag SMALLINT;
+DECLARE pcc INTEGER;
+DECLARE remuneracao NUMERIC(18,4);
+DECLARE insalubridade NUMERIC(18,4);
+DECLARE periculosidade NUMERIC(18,4);
+DECLARE horas NUMERIC(18,4) = 220;
+DECLARE media NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE item INTEGER;
+DECLARE achou SMALLINT;
+DECLARE dias NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+DECLARE d DATE;
+DECLARE ultimo DATE;
+BEGIN
+  SELECT dmeudi, dmespm, dmesph, dmecme, sindis FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :udi, :spm, :sph, :cme, :sindis;
+  SELECT funpag, funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pag, :pcc;
+  SELECT remuneracao, insalubridade, periculosidade FROM resc_remuneracao (:emp, :cod, :mac)
+  INTO :remuneracao, :insalubridade, :periculosidade;
+  IF (pag <> 0 AND cme > 0) THEN horas = cme;
+  IF (udi IS NULL OR udi <= 0) THEN udi = 30;
+
+  item = IIF(cau = 3, 5016, 4002);
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  IF (achou = 0 AND api > 0) THEN
+  BEGIN
+    IF (cau IN (3, 4)) THEN
+      base = IIF(pag <> 0, sph * horas, spm);
+    ELSE IF (basecalculo <> 0) THEN
+      base = basecalculo;
+    ELSE
+    BEGIN
+      SELECT media FROM resc_media (:emp, :cod, :mac, :esp, 3, :mac, :mac) INTO :media;
+      base = IIF(pag <> 0, sph * horas + insalubridade + periculosidade, remuneracao) + media;
+    END
+    v = IIF(api = 30, base, base * api / udi);
+    IF (acordo = 1 AND cau <> 3) THEN v = v / 2;
+    v = ROUND(v, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :api, 'D', :v, 0, 0, 0, 0, '');
+  END
+
+  IF (cau IN (8, 9)) THEN
+  BEGIN
+    item = IIF(cau = 8, 4007, 5035);
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND artigo479 = 1) THEN
+    BEGIN
+      dias = 0;
+      IF (fimexp1 = 0 AND exp01 > afa) THEN
+        dias = CAST(DATEDIFF(DAY FROM afa TO exp01) AS NUMERIC(18,4)) / 2;
+      ELSE IF (fimexp2 = 0 AND afa > exp01 AND afa < exp02) THEN
+        dias = CAST(DATEDIFF(DAY FROM afa TO exp02) AS NUMERIC(18,4)) / 2;
+      IF (dias > 0) THEN
+      BEGIN
+        v = ROUND(spm * dias / udi, 2);
+        IF (v > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :dias, 'D', :v, 0, 0, 0, 0, '');
+      END
+    END
+  END
+
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008) INTO :achou;
+  IF (achou = 0 AND cau = 1 AND artigonono = 1 AND sindis BETWEEN 1 AND 12) THEN
+  BEGIN
+    -- The 30 days that end on the eve of the next date-base month.
+    IF (sindis = 12) THEN d = CAST((EXTRACT(YEAR FROM afa) + 1) || '-01-01' AS DATE);
+    ELSE d = CAST(EXTRACT(YEAR FROM afa) || '-' || (sindis + 1) || '-01' AS DATE);
+    d = DATEADD(-1 MONTH TO d);
+    IF (d < afa) THEN d = DATEADD(12 MONTH TO d);
+    d = DATEADD(-1 MONTH TO d);
+    ultimo = DATEADD(-1 DAY TO DATEADD(1 MONTH TO d));
+    d = DATEADD(api DAY TO afa);
+    IF (d BETWEEN DATEADD(-29 DAY TO ultimo) AND ultimo AND spm > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4008, :pcc, :udi, 'D', ROUND(:spm, 2), 0, 0, 0, 0,
+                                         '');
+  END
+END^
+
+-- 13th salary of the termination: one twelfth of the remuneration for each month of the year worked
+-- 15 days or more (4001), for each month the indemnified notice projects (4006) and for the maternity
+-- months (4010); months of leave, and months lost to absences, do not count. What was advanced in the
+-- year (the first instalment, the advance paid with a vacation) is deducted (5009).
+CREATE OR ALTER PROCEDURE resc_decimoterceiro (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               afa DATE, cau INTEGER, api INTEGER, basecalculo NUMERIC(18,4))
+AS
+DECLARE adm DATE;
+DECLARE pcc INTEGER;
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE remuneracao NUMERIC(18,4);
+DECLARE base NUMERIC(18,4);
+DECLARE ini DATE;
+DECLARE pm DATE;
+DECLARE um DATE;
+DECLARE x DATE;
+DECLARE mesafa DATE;
+DECLARE span INTEGER;
+DECLARE faltas NUMERIC(18,4);
+DECLARE meses INTEGER = 0;
+DECLARE perdidos INTEGER = 0;
+DECLARE acidente INTEGER = 0;
+DECLARE militar INTEGER = 0;
+DECLARE maternidade INTEGER = 0;
+DECLARE doenca INTEGER = 0;
+DECLARE semdireito INTEGER = 0;
+DECLARE aviso INTEGER = 0;
+DECLARE d DATE;
+DECLARE longo SMALLINT;
+DECLARE dias NUMERIC(18,4);
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+DECLARE ano INTEGER;
+BEGIN
+  SELECT funadm, funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :pcc;
+  SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd;
+  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :remuneracao;
+  IF (basecalculo <> 0) THEN base = basecalculo;
+  ELSE SELECT :remuneracao + media FROM resc_media (:emp, :cod, :mac, :esp, 2, :mac, :mac) INTO :base;
+  ano = EXTRACT(YEAR FROM afa);
+  ini = MAXVALUE(COALESCE(adm, afa), CAST(ano || '-01-01' AS DATE));
+  mesafa = DATEADD(1 - EXTRACT(DAY FROM afa) DAY TO afa);
+
+  IF (cau NOT IN (0, 10)) THEN
+  BEGIN
+    pm = DATEADD(1 - EXTRACT(DAY FROM ini) DAY TO ini);
+    IF (ini < afa) THEN
+    BEGIN
+      um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO pm));
+      span = DATEDIFF(DAY FROM ini TO MINVALUE(afa, um));
+      SELECT COALESCE(SUM(calqtd), 0) FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :pm
+        AND calesp = 1 AND calpro IN (5012, 5051) INTO :faltas;
+      IF (span - faltas >= 14) THEN meses = meses + 1;
+      ELSE IF (span >= 15) THEN perdidos = perdidos + 1;
+    END
+    x = DATEADD(1 MONTH TO pm);
+    WHILE (x < mesafa) DO
+    BEGIN
+      um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO x));
+      span = DATEDIFF(DAY FROM x TO um);
+      SELECT COALESCE(SUM(calqtd), 0) FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :x
+        AND calesp = 1 AND calpro IN (5012, 5051) INTO :faltas;
+      IF (span - faltas >= 14) THEN meses = meses + 1;
+      ELSE IF (span >= 15) THEN perdidos = perdidos + 1;
+      x = DATEADD(1 MONTH TO x);
+    END
+    IF (mesafa > pm AND DATEDIFF(DAY FROM mesafa TO afa) >= 14) THEN meses = meses + 1;
+
+    SELECT acidente, militar, maternidade, doenca, semdireito FROM resc_mesesafastados (:emp, :cod, :ini, :afa)
+    INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
+    meses = meses - acidente - militar - maternidade - doenca - semdireito;
+    IF (meses < 0) THEN meses = 0;
+  END
+
+  -- Months the indemnified notice projects beyond those already counted.
+  IF (api > 0 AND cau NOT IN (0, 3, 8)) THEN
+  BEGIN
+    d = DATEADD(api DAY TO afa);
+    IF (COALESCE(adm, DATE '1900-01-01') < CAST(EXTRACT(YEAR FROM mac) || '-01-01' AS DATE)) THEN
+    BEGIN
+      aviso = EXTRACT(MONTH FROM d) - IIF(EXTRACT(DAY FROM d) > 14, 0, 1);
+      IF (EXTRACT(YEAR FROM d) > ano) THEN aviso = aviso + 12;
+    END
+    ELSE
+    BEGIN
+      longo = IIF(DATEDIFF(DAY FROM adm TO DATEADD(1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm)))
+                  > 14, 1, 0);
+      IF (EXTRACT(MONTH FROM adm) = EXTRACT(MONTH FROM afa) AND EXTRACT(MONTH FROM adm) = EXTRACT(MONTH FROM d))
+      THEN
+        aviso = IIF(EXTRACT(DAY FROM d) - EXTRACT(DAY FROM adm) < 14, 0, 1);
+      ELSE IF (EXTRACT(MONTH FROM adm) = EXTRACT(MONTH FROM afa)) THEN
+        aviso = IIF(EXTRACT(DAY FROM d) < 15, 0, 1) + longo;
+      ELSE
+        aviso = EXTRACT(MONTH FROM d) - EXTRACT(MONTH FROM adm) - 1 + longo + IIF(EXTRACT(DAY FROM d) >= 15, 1, 0);
+    END
+    aviso = aviso - meses - acidente - militar - maternidade - doenca - semdireito - perdidos;
+  END
+
+  -- Absences typed for the termination month may take the month off again.
+  IF (meses > 0 AND EXTRACT(DAY FROM afa) > 14) THEN
+  BEGIN
+    SELECT COALESCE(SUM(IIF(digqtd > 0, digqtd, 0) + IIF(dighrs > 0 AND :hpd > 0, dighrs / :hpd, 0)
+                        + IIF(digval > 0 AND :spd > 0, digval / :spd, 0)), 0)
+    FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro IN (5012, 5051)
+    INTO :faltas;
+    IF (faltas > 0) THEN
+    BEGIN
+      faltas = ROUND(faltas, 0);
+      dias = IIF(adm > mac, DATEDIFF(DAY FROM adm TO afa) + 1, EXTRACT(DAY FROM afa));
+      IF (dias - faltas < 15 AND dias >= 15) THEN meses = meses - 1;
+      IF (meses < 0) THEN meses = 0;
+    END
+  END
+
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001) INTO :achou;
+  IF (achou = 0 AND meses > 0) THEN
+  BEGIN
+    v = ROUND(base * meses / 12, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '');
+  END
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006) INTO :achou;
+  IF (achou = 0 AND aviso > 0) THEN
+  BEGIN
+    v = ROUND(base * aviso / 12, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4006, :pcc, :aviso, 'M', :v, 0, :aviso, 0, 0, '');
+  END
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4010) INTO :achou;
+  IF (achou = 0 AND maternidade > 0) THEN
+  BEGIN
+    v = ROUND(base * maternidade / 12, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4010, :pcc, :maternidade, 'M', :v, 0,
+                                         :maternidade, 0, 0, '');
+  END
+
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5009) INTO :achou;
+  IF (achou = 0 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                              AND calesp = :grava AND calpro IN (4001, 4006, 4010))) THEN
+  BEGIN
+    SELECT COALESCE(SUM(calval), 0) FROM cal
+    WHERE calemp = :emp AND calcod = :cod AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE) AND :mac
+      AND ((calesp = 5 AND calpro = 10) OR (calesp = 3 AND calpro = 20))
+    INTO :v;
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5009, :pcc, 0, '', :v, 0, 0, 0, 0, '');
+  END
+END^
+
+-- Vacation owed at termination, walking the acquisition periods from the newest: 2.5 days per month
+-- acquired (less military and no-right leave months; none after more than six months of accident or
+-- sickness leave; fewer by the absences), paid as due vacation (4003, doubled past the concession
+-- deadline), proportional vacation (4004, not for a dismissal for just cause) or vacation on the
+-- indemnified-notice projection (4012), with the one-third bonus on them (4005). A last period that
+-- ended before the termination is followed by the running one even when it was not yet recorded.
+CREATE OR ALTER PROCEDURE resc_ferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                       avp DATE, afa DATE, cau INTEGER, apt INTEGER, api INTEGER,
+                                       basecalculo NUMERIC(18,4))
+AS
+DECLARE pcc INTEGER;
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE salario NUMERIC(18,4);
+DECLARE remuneracao NUMERIC(18,4);
+DECLARE ult DATE;
+DECLARE limite DATE;
+DECLARE fimaviso DATE;
+DECLARE ipa DATE;
+DECLARE fpa DATE;
+DECLARE hfa NUMERIC(18,4);
+DECLARE dfa NUMERIC(18,4);
+DECLARE sta SMALLINT;
+DECLARE fimcontagem DATE;
+DECLARE meses INTEGER;
+DECLARE ultimo INTEGER;
+DECLARE mesesaviso INTEGER;
+DECLARE inicio DATE;
+DECLARE acidente INTEGER;
+DECLARE militar INTEGER;
+DECLARE maternidade INTEGER;
+DECLARE doenca INTEGER;
+DECLARE semdireito INTEGER;
+DECLARE dias NUMERIC(18,4);
+DECLARE diasaviso NUMERIC(18,4);
+DECLARE faltas NUMERIC(18,4);
+DECLARE perdidos NUMERIC(18,4);
+DECLARE cheio SMALLINT;
+DECLARE prazo DATE;
+DECLARE igo DATE;
+DECLARE dgo NUMERIC(18,4);
+DECLARE dobro NUMERIC(18,4);
+DECLARE gozados NUMERIC(18,4);
+DECLARE excesso NUMERIC(18,4);
+DECLARE vencidosdias NUMERIC(18,4) = 0;
+DECLARE vencidos NUMERIC(18,4) = 0;
+DECLARE proporcionaisdias NUMERIC(18,4) = 0;
+DECLARE proporcionais NUMERIC(18,4) = 0;
+DECLARE projecaodias NUMERIC(18,4) = 0;
+DECLARE projecao NUMERIC(18,4) = 0;
+DECLARE ultimoperiodo DATE;
+DECLARE achou SMALLINT;
+DECLARE pct NUMERIC(18,4);
+DECLARE soma NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT dmehpd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd;
+  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :salario;
+  IF (basecalculo <> 0) THEN salario = basecalculo;
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
+  fimaviso = DATEADD(apt + IIF(cau IN (3, 4), 0, api) DAY TO COALESCE(avp, afa));
+
+  SELECT MAX(COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa)))) FROM fer
+  WHERE feremp = :emp AND fercod = :cod INTO :ultimoperiodo;
+  FOR SELECT ipa, fpa, hfa, dfa, sta FROM (
+        SELECT feripa AS ipa, COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa))) AS fpa,
+               ferhfa AS hfa, ferdfa AS dfa, fersta AS sta
+        FROM fer WHERE feremp = :emp AND fercod = :cod
+        UNION ALL
+        SELECT DATEADD(1 DAY TO :ultimoperiodo), DATEADD(12 MONTH TO :ultimoperiodo), 0, 0, 0 FROM rdb$database
+        WHERE :ultimoperiodo < :afa) x
+      ORDER BY ipa DESC
+      INTO :ipa, :fpa, :hfa, :dfa, :sta
+  DO
+  BEGIN
+    fimcontagem = IIF(fpa > ult, limite, MINVALUE(fpa, limite));
+    SELECT meses, ultimo FROM resc_contameses (:ipa, :fimcontagem) INTO :meses, :ultimo;
+    mesesaviso = 0;
+    -- Only the period running on the last day worked reaches into the notice.
+    IF (api > 0 AND cau = 1 AND projecao = 0 AND fpa >= afa) THEN
+    BEGIN
+      inicio = DATEADD(1 DAY TO fpa);
+      IF (inicio > ult) THEN
+      BEGIN
+        IF (EXTRACT(DAY FROM ult) < EXTRACT(DAY FROM fpa)) THEN inicio = ult;
+        ELSE inicio = DATEADD(EXTRACT(DAY FROM fpa) - 1 DAY TO mac);
+      END
+      IF (ipa > inicio) THEN inicio = ipa;
+      SELECT meses FROM resc_contameses (:inicio, DATEADD(:api DAY TO :afa)) INTO :mesesaviso;
+    END
+    IF (DATEDIFF(DAY FROM ipa TO fimcontagem) >= 14 OR mesesaviso > 0) THEN
+    BEGIN
+      SELECT acidente, militar, maternidade, doenca, semdireito FROM resc_mesesafastados (:emp, :cod, :ipa, :fpa)
+      INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
+      meses = meses - militar - semdireito;
+      IF ((acidente = 6 OR doenca = 6) AND ultimo > 0) THEN meses = 0;
+      IF (acidente > 6 OR doenca > 6) THEN meses = 0;
+      dias = 0; diasaviso = 0; perdidos = 0;
+      IF (meses > 0) THEN dias = IIF(projecao = 0, meses - mesesaviso, meses) * 2.5;
+      IF (mesesaviso > 0 AND projecao = 0) THEN diasaviso = mesesaviso * 2.5;
+      IF (dias < 0) THEN dias = 0;
+      IF (dias > 0 OR diasaviso > 0) THEN
+      BEGIN
+        faltas = 0;
+        IF (DATEADD(-1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM fpa) DAY TO fpa)) >= mac) THEN
+          SELECT COALESCE(SUM(IIF(dighrs > 0 AND :hpd > 0, dighrs / :hpd, 0) + digqtd), 0) FROM dig
+          WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro IN (5012, 5051)
+          INTO :faltas;
+        faltas = faltas + IIF(hfa > 0 AND hpd > 0, hfa / hpd, 0) + dfa;
+        cheio = IIF(meses <= 0 OR meses >= 12, 1, 0);
+        IF (faltas >= 33) THEN BEGIN dias = 0; perdidos = 30; END
+        ELSE IF (faltas >= 24) THEN
+        BEGIN
+          perdidos = IIF(cheio = 1, 18, meses * 1.5); dias = dias - perdidos;
+        END
+        ELSE IF (faltas >= 15) THEN
+        BEGIN
+          perdidos = IIF(cheio = 1, 12, meses * 1); dias = dias - perdidos;
+        END
+        ELSE IF (faltas >= 6) THEN
+        BEGIN
+          perdidos = IIF(cheio = 1, 6, meses * 0.5); dias = dias - perdidos;
+        END
+        IF (dias < 0) THEN dias = 0;
+      END
+      IF ((dias > 0 OR diasaviso > 0) AND sta = 0) THEN
+      BEGIN
+        -- The period's own vacation average joins the salary, unless a base was typed.
+        remuneracao = salario;
+        IF (basecalculo = 0) THEN
+          SELECT :salario + media FROM resc_media (:emp, :cod, :mac, :esp, 1, :ipa, :fpa) INTO :remuneracao;
+        -- Concession deadline: twelve months after the period ends, or the next period's own end.
+        prazo = NULL;
+        SELECT FIRST 1 DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa)) FROM fer
+        WHERE feremp = :emp AND fercod = :cod AND feripa > :ipa AND fersta <> 9 ORDER BY feripa INTO :prazo;
+        IF (prazo IS NULL) THEN prazo = DATEADD(-1 DAY TO DATEADD(24 MONTH TO ipa));
+        igo = NULL; dgo = 0;
+        SELECT FIRST 1 ferigo, ferdgo FROM fergozo WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa
+        ORDER BY ferper INTO :igo, :dgo;
+        dgo = COALESCE(dgo, 0);
+        dobro = 0; gozados = 0;
+        IF (prazo <= fimaviso) THEN
+        BEGIN
+          IF (igo IS NOT NULL AND dgo > 0) THEN
+          BEGIN
+            IF (igo > prazo) THEN dobro = dias;
+            ELSE IF (prazo < DATEADD(dgo - 1 DAY TO igo)) THEN dobro = DATEDIFF(DAY FROM prazo TO DATEADD(dgo - 1 DAY TO igo));
+            ELSE gozados = dgo;
+            dobro = dobro + dias - dgo;
+          END
+          IF (dobro = 0 AND prazo < fimaviso) THEN dobro = dias - gozados;
+          IF (dobro < 0) THEN dobro = 0;
+        END
+        IF (DATEADD(12 MONTH TO ipa) > afa) THEN
+        BEGIN
+          IF (dias > dgo) THEN
+          BEGIN
+            IF (dias + perdidos >= 30) THEN
+            BEGIN
+              vencidosdias = vencidosdias + dias - dgo; vencidos = vencidos + (dias - dgo) * remuneracao / 30;
+            END
+            ELSE
+            BEGIN
+              proporcionaisdias = proporcionaisdias + dias - dgo;
+              proporcionais = proporcionais + (dias - dgo) * remuneracao / 30;
+            END
+          END
+        END
+        ELSE
+        BEGIN
+          dias = dias + dobro - dgo;
+          IF (dias > 30 AND dobro = 0) THEN
+          BEGIN
+            excesso = dias - IIF(dias >= 60, 60, 30);
+            proporcionaisdias = proporcionaisdias + excesso;
+            proporcionais = proporcionais + excesso * remuneracao / 30;
+            dias = IIF(dias >= 60, 60, 30);
+          END
+          IF (dias > 0) THEN
+          BEGIN
+            vencidosdias = vencidosdias + dias;
+            vencidos = vencidos + IIF(dias = 30, remuneracao, dias * remuneracao / 30);
+          END
+        END
+        IF (diasaviso > 0 AND projecao = 0) THEN
+        BEGIN
+          projecaodias = diasaviso; projecao = diasaviso * remuneracao / 30;
+        END
+      END
+    END
+  END
+
+  IF (cau = 0) THEN BEGIN proporcionaisdias = 0; proporcionais = 0; END
+
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4012) INTO :achou;
+  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4012) INTO :projecao;
+  ELSE
+  BEGIN
+    projecao = ROUND(projecao, 2);
+    IF (projecao > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4012, :pcc, :projecaodias, 'D', :projecao, 0,
+                                         :projecaodias, 0, 0, '');
+  END
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4004) INTO :achou;
+  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4004) INTO :proporcionais;
+  ELSE
+  BEGIN
+    proporcionais = ROUND(proporcionais, 2);
+    IF (proporcionais > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4004, :pcc, :proporcionaisdias, 'D',
+                                         :proporcionais, 0, :proporcionaisdias, 0, 0, '');
+  END
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4003) INTO :achou;
+  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4003) INTO :vencidos;
+  ELSE
+  BEGIN
+    vencidos = ROUND(vencidos, 2);
+    IF (vencidos > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4003, :pcc, :vencidosdias, 'D', :vencidos, 0,
+                                         :vencidosdias, 0, 0, '');
+  END
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4005) INTO :achou;
+  IF (achou = 0) THEN
+  BEGIN
+    soma = vencidos + proporcionais + projecao;
+    pct = 0;
+    SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = 4005 WHERE e.empcod = :emp
+    INTO :pct;
+    -- The catalogue keeps one third as 33.334 %; the bonus is one third exactly.
+    v = ROUND(IIF(pct BETWEEN 33.33 AND 33.34, soma / 3, soma * pct / 100), 2);
+    IF (soma > 0 AND v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4005, :pcc, :pct, '%', :v, 0, 0, :pct, 0, '');
+  END
+END^
+
+-- Income tax on the 13th salary of a termination (5022): the items that carry the termination 13th's
+-- income-tax switch, less the dependants' deduction, by the month's table.
+CREATE OR ALTER PROCEDURE resc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE dependentes INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE pordep NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4);
+DECLARE aliquota NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1)), 0)
+  FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :grava AND c.calpro < 9000
+    AND p.prordr = 1
+  INTO :base;
+  IF (base <= 0) THEN EXIT;
+  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
+  base = base - ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
+  IF (base > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9021, :pcc, 0, '', :base, 0, 0, 0, 2, '');
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :aliquota;
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :aliquota, '%', :imposto, 0, 0, 0, 0, '');
+END^
+
+-- Family allowance (99) of the termination month: the quota per entitled child, for the days from
+-- the admission (or the 1st) to the last day worked.
+CREATE OR ALTER PROCEDURE resc_salariofamilia (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               afa DATE)
+AS
+DECLARE pcc INTEGER;
+DECLARE adm DATE;
+DECLARE achou SMALLINT;
+DECLARE udi NUMERIC(18,4) = 30;
+DECLARE filhos INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE sf1 NUMERIC(18,4) = 0;
+DECLARE sf2 NUMERIC(18,4) = 0;
+DECLARE qt1 NUMERIC(18,4) = 0;
+DECLARE qt2 NUMERIC(18,4) = 0;
+DECLARE rem NUMERIC(18,4);
+DECLARE d NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+DECLARE ult DATE;
+BEGIN
+  SELECT funpcc, funadm FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :adm;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 99) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  SELECT dmeudi, dmesfa FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :filhos;
+  IF (filhos <= 0 OR afa < mac) THEN EXIT;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indsf1, indsf2, indqt1, indqt2 FROM ime WHERE indmac = :indtab INTO :sf1, :sf2, :qt1, :qt2;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9030) INTO :rem;
+  IF (rem <= 0 OR rem > sf2) THEN EXIT;
+  v = filhos * IIF(ROUND(rem, 2) <= ROUND(sf1, 2), qt1, qt2);
+  d = DATEDIFF(DAY FROM MAXVALUE(COALESCE(adm, mac), mac) TO MINVALUE(afa, ult)) + 1;
+  IF (MAXVALUE(COALESCE(adm, mac), mac) = mac AND afa >= ult) THEN d = udi;
+  IF (d < udi) THEN v = v * d / udi;
+  v = ROUND(v, 2);
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '');
+END^
+
+SET TERM ; ^

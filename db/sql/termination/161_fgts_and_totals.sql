@@ -1,0 +1,204 @@
+-- The termination's FGTS deposits and fines of the termination guide, and its totals.
+
+SET TERM ^ ;
+
+-- FGTS of the termination. The month's deposit (base 9014, deposit 9006) covers every FGTS incidence
+-- of the items. For the causes that release the account (dismissal without just cause, end or early
+-- end of a fixed-term contract, and a resignation or retirement when asked) the termination guide
+-- gets its deposits by kind of base (salary 4032/9991, vacation 4038/9996, 13th 4033/9997, indemnified
+-- 13th 4034/9998, notice 4035/9992, previous month 4031/9990 when asked), and a dismissal without just
+-- cause the fines on them and on the account balance (4041 to 4045, bases 9993): 40 %, 20 % in a
+-- dismissal by agreement. 5026 carries the guide's total. Items typed for the termination win.
+CREATE OR ALTER PROCEDURE resc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                     cau INTEGER, mesanterior INTEGER, recolherpedido INTEGER,
+                                     saldo NUMERIC(18,4), acordo INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE cat INTEGER;
+DECLARE rpp SMALLINT;
+DECLARE taxa NUMERIC(18,4);
+DECLARE multa NUMERIC(18,4);
+DECLARE salario NUMERIC(18,4) = 0;
+DECLARE ferias NUMERIC(18,4) = 0;
+DECLARE decimo NUMERIC(18,4) = 0;
+DECLARE indenizado NUMERIC(18,4) = 0;
+DECLARE aviso NUMERIC(18,4) = 0;
+DECLARE anterior NUMERIC(18,4) = 0;
+DECLARE feriasanterior NUMERIC(18,4) = 0;
+DECLARE decimoanterior NUMERIC(18,4) = 0;
+DECLARE b NUMERIC(18,4);
+DECLARE i INTEGER;
+DECLARE deposito INTEGER;
+DECLARE itembase INTEGER;
+DECLARE achou SMALLINT;
+DECLARE v NUMERIC(18,4);
+DECLARE total NUMERIC(18,4) = 0;
+BEGIN
+  SELECT funpcc, funcat, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat, :rpp;
+  taxa = IIF(rpp <> 0, 0, IIF(cat = 7, 2, 8));
+  multa = IIF(acordo = 1, 20, 40);
+
+  SELECT COALESCE(SUM(IIF(p.profgt = 1 AND p.proife = 0 AND p.proifi = 0, v, 0)), 0),
+         COALESCE(SUM(IIF(p.profgt = 1 AND (p.proife = 1 OR p.proifi = 1), v, 0)), 0),
+         COALESCE(SUM(IIF(p.profdr = 1, v, 0)), 0),
+         COALESCE(SUM(IIF(p.profdi = 1, v, 0)), 0),
+         COALESCE(SUM(IIF(p.profap = 1, v, 0)), 0)
+  FROM (SELECT c.calpro AS pro, c.calval * IIF(c.calpro > 5000, -1, 1) AS v FROM cal c
+        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :grava AND c.calpro < 9000) x
+  JOIN emp e ON e.empcod = :emp
+  JOIN pro p ON p.empreg = e.empreg
+   AND p.procod = COALESCE((SELECT r.procod FROM pro r WHERE r.empreg = e.empreg AND r.procod = x.pro),
+                           IIF(x.pro BETWEEN 1001 AND 1999, x.pro - 1000, x.pro))
+  INTO :salario, :ferias, :decimo, :indenizado, :aviso;
+  IF (salario < 0) THEN salario = 0;
+  IF (ferias < 0) THEN ferias = 0;
+  IF (decimo < 0) THEN decimo = 0;
+  IF (indenizado < 0) THEN indenizado = 0;
+  IF (aviso < 0) THEN aviso = 0;
+
+  b = salario + ferias + decimo + indenizado + aviso;
+  IF (b > 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9014, :pcc, 0, '', :b, 0, 0, 0, 2, '');
+    v = ROUND(b * taxa / 100, 2);
+    IF (v > 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9006, :pcc, :taxa, '%', :v, 0, 0, :taxa, 2, '');
+  END
+
+  IF (NOT (cau IN (1, 6, 7, 8) OR (cau IN (3, 4) AND recolherpedido = 1))) THEN EXIT;
+
+  -- A second 13th-salary instalment calculated in this month joins the guide's 13th base (its own
+  -- deposit of the month stays with that calculation).
+  SELECT :decimo + COALESCE(SUM(bfgts13), 0) FROM basefgts
+  WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = 6 INTO :decimo;
+
+  IF (mesanterior = 1) THEN
+    SELECT COALESCE(SUM(calval), 0) FROM cal WHERE calemp = :emp AND calcod = :cod
+      AND calmac = DATEADD(-1 MONTH TO :mac) AND calesp = 1 AND calpro = 9014 INTO :anterior;
+
+  i = 0;
+  WHILE (i < 8) DO
+  BEGIN
+    i = i + 1;
+    deposito = DECODE(i, 1, 4031, 2, 4036, 3, 4037, 4, 4032, 5, 4038, 6, 4033, 7, 4034, 4035);
+    itembase = DECODE(i, 1, 9990, 2, 9994, 3, 9995, 4, 9991, 5, 9996, 6, 9997, 7, 9998, 9992);
+    b = DECODE(i, 1, anterior, 2, feriasanterior, 3, decimoanterior, 4, salario, 5, ferias, 6, decimo, 7, indenizado,
+               aviso);
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito) INTO :achou;
+    IF (achou = 1) THEN
+      SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito) INTO :v;
+    ELSE
+    BEGIN
+      v = 0;
+      IF (b > 0) THEN
+      BEGIN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :itembase, :pcc, :taxa, '%', :b, 0, 0, 0, 2, '');
+        v = ROUND(b * taxa / 100, 2);
+        IF (v > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :deposito, :pcc, :taxa, '%', :v, 0, 0, :taxa,
+                                             0, '');
+      END
+    END
+    IF (i = 1) THEN anterior = v;
+    ELSE IF (i = 2) THEN feriasanterior = v;
+    ELSE IF (i = 3) THEN decimoanterior = v;
+    ELSE IF (i = 4) THEN salario = v;
+    ELSE IF (i = 5) THEN ferias = v;
+    ELSE IF (i = 6) THEN decimo = v;
+    ELSE IF (i = 7) THEN indenizado = v;
+    ELSE aviso = v;
+    total = total + v;
+  END
+
+  IF (cau IN (1, 8) AND cat <> 7) THEN
+  BEGIN
+    i = 0;
+    WHILE (i < 5) DO
+    BEGIN
+      i = i + 1;
+      deposito = 4040 + i;
+      b = DECODE(i, 1, salario + ferias, 2, ROUND(saldo + anterior + feriasanterior + decimoanterior, 2), 3, decimo,
+                 4, indenizado, aviso);
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito) INTO :achou;
+      IF (achou = 1) THEN
+      BEGIN
+        SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito) INTO :v;
+        total = total + v;
+      END
+      ELSE IF (b > 0) THEN
+      BEGIN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9993, :pcc, :multa, '%', :b, 0, 0, 0, 2, '');
+        v = ROUND(b * multa / 100, 2);
+        IF (v > 0) THEN
+        BEGIN
+          total = total + v;
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :deposito, :pcc, :multa, '%', :v, 0, 0, :multa,
+                                             0, '');
+        END
+      END
+    END
+  END
+  total = ROUND(total, 2);
+  IF (total > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5026, :pcc, 0, '', :total, 0, 0, 0, 0, '');
+END^
+
+-- Totals of the termination: earnings (9003), deductions (9004, with the fortnightly advance of the
+-- month) and net pay (9005). The FGTS deposits and fines of the guide (4031 to 4045) and its total
+-- (5026) are paid into the worker's account, not to the worker, so they count in neither.
+CREATE OR ALTER PROCEDURE resc_totais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE adiantamento NUMERIC(18,4) = 0;
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE base INTEGER;
+DECLARE valor NUMERIC(18,4);
+BEGIN
+  SELECT funpcc, funtfu, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
+  IF (adiantamento > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                         AND calesp = :esp AND calpro = 9002)) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9002, :pcc, 0, '', :adiantamento, 0, 0, 0, 0, '');
+  SELECT COALESCE(SUM(IIF(c.calpro <= 5000, c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro > 5000, c.calval, 0)), 0)
+  FROM cal c
+  JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+    AND (c.calpro < 9000 OR c.calpro = 9002) AND c.calpro NOT BETWEEN 4031 AND 4045 AND c.calpro <> 5026
+    AND COALESCE(CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END, 0) = 0
+  INTO :proventos, :descontos;
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9003, 0, 0, '', :proventos, 0, 0, 0, 2,
+                                     'TOTAL DE PROVENTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9004, 0, 0, '', :descontos, 0, 0, 0, 2,
+                                     'TOTAL DE DESCONTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
+                                     'LIQUIDO A RECEBER');
+  FOR SELECT b FROM (SELECT 9011 AS b FROM rdb$database UNION ALL SELECT 9012 FROM rdb$database
+                     UNION ALL SELECT 9013 FROM rdb$database UNION ALL SELECT 9020 FROM rdb$database
+                     UNION ALL SELECT 9030 FROM rdb$database)
+      INTO :base
+  DO
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :base) INTO :valor;
+    IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                    AND calesp = :esp AND calpro = :base)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
+  END
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
+                                  vinss, vinss13, sfamilia)
+  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp,
+          (SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011)),
+          (SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012))
+            + (SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99)))
+  MATCHING (funemp, funcod, funmac, funesp);
+END^
+
+SET TERM ; ^

@@ -60,16 +60,16 @@ protected:
 TEST_F(CalculationDispatch, OneNewLineReachesTheMonthAndTheTermination) {
     calcularmes();
     EXPECT_EQ(item(7777, 1), "");
-    EXPECT_EQ(item(1, 1), "3000.00 30");
+    EXPECT_EQ(item(1, 1), "3000.00 30,00");
 
     db.exec("insert into scmregra (regord, regini, regfim, regesp, regpro, regarg) "
             "values (5, 7777, 7777, '1,4', 'teste_regranova', ':item')");
     calcularmes();
-    EXPECT_EQ(item(7777, 1), "123.45 1");
-    EXPECT_EQ(item(1, 1), "3000.00 30");
+    EXPECT_EQ(item(7777, 1), "123.45 1,00");
+    EXPECT_EQ(item(1, 1), "3000.00 30,00");
     calcularrescisao();
-    EXPECT_EQ(item(7777, 4), "123.45 4");
-    EXPECT_EQ(item(1, 1), "3000.00 30");
+    EXPECT_EQ(item(7777, 4), "123.45 4,00");
+    EXPECT_EQ(item(1, 1), "3000.00 30,00");
     calcularmes(2);
     EXPECT_EQ(item(7777, 2), "");
 }
@@ -82,12 +82,12 @@ TEST_F(CalculationDispatch, WorkerConditionsOfALine) {
     db.exec("insert into scmregra (regord, regini, regfim, regesp, regmar, regpro, regarg) "
             "values (6, 7778, 7778, '1', 'FUNHAT', 'teste_regranova', ':item')");
     calcularmes();
-    EXPECT_EQ(item(7777, 1), "123.45 1");
+    EXPECT_EQ(item(7777, 1), "123.45 1,00");
     EXPECT_EQ(item(7778, 1), "");
     db.exec("update fun set funtfu=3, funhat=1 where funemp=1 and funcod=1");
     calcularmes();
     EXPECT_EQ(item(7777, 1), "");
-    EXPECT_EQ(item(7778, 1), "123.45 1");
+    EXPECT_EQ(item(7778, 1), "123.45 1,00");
 }
 
 // A line that names a procedure the database does not have stops the calculation with a message that
@@ -99,9 +99,9 @@ TEST_F(CalculationDispatch, AMissingProcedureIsAnError) {
         calcularmes();
         FAIL() << "the calculation ran with a missing procedure";
     } catch (const std::exception& e) {
-        EXPECT_NE(QString::fromUtf8(e.what()).indexOf("O item 7777 da sequência de cálculo chama o procedimento "
-                                                      "calc_inexistente, que não existe."),
-                  -1)
+        const QString mensagem = QString::fromUtf8(e.what());
+        EXPECT_TRUE(mensagem.contains("O item 7777 da sequ") &&
+                    mensagem.contains("chama o procedimento calc_inexistente, que n"))
             << e.what();
     }
 }

@@ -501,7 +501,7 @@ TEST_F(TerminationCalculation, SequenceForAMonthlyPayroll) {
     db.exec("execute procedure calcularsequencia (1, 1, 1, 1, '2025-06-15', '2025-06-30', 30, 0, 0, 0, 0)");
     EXPECT_EQ(valor(1, 1, 1), "3000.00");
     EXPECT_EQ(valor(5001, 1, 1), "253.41");
-    EXPECT_EQ(valor(5002, 1, 1), "23.83");
+    EXPECT_EQ(valor(5002, 1, 1), "0.00"); // 3,000.00 - simplified 607.20 = 2,392.80: exempt
     EXPECT_EQ(valor(4001, 1, 1), "0.00");
 }
 

@@ -27,11 +27,14 @@ protected:
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
     }
 
-    void funcionario(int cod, const QString& salario, const QString& mes, const QString& admissao = "2020-01-01") {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
-                        "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
-                    .arg(cod)
-                    .arg(admissao, salario));
+    void funcionario(int cod, const QString& salario, const QString& mes,
+                     const QString& admissao = "2020-01-01") {
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
+                .arg(cod)
+                .arg(admissao, salario));
         db.exec(QString("execute procedure sp_dadosdofuncionario (1, %1, '%2')").arg(cod).arg(mes));
     }
 
@@ -51,12 +54,13 @@ protected:
 
     std::string valor(int cod, int pro, const QString& mes, int esp = 1) {
         return db
-            .scalar(QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
-                            "from cal where calemp=1 and calcod=%1 and calmac='%2' and calesp=%3 and calpro=%4")
-                        .arg(cod)
-                        .arg(mes)
-                        .arg(esp)
-                        .arg(pro))
+            .scalar(
+                QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                        "from cal where calemp=1 and calcod=%1 and calmac='%2' and calesp=%3 and calpro=%4")
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro))
             .toStdString();
     }
 };
@@ -72,28 +76,56 @@ TEST_F(PayrollLawCases, GoldenCases) {
     } casos[] = {
         // INSS 113.85 + 114.8292 + 706.12 x 12 % = 313.4136 -> 313.41, below the simplified 607.20:
         // (3,500.00 - 607.20) x 15 % - 394.16 = 39.76 (83.83 with the INSS as the only deduction).
-        {"desconto simplificado 3.500", "3500", "2025-06-01", "2020-01-01", {}, {{5001, "313.41"}, {5002, "39.76"}}},
+        {"desconto simplificado 3.500",
+         "3500",
+         "2025-06-01",
+         "2020-01-01",
+         {},
+         {{5001, "313.41"}, {5002, "39.76"}}},
         // INSS 253.41; 3,000.00 - 607.20 = 2,392.80 is inside the exempt band.
-        {"desconto simplificado 3.000", "3000", "2025-06-01", "2020-01-01", {}, {{5001, "253.41"}, {5002, "0.00"}}},
+        {"desconto simplificado 3.000",
+         "3000",
+         "2025-06-01",
+         "2020-01-01",
+         {},
+         {{5001, "253.41"}, {5002, "0.00"}}},
         // 3 days of 4,000.00 / 30 = 400.00 absent lower the income, not the deductions: INSS on 3,600.00 is
-        // 325.41 < 607.20, so (3,600.00 - 607.20) x 15 % - 394.16 = 54.76 (97.03 if absences were deductions).
+        // 325.41 < 607.20, so (3,600.00 - 607.20) x 15 % - 394.16 = 54.76 (97.03 if absences were
+        // deductions).
         {"faltas não são dedução",
          "4000",
          "2025-06-01",
          "2020-01-01",
-         {"insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, %1, '2025-06-01', 1, 5012, 3)"},
+         {"insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, %1, '2025-06-01', 1, "
+          "5012, 3)"},
          {{5012, "400.00"}, {5001, "325.41"}, {5002, "54.76"}}},
         // January 2026, 4,500.00: INSS 439.60 < 607.20, tax (4,500.00 - 607.20) x 22.5 % - 675.49 = 200.39,
         // cancelled since the income is up to 5,000.00.
-        {"redução 2026 até 5.000", "4500", "2026-01-01", "2020-01-01", {}, {{5001, "439.60"}, {5002, "0.00"}}},
+        {"redução 2026 até 5.000",
+         "4500",
+         "2026-01-01",
+         "2020-01-01",
+         {},
+         {{5001, "439.60"}, {5002, "0.00"}}},
         // 5,000.00: INSS 509.60; (5,000.00 - 607.20) x 22.5 % - 675.49 = 312.89, the law's largest reduction.
         {"redução 2026 em 5.000", "5000", "2026-01-01", "2020-01-01", {}, {{5001, "509.60"}, {5002, "0.00"}}},
         // 6,000.00: INSS 649.60; 5,350.40 x 27.5 % - 908.73 = 562.63, less 978.62 - 0.133145 x 6,000.00 =
         // 179.75: 382.88.
-        {"redução 2026 parcial", "6000", "2026-01-01", "2020-01-01", {}, {{5001, "649.60"}, {5002, "382.88"}}},
+        {"redução 2026 parcial",
+         "6000",
+         "2026-01-01",
+         "2020-01-01",
+         {},
+         {{5001, "649.60"}, {5002, "382.88"}}},
         // 8,000.00 is above 7,350.00: INSS 929.60; 7,070.40 x 27.5 % - 908.73 = 1,035.63 whole.
-        {"redução 2026 acima do limite", "8000", "2026-01-01", "2020-01-01", {}, {{5001, "929.60"}, {5002, "1035.63"}}},
-        // July 2025, 20 days of vacation calculated (2,000.00 + 1/3 666.67, INSS 217.23 withheld on 2,666.67):
+        {"redução 2026 acima do limite",
+         "8000",
+         "2026-01-01",
+         "2020-01-01",
+         {},
+         {{5001, "929.60"}, {5002, "1035.63"}}},
+        // July 2025, 20 days of vacation calculated (2,000.00 + 1/3 666.67, INSS 217.23 withheld on
+        // 2,666.67):
         // the 10 days' 1,000.00 join them: INSS on 3,666.67 = 113.85 + 114.8292 + 872.79 x 12 % = 333.41,
         // less 217.23 = 116.18 (75.00 on 1,000.00 alone).
         {"INSS do mês com férias",
@@ -118,7 +150,8 @@ TEST_F(PayrollLawCases, GoldenCases) {
          "3000",
          "2025-11-01",
          "2020-01-01",
-         {"insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, %1, '2025-11-01', 1, 500, 300)"},
+         {"insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, %1, '2025-11-01', 1, "
+          "500, 300)"},
          {{500, "300.00"}, {1500, "91.30"}}},
     };
     int cod = 0;
@@ -141,7 +174,8 @@ TEST_F(PayrollLawCases, ReductionFollowsTheRowOfTheCompetence) {
                         "and irrcon=978.62 and irrfat=0.133145")
                   .toInt(),
               1);
-    db.exec("insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) values ('2027-01-01', 5500, 8000, 1000, 0.125)");
+    db.exec("insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) values ('2027-01-01', 5500, 8000, "
+            "1000, 0.125)");
     funcionario(1, "6000", "2026-12-01");
     db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2027-01-01')");
     calcular(1, "2026-12-01");
@@ -172,7 +206,8 @@ TEST_F(PayrollLawCases, LegalTablesRefuseWhatNoLawHas) {
         {"update ins set insper=100.01 where insmac='2025-01-01' and insfxa=1", "alíquota da faixa do INSS"},
         {"update ins set insval=-1 where insmac='2025-01-01' and insfxa=1", "limite da faixa do INSS"},
         {"update ime set indirf=-189.59", "não podem ser negativos"},
-        {"insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) values ('2028-01-01', -1, 7350, 978.62, 0.13)",
+        {"insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) values ('2028-01-01', -1, 7350, 978.62, "
+         "0.13)",
          "não podem ser negativos"},
     };
     for (const auto& c : casos) {
@@ -182,12 +217,13 @@ TEST_F(PayrollLawCases, LegalTablesRefuseWhatNoLawHas) {
     }
     // The rates and limits the law has pass: 0 % and 100 % are the ends.
     EXPECT_EQ(erro("update irf set irfper=0 where irfmac='2025-05-01' and irffxa=1"), "");
-    EXPECT_EQ(erro("insert into ins (insmac, insfxa, insval, insper) values ('2025-08-01', 1, 100, 100)"), "");
+    EXPECT_EQ(erro("insert into ins (insmac, insfxa, insval, insper) values ('2025-08-01', 1, 100, 100)"),
+              "");
     // A band with a negative rate no longer gives 10,000.00 no tax: the table still taxes it.
-    EXPECT_EQ(db.scalar("select cast (imposto as numeric (18,2)) from calc_impostoderenda ('2025-06-01', 10000)")
-                  .toString()
-                  .toStdString(),
-              "1841.27"); // 10,000.00 x 27.5 % - 908.73
+    EXPECT_EQ(
+        db.scalar("select cast (imposto as numeric (18,2)) from calc_impostoderenda ('2025-06-01', 10000)")
+            .toStdString(),
+        "1841.27"); // 10,000.00 x 27.5 % - 908.73
 }
 
 // Nothing is calculated as zero in silence: the calculation stops with a Portuguese message and
@@ -209,12 +245,16 @@ TEST_F(PayrollLawCases, MissingDataStopsTheCalculation) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.mes) + " " + c.salario);
         ++cod;
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
-                        "values (1, %1, 1, 'FUNCIONARIO %1', 0, '2020-01-01', %2, 0, 1)")
-                    .arg(cod)
-                    .arg(c.salario));
-        if (c.dados) db.exec(QString("execute procedure sp_dadosdofuncionario (1, %1, '%2')").arg(cod).arg(c.mes));
-        const std::string e = erro(QString("execute procedure calculonormal (1, %1, '%2', 1)").arg(cod).arg(c.mes));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '2020-01-01', %2, 0, 1)")
+                .arg(cod)
+                .arg(c.salario));
+        if (c.dados)
+            db.exec(QString("execute procedure sp_dadosdofuncionario (1, %1, '%2')").arg(cod).arg(c.mes));
+        const std::string e =
+            erro(QString("execute procedure calculonormal (1, %1, '%2', 1)").arg(cod).arg(c.mes));
         EXPECT_NE(e.find(c.mensagem), std::string::npos) << e;
         EXPECT_EQ(db.scalar(QString("select count(*) from cal where calcod=%1").arg(cod)).toInt(), 0);
         EXPECT_EQ(db.scalar(QString("select count(*) from basefgts where funcod=%1").arg(cod)).toInt(), 0);

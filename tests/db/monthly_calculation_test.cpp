@@ -100,9 +100,10 @@ TEST_F(MonthlyCalculation, WholeMonthEmployeesAgainstTheTables) {
         const char *salarioItem, *inss, *irf, *familia, *dependencia, *teto, *baseIrf, *fgts, *proventos,
             *descontos, *liquido;
     } casos[] = {
-        // Third band: 113.85 + 114.8292 + 206.12 x 12 % = 253.4136; tax 2,746.59 x 7.5 % - 182.16.
-        {"3000", 0, 0, "3000.00", "253.41", "23.83", "0.00", "0.00", "0.00", "2746.59", "240.00", "3000.00",
-         "277.24", "2722.76"},
+        // Third band: 113.85 + 114.8292 + 206.12 x 12 % = 253.4136; the simplified discount 607.20 is
+        // larger, and 3,000.00 - 607.20 = 2,392.80 is exempt (23.83 on 2,746.59 with the INSS alone).
+        {"3000", 0, 0, "3000.00", "253.41", "0.00", "0.00", "0.00", "0.00", "2746.59", "240.00", "3000.00",
+         "253.41", "2746.59"},
         // Fourth band: 649.597; tax 5,350.40 x 27.5 % - 908.73.
         {"6000", 0, 0, "6000.00", "649.60", "562.63", "0.00", "0.00", "0.00", "5350.40", "480.00", "6000.00",
          "1212.23", "4787.77"},
@@ -268,8 +269,9 @@ TEST_F(MonthlyCalculation, AdvanceThenMonthlyPayrollDeductsIt) {
     calcular(1, 1);
     EXPECT_EQ(valor(1, 9002), "1200.00");
     EXPECT_EQ(valor(1, 5001), "253.41"); // the advance changes no base
-    EXPECT_EQ(valor(1, 9004), "1477.24");
-    EXPECT_EQ(valor(1, 9005), "1522.76");
+    // 1,200.00 + 253.41; no tax, as 3,000.00 less the simplified discount 607.20 is exempt.
+    EXPECT_EQ(valor(1, 9004), "1453.41");
+    EXPECT_EQ(valor(1, 9005), "1546.59");
 }
 
 TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
@@ -742,15 +744,16 @@ TEST_F(MonthlyCalculation, FamilyAllowanceLimitsAndDays) {
     EXPECT_EQ(valor(cod, 1), "1062.60");
     EXPECT_EQ(valor(cod, 21), "151.80");
 
-    // A worker without the month's data gets only what was typed, and the totals.
+    // A worker without the month's data is not calculated as if he earned nothing: the calculation stops
+    // with the reason and writes nothing, not even what was typed.
     db.exec(
         "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm) values (1, 99, 1, 'SEM DADOS', 0, "
         "'2020-01-01')");
     digitar(99, 73, "digval", "150");
-    calcular(99);
-    EXPECT_EQ(valor(99, 73), "150.00");
+    EXPECT_THROW(calcular(99), DatabaseError);
+    EXPECT_EQ(valor(99, 73), "0.00");
     EXPECT_EQ(valor(99, 1), "0.00");
-    EXPECT_EQ(valor(99, 9005), "150.00");
+    EXPECT_EQ(valor(99, 9005), "0.00");
 }
 
 TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
@@ -843,7 +846,7 @@ TEST_F(MonthlyCalculation, TheCallersStatementsWorkOnTheResult) {
     EXPECT_EQ(txt("select count(*) from cal where calcod=1 and calesp=6"), "0");
     EXPECT_EQ(txt("select count(*) from med where funcod=1"), "0");
     EXPECT_EQ(txt("select count(*) from basefgts where funcod=1"), "1"); // the monthly payroll's stays
-    EXPECT_EQ(valor(1, 9005), "2722.76");
+    EXPECT_EQ(valor(1, 9005), "2746.59"); // 3,000.00 - 253.41; no tax after the simplified discount
 }
 
 TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
@@ -865,7 +868,7 @@ TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction)
     EXPECT_EQ(linhas(1), "0"); // nothing is committed by the procedure itself
     executar();
     c.commit();
-    EXPECT_EQ(valor(1, 9005), "2722.76");
+    EXPECT_EQ(valor(1, 9005), "2746.59"); // 3,000.00 - 253.41; no tax after the simplified discount
 }
 
 } // namespace

@@ -332,9 +332,10 @@ TEST_F(TerminationCalculation, TaxesOnTheSalaryBalanceAndOnTheThirteenthApart) {
     periodos(1);
     calcular({});
     EXPECT_EQ(valor(1), "4000.00");
-    // 113.85 + 114.8292 + 1,206.12 x 12 %; tax on 3,626.59 at 15 % less 394.16.
+    // 113.85 + 114.8292 + 1,206.12 x 12 %; below the simplified discount 607.20, so the tax is on
+    // 4,000.00 - 607.20 = 3,392.80 at 15 % less 394.16 (149.83 on 3,626.59 with the INSS alone).
     EXPECT_EQ(valor(5001), "373.41");
-    EXPECT_EQ(valor(5002), "149.83");
+    EXPECT_EQ(valor(5002), "114.76");
     // 13th 3,000.00 + 500.00: INSS 253.41 on 4001 alone; tax on 3,246.59 at 15 % less 394.16.
     EXPECT_EQ(valor(4001), "3000.00");
     EXPECT_EQ(valor(4006), "500.00");
@@ -501,7 +502,7 @@ TEST_F(TerminationCalculation, SequenceForAMonthlyPayroll) {
     db.exec("execute procedure calcularsequencia (1, 1, 1, 1, '2025-06-15', '2025-06-30', 30, 0, 0, 0, 0)");
     EXPECT_EQ(valor(1, 1, 1), "3000.00");
     EXPECT_EQ(valor(5001, 1, 1), "253.41");
-    EXPECT_EQ(valor(5002, 1, 1), "23.83");
+    EXPECT_EQ(valor(5002, 1, 1), "0.00"); // 3,000.00 - simplified 607.20 = 2,392.80: exempt
     EXPECT_EQ(valor(4001, 1, 1), "0.00");
 }
 

@@ -58,6 +58,49 @@ BEGIN
   UPDATE dme SET provok = 0, enviado = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
 END^
 
+-- The national holidays fixed by law (Leis 662/1949, 6.802/1980, 10.607/2002 and 14.759/2023): 1 January,
+-- 21 April, 1 May, 7 September, 12 October, 2 and 15 November, 20 November from 2024 and 25 December.
+CREATE OR ALTER FUNCTION fn_feriadonacional (dia DATE) RETURNS SMALLINT
+AS
+DECLARE m INTEGER;
+DECLARE d INTEGER;
+BEGIN
+  m = EXTRACT(MONTH FROM dia);
+  d = EXTRACT(DAY FROM dia);
+  IF ((m = 1 AND d = 1) OR (m = 4 AND d = 21) OR (m = 5 AND d = 1) OR (m = 9 AND d = 7) OR (m = 10 AND d = 12)
+      OR (m = 11 AND d IN (2, 15)) OR (m = 11 AND d = 20 AND EXTRACT(YEAR FROM dia) >= 2024)
+      OR (m = 12 AND d = 25)) THEN
+    RETURN 1;
+  RETURN 0;
+END^
+
+-- Rest days and calendar days of the month for the weekly rest: the shift calendar's rest days and
+-- holidays when the shift has a calendar for the month; otherwise the Sundays and the national
+-- holidays that fall on another day.
+CREATE OR ALTER PROCEDURE sp_descansosdomes (empreg INTEGER, tur INTEGER, mac DATE)
+RETURNS (descansos INTEGER, dias INTEGER)
+AS
+DECLARE fin DATE;
+DECLARE dia DATE;
+BEGIN
+  fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  dias = fin - mac + 1;
+  descansos = 0;
+  IF (EXISTS (SELECT 1 FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac)) THEN
+    SELECT COUNT(*) FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac AND tmesit IN (1, 3)
+    INTO :descansos;
+  ELSE
+  BEGIN
+    dia = mac;
+    WHILE (dia <= fin) DO
+    BEGIN
+      IF (EXTRACT(WEEKDAY FROM dia) = 0 OR fn_feriadonacional(dia) = 1) THEN descansos = descansos + 1;
+      dia = dia + 1;
+    END
+  END
+  SUSPEND;
+END^
+
 -- The figures of a snapshot that follow from its salary, shift, union and dependants. Months count as
 -- 30 days; the daily hours are the shift's monthly divisor (220 when it has none) over 30, rounded up
 -- at the fourth decimal as the calculations expect (7.3334); rest days are the shift's rest days and
@@ -78,7 +121,6 @@ DECLARE hpd NUMERIC(18,4);
 DECLARE turdsr NUMERIC(18,4) = 0;
 DECLARE turtat INTEGER = 0;
 DECLARE fin DATE;
-DECLARE dia DATE;
 DECLARE descansos INTEGER = 0;
 DECLARE dias INTEGER;
 DECLARE pds NUMERIC(18,4);
@@ -112,21 +154,9 @@ BEGIN
   hpd = CAST(CEILING(cme * 10000 / 30) AS NUMERIC(18,4)) / 10000;
 
   fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
-  dias = fin - mac + 1;
-  IF (EXISTS (SELECT 1 FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac)) THEN
-    SELECT COUNT(*) FROM tme WHERE empreg = :empreg AND tmecod = :tur AND tmemac = :mac AND tmesit IN (1, 3)
-    INTO :descansos;
-  ELSE
-  BEGIN
-    dia = mac;
-    WHILE (dia <= fin) DO
-    BEGIN
-      IF (EXTRACT(WEEKDAY FROM dia) = 0) THEN descansos = descansos + 1;
-      dia = dia + 1;
-    END
-  END
+  SELECT descansos, dias FROM sp_descansosdomes (:empreg, :tur, :mac) INTO :descansos, :dias;
   IF (COALESCE(turtat, 0) = 1) THEN pds = turdsr;
-  ELSE IF (dias > descansos) THEN pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / (dias - descansos), 2);
+  ELSE IF (dias > descansos) THEN pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / (dias - descansos), 4);
   ELSE pds = 0;
   dsr = ROUND(descansos * hpd, 2);
 

@@ -3,6 +3,10 @@
 -- calculation (kinds 1, 2, 5 and 6) and the termination (kind 4) both use them.
 -- Amounts are NUMERIC with four decimals; item values are rounded to cents (ROUND: halves away from zero).
 
+-- Raised, with the reason in Portuguese, when the calculation lacks what it needs (a legal table of the
+-- month, the worker's data of the month, a salary): nothing is calculated as zero in silence.
+CREATE EXCEPTION ex_calculo_sem_dados 'Faltam dados para o cálculo';
+
 SET TERM ^ ;
 
 -- The reference of a calculated item is text, as the payslip shows it: the number with two decimals,

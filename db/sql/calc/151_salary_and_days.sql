@@ -21,10 +21,23 @@ DECLARE ini DATE;
 DECLARE fim DATE;
 DECLARE dias INTEGER;
 DECLARE quinze INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE nome VARCHAR(100);
+DECLARE sdm NUMERIC(18,4);
+DECLARE competencia VARCHAR(7);
 BEGIN
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
-  SELECT dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi;
-  SELECT funadm FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm;
+  SELECT funadm, funtfu, TRIM(funnom) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :tfu, :nome;
+  competencia = LPAD(EXTRACT(MONTH FROM mac), 2, '0') || '/' || EXTRACT(YEAR FROM mac);
+  -- Nothing is calculated as zero in silence: without the month's data, or with no salary for a worker
+  -- paid by salary, the calculation stops with the reason.
+  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN
+    EXCEPTION ex_calculo_sem_dados 'O funcionário ' || cod || ' - ' || COALESCE(nome, '') ||
+      ' não tem os dados do mês ' || competencia || '. Atualize os dados do funcionário antes de calcular.';
+  SELECT dmeudi, dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :sdm;
+  IF (tfu IN (0, 1, 2, 6, 8) AND COALESCE(sdm, 0) <= 0) THEN
+    EXCEPTION ex_calculo_sem_dados 'O funcionário ' || cod || ' - ' || COALESCE(nome, '') ||
+      ' está sem salário (zero ou negativo) no mês ' || competencia || '. Informe o salário antes de calcular.';
   diastrabalhados = udi;
   IF (adm > ult) THEN diastrabalhados = 0;
   ELSE IF (adm > mac) THEN diastrabalhados = MAXVALUE(udi - EXTRACT(DAY FROM adm) + 1, 0);
@@ -164,7 +177,8 @@ BEGIN
       IF (item IN (1, 44)) THEN
       BEGIN
         q = r; h = ROUND(hpd * r, 2); rf = r; s = 'D';
-        v = IIF(r = udi OR r = diasmes, sdm, spd * r);
+        -- The month's salary times the days, divided once: 1,518.01 for 16 days is 809.61.
+        v = IIF(r = udi OR r = diasmes, sdm, IIF(udi > 0, sdm * r / udi, spd * r));
       END
       ELSE IF (r = udi) THEN
       BEGIN
@@ -503,13 +517,24 @@ END^
 CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
 AS
 DECLARE pds NUMERIC(18,4) = 0;
+DECLARE empreg INTEGER;
+DECLARE tur INTEGER;
+DECLARE descansos INTEGER;
+DECLARE uteis INTEGER;
+DECLARE exato SMALLINT = 0;
 DECLARE pro INTEGER;
 DECLARE pcc INTEGER;
 DECLARE val NUMERIC(18,4);
 DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT dmepds FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :pds;
+  SELECT dmepds, empreg, funtur FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :pds, :empreg, :tur;
+  -- When the rate is the month's rest days over its working days, the amount is the item times the rest
+  -- days divided by the working days, rounded once (300.00 x 7 / 23 = 91.30).
+  SELECT descansos, dias - descansos FROM sp_descansosdomes (:empreg, :tur, :mac) INTO :descansos, :uteis;
+  IF (uteis > 0 AND pds > 0 AND pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / uteis, 4)) THEN
+    exato = 1;
   FOR SELECT c.calpro, c.calpcc, c.calval FROM cal c
       JOIN emp e ON e.empcod = c.calemp
       JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
@@ -520,7 +545,7 @@ BEGIN
   DO
   BEGIN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000) INTO :achou;
-    v = ROUND(val * COALESCE(pds, 0) / 100, 2);
+    v = IIF(exato = 1, ROUND(val * descansos / uteis, 2), ROUND(val * COALESCE(pds, 0) / 100, 2));
     IF (achou = 0 AND v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro + 1000, :pcc, :pds, '%', :v, 0, 0, :pds, 0,
                                          '');

@@ -4,6 +4,26 @@
 
 SET TERM ^ ;
 
+-- A contribution or a tax is never calculated as zero for want of its table: a month with something to
+-- contribute or to tax and no INSS or income-tax table in force stops the calculation with a message.
+CREATE OR ALTER PROCEDURE calc_exigetabelainss (mac DATE)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM ins WHERE insmac <= :mac)) THEN
+    EXCEPTION ex_calculo_sem_dados 'Não há tabela de INSS em vigor na competência ' ||
+      LPAD(EXTRACT(MONTH FROM :mac), 2, '0') || '/' || EXTRACT(YEAR FROM :mac) ||
+      '. Cadastre a tabela antes de calcular.';
+END^
+
+CREATE OR ALTER PROCEDURE calc_exigetabelair (mac DATE)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM irf WHERE irfmac <= :mac)) THEN
+    EXCEPTION ex_calculo_sem_dados 'Não há tabela de imposto de renda em vigor na competência ' ||
+      LPAD(EXTRACT(MONTH FROM :mac), 2, '0') || '/' || EXTRACT(YEAR FROM :mac) ||
+      '. Cadastre a tabela antes de calcular.';
+END^
+
 -- INSS table in force in the month: the latest table that starts on or before it.
 CREATE OR ALTER PROCEDURE calc_tabelainss (mac DATE)
 RETURNS (teto NUMERIC(18,4), aliquotamaxima NUMERIC(18,4))
@@ -98,6 +118,8 @@ DECLARE base NUMERIC(18,4);
 DECLARE salario NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
+DECLARE ferias NUMERIC(18,4) = 0;
+DECLARE retidoferias NUMERIC(18,4) = 0;
 BEGIN
   SELECT COALESCE(funrpp, 0), funtfu, COALESCE(funcat, 0), funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :rpp, :tfu, :cat, :pcc;
@@ -115,8 +137,27 @@ BEGIN
       v = base * srp / 100; taxa = srp;
     END
     ELSE
-      SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
+    BEGIN
+      IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
+      -- The vacation enjoyed in the month is remuneration of the same competence: the bands apply to
+      -- both together, less what the vacation calculation already withheld.
+      IF (esp = 1 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                    AND calesp = 1 AND calpro IN (9, 37))) THEN
+      BEGIN
+        SELECT valor FROM calc_base (:emp, :cod, :mac, 3, 9011) INTO :ferias;
+        IF (ferias > 0) THEN
+          SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5001) INTO :retidoferias;
+        ELSE ferias = 0;
+      END
+      SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :ferias)
       INTO :v, :taxa, :salario;
+      IF (ferias > 0) THEN
+      BEGIN
+        v = MAXVALUE(v - retidoferias, 0);
+        salario = MAXVALUE(MINVALUE(base, salario - ferias), 0);
+        taxa = IIF(v > 0 AND salario > 0, ROUND(v * 100 / salario, 2), 0);
+      END
+    END
   END
   ELSE IF (tfu IN (1, 4, 5) OR (tfu = 0 AND cat = 17)) THEN
   BEGIN
@@ -159,6 +200,7 @@ BEGIN
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :base;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013) INTO :b2;
   base = base + b2;
+  IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
   SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
   INTO :v, :taxa, :salario;
   IF (v > 0) THEN
@@ -194,9 +236,84 @@ BEGIN
   SUSPEND;
 END^
 
+-- Simplified monthly discount of the competence: the amount of the income-tax complements (indvad,
+-- while indlva has not passed) when one is stored; with none stored, from May 2023 the law's 25 % of
+-- the upper limit of the table's exempt band (607.20 on the table of May 2025).
+CREATE OR ALTER PROCEDURE calc_descontosimplificado (mac DATE)
+RETURNS (desconto NUMERIC(18,4))
+AS
+DECLARE indtab DATE;
+DECLARE guardado NUMERIC(18,4);
+DECLARE limite DATE;
+DECLARE tab DATE;
+BEGIN
+  desconto = 0;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indvad, indlva FROM ime WHERE indmac = :indtab INTO :guardado, :limite;
+  IF (COALESCE(guardado, 0) > 0) THEN
+  BEGIN
+    IF (limite IS NULL OR limite >= mac) THEN desconto = guardado;
+  END
+  ELSE IF (mac >= DATE '2023-05-01') THEN
+  BEGIN
+    SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
+    SELECT FIRST 1 ROUND(irfval * 25 / 100, 2) FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :desconto;
+  END
+  desconto = COALESCE(desconto, 0);
+  SUSPEND;
+END^
+
+-- The deductions the law allows from the monthly taxable income, as they stand in the calculation so
+-- far: the official social security (5001, 5042), alimony (5010, 5044 to 5046), private and public
+-- complementary pension (the items whose income-tax code says so: 46, 61, 63) and the dependants'
+-- deduction (9048). Absences, lost rest and lateness are not deductions: they lower the income itself.
+CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+RETURNS (valor NUMERIC(18,4))
+AS
+DECLARE dep NUMERIC(18,4);
+BEGIN
+  SELECT COALESCE(SUM(c.calval * p.proirf), 0)
+  FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro > 5000
+    AND c.calpro < 9000
+    AND (c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63))
+  INTO :valor;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :dep;
+  valor = valor + dep;
+  SUSPEND;
+END^
+
+-- The tax after the reduction of the competence (table irr, Lei 15.270/2025) on the monthly taxable
+-- income before deductions: cancelled up to irrisn, lowered by irrcon - irrfat x income up to irrlim,
+-- never below zero; the reduction is rounded once.
+CREATE OR ALTER PROCEDURE calc_reducaoimposto (mac DATE, renda NUMERIC(18,4), imposto NUMERIC(18,4))
+RETURNS (devido NUMERIC(18,4))
+AS
+DECLARE tab DATE;
+DECLARE isento NUMERIC(18,4);
+DECLARE limite NUMERIC(18,4);
+DECLARE constante NUMERIC(18,4);
+DECLARE fator NUMERIC(18,6);
+DECLARE minimo NUMERIC(18,4);
+BEGIN
+  devido = imposto;
+  SELECT MAX(irrmac) FROM irr WHERE irrmac <= :mac INTO :tab;
+  IF (tab IS NOT NULL AND imposto > 0) THEN
+  BEGIN
+    SELECT irrisn, irrlim, irrcon, irrfat FROM irr WHERE irrmac = :tab INTO :isento, :limite, :constante, :fator;
+    IF (renda <= isento) THEN devido = 0;
+    ELSE IF (renda <= limite) THEN
+      devido = MAXVALUE(imposto - MAXVALUE(ROUND(constante - fator * renda, 2), 0), 0);
+    SELECT FIRST 1 indmir FROM ime WHERE indmac <= :mac ORDER BY indmac DESC INTO :minimo;
+    IF (devido <= COALESCE(minimo, 0)) THEN devido = 0;
+  END
+  SUSPEND;
+END^
+
 -- Income tax of the month (5002) on base 9020. The dependants' deduction (9048) is written first. The
--- simplified monthly discount of the month's indices (indvad, while indlva has not passed) replaces the
--- legal deductions (INSS, dependants, alimony) when it is larger, as the law gives the more favourable.
+-- simplified monthly discount replaces the legal deductions (INSS, dependants, alimony, complementary
+-- pension) when it is larger, as the law gives the more favourable; the reduction of the competence
+-- then applies on the taxable income before any deduction.
 CREATE OR ALTER PROCEDURE calc_irf (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -204,11 +321,11 @@ DECLARE achou SMALLINT;
 DECLARE dependentes INTEGER = 0;
 DECLARE indtab DATE;
 DECLARE pordep NUMERIC(18,4) = 0;
-DECLARE adicional NUMERIC(18,4) = 0;
-DECLARE limitead DATE;
+DECLARE simplificado NUMERIC(18,4) = 0;
 DECLARE dep NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
 DECLARE legais NUMERIC(18,4);
+DECLARE renda NUMERIC(18,4);
 DECLARE imposto NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
 BEGIN
@@ -217,24 +334,20 @@ BEGIN
   IF (achou = 1) THEN EXIT;
   SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
   SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indirf, indvad, indlva FROM ime WHERE indmac = :indtab INTO :pordep, :adicional, :limitead;
+  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
   dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
   IF (dep > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                                 AND calesp = :grava AND calpro = 9048)) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
                                        :dependentes, 0, 2, '');
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020) INTO :base;
-  IF (adicional > 0 AND (limitead IS NULL OR limitead >= mac)) THEN
-  BEGIN
-    SELECT -COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) * p.proirf), 0)
-    FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
-    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro > 5000
-      AND c.calpro < 9000
-    INTO :legais;
-    SELECT :legais + total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :legais;
-    IF (adicional > legais) THEN base = base + legais - adicional;
-  END
+  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp) INTO :legais;
+  renda = base + legais;
+  IF (renda > 0) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
+  SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
+  IF (simplificado > legais) THEN base = renda - simplificado;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto) INTO :imposto;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5002, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
                                        '');

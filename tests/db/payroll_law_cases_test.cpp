@@ -1,0 +1,264 @@
+#include "frame/data/connection.h"
+#include "tests/support/payroll_fixtures.h"
+#include "tests/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+// Golden cases of the payroll rules as the law stands, worked by hand from the fixture's 2025 tables
+// (tests/support/payroll_fixtures.h: INSS 7.5 / 9 / 12 / 14 % up to 1,518.00 / 2,793.88 / 4,190.83 /
+// 8,157.41; income tax from May 2025 exempt up to 2,428.80, so the simplified discount is 25 % of it,
+// 607.20). The 2026 months keep those bands (the fixture has no later table), so only the reduction
+// of Lei 15.270/2025 that a new database holds from January 2026 changes their figures. The worker's
+// month is made by sp_dadosdofuncionario; every worker is a monthly employee admitted in 2020.
+namespace {
+
+class PayrollLawCases : public ::testing::Test {
+protected:
+    TempDatabase db;
+
+    void SetUp() override {
+        cadastrarempregadorcomtabelas2025(db);
+        int seq = 0;
+        // Absences before the contributions and the tax, as the standard order has them.
+        for (int c : {1, 500, 31, 5012, 5001, 5002})
+            db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
+    }
+
+    void funcionario(int cod, const QString& salario, const QString& mes,
+                     const QString& admissao = "2020-01-01") {
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
+                .arg(cod)
+                .arg(admissao, salario));
+        db.exec(QString("execute procedure sp_dadosdofuncionario (1, %1, '%2')").arg(cod).arg(mes));
+    }
+
+    void calcular(int cod, const QString& mes) {
+        db.exec(QString("execute procedure calculonormal (1, %1, '%2', 1)").arg(cod).arg(mes));
+    }
+
+    // The error of a statement that must fail (empty when it passed).
+    std::string erro(const QString& sql) {
+        try {
+            db.exec(sql);
+        } catch (const DatabaseError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    std::string valor(int cod, int pro, const QString& mes, int esp = 1) {
+        return db
+            .scalar(
+                QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                        "from cal where calemp=1 and calcod=%1 and calmac='%2' and calesp=%3 and calpro=%4")
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro))
+            .toStdString();
+    }
+};
+
+TEST_F(PayrollLawCases, GoldenCases) {
+    struct Caso {
+        const char* nome;
+        const char* salario;
+        const char* mes;
+        const char* admissao;
+        std::vector<QString> preparo; // statements with %1 for the worker's code
+        std::map<int, const char*> esperado;
+    } casos[] = {
+        // INSS 113.85 + 114.8292 + 706.12 x 12 % = 313.4136 -> 313.41, below the simplified 607.20:
+        // (3,500.00 - 607.20) x 15 % - 394.16 = 39.76 (83.83 with the INSS as the only deduction).
+        {"desconto simplificado 3.500",
+         "3500",
+         "2025-06-01",
+         "2020-01-01",
+         {},
+         {{5001, "313.41"}, {5002, "39.76"}}},
+        // INSS 253.41; 3,000.00 - 607.20 = 2,392.80 is inside the exempt band.
+        {"desconto simplificado 3.000",
+         "3000",
+         "2025-06-01",
+         "2020-01-01",
+         {},
+         {{5001, "253.41"}, {5002, "0.00"}}},
+        // 3 days of 4,000.00 / 30 = 400.00 absent lower the income, not the deductions: INSS on 3,600.00 is
+        // 325.41 < 607.20, so (3,600.00 - 607.20) x 15 % - 394.16 = 54.76 (97.03 if absences were
+        // deductions).
+        {"faltas não são dedução",
+         "4000",
+         "2025-06-01",
+         "2020-01-01",
+         {"insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, %1, '2025-06-01', 1, "
+          "5012, 3)"},
+         {{5012, "400.00"}, {5001, "325.41"}, {5002, "54.76"}}},
+        // January 2026, 4,500.00: INSS 439.60 < 607.20, tax (4,500.00 - 607.20) x 22.5 % - 675.49 = 200.39,
+        // cancelled since the income is up to 5,000.00.
+        {"redução 2026 até 5.000",
+         "4500",
+         "2026-01-01",
+         "2020-01-01",
+         {},
+         {{5001, "439.60"}, {5002, "0.00"}}},
+        // 5,000.00: INSS 509.60; (5,000.00 - 607.20) x 22.5 % - 675.49 = 312.89, the law's largest reduction.
+        {"redução 2026 em 5.000", "5000", "2026-01-01", "2020-01-01", {}, {{5001, "509.60"}, {5002, "0.00"}}},
+        // 6,000.00: INSS 649.60; 5,350.40 x 27.5 % - 908.73 = 562.63, less 978.62 - 0.133145 x 6,000.00 =
+        // 179.75: 382.88.
+        {"redução 2026 parcial",
+         "6000",
+         "2026-01-01",
+         "2020-01-01",
+         {},
+         {{5001, "649.60"}, {5002, "382.88"}}},
+        // 8,000.00 is above 7,350.00: INSS 929.60; 7,070.40 x 27.5 % - 908.73 = 1,035.63 whole.
+        {"redução 2026 acima do limite",
+         "8000",
+         "2026-01-01",
+         "2020-01-01",
+         {},
+         {{5001, "929.60"}, {5002, "1035.63"}}},
+        // July 2025, 20 days of vacation calculated (2,000.00 + 1/3 666.67, INSS 217.23 withheld on
+        // 2,666.67):
+        // the 10 days' 1,000.00 join them: INSS on 3,666.67 = 113.85 + 114.8292 + 872.79 x 12 % = 333.41,
+        // less 217.23 = 116.18 (75.00 on 1,000.00 alone).
+        {"INSS do mês com férias",
+         "3000",
+         "2025-07-01",
+         "2020-01-01",
+         {"insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calqtd, caltip) "
+          "values (1, %1, '2025-07-01', 3, 9, 2000, 20, 0)",
+          "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+          "values (1, %1, '2025-07-01', 3, 37, 666.67, 0)",
+          "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+          "values (1, %1, '2025-07-01', 3, 5001, 217.23, 0)"},
+         {{1, "1000.00"}, {5001, "116.18"}}},
+        // Admitted 15 June: 16 days of 1,518.01 = 1,518.01 x 16 / 30 = 809.6053 -> 809.61 (809.60 from the
+        // daily salary rounded first).
+        {"multiplica antes de dividir", "1518.01", "2025-06-01", "2025-06-15", {}, {{1, "809.61"}}},
+        // November 2025 without a shift calendar: Sundays 2, 9, 16, 23 and 30 and the holidays of 15 (a
+        // Saturday) and 20 November are 7 rest days against 23 working days; the rest on 300.00 of
+        // overtime is 300.00 x 7 / 23 = 91.3043 -> 91.30 (60.00 with the Sundays alone, 91.29 from a
+        // rate rounded to 30.43 %).
+        {"DSR com feriados nacionais",
+         "3000",
+         "2025-11-01",
+         "2020-01-01",
+         {"insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, %1, '2025-11-01', 1, "
+          "500, 300)"},
+         {{500, "300.00"}, {1500, "91.30"}}},
+    };
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++cod;
+        funcionario(cod, c.salario, c.mes, c.admissao);
+        for (const QString& sql : c.preparo)
+            db.exec(sql.arg(cod));
+        calcular(cod, c.mes);
+        for (const auto& [pro, esperado] : c.esperado)
+            EXPECT_EQ(valor(cod, pro, c.mes), esperado) << pro;
+    }
+}
+
+// The reduction is data of the competence: a later row, as the user records it, governs the months
+// from its own on, and a row whose upper limit is below the exempt limit is refused.
+TEST_F(PayrollLawCases, ReductionFollowsTheRowOfTheCompetence) {
+    EXPECT_EQ(db.scalar("select count(*) from irr where irrmac='2026-01-01' and irrisn=5000 and irrlim=7350 "
+                        "and irrcon=978.62 and irrfat=0.133145")
+                  .toInt(),
+              1);
+    db.exec("insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) values ('2027-01-01', 5500, 8000, "
+            "1000, 0.125)");
+    funcionario(1, "6000", "2026-12-01");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2027-01-01')");
+    calcular(1, "2026-12-01");
+    calcular(1, "2027-01-01");
+    EXPECT_EQ(valor(1, 5002, "2026-12-01"), "382.88"); // 562.63 - 179.75 by the 2026 row
+    EXPECT_EQ(valor(1, 5002, "2027-01-01"), "312.63"); // 562.63 - (1,000.00 - 0.125 x 6,000.00)
+    db.exec("update irr set irrisn=6000 where irrmac='2027-01-01'");
+    calcular(1, "2027-01-01");
+    EXPECT_EQ(valor(1, 5002, "2027-01-01"), "0.00"); // now cancelled up to 6,000.00
+
+    const std::string recusa = erro("update irr set irrlim=4999 where irrmac='2027-01-01'");
+    EXPECT_NE(recusa.find("limite superior da redução"), std::string::npos) << recusa;
+    EXPECT_EQ(db.scalar("select irrlim from irr where irrmac='2027-01-01'").toDouble(), 8000);
+}
+
+// What no law has is refused in the legal tables, with the reason in Portuguese.
+TEST_F(PayrollLawCases, LegalTablesRefuseWhatNoLawHas) {
+    const struct {
+        const char *sql, *mensagem;
+    } casos[] = {
+        {"insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2025-07-01', 1, 10000, -5, 0)",
+         "alíquota da faixa do imposto de renda"},
+        {"insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2025-07-01', 1, 10000, 101, 0)",
+         "alíquota da faixa do imposto de renda"},
+        {"update irf set irfded=-1 where irfmac='2025-05-01' and irffxa=2", "dedução da faixa"},
+        {"update irf set irfval=-1 where irfmac='2025-05-01' and irffxa=1", "limite da faixa do imposto"},
+        {"update ins set insper=-7.5 where insmac='2025-01-01' and insfxa=1", "alíquota da faixa do INSS"},
+        {"update ins set insper=100.01 where insmac='2025-01-01' and insfxa=1", "alíquota da faixa do INSS"},
+        {"update ins set insval=-1 where insmac='2025-01-01' and insfxa=1", "limite da faixa do INSS"},
+        {"update ime set indirf=-189.59", "não podem ser negativos"},
+        {"insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) values ('2028-01-01', -1, 7350, 978.62, "
+         "0.13)",
+         "não podem ser negativos"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        const std::string e = erro(c.sql);
+        EXPECT_NE(e.find(c.mensagem), std::string::npos) << e;
+    }
+    // The rates and limits the law has pass: 0 % and 100 % are the ends.
+    EXPECT_EQ(erro("update irf set irfper=0 where irfmac='2025-05-01' and irffxa=1"), "");
+    EXPECT_EQ(erro("insert into ins (insmac, insfxa, insval, insper) values ('2025-08-01', 1, 100, 100)"),
+              "");
+    // A band with a negative rate no longer gives 10,000.00 no tax: the table still taxes it.
+    EXPECT_EQ(
+        db.scalar("select cast (imposto as numeric (18,2)) from calc_impostoderenda ('2025-06-01', 10000)")
+            .toStdString(),
+        "1841.27"); // 10,000.00 x 27.5 % - 908.73
+}
+
+// Nothing is calculated as zero in silence: the calculation stops with a Portuguese message and
+// writes nothing.
+TEST_F(PayrollLawCases, MissingDataStopsTheCalculation) {
+    const struct {
+        const char* mes;
+        const char* salario;
+        bool dados;
+        const char* mensagem;
+    } casos[] = {
+        {"2024-12-01", "3000", true, "Não há tabela de INSS em vigor na competência 12/2024"},
+        {"2025-03-01", "3000", true, "Não há tabela de imposto de renda em vigor na competência 03/2025"},
+        {"2025-06-01", "3000", false, "não tem os dados do mês 06/2025"},
+        {"2025-06-01", "0", true, "está sem salário (zero ou negativo) no mês 06/2025"},
+        {"2025-06-01", "-100", true, "está sem salário"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.salario);
+        ++cod;
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
+                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '2020-01-01', %2, 0, 1)")
+                .arg(cod)
+                .arg(c.salario));
+        if (c.dados)
+            db.exec(QString("execute procedure sp_dadosdofuncionario (1, %1, '%2')").arg(cod).arg(c.mes));
+        const std::string e =
+            erro(QString("execute procedure calculonormal (1, %1, '%2', 1)").arg(cod).arg(c.mes));
+        EXPECT_NE(e.find(c.mensagem), std::string::npos) << e;
+        EXPECT_EQ(db.scalar(QString("select count(*) from cal where calcod=%1").arg(cod)).toInt(), 0);
+        EXPECT_EQ(db.scalar(QString("select count(*) from basefgts where funcod=%1").arg(cod)).toInt(), 0);
+    }
+}
+
+} // namespace

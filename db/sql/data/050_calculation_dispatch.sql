@@ -1,5 +1,5 @@
 -- The rules of the calculation sequence's items (table scmregra, declared in
--- schema/155_calculation_dispatch.sql): for each item code of an employer's sequence, the procedure
+-- schema/scmregra.sql): for each item code of an employer's sequence, the procedure
 -- that calculates it, the calculation kinds it runs in and the workers it runs for. The monthly
 -- calculation (kinds 1, 2, 5 and 6) and the termination (kind 4) reach the same procedures through it;
 -- a new rule is one more line here. db/README.md lists these lines ("Itens da sequência"), and a test

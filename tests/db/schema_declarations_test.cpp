@@ -130,16 +130,16 @@ QString unquoted(const QString& literal) {
 // One statement (or one text that an EXECUTE BLOCK hands to EXECUTE STATEMENT) of a script.
 void readDeclaration(Model& model, const QString& statement, const QString& where) {
     static const QRegularExpression createTable(
-        R"(^(?:CREATE\s+(GLOBAL\s+TEMPORARY\s+)?|RECREATE\s+)TABLE\s+"?(\w+)"?\s*\((.*)\)(?:\s*ON\s+COMMIT\s+\w+\s+ROWS)?$)",
+        R"re(^(?:CREATE\s+(GLOBAL\s+TEMPORARY\s+)?|RECREATE\s+)TABLE\s+"?(\w+)"?\s*\((.*)\)(?:\s*ON\s+COMMIT\s+\w+\s+ROWS)?$)re",
         CI | DOT);
     static const QRegularExpression addTable(
         R"(^EXECUTE\s+PROCEDURE\s+sp_adicionartabela\s*\(\s*'(\w+)'\s*,\s*'((?:[^']|'')*)'\s*\)$)", CI);
     static const QRegularExpression addColumn(
         R"(^EXECUTE\s+PROCEDURE\s+sp_adicionarcoluna\s*\(\s*'(\w+)'\s*,\s*'(\w+)'\s*,\s*'((?:[^']|'')*)'\s*\)$)", CI);
-    static const QRegularExpression alterAdd(R"(^ALTER\s+TABLE\s+"?(\w+)"?\s+ADD\s+(?!CONSTRAINT\b)"?(\w+)"?\s+(.*)$)",
+    static const QRegularExpression alterAdd(R"re(^ALTER\s+TABLE\s+"?(\w+)"?\s+ADD\s+(?!CONSTRAINT\b)"?(\w+)"?\s+(.*)$)re",
                                              CI | DOT);
     static const QRegularExpression alterColumn(
-        R"(^ALTER\s+TABLE\s+"?(\w+)"?\s+ALTER\s+(?:COLUMN\s+)?"?(\w+)"?\s+(TYPE|SET|DROP)\b)", CI);
+        R"re(^ALTER\s+TABLE\s+"?(\w+)"?\s+ALTER\s+(?:COLUMN\s+)?"?(\w+)"?\s+(TYPE|SET|DROP)\b)re", CI);
     static const QRegularExpression executeBlock(R"(^EXECUTE\s+BLOCK\b)", CI);
     static const QRegularExpression executedText(R"(EXECUTE\s+STATEMENT\s+'((?:[^']|'')*)'\s*;)", CI);
 
@@ -266,8 +266,8 @@ TEST(SchemaDeclarations, EachTableAndColumnIsDeclaredOnce) {
     const Model declared = declaredModel(sourcePath("db/sql"));
     EXPECT_TRUE(declared.faults.isEmpty()) << declared.faults.join("\n").toStdString();
     EXPECT_GT(declared.tables.size(), 100);
-    for (const QString& table : {"FUN", "DME", "EMP", "CAL"})
-        EXPECT_GT(declared.tables.value(table).columns.size(), 20) << table.toStdString();
+    for (const char* table : {"FUN", "DME", "EMP", "CAL"})
+        EXPECT_GT(declared.tables.value(table).columns.size(), 20) << table;
 }
 
 TEST(SchemaDeclarations, TheBuiltDatabaseIsWhatTheDeclarationsSay) {

@@ -1,5 +1,6 @@
 #include "frame/app/current_establishment.h"
 
+#include "frame/data/write_transaction.h"
 #include "frame/app/current_values.h"
 #include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
@@ -62,6 +63,7 @@ void lerEstabelecimento(bool& carregado) {
     if (std::any_of(std::begin(nomes), std::end(nomes), [](const QString& n) { return n.isEmpty(); })) {
         // The names of the seniority items come from the employer's own pay items; only the
         // establishments of the current employer take them.
+        WriteTransaction t(dm->zco);
         Dataset u(dm->zco);
         u.sql().add("update emp set ");
         u.sql().add("  nomean = (select pronom from pro where empreg=:emp and procod=14), ");
@@ -72,7 +74,7 @@ void lerEstabelecimento(bool& carregado) {
         u.sql().add("where empreg=:emp ");
         u.setParam("emp", v.empregadoratual);
         u.exec();
-        dm->zco.commit();
+        t.commit();
     }
 
     v.empresamatriz = 0;
@@ -178,13 +180,14 @@ bool carregarempresa() {
         v.digitocnpj.clear();
     }
 
+    WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
     q.setSql("update usuarios set empregador=:emp, empcod=:cod where usu_id=:usu");
     q.setParam("emp", v.empregadoratual);
     q.setParam("cod", v.empresaatual);
     q.setParam("usu", v.usuarioatual);
     q.exec();
-    dm->zco.commit();
+    t.commit();
 
     q.setSql("select simnao from usactb ");
     q.open();
@@ -209,12 +212,13 @@ bool verificarbanco() {
     QStringList inativos;
     for (q.first(); !q.eof(); q.next()) inativos << q.field("nome").asString().trimmed();
     q.close();
-    for (const QString& nome : inativos) {
-        Dataset a(dm->zco);
-        a.setSql("alter trigger " + nome + " active ");
-        a.exec();
-    }
-    dm->zco.commit();
+    runWrite(dm->zco, [&] {
+        for (const QString& nome : inativos) {
+            Dataset a(dm->zco);
+            a.setSql("alter trigger " + nome + " active ");
+            a.exec();
+        }
+    });
 
     const QString linha1 = "ATENÇÃO - BANCO DE DADOS INCONSISTENTE - ATUALIZE O BANCO DE DADOS NO MENU DE";
     const QString linha2 = "UTILITARIOS - NÃO PROSSIGA SEM A ATUALIZAÇÃO SOB PENA DE DANIFICAR TODOS OS ";
@@ -254,6 +258,7 @@ bool verificarbanco() {
 void definircontexto() {
     ValoresAtuais& v = atual();
     v.bancoesocial = caminhoBancoEsocial(bancoDaFolha(caminhoIni(programFolder())));
+    WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
     q.setSql("execute procedure set_contexto (:emp, :cod, :usu, :mac, :host, :base) ");
     q.setParam("emp", v.empresaatual);
@@ -263,7 +268,7 @@ void definircontexto() {
     q.setParam("host", QString());
     q.setParam("base", v.bancoesocial);
     q.exec();
-    dm->zco.commit();
+    t.commit();
 }
 
 void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&)) { visor = mostrar; }

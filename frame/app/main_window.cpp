@@ -1,5 +1,6 @@
 #include "frame/app/main_window.h"
 
+#include "frame/data/write_transaction.h"
 #include "frame/app/colors.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/current_values.h"
@@ -157,18 +158,20 @@ void Tfprincip::lerCompetencia() {
     q.close();
     const DecisaoCompetencia d = decidirCompetencia(ultimo, QDate::currentDate());
     if (d.acao == DecisaoCompetencia::Acao::Mover) {
+        WriteTransaction t(dm->zco);
         q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
         q.setParam("mac", d.competencia);
         q.setParam("ant", d.anterior);
         q.exec();
-        dm->zco.commit();
+        t.commit();
     } else if (d.acao == DecisaoCompetencia::Acao::Inserir) {
+        WriteTransaction t(dm->zco);
         q.sql().clear();
         q.sql().add("update or insert into mes (mesmac, messit, esocial) ");
         q.sql().add("values (:mesmac, 0, 0) matching (mesmac) ");
         q.setParam("mesmac", d.competencia);
         q.exec();
-        dm->zco.commit();
+        t.commit();
     }
     v.competenciaatual = d.competencia;
     v.anocompetencia = d.competencia.year();
@@ -261,15 +264,16 @@ void Tfprincip::mudarMesInicial() {
     }
     if (!confirmar(v.titulosistema, "Confirma Regravar o Novo Mês e ano Para " + resposta + " ?")) return;
     try {
-        q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
-        q.setParam("mac", *novo);
-        q.setParam("ant", v.competenciaatual);
-        q.exec();
-        dm->zco.commit();
+        runWrite(dm->zco, [&] {
+            q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
+            q.setParam("mac", *novo);
+            q.setParam("ant", v.competenciaatual);
+            q.exec();
+        });
         v.competenciaatual = *novo;
         carregarempresa();
     } catch (const std::exception& e) {
-        dm->zco.rollback();
+        dm->zco.rollback(); // a failed read of carregarempresa
         mostrarerro(QString::fromUtf8(e.what()), "uprincip", this);
     }
 }

@@ -1,5 +1,6 @@
 #include "frame/app/module_access.h"
 
+#include "frame/data/write_transaction.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/services/messages.h"
@@ -77,6 +78,7 @@ bool permissaousuario(const QString& objeto, int usuario) {
 void gravarauditoria(const QString& texto) {
     const ValoresAtuais& v = atual();
     if (v.usuarioatual <= 1) return;
+    WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
     q.sql().add("insert into audmod (modmac, modusu, modseq, moddsc) ");
     q.sql().add("values (:mac, :usu, gen_id (GEN_AUDMOD_ID, 1), :dsc); ");
@@ -84,7 +86,7 @@ void gravarauditoria(const QString& texto) {
     q.setParam("usu", v.usuarioatual);
     q.setParam("dsc", texto);
     q.exec();
-    dm->zco.commit();
+    t.commit();
 }
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "frame/app/module_registry.h"
 
+#include "frame/app/module_access.h"
+
 #include <QHash>
 
 namespace {
@@ -9,7 +11,13 @@ QHash<QString, std::function<void()>>& registro() {
 }
 } // namespace
 
-void registrarModulo(const QString& item, std::function<void()> abrir) { registro().insert(item, std::move(abrir)); }
+void registrarModulo(const QString& item, std::function<void()> abrir, Guarda guarda) {
+    if (guarda == Guarda::Acesso)
+        abrir = [abrir = std::move(abrir)] {
+            if (verificaracesso()) abrir();
+        };
+    registro().insert(item, std::move(abrir));
+}
 
 bool moduloRegistrado(const QString& item) { return registro().contains(item); }
 

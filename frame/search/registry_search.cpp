@@ -1,5 +1,6 @@
 #include "frame/search/registry_search.h"
 
+#include "frame/data/write_transaction.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
@@ -31,8 +32,7 @@ Compartilhada& compartilhada() {
 
 // Runs one statement on zco and commits it at once.
 void gravar(Dataset& q) {
-    q.exec();
-    dm->zco.commit();
+    runWrite(dm->zco, [&] { q.exec(); });
 }
 
 bool semLinhas(const QString& sql, const QVariantMap& parametros) {

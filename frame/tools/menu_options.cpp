@@ -1,5 +1,6 @@
 #include "frame/tools/menu_options.h"
 
+#include "frame/forms/modal_form.h"
 #include "frame/app/colors.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
@@ -88,18 +89,14 @@ void Tfmenucor::showEvent(QShowEvent* event) {
 }
 
 void Tfmenucor::atualizar() {
-    try {
+    const bool gravou = gravarnobanco(dm->zco, "umenucor", this, [&] {
         Dataset q(dm->zco);
         q.setSql("update usuarios set modelo=:cod where usu_id=:usu ");
         q.setParam("cod", itemindex());
         q.setParam("usu", atual().usuarioatual);
         q.exec();
-        dm->zco.commit();
-    } catch (const DatabaseError& e) {
-        dm->zco.rollback();
-        mostrarerro(e.message(), "umenucor", this);
-        return;
-    }
+    });
+    if (!gravou) return;
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "registries/tables/postal_code_lookup.h"
 
+#include "frame/forms/modal_form.h"
 #include "frame/app/current_values.h"
 #include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
@@ -254,14 +255,8 @@ void Tfpesqcep::pesquisar() {
         numerocep->setFocus();
         return;
     }
-    try {
-        gravarenderecoscep(dm->zco, resposta.enderecos);
-        dm->zco.commit();
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "upesqcep", this);
+    if (!gravarnobanco(dm->zco, "upesqcep", this, [&] { gravarenderecoscep(dm->zco, resposta.enderecos); }))
         return;
-    }
     try {
         cep.setSql("select * from cep ");
         cep.open();

@@ -1,9 +1,9 @@
 #include "files/statutory/responsible_form.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/field_colors.h"
 #include "frame/fields/registration_checks.h"

@@ -1,6 +1,5 @@
 #include "frame/app/main_window.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/app/colors.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/current_values.h"
@@ -9,6 +8,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
 #include "frame/app/startup_rules.h"
+#include "frame/data/write_transaction.h"
 #include "frame/menu/main_menu.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/window_routines.h"
@@ -231,7 +231,8 @@ void Tfprincip::FormShow() {
 
 void Tfprincip::mostrar(const LegendaPrincipal& legenda) {
     setWindowTitle(legenda.caption);
-    for (int i = 0; i < 6 && i < legenda.painel.size(); ++i) paineis_[i]->setText(legenda.painel[i]);
+    for (int i = 0; i < 6 && i < legenda.painel.size(); ++i)
+        paineis_[i]->setText(legenda.painel[i]);
 }
 
 void Tfprincip::mudarMesInicial() {
@@ -247,7 +248,8 @@ void Tfprincip::mudarMesInicial() {
     }
     const QString proposto = mesAnoProposto(v.competenciaatual);
     QString resposta = proposto;
-    if (!entradadetexto("Mês e Ano Inicial", "Informe o Mês e Ano Inicial Desejado", resposta)) resposta.clear();
+    if (!entradadetexto("Mês e Ano Inicial", "Informe o Mês e Ano Inicial Desejado", resposta))
+        resposta.clear();
     if (resposta.isEmpty() || resposta == proposto) {
         mensagem(v.titulosistema, "Nada a Ser Alterado");
         return;

@@ -1,8 +1,8 @@
 #include "frame/app/module_access.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/data/write_transaction.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -32,8 +32,10 @@ bool verificaracesso() {
         q.open();
         const bool desatualizada = !q.isEmpty() && q.field("cadoka").asInteger() == 2;
         q.close();
-        if (desatualizada) mensagem(v.titulosistema, "Atualize os Dados do Cadastro da Empresa");
-        else resultado = true;
+        if (desatualizada)
+            mensagem(v.titulosistema, "Atualize os Dados do Cadastro da Empresa");
+        else
+            resultado = true;
     }
     QWidget* principal = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -19,7 +19,9 @@ void registrarModulo(const QString& item, std::function<void()> abrir, Guarda gu
     registro().insert(item, std::move(abrir));
 }
 
-bool moduloRegistrado(const QString& item) { return registro().contains(item); }
+bool moduloRegistrado(const QString& item) {
+    return registro().contains(item);
+}
 
 bool abrirModuloDoItem(const QString& item) {
     const auto it = registro().constFind(item);
@@ -29,6 +31,10 @@ bool abrirModuloDoItem(const QString& item) {
     return true;
 }
 
-QStringList modulosRegistrados() { return registro().keys(); }
+QStringList modulosRegistrados() {
+    return registro().keys();
+}
 
-void limparModulos() { registro().clear(); }
+void limparModulos() {
+    registro().clear();
+}

@@ -40,4 +40,3 @@ QAction* teclagravar(QWidget* formulario, const std::function<void()>& gravar);
 TCampos* novocampo(QWidget* pai, const QString& nome, int tamanho, const QString& tipo = {});
 // A value list of a registry form, on its first item.
 TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens);
-

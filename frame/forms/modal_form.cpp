@@ -87,7 +87,8 @@ void focarcampo(QWidget* field) {
     for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
         if (auto* abas = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < abas->count(); ++i)
-                if (abas->widget(i)->isAncestorOf(field) && abas->currentIndex() != i) abas->setCurrentIndex(i);
+                if (abas->widget(i)->isAncestorOf(field) && abas->currentIndex() != i)
+                    abas->setCurrentIndex(i);
     field->setFocus();
 }
 

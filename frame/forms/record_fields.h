@@ -31,25 +31,42 @@ struct RecordField {
     QString column;
     QString caption;
     FieldKind kind = FieldKind::Text;
-    int width = 0;           // characters of a text or code; 0 for the kind's own
-    bool readOnly = false;   // never typed (a text read-only takes no focus; a list is disabled)
-    bool stored = true;      // false: only shown (a description beside a code, a list no column keeps)
-    QStringList items;       // of a value list
-    QString keys;            // the keys a text field takes (TCampos: "1" digits, "A1" upper case, ...)
-    QString format = ",0.00";// of an amount
-    QString refusal;         // when the typed value does not parse; by default made from the caption
-    QString name;            // the widget's name when a column is shown twice on one form
-    bool numericKey = false; // a look-up whose code is stored as a number
+    int width = 0;            // characters of a text or code; 0 for the kind's own
+    bool readOnly = false;    // never typed (a text read-only takes no focus; a list is disabled)
+    bool stored = true;       // false: only shown (a description beside a code, a list no column keeps)
+    QStringList items;        // of a value list
+    QString keys;             // the keys a text field takes (TCampos: "1" digits, "A1" upper case, ...)
+    QString format = ",0.00"; // of an amount
+    QString refusal;          // when the typed value does not parse; by default made from the caption
+    QString name;             // the widget's name when a column is shown twice on one form
+    bool numericKey = false;  // a look-up whose code is stored as a number
 
     QString widgetName() const { return name.isEmpty() ? column : name; }
 
-    RecordField& locked() { readOnly = true; return *this; }
-    RecordField& notStored() { stored = false; return *this; }
-    RecordField& named(const QString& widget) { name = widget; return *this; }
-    RecordField& refusedAs(const QString& message) { refusal = message; return *this; }
-    RecordField& withKeys(const QString& filter) { keys = filter; return *this; }
-    RecordField& formatted(const QString& f) { format = f; return *this; }
-    RecordField& numeric() { numericKey = true; return *this; }
+    RecordField& locked() {
+        readOnly = true;
+        return *this;
+    }
+    RecordField& notStored() {
+        stored = false;
+        return *this;
+    }
+    RecordField& named(const QString& widget) {
+        name = widget;
+        return *this;
+    }
+    RecordField& refusedAs(const QString& message) {
+        refusal = message;
+        return *this;
+    }
+    RecordField& formatted(const QString& f) {
+        format = f;
+        return *this;
+    }
+    RecordField& numeric() {
+        numericKey = true;
+        return *this;
+    }
 };
 
 using RecordFields = QList<RecordField>;
@@ -74,7 +91,7 @@ public:
     bool has(const QString& name) const { return texts_.contains(name.toLower()); }
     QString raw(const QString& name) const { return texts_.value(name.toLower()); }
     QString text(const QString& name) const { return raw(name).trimmed(); }
-    int integer(const QString& name) const; // 0 when empty or no number
+    int integer(const QString& name) const;  // 0 when empty or no number
     Money amount(const QString& name) const; // 0 when empty or no amount
     QDate date(const QString& name) const;   // invalid when empty or no date
 

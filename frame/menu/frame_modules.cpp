@@ -18,7 +18,8 @@ void registrarmodulosdamoldura() {
     registrarModulo("acessoempresas", [] { abrirmodulo(fcadaem); });
     registrarModulo("sequenciacalculos", [] { abrirmodulo(fcadscm); });
     registrarModulo("controleauditoria", [] { abrirmodulo(fauditar, fprincip); });
-    registrarModulo("pesquisarfuncionarios", [] { abrirmodulo(fpesqfun, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "pesquisarfuncionarios", [] { abrirmodulo(fpesqfun, fprincip); }, Guarda::Acesso);
     registrarModulo("coresemenudeacesso", [] {
         abrirmodulo(fmenucor, fprincip);
         if (fprincip)

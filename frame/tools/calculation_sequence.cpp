@@ -1,8 +1,8 @@
 #include "frame/tools/calculation_sequence.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 
 using namespace sequenciacalculo;
 

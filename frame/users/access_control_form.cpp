@@ -38,8 +38,7 @@ TCampos* campo(QWidget* pai, int tamanho, bool senha = false) {
 }
 } // namespace
 
-Tfmodulos::Tfmodulos(QWidget* parent)
-    : ModalForm("fmodulos", "  CONTROLE DE ACESSO", parent) {
+Tfmodulos::Tfmodulos(QWidget* parent) : ModalForm("fmodulos", "  CONTROLE DE ACESSO", parent) {
     setGlobal(fmodulos);
     setEsc([this] { voltar(); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -6,14 +6,14 @@
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/field_colors.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "frame/forms/form_commands.h"
-#include "frame/forms/modal_form.h"
-#include "frame/forms/record_form.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -376,8 +376,7 @@ Tfcadempreg::Tfcadempreg(QWidget* parent)
     resize(820, 640);
 }
 
-Tfcadempreg::~Tfcadempreg() {
-}
+Tfcadempreg::~Tfcadempreg() {}
 
 int Tfcadempreg::codigoeditado() const {
     return codigo->text().trimmed().toInt();

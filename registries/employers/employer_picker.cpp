@@ -54,8 +54,7 @@ Tfselempreg::Tfselempreg(QWidget* parent)
     resize(680, 480);
 }
 
-Tfselempreg::~Tfselempreg() {
-}
+Tfselempreg::~Tfselempreg() {}
 
 void Tfselempreg::abrirlista() {
     try {

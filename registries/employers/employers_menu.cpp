@@ -22,9 +22,14 @@ void registrarmodulosempregadores() {
         else
             abrirmodulo(fselestab, fprincip);
     });
-    registrarModulo("cadastrolotacoes", [] { abrirmodulo(fsellotacao, fprincip); }, Guarda::Acesso);
-    registrarModulo("ratfapopp", [] { abrirmodulo(fselopfap, fprincip); }, Guarda::Acesso);
-    registrarModulo("cadastroprocessos", [] { abrirmodulo(fselpaj, fprincip); }, Guarda::Acesso);
-    registrarModulo("cadastroambientes", [] { abrirmodulo(fcadamb, fprincip); }, Guarda::Acesso);
-    registrarModulo("relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastrolotacoes", [] { abrirmodulo(fsellotacao, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "ratfapopp", [] { abrirmodulo(fselopfap, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastroprocessos", [] { abrirmodulo(fselpaj, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastroambientes", [] { abrirmodulo(fcadamb, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
 }

@@ -1,7 +1,7 @@
 #include "registries/employers/employers_registry.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/fields/registration_checks.h"
 
 namespace empregadores {
@@ -124,7 +124,7 @@ Refusals verificarempregador(const DadosEmpregador& d) {
     static const QStringList administracaodireta = {"101-5", "104-0", "107-4", "116-3"};
     if (administracaodireta.contains(d.natjurid.trimmed()) && numero.size() < 14)
         f.append(Refusal{"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente",
-                       "natjurid"});
+                         "natjurid"});
     const QString transmissor = d.transmissor.trimmed();
     if (!transmissor.isEmpty() &&
         (transmissor.size() != 14 || !sodigitos(transmissor) || !validarcnpj(transmissor)))

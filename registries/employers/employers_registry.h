@@ -1,7 +1,7 @@
 #pragma once
-#include "frame/forms/refusal.h"
 #include "frame/data/connection.h"
 #include "frame/data/money.h"
+#include "frame/forms/refusal.h"
 
 #include <QDate>
 #include <QList>

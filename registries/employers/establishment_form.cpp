@@ -5,6 +5,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/picture_routines.h"
 #include "frame/routines/text_routines.h"
@@ -13,7 +14,6 @@
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "registries/payitems/default_pay_items.h"
-#include "frame/forms/form_commands.h"
 #include "registries/tables/fpas_picker.h"
 #include "registries/tables/postal_code_lookup.h"
 
@@ -125,15 +125,16 @@ void Tfcadestab::montarAbaCalculo(QWidget* p, QGridLayout* grade) {
             [this](const QString& t) { definir("empdrj", t); });
     connect(kit_.widget<TQzComboEdit>("empcep"), &TQzComboEdit::buttonClicked, this,
             [this] { pesquisarcep(false); });
-    ligarpesquisa(kit_.widget<TQzComboEdit>("emplog"), "lograd", "codigo", kit_.widget<QLineEdit>("nomeemplog"),
-                  "descricao");
+    ligarpesquisa(kit_.widget<TQzComboEdit>("emplog"), "lograd", "codigo",
+                  kit_.widget<QLineEdit>("nomeemplog"), "descricao");
     connect(kit_.widget<TQzComboEdit>("empmun"), &TQzComboEdit::buttonClicked, this,
             [this] { pesquisarmunicipio(false); });
     campo("empmun")->setProperty("somentepesquisa", true);
-    ligarpesquisa(kit_.widget<TQzComboEdit>("empsin"), "sindicato", "sincod", kit_.widget<QLineEdit>("sinnom"),
-                  "sinnom");
+    ligarpesquisa(kit_.widget<TQzComboEdit>("empsin"), "sindicato", "sincod",
+                  kit_.widget<QLineEdit>("sinnom"), "sinnom");
     ligarpesquisa(kit_.widget<TQzComboEdit>("empcpg"), "cpg", "cpgcod");
-    connect(kit_.widget<TQzComboEdit>("empcfp"), &TQzComboEdit::buttonClicked, this, [this] { pesquisarfpas(); });
+    connect(kit_.widget<TQzComboEdit>("empcfp"), &TQzComboEdit::buttonClicked, this,
+            [this] { pesquisarfpas(); });
     // Hidden: the days of the month for the calculations, shown as loaded and never written.
     QWidget* dias = kit_.create(listField("empdpc", "Dias do Mês", {"30 (Sempre)"}).notStored(), p);
     dias->setVisible(false);
@@ -144,7 +145,8 @@ void Tfcadestab::montarAbaCalculo(QWidget* p, QGridLayout* grade) {
 
 void Tfcadestab::montarAbaResponsavel(QGridLayout* grade) {
     kit_.build(grade, camposresponsavel());
-    connect(kit_.widget<TQzComboEdit>("empras"), &TQzComboEdit::buttonClicked, this, [this] { abrirresponsavel(); });
+    connect(kit_.widget<TQzComboEdit>("empras"), &TQzComboEdit::buttonClicked, this,
+            [this] { abrirresponsavel(); });
     connect(kit_.widget<TQzComboEdit>("empcer"), &TQzComboEdit::buttonClicked, this,
             [this] { pesquisarcep(true); });
     connect(kit_.widget<TQzComboEdit>("empcmr"), &TQzComboEdit::buttonClicked, this,

@@ -63,8 +63,7 @@ Tfselestab::Tfselestab(QWidget* parent)
     resize(640, 480);
 }
 
-Tfselestab::~Tfselestab() {
-}
+Tfselestab::~Tfselestab() {}
 
 void Tfselestab::primeiraExibicao() {
     try {

@@ -69,7 +69,8 @@ const RecordFields& camposestabelecimento() {
                   {"Dispensado de acôrdo com a lei",
                    "Dispensado, mesmo que parcialmente, em virtude de processo judicial", "Obrigado"}),
         textField("eenrinsc", "Cnpj Ent. Educativa/Desportiva", 14, "1"),
-        listField("contented", "Contratação de Aprendiz por Entidade Educativa   (Artigo 430, inciso II, CLT)",
+        listField("contented",
+                  "Contratação de Aprendiz por Entidade Educativa   (Artigo 430, inciso II, CLT)",
                   {semNada, "Realiza Contratação por entidade educativa sem fins lucrativos",
                    "Não realiza Contratação por entidade educativa sem fins lucrativos"}),
         lookupField("aprnrprocjud", "Nº do Processo Judicial  APRENDIZ", 20),
@@ -114,7 +115,8 @@ const RecordFields& camposcalculo() {
         listField("empcdf", "Recolhimento de Fgts", {"Não Centraliza", "Centralizadora", "Centralizada"}),
         listField("empdcs", "Contribuição Sindical", {"Não Descontar", "Descontar"}),
         listField("empbcs", "Cálculo Contrib. Sindical", {"Salário Base", "Verbas Indicadas"}),
-        listField("empdht", "13º Salário Para Horistas", {"Pelo Salário Base", "Média Pelas Horas Trabalhadas"}),
+        listField("empdht", "13º Salário Para Horistas",
+                  {"Pelo Salário Base", "Média Pelas Horas Trabalhadas"}),
         listField("emppia", "Média Insalubridade e Periculosidade",
                   {"Não Calcular Automaticamente", "Calcular Automaticamente"}),
         listField("empppe", "Média Adic. Periculosidade", {"Média Pelo Valor Pago", "Percentual"}),
@@ -148,7 +150,8 @@ const RecordFields& camposcalculo() {
         listField("empdre", "Refeição: Utilizar Tabela", {"Não Utilizar", "Utilizar Tabela"}),
         listField("empdal", "Refeição: Calculo do Desconto",
                   {"Não Descontar", "Valor Informado", "Dias Trabalhados", "Dias Úteis", "% do Salário"}),
-        listField("empcrf", "Refeição: Creditar", {"Não Creditar", "Valor Informado", "Dias Trabalhados", "Dias Úteis"}),
+        listField("empcrf", "Refeição: Creditar",
+                  {"Não Creditar", "Valor Informado", "Dias Trabalhados", "Dias Úteis"}),
         listField("empafr", "Refeição: Faltas do Mês Anterior", {"Não Abater", "Abater as Faltas"}),
         amountField("emparm", "Arredondamento: Mensalistas"),
         amountField("emparh", "Arredondamento: Horistas"),
@@ -270,15 +273,13 @@ Refusals verificarestabelecimento(const DadosEstabelecimento& d) {
     else if (d.emptip == InscricaoCno) {
         if (!validarcei(numero)) r.append(Refusal{"Cei Incorreto", "empcgc"});
     } else if (d.emptip == InscricaoCnpj) {
-        if (!validarcnpj(semseparadores(numero)))
-            r.append(Refusal{"Cnpj ou Caepf Incorreto", "empcgc"});
+        if (!validarcnpj(semseparadores(numero))) r.append(Refusal{"Cnpj ou Caepf Incorreto", "empcgc"});
     } else if (!cpfvalido(numero)) {
         r.append(Refusal{"Cnpj ou Caepf Incorreto", "empcgc"});
     }
     if (d.empnom.trimmed().isEmpty()) r.append(Refusal{"Nome ou Razão Social é Obrigatório", "empnom"});
     if (d.empcnf.trimmed().isEmpty()) r.append(Refusal{"Cnae Preponderante é Obrigatório", "empcnf"});
-    if (d.emptip == InscricaoCaepf && d.tpcaepf == 0)
-        r.append(Refusal{"Informe o Tipo de CAEPF", "tpcaepf"});
+    if (d.emptip == InscricaoCaepf && d.tpcaepf == 0) r.append(Refusal{"Informe o Tipo de CAEPF", "tpcaepf"});
     if (d.emptip == InscricaoCno && d.indsubstpatrobra == 0)
         r.append(Refusal{"Informe o Tipo de Contribuíção Patronal de Obra", "indsubstpatrobra"});
     return r;

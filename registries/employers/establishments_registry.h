@@ -91,7 +91,6 @@ Refusals verificarcalculo(const RecordValues& dados, const QString& inscricao, i
 // Writes the second tab (after aplicarcodigogps), the life insurance with it.
 void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const RecordValues& dados);
 
-
 // Warnings of the third tab, in order; they do not stop the save.
 Refusals avisosresponsavel(const RecordValues& dados);
 // Writes the third tab; the municipality name is stored cut to 20 characters.

@@ -4,14 +4,14 @@
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "frame/forms/form_commands.h"
-#include "frame/forms/modal_form.h"
-#include "frame/forms/record_form.h"
 #include "registries/employers/lotations.h"
 #include "registries/tables/fpas_picker.h"
 #include "registries/tables/postal_code_lookup.h"
@@ -31,7 +31,6 @@ Tfcadlotacao* fcadlotacao = nullptr;
 
 namespace {
 const char* const unidade = "ucadlotacao";
-
 
 TQzComboEdit* pesquisa(QWidget* dono, const char* nome, int tamanho, bool somenteleitura) {
     auto* c = new TQzComboEdit(dono);
@@ -69,8 +68,8 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent)
     tplotacao = pesquisa(p1, "tplotacao", 2, true);
     nomelotacao = exibicao(p1, "nomelotacao");
     tpinsc = novalista(p1, "tpinsc",
-                   {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
-                    "CNO    (Cadastro Nacional de Obra)"});
+                       {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
+                        "CNO    (Cadastro Nacional de Obra)"});
     nrinsc = novocampo(p1, "nrinsc", 14, "1");
     nmrazao = novocampo(p1, "nmrazao", 50);
     fpas = pesquisa(p1, "fpas", 3, true);

@@ -94,7 +94,6 @@ private:
     void mostrarprocessos(bool visivel);
     void focarcampo(const QString& campo);
     int codigo() const;
-
 };
 
 extern Tfcadlotacao* fcadlotacao;

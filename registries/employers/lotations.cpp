@@ -71,7 +71,8 @@ Refusals verificarlotacao(const Lotacao& l) {
     Refusals falhas;
     bool prosseguir = true;
     if (l.tpinsc == LotacaoCaepf) {
-        falhas.append(Refusal{"Informe Tipo de Inscrição Para Cnpj, Cpf ou Cno Somente", campolotacao::tpinsc});
+        falhas.append(
+            Refusal{"Informe Tipo de Inscrição Para Cnpj, Cpf ou Cno Somente", campolotacao::tpinsc});
         prosseguir = false;
     }
     const QString numero = semseparadores(l.nrinsc);
@@ -96,7 +97,8 @@ Refusals verificarlotacao(const Lotacao& l) {
         falhas.append(Refusal{"Nome ou Razão Social é Obrigatório", campolotacao::nmrazao});
     if (l.tplotacao.trimmed().isEmpty())
         falhas.append(Refusal{"Tipo de Lotação Tributária é Obrigatório", campolotacao::tplotacao});
-    if (l.fpas.trimmed().isEmpty()) falhas.append(Refusal{"Código de Fpas é Obrigatório", campolotacao::fpas});
+    if (l.fpas.trimmed().isEmpty())
+        falhas.append(Refusal{"Código de Fpas é Obrigatório", campolotacao::fpas});
     return falhas;
 }
 

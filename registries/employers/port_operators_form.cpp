@@ -4,13 +4,13 @@
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "frame/forms/form_commands.h"
 #include "registries/employers/lotations.h"
 #include "registries/employers/port_operators.h"
-#include "frame/forms/modal_form.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -28,7 +28,8 @@ const char* const unidade = "uselopfap";
 } // namespace
 
 Tfselopfap::Tfselopfap(QWidget* parent)
-    : ModalForm("fselopfap", "   OPERADORES PORTUÁRIOS     (RAT- FAP)", parent), operadores(dm->zco), aliquotas(dm->zco) {
+    : ModalForm("fselopfap", "   OPERADORES PORTUÁRIOS     (RAT- FAP)", parent), operadores(dm->zco),
+      aliquotas(dm->zco) {
     setGlobal(fselopfap);
 
     grid1 = new DataGrid(this);

@@ -3,14 +3,14 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/state_codes.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "frame/forms/form_commands.h"
-#include "frame/forms/record_form.h"
 #include "registries/employers/processes.h"
 
 #include <QGridLayout>
@@ -24,7 +24,8 @@ namespace {
 const char* const unidade = "ucadpaj";
 } // namespace
 
-Tfcadpaj::Tfcadpaj(QWidget* parent) : ModalForm("fcadpaj", "   PROCESSOS ADMINISTRATIVOS E JUDICIAIS", parent) {
+Tfcadpaj::Tfcadpaj(QWidget* parent)
+    : ModalForm("fcadpaj", "   PROCESSOS ADMINISTRATIVOS E JUDICIAIS", parent) {
     setGlobal(fcadpaj);
 
     pajcod = new QLineEdit(this);

@@ -4,11 +4,11 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "frame/forms/form_commands.h"
-#include "frame/forms/modal_form.h"
 #include "registries/employers/process_form.h"
 #include "registries/employers/processes.h"
 

@@ -108,7 +108,8 @@ Refusals verificarprocesso(const Processo& p) {
     if (p.pajvar.trimmed().isEmpty())
         falhas.append(Refusal{"Vara do Processo Judicial é Obrigatória", campoprocesso::pajvar});
     if (p.pajmun.trimmed().isEmpty())
-        falhas.append(Refusal{"Código Ibge do Municipio da Seção Judicial é Obrigatório", campoprocesso::pajmun});
+        falhas.append(
+            Refusal{"Código Ibge do Municipio da Seção Judicial é Obrigatório", campoprocesso::pajmun});
     return falhas;
 }
 

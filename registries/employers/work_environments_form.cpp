@@ -4,13 +4,13 @@
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "frame/forms/form_commands.h"
-#include "frame/forms/modal_form.h"
 #include "registries/employers/work_environments.h"
 
 #include <QAction>
@@ -44,7 +44,8 @@ bool fatorselecionado(Dataset& ambiente, Dataset& fator) {
 } // namespace
 
 Tfcadamb::Tfcadamb(QWidget* parent)
-    : ModalForm("fcadamb", "   AMBIENTE DE TRABALHO - FATORES DE RISCO", parent), ambiente(dm->zco), fator(dm->zco) {
+    : ModalForm("fcadamb", "   AMBIENTE DE TRABALHO - FATORES DE RISCO", parent), ambiente(dm->zco),
+      fator(dm->zco) {
     setGlobal(fcadamb);
 
     grid1 = new DataGrid(this);

@@ -1,7 +1,7 @@
 #include "registries/legaltables/band_table.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 
 int ultimafaixadatabela(Connection& conexao, const QString& tabela, const QDate& competencia) {
     Dataset q(conexao);

@@ -258,4 +258,3 @@ void FormularioDeComplementos::gravarClick() {
     devolveraodono();
     close();
 }
-

@@ -3,7 +3,6 @@
 #include "frame/forms/modal_form.h"
 #include "registries/legaltables/inss_table.h"
 
-
 class CampoInteiro;
 class CampoValor;
 class Dataset;

@@ -1,7 +1,7 @@
 #include "registries/legaltables/inss_table.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "registries/legaltables/band_table.h"
 
 namespace {

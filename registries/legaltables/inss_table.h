@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/forms/refusal.h"
 #include "frame/data/money.h"
+#include "frame/forms/refusal.h"
 
 #include <QDate>
 #include <QString>

@@ -41,4 +41,3 @@ void camposcomplementoinss(QWidget* pai, QGridLayout* l, bool emlinha, CampoValo
                            CampoValor*& teto2, CampoValor*& quota2, CampoValor*& minimo);
 void mostrarcomplementoinss(const IndicesMensais& i, CampoValor* teto, CampoValor* quota, CampoValor* teto2,
                             CampoValor* quota2, CampoValor* minimo);
-

@@ -8,7 +8,8 @@
 #include "registries/legaltables/monthly_indices_form.h"
 
 void registrarmodulostabelaslegais() {
-    registrarModulo("indices", [] { abrirmodulo(fcadime, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "indices", [] { abrirmodulo(fcadime, fprincip); }, Guarda::Acesso);
     // The legal tables are the same for every employer: no current establishment is needed.
     registrarModulo("cadastroinss", [] { abrirmodulo(fcadinss, fprincip); });
     registrarModulo("cadastroimprenda", [] { abrirmodulo(fcadirf, fprincip); });

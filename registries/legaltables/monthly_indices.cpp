@@ -1,8 +1,8 @@
 #include "registries/legaltables/monthly_indices.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/app/current_values.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/fields/typed_fields.h"
 #include "frame/data/money.h"
+#include "frame/fields/typed_fields.h"
 
 #include <QDate>
 #include <QString>

@@ -137,8 +137,8 @@ void Tfcadime::gravarClick() {
 
 Tfirfins::Tfirfins(QWidget* parent)
     : ModalForm("firfins",
-                "TABELAS DE IMPOSTO DE RENDA E INSS (" + mesdacompetencia(atual().competenciaatual) + ")", parent,
-                Keys::List) {
+                "TABELAS DE IMPOSTO DE RENDA E INSS (" + mesdacompetencia(atual().competenciaatual) + ")",
+                parent, Keys::List) {
     setGlobal(firfins);
     resize(900, 560);
     auto* l = new QGridLayout(this);

@@ -1,8 +1,8 @@
 #include "registries/payitems/default_pay_items.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/services/wait_window.h"
 
 #include <QApplication>

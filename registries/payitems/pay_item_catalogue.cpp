@@ -1,8 +1,8 @@
 #include "registries/payitems/pay_item_catalogue.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 
 #include <QStringList>
 

@@ -11,10 +11,10 @@
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
+#include "registries/employers/pay_item_reports.h"
 #include "registries/payitems/esocial_nature_search.h"
 #include "registries/payitems/pay_item_catalogue.h"
 #include "registries/payitems/pay_item_incidences.h"
-#include "registries/employers/pay_item_reports.h"
 #include "registries/payitems/pay_items.h"
 
 #include <QAction>

@@ -187,8 +187,7 @@ Tfcadprov::Tfcadprov(QWidget* parent) : ModalForm("fcadprov", "   INCIDÊNCIAS",
     connect(botao2, &QPushButton::clicked, this, [this] { gravarClick(); });
 }
 
-Tfcadprov::~Tfcadprov() {
-}
+Tfcadprov::~Tfcadprov() {}
 
 bool Tfcadprov::segundapaginavisivel() const {
     return paginas->isTabVisible(1);

@@ -1,9 +1,9 @@
 #include "registries/payitems/pay_items.h"
 
-#include "frame/data/write_transaction.h"
 #include "frame/app/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/services/messages.h"
 
 #include <initializer_list>

@@ -6,5 +6,6 @@
 #include "registries/payitems/pay_item_form.h"
 
 void registrarmodulosverbas() {
-    registrarModulo("provdescontos", [] { abrirmodulo(fcadpro, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "provdescontos", [] { abrirmodulo(fcadpro, fprincip); }, Guarda::Acesso);
 }

@@ -18,7 +18,8 @@ struct ModuleRegistryTest : ::testing::Test {
 // The guard is a flag of the registration: the opener runs only once the guard lets it.
 TEST_F(ModuleRegistryTest, AnItemBehindTheGuardOpensOnlyWithACurrentEstablishment) {
     int abertos = 0;
-    registrarModulo("comguarda", [&] { ++abertos; }, Guarda::Acesso);
+    registrarModulo(
+        "comguarda", [&] { ++abertos; }, Guarda::Acesso);
     registrarModulo("semguarda", [&] { ++abertos; });
     atual().empresaatual = 0;
     EXPECT_TRUE(abrirModuloDoItem("comguarda"));

@@ -155,7 +155,8 @@ TEST_F(ModalFormTest, TheKitBuildsShowsAndReadsTheFields) {
         EXPECT_NE(legenda, nullptr) << c;
     }
     Dataset linha(dm->zco);
-    linha.setSql("select 'ALFA' as nome, cast(1234.5 as numeric(18,4)) as valor, 1 as tipo from rdb$database");
+    linha.setSql(
+        "select 'ALFA' as nome, cast(1234.5 as numeric(18,4)) as valor, 1 as tipo from rdb$database");
     linha.open();
     f.kit.load(linha);
     EXPECT_EQ(f.kit.text("valor"), "1.234,50");

@@ -28,7 +28,9 @@ TEST(RecordFields, TypedValuesThatDoNotParseAreRefused) {
         {"1.234,56", "12", "05/03/2020", {}},
         {"", "", "  /  /    ", {}},
         {"12a,50", "1", "", {"Valor Incorreto em Cesta Básica: Valor"}},
-        {"1,2,3", "x", "31/02/2024",
+        {"1,2,3",
+         "x",
+         "31/02/2024",
          {"Valor Incorreto em Cesta Básica: Valor", "Número Incorreto em Sócios",
           "Data de Início das Atividades Incorreta"}},
     };

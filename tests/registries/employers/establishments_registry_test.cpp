@@ -1,5 +1,5 @@
-#include "registries/payitems/default_pay_items.h"
 #include "registries/employers/establishments_registry.h"
+#include "registries/payitems/default_pay_items.h"
 
 #include "frame/app/main_data_module.h"
 #include "tests/support/scripted_messages.h"

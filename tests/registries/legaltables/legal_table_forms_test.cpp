@@ -307,8 +307,8 @@ TEST_F(LegalTableForms, TheTaxTableViewShowsTheMonthsThreeTablesAndComplements) 
 
 TEST_F(LegalTableForms, TheMenuItemsOpenTheTablesTheIndicesBehindTheGuard) {
     registrarModulosDoMenu();
-    for (const char* item :
-         {"indices", "cadastroinss", "cadastroimprenda", "provdescontos", "cadastroempresas", "cadastroempregadores"})
+    for (const char* item : {"indices", "cadastroinss", "cadastroimprenda", "provdescontos",
+                             "cadastroempresas", "cadastroempregadores"})
         EXPECT_TRUE(moduloRegistrado(item)) << item;
 
     EXPECT_TRUE(abrirModuloDoItem("indices")); // no current establishment

@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Abertura{9002, "", true},
                       Abertura{9003, "Verba Interna Controlada Pelo Sistema", false},
                       Abertura{109, "", false}), // reserved to eSocial, locked without an authorisation
-    [](const ::testing::TestParamInfo<Abertura>& info) { return "Item" + std::to_string(info.param.codigo); });
+    [](const ::testing::TestParamInfo<Abertura>& info) {
+        return "Item" + std::to_string(info.param.codigo);
+    });
 
 // The grid draws deductions red and internal items from 9006 black, and the nature code to the right.
 TEST_F(PayItemRegistry, TheGridColoursItemsByRangeAndAlignsTheNatureCode) {

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Remvara");
-    QApplication::setApplicationDisplayName("Remvara");
+    // No display name: the platform would add it to every window's caption, which is the form's own text.
     instalarTraducoes(app);
     registrarModulosDoMenu();
     ligarEnvioDeRelatorios();

@@ -3,6 +3,7 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/field_colors.h"
 #include "frame/fields/registration_checks.h"
@@ -47,23 +48,21 @@ bool registroValido(int tipo, const QString& numero) {
 
 } // namespace
 
-QList<FalhaResponsavel> verificarresponsavel(const DadosResponsavel& d, const QString& textoNascimento) {
-    QList<FalhaResponsavel> falhas;
+Refusals verificarresponsavel(const DadosResponsavel& d, const QString& textoNascimento) {
+    Refusals falhas;
     if (d.empras.trimmed().isEmpty())
-        falhas.push_back({CampoResponsavel::Nome, "Nome ou Razão Social do Responsável é Obrigatório"});
+        falhas.push_back({"Nome ou Razão Social do Responsável é Obrigatório", "empras"});
     else if (d.emprcp.trimmed().isEmpty())
-        falhas.push_back({CampoResponsavel::Registro, "Cnpj ou Cei ou Cpf do Responsável é Obrigatório"});
+        falhas.push_back({"Cnpj ou Cei ou Cpf do Responsável é Obrigatório", "emprcp"});
     else if (!registroValido(d.emptip, d.emprcp))
-        falhas.push_back({CampoResponsavel::Registro,
-                          d.emptip == DocumentoCei ? "Cei Incorreto" : "Cnpj ou Cpf Incorreto"});
+        falhas.push_back({d.emptip == DocumentoCei ? "Cei Incorreto" : "Cnpj ou Cpf Incorreto", "emprcp"});
     else if (d.empcmr.trimmed().isEmpty())
-        falhas.push_back({CampoResponsavel::Municipio, "Código de Municipio no Ibge é Obrigatório"});
+        falhas.push_back({"Código de Municipio no Ibge é Obrigatório", "empcmr"});
 
     // A date that does not read as one would be stored as no date at all, so it fails like an empty one.
     const bool temDigito = textoNascimento.contains(QRegularExpression("[0-9]"));
     if (!temDigito || textoNascimento.trimmed() == dataVazia || !d.empndr.isValid())
-        falhas.push_back(
-            {CampoResponsavel::Nascimento, "Data de Nascimento do Responsável Inválida ou Não Informada"});
+        falhas.push_back({"Data de Nascimento do Responsável Inválida ou Não Informada", "empndr"});
     return falhas;
 }
 
@@ -298,47 +297,28 @@ DadosResponsavel Tfcadresp::dados() const {
 
 void Tfcadresp::gravarClick() {
     const DadosResponsavel d = dados();
-    const QList<FalhaResponsavel> falhas = verificarresponsavel(d, empndr->text());
-    for (const FalhaResponsavel& f : falhas) {
-        mensagem(atual().titulosistema, f.mensagem);
-        switch (f.campo) {
-        case CampoResponsavel::Nome:
-            empras->setFocus();
-            break;
-        case CampoResponsavel::Registro:
-            emprcp->setFocus();
-            break;
-        case CampoResponsavel::Municipio:
-            empcmr->setFocus();
-            break;
-        case CampoResponsavel::Nascimento:
-            empndr->setFocus();
-            break;
-        }
+    const Refusals falhas = verificarresponsavel(d, empndr->text());
+    for (const Refusal& f : falhas) {
+        mensagem(atual().titulosistema, f.message);
+        if (auto* w = findChild<QWidget*>(f.field)) w->setFocus();
     }
     if (!falhas.isEmpty()) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Responsável?")) return;
 
     Connection& zco = dm->zco;
     try {
-        gravarresponsavel(zco, d);
-        zco.commit();
+        runWrite(zco, [&] { gravarresponsavel(zco, d); });
         if (!confirmarpadraonao(atual().titulosistema,
                                 "Deseja Atualizar o Cadastro de Todas as Empresas Com os Dados Cadastrados?"))
             return;
-        executar(zco, "alter trigger tr_emp inactive");
-        zco.commit();
-        copiarresponsavelparaempresas(zco, d);
-        zco.commit();
-        executar(zco, "alter trigger tr_emp active");
-        zco.commit();
+        runWrite(zco, [&] { executar(zco, "alter trigger tr_emp inactive"); });
+        runWrite(zco, [&] { copiarresponsavelparaempresas(zco, d); });
+        runWrite(zco, [&] { executar(zco, "alter trigger tr_emp active"); });
     } catch (const std::exception& e) {
-        zco.rollback();
         try {
-            executar(zco, "alter trigger tr_emp active");
-            zco.commit();
+            runWrite(zco, [&] { executar(zco, "alter trigger tr_emp active"); });
         } catch (const std::exception&) {
-            zco.rollback();
+            // the first failure is the one to report
         }
         mostrarerro(QString::fromUtf8(e.what()), "ucadresp", this);
         empras->setFocus();

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/refusal.h"
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -34,16 +35,10 @@ struct DadosResponsavel {
     QString empemr; // e-mail
 };
 
-// One failed check of the registry: its message and the field that takes the focus.
-enum class CampoResponsavel { Nome, Registro, Municipio, Nascimento };
-struct FalhaResponsavel {
-    CampoResponsavel campo;
-    QString mensagem;
-};
 // The checks of a save, in order: the first failure of name, registration (required, then its check
 // digits by kind) and municipality stops those; the birth date is checked whatever they found.
 // `textoNascimento` is the date field's text ("" or "30/12/1899" count as not given).
-QList<FalhaResponsavel> verificarresponsavel(const DadosResponsavel& dados, const QString& textoNascimento);
+Refusals verificarresponsavel(const DadosResponsavel& dados, const QString& textoNascimento);
 
 // The stored row, or nothing when `rsp` is empty.
 std::optional<DadosResponsavel> lerresponsavel(Connection& conexao);

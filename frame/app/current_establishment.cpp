@@ -4,6 +4,7 @@
 #include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/shared_routines.h"
+#include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 #include "frame/routines/state_codes.h"
@@ -45,9 +46,12 @@ void lerEstabelecimento(bool& carregado) {
         v.tipousuario != 2 && v.loginusuario != "SUPERVISOR" && q.field("empgcc").asInteger() == 1;
 
     const QString estado = q.field("empest").asString().trimmed();
-    if (estado.isEmpty()) v.ufempresa = 0;
-    else if (estado.front().isDigit()) v.ufempresa = estado.toInt();
-    else v.ufempresa = indiceuf(estado);
+    if (estado.isEmpty())
+        v.ufempresa = 0;
+    else if (estado.front().isDigit())
+        v.ufempresa = estado.toInt();
+    else
+        v.ufempresa = indiceuf(estado);
     v.modohoras = int(q.field("emphmr").asInteger());
 
     const QString nomes[] = {q.field("nomean").asString(), q.field("nomebi").asString(),
@@ -62,6 +66,7 @@ void lerEstabelecimento(bool& carregado) {
     if (std::any_of(std::begin(nomes), std::end(nomes), [](const QString& n) { return n.isEmpty(); })) {
         // The names of the seniority items come from the employer's own pay items; only the
         // establishments of the current employer take them.
+        WriteTransaction t(dm->zco);
         Dataset u(dm->zco);
         u.sql().add("update emp set ");
         u.sql().add("  nomean = (select pronom from pro where empreg=:emp and procod=14), ");
@@ -72,7 +77,7 @@ void lerEstabelecimento(bool& carregado) {
         u.sql().add("where empreg=:emp ");
         u.setParam("emp", v.empregadoratual);
         u.exec();
-        dm->zco.commit();
+        t.commit();
     }
 
     v.empresamatriz = 0;
@@ -146,8 +151,12 @@ QString legendaDoEstabelecimento() {
 
 QStringList paineisDeStatus(const QString& pastaPrograma) {
     const ValoresAtuais& v = atual();
-    return {"REMVARA7400", (pastaPrograma + "REMVO7400DEMO.FDB").toLower(), "Versão " + v.versaosistema,
-            v.competenciatexto, v.loginusuario.toLower(), QString()};
+    return {"REMVARA7400",
+            (pastaPrograma + "REMVO7400DEMO.FDB").toLower(),
+            "Versão " + v.versaosistema,
+            v.competenciatexto,
+            v.loginusuario.toLower(),
+            QString()};
 }
 
 bool carregarempresa() {
@@ -178,20 +187,22 @@ bool carregarempresa() {
         v.digitocnpj.clear();
     }
 
+    WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
     q.setSql("update usuarios set empregador=:emp, empcod=:cod where usu_id=:usu");
     q.setParam("emp", v.empregadoratual);
     q.setParam("cod", v.empresaatual);
     q.setParam("usu", v.usuarioatual);
     q.exec();
-    dm->zco.commit();
+    t.commit();
 
     q.setSql("select simnao from usactb ");
     q.open();
     v.usacontabilidade = !q.isEmpty() && q.field("simnao").asInteger() == 1;
     q.close();
 
-    v.competenciatexto = nomedomes(v.competenciaatual).trimmed() + "/" + QString::number(v.competenciaatual.year());
+    v.competenciatexto =
+        nomedomes(v.competenciaatual).trimmed() + "/" + QString::number(v.competenciaatual.year());
     lerEmpregador();
 
     v.versaosistema = "6.0.0.0";
@@ -204,17 +215,20 @@ bool carregarempresa() {
 bool verificarbanco() {
     const QString titulo = atual().titulosistema;
     Dataset q(dm->zco);
-    q.setSql("select rdb$trigger_name as nome from rdb$triggers where rdb$flags=1 and rdb$trigger_inactive=1 ");
+    q.setSql(
+        "select rdb$trigger_name as nome from rdb$triggers where rdb$flags=1 and rdb$trigger_inactive=1 ");
     q.open();
     QStringList inativos;
-    for (q.first(); !q.eof(); q.next()) inativos << q.field("nome").asString().trimmed();
+    for (q.first(); !q.eof(); q.next())
+        inativos << q.field("nome").asString().trimmed();
     q.close();
-    for (const QString& nome : inativos) {
-        Dataset a(dm->zco);
-        a.setSql("alter trigger " + nome + " active ");
-        a.exec();
-    }
-    dm->zco.commit();
+    runWrite(dm->zco, [&] {
+        for (const QString& nome : inativos) {
+            Dataset a(dm->zco);
+            a.setSql("alter trigger " + nome + " active ");
+            a.exec();
+        }
+    });
 
     const QString linha1 = "ATENÇÃO - BANCO DE DADOS INCONSISTENTE - ATUALIZE O BANCO DE DADOS NO MENU DE";
     const QString linha2 = "UTILITARIOS - NÃO PROSSIGA SEM A ATUALIZAÇÃO SOB PENA DE DANIFICAR TODOS OS ";
@@ -243,8 +257,9 @@ bool verificarbanco() {
         const qlonglong tamanho = q.isEmpty() ? 0 : q.field("tamanho").asInteger();
         q.close();
         if (tamanho != 60) {
-            mensagem(titulo, "ATENÇÃO - ENTRE EM CONTATO COM O SUPORTE E SOLICITE O APLICATIVO QUE EFETUA O CADASTRO"
-                             "\nDE MUNICIPIOS BRASILEIROS ATUALIZADOS DE ACORDO COM AS EXIGENCIAS DO E-SOCIAL");
+            mensagem(titulo,
+                     "ATENÇÃO - ENTRE EM CONTATO COM O SUPORTE E SOLICITE O APLICATIVO QUE EFETUA O CADASTRO"
+                     "\nDE MUNICIPIOS BRASILEIROS ATUALIZADOS DE ACORDO COM AS EXIGENCIAS DO E-SOCIAL");
             return false;
         }
     }
@@ -254,6 +269,7 @@ bool verificarbanco() {
 void definircontexto() {
     ValoresAtuais& v = atual();
     v.bancoesocial = caminhoBancoEsocial(bancoDaFolha(caminhoIni(programFolder())));
+    WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
     q.setSql("execute procedure set_contexto (:emp, :cod, :usu, :mac, :host, :base) ");
     q.setParam("emp", v.empresaatual);
@@ -263,9 +279,13 @@ void definircontexto() {
     q.setParam("host", QString());
     q.setParam("base", v.bancoesocial);
     q.exec();
-    dm->zco.commit();
+    t.commit();
 }
 
-void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&)) { visor = mostrar; }
+void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&)) {
+    visor = mostrar;
+}
 
-const LegendaPrincipal& legendaAtual() { return ultimaLegenda; }
+const LegendaPrincipal& legendaAtual() {
+    return ultimaLegenda;
+}

@@ -8,6 +8,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
 #include "frame/app/startup_rules.h"
+#include "frame/data/write_transaction.h"
 #include "frame/menu/main_menu.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/window_routines.h"
@@ -157,18 +158,20 @@ void Tfprincip::lerCompetencia() {
     q.close();
     const DecisaoCompetencia d = decidirCompetencia(ultimo, QDate::currentDate());
     if (d.acao == DecisaoCompetencia::Acao::Mover) {
+        WriteTransaction t(dm->zco);
         q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
         q.setParam("mac", d.competencia);
         q.setParam("ant", d.anterior);
         q.exec();
-        dm->zco.commit();
+        t.commit();
     } else if (d.acao == DecisaoCompetencia::Acao::Inserir) {
+        WriteTransaction t(dm->zco);
         q.sql().clear();
         q.sql().add("update or insert into mes (mesmac, messit, esocial) ");
         q.sql().add("values (:mesmac, 0, 0) matching (mesmac) ");
         q.setParam("mesmac", d.competencia);
         q.exec();
-        dm->zco.commit();
+        t.commit();
     }
     v.competenciaatual = d.competencia;
     v.anocompetencia = d.competencia.year();
@@ -228,7 +231,8 @@ void Tfprincip::FormShow() {
 
 void Tfprincip::mostrar(const LegendaPrincipal& legenda) {
     setWindowTitle(legenda.caption);
-    for (int i = 0; i < 6 && i < legenda.painel.size(); ++i) paineis_[i]->setText(legenda.painel[i]);
+    for (int i = 0; i < 6 && i < legenda.painel.size(); ++i)
+        paineis_[i]->setText(legenda.painel[i]);
 }
 
 void Tfprincip::mudarMesInicial() {
@@ -244,7 +248,8 @@ void Tfprincip::mudarMesInicial() {
     }
     const QString proposto = mesAnoProposto(v.competenciaatual);
     QString resposta = proposto;
-    if (!entradadetexto("Mês e Ano Inicial", "Informe o Mês e Ano Inicial Desejado", resposta)) resposta.clear();
+    if (!entradadetexto("Mês e Ano Inicial", "Informe o Mês e Ano Inicial Desejado", resposta))
+        resposta.clear();
     if (resposta.isEmpty() || resposta == proposto) {
         mensagem(v.titulosistema, "Nada a Ser Alterado");
         return;
@@ -261,15 +266,16 @@ void Tfprincip::mudarMesInicial() {
     }
     if (!confirmar(v.titulosistema, "Confirma Regravar o Novo Mês e ano Para " + resposta + " ?")) return;
     try {
-        q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
-        q.setParam("mac", *novo);
-        q.setParam("ant", v.competenciaatual);
-        q.exec();
-        dm->zco.commit();
+        runWrite(dm->zco, [&] {
+            q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
+            q.setParam("mac", *novo);
+            q.setParam("ant", v.competenciaatual);
+            q.exec();
+        });
         v.competenciaatual = *novo;
         carregarempresa();
     } catch (const std::exception& e) {
-        dm->zco.rollback();
+        dm->zco.rollback(); // a failed read of carregarempresa
         mostrarerro(QString::fromUtf8(e.what()), "uprincip", this);
     }
 }

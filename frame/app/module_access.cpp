@@ -2,6 +2,7 @@
 
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/data/write_transaction.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -31,8 +32,10 @@ bool verificaracesso() {
         q.open();
         const bool desatualizada = !q.isEmpty() && q.field("cadoka").asInteger() == 2;
         q.close();
-        if (desatualizada) mensagem(v.titulosistema, "Atualize os Dados do Cadastro da Empresa");
-        else resultado = true;
+        if (desatualizada)
+            mensagem(v.titulosistema, "Atualize os Dados do Cadastro da Empresa");
+        else
+            resultado = true;
     }
     QWidget* principal = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -77,6 +80,7 @@ bool permissaousuario(const QString& objeto, int usuario) {
 void gravarauditoria(const QString& texto) {
     const ValoresAtuais& v = atual();
     if (v.usuarioatual <= 1) return;
+    WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
     q.sql().add("insert into audmod (modmac, modusu, modseq, moddsc) ");
     q.sql().add("values (:mac, :usu, gen_id (GEN_AUDMOD_ID, 1), :dsc); ");
@@ -84,7 +88,7 @@ void gravarauditoria(const QString& texto) {
     q.setParam("usu", v.usuarioatual);
     q.setParam("dsc", texto);
     q.exec();
-    dm->zco.commit();
+    t.commit();
 }
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "frame/app/module_registry.h"
 
+#include "frame/app/module_access.h"
+
 #include <QHash>
 
 namespace {
@@ -9,9 +11,17 @@ QHash<QString, std::function<void()>>& registro() {
 }
 } // namespace
 
-void registrarModulo(const QString& item, std::function<void()> abrir) { registro().insert(item, std::move(abrir)); }
+void registrarModulo(const QString& item, std::function<void()> abrir, Guarda guarda) {
+    if (guarda == Guarda::Acesso)
+        abrir = [abrir = std::move(abrir)] {
+            if (verificaracesso()) abrir();
+        };
+    registro().insert(item, std::move(abrir));
+}
 
-bool moduloRegistrado(const QString& item) { return registro().contains(item); }
+bool moduloRegistrado(const QString& item) {
+    return registro().contains(item);
+}
 
 bool abrirModuloDoItem(const QString& item) {
     const auto it = registro().constFind(item);
@@ -21,6 +31,10 @@ bool abrirModuloDoItem(const QString& item) {
     return true;
 }
 
-QStringList modulosRegistrados() { return registro().keys(); }
+QStringList modulosRegistrados() {
+    return registro().keys();
+}
 
-void limparModulos() { registro().clear(); }
+void limparModulos() {
+    registro().clear();
+}

@@ -5,6 +5,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/app/shared_routines.h"
+#include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/state_codes.h"
 #include "frame/routines/window_routines.h"
@@ -31,8 +32,7 @@ Compartilhada& compartilhada() {
 
 // Runs one statement on zco and commits it at once.
 void gravar(Dataset& q) {
-    q.exec();
-    dm->zco.commit();
+    runWrite(dm->zco, [&] { q.exec(); });
 }
 
 bool semLinhas(const QString& sql, const QVariantMap& parametros) {

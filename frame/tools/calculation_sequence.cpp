@@ -2,6 +2,7 @@
 
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 
 using namespace sequenciacalculo;
 
@@ -119,31 +120,23 @@ int mover(Sequencia& sq, int s, bool subir) {
 // The procedures answer with the number of rows they wrote: the Qt Firebird driver fetches a row from
 // every "execute procedure" and fails on one without outputs.
 void executarprocedimento(Connection& conexao, const QString& sql, int empregador) {
-    try {
-        Dataset q(conexao);
-        q.setSql(sql);
-        q.setParam("emp", empregador);
-        q.exec();
-        conexao.commit();
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
+    WriteTransaction t(conexao);
+    Dataset q(conexao);
+    q.setSql(sql);
+    q.setParam("emp", empregador);
+    q.exec();
+    t.commit();
 }
 
 } // namespace
 
 int moververbasequencia(Connection& conexao, int empregador, int posicao, bool subir) {
     Sequencia sq(conexao, empregador);
-    try {
-        const int destino = mover(sq, posicao, subir);
-        if (destino == 0) return 0;
-        conexao.commit();
-        return destino;
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
+    WriteTransaction t(conexao);
+    const int destino = mover(sq, posicao, subir);
+    if (destino == 0) return 0;
+    t.commit();
+    return destino;
 }
 
 void recodificarsequencia(Connection& conexao, int empregador) {

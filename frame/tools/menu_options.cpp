@@ -3,6 +3,7 @@
 #include "frame/app/colors.h"
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/forms/modal_form.h"
 #include "frame/services/messages.h"
 
 #include <QButtonGroup>
@@ -66,9 +67,13 @@ Tfmenucor::Tfmenucor(QWidget* parent) : QDialog(parent) {
     connect(VktButton1, &QPushButton::clicked, this, &Tfmenucor::atualizar);
 }
 
-Tfmenucor::~Tfmenucor() { fmenucor = nullptr; }
+Tfmenucor::~Tfmenucor() {
+    fmenucor = nullptr;
+}
 
-int Tfmenucor::itemindex() const { return opcaomenus->checkedId(); }
+int Tfmenucor::itemindex() const {
+    return opcaomenus->checkedId();
+}
 
 void Tfmenucor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -88,18 +93,14 @@ void Tfmenucor::showEvent(QShowEvent* event) {
 }
 
 void Tfmenucor::atualizar() {
-    try {
+    const bool gravou = gravarnobanco(dm->zco, "umenucor", this, [&] {
         Dataset q(dm->zco);
         q.setSql("update usuarios set modelo=:cod where usu_id=:usu ");
         q.setParam("cod", itemindex());
         q.setParam("usu", atual().usuarioatual);
         q.exec();
-        dm->zco.commit();
-    } catch (const DatabaseError& e) {
-        dm->zco.rollback();
-        mostrarerro(e.message(), "umenucor", this);
-        return;
-    }
+    });
+    if (!gravou) return;
     accept();
 }
 

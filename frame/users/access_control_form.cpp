@@ -38,9 +38,9 @@ TCampos* campo(QWidget* pai, int tamanho, bool senha = false) {
 }
 } // namespace
 
-Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
-    setObjectName("fmodulos");
-    setWindowTitle("  CONTROLE DE ACESSO");
+Tfmodulos::Tfmodulos(QWidget* parent) : ModalForm("fmodulos", "  CONTROLE DE ACESSO", parent) {
+    setGlobal(fmodulos);
+    setEsc([this] { voltar(); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     menu_ = fprincip ? fprincip->MainMenu : nullptr;
@@ -140,20 +140,17 @@ Tfmodulos::Tfmodulos(QWidget* parent) : QDialog(parent) {
     grid->installEventFilter(this);
     confirma->installEventFilter(this);
     installEventFilter(this);
-    instalarnavegacao(this);
     resize(920, 520);
 }
 
 Tfmodulos::~Tfmodulos() {
     QObject::disconnect(&dm->usuarios, nullptr, this, nullptr);
     dm->usuarios.close();
-    if (fmodulos == this) fmodulos = nullptr;
 }
 
 void Tfmodulos::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ModalForm::showEvent(event);
     if (dm->usuarios.isOpen()) return;
-    corDaJanelaPrincipal(this);
     dm->usuarios.setSql(sqlListaUsuarios());
     dm->usuarios.open();
     grid->setDataset(&dm->usuarios);
@@ -351,29 +348,26 @@ void Tfmodulos::permissaoAlterada(QTreeWidgetItem* no) {
     }
 }
 
+void Tfmodulos::voltar() {
+    if (paginas->currentIndex() == 1) {
+        mostrarUsuarios();
+    } else if (modo_ != 0) {
+        modo_ = 0;
+        habilitarCaixa(false);
+        carregarUsuario();
+        grid->setFocus();
+    } else if (grid->hasFocus()) {
+        reject();
+    } else {
+        grid->setFocus();
+    }
+}
+
 bool Tfmodulos::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == confirma && evento->type() == QEvent::FocusOut && caixa->isEnabled() &&
         senha->text() != confirma->text()) {
         QTimer::singleShot(0, this, [this] { conferirSenhas(); });
         return false;
     }
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() == Qt::Key_Escape) {
-            if (paginas->currentIndex() == 1) {
-                mostrarUsuarios();
-            } else if (modo_ != 0) {
-                modo_ = 0;
-                habilitarCaixa(false);
-                carregarUsuario();
-                grid->setFocus();
-            } else if (grid->hasFocus()) {
-                reject();
-            } else {
-                grid->setFocus();
-            }
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }

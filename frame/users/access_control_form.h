@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
@@ -15,7 +15,7 @@ class TCampos;
 
 // "  CONTROLE DE ACESSO": the users with their rights (first page) and the selected user's menu
 // permissions as a tree (second page). Opened from the menu without the guard.
-class Tfmodulos : public QDialog {
+class Tfmodulos : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfmodulos(QWidget* parent = nullptr);
@@ -60,6 +60,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void voltar();
     void carregarUsuario();
     void habilitarCaixa(bool sim);
     void permissaoAlterada(QTreeWidgetItem* no);

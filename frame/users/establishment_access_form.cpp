@@ -19,9 +19,10 @@
 
 Tfcadaem* fcadaem = nullptr;
 
-Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empresas(dm->zco) {
-    setObjectName("fcadaem");
-    setWindowTitle("   ACESSO AS EMPRESAS");
+Tfcadaem::Tfcadaem(QWidget* parent)
+    : ModalForm("fcadaem", "   ACESSO AS EMPRESAS", parent), usuarios(dm->zco), empresas(dm->zco) {
+    setGlobal(fcadaem);
+    setHome(grid1);
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
     grid1->setColumns({{"USU_LOGIN", "Usuários", 180}});
@@ -58,7 +59,6 @@ Tfcadaem::Tfcadaem(QWidget* parent) : QDialog(parent), usuarios(dm->zco), empres
     for (QWidget* w :
          {static_cast<QWidget*>(grid1), static_cast<QWidget*>(grid2), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
-    instalarnavegacao(this);
     resize(640, 460);
 }
 
@@ -66,13 +66,11 @@ Tfcadaem::~Tfcadaem() {
     QObject::disconnect(&usuarios, nullptr, this, nullptr);
     empresas.close();
     usuarios.close();
-    if (fcadaem == this) fcadaem = nullptr;
 }
 
 void Tfcadaem::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ModalForm::showEvent(event);
     if (usuarios.isOpen()) return;
-    corDaJanelaPrincipal(this);
     usuarios.setSql("select * from USUARIOS where usu_id > 1 and ativo=1 order by usu_login");
     usuarios.open();
     grid1->setDataset(&usuarios);
@@ -164,12 +162,5 @@ void Tfcadaem::excluirClick() {
 }
 
 bool Tfcadaem::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        if (grid1->hasFocus())
-            reject();
-        else
-            grid1->setFocus();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }

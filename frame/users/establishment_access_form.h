@@ -1,13 +1,13 @@
 #pragma once
 #include "frame/data/dataset.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QMenu;
 
 // "   ACESSO AS EMPRESAS": which establishments each user (other than the built-in ones) may open.
-class Tfcadaem : public QDialog {
+class Tfcadaem : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadaem(QWidget* parent = nullptr);

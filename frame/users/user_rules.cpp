@@ -2,6 +2,7 @@
 
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/data/write_transaction.h"
 #include "frame/users/password_hash.h"
 
 #include <QAction>
@@ -12,15 +13,9 @@
 #include <functional>
 
 namespace {
-// Runs the writer inside the main connection's transaction: commit, or roll back and throw.
+// Runs the writer inside one write transaction of the main connection.
 void gravar(const std::function<void()>& corpo) {
-    try {
-        corpo();
-        dm->zco.commit();
-    } catch (...) {
-        dm->zco.rollback();
-        throw;
-    }
+    runWrite(dm->zco, corpo);
 }
 
 void inserirpermissao(int usuario, const ItemMenu& item, int sequencia, int parent) {

@@ -6,12 +6,14 @@
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/field_colors.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/employers/form_commands.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -71,9 +73,10 @@ QDate datadigitada(const QString& texto) {
     return QDate::fromString(t, "dd/MM/yyyy");
 }
 
-Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
-    setObjectName("fcadempreg");
-    setWindowTitle("  CADASTRO EMPREGADOR - CONTRIBUINTE - ORGÃO PÚBLICO");
+Tfcadempreg::Tfcadempreg(QWidget* parent)
+    : ModalForm("fcadempreg", "  CADASTRO EMPREGADOR - CONTRIBUINTE - ORGÃO PÚBLICO", parent) {
+    setGlobal(fcadempreg);
+    setEsc([this] { voltar(); });
     empregador = new Dataset(dm->zco, this);
     certificados = new Dataset(dm->zco, this);
     certificados->setKeyFields("codigo");
@@ -151,7 +154,7 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
 
     int linha = 0;
     auto rotulo = [&](const QString& texto, QWidget* w, int col, int span = 1) {
-        rotularcampo(g, linha, col, texto, w, span);
+        colocarcomlegenda(g, linha, col, texto, w, span);
     };
     rotulo("Código", codigo, 0);
     rotulo("Cnpj ou Cpf", nrinsc, 1);
@@ -323,7 +326,7 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
     gravarorgao->setObjectName("gravarorgao");
     int l3 = 0;
     auto rotulo3 = [&](const QString& texto, QWidget* w, int col, int span = 1) {
-        rotularcampo(g3, l3, col, texto, w, span);
+        colocarcomlegenda(g3, l3, col, texto, w, span);
     };
     rotulo3("Nº Siafi", nrsiafi, 0);
     rotulo3("Ente Federativo Responsável", ideefr, 1);
@@ -369,14 +372,11 @@ Tfcadempreg::Tfcadempreg(QWidget* parent) : QDialog(parent) {
     gravarpagina->setShortcutContext(Qt::WindowShortcut);
     addAction(gravarpagina);
     connect(gravarpagina, &QAction::triggered, this, &Tfcadempreg::gravarpaginaatual);
-    instalarnavegacao(this);
     desabilitarpaineis();
     resize(820, 640);
 }
 
-Tfcadempreg::~Tfcadempreg() {
-    if (fcadempreg == this) fcadempreg = nullptr;
-}
+Tfcadempreg::~Tfcadempreg() {}
 
 int Tfcadempreg::codigoeditado() const {
     return codigo->text().trimmed().toInt();
@@ -393,15 +393,15 @@ QWidget* Tfcadempreg::campo(const QString& nome) const {
     return findChild<QWidget*>(n);
 }
 
-void Tfcadempreg::mostrarfalhas(const QList<Falha>& falhas) {
-    for (const Falha& f : falhas) {
+void Tfcadempreg::mostrarfalhas(const Refusals& falhas) {
+    for (const Refusal& f : falhas) {
         prosseguir = false;
-        mensagem(atual().titulosistema, f.mensagem);
+        mensagem(atual().titulosistema, f.message);
     }
     if (falhas.isEmpty()) return;
-    if (falhas.first().campo == "nrinsc" && paginas->currentWidget() != tabempregador)
+    if (falhas.first().field == "nrinsc" && paginas->currentWidget() != tabempregador)
         paginas->setCurrentWidget(tabempregador);
-    if (QWidget* w = campo(falhas.first().campo)) w->setFocus();
+    if (QWidget* w = campo(falhas.first().field)) w->setFocus();
 }
 
 void Tfcadempreg::falhou(const std::exception& e, QWidget* foco) {
@@ -411,8 +411,7 @@ void Tfcadempreg::falhou(const std::exception& e, QWidget* foco) {
 }
 
 void Tfcadempreg::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    corDaJanelaPrincipal(this);
+    ModalForm::showEvent(evento);
     if (evento->spontaneous()) return;
     paginas->setCurrentWidget(tabempregador);
     paginas->setTabVisible(1, false);
@@ -815,7 +814,7 @@ void Tfcadempreg::gravarorgaoClick() {
         return;
     }
     DadosOrgaoPublico d = dadosdoorgao();
-    QList<Falha> falhas;
+    Refusals falhas;
     try {
         falhas = verificarorgaopublico(dm->zco, nrinsc->text(), d);
     } catch (const std::exception& e) {
@@ -880,33 +879,33 @@ void Tfcadempreg::keyPressEvent(QKeyEvent* evento) {
         gravarpaginaatual();
         return;
     }
-    if (evento->key() == Qt::Key_Escape) {
-        QWidget* foco = focusWidget();
-        QWidget* pagina = paginas->currentWidget();
-        if (pagina == tabempregador) {
-            if (foco == nrinsc)
-                close();
-            else if (foco == nmrazao)
-                nrinsc->setFocus();
-            else
-                nmrazao->setFocus();
-        } else if (pagina == tabisencao) {
-            if (foco == gradecertificados) {
-                paginas->setCurrentWidget(tabempregador);
-                nmrazao->setFocus();
-            } else
-                gradecertificados->setFocus();
-        } else {
-            if (foco == nrsiafi) {
-                paginas->setCurrentWidget(tabempregador);
-                nmrazao->setFocus();
-            } else
-                nrsiafi->setFocus();
-        }
-        return;
-    }
     if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
+    ModalForm::keyPressEvent(evento);
+}
+
+void Tfcadempreg::voltar() {
+    QWidget* foco = focusWidget();
+    QWidget* pagina = paginas->currentWidget();
+    if (pagina == tabempregador) {
+        if (foco == nrinsc)
+            close();
+        else if (foco == nmrazao)
+            nrinsc->setFocus();
+        else
+            nmrazao->setFocus();
+    } else if (pagina == tabisencao) {
+        if (foco == gradecertificados) {
+            paginas->setCurrentWidget(tabempregador);
+            nmrazao->setFocus();
+        } else
+            gradecertificados->setFocus();
+    } else {
+        if (foco == nrsiafi) {
+            paginas->setCurrentWidget(tabempregador);
+            nmrazao->setFocus();
+        } else
+            nrsiafi->setFocus();
+    }
 }
 
 bool Tfcadempreg::eventFilter(QObject* objeto, QEvent* evento) {
@@ -928,10 +927,10 @@ bool Tfcadempreg::eventFilter(QObject* objeto, QEvent* evento) {
                (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonPress)) {
         if (tpinsc->isEnabled()) atualizartipoempregador();
     }
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }
 
 void Tfcadempreg::done(int resultado) {
     if (atual().empregadoratual == 0 && codigoeditado() > 0) atual().empregadoratual = codigoeditado();
-    QDialog::done(resultado);
+    ModalForm::done(resultado);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "registries/employers/employers_registry.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class Dataset;
 class DataGrid;
@@ -19,7 +19,7 @@ class TQzComboEdit;
 // "  CADASTRO EMPREGADOR - CONTRIBUINTE - ORGÃO PÚBLICO": one employer, in three tabs that are saved
 // apart: identification and contact; exemption certificates with their renewal protocols; public-body
 // data. Opened with atual().codigoselecionado = the employer's code, or 0 for a new employer.
-class Tfcadempreg : public QDialog {
+class Tfcadempreg : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadempreg(QWidget* parent = nullptr);
@@ -146,7 +146,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void mostrarfalhas(const QList<empregadores::Falha>& falhas);
+    void voltar();
+    void mostrarfalhas(const Refusals& falhas);
     QWidget* campo(const QString& nome) const;
     void travarinscricao();
     void abrirprotocolos();

@@ -25,9 +25,9 @@ namespace {
 const QString unidade = "uselempreg";
 }
 
-Tfselempreg::Tfselempreg(QWidget* parent) : QDialog(parent) {
-    setObjectName("fselempreg");
-    setWindowTitle("   SELEÇÃO EMPREGADORES");
+Tfselempreg::Tfselempreg(QWidget* parent)
+    : ModalForm("fselempreg", "   SELEÇÃO EMPREGADORES", parent, Keys::List) {
+    setGlobal(fselempreg);
     lista = new Dataset(dm->zco, this);
     lista->setKeyFields("codigo");
     auto* v = new QVBoxLayout(this);
@@ -54,9 +54,7 @@ Tfselempreg::Tfselempreg(QWidget* parent) : QDialog(parent) {
     resize(680, 480);
 }
 
-Tfselempreg::~Tfselempreg() {
-    if (fselempreg == this) fselempreg = nullptr;
-}
+Tfselempreg::~Tfselempreg() {}
 
 void Tfselempreg::abrirlista() {
     try {
@@ -77,8 +75,7 @@ void Tfselempreg::lerlista() {
 }
 
 void Tfselempreg::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    corDaJanelaPrincipal(this);
+    ModalForm::showEvent(evento);
     if (!lista->isOpen()) abrirlista();
     grade->setFocus();
 }
@@ -136,16 +133,8 @@ void Tfselempreg::localizarClick() {
     localizador.Execute();
 }
 
-void Tfselempreg::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 void Tfselempreg::done(int resultado) {
     if (lista->isOpen() && !lista->isEmpty() && atual().empregadoratual == 0)
         atual().empregadoratual = int(lista->field("codigo").asInteger());
-    QDialog::done(resultado);
+    ModalForm::done(resultado);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class Dataset;
 class DataGrid;
@@ -8,7 +8,7 @@ class QMenu;
 
 // "   SELEÇÃO EMPREGADORES": the active employers, from which the editor is opened and an employer is
 // deleted (marked `ativo` 9).
-class Tfselempreg : public QDialog {
+class Tfselempreg : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfselempreg(QWidget* parent = nullptr);
@@ -33,7 +33,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void lerlista();

@@ -1,6 +1,7 @@
 #include "registries/employers/employers_registry.h"
 
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/fields/registration_checks.h"
 
 namespace empregadores {
@@ -18,25 +19,8 @@ bool sodigitos(const QString& s) {
     return true;
 }
 
-// Runs the writes of one save or delete: commit once, or roll back and let the error through.
-template <class Escrita> auto transacao(Connection& c, Escrita escrita) {
-    try {
-        if constexpr (std::is_void_v<decltype(escrita())>) {
-            escrita();
-            c.commit();
-        } else {
-            auto resultado = escrita();
-            c.commit();
-            return resultado;
-        }
-    } catch (...) {
-        c.rollback();
-        throw;
-    }
-}
-
-void obrigatorio(QList<Falha>& falhas, const QString& valor, const QString& mensagem, const QString& campo) {
-    if (valor.trimmed().isEmpty()) falhas.append(Falha{mensagem, campo});
+void obrigatorio(Refusals& falhas, const QString& valor, const QString& mensagem, const QString& campo) {
+    if (valor.trimmed().isEmpty()) falhas.append(Refusal{mensagem, campo});
 }
 
 } // namespace
@@ -102,27 +86,20 @@ int tipoempregadorpara(int tpinsc) {
     return tpinsc == InscricaoCpf ? PessoaFisica : PessoaJuridica;
 }
 
-QStringList mensagensdasfalhas(const QList<Falha>& falhas) {
-    QStringList m;
-    for (const Falha& f : falhas)
-        m << f.mensagem;
-    return m;
-}
-
 // ---- employer -----------------------------------------------------------------------------------
 
-QList<Falha> verificarempregador(const DadosEmpregador& d) {
-    QList<Falha> f;
+Refusals verificarempregador(const DadosEmpregador& d) {
+    Refusals f;
     const QString numero = d.inscricao.trimmed();
     const QString incorreto = "Cnpj ou Cpf Incorreto";
     if (numero.isEmpty()) {
-        f.append(Falha{"Cnpj ou Cpf Obrigatório", "nrinsc"});
+        f.append(Refusal{"Cnpj ou Cpf Obrigatório", "nrinsc"});
     } else if (numero.size() == 8) {
-        f.append(Falha{"Informe o Cnpj Completo da Empresa Matriz", "nrinsc"});
+        f.append(Refusal{"Informe o Cnpj Completo da Empresa Matriz", "nrinsc"});
     } else {
         bool valido = sodigitos(numero);
         if (numero.size() == 14) {
-            if (numero.mid(8, 4) != "0001") f.append(Falha{"Informe o Cnpj da Empresa Matriz", "nrinsc"});
+            if (numero.mid(8, 4) != "0001") f.append(Refusal{"Informe o Cnpj da Empresa Matriz", "nrinsc"});
             valido = valido && validarcnpj(numero) && d.tpinsc == InscricaoCnpj;
         } else if (numero.size() == 11) {
             valido = valido && validarcpf(numero) && d.tpinsc == InscricaoCpf;
@@ -130,28 +107,28 @@ QList<Falha> verificarempregador(const DadosEmpregador& d) {
             // A number of any other length is neither a CNPJ nor a CPF.
             valido = false;
         }
-        if (!valido) f.append(Falha{incorreto, "nrinsc"});
+        if (!valido) f.append(Refusal{incorreto, "nrinsc"});
     }
     obrigatorio(f, d.nmrazao, "O Nome ou Razão Social é Obrigatório", "nmrazao");
-    if (d.emppcc < 1) f.append(Falha{"Centro de Custos, Preenchimento Obrigatorio", "emppcc"});
+    if (d.emppcc < 1) f.append(Refusal{"Centro de Custos, Preenchimento Obrigatorio", "emppcc"});
     obrigatorio(f, d.natjurid, "A Natureza Jurídica Obrigatória", "natjurid");
     obrigatorio(f, d.classtrib, "A Classificação Tributária é Obrigatória", "classtrib");
     if (d.indett == 1)
         obrigatorio(f, d.nrregett, "O Nº de Registro da Empresa Temporária é Obrigatório", "nrregett");
     obrigatorio(f, d.nmctt, "Nome do Contato na Empresa é Obrigatório", "nmctt");
     obrigatorio(f, d.cpfctt, "Nº do Cpd do Contato na Empresa é Obrigatório", "cpfctt");
-    if (!validarcpf(d.cpfctt.trimmed())) f.append(Falha{"Cpf Incorreto", "cpfctt"});
+    if (!validarcpf(d.cpfctt.trimmed())) f.append(Refusal{"Cpf Incorreto", "cpfctt"});
     obrigatorio(f, d.dddfone, "DDD do Fone de Contato na Empresa é Obrigatório", "dddfone");
     obrigatorio(f, d.fonefixo, "Fone de Contato na Empresa é Obrigatório", "fonefixo");
     obrigatorio(f, d.email, "Email de Contato na Empresa é Obrigatório", "email");
     static const QStringList administracaodireta = {"101-5", "104-0", "107-4", "116-3"};
     if (administracaodireta.contains(d.natjurid.trimmed()) && numero.size() < 14)
-        f.append(Falha{"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente",
-                       "natjurid"});
+        f.append(Refusal{"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente",
+                         "natjurid"});
     const QString transmissor = d.transmissor.trimmed();
     if (!transmissor.isEmpty() &&
         (transmissor.size() != 14 || !sodigitos(transmissor) || !validarcnpj(transmissor)))
-        f.append(Falha{"Cnpj do Transmissor Incorreto", "transmissor"});
+        f.append(Refusal{"Cnpj do Transmissor Incorreto", "transmissor"});
     return f;
 }
 
@@ -180,7 +157,7 @@ int empregadorativo(Connection& c, const QString& nrinsc) {
 
 int gravarempregador(Connection& c, const DadosEmpregador& d) {
     const Inscricoes i = inscricoesagravar(d);
-    return transacao(c, [&] {
+    return runWrite(c, [&] {
         // An employer already registered keeps its code: a new registration under its number
         // updates it by that code instead of giving it a new one.
         int codigo = d.codigo;
@@ -238,7 +215,7 @@ int gravarempregador(Connection& c, const DadosEmpregador& d) {
 }
 
 void excluirempregador(Connection& c, int codigo) {
-    transacao(c, [&] {
+    runWrite(c, [&] {
         Dataset q(c);
         q.setSql("update empreg set ativo=9 where codigo=:cod ");
         q.setParam("cod", codigo);
@@ -277,35 +254,35 @@ QString sqlselecionarempregador() {
 
 // ---- certificates -------------------------------------------------------------------------------
 
-QList<Falha> verificarvinculo(const QString& inscricao) {
+Refusals verificarvinculo(const QString& inscricao) {
     if (inscricao.trimmed().isEmpty())
-        return {Falha{"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados", "nrinsc"}};
+        return {Refusal{"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados", "nrinsc"}};
     return {};
 }
 
-QList<Falha> verificarcertificado(const QString& inscricao, const Certificado& c) {
-    QList<Falha> f = verificarvinculo(inscricao);
+Refusals verificarcertificado(const QString& inscricao, const Certificado& c) {
+    Refusals f = verificarvinculo(inscricao);
     if (!f.isEmpty()) return f;
     if (c.ideminlei.isEmpty())
-        f.append(Falha{"Sigla do Ministério que Concedeu o Certificado é Obrigatório", "ideminlei"});
+        f.append(Refusal{"Sigla do Ministério que Concedeu o Certificado é Obrigatório", "ideminlei"});
     if (!c.dtemiscertif.isValid())
-        f.append(Falha{"Data de Emissão do Certificado é Obrigatória", "dtemiscertif"});
+        f.append(Refusal{"Data de Emissão do Certificado é Obrigatória", "dtemiscertif"});
     if (!c.dtvenccertif.isValid())
-        f.append(Falha{"Data de Vencimento do Certificado é Obrigatória", "dtvenccertif"});
+        f.append(Refusal{"Data de Vencimento do Certificado é Obrigatória", "dtvenccertif"});
     if (!c.dtdou.isValid())
-        f.append(Falha{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
+        f.append(Refusal{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
     obrigatorio(f, c.pagdou, "Página de Publicação no Diário Oficial da União é Obrigatória", "pagdou");
     return f;
 }
 
-QList<Falha> verificarprotocolo(const QString& inscricao, const Protocolo& p) {
-    QList<Falha> f = verificarvinculo(inscricao);
+Refusals verificarprotocolo(const QString& inscricao, const Protocolo& p) {
+    Refusals f = verificarvinculo(inscricao);
     if (!f.isEmpty()) return f;
     obrigatorio(f, p.nrprotrenov, "Nº do Protocolo de Renovação é Obrigatório", "nrprotrenov");
     if (!p.dtprotrenov.isValid())
-        f.append(Falha{"Data do Protocolo de Renovação é Obrigatória", "dtprotrenov"});
+        f.append(Refusal{"Data do Protocolo de Renovação é Obrigatória", "dtprotrenov"});
     if (!p.dtdou.isValid())
-        f.append(Falha{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
+        f.append(Refusal{"Data de Publicação no Diário Oficial da União é Obrigatória", "dtdou"});
     obrigatorio(f, p.pagdou, "Página de Publicação no Diário Oficial da União é Obrigatória", "pagdou");
     return f;
 }
@@ -319,7 +296,7 @@ QString sqlprotocolos() {
 }
 
 int gravarcertificado(Connection& c, int empreg, const QString& inscricao, const Certificado& cert) {
-    return transacao(c, [&] {
+    return runWrite(c, [&] {
         // Matched by the certificate's key alone, so that a corrected certificate number updates the
         // certificate instead of adding a copy of it.
         Dataset q(c);
@@ -346,7 +323,7 @@ int gravarcertificado(Connection& c, int empreg, const QString& inscricao, const
 }
 
 void excluircertificado(Connection& c, int empreg, int codigo) {
-    transacao(c, [&] {
+    runWrite(c, [&] {
         Dataset q(c);
         q.setSql("update dadosisencao set ativo=:ativo where empreg=:empreg and codigo=:codigo ");
         q.setParam("ativo", 9);
@@ -358,7 +335,7 @@ void excluircertificado(Connection& c, int empreg, int codigo) {
 
 int gravarprotocolo(Connection& c, int empreg, const QString& inscricao, const QString& nrcertif,
                     const Protocolo& p) {
-    return transacao(c, [&] {
+    return runWrite(c, [&] {
         Dataset q(c);
         q.sql().add(
             "update or insert into protisencao (empreg, codigo, nrinsc, nrcertif, sequencia, nrprotrenov, ");
@@ -383,7 +360,7 @@ int gravarprotocolo(Connection& c, int empreg, const QString& inscricao, const Q
 }
 
 void excluirprotocolo(Connection& c, int empreg, int codigo, int sequencia) {
-    transacao(c, [&] {
+    runWrite(c, [&] {
         Dataset q(c);
         q.setSql("update protisencao set ativo=:ativo where empreg=:empreg and codigo=:codigo and "
                  "sequencia=:sequencia ");
@@ -397,8 +374,8 @@ void excluirprotocolo(Connection& c, int empreg, int codigo, int sequencia) {
 
 // ---- public-body data ---------------------------------------------------------------------------
 
-QList<Falha> verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrgaoPublico& d) {
-    QList<Falha> f = verificarvinculo(inscricao);
+Refusals verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrgaoPublico& d) {
+    Refusals f = verificarvinculo(inscricao);
     if (!f.isEmpty()) return f;
     d.codmunic = d.codmunic.trimmed();
     if (!d.codmunic.isEmpty()) {
@@ -411,7 +388,7 @@ QList<Falha> verificarorgaopublico(Connection& c, const QString& inscricao, Dado
             q.open();
         }
         if (!numero || q.isEmpty()) {
-            f.append(Falha{"O Código do Municipio Informado é Inexistente", "codmunic"});
+            f.append(Refusal{"O Código do Municipio Informado é Inexistente", "codmunic"});
             d.codmunic.clear();
             d.nomemunic.clear();
             d.uf.clear();
@@ -423,12 +400,12 @@ QList<Falha> verificarorgaopublico(Connection& c, const QString& inscricao, Dado
     }
     const QString cnpj = d.cnpjefr.trimmed();
     if (!cnpj.isEmpty() && (cnpj.size() != 14 || !sodigitos(cnpj) || !validarcnpj(cnpj)))
-        f.append(Falha{"Cnpj Incorreto", "cnpjefr"});
+        f.append(Refusal{"Cnpj Incorreto", "cnpjefr"});
     return f;
 }
 
 void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d) {
-    transacao(c, [&] {
+    runWrite(c, [&] {
         // By the employer's code alone: the registration field holds the full CNPJ while the row
         // keeps its root, so matching on both would update nothing.
         Dataset q(c);

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/connection.h"
 #include "frame/data/money.h"
+#include "frame/forms/refusal.h"
 
 #include <QDate>
 #include <QList>
@@ -40,13 +41,6 @@ enum TipoEmpregador { PessoaJuridica = 0, OrgaoPublico = 1, PessoaFisica = 2 };
 // The kind of employer that goes with a kind of registration (`atualizartipoempregador`).
 int tipoempregadorpara(int tpinsc);
 
-// A check that failed: its message and the field (by column name) that takes the focus.
-struct Falha {
-    QString mensagem;
-    QString campo;
-};
-QStringList mensagensdasfalhas(const QList<Falha>& falhas);
-
 // The first tab of the editor, as typed.
 struct DadosEmpregador {
     int codigo = 0;    // 0 for a new employer
@@ -79,7 +73,7 @@ struct DadosEmpregador {
 };
 
 // The checks of the first tab's save, in order; empty when the employer may be saved.
-QList<Falha> verificarempregador(const DadosEmpregador& d);
+Refusals verificarempregador(const DadosEmpregador& d);
 
 // What the save stores from the registration field: `nrinsc` (the CNPJ root or the CPF), `empcgc`
 // (the number as typed) and the transmitter (empty when it is the employer's own number).
@@ -133,9 +127,9 @@ struct Protocolo {
 };
 
 // "Informe o Nº de Cnpj ou Cpf Para Vincular Certificados" when the saved employer has no number.
-QList<Falha> verificarvinculo(const QString& inscricao);
-QList<Falha> verificarcertificado(const QString& inscricao, const Certificado& c);
-QList<Falha> verificarprotocolo(const QString& inscricao, const Protocolo& p);
+Refusals verificarvinculo(const QString& inscricao);
+Refusals verificarcertificado(const QString& inscricao, const Certificado& c);
+Refusals verificarprotocolo(const QString& inscricao, const Protocolo& p);
 
 // The certificates of an employer are always kept under that employer's code (the edited one).
 QString sqlcertificados();
@@ -165,7 +159,7 @@ struct DadosOrgaoPublico {
 
 // The checks of the third tab's save. The municipality's name and state are set again from `cmu`
 // (emptied when the code is not there).
-QList<Falha> verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrgaoPublico& d);
+Refusals verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrgaoPublico& d);
 void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d);
 
 } // namespace empregadores

@@ -1,13 +1,13 @@
 #pragma once
 #include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 #include "registries/employers/establishments_registry.h"
 
-#include <QDialog>
-#include <QMap>
 #include <QString>
 
+class QGridLayout;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -20,7 +20,7 @@ class TQzComboEdit;
 // one form with three tabs (identification, registration and calculation data, person in charge),
 // each saved by its own "[F4] - Gravar". Opened through abrirmodulo with atual().codigoselecionado
 // holding the establishment's code, or 0 for a new one.
-class Tfcadestab : public QDialog {
+class Tfcadestab : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadestab(QWidget* parent = nullptr);
@@ -29,10 +29,10 @@ public:
     enum Aba { AbaEstabelecimento = 0, AbaCalculo = 1, AbaResponsavel = 2 };
 
     // The field that shows a column of emp (named after it), or nullptr.
-    QWidget* campo(const QString& coluna) const { return campos_.value(coluna.toLower()); }
+    QWidget* campo(const QString& coluna) const { return kit_.widget(coluna); }
     // Its text (a list's position as text) and setting it as typed.
-    QString texto(const QString& coluna) const;
-    void definir(const QString& coluna, const QString& valor);
+    QString texto(const QString& coluna) const { return kit_.text(coluna); }
+    void definir(const QString& coluna, const QString& valor) { kit_.setText(coluna, valor); }
 
     // The establishment held by the editor (0 while new).
     int codigo() const;
@@ -55,6 +55,7 @@ public:
     void dadosdaempresa();
 
     void done(int resultado) override;
+    void focar(const QString& coluna) override;
 
     QTabWidget* abas = nullptr;
     QPushButton* gravar1 = nullptr;
@@ -64,45 +65,29 @@ public:
     Dataset dados; // the editor's query
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void montarAbaEstabelecimento(QWidget* aba);
-    void montarAbaCalculo(QWidget* aba);
-    void montarAbaResponsavel(QWidget* aba);
-    TCampos* texto(QWidget* pai, const QString& coluna, const QString& legenda, int tamanho,
-                   const QString& tipo = QString());
-    TQzComboBox* lista(QWidget* pai, const QString& coluna, const QString& legenda, const QStringList& itens);
-    TCampos* valor(QWidget* pai, const QString& coluna, const QString& legenda);
-    TCampos* data(QWidget* pai, const QString& coluna, const QString& legenda);
-    TQzComboEdit* pesquisa(QWidget* pai, const QString& coluna, const QString& legenda, int tamanho);
-    QLineEdit* leitura(QWidget* pai, const QString& coluna, const QString& legenda);
-    void colocar(QWidget* pai, const QString& legenda, QWidget* campo);
+    void montarAbaEstabelecimento(QWidget* aba, QGridLayout* grade);
+    void montarAbaCalculo(QWidget* aba, QGridLayout* grade);
+    void montarAbaResponsavel(QGridLayout* grade);
+    void voltar();
+    void gravarabaatual();
 
     void carregarcampos();
     void mostrarlogotipo();
     void estadosalvo(bool salvo);
-    void focar(const QString& coluna);
-    void focar(CampoEstab campo);
-    bool mostrarrecusas(const QList<Recusa>& recusas);
     void falha(const std::exception& erro, const QString& foco);
     void abaMudou(int aba);
 
     DadosEstabelecimento dadosEstabelecimento() const;
-    DadosCalculo dadosCalculo() const;
-    DadosResponsavelEstab dadosResponsavel() const;
-    Money dinheiro(const QString& coluna) const;
     int posicao(const QString& coluna) const;
 
-    QMap<QString, QWidget*> campos_;
-    QMap<QString, QString> formatos_; // display format of the amount fields
-    QMap<QString, QLayout*> colunas_;
+    RecordForm kit_;
     QLineEdit* empcod_ = nullptr;
     bool carregando_ = false;
     bool saindo_ = false;
-    bool mostrado_ = false;
 };
 
 extern Tfcadestab* fcadestab;

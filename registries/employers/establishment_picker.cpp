@@ -27,9 +27,12 @@ namespace {
 const QString semCadastro = "É Necessário o Cadastro do Estabelecimento";
 } // namespace
 
-Tfselestab::Tfselestab(QWidget* parent) : QDialog(parent), lista(dm->zco) {
-    setObjectName("fselestab");
-    setWindowTitle("   CADASTRO DE ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS");
+Tfselestab::Tfselestab(QWidget* parent)
+    : ModalForm("fselestab", "   CADASTRO DE ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS", parent,
+                Keys::List),
+      lista(dm->zco) {
+    setGlobal(fselestab);
+    setEsc([this] { voltar(); });
     grid = new DataGrid(this);
     grid->setObjectName("grid");
     grid->setColumns({{"EMPCOD", QString(6, ' '), 40},
@@ -60,15 +63,9 @@ Tfselestab::Tfselestab(QWidget* parent) : QDialog(parent), lista(dm->zco) {
     resize(640, 480);
 }
 
-Tfselestab::~Tfselestab() {
-    if (fselestab == this) fselestab = nullptr;
-}
+Tfselestab::~Tfselestab() {}
 
-void Tfselestab::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (mostrado_) return;
-    mostrado_ = true;
-    corDaJanelaPrincipal(this);
+void Tfselestab::primeiraExibicao() {
     try {
         abrirlista();
     } catch (const std::exception& e) {
@@ -157,10 +154,6 @@ void Tfselestab::outroempregadorClick() {
     }
 }
 
-void Tfselestab::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+void Tfselestab::voltar() {
+    accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
@@ -10,7 +10,7 @@ class QMenu;
 // "   CADASTRO DE ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS": the current employer's
 // establishments in use, with the commands that open the editor, delete and change the employer.
 // Opened through abrirmodulo by the registries menu.
-class Tfselestab : public QDialog {
+class Tfselestab : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfselestab(QWidget* parent = nullptr);
@@ -33,12 +33,11 @@ public:
     QAction* outroempregador = nullptr;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void primeiraExibicao() override;
 
 private:
+    void voltar();
     void falha(const std::exception& erro);
-    bool mostrado_ = false;
 };
 
 extern Tfselestab* fselestab;

@@ -1,5 +1,6 @@
 #include "registries/employers/establishments_registry.h"
 
+#include "frame/data/write_transaction.h"
 #include "frame/fields/registration_checks.h"
 #include "frame/routines/text_routines.h"
 #include "registries/employers/port_operators.h"
@@ -7,23 +8,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-// Runs a write and commits it; any failure leaves nothing behind.
-template <typename F> auto escrever(Connection& conexao, F&& f) {
-    try {
-        if constexpr (std::is_void_v<decltype(f())>) {
-            f();
-            conexao.commit();
-        } else {
-            auto r = f();
-            conexao.commit();
-            return r;
-        }
-    } catch (...) {
-        conexao.rollback();
-        throw;
-    }
-}
 
 // The validator's view of a document: dots, slashes and hyphens do not count.
 QString semseparadores(const QString& texto) {
@@ -50,7 +34,181 @@ QDate dataouvazia(const QString& texto) {
     return d && d->isValid() ? *d : QDate(1899, 12, 30);
 }
 
+const QString semNada = " ";
+const QStringList descontoItens = {"Não Descontar", "Valor Informado", "Dias Trabalhados"};
+const QStringList creditoItens = {"Não Creditar", "Valor Informado", "Dias Trabalhados"};
+const QStringList naoSim = {"Não", "Sim"};
+
 } // namespace
+
+const RecordFields& camposestabelecimento() {
+    static const RecordFields campos = {
+        shownField("empcod", "Código"),
+        textField("empcgc", "Cnpj - Caepf - Cno", 14, "1"),
+        listField("emptip", "Tipo",
+                  {"CNPJ", "CNO (Cadastro Nacional de Obras)",
+                   "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)"}),
+        textField("empnom", "Nome - Razão Social", 115),
+        shownField("emppccempregador", "Centro de Custos   (Apenas Informativo)"),
+        shownField("cc0nom", " "),
+        lookupField("empcnf", "Cnae Preponderante", 7),
+        shownField("cnanom", " "),
+        listField("emppat", "Alíquota  Rat", {"0", "1", "2", "3"}),
+        amountField("empfap", "Fap").formatted("0.0000"),
+        lookupField("ratnrproc", "Nº do Processo Judicial Alíquota RAT", 20),
+        lookupField("fapnrproc", "Nº do Processo Judicial Alíquota FAP", 20),
+        listField("tpcaepf", "Tipo de CAEPF",
+                  {semNada, "Contribuinte Individual", "Produtor Rural", "Segurado Especial"}),
+        listField("indsubstpatrobra", "Contribuição Patronal de Obra de Construção Civil",
+                  {semNada, "Contribuição Patronal Substituída", "Contribuição Patronal Não Substituída"}),
+        listField("regpt", "Registro Eletrônico de Ponto",
+                  {"Não Utiliza", "Manual", "Mecânico", "Eletrônico  (Portaria MTE 1.510/2009)",
+                   "Não eletrônico alternativo (art. 1º da Portaria MTE 373/2011)",
+                   "Eletrônico alternativo (art. 2º da Portaria MTE 373/2011)", "Eletrônico - outros"}),
+        listField("contapr", "Contratação de Aprendiz",
+                  {"Dispensado de acôrdo com a lei",
+                   "Dispensado, mesmo que parcialmente, em virtude de processo judicial", "Obrigado"}),
+        textField("eenrinsc", "Cnpj Ent. Educativa/Desportiva", 14, "1"),
+        listField("contented",
+                  "Contratação de Aprendiz por Entidade Educativa   (Artigo 430, inciso II, CLT)",
+                  {semNada, "Realiza Contratação por entidade educativa sem fins lucrativos",
+                   "Não realiza Contratação por entidade educativa sem fins lucrativos"}),
+        lookupField("aprnrprocjud", "Nº do Processo Judicial  APRENDIZ", 20),
+        listField("contpcd", "Contratação de Pessoa Com Deficiência",
+                  {"Dispensado de acôrdo com a Lei",
+                   "Dispensado mesmo que parcialmente, em virtude de processo judicial",
+                   "Com exigibilidade suspensa, mesmo que parcialmente em virtude de Termo de Compromisso "
+                   "firmado com o Mtb",
+                   "Obrigado"}),
+        lookupField("pcdnrprocjud", "Nº do Processo Judicial  Pessoa Com Deficiência", 20),
+        shownField("empnat", "Natureza Juridica [F2]"),
+        shownField("natureza", " "),
+        listField("empics", "Indicador de Contribuição Substituída",
+                  {semNada, "Contribuição Substituida Integralmente", "Contribuição Não Substituida",
+                   "Contribuição Não Substituída Concomitante com Contribuição Substituída"}),
+    };
+    return campos;
+}
+
+const RecordFields& camposcalculo() {
+    static const RecordFields campos = {
+        dateField("empiat", "Inicio Atividades").refusedAs("Data de Início das Atividades Incorreta"),
+        dateField("empdrj", "Data de Registro").refusedAs("Data de Registro Incorreta"),
+        textField("empins", "Nº Inscrição Estadual", 14),
+        textField("empddd", "DDD", 2, "1"),
+        textField("empfon", "Fone", 9, "1"),
+        textField("empddf", "DDD", 2, "1"),
+        textField("empfax", "Fax", 9, "1"),
+        integerField("empqts", "Sócios", 3),
+        listField("empcpr", "Provisões", {"Não Calcular", "Calcular"}),
+        listField("contab", "Sistema Contábil", {"Empresa Não Liberada", "Empresa Liberada"}),
+        lookupField("empcep", "Cep  [F2]", 8),
+        lookupField("emplog", "Tipo de Logradouro  [F2]", 4),
+        shownField("nomeemplog", " "),
+        textField("empend", "Descrição do Logradouro", 40),
+        textField("empnum", "Número", 6),
+        textField("empbai", "Bairro", 20, "A1"),
+        textField("empcpl", "Complemento", 30),
+        lookupField("empmun", "Municipio (Ibge)", 7).locked(),
+        textField("empcid", "Municipio", 0).locked(),
+        textField("empest", "UF", 0).locked(),
+        listField("empcdf", "Recolhimento de Fgts", {"Não Centraliza", "Centralizadora", "Centralizada"}),
+        listField("empdcs", "Contribuição Sindical", {"Não Descontar", "Descontar"}),
+        listField("empbcs", "Cálculo Contrib. Sindical", {"Salário Base", "Verbas Indicadas"}),
+        listField("empdht", "13º Salário Para Horistas",
+                  {"Pelo Salário Base", "Média Pelas Horas Trabalhadas"}),
+        listField("emppia", "Média Insalubridade e Periculosidade",
+                  {"Não Calcular Automaticamente", "Calcular Automaticamente"}),
+        listField("empppe", "Média Adic. Periculosidade", {"Média Pelo Valor Pago", "Percentual"}),
+        listField("ftafer", "Faltas nas Férias", {"Mensagem Para Decisão", "Desconto Obrigatório"}),
+        listField("emphmr", "Digitação e Display Para Cálculo de Horas",
+                  {"Digitar Máquina - Display Máquina", "Digitar Máquina - Display Relógio",
+                   "Digitar Relógio - Display Máquina", "Digitar Relógio - Display Relógio"}),
+        amountField("empadq", "% Adiant. Quinzenal"),
+        integerField("empdaq", "Dias Trab. Ad Quinzenal", 2),
+        listField("empctt", "Cálculo Mensal / Dsr e Insalubridade na Admissão",
+                  {"Calcular Pelo Mês", "Calcular Pelo Turno"}),
+        listField("empvtr", "Vale Transporte", {"Normal", "Dias Úteis"}),
+        listField("empcso", "Contribuição Social na Grrf  (10%)",
+                  {"Recolher Contribuição Social Normalmente na Grrf",
+                   "Empresa Com Liminar Para Não Recolhimento"}),
+        listField("emprir", "Cálculo do Imposto de Renda", {"Regime de Competência", "Regime de Caixa"})
+            .locked(),
+        lookupField("empsin", "Sindicato Patronal   [F2]", 6).locked().numeric(),
+        shownField("sinnom", " "),
+        amountField("empvam", "Assistencia Médica: Titulares"),
+        amountField("fdevam", "Assistencia Médica: Dependentes"),
+        amountField("empvao", "Assistência Odontológica: Titulares"),
+        amountField("fdevao", "Assistência Odontológica: Dependentes"),
+        amountField("empceb", "Cesta Básica: Valor"),
+        listField("empdcb", "Cesta Básica: Calculo do Desconto", descontoItens),
+        listField("empccb", "Cesta Básica: Creditar", creditoItens),
+        amountField("empcam", "Café da Manha: Valor"),
+        listField("empdcm", "Café da Manha: Calculo do Desconto", descontoItens),
+        listField("empccm", "Café da Manha: Creditar", creditoItens),
+        amountField("empalm", "Refeição: Valor"),
+        listField("empdre", "Refeição: Utilizar Tabela", {"Não Utilizar", "Utilizar Tabela"}),
+        listField("empdal", "Refeição: Calculo do Desconto",
+                  {"Não Descontar", "Valor Informado", "Dias Trabalhados", "Dias Úteis", "% do Salário"}),
+        listField("empcrf", "Refeição: Creditar",
+                  {"Não Creditar", "Valor Informado", "Dias Trabalhados", "Dias Úteis"}),
+        listField("empafr", "Refeição: Faltas do Mês Anterior", {"Não Abater", "Abater as Faltas"}),
+        amountField("emparm", "Arredondamento: Mensalistas"),
+        amountField("emparh", "Arredondamento: Horistas"),
+        amountField("empaad", "Arredondamento: Quinzenal"),
+        listField("empmem", "Micro Empresa", naoSim),
+        listField("empppo", "Peq. Porte", naoSim),
+        lookupField("empcpg", "Cód. Gps [F2]", 4),
+        lookupField("empcfp", "Código Fpas", 3).locked(),
+        textField("empcte", "Cód. Terc.", 0).locked(),
+        amountField("emppte", "% Terceiros").locked(),
+        // The RAT again, as the amount the calculations read (the first tab chooses it from a list).
+        amountField("emppat", "Alíq.  Rat").named("emppat2").locked(),
+        amountField("emppfp", "% Patronal"),
+        amountField("emppea", "% Pró-Labore e Autonômos"),
+        amountField("emppif", "% Isenção Filantropica"),
+        amountField("empvpa", "% Darf Pis"),
+        amountField("empprp", "Regime Próprio de Previdência: %Patronal"),
+        amountField("empsrp", "Regime Próprio de Previdência: %Segurados"),
+        amountField("empsvg", "Seg. de Vida"),
+        // Nothing in the establishment row keeps this choice: the list is shown but cannot be changed,
+        // so that no choice is silently lost.
+        listField("sindicalizacao", "Sindicalização", {"Não Sindicalizada", "Empresa Sindicalizada"})
+            .locked()
+            .notStored(),
+    };
+    return campos;
+}
+
+const RecordFields& camposresponsavel() {
+    static const RecordFields campos = {
+        lookupField("empras", "Nome do Responsável ", 40),
+        dateField("empndr", "Data Nascimento"),
+        textField("emprcp", "Cpf Responsável Sefip", 14),
+        textField("empcpa", "Cpf Responsável Rais", 11),
+        textField("empcrr", "Cpf Resp. Rec. Federal", 11),
+        textField("cpfprop", "Cpf do Proprietário", 11),
+        textField("emprpi", "Nº Pis Resnponsável", 11),
+        textField("empdra", "DDD", 2, "1"),
+        textField("empfra", "Fone", 9, "1"),
+        textField("ddfeso", "DDD Fax", 2, "1"),
+        textField("faxeso", "Fax", 9, "1"),
+        textField("ddceso", "DDD Celular", 2, "1"),
+        textField("fceeso", "Celular", 9, "1"),
+        textField("empctc", "Contato  (Caso Empresa)", 40, "A1"),
+        textField("empemr", "Email", 60),
+        textField("emprsp", "Nome Extenso Para Assinaturas", 30, "A1"),
+        textField("empcra", "Cargo Responsável", 20, "A1"),
+        lookupField("empcer", "Cep  [F2]", 8),
+        textField("empere", "Endereço", 40, "A1"),
+        textField("empnre", "Nº", 9, "1"),
+        textField("empbre", "Bairro", 19, "A1"),
+        lookupField("empcmr", "Municipio (Ibge)", 7).locked(),
+        textField("empcre", "Municipio", 0).locked(),
+        textField("empufr", "UF", 0).locked(),
+    };
+    return campos;
+}
 
 QString sqllistaestabelecimentos() {
     return "select empreg, empcod, empcgc, empnom, empcgm "
@@ -106,31 +264,29 @@ Money fapdoestabelecimento(const QString& texto) {
     return limitarfap(Money::parse(texto, true).value_or(Money::fromInt(1)));
 }
 
-QList<Recusa> verificarestabelecimento(const DadosEstabelecimento& d) {
-    QList<Recusa> r;
+Refusals verificarestabelecimento(const DadosEstabelecimento& d) {
+    Refusals r;
     const QString numero = d.empcgc.trimmed();
     // Any establishment needs its number: the validator would let an empty one through.
     if (numero.isEmpty())
-        r.append({"Informe o Nº de Cnpj ou Caepf ou Cno do Estabelecimento", CampoEstab::Inscricao});
+        r.append(Refusal{"Informe o Nº de Cnpj ou Caepf ou Cno do Estabelecimento", "empcgc"});
     else if (d.emptip == InscricaoCno) {
-        if (!validarcei(numero)) r.append({"Cei Incorreto", CampoEstab::Inscricao});
+        if (!validarcei(numero)) r.append(Refusal{"Cei Incorreto", "empcgc"});
     } else if (d.emptip == InscricaoCnpj) {
-        if (!validarcnpj(semseparadores(numero)))
-            r.append({"Cnpj ou Caepf Incorreto", CampoEstab::Inscricao});
+        if (!validarcnpj(semseparadores(numero))) r.append(Refusal{"Cnpj ou Caepf Incorreto", "empcgc"});
     } else if (!cpfvalido(numero)) {
-        r.append({"Cnpj ou Caepf Incorreto", CampoEstab::Inscricao});
+        r.append(Refusal{"Cnpj ou Caepf Incorreto", "empcgc"});
     }
-    if (d.empnom.trimmed().isEmpty()) r.append({"Nome ou Razão Social é Obrigatório", CampoEstab::Nome});
-    if (d.empcnf.trimmed().isEmpty()) r.append({"Cnae Preponderante é Obrigatório", CampoEstab::Cnae});
-    if (d.emptip == InscricaoCaepf && d.tpcaepf == 0)
-        r.append({"Informe o Tipo de CAEPF", CampoEstab::TipoCaepf});
+    if (d.empnom.trimmed().isEmpty()) r.append(Refusal{"Nome ou Razão Social é Obrigatório", "empnom"});
+    if (d.empcnf.trimmed().isEmpty()) r.append(Refusal{"Cnae Preponderante é Obrigatório", "empcnf"});
+    if (d.emptip == InscricaoCaepf && d.tpcaepf == 0) r.append(Refusal{"Informe o Tipo de CAEPF", "tpcaepf"});
     if (d.emptip == InscricaoCno && d.indsubstpatrobra == 0)
-        r.append({"Informe o Tipo de Contribuíção Patronal de Obra", CampoEstab::ContribuicaoObra});
+        r.append(Refusal{"Informe o Tipo de Contribuíção Patronal de Obra", "indsubstpatrobra"});
     return r;
 }
 
 int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& d) {
-    return escrever(conexao, [&] {
+    return runWrite(conexao, [&] {
         Dataset q(conexao);
         q.setSql("update or insert into emp (empreg, empcod, empcgc, empnom, emptip, empcnf, emppat, empfap, "
                  "ratnrproc, fapnrproc, tpcaepf, indsubstpatrobra, regpt, contapr, contented, aprnrprocjud, "
@@ -169,136 +325,40 @@ int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& d) {
     });
 }
 
-void aplicarcodigogps(DadosCalculo& d) {
-    if (d.empcpg.trimmed() == "2003") {
-        d.empsim = 1;
-        d.emppte = Money();
-        d.emppat = Money();
-        d.emppfp = Money();
-        d.empvpa = Money();
-    } else {
-        d.empsim = 0;
-    }
+void aplicarcodigogps(RecordValues& d) {
+    const bool simples = d.text("empcpg") == "2003";
+    d.set("empsim", simples ? "1" : "0");
+    if (simples)
+        for (const char* c : {"emppte", "emppat2", "emppfp", "empvpa"})
+            d.setAmount(c, Money(), ",0.00");
 }
 
-std::optional<QDate> datadocampo(const QString& texto) {
-    if (limpardocumento(texto).trimmed().isEmpty()) return QDate();
-    const QDate d = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
-
-QList<Recusa> verificarcalculo(const DadosCalculo& d, const QString& inscricao, int planocentro) {
-    QList<Recusa> r;
+Refusals verificarcalculo(const RecordValues& d, const QString& inscricao, int planocentro) {
+    Refusals r;
     if (inscricao.trimmed().isEmpty())
-        r.append({"Informe o Nº de Cnpj ou Caepf ou Cno do Estabelecimento", CampoEstab::Inscricao});
-    // A date that does not exist would otherwise fail inside the statement.
-    if (!datadocampo(d.empiat))
-        r.append({"Data de Início das Atividades Incorreta", CampoEstab::InicioAtividades});
-    if (!datadocampo(d.empdrj)) r.append({"Data de Registro Incorreta", CampoEstab::DataRegistro});
-    if (d.empmun.trimmed().isEmpty())
-        r.append({"Código do Municipio no Ibge é Obrigatório", CampoEstab::Municipio});
-    if (planocentro < 1) r.append({"Centro de Custos Vinculado é Obrigatório", CampoEstab::Municipio});
-    if (d.empsin < 1) r.append({"Sindicato Patronal é Obrigatório", CampoEstab::Sindicato});
-    if (d.empcpg.trimmed().isEmpty()) r.append({"Código Gps é Obrigatório", CampoEstab::CodigoGps});
-    if (d.empcfp.trimmed().isEmpty()) r.append({"Código Fpas é Obrigatório", CampoEstab::CodigoFpas});
+        r.append(Refusal{"Informe o Nº de Cnpj ou Caepf ou Cno do Estabelecimento", "empcgc"});
+    // A date that does not exist would otherwise fail inside the statement; an amount that is no
+    // number would be stored as nothing.
+    r << checkTyped(camposcalculo(), d);
+    if (d.text("empmun").isEmpty()) r.append(Refusal{"Código do Municipio no Ibge é Obrigatório", "empmun"});
+    if (planocentro < 1) r.append(Refusal{"Centro de Custos Vinculado é Obrigatório", "empmun"});
+    if (d.integer("empsin") < 1) r.append(Refusal{"Sindicato Patronal é Obrigatório", "empsin"});
+    if (d.text("empcpg").isEmpty()) r.append(Refusal{"Código Gps é Obrigatório", "empcpg"});
+    if (d.text("empcfp").isEmpty()) r.append(Refusal{"Código Fpas é Obrigatório", "empcfp"});
     return r;
 }
 
-void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const DadosCalculo& d) {
-    escrever(conexao, [&] {
+void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const RecordValues& d) {
+    runWrite(conexao, [&] {
         Dataset q(conexao);
-        q.setSql(
-            "update emp set empiat=:empiat, empdrj=:empdrj, empins=:empins, empddd=:empddd, empfon=:empfon, "
-            "empddf=:empddf, empfax=:empfax, empqts=:empqts, empcpr=:empcpr, contab=:contab, empcep=:empcep, "
-            "empend=:empend, empnum=:empnum, empbai=:empbai, empcpl=:empcpl, empmun=:empmun, empcid=:empcid, "
-            "empest=:empest, empcdf=:empcdf, emprir=:emprir, empvtr=:empvtr, empcso=:empcso, "
-            "empdcs=:empdcs, empbcs=:empbcs, empdht=:empdht, emppia=:emppia, empppe=:empppe, ftafer=:ftafer, "
-            "emphmr=:emphmr, emparm=:emparm, emparh=:emparh, empaad=:empaad, empadq=:empadq, empdaq=:empdaq, "
-            "empctt=:empctt, emplog=:emplog, empsin=:empsin, empvam=:empvam, fdevam=:fdevam, empvao=:empvao, "
-            "fdevao=:fdevao, empceb=:empceb, empdcb=:empdcb, empccb=:empccb, empcam=:empcam, empdcm=:empdcm, "
-            "empccm=:empccm, empalm=:empalm, empdre=:empdre, empdal=:empdal, empcrf=:empcrf, empafr=:empafr, "
-            "empsim=:empsim, empmem=:empmem, empppo=:empppo, empcpg=:empcpg, empcfp=:empcfp, empcte=:empcte, "
-            "emppte=:emppte, emppat=:emppat, emppfp=:emppfp, emppea=:emppea, emppif=:emppif, empvpa=:empvpa, "
-            "empprp=:empprp, empsrp=:empsrp, emptip=:emptip, empnuf=:empest "
-            "where empreg=:empreg and empcod=:empcod ");
-        q.setParam("empiat", datadocampo(d.empiat).value_or(QDate()));
-        q.setParam("empdrj", datadocampo(d.empdrj).value_or(QDate()));
-        q.setParam("empins", d.empins);
-        q.setParam("empddd", d.empddd);
-        q.setParam("empfon", d.empfon);
-        q.setParam("empddf", d.empddf);
-        q.setParam("empfax", d.empfax);
-        q.setParam("empqts", d.empqts.trimmed().toInt()); // empty stores 0
-        q.setParam("empcpr", d.empcpr);
-        q.setParam("contab", d.contab);
-        q.setParam("empcep", d.empcep);
-        q.setParam("empend", d.empend);
-        q.setParam("empnum", d.empnum);
-        q.setParam("empbai", d.empbai);
-        q.setParam("empcpl", d.empcpl);
-        q.setParam("empmun", d.empmun);
-        q.setParam("empcid", d.empcid);
-        q.setParam("empest", d.empest);
-        q.setParam("empcdf", d.empcdf);
-        q.setParam("emprir", d.emprir);
-        q.setParam("empvtr", d.empvtr);
-        q.setParam("empcso", d.empcso);
-        q.setParam("empdcs", d.empdcs);
-        q.setParam("empbcs", d.empbcs);
-        q.setParam("empdht", d.empdht);
-        q.setParam("emppia", d.emppia);
-        q.setParam("empppe", d.empppe);
-        q.setParam("ftafer", d.ftafer);
-        q.setParam("emphmr", d.emphmr);
-        q.setParam("emparm", d.emparm);
-        q.setParam("emparh", d.emparh);
-        q.setParam("empaad", d.empaad);
-        q.setParam("empadq", d.empadq);
-        q.setParam("empdaq", d.empdaq);
-        q.setParam("empctt", d.empctt);
-        q.setParam("emplog", d.emplog);
-        q.setParam("empsin", d.empsin);
-        q.setParam("empvam", d.empvam);
-        q.setParam("fdevam", d.fdevam);
-        q.setParam("empvao", d.empvao);
-        q.setParam("fdevao", d.fdevao);
-        q.setParam("empceb", d.empceb);
-        q.setParam("empdcb", d.empdcb);
-        q.setParam("empccb", d.empccb);
-        q.setParam("empcam", d.empcam);
-        q.setParam("empdcm", d.empdcm);
-        q.setParam("empccm", d.empccm);
-        q.setParam("empalm", d.empalm);
-        q.setParam("empdre", d.empdre);
-        q.setParam("empdal", d.empdal);
-        q.setParam("empcrf", d.empcrf);
-        q.setParam("empafr", d.empafr);
-        q.setParam("empsim", d.empsim);
-        q.setParam("empmem", d.empmem);
-        q.setParam("empppo", d.empppo);
-        q.setParam("empcpg", d.empcpg);
-        q.setParam("empcfp", d.empcfp);
-        q.setParam("empcte", d.empcte);
-        q.setParam("emppte", d.emppte);
-        q.setParam("emppat", d.emppat);
-        q.setParam("emppfp", d.emppfp);
-        q.setParam("emppea", d.emppea);
-        q.setParam("emppif", d.emppif);
-        q.setParam("empvpa", d.empvpa);
-        q.setParam("empprp", d.empprp);
-        q.setParam("empsrp", d.empsrp);
-        q.setParam("emptip", d.emptip);
+        q.setSql(sqlUpdate("emp", camposcalculo(), "empreg=:empreg and empcod=:empcod",
+                           {"empsim=:empsim", "emptip=:emptip", "empnuf=:empest"}));
+        bindRecord(q, camposcalculo(), d);
+        q.setParam("empsim", d.integer("empsim"));
+        q.setParam("emptip", d.integer("emptip"));
         q.setParam("empreg", empregador);
         q.setParam("empcod", estabelecimento);
         q.exec();
-        // The life insurance has no place in the tab's statement but is read by the calculations.
-        Dataset seguro(conexao);
-        seguro.setSql("update emp set empsvg=:empsvg where empreg=:empreg and empcod=:empcod ");
-        seguro.setParam("empsvg", d.empsvg);
-        seguro.setParam("empreg", empregador);
-        seguro.setParam("empcod", estabelecimento);
-        seguro.exec();
     });
 }
 
@@ -310,62 +370,39 @@ bool emailvalido(const QString& email) {
     return formato.match(e).hasMatch();
 }
 
-QList<Recusa> avisosresponsavel(const DadosResponsavelEstab& d) {
-    QList<Recusa> r;
-    const auto nascimento = datadocampo(d.empndr);
+Refusals avisosresponsavel(const RecordValues& d) {
+    Refusals r;
+    const auto nascimento = datadocampo(d.raw("empndr"));
     if (!nascimento || !nascimento->isValid() || *nascimento == QDate(1899, 12, 30))
-        r.append({"Data de Nascimento do Responsável Obrigatória ou Incorreta",
-                  CampoEstab::NascimentoResponsavel});
-    if (!cpfvalido(d.emprcp)) r.append({"Cpf do Responsável é Incorreto", CampoEstab::CpfSefip});
-    if (!cpfvalido(d.empcpa)) r.append({"Cpf do Responsável pela Rais é Incorreto", CampoEstab::CpfRais});
-    if (!cpfvalido(d.empcrr))
-        r.append({"Cpf do Responsável Junto a Receita Federal é Incorreto", CampoEstab::CpfReceita});
-    if (!cpfvalido(d.cpfprop))
-        r.append({"Cpf do Proprietário Junto a Receita Federal é Incorreto", CampoEstab::CpfProprietario});
-    if (!pisvalido(d.emprpi)) r.append({"Pis do Responsável é Incorreto", CampoEstab::PisResponsavel});
-    if (!emailvalido(d.empemr)) r.append({"Email Responsável é Incorreto", CampoEstab::EmailResponsavel});
+        r.append(Refusal{"Data de Nascimento do Responsável Obrigatória ou Incorreta", "empndr"});
+    if (!cpfvalido(d.text("emprcp"))) r.append(Refusal{"Cpf do Responsável é Incorreto", "emprcp"});
+    if (!cpfvalido(d.text("empcpa"))) r.append(Refusal{"Cpf do Responsável pela Rais é Incorreto", "empcpa"});
+    if (!cpfvalido(d.text("empcrr")))
+        r.append(Refusal{"Cpf do Responsável Junto a Receita Federal é Incorreto", "empcrr"});
+    if (!cpfvalido(d.text("cpfprop")))
+        r.append(Refusal{"Cpf do Proprietário Junto a Receita Federal é Incorreto", "cpfprop"});
+    if (!pisvalido(d.text("emprpi"))) r.append(Refusal{"Pis do Responsável é Incorreto", "emprpi"});
+    if (!emailvalido(d.text("empemr"))) r.append(Refusal{"Email Responsável é Incorreto", "empemr"});
     return r;
 }
 
-void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento,
-                            const DadosResponsavelEstab& d) {
-    escrever(conexao, [&] {
+void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const RecordValues& d) {
+    runWrite(conexao, [&] {
         Dataset q(conexao);
-        q.setSql("update emp set "
-                 "empras=:ras, empdra=:dra, empfra=:fra, emprcp=:rcp, empcra=:cra, empndr=:ndr, empere=:ere, "
-                 "empnre=:nre, empbre=:bre, empcmr=:cmr, empcre=:cre, empufr=:ufr, empcer=:cer, empemr=:emr, "
-                 "empctc=:ctc, emprsp=:rsp, empcpa=:cpa, empcrr=:crr, cpfprop=:cpfprop, emprpi=:rpi, "
-                 "ddfeso=:ddf, faxeso=:fax, ddceso=:ddc, fceeso=:fce "
-                 "where empreg=:cod and empcod=:emp ");
-        q.setParam("ras", d.empras);
-        q.setParam("dra", d.empdra);
-        q.setParam("fra", d.empfra);
-        q.setParam("rcp", d.emprcp);
-        q.setParam("cra", d.empcra);
-        q.setParam("ndr", dataouvazia(d.empndr));
-        q.setParam("ere", d.empere);
-        // An empty house number stores nothing rather than failing the save.
+        q.setSql(sqlUpdate("emp", camposresponsavel(), "empreg=:empreg and empcod=:empcod"));
+        bindRecord(q, camposresponsavel(), d);
+        // The municipality is stored cut to its column (a blank that ends the cut stays), the e-mail
+        // address in lower case.
+        q.setParam("empcre", d.text("empcre").left(20));
+        q.setParam("empemr", d.text("empemr").toLower());
+        // The birth date is stored as the empty date when missing or wrong (the tab only warns), and an
+        // empty house number as nothing rather than failing the save.
+        q.setParam("empndr", dataouvazia(d.raw("empndr")));
         bool numero = false;
-        const int nre = d.empnre.trimmed().toInt(&numero);
-        q.setParam("nre", numero ? QVariant(nre) : QVariant());
-        q.setParam("bre", d.empbre);
-        q.setParam("cmr", d.empcmr);
-        q.setParam("cre", d.empcre.left(20));
-        q.setParam("ufr", d.empufr);
-        q.setParam("cer", d.empcer);
-        q.setParam("emr", d.empemr.trimmed().toLower());
-        q.setParam("ctc", d.empctc);
-        q.setParam("rsp", d.emprsp);
-        q.setParam("cpa", d.empcpa);
-        q.setParam("crr", d.empcrr);
-        q.setParam("cpfprop", d.cpfprop);
-        q.setParam("rpi", d.emprpi);
-        q.setParam("ddf", d.ddfeso);
-        q.setParam("fax", d.faxeso);
-        q.setParam("ddc", d.ddceso);
-        q.setParam("fce", d.fceeso);
-        q.setParam("cod", empregador);
-        q.setParam("emp", estabelecimento);
+        const int nre = d.text("empnre").toInt(&numero);
+        q.setParam("empnre", numero ? QVariant(nre) : QVariant());
+        q.setParam("empreg", empregador);
+        q.setParam("empcod", estabelecimento);
         q.exec();
     });
 }
@@ -380,7 +417,7 @@ bool conteudojpeg(const QByteArray& bytes) {
 }
 
 void gravarlogotipo(Connection& conexao, int estabelecimento, const QByteArray& imagem) {
-    escrever(conexao, [&] {
+    runWrite(conexao, [&] {
         Dataset q(conexao);
         q.setSql("update or insert into img (imgcod, imagem) values (:cod, :img) "
                  "matching (imgcod) ");
@@ -391,7 +428,7 @@ void gravarlogotipo(Connection& conexao, int estabelecimento, const QByteArray& 
 }
 
 void excluirestabelecimento(Connection& conexao, int empregador, int estabelecimento) {
-    escrever(conexao, [&] {
+    runWrite(conexao, [&] {
         Dataset q(conexao);
         q.setSql("update emp set ativo=:afp where empreg=:cod and empcod=:emp ");
         q.setParam("afp", 9);

@@ -2,6 +2,8 @@
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
 #include "frame/data/money.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/forms/record_fields.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -12,36 +14,7 @@
 
 // The rules of the establishments registry (list and editor): the checks of each tab, the statements
 // that write them and the logo, free of widgets so that tests call them directly. Every write runs
-// its statement and commits; on failure it rolls the connection back and throws DatabaseError.
-
-// Fields the checks send the focus to.
-enum class CampoEstab {
-    Inscricao,
-    Nome,
-    Cnae,
-    TipoCaepf,
-    ContribuicaoObra,
-    InicioAtividades,
-    DataRegistro,
-    Municipio,
-    Sindicato,
-    CodigoGps,
-    CodigoFpas,
-    NascimentoResponsavel,
-    CpfSefip,
-    CpfRais,
-    CpfReceita,
-    CpfProprietario,
-    PisResponsavel,
-    EmailResponsavel,
-};
-
-// A failed check: its message and the field that takes the focus.
-struct Recusa {
-    QString mensagem;
-    CampoEstab campo;
-    friend bool operator==(const Recusa&, const Recusa&) = default;
-};
+// its statements in one WriteTransaction; on failure it is rolled back and DatabaseError thrown.
 
 // Registration kinds of `emptip`, in the order of the editor's list.
 enum TipoInscricaoEstab { InscricaoCnpj = 0, InscricaoCno = 1, InscricaoCaepf = 2 };
@@ -71,42 +44,13 @@ struct DadosEstabelecimento {
     QDate empmes;
 };
 
-// The second tab: registration and calculation data.
-struct DadosCalculo {
-    QString empiat, empdrj; // as typed, dd/MM/yyyy; empty for none
-    QString empins, empddd, empfon, empddf, empfax;
-    QString empqts; // as typed
-    int empcpr = 0, contab = 0;
-    QString empcep, emplog, empend, empnum, empbai, empcpl, empmun, empcid, empest;
-    int empcdf = 0, empdcs = 0, empbcs = 0, empdht = 0, emppia = 1, empppe = 0, ftafer = 0, emphmr = 0;
-    Money empadq;
-    int empdaq = 0;
-    int empctt = 0, empvtr = 0, empcso = 0, emprir = 0;
-    int empsin = 0;
-    Money empvam, fdevam, empvao, fdevao, empceb;
-    int empdcb = 0, empccb = 0;
-    Money empcam;
-    int empdcm = 0, empccm = 0;
-    Money empalm;
-    int empdre = 0, empdal = 0, empcrf = 0, empafr = 0;
-    Money emparm, emparh, empaad;
-    int empmem = 0, empppo = 0;
-    QString empcpg, empcfp, empcte;
-    Money emppte, emppat, emppfp, emppea, emppif, empvpa;
-    int empsim = 0;
-    Money empprp, empsrp;
-    int emptip = 0; // as loaded
-    Money empsvg;   // "Seg. de Vida", read by the calculations
-};
-
-// The third tab: the person in charge.
-struct DadosResponsavelEstab {
-    QString empras, empndr; // date of birth as typed
-    QString emprcp, empcpa, empcrr, cpfprop, emprpi;
-    QString empdra, empfra, ddfeso, faxeso, ddceso, fceeso;
-    QString empctc, empemr, emprsp, empcra;
-    QString empcer, empere, empnre, empbre, empcmr, empcre, empufr;
-};
+// The fields of the second tab (registration and calculation data) and of the third (the person in
+// charge): each table builds the tab's widgets, shows the row, reads the typed values and writes them.
+// The second tab's values also carry `emptip` (as loaded) and `empsim` (aplicarcodigogps).
+const RecordFields& camposcalculo();
+const RecordFields& camposresponsavel();
+// The fields of the first tab (identification), shown and read through DadosEstabelecimento.
+const RecordFields& camposestabelecimento();
 
 // The list of the current employer's establishments in use.
 QString sqllistaestabelecimentos();
@@ -133,28 +77,25 @@ std::optional<InscricaoEncontrada> localizarinscricao(Connection& conexao, const
 Money fapdoestabelecimento(const QString& texto);
 
 // Checks of the first tab, in order; empty when the save may go on.
-QList<Recusa> verificarestabelecimento(const DadosEstabelecimento& dados);
+Refusals verificarestabelecimento(const DadosEstabelecimento& dados);
 // Writes the first tab (a new establishment takes its code from GEN_EMPCOD_ID; the FAP is stored within
 // its bounds); returns the code.
 int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& dados);
 
 // GPS "2003" (Simples Nacional): empsim 1 and no rates for other entities, RAT, employer and PIS;
 // any other code: empsim 0.
-void aplicarcodigogps(DadosCalculo& dados);
-// Checks of the second tab, in order. `planocentro` is the employer's chart of cost centres.
-QList<Recusa> verificarcalculo(const DadosCalculo& dados, const QString& inscricao, int planocentro);
-// Writes the second tab (after aplicarcodigogps) and, in the same transaction, the life insurance.
-void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const DadosCalculo& dados);
-
-// Date of a date field: null for an empty text (nothing left once punctuation and blanks are
-// removed); nullopt when the text is not a date.
-std::optional<QDate> datadocampo(const QString& texto);
+void aplicarcodigogps(RecordValues& dados);
+// Checks of the second tab, in order: the amounts, numbers and dates that do not parse among them.
+// `planocentro` is the employer's chart of cost centres.
+Refusals verificarcalculo(const RecordValues& dados, const QString& inscricao, int planocentro);
+// Writes the second tab (after aplicarcodigogps), the life insurance with it.
+void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const RecordValues& dados);
 
 // Warnings of the third tab, in order; they do not stop the save.
-QList<Recusa> avisosresponsavel(const DadosResponsavelEstab& dados);
+Refusals avisosresponsavel(const RecordValues& dados);
 // Writes the third tab; the municipality name is stored cut to 20 characters.
 void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento,
-                            const DadosResponsavelEstab& dados);
+                            const RecordValues& dados);
 // E-mail address check of the validator (an empty text passes).
 bool emailvalido(const QString& email);
 

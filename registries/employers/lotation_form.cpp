@@ -4,12 +4,14 @@
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/employers/form_commands.h"
 #include "registries/employers/lotations.h"
 #include "registries/tables/fpas_picker.h"
 #include "registries/tables/postal_code_lookup.h"
@@ -30,7 +32,6 @@ Tfcadlotacao* fcadlotacao = nullptr;
 namespace {
 const char* const unidade = "ucadlotacao";
 
-
 TQzComboEdit* pesquisa(QWidget* dono, const char* nome, int tamanho, bool somenteleitura) {
     auto* c = new TQzComboEdit(dono);
     c->setObjectName(nome);
@@ -49,9 +50,10 @@ QLineEdit* exibicao(QWidget* dono, const char* nome) {
 
 } // namespace
 
-Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco) {
-    setObjectName("fcadlotacao");
-    setWindowTitle("   CADASTRO DE LOTAÇÕES TRIBUTÁRIAS");
+Tfcadlotacao::Tfcadlotacao(QWidget* parent)
+    : ModalForm("fcadlotacao", "   CADASTRO DE LOTAÇÕES TRIBUTÁRIAS", parent), processos(dm->zco) {
+    setGlobal(fcadlotacao);
+    setEsc([this] { voltar(); });
     paginas = new QTabWidget(this);
     paginas->setObjectName("paginas");
     dadoscadastrais = new QWidget(paginas);
@@ -66,8 +68,8 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     tplotacao = pesquisa(p1, "tplotacao", 2, true);
     nomelotacao = exibicao(p1, "nomelotacao");
     tpinsc = novalista(p1, "tpinsc",
-                   {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
-                    "CNO    (Cadastro Nacional de Obra)"});
+                       {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
+                        "CNO    (Cadastro Nacional de Obra)"});
     nrinsc = novocampo(p1, "nrinsc", 14, "1");
     nmrazao = novocampo(p1, "nmrazao", 50);
     fpas = pesquisa(p1, "fpas", 3, true);
@@ -98,7 +100,7 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     auto* g = new QGridLayout(p1);
     int linha = 0;
     auto rotulo = [&](const QString& texto, QWidget* w, int coluna, int largura = 1) {
-        rotularcampo(g, linha, coluna, texto, w, largura);
+        colocarcomlegenda(g, linha, coluna, texto, w, largura);
     };
     rotulo("Código", codlotacao, 0);
     rotulo("Tipo de Lotação Tributária   [F2]", tplotacao, 1);
@@ -179,20 +181,18 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     processos.setKeyFields("codigo");
     tplotacao->installEventFilter(this);
     gridprocessos->installEventFilter(this);
-    teclagravar(this, [this] {
+    setSave([this] {
         if (paginas->currentIndex() == 0)
             gravar1Click();
         else
             gravar2Click();
     });
-    instalarnavegacao(this);
     mostrarprocessos(false);
     resize(900, 520);
 }
 
 Tfcadlotacao::~Tfcadlotacao() {
     processos.close();
-    if (fcadlotacao == this) fcadlotacao = nullptr;
 }
 
 int Tfcadlotacao::codigo() const {
@@ -203,11 +203,7 @@ void Tfcadlotacao::mostrarprocessos(bool visivel) {
     paginas->setTabVisible(1, visivel);
 }
 
-void Tfcadlotacao::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (iniciado_) return;
-    iniciado_ = true;
-    corDaJanelaPrincipal(this);
+void Tfcadlotacao::primeiraExibicao() {
     paginas->setCurrentIndex(0);
     codlotacao->setText(QString::number(atual().codigoselecionado));
     if (atual().codigoselecionado > 0) selecionardados();
@@ -314,10 +310,10 @@ void Tfcadlotacao::gravar1Click() {
     l.codmunic = codmunic->text();
     l.uf = uf->text();
     const auto falhas = verificarlotacao(l);
-    for (const FalhaDeCampo& f : falhas)
-        mensagem(atual().titulosistema, f.mensagem);
+    for (const Refusal& f : falhas)
+        mensagem(atual().titulosistema, f.message);
     if (!falhas.isEmpty()) {
-        focarcampo(falhas.first().campo);
+        focarcampo(falhas.first().field);
         return;
     }
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados da Lotação Tributária?")) return;
@@ -379,10 +375,10 @@ void Tfcadlotacao::gravar2Click() {
     if (!painelprocesso->isEnabled() || codigo() <= 0) return;
     const ProcessoDaLotacao p{codigoprocesso->text().toInt(), codterc->text(), nrprocjud->text()};
     const auto falhas = verificarprocessodalotacao(p);
-    for (const FalhaDeCampo& f : falhas)
-        mensagem(atual().titulosistema, f.mensagem);
+    for (const Refusal& f : falhas)
+        mensagem(atual().titulosistema, f.message);
     if (!falhas.isEmpty()) {
-        focarcampo(falhas.first().campo);
+        focarcampo(falhas.first().field);
         return;
     }
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Processo Judicial?")) return;
@@ -468,24 +464,19 @@ bool Tfcadlotacao::eventFilter(QObject* objeto, QEvent* evento) {
                 if (isVisible() && paginas->currentIndex() == 0) tplotacao->setFocus();
             });
     }
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }
 
-void Tfcadlotacao::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        if (paginas->currentIndex() == 0) {
-            if (tplotacao->hasFocus())
-                reject();
-            else
-                tplotacao->setFocus();
-        } else if (gridprocessos->hasFocus()) {
-            paginas->setCurrentIndex(0);
+void Tfcadlotacao::voltar() {
+    if (paginas->currentIndex() == 0) {
+        if (tplotacao->hasFocus())
+            reject();
+        else
             tplotacao->setFocus();
-        } else {
-            gridprocessos->setFocus();
-        }
-        return;
+    } else if (gridprocessos->hasFocus()) {
+        paginas->setCurrentIndex(0);
+        tplotacao->setFocus();
+    } else {
+        gridprocessos->setFocus();
     }
-    if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
 }

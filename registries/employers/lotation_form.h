@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
@@ -19,7 +19,7 @@ struct EscolhaFpas;
 // "   CADASTRO DE LOTAÇÕES TRIBUTÁRIAS": the editor of one tax lotation of the current employer, opened
 // with atual().codigoselecionado (0 for a new one), with the lotation's judicial processes on
 // contributions to other entities and funds on its second tab.
-class Tfcadlotacao : public QDialog {
+class Tfcadlotacao : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadlotacao(QWidget* parent = nullptr);
@@ -80,11 +80,11 @@ public:
     void entrarnalista();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void voltar();
     void pesquisartipo();
     void pesquisarfpas();
     void pesquisarcep();
@@ -94,8 +94,6 @@ private:
     void mostrarprocessos(bool visivel);
     void focarcampo(const QString& campo);
     int codigo() const;
-
-    bool iniciado_ = false;
 };
 
 extern Tfcadlotacao* fcadlotacao;

@@ -5,12 +5,13 @@
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/authorization_boxes.h"
 #include "frame/users/form_look.h"
-#include "registries/employers/form_commands.h"
 #include "registries/employers/lotation_form.h"
 #include "registries/employers/lotations.h"
 
@@ -26,9 +27,9 @@ const char* const unidade = "usellotacao";
 const char* const semlotacao = "É Necessário o Cadastro da Lotação Tributária";
 } // namespace
 
-Tfsellotacao::Tfsellotacao(QWidget* parent) : QDialog(parent), lotacoes(dm->zco) {
-    setObjectName("fsellotacao");
-    setWindowTitle("   CADASTRO DE LOTAÇÕES TRIBUTÁRIAS");
+Tfsellotacao::Tfsellotacao(QWidget* parent)
+    : ModalForm("fsellotacao", "   CADASTRO DE LOTAÇÕES TRIBUTÁRIAS", parent), lotacoes(dm->zco) {
+    setGlobal(fsellotacao);
     grid = new DataGrid(this);
     grid->setObjectName("grid");
     grid->setColumns({{"CODLOTACAO", "", 50},
@@ -53,20 +54,17 @@ Tfsellotacao::Tfsellotacao(QWidget* parent) : QDialog(parent), lotacoes(dm->zco)
     connect(localizar, &QAction::triggered, this, &Tfsellotacao::localizarClick);
     connect(grid, &QAbstractItemView::doubleClicked, this, &Tfsellotacao::alterarClick);
     lotacoes.setKeyFields("codlotacao");
-    instalarnavegacao(this);
     qApp->installEventFilter(this); // after the navigation, so that Enter on the grid opens the lotation
     resize(960, 480);
 }
 
 Tfsellotacao::~Tfsellotacao() {
     lotacoes.close();
-    if (fsellotacao == this) fsellotacao = nullptr;
 }
 
 void Tfsellotacao::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
+    ModalForm::showEvent(evento);
     if (lotacoes.isOpen()) return;
-    corDaJanelaPrincipal(this);
     abrirlista();
     grid->setFocus();
 }
@@ -152,10 +150,5 @@ void Tfsellotacao::localizarClick() {
 
 bool Tfsellotacao::eventFilter(QObject* objeto, QEvent* evento) {
     if (enternagrade(objeto, evento, grid, [this] { alterarClick(); })) return true;
-    return QDialog::eventFilter(objeto, evento);
-}
-
-void Tfsellotacao::keyPressEvent(QKeyEvent* evento) {
-    if (teclasdalista(this, evento)) return;
-    QDialog::keyPressEvent(evento);
+    return ModalForm::eventFilter(objeto, evento);
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include "frame/data/dataset.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
 
 // "   CADASTRO DE LOTAÇÕES TRIBUTÁRIAS": the current employer's tax lotations; opens the editor
 // Tfcadlotacao for a new or the selected one.
-class Tfsellotacao : public QDialog {
+class Tfsellotacao : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfsellotacao(QWidget* parent = nullptr);
@@ -32,7 +32,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -67,18 +67,19 @@ QString textodotipodelotacao(const QString& tplotacao) {
     return {};
 }
 
-QList<FalhaDeCampo> verificarlotacao(const Lotacao& l) {
-    QList<FalhaDeCampo> falhas;
+Refusals verificarlotacao(const Lotacao& l) {
+    Refusals falhas;
     bool prosseguir = true;
     if (l.tpinsc == LotacaoCaepf) {
-        falhas.append({"Informe Tipo de Inscrição Para Cnpj, Cpf ou Cno Somente", campolotacao::tpinsc});
+        falhas.append(
+            Refusal{"Informe Tipo de Inscrição Para Cnpj, Cpf ou Cno Somente", campolotacao::tpinsc});
         prosseguir = false;
     }
     const QString numero = semseparadores(l.nrinsc);
     if (numero.isEmpty()) {
         const QString exigido = numeroexigido(l.tplotacao);
         if (!exigido.isEmpty()) {
-            falhas.append({exigido, campolotacao::nrinsc});
+            falhas.append(Refusal{exigido, campolotacao::nrinsc});
             prosseguir = false;
         }
     }
@@ -86,17 +87,18 @@ QList<FalhaDeCampo> verificarlotacao(const Lotacao& l) {
     // kind of registration.
     if (prosseguir && !numero.isEmpty()) {
         if (l.tpinsc == LotacaoCno) {
-            if (!validarcei(numero)) falhas.append({"Cei Incorreto", campolotacao::nrinsc});
+            if (!validarcei(numero)) falhas.append(Refusal{"Cei Incorreto", campolotacao::nrinsc});
         } else if (l.tpinsc == LotacaoCnpj || l.tpinsc == LotacaoCpf) {
             const bool valido = l.tpinsc == LotacaoCnpj ? validarcnpj(numero) : validarcpf(numero);
-            if (!valido) falhas.append({"Cnpj ou Cpf ou Caepf Incorreto", campolotacao::nrinsc});
+            if (!valido) falhas.append(Refusal{"Cnpj ou Cpf ou Caepf Incorreto", campolotacao::nrinsc});
         }
     }
     if (l.nmrazao.trimmed().isEmpty())
-        falhas.append({"Nome ou Razão Social é Obrigatório", campolotacao::nmrazao});
+        falhas.append(Refusal{"Nome ou Razão Social é Obrigatório", campolotacao::nmrazao});
     if (l.tplotacao.trimmed().isEmpty())
-        falhas.append({"Tipo de Lotação Tributária é Obrigatório", campolotacao::tplotacao});
-    if (l.fpas.trimmed().isEmpty()) falhas.append({"Código de Fpas é Obrigatório", campolotacao::fpas});
+        falhas.append(Refusal{"Tipo de Lotação Tributária é Obrigatório", campolotacao::tplotacao});
+    if (l.fpas.trimmed().isEmpty())
+        falhas.append(Refusal{"Código de Fpas é Obrigatório", campolotacao::fpas});
     return falhas;
 }
 
@@ -183,12 +185,12 @@ void excluirlotacao(Connection& conexao, int empregador, int codlotacao) {
     q.exec();
 }
 
-QList<FalhaDeCampo> verificarprocessodalotacao(const ProcessoDaLotacao& p) {
-    QList<FalhaDeCampo> falhas;
+Refusals verificarprocessodalotacao(const ProcessoDaLotacao& p) {
+    Refusals falhas;
     if (p.codterc.trimmed().isEmpty())
-        falhas.append({"Código de Terceiros é Obrigatório", campolotacao::codterc});
+        falhas.append(Refusal{"Código de Terceiros é Obrigatório", campolotacao::codterc});
     if (p.nrprocjud.trimmed().isEmpty())
-        falhas.append({"Número do Processo Judicial é Obrigatório", campolotacao::nrprocjud});
+        falhas.append(Refusal{"Número do Processo Judicial é Obrigatório", campolotacao::nrprocjud});
     return falhas;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "registries/employers/registry_writes.h"
+#include "frame/forms/refusal.h"
 
 #include <QList>
 #include <QString>
@@ -51,7 +51,7 @@ inline const QString nrprocjud = QStringLiteral("nrprocjud");
 QString textodotipodelotacao(const QString& tplotacao);
 
 // The checks of the first tab's save, in order; every failed check is listed (empty: the save goes on).
-QList<FalhaDeCampo> verificarlotacao(const Lotacao& lotacao);
+Refusals verificarlotacao(const Lotacao& lotacao);
 
 // List of the employer's active lotations (parameter :cod), with the masked number `cnpj` and the
 // kind's text `tipolotacao`; only the port operators (kind "08") when asked.
@@ -73,7 +73,7 @@ struct ProcessoDaLotacao {
     QString codterc;
     QString nrprocjud;
 };
-QList<FalhaDeCampo> verificarprocessodalotacao(const ProcessoDaLotacao& processo);
+Refusals verificarprocessodalotacao(const ProcessoDaLotacao& processo);
 // Writes the process and returns its code (a new one from GEN_ELOTPJ_ID).
 int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao,
                             const ProcessoDaLotacao& processo);

@@ -6,7 +6,7 @@
 #include "frame/routines/number_routines.h"
 #include "frame/routines/text_routines.h"
 #include "frame/services/messages.h"
-#include "registries/employers/monthly_indices.h"
+#include "registries/legaltables/monthly_indices.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/employers/form_commands.h"
 #include "registries/employers/lotations.h"
 #include "registries/employers/port_operators.h"
-#include "registries/employers/registry_writes.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -27,9 +27,10 @@ namespace {
 const char* const unidade = "uselopfap";
 } // namespace
 
-Tfselopfap::Tfselopfap(QWidget* parent) : QDialog(parent), operadores(dm->zco), aliquotas(dm->zco) {
-    setObjectName("fselopfap");
-    setWindowTitle("   OPERADORES PORTUÁRIOS     (RAT- FAP)");
+Tfselopfap::Tfselopfap(QWidget* parent)
+    : ModalForm("fselopfap", "   OPERADORES PORTUÁRIOS     (RAT- FAP)", parent), operadores(dm->zco),
+      aliquotas(dm->zco) {
+    setGlobal(fselopfap);
 
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
@@ -92,8 +93,7 @@ Tfselopfap::Tfselopfap(QWidget* parent) : QDialog(parent), operadores(dm->zco), 
     grid1->installEventFilter(this);
     grid2->installEventFilter(this);
     entrarnagrade();
-    teclagravar(this, [this] { gravarClick(); });
-    instalarnavegacao(this);
+    setSave([this] { gravarClick(); });
     resize(860, 460);
 }
 
@@ -101,13 +101,11 @@ Tfselopfap::~Tfselopfap() {
     QObject::disconnect(&operadores, nullptr, this, nullptr);
     aliquotas.close();
     operadores.close();
-    if (fselopfap == this) fselopfap = nullptr;
 }
 
 void Tfselopfap::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
+    ModalForm::showEvent(evento);
     if (operadores.isOpen()) return;
-    corDaJanelaPrincipal(this);
     operadores.setSql(sqllotacoes(true));
     operadores.setParam("cod", atual().empregadoratual);
     try {
@@ -136,7 +134,7 @@ void Tfselopfap::abriraliquotas() {
 
 bool Tfselopfap::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn && (objeto == grid1 || objeto == grid2)) entrarnagrade();
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }
 
 void Tfselopfap::entrarnagrade() {
@@ -217,13 +215,4 @@ void Tfselopfap::gravarClick() {
     }
     grid2->setFocus();
     entrarnagrade();
-}
-
-void Tfselopfap::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
@@ -12,7 +12,7 @@ class TCampos;
 
 // "   OPERADORES PORTUÁRIOS     (RAT- FAP)": the employer's port operators and, for the selected one,
 // its RAT rates and FAP factors.
-class Tfselopfap : public QDialog {
+class Tfselopfap : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfselopfap(QWidget* parent = nullptr);
@@ -43,7 +43,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

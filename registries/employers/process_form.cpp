@@ -3,13 +3,14 @@
 #include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/state_codes.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/employers/form_commands.h"
 #include "registries/employers/processes.h"
 
 #include <QGridLayout>
@@ -23,9 +24,9 @@ namespace {
 const char* const unidade = "ucadpaj";
 } // namespace
 
-Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
-    setObjectName("fcadpaj");
-    setWindowTitle("   PROCESSOS ADMINISTRATIVOS E JUDICIAIS");
+Tfcadpaj::Tfcadpaj(QWidget* parent)
+    : ModalForm("fcadpaj", "   PROCESSOS ADMINISTRATIVOS E JUDICIAIS", parent) {
+    setGlobal(fcadpaj);
 
     pajcod = new QLineEdit(this);
     pajcod->setObjectName("pajcod");
@@ -62,7 +63,7 @@ Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
     auto* g = new QGridLayout(this);
     int linha = 0;
     auto rotulo = [&](const QString& texto, QWidget* w, int coluna = 0, int largura = 1) {
-        rotularcampo(g, linha, coluna, texto, w, largura);
+        colocarcomlegenda(g, linha, coluna, texto, w, largura);
     };
     rotulo("Nº Processo ou Nº  Benefício", pajnum, 0);
     rotulo("Tipo do Processo", pajtip, 1);
@@ -100,20 +101,12 @@ Tfcadpaj::Tfcadpaj(QWidget* parent) : QDialog(parent) {
     indmatproc->setCurrentIndex(8);
     connect(gravar, &QPushButton::clicked, this, &Tfcadpaj::gravarClick);
     connect(pajmun, &TQzComboEdit::buttonClicked, this, &Tfcadpaj::pesquisarmunicipio);
-    teclagravar(this, [this] { gravarClick(); });
-    instalarnavegacao(this);
+    setSave([this] { gravarClick(); });
+    setHome(pajnum);
     resize(820, 480);
 }
 
-Tfcadpaj::~Tfcadpaj() {
-    if (fcadpaj == this) fcadpaj = nullptr;
-}
-
-void Tfcadpaj::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (iniciado_) return;
-    iniciado_ = true;
-    corDaJanelaPrincipal(this);
+void Tfcadpaj::primeiraExibicao() {
     pajcod->setText(QString::number(atual().codigoselecionado));
     if (atual().codigoselecionado > 0) abrirprocessos();
     pajnum->setFocus();
@@ -160,10 +153,10 @@ void Tfcadpaj::gravarClick() {
     p.pajvar = pajvar->text();
     p.pajmun = pajmun->text();
     const auto falhas = verificarprocesso(p);
-    for (const FalhaDeCampo& f : falhas)
-        mensagem(atual().titulosistema, f.mensagem);
+    for (const Refusal& f : falhas)
+        mensagem(atual().titulosistema, f.message);
     if (!falhas.isEmpty()) {
-        const QString& primeiro = falhas.first().campo;
+        const QString& primeiro = falhas.first().field;
         if (primeiro == campoprocesso::pajnum)
             pajnum->setFocus();
         else if (primeiro == campoprocesso::pajvar)
@@ -223,16 +216,4 @@ void Tfcadpaj::gravarClick() {
     }
     pajcod->setText(QString::number(codigo));
     accept();
-}
-
-void Tfcadpaj::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        if (pajnum->hasFocus())
-            reject();
-        else
-            pajnum->setFocus();
-        return;
-    }
-    if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
 }

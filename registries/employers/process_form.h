@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,11 +10,10 @@ class TQzComboEdit;
 
 // "   PROCESSOS ADMINISTRATIVOS E JUDICIAIS": the editor of one process of the current employer, opened
 // with atual().codigoselecionado (0 for a new process).
-class Tfcadpaj : public QDialog {
+class Tfcadpaj : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadpaj(QWidget* parent = nullptr);
-    ~Tfcadpaj() override;
 
     QLineEdit* pajcod = nullptr; // hidden
     TCampos* pajnum = nullptr;
@@ -45,11 +44,7 @@ public:
     void abrirprocessos();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-
-private:
-    bool iniciado_ = false;
+    void primeiraExibicao() override;
 };
 
 extern Tfcadpaj* fcadpaj;

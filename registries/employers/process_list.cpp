@@ -4,10 +4,11 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/data/data_grid.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/employers/form_commands.h"
 #include "registries/employers/process_form.h"
 #include "registries/employers/processes.h"
 
@@ -18,9 +19,9 @@
 
 Tfselpaj* fselpaj = nullptr;
 
-Tfselpaj::Tfselpaj(QWidget* parent) : QDialog(parent), processos(dm->zco) {
-    setObjectName("fselpaj");
-    setWindowTitle("   PROCESSOS ADMINISTRATIVOS E JUDICIAIS");
+Tfselpaj::Tfselpaj(QWidget* parent)
+    : ModalForm("fselpaj", "   PROCESSOS ADMINISTRATIVOS E JUDICIAIS", parent), processos(dm->zco) {
+    setGlobal(fselpaj);
     grid = new DataGrid(this);
     grid->setObjectName("grid");
     grid->setColumns({{"PAJNUM", "Nº do Processo", 160},
@@ -38,20 +39,17 @@ Tfselpaj::Tfselpaj(QWidget* parent) : QDialog(parent), processos(dm->zco) {
     connect(alterar, &QAction::triggered, this, &Tfselpaj::alterarClick);
     connect(excluir, &QAction::triggered, this, &Tfselpaj::excluirClick);
     connect(grid, &QAbstractItemView::doubleClicked, this, &Tfselpaj::alterarClick);
-    instalarnavegacao(this);
     qApp->installEventFilter(this); // after the navigation, so that Enter on the grid opens the process
     resize(760, 460);
 }
 
 Tfselpaj::~Tfselpaj() {
     processos.close();
-    if (fselpaj == this) fselpaj = nullptr;
 }
 
 void Tfselpaj::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
+    ModalForm::showEvent(evento);
     if (processos.isOpen()) return;
-    corDaJanelaPrincipal(this);
     atualizar();
     grid->setFocus();
 }
@@ -105,10 +103,5 @@ void Tfselpaj::excluirClick() {
 
 bool Tfselpaj::eventFilter(QObject* objeto, QEvent* evento) {
     if (enternagrade(objeto, evento, grid, [this] { alterarClick(); })) return true;
-    return QDialog::eventFilter(objeto, evento);
-}
-
-void Tfselpaj::keyPressEvent(QKeyEvent* evento) {
-    if (teclasdalista(this, evento)) return;
-    QDialog::keyPressEvent(evento);
+    return ModalForm::eventFilter(objeto, evento);
 }

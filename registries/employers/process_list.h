@@ -1,14 +1,14 @@
 #pragma once
 #include "frame/data/dataset.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
 
 // "   PROCESSOS ADMINISTRATIVOS E JUDICIAIS": the current employer's active processes; opens the editor
 // Tfcadpaj for a new or the selected one.
-class Tfselpaj : public QDialog {
+class Tfselpaj : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfselpaj(QWidget* parent = nullptr);
@@ -28,7 +28,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 

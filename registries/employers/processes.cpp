@@ -101,14 +101,15 @@ QString sqlprocesso() {
            "where empreg=:emp and pajcod=:cod ";
 }
 
-QList<FalhaDeCampo> verificarprocesso(const Processo& p) {
-    QList<FalhaDeCampo> falhas;
+Refusals verificarprocesso(const Processo& p) {
+    Refusals falhas;
     if (p.pajnum.trimmed().isEmpty())
-        falhas.append({"Nº do Processo Judicial é Obrigatório", campoprocesso::pajnum});
+        falhas.append(Refusal{"Nº do Processo Judicial é Obrigatório", campoprocesso::pajnum});
     if (p.pajvar.trimmed().isEmpty())
-        falhas.append({"Vara do Processo Judicial é Obrigatória", campoprocesso::pajvar});
+        falhas.append(Refusal{"Vara do Processo Judicial é Obrigatória", campoprocesso::pajvar});
     if (p.pajmun.trimmed().isEmpty())
-        falhas.append({"Código Ibge do Municipio da Seção Judicial é Obrigatório", campoprocesso::pajmun});
+        falhas.append(
+            Refusal{"Código Ibge do Municipio da Seção Judicial é Obrigatório", campoprocesso::pajmun});
     return falhas;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "registries/employers/registry_writes.h"
+#include "frame/forms/refusal.h"
 
 #include <QDate>
 #include <QList>
@@ -53,7 +53,7 @@ QString sqlprocessos();
 QString sqlprocesso();
 
 // The required fields of the save, in order.
-QList<FalhaDeCampo> verificarprocesso(const Processo& processo);
+Refusals verificarprocesso(const Processo& processo);
 
 // A municipality looked up by its code as typed (an integer); `existe` false when there is none.
 struct Municipio {

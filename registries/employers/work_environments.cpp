@@ -20,22 +20,22 @@ QString sqlfatores() {
            "where empreg=:emp and codamb=:amb and ativo=1 order by f.descricao ";
 }
 
-std::optional<FalhaDeCampo> verificarambiente(const Ambiente& a) {
+std::optional<Refusal> verificarambiente(const Ambiente& a) {
     if (a.dscamb.trimmed().isEmpty())
-        return FalhaDeCampo{"Informe a Descrição do Ambiente", campoambiente::dscamb};
+        return Refusal{"Informe a Descrição do Ambiente", campoambiente::dscamb};
     QString numero = a.nrinsc;
     numero.remove('.').remove('/').remove('-');
     numero = numero.trimmed();
-    if (numero.isEmpty()) return FalhaDeCampo{"Informe o Nº de Inscrição do Ambiente", campoambiente::nrinsc};
+    if (numero.isEmpty()) return Refusal{"Informe o Nº de Inscrição do Ambiente", campoambiente::nrinsc};
     // The validator has no rule of its own for a CAEPF and applies the CPF rule.
     const bool valido = a.tpinsc == AmbienteCnpj ? validarcnpj(numero) : validarcpf(numero);
-    if (!valido) return FalhaDeCampo{"Cnpj ou Caepf Incorreto", campoambiente::nrinsc};
+    if (!valido) return Refusal{"Cnpj ou Caepf Incorreto", campoambiente::nrinsc};
     return std::nullopt;
 }
 
-std::optional<FalhaDeCampo> verificarfator(const FatorDoAmbiente& f) {
+std::optional<Refusal> verificarfator(const FatorDoAmbiente& f) {
     if (f.descricao.trimmed().isEmpty() || f.codfatris.trimmed().isEmpty())
-        return FalhaDeCampo{"Informe a Descrição do Fator de Risco", campoambiente::descricao};
+        return Refusal{"Informe a Descrição do Fator de Risco", campoambiente::descricao};
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "registries/employers/registry_writes.h"
+#include "frame/forms/refusal.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,8 +41,8 @@ QString sqlambientes(); // :emp
 QString sqlfatores();   // :emp, :amb
 
 // The first check that fails, or none.
-std::optional<FalhaDeCampo> verificarambiente(const Ambiente& ambiente);
-std::optional<FalhaDeCampo> verificarfator(const FatorDoAmbiente& fator);
+std::optional<Refusal> verificarambiente(const Ambiente& ambiente);
+std::optional<Refusal> verificarfator(const FatorDoAmbiente& fator);
 
 // Write and return the code (environments and factors both numbered by GEN_AMBCOD_ID).
 int gravarambiente(Connection& conexao, int empregador, const Ambiente& ambiente);

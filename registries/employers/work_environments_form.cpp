@@ -4,12 +4,13 @@
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/employers/form_commands.h"
 #include "registries/employers/work_environments.h"
 
 #include <QAction>
@@ -42,9 +43,10 @@ bool fatorselecionado(Dataset& ambiente, Dataset& fator) {
 
 } // namespace
 
-Tfcadamb::Tfcadamb(QWidget* parent) : QDialog(parent), ambiente(dm->zco), fator(dm->zco) {
-    setObjectName("fcadamb");
-    setWindowTitle("   AMBIENTE DE TRABALHO - FATORES DE RISCO");
+Tfcadamb::Tfcadamb(QWidget* parent)
+    : ModalForm("fcadamb", "   AMBIENTE DE TRABALHO - FATORES DE RISCO", parent), ambiente(dm->zco),
+      fator(dm->zco) {
+    setGlobal(fcadamb);
 
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
@@ -144,13 +146,13 @@ Tfcadamb::Tfcadamb(QWidget* parent) : QDialog(parent), ambiente(dm->zco), fator(
     grid2->installEventFilter(this);
     box1->setEnabled(false);
     box2->setEnabled(false);
-    teclagravar(this, [this] {
+    setSave([this] {
         if (box1->isEnabled())
             botao1Click();
         else if (box2->isEnabled())
             botao2Click();
     });
-    instalarnavegacao(this);
+    setHome(grid1);
     resize(900, 560);
 }
 
@@ -158,13 +160,11 @@ Tfcadamb::~Tfcadamb() {
     QObject::disconnect(&ambiente, nullptr, this, nullptr);
     fator.close();
     ambiente.close();
-    if (fcadamb == this) fcadamb = nullptr;
 }
 
 void Tfcadamb::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
+    ModalForm::showEvent(evento);
     if (ambiente.isOpen()) return;
-    corDaJanelaPrincipal(this);
     abrirambientes();
     grid1->setFocus();
 }
@@ -192,7 +192,7 @@ void Tfcadamb::abrirfatores() {
 
 bool Tfcadamb::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn && (objeto == grid1 || objeto == grid2)) entrarnagrade();
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }
 
 void Tfcadamb::entrarnagrade() {
@@ -293,8 +293,8 @@ void Tfcadamb::botao1Click() {
     const Ambiente a{codamb->text().toInt(), dscamb->text(), localamb->currentIndex(), tpinsc->currentIndex(),
                      nrinsc->text()};
     if (const auto falha = verificarambiente(a)) {
-        mensagem(atual().titulosistema, falha->mensagem);
-        focar(falha->campo);
+        mensagem(atual().titulosistema, falha->message);
+        focar(falha->field);
         return;
     }
     if (confirmar(atual().titulosistema, "Confirma Atualizar o Ambiente de Trabalho?")) {
@@ -316,8 +316,8 @@ void Tfcadamb::botao2Click() {
     const FatorDoAmbiente f{codamb->text().toInt(), seqamb->text().toInt(), codfatris->text(),
                             descricao->text().trimmed()};
     if (const auto falha = verificarfator(f)) {
-        mensagem(atual().titulosistema, falha->mensagem);
-        focar(falha->campo);
+        mensagem(atual().titulosistema, falha->message);
+        focar(falha->field);
         return;
     }
     if (!confirmar(atual().titulosistema, "Confirma Atualizar o Fator de Riscos do Ambiente de Trabalho?"))
@@ -338,16 +338,4 @@ void Tfcadamb::pesquisarfator() {
     if (!Pesquisa1().PesqOK) return;
     codfatris->setText(Pesquisa1().Dados.field("conta").asString());
     descricao->setText(Pesquisa1().Dados.field("descricao").asString());
-}
-
-void Tfcadamb::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        if (grid1->hasFocus())
-            close();
-        else
-            grid1->setFocus();
-        return;
-    }
-    if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
@@ -14,7 +14,7 @@ class TQzComboEdit;
 
 // "   AMBIENTE DE TRABALHO - FATORES DE RISCO": the employer's work environments on the left, the risk
 // factors of the selected one on the right, each with its edit box.
-class Tfcadamb : public QDialog {
+class Tfcadamb : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadamb(QWidget* parent = nullptr);
@@ -62,13 +62,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void abrirambientes();
     void abrirfatores();
-    void focar(const QString& campo);
+    void focar(const QString& campo) override;
 };
 
 extern Tfcadamb* fcadamb;

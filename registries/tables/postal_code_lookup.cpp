@@ -4,6 +4,7 @@
 #include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
+#include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/text_routines.h"
 #include "frame/services/messages.h"
@@ -254,14 +255,8 @@ void Tfpesqcep::pesquisar() {
         numerocep->setFocus();
         return;
     }
-    try {
-        gravarenderecoscep(dm->zco, resposta.enderecos);
-        dm->zco.commit();
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "upesqcep", this);
+    if (!gravarnobanco(dm->zco, "upesqcep", this, [&] { gravarenderecoscep(dm->zco, resposta.enderecos); }))
         return;
-    }
     try {
         cep.setSql("select * from cep ");
         cep.open();

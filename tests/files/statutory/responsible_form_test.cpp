@@ -80,8 +80,8 @@ TEST(VerificarResponsavelTest, ChecksInOrderAndTheBirthDateAlways) {
         DadosResponsavel d = completo();
         c.mudar(d);
         QStringList mensagens;
-        for (const FalhaResponsavel& f : verificarresponsavel(d, c.data))
-            mensagens << f.mensagem;
+        for (const Refusal& f : verificarresponsavel(d, c.data))
+            mensagens << f.message;
         EXPECT_EQ(mensagens, c.mensagens);
     }
 }

@@ -46,7 +46,7 @@ TEST_F(EmployersRegistry, RegistrationNumberChecks) {
         DadosEmpregador d = empregadorValido();
         d.inscricao = c.numero;
         d.tpinsc = c.tpinsc;
-        EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)), c.esperado) << c.numero.toStdString();
+        EXPECT_EQ(messagesOf(verificarempregador(d)), c.esperado) << c.numero.toStdString();
     }
 }
 
@@ -63,29 +63,29 @@ TEST_F(EmployersRegistry, RequiredFieldsAreRefusedWhenEmptyAndAcceptedWhenFilled
     d.dddfone.clear();
     d.fonefixo.clear();
     d.email.clear();
-    const QList<Falha> f = verificarempregador(d);
+    const Refusals f = verificarempregador(d);
     EXPECT_EQ(
-        mensagensdasfalhas(f),
+        messagesOf(f),
         QStringList(
             {"O Nome ou Razão Social é Obrigatório", "Centro de Custos, Preenchimento Obrigatorio",
              "A Natureza Jurídica Obrigatória", "A Classificação Tributária é Obrigatória",
              "Nome do Contato na Empresa é Obrigatório", "Nº do Cpd do Contato na Empresa é Obrigatório",
              "DDD do Fone de Contato na Empresa é Obrigatório", "Fone de Contato na Empresa é Obrigatório",
              "Email de Contato na Empresa é Obrigatório"}));
-    EXPECT_EQ(f.at(1).campo, "emppcc");
+    EXPECT_EQ(f.at(1).field, "emppcc");
 }
 
 TEST_F(EmployersRegistry, ConditionalChecks) {
     DadosEmpregador d = empregadorValido();
     d.indett = 1;
-    EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)),
+    EXPECT_EQ(messagesOf(verificarempregador(d)),
               QStringList({"O Nº de Registro da Empresa Temporária é Obrigatório"}));
     d.nrregett = "123";
     EXPECT_TRUE(verificarempregador(d).isEmpty());
 
     d = empregadorValido();
     d.cpfctt = "52998224700";
-    EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)), QStringList({"Cpf Incorreto"}));
+    EXPECT_EQ(messagesOf(verificarempregador(d)), QStringList({"Cpf Incorreto"}));
 
     // Direct federal administration needs the complete number; a CPF is shorter.
     d = empregadorValido();
@@ -93,15 +93,15 @@ TEST_F(EmployersRegistry, ConditionalChecks) {
     EXPECT_TRUE(verificarempregador(d).isEmpty());
     d.inscricao = "52998224725";
     d.tpinsc = InscricaoCpf;
-    const QList<Falha> f = verificarempregador(d);
+    const Refusals f = verificarempregador(d);
     EXPECT_EQ(
-        mensagensdasfalhas(f),
+        messagesOf(f),
         QStringList({"Para a Natureza Juridica Informada, é Necessário Preencher o Cnpj Integralmente"}));
-    EXPECT_EQ(f.first().campo, "natjurid");
+    EXPECT_EQ(f.first().field, "natjurid");
 
     d = empregadorValido();
     d.transmissor = "11222333000182";
-    EXPECT_EQ(mensagensdasfalhas(verificarempregador(d)), QStringList({"Cnpj do Transmissor Incorreto"}));
+    EXPECT_EQ(messagesOf(verificarempregador(d)), QStringList({"Cnpj do Transmissor Incorreto"}));
     d.transmissor = "34567890000130";
     EXPECT_TRUE(verificarempregador(d).isEmpty());
 }
@@ -231,15 +231,15 @@ Certificado certificadoValido() {
 
 TEST_F(EmployersRegistry, CertificateAndProtocolChecks) {
     EXPECT_TRUE(verificarcertificado("11222333000181", certificadoValido()).isEmpty());
-    EXPECT_EQ(mensagensdasfalhas(verificarcertificado(" ", certificadoValido())),
+    EXPECT_EQ(messagesOf(verificarcertificado(" ", certificadoValido())),
               QStringList({"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados"}));
-    EXPECT_EQ(mensagensdasfalhas(verificarcertificado("11222333000181", Certificado{})),
+    EXPECT_EQ(messagesOf(verificarcertificado("11222333000181", Certificado{})),
               QStringList({"Sigla do Ministério que Concedeu o Certificado é Obrigatório",
                            "Data de Emissão do Certificado é Obrigatória",
                            "Data de Vencimento do Certificado é Obrigatória",
                            "Data de Publicação no Diário Oficial da União é Obrigatória",
                            "Página de Publicação no Diário Oficial da União é Obrigatória"}));
-    EXPECT_EQ(mensagensdasfalhas(verificarprotocolo("11222333000181", Protocolo{})),
+    EXPECT_EQ(messagesOf(verificarprotocolo("11222333000181", Protocolo{})),
               QStringList({"Nº do Protocolo de Renovação é Obrigatório",
                            "Data do Protocolo de Renovação é Obrigatória",
                            "Data de Publicação no Diário Oficial da União é Obrigatória",
@@ -322,11 +322,11 @@ TEST_F(EmployersRegistry, PublicBodyDataReachesTheEmployerStoredByItsRoot) {
     // An unknown municipality is refused and its name and state emptied; a wrong CNPJ too.
     d.codmunic = "9999999";
     d.cnpjefr = "34567890000131";
-    EXPECT_EQ(mensagensdasfalhas(verificarorgaopublico(tdm.zco, "11222333000181", d)),
+    EXPECT_EQ(messagesOf(verificarorgaopublico(tdm.zco, "11222333000181", d)),
               QStringList({"O Código do Municipio Informado é Inexistente", "Cnpj Incorreto"}));
     EXPECT_TRUE(d.nomemunic.isEmpty());
     EXPECT_TRUE(d.uf.isEmpty());
-    EXPECT_EQ(mensagensdasfalhas(verificarorgaopublico(tdm.zco, "", d)),
+    EXPECT_EQ(messagesOf(verificarorgaopublico(tdm.zco, "", d)),
               QStringList({"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados"}));
 
     // No municipality is stored as 0.

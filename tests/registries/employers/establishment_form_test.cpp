@@ -294,6 +294,33 @@ TEST_F(EstablishmentFormTest, SecondTabRefusalsWriteNothingAndTheEditorWillNotCl
     EXPECT_FALSE(f.isVisible());
 }
 
+// An amount typed with a letter is refused with its field focused, and nothing is written: never a 0.
+TEST_F(EstablishmentFormTest, AnAmountThatIsNoNumberIsRefusedAndNothingIsWritten) {
+    existente(10, "PR");
+    db.exec("update emp set empceb=15.5 where empcod=10");
+    db.exec("insert into sin (sinemp, sincod, sinnom) values (10, 1, 'SINDICATO PATRONAL')");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.activateWindow();
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    preencherCalculo(f, "2100");
+    f.definir("empins", "123");
+    f.definir("empceb", "12a,50");
+    f.gravarcalculoClick();
+    EXPECT_EQ(msgs.texts(), QStringList{"Valor Incorreto em Cesta Básica: Valor"});
+    EXPECT_EQ(f.abas->currentIndex(), Tfcadestab::AbaCalculo);
+    EXPECT_EQ(f.focusWidget(), f.campo("empceb"));
+    EXPECT_EQ(db.scalar("select cast(empceb as varchar(20)) || coalesce(empins, 'nada') from emp"),
+              "15.5000nada");
+
+    // Typed right, it is saved as typed.
+    msgs.clear();
+    f.definir("empceb", "12,50");
+    msgs.answerYes();
+    f.gravarcalculoClick();
+    EXPECT_EQ(db.scalar("select cast(empceb as varchar(20)) || empins from emp"), "12.5000123");
+}
+
 TEST_F(EstablishmentFormTest, SwitchingTabsDropsUnsavedEdits) {
     existente(10, "PR");
     db.exec("update emp set empins='111' where empcod=10");

@@ -1,5 +1,5 @@
-#include "registries/employers/default_pay_items.h"
 #include "registries/employers/establishments_registry.h"
+#include "registries/payitems/default_pay_items.h"
 
 #include "frame/app/main_data_module.h"
 #include "tests/support/scripted_messages.h"
@@ -36,11 +36,8 @@ struct RegistryTest : ::testing::Test {
     }
 };
 
-QStringList mensagens(const QList<Recusa>& r) {
-    QStringList m;
-    for (const Recusa& x : r)
-        m << x.mensagem;
-    return m;
+QStringList mensagens(const Refusals& r) {
+    return messagesOf(r);
 }
 
 TEST(EstablishmentRules, StartingNumberIsTheRootOfACnpjEmployer) {
@@ -160,37 +157,38 @@ TEST_F(RegistryTest, LookUpByNumberSeesOnlyActiveRows) {
 }
 
 TEST(EstablishmentRules, GpsCode2003ZeroesTheFourRates) {
-    DadosCalculo d;
-    d.emppte = Money::parse(u"5,8").value();
-    d.emppat = Money::fromInt(2);
-    d.emppfp = Money::fromInt(20);
-    d.empvpa = Money::parse(u"0,65").value();
-    d.emppea = Money::fromInt(20);
-    d.empcpg = "2003";
+    RecordValues d;
+    d.setAmount("emppte", Money::parse(u"5,8").value());
+    d.setAmount("emppat2", Money::fromInt(2));
+    d.setAmount("emppfp", Money::fromInt(20));
+    d.setAmount("empvpa", Money::parse(u"0,65").value());
+    d.setAmount("emppea", Money::fromInt(20));
+    d.set("empcpg", "2003");
     aplicarcodigogps(d);
-    EXPECT_EQ(d.empsim, 1);
-    EXPECT_TRUE(d.emppte.isZero() && d.emppat.isZero() && d.emppfp.isZero() && d.empvpa.isZero());
-    EXPECT_EQ(d.emppea, Money::fromInt(20));
-    d.empcpg = "2100";
-    d.emppfp = Money::fromInt(20);
+    EXPECT_EQ(d.integer("empsim"), 1);
+    EXPECT_TRUE(d.amount("emppte").isZero() && d.amount("emppat2").isZero() && d.amount("emppfp").isZero() &&
+                d.amount("empvpa").isZero());
+    EXPECT_EQ(d.amount("emppea"), Money::fromInt(20));
+    d.set("empcpg", "2100");
+    d.setAmount("emppfp", Money::fromInt(20));
     aplicarcodigogps(d);
-    EXPECT_EQ(d.empsim, 0);
-    EXPECT_EQ(d.emppfp, Money::fromInt(20));
+    EXPECT_EQ(d.integer("empsim"), 0);
+    EXPECT_EQ(d.amount("emppfp"), Money::fromInt(20));
 }
 
 TEST(EstablishmentRules, SecondTabChecksInOrder) {
-    DadosCalculo d;
+    RecordValues d;
     EXPECT_EQ(mensagens(verificarcalculo(d, "", 0)),
               (QStringList{"Informe o Nº de Cnpj ou Caepf ou Cno do Estabelecimento",
                            "Código do Municipio no Ibge é Obrigatório",
                            "Centro de Custos Vinculado é Obrigatório", "Sindicato Patronal é Obrigatório",
                            "Código Gps é Obrigatório", "Código Fpas é Obrigatório"}));
-    d.empmun = "4106902";
-    d.empsin = 1;
-    d.empcpg = "2100";
-    d.empcfp = "507";
+    d.set("empmun", "4106902");
+    d.set("empsin", QString::number(1));
+    d.set("empcpg", "2100");
+    d.set("empcfp", "507");
     EXPECT_TRUE(verificarcalculo(d, "12345678000195", 1).isEmpty());
-    d.empiat = "31/02/2024";
+    d.set("empiat", "31/02/2024");
     EXPECT_EQ(mensagens(verificarcalculo(d, "12345678000195", 1)),
               QStringList{"Data de Início das Atividades Incorreta"});
 }
@@ -205,16 +203,16 @@ TEST(EstablishmentRules, DatesOfTheFields) {
 TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
     db.exec(
         "insert into emp (empreg, empcod, empnom, empcgc, emppat) values (1, 7, 'A', '12345678000195', 2)");
-    DadosCalculo d;
-    d.empmun = "4106902";
-    d.empcid = "CURITIBA";
-    d.empest = "PR";
-    d.empsin = 1;
-    d.empcpg = "2003";
-    d.empcfp = "515";
-    d.emppat = Money::fromInt(2);
-    d.emppfp = Money::fromInt(20);
-    d.emppea = Money::fromInt(20);
+    RecordValues d;
+    d.set("empmun", "4106902");
+    d.set("empcid", "CURITIBA");
+    d.set("empest", "PR");
+    d.set("empsin", QString::number(1));
+    d.set("empcpg", "2003");
+    d.set("empcfp", "515");
+    d.setAmount("emppat2", Money::fromInt(2));
+    d.setAmount("emppfp", Money::fromInt(20));
+    d.setAmount("emppea", Money::fromInt(20));
     aplicarcodigogps(d);
     gravarcalculo(dm->zco, 1, 7, d);
     EXPECT_FALSE(dm->zco.inTransaction());
@@ -227,9 +225,9 @@ TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
 TEST_F(RegistryTest, SecondTabStoresTheLifeInsuranceExactlyAndRollsItBackWithTheTab) {
     db.exec("insert into emp (empreg, empcod, empnom, empcgc, empsvg) values (1, 7, 'A', '12345678000195', "
             "1.5)");
-    DadosCalculo d;
-    d.empest = "PR";
-    d.empsvg = Money::parse(u"1234,5678").value();
+    RecordValues d;
+    d.set("empest", "PR");
+    d.setAmount("empsvg", Money::parse(u"1234,5678").value());
     gravarcalculo(dm->zco, 1, 7, d);
     EXPECT_EQ(db.scalar("select cast(empsvg as varchar(20)) from emp"), "1234.5678");
 
@@ -237,8 +235,8 @@ TEST_F(RegistryTest, SecondTabStoresTheLifeInsuranceExactlyAndRollsItBackWithThe
     db.exec("create exception ex_recusa 'recusada'");
     db.exec("create trigger tr_recusa for emp before update as begin "
             "if (new.empsvg = 99) then exception ex_recusa; end");
-    d.empins = "123456";
-    d.empsvg = Money::fromInt(99);
+    d.set("empins", "123456");
+    d.setAmount("empsvg", Money::fromInt(99));
     EXPECT_THROW(gravarcalculo(dm->zco, 1, 7, d), DatabaseError);
     EXPECT_FALSE(dm->zco.inTransaction());
     EXPECT_EQ(db.scalar("select cast(empsvg as varchar(20)) || coalesce(empins, 'nada') from emp"),
@@ -246,33 +244,35 @@ TEST_F(RegistryTest, SecondTabStoresTheLifeInsuranceExactlyAndRollsItBackWithThe
 }
 
 TEST(EstablishmentRules, PersonInChargeWarnings) {
-    DadosResponsavelEstab d;
-    d.empndr = "30/12/1899";
-    d.emprcp = "123.456.789-09";
-    d.empcpa = "12345678900";
-    d.empcrr = "";
-    d.cpfprop = "1";
-    d.emprpi = "12345678901";
-    d.empemr = "fulano@";
+    RecordValues d;
+    d.set("empndr", "30/12/1899");
+    d.set("emprcp", "123.456.789-09");
+    d.set("empcpa", "12345678900");
+    d.set("empcrr", "");
+    d.set("cpfprop", "1");
+    d.set("emprpi", "12345678901");
+    d.set("empemr", "fulano@");
     EXPECT_EQ(mensagens(avisosresponsavel(d)),
               (QStringList{"Data de Nascimento do Responsável Obrigatória ou Incorreta",
                            "Cpf do Responsável pela Rais é Incorreto",
                            "Cpf do Proprietário Junto a Receita Federal é Incorreto",
                            "Pis do Responsável é Incorreto", "Email Responsável é Incorreto"}));
-    d.empndr = "01/02/1970";
-    d.empcpa = d.cpfprop = d.emprpi = "";
-    d.empemr = "fulano@empresa.com.br";
+    d.set("empndr", "01/02/1970");
+    d.set("empcpa", "");
+    d.set("cpfprop", "");
+    d.set("emprpi", "");
+    d.set("empemr", "fulano@empresa.com.br");
     EXPECT_TRUE(avisosresponsavel(d).isEmpty());
 }
 
 TEST_F(RegistryTest, ThirdTabCutsTheMunicipalityAndKeepsAnInvalidCpf) {
     db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (1, 7, 'A', '12345678000195')");
-    DadosResponsavelEstab d;
-    d.empras = "MARIA";
-    d.emprcp = "11111111112";
-    d.empcre = "SAO JOSE DOS QUATRO M"; // 21 characters
-    d.empemr = "Maria@Empresa.com";
-    d.empnre = "";
+    RecordValues d;
+    d.set("empras", "MARIA");
+    d.set("emprcp", "11111111112");
+    d.set("empcre", "SAO JOSE DOS QUATRO M"); // 21 characters
+    d.set("empemr", "Maria@Empresa.com");
+    d.set("empnre", "");
     gravardadosresponsavel(dm->zco, 1, 7, d);
     EXPECT_EQ(db.scalar("select empcre from emp"), "SAO JOSE DOS QUATRO ");
     EXPECT_EQ(db.scalar("select emprcp || empemr from emp"), "11111111112maria@empresa.com");

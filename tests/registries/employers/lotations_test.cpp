@@ -17,10 +17,10 @@ Lotacao lotacaoCompleta() {
     return l;
 }
 
-QStringList textosDasFalhas(const QList<FalhaDeCampo>& falhas) {
+QStringList textosDasFalhas(const Refusals& falhas) {
     QStringList m;
     for (const auto& f : falhas)
-        m << f.mensagem;
+        m << f.message;
     return m;
 }
 
@@ -87,7 +87,7 @@ TEST(LotationRequiredFields, NameKindAndFpasInOrder) {
     EXPECT_EQ(textosDasFalhas(falhas),
               QStringList({"Nome ou Razão Social é Obrigatório", "Tipo de Lotação Tributária é Obrigatório",
                            "Código de Fpas é Obrigatório"}));
-    EXPECT_EQ(falhas[1].campo, campolotacao::tplotacao);
+    EXPECT_EQ(falhas[1].field, campolotacao::tplotacao);
 }
 
 TEST(LotationKinds, TextsOfTheList) {

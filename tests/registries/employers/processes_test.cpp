@@ -19,7 +19,7 @@ Processo processo(const QString& numero) {
 TEST(ProcessChecks, RequiredFieldsInOrder) {
     QStringList m;
     for (const auto& f : verificarprocesso(Processo{}))
-        m << f.mensagem;
+        m << f.message;
     EXPECT_EQ(m,
               QStringList({"Nº do Processo Judicial é Obrigatório", "Vara do Processo Judicial é Obrigatória",
                            "Código Ibge do Municipio da Seção Judicial é Obrigatório"}));

@@ -21,9 +21,9 @@ TEST(EnvironmentChecks, FirstFailureInOrder) {
     };
     for (const Caso& c : casos) {
         const auto falha = verificarambiente(c.ambiente);
-        EXPECT_EQ(falha ? falha->mensagem : QString(), c.esperado) << c.ambiente.nrinsc.toStdString();
+        EXPECT_EQ(falha ? falha->message : QString(), c.esperado) << c.ambiente.nrinsc.toStdString();
     }
-    EXPECT_EQ(verificarfator({1, 0, "", "  "})->mensagem, "Informe a Descrição do Fator de Risco");
+    EXPECT_EQ(verificarfator({1, 0, "", "  "})->message, "Informe a Descrição do Fator de Risco");
     EXPECT_FALSE(verificarfator({1, 0, "01.01.001", "RUIDO"}));
 }
 

@@ -1,0 +1,72 @@
+#include "frame/fields/typed_fields.h"
+
+#include "frame/routines/text_routines.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+std::optional<QDate> datadocampo(const QString& texto) {
+    if (limpardocumento(texto).trimmed().isEmpty()) return QDate();
+    const QDate d = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+CampoValor::CampoValor(QWidget* parent, const QString& formato) : TCampos(parent), formato_(formato) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValor(Money());
+}
+
+void CampoValor::setValor(Money valor) {
+    setText(valor.format(formato_));
+}
+
+Money CampoValor::valor() const {
+    const std::optional<Money> v = Money::parse(text().trimmed(), true);
+    return v ? v->rounded(2, Rounding::HalfUp) : Money();
+}
+
+CampoInteiro::CampoInteiro(QWidget* parent, const QString& formato) : TCampos(parent), formato_(formato) {
+    setTipo("1");
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValor(0);
+}
+
+void CampoInteiro::setValor(int valor) {
+    setText(Money::fromInt(valor).format(formato_));
+}
+
+int CampoInteiro::valor() const {
+    return text().trimmed().toInt();
+}
+
+CampoData::CampoData(QWidget* parent) : TQzComboEdit(parent) {
+    setInputMask("99/99/9999");
+    connect(this, &TQzComboEdit::buttonClicked, this, &CampoData::escolherdata);
+}
+
+void CampoData::setData(const QDate& data) {
+    setText(data.isValid() ? data.toString("dd/MM/yyyy") : QString());
+}
+
+std::optional<QDate> CampoData::data() const {
+    return datadocampo(text());
+}
+
+void CampoData::escolherdata() {
+    QDialog d(this);
+    d.setWindowTitle("Selecione a Data");
+    auto* l = new QVBoxLayout(&d);
+    auto* calendario = new QCalendarWidget(&d);
+    const std::optional<QDate> atual = data();
+    if (atual && atual->isValid()) calendario->setSelectedDate(*atual);
+    l->addWidget(calendario);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    l->addWidget(botoes);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
+    if (d.exec() == QDialog::Accepted) setData(calendario->selectedDate());
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "frame/data/money.h"
+#include "frame/fields/entry_fields.h"
+
+#include <QDate>
+
+#include <optional>
+
+// Date of a date field's text: an invalid date for an empty text (nothing left once punctuation and
+// blanks are removed); nullopt when the text is not a date.
+std::optional<QDate> datadocampo(const QString& texto);
+
+// An amount field: shown with the format ",0.00" and read back as Money with
+// at most two decimals (the decimals it shows), rounded half up. Text that is no number reads as 0.
+class CampoValor : public TCampos {
+    Q_OBJECT
+public:
+    explicit CampoValor(QWidget* parent = nullptr, const QString& formato = ",0.00");
+    void setValor(Money valor);
+    Money valor() const;
+
+private:
+    QString formato_;
+};
+
+// A whole-number field ("00").
+class CampoInteiro : public TCampos {
+    Q_OBJECT
+public:
+    explicit CampoInteiro(QWidget* parent = nullptr, const QString& formato = "00");
+    void setValor(int valor);
+    int valor() const;
+
+private:
+    QString formato_;
+};
+
+// A date field (four-digit year) whose button, or F2, opens the calendar "Selecione a Data".
+class CampoData : public TQzComboEdit {
+    Q_OBJECT
+public:
+    explicit CampoData(QWidget* parent = nullptr);
+    void setData(const QDate& data); // an invalid date empties it
+    // Invalid when empty; nullopt when filled but no date.
+    std::optional<QDate> data() const;
+    void escolherdata();
+};

@@ -1,0 +1,118 @@
+#include "frame/forms/modal_form.h"
+
+#include "frame/app/current_values.h"
+#include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
+#include "frame/forms/form_commands.h"
+#include "frame/routines/keyboard_navigation.h"
+#include "frame/services/messages.h"
+#include "frame/users/form_look.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+#include <exception>
+
+ModalForm::ModalForm(const QString& objectName, const QString& caption, QWidget* parent, Keys keys)
+    : QDialog(parent) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    if (keys == Keys::Fields) instalarnavegacao(this);
+    instalaresc(this, [this] { esc(); });
+}
+
+ModalForm::~ModalForm() {
+    if (clearGlobal_) clearGlobal_();
+}
+
+void ModalForm::setSave(std::function<void()> save) {
+    teclagravar(this, save);
+}
+
+void ModalForm::setEsc(std::function<void()> back) {
+    back_ = std::move(back);
+}
+
+void ModalForm::esc() {
+    if (back_) {
+        back_();
+        return;
+    }
+    QWidget* foco = QApplication::focusWidget();
+    if (home_ && home_->isVisible() && home_->isEnabled() && foco != home_ && !home_->isAncestorOf(foco)) {
+        focarcampo(home_);
+        return;
+    }
+    reject();
+}
+
+void ModalForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    corDaJanelaPrincipal(this);
+    primeiraExibicao();
+}
+
+void ModalForm::keyPressEvent(QKeyEvent* event) {
+    // Esc is the form's own (esc), also when it reaches the form rather than a field: the dialog must
+    // not close by itself.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        esc();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModalForm::done(int result) {
+    for (Dataset* d : std::as_const(datasets_))
+        d->close();
+    QDialog::done(result);
+}
+
+bool ModalForm::mostrarrecusas(const Refusals& refusals) {
+    for (const Refusal& r : refusals) {
+        mensagem(atual().titulosistema, r.message);
+        if (!r.field.isEmpty()) focar(r.field);
+    }
+    return refusals.isEmpty();
+}
+
+void ModalForm::focar(const QString& name) {
+    if (auto* w = findChild<QWidget*>(name)) focarcampo(w);
+}
+
+void focarcampo(QWidget* field) {
+    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->widget(i)->isAncestorOf(field) && abas->currentIndex() != i)
+                    abas->setCurrentIndex(i);
+    field->setFocus();
+}
+
+bool gravarnobanco(Connection& connection, const QString& unit, QWidget* form,
+                   const std::function<void()>& write) {
+    QString erro;
+    try {
+        runWrite(connection, write);
+        return true;
+    } catch (const DatabaseError& e) {
+        erro = e.message();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    mostrarerro(erro, unit, form);
+    return false;
+}
+
+bool abrirconsulta(Dataset& query, const QString& unit, QWidget* form) {
+    try {
+        query.open();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unit, form);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,121 @@
+#pragma once
+#include "frame/data/money.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/forms/refusal.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class Dataset;
+class Field;
+
+// The record-form kit, its half without widgets: a form's fields as one table, from which the widgets
+// are built (frame/forms/record_form.h), a row is shown, typed values are read and checked, and the
+// parameters of the record's statements are bound. Rules and tests use this half directly.
+
+enum class FieldKind {
+    Text,    // free text of `width` characters
+    Amount,  // Money, shown with `format`
+    Integer, // a whole number; empty reads as 0
+    Date,    // dd/MM/yyyy; empty reads as no date
+    List,    // a value list: the position of the item chosen is the value
+    Lookup,  // a code typed or chosen with [F2] (a search of a registry)
+};
+
+// One field of a record form. The column names the widget, the parameter of the statements and the
+// column read from a row.
+struct RecordField {
+    QString column;
+    QString caption;
+    FieldKind kind = FieldKind::Text;
+    int width = 0;            // characters of a text or code; 0 for the kind's own
+    bool readOnly = false;    // never typed (a text read-only takes no focus; a list is disabled)
+    bool stored = true;       // false: only shown (a description beside a code, a list no column keeps)
+    QStringList items;        // of a value list
+    QString keys;             // the keys a text field takes (TCampos: "1" digits, "A1" upper case, ...)
+    QString format = ",0.00"; // of an amount
+    QString refusal;          // when the typed value does not parse; by default made from the caption
+    QString name;             // the widget's name when a column is shown twice on one form
+    bool numericKey = false;  // a look-up whose code is stored as a number
+
+    QString widgetName() const { return name.isEmpty() ? column : name; }
+
+    RecordField& locked() {
+        readOnly = true;
+        return *this;
+    }
+    RecordField& notStored() {
+        stored = false;
+        return *this;
+    }
+    RecordField& named(const QString& widget) {
+        name = widget;
+        return *this;
+    }
+    RecordField& refusedAs(const QString& message) {
+        refusal = message;
+        return *this;
+    }
+    RecordField& formatted(const QString& f) {
+        format = f;
+        return *this;
+    }
+    RecordField& numeric() {
+        numericKey = true;
+        return *this;
+    }
+};
+
+using RecordFields = QList<RecordField>;
+
+RecordField textField(const QString& column, const QString& caption, int width, const QString& keys = {});
+RecordField amountField(const QString& column, const QString& caption);
+RecordField integerField(const QString& column, const QString& caption, int width);
+RecordField dateField(const QString& column, const QString& caption);
+RecordField listField(const QString& column, const QString& caption, const QStringList& items);
+RecordField lookupField(const QString& column, const QString& caption, int width);
+// A description shown beside a code: read-only and never stored.
+RecordField shownField(const QString& column, const QString& caption);
+
+// The values of a record as the fields show them, by widget name (a list's value is its position as
+// text). Typed reads convert them; read them after checkTyped() found nothing to refuse.
+class RecordValues {
+public:
+    void set(const QString& name, const QString& text) { texts_.insert(name.toLower(), text); }
+    void setAmount(const QString& name, Money value, const QString& format = "0.0000") {
+        set(name, value.format(format));
+    }
+    bool has(const QString& name) const { return texts_.contains(name.toLower()); }
+    QString raw(const QString& name) const { return texts_.value(name.toLower()); }
+    QString text(const QString& name) const { return raw(name).trimmed(); }
+    int integer(const QString& name) const;  // 0 when empty or no number
+    Money amount(const QString& name) const; // 0 when empty or no amount
+    QDate date(const QString& name) const;   // invalid when empty or no date
+
+private:
+    QMap<QString, QString> texts_;
+};
+
+// The text a field shows for a column of a row: a list's position, an amount in its format, a date as
+// dd/MM/yyyy (the empty date 1899-12-30 and null as nothing), any other value as text.
+QString shownText(const RecordField& field, const Field& value);
+// The values of the fields whose columns the dataset's current row has.
+RecordValues valuesOfRow(const RecordFields& fields, const Dataset& row);
+
+// The amounts, whole numbers and dates whose text does not parse, in the table's order: each one a
+// refusal naming its field, never a 0.
+Refusals checkTyped(const RecordFields& fields, const RecordValues& values);
+
+// "update <table> set c1=:c1, c2=:c2, ... where <where>" over the stored fields, with `extra`
+// assignments ("empnuf=:empest") after them.
+QString sqlUpdate(const QString& table, const RecordFields& fields, const QString& where,
+                  const QStringList& extra = {});
+// "insert into <table> (c1, c2, ...) values (:c1, :c2, ...)" over the stored fields and the extra
+// columns (bound by the caller).
+QString sqlInsert(const QString& table, const RecordFields& fields, const QStringList& extraColumns = {});
+// Binds each stored field's value as the parameter named after its column, typed by its kind: text
+// trimmed, amounts as Money, whole numbers and list positions as integers, dates (null when empty).
+void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValues& values);

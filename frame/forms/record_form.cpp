@@ -1,0 +1,100 @@
+#include "frame/forms/record_form.h"
+
+#include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/routines/text_routines.h"
+
+#include <QAbstractItemView>
+#include <QGridLayout>
+#include <QLabel>
+
+void colocarcomlegenda(QGridLayout* grid, int row, int column, const QString& caption, QWidget* field,
+                       int span) {
+    auto* legenda = new QLabel(caption, grid->parentWidget());
+    legenda->setBuddy(field);
+    grid->addWidget(legenda, row, column, 1, span);
+    grid->addWidget(field, row + 1, column, 1, span);
+}
+
+QWidget* RecordForm::create(const RecordField& f, QWidget* parent) {
+    QWidget* w = nullptr;
+    if (f.kind == FieldKind::List) {
+        auto* c = new TQzComboBox(parent);
+        c->addItems(f.items);
+        // Some items are whole sentences: sized by them, a list would widen its column past the form.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+        c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+        c->setEnabled(!f.readOnly);
+        w = c;
+    } else if (f.kind == FieldKind::Lookup) {
+        auto* c = new TQzComboEdit(parent);
+        if (f.width > 0) c->setMaxLength(f.width);
+        c->setReadOnly(f.readOnly);
+        w = c;
+    } else if (f.readOnly && f.kind == FieldKind::Text) {
+        auto* c = new QLineEdit(parent);
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+        w = c;
+    } else {
+        auto* c = new TCampos(parent);
+        if (f.width > 0) c->setMaxLength(f.width);
+        c->setTipo(f.keys);
+        c->setReadOnly(f.readOnly);
+        if (f.kind == FieldKind::Amount || f.kind == FieldKind::Integer) c->setAlignment(Qt::AlignRight);
+        if (f.kind == FieldKind::Date) c->setInputMask("99/99/9999;_");
+        w = c;
+    }
+    w->setObjectName(f.widgetName());
+    fields_.append(f);
+    widgets_.insert(f.widgetName().toLower(), w);
+    return w;
+}
+
+void RecordForm::build(QGridLayout* grid, const RecordFields& fields, int perRow) {
+    const int inicio = grid->count() == 0 ? 0 : grid->rowCount();
+    int n = 0;
+    for (const RecordField& f : fields) {
+        QWidget* w = create(f, grid->parentWidget());
+        const int linha = inicio + (n / perRow) * 2;
+        colocarcomlegenda(grid, linha, n % perRow, f.caption, w);
+        // Long captions break into lines rather than widen their column.
+        static_cast<QLabel*>(grid->itemAtPosition(linha, n % perRow)->widget())->setWordWrap(true);
+        ++n;
+    }
+}
+
+QString RecordForm::text(const QString& name) const {
+    QWidget* w = widget(name);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return QString::number(c->currentIndex());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (!e->inputMask().isEmpty() && limpardocumento(e->text()).trimmed().isEmpty()) return QString();
+        return e->text();
+    }
+    return QString();
+}
+
+void RecordForm::setText(const QString& name, const QString& text) {
+    QWidget* w = widget(name);
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setCurrentIndex(text.toInt());
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+}
+
+void RecordForm::load(const Dataset& row) {
+    show(valuesOfRow(fields_, row));
+}
+
+void RecordForm::show(const RecordValues& values) {
+    for (const RecordField& f : std::as_const(fields_))
+        if (values.has(f.widgetName())) setText(f.widgetName(), values.raw(f.widgetName()));
+}
+
+RecordValues RecordForm::values(const RecordFields& fields) const {
+    RecordValues v;
+    for (const RecordField& f : fields)
+        v.set(f.widgetName(), text(f.widgetName()));
+    return v;
+}

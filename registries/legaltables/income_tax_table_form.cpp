@@ -1,0 +1,73 @@
+#include "registries/legaltables/income_tax_table_form.h"
+
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "registries/legaltables/income_tax_table.h"
+#include "registries/legaltables/legal_table_fields.h"
+#include "registries/legaltables/monthly_indices.h"
+
+#include <QGridLayout>
+
+Tfcadirf* fcadirf = nullptr;
+Tfirfcmp* firfcmp = nullptr;
+
+namespace {
+
+const TabelaDeFaixas tabelairf{"irf",          &Tdm::irf,         "ucadirf",
+                               ultimafaixairf, conferirlimiteirf, conferirfaixairf,
+                               gravarfaixairf, excluirfaixasirf,  perguntacomplemento};
+
+} // namespace
+
+Tfcadirf::Tfcadirf(QWidget* parent)
+    : FormularioDeFaixas(
+          parent, tabelairf,
+          {{"IRFVIN", "De", 120}, {"IRFVAL", "Até", 120}, {"IRFPER", "Pctl", 80}, {"IRFDED", "Dedução", 100}},
+          "Pctl") {
+    setObjectName("fcadirf");
+    setWindowTitle("TABELA DE IMPOSTO DE RENDA (" + mesdacompetencia(atual().competenciaatual) + ")");
+    resize(680, 420);
+    vdeducao = campo(this, layout_, 1, 3, "vdeducao", "Dedução");
+    deducao_ = vdeducao;
+    QGridLayout* g = montarcomplementares(5);
+    camposcomplementoirf(complementares, g, minimoirf, dependenteirf, adicional);
+    concluir();
+}
+
+Tfcadirf::~Tfcadirf() {
+    if (fcadirf == this) fcadirf = nullptr;
+}
+
+void Tfcadirf::mostrarcomplementos(const IndicesMensais& indices) {
+    mostrarcomplementoirf(indices, minimoirf, dependenteirf, adicional);
+}
+
+void Tfcadirf::dadoscomplementaresClick() {
+    abrirmodulo(firfcmp, this);
+}
+
+// ---- complements --------------------------------------------------------------------------------
+
+Tfirfcmp::Tfirfcmp(Tfcadirf* dono)
+    : FormularioDeComplementos(dono, "firfcmp", "  COMPLEMENTO IRF", "uirfcmp"), dono_(dono) {
+    auto* l = new QGridLayout(this);
+    camposcomplementoirf(this, l, minimoirf, dependenteirf, adicional);
+    adicional->setEnabled(false);
+    if (dono_) {
+        minimoirf->setValor(dono_->minimoirf->valor());
+        dependenteirf->setValor(dono_->dependenteirf->valor());
+    }
+    concluir(l, 2, 2);
+}
+
+void Tfirfcmp::gravarcomplementos() {
+    gravarcomplementoirf(dm->zco, atual().competenciaatual, {minimoirf->valor(), dependenteirf->valor()});
+}
+
+void Tfirfcmp::devolveraodono() {
+    if (!dono_) return;
+    dono_->minimoirf->setValor(minimoirf->valor());
+    dono_->dependenteirf->setValor(dependenteirf->valor());
+    dono_->adicional->setValor(Money());
+}

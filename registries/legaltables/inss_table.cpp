@@ -1,0 +1,114 @@
+#include "registries/legaltables/inss_table.h"
+
+#include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
+#include "registries/legaltables/band_table.h"
+
+namespace {
+
+Money limitedafaixa(Connection& conexao, const QDate& competencia, int faixa, bool* existe) {
+    Dataset q(conexao);
+    q.setSql("select insval from ins where insmac=:c01 and insfxa=:c02");
+    q.setParam("c01", competencia);
+    q.setParam("c02", faixa);
+    q.open();
+    if (existe) *existe = !q.isEmpty();
+    return q.isEmpty() ? Money() : q.field("insval").asMoney();
+}
+
+} // namespace
+
+int ultimafaixainss(Connection& conexao, const QDate& competencia) {
+    return ultimafaixadatabela(conexao, "ins", competencia);
+}
+
+QString conferirlimiteinss(Money de, Money ate) {
+    if (ate.isZero()) return "Informe o Valor Máximo da Faixa";
+    if (ate <= de) return "O Valor da Faixa Deve Ser Maior Que a Faixa Anterior";
+    return {};
+}
+
+Refusal conferirfaixainss(Connection& conexao, const QDate& competencia, FaixaTabela& faixa) {
+    if (faixa.faixa < 1) faixa.faixa = ultimafaixainss(conexao, competencia) + 1;
+
+    Dataset q(conexao);
+    q.setSql("select insmac from ins where insmac=:c01 and insfxa=:c02");
+    q.setParam("c01", competencia);
+    q.setParam("c02", faixa.faixa);
+    q.open();
+    if (q.isEmpty()) {
+        Dataset n(conexao);
+        n.setSql("select count(*) as faixas from ins where insmac=:c01");
+        n.setParam("c01", competencia);
+        n.open();
+        if (n.field("faixas").asInteger() >= maximofaixasinss)
+            return {"Máximo Atualmente É 04 Faixas", campofaixa::grade};
+    }
+    if (faixa.ate.isZero()) return {"Informe o Valor Limite da Faixa", campofaixa::ate};
+    if (faixa.percentual.isZero())
+        return {"Informe o Percentual de Desconto da Faixa", campofaixa::percentual};
+
+    const Money anterior = limitedafaixa(conexao, competencia, faixa.faixa - 1, nullptr);
+    if ((faixa.ate - anterior).rounded(4, Rounding::HalfUp).isNegative())
+        return {"Valor Informado Inferior a Faixa Anterior", campofaixa::ate};
+    bool haposterior = false;
+    const Money posterior = limitedafaixa(conexao, competencia, faixa.faixa + 1, &haposterior);
+    if (haposterior && (posterior - faixa.ate).rounded(4, Rounding::HalfUp).isNegative())
+        return {"Valor Informado Superior a Faixa Posterior", campofaixa::ate};
+    return {};
+}
+
+void gravarfaixainss(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa) {
+    runWrite(conexao, [&] {
+        Dataset q(conexao);
+        q.setSql("select * from ins where insmac=:c01 and insfxa=:c02");
+        q.setParam("c01", competencia);
+        q.setParam("c02", faixa.faixa);
+        q.open();
+        Dataset w(conexao);
+        if (!q.isEmpty()) {
+            w.setSql("update ins set insval=:c01, insper=:c02 where insmac=:c03 and insfxa=:c04");
+            w.setParam("c01", faixa.ate);
+            w.setParam("c02", faixa.percentual);
+            w.setParam("c03", competencia);
+            w.setParam("c04", faixa.faixa);
+        } else {
+            w.sql().add("insert into ins (insmac, insfxa, insvin, insval, insper)");
+            w.sql().add(" values (:c01, :c02, :c03, :c04, :c05)");
+            w.setParam("c01", competencia);
+            w.setParam("c02", faixa.faixa);
+            w.setParam("c03", Money());
+            w.setParam("c04", faixa.ate);
+            w.setParam("c05", faixa.percentual);
+        }
+        w.exec();
+    });
+}
+
+void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa) {
+    excluirfaixasdatabela(conexao, "ins", competencia, faixa);
+}
+
+void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& c) {
+    runWrite(conexao, [&] {
+        Dataset q(conexao);
+        q.setSql("select * from ime where indmac=:mac");
+        q.setParam("mac", competencia);
+        q.open();
+        Dataset w(conexao);
+        if (!q.isEmpty()) {
+            w.sql().add("update ime set indsf1=:sf1, indqt1=:qt1, indsf2=:sf2, ");
+            w.sql().add("indqt2=:qt2, indmin=:min where indmac=:mac ");
+        } else {
+            w.sql().add("insert into ime (indmac, indsf1, indqt1, indsf2, indqt2, indmin) ");
+            w.sql().add("values (:mac, :sf1, :qt1, :sf2, :qt2, :min)");
+        }
+        w.setParam("mac", competencia);
+        w.setParam("sf1", c.indsf1);
+        w.setParam("qt1", c.indqt1);
+        w.setParam("sf2", c.indsf2);
+        w.setParam("qt2", c.indqt2);
+        w.setParam("min", c.indmin);
+        w.exec();
+    });
+}

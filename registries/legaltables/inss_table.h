@@ -1,0 +1,51 @@
+#pragma once
+#include "frame/data/money.h"
+#include "frame/forms/refusal.h"
+
+#include <QDate>
+#include <QString>
+
+class Connection;
+
+// A band of a legal table as its editors hold it: the band number (0 or below for a new band), the
+// upper limit ("Até"), the rate ("Percentual") and, for income tax, the deduction.
+struct FaixaTabela {
+    int faixa = 0;
+    Money ate;
+    Money percentual;
+    Money deducao;
+};
+
+// The fields of a band form that a refused save puts the focus on.
+namespace campofaixa {
+inline const QString grade = "RxDBGrid1";
+inline const QString ate = "vvalor";
+inline const QString percentual = "vpercentual";
+} // namespace campofaixa
+
+constexpr int maximofaixasinss = 4;
+
+// The month's highest INSS band number (0 when there is none). Throws DatabaseError.
+int ultimafaixainss(Connection& conexao, const QDate& competencia);
+
+// Leaving "Até": the message that sends the focus back, or an empty text.
+QString conferirlimiteinss(Money de, Money ate);
+
+// The checks of a band save, in order (numbers a new band); an empty message lets the band be written.
+// Throws DatabaseError.
+Refusal conferirfaixainss(Connection& conexao, const QDate& competencia, FaixaTabela& faixa);
+
+// Updates the band or inserts it (start 0) and commits; on failure rolls back and throws DatabaseError.
+void gravarfaixainss(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa);
+
+// Deletes the band and every band above it and commits; on failure rolls back and throws.
+void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa);
+
+// The INSS complements of the month's ime row.
+struct ComplementoInss {
+    Money indsf1, indqt1, indsf2, indqt2, indmin;
+};
+
+// Updates the month's ime row or inserts it with only these five values, and commits; on failure rolls
+// back and throws DatabaseError.
+void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& c);

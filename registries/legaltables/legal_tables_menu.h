@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the menu items of the legal tables: monthly indices, INSS and income-tax tables.
+void registrarmodulostabelaslegais();

@@ -1,0 +1,53 @@
+#pragma once
+#include "frame/data/money.h"
+#include "frame/fields/typed_fields.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class Connection;
+
+// The month's row of table ime: legal values and payroll settings that are not bands.
+struct IndicesMensais {
+    QDate indmac;           // the competence
+    Money indsal;           // minimum wage
+    Money indhmt;           // hours worked
+    Money inddsr;           // rest days
+    Money indmip;           // minimum PIS guide
+    Money indptr;           // % self-employed carriers
+    int indado = 0;         // sickness-aid days
+    QString indmea, indmeb; // payslip message lines
+    int indmtt = 1;         // 0 no length-of-service congratulation, 1 print it
+    int indmda = 1;         // 0 no birthday congratulation, 1 print it
+    QDate pgtoaq;           // fortnightly advance payment (invalid: none)
+    QDate pgtosm;           // monthly salary payment
+    // INSS complements
+    Money indsf1, indqt1, indsf2, indqt2, indmin;
+    // income-tax complements
+    Money indmir, indirf, indvad;
+};
+
+// The competence's row; nullopt when the month has none. Throws DatabaseError.
+std::optional<IndicesMensais> lerindicesmensais(Connection& conexao, const QDate& competencia);
+
+// "MARCO/2024": the month name without its blanks, a slash and the year.
+QString mesdacompetencia(const QDate& competencia);
+
+// Sickness-aid days: below 15 they become 15.
+int diasauxiliodoenca(int dias);
+// The last day of the monthly payment without the question: the first day of the next month plus four
+// days when it is a Monday, plus five on any other day.
+QDate limitepagamentomensal(const QDate& competencia);
+
+// Which field a refused save sends the focus to.
+enum class CampoIndices { Nenhum, Adiantamento, PagamentoMensal };
+
+// The checks of a save, in order, asking the questions through the message service. Raises the
+// sickness-aid days to 15. False (with the field to focus) when the save must stop.
+bool conferirindicesmensais(IndicesMensais& indices, const QDate& competencia, CampoIndices& foco);
+
+// Writes the general indices of the month (the complements of the row stay) and commits; on failure
+// rolls back and throws DatabaseError.
+void gravarindicesmensais(Connection& conexao, const IndicesMensais& indices);

@@ -1,0 +1,498 @@
+#include "registries/payitems/pay_items.h"
+
+#include "frame/app/current_values.h"
+#include "frame/data/connection.h"
+#include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
+#include "frame/services/messages.h"
+
+#include <initializer_list>
+
+int operacaoverba = 0;
+int verbainserida = 0;
+
+namespace {
+
+bool entre(int codigo, int minimo, int maximo) {
+    return codigo >= minimo && codigo <= maximo;
+}
+
+bool umde(int codigo, std::initializer_list<int> codigos) {
+    for (int c : codigos)
+        if (c == codigo) return true;
+    return false;
+}
+
+int marcados(const Verba& v, const QStringList& colunas) {
+    int n = 0;
+    for (const QString& c : colunas)
+        if (v.chave(c)) ++n;
+    return n;
+}
+
+void limpar(Verba& v, const QStringList& colunas) {
+    for (const QString& c : colunas)
+        v.marcar(c, false);
+}
+
+QString titulo() {
+    return atual().titulosistema;
+}
+
+// Columns written by the editor, with their parameter names, in the order of the update statement.
+struct Coluna {
+    const char* coluna;
+    const char* parametro;
+};
+const Coluna colunasdaverba[] = {
+    {"pronom", "nom"},
+    {"propct", "pct"},
+    {"codeso", "eso"},
+    {"proiap", "iap"},
+    {"proidt", "idt"},
+    {"proidr", "idr"},
+    {"profgt", "fgt"},
+    {"profpp", "fpp"},
+    {"profdt", "fdt"},
+    {"profdr", "fdr"},
+    {"profdi", "fdi"},
+    {"profap", "fap"},
+    {"proirf", "irf"},
+    {"proird", "ird"},
+    {"prordr", "rdr"},
+    {"proife", "ife"},
+    {"proifi", "ifi"},
+    {"prosal", "sal"},
+    {"prosfa", "sfa"},
+    {"prodsr", "dsr"},
+    {"prodsc", "dsc"},
+    {"prohat", "hat"},
+    {"proper", "per"},
+    {"provtr", "vtr"},
+    {"probhe", "bhe"},
+    {"proban", "ban"},
+    {"probin", "bin"},
+    {"probcs", "bcs"},
+    {"procfd", "cfd"},
+    {"promsi", "msi"},
+    {"propen", "pen"},
+    {"provad", "vad"},
+    {"proptl", "ptl"},
+    {"proanu", "anu"},
+    {"probie", "bie"},
+    {"protri", "tri"},
+    {"proqui", "qui"},
+    {"profat", "fat"},
+    {"proesp", "esp"},
+    {"prorai", "rai"},
+    {"procdc", "cdc"},
+    {"prodec", "dec"},
+    {"prodig", "dig"},
+    {"propft", "pft"},
+    {"proval", "val"},
+    {"procsp", "csp"},
+    {"profav", "fav"},
+    {"npjiap", "npjiap"},
+    {"npjirf", "npjirf"},
+    {"npjfgt", "npjfgt"},
+    {"npjcsi", "npjcsi"},
+    {"codinccp", "codinccp"},
+    {"codincirrf", "codincirrf"},
+    {"codincfgts", "codincfgts"},
+    {"codincsind", "codincsind"},
+    {"repdsr", "repdsr"},
+    {"rep13", "rep13"},
+    {"repferias", "repferias"},
+    {"repaviso", "repaviso"},
+    {"observacao", "observacao"},
+    {"tprubr", "tprubr"},
+};
+
+void ligarverba(Dataset& q, const Verba& v) {
+    q.setParam("nom", v.pronom);
+    q.setParam("pct", v.propct);
+    q.setParam("val", v.proval);
+    q.setParam("pft", v.propft);
+    q.setParam("eso", v.codeso);
+    for (const QString& c : todasaschaves())
+        q.setParam(c.mid(3), v.chave(c) ? 1 : 0);
+    q.setParam("cdc", v.procdc);
+    q.setParam("dec", v.prodec);
+    q.setParam("dig", v.prodig);
+    q.setParam("tprubr", v.tprubr);
+    q.setParam("npjiap", v.npjiap);
+    q.setParam("npjirf", v.npjirf);
+    q.setParam("npjfgt", v.npjfgt);
+    q.setParam("npjcsi", v.npjcsi);
+    q.setParam("codinccp", v.codinccp);
+    q.setParam("codincirrf", v.codincirrf);
+    q.setParam("codincfgts", v.codincfgts);
+    q.setParam("codincsind", v.codincsind);
+    q.setParam("repdsr", v.repdsr);
+    q.setParam("rep13", v.rep13);
+    q.setParam("repferias", v.repferias);
+    q.setParam("repaviso", v.repaviso);
+    q.setParam("observacao", v.observacao);
+    q.setParam("cod", v.procod);
+}
+
+QString sqlalteracao() {
+    QStringList s;
+    for (const Coluna& c : colunasdaverba)
+        s << QString("%1=:%2").arg(c.coluna, c.parametro);
+    return "update pro set " + s.join(", ") + " where empreg=:emp and procod=:cod ";
+}
+
+QString sqlinclusao() {
+    QStringList colunas{"empreg", "procod", "proscm"};
+    QStringList valores{":emp", ":cod", ":scm"};
+    for (const Coluna& c : colunasdaverba) {
+        colunas << c.coluna;
+        valores << QString(":") + c.parametro;
+    }
+    return "insert into pro (" + colunas.join(", ") + ") values (" + valores.join(", ") + ")";
+}
+
+QString semespacos(QString texto) {
+    texto.remove(' ');
+    return texto;
+}
+
+} // namespace
+
+// ---- list ------------------------------------------------------------------------------------------
+
+QStringList sqlproventos() {
+    return {"select p.*, ",
+            "case when codeso=0 then '' else codeso end as cod_eso, ",
+            "case when enviado=1 then ascii_char (128) else '' end as jafoi, ",
+            "a.nome as nomeso, a.descricao, ",
+            "b.descricao as ncodinccp, ",
+            "c.descricao as ncodincirrf, ",
+            "d.descricao as ncodincfgts, ",
+            "e.descricao as ncodincsind, ",
+            "f.descricao as nrepdsr, ",
+            "g.descricao as nrep13, ",
+            "h.descricao as nrepferias, ",
+            "i.descricao as nrepaviso ",
+            "from pro p ",
+            "left join proeso a on (a.codigo=p.codeso) ",
+            "left join epro b on (b.tributo=1 and b.codigo=p.codinccp) ",
+            "left join epro c on (c.tributo=2 and c.codigo=p.codincirrf) ",
+            "left join epro d on (d.tributo=3 and d.codigo=p.codincfgts) ",
+            "left join epro e on (e.tributo=4 and e.codigo=p.codincsind) ",
+            "left join epro f on (f.tributo=5 and f.codigo=p.repdsr) ",
+            "left join epro g on (g.tributo=6 and g.codigo=p.rep13) ",
+            "left join epro h on (h.tributo=7 and h.codigo=p.repferias) ",
+            "left join epro i on (i.tributo=8 and i.codigo=p.repaviso) ",
+            "where empreg=:emp and ativo=1 order by procod "};
+}
+
+void abrirproventos(Dataset& proventos, int empregador) {
+    proventos.sql().clear();
+    for (const QString& linha : sqlproventos())
+        proventos.sql().add(linha);
+    proventos.setParam("emp", empregador);
+    proventos.setKeyFields("empreg,procod");
+    proventos.setDisplayFormat("procod", "0000");
+    proventos.open();
+}
+
+// ---- registry commands -----------------------------------------------------------------------------
+
+AcessoIncidencias acessoincidencias(int codigo) {
+    if (codigo == 31) return AcessoIncidencias::AvisarEAbrir;
+    if (codigo == 32) return AcessoIncidencias::SomenteSequencia;
+    if (codigo < 9003) return AcessoIncidencias::Abrir;
+    return AcessoIncidencias::Interna;
+}
+
+bool permiteinativacao(int codigo) {
+    return entre(codigo, 2001, 2999) || entre(codigo, 7001, 7999);
+}
+
+int inativarverba(Connection& conexao, int empregador, int codigo) {
+    WriteTransaction t(conexao);
+    Dataset q(conexao);
+    q.sql().add("update pro set ativo=:ativo where empreg=:empreg and ");
+    q.sql().add("  iif (:procod>=2001 and :procod<=3000, procod=:procod or procod=:procod+1000, "
+                "procod=:procod) ");
+    q.setParam("ativo", 9);
+    q.setParam("empreg", empregador);
+    q.setParam("procod", codigo);
+    const int linhas = q.exec();
+    t.commit();
+    return linhas;
+}
+
+void vincularnatureza(Connection& conexao, int empregador, int codigo, int natureza) {
+    WriteTransaction t(conexao);
+    Dataset q(conexao);
+    q.sql().add("update pro set codeso=:codeso ");
+    q.sql().add("  where empreg=:empreg and procod=:procod ");
+    q.setParam("codeso", natureza);
+    q.setParam("empreg", empregador);
+    q.setParam("procod", codigo);
+    q.exec();
+    t.commit();
+}
+
+// ---- the incidence editor's data -------------------------------------------------------------------
+
+const QStringList& chavesdalista(int lista) {
+    static const QStringList listas[5] = {
+        {"proiap", "proidt", "proidr"},
+        {"profgt", "profpp", "profdt", "profdr", "profdi", "profap"},
+        {"proirf", "proird", "prordr", "proife", "proifi"},
+        {"prosal", "prosfa", "prodsr", "prodsc", "prohat", "proper", "provtr", "probhe", "proban", "probin",
+         "probcs", "procfd", "promsi", "propen", "provad", "proptl"},
+        {"proanu", "probie", "protri", "proqui", "profat", "proesp", "procsp", "prorai", "profav"},
+    };
+    static const QStringList nenhuma;
+    return lista >= 1 && lista <= 5 ? listas[lista - 1] : nenhuma;
+}
+
+const QStringList& todasaschaves() {
+    static const QStringList todas = [] {
+        QStringList t;
+        for (int i = 1; i <= 5; ++i)
+            t += chavesdalista(i);
+        return t;
+    }();
+    return todas;
+}
+
+Verba novaverba(bool credito) {
+    Verba v;
+    v.procod = credito ? 2000 : 7000;
+    v.propct = Money::fromInt(100);
+    for (const QString& c : todasaschaves())
+        v.marcar(c, false);
+    if (credito) {
+        v.marcar("proiap");
+        v.marcar("profgt");
+        v.marcar("proirf");
+        v.marcar("prorai");
+        v.procdc = 1;
+    }
+    v.prodec = 0;
+    v.prodig = 1;
+    return v;
+}
+
+Verba lerverba(const Dataset& q) {
+    Verba v;
+    v.procod = int(q.field("procod").asInteger());
+    v.pronom = q.field("pronom").asString();
+    v.propct = q.field("propct").asMoney();
+    v.proval = q.field("proval").asMoney();
+    v.propft = q.field("propft").asMoney();
+    v.codeso = int(q.field("codeso").asInteger());
+    v.tprubr = int(q.field("tprubr").asInteger());
+    for (const QString& c : todasaschaves())
+        v.marcar(c, q.field(c).asInteger() == 1);
+    v.procdc = int(q.field("procdc").asInteger());
+    v.prodec = int(q.field("prodec").asInteger());
+    v.prodig = int(q.field("prodig").asInteger());
+    v.npjiap = q.field("npjiap").asString();
+    v.npjirf = q.field("npjirf").asString();
+    v.npjfgt = q.field("npjfgt").asString();
+    v.npjcsi = q.field("npjcsi").asString();
+    v.codinccp = int(q.field("codinccp").asInteger());
+    v.codincirrf = int(q.field("codincirrf").asInteger());
+    v.codincfgts = int(q.field("codincfgts").asInteger());
+    v.codincsind = int(q.field("codincsind").asInteger());
+    v.repdsr = int(q.field("repdsr").asInteger());
+    v.rep13 = int(q.field("rep13").asInteger());
+    v.repferias = int(q.field("repferias").asInteger());
+    v.repaviso = int(q.field("repaviso").asInteger());
+    v.observacao = q.field("observacao").asString();
+    return v;
+}
+
+void ajustarincidencias(int codigo, Verba& v) {
+    if (codigo <= 2000 && !umde(codigo, {9, 11, 37})) v.marcar("proesp", false);
+    if (entre(codigo, 4001, 5026)) v.marcar("proesp", false);
+    if (codigo <= 3) limpar(v, {"prosal", "probhe"});
+    if (codigo == 99) v.marcar("prosfa", false);
+    if (codigo == 7) v.marcar("probin", false);
+    if (codigo == 8) limpar(v, {"proper", "probin"});
+    if (codigo == 14) v.marcar("proanu", false);
+    if (codigo == 15) v.marcar("probie", false);
+    if (codigo == 16) v.marcar("protri", false);
+    if (codigo == 17) v.marcar("proqui", false);
+    if (codigo == 21) limpar(v, {"probin", "proanu", "probie", "prodsr", "prodsc"});
+    if (codigo == 31) v.marcar("prodsr", false);
+    if (entre(codigo, 500, 599)) v.marcar("probhe", false);
+    if (codigo == 67) v.marcar("prohat", false);
+    if (codigo == 60) v.marcar("proban", false);
+    if (codigo == 68) v.marcar("provad", false);
+    if (umde(codigo, {5001, 5004})) limpar(v, chavesdalista(1));
+    if (umde(codigo, {5002, 5003, 5021, 5022, 5023})) limpar(v, chavesdalista(3));
+    if (codigo == 5005) limpar(v, {"proiap", "proidt"});
+    if (umde(codigo, {5012, 5038, 5051})) v.marcar("prosfa", false);
+    if (codigo == 5017) v.marcar("procfd", false);
+    if (codigo == 5020) v.marcar("provtr", false);
+    if (codigo == 5026) limpar(v, chavesdalista(2));
+    v.marcar("propen", false);
+
+    if (codigo == 63 && v.prodec > 0 &&
+        !confirmarpadraonao(titulo(),
+                            "Essa Verba Não Pertence a Categoria de Médias Por Tratar-se de Benefício "
+                            "Previsto em Lei.\n\nTEM CERTEZA QUE DESEJA HABILITAR A MESMA PARA "
+                            "COMPOSIÇÃO DE MÉDIAS?"))
+        v.prodec = 0;
+    if (umde(codigo,
+             {1,  2,  3,  6,  9,  10, 11, 12, 13, 19, 20, 21, 23, 24, 25, 30, 37, 38, 39, 40, 48, 49,
+              61, 62, 64, 65, 69, 74, 75, 76, 77, 78, 80, 81, 82, 83, 85, 86, 88, 89, 90, 91, 92, 98}) ||
+        entre(codigo, 4001, 9002))
+        v.prodec = 0;
+}
+
+int proximocodigo(Connection& conexao, bool credito) {
+    const int minimo = credito ? 2000 : 7000;
+    const int maximo = credito ? 3000 : 8000;
+    Dataset q(conexao);
+    q.sql().add("select max (procod) as ultimo from pro where empreg=:empresa and ");
+    q.sql().add("       procod>=:faixaminima and procod<=:faixamaxima");
+    q.setParam("empresa", 0);
+    q.setParam("faixaminima", minimo);
+    q.setParam("faixamaxima", maximo);
+    q.open();
+    const int ultimo = int(q.field("ultimo").asInteger());
+    const int novo = ultimo <= minimo ? minimo + 1 : ultimo + 1;
+    return novo > maximo ? 0 : novo;
+}
+
+bool testaprocessos(Connection& conexao, int empregador, const QString& numero) {
+    Dataset q(conexao);
+    q.setSql("select pajnum from paj where empreg=:emp and pajnum=:num ");
+    q.setParam("emp", empregador);
+    q.setParam("num", numero);
+    q.open();
+    return !q.isEmpty();
+}
+
+ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empregador,
+                              bool atualizartemplate) {
+    const auto parar = [](const QString& texto, FocoVerba foco) {
+        mensagem(titulo(), texto);
+        return ResultadoGravacao{false, foco};
+    };
+    if (marcados(v, chavesdalista(1)) > 1)
+        return parar("Informe Incidência de Inss Para Uma Ocorrência Apenas", FocoVerba::Lista1);
+    if (marcados(v, chavesdalista(2)) > 1 && !umde(v.procod, {5009, 5011}))
+        return parar("Informe Incidência de Fgts Para Uma Ocorrência Somente", FocoVerba::Lista2);
+    if (marcados(v, chavesdalista(3)) > 1 && !umde(v.procod, {5001, 5004, 5010}))
+        return parar("Informe Incidência de Imposto de Renda Para Uma Ocorrência Somente", FocoVerba::Lista3);
+    if (v.chave("prosal")) {
+        if (umde(v.procod, {1, 2, 3}))
+            v.marcar("prosal", false);
+        else if (!confirmarpadraonao(
+                     titulo(),
+                     "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO\n\n"
+                     "O Evento Foi Habilitado Para Compor \"Base Para Salário Mensal\" e Desta Forma\n"
+                     "Seu Resultado Será Adicionado ao Valor do Salário Mensal a Ser Pago no Mês.\n\n"
+                     "Caso Tenha Dúvida Quanto a Essa Composição, Contate Nosso Suporte Técnico\n\n"
+                     "Confirma Prosseguir?"))
+            return {false, FocoVerba::Lista4};
+    }
+    if (v.chave("proesp") || v.chave("procsp") || v.procod == 31) {
+        for (int lista = 1; lista <= 4; ++lista)
+            limpar(v, chavesdalista(lista));
+        limpar(v, chavesdalista(5).mid(0, 5));
+        if (v.procod != 31) {
+            v.procdc = 0;
+            v.prodec = 0;
+            v.prodig = 0;
+            v.marcar("prorai", false);
+        }
+    }
+    if (v.pronom.trimmed().isEmpty()) return parar("Informe a Descrição da Verba", FocoVerba::Nome);
+    if (v.propct <= Money() && v.procod != 5020)
+        return parar("Informe o Percentual da Verba. Percentual Padrao = 100,00%", FocoVerba::Percentual);
+    if (v.procod == 2000 && v.chave("proiap")) v.marcar("prosfa");
+    if (umde(v.procod, {5012, 5038, 5051})) v.marcar("prodsr", false);
+    if (v.procod == 7) v.prodec = 0;
+
+    const int codigoanterior = v.procod;
+    if (v.procod == 2000 || v.procod == 7000) {
+        const int novo = proximocodigo(conexao, v.procod == 2000);
+        if (novo == 0)
+            return parar("A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada", FocoVerba::Nome);
+        v.procod = novo;
+    }
+    if (!confirmar(titulo(), "Confirma Cadastrar/Atualizar o Evento")) {
+        v.procod = codigoanterior;
+        return {false, FocoVerba::Nome};
+    }
+
+    ajustarincidencias(v.procod, v);
+
+    ResultadoGravacao resultado{true, FocoVerba::Codigo};
+    const std::pair<QString*, FocoVerba> processos[] = {{&v.npjiap, FocoVerba::Npjiap},
+                                                        {&v.npjirf, FocoVerba::Npjirf},
+                                                        {&v.npjfgt, FocoVerba::Npjfgt},
+                                                        {&v.npjcsi, FocoVerba::Npjcsi}};
+    const QString avisos[] = {"Processo Contribuição Previdenciária Informado Não Localizado, Verifique",
+                              "Processo Imposto de Renda Informado Não Localizado, Verifique",
+                              "Processo Fundo de Garantia Informado Não Localizado, Verifique",
+                              "Processo Contribuição Sindical Informado Não Localizado, Verifique"};
+    for (int i = 0; i < 4; ++i) {
+        QString& numero = *processos[i].first;
+        numero = semespacos(numero);
+        if (!numero.isEmpty() && !testaprocessos(conexao, empregador, numero)) {
+            mensagem(titulo(), avisos[i]);
+            resultado.foco = processos[i].second;
+        }
+    }
+
+    // A failed write leaves the item with the code it had.
+    struct Restaurar {
+        Verba& v;
+        int codigo;
+        bool gravou = false;
+        ~Restaurar() {
+            if (!gravou) v.procod = codigo;
+        }
+    } restaurar{v, codigoanterior};
+    WriteTransaction t(conexao);
+    Dataset q(conexao);
+    if (nova) {
+        Dataset s(conexao);
+        s.sql().add("select coalesce (max (scmseq), 0) as ultimo from scm where empreg=:emp ");
+        s.sql().add(v.procod > 5000 ? "and scmseq<=8999 " : "and scmseq<=4000 ");
+        s.setParam("emp", empregador);
+        s.open();
+        const int posicao = int(s.field("ultimo").asInteger()) + 1;
+        q.setSql(sqlinclusao());
+        ligarverba(q, v);
+        q.setParam("scm", posicao);
+        q.setParam("emp", 0);
+        q.exec();
+        // The current employer gets its copy at once, so that the list can stand on the new item.
+        if (empregador != 0) {
+            Dataset e(conexao);
+            e.setSql("select count (*) as qtde from pro where empreg=:emp and procod=:cod");
+            e.setParam("emp", empregador);
+            e.setParam("cod", v.procod);
+            e.open();
+            if (e.field("qtde").asInteger() == 0) {
+                q.setParam("emp", empregador);
+                q.exec();
+            }
+        }
+    } else {
+        q.setSql(sqlalteracao());
+        ligarverba(q, v);
+        q.setParam("emp", empregador);
+        q.exec();
+        if (atualizartemplate && empregador != 0) {
+            q.setParam("emp", 0);
+            q.exec();
+        }
+    }
+    t.commit();
+    restaurar.gravou = true;
+    return resultado;
+}

@@ -1,0 +1,189 @@
+#include "frame/app/colors.h"
+#include "frame/app/current_values.h"
+#include "frame/app/main_data_module.h"
+#include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormularioDeTeste;
+FormularioDeTeste* fteste = nullptr;
+
+// A small form of two tabs: a "grid" (the home field) and two fields on the first, one on the second.
+class FormularioDeTeste : public ModalForm {
+public:
+    explicit FormularioDeTeste(Connection& c) : ModalForm("fteste", "   CADASTRO DE TESTE"), dados(c) {
+        setGlobal(fteste);
+        auto* abas = new QTabWidget(this);
+        auto* p1 = new QWidget;
+        auto* g1 = new QGridLayout(p1);
+        grade = new TCampos(p1);
+        grade->setObjectName("grade");
+        g1->addWidget(grade, 0, 0);
+        kit.build(g1, {textField("nome", "Nome", 20), amountField("valor", "Valor")});
+        auto* p2 = new QWidget;
+        auto* g2 = new QGridLayout(p2);
+        kit.build(g2, {listField("tipo", "Tipo", {"A", "B"})});
+        abas->addTab(p1, "Um");
+        abas->addTab(p2, "Dois");
+        (new QVBoxLayout(this))->addWidget(abas);
+        setHome(grade);
+        setSave([this] { ++gravacoes; });
+        closeOnDone(dados);
+    }
+    void primeiraExibicao() override { ++exibicoes; }
+
+    Dataset dados;
+    RecordForm kit;
+    TCampos* grade = nullptr;
+    int gravacoes = 0;
+    int exibicoes = 0;
+};
+
+struct ModalFormTest : ::testing::Test {
+    TempDatabase db;
+    Tdm tdm;
+    ScriptedMessages msgs;
+    void SetUp() override {
+        dm = &tdm;
+        dm->zco.open(db.settings());
+        limparValoresAtuais();
+        atual().titulosistema = "REMVARA";
+    }
+    void TearDown() override { dm = nullptr; }
+};
+
+void tecla(QWidget* alvo, Qt::Key k) {
+    QTest::keyClick(alvo, k);
+    QApplication::processEvents();
+}
+
+TEST_F(ModalFormTest, CaptionColourShowOnceAndTheGlobalPointer) {
+    {
+        FormularioDeTeste f(dm->zco);
+        EXPECT_EQ(fteste, &f);
+        EXPECT_EQ(f.windowTitle(), "   CADASTRO DE TESTE");
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.palette().color(QPalette::Window), colorFromBgr(corFormulario));
+        f.hide();
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.exibicoes, 1);
+    }
+    EXPECT_EQ(fteste, nullptr);
+}
+
+TEST_F(ModalFormTest, EscGoesBackToTheHomeFieldThenCloses) {
+    FormularioDeTeste f(dm->zco);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QWidget* nome = f.kit.widget("nome");
+    nome->setFocus();
+    QApplication::processEvents();
+    tecla(nome, Qt::Key_Escape);
+    EXPECT_TRUE(f.grade->hasFocus());
+    EXPECT_TRUE(f.isVisible());
+    tecla(f.grade, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+TEST_F(ModalFormTest, F4SavesFromAValueListAndEnterMovesOn) {
+    FormularioDeTeste f(dm->zco);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    f.grade->setFocus();
+    QApplication::processEvents();
+    tecla(f.grade, Qt::Key_Return);
+    EXPECT_TRUE(f.kit.widget("nome")->hasFocus());
+    f.focar("tipo");
+    QApplication::processEvents();
+    tecla(f.kit.widget("tipo"), Qt::Key_F4);
+    EXPECT_EQ(f.gravacoes, 1);
+}
+
+TEST_F(ModalFormTest, DatasetsCloseWithTheForm) {
+    FormularioDeTeste f(dm->zco);
+    f.dados.setSql("select 1 as a from rdb$database");
+    f.dados.open();
+    f.show();
+    f.done(QDialog::Accepted);
+    EXPECT_FALSE(f.dados.isOpen());
+}
+
+// Each refusal is shown with the program's title and its field, on whichever tab, takes the focus.
+TEST_F(ModalFormTest, RefusalsAreShownAndFocusTheirField) {
+    FormularioDeTeste f(dm->zco);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.mostrarrecusas({}));
+    EXPECT_FALSE(f.mostrarrecusas({{"Informe o Nome", "nome"}, {"Tipo Incorreto", "tipo"}}));
+    EXPECT_EQ(msgs.texts(), (QStringList{"Informe o Nome", "Tipo Incorreto"}));
+    EXPECT_EQ(msgs.shown()[0].title, "REMVARA");
+    EXPECT_TRUE(f.kit.widget("tipo")->hasFocus());
+}
+
+// The kit builds each kind's widget with its caption above it, shows a row and reads it back.
+TEST_F(ModalFormTest, TheKitBuildsShowsAndReadsTheFields) {
+    FormularioDeTeste f(dm->zco);
+    auto* nome = f.kit.widget<TCampos>("nome");
+    ASSERT_NE(nome, nullptr);
+    EXPECT_EQ(nome->maxLength(), 20);
+    ASSERT_NE(f.kit.widget<QComboBox>("tipo"), nullptr);
+    EXPECT_EQ(f.kit.widget<QComboBox>("tipo")->count(), 2);
+    for (const char* c : {"nome", "valor", "tipo"}) {
+        const QLabel* legenda = nullptr;
+        for (const QLabel* l : f.findChildren<QLabel*>())
+            if (l->buddy() == f.kit.widget(c)) legenda = l;
+        EXPECT_NE(legenda, nullptr) << c;
+    }
+    Dataset linha(dm->zco);
+    linha.setSql(
+        "select 'ALFA' as nome, cast(1234.5 as numeric(18,4)) as valor, 1 as tipo from rdb$database");
+    linha.open();
+    f.kit.load(linha);
+    EXPECT_EQ(f.kit.text("valor"), "1.234,50");
+    EXPECT_EQ(f.kit.text("tipo"), "1");
+    f.kit.setText("valor", "12a,50");
+    const RecordValues v = f.kit.values(f.kit.fields());
+    EXPECT_EQ(v.text("nome"), "ALFA");
+    EXPECT_EQ(messagesOf(checkTyped(f.kit.fields(), v)), QStringList{"Valor Incorreto em Valor"});
+}
+
+// A write failing in its second statement writes nothing and shows the error window.
+TEST_F(ModalFormTest, AFailedWriteRollsBackAndShowsTheErrorWindow) {
+    db.exec("create table t (a integer not null)");
+    FormularioDeTeste f(dm->zco);
+    const bool gravou = gravarnobanco(dm->zco, "uteste", &f, [] {
+        Dataset q(dm->zco);
+        q.setSql("insert into t values (1)");
+        q.exec();
+        q.setSql("insert into t values (null)");
+        q.exec();
+    });
+    EXPECT_FALSE(gravou);
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(db.scalar("select count(*) from t"), "0");
+    ASSERT_EQ(msgs.shown().size(), 1);
+    EXPECT_EQ(msgs.shown()[0].kind, "error");
+    EXPECT_EQ(msgs.shown()[0].title, "uteste");
+}
+
+} // namespace

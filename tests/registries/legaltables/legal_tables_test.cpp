@@ -1,0 +1,317 @@
+#include "registries/legaltables/income_tax_table.h"
+#include "registries/legaltables/inss_table.h"
+#include "registries/legaltables/monthly_indices.h"
+#include "tests/frame/tools/tools_fixture.h"
+
+namespace {
+
+Money m(const char* texto) {
+    return Money::parse(QString::fromUtf8(texto)).value();
+}
+
+const QDate marco(2024, 3, 1);
+
+class LegalTables : public ToolsTest {
+protected:
+    void SetUp() override {
+        ToolsTest::SetUp();
+        atual().competenciaatual = marco;
+    }
+    void faixasinss(const QDate& mes, int n) {
+        static const char* limites[] = {"1412.00", "2666.68", "4000.03", "7786.02"};
+        static const char* taxas[] = {"7.5", "9", "12", "14"};
+        for (int i = 0; i < n; ++i)
+            db.exec(
+                QString(
+                    "insert into ins (insmac, insfxa, insvin, insval, insper) values ('%1', %2, 0, %3, %4)")
+                    .arg(mes.toString("yyyy-MM-dd"))
+                    .arg(i + 1)
+                    .arg(limites[i])
+                    .arg(taxas[i]));
+    }
+    QString contar(const QString& tabela, const QString& filtro) {
+        return db.scalar("select count(*) from " + tabela + " where " + filtro);
+    }
+};
+
+// ---- INSS -------------------------------------------------------------------------------------
+
+TEST_F(LegalTables, AFifthInssBandIsRefusedButOneOfFourMayChange) {
+    faixasinss(marco, 4);
+    FaixaTabela nova{0, m("9000.00"), m("14"), {}};
+    const Refusal r = conferirfaixainss(tdm.zco, marco, nova);
+    EXPECT_EQ(r.message, "Máximo Atualmente É 04 Faixas");
+    EXPECT_EQ(r.field, campofaixa::grade);
+    EXPECT_EQ(nova.faixa, 5);
+
+    FaixaTabela terceira{3, m("4100.00"), m("12"), {}};
+    EXPECT_TRUE(conferirfaixainss(tdm.zco, marco, terceira).message.isEmpty());
+    gravarfaixainss(tdm.zco, marco, terceira);
+    EXPECT_EQ(db.scalar("select insval || '' from ins where insmac='2024-03-01' and insfxa=3"), "4100.0000");
+    EXPECT_EQ(contar("ins", "insmac='2024-03-01'"), "4");
+}
+
+TEST_F(LegalTables, InssLimitsMustNotFallBelowThePreviousNorRiseAboveTheNext) {
+    faixasinss(marco, 3);
+    struct Caso {
+        int faixa;
+        const char* ate;
+        const char* percentual;
+        const char* mensagem;
+        QString foco;
+    } casos[] = {
+        {4, "4000.03", "14", "", ""}, // equal to the previous band's limit
+        {4, "4000.02", "14", "Valor Informado Inferior a Faixa Anterior", campofaixa::ate},
+        {2, "4000.04", "9", "Valor Informado Superior a Faixa Posterior", campofaixa::ate},
+        {2, "4000.03", "9", "", ""}, // equal to the next band's limit
+        {2, "1411.99", "9", "Valor Informado Inferior a Faixa Anterior", campofaixa::ate},
+        {1, "0", "7.5", "Informe o Valor Limite da Faixa", campofaixa::ate},
+        {1, "1000", "0", "Informe o Percentual de Desconto da Faixa", campofaixa::percentual},
+        {1, "1", "7.5", "", ""}, // the first band has no band before it
+    };
+    for (const Caso& c : casos) {
+        FaixaTabela f{c.faixa, m(c.ate), m(c.percentual), {}};
+        const Refusal r = conferirfaixainss(tdm.zco, marco, f);
+        EXPECT_EQ(r.message, QString::fromUtf8(c.mensagem)) << c.faixa << " " << c.ate;
+        EXPECT_EQ(r.field, c.foco) << c.faixa << " " << c.ate;
+    }
+}
+
+TEST_F(LegalTables, LeavingTheInssLimitWantsAValueAboveTheStart) {
+    EXPECT_EQ(conferirlimiteinss(Money(), Money()), "Informe o Valor Máximo da Faixa");
+    EXPECT_EQ(conferirlimiteinss(m("1412.01"), m("1412.01")),
+              "O Valor da Faixa Deve Ser Maior Que a Faixa Anterior");
+    EXPECT_EQ(conferirlimiteinss(m("1412.01"), m("1412.02")), "");
+}
+
+TEST_F(LegalTables, ANewInssBandIsNumberedAfterTheLastAndWrittenExactly) {
+    faixasinss(marco, 2);
+    faixasinss(QDate(2024, 4, 1), 4);
+    FaixaTabela f{0, m("4000,03"), m("12,5"), {}};
+    ASSERT_TRUE(conferirfaixainss(tdm.zco, marco, f).message.isEmpty());
+    EXPECT_EQ(f.faixa, 3);
+    gravarfaixainss(tdm.zco, marco, f);
+    EXPECT_FALSE(tdm.zco.inTransaction()); // committed
+    // The form writes a start of 0; the database makes it one cent above band 2's limit.
+    EXPECT_EQ(db.scalar("select insvin || ' ' || insval || ' ' || insper from ins where insmac='2024-03-01' "
+                        "and insfxa=3"),
+              "2666.6900 4000.0300 12.5000");
+}
+
+TEST_F(LegalTables, DeletingAnInssBandDeletesTheBandsAboveItOnly) {
+    faixasinss(marco, 4);
+    faixasinss(QDate(2024, 4, 1), 4);
+    excluirfaixasinss(tdm.zco, marco, 2);
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(insfxa) from ins where insmac='2024-03-01'"), "1 1");
+    EXPECT_EQ(contar("ins", "insmac='2024-04-01'"), "4");
+}
+
+TEST_F(LegalTables, InssComplementsCreateTheMonthsRowOrChangeOnlyTheirColumns) {
+    const ComplementoInss c{m("1819.26"), m("62.04"), Money(), Money(), m("10.00")};
+    gravarcomplementoinss(tdm.zco, marco, c);
+    EXPECT_EQ(db.scalar("select indsf1 || ' ' || indqt1 || ' ' || indmin || ' ' || indsal || ' ' || indado "
+                        "from ime where indmac='2024-03-01'"),
+              "1819.2600 62.0400 10.0000 0.0000 15");
+
+    db.exec("update ime set indsal=1412, indmir=10 where indmac='2024-03-01'");
+    tdm.zco.rollback();
+    gravarcomplementoinss(tdm.zco, marco, {m("1900"), m("65"), m("1"), m("2"), m("29")});
+    EXPECT_EQ(db.scalar("select indsf1 || ' ' || indqt2 || ' ' || indsal || ' ' || indmir from ime"),
+              "1900.0000 2.0000 1412.0000 10.0000");
+}
+
+TEST_F(LegalTables, AFailedWriteRollsBackAndThrows) {
+    faixasinss(marco, 1);
+    db.exec("create exception ex_teste_falha 'falha de teste'");
+    db.exec(
+        "create trigger t_teste_ins for ins before insert or delete as begin exception ex_teste_falha; end");
+    EXPECT_THROW(gravarfaixainss(tdm.zco, marco, {2, m("2000"), m("9"), {}}), DatabaseError);
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_THROW(excluirfaixasinss(tdm.zco, marco, 1), DatabaseError);
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_EQ(contar("ins", "1=1"), "1");
+}
+
+// ---- income tax -------------------------------------------------------------------------------
+
+TEST_F(LegalTables, ANegativeDeductionIsWrittenAsZero) {
+    FaixaTabela f{0, m("2259.20"), m("7.5"), m("-5")};
+    ASSERT_TRUE(conferirfaixairf(tdm.zco, marco, f).message.isEmpty());
+    gravarfaixairf(tdm.zco, marco, f);
+    EXPECT_EQ(db.scalar("select irffxa || ' ' || irfvin || ' ' || irfval || ' ' || irfded from irf"),
+              "1 0.0000 2259.2000 0.0000");
+    f.deducao = m("169.44");
+    gravarfaixairf(tdm.zco, marco, f);
+    EXPECT_EQ(db.scalar("select irfded || '' from irf"), "169.4400");
+    EXPECT_EQ(deducaodafaixa(Money()), Money());
+}
+
+TEST_F(LegalTables, IncomeTaxBandsNeedOnlyALimitInAnyNumberAndOrder) {
+    const char* limites[] = {"5000", "4000", "3000", "2000", "1000", "500"}; // six, decreasing
+    for (const char* l : limites) {
+        FaixaTabela f{0, m(l), m("1"), {}};
+        ASSERT_TRUE(conferirfaixairf(tdm.zco, marco, f).message.isEmpty()) << l;
+        gravarfaixairf(tdm.zco, marco, f);
+    }
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || min(irffxa) || ' ' || max(irffxa) from irf"), "6 1 6");
+    EXPECT_EQ(db.scalar("select irfval || '' from irf where irffxa=6"), "500.0000");
+    FaixaTabela zero{0, Money(), m("1"), {}};
+    const Refusal r = conferirfaixairf(tdm.zco, marco, zero);
+    EXPECT_EQ(r.message, "Informe o Této da Faixa");
+    EXPECT_EQ(zero.faixa, 7);
+
+    excluirfaixasirf(tdm.zco, marco, 3);
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(irffxa) from irf"), "2 2");
+}
+
+TEST_F(LegalTables, LeavingTheIncomeTaxLimitAcceptsTheStartItself) {
+    EXPECT_EQ(conferirlimiteirf(Money(), Money()), "Informe o Této Maior que Zéro");
+    EXPECT_EQ(conferirlimiteirf(m("100"), m("99.99")), "Informe o Valor da Faixa Maior Que o Valor Inicial");
+    EXPECT_EQ(conferirlimiteirf(m("100"), m("100")), "");
+}
+
+TEST_F(LegalTables, IncomeTaxComplementsAlwaysWriteTheAdditionalDeductionAsZero) {
+    gravarcomplementoirf(tdm.zco, marco, {m("10"), m("189.59")});
+    EXPECT_EQ(db.scalar("select indmir || ' ' || indirf || ' ' || indvad from ime where indmac='2024-03-01'"),
+              "10.0000 189.5900 0.0000");
+    db.exec("update ime set indvad=528, indsal=1412, indsf1=1819.26 where indmac='2024-03-01'");
+    tdm.zco.rollback();
+    gravarcomplementoirf(tdm.zco, marco, {m("10"), m("189.59")});
+    EXPECT_EQ(db.scalar("select indvad || ' ' || indsal || ' ' || indsf1 from ime"),
+              "0.0000 1412.0000 1819.2600");
+}
+
+// ---- monthly indices --------------------------------------------------------------------------
+
+TEST_F(LegalTables, SicknessAidDaysAreAtLeastFifteen) {
+    for (auto [digitado, gravado] : {std::pair{0, 15}, {10, 15}, {14, 15}, {15, 15}, {20, 20}})
+        EXPECT_EQ(diasauxiliodoenca(digitado), gravado) << digitado;
+}
+
+TEST_F(LegalTables, MonthlyPaymentQuestionStartsTheDayAfterTheLimit) {
+    struct Caso {
+        QDate competencia;
+        QDate pagamento;
+        bool pergunta;
+    } casos[] = {
+        // July 2024 starts on a Monday: the limit is day 5.
+        {QDate(2024, 6, 1), QDate(2024, 7, 4), false},
+        {QDate(2024, 6, 1), QDate(2024, 7, 5), false},
+        {QDate(2024, 6, 1), QDate(2024, 7, 6), true},
+        // June 2024 starts on a Saturday: the limit is day 6.
+        {QDate(2024, 5, 1), QDate(2024, 6, 6), false},
+        {QDate(2024, 5, 1), QDate(2024, 6, 7), true},
+        // September 2024 starts on a Sunday, March 2024 on a Friday: day 6.
+        {QDate(2024, 8, 1), QDate(2024, 9, 6), false},
+        {QDate(2024, 8, 1), QDate(2024, 9, 7), true},
+        {QDate(2024, 2, 1), QDate(2024, 3, 6), false},
+        {QDate(2024, 2, 1), QDate(2024, 3, 7), true},
+        // a payment inside the competence itself
+        {QDate(2024, 2, 1), QDate(2024, 2, 29), false},
+        // December to January across the year (January 2024 starts on a Monday)
+        {QDate(2023, 12, 1), QDate(2024, 1, 5), false},
+        {QDate(2023, 12, 1), QDate(2024, 1, 6), true},
+    };
+    EXPECT_EQ(limitepagamentomensal(QDate(2024, 6, 1)), QDate(2024, 7, 5));
+    EXPECT_EQ(limitepagamentomensal(QDate(2024, 5, 1)), QDate(2024, 6, 6));
+    for (const Caso& c : casos) {
+        for (bool sim : {false, true}) {
+            mensagens.clear();
+            if (c.pergunta) sim ? mensagens.answerYes() : mensagens.answerNo();
+            IndicesMensais i;
+            i.pgtoaq = c.competencia.addDays(14);
+            i.pgtosm = c.pagamento;
+            CampoIndices foco = CampoIndices::Nenhum;
+            const bool prossegue = conferirindicesmensais(i, c.competencia, foco);
+            const bool perguntou =
+                mensagens.saw("Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?");
+            EXPECT_EQ(perguntou, c.pergunta) << c.pagamento.toString().toStdString();
+            EXPECT_EQ(prossegue, !c.pergunta || sim) << c.pagamento.toString().toStdString();
+            if (c.pergunta) {
+                EXPECT_FALSE(mensagens.shown().back().defaultYes); // No is the default
+                EXPECT_EQ(foco, sim ? CampoIndices::Nenhum : CampoIndices::PagamentoMensal);
+            }
+        }
+    }
+}
+
+TEST_F(LegalTables, TheAdvanceDateMustLieInTheCompetenceOrBeLeftOutKnowingly) {
+    IndicesMensais i;
+    i.pgtosm = QDate(2024, 4, 5);
+    CampoIndices foco;
+
+    i.pgtoaq = QDate(2024, 3, 31);
+    EXPECT_TRUE(conferirindicesmensais(i, marco, foco));
+    i.pgtoaq = QDate(2024, 3, 1);
+    EXPECT_TRUE(conferirindicesmensais(i, marco, foco));
+    EXPECT_TRUE(mensagens.shown().isEmpty());
+
+    for (QDate fora : {QDate(2024, 4, 1), QDate(2024, 2, 29)}) {
+        mensagens.clear();
+        i.pgtoaq = fora;
+        EXPECT_FALSE(conferirindicesmensais(i, marco, foco));
+        EXPECT_TRUE(mensagens.saw("Informe a Data do Adiantamento Quinzenal Dentro da Competência"));
+        EXPECT_EQ(foco, CampoIndices::Adiantamento);
+    }
+
+    i.pgtoaq = QDate();
+    mensagens.clear();
+    mensagens.answerNo();
+    EXPECT_FALSE(conferirindicesmensais(i, marco, foco));
+    EXPECT_EQ(foco, CampoIndices::Adiantamento);
+    mensagens.answerYes();
+    EXPECT_TRUE(conferirindicesmensais(i, marco, foco));
+    EXPECT_TRUE(mensagens.saw("Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?"));
+
+    i.pgtosm = QDate();
+    i.pgtoaq = QDate(2024, 3, 15);
+    mensagens.clear();
+    EXPECT_FALSE(conferirindicesmensais(i, marco, foco));
+    EXPECT_TRUE(mensagens.saw("Informe a Data do Pagamento Mensal"));
+    EXPECT_EQ(foco, CampoIndices::PagamentoMensal);
+}
+
+TEST_F(LegalTables, DateTextsOfTheDateFields) {
+    EXPECT_EQ(datadocampo("  /  /    "), QDate());
+    EXPECT_EQ(datadocampo(""), QDate());
+    EXPECT_EQ(datadocampo("05/04/2024"), QDate(2024, 4, 5));
+    EXPECT_FALSE(datadocampo("31/02/2024").has_value());
+    EXPECT_FALSE(datadocampo("05/04/  ").has_value());
+}
+
+TEST_F(LegalTables, SavingTheIndicesKeepsTheComplementsOfTheRow) {
+    IndicesMensais i;
+    i.indmac = marco;
+    i.indsal = m("1412.00");
+    i.indmip = m("10.00");
+    i.indptr = m("20");
+    i.indado = 15;
+    i.indmea = "boas festas";
+    i.indmtt = 0;
+    i.indmda = 1;
+    i.pgtosm = QDate(2024, 4, 5);
+    gravarindicesmensais(tdm.zco, i); // a month without a row gets one
+    EXPECT_EQ(
+        db.scalar(
+            "select indsal || ' ' || indmea || ' ' || indmtt || indmda || ' ' || coalesce(pgtoaq, 'null') "
+            "|| ' ' || pgtosm from ime where indmac='2024-03-01'"),
+        "1412.0000 BOAS FESTAS 01 null 2024-04-05");
+
+    db.exec("update ime set indsf1=1819.26, indmir=10, indvad=528 where indmac='2024-03-01'");
+    tdm.zco.rollback();
+    i.indsal = m("1500.55");
+    i.pgtoaq = QDate(2024, 3, 20);
+    gravarindicesmensais(tdm.zco, i);
+    EXPECT_EQ(
+        db.scalar(
+            "select indsal || ' ' || indsf1 || ' ' || indmir || ' ' || indvad || ' ' || pgtoaq from ime"),
+        "1500.5500 1819.2600 10.0000 528.0000 2024-03-20");
+
+    const auto lido = lerindicesmensais(tdm.zco, marco);
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->indsal, m("1500.55"));
+    EXPECT_EQ(lido->indsf1, m("1819.26"));
+    EXPECT_FALSE(lerindicesmensais(tdm.zco, QDate(2024, 4, 1)).has_value());
+}
+
+} // namespace

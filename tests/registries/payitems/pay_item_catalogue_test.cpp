@@ -1,0 +1,150 @@
+#include "registries/payitems/pay_item_catalogue.h"
+#include "registries/payitems/pay_item_form.h"
+#include "tests/registries/payitems/pay_items_fixture.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+using Catalogue = PayItemsTest;
+
+TEST_F(Catalogue, TheScriptHoldsOneStatementPerSystemItemInItsFixedLayout) {
+    const QString script = catalogoverbas(dm->zco);
+    const QStringList comandos = script.split("\n\n");
+    ASSERT_EQ(comandos.size(), 238);
+    EXPECT_TRUE(comandos.first().endsWith("WHERE (PROCOD = 1);"));
+    EXPECT_TRUE(comandos.last().endsWith("WHERE (PROCOD = 9002);"));
+
+    QString vt;
+    for (const QString& c : comandos)
+        if (c.endsWith("WHERE (PROCOD = 5020);")) vt = c;
+    const QStringList linhas = vt.split('\n');
+    ASSERT_EQ(linhas.size(), 47);
+    EXPECT_EQ(linhas[0], "UPDATE PRO SET");
+    EXPECT_EQ(linhas[1], "    PROCOD = 5020,");
+    EXPECT_EQ(linhas[2], "    PRONOM = 'VALE-TRANSPORTE',");
+    EXPECT_EQ(linhas[13], "    PROPCT = 6,");
+    EXPECT_EQ(linhas[15], "    PROCDC = '0',");
+    EXPECT_EQ(linhas[45], "    PROMSI = 0");
+    EXPECT_EQ(linhas[46], "WHERE (PROCOD = 5020);");
+    EXPECT_TRUE(script.contains("    PROPCT = 33.334,\n"));
+    EXPECT_TRUE(script.contains("    PROPCT = 2.5,\n"));
+}
+
+struct ValorDoModelo {
+    int codigo;
+    const char* coluna;
+    const char* esperado;
+};
+
+class TemplateValues : public Catalogue, public ::testing::WithParamInterface<ValorDoModelo> {};
+
+TEST_P(TemplateValues, TheTemplateEmployerCarriesTheCatalogue) {
+    const ValorDoModelo& c = GetParam();
+    EXPECT_EQ(valor(0, c.codigo, c.coluna).trimmed(), c.esperado) << c.codigo << " " << c.coluna;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, TemplateValues,
+    ::testing::Values(ValorDoModelo{1, "pronom", "SALARIO MENSAL"}, ValorDoModelo{1, "probcs", "1"},
+                      ValorDoModelo{2, "prodsc", "1"}, ValorDoModelo{17, "prodec", "2"},
+                      ValorDoModelo{17, "profer", "2"}, ValorDoModelo{37, "propct", "33.3340"},
+                      ValorDoModelo{24, "procdc", "14"}, ValorDoModelo{5001, "proirf", "1"},
+                      ValorDoModelo{5001, "proiap", "0"}, ValorDoModelo{5020, "propct", "6.0000"},
+                      ValorDoModelo{500, "propen", "1"},
+                      ValorDoModelo{9002, "pronom", "ADIANTAMENTO QUINZENAL"},
+                      ValorDoModelo{12, "proscm", "1"}, ValorDoModelo{1, "proscm", "2"},
+                      ValorDoModelo{5001, "ativo", "1"}));
+
+TEST_F(Catalogue, TheTemplateHoldsEveryCatalogueItemAndNoUserItem) {
+    EXPECT_EQ(quantos("empreg=0"), 238);
+    EXPECT_EQ(quantos("empreg=0 and procod between 2001 and 3000"), 0);
+    EXPECT_EQ(quantos("empreg=0 and procod between 7001 and 8000"), 0);
+}
+
+TEST_F(Catalogue, ResetRewritesSystemItemsOfEveryEmployerAndKeepsUserItems) {
+    copiartemplate(2);
+    for (int e : {0, 1, 2})
+        db.exec(QString("update pro set pronom='MUDADO', propct=1, proiap=1, procdc=3 where empreg=%1 and "
+                        "procod=5020")
+                    .arg(e));
+    verbadeusuario(1, 2001);
+    verbadeusuario(0, 7001, "DESCONTO PROPRIO");
+
+    bool inativadurante = false;
+    regravarcatalogo(dm->zco, [&] {
+        inativadurante = !triggerativa();
+        dm->zscript(catalogoverbas(dm->zco));
+    });
+
+    EXPECT_TRUE(inativadurante);
+    EXPECT_TRUE(triggerativa());
+    EXPECT_FALSE(dm->zco.inTransaction());
+    for (int e : {0, 1, 2}) {
+        EXPECT_EQ(valor(e, 5020, "pronom"), "VALE-TRANSPORTE");
+        EXPECT_EQ(valor(e, 5020, "propct"), "6.0000");
+        EXPECT_EQ(valor(e, 5020, "proiap"), "0");
+        EXPECT_EQ(valor(e, 5020, "procdc"), "0");
+    }
+    EXPECT_EQ(valor(1, 2001, "pronom"), "VERBA DO USUARIO");
+    EXPECT_EQ(valor(1, 2001, "proiap"), "1");
+    EXPECT_EQ(valor(0, 7001, "pronom"), "DESCONTO PROPRIO");
+}
+
+TEST_F(Catalogue, AFailedResetWritesNothingAndLeavesTheTriggerActive) {
+    db.exec("update pro set pronom='MUDADO' where procod=5020");
+    EXPECT_THROW(regravarcatalogo(dm->zco,
+                                  [] {
+                                      dm->zscript(
+                                          "UPDATE PRO SET PRONOM = 'VALE-TRANSPORTE' WHERE (PROCOD = 5020);\n"
+                                          "UPDATE PRO SET NAOEXISTE = 1 WHERE (PROCOD = 1);");
+                                  }),
+                 DatabaseError);
+    EXPECT_TRUE(triggerativa());
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(valor(1, 5020, "pronom"), "MUDADO");
+}
+
+TEST_F(Catalogue, TheSentMarkFallsOnAChangeButNotOnTheReset) {
+    db.exec("update pro set enviado=1 where empreg=1 and procod in (1, 5020)");
+    db.exec("update pro set pronom='OUTRO NOME' where empreg=1 and procod=1");
+    EXPECT_EQ(valor(1, 1, "enviado"), "0");
+
+    db.exec("update pro set propct=7 where empreg=1 and procod=5020"); // not an eSocial column
+    EXPECT_EQ(valor(1, 5020, "enviado"), "1");
+    db.exec("update pro set pronom='VT' where empreg=1 and procod=5020");
+    db.exec("update pro set enviado=1 where empreg=1 and procod=5020");
+    regravarcatalogo(dm->zco, [] { dm->zscript(catalogoverbas(dm->zco)); });
+    EXPECT_EQ(valor(1, 5020, "pronom"), "VALE-TRANSPORTE");
+    EXPECT_EQ(valor(1, 5020, "enviado"), "1");
+}
+
+TEST_F(Catalogue, TheRegistryAsksFirstAndShowsAFailureInTheErrorWindow) {
+    Tfcadpro form;
+    form.show();
+    ASSERT_FALSE(form.memopro->toPlainText().isEmpty());
+
+    db.exec("update pro set pronom='MUDADO' where procod=5020");
+    mensagens.answerNo();
+    form.regravarClick();
+    EXPECT_EQ(valor(1, 5020, "pronom"), "MUDADO");
+    EXPECT_TRUE(mensagens.saw("Confirma Regravar as Verbas Internas Com os Valores Originais?"));
+
+    form.memopro->setPlainText(form.memopro->toPlainText() +
+                               "\n\nUPDATE PRO SET NAOEXISTE = 1 WHERE (PROCOD = 1);");
+    mensagens.answerYes();
+    form.regravarClick();
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_EQ(mensagens.shown().last().title, "ucadpro");
+    EXPECT_EQ(valor(1, 5020, "pronom"), "MUDADO");
+    EXPECT_TRUE(triggerativa());
+
+    form.memopro->setPlainText(catalogoverbas(dm->zco));
+    mensagens.answerYes();
+    form.regravarClick();
+    EXPECT_EQ(valor(1, 5020, "pronom"), "VALE-TRANSPORTE");
+    ASSERT_TRUE(dm->proventos.locate("procod", {5020}));
+    EXPECT_EQ(dm->proventos.field("pronom").asString(), "VALE-TRANSPORTE");
+}
+
+} // namespace

@@ -1,0 +1,377 @@
+#include "registries/payitems/pay_item_incidences.h"
+
+#include "frame/fields/entry_fields.h"
+#include "tests/registries/payitems/pay_items_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+using IncidenceEditor = PayItemsTest;
+
+Verba todasmarcadas(int codigo, int medias = 2) {
+    Verba v;
+    v.procod = codigo;
+    v.pronom = "VERBA";
+    for (const QString& c : todasaschaves())
+        v.marcar(c);
+    v.prodec = medias;
+    return v;
+}
+
+QStringList desmarcadas(const Verba& v) {
+    QStringList r;
+    for (const QString& c : todasaschaves())
+        if (!v.chave(c)) r << c;
+    return r;
+}
+
+struct Ajuste {
+    int codigo;
+    QStringList limpas;
+    int medias; // prodec afterwards (given 2)
+};
+
+class Adjustments : public ::testing::TestWithParam<Ajuste> {};
+
+TEST_P(Adjustments, ClearOnlyWhatTheItemMayNotCarry) {
+    const Ajuste& a = GetParam();
+    Verba v = todasmarcadas(a.codigo);
+    ajustarincidencias(a.codigo, v);
+    QStringList esperadas = a.limpas;
+    esperadas << "propen";
+    esperadas.sort();
+    QStringList obtidas = desmarcadas(v);
+    obtidas.sort();
+    EXPECT_EQ(obtidas, esperadas) << a.codigo;
+    EXPECT_EQ(v.prodec, a.medias) << a.codigo;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, Adjustments,
+    ::testing::Values(Ajuste{1, {"proesp", "prosal", "probhe"}, 0}, Ajuste{9, {}, 0}, Ajuste{37, {}, 0},
+                      Ajuste{18, {"proesp"}, 2}, Ajuste{7, {"proesp", "probin"}, 2},
+                      Ajuste{8, {"proesp", "proper", "probin"}, 2}, Ajuste{15, {"proesp", "probie"}, 2},
+                      Ajuste{21, {"proesp", "probin", "proanu", "probie", "prodsr", "prodsc"}, 0},
+                      Ajuste{31, {"proesp", "prodsr"}, 2}, Ajuste{520, {"proesp", "probhe"}, 2},
+                      Ajuste{600, {"proesp"}, 2}, Ajuste{60, {"proesp", "proban"}, 2},
+                      Ajuste{68, {"proesp", "provad"}, 2}, Ajuste{99, {"proesp", "prosfa"}, 2},
+                      Ajuste{2001, {}, 2}, Ajuste{4001, {"proesp"}, 0},
+                      Ajuste{5001, {"proesp", "proiap", "proidt", "proidr"}, 0},
+                      Ajuste{5022, {"proesp", "proirf", "proird", "prordr", "proife", "proifi"}, 0},
+                      Ajuste{5005, {"proesp", "proiap", "proidt"}, 0},
+                      Ajuste{5026, {"proesp", "profgt", "profpp", "profdt", "profdr", "profdi", "profap"}, 0},
+                      Ajuste{5020, {"proesp", "provtr"}, 0}, Ajuste{5027, {}, 0}, Ajuste{7001, {}, 0},
+                      Ajuste{9003, {}, 2}));
+
+TEST(IncidenceRules, AveragesOfItem63NeedAConfirmation) {
+    ScriptedMessages mensagens;
+    Verba v = todasmarcadas(63, 1);
+    mensagens.answerNo();
+    ajustarincidencias(63, v);
+    EXPECT_EQ(v.prodec, 0);
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_FALSE(mensagens.shown()[0].defaultYes);
+
+    v.prodec = 2;
+    mensagens.answerYes();
+    ajustarincidencias(63, v);
+    EXPECT_EQ(v.prodec, 2);
+
+    v.prodec = 0;
+    ajustarincidencias(63, v); // nothing to ask
+    EXPECT_EQ(mensagens.shown().size(), 2);
+}
+
+struct Recusa {
+    int codigo;
+    QStringList marcadas;
+    QString mensagem; // "" accepted
+};
+
+class SaveChecks : public PayItemsTest, public ::testing::WithParamInterface<Recusa> {};
+
+TEST_P(SaveChecks, OneIncidencePerTaxUnlessTheItemAllowsMore) {
+    const Recusa& r = GetParam();
+    Verba v = lerverbadobanco(r.codigo);
+    for (const QString& c : todasaschaves())
+        v.marcar(c, r.marcadas.contains(c));
+    if (r.mensagem.isEmpty()) mensagens.answerYes();
+    const ResultadoGravacao g = gravarverba(dm->zco, v, false, 1);
+    EXPECT_EQ(g.gravado, r.mensagem.isEmpty());
+    if (r.mensagem.isEmpty())
+        EXPECT_EQ(mensagens.texts(), QStringList{"Confirma Cadastrar/Atualizar o Evento"});
+    else
+        EXPECT_EQ(mensagens.texts(), QStringList{r.mensagem});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SaveChecks,
+    ::testing::Values(
+        Recusa{2001, {"proiap", "proidt"}, "Informe Incidência de Inss Para Uma Ocorrência Apenas"},
+        Recusa{5001, {"proiap", "proidt"}, "Informe Incidência de Inss Para Uma Ocorrência Apenas"},
+        Recusa{2001, {"profgt", "profpp"}, "Informe Incidência de Fgts Para Uma Ocorrência Somente"},
+        Recusa{5009, {"profgt", "profpp", "profdt"}, ""}, Recusa{5011, {"profdr", "profpp"}, ""},
+        Recusa{
+            2001, {"proirf", "proird"}, "Informe Incidência de Imposto de Renda Para Uma Ocorrência Somente"},
+        Recusa{5010, {"proirf", "proird"}, ""}, Recusa{5004, {"proird", "prordr"}, ""}));
+
+} // namespace
+
+namespace {
+
+// Each reading in a transaction of its own, as each save of the editor ends its transaction.
+int proximo(Connection& conexao, bool credito) {
+    const int codigo = proximocodigo(conexao, credito);
+    conexao.rollback();
+    return codigo;
+}
+
+TEST_F(IncidenceEditor, NewCodesComeFromTheTemplatesUserRange) {
+    EXPECT_EQ(proximo(dm->zco, true), 2001);
+    EXPECT_EQ(proximo(dm->zco, false), 7001);
+    verbadeusuario(0, 2004);
+    verbadeusuario(1, 2010); // only the template counts
+    EXPECT_EQ(proximo(dm->zco, true), 2005);
+    verbadeusuario(0, 2999);
+    EXPECT_EQ(proximo(dm->zco, true), 3000);
+    verbadeusuario(0, 3000);
+    EXPECT_EQ(proximo(dm->zco, true), 0);
+    verbadeusuario(0, 8000);
+    EXPECT_EQ(proximo(dm->zco, false), 0);
+}
+
+TEST_F(IncidenceEditor, TheUserEarningRangeEndsAt3000) {
+    verbadeusuario(0, 2999);
+    Verba v = novaverba(true);
+    v.pronom = "MIL";
+    mensagens.answerYes();
+    ASSERT_TRUE(gravarverba(dm->zco, v, true, 1).gravado);
+    EXPECT_EQ(v.procod, 3000);
+    EXPECT_EQ(quantos("empreg=0 and procod=3000"), 1);
+
+    Verba outra = novaverba(true);
+    outra.pronom = "MIL E UMA";
+    mensagens.clear();
+    const ResultadoGravacao r = gravarverba(dm->zco, outra, true, 1);
+    EXPECT_FALSE(r.gravado);
+    EXPECT_EQ(r.foco, FocoVerba::Nome);
+    EXPECT_EQ(mensagens.texts(), QStringList{"A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada"});
+    EXPECT_EQ(outra.procod, 2000);
+    EXPECT_EQ(quantos("procod=3001"), 0);
+}
+
+TEST_F(IncidenceEditor, ANewEarningGoesToTheTemplateAndTheCurrentEmployerWithOneCommit) {
+    db.exec("insert into scm (empreg, scmseq, scmcod, scmnom) values (1, 40, 1, 'A')");
+    db.exec("insert into scm (empreg, scmseq, scmcod, scmnom) values (1, 4500, 5001, 'B')");
+    Verba v = novaverba(true);
+    v.pronom = "PREMIO";
+    mensagens.answerYes();
+    const ResultadoGravacao r = gravarverba(dm->zco, v, true, 1);
+    ASSERT_TRUE(r.gravado);
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(v.procod, 2001);
+    for (int e : {0, 1}) {
+        EXPECT_EQ(valor(e, 2001, "pronom"), "PREMIO");
+        EXPECT_EQ(valor(e, 2001, "proiap"), "1");
+        EXPECT_EQ(valor(e, 2001, "prosfa"), "1"); // a new earning with INSS enters the family-allowance base
+        EXPECT_EQ(valor(e, 2001, "procdc"), "1");
+        EXPECT_EQ(valor(e, 2001, "prodig"), "1");
+        EXPECT_EQ(valor(e, 2001, "proscm"), "41");
+    }
+    EXPECT_EQ(quantos("procod=2001"), 2);
+}
+
+TEST_F(IncidenceEditor, AnIllustrativeItemLosesItsTaxesAndBases) {
+    Verba v = novaverba(true);
+    v.pronom = "ILUSTRATIVA";
+    for (const QString& c : todasaschaves())
+        v.marcar(c);
+    for (const char* c : {"proidt", "proidr", "profpp", "profdt", "profdr", "profdi", "profap", "proird",
+                          "prordr", "proife", "proifi"})
+        v.marcar(c, false); // one entry per tax, so that the checks pass
+    v.marcar("prosal", false);
+    v.procdc = 3;
+    v.prodec = 2;
+    v.prodig = 4;
+    mensagens.answerYes();
+    ASSERT_TRUE(gravarverba(dm->zco, v, true, 1).gravado);
+    QStringList marcadas;
+    for (const QString& c : todasaschaves())
+        if (valor(0, v.procod, c) == "1") marcadas << c;
+    EXPECT_EQ(marcadas, (QStringList{"proesp", "procsp", "profav"}));
+    EXPECT_EQ(valor(0, v.procod, "procdc"), "0");
+    EXPECT_EQ(valor(0, v.procod, "prodec"), "0");
+    EXPECT_EQ(valor(0, v.procod, "prodig"), "0");
+}
+
+TEST_F(IncidenceEditor, APercentageOfZeroIsRefusedExceptForTheTransportVoucher) {
+    Verba vt = lerverbadobanco(5020);
+    vt.propct = Money();
+    mensagens.answerYes();
+    EXPECT_TRUE(gravarverba(dm->zco, vt, false, 1).gravado);
+    EXPECT_EQ(valor(1, 5020, "propct"), "0.0000");
+
+    Verba outra = lerverbadobanco(5027);
+    outra.propct = Money();
+    mensagens.clear();
+    const ResultadoGravacao r = gravarverba(dm->zco, outra, false, 1);
+    EXPECT_FALSE(r.gravado);
+    EXPECT_EQ(r.foco, FocoVerba::Percentual);
+    EXPECT_EQ(mensagens.texts(), QStringList{"Informe o Percentual da Verba. Percentual Padrao = 100,00%"});
+}
+
+TEST_F(IncidenceEditor, AnUnknownProcessWarnsAndIsSavedWithoutBlanks) {
+    db.exec("insert into paj (empreg, pajnum) values (1, '111')");
+    Verba v = lerverbadobanco(1);
+    v.npjiap = "1 1 1";
+    v.npjfgt = "99 9";
+    mensagens.answerYes();
+    const ResultadoGravacao r = gravarverba(dm->zco, v, false, 1);
+    EXPECT_TRUE(r.gravado);
+    EXPECT_EQ(r.foco, FocoVerba::Npjfgt);
+    EXPECT_EQ(mensagens.texts(),
+              (QStringList{"Confirma Cadastrar/Atualizar o Evento",
+                           "Processo Fundo de Garantia Informado Não Localizado, Verifique"}));
+    EXPECT_EQ(valor(1, 1, "npjiap"), "111");
+    EXPECT_EQ(valor(1, 1, "npjfgt"), "999");
+}
+
+TEST_F(IncidenceEditor, TheMonthlySalaryBaseIsClearedSilentlyOrConfirmed) {
+    Verba salario = lerverbadobanco(2);
+    salario.marcar("prosal");
+    mensagens.answerYes();
+    ASSERT_TRUE(gravarverba(dm->zco, salario, false, 1).gravado);
+    EXPECT_EQ(valor(1, 2, "prosal"), "0");
+    EXPECT_EQ(mensagens.texts().size(), 1);
+
+    Verba outra = lerverbadobanco(18);
+    outra.marcar("prosal");
+    mensagens.clear();
+    mensagens.answerNo();
+    const ResultadoGravacao r = gravarverba(dm->zco, outra, false, 1);
+    EXPECT_FALSE(r.gravado);
+    EXPECT_EQ(r.foco, FocoVerba::Lista4);
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_TRUE(mensagens.shown()[0].text.startsWith(
+        "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO"));
+    EXPECT_FALSE(mensagens.shown()[0].defaultYes);
+}
+
+// ---- the form ----------------------------------------------------------------------------------
+
+class IncidenceForm : public PayItemsTest {
+protected:
+    void abrirlista() { abrirproventos(dm->proventos, 1); }
+};
+
+TEST_F(IncidenceForm, ANewEarningSavedTwiceIsInsertedOnce) {
+    abrirlista();
+    operacaoverba = 1;
+    Tfcadprov form;
+    form.show();
+    EXPECT_EQ(form.pro_cod->text(), "2000");
+    EXPECT_FALSE(form.segundapaginavisivel());
+    EXPECT_EQ(form.lista[0]->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(form.vprocdc->currentIndex(), 1);
+    EXPECT_EQ(form.vprodig->currentIndex(), 1);
+
+    form.pro_nom->setText("premio");
+    mensagens.answerYes();
+    form.gravarClick();
+    EXPECT_EQ(form.pro_cod->text(), "2001");
+    EXPECT_EQ(verbainserida, 2001);
+    EXPECT_TRUE(form.segundapaginavisivel());
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+
+    form.pro_nom->setText("PREMIO ANUAL");
+    mensagens.answerYes();
+    form.gravarClick();
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+    EXPECT_EQ(quantos("procod=2001 and empreg=0"), 1);
+    EXPECT_EQ(quantos("procod=2001"), 2);
+    EXPECT_EQ(valor(0, 2001, "pronom"), "PREMIO ANUAL");
+    EXPECT_EQ(valor(1, 2001, "pronom"), "PREMIO ANUAL");
+    EXPECT_TRUE(dm->proventos.locate("procod", {2001}));
+}
+
+TEST_F(IncidenceForm, AFailedWriteRollsBackAndShowsTheErrorWindow) {
+    db.exec("create trigger tr_recusar for pro before insert as begin "
+            "if (new.procod = 7001) then exception ex_identificador_invalido; end");
+    abrirlista();
+    operacaoverba = 2;
+    Tfcadprov form;
+    form.show();
+    EXPECT_EQ(form.pro_cod->text(), "7000");
+    form.pro_nom->setText("DESCONTO");
+    mensagens.answerYes();
+    form.gravarClick();
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_EQ(mensagens.shown().last().title, "ucadprov");
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(quantos("procod=7001"), 0);
+    EXPECT_EQ(form.pro_cod->text(), "7000");
+    EXPECT_EQ(verbainserida, 0);
+    EXPECT_FALSE(form.segundapaginavisivel());
+}
+
+TEST_F(IncidenceForm, AnExistingItemLoadsFromTheListAndSavesItsCorrections) {
+    abrirlista();
+    ASSERT_TRUE(dm->proventos.locate("procod", {5001}));
+    operacaoverba = 0;
+    Tfcadprov form;
+    form.show();
+    EXPECT_EQ(form.pro_cod->text(), "5001");
+    EXPECT_EQ(form.pro_nom->text(), "INSS");
+    EXPECT_TRUE(form.segundapaginavisivel());
+    EXPECT_EQ(form.lista[2]->item(0)->checkState(), Qt::Checked); // IRF Salário
+    form.lista[0]->item(0)->setCheckState(Qt::Checked);           // INSS on the INSS item
+    mensagens.answerYes();
+    form.gravarClick();
+    EXPECT_EQ(valor(1, 5001, "proiap"), "0");
+    EXPECT_EQ(form.lista[0]->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(quantos("procod=5001"), 2);
+}
+
+TEST_F(IncidenceForm, Item26OpensWithItsValuesAndListsDisabled) {
+    abrirlista();
+    ASSERT_TRUE(dm->proventos.locate("procod", {26}));
+    Tfcadprov form;
+    form.show();
+    EXPECT_FALSE(form.pro_pct->isEnabled());
+    EXPECT_FALSE(form.pro_val->isEnabled());
+    EXPECT_FALSE(form.lista[4]->isEnabled());
+    EXPECT_FALSE(form.vprodig->isEnabled());
+    EXPECT_TRUE(form.pro_nom->isEnabled());
+}
+
+TEST_F(IncidenceForm, DroppingTheLinkedNatureAsksFirst) {
+    db.exec("insert into proeso (codigo, nome, descricao) values (1000, 'SALARIO', 'DESCRICAO LONGA')");
+    abrirlista();
+    ASSERT_TRUE(dm->proventos.locate("procod", {1}));
+    Tfcadprov form;
+    form.show();
+    form.aplicarnatureza(true, 1000, "SALARIO");
+    EXPECT_EQ(form.nomeso->text(), "SALARIO");
+    EXPECT_EQ(form.ntplotacao->toPlainText(), "DESCRICAO LONGA");
+    mensagens.answerNo();
+    form.aplicarnatureza(false, 0, {});
+    EXPECT_EQ(form.nomeso->text(), "SALARIO");
+    mensagens.answerYes();
+    form.aplicarnatureza(false, 0, {});
+    EXPECT_TRUE(form.nomeso->text().isEmpty());
+    EXPECT_EQ(form.lerformulario().codeso, 0);
+}
+
+TEST_F(IncidenceForm, IncidenceDescriptionsComeFromTheTaxTable) {
+    db.exec("insert into epro (tributo, codigo, descricao) values (1, '11', 'BASE MENSAL')");
+    Tfcadprov form;
+    EXPECT_EQ(form.descricaoepro(1, "11"), "BASE MENSAL");
+    EXPECT_EQ(form.descricaoepro(2, "11"), "");
+    EXPECT_EQ(form.descricaoepro(1, " "), "");
+}
+
+} // namespace

@@ -207,10 +207,11 @@ void loadMunicipalities(Attachment& db, const QString& file) {
 } // namespace
 
 QStringList DatabaseCreator::scripts(const QString& scriptsDir) {
-    QDir dir(scriptsDir);
     QStringList files;
-    for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name))
-        files << dir.filePath(name);
+    // The scripts of the folder, then the rows a new database holds (data/).
+    for (const QDir dir : {QDir(scriptsDir), QDir(QDir(scriptsDir).filePath("data"))})
+        for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name))
+            files << dir.filePath(name);
     return files;
 }
 

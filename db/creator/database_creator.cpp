@@ -35,6 +35,13 @@ void addDpbText(QByteArray& dpb, char tag, const QByteArray& value) {
     dpb.append(value);
 }
 
+void addDpbNumber(QByteArray& dpb, char tag, int value) {
+    dpb.append(tag);
+    dpb.append(char(4));
+    for (int i = 0; i < 4; ++i)
+        dpb.append(char((value >> (8 * i)) & 0xFF));
+}
+
 QString sqlQuoted(const QString& text) {
     QString quoted = text;
     quoted.replace("'", "''");
@@ -43,27 +50,38 @@ QString sqlQuoted(const QString& text) {
 
 class Attachment {
 public:
+    enum class Open { Existing, New };
+
+    // Attaches to the database, or creates it empty (8 KB pages, WIN1252, dialect 3) and stays attached.
     // forcedWrites, when given, switches the database file's synchronous writes on or off for good.
-    Attachment(const QString& path, const QString& user, const QString& password, int forcedWrites = -1) {
+    Attachment(const QString& path, const QString& user, const QString& password, int forcedWrites = -1,
+               Open open = Open::Existing) {
         QByteArray dpb;
         dpb.append(char(isc_dpb_version1));
         addDpbText(dpb, isc_dpb_user_name, user.toUtf8());
         addDpbText(dpb, isc_dpb_password, password.toUtf8());
         addDpbText(dpb, isc_dpb_lc_ctype, "UTF8");
-        if (forcedWrites >= 0) {
-            dpb.append(char(isc_dpb_force_write));
-            dpb.append(char(1));
-            dpb.append(char(forcedWrites));
-        }
+        if (forcedWrites >= 0) addDpbNumber(dpb, isc_dpb_force_write, forcedWrites);
         const QByteArray name = path.toUtf8();
         ISC_STATUS_ARRAY status;
-        if (isc_attach_database(status, 0, name.constData(), &db_, short(dpb.size()), dpb.constData()))
+        if (open == Open::New) {
+            addDpbNumber(dpb, isc_dpb_page_size, 8192);
+            addDpbNumber(dpb, isc_dpb_sql_dialect, SQL_DIALECT_V6);
+            addDpbText(dpb, isc_dpb_set_db_charset, "WIN1252");
+            if (isc_create_database(status, 0, name.constData(), &db_, short(dpb.size()), dpb.constData(), 0))
+                fail("Falha ao criar o banco " + path, status);
+        } else if (isc_attach_database(status, 0, name.constData(), &db_, short(dpb.size()),
+                                       dpb.constData())) {
             fail("Falha ao conectar ao banco " + path, status);
+        }
     }
-    ~Attachment() {
+    ~Attachment() { detach(); }
+    void detach() {
         ISC_STATUS_ARRAY status;
         if (tr_) isc_rollback_transaction(status, &tr_);
         if (db_) isc_detach_database(status, &db_);
+        tr_ = 0;
+        db_ = 0;
     }
     Attachment(const Attachment&) = delete;
     Attachment& operator=(const Attachment&) = delete;
@@ -112,18 +130,6 @@ private:
     isc_db_handle db_ = 0;
     isc_tr_handle tr_ = 0;
 };
-
-void createEmptyDatabase(const QString& path, const QString& user, const QString& password) {
-    const QString sql = "CREATE DATABASE " + sqlQuoted(path) + " USER " + sqlQuoted(user) + " PASSWORD " +
-                        sqlQuoted(password) + " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252";
-    const QByteArray text = sql.toUtf8();
-    ISC_STATUS_ARRAY status;
-    isc_db_handle db = 0;
-    isc_tr_handle tr = 0;
-    if (isc_dsql_execute_immediate(status, &db, &tr, 0, text.constData(), SQL_DIALECT_V6, nullptr))
-        fail("Falha ao criar o banco " + path, status);
-    isc_detach_database(status, &db);
-}
 
 bool isLocalPath(const QString& path) {
     return !path.contains(':') || path.startsWith('/');
@@ -230,9 +236,8 @@ QStringList DatabaseCreator::scripts(const QString& scriptsDir) {
     return files;
 }
 
-void DatabaseCreator::runScript(const QString& path, const QString& user, const QString& password,
-                                const QString& scriptFile) {
-    Attachment db(path, user, password);
+namespace {
+void runScriptOn(Attachment& db, const QString& scriptFile) {
     for (const QString& statement : splitSqlScript(readUtf8(scriptFile))) {
         try {
             db.execute(statement);
@@ -243,22 +248,42 @@ void DatabaseCreator::runScript(const QString& path, const QString& user, const 
         }
     }
 }
+} // namespace
+
+void DatabaseCreator::runScript(const QString& path, const QString& user, const QString& password,
+                                const QString& scriptFile) {
+    Attachment db(path, user, password);
+    runScriptOn(db, scriptFile);
+}
+
+QString DatabaseCreator::isqlScript(const QString& scriptsDir) {
+    QString out = "SET TERM ^ ;\n";
+    for (const QString& file : scripts(scriptsDir))
+        for (const QString& statement : splitSqlScript(readUtf8(file)))
+            out += statement + "^\nCOMMIT^\n";
+    return out;
+}
 
 void DatabaseCreator::create(const DatabaseCreation& creation) {
     const QStringList files = scripts(creation.scriptsDir);
     if (files.isEmpty()) throw std::runtime_error(("Nenhum script em " + creation.scriptsDir).toStdString());
-    createEmptyDatabase(creation.path, creation.user, creation.password);
-    try {
-        // Thousands of statements commit one by one: the file is written without waiting for the disk
-        // while it is built (a failed build is removed), and safely again once it is complete.
-        { Attachment semEspera(creation.path, creation.user, creation.password, 0); }
-        for (const QString& file : files)
-            runScript(creation.path, creation.user, creation.password, file);
-        if (!creation.municipalitiesFile.isEmpty()) {
-            Attachment db(creation.path, creation.user, creation.password);
-            loadMunicipalities(db, creation.municipalitiesFile);
+    {
+        // Thousands of statements commit one by one on one attachment: the file is written without
+        // waiting for the disk while it is built (a failed build is removed), and safely again once it
+        // is complete.
+        Attachment db(creation.path, creation.user, creation.password, 0, Attachment::Open::New);
+        try {
+            for (const QString& file : files)
+                runScriptOn(db, file);
+            if (!creation.municipalitiesFile.isEmpty()) loadMunicipalities(db, creation.municipalitiesFile);
+        } catch (...) {
+            db.detach();
+            if (isLocalPath(creation.path)) QFile::remove(creation.path);
+            throw;
         }
-        { Attachment gravacaosegura(creation.path, creation.user, creation.password, 1); }
+    }
+    try {
+        Attachment gravacaosegura(creation.path, creation.user, creation.password, 1);
     } catch (...) {
         if (isLocalPath(creation.path)) QFile::remove(creation.path);
         throw;

@@ -26,6 +26,10 @@ public:
     // Runs every statement of one script on an open database.
     static void runScript(const QString& path, const QString& user, const QString& password,
                           const QString& scriptFile);
+
+    // Every statement of a creation as one isql script, each committed on its own as the creator
+    // commits it: the benchmark runs it beside the creator (scripts/benchmark-dbcreate.sh).
+    static QString isqlScript(const QString& scriptsDir);
 };
 
 // The ini file of the program folder, with the connection to the demo database.

@@ -1,6 +1,7 @@
 // remvara-dbcreate: creates the payroll database from db/sql.
 //   remvara-dbcreate [--scripts DIR] [--municipalities FILE] --replace DATABASE
 //   remvara-dbcreate [--scripts DIR] [--municipalities FILE] --demo PROGRAM_FOLDER
+//   remvara-dbcreate [--scripts DIR] --isql-script FILE   (the statements as one isql script)
 #include "db/creator/database_creator.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 QString defaultScriptsDir() {
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     QString municipalities;
     QString replace;
     QString demo;
+    QString isql;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -31,9 +34,11 @@ int main(int argc, char** argv) {
         else if (a == "--municipalities" && hasValue) municipalities = args[++i];
         else if (a == "--replace" && hasValue) replace = args[++i];
         else if (a == "--demo" && hasValue) demo = args[++i];
+        else if (a == "--isql-script" && hasValue)
+            isql = args[++i];
         else {
             std::fprintf(stderr, "uso: remvara-dbcreate [--scripts DIR] [--municipalities ARQ] "
-                                 "(--replace BANCO | --demo PASTA)\n");
+                                 "(--replace BANCO | --demo PASTA | --isql-script ARQ)\n");
             return 2;
         }
     }
@@ -47,6 +52,11 @@ int main(int argc, char** argv) {
             creation.municipalitiesFile = municipalities;
             DatabaseCreator::create(creation);
             std::printf("Banco criado: %s\n", qPrintable(path));
+        } else if (!isql.isEmpty()) {
+            QFile out(isql);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                out.write(DatabaseCreator::isqlScript(scriptsDir).toUtf8()) < 0)
+                throw std::runtime_error(("Não foi possível gravar " + isql).toStdString());
         } else if (!demo.isEmpty()) {
             const DemoFiles files = ensureDemoFiles(demo, scriptsDir, municipalities);
             if (files.databaseCreated) std::printf("Banco de demonstração criado: %s\n", qPrintable(files.databasePath));

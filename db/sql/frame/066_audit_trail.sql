@@ -23,17 +23,20 @@ BEGIN
           :antigo, :novo);
 END^
 
--- One audit trigger of a table, with the lines of the columns it watches.
+-- One audit trigger of a table, with the lines of the columns it watches. A trigger that is active and
+-- already says the same is left alone: compiling it again would change nothing, and the scripts ask for
+-- the triggers of every audited table each time they add columns to one of them.
 CREATE OR ALTER PROCEDURE sp_criartriggerdeauditoria (tabela VARCHAR(31), parte INTEGER, chave1 VARCHAR(80),
                                                       chave2 VARCHAR(80), corpo VARCHAR(32000))
 AS
 DECLARE lf CHAR(1);
+DECLARE nome VARCHAR(31);
+DECLARE fonte VARCHAR(32000);
 BEGIN
   lf = ASCII_CHAR(10);
-  EXECUTE STATEMENT
-    'CREATE OR ALTER TRIGGER "' || LEFT('AUD_' || tabela, 27) || CASE WHEN parte > 1 THEN '_' || parte ELSE '' END ||
-    '" FOR "' || tabela || '" ' ||
-    'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION ' || (99 + parte) || ' AS' || lf ||
+  nome = LEFT('AUD_' || tabela, 27) || CASE WHEN parte > 1 THEN '_' || parte ELSE '' END;
+  fonte =
+    'AS' || lf ||
     'DECLARE op SMALLINT;' || lf ||
     'DECLARE k1 VARCHAR(30);' || lf ||
     'DECLARE k2 VARCHAR(30);' || lf ||
@@ -43,6 +46,13 @@ BEGIN
     '  k2 = ' || chave2 || ';' || lf ||
     corpo ||
     'END';
+  IF (EXISTS (SELECT 1 FROM rdb$triggers
+              WHERE rdb$trigger_name = :nome AND rdb$relation_name = :tabela AND rdb$trigger_inactive = 0 AND
+                    rdb$trigger_sequence = 99 + :parte AND rdb$trigger_source = :fonte)) THEN
+    EXIT;
+  EXECUTE STATEMENT
+    'CREATE OR ALTER TRIGGER "' || nome || '" FOR "' || tabela || '" ' ||
+    'ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION ' || (99 + parte) || ' ' || fonte;
 END^
 
 -- Writes the audit triggers of a table: after an insert, an update or a delete, one line for each column

@@ -2,7 +2,11 @@
 #include "registries/payitems/pay_item_form.h"
 #include "tests/registries/payitems/pay_items_fixture.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <QTextStream>
 
 namespace {
 
@@ -55,6 +59,74 @@ INSTANTIATE_TEST_SUITE_P(
                       ValorDoModelo{9002, "pronom", "ADIANTAMENTO QUINZENAL"},
                       ValorDoModelo{12, "proscm", "1"}, ValorDoModelo{1, "proscm", "2"},
                       ValorDoModelo{5001, "ativo", "1"}));
+
+// The catalogue and the template as the database held them when the catalogue was still written out as
+// whole statement texts: for each item, a fingerprint of its "UPDATE PRO SET" text and of its template
+// row (the listed columns as text). Any byte of either that differs shows here, with the item's code.
+struct ImpressaoDigital {
+    QStringList colunas;
+    QMap<int, QPair<QString, QString>> itens; // code -> (statement, template row)
+};
+
+QString digital(const QString& texto) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+ImpressaoDigital lerimpressao() {
+    QFile f(sourcePath("tests/registries/employers/pay_item_catalogue_fingerprints.txt"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    ImpressaoDigital impressao;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString linha = in.readLine();
+        if (linha.startsWith('#') || linha.trimmed().isEmpty()) continue;
+        const QStringList partes = linha.split(' ', Qt::SkipEmptyParts);
+        if (partes.first() == "colunas:")
+            impressao.colunas = partes.mid(1);
+        else if (partes.size() == 3)
+            impressao.itens[partes[0].toInt()] = {partes[1], partes[2]};
+    }
+    return impressao;
+}
+
+TEST_F(Catalogue, TheCatalogueAndTheTemplateAreTheSameByteForByte) {
+    const ImpressaoDigital esperada = lerimpressao();
+    ASSERT_EQ(esperada.itens.size(), 238);
+    ASSERT_FALSE(esperada.colunas.isEmpty());
+
+    QMap<int, QString> comandos;
+    Dataset c(dm->zco);
+    c.setSql("select procod, comando from procatalogo order by procod");
+    c.open();
+    for (c.first(); !c.eof(); c.next())
+        comandos[int(c.field("procod").asInteger())] = c.field("comando").asString();
+    c.close();
+
+    QStringList textos;
+    for (const QString& coluna : esperada.colunas)
+        textos << QString("coalesce(cast(%1 as varchar(300)), '<NULL>')").arg(coluna);
+    QMap<int, QString> linhas;
+    Dataset t(dm->zco);
+    t.setSql("select procod, " + textos.join(" || '|' || ") +
+             " as linha from pro where empreg = 0 order by procod");
+    t.open();
+    for (t.first(); !t.eof(); t.next())
+        linhas[int(t.field("procod").asInteger())] = t.field("linha").asString();
+    t.close();
+    dm->zco.commit();
+
+    EXPECT_EQ(comandos.keys(), esperada.itens.keys());
+    EXPECT_EQ(linhas.keys(), esperada.itens.keys());
+    for (auto i = esperada.itens.cbegin(); i != esperada.itens.cend(); ++i) {
+        EXPECT_EQ(digital(comandos.value(i.key())), i.value().first)
+            << "procatalogo.comando of item " << i.key() << ":\n"
+            << comandos.value(i.key()).toStdString();
+        EXPECT_EQ(digital(linhas.value(i.key())), i.value().second)
+            << "template row of item " << i.key() << ":\n"
+            << linhas.value(i.key()).toStdString();
+    }
+}
 
 TEST_F(Catalogue, TheTemplateHoldsEveryCatalogueItemAndNoUserItem) {
     EXPECT_EQ(quantos("empreg=0"), 238);

@@ -1,9 +1,9 @@
 #include "frame/app/current_establishment.h"
 
-#include "frame/app/current_values.h"
-#include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/shared_routines.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 #include "frame/routines/state_codes.h"
@@ -45,9 +45,12 @@ void lerEstabelecimento(bool& carregado) {
         v.tipousuario != 2 && v.loginusuario != "SUPERVISOR" && q.field("empgcc").asInteger() == 1;
 
     const QString estado = q.field("empest").asString().trimmed();
-    if (estado.isEmpty()) v.ufempresa = 0;
-    else if (estado.front().isDigit()) v.ufempresa = estado.toInt();
-    else v.ufempresa = indiceuf(estado);
+    if (estado.isEmpty())
+        v.ufempresa = 0;
+    else if (estado.front().isDigit())
+        v.ufempresa = estado.toInt();
+    else
+        v.ufempresa = indiceuf(estado);
     v.modohoras = int(q.field("emphmr").asInteger());
 
     const QString nomes[] = {q.field("nomean").asString(), q.field("nomebi").asString(),
@@ -146,8 +149,12 @@ QString legendaDoEstabelecimento() {
 
 QStringList paineisDeStatus(const QString& pastaPrograma) {
     const ValoresAtuais& v = atual();
-    return {"REMVARA7400", (pastaPrograma + "REMVO7400DEMO.FDB").toLower(), "Versão " + v.versaosistema,
-            v.competenciatexto, v.loginusuario.toLower(), QString()};
+    return {"REMVARA7400",
+            (pastaPrograma + "REMVO7400DEMO.FDB").toLower(),
+            "Versão " + v.versaosistema,
+            v.competenciatexto,
+            v.loginusuario.toLower(),
+            QString()};
 }
 
 bool carregarempresa() {
@@ -191,7 +198,8 @@ bool carregarempresa() {
     v.usacontabilidade = !q.isEmpty() && q.field("simnao").asInteger() == 1;
     q.close();
 
-    v.competenciatexto = nomedomes(v.competenciaatual).trimmed() + "/" + QString::number(v.competenciaatual.year());
+    v.competenciatexto =
+        nomedomes(v.competenciaatual).trimmed() + "/" + QString::number(v.competenciaatual.year());
     lerEmpregador();
 
     v.versaosistema = "6.0.0.0";
@@ -204,10 +212,12 @@ bool carregarempresa() {
 bool verificarbanco() {
     const QString titulo = atual().titulosistema;
     Dataset q(dm->zco);
-    q.setSql("select rdb$trigger_name as nome from rdb$triggers where rdb$flags=1 and rdb$trigger_inactive=1 ");
+    q.setSql(
+        "select rdb$trigger_name as nome from rdb$triggers where rdb$flags=1 and rdb$trigger_inactive=1 ");
     q.open();
     QStringList inativos;
-    for (q.first(); !q.eof(); q.next()) inativos << q.field("nome").asString().trimmed();
+    for (q.first(); !q.eof(); q.next())
+        inativos << q.field("nome").asString().trimmed();
     q.close();
     for (const QString& nome : inativos) {
         Dataset a(dm->zco);
@@ -243,8 +253,9 @@ bool verificarbanco() {
         const qlonglong tamanho = q.isEmpty() ? 0 : q.field("tamanho").asInteger();
         q.close();
         if (tamanho != 60) {
-            mensagem(titulo, "ATENÇÃO - ENTRE EM CONTATO COM O SUPORTE E SOLICITE O APLICATIVO QUE EFETUA O CADASTRO"
-                             "\nDE MUNICIPIOS BRASILEIROS ATUALIZADOS DE ACORDO COM AS EXIGENCIAS DO E-SOCIAL");
+            mensagem(titulo,
+                     "ATENÇÃO - ENTRE EM CONTATO COM O SUPORTE E SOLICITE O APLICATIVO QUE EFETUA O CADASTRO"
+                     "\nDE MUNICIPIOS BRASILEIROS ATUALIZADOS DE ACORDO COM AS EXIGENCIAS DO E-SOCIAL");
             return false;
         }
     }
@@ -266,6 +277,10 @@ void definircontexto() {
     dm->zco.commit();
 }
 
-void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&)) { visor = mostrar; }
+void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&)) {
+    visor = mostrar;
+}
 
-const LegendaPrincipal& legendaAtual() { return ultimaLegenda; }
+const LegendaPrincipal& legendaAtual() {
+    return ultimaLegenda;
+}

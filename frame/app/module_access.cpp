@@ -1,7 +1,7 @@
 #include "frame/app/module_access.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -31,8 +31,10 @@ bool verificaracesso() {
         q.open();
         const bool desatualizada = !q.isEmpty() && q.field("cadoka").asInteger() == 2;
         q.close();
-        if (desatualizada) mensagem(v.titulosistema, "Atualize os Dados do Cadastro da Empresa");
-        else resultado = true;
+        if (desatualizada)
+            mensagem(v.titulosistema, "Atualize os Dados do Cadastro da Empresa");
+        else
+            resultado = true;
     }
     QWidget* principal = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,6 +1,6 @@
 #include "frame/report/fortes_report.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 
 QString inscricaoComPrefixo(int emptip, const QString& empcgm) {

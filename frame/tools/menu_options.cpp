@@ -1,8 +1,8 @@
 #include "frame/tools/menu_options.h"
 
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QButtonGroup>
@@ -66,9 +66,13 @@ Tfmenucor::Tfmenucor(QWidget* parent) : QDialog(parent) {
     connect(VktButton1, &QPushButton::clicked, this, &Tfmenucor::atualizar);
 }
 
-Tfmenucor::~Tfmenucor() { fmenucor = nullptr; }
+Tfmenucor::~Tfmenucor() {
+    fmenucor = nullptr;
+}
 
-int Tfmenucor::itemindex() const { return opcaomenus->checkedId(); }
+int Tfmenucor::itemindex() const {
+    return opcaomenus->checkedId();
+}
 
 void Tfmenucor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

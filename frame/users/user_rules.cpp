@@ -1,7 +1,7 @@
 #include "frame/users/user_rules.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/users/password_hash.h"
 
 #include <QAction>

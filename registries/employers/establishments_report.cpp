@@ -1,8 +1,8 @@
 #include "registries/employers/establishments_report.h"
 
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/report/report_preview.h"

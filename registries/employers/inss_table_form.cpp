@@ -1,8 +1,8 @@
 #include "registries/employers/inss_table_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
 #include "registries/employers/inss_table.h"
 #include "registries/employers/legal_table_fields.h"
 #include "registries/employers/monthly_indices.h"

@@ -1,6 +1,6 @@
 #include "registries/employers/legal_table_fields.h"
 
-#include "frame/app/colors.h"
+#include "frame/core/colors.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "registries/employers/monthly_indices.h"
 

@@ -1,7 +1,7 @@
 #include "registries/employers/lotation_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
@@ -29,7 +29,6 @@ Tfcadlotacao* fcadlotacao = nullptr;
 
 namespace {
 const char* const unidade = "ucadlotacao";
-
 
 TQzComboEdit* pesquisa(QWidget* dono, const char* nome, int tamanho, bool somenteleitura) {
     auto* c = new TQzComboEdit(dono);
@@ -66,8 +65,8 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent) : QDialog(parent), processos(dm->zco
     tplotacao = pesquisa(p1, "tplotacao", 2, true);
     nomelotacao = exibicao(p1, "nomelotacao");
     tpinsc = novalista(p1, "tpinsc",
-                   {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
-                    "CNO    (Cadastro Nacional de Obra)"});
+                       {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
+                        "CNO    (Cadastro Nacional de Obra)"});
     nrinsc = novocampo(p1, "nrinsc", 14, "1");
     nmrazao = novocampo(p1, "nmrazao", 50);
     fpas = pesquisa(p1, "fpas", 3, true);

@@ -1,6 +1,6 @@
 #include "registries/employers/monthly_indices.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"

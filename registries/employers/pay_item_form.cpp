@@ -1,11 +1,11 @@
 #include "registries/employers/pay_item_form.h"
 
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/shared_routines.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_picker.h"

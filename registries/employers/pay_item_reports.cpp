@@ -1,7 +1,7 @@
 #include "registries/employers/pay_item_reports.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/number_routines.h"
 #include "frame/routines/text_routines.h"

@@ -1,6 +1,6 @@
 #include "frame/report/fortes_report.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/report/report_document.h"
 #include "tests/support/temp_database.h"

@@ -15,7 +15,7 @@
 #include "frame/users/establishment_access_form.h"
 #include "registries/employers/employer_picker.h"
 #include "registries/employers/establishment_picker.h"
-#include "registries/employers/establishments_report.h"
+#include "reports/employers/establishments_report.h"
 #include "registries/employers/income_tax_table_form.h"
 #include "registries/employers/inss_table_form.h"
 #include "registries/employers/lotation_list.h"

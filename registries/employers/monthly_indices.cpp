@@ -38,12 +38,6 @@ std::optional<IndicesMensais> lerindicesmensais(Connection& conexao, const QDate
     return i;
 }
 
-QString mesdacompetencia(const QDate& competencia) {
-    if (!competencia.isValid()) return {};
-    return nomedomes(competencia).trimmed() + "/" +
-           QString::number(competencia.year()).rightJustified(4, '0');
-}
-
 int diasauxiliodoenca(int dias) {
     return std::max(dias, 15);
 }

@@ -14,7 +14,7 @@
 #include "registries/employers/esocial_nature_search.h"
 #include "registries/employers/pay_item_catalogue.h"
 #include "registries/employers/pay_item_incidences.h"
-#include "registries/employers/pay_item_reports.h"
+#include "reports/payitems/pay_item_reports.h"
 #include "registries/employers/pay_items.h"
 
 #include <QAction>

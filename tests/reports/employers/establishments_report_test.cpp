@@ -1,36 +1,20 @@
-#include "registries/employers/establishments_report.h"
+#include "reports/employers/establishments_report.h"
 
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/report/report_document.h"
-#include "frame/report/report_renderer.h"
 #include "tests/frame/tools/tools_fixture.h"
+#include "tests/support/report_pdf.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMenu>
-#include <QProcess>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-
-// The report as its PDF reads: rendered, exported and read back with pdftotext, page by page.
-QStringList pdfPages(ReportLayout& layout) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("relatorio.pdf");
-    QFile f(pdf);
-    if (!f.open(QIODevice::WriteOnly)) return {"<pdf não gravado>"};
-    f.write(reportPdf(renderReport(layout)));
-    f.close();
-    QProcess p;
-    p.start("pdftotext", {"-raw", pdf, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {"<pdftotext falhou>"};
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
-}
 
 int linhaDoTitulo(const QString& titulo) {
     for (int i = 0; i < camposdeempresa().size(); ++i)

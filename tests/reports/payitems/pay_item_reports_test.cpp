@@ -1,29 +1,12 @@
-#include "registries/employers/pay_item_reports.h"
+#include "reports/payitems/pay_item_reports.h"
 
 #include "frame/report/report_document.h"
-#include "frame/report/report_renderer.h"
 #include "tests/frame/tools/tools_fixture.h"
+#include "tests/support/report_pdf.h"
 
-#include <QFile>
 #include <QFontMetricsF>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
-
-// The report as its PDF reads: rendered, exported and read back with pdftotext, page by page.
-QStringList pdfPages(ReportLayout& layout) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("relatorio.pdf");
-    QFile f(pdf);
-    if (!f.open(QIODevice::WriteOnly)) return {"<pdf não gravado>"};
-    f.write(reportPdf(renderReport(layout)));
-    f.close();
-    QProcess p;
-    p.start("pdftotext", {"-raw", pdf, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {"<pdftotext falhou>"};
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
-}
 
 // The texts of the detail rows, row by row (band occurrence), in print order.
 QList<QStringList> linhas(const ReportDocument& d) {

@@ -1,6 +1,6 @@
 #include "app/menu_modules.h"
-#include "frame/app/ini_file.h"
 #include "frame/app/main_window.h"
+#include "frame/core/ini_file.h"
 #include "frame/report/report_mailing.h"
 #include "frame/services/translations.h"
 #include "frame/users/authorization_boxes.h"

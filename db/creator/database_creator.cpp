@@ -1,11 +1,11 @@
 #include "db/creator/database_creator.h"
 
 #include "db/creator/script_splitter.h"
+#include "frame/core/file_output.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <ibase.h>
@@ -310,27 +310,31 @@ DemoFiles ensureDemoFiles(const QString& programFolder, const QString& scriptsDi
         demo.databaseCreated = true;
     }
     if (!QFileInfo::exists(demo.iniPath)) {
-        QSaveFile ini(demo.iniPath);
-        if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        const QByteArray texto = QStringList{"[dmzeos]",
+                                             "HostName=",
+                                             "Port=0",
+                                             "Database=" + demo.databasePath,
+                                             "User=SYSDBA",
+                                             "Password=masterkey",
+                                             "",
+                                             "[dmfolha]",
+                                             "DriverName=Firebird",
+                                             "Database=" + demo.databasePath,
+                                             "User_Name=SYSDBA",
+                                             "Password=masterkey",
+                                             "SQLDialect=3",
+                                             "IsolationLevel=ReadCommitted",
+                                             ""}
+                                     .join('\n')
+                                     .toUtf8();
+        try {
+            FileOutput ini(demo.iniPath);
+            ini.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            ini.write(texto);
+            ini.commit();
+        } catch (const FileOutputError&) {
             throw std::runtime_error(("Não foi possível gravar " + demo.iniPath).toStdString());
-        ini.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QTextStream out(&ini);
-        out << "[dmzeos]\n"
-            << "HostName=\n"
-            << "Port=0\n"
-            << "Database=" << demo.databasePath << "\n"
-            << "User=SYSDBA\n"
-            << "Password=masterkey\n"
-            << "\n[dmfolha]\n"
-            << "DriverName=Firebird\n"
-            << "Database=" << demo.databasePath << "\n"
-            << "User_Name=SYSDBA\n"
-            << "Password=masterkey\n"
-            << "SQLDialect=3\n"
-            << "IsolationLevel=ReadCommitted\n";
-        out.flush();
-        if (!ini.commit())
-            throw std::runtime_error(("Não foi possível gravar " + demo.iniPath).toStdString());
+        }
         QFile::setPermissions(demo.iniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         demo.iniCreated = true;
     }

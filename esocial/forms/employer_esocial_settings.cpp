@@ -2,8 +2,8 @@
 
 #include "esocial/writer/dfe_exception.h"
 #include "esocial/writer/esocial_component.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/options/text_files.h"
 #include "frame/services/messages.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/app/ini_file.h"
+#include "frame/core/ini_file.h"
 #include "frame/options/option_files.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "files/statutory/responsible_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"

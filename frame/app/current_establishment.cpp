@@ -1,10 +1,10 @@
 #include "frame/app/current_establishment.h"
 
-#include "frame/app/current_values.h"
-#include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/shared_routines.h"
 #include "frame/data/write_transaction.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 #include "frame/routines/state_codes.h"

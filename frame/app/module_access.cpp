@@ -1,8 +1,8 @@
 #include "frame/app/module_access.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/write_transaction.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QAction>

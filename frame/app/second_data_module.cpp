@@ -1,6 +1,6 @@
 #include "frame/app/second_data_module.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 
 Tdm2* dm2 = nullptr;
 

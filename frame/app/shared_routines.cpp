@@ -1,9 +1,9 @@
 #include "frame/app/shared_routines.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"

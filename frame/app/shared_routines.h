@@ -7,6 +7,10 @@
 class Dataset;
 
 // Routines that several forms share. Those that touch the database work on dm->zco.
+// The domain routines among them go to their subsystem's folder when it appears: contaduplicada to the
+// workers' registry, desfazerdesligamento to the termination, descalcularferias to the vacation. Two stay
+// while a frame folder calls them, as the frame includes no subsystem: criarcentropadrao (the registry
+// search) and the eSocial-reserved pay items (whose authorisation box the access control installs).
 
 // The text in lower case with the first letter of each word (after a blank) in upper case; a word that
 // begins with a digit or a sign has its first letter capitalised ("2a" gives "2A").

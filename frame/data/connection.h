@@ -1,16 +1,8 @@
 #pragma once
+#include "frame/core/connection_settings.h"
+
 #include <QSqlDatabase>
 #include <QString>
-
-// Where a connection goes: the five keys of an ini section. An empty host means the embedded engine
-// opens the database file directly.
-struct ConnectionSettings {
-    QString hostName;
-    int port = 0;
-    QString database;
-    QString user;
-    QString password;
-};
 
 // One database connection with explicit transactions, as the program's statements expect: the first
 // statement after a commit or rollback opens a transaction, and nothing is written until commit().

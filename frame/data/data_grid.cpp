@@ -1,6 +1,6 @@
 #include "frame/data/data_grid.h"
 
-#include "frame/app/colors.h"
+#include "frame/core/colors.h"
 
 #include <QHeaderView>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/app/colors.h"
+#include "frame/core/colors.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #include "frame/find/dataset_locate.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "frame/forms/modal_form.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/forms/form_commands.h"

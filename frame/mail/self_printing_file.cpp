@@ -1,10 +1,10 @@
 #include "frame/mail/self_printing_file.h"
 
-#include "frame/app/ini_file.h"
+#include "frame/core/file_output.h"
+#include "frame/core/ini_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 QByteArray selfPrintingFile(const QByteArray& viewer, const QByteArray& pages) {
@@ -40,9 +40,9 @@ bool writeSelfPrintingFile(const QString& viewerPath, const QByteArray& pages, c
         if (error) *error = "Não foi possível ler o visualizador " + viewerPath + ".";
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(selfPrintingFile(viewer.readAll(), pages)) < 0 ||
-        !out.commit()) {
+    try {
+        writeFileAtomically(target, selfPrintingFile(viewer.readAll(), pages));
+    } catch (const FileOutputError&) {
         if (error) *error = "Não foi possível gravar o arquivo " + target + ".";
         return false;
     }

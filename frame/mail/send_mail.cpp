@@ -1,6 +1,6 @@
 #include "frame/mail/send_mail.h"
 
-#include "frame/app/ini_file.h"
+#include "frame/core/ini_file.h"
 #include "frame/mail/desktop_mail.h"
 #include "frame/mail/mail_message.h"
 #include "frame/mail/smtp_client.h"

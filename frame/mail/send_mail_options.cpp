@@ -1,6 +1,6 @@
 #include "frame/mail/send_mail_options.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/mail/mail_message.h"
 #include "frame/mail/self_printing_file.h"
 #include "frame/mail/send_mail.h"

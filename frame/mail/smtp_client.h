@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // How the program reaches its mail server: section "smtp" of the program's ini file
-// (caminhoIni(programFolder()), frame/app/ini_file.h). The password is
+// (caminhoIni(programFolder()), frame/core/ini_file.h). The password is
 // read here and handed to the mail library only; it is never shown or logged.
 struct SmtpSettings {
     enum class Security { None, StartTls, Tls };

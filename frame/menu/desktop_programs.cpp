@@ -1,6 +1,6 @@
 #include "frame/menu/desktop_programs.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QDesktopServices>

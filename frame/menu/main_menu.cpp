@@ -1,11 +1,11 @@
 #include "frame/menu/main_menu.h"
 
 #include "frame/app/current_establishment.h"
-#include "frame/app/current_values.h"
-#include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "frame/menu/desktop_programs.h"
 #include "frame/services/messages.h"
 

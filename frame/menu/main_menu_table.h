@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 
 #include <QString>
 

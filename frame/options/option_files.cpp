@@ -1,12 +1,13 @@
 #include "frame/options/option_files.h"
 
+#include "frame/core/file_output.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <stdexcept>
@@ -249,12 +250,14 @@ void ArquivoIni::gravar(const QString& secao, const QString& chave, const QStrin
 }
 
 bool ArquivoIni::salvar() {
-    QSaveFile f(caminho_);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     QByteArray bytes;
     for (const QString& l : linhas_)
         bytes += l.toUtf8() + '\n';
-    if (f.write(bytes) != bytes.size() || !f.commit()) return false;
+    try {
+        writeFileAtomically(caminho_, bytes);
+    } catch (const FileOutputError&) {
+        return false;
+    }
     alterado_ = false;
     return true;
 }

@@ -1,8 +1,8 @@
 #include "frame/pickers/establishment_choice.h"
 
 #include "frame/app/current_establishment.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "frame/report/export_filters.h"
 
+#include "frame/core/file_output.h"
 #include "frame/report/report_renderer.h"
 #include "frame/report/report_values.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -471,10 +471,11 @@ void exportReport(const ReportDocument& document, const QString& path, const Exp
     if (!filter) filter = findExportFilter(QFileInfo(path).suffix());
     if (!filter) throw ReportExportError("Formato de arquivo não suportado: " + QFileInfo(path).fileName());
     const QByteArray bytes = filter->write(document, first, last);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportExportError("Não foi possível gravar o arquivo " + QDir::toNativeSeparators(path) + ": " +
-                                file.errorString());
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const FileOutputError& e) {
+        throw ReportExportError(e.message());
+    }
 }
 
 QString exportFileDialogFilters() {

@@ -1,6 +1,6 @@
 #include "frame/report/fortes_report.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 
 QString inscricaoComPrefixo(int emptip, const QString& empcgm) {
@@ -36,35 +36,64 @@ CabecalhoEmpresa lerCabecalhoEmpresa(Connection& conexao, int empresa) {
     return c;
 }
 
+CabecalhoEmpresa cabecalhoDaLinha(const ReportRow& linha) {
+    const QString tipo = linha.value("EMPTIP");
+    return {linha.value("EMPNOM"), linha.value("EMPECO"), linha.value("EMPCGM").trimmed(),
+            tipo.isEmpty() ? -1 : tipo.toInt()};
+}
+
 QRectF larguraDoTitulo(qreal larguraDaPagina) {
     return QRectF(130, 25, larguraDaPagina - 260, 20);
 }
 
-Tffortes::Tffortes(Connection* conexao) : conexao_(conexao) {
+Tffortes::Tffortes(Connection* conexao)
+    : Tffortes(
+          OpcoesDoCabecalho{conexao ? OrigemDoCabecalho::EstabelecimentoAtual : OrigemDoCabecalho::Empresas},
+          conexao) {}
+
+Tffortes::Tffortes(const OpcoesDoCabecalho& opcoes, Connection* conexao)
+    : opcoes_(opcoes), conexao_(conexao) {
+    montarcabecalho();
+}
+
+void Tffortes::montarcabecalho() {
     const qreal w = page.contentWidth();
-    pageHeader.height = 49;
     const QFont tahoma11 = reportFont("Tahoma", 11);
     const QFont tahoma13 = reportFont("Tahoma", 13);
+    const auto empresa = [this](const ReportRow& r) {
+        return opcoes_.origem == OrigemDoCabecalho::Linha ? cabecalhoDaLinha(r) : empresas;
+    };
+    pageHeader.elements.clear();
+    pageHeader.height = 49;
     // First line: address at the left, name in the middle, registration number at the right.
-    pageHeader.computed(QRectF(0, 2, 200, 20), [this](const ReportRow&) { return empresas.empeco; })
+    pageHeader.computed(QRectF(0, 2, 200, 20), [empresa](const ReportRow& r) { return empresa(r).empeco; })
         .withFont(tahoma11);
-    pageHeader.computed(QRectF(200, 2, w - 400, 20), [this](const ReportRow&) { return empresas.empnom; })
+    pageHeader
+        .computed(QRectF(200, 2, w - 400, 20), [empresa](const ReportRow& r) { return empresa(r).empnom; })
         .withFont(reportFont("Tahoma", 16))
         .aligned(Qt::AlignCenter);
     pageHeader
         .computed(QRectF(w - 200, 2, 200, 20),
-                  [this](const ReportRow&) { return inscricaoCabecalho(empresas.emptip, empresas.empcgm); })
+                  [this, empresa](const ReportRow& r) {
+                      const CabecalhoEmpresa e = empresa(r);
+                      return opcoes_.inscricaosempre ? inscricaoComPrefixo(e.emptip, e.empcgm)
+                                                     : inscricaoCabecalho(e.emptip, e.empcgm);
+                  })
         .withFont(tahoma11)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    // Second line: month text, report name, page numbers.
-    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
+    // Second line: month text, report name, page numbers. The name may run wider than the establishment's
+    // name above it: it only has to clear the month text and the page numbers; a wide title takes the
+    // room of narrower boxes around it.
+    const qreal mes = opcoes_.titulolargo ? 140 : 200;
+    const qreal pagina = opcoes_.titulolargo ? 100 : 150;
+    pageHeader.computed(QRectF(0, 25, mes, 20), [this](const ReportRow&) { return mesextenso; })
         .withFont(tahoma13);
-    // The name may run wider than the establishment's name above it: it only has to clear the month
-    // text and the page numbers.
-    pageHeader.computed(larguraDoTitulo(w), [this](const ReportRow&) { return nomedorelatorio; })
+    pageHeader
+        .computed(opcoes_.titulolargo ? QRectF(mes, 25, w - 290, 20) : larguraDoTitulo(w),
+                  [this](const ReportRow&) { return nomedorelatorio; })
         .withFont(tahoma13)
         .aligned(Qt::AlignCenter);
-    pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")
+    pageHeader.systemInfo(QRectF(w - 50 - pagina, 25, pagina, 20), SystemInfoKind::PageNumber, "Página:   ")
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     pageHeader.systemInfo(QRectF(w - 48, 25, 48, 20), SystemInfoKind::LastPageNumber, "/  ");
     pageHeader.line(QLineF(0, 48, w, 48));
@@ -76,9 +105,10 @@ QString Tffortes::title() const {
 }
 
 void Tffortes::beforePrint() {
-    if (conexao_) empresas = lerCabecalhoEmpresa(*conexao_, atual().empresaatual);
+    if (opcoes_.origem == OrigemDoCabecalho::EstabelecimentoAtual && conexao_)
+        empresas = lerCabecalhoEmpresa(*conexao_, atual().empresaatual);
 }
 
 void Tffortes::afterPrint() {
-    if (conexao_) empresas = CabecalhoEmpresa{};
+    if (opcoes_.origem == OrigemDoCabecalho::EstabelecimentoAtual && conexao_) empresas = CabecalhoEmpresa{};
 }

@@ -17,17 +17,37 @@ QString inscricaoCabecalho(int emptip, const QString& empcgm);
 QString inscricaoComPrefixo(int emptip, const QString& empcgm);
 // The header's row of establishment `empresa` (an empty header when there is none). Throws DatabaseError.
 CabecalhoEmpresa lerCabecalhoEmpresa(Connection& conexao, int empresa);
+// The header of a report row that carries the establishment's columns EMPNOM, EMPECO, EMPCGM and EMPTIP.
+CabecalhoEmpresa cabecalhoDaLinha(const ReportRow& linha);
 
 // Where the header's second line shows the report's name, centred between the month text and the page
 // numbers.
 QRectF larguraDoTitulo(qreal larguraDaPagina);
 
-// The base layout of the program's reports: a page header with the current establishment, the month
-// text, the report's name and the page numbers. Layouts derive from it and add their bands.
+// Where the page header takes its establishment from.
+enum class OrigemDoCabecalho {
+    Empresas,             // `empresas`, as the layout fills it
+    EstabelecimentoAtual, // read for atual().empresaatual before every printing and cleared after it
+    Linha,                // the establishment's columns of the row that opens each page
+};
+
+// What a layout may change in the page header.
+struct OpcoesDoCabecalho {
+    OrigemDoCabecalho origem = OrigemDoCabecalho::Empresas;
+    // A wide title: narrower month and page-number boxes leave the name the room between them.
+    bool titulolargo = false;
+    // The registration number always printed with its prefix, even when 10 characters or fewer.
+    bool inscricaosempre = false;
+};
+
+// The base layout of the program's reports and the one page header they print: the establishment (address,
+// name, registration number), the month text, the report's name and the page numbers. Layouts derive from
+// it and add their bands.
 class Tffortes : public ReportLayout {
 public:
     // With a connection the header is read for atual().empresaatual before every printing.
     explicit Tffortes(Connection* conexao = nullptr);
+    explicit Tffortes(const OpcoesDoCabecalho& opcoes, Connection* conexao = nullptr);
 
     QString caption = "  IMPRESSÃO";
     QString mesextenso;                                 // "NOVEMBRO/2018"
@@ -40,7 +60,10 @@ public:
 protected:
     void beforePrint() override;
     void afterPrint() override;
+    // Lays the page header out again over the page's width, after a layout turns the page.
+    void montarcabecalho();
 
 private:
+    OpcoesDoCabecalho opcoes_;
     Connection* conexao_;
 };

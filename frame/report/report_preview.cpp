@@ -1,6 +1,6 @@
 #include "frame/report/report_preview.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/report/report_renderer.h"
 #include "frame/services/messages.h"
 

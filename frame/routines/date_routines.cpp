@@ -57,3 +57,9 @@ QString nomedomes(const QDate& data) {
     if (!data.isValid()) return {};
     return QString::fromLatin1(nomes[data.month() - 1]);
 }
+
+QString mesdacompetencia(const QDate& competencia) {
+    if (!competencia.isValid()) return {};
+    return nomedomes(competencia).trimmed() + "/" +
+           QString::number(competencia.year()).rightJustified(4, '0');
+}

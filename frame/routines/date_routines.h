@@ -17,3 +17,6 @@ QString dataiso(const QDate& data);
 QDate diautilanterior(const QDate& data);
 // Month name in capitals, centred in 9 characters (" JANEIRO ", "  MARCO  ").
 QString nomedomes(const QDate& data);
+// "MARCO/2024": the month name without its blanks, a slash and the year; the month text of report
+// headers and form captions.
+QString mesdacompetencia(const QDate& competencia);

@@ -1,6 +1,6 @@
 #include "frame/routines/document_models.h"
 
-#include "frame/app/ini_file.h"
+#include "frame/core/ini_file.h"
 
 QString modelortf(int tipo) {
     const char* arquivo = nullptr;

@@ -1,11 +1,11 @@
 #include "frame/search/registry_search.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/app/shared_routines.h"
 #include "frame/data/write_transaction.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/state_codes.h"
 #include "frame/routines/window_routines.h"

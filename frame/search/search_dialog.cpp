@@ -1,6 +1,6 @@
 #include "frame/search/search_dialog.h"
 
-#include "frame/app/colors.h"
+#include "frame/core/colors.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/date_routines.h"

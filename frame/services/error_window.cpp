@@ -1,6 +1,6 @@
 #include "frame/services/error_window.h"
 
-#include "frame/app/colors.h"
+#include "frame/core/colors.h"
 
 #include <QApplication>
 #include <QLabel>

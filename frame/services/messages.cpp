@@ -1,6 +1,6 @@
 #include "frame/services/messages.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/services/qt_message_service.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "frame/services/qt_message_service.h"
 
-#include "frame/app/colors.h"
+#include "frame/core/colors.h"
 #include "frame/services/error_window.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "frame/tools/audit_viewer.h"
 
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/keyboard_navigation.h"

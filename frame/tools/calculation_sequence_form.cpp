@@ -1,9 +1,9 @@
 #include "frame/tools/calculation_sequence_form.h"
 
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/routines/keyboard_navigation.h"

@@ -1,9 +1,9 @@
 #include "frame/tools/menu_options.h"
 
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/forms/modal_form.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QButtonGroup>

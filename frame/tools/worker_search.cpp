@@ -1,7 +1,7 @@
 #include "frame/tools/worker_search.h"
 
-#include "frame/app/colors.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/colors.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"

@@ -1,8 +1,8 @@
 #include "frame/users/access_control_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"

@@ -1,8 +1,8 @@
 #include "frame/users/authorization_boxes.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/module_access.h"
 #include "frame/app/shared_routines.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"

@@ -1,6 +1,6 @@
 #include "frame/users/authorization_codes.h"
 
-#include "frame/app/ini_file.h"
+#include "frame/core/ini_file.h"
 #include "frame/users/password_hash.h"
 
 #include <QSettings>

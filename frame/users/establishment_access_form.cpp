@@ -1,8 +1,8 @@
 #include "frame/users/establishment_access_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/pickers/establishment_picker.h"

@@ -1,7 +1,7 @@
 #include "frame/users/form_look.h"
 
-#include "frame/app/colors.h"
 #include "frame/app/main_window.h"
+#include "frame/core/colors.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

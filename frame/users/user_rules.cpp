@@ -1,8 +1,8 @@
 #include "frame/users/user_rules.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/write_transaction.h"
+#include "frame/core/current_values.h"
 #include "frame/users/password_hash.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "registries/employers/employer_picker.h"
 
 #include "frame/app/current_establishment.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/find/dataset_locate.h"

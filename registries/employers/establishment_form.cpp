@@ -1,9 +1,9 @@
 #include "registries/employers/establishment_form.h"
 
 #include "files/statutory/responsible_form.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/routines/keyboard_navigation.h"

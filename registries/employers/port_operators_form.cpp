@@ -1,7 +1,7 @@
 #include "registries/employers/port_operators_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"

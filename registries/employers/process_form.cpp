@@ -1,7 +1,7 @@
 #include "registries/employers/process_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/forms/record_form.h"

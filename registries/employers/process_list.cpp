@@ -1,8 +1,8 @@
 #include "registries/employers/process_list.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/forms/form_commands.h"
 #include "frame/forms/modal_form.h"

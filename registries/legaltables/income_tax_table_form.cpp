@@ -1,11 +1,11 @@
 #include "registries/legaltables/income_tax_table_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "registries/legaltables/income_tax_table.h"
 #include "registries/legaltables/legal_table_fields.h"
 #include "registries/legaltables/monthly_indices.h"
+#include "frame/core/current_values.h"
 
 #include <QGridLayout>
 

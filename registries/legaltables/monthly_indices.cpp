@@ -1,6 +1,6 @@
 #include "registries/legaltables/monthly_indices.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
@@ -37,12 +37,6 @@ std::optional<IndicesMensais> lerindicesmensais(Connection& conexao, const QDate
     i.indirf = q.field("indirf").asMoney();
     i.indvad = q.field("indvad").asMoney();
     return i;
-}
-
-QString mesdacompetencia(const QDate& competencia) {
-    if (!competencia.isValid()) return {};
-    return nomedomes(competencia).trimmed() + "/" +
-           QString::number(competencia.year()).rightJustified(4, '0');
 }
 
 int diasauxiliodoenca(int dias) {

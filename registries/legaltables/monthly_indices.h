@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/money.h"
 #include "frame/fields/typed_fields.h"
+#include "frame/routines/date_routines.h" // mesdacompetencia, for the legal tables' captions
 
 #include <QDate>
 #include <QString>
@@ -31,9 +32,6 @@ struct IndicesMensais {
 
 // The competence's row; nullopt when the month has none. Throws DatabaseError.
 std::optional<IndicesMensais> lerindicesmensais(Connection& conexao, const QDate& competencia);
-
-// "MARCO/2024": the month name without its blanks, a slash and the year.
-QString mesdacompetencia(const QDate& competencia);
 
 // Sickness-aid days: below 15 they become 15.
 int diasauxiliodoenca(int dias);

@@ -1,7 +1,7 @@
 #include "registries/legaltables/monthly_indices_form.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"

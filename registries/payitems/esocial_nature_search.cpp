@@ -1,9 +1,9 @@
 #include "registries/payitems/esocial_nature_search.h"
 
-#include "frame/app/colors.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
+#include "frame/core/colors.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/routines/window_routines.h"

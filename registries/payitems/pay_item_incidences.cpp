@@ -1,11 +1,11 @@
 #include "registries/payitems/pay_item_incidences.h"
 
-#include "frame/app/colors.h"
 #include "frame/app/current_establishment.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
 #include "frame/app/shared_routines.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"

@@ -1,6 +1,6 @@
 #include "registries/payitems/pay_items.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"

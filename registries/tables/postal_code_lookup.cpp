@@ -1,8 +1,8 @@
 #include "registries/tables/postal_code_lookup.h"
 
-#include "frame/app/current_values.h"
-#include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/forms/modal_form.h"
 #include "frame/routines/keyboard_navigation.h"

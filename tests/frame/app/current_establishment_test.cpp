@@ -1,7 +1,7 @@
 #include "frame/app/current_establishment.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 

@@ -1,9 +1,9 @@
 #include "frame/app/current_establishment.h"
-#include "frame/app/current_values.h"
-#include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -28,7 +28,9 @@ void escreverIni(const QString& pasta, const QString& banco) {
                   .toUtf8());
 }
 
-QDate mesDeHoje() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
+QDate mesDeHoje() {
+    return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -49,8 +51,9 @@ protected:
     }
     QStringList auditoria() const {
         QStringList linhas;
-        for (const QString& l : db.scalar("select list(moddsc, '|') from (select moddsc from audmod order by modseq)")
-                                    .split('|', Qt::SkipEmptyParts))
+        for (const QString& l :
+             db.scalar("select list(moddsc, '|') from (select moddsc from audmod order by modseq)")
+                 .split('|', Qt::SkipEmptyParts))
             linhas << l;
         return linhas;
     }
@@ -84,7 +87,8 @@ TEST_F(MainWindowTest, OlderOpenMonthMovesAndNoOtherRowChanges) {
 
 TEST_F(MainWindowTest, FutureOpenMonthStaysTheCompetence) {
     const QDate futuro = mesDeHoje().addMonths(2);
-    db.exec("insert into mes (mesmac, messit, esocial) values ('" + futuro.toString("yyyy-MM-dd") + "', 0, 0)");
+    db.exec("insert into mes (mesmac, messit, esocial) values ('" + futuro.toString("yyyy-MM-dd") +
+            "', 0, 0)");
     iniciar();
     EXPECT_EQ(atual().competenciaatual, futuro);
     EXPECT_EQ(db.scalar("select count(*) from mes"), "1");
@@ -123,7 +127,8 @@ TEST_F(MainWindowTest, ShiftDRefusedWhenEmployersExist) {
     iniciar();
     mensagens.clear();
     QTest::keyClick(janela.get(), Qt::Key_D, Qt::ShiftModifier);
-    EXPECT_EQ(mensagens.texts("information"), QStringList{"Não Será Possível, Sistema Com Dados Cadastrados"});
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Não Será Possível, Sistema Com Dados Cadastrados"});
     EXPECT_EQ(mensagens.texts("input"), QStringList{});
 }
 
@@ -177,8 +182,9 @@ TEST_F(MainWindowTest, ConnectionFailureShowsTheErrorWindow) {
 
 TEST_F(MainWindowTest, TheEstablishmentsSeniorityNamesReachTheMenuAndTheTree) {
     db.exec("insert into empreg (codigo, nmrazao, nrinsc) values (1, 'EMPRESA', '11222333')");
-    db.exec("insert into emp (empreg, empcod, empnom, nomean, nomebi, nometr, nomequ, nomeva) "
-            "values (1, 10, 'EMPRESA MATRIZ', 'ADICIONAL DE ANUÊNIO', 'BIÊNIO', 'TRIÊNIO', 'QUINQUÊNIO', 'V')");
+    db.exec(
+        "insert into emp (empreg, empcod, empnom, nomean, nomebi, nometr, nomequ, nomeva) "
+        "values (1, 10, 'EMPRESA MATRIZ', 'ADICIONAL DE ANUÊNIO', 'BIÊNIO', 'TRIÊNIO', 'QUINQUÊNIO', 'V')");
     db.exec("update usuarios set empcod=10 where usu_login='SUPERVISOR'");
     registrarModulo("tabelaanuenio", [] {});
     iniciar();
@@ -188,7 +194,8 @@ TEST_F(MainWindowTest, TheEstablishmentsSeniorityNamesReachTheMenuAndTheTree) {
     ASSERT_NE(anuenio, nullptr);
     EXPECT_EQ(anuenio->text(), "ADICIONAL DE ANUÊNIO");
     QStringList arvore;
-    for (QTreeWidgetItemIterator it(janela->treemenu); *it; ++it) arvore << (*it)->text(0);
+    for (QTreeWidgetItemIterator it(janela->treemenu); *it; ++it)
+        arvore << (*it)->text(0);
     EXPECT_TRUE(arvore.contains("ADICIONAL DE ANUÊNIO")) << arvore.join(" | ").toStdString();
     EXPECT_FALSE(arvore.contains("TABELA DE ANUÊNIO"));
 }

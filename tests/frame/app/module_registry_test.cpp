@@ -1,4 +1,4 @@
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/app/module_registry.h"
 #include "tests/support/scripted_messages.h"
 

@@ -1,6 +1,6 @@
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
+#include "frame/core/current_values.h"
 #include "tests/support/temp_database.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "frame/app/shared_routines.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"

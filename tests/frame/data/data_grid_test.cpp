@@ -1,4 +1,4 @@
-#include "frame/app/colors.h"
+#include "frame/core/colors.h"
 #include "frame/data/data_grid.h"
 #include "tests/support/temp_database.h"
 

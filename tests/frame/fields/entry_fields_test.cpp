@@ -1,6 +1,6 @@
 #include "frame/fields/entry_fields.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/field_colors.h"
 #include "tests/support/scripted_messages.h"
 

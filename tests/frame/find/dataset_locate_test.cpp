@@ -1,4 +1,4 @@
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "tests/support/scripted_messages.h"

@@ -1,5 +1,5 @@
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"

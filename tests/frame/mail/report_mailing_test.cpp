@@ -1,4 +1,4 @@
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/mail/desktop_mail.h"
 #include "frame/mail/self_printing_file.h"
 #include "frame/mail/send_mail.h"

@@ -1,10 +1,10 @@
 // The main menu as the user meets it: the window's menu bar and tree, the handlers, the guard.
-#include "frame/app/current_values.h"
-#include "frame/app/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "frame/menu/desktop_programs.h"
 #include "frame/menu/main_menu.h"
 #include "tests/frame/menu/url_recorder.h"

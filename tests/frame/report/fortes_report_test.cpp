@@ -1,6 +1,6 @@
 #include "frame/report/fortes_report.h"
 
-#include "frame/app/current_values.h"
+#include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/report/report_document.h"
 #include "tests/support/temp_database.h"
@@ -83,6 +83,43 @@ TEST(Tffortes, ReadsTheCurrentEstablishmentBeforePrinting) {
     d = renderReport(layout);
     EXPECT_TRUE(d.pageText(0).startsWith("RUA A\nSEM NUMERO\n\n")) << d.pageText(0).toStdString();
     limparValoresAtuais();
+}
+
+TEST(Tffortes, AWideTitleAndARegistrationAlwaysPrefixed) {
+    Tffortes layout(OpcoesDoCabecalho{OrigemDoCabecalho::Empresas, true, true});
+    layout.empresas = {"OBRA", "RUA A", "1234", 0};
+    layout.mesextenso = "SETEMBRO/2024";
+    layout.nomedorelatorio = "Cadastro de Proventos e Descontos (Incidências Dirf - Rais)";
+    const ReportDocument d = renderReport(layout);
+    EXPECT_EQ(d.pageText(0).split('\n'), QStringList({"RUA A", "OBRA", "Cnpj: 1234", "SETEMBRO/2024",
+                                                      layout.nomedorelatorio, "Página:   1", "/  1"}));
+    // The month box narrows to 140 and the page-number box to 100, the title takes the room between them.
+    const qreal w = layout.page.contentWidth();
+    const qreal x = layout.page.leftMargin;
+    EXPECT_EQ(d.pages[0].ops[3].rect.width(), 140);
+    EXPECT_EQ(d.pages[0].ops[4].rect.left(), x + 140);
+    EXPECT_EQ(d.pages[0].ops[4].rect.width(), w - 290);
+    EXPECT_EQ(d.pages[0].ops[5].rect.left(), x + w - 150);
+}
+
+TEST(Tffortes, HeaderFromTheRowThatOpensEachPage) {
+    auto linhas = std::make_shared<TableSource>(QStringList{"EMPNOM", "EMPECO", "EMPCGM", "EMPTIP", "NOME"});
+    linhas->addRow({"ALFA", "RUA A", "12345678000195 ", "0", "PRIMEIRO"});
+    linhas->addRow({"ALFA", "RUA A", "12345678000195 ", "0", "SEGUNDO"});
+    linhas->addRow({"BETA", "RUA B", "", "1", "TERCEIRO"});
+    Tffortes layout(OpcoesDoCabecalho{OrigemDoCabecalho::Linha});
+    layout.empresas = {"NAO IMPRESSA", "", "", -1};
+    layout.mesextenso = "MARCO/2024";
+    layout.setSource(linhas);
+    layout.data.addGroup("EMPNOM").newPage = true;
+    layout.data.detail.height = 16;
+    layout.data.detail.field(QRectF(0, 0, 200, 16), "NOME");
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_TRUE(d.pageText(0).startsWith("RUA A\nALFA\nCnpj: 12345678000195\nMARCO/2024\n"))
+        << d.pageText(0).toStdString();
+    EXPECT_TRUE(d.pageText(1).startsWith("RUA B\nBETA\n\nMARCO/2024\n")) << d.pageText(1).toStdString();
+    EXPECT_TRUE(d.pageText(1).contains("TERCEIRO"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 #include "frame/report/fortes_report.h"
+#include "tests/support/report_pdf.h"
 
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <map>
@@ -84,11 +84,3 @@ public:
             .aligned(Qt::AlignRight | Qt::AlignVCenter);
     }
 };
-
-// Output of a command-line tool (pdftotext, pdfinfo, unzip), failing the test when it cannot run.
-inline QByteArray toolOutput(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return "<" + program.toUtf8() + " falhou>";
-    return p.readAllStandardOutput();
-}

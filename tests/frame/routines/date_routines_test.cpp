@@ -84,6 +84,8 @@ TEST(DateRoutines, MonthNamesAreCentredInNineCharacters) {
     }
     EXPECT_EQ(nomedomes(QDate(2018, 3, 1)).trimmed() + "/" + QString::number(anodadata(QDate(2018, 3, 1))),
               "MARCO/2018");
+    EXPECT_EQ(mesdacompetencia(QDate(2018, 3, 1)), "MARCO/2018");
+    EXPECT_EQ(mesdacompetencia(QDate(2024, 9, 30)), "SETEMBRO/2024");
 }
 
 TEST(DateRoutines, InvalidDateGivesNothing) {
@@ -94,6 +96,7 @@ TEST(DateRoutines, InvalidDateGivesNothing) {
     EXPECT_EQ(anodadata(invalida), 0);
     EXPECT_EQ(dataiso(invalida), "");
     EXPECT_EQ(nomedomes(invalida), "");
+    EXPECT_EQ(mesdacompetencia(invalida), "");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
 #include "frame/routines/state_codes.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"

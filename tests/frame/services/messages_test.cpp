@@ -1,6 +1,6 @@
 // The program's own dialogs, driven from inside their event loops (no scripted service here).
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/support/scripted_messages.h"

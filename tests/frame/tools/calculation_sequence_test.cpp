@@ -1,5 +1,5 @@
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/tools/calculation_sequence.h"

@@ -1,7 +1,7 @@
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/shared_routines.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "registries/employers/employers_registry.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"

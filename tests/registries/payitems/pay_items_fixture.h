@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
 #include "registries/payitems/pay_items.h"

@@ -1,7 +1,7 @@
 #include "registries/tables/postal_code_lookup.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/registries/tables/local_http_server.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/data/connection.h"
+#include "frame/core/connection_settings.h"
 
 #include <QString>
 
@@ -7,7 +7,7 @@
 // Folder of the running program, with a trailing "/" (another one when the start named it).
 QString programFolder();
 void definirPastaPrograma(const QString& pasta);
-QString caminhoIni(const QString& pasta);   // pasta + "remvo7400demo.ini"
+QString caminhoIni(const QString& pasta); // pasta + "remvo7400demo.ini"
 
 // Section "dmzeos": HostName, Port, Database, User, Password.
 ConnectionSettings lerConexaoPrincipal(const QString& arquivoIni);

@@ -1,4 +1,4 @@
-#include "frame/app/ini_file.h"
+#include "frame/core/ini_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +11,8 @@ TEST(IniFile, ReadsBothConnectionSections) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[dmzeos]\nHostName=10.0.0.5\nPort=3051\nDatabase=/dados/REMVO7400DEMO.FDB\nUser=SYSDBA\n"
-            "Password=segredo\n\n[dmfolha]\nDriverName=Firebird\nDatabase=10.0.0.5/3051:/dados/remvo7400demo.fdb\n"
+            "Password=segredo\n\n[dmfolha]\nDriverName=Firebird\nDatabase=10.0.0.5/3051:/dados/"
+            "remvo7400demo.fdb\n"
             "User_Name=SYSDBA\nPassword=segredo\n");
     f.close();
     const ConnectionSettings zco = lerConexaoPrincipal(path);
@@ -29,6 +30,7 @@ TEST(IniFile, ReadsBothConnectionSections) {
 TEST(IniFile, EsocialDatabaseNamedAfterThePayrollOne) {
     EXPECT_EQ(caminhoBancoEsocial("/dados/REMVO7400DEMO.FDB"), "/dados/ESOCIAL7400.FDB");
     EXPECT_EQ(caminhoBancoEsocial("srv/3050:/d/remvo7400demo.fdb"), "srv/3050:/d/ESOCIAL7400.FDB");
-    EXPECT_EQ(caminhoBancoEsocial("/a/Remvo7400Demo.fdb;/b/REMVO7400DEMO.FDB"), "/a/ESOCIAL7400.FDB;/b/ESOCIAL7400.FDB");
+    EXPECT_EQ(caminhoBancoEsocial("/a/Remvo7400Demo.fdb;/b/REMVO7400DEMO.FDB"),
+              "/a/ESOCIAL7400.FDB;/b/ESOCIAL7400.FDB");
     EXPECT_EQ(caminhoBancoEsocial("/dados/outro.fdb"), "/dados/outro.fdb");
 }

@@ -1,4 +1,4 @@
-#include "frame/app/ini_file.h"
+#include "frame/core/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +20,9 @@ QString programFolder() {
     return folder;
 }
 
-QString caminhoIni(const QString& pasta) { return QDir(pasta).filePath("remvo7400demo.ini"); }
+QString caminhoIni(const QString& pasta) {
+    return QDir(pasta).filePath("remvo7400demo.ini");
+}
 
 ConnectionSettings lerConexaoPrincipal(const QString& arquivoIni) {
     QSettings ini(arquivoIni, QSettings::IniFormat);

@@ -1,8 +1,8 @@
-#include "registries/employers/establishments_report.h"
+#include "reports/employers/establishments_report.h"
 
-#include "frame/app/colors.h"
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/colors.h"
+#include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/report/report_preview.h"
@@ -141,14 +141,9 @@ std::shared_ptr<TableSource> linhasdorelatorio(Dataset& dados, const QStringList
     return tabela;
 }
 
-QString mesextensode(const QDate& competencia) {
-    if (!competencia.isValid()) return {};
-    return nomedomes(competencia).trimmed() + "/" + QString::number(competencia.year());
-}
-
 } // namespace
 
-Tfrpademp::Tfrpademp() : Tffortes(nullptr) {}
+Tfrpademp::Tfrpademp() : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::Linha}) {}
 
 void Tfrpademp::montarcolunas(const QList<GridColumn>& colunas, const QList<int>& larguras, Dataset& dados) {
     columnHeader.elements.clear();
@@ -174,9 +169,8 @@ void Tfrpademp::montarcolunas(const QList<GridColumn>& colunas, const QList<int>
 }
 
 void Tfrpademp::PrintDBGrid(DataGrid* grid, const QString& titulo) {
-    RLLabel1 = titulo;
     nomedorelatorio = titulo;
-    mesextenso = mesextensode(atual().competenciaatual);
+    mesextenso = mesdacompetencia(atual().competenciaatual);
     const QList<GridColumn> colunas = grid->datasetModel()->columns();
     QList<int> larguras;
     for (int i = 0; i < colunas.size(); ++i)
@@ -187,34 +181,8 @@ void Tfrpademp::PrintDBGrid(DataGrid* grid, const QString& titulo) {
 
 void Tfrpademp::beforePrint() {
     page.landscape = tipoimpressao == 1;
-    const qreal w = page.contentWidth();
-    const QFont tahoma11 = reportFont("Tahoma", 11);
-    const QFont tahoma13 = reportFont("Tahoma", 13);
-    // The header shows the establishment of the row that opens the page.
-    pageHeader.elements.clear();
-    pageHeader.height = 49;
-    pageHeader.field(QRectF(0, 2, 200, 20), "EMPECO").withFont(tahoma11);
-    pageHeader.field(QRectF(200, 2, w - 400, 20), "EMPNOM")
-        .withFont(reportFont("Tahoma", 16))
-        .aligned(Qt::AlignCenter);
-    pageHeader
-        .computed(QRectF(w - 200, 2, 200, 20),
-                  [](const ReportRow& r) {
-                      const QString tipo = r.value("EMPTIP");
-                      return inscricaoCabecalho(tipo.isEmpty() ? -1 : tipo.toInt(),
-                                                r.value("EMPCGM").trimmed());
-                  })
-        .withFont(tahoma11)
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    pageHeader.computed(QRectF(0, 25, 200, 20), [this](const ReportRow&) { return mesextenso; })
-        .withFont(tahoma13);
-    pageHeader.computed(larguraDoTitulo(w), [this](const ReportRow&) { return RLLabel1; })
-        .withFont(tahoma13)
-        .aligned(Qt::AlignCenter);
-    pageHeader.systemInfo(QRectF(w - 200, 25, 150, 20), SystemInfoKind::PageNumber, "Página:   ")
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    pageHeader.systemInfo(QRectF(w - 48, 25, 48, 20), SystemInfoKind::LastPageNumber, "/  ");
-    pageHeader.line(QLineF(0, 48, w, 48));
+    montarcabecalho();
+    Tffortes::beforePrint();
 }
 
 Tfrelgem::Tfrelgem(QWidget* parent) : QDialog(parent), empresas(dm->zco) {
@@ -323,9 +291,8 @@ void Tfrelgem::removerdaselecao(int coluna) {
 std::unique_ptr<Tfrpademp> Tfrelgem::montarrelatorio() {
     auto relatorio = std::make_unique<Tfrpademp>();
     relatorio->tipoimpressao = tipoimpressao->currentIndex();
-    relatorio->RLLabel1 = "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)";
-    relatorio->nomedorelatorio = relatorio->RLLabel1;
-    relatorio->mesextenso = mesextensode(atual().competenciaatual);
+    relatorio->nomedorelatorio = "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)";
+    relatorio->mesextenso = mesdacompetencia(atual().competenciaatual);
     const QList<GridColumn> c = colunas();
     QList<int> larguras;
     for (const GridColumn& g : c)

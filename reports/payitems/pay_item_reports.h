@@ -11,15 +11,11 @@ QString codigodaverba(const QString& procod);
 // An incidence switch as model 1 prints it: "0" (or nothing) "Não", any other value "Sim".
 QString incidenciadaverba(const QString& valor);
 
-// What the three pay-item layouts share: the establishment, the competence text, the report's title and
-// the page counter in the page header.
-class LayoutDeVerbas : public ReportLayout {
+// What the three pay-item layouts share: the base page header with a wide title (the incidence listing's is
+// the longest) and the registration number always prefixed, over the header row that lercabecalho() fills.
+class LayoutDeVerbas : public Tffortes {
 public:
-    LayoutDeVerbas(QString caption, const QString& titulo);
-
-    QString caption;
-    QString mesextenso; // "MARCO/2024"
-    CabecalhoEmpresa empresas;
+    LayoutDeVerbas(const QString& caption, const QString& titulo);
 
 protected:
     // The header's establishment: the current row of dm->empresas when it is open on the current

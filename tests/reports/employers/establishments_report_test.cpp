@@ -1,9 +1,10 @@
-#include "registries/employers/establishments_report.h"
+#include "reports/employers/establishments_report.h"
 
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/report/report_document.h"
 #include "tests/frame/tools/tools_fixture.h"
+#include "tests/support/report_pdf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,6 +192,26 @@ TEST_F(EstablishmentsReport, PopUpPrintsAndFindsAFieldByItsTitle) {
     f.PopupMenu1->actions().at(1)->trigger();
     EXPECT_EQ(f.RxDBGrid1->currentRow(), linhaDoTitulo("Cidade do Responsável"));
     EXPECT_TRUE(mensagens.shown().isEmpty());
+}
+
+// The PDF reads as it did when the report drew its own header: the establishment of the first row, the
+// month, the title and the page numbers, then the chosen columns.
+TEST_F(EstablishmentsReport, PdfTextOfBothOrientations) {
+    db.exec("update emp set empcgm='123456789012' where empcod=2");
+    Tfrelgem f;
+    f.show();
+    f.alternar(linhaDoTitulo("Nome da Empresa"));
+    f.alternar(linhaDoTitulo("Cnpj / Cei / Cpf"));
+    f.alternar(linhaDoTitulo("%Fap"));
+    const QString pagina = "RUA DOIS, 20 ALFA OBRAS Cei: 123456789012\n"
+                           "MARCO/2024 RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS) Página: 1 / 1\n"
+                           "Nome da Empresa Cnpj / Cei / Cpf %Fap\n"
+                           "ALFA OBRAS 123456789012 0,7500\n"
+                           "BETA COMERCIO 12345678000195 1,5000\n";
+    for (int modo : {0, 1}) {
+        f.tipoimpressao->setCurrentIndex(modo);
+        EXPECT_EQ(pdfPages(*f.montarrelatorio()), QStringList{pagina}) << "mode " << modo;
+    }
 }
 
 } // namespace

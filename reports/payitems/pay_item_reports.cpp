@@ -1,8 +1,9 @@
-#include "registries/employers/pay_item_reports.h"
+#include "reports/payitems/pay_item_reports.h"
 
-#include "frame/app/current_values.h"
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 #include "frame/routines/text_routines.h"
 #include "frame/services/messages.h"
@@ -36,31 +37,10 @@ QString incidenciadaverba(const QString& valor) {
     return v.isEmpty() || v == "0" ? "Não" : "Sim";
 }
 
-LayoutDeVerbas::LayoutDeVerbas(QString caption, const QString& titulo) : caption(std::move(caption)) {
-    setTitle(titulo);
-    const qreal w = page.contentWidth();
-    const QFont tahoma11 = reportFont("Tahoma", 11);
-    const QFont tahoma13 = reportFont("Tahoma", 13);
-    pageHeader.height = 49;
-    pageHeader.computed(QRectF(0, 2, 200, 20), [this](const ReportRow&) { return empresas.empeco; })
-        .withFont(tahoma11);
-    pageHeader.computed(QRectF(200, 2, w - 400, 20), [this](const ReportRow&) { return empresas.empnom; })
-        .withFont(reportFont("Tahoma", 16))
-        .aligned(Qt::AlignCenter);
-    pageHeader
-        .computed(QRectF(w - 200, 2, 200, 20),
-                  [this](const ReportRow&) { return inscricaoComPrefixo(empresas.emptip, empresas.empcgm); })
-        .withFont(tahoma11)
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    // The title of the incidence listing is the longest: it takes the room between the month and the
-    // page counter.
-    pageHeader.computed(QRectF(0, 25, 140, 20), [this](const ReportRow&) { return mesextenso; })
-        .withFont(tahoma13);
-    pageHeader.label(QRectF(140, 25, w - 290, 20), titulo).withFont(tahoma13).aligned(Qt::AlignCenter);
-    pageHeader.systemInfo(QRectF(w - 150, 25, 100, 20), SystemInfoKind::PageNumber, "Página:   ")
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    pageHeader.systemInfo(QRectF(w - 48, 25, 48, 20), SystemInfoKind::LastPageNumber, "/  ");
-    pageHeader.line(QLineF(0, 48, w, 48));
+LayoutDeVerbas::LayoutDeVerbas(const QString& caption, const QString& titulo)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::Empresas, true, true}) {
+    this->caption = caption;
+    nomedorelatorio = titulo;
 }
 
 void LayoutDeVerbas::lercabecalho() {

@@ -33,12 +33,12 @@ bool removercoluna(QList<GridColumn>& colunas, int indice);
 // Opens every establishment of every employer, by name, with the rates' display formats.
 void abrirempresas(Dataset& empresas); // throws DatabaseError
 
-// The layout of the establishments report, built at run time from the columns of a grid.
+// The layout of the establishments report, built at run time from the columns of a grid; its header shows
+// the establishment of the row that opens the page.
 class Tfrpademp : public Tffortes {
 public:
     Tfrpademp();
 
-    QString RLLabel1;      // the report's title
     int tipoimpressao = 0; // 0 portrait, 1 landscape
 
     // Lays out one printed column per grid column from the second one, at the given widths (one per
@@ -49,7 +49,6 @@ public:
 
 protected:
     void beforePrint() override;
-    void afterPrint() override {}
 };
 
 // "   CADASTRO DE EMPRESAS POR CAMPOS SELECIONADOS": every establishment with the fields the user picks.

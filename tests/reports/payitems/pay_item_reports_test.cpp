@@ -1,7 +1,8 @@
-#include "registries/employers/pay_item_reports.h"
+#include "reports/payitems/pay_item_reports.h"
 
 #include "frame/report/report_document.h"
 #include "tests/frame/tools/tools_fixture.h"
+#include "tests/support/report_pdf.h"
 
 #include <QFontMetricsF>
 
@@ -152,6 +153,54 @@ TEST_F(PayItemReports, EveryTextFitsItsBoxOnThePage) {
         }
         EXPECT_GT(medidos, 10);
     }
+}
+
+// The PDF of each layout reads as it did when the pay-item reports drew their own header.
+TEST_F(PayItemReports, PdfTextOfTheThreeLayouts) {
+    tdm.proventos.setSql("select p.* from pro p where empreg=:emp and ativo=1 order by procod ");
+    tdm.proventos.setParam("emp", 1);
+    tdm.proventos.open();
+    const QString cabecalho = "RUA UM, 10 BETA COMERCIO Cnpj: 12345678000195\n"
+                              "MARCO/2024 ";
+    const QString naos = " Não Não Não Não Não Não Não Não Não Não Não Não Não";
+    const std::pair<RelatorioDeVerbas, QString> casos[] = {
+        {RelatorioDeVerbas::Modelo1,
+         cabecalho +
+             "Cadastro de Proventos e Descontos Página: 1 / 1\n"
+             "Cód Descrição\n"
+             "Inss Inss\n13º\nInss\n13ºResc\n"
+             "Fgts Fgts\n1ªP\nFgts\n2ªP\nFgts\n13ºResc\nFgts\n13ºInd\nFgts\nAvPrev\n"
+             "Irf Irf\n13º\nIrf\n13ºResc\nIrf\nFérias\nIrf\nFér Ind\n"
+             "0007 SALARIO Sim Não Não Sim Não Não Não Não Não Sim Não Não Não Não\n"
+             "2005 AJUDA DO USUARIO Não Não Não Não Não Não Não Não Não Não Não Não Não Sim\n"
+             "4001 ADIANTAMENTO Não" +
+             naos +
+             "\n"
+             "6500 BASE INTERNA Não" +
+             naos +
+             "\n"
+             "9002 LIQUIDO Não" +
+             naos +
+             "\n"
+             "9500 ACIMA DA LISTAGEM Não" +
+             naos + "\n"},
+        {RelatorioDeVerbas::Modelo2, cabecalho + "Cadastro de Proventos e Descontos Página: 1 / 1\n"
+                                                 "Código Descrição\n"
+                                                 "0007 SALARIO\n"
+                                                 "4001 ADIANTAMENTO\n"
+                                                 "9002 LIQUIDO\n"
+                                                 "9500 ACIMA DA LISTAGEM\n"},
+        {RelatorioDeVerbas::Incidencias,
+         cabecalho + "Cadastro de Proventos e Descontos (Incidências Dirf - Rais) Página: 1 / 1\n"
+                     "Código Descrição Dirf Rais\n"
+                     "0007 SALARIO ACUMULAR EM SALÁRIOS INFORMAR\n"
+                     "2005 AJUDA DO USUARIO NÃO INFORMAR\n"
+                     "4001 ADIANTAMENTO CONTRIBUIÇÃO PREVIDENCIÁRIA OFICIAL NÃO INFORMAR\n"
+                     "6500 BASE INTERNA IMPOSTO DE RENDA NÃO INFORMAR\n"
+                     "9002 LIQUIDO NÃO ACUMULAR NÃO INFORMAR\n"},
+    };
+    for (const auto& [relatorio, pagina] : casos)
+        EXPECT_EQ(pdfPages(*montarrelatoriodeverbas(relatorio)), QStringList{pagina}) << int(relatorio);
 }
 
 } // namespace

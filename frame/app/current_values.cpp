@@ -1,9 +1,0 @@
-#include "frame/app/current_values.h"
-
-namespace {
-ValoresAtuais valores;
-}
-
-ValoresAtuais& atual() { return valores; }
-
-void limparValoresAtuais() { valores = ValoresAtuais{}; }

@@ -1,0 +1,13 @@
+#include "frame/core/current_values.h"
+
+namespace {
+ValoresAtuais valores;
+}
+
+ValoresAtuais& atual() {
+    return valores;
+}
+
+void limparValoresAtuais() {
+    valores = ValoresAtuais{};
+}

@@ -21,7 +21,7 @@ BEGIN
 END^
 
 -- Creates a table with its key columns unless it is there already, so that scripts written apart from
--- each other may ask for the same table; the other columns come with sp_adicionarcoluna. Only plain
+-- each other may ask for the same table. Only plain
 -- names and types are accepted, since the text is pasted into DDL.
 
 CREATE OR ALTER PROCEDURE sp_adicionartabela (tabela VARCHAR(31), colunas VARCHAR(1000))

@@ -1,0 +1,4 @@
+CREATE TABLE ajustes (
+  codigo  INTEGER NOT NULL,
+  CONSTRAINT pk_ajustes PRIMARY KEY (codigo)
+);

@@ -1,0 +1,6 @@
+CREATE TABLE cid (
+  cidcod  VARCHAR(6) NOT NULL,
+  ciddsc  VARCHAR(250),
+  cidniv  SMALLINT DEFAULT 0 NOT NULL,
+  CONSTRAINT pk_cid PRIMARY KEY (cidcod)
+);

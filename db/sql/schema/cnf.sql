@@ -1,0 +1,13 @@
+-- Compensations and amounts of earlier competences per establishment, month and cost centre.
+CREATE TABLE cnf (
+  cnfemp  INTEGER NOT NULL,
+  cnfmac  DATE NOT NULL,
+  cnfcgc  VARCHAR(14) NOT NULL,
+  pcccod  INTEGER DEFAULT 0 NOT NULL,
+  tomtip  SMALLINT DEFAULT 0 NOT NULL,
+  cnfpis  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  cnfvco  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  cnfvia  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  cnfvta  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  CONSTRAINT PK_CNF PRIMARY KEY (CNFEMP, CNFMAC, CNFCGC, PCCCOD, TOMTIP)
+);

@@ -1,0 +1,9 @@
+CREATE TABLE irf (
+  irfmac  DATE NOT NULL,
+  irffxa  INTEGER NOT NULL,
+  irfvin  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  irfval  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  irfper  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  irfded  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  CONSTRAINT pk_irf PRIMARY KEY (irfmac, irffxa)
+);

@@ -1,0 +1,23 @@
+CREATE TABLE lco (
+  lcoemp  INTEGER NOT NULL,
+  lcoseq  INTEGER NOT NULL,
+  lcocod  VARCHAR(10),
+  lcodsc  VARCHAR(60),
+  lcotip  INTEGER,
+  lconiv  INTEGER,
+  lcosep  CHAR(1),
+  lcodel  CHAR(1),
+  lcoagr  INTEGER,
+  lcoarq  VARCHAR(200),
+  lcoopc  INTEGER,
+  lcopin  INTEGER,
+  lcotam  INTEGER,
+  lcopfi  INTEGER,
+  lcopre  INTEGER,
+  lcoctv  INTEGER,
+  lcodta  INTEGER,
+  lcopde  INTEGER,
+  lcovin  NUMERIC(18,4),
+  lcovfi  NUMERIC(18,4),
+  CONSTRAINT pk_lco PRIMARY KEY (lcoemp, lcoseq)
+);

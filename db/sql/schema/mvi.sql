@@ -1,0 +1,11 @@
+CREATE TABLE mvi (
+  mviemp  INTEGER NOT NULL,
+  mvimac  DATE NOT NULL,
+  mvicod  INTEGER NOT NULL,
+  mviseq  INTEGER NOT NULL,
+  mvicgc  VARCHAR(14) DEFAULT '' NOT NULL,
+  mvivlr  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  mviesp  SMALLINT DEFAULT 1 NOT NULL,
+  indmv   SMALLINT DEFAULT 0 NOT NULL,
+  CONSTRAINT pk_mvi PRIMARY KEY (mviemp, mvimac, mvicod, mviseq)
+);

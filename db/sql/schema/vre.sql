@@ -1,0 +1,10 @@
+-- Values withheld on supplier invoices.
+CREATE TABLE vre (
+  vreseq  INTEGER NOT NULL,
+  vreemp  INTEGER,
+  vremac  DATE,
+  vreval  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  vreout  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  vrevre  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  CONSTRAINT pk_vre PRIMARY KEY (vreseq)
+);

@@ -5,7 +5,7 @@ CREATE TABLE basefgts (
   funmac      DATE NOT NULL,
   funesp      SMALLINT NOT NULL,
   funpcc      INTEGER DEFAULT 0 NOT NULL,
-  functa      VARCHAR(30) DEFAULT '' NOT NULL,
+  functa      VARCHAR(30) DEFAULT '',
   funnom      VARCHAR(50),
   funtfu      SMALLINT DEFAULT 0 NOT NULL,
   funcat      SMALLINT DEFAULT 0 NOT NULL,

@@ -16,9 +16,9 @@ CREATE TABLE cal (
   -- Columns of a calculated item (cal, and rco in the same layout).
   empreg  INTEGER,
   calpcc  INTEGER DEFAULT 0 NOT NULL,
-  calnom  VARCHAR(50) DEFAULT '' NOT NULL,
+  calnom  VARCHAR(50) DEFAULT '',
   calsre  VARCHAR(2) DEFAULT '' NOT NULL,
-  calccc  VARCHAR(30) DEFAULT '' NOT NULL,
+  calccc  VARCHAR(30) DEFAULT '',
   calncc  VARCHAR(60),
   calinc  SMALLINT DEFAULT 0 NOT NULL,
   calmed  SMALLINT DEFAULT 0 NOT NULL,

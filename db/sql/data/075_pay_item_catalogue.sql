@@ -1,68 +1,13 @@
 -- The pay-item catalogue and the template employer 0.
 --
--- The catalogue is table catalogoitens below: one row per system item in code order, one column per
--- column of pro that the item's statement sets. From it come procatalogo, one "UPDATE PRO SET"
+-- The catalogue is table catalogoitens (schema/catalogoitens.sql): one row per system item in code order,
+-- one column per column of pro that the item's statement sets. From it come procatalogo, one "UPDATE PRO SET"
 -- statement per item, exactly as the pay-item registry runs it to give the system items of every
 -- employer their original names and switches back, and the template employer 0, which holds the master
 -- copy of every item (a new employer receives the items it lacks from there). The template rows are
 -- written by running procatalogo over rows that carry only code and name, so template and catalogue
--- cannot disagree. catalogoitens is dropped once both are written.
+-- cannot disagree.
 
-CREATE TABLE procatalogo (
-  procod   INTEGER NOT NULL,
-  comando  VARCHAR(2000) NOT NULL,
-  CONSTRAINT pk_procatalogo PRIMARY KEY (procod)
-);
-
--- The columns in the order of the statement's lines; PROCDC is written quoted, as the registry's text has it.
-CREATE TABLE catalogoitens (
-  procod  INTEGER NOT NULL,
-  pronom  VARCHAR(30) NOT NULL,
-  proiap  SMALLINT NOT NULL,
-  proirf  SMALLINT NOT NULL,
-  profgt  SMALLINT NOT NULL,
-  prodec  SMALLINT NOT NULL,
-  proper  SMALLINT NOT NULL,
-  profer  SMALLINT NOT NULL,
-  prorai  SMALLINT NOT NULL,
-  prodsr  SMALLINT NOT NULL,
-  propen  SMALLINT NOT NULL,
-  procfd  SMALLINT NOT NULL,
-  propct  NUMERIC(18,4) NOT NULL,
-  proval  NUMERIC(18,4) NOT NULL,
-  procdc  VARCHAR(2) NOT NULL,
-  proanu  SMALLINT NOT NULL,
-  probie  SMALLINT NOT NULL,
-  protri  SMALLINT NOT NULL,
-  proqui  SMALLINT NOT NULL,
-  provtr  SMALLINT NOT NULL,
-  prosfa  SMALLINT NOT NULL,
-  proins  SMALLINT NOT NULL,
-  prosit  SMALLINT NOT NULL,
-  proptl  SMALLINT NOT NULL,
-  prodsc  SMALLINT NOT NULL,
-  prohat  SMALLINT NOT NULL,
-  provad  SMALLINT NOT NULL,
-  prosal  SMALLINT NOT NULL,
-  probhe  SMALLINT NOT NULL,
-  proban  SMALLINT NOT NULL,
-  probin  SMALLINT NOT NULL,
-  probcs  SMALLINT NOT NULL,
-  proidt  SMALLINT NOT NULL,
-  proife  SMALLINT NOT NULL,
-  proird  SMALLINT NOT NULL,
-  profdt  SMALLINT NOT NULL,
-  proidr  SMALLINT NOT NULL,
-  profdr  SMALLINT NOT NULL,
-  prordr  SMALLINT NOT NULL,
-  profdi  SMALLINT NOT NULL,
-  profpp  SMALLINT NOT NULL,
-  proifi  SMALLINT NOT NULL,
-  profap  SMALLINT NOT NULL,
-  procfa  SMALLINT NOT NULL,
-  promsi  SMALLINT NOT NULL,
-  CONSTRAINT pk_catalogoitens PRIMARY KEY (procod)
-);
 
 -- The headings are the column names without their "pro".
 --                                 cod  nom                               iap  irf  fgt  dec  per  fer  rai  dsr  pen  cfd     pct  val  cdc   anu  bie  tri  qui  vtr  sfa  ins  sit  ptl  dsc  hat  vad  sal  bhe  ban  bin  bcs  idt  ife  ird  fdt  idr  fdr  rdr  fdi  fpp  ifi  fap  cfa  msi
@@ -420,4 +365,3 @@ SET TERM ; ^
 
 EXECUTE PROCEDURE sp_recriarauditoria;
 
-DROP TABLE catalogoitens;

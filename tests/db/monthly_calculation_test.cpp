@@ -395,11 +395,13 @@ TEST_F(MonthlyCalculation, PremiumsRestAndBenefits) {
         {8, "1072.17"},                      // 30 % of 3,000 + 303.60 + 225.25 + 45.05
         {73, "300.00"},                      // 10 % of base 9039 (the salary)
         {9011, "4646.07"}, {5001, "460.05"}, // 113.85 + 114.8292 + 167.634 + 455.24 x 14 %
-        {5002, "266.36"},                    // 4,186.02 x 22.5 % - 675.49
+        // The simplified discount of 607.20 beats the INSS of 460.05: 4,646.07 - 607.20 = 4,038.87,
+        // x 22.5 % - 675.49 = 233.26.
+        {5002, "233.26"},
         {5020, "150.00"},                    // 6 % of 3,000 is 180.00, the vouchers cost less
         {5034, "120.00"},                    // the establishment's health plan
         {5040, "15.50"},                     // the worker's own insurance value wins
-        {9006, "371.69"},  {9003, "4946.07"}, {9004, "1011.91"}, {9005, "3934.16"},
+        {9006, "371.69"},  {9003, "4946.07"}, {9004, "978.81"}, {9005, "3967.26"},
     };
     for (const auto& i : itens)
         EXPECT_EQ(valor(1, i.item), i.valor) << i.item;

@@ -126,7 +126,7 @@ TEST_F(WorkerMonthly, SnapshotCopiesTheRegistryAndWorksOutTheMonthFigures) {
         {1, "dmespd", "73.3333"},
         {1, "dmedsr", "36.6700"},  // 5 x 7.3334
         {1, "dmehrs", "183.3300"}, // 220 - 36.67
-        {1, "dmepds", "19.2300"},  // 5 / 26
+        {1, "dmepds", "19.2308"},  // 5 / 26, kept to four places
         {1, "dmemed", "1"},        // no union: averages are calculated
         {2, "dmecme", "180.0000"},
         {2, "dmehpd", "6.0000"},

@@ -20,12 +20,7 @@ LegendaPrincipal ultimaLegenda;
 void lerEstabelecimento(bool& carregado) {
     ValoresAtuais& v = atual();
     Dataset q(dm->zco);
-    q.sql().add("select e.empcod, e.empnom, e.empcgc, e.empcgm, e.emphmr, e.nomean, e.nomebi, e.nometr, ");
-    q.sql().add("       e.emptip, e.empgcc, e.nomequ, e.nomeva, e.empcid, e.empest, e.empcg1, e.empcg2, ");
-    q.sql().add("       e.empcg3, e.empmes, e.esofun, e.empdpc, e.empreg, e.emppcc, e.nomean, e.nomebi, ");
-    q.sql().add("       e.nometr, e.nomequ, e.nomeva, p.nrinsc ");
-    q.sql().add("from emp e ");
-    q.sql().add("left join empreg p on (p.codigo=e.empreg) where e.empcod=:emp ");
+    q.setSql(sqlestabelecimento::estabelecimento());
     q.setParam("emp", v.empresaatual);
     q.open();
     if (q.isEmpty()) {
@@ -68,13 +63,7 @@ void lerEstabelecimento(bool& carregado) {
         // establishments of the current employer take them.
         WriteTransaction t(dm->zco);
         Dataset u(dm->zco);
-        u.sql().add("update emp set ");
-        u.sql().add("  nomean = (select pronom from pro where empreg=:emp and procod=14), ");
-        u.sql().add("  nomebi = (select pronom from pro where empreg=:emp and procod=15), ");
-        u.sql().add("  nometr = (select pronom from pro where empreg=:emp and procod=16), ");
-        u.sql().add("  nomequ = (select pronom from pro where empreg=:emp and procod=17), ");
-        u.sql().add("  nomeva = (select pronom from pro where empreg=:emp and procod=68) ");
-        u.sql().add("where empreg=:emp ");
+        u.setSql(sqlestabelecimento::nomesdosadicionais());
         u.setParam("emp", v.empregadoratual);
         u.exec();
         t.commit();
@@ -86,7 +75,7 @@ void lerEstabelecimento(bool& carregado) {
             v.empresamatriz = v.empresaatual;
         } else {
             Dataset m(dm->zco);
-            m.setSql("select empreg, empcod from emp where empreg>0 and empcg1=:cg1 and empcg2=:cg2 ");
+            m.setSql(sqlestabelecimento::mesmocnpj());
             m.setParam("cg1", cg1);
             m.setParam("cg2", QString("0001"));
             m.open();
@@ -96,7 +85,7 @@ void lerEstabelecimento(bool& carregado) {
 
     v.planocentro = plano;
     Dataset c(dm->zco);
-    c.setSql("select cc0mcc, cc0niv from cc0 where cc0cod=:cod ");
+    c.setSql(sqlestabelecimento::planodecentros());
     c.setParam("cod", plano);
     c.open();
     v.mascaracentro = c.isEmpty() ? QString() : c.field("cc0mcc").asString();
@@ -113,12 +102,9 @@ void lerEmpregador() {
     ValoresAtuais& v = atual();
     Dataset q(dm->zco);
     if (v.empregadoratual < 1) {
-        q.sql().add("select first 1 codigo, nmrazao, nrinsc, emppcc, c.cc0nom from empreg e ");
-        q.sql().add("left join cc0 c on (c.cc0cod=e.emppcc) ");
+        q.setSql(sqlestabelecimento::primeiroempregador());
     } else {
-        q.sql().add("select nmrazao, nrinsc, emppcc, c.cc0nom from empreg e ");
-        q.sql().add("left join cc0 c on (c.cc0cod=e.emppcc) ");
-        q.sql().add("where codigo=:cod ");
+        q.setSql(sqlestabelecimento::empregador());
         q.setParam("cod", v.empregadoratual);
     }
     q.open();
@@ -189,14 +175,14 @@ bool carregarempresa() {
 
     WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
-    q.setSql("update usuarios set empregador=:emp, empcod=:cod where usu_id=:usu");
+    q.setSql(sqlestabelecimento::gravarescolhadousuario());
     q.setParam("emp", v.empregadoratual);
     q.setParam("cod", v.empresaatual);
     q.setParam("usu", v.usuarioatual);
     q.exec();
     t.commit();
 
-    q.setSql("select simnao from usactb ");
+    q.setSql(sqlestabelecimento::contabilizacao());
     q.open();
     v.usacontabilidade = !q.isEmpty() && q.field("simnao").asInteger() == 1;
     q.close();
@@ -215,8 +201,7 @@ bool carregarempresa() {
 bool verificarbanco() {
     const QString titulo = atual().titulosistema;
     Dataset q(dm->zco);
-    q.setSql(
-        "select rdb$trigger_name as nome from rdb$triggers where rdb$flags=1 and rdb$trigger_inactive=1 ");
+    q.setSql(sqlestabelecimento::triggersinativas());
     q.open();
     QStringList inativos;
     for (q.first(); !q.eof(); q.next())
@@ -234,7 +219,7 @@ bool verificarbanco() {
     const QString linha2 = "UTILITARIOS - NÃO PROSSIGA SEM A ATUALIZAÇÃO SOB PENA DE DANIFICAR TODOS OS ";
     const QString linha3 = "CÁLCULOS E A FICHA FINANCEIRA DOS FUNCIONÁRIOS";
     const QString quebra = "\n\n";
-    q.setSql("select count (rdb$trigger_name) as qtde from rdb$triggers ");
+    q.setSql(sqlestabelecimento::quantidadedetriggers());
     q.open();
     const qlonglong triggers = q.field("qtde").asInteger();
     q.close();
@@ -242,7 +227,7 @@ bool verificarbanco() {
         mensagem(titulo, linha1 + quebra + linha2 + quebra + linha3 + quebra +
                              "EM CASO DE ERRO NA ATUALIZAÇÃO, SAIA DO SISTEMA E CONTATE NOSSO SUPORTE");
     } else {
-        q.setSql("select count (rdb$procedure_name) as qtde from rdb$procedures ");
+        q.setSql(sqlestabelecimento::quantidadedeprocedures());
         q.open();
         const qlonglong procedures = q.field("qtde").asInteger();
         q.close();
@@ -252,7 +237,7 @@ bool verificarbanco() {
     }
 
     if (!ajusteexistente(659)) {
-        q.setSql("select * from retornatipo ('CMU', 'CMUNOM', 3) ");
+        q.setSql(sqlestabelecimento::tamanhodonomedomunicipio());
         q.open();
         const qlonglong tamanho = q.isEmpty() ? 0 : q.field("tamanho").asInteger();
         q.close();
@@ -271,7 +256,7 @@ void definircontexto() {
     v.bancoesocial = caminhoBancoEsocial(bancoDaFolha(caminhoIni(programFolder())));
     WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
-    q.setSql("execute procedure set_contexto (:emp, :cod, :usu, :mac, :host, :base) ");
+    q.setSql(sqlestabelecimento::definircontexto());
     q.setParam("emp", v.empresaatual);
     q.setParam("cod", v.usuarioatual);
     q.setParam("usu", v.loginusuario);
@@ -286,6 +271,58 @@ void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&)) {
     visor = mostrar;
 }
 
-const LegendaPrincipal& legendaAtual() {
-    return ultimaLegenda;
+const LegendaPrincipal& legendaAtual() { return ultimaLegenda; }
+
+namespace sqlestabelecimento {
+QString estabelecimento() {
+    return "select e.empcod, e.empnom, e.empcgc, e.empcgm, e.emphmr, e.nomean, e.nomebi, e.nometr, "
+           "       e.emptip, e.empgcc, e.nomequ, e.nomeva, e.empcid, e.empest, e.empcg1, e.empcg2, "
+           "       e.empcg3, e.empmes, e.esofun, e.empdpc, e.empreg, e.emppcc, e.nomean, e.nomebi, "
+           "       e.nometr, e.nomequ, e.nomeva, p.nrinsc "
+           "from emp e left join empreg p on (p.codigo=e.empreg) where e.empcod=:emp ";
 }
+QString nomesdosadicionais() {
+    return "update emp set "
+           "  nomean = (select pronom from pro where empreg=:emp and procod=14), "
+           "  nomebi = (select pronom from pro where empreg=:emp and procod=15), "
+           "  nometr = (select pronom from pro where empreg=:emp and procod=16), "
+           "  nomequ = (select pronom from pro where empreg=:emp and procod=17), "
+           "  nomeva = (select pronom from pro where empreg=:emp and procod=68) "
+           "where empreg=:emp ";
+}
+QString mesmocnpj() {
+    return "select empreg, empcod from emp where empreg>0 and empcg1=:cg1 and empcg2=:cg2 ";
+}
+QString planodecentros() {
+    return "select cc0mcc, cc0niv from cc0 where cc0cod=:cod ";
+}
+QString primeiroempregador() {
+    return "select first 1 codigo, nmrazao, nrinsc, emppcc, c.cc0nom from empreg e "
+           "left join cc0 c on (c.cc0cod=e.emppcc) ";
+}
+QString empregador() {
+    return "select nmrazao, nrinsc, emppcc, c.cc0nom from empreg e left join cc0 c on (c.cc0cod=e.emppcc) "
+           "where codigo=:cod ";
+}
+QString gravarescolhadousuario() {
+    return "update usuarios set empregador=:emp, empcod=:cod where usu_id=:usu";
+}
+QString contabilizacao() {
+    return "select simnao from usactb ";
+}
+QString triggersinativas() {
+    return "select rdb$trigger_name as nome from rdb$triggers where rdb$flags=1 and rdb$trigger_inactive=1 ";
+}
+QString quantidadedetriggers() {
+    return "select count (rdb$trigger_name) as qtde from rdb$triggers ";
+}
+QString quantidadedeprocedures() {
+    return "select count (rdb$procedure_name) as qtde from rdb$procedures ";
+}
+QString tamanhodonomedomunicipio() {
+    return "select * from retornatipo ('CMU', 'CMUNOM', 3) ";
+}
+QString definircontexto() {
+    return "execute procedure set_contexto (:emp, :cod, :usu, :mac, :host, :base) ";
+}
+} // namespace sqlestabelecimento

@@ -27,3 +27,21 @@ QStringList paineisDeStatus(const QString& pastaPrograma);
 void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&));
 // The last caption and panels written (for tests and for a window created later).
 const LegendaPrincipal& legendaAtual();
+
+// The statements that load the current establishment and check the database, for the code above and
+// for the tests that run them on a database.
+namespace sqlestabelecimento {
+QString estabelecimento();          // :emp -> the establishment's columns and its employer's nrinsc
+QString nomesdosadicionais();       // :emp: the names of items 14 to 17 and 68 copied to emp
+QString mesmocnpj();                // :cg1, :cg2 -> empreg, empcod
+QString planodecentros();           // :cod -> cc0mcc, cc0niv
+QString primeiroempregador();       // -> codigo, nmrazao, nrinsc, emppcc, cc0nom
+QString empregador();               // :cod -> nmrazao, nrinsc, emppcc, cc0nom
+QString gravarescolhadousuario();   // :emp, :cod, :usu
+QString contabilizacao();           // -> simnao
+QString triggersinativas();         // -> nome
+QString quantidadedetriggers();     // -> qtde
+QString quantidadedeprocedures();   // -> qtde
+QString tamanhodonomedomunicipio(); // -> tamanho
+QString definircontexto();          // :emp, :cod, :usu, :mac, :host, :base
+} // namespace sqlestabelecimento

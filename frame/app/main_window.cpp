@@ -149,9 +149,7 @@ bool Tfprincip::FormCreate(const QString& pastaPrograma) {
 void Tfprincip::lerCompetencia() {
     ValoresAtuais& v = atual();
     Dataset q(dm->zco);
-    q.sql().add("select coalesce (mesmac, null) as ultimo  from mes ");
-    q.sql().add("where mesmac is not null and mesmac <> '1899.12.30' and messit=0 ");
-    q.sql().add("order by mesmac desc ");
+    q.setSql(sqlinicio::ultimomesaberto());
     q.open();
     std::optional<QDate> ultimo;
     if (!q.isEmpty()) ultimo = q.field("ultimo").asDate();
@@ -159,16 +157,14 @@ void Tfprincip::lerCompetencia() {
     const DecisaoCompetencia d = decidirCompetencia(ultimo, QDate::currentDate());
     if (d.acao == DecisaoCompetencia::Acao::Mover) {
         WriteTransaction t(dm->zco);
-        q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
+        q.setSql(sqlinicio::moveromes());
         q.setParam("mac", d.competencia);
         q.setParam("ant", d.anterior);
         q.exec();
         t.commit();
     } else if (d.acao == DecisaoCompetencia::Acao::Inserir) {
         WriteTransaction t(dm->zco);
-        q.sql().clear();
-        q.sql().add("update or insert into mes (mesmac, messit, esocial) ");
-        q.sql().add("values (:mesmac, 0, 0) matching (mesmac) ");
+        q.setSql(sqlinicio::abrirmes());
         q.setParam("mesmac", d.competencia);
         q.exec();
         t.commit();
@@ -180,7 +176,7 @@ void Tfprincip::lerCompetencia() {
 void Tfprincip::lerUsuario() {
     ValoresAtuais& v = atual();
     Dataset q(dm->zco);
-    q.setSql("select * from usuarios where usu_login=:login and ativo=1 ");
+    q.setSql(sqlinicio::usuariodologin());
     q.setParam("login", QString("SUPERVISOR"));
     q.open();
     if (q.isEmpty()) return;
@@ -238,7 +234,7 @@ void Tfprincip::mostrar(const LegendaPrincipal& legenda) {
 void Tfprincip::mudarMesInicial() {
     ValoresAtuais& v = atual();
     Dataset q(dm->zco);
-    q.setSql("select first 1 codigo from empreg where codigo > 0 ");
+    q.setSql(sqlinicio::algumempregador());
     q.open();
     const bool comDados = !q.isEmpty();
     q.close();
@@ -267,7 +263,7 @@ void Tfprincip::mudarMesInicial() {
     if (!confirmar(v.titulosistema, "Confirma Regravar o Novo Mês e ano Para " + resposta + " ?")) return;
     try {
         runWrite(dm->zco, [&] {
-            q.setSql("update mes set mesmac=:mac where mesmac=:ant ");
+            q.setSql(sqlinicio::moveromes());
             q.setParam("mac", *novo);
             q.setParam("ant", v.competenciaatual);
             q.exec();

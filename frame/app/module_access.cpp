@@ -19,7 +19,7 @@ bool verificaracesso() {
 
     Dataset& q = dm->sqlquery1;
     bool resultado = false;
-    q.setSql("select aemcod from aem where aemcod=:cod and aememp=:emp ");
+    q.setSql(sqlacesso::empresaliberada());
     q.setParam("cod", v.usuarioatual);
     q.setParam("emp", v.empresaatual);
     q.open();
@@ -27,7 +27,7 @@ bool verificaracesso() {
         q.close();
         mensagem(v.titulosistema, "Empresa Não Liberada Para " + v.loginusuario);
     } else {
-        q.setSql("select cadoka from emp where empcod=:cod ");
+        q.setSql(sqlacesso::cadastroatualizado());
         q.setParam("cod", v.empresaatual);
         q.open();
         const bool desatualizada = !q.isEmpty() && q.field("cadoka").asInteger() == 2;
@@ -56,7 +56,7 @@ void aplicarpermissao(QWidget* formulario, const QString& nome, const QString& p
 
 void aplicarpermissoesdousuario(QWidget* formulario) {
     Dataset& q = dm->sqlquery1;
-    q.setSql("select * from usuariofol where usu_id=:codigo ");
+    q.setSql(sqlacesso::permissoesdousuario());
     q.setParam("codigo", atual().usuarioatual);
     q.open();
     for (q.first(); !q.eof(); q.next())
@@ -68,7 +68,7 @@ bool permissaousuario(const QString& objeto, int usuario) {
     bool resultado = usuario == 1;
     if (usuario > 1) {
         Dataset q(dm->zco);
-        q.setSql("select usu_permissao from usuariofol where usu_objeto=:obj and usu_id=:cod ");
+        q.setSql(sqlacesso::permissao());
         q.setParam("obj", objeto);
         q.setParam("cod", usuario);
         q.open();
@@ -82,8 +82,7 @@ void gravarauditoria(const QString& texto) {
     if (v.usuarioatual <= 1) return;
     WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
-    q.sql().add("insert into audmod (modmac, modusu, modseq, moddsc) ");
-    q.sql().add("values (:mac, :usu, gen_id (GEN_AUDMOD_ID, 1), :dsc); ");
+    q.setSql(sqlacesso::gravarauditoria());
     q.setParam("mac", v.competenciaatual);
     q.setParam("usu", v.usuarioatual);
     q.setParam("dsc", texto);
@@ -108,3 +107,23 @@ ModuleAudit::~ModuleAudit() {
 }
 
 } // namespace detail
+
+namespace sqlacesso {
+QString empresaliberada() {
+    return "select aemcod from aem where aemcod=:cod and aememp=:emp ";
+}
+QString cadastroatualizado() {
+    return "select cadoka from emp where empcod=:cod ";
+}
+QString permissoesdousuario() {
+    return "select * from usuariofol where usu_id=:codigo ";
+}
+QString permissao() {
+    return "select usu_permissao from usuariofol where usu_objeto=:obj and usu_id=:cod ";
+}
+QString gravarauditoria() {
+    return "insert into audmod (modmac, modusu, modseq, moddsc) values (:mac, :usu, gen_id (GEN_AUDMOD_ID, "
+           "1), "
+           ":dsc); ";
+}
+} // namespace sqlacesso

@@ -54,3 +54,12 @@ template <class Form, class... Args> void abrirmodulo(Form*& variavel, Args&&...
     auditoria.acesso(guard.form->windowTitle().trimmed());
     guard.form->exec();
 }
+
+// The statements of the module guard and the module audit trail, for the code above and its tests.
+namespace sqlacesso {
+QString empresaliberada();     // :cod (user), :emp -> aemcod
+QString cadastroatualizado();  // :cod -> cadoka
+QString permissoesdousuario(); // :codigo -> usu_objeto, usu_permissao
+QString permissao();           // :obj, :cod -> usu_permissao
+QString gravarauditoria();     // :mac, :usu, :dsc
+} // namespace sqlacesso

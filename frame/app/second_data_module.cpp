@@ -53,8 +53,7 @@ Tdm2::~Tdm2() {
 void Tdm2::dsturDataChange() {
     jornadamensal.close();
     if (!turnos.isOpen() || turnos.isEmpty()) return;
-    jornadamensal.setSql(
-        "select * from tme where empreg=:emp and tmecod=:cod and tmemac=:mac order by tmedia ");
+    jornadamensal.setSql(sqljornadamensal());
     jornadamensal.setParam("emp", atual().empregadoratual);
     jornadamensal.setParam("cod", turnos.field("turcod").asInteger());
     jornadamensal.setParam("mac", atual().competenciaatual);
@@ -87,4 +86,8 @@ Tdm2::TextoSimNao Tdm2::addecimo(const QVariant& valor) {
 
 void Tdm2::vincular(Dataset& consulta, const QString& coluna, RotinaSimNao rotina) {
     consulta.setDisplayText(coluna, [rotina](const Field& f) { return rotina(f.value()).texto; });
+}
+
+QString sqljornadamensal() {
+    return "select * from tme where empreg=:emp and tmecod=:cod and tmemac=:mac order by tmedia ";
 }

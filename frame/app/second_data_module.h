@@ -60,3 +60,6 @@ private:
 
 // The single instance, created by the main window (or by a test).
 extern Tdm2* dm2;
+
+// The month's working days of a shift (:emp, :cod, :mac), in day order.
+QString sqljornadamensal();

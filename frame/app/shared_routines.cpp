@@ -33,9 +33,7 @@ QString capitalizar(const QString& texto) {
 bool contaduplicada(const QString& cpf, int banco, const QString& agencia, const QString& conta) {
     if (banco <= 0) return false;
     Dataset q(dm->zco);
-    q.sql().add("select funemp, funnom ");
-    q.sql().add("from fun ");
-    q.sql().add("where ativo=1 and funcpf<>:cpf and funbco=:bco and funcag=:cag and funcco=:cco ");
+    q.setSql(sqlrotinas::contaduplicada());
     q.setParam("cpf", cpf);
     q.setParam("bco", banco);
     q.setParam("cag", agencia);
@@ -82,23 +80,16 @@ void abrircadastrodocampo(const QString& campo, Dataset* dados) {
 bool campoexiste(const QString& tabela, const QString& coluna) {
     // The names go as parameters: callers may pass names that come from elsewhere.
     Dataset q(dm->zco);
-    q.sql().add("select rdb$relation_name from rdb$relation_fields ");
-    q.sql().add("where rdb$relation_name = :tabela ");
+    q.setSql(sqlrotinas::campoexiste(!coluna.isEmpty()));
     q.setParam("tabela", tabela.toUpper());
-    if (!coluna.isEmpty()) {
-        q.sql().add("and rdb$field_name = :coluna ");
-        q.setParam("coluna", coluna.toUpper());
-    }
+    if (!coluna.isEmpty()) q.setParam("coluna", coluna.toUpper());
     q.open();
     return !q.isEmpty();
 }
 
 void desfazerdesligamento(int empresa, int funcionario, int condicaoanterior, const QDate& mes) {
     Dataset q(dm->zco);
-    q.sql().add("update fun set funtat=2, funres=:res, fundem=:dem, funcon=:ant, resmcr=:mcr, resfma=0, ");
-    q.sql().add("               resfpd=0, resafa=:afa, resavp=:avp, respag=:pag, resc21=:c21, resdsr=:dsr, ");
-    q.sql().add("               resv21=:v21, resbcr=:bcr, funsit=0 ");
-    q.sql().add("where funemp=:emp and funcod=:cod ");
+    q.setSql(sqlrotinas::desfazerdesligamento());
     q.setParam("res", 0);
     q.setParam("dem", QDate());
     q.setParam("ant", condicaoanterior);
@@ -114,13 +105,13 @@ void desfazerdesligamento(int empresa, int funcionario, int condicaoanterior, co
     q.setParam("cod", funcionario);
     q.exec();
 
-    q.setSql("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and (calesp=1 or calesp=4) ");
+    q.setSql(sqlrotinas::excluircalculosdodesligamento());
     q.setParam("emp", empresa);
     q.setParam("cod", funcionario);
     q.setParam("mac", mes);
     q.exec();
 
-    q.setSql("update dme set provok=0 where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+    q.setSql(sqlrotinas::desmarcarprovento());
     q.setParam("emp", empresa);
     q.setParam("cod", funcionario);
     q.setParam("mac", mes);
@@ -130,7 +121,7 @@ void desfazerdesligamento(int empresa, int funcionario, int condicaoanterior, co
 bool ajusteexistente(int numero) {
     mensagemdeespera("Verificando Ajuste Existente (" + QString::number(numero) + ")");
     Dataset q(dm->zco);
-    q.setSql("select codigo from ajustes where codigo=:cod ");
+    q.setSql(sqlrotinas::ajusteexistente());
     q.setParam("cod", numero);
     q.open();
     return !q.isEmpty();
@@ -138,11 +129,11 @@ bool ajusteexistente(int numero) {
 
 void registrarajuste(int numero) {
     Dataset q(dm->zco);
-    q.setSql("select codigo from ajustes where codigo=:cod ");
+    q.setSql(sqlrotinas::ajusteexistente());
     q.setParam("cod", numero);
     q.open();
     if (!q.isEmpty()) return;
-    q.setSql("insert into ajustes (codigo) values (:cod) ");
+    q.setSql(sqlrotinas::registrarajuste());
     q.setParam("cod", numero);
     q.exec();
     dm->zco.commit();
@@ -230,11 +221,7 @@ Money totaldoitemnomes(int empresa, int funcionario, int especie, int item, cons
     const bool complementar = !q.isEmpty() && q.field("funcon").asInteger() == 95;
     const QDate inicio = complementar ? atual().competenciaatual : mes;
     const QDate fim = complementar ? atual().competenciaatual : mes;
-    q.sql().clear();
-    q.sql().add(QString("select coalesce (sum (calval), 0) as total from ") +
-                (complementar ? "RCO " : "CAL "));
-    q.sql().add("where calemp=:emp and calcod=:cod and calmac>=:mei and calmac<=:mef ");
-    q.sql().add("and calpro=:pro and calesp=:esp ");
+    q.setSql(sqlrotinas::totaldoitem(complementar));
     q.setParam("emp", empresa);
     q.setParam("cod", funcionario);
     q.setParam("mei", inicio);
@@ -246,7 +233,7 @@ Money totaldoitemnomes(int empresa, int funcionario, int especie, int item, cons
 }
 
 void excluirmedias(Dataset& q, int empresa, int funcionario, const QDate& inicioaquisitivo) {
-    q.setSql("delete from med where funemp=:emp and funcod=:cod and iniper=:ipa ");
+    q.setSql(sqlrotinas::excluirmedias());
     q.setParam("emp", empresa);
     q.setParam("cod", funcionario);
     q.setParam("ipa", inicioaquisitivo);
@@ -262,17 +249,14 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
                        const QDate& inicioaquisitivo, const QDate& mes, const VisoesDeFerias& visoes) {
     try {
         Dataset q(dm->zco);
-        q.sql().add("delete from fergozo ");
-        q.sql().add("where feremp=:emp and fercod=:cod and feripa=:ipa and ferper=:per ");
+        q.setSql(sqlrotinas::excluirgozo());
         q.setParam("emp", empresa);
         q.setParam("cod", funcionario);
         q.setParam("ipa", inicioaquisitivo);
         q.setParam("per", periodo);
         q.exec();
 
-        q.sql().clear();
-        q.sql().add("update efer set ativo=:ativo ");
-        q.sql().add("where empreg=:emp and fercod=:cod and feripa=:ipa and ferper=:per and ativo=1 ");
+        q.setSql(sqlrotinas::anulareventodeferias());
         q.setParam("ativo", 9);
         q.setParam("emp", atual().empregadoratual);
         q.setParam("cod", funcionario);
@@ -283,14 +267,13 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
         if (periodo == 1) excluirmedias(q, empresa, funcionario, inicioaquisitivo);
 
         if (totaldoitemnomes(empresa, funcionario, 3, 20, mes) > Money()) {
-            q.setSql("select dteemp from dte where dteemp=:emp and dtecod=:cod and dteano=:ano");
+            q.setSql(sqlrotinas::decimoterceirodoano());
             q.setParam("emp", empresa);
             q.setParam("cod", funcionario);
             q.setParam("ano", mes.year());
             q.open();
             if (!q.isEmpty()) {
-                q.setSql("update dte set dteman=:man, dtevan=:van where dteemp=:emp and dtecod=:cod and "
-                         "dteano=:ano");
+                q.setSql(sqlrotinas::limparadiantamentodedecimoterceiro());
                 q.setParam("man", QDate());
                 q.setParam("van", 0);
                 q.setParam("emp", empresa);
@@ -301,10 +284,7 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
             excluirmedias(q, empresa, funcionario, inicioaquisitivo);
         }
 
-        q.sql().clear();
-        q.sql().add("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calpro<=9999 and "
-                    "calesp=:esp ");
-        q.sql().add("and ferper=:per and feripa=:ipa ");
+        q.setSql(sqlrotinas::excluircalculodeferias());
         q.setParam("emp", empresa);
         q.setParam("cod", funcionario);
         q.setParam("mac", mes);
@@ -325,13 +305,13 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
             q.setParam("cod", funcionario);
             q.open();
             if (!q.isEmpty() && q.field("funmac").asDate() == mes) {
-                q.setSql("update fun set funtat=2, funsit=0, funsfe=0 where funemp=:emp and funcod=:cod ");
+                q.setSql(sqlrotinas::voltardasferias());
                 q.setParam("emp", empresa);
                 q.setParam("cod", funcionario);
                 q.exec();
             }
 
-            q.setSql("update dme set funsfe=0 where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+            q.setSql(sqlrotinas::voltardasferiasnomes());
             q.setParam("emp", empresa);
             q.setParam("cod", funcionario);
             q.setParam("mac", mes);
@@ -380,3 +360,63 @@ bool eventoexclusivoesocial(const QString& codigo) {
     const AutorizacaoEventoExclusivo& autorizacao = autorizacaoeventoexclusivo();
     return !(autorizacao && autorizacao("ACESSO A EVENTOS EXCLUSIVOS ESOCIAL"));
 }
+
+namespace sqlrotinas {
+QString contaduplicada() {
+    return "select funemp, funnom from fun "
+           "where ativo=1 and funcpf<>:cpf and funbco=:bco and funcag=:cag and funcco=:cco ";
+}
+QString campoexiste(bool comcoluna) {
+    return QString("select rdb$relation_name from rdb$relation_fields where rdb$relation_name = :tabela ") +
+           (comcoluna ? "and rdb$field_name = :coluna " : "");
+}
+QString desfazerdesligamento() {
+    return "update fun set funtat=2, funres=:res, fundem=:dem, funcon=:ant, resmcr=:mcr, resfma=0, "
+           "               resfpd=0, resafa=:afa, resavp=:avp, respag=:pag, resc21=:c21, resdsr=:dsr, "
+           "               resv21=:v21, resbcr=:bcr, funsit=0 "
+           "where funemp=:emp and funcod=:cod ";
+}
+QString excluircalculosdodesligamento() {
+    return "delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and (calesp=1 or calesp=4) ";
+}
+QString desmarcarprovento() {
+    return "update dme set provok=0 where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
+}
+QString ajusteexistente() {
+    return "select codigo from ajustes where codigo=:cod ";
+}
+QString registrarajuste() {
+    return "insert into ajustes (codigo) values (:cod) ";
+}
+QString excluirgozo() {
+    return "delete from fergozo where feremp=:emp and fercod=:cod and feripa=:ipa and ferper=:per ";
+}
+QString anulareventodeferias() {
+    return "update efer set ativo=:ativo "
+           "where empreg=:emp and fercod=:cod and feripa=:ipa and ferper=:per and ativo=1 ";
+}
+QString excluirmedias() {
+    return "delete from med where funemp=:emp and funcod=:cod and iniper=:ipa ";
+}
+QString decimoterceirodoano() {
+    return "select dteemp from dte where dteemp=:emp and dtecod=:cod and dteano=:ano";
+}
+QString limparadiantamentodedecimoterceiro() {
+    return "update dte set dteman=:man, dtevan=:van where dteemp=:emp and dtecod=:cod and dteano=:ano";
+}
+QString excluircalculodeferias() {
+    return "delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calpro<=9999 and "
+           "calesp=:esp and ferper=:per and feripa=:ipa ";
+}
+QString voltardasferias() {
+    return "update fun set funtat=2, funsit=0, funsfe=0 where funemp=:emp and funcod=:cod ";
+}
+QString voltardasferiasnomes() {
+    return "update dme set funsfe=0 where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
+}
+QString totaldoitem(bool complementar) {
+    return QString("select coalesce (sum (calval), 0) as total from ") + (complementar ? "RCO " : "CAL ") +
+           "where calemp=:emp and calcod=:cod and calmac>=:mei and calmac<=:mef and calpro=:pro and "
+           "calesp=:esp ";
+}
+} // namespace sqlrotinas

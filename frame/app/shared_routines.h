@@ -67,3 +67,23 @@ using AutorizacaoEventoExclusivo = std::function<bool(const QString& legenda)>;
 void definirautorizacaoeventoexclusivo(AutorizacaoEventoExclusivo autorizacao);
 // True when the item stays locked: a reserved item not unlocked through the authorisation box.
 bool eventoexclusivoesocial(const QString& codigo);
+
+// The statements the routines above send, for them and for the tests that run them on a database.
+namespace sqlrotinas {
+QString contaduplicada();                      // :cpf, :bco, :cag, :cco -> funemp, funnom
+QString campoexiste(bool comcoluna);           // :tabela (and :coluna)
+QString desfazerdesligamento();                // the worker's previous condition back
+QString excluircalculosdodesligamento();       // the month's monthly and termination items
+QString desmarcarprovento();                   // dme.provok cleared
+QString ajusteexistente();                     // :cod -> codigo
+QString registrarajuste();                     // :cod
+QString excluirgozo();                         // the enjoyment period of a vacation
+QString anulareventodeferias();                // its eSocial event marked :ativo
+QString excluirmedias();                       // the averages of an acquisition period
+QString decimoterceirodoano();                 // :emp, :cod, :ano -> dteemp
+QString limparadiantamentodedecimoterceiro();  // the 13th salary advance paid with the vacation
+QString excluircalculodeferias();              // the vacation's items of the month
+QString voltardasferias();                     // the worker back at work
+QString voltardasferiasnomes();                // and in the month's snapshot
+QString totaldoitem(bool complementar);        // an item's total in the months :mei to :mef -> total
+} // namespace sqlrotinas

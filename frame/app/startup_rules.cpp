@@ -36,3 +36,22 @@ std::optional<QDate> mesAnoInformado(const QString& resposta) {
 }
 
 QString mesAnoProposto(const QDate& competencia) { return competencia.toString("MM/yyyy"); }
+
+namespace sqlinicio {
+QString ultimomesaberto() {
+    return "select coalesce (mesmac, null) as ultimo  from mes "
+           "where mesmac is not null and mesmac <> '1899.12.30' and messit=0 order by mesmac desc ";
+}
+QString moveromes() {
+    return "update mes set mesmac=:mac where mesmac=:ant ";
+}
+QString abrirmes() {
+    return "update or insert into mes (mesmac, messit, esocial) values (:mesmac, 0, 0) matching (mesmac) ";
+}
+QString usuariodologin() {
+    return "select * from usuarios where usu_login=:login and ativo=1 ";
+}
+QString algumempregador() {
+    return "select first 1 codigo from empreg where codigo > 0 ";
+}
+} // namespace sqlinicio

@@ -21,3 +21,13 @@ std::optional<QDate> mesAnoInformado(const QString& resposta);
 
 // The competence as the start proposes it for a change: "MM/yyyy".
 QString mesAnoProposto(const QDate& competencia);
+
+// The statements of the start: the last open month (-> ultimo), moving the month (:mac, :ant), opening
+// one (:mesmac), the user of a login (:login) and whether any employer exists (-> codigo).
+namespace sqlinicio {
+QString ultimomesaberto();
+QString moveromes();
+QString abrirmes();
+QString usuariodologin();
+QString algumempregador();
+} // namespace sqlinicio

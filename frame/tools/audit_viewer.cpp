@@ -191,7 +191,7 @@ void Tfauditar::FormShow() {
     inicio2->setDate(competencia);
     final->setDate(ultimodiadomes(competencia));
     final2->setDate(ultimodiadomes(competencia));
-    q1.setSql("select min (dia) as primeirodia from auditoria ");
+    q1.setSql(sqlprimeirodiadaauditoria());
     q1.open();
     if (!q1.isEmpty() && !q1.field("primeirodia").isNull()) {
         inicio->setDate(q1.field("primeirodia").asDate());
@@ -255,4 +255,8 @@ void Tfauditar::voltar() {
             Grid2->setFocus();
         }
     }
+}
+
+QString sqlprimeirodiadaauditoria() {
+    return "select min (dia) as primeirodia from auditoria ";
 }

@@ -20,6 +20,8 @@ void montarconsultaalteracoes(Dataset& auditoria, const QDate& inicio, const QDa
 // Page 2: the module lines of users above the built-in ones, from 00:00 of the first day to 23:59:00
 // of the last.
 void montarconsultamodulos(Dataset& auditoria, const QDate& inicio, const QDate& final);
+// The first day of the trail (-> primeirodia), where the period starts.
+QString sqlprimeirodiadaauditoria();
 // The columns a click on a title of page 1 or 2 orders by ("usuario, dia, hora"); empty for none.
 QStringList ordemdacoluna(int pagina, int coluna);
 // Orders the open query's rows in memory by the columns, the first one leading.

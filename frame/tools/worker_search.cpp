@@ -60,6 +60,10 @@ bool montarconsultafuncionarios(Dataset& funcionarios, int empresa,
     return true;
 }
 
+QString sqlestabelecimentosdapesquisa() {
+    return "select empreg, empcod, empnom, empcgm from emp where empreg>0 order by empnom";
+}
+
 QString textotransferencia(int funftr, const QString& fundtr, const QString& funnco, const QString& empnom) {
     if (funftr == 1) return "TRANSFERIDO " + fundtr + " P/ " + funnco + " " + empnom;
     if (funftr == 2) return "TRANSFERÊNCIA " + fundtr + " DA " + empnom;
@@ -168,7 +172,7 @@ void Tfpesqfun::showEvent(QShowEvent* event) {
     if (mostrado_) return;
     mostrado_ = true;
     try {
-        empresas.setSql("select empreg, empcod, empnom, empcgm from emp where empreg>0 order by empnom");
+        empresas.setSql(sqlestabelecimentosdapesquisa());
         empresas.open();
     } catch (const DatabaseError& e) {
         dm->zco.rollback();

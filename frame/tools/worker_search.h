@@ -24,6 +24,8 @@ struct CriteriosPesquisaFuncionario {
 // nothing to search for.
 bool montarconsultafuncionarios(Dataset& funcionarios, int empresa,
                                 const CriteriosPesquisaFuncionario& criterios);
+// The establishments the search lists with each found worker.
+QString sqlestabelecimentosdapesquisa();
 // The text under the list for the selected worker: where a transferred worker went or came from.
 QString textotransferencia(int funftr, const QString& fundtr, const QString& funnco, const QString& empnom);
 

@@ -71,7 +71,7 @@ Tfcadaem::~Tfcadaem() {
 void Tfcadaem::showEvent(QShowEvent* event) {
     ModalForm::showEvent(event);
     if (usuarios.isOpen()) return;
-    usuarios.setSql("select * from USUARIOS where usu_id > 1 and ativo=1 order by usu_login");
+    usuarios.setSql(sqlUsuariosDasEmpresas());
     usuarios.open();
     grid1->setDataset(&usuarios);
     grid2->setDataset(&empresas);
@@ -87,8 +87,7 @@ void Tfcadaem::usuarioMudou() {
     empresas.close();
     if (usuarioSelecionado() == 0) return;
     empresas.sql().clear();
-    empresas.sql().add("select a.*, e.empnom from aem a, emp e ");
-    empresas.sql().add("where e.empreg>0 and e.empcod=a.aememp and a.aemcod=:usu order by e.empnom");
+    empresas.sql().add(sqlEmpresasDoUsuario());
     empresas.setParam("usu", usuarioSelecionado());
     empresas.open();
     empresas.sortBy(empresas.columnIndex("empnom"));

@@ -173,8 +173,7 @@ int atualizarmenusadicionados(int usuario, const QList<ItemMenu>& menu) {
 void gravarpermissao(int usuario, int sequencia, const QString& permissao) {
     gravar([&] {
         Dataset q(dm->zco);
-        q.setSql("update USUARIOFOL set usu_permissao=:condicao where usu_id=:codigo and "
-                 "usu_sequencia=:sequencia ");
+        q.setSql(sqlGravarPermissao());
         q.setParam("condicao", permissao);
         q.setParam("codigo", usuario);
         q.setParam("sequencia", sequencia);
@@ -231,7 +230,7 @@ ResultadoSupervisor verificarsupervisor(const QString& login, const QString& sen
         return r;
     }
     Dataset q(dm->zco);
-    q.setSql("select usu_id, usu_senha, usutipo from USUARIOS where USU_LOGIN=:login and ativo=1 ");
+    q.setSql(sqlUsuarioAutorizante());
     q.setParam("login", login);
     q.open();
     if (q.isEmpty()) {
@@ -250,4 +249,21 @@ ResultadoSupervisor verificarsupervisor(const QString& login, const QString& sen
     r.aceito = true;
     r.usuId = int(q.field("usu_id").asInteger());
     return r;
+}
+
+QString sqlGravarPermissao() {
+    return "update USUARIOFOL set usu_permissao=:condicao where usu_id=:codigo and usu_sequencia=:sequencia ";
+}
+
+QString sqlUsuarioAutorizante() {
+    return "select usu_id, usu_senha, usutipo from USUARIOS where USU_LOGIN=:login and ativo=1 ";
+}
+
+QString sqlUsuariosDasEmpresas() {
+    return "select * from USUARIOS where usu_id > 1 and ativo=1 order by usu_login";
+}
+
+QString sqlEmpresasDoUsuario() {
+    return "select a.*, e.empnom from aem a, emp e "
+           "where e.empreg>0 and e.empcod=a.aememp and a.aemcod=:usu order by e.empnom";
 }

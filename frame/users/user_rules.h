@@ -63,3 +63,11 @@ struct ResultadoSupervisor {
     int usuId = 0;
 };
 ResultadoSupervisor verificarsupervisor(const QString& login, const QString& senha);
+
+// The statement of gravarpermissao (:condicao, :codigo, :sequencia), of the authorising user of
+// verificarsupervisor (:login -> usu_id, usu_senha, usutipo), and of the establishment access form:
+// the users it lists and the establishments released to one (:usu -> aemcod, aememp, empnom).
+QString sqlGravarPermissao();
+QString sqlUsuarioAutorizante();
+QString sqlUsuariosDasEmpresas();
+QString sqlEmpresasDoUsuario();

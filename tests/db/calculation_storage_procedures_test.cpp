@@ -1,6 +1,7 @@
 // The database's storage of calculated items, totals and bases, the deletions of a calculation and the
 // vacation, 13th-salary, averages and collective-agreement procedures, run with the statements the
 // program sends.
+#include "tests/support/payroll_builders.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_database.h"
 
@@ -36,9 +37,9 @@ const QString gravacaodasbases =
 class CalculationStorage : public ::testing::Test {
 public:
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ACME', 0, '11222333')");
-        db.exec("insert into emp (empreg, empcod, empnom) values (1, 1, 'ACME MATRIZ')");
-        db.exec("insert into emp (empreg, empcod, empnom) values (1, 2, 'ACME FILIAL')");
+        Employer(1).name("ACME").registration("11222333").insert(db);
+        Establishment(1, 1).name("ACME MATRIZ").insert(db);
+        Establishment(1, 2).name("ACME FILIAL").insert(db);
         // salary (INSS, FGTS), overtime (INSS, FGTS, averages in value), 13th salary (13th INSS and FGTS),
         // an illustrative item, INSS and income tax deductions, family allowance.
         db.exec("insert into pro (empreg, procod, pronom, proiap, profgt, prosal, prodec) "
@@ -52,11 +53,14 @@ public:
         db.exec("insert into pro (empreg, procod, pronom) values (1, 5001, 'INSS')");
         db.exec("insert into pro (empreg, procod, pronom, proiap, profgt) values (1, 5012, 'FALTAS', 1, 1)");
         for (int cod : {1, 2, 3})
-            db.exec(
-                QString("insert into fun (funemp, funcod, empreg, funnom, funadm, functa, funpcc, funcat) "
-                        "values (1, %1, 1, 'TRABALHADOR %1', '2020-02-01', '%2', 10, 1)")
-                    .arg(cod)
-                    .arg(cod == 3 ? "2.001" : "1.001"));
+            Worker(1, cod)
+                .employer(1)
+                .name(QString("TRABALHADOR %1").arg(cod))
+                .admitted(QDate(2020, 2, 1))
+                .set("functa", cod == 3 ? "2.001" : "1.001")
+                .set("funpcc", 10)
+                .set("funcat", 1)
+                .insert(db);
         c.open(db.settings());
     }
     void TearDown() override { c.rollback(); }
@@ -665,10 +669,8 @@ TEST_F(CalculationStorage, CollectiveVacationCandidates) {
     };
     db.exec("update fun set funmat='000' || funcod, funsin=3");
     db.exec("insert into sin (sinemp, sincod, sinnom, sinsmc) values (1, 3, 'SINDICATO', 1800)");
-    db.exec("insert into fun (funemp, funcod, empreg, funnom, funcon, functa) values (1, 4, 1, 'DEMITIDO', "
-            "99, '1.001')");
-    db.exec("insert into fun (funemp, funcod, empreg, funnom, funtfu, functa) values (1, 5, 1, 'DIRETOR', 1, "
-            "'1.001')");
+    Worker(1, 4).employer(1).name("DEMITIDO").set("funcon", 99).set("functa", "1.001").insert(db);
+    Worker(1, 5).employer(1).name("DIRETOR").kind(1).set("functa", "1.001").insert(db);
     fer(1, "2022-02-01", "2023-01-31", 1);
     fer(1, "2023-02-01", "2024-01-31", 0, "1899-12-30");
     fer(1, "2024-02-01", "2025-01-31", 0);

@@ -1,5 +1,6 @@
 // The database procedures behind the statutory, benefit and accounting files and the vacation and
 // termination reports, called with the statements the forms send; amounts worked out by hand.
+#include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
 #include <QSqlError>
@@ -22,12 +23,9 @@ class FileAndReportProcedures : public ::testing::Test {
 protected:
     void SetUp() override {
         c.open(db.settings());
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ALFA', 0, "
-                "'11222333', 1)");
-        db.exec("insert into emp (empreg, empcod, empnom, emptip, empcgc, emppcc) "
-                "values (1, 1, 'ALFA MATRIZ', 0, '11222333000181', 1)");
-        db.exec("insert into emp (empreg, empcod, empnom, emptip, empcgc, emppcc) "
-                "values (1, 2, 'ALFA FILIAL', 0, '11222333000262', 1)");
+        Employer(1).name("ALFA").registration("11222333").costCentres(1).insert(db);
+        Establishment(1, 1).name("ALFA MATRIZ").kind(0).cnpj("11222333000181").costCentres(1).insert(db);
+        Establishment(1, 2).name("ALFA FILIAL").kind(0).cnpj("11222333000262").costCentres(1).insert(db);
         // Plan 1: centre 1 at level 1, 1.01 and 1.02 at level 2, 1.010 at level 2 as a trap for prefixes.
         db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (1, 1, '1', 'GERAL', 1)");
         db.exec(
@@ -63,14 +61,13 @@ protected:
 
     void worker(int emp, int cod, const QString& nome, const QString& colunas = {},
                 const QString& valores = {}) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, funadm%1) "
-                        "values (%2, %3, 1, '%4', '%5', '2020-01-01'%6)")
-                    .arg(colunas.isEmpty() ? "" : ", " + colunas)
-                    .arg(emp)
-                    .arg(cod)
-                    .arg(nome)
-                    .arg(QString::number(cod).rightJustified(4, '0'))
-                    .arg(valores.isEmpty() ? "" : ", " + valores));
+        Worker(emp, cod)
+            .employer(1)
+            .name(nome)
+            .set("funmat", QString::number(cod).rightJustified(4, '0'))
+            .admitted(QDate(2020, 1, 1))
+            .literals(colunas, valores)
+            .insert(db);
     }
 
     void item(int cod, const char* mac, int esp, int pro, const char* val, const QString& colunas = {},

@@ -1,4 +1,5 @@
 #include "frame/data/connection.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/payroll_fixtures.h"
 #include "tests/support/temp_database.h"
 
@@ -31,12 +32,15 @@ protected:
     // A monthly employee with the month's data for the given months (salary a whole month, 220 hours).
     void funcionario(int cod, const QString& salario, const QString& admissao = "2020-01-01", int filhos = 0,
                      int dependentes = 0, const QStringList& meses = {"2025-06-01"}) {
-        db.exec(
-            QString(
-                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
-                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
-                .arg(cod)
-                .arg(admissao, salario));
+        Worker(1, cod)
+            .employer(1)
+            .name(QString("FUNCIONARIO %1").arg(cod))
+            .kind(0)
+            .set("funadm", admissao)
+            .salary(salario)
+            .set("funpag", 0)
+            .set("funcat", 1)
+            .insert(db);
         for (const QString& mes : meses)
             db.exec(
                 QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, "
@@ -748,9 +752,7 @@ TEST_F(MonthlyCalculation, FamilyAllowanceLimitsAndDays) {
 
     // A worker without the month's data is not calculated as if he earned nothing: the calculation stops
     // with the reason and writes nothing, not even what was typed.
-    db.exec(
-        "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm) values (1, 99, 1, 'SEM DADOS', 0, "
-        "'2020-01-01')");
+    Worker(1, 99).employer(1).name("SEM DADOS").kind(0).admitted(QDate(2020, 1, 1)).insert(db);
     digitar(99, 73, "digval", "150");
     EXPECT_THROW(calcular(99), DatabaseError);
     EXPECT_EQ(valor(99, 73), "0.00");

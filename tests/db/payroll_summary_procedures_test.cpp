@@ -1,6 +1,7 @@
 // The procedures behind the payroll summaries, the DARF and GPS guides, the bank credit lists and the
 // personnel controls, called with the statements the forms send, on rows whose results were worked out
 // by hand.
+#include "tests/support/payroll_builders.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_database.h"
 
@@ -36,10 +37,16 @@ namespace {
 class PayrollSummary : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ACME', 0, "
-                "'11222333', 1)");
-        db.exec("insert into emp (empreg, empcod, empnom, emptip, empcgc, empcg1, empcg2, empcg3, emppcc) "
-                "values (1, 1, 'ACME MATRIZ', 0, '11222333000181', '11222333', '0001', '81', 1)");
+        Employer(1).name("ACME").registration("11222333").costCentres(1).insert(db);
+        Establishment(1, 1)
+            .name("ACME MATRIZ")
+            .kind(0)
+            .cnpj("11222333000181")
+            .set("empcg1", "11222333")
+            .set("empcg2", "0001")
+            .set("empcg3", "81")
+            .costCentres(1)
+            .insert(db);
         c.open(db.settings());
     }
 
@@ -424,13 +431,21 @@ protected:
     void SetUp() override {
         PayrollSummary::SetUp();
         centres();
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcg1, empcg2) "
-                "values (1, 2, 'ACME FILIAL', '11222333000262', '11222333', '0002')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcg1, empcg2) "
-                "values (1, 3, 'OUTRA', '99888777000100', '99888777', '0001')");
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funtfu) values (1, 1, 1, 'ANA', 0)");
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funtfu) values (1, 2, 1, 'BRUNO', 4)");
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funtfu) values (2, 1, 1, 'CARLA', 0)");
+        Establishment(1, 2)
+            .name("ACME FILIAL")
+            .cnpj("11222333000262")
+            .set("empcg1", "11222333")
+            .set("empcg2", "0002")
+            .insert(db);
+        Establishment(1, 3)
+            .name("OUTRA")
+            .cnpj("99888777000100")
+            .set("empcg1", "99888777")
+            .set("empcg2", "0001")
+            .insert(db);
+        Worker(1, 1).employer(1).name("ANA").kind(0).insert(db);
+        Worker(1, 2).employer(1).name("BRUNO").kind(4).insert(db);
+        Worker(2, 1).employer(1).name("CARLA").kind(0).insert(db);
         item(1, 1, marco, 1, 5002, "100.00", "1.001");
         item(1, 1, marco, 1, 5003, "20.00", "1.001");
         item(1, 2, marco, 1, 5002, "30.00", "1.002", 4);
@@ -536,8 +551,12 @@ class Movements : public PayrollSummary {
 protected:
     void SetUp() override {
         PayrollSummary::SetUp();
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcg1, empcg2) "
-                "values (1, 2, 'ACME FILIAL', '11222333000262', '11222333', '0002')");
+        Establishment(1, 2)
+            .name("ACME FILIAL")
+            .cnpj("11222333000262")
+            .set("empcg1", "11222333")
+            .set("empcg2", "0002")
+            .insert(db);
         worker(1, 1, "ANA", "2020-01-10", "null", 0, 0, 0, "1.001");
         worker(1, 2, "BRUNO", "2024-03-10", "null", 0, 0, 0, "1.001");
         db.exec("update fun set funpis='12345678901', funsex=1, funcbo='411010', funsal=2500 where funcod=2");
@@ -556,17 +575,16 @@ protected:
 
     void worker(int emp, int cod, const char* nome, const char* adm, const char* afa, int cau, int pre,
                 int tfu, const char* cta) {
-        db.exec(
-            QString(
-                "insert into fun (funemp, funcod, empreg, funnom, funadm, resafa, rescau, funpre, funtfu, "
-                "functa) values (%1, %2, 1, '%3', '%4', %5, %6, %7, %8, '%9')")
-                .arg(emp)
-                .arg(cod)
-                .arg(nome, adm, afa)
-                .arg(cau)
-                .arg(pre)
-                .arg(tfu)
-                .arg(cta));
+        Worker(emp, cod)
+            .employer(1)
+            .name(nome)
+            .set("funadm", adm)
+            .literal("resafa", afa)
+            .set("rescau", cau)
+            .set("funpre", pre)
+            .kind(tfu)
+            .set("functa", cta)
+            .insert(db);
     }
 
     std::map<int, QStringList> contagem(int emp, const QString& cta, int tfu) {
@@ -680,17 +698,17 @@ TEST_F(PayrollSummary, UnemploymentInsuranceListsTheDismissalsThatGiveTheRight) 
         {10, "JOAO", "2024-03-05", 2, 0, 0, 0, 0},  // not among the causes the screen marks
     };
     for (const auto& t : trabalhadores)
-        db.exec(
-            QString(
-                "insert into fun (funemp, funcod, empreg, funnom, resafa, rescau, funtfu, funfgd, funrpp, "
-                "funson, funadm) values (1, %1, 1, '%2', '%3', %4, %5, %6, %7, %8, '2020-01-01')")
-                .arg(t.cod)
-                .arg(t.nome, t.afa)
-                .arg(t.cau)
-                .arg(t.tfu)
-                .arg(t.fgd)
-                .arg(t.rpp)
-                .arg(t.son));
+        Worker(1, t.cod)
+            .employer(1)
+            .name(t.nome)
+            .set("resafa", t.afa)
+            .set("rescau", t.cau)
+            .kind(t.tfu)
+            .set("funfgd", t.fgd)
+            .set("funrpp", t.rpp)
+            .set("funson", t.son)
+            .admitted(QDate(2020, 1, 1))
+            .insert(db);
     auto lista = [&](QVariant ini, QVariant fin) {
         QStringList out;
         for (const Row& r : rows("select * from sp_seguro (:emp, :mac, :ini, :fin)",
@@ -705,13 +723,29 @@ TEST_F(PayrollSummary, UnemploymentInsuranceListsTheDismissalsThatGiveTheRight) 
 }
 
 TEST_F(PayrollSummary, TransfersGiveThePeriodOfEachRegistration) {
-    db.exec("insert into fun (funemp, funcod, funnom, funadm, funftr, funetr, funnco, fundtr) "
-            "values (1, 5, 'ANA', '2015-01-10', 1, 2, 7, '2023-06-01')");
-    db.exec("insert into fun (funemp, funcod, funnom, funadm, funftr, funetr, funnco, fundtr) "
-            "values (2, 7, 'ANA', '2015-01-10', 1, 3, 9, '2024-02-01')");
-    db.exec("insert into fun (funemp, funcod, funnom, funadm, funftr, fundtr) "
-            "values (3, 9, 'ANA', '2015-01-10', 2, '2024-02-01')");
-    db.exec("insert into fun (funemp, funcod, funnom, funadm) values (1, 6, 'BRUNO', '2020-05-04')");
+    Worker(1, 5)
+        .name("ANA")
+        .admitted(QDate(2015, 1, 10))
+        .set("funftr", 1)
+        .set("funetr", 2)
+        .set("funnco", 7)
+        .set("fundtr", "2023-06-01")
+        .insert(db);
+    Worker(2, 7)
+        .name("ANA")
+        .admitted(QDate(2015, 1, 10))
+        .set("funftr", 1)
+        .set("funetr", 3)
+        .set("funnco", 9)
+        .set("fundtr", "2024-02-01")
+        .insert(db);
+    Worker(3, 9)
+        .name("ANA")
+        .admitted(QDate(2015, 1, 10))
+        .set("funftr", 2)
+        .set("fundtr", "2024-02-01")
+        .insert(db);
+    Worker(1, 6).name("BRUNO").admitted(QDate(2020, 5, 4)).insert(db);
     auto periodos = [&](int emp, int fun, int ftr) {
         QStringList out;
         for (const Row& r : rows("select * from sp_transferencias (:emp, :fun, :ftr, :adm) order by fun_dtr ",
@@ -738,10 +772,18 @@ TEST_F(PayrollSummary, PeriodicExamsFallingDueAreScheduledOnce) {
             "values (4, 4, 'ESPIROMETRIA', 1, 25, 1, 0)");
     for (int exame : {1, 2, 3, 4})
         db.exec(QString("insert into efu (efuemp, efucar, efucod) values (1, 10, %1)").arg(exame));
-    db.exec("insert into fun (funemp, funcod, funnom, funadm, funnct, funcar) "
-            "values (1, 1, 'ANA', '2023-03-10', '1990-06-01', 10)");
-    db.exec("insert into fun (funemp, funcod, funnom, funadm, funnct, funcar) "
-            "values (1, 2, 'BRUNO', '2010-01-05', '1970-03-31', 10)");
+    Worker(1, 1)
+        .name("ANA")
+        .admitted(QDate(2023, 3, 10))
+        .set("funnct", "1990-06-01")
+        .set("funcar", 10)
+        .insert(db);
+    Worker(1, 2)
+        .name("BRUNO")
+        .admitted(QDate(2010, 1, 5))
+        .set("funnct", "1970-03-31")
+        .set("funcar", 10)
+        .insert(db);
     db.exec("insert into rmb (rmbemp, rmbfun, rmbcod, rmbcex, rmbdia, rmbtip, situacao) "
             "values (1, 2, 900, 2, '2023-08-15', 1, 1)");
     db.exec("insert into rmb (rmbemp, rmbfun, rmbcod, rmbcex, rmbdia, rmbtip, situacao) "
@@ -813,16 +855,17 @@ protected:
     }
 
     void worker(int cod, const char* nome, int bco, int tfu) {
-        db.exec(
-            QString(
-                "insert into fun (funemp, funcod, empreg, funnom, funmat, funcpf, funbco, funcag, funcco, "
-                "funadm, funtfu) values (1, %1, 1, '%2', '%3', '1234567890%1', %4, '1234X', '55-%1', "
-                "'2020-01-01', %5)")
-                .arg(cod)
-                .arg(nome)
-                .arg(QString::number(cod).rightJustified(6, '0'))
-                .arg(bco)
-                .arg(tfu));
+        Worker(1, cod)
+            .employer(1)
+            .name(nome)
+            .set("funmat", QString::number(cod).rightJustified(6, '0'))
+            .cpf(QString("1234567890%1").arg(cod))
+            .set("funbco", bco)
+            .set("funcag", "1234X")
+            .set("funcco", QString("55-%1").arg(cod))
+            .admitted(QDate(2020, 1, 1))
+            .kind(tfu)
+            .insert(db);
     }
 
     QVariantMap parametros(int esp, int bco, int slc, const QString& cta) {

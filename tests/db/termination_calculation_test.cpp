@@ -1,4 +1,5 @@
 #include "frame/data/connection.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/payroll_fixtures.h"
 #include "tests/support/temp_database.h"
 
@@ -25,12 +26,15 @@ protected:
     }
 
     void funcionario(int cod, const QString& salario, const QString& admissao = "2020-03-10") {
-        db.exec(
-            QString(
-                "insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
-                "values (1, %1, 1, 'FUNCIONARIO %1', 0, '%2', %3, 0, 1)")
-                .arg(cod)
-                .arg(admissao, salario));
+        Worker(1, cod)
+            .employer(1)
+            .name(QString("FUNCIONARIO %1").arg(cod))
+            .kind(0)
+            .set("funadm", admissao)
+            .salary(salario)
+            .set("funpag", 0)
+            .set("funcat", 1)
+            .insert(db);
         db.exec(
             QString(
                 "insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
@@ -481,8 +485,7 @@ TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
             "values (1, 1, '2025-06-01', 4, 73, 150, 4)");
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
             "values (1, 2, '2025-06-01', 4, 1, 500, 0)");
-    db.exec("insert into fun (funemp, funcod, empreg, funnom, funadm) values (1, 3, 1, 'SEM DADOS', "
-            "'2020-01-01')");
+    Worker(1, 3).employer(1).name("SEM DADOS").admitted(QDate(2020, 1, 1)).insert(db);
     calcular({});
     Rescisao r;
     r.cod = 3;

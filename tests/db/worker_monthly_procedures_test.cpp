@@ -1,6 +1,7 @@
 // The worker's monthly data and the controls built on it, run on a real database with the statements
 // the program sends; expected amounts are worked out by hand from the payroll rules.
 #include "frame/data/connection.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
 #include <QDate>
@@ -25,10 +26,9 @@ protected:
     Connection c{"monthly"};
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ACME', 0, "
-                "'11222333', 1)");
-        db.exec("insert into emp (empreg, empcod, empnom) values (1, 1, 'ACME MATRIZ')");
-        db.exec("insert into emp (empreg, empcod, empnom) values (1, 2, 'ACME FILIAL')");
+        Employer(1).name("ACME").registration("11222333").costCentres(1).insert(db);
+        Establishment(1, 1).name("ACME MATRIZ").insert(db);
+        Establishment(1, 2).name("ACME FILIAL").insert(db);
         c.open(db.settings());
         // The session of user ANA working on March 2024 in establishment 1.
         run("execute procedure set_contexto (1, 2, 'ANA', '2024-03-01', 'host', 'base')");
@@ -66,14 +66,15 @@ protected:
 
     void worker(int emp, int cod, const QString& name, const QString& salary, int pag,
                 const QString& extra = {}, const QString& extraValues = {}) const {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funsal, funpag, funadm, funcpf%1) "
-                        "values (%2, %3, 1, '%4', %5, %6, '2020-02-01', '12345678909'%7)")
-                    .arg(extra.isEmpty() ? "" : ", " + extra)
-                    .arg(emp)
-                    .arg(cod)
-                    .arg(name, salary)
-                    .arg(pag)
-                    .arg(extraValues.isEmpty() ? "" : ", " + extraValues));
+        Worker(emp, cod)
+            .employer(1)
+            .name(name)
+            .salary(salary)
+            .set("funpag", pag)
+            .admitted(QDate(2020, 2, 1))
+            .cpf("12345678909")
+            .literals(extra, extraValues)
+            .insert(db);
     }
 
     QString dme(int cod, const QString& month, const QString& column) const {

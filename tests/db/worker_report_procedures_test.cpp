@@ -1,5 +1,6 @@
 // The procedures behind the worker reports, called with the statements the report forms send, on a real
 // database; every amount and count below is worked out by hand from the payroll rules.
+#include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
 #include <QDate>
@@ -26,8 +27,8 @@ protected:
         static int seq = 0;
         conn = std::make_unique<Connection>(QString("worker_reports_%1").arg(++seq));
         conn->open(db.settings());
-        db.exec("insert into emp (empreg, empcod, empnom, emppcc) values (1, 1, 'ALFA MATRIZ', 1)");
-        db.exec("insert into emp (empreg, empcod, empnom, emppcc) values (1, 2, 'ALFA FILIAL', 1)");
+        Establishment(1, 1).name("ALFA MATRIZ").costCentres(1).insert(db);
+        Establishment(1, 2).name("ALFA FILIAL").costCentres(1).insert(db);
         const char* centros[][2] = {
             {"1", "ADMINISTRAÇÃO"}, {"1.001", "RH"}, {"1.002", "TI"}, {"2", "PRODUÇÃO"}, {"2.001", "LINHA"}};
         int cod = 0;
@@ -49,13 +50,11 @@ protected:
                                         {"funsal", "2000"}};
         for (const auto& [k, val] : colunas)
             v[k] = val;
-        v["funcod"] = QString::number(cod);
-        QStringList cols, vals;
-        for (const auto& [k, val] : v) {
-            cols << k;
-            vals << val;
-        }
-        db.exec(QString("insert into fun (%1) values (%2)").arg(cols.join(", "), vals.join(", ")));
+        Worker trabalhador(v["funemp"].toInt(), cod);
+        v.erase("funemp");
+        for (const auto& [k, val] : v)
+            trabalhador.literal(k, val);
+        trabalhador.insert(db);
     }
 
     void calculo(int emp, int cod, const char* mes, int esp, int pro, const char* val, const char* hrs = "0",

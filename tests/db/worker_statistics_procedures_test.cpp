@@ -1,6 +1,7 @@
 // The procedures behind the worker statistics and the salary, position, cost-centre and course
 // histories, called with the statements of their reports on a real database.
 #include "frame/data/connection.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_database.h"
 
@@ -28,8 +29,8 @@ QString texto(const QVariant& v) {
 class WorkerStatistics : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA', 0, '11222333')");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA', 0, '44555666')");
+        Employer(1).name("ALFA").registration("11222333").insert(db);
+        Employer(2).name("BETA").registration("44555666").insert(db);
         estabelecimento(1, 1, "ALFA MATRIZ");
         estabelecimento(1, 2, "ALFA FILIAL");
         estabelecimento(2, 3, "BETA UNICA");
@@ -52,25 +53,21 @@ protected:
     }
 
     void estabelecimento(int empreg, int empcod, const QString& nome) {
-        db.exec(QString("insert into emp (empreg, empcod, empnom, emppcc) values (%1, %2, '%3', 10)")
-                    .arg(empreg)
-                    .arg(empcod)
-                    .arg(nome));
+        Establishment(empreg, empcod).name(nome).costCentres(10).insert(db);
     }
     // A worker of the registry; extra is a list of further "column=value" pairs.
     void trabalhador(int emp, int cod, const QString& nome, const QString& admissao,
                      const QString& extra = {}) {
-        QString colunas = "funemp, funcod, empreg, funnom, funadm, funmat";
-        QString valores = QString("%1, %2, 1, '%3', '%4', '%5'")
-                              .arg(emp)
-                              .arg(cod)
-                              .arg(nome, admissao, QString::number(cod).rightJustified(4, '0'));
+        Worker trabalhador(emp, cod);
+        trabalhador.employer(1)
+            .name(nome)
+            .set("funadm", admissao)
+            .set("funmat", QString::number(cod).rightJustified(4, '0'));
         for (const QString& par : extra.split(';', Qt::SkipEmptyParts)) {
             if (par.trimmed().isEmpty()) continue;
-            colunas += ", " + par.section('=', 0, 0).trimmed();
-            valores += ", " + par.section('=', 1).trimmed();
+            trabalhador.literal(par.section('=', 0, 0).trimmed(), par.section('=', 1).trimmed());
         }
-        db.exec(QString("insert into fun (%1) values (%2)").arg(colunas, valores));
+        trabalhador.insert(db);
     }
     // The worker's snapshot of a month.
     void mes(int emp, int cod, const QString& mac, const QString& extra) {

@@ -1,14 +1,13 @@
 #include "tests/support/payroll_fixtures.h"
 
+#include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
 #include <QStringList>
 
 void cadastrarempregadorcomtabelas2025(const TempDatabase& db) {
-    db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA LTDA', 0, "
-            "'11222333')");
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (1, 1, 'ALFA INDUSTRIA MATRIZ', "
-            "'11222333000181')");
+    Employer(1).name("ALFA INDUSTRIA LTDA").registration("11222333").insert(db);
+    Establishment(1, 1).name("ALFA INDUSTRIA MATRIZ").cnpj("11222333000181").insert(db);
     QStringList cols;
     for (const QString& c : db.scalar("select list (trim (rdb$field_name), ',') from rdb$relation_fields "
                                       "where rdb$relation_name='PRO'")

@@ -4,6 +4,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "tests/esocial/writer/test_certificate.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -40,10 +41,14 @@ protected:
         f.write(cert.pfx);
         validade = cert.validade;
 
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, empcgc, transmissor, tipoempregador) "
-                "values (1, 'EMPRESA TESTE', 0, '11222333', '11222333000181', '', 0)");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empnuf) "
-                "values (1, 10, 'MATRIZ', '11222333000181', 'RJ')");
+        Employer(1)
+            .name("EMPRESA TESTE")
+            .registration("11222333")
+            .set("empcgc", "11222333000181")
+            .set("transmissor", "")
+            .set("tipoempregador", 0)
+            .insert(db);
+        Establishment(1, 10).name("MATRIZ").cnpj("11222333000181").set("empnuf", "RJ").insert(db);
     }
     void TearDown() override {
         dm->zco.rollback();

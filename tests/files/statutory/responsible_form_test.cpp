@@ -3,6 +3,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/fields/entry_fields.h"
 #include "tests/frame/services/modal_driver.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -92,10 +93,10 @@ struct ResponsavelTest : ::testing::Test {
     ScriptedMessages msgs;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao) values (1, 'ALFA')");
-        db.exec("insert into empreg (codigo, nmrazao) values (2, 'BETA')");
-        db.exec("insert into emp (empreg, empcod, empnom, emptip) values (1, 10, 'ALFA MATRIZ', 0)");
-        db.exec("insert into emp (empreg, empcod, empnom, emptip) values (2, 20, 'BETA OBRA', 1)");
+        Employer(1).name("ALFA").insert(db);
+        Employer(2).name("BETA").insert(db);
+        Establishment(1, 10).name("ALFA MATRIZ").kind(0).insert(db);
+        Establishment(2, 20).name("BETA OBRA").kind(1).insert(db);
         db.exec("insert into cmu (cmucod, cmunom, cmuest) values (4106902, 'CURITIBA', 'PR')");
         dm = &tdm;
         dm->zco.open(db.settings());

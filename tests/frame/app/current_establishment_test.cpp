@@ -2,6 +2,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -20,10 +21,14 @@ struct CurrentEstablishmentTest : ::testing::Test {
     ScriptedMessages msgs;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA', 0, "
-                "'12345678000195')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcgm, empcid, empest) "
-                "values (1, 10, 'ALFA MATRIZ', '12345678000195', '12.345.678/0001-95', 'CURITIBA', 'PR')");
+        Employer(1).name("ALFA INDUSTRIA").registration("12345678000195").insert(db);
+        Establishment(1, 10)
+            .name("ALFA MATRIZ")
+            .cnpj("12345678000195")
+            .set("empcgm", "12.345.678/0001-95")
+            .set("empcid", "CURITIBA")
+            .set("empest", "PR")
+            .insert(db);
         dm = &tdm;
         dm->zco.open(db.settings());
         limparValoresAtuais();
@@ -116,7 +121,7 @@ TEST_F(CurrentEstablishmentTest, AMunicipalityNameOfAnotherWidthStopsUnlessTheAd
 }
 
 TEST_F(CurrentEstablishmentTest, ModuleGuardMessages) {
-    db.exec("insert into emp (empreg, empcod, empnom, cadoka) values (1, 11, 'ALFA DESATUALIZADA', 2)");
+    Establishment(1, 11).name("ALFA DESATUALIZADA").set("cadoka", 2).insert(db);
     db.exec("insert into aem (aemcod, aememp) values (7, 10)");
     db.exec("insert into aem (aemcod, aememp) values (7, 11)");
     struct Caso {

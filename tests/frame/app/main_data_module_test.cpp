@@ -1,4 +1,5 @@
 #include "frame/app/main_data_module.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,9 @@ struct TdmTest : ::testing::Test {
 };
 
 TEST_F(TdmTest, RefreshOfEmpresasAfterAnUpdateKeepsTheCursorOnTheSameEstablishment) {
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 10, 'ALFA')");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 20, 'BETA')");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 30, 'GAMA')");
+    Establishment(1, 10).name("ALFA").insert(db);
+    Establishment(1, 20).name("BETA").insert(db);
+    Establishment(1, 30).name("GAMA").insert(db);
     Dataset& empresas = dm->empresas;
     empresas.setSql("select empcod, empnom from emp where empreg = 1 order by empnom");
     empresas.open();

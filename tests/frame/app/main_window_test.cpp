@@ -4,6 +4,7 @@
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
 #include "frame/core/ini_file.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -76,9 +77,9 @@ TEST_F(MainWindowTest, EmptyMonthTableGetsTheCurrentMonth) {
 }
 
 TEST_F(MainWindowTest, OlderOpenMonthMovesAndNoOtherRowChanges) {
-    db.exec("insert into mes (mesmac, messit, esocial) values ('2024-03-01', 0, 0)");
-    db.exec("insert into mes (mesmac, messit, esocial) values ('2024-01-01', 1, 1)");
-    db.exec("insert into mes (mesmac, messit, esocial) values ('2023-12-01', 0, 0)");
+    Month(QDate(2024, 3, 1)).situation(0).esocial(0).insert(db);
+    Month(QDate(2024, 1, 1)).situation(1).esocial(1).insert(db);
+    Month(QDate(2023, 12, 1)).situation(0).esocial(0).insert(db);
     iniciar();
     EXPECT_EQ(atual().competenciaatual, mesDeHoje());
     EXPECT_EQ(db.scalar("select list(mesmac, ',') from (select mesmac from mes order by mesmac)"),
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, EscAsksAndNoKeepsTheProgramRunning) {
 }
 
 TEST_F(MainWindowTest, ShiftDRefusedWhenEmployersExist) {
-    db.exec("insert into empreg (codigo, nmrazao, nrinsc) values (1, 'EMPRESA', '11222333')");
+    Employer(1).name("EMPRESA").set("nrinsc", "11222333").insert(db);
     iniciar();
     mensagens.clear();
     QTest::keyClick(janela.get(), Qt::Key_D, Qt::ShiftModifier);
@@ -181,10 +182,15 @@ TEST_F(MainWindowTest, ConnectionFailureShowsTheErrorWindow) {
 }
 
 TEST_F(MainWindowTest, TheEstablishmentsSeniorityNamesReachTheMenuAndTheTree) {
-    db.exec("insert into empreg (codigo, nmrazao, nrinsc) values (1, 'EMPRESA', '11222333')");
-    db.exec(
-        "insert into emp (empreg, empcod, empnom, nomean, nomebi, nometr, nomequ, nomeva) "
-        "values (1, 10, 'EMPRESA MATRIZ', 'ADICIONAL DE ANUÊNIO', 'BIÊNIO', 'TRIÊNIO', 'QUINQUÊNIO', 'V')");
+    Employer(1).name("EMPRESA").set("nrinsc", "11222333").insert(db);
+    Establishment(1, 10)
+        .name("EMPRESA MATRIZ")
+        .set("nomean", "ADICIONAL DE ANUÊNIO")
+        .set("nomebi", "BIÊNIO")
+        .set("nometr", "TRIÊNIO")
+        .set("nomequ", "QUINQUÊNIO")
+        .set("nomeva", "V")
+        .insert(db);
     db.exec("update usuarios set empcod=10 where usu_login='SUPERVISOR'");
     registrarModulo("tabelaanuenio", [] {});
     iniciar();

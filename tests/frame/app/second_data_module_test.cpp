@@ -1,6 +1,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(SecondDataModuleTest, TheJourneysFollowTheCurrentShiftOfTheCompetence) {
 }
 
 TEST_F(SecondDataModuleTest, ClosingTheWorkersClosesTheirDetails) {
-    db.exec("insert into fun (funemp, funcod, funnom, funsal) values (1, 10, 'ANA', 2500)");
+    Worker(1, 10).name("ANA").salary("2500").insert(db);
     Dataset& f = dm2->funcionarios;
     f.setSql("select * from fun where funemp=1");
     f.open();

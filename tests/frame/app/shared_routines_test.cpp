@@ -4,6 +4,7 @@
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -109,16 +110,26 @@ struct SharedRoutinesDb : ::testing::Test {
 };
 
 TEST_F(SharedRoutinesDb, ContaDuplicadaWithoutBankAsksNothing) {
-    db.exec("insert into fun (funemp, funcod, funnom, funcpf, funbco, funcag, funcco) "
-            "values (11, 1, 'ANA', '11111111111', 0, '', '')");
+    Worker(11, 1)
+        .name("ANA")
+        .cpf("11111111111")
+        .set("funbco", 0)
+        .set("funcag", "")
+        .set("funcco", "")
+        .insert(db);
     EXPECT_FALSE(contaduplicada("22222222222", 0, "", ""));
     EXPECT_FALSE(contaduplicada("22222222222", -1, "", ""));
     EXPECT_TRUE(mensagens.shown().isEmpty());
 }
 
 TEST_F(SharedRoutinesDb, ContaDuplicadaNamesTheOtherEstablishmentsWorkerAndNoMeansDoNotSave) {
-    db.exec("insert into fun (funemp, funcod, funnom, funcpf, funbco, funcag, funcco) "
-            "values (11, 7, 'ANA SOUZA', '11111111111', 237, '1234', '55555-1')");
+    Worker(11, 7)
+        .name("ANA SOUZA")
+        .cpf("11111111111")
+        .set("funbco", 237)
+        .set("funcag", "1234")
+        .set("funcco", "55555-1")
+        .insert(db);
     mensagens.answerNo();
     EXPECT_TRUE(contaduplicada("22222222222", 237, "1234", "55555-1"));
     ASSERT_EQ(mensagens.shown().size(), 1);
@@ -136,12 +147,28 @@ TEST_F(SharedRoutinesDb, ContaDuplicadaNamesTheOtherEstablishmentsWorkerAndNoMea
 }
 
 TEST_F(SharedRoutinesDb, ContaDuplicadaIgnoresSameCpfDeletedWorkersAndOtherAccounts) {
-    db.exec("insert into fun (funemp, funcod, funnom, funcpf, funbco, funcag, funcco) "
-            "values (10, 1, 'ANA', '11111111111', 237, '1234', '555')");
-    db.exec("insert into fun (funemp, funcod, funnom, funcpf, funbco, funcag, funcco, ativo) "
-            "values (10, 2, 'BRUNO', '33333333333', 237, '1234', '555', 9)");
-    db.exec("insert into fun (funemp, funcod, funnom, funcpf, funbco, funcag, funcco) "
-            "values (10, 3, 'CARLA', '44444444444', 237, '1234', '556')");
+    Worker(10, 1)
+        .name("ANA")
+        .cpf("11111111111")
+        .set("funbco", 237)
+        .set("funcag", "1234")
+        .set("funcco", "555")
+        .insert(db);
+    Worker(10, 2)
+        .name("BRUNO")
+        .cpf("33333333333")
+        .set("funbco", 237)
+        .set("funcag", "1234")
+        .set("funcco", "555")
+        .set("ativo", 9)
+        .insert(db);
+    Worker(10, 3)
+        .name("CARLA")
+        .cpf("44444444444")
+        .set("funbco", 237)
+        .set("funcag", "1234")
+        .set("funcco", "556")
+        .insert(db);
     EXPECT_FALSE(contaduplicada("11111111111", 237, "1234", "555"));
     EXPECT_FALSE(contaduplicada("22222222222", 237, "1234", "557"));
     EXPECT_FALSE(contaduplicada("22222222222", 1, "1234", "555"));
@@ -165,11 +192,25 @@ TEST_F(SharedRoutinesDb, CampoExisteReadsTheCatalogue) {
 }
 
 TEST_F(SharedRoutinesDb, DesfazerDesligamentoRestoresTheWorkerAndWithdrawsTheMonthsItems) {
-    db.exec(
-        "insert into fun (funemp, funcod, funnom, funcon, funtat, funres, fundem, resmcr, resfma, resfpd, "
-        "resafa, resavp, respag, resc21, resdsr, resv21, resbcr, funsit) values (10, 5, 'ANA', 83, 4, 1, "
-        "'2024-05-20', '2024-05-01', 1, 1, '2024-04-20', '2024-04-21', '2024-05-25', 3, 12.5, 'X', 99.9, 7)");
-    db.exec("insert into fun (funemp, funcod, funnom, funcon, funsit) values (10, 6, 'BRUNO', 83, 7)");
+    Worker(10, 5)
+        .name("ANA")
+        .set("funcon", 83)
+        .set("funtat", 4)
+        .set("funres", 1)
+        .dismissed(QDate(2024, 5, 20))
+        .set("resmcr", "2024-05-01")
+        .set("resfma", 1)
+        .set("resfpd", 1)
+        .set("resafa", "2024-04-20")
+        .set("resavp", "2024-04-21")
+        .set("respag", "2024-05-25")
+        .set("resc21", 3)
+        .literal("resdsr", "12.5")
+        .set("resv21", "X")
+        .literal("resbcr", "99.9")
+        .set("funsit", 7)
+        .insert(db);
+    Worker(10, 6).name("BRUNO").set("funcon", 83).set("funsit", 7).insert(db);
     for (int esp : {1, 3, 4}) {
         db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
                         "values (10, 5, '2024-05-01', %1, 1, 100)")
@@ -206,7 +247,7 @@ TEST_F(SharedRoutinesDb, DesfazerDesligamentoRestoresTheWorkerAndWithdrawsTheMon
 }
 
 TEST_F(SharedRoutinesDb, DesfazerDesligamentoLeavesTheTransactionToTheCaller) {
-    db.exec("insert into fun (funemp, funcod, funnom, funcon) values (10, 5, 'ANA', 83)");
+    Worker(10, 5).name("ANA").set("funcon", 83).insert(db);
     desfazerdesligamento(10, 5, 2, competencia);
     tdm.zco.rollback();
     EXPECT_EQ(db.scalar("select funcon from fun where funcod=5"), "83");
@@ -300,10 +341,20 @@ struct DescalcularFeriasTest : SharedRoutinesDb {
     const QDate inicio{2023, 3, 1};
     void SetUp() override {
         SharedRoutinesDb::SetUp();
-        db.exec("insert into fun (funemp, funcod, funnom, funtat, funsit, funsfe, funmac) "
-                "values (10, 5, 'ANA', 3, 2, 1, '2024-05-01')");
-        db.exec("insert into fun (funemp, funcod, funnom, funtat, funsit, funsfe, funmac) "
-                "values (10, 6, 'BRUNO', 3, 2, 1, '2024-05-01')");
+        Worker(10, 5)
+            .name("ANA")
+            .set("funtat", 3)
+            .set("funsit", 2)
+            .set("funsfe", 1)
+            .set("funmac", "2024-05-01")
+            .insert(db);
+        Worker(10, 6)
+            .name("BRUNO")
+            .set("funtat", 3)
+            .set("funsit", 2)
+            .set("funsfe", 1)
+            .set("funmac", "2024-05-01")
+            .insert(db);
         for (int cod : {5, 6}) {
             for (int per : {1, 2}) {
                 db.exec(

@@ -6,6 +6,7 @@
 #include "frame/pickers/establishment_choice.h"
 #include "frame/pickers/establishment_picker.h"
 #include "tests/frame/services/modal_driver.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -25,19 +26,31 @@ struct PickerTest : ::testing::Test {
     int encerramentos = 0;
 
     void SetUp() override {
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ALFA INDUSTRIA', 0, "
-                "'12345678000195')");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA PRODUTOR', 1, "
-                "'12345678909')");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (3, 'GAMA SEM UNIDADES', 0, "
-                "'11222333')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcgm, empcid, empest) "
-                "values (1, 10, 'ALFA MATRIZ', '12345678000195', '12.345.678/0001-95', 'CURITIBA', 'PR')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcgm, empcid, empest) "
-                "values (1, 11, 'ALFA FILIAL', '12345678000276', '12.345.678/0002-76', 'LONDRINA', 'PR')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empcgm, empcid, empest) "
-                "values (2, 20, 'BETA FAZENDA', '12345678909', '123.456.789-09', 'CASCAVEL', 'PR')");
-        db.exec("insert into emp (empreg, empcod, empnom, ativo) values (1, 12, 'ALFA EXCLUIDA', 9)");
+        Employer(1).name("ALFA INDUSTRIA").registration("12345678000195").insert(db);
+        Employer(2).name("BETA PRODUTOR").registration("12345678909", 1).insert(db);
+        Employer(3).name("GAMA SEM UNIDADES").registration("11222333").insert(db);
+        Establishment(1, 10)
+            .name("ALFA MATRIZ")
+            .cnpj("12345678000195")
+            .set("empcgm", "12.345.678/0001-95")
+            .set("empcid", "CURITIBA")
+            .set("empest", "PR")
+            .insert(db);
+        Establishment(1, 11)
+            .name("ALFA FILIAL")
+            .cnpj("12345678000276")
+            .set("empcgm", "12.345.678/0002-76")
+            .set("empcid", "LONDRINA")
+            .set("empest", "PR")
+            .insert(db);
+        Establishment(2, 20)
+            .name("BETA FAZENDA")
+            .cnpj("12345678909")
+            .set("empcgm", "123.456.789-09")
+            .set("empcid", "CASCAVEL")
+            .set("empest", "PR")
+            .insert(db);
+        Establishment(1, 12).name("ALFA EXCLUIDA").set("ativo", 9).insert(db);
         dm = &tdm;
         dm->zco.open(db.settings());
         limparValoresAtuais();

@@ -3,6 +3,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/report/report_document.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
 #include <QFontMetricsF>
@@ -65,10 +66,13 @@ TEST(Tffortes, HeaderCarriesMonthNameAndPageNumbers) {
 
 TEST(Tffortes, ReadsTheCurrentEstablishmentBeforePrinting) {
     TempDatabase db;
-    db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip) values "
-            "(1, 7, 'OBRA CENTRO', 'AV. BRASIL, 500', '123456789012', 1)");
-    db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip) values "
-            "(1, 8, 'SEM NUMERO', 'RUA A', '', 1)");
+    Establishment(1, 7)
+        .name("OBRA CENTRO")
+        .set("empeco", "AV. BRASIL, 500")
+        .set("empcgm", "123456789012")
+        .kind(1)
+        .insert(db);
+    Establishment(1, 8).name("SEM NUMERO").set("empeco", "RUA A").set("empcgm", "").kind(1).insert(db);
     Connection zco("fortes-test");
     zco.open(db.settings());
     limparValoresAtuais();

@@ -3,6 +3,7 @@
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
 #include "frame/routines/state_codes.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -30,7 +31,7 @@ struct SearchFixture : ::testing::Test {
         a.codigoselecionado = 1;
         a.competenciaatual = QDate(2024, 5, 1);
         a.usuarioatual = 1;
-        db.exec("insert into empreg (codigo, nmrazao) values (3, 'EMPREGADOR')");
+        Employer(3).name("EMPREGADOR").insert(db);
         // The state kept as its index, as older rows have it.
         db.exec(
             "insert into emp (empreg, empcod, empnom, empcid, empest) values (3, 7, 'LOJA', 'CAMPINAS', '" +

@@ -2,6 +2,7 @@
 #include "frame/search/search_dialog.h"
 #include "frame/search/search_statement.h"
 #include "tests/frame/search/search_fixture.h"
+#include "tests/support/payroll_builders.h"
 
 namespace {
 using SearchStatementTest = SearchFixture;
@@ -69,9 +70,9 @@ TEST_F(SearchStatementTest, FiltersNumericAliasedAndSharedColumns) {
 }
 
 TEST_F(SearchStatementTest, DateFilterNeedsBothDatesAndIncludesThem) {
-    db.exec("insert into fun (funemp, funcod, funnom, funadm) values (7, 1, 'ANA', '2024-03-01')");
-    db.exec("insert into fun (funemp, funcod, funnom, funadm) values (7, 2, 'BIA', '2024-03-31')");
-    db.exec("insert into fun (funemp, funcod, funnom, funadm) values (7, 3, 'CAIO', '2024-04-01')");
+    Worker(7, 1).name("ANA").admitted(QDate(2024, 3, 1)).insert(db);
+    Worker(7, 2).name("BIA").admitted(QDate(2024, 3, 31)).insert(db);
+    Worker(7, 3).name("CAIO").admitted(QDate(2024, 4, 1)).insert(db);
     EXPECT_FALSE(condicaoData("FUNADM", "  /  /    ", "31/03/2024"));
     EXPECT_FALSE(condicaoData("FUNADM", "31/02/2024", "31/03/2024"));
     EXPECT_EQ(filtered("funcionario", condicaoData("FUNADM", "01/03/2024", "31/03/2024"), "funnom"),

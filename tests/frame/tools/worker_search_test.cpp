@@ -2,6 +2,7 @@
 
 #include "frame/fields/entry_fields.h"
 #include "tests/frame/tools/tools_fixture.h"
+#include "tests/support/payroll_builders.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,19 +15,33 @@ class WorkerSearch : public ToolsTest {
 protected:
     void SetUp() override {
         ToolsTest::SetUp();
-        db.exec(
-            "insert into emp (empreg, empcod, empnom, empcgm) values (1, 1, 'MATRIZ', '12.345.678/0001-95')");
-        db.exec("insert into emp (empreg, empcod, empnom) values (2, 2, 'FILIAL NORTE')");
-        db.exec("insert into emp (empreg, empcod, empnom) values (0, 3, 'MODELO')");
+        Establishment(1, 1).name("MATRIZ").set("empcgm", "12.345.678/0001-95").insert(db);
+        Establishment(2, 2).name("FILIAL NORTE").insert(db);
+        Establishment(0, 3).name("MODELO").insert(db);
         // Ana left the head office for the northern branch, where she is worker 7.
-        db.exec(
-            "insert into fun (funemp, funcod, funnom, funpis, funftr, funetr, funnco, fundtr, ncausa) values "
-            "(1, 4, 'ANA PAULA SOUZA', '12345678901', 1, 2, 7, '2024-03-10', 'ATIVO')");
-        db.exec("insert into fun (funemp, funcod, funnom, funpis, funftr, fundte, funtfu) values "
-                "(2, 7, 'ANA PAULA SOUZA', '12345678901', 2, '2024-03-11', 1)");
-        db.exec("insert into fun (funemp, funcod, funnom, funpis, ncausa, arqdig) values "
-                "(1, 5, 'MARIANA LIMA', '99988877766', 'ATIVO', 12)");
-        db.exec("insert into fun (funemp, funcod, funnom, ativo) values (1, 6, 'ANA EXCLUIDA', 9)");
+        Worker(1, 4)
+            .name("ANA PAULA SOUZA")
+            .pis("12345678901")
+            .set("funftr", 1)
+            .set("funetr", 2)
+            .set("funnco", 7)
+            .set("fundtr", "2024-03-10")
+            .set("ncausa", "ATIVO")
+            .insert(db);
+        Worker(2, 7)
+            .name("ANA PAULA SOUZA")
+            .pis("12345678901")
+            .set("funftr", 2)
+            .set("fundte", "2024-03-11")
+            .kind(1)
+            .insert(db);
+        Worker(1, 5)
+            .name("MARIANA LIMA")
+            .pis("99988877766")
+            .set("ncausa", "ATIVO")
+            .set("arqdig", 12)
+            .insert(db);
+        Worker(1, 6).name("ANA EXCLUIDA").set("ativo", 9).insert(db);
     }
     static QStringList nomes(Dataset& q) {
         QStringList r;

@@ -12,6 +12,7 @@
 #include "frame/users/permission_tree.h"
 #include "frame/users/user_rules.h"
 #include "tests/frame/services/modal_driver.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -488,11 +489,11 @@ TEST_F(AccessFormTest, DeletingAsksWithNoAsDefaultAndRefusesTheSupervisor) {
 }
 
 TEST_F(UsersTest, AccessToEstablishmentsRowsAndTheirForm) {
-    db.exec("insert into empreg (codigo, nmrazao) values (1, 'ALFA')");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 10, 'ALFA MATRIZ')");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 11, 'ALFA FILIAL')");
-    db.exec("insert into emp (empreg, empcod, empnom, ativo) values (1, 12, 'ALFA EXCLUIDA', 9)");
-    db.exec("insert into emp (empreg, empcod, empnom) values (0, 1, 'MODELO')");
+    Employer(1).name("ALFA").insert(db);
+    Establishment(1, 10).name("ALFA MATRIZ").insert(db);
+    Establishment(1, 11).name("ALFA FILIAL").insert(db);
+    Establishment(1, 12).name("ALFA EXCLUIDA").set("ativo", 9).insert(db);
+    Establishment(0, 1).name("MODELO").insert(db);
     const int ana = criar("ANA", "S", 0);
     const int bia = criar("BIA", "S", 0);
     liberarempresa(ana, 11);
@@ -530,9 +531,9 @@ TEST_F(UsersTest, AccessToEstablishmentsRowsAndTheirForm) {
 }
 
 TEST_F(UsersTest, FindCommandSearchesTheListThatHasTheFocus) {
-    db.exec("insert into empreg (codigo, nmrazao) values (1, 'ALFA')");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 10, 'ALFA MATRIZ')");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 11, 'BETA FILIAL')");
+    Employer(1).name("ALFA").insert(db);
+    Establishment(1, 10).name("ALFA MATRIZ").insert(db);
+    Establishment(1, 11).name("BETA FILIAL").insert(db);
     criar("ANA", "S", 0);
     const int bia = criar("BIA", "S", 0);
     criar("CAIO", "S", 0);

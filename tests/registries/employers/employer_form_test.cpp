@@ -4,6 +4,7 @@
 #include "frame/fields/entry_fields.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/registries/employers/employers_fixture.h"
+#include "tests/support/payroll_builders.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -128,7 +129,7 @@ TEST_F(EmployerForm, RefusedNumbersAndEmptyRequiredFieldsSaveNothing) {
 
 TEST_F(EmployerForm, LoadingKeepsTheStoredKindAndTransmitter) {
     inserirEmpregador(5, "AUTARQUIA");
-    db.exec("insert into fun (empreg, funemp, funcod, funnom) values (5, 50, 1, 'JOSE')");
+    Worker(50, 1).employer(5).name("JOSE").insert(db);
     atual().codigoselecionado = 5;
     Tfcadempreg f;
     f.show();
@@ -181,7 +182,7 @@ TEST_F(EmployerForm, ADatabaseFailureRollsBackAndShowsTheErrorWindow) {
 
 TEST_F(EmployerForm, CertificatesAndProtocolsAreKeptUnderTheEditedEmployer) {
     inserirEmpregador(5, "EDITADO");
-    db.exec("insert into empreg (codigo, nmrazao, nrinsc) values (9, 'CORRENTE', '34567890')");
+    Employer(9).name("CORRENTE").set("nrinsc", "34567890").insert(db);
     atual().empregadoratual = 9; // another employer is current
     atual().codigoselecionado = 5;
     Tfcadempreg f;

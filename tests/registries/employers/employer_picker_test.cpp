@@ -9,6 +9,7 @@
 #include "registries/employers/employer_form.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/registries/employers/employers_fixture.h"
+#include "tests/support/payroll_builders.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -19,13 +20,10 @@ class EmployerPicker : public EmployersTest {
 protected:
     void SetUp() override {
         EmployersTest::SetUp();
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, ativo) values (5, 'BETA', 0, "
-                "'11222333', 1)");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, ativo) values (6, 'ALFA', 1, "
-                "'52998224725', 1)");
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, ativo) values (7, 'APAGADA', 0, "
-                "'34567890', 9)");
-        db.exec("insert into emp (empreg, empcod, empnom) values (5, 50, 'LOJA')");
+        Employer(5).name("BETA").registration("11222333").active(true).insert(db);
+        Employer(6).name("ALFA").registration("52998224725", 1).active(true).insert(db);
+        Employer(7).name("APAGADA").registration("34567890").set("ativo", 9).insert(db);
+        Establishment(5, 50).name("LOJA").insert(db);
     }
 
     const QString pergunta = "Todos os Cadastros Vinculados ao Empregador Serão Excluídos\n\n"

@@ -2,6 +2,7 @@
 
 #include "frame/data/dataset.h"
 #include "tests/registries/employers/employers_fixture.h"
+#include "tests/support/payroll_builders.h"
 
 using namespace empregadores;
 
@@ -143,9 +144,13 @@ TEST_F(EmployersRegistry, HeadOfficeIsStoredByItsRootAndTheOwnTransmitterEmpty) 
 }
 
 TEST_F(EmployersRegistry, AnExistingEmployerKeepsItsCode) {
-    db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, empcgc, ativo) "
-            "values (5, 'ANTIGA', 0, '11222333', '11222333000181', 1)");
-    db.exec("insert into emp (empreg, empcod, empnom) values (5, 50, 'LOJA')");
+    Employer(5)
+        .name("ANTIGA")
+        .registration("11222333")
+        .set("empcgc", "11222333000181")
+        .active(true)
+        .insert(db);
+    Establishment(5, 50).name("LOJA").insert(db);
     // A new employer typed with the same head office updates employer 5 without renumbering it.
     DadosEmpregador d = empregadorValido();
     d.nmrazao = "NOVA RAZAO";
@@ -156,8 +161,7 @@ TEST_F(EmployersRegistry, AnExistingEmployerKeepsItsCode) {
 
     // Saving employer 5 by its code changes only employer 5, even when another active employer
     // shares its number.
-    db.exec(
-        "insert into empreg (codigo, nmrazao, tpinsc, nrinsc, ativo) values (6, 'GEMEA', 0, '11222333', 1)");
+    Employer(6).name("GEMEA").registration("11222333").active(true).insert(db);
     d.codigo = 6;
     d.nmrazao = "GEMEA ALTERADA";
     EXPECT_EQ(gravarempregador(tdm.zco, d), 6);
@@ -174,9 +178,8 @@ TEST_F(EmployersRegistry, AnExistingEmployerKeepsItsCode) {
 }
 
 TEST_F(EmployersRegistry, LookUpOfATypedNumberUsesTheRootOfACnpj) {
-    db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, ativo) values (5, 'A', 0, '11222333', 1)");
-    db.exec(
-        "insert into empreg (codigo, nmrazao, tpinsc, nrinsc, ativo) values (7, 'B', 1, '52998224725', 1)");
+    Employer(5).name("A").registration("11222333").active(true).insert(db);
+    Employer(7).name("B").registration("52998224725", 1).active(true).insert(db);
     EXPECT_EQ(empregadorativo(tdm.zco, inscricaoparapesquisa("11222333000181")), 5);
     EXPECT_EQ(empregadorativo(tdm.zco, inscricaoparapesquisa(" 11222333 ")), 5);
     EXPECT_EQ(empregadorativo(tdm.zco, inscricaoparapesquisa("52998224725")), 7);
@@ -196,8 +199,8 @@ TEST_F(EmployersRegistry, AFailedSaveIsRolledBackAndLeavesNothing) {
 }
 
 TEST_F(EmployersRegistry, DeletionOnlyMarksTheEmployer) {
-    db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, ativo) values (5, 'A', 0, '11222333', 1)");
-    db.exec("insert into emp (empreg, empcod, empnom) values (5, 50, 'LOJA')");
+    Employer(5).name("A").registration("11222333").active(true).insert(db);
+    Establishment(5, 50).name("LOJA").insert(db);
     excluirempregador(tdm.zco, 5);
     EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_EQ(db.scalar("select ativo from empreg where codigo=5"), "9");
@@ -209,9 +212,9 @@ TEST_F(EmployersRegistry, DeletionOnlyMarksTheEmployer) {
 }
 
 TEST_F(EmployersRegistry, WorkersOfAnEmployer) {
-    db.exec("insert into empreg (codigo, nmrazao) values (5, 'A')");
+    Employer(5).name("A").insert(db);
     EXPECT_FALSE(temfuncionario(tdm.zco, 5));
-    db.exec("insert into fun (empreg, funemp, funcod, funnom) values (5, 50, 1, 'JOSE')");
+    Worker(50, 1).employer(5).name("JOSE").insert(db);
     tdm.zco.rollback(); // a new read sees the worker
     EXPECT_TRUE(temfuncionario(tdm.zco, 5));
 }
@@ -247,10 +250,8 @@ TEST_F(EmployersRegistry, CertificateAndProtocolChecks) {
 }
 
 TEST_F(EmployersRegistry, CertificatesBelongToTheEmployerTheyAreSavedFor) {
-    db.exec(
-        "insert into empreg (codigo, nmrazao, nrinsc, empcgc) values (5, 'A', '11222333', '11222333000181')");
-    db.exec(
-        "insert into empreg (codigo, nmrazao, nrinsc, empcgc) values (6, 'B', '34567890', '34567890000130')");
+    Employer(5).name("A").set("nrinsc", "11222333").set("empcgc", "11222333000181").insert(db);
+    Employer(6).name("B").set("nrinsc", "34567890").set("empcgc", "34567890000130").insert(db);
     const int c5 = gravarcertificado(tdm.zco, 5, "11222333000181", certificadoValido());
     const int c6 = gravarcertificado(tdm.zco, 6, "34567890000130", certificadoValido());
     EXPECT_GE(c5, 1);
@@ -297,8 +298,7 @@ TEST_F(EmployersRegistry, CertificatesBelongToTheEmployerTheyAreSavedFor) {
 
 TEST_F(EmployersRegistry, PublicBodyDataReachesTheEmployerStoredByItsRoot) {
     db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
-    db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, empcgc) "
-            "values (5, 'A', 0, '11222333', '11222333000181')");
+    Employer(5).name("A").registration("11222333").set("empcgc", "11222333000181").insert(db);
     DadosOrgaoPublico d;
     d.nrsiafi = "123456";
     d.ideefr = 1;

@@ -13,6 +13,7 @@
 #include "registries/tables/postal_code_lookup.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/registries/tables/local_http_server.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -41,11 +42,8 @@ struct EstablishmentFormTest : ::testing::Test {
     QTemporaryDir pasta;
 
     void SetUp() override {
-        db.exec(
-            "insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ALFA INDUSTRIA', 0, "
-            "'12345678000195', 3)");
-        db.exec(
-            "insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA', 0, '11222333000181')");
+        Employer(1).name("ALFA INDUSTRIA").registration("12345678000195").costCentres(3).insert(db);
+        Employer(2).name("BETA").registration("11222333000181").insert(db);
         db.exec("insert into cc0 (cc0cod, cc0nom) values (3, 'PLANO PADRAO')");
         db.exec("insert into cna (cnacod, cnanom) values ('4711302', 'COMERCIO VAREJISTA')");
         db.exec("delete from pro where empreg=0"); // a small template of our own instead of the catalogue
@@ -174,7 +172,7 @@ TEST_F(EstablishmentFormTest, KindSpecificRefusalsWriteNothing) {
 }
 
 TEST_F(EstablishmentFormTest, ANumberOfAnotherEmployerIsRefused) {
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (2, 50, 'BETA', '11222333000181')");
+    Establishment(2, 50).name("BETA").cnpj("11222333000181").insert(db);
     Tfcadestab f;
     abrir(f, 0);
     f.definir("empcgc", "11222333000181");
@@ -702,11 +700,9 @@ TEST_F(EstablishmentFormTest, PersonInChargeIsCopiedFromTheSingleRegistryAfterIt
 struct EstablishmentListTest : EstablishmentFormTest {
     void SetUp() override {
         EstablishmentFormTest::SetUp();
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empest) values (1, 10, 'ALFA A', "
-                "'12345678000195', 'PR')");
-        db.exec("insert into emp (empreg, empcod, empnom, empcgc, empest) values (1, 11, 'ALFA B', "
-                "'12345678000276', 'PR')");
-        db.exec("insert into emp (empreg, empcod, empnom, ativo) values (1, 12, 'ALFA APAGADA', 9)");
+        Establishment(1, 10).name("ALFA A").cnpj("12345678000195").set("empest", "PR").insert(db);
+        Establishment(1, 11).name("ALFA B").cnpj("12345678000276").set("empest", "PR").insert(db);
+        Establishment(1, 12).name("ALFA APAGADA").set("ativo", 9).insert(db);
         atual().empresaatual = 10;
         atual().podeexcluirempresa = true;
         ASSERT_TRUE(carregarempresa());

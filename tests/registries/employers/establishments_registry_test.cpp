@@ -2,6 +2,7 @@
 #include "registries/payitems/default_pay_items.h"
 
 #include "frame/app/main_data_module.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -17,10 +18,8 @@ struct RegistryTest : ::testing::Test {
     void SetUp() override {
         dm = &tdm;
         dm->zco.open(db.settings());
-        db.exec("insert into empreg (codigo, nmrazao, tpinsc, nrinsc, emppcc) values (1, 'ALFA', 0, "
-                "'12345678000195', 3)");
-        db.exec(
-            "insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (2, 'BETA', 0, '11222333000181')");
+        Employer(1).name("ALFA").registration("12345678000195").costCentres(3).insert(db);
+        Employer(2).name("BETA").registration("11222333000181").insert(db);
     }
     void TearDown() override { dm = nullptr; }
 
@@ -137,7 +136,7 @@ TEST_F(RegistryTest, AFapBeyondItsBoundsIsStoredAtTheNearestBound) {
 
 TEST_F(RegistryTest, AFailedWriteRollsBackAndLeavesNothing) {
     // A code that belongs to another employer: the insert collides with its key.
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (2, 50, 'BETA', '11222333000181')");
+    Establishment(2, 50).name("BETA").cnpj("11222333000181").insert(db);
     DadosEstabelecimento d = novo();
     d.empcod = 50;
     EXPECT_THROW(gravarestabelecimento(dm->zco, d), DatabaseError);
@@ -146,9 +145,8 @@ TEST_F(RegistryTest, AFailedWriteRollsBackAndLeavesNothing) {
 }
 
 TEST_F(RegistryTest, LookUpByNumberSeesOnlyActiveRows) {
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (2, 50, 'BETA', '11222333000181')");
-    db.exec(
-        "insert into emp (empreg, empcod, empnom, empcgc, ativo) values (1, 51, 'X', '12345678000195', 9)");
+    Establishment(2, 50).name("BETA").cnpj("11222333000181").insert(db);
+    Establishment(1, 51).name("X").cnpj("12345678000195").set("ativo", 9).insert(db);
     const auto achado = localizarinscricao(dm->zco, "11222333000181");
     ASSERT_TRUE(achado);
     EXPECT_EQ(achado->empreg, 2);
@@ -201,8 +199,7 @@ TEST(EstablishmentRules, DatesOfTheFields) {
 }
 
 TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
-    db.exec(
-        "insert into emp (empreg, empcod, empnom, empcgc, emppat) values (1, 7, 'A', '12345678000195', 2)");
+    Establishment(1, 7).name("A").cnpj("12345678000195").set("emppat", 2).insert(db);
     RecordValues d;
     d.set("empmun", "4106902");
     d.set("empcid", "CURITIBA");
@@ -223,8 +220,7 @@ TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
 }
 
 TEST_F(RegistryTest, SecondTabStoresTheLifeInsuranceExactlyAndRollsItBackWithTheTab) {
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc, empsvg) values (1, 7, 'A', '12345678000195', "
-            "1.5)");
+    Establishment(1, 7).name("A").cnpj("12345678000195").literal("empsvg", "1.5").insert(db);
     RecordValues d;
     d.set("empest", "PR");
     d.setAmount("empsvg", Money::parse(u"1234,5678").value());
@@ -266,7 +262,7 @@ TEST(EstablishmentRules, PersonInChargeWarnings) {
 }
 
 TEST_F(RegistryTest, ThirdTabCutsTheMunicipalityAndKeepsAnInvalidCpf) {
-    db.exec("insert into emp (empreg, empcod, empnom, empcgc) values (1, 7, 'A', '12345678000195')");
+    Establishment(1, 7).name("A").cnpj("12345678000195").insert(db);
     RecordValues d;
     d.set("empras", "MARIA");
     d.set("emprcp", "11111111112");
@@ -289,9 +285,9 @@ TEST(EstablishmentRules, LogoMustBeAJpeg) {
 }
 
 TEST_F(RegistryTest, DeletionMarksOnlyTheRowAndTheFirstCurrentIsInUse) {
-    db.exec("insert into emp (empreg, empcod, empnom, ativo) values (1, 3, 'APAGADA', 9)");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 4, 'B')");
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 5, 'C')");
+    Establishment(1, 3).name("APAGADA").set("ativo", 9).insert(db);
+    Establishment(1, 4).name("B").insert(db);
+    Establishment(1, 5).name("C").insert(db);
     EXPECT_EQ(primeiroestabelecimento(dm->zco, 1), 4);
     excluirestabelecimento(dm->zco, 1, 4);
     EXPECT_EQ(db.scalar("select ativo from emp where empcod=4"), "9");
@@ -310,7 +306,7 @@ struct DefaultPayItemsTest : RegistryTest {
                         "6.5, 1)")
                     .arg(cod));
         db.exec("insert into pro (empreg, procod, pronom, propct) values (1, 5020, 'MEU VALE', 3)");
-        db.exec("insert into emp (empreg, empcod, empnom) values (1, 7, 'A')");
+        Establishment(1, 7).name("A").insert(db);
     }
 };
 
@@ -359,7 +355,7 @@ TEST_F(DefaultPayItemsTest, NoEstablishmentCopiesNothing) {
 namespace {
 // The establishment row is too wide for one audit trigger: every column is still audited.
 TEST_F(RegistryTest, EveryColumnOfTheEstablishmentIsAudited) {
-    db.exec("insert into emp (empreg, empcod, empnom) values (1, 7, 'A')");
+    Establishment(1, 7).name("A").insert(db);
     db.exec("update emp set empnom='B', empras='MARIA', fceeso='999', empsrp=2 where empcod=7");
     for (const char* coluna : {"EMPNOM", "EMPRAS", "FCEESO", "EMPSRP"})
         EXPECT_EQ(db.scalar(QString("select count(*) from auditoria where objeto='EMP' and campo='%1' and "

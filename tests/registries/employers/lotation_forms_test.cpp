@@ -6,6 +6,7 @@
 #include "registries/tables/fpas_picker.h"
 #include "registries/tables/postal_code_lookup.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
+#include "tests/support/payroll_builders.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -156,8 +157,7 @@ protected:
                 "(3, '1', 'USADA', '01', '11222333000181')");
         db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao) values (3, '2', 'LIVRE', '01')");
         // A dismissed worker of another establishment of the employer.
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, fundem, lotacao) values "
-                "(22, 1, 3, 'JOSE', '2020-01-31', '1')");
+        Worker(22, 1).employer(3).name("JOSE").dismissed(QDate(2020, 1, 31)).set("lotacao", "1").insert(db);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "frame/report/report_document.h"
 #include "tests/frame/tools/tools_fixture.h"
 #include "tests/support/report_pdf.h"
+#include "tests/support/payroll_builders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,13 +34,25 @@ protected:
     void SetUp() override {
         ToolsTest::SetUp();
         atual().competenciaatual = QDate(2024, 3, 1);
-        db.exec(
-            "insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
-            "(1, 1, 'BETA COMERCIO', 'RUA UM, 10', '12345678000195', 0, 'SANTOS', 1.5, 2)");
-        db.exec(
-            "insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip, empcid, empfap, emppat) values "
-            "(2, 2, 'ALFA OBRAS', 'RUA DOIS, 20', '', 1, 'CAMPINAS', 0.75, 3)");
-        db.exec("insert into emp (empreg, empcod, empnom) values (0, 3, 'MODELO DE EMPREGADOR ZERO')");
+        Establishment(1, 1)
+            .name("BETA COMERCIO")
+            .set("empeco", "RUA UM, 10")
+            .set("empcgm", "12345678000195")
+            .kind(0)
+            .set("empcid", "SANTOS")
+            .literal("empfap", "1.5")
+            .set("emppat", 2)
+            .insert(db);
+        Establishment(2, 2)
+            .name("ALFA OBRAS")
+            .set("empeco", "RUA DOIS, 20")
+            .set("empcgm", "")
+            .kind(1)
+            .set("empcid", "CAMPINAS")
+            .literal("empfap", "0.75")
+            .set("emppat", 3)
+            .insert(db);
+        Establishment(0, 3).name("MODELO DE EMPREGADOR ZERO").insert(db);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "frame/report/report_document.h"
 #include "tests/frame/tools/tools_fixture.h"
 #include "tests/support/report_pdf.h"
+#include "tests/support/payroll_builders.h"
 
 #include <QFontMetricsF>
 
@@ -38,8 +39,12 @@ protected:
         atual().competenciaatual = QDate(2024, 3, 1);
         atual().empresaatual = 1;
         atual().empregadoratual = 1;
-        db.exec("insert into emp (empreg, empcod, empnom, empeco, empcgm, emptip) values "
-                "(1, 1, 'BETA COMERCIO', 'RUA UM, 10', '12345678000195', 0)");
+        Establishment(1, 1)
+            .name("BETA COMERCIO")
+            .set("empeco", "RUA UM, 10")
+            .set("empcgm", "12345678000195")
+            .kind(0)
+            .insert(db);
         verba(7, "SALARIO", "proiap=1, profgt=1, proirf=1, procdc=1, prorai=1");
         verba(2005, "AJUDA DO USUARIO", "proifi=1, procdc=14");
         verba(6500, "BASE INTERNA", "procdc=4");

@@ -1,0 +1,92 @@
+#include "tests/support/payroll_builders.h"
+
+#include "tests/support/temp_database.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+void RowValues::putLiteral(const QString& column, const QString& literal) {
+    for (auto& v : values_)
+        if (v.first.compare(column, Qt::CaseInsensitive) == 0) {
+            v.second = literal;
+            return;
+        }
+    values_ << qMakePair(column, literal);
+}
+
+void RowValues::putLiterals(const QString& columns, const QString& literals) {
+    if (columns.trimmed().isEmpty()) return;
+    // The values split at the commas outside quotes and parentheses.
+    QStringList values;
+    QString current;
+    bool quoted = false;
+    int depth = 0;
+    for (const QChar c : literals) {
+        if (c == '\'') quoted = !quoted;
+        if (!quoted && c == '(') ++depth;
+        if (!quoted && c == ')') --depth;
+        if (c == ',' && !quoted && depth == 0) {
+            values << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    values << current.trimmed();
+    const QStringList names = columns.split(',');
+    if (names.size() != values.size())
+        throw std::invalid_argument(
+            ("columns and values differ in number: " + columns + " / " + literals).toStdString());
+    for (int i = 0; i < names.size(); ++i)
+        putLiteral(names[i].trimmed(), values[i]);
+}
+
+void RowValues::put(const QString& column, const QVariant& value) {
+    QString literal;
+    if (value.isNull())
+        literal = "null";
+    else if (value.typeId() == QMetaType::QDate)
+        literal = "'" + value.toDate().toString("yyyy-MM-dd") + "'";
+    else if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        literal = "'" + value.toString().replace("'", "''") + "'";
+    else if (value.typeId() == QMetaType::Bool)
+        literal = value.toBool() ? "1" : "0";
+    else
+        literal = value.toString();
+    putLiteral(column, literal);
+}
+
+QString RowValues::statement() const {
+    QStringList columns, literals;
+    for (const auto& v : values_) {
+        columns << v.first;
+        literals << v.second;
+    }
+    return "insert into " + table_ + " (" + columns.join(", ") + ") values (" + literals.join(", ") + ")";
+}
+
+void RowValues::insert(const TempDatabase& db) const {
+    db.exec(statement());
+}
+
+Employer::Employer(int codigo) : Row("empreg") {
+    set("codigo", codigo);
+    set("nmrazao", QString("EMPREGADOR %1").arg(codigo));
+}
+
+Establishment::Establishment(int empreg, int empcod) : Row("emp") {
+    set("empreg", empreg);
+    set("empcod", empcod);
+    set("empnom", QString("ESTABELECIMENTO %1").arg(empcod));
+}
+
+Worker::Worker(int funemp, int funcod) : Row("fun") {
+    set("funemp", funemp);
+    set("funcod", funcod);
+    set("funnom", QString("TRABALHADOR %1").arg(funcod));
+}
+
+Month::Month(const QDate& mesmac) : Row("mes") {
+    set("mesmac", mesmac);
+}

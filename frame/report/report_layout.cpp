@@ -2,8 +2,25 @@
 
 #include "frame/report/report_values.h"
 
+#include <QHash>
+
+namespace {
+// The faces the reports name are drawn with the Liberation faces the project installs
+// (fonts-liberation2), made to the widths of Arial, Courier New and Times New Roman, whatever fontconfig
+// would substitute on the machine: a report breaks its lines and pages alike everywhere. Tahoma has no
+// free twin; it goes to the sans face as well.
+QString liberationFace(const QString& family) {
+    static const QHash<QString, QString> faces = {
+        {"arial", "Liberation Sans"},   {"tahoma", "Liberation Sans"},
+        {"courier", "Liberation Mono"}, {"courier new", "Liberation Mono"},
+        {"times", "Liberation Serif"},  {"times new roman", "Liberation Serif"},
+    };
+    return faces.value(family.toLower(), family);
+}
+} // namespace
+
 QFont reportFont(const QString& family, int pixelSize, bool bold) {
-    QFont f(family);
+    QFont f(liberationFace(family));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;

@@ -33,7 +33,8 @@ enum class Aggregate { None, Sum, Count };
 using RowText = std::function<QString(const ReportRow&)>;
 using RowTest = std::function<bool(const ReportRow&)>;
 
-// Default report font: black Arial, 13 pixels.
+// A report font by the name the report gives it (Arial, Tahoma, Courier New, Times New Roman, ...), drawn
+// with the Liberation face that stands for it; the default is black Arial, 13 pixels.
 QFont reportFont(const QString& family = "Arial", int pixelSize = 13, bool bold = false);
 
 struct ReportElement {

@@ -59,7 +59,7 @@ TEST(Tffortes, HeaderCarriesMonthNameAndPageNumbers) {
               pagina.rect.right() - QFontMetricsF(pagina.font).horizontalAdvance(longo.textOf(pagina, 0)));
 
     const DrawOp& name = d.pages[0].ops[1];
-    EXPECT_EQ(name.font.family(), "Tahoma");
+    EXPECT_EQ(name.font.family(), "Liberation Sans"); // the Tahoma of the reports
     EXPECT_EQ(name.font.pixelSize(), 16);
     EXPECT_TRUE(name.alignment & Qt::AlignHCenter);
 }

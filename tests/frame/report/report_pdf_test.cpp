@@ -4,6 +4,7 @@
 #include "frame/report/report_document.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,48 @@ TEST_F(ReportPdf, GroupAndGrandTotalsAreExact) {
     // Groups open in order: SETOR 1 / CENTRO 1 ... SETOR 5 / CENTRO 3.
     EXPECT_EQ(captures(text, "Setor: (SETOR \\d)").size(), 5);
     EXPECT_EQ(captures(text, "Centro: (CENTRO \\d)").size(), 15);
+}
+
+// Every face a report names is embedded as its Liberation face, whatever else the machine has that
+// fontconfig would put in its place (Nimbus Sans of fonts-urw-base35, DejaVu Sans).
+TEST(ReportPdfFonts, EmbedsTheLiberationFaceOfEveryNamedFace) {
+    struct Face {
+        QString family;
+        bool bold;
+    };
+    const Face faces[] = {{"Arial", false},       {"Arial", true},          {"Tahoma", false},
+                          {"Courier New", false}, {"Courier", false},       {"Times New Roman", false},
+                          {"Times", false},       {"Times New Roman", true}};
+    ReportLayout layout;
+    auto table = std::make_shared<TableSource>(QStringList{"x"});
+    table->addRow({"1"});
+    layout.setSource(table);
+    layout.data.detail.height = 20 * int(std::size(faces));
+    int y = 0;
+    for (const Face& f : faces) {
+        layout.data.detail.label(QRectF(0, y, 400, 18), f.family + " " + (f.bold ? "negrito" : "normal"))
+            .withFont(reportFont(f.family, 13, f.bold));
+        y += 20;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("fontes.pdf");
+    exportReport(renderReport(layout), pdf);
+
+    // pdffonts: two heading lines, then "name type... encoding emb sub uni object ID" per font.
+    const QStringList lines =
+        QString::fromUtf8(toolOutput("pdffonts", {pdf})).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2) << lines.join('\n').toStdString();
+    QSet<QString> embedded;
+    for (const QString& line : lines.mid(2)) {
+        const QStringList cols = line.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(cols.size(), 7) << line.toStdString();
+        EXPECT_EQ(cols[cols.size() - 5], "yes") << "not embedded: " << line.toStdString();
+        embedded << cols[0].section('+', -1); // without the subset's tag
+    }
+    EXPECT_EQ(embedded, (QSet<QString>{"LiberationSans", "LiberationSans-Bold", "LiberationMono",
+                                       "LiberationSerif", "LiberationSerif-Bold"}))
+        << lines.join('\n').toStdString();
 }
 
 } // namespace

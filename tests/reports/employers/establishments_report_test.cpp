@@ -115,7 +115,7 @@ TEST_F(EstablishmentsReport, PrintsTheChosenFieldsOfEveryEmployersEstablishments
     ASSERT_TRUE(fap && nome && titulo);
     EXPECT_TRUE(fap->alignment & Qt::AlignRight);
     EXPECT_TRUE(nome->alignment & Qt::AlignLeft);
-    EXPECT_EQ(fap->font.family(), "Tahoma");
+    EXPECT_EQ(fap->font.family(), "Liberation Sans"); // the Tahoma of the reports
     EXPECT_EQ(fap->font.pixelSize(), 11);
     EXPECT_EQ(fap->rect.width(), 65); // column width + 5
     EXPECT_EQ(nome->rect.width(), 205);

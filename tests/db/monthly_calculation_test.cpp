@@ -309,6 +309,7 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
 
 TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    db.exec("update dme set dmemed=1 where dmecod=1"); // the union asks for averages, as by default
     auto item = [&](int cod, const char* mes, int pro, const char* horas, const char* valor, int esp = 1) {
         db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) "
                         "values (1, %1, '%2', %3, %4, %5, %6)")
@@ -347,6 +348,7 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     // An item that repeats its last value.
     db.exec("update pro set prodec=3 where empreg=1 and procod=73");
     funcionario(2, "3000", "2020-01-01", 0, 0, {"2025-12-01"});
+    db.exec("update dme set dmemed=1 where dmecod=2");
     item(2, "2025-03-01", 73, "0", "50");
     item(2, "2025-09-01", 73, "0", "80");
     calcular(2, 6, "2025-12-01");

@@ -2,6 +2,8 @@
 #include "tests/support/payroll_fixtures.h"
 #include "tests/support/temp_database.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,10 +23,12 @@ protected:
 
     void SetUp() override {
         cadastrarempregadorcomtabelas2025(db);
+        // The sequence in the standard order: whatever order it was entered in, recodificarscm puts the
+        // absences before the premiums, the family allowance, the contributions and the tax.
         int seq = 0;
-        // Absences before the contributions and the tax, as the standard order has them.
-        for (int c : {1, 500, 31, 5012, 5001, 5002})
+        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5012})
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
+        db.exec("execute procedure recodificarscm (1)");
     }
 
     void funcionario(int cod, const QString& salario, const QString& mes,
@@ -38,8 +42,25 @@ protected:
         db.exec(QString("execute procedure sp_dadosdofuncionario (1, %1, '%2')").arg(cod).arg(mes));
     }
 
-    void calcular(int cod, const QString& mes) {
-        db.exec(QString("execute procedure calculonormal (1, %1, '%2', 1)").arg(cod).arg(mes));
+    void calcular(int cod, const QString& mes, int esp = 1) {
+        db.exec(QString("execute procedure calculonormal (1, %1, '%2', %3)").arg(cod).arg(mes).arg(esp));
+    }
+
+    // A normal termination (kind 4) in the month of ultimo, as the termination form sends it: no notice
+    // worked, the indemnified notice days given, FGTS balance 10,000.00.
+    void rescindir(int cod, const QString& ultimo, int causa, int indenizado) {
+        const QString mes = QDate::fromString(ultimo, Qt::ISODate).toString("yyyy-MM-01");
+        db.exec(QString("execute procedure calculodarescisao (1, 1, %1, '%2', 83, '%2', '%3', '%3', %4, 0, 0, 0, "
+                        "0, 0, %5, 10000, 4, 4, 4, 0, 0, null, null, 0, 0)")
+                    .arg(cod)
+                    .arg(mes, ultimo)
+                    .arg(causa)
+                    .arg(indenizado));
+    }
+
+    std::string texto(const QString& sql) {
+        return db.scalar("select cast (cast ((" + sql + ") as numeric (18,2)) as varchar (30)) from rdb$database")
+            .toStdString();
     }
 
     // The error of a statement that must fail (empty when it passed).
@@ -146,6 +167,18 @@ TEST_F(PayrollLawCases, GoldenCases) {
         // Saturday) and 20 November are 7 rest days against 23 working days; the rest on 300.00 of
         // overtime is 300.00 x 7 / 23 = 91.3043 -> 91.30 (60.00 with the Sundays alone, 91.29 from a
         // rate rounded to 30.43 %).
+        // 2,000.00 with two children and 2 days absent (2 x 66.6667 = 133.33): the absences come first, so
+        // the family allowance's remuneration is 1,866.67, within 1,906.04: 2 x 65.00 = 130.00 (0.00 on
+        // 2,000.00 when the allowance ran before them). INSS on 1,866.67: 113.85 + 348.67 x 9 % = 145.23;
+        // 1,866.67 - 607.20 is exempt.
+        {"faltas antes do salário-família",
+         "2000",
+         "2025-06-01",
+         "2020-01-01",
+         {"update dme set dmesfa=2 where dmeemp=1 and dmecod=%1",
+          "insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, %1, '2025-06-01', 1, "
+          "5012, 2)"},
+         {{5012, "133.33"}, {99, "130.00"}, {5001, "145.23"}, {5002, "0.00"}}},
         {"DSR com feriados nacionais",
          "3000",
          "2025-11-01",
@@ -165,6 +198,98 @@ TEST_F(PayrollLawCases, GoldenCases) {
         for (const auto& [pro, esperado] : c.esperado)
             EXPECT_EQ(valor(cod, pro, c.mes), esperado) << pro;
     }
+}
+
+// One count of the 13th salary for the instalments and the termination. Sick from 16 February to 31 May
+// 2025 (return on 1 June): the employer pays to 1 March, social security from 2 March, so March, April
+// and May are benefit months and do not count; February (15 days worked) does: 9/12. Commissions of
+// 1,100.00 in January and June are the only variable pay.
+//   November, first instalment: 3,000.00 x 9 / 12 / 2 = 1,125.00; average of January to October
+//   2,200.00 / 10 = 220.00, so 41 = 220.00 x 9 / 12 / 2 = 82.50.
+//   December, second instalment: 11 = 3,000.00 x 9 / 12 = 2,250.00; average of January to November
+//   2,200.00 / 11 = 200.00, 42 = 150.00; 5009 = 1,125.00 + 82.50 = 1,207.50.
+//   A termination on 20 December (19 days of December count): 4001 = (3,000.00 + 200.00) x 9 / 12 =
+//   2,400.00 = 11 + 42, and the same 5009.
+TEST_F(PayrollLawCases, ThirteenthSalaryCountedAlikeInTheInstalmentsAndTheTermination) {
+    funcionario(1, "3000", "2025-11-01");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2025-12-01')");
+    db.exec("insert into faf (funemp, funcod, funafa, funret, funcau, ativo) values (1, 1, '2025-02-16', "
+            "'2025-06-01', 5, 1)");
+    for (const char* mes : {"2025-01-01", "2025-06-01"})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '%1', 1, "
+                        "18, 1100)")
+                    .arg(mes));
+    calcular(1, "2025-11-01", 5);
+    EXPECT_EQ(valor(1, 10, "2025-11-01", 5), "1125.00");
+    EXPECT_EQ(valor(1, 41, "2025-11-01", 5), "82.50");
+    calcular(1, "2025-12-01", 6);
+    EXPECT_EQ(valor(1, 11, "2025-12-01", 6), "2250.00");
+    EXPECT_EQ(valor(1, 42, "2025-12-01", 6), "150.00");
+    EXPECT_EQ(valor(1, 5009, "2025-12-01", 6), "1207.50");
+    rescindir(1, "2025-12-20", 1, 0);
+    EXPECT_EQ(valor(1, 4001, "2025-12-01", 4), "2400.00");
+    EXPECT_EQ(valor(1, 5009, "2025-12-01", 4), "1207.50");
+
+    // The same months, the same deduction and the same average in both.
+    auto meses = [&](int esp, int pro) {
+        return db.scalar(QString("select cast (calqtd as integer) from cal where calcod=1 and calmac='2025-12-01' "
+                                 "and calesp=%1 and calpro=%2")
+                             .arg(esp)
+                             .arg(pro))
+            .toInt();
+    };
+    EXPECT_EQ(meses(6, 11), 9);
+    EXPECT_EQ(meses(4, 4001), meses(6, 11));
+    EXPECT_EQ(valor(1, 5009, "2025-12-01", 4), valor(1, 5009, "2025-12-01", 6));
+    EXPECT_EQ(texto("select sum (calval) from cal where calcod=1 and calmac='2025-12-01' and calesp=6 "
+                    "and calpro in (11, 42)"),
+              valor(1, 4001, "2025-12-01", 4));
+    EXPECT_EQ(texto("select caltot from med where funcod=1 and funmac='2025-12-01' and calesp=4 and funesp=2 "
+                    "and calmed='MEDIA' and calpro=18"),
+              texto("select caltot from med where funcod=1 and funmac='2025-12-01' and calesp=6 and calpro=18"));
+}
+
+// The 13th advanced with a vacation (item 20, 1,500.00 in April) leaves no first instalment; the second
+// deducts it whole.
+TEST_F(PayrollLawCases, NoFirstInstalmentAfterTheAdvanceWithTheVacation) {
+    funcionario(1, "3000", "2025-11-01");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2025-12-01')");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
+            "values (1, 1, '2025-04-01', 3, 20, 1500, 0)");
+    calcular(1, "2025-11-01", 5);
+    EXPECT_EQ(db.scalar("select count(*) from cal where calcod=1 and calesp=5 and calpro in (10, 41)").toInt(), 0);
+    calcular(1, "2025-12-01", 6);
+    EXPECT_EQ(valor(1, 11, "2025-12-01", 6), "3000.00");
+    EXPECT_EQ(valor(1, 5009, "2025-12-01", 6), "1500.00");
+}
+
+// The weekly rest on overtime follows its item into every average. Ten hours a month at 50 % on
+// 3,000.00 (13.6364 an hour: 204.55) with their rest of 40.91 (a fifth, 2 hours' worth), from December
+// 2024 to November 2025: each average is 12 h x 13.6364 x 150 % = 245.4552 -> 245.46, not the 204.55 of
+// the hours alone.
+//   Second instalment in December: 42 = 245.46 x 12 / 12.
+//   Termination on 20 December, 30 days of notice: 4002 = 3,000.00 + 245.46 (notice average);
+//   4001 = (3,000.00 + 245.46) x 12 / 12; the vacation average of the period from December 2024 is the
+//   same 245.46.
+TEST_F(PayrollLawCases, RestOnOvertimeFollowsItsItemIntoEveryAverage) {
+    funcionario(1, "3000", "2025-12-01");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-12-01', '2025-11-30')");
+    for (QDate m(2024, 12, 1); m <= QDate(2025, 11, 1); m = m.addMonths(1)) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) "
+                        "values (1, 1, '%1', 1, 500, 10, 204.55)")
+                    .arg(m.toString(Qt::ISODate)));
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
+                        "values (1, 1, '%1', 1, 1500, 40.91)")
+                    .arg(m.toString(Qt::ISODate)));
+    }
+    calcular(1, "2025-12-01", 6);
+    EXPECT_EQ(valor(1, 42, "2025-12-01", 6), "245.46");
+    rescindir(1, "2025-12-20", 1, 30);
+    EXPECT_EQ(valor(1, 4002, "2025-12-01", 4), "3245.46");
+    EXPECT_EQ(valor(1, 4001, "2025-12-01", 4), "3245.46");
+    EXPECT_EQ(texto("select caltot from med where funcod=1 and calesp=4 and funesp=1 and iniper='2024-12-01' "
+                    "and calmed='MEDIA' and calpro=500"),
+              "245.46");
 }
 
 // The reduction is data of the competence: a later row, as the user records it, governs the months

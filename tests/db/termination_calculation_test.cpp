@@ -254,6 +254,76 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
     }
 }
 
+// Every cause as the law has it, on the fixture's worker (3,000.00, admitted 10 March 2020, last day
+// 20 June 2025; 2024-25 owed whole; the running period from 10 March has 3 months to 20 June and 5 with
+// 45 days of notice, 2 of them the notice's; FGTS balance 10,000.00). Deposits of 8 %: salary 2,000.00
+// -> 160.00, 13th 1,500.00 -> 120.00, indemnified 13th 250.00 -> 20.00, notice 4,500.00 -> 360.00.
+//   1 and 2 (indirect dismissal, CLT art. 483): notice 4,500.00, 13th 6/12 and 1/12 projected, vacation
+//     7.5 days and 5 on the projection, one third of 4,250.00; 40 % fines: 64 + 4,000 + 48 + 8 + 144,
+//     guide 660.00 + 4,264.00.
+//   10 (reciprocal fault, Súmula 14 TST; Lei 8.036 art. 18 §2): half the notice (2,250.00), half the 13th
+//     (750.00 and 125.00) and half the proportional vacation (375.00 and 250.00), the due vacation whole;
+//     one third of 3,625.00 = 1,208.33; deposits 160 + 60 + 10 + 180, fines of 20 %: 32 + 2,000 + 12 + 2 +
+//     36; guide 2,492.00.
+//   4 retirement, 5 death, 9 early end by the worker: no notice, 13th 6/12, vacation 3 months (the 10 days
+//     of June fall short), one third of 3,750.00; no guide.
+//   6 and 7 (end of a fixed-term contract): the same, and the guide's deposits without fines: 280.00.
+//   8 (early end by the employer): the same, with the 40 % fines: 160 + 120 + 64 + 4,000 + 48 = 4,392.00.
+TEST_F(TerminationCalculation, CausesAsTheLawHasThem) {
+    struct Caso {
+        int causa, indenizado;
+        const char *aviso, *decimo, *decimoaviso, *proporcionais, *projecao, *terco, *multasaldo, *guia;
+    } casos[] = {
+        {1, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.67", "4000.00", "4924.00"},
+        {2, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.67", "4000.00", "4924.00"},
+        {10, 45, "2250.00", "750.00", "125.00", "375.00", "250.00", "1208.33", "2000.00", "2492.00"},
+        {4, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
+        {5, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
+        {6, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "280.00"},
+        {7, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "280.00"},
+        {8, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "4000.00", "4392.00"},
+        {9, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
+    };
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.causa);
+        funcionario(++cod, "3000");
+        periodos(cod);
+        Rescisao r;
+        r.cod = cod;
+        r.causa = c.causa;
+        r.indenizado = c.indenizado;
+        calcular(r);
+        EXPECT_EQ(valor(1, cod), "2000.00");
+        EXPECT_EQ(valor(4002, cod), c.aviso);
+        EXPECT_EQ(valor(4001, cod), c.decimo);
+        EXPECT_EQ(valor(4006, cod), c.decimoaviso);
+        EXPECT_EQ(valor(4003, cod), "3000.00");
+        EXPECT_EQ(valor(4004, cod), c.proporcionais);
+        EXPECT_EQ(valor(4012, cod), c.projecao);
+        EXPECT_EQ(valor(4005, cod), c.terco);
+        EXPECT_EQ(valor(4042, cod), c.multasaldo);
+        EXPECT_EQ(valor(5026, cod), c.guia);
+    }
+}
+
+// A worker admitted on 1 September 2024 with no acquisition period recorded: his vacation counts from
+// the admission. To 20 July with 30 days of notice: September to July, 11 months, one of them the
+// notice's; 25 days proportional (2,500.00) and 2.5 on the projection (250.00), one third 916.67.
+TEST_F(TerminationCalculation, VacationFromTheAdmissionWithoutARecordedPeriod) {
+    funcionario(1, "3000", "2024-09-01");
+    Rescisao r;
+    r.indenizado = 30;
+    calcular(r);
+    EXPECT_EQ(valor(4003), "0.00");
+    EXPECT_EQ(valor(4004), "2500.00");
+    EXPECT_EQ(referencia(4004), "25,00D");
+    EXPECT_EQ(valor(4012), "250.00");
+    EXPECT_EQ(valor(4005), "916.67");
+    EXPECT_EQ(valor(4002), "3000.00");
+    EXPECT_GT(db.scalar("select calval from cal where calcod=1 and calesp=4 and calpro=9005").toDouble(), 0);
+}
+
 // A contract of experience of 45 + 45 days from 1 May 2025 ended by the employer on 4 June, ten days
 // before the end of its first period: half of those days is the indemnity.
 TEST_F(TerminationCalculation, EarlyEndOfAnExperienceContract) {

@@ -3,15 +3,108 @@
 
 SET TERM ^ ;
 
--- Averages of variable pay (items whose prodec is 1 hours, 2 value, 3 last value) over the monthly
--- payrolls of the reference months, divided by the number of those months:
+-- The first month that counts for the 13th salary of a year: January, or the admission month when the
+-- worker was employed 15 days or more of it, else the month after.
+CREATE OR ALTER FUNCTION calc_iniciodecimo (adm DATE, ano INTEGER) RETURNS DATE
+AS
+DECLARE inicio DATE;
+BEGIN
+  inicio = CAST(ano || '-01-01' AS DATE);
+  IF (adm IS NOT NULL AND adm > inicio) THEN
+  BEGIN
+    inicio = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
+    IF (DATEDIFF(DAY FROM adm TO DATEADD(1 MONTH TO inicio)) < 15) THEN inicio = DATEADD(1 MONTH TO inicio);
+  END
+  RETURN inicio;
+END^
+
+-- Averages of variable pay over the monthly payrolls (kind 1) of the months ini to fin, one item at a
+-- time: the items whose prodec is 1 (hours, valued at today's hourly salary sph and the item's
+-- percentage), 2 (value) or 3 (last value). The weekly rest of an item (1000 + its code) without a pay
+-- item of its own follows its item: its value joins the item's, and its hours too (in proportion to
+-- the item's value when the rest was written without hours). For each item one row per month with
+-- its figures (mac set) and then the item's average (mac null, horas the mean hours, valor the total
+-- value, media the average rounded to the cent). Every average of the database (13th salary, vacation,
+-- notice) is made of these rows.
+CREATE OR ALTER PROCEDURE calc_mediasitens (emp INTEGER, cod INTEGER, ini DATE, fin DATE, sph NUMERIC(18,4))
+RETURNS (pro INTEGER, nom VARCHAR(30), modo INTEGER, pct NUMERIC(18,4), mac DATE, horas NUMERIC(18,4),
+         valor NUMERIC(18,4), media NUMERIC(18,4))
+AS
+DECLARE empreg INTEGER;
+DECLARE meses INTEGER;
+DECLARE descanso INTEGER;
+DECLARE h NUMERIC(18,4);
+DECLARE v NUMERIC(18,4);
+DECLARE rh NUMERIC(18,4);
+DECLARE rv NUMERIC(18,4);
+DECLARE somahoras NUMERIC(18,4);
+DECLARE somavalor NUMERIC(18,4);
+DECLARE ultimo NUMERIC(18,4);
+BEGIN
+  ini = DATEADD(1 - EXTRACT(DAY FROM ini) DAY TO ini);
+  fin = DATEADD(1 - EXTRACT(DAY FROM fin) DAY TO fin);
+  meses = DATEDIFF(MONTH FROM ini TO fin) + 1;
+  IF (meses <= 0) THEN EXIT;
+  sph = COALESCE(sph, 0);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  FOR SELECT procod, pronom, prodec, propct, descanso FROM (
+        SELECT p.procod, p.pronom, p.prodec, p.propct,
+               IIF(p.procod < 1000 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = p.empreg
+                                                     AND r.procod = p.procod + 1000), p.procod + 1000, -1) AS descanso
+        FROM pro p
+        WHERE p.empreg = :empreg AND p.prodec IN (1, 2, 3) AND p.procod <= 5000) x
+      WHERE EXISTS (SELECT 1 FROM cal c WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp = 1
+                      AND c.calmac BETWEEN :ini AND :fin AND c.calpro IN (x.procod, x.descanso))
+      ORDER BY procod
+      INTO :pro, :nom, :modo, :pct, :descanso
+  DO
+  BEGIN
+    somahoras = 0; somavalor = 0; ultimo = 0; mac = NULL;
+    FOR SELECT calmac, SUM(IIF(calpro = :pro, calhrs, 0)), SUM(IIF(calpro = :pro, calval, 0)),
+               SUM(IIF(calpro = :pro, 0, calhrs)), SUM(IIF(calpro = :pro, 0, calval))
+        FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calmac BETWEEN :ini AND :fin AND calesp = 1
+          AND calpro IN (:pro, :descanso)
+        GROUP BY calmac ORDER BY calmac
+        INTO :mac, :h, :v, :rh, :rv
+    DO
+    BEGIN
+      IF (rh = 0 AND rv > 0 AND h > 0 AND v > 0) THEN rh = ROUND(CAST(h * rv AS NUMERIC(18,8)) / v, 4);
+      horas = h + rh;
+      valor = v + rv;
+      somahoras = somahoras + horas;
+      somavalor = somavalor + valor;
+      IF (valor > 0) THEN ultimo = valor;
+      media = valor;
+      SUSPEND;
+    END
+    IF (mac IS NOT NULL) THEN
+    BEGIN
+      mac = NULL;
+      horas = 0;
+      IF (modo = 1) THEN
+      BEGIN
+        horas = ROUND(CAST(somahoras AS NUMERIC(18,8)) / meses, 4);
+        media = ROUND(CAST(horas * sph AS NUMERIC(18,4)) * pct / 100, 2);
+      END
+      ELSE IF (modo = 2) THEN
+        media = ROUND(somavalor / meses, 2);
+      ELSE
+        media = ultimo;
+      valor = somavalor;
+      SUSPEND;
+    END
+  END
+END^
+
+-- Averages of variable pay (calc_mediasitens) over the monthly payrolls of the reference months:
 --   vacation: the acquisition period (fer_ipa to fer_fpa), at most the dme_mme (else 12) months before
---   the calculation month; 13th salary: the months of the year before the calculation month; notice:
---   the dme_mme (else 12) months before it. Never months before the admission.
--- Hours are valued at today's hourly salary with the item's percentage; each item's average is rounded
--- to the cent. With gravar 1 the composition is kept in med (funesp 1 vacation, 2 13th, 3 notice): one
--- row per item and month, then the item's average (calmed 'MEDIA'). Only this establishment's history is
--- read, so provisao and fun_ftr change nothing.
+--   the calculation month; 13th salary: the months of the year before the calculation month, from the
+--   first that counts for the 13th; notice: the dme_mme (else 12) months before it. Never months
+--   before the admission.
+-- With gravar 1 the composition is kept in med (funesp 1 vacation, 2 13th, 3 notice): one row per item
+-- and month, then the item's average (calmed 'MEDIA'). Only this establishment's history is read, so
+-- provisao and fun_ftr change nothing.
 CREATE OR ALTER PROCEDURE calcularmedias (emp_cod INTEGER, fun_cod INTEGER, meseano DATE, esp_cal INTEGER,
   mediaferias INTEGER, mediadecimo INTEGER, mediaaviso INTEGER, fer_ipa DATE, fer_fpa DATE, fun_adm DATE,
   dme_mme INTEGER, provisao INTEGER, fun_ftr INTEGER, dme_sph NUMERIC(18,4), dme_spm NUMERIC(18,4),
@@ -21,23 +114,17 @@ AS
 DECLARE tipo INTEGER;
 DECLARE ini DATE;
 DECLARE fin DATE;
-DECLARE meses INTEGER;
 DECLARE n INTEGER;
 DECLARE mac DATE;
-DECLARE empreg INTEGER;
 DECLARE pro INTEGER;
 DECLARE nom VARCHAR(30);
 DECLARE modo INTEGER;
 DECLARE pct NUMERIC(18,4);
 DECLARE horas NUMERIC(18,4);
 DECLARE valor NUMERIC(18,4);
-DECLARE ultimo NUMERIC(18,4);
 DECLARE media NUMERIC(18,4);
-DECLARE mediahoras NUMERIC(18,4);
 DECLARE total NUMERIC(18,4);
 DECLARE seq INTEGER;
-DECLARE mhrs NUMERIC(18,4);
-DECLARE mval NUMERIC(18,4);
 BEGIN
   valormediaferias = 0;
   valormediadecimo = 0;
@@ -45,7 +132,6 @@ BEGIN
   meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
   n = IIF(COALESCE(dme_mme, 0) > 0, dme_mme, 12);
   dme_sph = COALESCE(dme_sph, 0);
-  SELECT empreg FROM emp WHERE empcod = :emp_cod INTO :empreg;
   IF (fun_adm IS NULL) THEN
     SELECT funadm FROM fun WHERE funemp = :emp_cod AND funcod = :fun_cod INTO :fun_adm;
   tipo = 1;
@@ -63,71 +149,30 @@ BEGIN
           ini = DATEADD(1 - EXTRACT(DAY FROM fer_ipa) DAY TO fer_ipa);
       END
       ELSE IF (tipo = 2) THEN
-        ini = DATEADD(1 - EXTRACT(MONTH FROM meseano) MONTH TO meseano);
+        ini = calc_iniciodecimo(fun_adm, EXTRACT(YEAR FROM meseano));
       ELSE
         ini = DATEADD(1 - n MONTH TO fin);
       IF (fun_adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM fun_adm) DAY TO fun_adm) > ini) THEN
         ini = DATEADD(1 - EXTRACT(DAY FROM fun_adm) DAY TO fun_adm);
-      meses = DATEDIFF(MONTH FROM ini TO fin) + 1;
       total = 0;
-      IF (meses > 0) THEN
+      IF (gravar = 1) THEN
+        DELETE FROM med WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND calesp = :esp_cal
+                          AND funesp = :tipo AND iniper = COALESCE(:fer_ipa, :meseano)
+                          AND ferper = COALESCE(:fer_per, 0);
+      seq = 0;
+      FOR SELECT pro, nom, pct, mac, horas, valor, media FROM calc_mediasitens (:emp_cod, :fun_cod, :ini, :fin, :dme_sph)
+          INTO :pro, :nom, :pct, :mac, :horas, :valor, :media
+      DO
       BEGIN
+        IF (mac IS NULL) THEN total = total + media;
         IF (gravar = 1) THEN
-          DELETE FROM med WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND calesp = :esp_cal
-                            AND funesp = :tipo AND iniper = COALESCE(:fer_ipa, :meseano)
-                            AND ferper = COALESCE(:fer_per, 0);
-        seq = 0;
-        FOR SELECT p.procod, p.pronom, p.prodec, p.propct FROM pro p
-            WHERE p.empreg = :empreg AND p.prodec IN (1, 2, 3) AND p.procod <= 5000
-              AND EXISTS (SELECT 1 FROM cal c WHERE c.calemp = :emp_cod AND c.calcod = :fun_cod
-                            AND c.calmac BETWEEN :ini AND :fin AND c.calesp = 1 AND c.calpro = p.procod)
-            ORDER BY p.procod
-            INTO :pro, :nom, :modo, :pct
-        DO
         BEGIN
-          horas = 0;
-          valor = 0;
-          ultimo = 0;
-          FOR SELECT calmac, SUM(calhrs), SUM(calval) FROM cal
-              WHERE calemp = :emp_cod AND calcod = :fun_cod AND calmac BETWEEN :ini AND :fin AND calesp = 1
-                AND calpro = :pro
-              GROUP BY calmac ORDER BY calmac
-              INTO :mac, :mhrs, :mval
-          DO
-          BEGIN
-            horas = horas + mhrs;
-            valor = valor + mval;
-            IF (mval > 0) THEN ultimo = mval;
-            IF (gravar = 1) THEN
-            BEGIN
-              seq = seq + 1;
-              INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro,
-                               pronom, calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
-              VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
-                      COALESCE(:fer_per, 0), :pro, :nom, :mac, '', :mhrs, :pct, :mval, :mval, COALESCE(:dme_spm, 0),
-                      :dme_sph);
-            END
-          END
-          mediahoras = 0;
-          IF (modo = 1) THEN
-          BEGIN
-            mediahoras = ROUND(CAST(horas AS NUMERIC(18,8)) / meses, 4);
-            media = ROUND(CAST(mediahoras * dme_sph AS NUMERIC(18,4)) * pct / 100, 2);
-          END
-          ELSE IF (modo = 2) THEN
-            media = ROUND(valor / meses, 2);
-          ELSE
-            media = ultimo;
-          total = total + media;
-          IF (gravar = 1) THEN
-          BEGIN
-            seq = seq + 1;
-            INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro, pronom,
-                             calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
-            VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
-                    COALESCE(:fer_per, 0), :pro, :nom, NULL, 'MEDIA', :mediahoras, :pct, :valor, :media,
-                    COALESCE(:dme_spm, 0), :dme_sph);
-          END
+          seq = seq + 1;
+          INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro,
+                           pronom, calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
+          VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
+                  COALESCE(:fer_per, 0), :pro, :nom, :mac, IIF(:mac IS NULL, 'MEDIA', ''), :horas, :pct, :valor,
+                  :media, COALESCE(:dme_spm, 0), :dme_sph);
         END
       END
       IF (tipo = 1) THEN valormediaferias = total;

@@ -5,14 +5,17 @@ SET TERM ^ ;
 -- Standard place of an item in the calculation: the order in which the calculation engine tests the
 -- item codes of its pay-item routines (item 12 first, as it is never calculated; the overtime items
 -- 500 to 599 together; every code without a routine of its own after the named ones; CPMF, which
--- the engine computes after the whole sequence, last).
+-- the engine computes after the whole sequence, last). The absences (5012, 5051 and their rest 5038)
+-- lower the salary that the premiums, the family allowance, INSS and income tax are worked on, so they
+-- are placed in the first zone with the pay items, right after the salary (zona 1; the other
+-- deductions are zona 2).
 --    1 12 complemento 13º          14 17 quinquênio               27 5023 IRF férias indenizadas
 --    2 1 salário mensal            15 600 adicional noturno       28 99 salário-família
 --    3 5007 contribuição sindical  16 18 comissões                29 67 hora atividade
 --    4 5036 mensalidade sindical   17 500-599 horas extras        30 5010 pensão de alimentos
 --    5 5018 reversão salarial      18 26 diárias                  31 5027 refeições
 --    6 5012 faltas e atrasos       19 31 verba com DSR            32 5029 cesta básica
---    7 5051 atrasos                20 8 periculosidade            33 5030 café da manhã
+--    7 5051 atrasos, 5038 DSR      20 8 periculosidade            33 5030 café da manhã
 --    8 32 verba percentual         21 5017 confederativa          34 5020 vale-transporte
 --    9 68 verba adicional          22 5001 INSS                   35 5034 assistência médica
 --   10 7 insalubridade             23 5004 INSS 13º               36 5040 seguro de vida
@@ -20,13 +23,14 @@ SET TERM ^ ;
 --   12 15 biênio                   25 5022 IRF 13º                38 93 CPMF
 --   13 16 triênio                  26 5003 IRF férias
 CREATE OR ALTER PROCEDURE ordemscm (cod INTEGER)
-RETURNS (ordem INTEGER)
+RETURNS (ordem INTEGER, zona INTEGER)
 AS
 BEGIN
+  zona = IIF(cod > 5000 AND cod NOT IN (5012, 5038, 5051), 2, 1);
   ordem = CASE
     WHEN cod = 12 THEN 1      WHEN cod = 1 THEN 2       WHEN cod = 5007 THEN 3
     WHEN cod = 5036 THEN 4    WHEN cod = 5018 THEN 5    WHEN cod = 5012 THEN 6
-    WHEN cod = 5051 THEN 7    WHEN cod = 32 THEN 8      WHEN cod = 68 THEN 9
+    WHEN cod IN (5051, 5038) THEN 7 WHEN cod = 32 THEN 8      WHEN cod = 68 THEN 9
     WHEN cod = 7 THEN 10      WHEN cod = 14 THEN 11     WHEN cod = 15 THEN 12
     WHEN cod = 16 THEN 13     WHEN cod = 17 THEN 14     WHEN cod = 600 THEN 15
     WHEN cod = 18 THEN 16     WHEN cod BETWEEN 500 AND 599 THEN 17
@@ -50,7 +54,8 @@ END^
 -- Parking turns every position p into -p-1, so that no two rows meet on a key while they move.
 
 -- Rewrites the employer's sequence in the standard order: the same items, pay items (codes up to
--- 5000) first, then the calculation's own items, each zone in the engine's order, equal places by code.
+-- 5000) and the absences first, then the calculation's own items, each zone in the engine's order,
+-- equal places by code.
 CREATE OR ALTER PROCEDURE recodificarscm (emp INTEGER)
 RETURNS (linhas INTEGER)
 AS
@@ -61,7 +66,7 @@ DECLARE n2 INTEGER = 0;
 DECLARE novo INTEGER;
 BEGIN
   UPDATE scm SET scmseq = -scmseq - 1 WHERE empreg = :emp AND scmseq >= 0;
-  FOR SELECT s.scmseq, IIF(COALESCE(s.scmcod, 0) > 5000, 2, 1) AS zona
+  FOR SELECT s.scmseq, o.zona
       FROM scm s
       LEFT JOIN ordemscm (COALESCE(s.scmcod, 0)) o ON 1 = 1
       WHERE s.empreg = :emp AND s.scmseq < 0

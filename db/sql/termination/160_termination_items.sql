@@ -31,60 +31,6 @@ BEGIN
   SUSPEND;
 END^
 
--- Months of a period covered by the worker's leaves, per cause (2 accident, 3 military service,
--- 4 maternity, 5 sickness, 6 without rights). Sickness and accident leaves count from their 15th day,
--- when social security takes over.
-CREATE OR ALTER PROCEDURE resc_mesesafastados (emp INTEGER, cod INTEGER, ini DATE, fim DATE)
-RETURNS (acidente INTEGER, militar INTEGER, maternidade INTEGER, doenca INTEGER, semdireito INTEGER)
-AS
-DECLARE afa DATE;
-DECLARE ret DATE;
-DECLARE cau SMALLINT;
-DECLARE s DATE;
-DECLARE t DATE;
-DECLARE pm DATE;
-DECLARE um DATE;
-DECLARE x DATE;
-DECLARE n INTEGER;
-BEGIN
-  acidente = 0; militar = 0; maternidade = 0; doenca = 0; semdireito = 0;
-  FOR SELECT funafa, funret, funcau FROM faf
-      WHERE funemp = :emp AND funcod = :cod AND ativo = 1 AND funcau BETWEEN 2 AND 6
-      INTO :afa, :ret, :cau
-  DO
-  BEGIN
-    s = IIF(cau IN (2, 5), DATEADD(14 DAY TO afa), afa);
-    t = COALESCE(ret, fim);
-    IF (s <= fim AND t >= ini) THEN
-    BEGIN
-      s = MAXVALUE(s, ini);
-      t = MINVALUE(t, fim);
-      n = 0;
-      pm = DATEADD(1 - EXTRACT(DAY FROM s) DAY TO s);
-      um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO pm));
-      IF (t <= um) THEN
-      BEGIN
-        IF (DATEDIFF(DAY FROM pm TO s) + DATEDIFF(DAY FROM t TO um) < 14) THEN n = n + 1;
-      END
-      ELSE IF (DATEDIFF(DAY FROM s TO um) >= 14 AND DATEDIFF(DAY FROM pm TO s) <= 14) THEN n = n + 1;
-      x = DATEADD(1 MONTH TO pm);
-      WHILE (x <= t) DO
-      BEGIN
-        um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO x));
-        IF (um <= t) THEN n = n + 1;
-        ELSE IF (DATEDIFF(DAY FROM x TO t) >= 14 AND DATEDIFF(DAY FROM t TO um) <= 14) THEN n = n + 1;
-        x = DATEADD(1 MONTH TO x);
-      END
-      IF (cau = 2) THEN acidente = acidente + n;
-      ELSE IF (cau = 3) THEN militar = militar + n;
-      ELSE IF (cau = 4) THEN maternidade = maternidade + n;
-      ELSE IF (cau = 5) THEN doenca = doenca + n;
-      ELSE semdireito = semdireito + n;
-    END
-  END
-  SUSPEND;
-END^
-
 -- Remuneration the termination values days and months on: the typed calculation base when given,
 -- else the salary of the month (dmesca, or the monthly salary) with the unhealthy-work premium (on the
 -- minimum wage or the salary) and the dangerous-work premium where the establishment pays it.
@@ -317,7 +263,7 @@ BEGIN
       base = IIF(pag <> 0, sph * horas + insalubridade + periculosidade, remuneracao) + media;
     END
     v = IIF(api = 30, base, base * api / udi);
-    IF (acordo = 1 AND cau <> 3) THEN v = v / 2;
+    IF ((acordo = 1 AND cau <> 3) OR cau = 10) THEN v = v / 2;
     v = ROUND(v, 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :api, 'D', :v, 0, 0, 0, 0, '');
@@ -344,7 +290,7 @@ BEGIN
   END
 
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008) INTO :achou;
-  IF (achou = 0 AND cau = 1 AND artigonono = 1 AND sindis BETWEEN 1 AND 12) THEN
+  IF (achou = 0 AND cau IN (1, 2) AND artigonono = 1 AND sindis BETWEEN 1 AND 12) THEN
   BEGIN
     -- The 30 days that end on the eve of the next date-base month.
     IF (sindis = 12) THEN d = CAST((EXTRACT(YEAR FROM afa) + 1) || '-01-01' AS DATE);
@@ -360,10 +306,12 @@ BEGIN
   END
 END^
 
--- 13th salary of the termination: one twelfth of the remuneration for each month of the year worked
--- 15 days or more (4001), for each month the indemnified notice projects (4006) and for the maternity
--- months (4010); months of leave, and months lost to absences, do not count. What was advanced in the
--- year (the first instalment, the advance paid with a vacation) is deducted (5009).
+-- 13th salary of the termination: one twelfth of the remuneration for each month of the year that
+-- counts (calc_mesesdecimo, as the instalments count them) (4001), for each month the indemnified
+-- notice projects (4006) and for the maternity months (4010); none for a dismissal for just cause, and
+-- half of each for reciprocal fault or force majeure (cause 10; Súmula 14 TST). What was advanced in
+-- the year (calc_decimoadiantado: the first instalment with its averages, the advance paid with a
+-- vacation) is deducted (5009).
 CREATE OR ALTER PROCEDURE resc_decimoterceiro (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                afa DATE, cau INTEGER, api INTEGER, basecalculo NUMERIC(18,4))
 AS
@@ -374,11 +322,6 @@ DECLARE spd NUMERIC(18,4) = 0;
 DECLARE remuneracao NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
 DECLARE ini DATE;
-DECLARE pm DATE;
-DECLARE um DATE;
-DECLARE x DATE;
-DECLARE mesafa DATE;
-DECLARE span INTEGER;
 DECLARE faltas NUMERIC(18,4);
 DECLARE meses INTEGER = 0;
 DECLARE perdidos INTEGER = 0;
@@ -402,38 +345,11 @@ BEGIN
   ELSE SELECT :remuneracao + media FROM resc_media (:emp, :cod, :mac, :esp, 2, :mac, :mac) INTO :base;
   ano = EXTRACT(YEAR FROM afa);
   ini = MAXVALUE(COALESCE(adm, afa), CAST(ano || '-01-01' AS DATE));
-  mesafa = DATEADD(1 - EXTRACT(DAY FROM afa) DAY TO afa);
 
-  IF (cau NOT IN (0, 10)) THEN
-  BEGIN
-    pm = DATEADD(1 - EXTRACT(DAY FROM ini) DAY TO ini);
-    IF (ini < afa) THEN
-    BEGIN
-      um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO pm));
-      span = DATEDIFF(DAY FROM ini TO MINVALUE(afa, um));
-      SELECT COALESCE(SUM(calqtd), 0) FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :pm
-        AND calesp = 1 AND calpro IN (5012, 5051) INTO :faltas;
-      IF (span - faltas >= 14) THEN meses = meses + 1;
-      ELSE IF (span >= 15) THEN perdidos = perdidos + 1;
-    END
-    x = DATEADD(1 MONTH TO pm);
-    WHILE (x < mesafa) DO
-    BEGIN
-      um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO x));
-      span = DATEDIFF(DAY FROM x TO um);
-      SELECT COALESCE(SUM(calqtd), 0) FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :x
-        AND calesp = 1 AND calpro IN (5012, 5051) INTO :faltas;
-      IF (span - faltas >= 14) THEN meses = meses + 1;
-      ELSE IF (span >= 15) THEN perdidos = perdidos + 1;
-      x = DATEADD(1 MONTH TO x);
-    END
-    IF (mesafa > pm AND DATEDIFF(DAY FROM mesafa TO afa) >= 14) THEN meses = meses + 1;
-
-    SELECT acidente, militar, maternidade, doenca, semdireito FROM resc_mesesafastados (:emp, :cod, :ini, :afa)
-    INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
-    meses = meses - acidente - militar - maternidade - doenca - semdireito;
-    IF (meses < 0) THEN meses = 0;
-  END
+  IF (cau <> 0) THEN
+    SELECT meses, perdidos, acidente, militar, maternidade, doenca, semdireito
+    FROM calc_mesesdecimo (:emp, :cod, :ini, :afa)
+    INTO :meses, :perdidos, :acidente, :militar, :maternidade, :doenca, :semdireito;
 
   -- Months the indemnified notice projects beyond those already counted.
   IF (api > 0 AND cau NOT IN (0, 3, 8)) THEN
@@ -478,21 +394,21 @@ BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001) INTO :achou;
   IF (achou = 0 AND meses > 0) THEN
   BEGIN
-    v = ROUND(base * meses / 12, 2);
+    v = ROUND(base * meses / IIF(cau = 10, 24, 12), 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '');
   END
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006) INTO :achou;
   IF (achou = 0 AND aviso > 0) THEN
   BEGIN
-    v = ROUND(base * aviso / 12, 2);
+    v = ROUND(base * aviso / IIF(cau = 10, 24, 12), 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4006, :pcc, :aviso, 'M', :v, 0, :aviso, 0, 0, '');
   END
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4010) INTO :achou;
   IF (achou = 0 AND maternidade > 0) THEN
   BEGIN
-    v = ROUND(base * maternidade / 12, 2);
+    v = ROUND(base * maternidade / IIF(cau = 10, 24, 12), 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4010, :pcc, :maternidade, 'M', :v, 0,
                                          :maternidade, 0, 0, '');
@@ -502,21 +418,47 @@ BEGIN
   IF (achou = 0 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                               AND calesp = :grava AND calpro IN (4001, 4006, 4010))) THEN
   BEGIN
-    SELECT COALESCE(SUM(calval), 0) FROM cal
-    WHERE calemp = :emp AND calcod = :cod AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE) AND :mac
-      AND ((calesp = 5 AND calpro = 10) OR (calesp = 3 AND calpro = 20))
-    INTO :v;
+    SELECT valor FROM calc_decimoadiantado (:emp, :cod, :mac) INTO :v;
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5009, :pcc, 0, '', :v, 0, 0, 0, 0, '');
+  END
+END^
+
+-- The worker's acquisition periods for a termination on afa: those recorded in fer, then, from the day
+-- after the last of them (or from the admission when none was recorded), the periods not yet
+-- recorded up to the one running on afa, with no absences and still open.
+CREATE OR ALTER PROCEDURE resc_periodosaquisitivos (emp INTEGER, cod INTEGER, afa DATE)
+RETURNS (ipa DATE, fpa DATE, hfa NUMERIC(18,4), dfa NUMERIC(18,4), sta SMALLINT)
+AS
+DECLARE ultimo DATE;
+BEGIN
+  FOR SELECT feripa, COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa))), ferhfa, ferdfa, fersta
+      FROM fer WHERE feremp = :emp AND fercod = :cod ORDER BY feripa
+      INTO :ipa, :fpa, :hfa, :dfa, :sta
+  DO
+  BEGIN
+    ultimo = MAXVALUE(COALESCE(ultimo, fpa), fpa);
+    SUSPEND;
+  END
+  IF (ultimo IS NULL) THEN
+    SELECT DATEADD(-1 DAY TO funadm) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :ultimo;
+  hfa = 0; dfa = 0; sta = 0;
+  WHILE (ultimo < afa) DO
+  BEGIN
+    ipa = DATEADD(1 DAY TO ultimo);
+    fpa = DATEADD(-1 DAY TO DATEADD(12 MONTH TO ipa));
+    ultimo = fpa;
+    SUSPEND;
   END
 END^
 
 -- Vacation owed at termination, walking the acquisition periods from the newest: 2.5 days per month
 -- acquired (less military and no-right leave months; none after more than six months of accident or
 -- sickness leave; fewer by the absences), paid as due vacation (4003, doubled past the concession
--- deadline), proportional vacation (4004, not for a dismissal for just cause) or vacation on the
--- indemnified-notice projection (4012), with the one-third bonus on them (4005). A last period that
--- ended before the termination is followed by the running one even when it was not yet recorded.
+-- deadline), proportional vacation (4004, not for a dismissal for just cause, half for reciprocal
+-- fault) or vacation on the indemnified-notice projection (4012), with the one-third bonus on them
+-- (4005). Periods not yet recorded count from the last recorded one, or from the admission
+-- (resc_periodosaquisitivos).
 CREATE OR ALTER PROCEDURE resc_ferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                        avp DATE, afa DATE, cau INTEGER, apt INTEGER, api INTEGER,
                                        basecalculo NUMERIC(18,4))
@@ -560,7 +502,6 @@ DECLARE proporcionaisdias NUMERIC(18,4) = 0;
 DECLARE proporcionais NUMERIC(18,4) = 0;
 DECLARE projecaodias NUMERIC(18,4) = 0;
 DECLARE projecao NUMERIC(18,4) = 0;
-DECLARE ultimoperiodo DATE;
 DECLARE achou SMALLINT;
 DECLARE pct NUMERIC(18,4);
 DECLARE soma NUMERIC(18,4);
@@ -574,15 +515,7 @@ BEGIN
   limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
   fimaviso = DATEADD(apt + IIF(cau IN (3, 4), 0, api) DAY TO COALESCE(avp, afa));
 
-  SELECT MAX(COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa)))) FROM fer
-  WHERE feremp = :emp AND fercod = :cod INTO :ultimoperiodo;
-  FOR SELECT ipa, fpa, hfa, dfa, sta FROM (
-        SELECT feripa AS ipa, COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa))) AS fpa,
-               ferhfa AS hfa, ferdfa AS dfa, fersta AS sta
-        FROM fer WHERE feremp = :emp AND fercod = :cod
-        UNION ALL
-        SELECT DATEADD(1 DAY TO :ultimoperiodo), DATEADD(12 MONTH TO :ultimoperiodo), 0, 0, 0 FROM rdb$database
-        WHERE :ultimoperiodo < :afa) x
+  FOR SELECT ipa, fpa, hfa, dfa, sta FROM resc_periodosaquisitivos (:emp, :cod, :afa)
       ORDER BY ipa DESC
       INTO :ipa, :fpa, :hfa, :dfa, :sta
   DO
@@ -591,7 +524,7 @@ BEGIN
     SELECT meses, ultimo FROM resc_contameses (:ipa, :fimcontagem) INTO :meses, :ultimo;
     mesesaviso = 0;
     -- Only the period running on the last day worked reaches into the notice.
-    IF (api > 0 AND cau = 1 AND projecao = 0 AND fpa >= afa) THEN
+    IF (api > 0 AND cau IN (1, 2, 10) AND projecao = 0 AND fpa >= afa) THEN
     BEGIN
       inicio = DATEADD(1 DAY TO fpa);
       IF (inicio > ult) THEN
@@ -604,7 +537,7 @@ BEGIN
     END
     IF (DATEDIFF(DAY FROM ipa TO fimcontagem) >= 14 OR mesesaviso > 0) THEN
     BEGIN
-      SELECT acidente, militar, maternidade, doenca, semdireito FROM resc_mesesafastados (:emp, :cod, :ipa, :fpa)
+      SELECT acidente, militar, maternidade, doenca, semdireito FROM calc_mesesafastados (:emp, :cod, :ipa, :fpa)
       INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
       meses = meses - militar - semdireito;
       IF ((acidente = 6 OR doenca = 6) AND ultimo > 0) THEN meses = 0;
@@ -705,6 +638,12 @@ BEGIN
   END
 
   IF (cau = 0) THEN BEGIN proporcionaisdias = 0; proporcionais = 0; END
+  -- Reciprocal fault: half the proportional vacation, the notice's share included.
+  IF (cau = 10) THEN
+  BEGIN
+    proporcionaisdias = proporcionaisdias / 2; proporcionais = proporcionais / 2;
+    projecaodias = projecaodias / 2; projecao = projecao / 2;
+  END
 
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4012) INTO :achou;
   IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4012) INTO :projecao;

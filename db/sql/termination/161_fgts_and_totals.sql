@@ -3,12 +3,14 @@
 SET TERM ^ ;
 
 -- FGTS of the termination. The month's deposit (base 9014, deposit 9006) covers every FGTS incidence
--- of the items. For the causes that release the account (dismissal without just cause, end or early
--- end of a fixed-term contract, and a resignation or retirement when asked) the termination guide
--- gets its deposits by kind of base (salary 4032/9991, vacation 4038/9996, 13th 4033/9997, indemnified
--- 13th 4034/9998, notice 4035/9992, previous month 4031/9990 when asked), and a dismissal without just
--- cause the fines on them and on the account balance (4041 to 4045, bases 9993): 40 %, 20 % in a
--- dismissal by agreement. 5026 carries the guide's total. Items typed for the termination win.
+-- of the items. For the causes that release the account (dismissal without just cause, indirect
+-- dismissal (2), end or early end of a fixed-term contract, reciprocal fault or force majeure (10), and
+-- a resignation or retirement when asked) the termination guide gets its deposits by kind of base
+-- (salary 4032/9991, vacation 4038/9996, 13th 4033/9997, indemnified 13th 4034/9998, notice 4035/9992,
+-- previous month 4031/9990 when asked), and a dismissal by the employer's fault (causes 1, 2 and 8)
+-- the fines on them and on the account balance (4041 to 4045, bases 9993): 40 %, 20 % in a dismissal
+-- by agreement and for reciprocal fault or force majeure (Lei 8.036 art. 18 §2). 5026 carries the
+-- guide's total. Items typed for the termination win.
 CREATE OR ALTER PROCEDURE resc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                      cau INTEGER, mesanterior INTEGER, recolherpedido INTEGER,
                                      saldo NUMERIC(18,4), acordo INTEGER)
@@ -36,7 +38,7 @@ DECLARE total NUMERIC(18,4) = 0;
 BEGIN
   SELECT funpcc, funcat, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat, :rpp;
   taxa = IIF(rpp <> 0, 0, IIF(cat = 7, 2, 8));
-  multa = IIF(acordo = 1, 20, 40);
+  multa = IIF(acordo = 1 OR cau = 10, 20, 40);
 
   SELECT COALESCE(SUM(IIF(p.profgt = 1 AND p.proife = 0 AND p.proifi = 0, v, 0)), 0),
          COALESCE(SUM(IIF(p.profgt = 1 AND (p.proife = 1 OR p.proifi = 1), v, 0)), 0),
@@ -65,7 +67,7 @@ BEGIN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9006, :pcc, :taxa, '%', :v, 0, 0, :taxa, 2, '');
   END
 
-  IF (NOT (cau IN (1, 6, 7, 8) OR (cau IN (3, 4) AND recolherpedido = 1))) THEN EXIT;
+  IF (NOT (cau IN (1, 2, 6, 7, 8, 10) OR (cau IN (3, 4) AND recolherpedido = 1))) THEN EXIT;
 
   -- A second 13th-salary instalment calculated in this month joins the guide's 13th base (its own
   -- deposit of the month stays with that calculation).
@@ -110,7 +112,7 @@ BEGIN
     total = total + v;
   END
 
-  IF (cau IN (1, 8) AND cat <> 7) THEN
+  IF (cau IN (1, 2, 8, 10) AND cat <> 7) THEN
   BEGIN
     i = 0;
     WHILE (i < 5) DO

@@ -253,6 +253,7 @@ std::vector<ItemDoMenu> montarItens() {
         sim("indices", "cadastrodeindices", "ÍNDICES  MENSAIS"),
         nao("cadastroinss", "cadastrodeindices", "TABELA DE I.N.S.S."),
         nao("cadastroimprenda", "cadastrodeindices", "TABELA   DE   I.R.F."),
+        nao("cadastroreducaoirf", "cadastrodeindices", "REDUÇÃO DO I.R.F.  (LEI 15.270/2025)"),
         sim("cadastroplr", "cadastrodeindices", "TABELA PARA P.L.R.                      "),
         nao("cadastroatospessoais", "cadastros", "ATOS DE PESSOAL"),
         nao("cadastrocentro", "cadastros", "C&ENTRO DE CUSTOS"),

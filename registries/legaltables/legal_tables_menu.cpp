@@ -3,6 +3,7 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "registries/legaltables/income_tax_reduction_form.h"
 #include "registries/legaltables/income_tax_table_form.h"
 #include "registries/legaltables/inss_table_form.h"
 #include "registries/legaltables/monthly_indices_form.h"
@@ -13,4 +14,5 @@ void registrarmodulostabelaslegais() {
     // The legal tables are the same for every employer: no current establishment is needed.
     registrarModulo("cadastroinss", [] { abrirmodulo(fcadinss, fprincip); });
     registrarModulo("cadastroimprenda", [] { abrirmodulo(fcadirf, fprincip); });
+    registrarModulo("cadastroreducaoirf", [] { abrirmodulo(fcadirr, fprincip); });
 }

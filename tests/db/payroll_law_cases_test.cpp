@@ -26,7 +26,7 @@ protected:
         // The sequence in the standard order: whatever order it was entered in, recodificarscm puts the
         // absences before the premiums, the family allowance, the contributions and the tax.
         int seq = 0;
-        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5012})
+        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5003, 5012})
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
         db.exec("execute procedure recodificarscm (1)");
     }
@@ -179,6 +179,33 @@ TEST_F(PayrollLawCases, GoldenCases) {
           "insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, %1, '2025-06-01', 1, "
           "5012, 2)"},
          {{5012, "133.33"}, {99, "130.00"}, {5001, "145.23"}, {5002, "0.00"}}},
+        // January 2026, a vacation of 4,500.00 paid in the month (its base 9023 in the payroll, the
+        // enjoyment calculated): the table's 4,500.00 x 22.5 % - 675.49 = 337.01 is cancelled, as the
+        // vacation income is up to 5,000.00.
+        {"redução 2026 no imposto das férias",
+         "3000",
+         "2026-01-01",
+         "2020-01-01",
+         {"insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, %1, '2026-01-01', "
+          "1, 9, 4500, 4)",
+          "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, %1, '2026-01-01', "
+          "3, 9, 4500, 0)",
+          "insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, %1, '2025-01-01', 1, "
+          "'2026-01-01')"},
+         {{5003, "0.00"}}},
+        // The same with 6,000.00: 6,000.00 x 27.5 % - 908.73 = 741.27, less 978.62 - 0.133145 x 6,000.00 =
+        // 179.75: 561.52.
+        {"redução 2026 parcial no imposto das férias",
+         "3000",
+         "2026-01-01",
+         "2020-01-01",
+         {"insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, %1, '2026-01-01', "
+          "1, 9, 6000, 4)",
+          "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, %1, '2026-01-01', "
+          "3, 9, 6000, 0)",
+          "insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, %1, '2025-01-01', 1, "
+          "'2026-01-01')"},
+         {{5003, "561.52"}}},
         {"DSR com feriados nacionais",
          "3000",
          "2025-11-01",

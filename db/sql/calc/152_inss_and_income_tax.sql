@@ -263,22 +263,24 @@ BEGIN
   SUSPEND;
 END^
 
--- The deductions the law allows from the monthly taxable income, as they stand in the calculation so
--- far: the official social security (5001, 5042), alimony (5010, 5044 to 5046), private and public
--- complementary pension (the items whose income-tax code says so: 46, 61, 63) and the dependants'
--- deduction (9048). Absences, lost rest and lateness are not deductions: they lower the income itself.
-CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+-- The deductions the law allows from the taxable income of base 9020 (the month) or 9023 (the
+-- vacation), as they stand in the calculation so far and enter that base: the official social security
+-- (5001, 5042), alimony (5010, 5044 to 5046), private and public complementary pension (the items whose
+-- income-tax code says so: 46, 61, 63) and, for the month, the dependants' deduction (9048). Absences,
+-- lost rest and lateness are not deductions: they lower the income itself.
+CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER)
 RETURNS (valor NUMERIC(18,4))
 AS
-DECLARE dep NUMERIC(18,4);
+DECLARE dep NUMERIC(18,4) = 0;
 BEGIN
-  SELECT COALESCE(SUM(c.calval * p.proirf), 0)
+  SELECT COALESCE(SUM(c.calval * IIF(:base = 9023, p.proife, p.proirf)), 0)
   FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
   WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro > 5000
     AND c.calpro < 9000
     AND (c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63))
   INTO :valor;
-  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :dep;
+  IF (base = 9020) THEN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :dep;
   valor = valor + dep;
   SUSPEND;
 END^
@@ -341,7 +343,7 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
                                        :dependentes, 0, 2, '');
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020) INTO :base;
-  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp) INTO :legais;
+  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9020) INTO :legais;
   renda = base + legais;
   IF (renda > 0) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
   SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
@@ -357,7 +359,8 @@ END^
 -- ends: with vacation pay calculated this month and an enjoyment calculated in it, the larger of the
 -- tax on this month's vacation base and what the vacation calculation withheld; otherwise, for an
 -- enjoyment that ends this month, the tax on the vacation bases from its first month to this one less
--- what its first month withheld.
+-- what its first month withheld. The reduction of the competence (calc_reducaoimposto) applies to the
+-- vacation's tax on its income before the legal deductions, as to the month's.
 CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -374,13 +377,16 @@ DECLARE impostob NUMERIC(18,4);
 DECLARE taxab NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
+DECLARE legais NUMERIC(18,4);
 BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :con;
   IF (con >= 84 OR esp <> 1) THEN EXIT;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023) INTO :base;
+  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023) INTO :legais;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostoa, :taxaa;
+  SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais, :impostoa) INTO :impostoa;
   SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 9) INTO :ferias;
   IF (ferias > 0) THEN
   BEGIN
@@ -406,6 +412,7 @@ BEGIN
       WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 5003 AND calmac = :inicio AND :inicio < :mac
       INTO :retido;
       SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostob, :taxab;
+      SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais, :impostob) INTO :impostob;
       IF (impostob > retido) THEN v = impostob - retido;
       taxa = taxab;
     END

@@ -133,7 +133,7 @@ DECLARE tabela VARCHAR(31);
 BEGIN
   FOR SELECT TRIM(rdb$relation_name) FROM rdb$relations
       WHERE rdb$relation_name IN ('EMPREG', 'EMP', 'CC0', 'PCC', 'PRO', 'FUN', 'FAF', 'FER', 'FERGOZO', 'CDP',
-                                  'DPA', 'INS', 'IRF', 'IRP', 'DRF', 'IME', 'BAN', 'SIN', 'TUR', 'TME', 'ANU',
+                                  'DPA', 'INS', 'IRF', 'IRR', 'IRP', 'DRF', 'IME', 'BAN', 'SIN', 'TUR', 'TME', 'ANU',
                                   'BIE', 'TRI', 'QUI', 'SCM', 'VTR', 'NFT', 'CCO', 'OPP')
       INTO :tabela
   DO

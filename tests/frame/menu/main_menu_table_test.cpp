@@ -177,6 +177,7 @@ const Linha menuEsperado[] = {
     {"indices", "cadastrodeindices", "ÍNDICES  MENSAIS", "", "yes", "", "item"},
     {"cadastroinss", "cadastrodeindices", "TABELA DE I.N.S.S.", "", "no", "", "item"},
     {"cadastroimprenda", "cadastrodeindices", "TABELA   DE   I.R.F.", "", "no", "", "item"},
+    {"cadastroreducaoirf", "cadastrodeindices", "REDUÇÃO DO I.R.F.  (LEI 15.270/2025)", "", "no", "", "item"},
     {"cadastroplr", "cadastrodeindices", "TABELA PARA P.L.R.                      ", "", "yes", "", "item"},
     {"cadastroatospessoais", "cadastros", "ATOS DE PESSOAL", "", "no", "", "item"},
     {"cadastrocentro", "cadastros", "C&ENTRO DE CUSTOS", "", "no", "", "item"},

@@ -97,7 +97,7 @@ TEST_F(AuditTrail, WithoutTheProgramsContextTheDatabaseUserIsRecorded) {
 
 TEST_F(AuditTrail, EveryRegistryTableHasItsTrigger) {
     for (const char* tabela : {"EMPREG", "EMP", "CC0", "PCC", "PRO", "FUN", "FAF", "FER", "FERGOZO", "CDP",
-                               "DPA",    "INS", "IRF", "IRP", "DRF", "IME", "BAN", "SIN", "TUR",     "TME",
+                               "DPA",    "INS", "IRF", "IRR", "IRP", "DRF", "IME", "BAN", "SIN", "TUR", "TME",
                                "ANU",    "BIE", "TRI", "QUI", "SCM", "VTR", "NFT", "CCO", "OPP"}) {
         EXPECT_EQ(db.scalar(QString("select count(*) from rdb$triggers where rdb$relation_name='%1' and "
                                     "rdb$trigger_name='AUD_%1' and rdb$trigger_inactive=0")

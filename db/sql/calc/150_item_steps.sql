@@ -75,7 +75,7 @@ BEGIN
              WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
              WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt
              WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt)
-             WHEN 9020 THEN p.proirf WHEN 9021 THEN p.proird WHEN 9023 THEN p.proife
+             WHEN 9020 THEN p.proirf WHEN 9021 THEN IIF(:esp = 4, p.prordr, p.proird) WHEN 9023 THEN p.proife
              WHEN 9024 THEN p.proifi WHEN 9025 THEN p.proper WHEN 9027 THEN p.prohat
              WHEN 9028 THEN p.prodsc WHEN 9030 THEN p.prosfa WHEN 9031 THEN p.provtr
              WHEN 9032 THEN p.probhe WHEN 9033 THEN p.proban WHEN 9034 THEN p.probin

@@ -421,7 +421,9 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5003, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
 END^
 
--- Income tax on the 13th salary (5022), only in the second instalment, on base 9021.
+-- Income tax on the 13th salary (5022) on base 9021, less the dependants' deduction (9048), in the second
+-- instalment and in the termination (whose base, written as item 9021, takes the items that carry the
+-- termination 13th's switch).
 CREATE OR ALTER PROCEDURE calc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -436,7 +438,7 @@ DECLARE taxa NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022) INTO :achou;
-  IF (achou = 1 OR esp <> 6) THEN EXIT;
+  IF (achou = 1 OR esp NOT IN (4, 6)) THEN EXIT;
   SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
   SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
   SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
@@ -446,6 +448,8 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
                                        :dependentes, 0, 2, '');
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021) INTO :base;
+  IF (esp = 4 AND base > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9021, :pcc, 0, '', :base, 0, 0, 0, 2, '');
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,

@@ -3,15 +3,19 @@
 
 SET TERM ^ ;
 
--- Family allowance (99): the quota per entitled child under the remuneration limits of the month,
--- in proportion to the days employed when admitted in the month; none for a leave that ends inside the
--- month after starting before it.
-CREATE OR ALTER PROCEDURE calc_salariofamilia (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+-- Family allowance (99): the quota per entitled child (dmesfa) when the remuneration of base 9030 is
+-- within the table's limit, in proportion to the days from the admission (or the 1st) to the last day
+-- worked, a whole month counting as dmeudi days: the last day of a termination (afa, from the walk) or
+-- of a dismissal recorded for the month (resafa of a worker in condition 83). Nothing for a worker in
+-- a complementary termination (95), nor in the month he returns from a leave of illness or accident
+-- that began before it (condition 2 or 5). The monthly calculation and the termination both run it.
+CREATE OR ALTER PROCEDURE calc_salariofamilia (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               afa DATE)
 AS
 DECLARE pcc INTEGER;
 DECLARE con SMALLINT;
 DECLARE adm DATE;
-DECLARE afa DATE;
+DECLARE resafa DATE;
 DECLARE achou SMALLINT;
 DECLARE udi NUMERIC(18,4) = 30;
 DECLARE filhos INTEGER = 0;
@@ -21,45 +25,42 @@ DECLARE sf2 NUMERIC(18,4) = 0;
 DECLARE qt1 NUMERIC(18,4) = 0;
 DECLARE qt2 NUMERIC(18,4) = 0;
 DECLARE rem NUMERIC(18,4);
+DECLARE ini DATE;
+DECLARE fim DATE;
 DECLARE d NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE ult DATE;
 BEGIN
   SELECT funpcc, funcon, funadm, resafa FROM fun WHERE funemp = :emp AND funcod = :cod
-  INTO :pcc, :con, :adm, :afa;
+  INTO :pcc, :con, :adm, :resafa;
   IF (con = 95) THEN EXIT;
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 99) INTO :achou;
   IF (achou = 1) THEN EXIT;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   SELECT dmeudi, dmesfa FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :filhos;
+  IF (COALESCE(filhos, 0) <= 0) THEN EXIT;
+  IF (udi IS NULL OR udi <= 0) THEN udi = 30;
+  fim = ult;
+  IF (esp = 4 AND afa IS NOT NULL) THEN fim = afa;
+  ELSE IF ((esp = 4 OR con = 83) AND resafa IS NOT NULL) THEN fim = resafa;
+  IF (fim < mac) THEN EXIT;
+  IF (fim > ult) THEN fim = ult;
+  ini = MAXVALUE(COALESCE(adm, mac), mac);
+  IF (ini > fim) THEN EXIT;
   SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
   SELECT indsf1, indsf2, indqt1, indqt2 FROM ime WHERE indmac = :indtab INTO :sf1, :sf2, :qt1, :qt2;
-  d = udi;
-  IF (filhos > 0) THEN
-  BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9030) INTO :rem;
-    IF (rem > 0 AND rem <= sf2) THEN
-    BEGIN
-      IF (ROUND(rem, 2) <= ROUND(sf1, 2)) THEN v = filhos * qt1;
-      ELSE v = filhos * qt2;
-      IF (adm > mac) THEN d = d - EXTRACT(DAY FROM adm) + 1;
-    END
-  END
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9030) INTO :rem;
+  IF (rem <= 0 OR rem > sf2) THEN EXIT;
+  IF (con IN (2, 5) AND EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1
+                                 AND funret BETWEEN :mac AND :ult AND funafa < :mac)) THEN
+    EXIT;
+  v = filhos * IIF(ROUND(rem, 2) <= ROUND(sf1, 2), qt1, qt2);
+  -- Days of a commercial month: the month's end counts as its day udi.
+  d = IIF(fim = ult, udi, EXTRACT(DAY FROM fim)) - IIF(ini = mac, 1, EXTRACT(DAY FROM ini)) + 1;
+  IF (d < udi) THEN v = v * d / udi;
+  v = ROUND(v, 2);
   IF (v > 0) THEN
-  BEGIN
-    IF (con IN (2, 5) AND EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1
-                                   AND funret BETWEEN :mac AND :ult AND funafa < :mac)) THEN
-      v = 0;
-    ELSE IF ((esp = 4 OR con = 83) AND afa IS NOT NULL AND EXTRACT(DAY FROM afa) < udi) THEN
-      d = d + EXTRACT(DAY FROM afa) - udi;
-  END
-  IF (d > 0) THEN
-  BEGIN
-    IF (d <> udi) THEN v = v / udi * d;
-    v = ROUND(v, 2);
-    IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '');
-  END
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '');
 END^
 
 -- Transport voucher (5020): the item's percentage of base 9031 (for establishments that count working

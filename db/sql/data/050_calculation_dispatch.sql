@@ -20,15 +20,11 @@ INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, re
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (50, 5002, 5002, '1,3,4,5,6,7', '', '', '', 'calc_irf', '');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
-  VALUES (60, 5022, 5022, '1,3,5,6,7', '', '', '', 'calc_irfdecimo', '');
-INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
-  VALUES (61, 5022, 5022, '4', '', '', '', 'resc_irfdecimo', '');
+  VALUES (60, 5022, 5022, '1,3,4,5,6,7', '', '', '', 'calc_irfdecimo', '');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (70, 5023, 5023, '1,3,4,5,6,7', '', '', '', 'calc_irfferiasindenizadas', '');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
-  VALUES (80, 99, 99, '1', '', '', '', 'calc_salariofamilia', '');
-INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
-  VALUES (81, 99, 99, '4', '', '', '', 'resc_salariofamilia', ':ultimodiatrabalhado');
+  VALUES (80, 99, 99, '1,4', '', '', '', 'calc_salariofamilia', ':ultimodiatrabalhado');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (90, 500, 599, '1,3,4,5,6,7', '', '', '', 'calc_horasextras', ':item');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)

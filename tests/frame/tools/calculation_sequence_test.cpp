@@ -186,6 +186,21 @@ TEST_F(SequenciaTest, StandardOrderFollowsTheCalculationEngine) {
                              {505, 9000}}));
 }
 
+// The absences lower the salary the premiums, the family allowance, INSS and income tax are worked on:
+// the standard order puts them with the pay items, right after the salary.
+TEST_F(SequenciaTest, StandardOrderPutsTheAbsencesRightAfterTheSalary) {
+    gravar({{1, 99}, {2, 7}, {3, 1}, {501, 5001}, {502, 5051}, {503, 5012}, {504, 5038}, {505, 5002}});
+    recodificarsequencia(dm->zco, 1);
+    EXPECT_EQ(ler(), (Linhas{{1, 1},
+                             {2, 5012},
+                             {3, 5038},
+                             {4, 5051},
+                             {5, 7},
+                             {6, 99},
+                             {501, 5001},
+                             {502, 5002}}));
+}
+
 TEST_F(SequenciaTest, RenumberingKeepsOrderAndZones) {
     gravar({{3, 1}, {7, 5}, {40, 8}, {502, 5001}, {510, 400}, {600, 5002}});
     renumerarsequencia(dm->zco, 1);

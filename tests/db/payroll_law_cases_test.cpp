@@ -276,6 +276,19 @@ TEST_F(PayrollLawCases, ThirteenthSalaryCountedAlikeInTheInstalmentsAndTheTermin
               texto("select caltot from med where funcod=1 and funmac='2025-12-01' and calesp=6 and calpro=18"));
 }
 
+// A month worked less than 15 days for absences does not count: 17 days absent in March 2025 leave 14
+// days worked (31 - 17), so March is lost: 11/12 in the second instalment (3,000.00 x 11 / 12 =
+// 2,750.00) and in a termination on 20 December alike.
+TEST_F(PayrollLawCases, AMonthOfAbsencesLeavesTheThirteenth) {
+    funcionario(1, "3000", "2025-12-01");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-03-01', 1, 5012, 17, 1700)");
+    calcular(1, "2025-12-01", 6);
+    EXPECT_EQ(valor(1, 11, "2025-12-01", 6), "2750.00");
+    rescindir(1, "2025-12-20", 1, 0);
+    EXPECT_EQ(valor(1, 4001, "2025-12-01", 4), "2750.00");
+}
+
 // The 13th advanced with a vacation (item 20, 1,500.00 in April) leaves no first instalment; the second
 // deducts it whole.
 TEST_F(PayrollLawCases, NoFirstInstalmentAfterTheAdvanceWithTheVacation) {

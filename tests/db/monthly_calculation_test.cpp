@@ -819,6 +819,7 @@ TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
 
 TEST_F(MonthlyCalculation, TheCallersStatementsWorkOnTheResult) {
     funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-06-01", "2025-12-01"});
+    db.exec("update dme set dmemed=1 where dmecod=1"); // the union asks for averages, as by default
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-03-01', 1, "
             "18, 1100)");
     calcular(1, 1);

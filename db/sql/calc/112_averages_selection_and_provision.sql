@@ -125,6 +125,7 @@ DECLARE valor NUMERIC(18,4);
 DECLARE media NUMERIC(18,4);
 DECLARE total NUMERIC(18,4);
 DECLARE seq INTEGER;
+DECLARE calmed VARCHAR(10);
 BEGIN
   valormediaferias = 0;
   valormediadecimo = 0;
@@ -168,10 +169,12 @@ BEGIN
         IF (gravar = 1) THEN
         BEGIN
           seq = seq + 1;
+          calmed = '';
+          IF (mac IS NULL) THEN calmed = 'MEDIA';
           INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro,
                            pronom, calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
           VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
-                  COALESCE(:fer_per, 0), :pro, :nom, :mac, IIF(:mac IS NULL, 'MEDIA', ''), :horas, :pct, :valor,
+                  COALESCE(:fer_per, 0), :pro, :nom, :mac, :calmed, :horas, :pct, :valor,
                   :media, COALESCE(:dme_spm, 0), :dme_sph);
         END
       END

@@ -54,6 +54,8 @@ const char* rotulosdoscodigos[8] = {
     "Indicar se a rubrica repercute no cálculo das Férias",
     "Indicar se a rubrica repercute no cálculo do Aviso Prévio"};
 
+const char* nomesdosprocessos[4] = {"npjiap", "npjirf", "npjfgt", "npjcsi"};
+
 const char* rotulosdosprocessos[4] = {"Nº Processo Contribuição Previdenciária",
                                       "Nº Processo Imposto de Renda", "Nº Processo Fgts",
                                       "Nº Processo Contribuição Sindical"};
@@ -118,6 +120,7 @@ Tfcadprov::Tfcadprov(QWidget* parent) : ModalForm("fcadprov", "   INCIDÊNCIAS",
     f1->addRow(ntplotacao);
     for (int i = 0; i < 4; ++i) {
         npj[i] = new TQzComboEdit(tab1);
+        npj[i]->setObjectName(nomesdosprocessos[i]);
         npj[i]->setReadOnly(true);
         npj[i]->setProperty("tag", i);
         f1->addRow(rotulosdosprocessos[i], npj[i]);
@@ -298,89 +301,65 @@ Verba Tfcadprov::lerformulario() const {
     return v;
 }
 
-void Tfcadprov::ajustarincidencias(int codigo) {
-    Verba v = lerformulario();
-    ::ajustarincidencias(codigo, v);
-    escreverformulario(v);
-}
-
-void Tfcadprov::focar(FocoVerba foco) {
-    QWidget* alvo = nullptr;
-    int pagina = 0;
-    switch (foco) {
-    case FocoVerba::Nenhum:
+void Tfcadprov::focar(const QString& nome) {
+    // The incidence lists are on the second page, shown only once the item exists.
+    if (!segundapaginavisivel() && tab2->findChild<QWidget*>(nome)) {
+        paginas->setCurrentIndex(0);
+        pro_cod->setFocus();
         return;
-    case FocoVerba::Codigo:
-        alvo = pro_cod;
-        break;
-    case FocoVerba::Nome:
-        alvo = pro_nom;
-        break;
-    case FocoVerba::Percentual:
-        alvo = pro_pct;
-        break;
-    case FocoVerba::Lista1:
-        alvo = lista[0];
-        pagina = 1;
-        break;
-    case FocoVerba::Lista2:
-        alvo = lista[1];
-        pagina = 1;
-        break;
-    case FocoVerba::Lista3:
-        alvo = lista[2];
-        pagina = 1;
-        break;
-    case FocoVerba::Lista4:
-        alvo = lista[3];
-        pagina = 1;
-        break;
-    case FocoVerba::Npjiap:
-        alvo = npj[0];
-        break;
-    case FocoVerba::Npjirf:
-        alvo = npj[1];
-        break;
-    case FocoVerba::Npjfgt:
-        alvo = npj[2];
-        break;
-    case FocoVerba::Npjcsi:
-        alvo = npj[3];
-        break;
     }
-    if (pagina == 1 && !segundapaginavisivel()) pagina = 0;
-    paginas->setCurrentIndex(pagina);
-    if (alvo) alvo->setFocus();
+    ModalForm::focar(nome);
 }
 
 void Tfcadprov::gravarClick() {
-    Verba v = lerformulario();
+    const QString titulo = atual().titulosistema;
+    const int empregador = atual().empregadoratual;
     const bool nova = operacao_ != 0 && !inserida_;
-    ResultadoGravacao r;
+    Verba v = lerformulario();
+    if (!mostrarrecusas(conferirverba(v))) return;
+    if (perguntarsalariomensal(v) && !confirmarpadraonao(titulo, perguntasalariomensal)) {
+        focar(campoverba::lista(4));
+        return;
+    }
+    bool mediasconfirmadas = false;
+    Refusals avisos;
     try {
-        r = gravarverba(dm->zco, v, nova, atual().empregadoratual, inserida_);
+        // The code the new item takes is shown only once it is written.
+        if (!mostrarrecusas(numerarverba(dm->zco, v))) return;
+        if (!confirmar(titulo, perguntagravarverba)) {
+            focar(campoverba::nome);
+            return;
+        }
+        mediasconfirmadas = perguntarmedias(v.procod, v) && confirmarpadraonao(titulo, perguntamedias63);
+        avisos = conferirprocessos(dm->zco, empregador, v);
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), "ucadprov", this);
+        return;
+    }
+    mostrarrecusas(avisos);
+    const bool gravou = gravarnobanco(dm->zco, "ucadprov", this,
+                                      [&] { gravarverba(dm->zco, v, nova, empregador, inserida_, mediasconfirmadas); });
+    if (!gravou) {
         paginas->setCurrentIndex(0);
         pro_cod->setFocus();
         return;
     }
     escreverformulario(v);
-    if (!r.gravado) {
-        focar(r.foco);
-        return;
-    }
     if (nova) {
         inserida_ = true;
         verbainserida = v.procod;
     }
-    if (dm->proventos.isOpen()) dm->proventos.refresh();
-    if ((v.procod >= 14 && v.procod <= 17) || v.procod == 68) carregarempresa();
-    mostrarsegundapagina(true);
-    selecionarproeso();
+    try {
+        if (dm->proventos.isOpen()) dm->proventos.refresh();
+        if ((v.procod >= 14 && v.procod <= 17) || v.procod == 68) carregarempresa();
+        mostrarsegundapagina(true);
+        selecionarproeso();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "ucadprov", this);
+    }
     paginas->setCurrentIndex(0);
-    if (r.foco != FocoVerba::Codigo)
-        focar(r.foco);
+    if (!avisos.isEmpty())
+        focar(avisos.last().field);
     else
         pro_cod->setFocus();
 }

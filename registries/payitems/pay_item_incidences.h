@@ -47,8 +47,6 @@ public:
 
     // The save of both buttons.
     void gravarClick();
-    // The corrections of a save, on the form's lists.
-    void ajustarincidencias(int codigo);
     // Description of an eSocial incidence or repercussion code ("" for an empty code or none found).
     QString descricaoepro(int tributo, const QString& codigo);
     void selecionarproeso();
@@ -63,6 +61,8 @@ public:
     Verba lerformulario() const;
     void escreverformulario(const Verba& v);
     bool segundapaginavisivel() const;
+    // A field of the incidence lists, while the second page is hidden, sends the focus to the code.
+    void focar(const QString& nome) override;
 
 protected:
     void primeiraExibicao() override;
@@ -71,7 +71,7 @@ protected:
 private:
     void voltar();
     void mostrarsegundapagina(bool mostrar);
-    void focar(FocoVerba foco);
+
     int operacao_ = 0;
     bool inserida_ = false; // an item was created in this opening
 };

@@ -3,6 +3,7 @@
 #include "registries/payitems/pay_items.h"
 
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class QComboBox;
 class QLineEdit;
@@ -58,6 +59,8 @@ public:
     void escolhercodigo(int tag);
     void escolherprocesso(int tag);
 
+    // The amounts typed that are no number, each a refusal on its field.
+    Refusals conferirdigitado() const;
     Verba lerformulario() const;
     void escreverformulario(const Verba& v);
     bool segundapaginavisivel() const;
@@ -72,6 +75,7 @@ private:
     void voltar();
     void mostrarsegundapagina(bool mostrar);
 
+    RecordForm kit_;
     int operacao_ = 0;
     bool inserida_ = false; // an item was created in this opening
 };

@@ -4,6 +4,7 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
 #include <variant>
@@ -35,36 +36,83 @@ void limpar(Verba& v, const QStringList& colunas) {
         v.marcar(c, false);
 }
 
-// The columns of pro that the editor reads and writes besides the switches (todasaschaves), each with the
-// member of Verba that holds it: the one list from which an item is read, and the statements of its
-// save are written and bound (each parameter named after its column).
+// The columns of pro that the editor shows and writes besides the switches (todasaschaves), each with its
+// field and the member of Verba that holds it: the one table from which the editor's fields are built,
+// an item is read from a row or from the fields, and the statements of its save are written and bound
+// (each parameter named after its column).
 using MembroDaVerba = std::variant<QString Verba::*, Money Verba::*, int Verba::*>;
 struct ColunaDaVerba {
-    const char* coluna;
+    RecordField campo;
     MembroDaVerba membro;
 };
-const ColunaDaVerba colunasdaverba[] = {
-    {"pronom", &Verba::pronom},         {"propct", &Verba::propct},         {"proval", &Verba::proval},
-    {"propft", &Verba::propft},         {"codeso", &Verba::codeso},         {"tprubr", &Verba::tprubr},
-    {"procdc", &Verba::procdc},         {"prodec", &Verba::prodec},         {"prodig", &Verba::prodig},
-    {"npjiap", &Verba::npjiap},         {"npjirf", &Verba::npjirf},         {"npjfgt", &Verba::npjfgt},
-    {"npjcsi", &Verba::npjcsi},         {"codinccp", &Verba::codinccp},     {"codincirrf", &Verba::codincirrf},
-    {"codincfgts", &Verba::codincfgts}, {"codincsind", &Verba::codincsind}, {"repdsr", &Verba::repdsr},
-    {"rep13", &Verba::rep13},           {"repferias", &Verba::repferias},   {"repaviso", &Verba::repaviso},
-    {"observacao", &Verba::observacao},
-};
+
+const QList<ColunaDaVerba>& colunasdaverba() {
+    static const QList<ColunaDaVerba> colunas = {
+        {textField("pronom", "Descrição da Verba", 30).named("pro_nom"), &Verba::pronom},
+        {amountField("propct", "Percentual").formatted(",0.0000").named("pro_pct"), &Verba::propct},
+        {amountField("proval", "Valor Unitário").formatted(",0.0000").named("pro_val"), &Verba::proval},
+        {listField("tprubr", "tipo de Rubrica  (ESocial)",
+                   {"VENCIMENTO, PROVENTO OU PENSÃO", "DESCONTO", "INFORMATIVA", "INFORMATIVA DEDUTORA"}),
+         &Verba::tprubr},
+        {integerField("codeso", "Natureza da Rubrica (Esocial)", 6), &Verba::codeso},
+        {lookupField("npjiap", "Nº Processo Contribuição Previdenciária", 0).locked(), &Verba::npjiap},
+        {lookupField("npjirf", "Nº Processo Imposto de Renda", 0).locked(), &Verba::npjirf},
+        {lookupField("npjfgt", "Nº Processo Fgts", 0).locked(), &Verba::npjfgt},
+        {lookupField("npjcsi", "Nº Processo Contribuição Sindical", 0).locked(), &Verba::npjcsi},
+        {lookupField("codinccp", "Código de incidência tributária da rubrica para a Previdência Social", 0)
+             .locked()
+             .numeric(),
+         &Verba::codinccp},
+        {lookupField("codincirrf", "Código de incidência tributária da rubrica para o IRRF", 0).locked().numeric(),
+         &Verba::codincirrf},
+        {lookupField("codincfgts", "Código de incidência da rubrica para o FGTS", 0).locked().numeric(),
+         &Verba::codincfgts},
+        {lookupField("codincsind", "Código de incidência tributária da rubrica para a Contribuição Sindical Laboral",
+                     0)
+             .locked()
+             .numeric(),
+         &Verba::codincsind},
+        {lookupField("repdsr", "Indicar se a rubrica repercute no cálculo do Descanso Semanal Remunerado", 0)
+             .locked()
+             .numeric(),
+         &Verba::repdsr},
+        {lookupField("rep13", "Indicar se a rubrica repercute no cálculo do 13º Salário", 0).locked().numeric(),
+         &Verba::rep13},
+        {lookupField("repferias", "Indicar se a rubrica repercute no cálculo das Férias", 0).locked().numeric(),
+         &Verba::repferias},
+        {lookupField("repaviso", "Indicar se a rubrica repercute no cálculo do Aviso Prévio", 0).locked().numeric(),
+         &Verba::repaviso},
+        {textField("observacao", "Observações", 100), &Verba::observacao},
+        {amountField("propft", "Fatura de Tomadores (%)").named("vpropft"), &Verba::propft},
+        {listField("procdc", "Informe de Rendimentos",
+                   {"NÃO ACUMULAR", "EM SALÁRIOS", "PENSÃO DE ALIMENTOS", "ASSISTÊNCIA MÉDICA", "IMPOSTO DE RENDA",
+                    "PREVIDÊNCIA PRIVADA", "INDENIZAÇÃO TRCT", "DIÁRIAS/AJUDA DE CUSTO", "DECIMO TERCEIRO SALÁRIO",
+                    "CONT. PREVIDENCIÁRIA OFICIAL", "FÉRIAS", "ABONO DE FÉRIAS", "PLR", "IMPOSTO DE RENDA PLR"})
+             .named("vprocdc"),
+         &Verba::procdc},
+        {listField("prodec", "Média Férias / 13º / Av. Prévio",
+                   {"NÃO", "ACUMULAR EM HORAS", "ACUMULAR EM VALOR", "REPETIR ÚLTIMO VALOR"})
+             .named("vprodec"),
+         &Verba::prodec},
+        {listField("prodig", "Digitação",
+                   {"QUALQUER TIPO", "EM VALOR", "EM HORAS", "EM DIAS OU QUANTIDADE", "EM PERCENTUAL"})
+             .named("vprodig"),
+         &Verba::prodig},
+    };
+    return colunas;
+}
 
 // Every column the save writes, in the order of its statements.
 QStringList colunasgravadas() {
     QStringList c;
-    for (const ColunaDaVerba& coluna : colunasdaverba)
-        c << coluna.coluna;
+    for (const ColunaDaVerba& coluna : colunasdaverba())
+        c << coluna.campo.column;
     return c + todasaschaves();
 }
 
 void ligarverba(Dataset& q, const Verba& v) {
-    for (const ColunaDaVerba& c : colunasdaverba)
-        std::visit([&](auto membro) { q.setParam(c.coluna, v.*membro); }, c.membro);
+    for (const ColunaDaVerba& c : colunasdaverba())
+        std::visit([&](auto membro) { q.setParam(c.campo.column, v.*membro); }, c.membro);
     for (const QString& c : todasaschaves())
         q.setParam(c, v.chave(c) ? 1 : 0);
     q.setParam("procod", v.procod);
@@ -212,11 +260,59 @@ Verba novaverba(bool credito) {
     return v;
 }
 
+const RecordFields& camposdaverba() {
+    static const RecordFields campos = [] {
+        RecordFields c;
+        for (const ColunaDaVerba& coluna : colunasdaverba())
+            c << coluna.campo;
+        return c;
+    }();
+    return campos;
+}
+
+RecordValues valoresdaverba(const Verba& v) {
+    RecordValues valores;
+    for (const ColunaDaVerba& c : colunasdaverba()) {
+        const QString nome = c.campo.widgetName();
+        std::visit(
+            [&](auto membro) {
+                const auto& valor = v.*membro;
+                using Tipo = std::decay_t<decltype(valor)>;
+                if constexpr (std::is_same_v<Tipo, QString>)
+                    valores.set(nome, valor);
+                else if constexpr (std::is_same_v<Tipo, Money>)
+                    valores.set(nome, valor.format(c.campo.format));
+                else // a code look-up shows nothing for no code
+                    valores.set(nome, c.campo.numericKey && valor == 0 ? QString() : QString::number(valor));
+            },
+            c.membro);
+    }
+    return valores;
+}
+
+void lervalores(Verba& v, const RecordValues& valores) {
+    for (const ColunaDaVerba& c : colunasdaverba()) {
+        const QString nome = c.campo.widgetName();
+        std::visit(
+            [&](auto membro) {
+                auto& valor = v.*membro;
+                using Tipo = std::decay_t<decltype(valor)>;
+                if constexpr (std::is_same_v<Tipo, QString>)
+                    valor = valores.text(nome);
+                else if constexpr (std::is_same_v<Tipo, Money>)
+                    valor = valores.amount(nome);
+                else
+                    valor = std::max(0, valores.integer(nome));
+            },
+            c.membro);
+    }
+}
+
 Verba lerverba(const Dataset& q) {
     Verba v;
     v.procod = int(q.field("procod").asInteger());
-    for (const ColunaDaVerba& c : colunasdaverba) {
-        const Field f = q.field(c.coluna);
+    for (const ColunaDaVerba& c : colunasdaverba()) {
+        const Field f = q.field(c.campo.column);
         std::visit(
             [&](auto membro) {
                 using Tipo = std::remove_reference_t<decltype(v.*membro)>;

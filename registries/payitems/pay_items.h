@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
-#include "frame/forms/refusal.h"
+#include "frame/forms/record_fields.h"
 
 #include <QMap>
 #include <QString>
@@ -78,6 +78,15 @@ struct Verba {
     bool chave(const QString& coluna) const { return chaves.value(coluna, false); }
     void marcar(const QString& coluna, bool valor = true) { chaves[coluna] = valor; }
 };
+
+// The columns of an item that the editor shows besides the switches: the one table from which its fields
+// are built (their widget names: pro_nom, pro_pct, pro_val, vpropft, vprocdc, vprodec, vprodig; the
+// others their columns), an item is read from a row or the fields, and its save is written and bound.
+const RecordFields& camposdaverba();
+// The item as its fields show it (amounts in their formats, an empty code look-up for no code).
+RecordValues valoresdaverba(const Verba& v);
+// The values of the fields into the item (the code and the switches stay); read them after checkTyped().
+void lervalores(Verba& v, const RecordValues& valores);
 
 // A new earning or deduction as the editor starts it.
 Verba novaverba(bool credito);

@@ -244,6 +244,30 @@ TEST_F(IncidenceEditor, TheMonthlySalaryBaseIsClearedSilentlyOrAskedFor) {
     EXPECT_TRUE(perguntasalariomensal.startsWith("ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO"));
 }
 
+TEST_F(IncidenceEditor, AnItemGoesThroughItsFieldsUnchanged) {
+    db.exec("update pro set pronom='VALE', propct=6.5, proval=1.2345, propft=12.5, codeso=9201, tprubr=1, "
+            "procdc=2, prodec=3, prodig=4, npjiap='111', codinccp=11, rep13=0, observacao='OBS' "
+            "where empreg=1 and procod=5020");
+    const Verba lida = lerverbadobanco(5020);
+    Verba v;
+    lervalores(v, valoresdaverba(lida));
+    EXPECT_EQ(v.pronom, "VALE");
+    EXPECT_EQ(v.propct, Money::parse(u"6,5").value());
+    EXPECT_EQ(v.proval, Money::parse(u"1,2345").value());
+    EXPECT_EQ(v.propft, Money::parse(u"12,5").value());
+    EXPECT_EQ(v.codeso, 9201);
+    EXPECT_EQ(v.tprubr, 1);
+    EXPECT_EQ(v.procdc, 2);
+    EXPECT_EQ(v.prodec, 3);
+    EXPECT_EQ(v.prodig, 4);
+    EXPECT_EQ(v.npjiap, "111");
+    EXPECT_EQ(v.codinccp, 11);
+    EXPECT_EQ(v.rep13, 0);
+    EXPECT_EQ(v.observacao, "OBS");
+    EXPECT_EQ(valoresdaverba(lida).raw("rep13"), ""); // no code shows nothing
+    EXPECT_EQ(valoresdaverba(lida).raw("pro_pct"), "6,5000");
+}
+
 // ---- the form ----------------------------------------------------------------------------------
 
 class IncidenceForm : public PayItemsTest {
@@ -372,6 +396,17 @@ TEST_F(IncidenceFormSave, ARefusedIncidenceIsShownOnItsListAndNothingIsAsked) {
     EXPECT_EQ(mensagens.texts(), QStringList{"Informe Incidência de Inss Para Uma Ocorrência Apenas"});
     EXPECT_TRUE(form.lista[0]->hasFocus());
     EXPECT_EQ(valor(1, 2, "proidt"), "0");
+}
+
+TEST_F(IncidenceFormSave, AnAmountThatIsNoNumberIsRefusedOnItsFieldAndNothingIsWritten) {
+    Tfcadprov form;
+    abrir(form, 18);
+    const QString antes = valor(1, 18, "propct");
+    form.pro_pct->setText("12a,50");
+    form.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Percentual"});
+    EXPECT_TRUE(form.pro_pct->hasFocus());
+    EXPECT_EQ(valor(1, 18, "propct"), antes);
 }
 
 TEST_F(IncidenceFormSave, AnUnknownProcessWarnsAfterTheQuestionAndIsSavedWithoutBlanks) {

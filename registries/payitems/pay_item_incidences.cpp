@@ -178,6 +178,7 @@ void Tfcadprov::primeiraExibicao() {
     Verba v;
     if (operacao_ == 0 && dm->proventos.isOpen() && !dm->proventos.isEmpty()) {
         v = lerverba(dm->proventos);
+        lido_ = loadedRecord(camposgravadosdaverba(), dm->proventos);
         escreverformulario(v);
         const char* colunas[8] = {"ncodinccp", "ncodincirrf", "ncodincfgts", "ncodincsind",
                                   "nrepdsr",   "nrep13",      "nrepferias",  "nrepaviso"};
@@ -275,7 +276,7 @@ void Tfcadprov::gravarClick() {
     }
     mostrarrecusas(avisos);
     const bool gravou = gravarnobanco(dm->zco, "ucadprov", this,
-                                      [&] { gravarverba(dm->zco, v, nova, empregador, inserida_, mediasconfirmadas); });
+                                      [&] { gravarverba(dm->zco, v, nova, empregador, inserida_, mediasconfirmadas, lido_); });
     if (!gravou) {
         paginas->setCurrentIndex(0);
         pro_cod->setFocus();
@@ -287,6 +288,8 @@ void Tfcadprov::gravarClick() {
         verbainserida = v.procod;
     }
     try {
+        // The next save is checked against the row as this one left it.
+        lido_ = lerregistrodaverba(dm->zco, empregador, v.procod);
         if (dm->proventos.isOpen()) dm->proventos.refresh();
         if ((v.procod >= 14 && v.procod <= 17) || v.procod == 68) carregarempresa();
         mostrarsegundapagina(true);

@@ -76,6 +76,7 @@ private:
     void mostrarsegundapagina(bool mostrar);
 
     RecordForm kit_;
+    LoadedRecord lido_; // the item's row as read, which a save writes over
     int operacao_ = 0;
     bool inserida_ = false; // an item was created in this opening
 };

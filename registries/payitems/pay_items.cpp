@@ -270,6 +270,32 @@ const RecordFields& camposdaverba() {
     return campos;
 }
 
+const RecordFields& camposgravadosdaverba() {
+    static const RecordFields campos = [] {
+        RecordFields c = camposdaverba();
+        for (const QString& chave : todasaschaves())
+            c << integerField(chave, chave, 1);
+        return c;
+    }();
+    return campos;
+}
+
+RecordValues valoresgravados(const Verba& v) {
+    RecordValues valores = valoresdaverba(v);
+    for (const QString& chave : todasaschaves())
+        valores.set(chave, v.chave(chave) ? "1" : "0");
+    return valores;
+}
+
+LoadedRecord lerregistrodaverba(Connection& conexao, int empregador, int codigo) {
+    Dataset q(conexao);
+    q.setSql("select * from pro where empreg=:empreg and procod=:procod ");
+    q.setParam("empreg", empregador);
+    q.setParam("procod", codigo);
+    q.open();
+    return loadedRecord(camposgravadosdaverba(), q);
+}
+
 RecordValues valoresdaverba(const Verba& v) {
     RecordValues valores;
     for (const ColunaDaVerba& c : colunasdaverba()) {
@@ -437,7 +463,7 @@ Refusals conferirprocessos(Connection& conexao, int empregador, Verba& v) {
 }
 
 void gravarverba(Connection& conexao, Verba& v, bool nova, int empregador, bool atualizartemplate,
-                 bool mediasconfirmadas) {
+                 bool mediasconfirmadas, const LoadedRecord& lido) {
     if (umde(v.procod, {1, 2, 3})) v.marcar("prosal", false);
     // An illustrative item carries no tax and no base.
     if (v.chave("proesp") || v.chave("procsp") || v.procod == 31) {
@@ -481,6 +507,19 @@ void gravarverba(Connection& conexao, Verba& v, bool nova, int empregador, bool 
                     q.setParam("empreg", empregador);
                     q.exec();
                 }
+            }
+        } else if (!lido.isEmpty()) {
+            // Only what changed, and only over the row as it was read.
+            updateRecord(conexao, "pro", camposgravadosdaverba(), "empreg=:empreg and procod=:procod", lido,
+                         valoresgravados(v), [&](Dataset& d) {
+                             d.setParam("empreg", empregador);
+                             d.setParam("procod", v.procod);
+                         });
+            if (atualizartemplate && empregador != 0) {
+                q.setSql(sqlalteracao());
+                ligarverba(q, v);
+                q.setParam("empreg", 0);
+                q.exec();
             }
         } else {
             q.setSql(sqlalteracao());

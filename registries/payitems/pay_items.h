@@ -88,6 +88,13 @@ RecordValues valoresdaverba(const Verba& v);
 // The values of the fields into the item (the code and the switches stay); read them after checkTyped().
 void lervalores(Verba& v, const RecordValues& valores);
 
+// The table of the save's check: camposdaverba() and the switches (whole numbers 0 and 1, by column).
+const RecordFields& camposgravadosdaverba();
+// The item as that table holds it.
+RecordValues valoresgravados(const Verba& v);
+// The item's row of the employer as a save checks it (empty when there is none). Throws DatabaseError.
+LoadedRecord lerregistrodaverba(Connection& conexao, int empregador, int codigo);
+
 // A new earning or deduction as the editor starts it.
 Verba novaverba(bool credito);
 // The item of the current row of a dataset that carries the columns of pro.
@@ -144,6 +151,9 @@ Refusals conferirprocessos(Connection& conexao, int empregador, Verba& v);
 // items 1 to 3, an illustrative item without taxes and bases, ajustarincidencias with the answer about
 // averages), then one transaction. A new item is written for the template employer and for `empregador`;
 // `atualizartemplate` makes an alteration reach the template copy as well (an item created in the same
-// opening of the editor). A database failure rolls back and is thrown on (DatabaseError).
+// opening of the editor). An alteration over the row `lido` (as the editor read it) writes only the
+// columns that changed, and is refused with RowChanged when another user changed the row meanwhile;
+// without `lido` the item is written whole. A database failure rolls back and is thrown on
+// (DatabaseError).
 void gravarverba(Connection& conexao, Verba& v, bool nova, int empregador, bool atualizartemplate = false,
-                 bool mediasconfirmadas = false);
+                 bool mediasconfirmadas = false, const LoadedRecord& lido = {});

@@ -1,5 +1,6 @@
 #include "registries/payitems/pay_item_incidences.h"
 
+#include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "tests/registries/payitems/pay_items_fixture.h"
 
@@ -268,6 +269,37 @@ TEST_F(IncidenceEditor, AnItemGoesThroughItsFieldsUnchanged) {
     EXPECT_EQ(valoresdaverba(lida).raw("pro_pct"), "6,5000");
 }
 
+TEST_F(IncidenceEditor, OfTwoConnectionsEditingOneItemTheSecondSaveIsRefusedAndTheFirstChangeSurvives) {
+    Connection outra("outra-estacao");
+    outra.open(db.settings());
+    Verba a = lerverbadobanco(18);
+    Verba b = a;
+    const LoadedRecord lidoa = lerregistrodaverba(dm->zco, 1, 18);
+    const LoadedRecord lidob = lerregistrodaverba(outra, 1, 18);
+
+    a.pronom = "COMISSAO A";
+    gravarverba(dm->zco, a, false, 1, false, false, lidoa);
+    b.proval = Money::fromInt(5);
+    try {
+        gravarverba(outra, b, false, 1, false, false, lidob);
+        ADD_FAILURE() << "the second save was written";
+    } catch (const RowChanged& e) {
+        EXPECT_EQ(e.message(), "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente");
+    }
+    EXPECT_FALSE(outra.inTransaction());
+    EXPECT_EQ(valor(1, 18, "pronom"), "COMISSAO A");
+    EXPECT_EQ(valor(1, 18, "proval"), "0.0000");
+
+    // Read again, the second connection's change goes through, and writes only what it changed.
+    const LoadedRecord denovo = lerregistrodaverba(outra, 1, 18);
+    Verba c = a;
+    c.proval = Money::fromInt(5);
+    gravarverba(outra, c, false, 1, false, false, denovo);
+    EXPECT_EQ(valor(1, 18, "proval"), "5.0000");
+    EXPECT_EQ(valor(1, 18, "pronom"), "COMISSAO A");
+    outra.close();
+}
+
 // ---- the form ----------------------------------------------------------------------------------
 
 class IncidenceForm : public PayItemsTest {
@@ -449,6 +481,28 @@ TEST_F(IncidenceFormSave, TheMonthlySalaryBaseIsClearedSilentlyOrConfirmed) {
     EXPECT_FALSE(mensagens.shown()[0].defaultYes);
     EXPECT_TRUE(outra.lista[3]->hasFocus());
     EXPECT_EQ(valor(1, 18, "prosal"), antes);
+}
+
+TEST_F(IncidenceFormSave, ASaveOverAnItemAnotherUserChangedIsRefusedAndTheirChangeSurvives) {
+    Tfcadprov form;
+    abrir(form, 18);
+    Connection outra("outra-estacao"); // another workstation
+    outra.open(db.settings());
+    runWrite(outra, [&] {
+        Dataset q(outra);
+        q.setSql("update pro set pronom='COMISSAO DO OUTRO' where empreg=1 and procod=18");
+        q.exec();
+    });
+    outra.close();
+
+    form.pro_val->setText("5,0000");
+    mensagens.answerYes();
+    form.gravarClick();
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Confirma Cadastrar/Atualizar o Evento", kRowChangedMessage}));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(valor(1, 18, "pronom"), "COMISSAO DO OUTRO");
+    EXPECT_EQ(valor(1, 18, "proval"), "0.0000");
 }
 
 TEST_F(IncidenceFormSave, Item63AsksBeforeKeepingItsAverages) {

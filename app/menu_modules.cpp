@@ -4,6 +4,7 @@
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
+#include "reports/reports_menu.h"
 
 void registrarModulosDoMenu() {
     // One call per subsystem: each registers its own items.
@@ -11,4 +12,5 @@ void registrarModulosDoMenu() {
     registrarmodulosempregadores();
     registrarmodulosverbas();
     registrarmodulostabelaslegais();
+    registrarrelatorios();
 }

@@ -10,7 +10,9 @@ set(rules
     # The lower frame folders never reach up into the main window's folder.
     "frame/data frame/services frame/routines frame/fields frame/text frame/options frame/mail frame/find|frame/app"
     # The frame never includes a subsystem.
-    "frame|registries calc controls reports esocial health files documents app")
+    "frame|registries calc controls reports esocial health files documents app"
+    # The registries lie below the reports that list their rows.
+    "registries|reports app")
 
 set(faults "")
 foreach(rule IN LISTS rules)

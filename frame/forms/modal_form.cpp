@@ -4,6 +4,7 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
@@ -98,6 +99,9 @@ bool gravarnobanco(Connection& connection, const QString& unit, QWidget* form,
     try {
         runWrite(connection, write);
         return true;
+    } catch (const RowChanged& e) {
+        mensagem(atual().titulosistema, e.message());
+        return false;
     } catch (const DatabaseError& e) {
         erro = e.message();
     } catch (const std::exception& e) {

@@ -77,7 +77,8 @@ private:
 void focarcampo(QWidget* field);
 
 // Runs the statements of one save or delete in one WriteTransaction. Any failure rolls back and shows
-// the error window with the unit name and the form; the result tells whether it was written.
+// the error window with the unit name and the form; a row changed by another user (RowChanged) is
+// shown as the program's message instead. The result tells whether it was written.
 bool gravarnobanco(Connection& connection, const QString& unit, QWidget* form,
                    const std::function<void()>& write);
 // Opens the query of a form; a database failure is shown (as of the unit named) and gives false.

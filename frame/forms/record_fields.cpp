@@ -2,6 +2,8 @@
 
 #include "frame/data/dataset.h"
 
+#include <QSet>
+
 namespace {
 
 RecordField novo(const QString& column, const QString& caption, FieldKind kind, int width) {
@@ -39,6 +41,39 @@ QString recusapadrao(const RecordField& f) {
     default:
         return legenda + " Incorreto";
     }
+}
+
+// The typed value of a field's text, for comparing what was shown with what was typed.
+QVariant valortipado(const RecordField& f, const QString& texto) {
+    switch (f.kind) {
+    case FieldKind::Amount:
+        if (const auto m = valordotexto(texto)) return QVariant::fromValue(*m);
+        break;
+    case FieldKind::Integer:
+    case FieldKind::List:
+        if (const auto n = inteirodotexto(texto)) return *n;
+        break;
+    case FieldKind::Date:
+        if (const auto d = datadocampo(texto)) return d->isValid() ? QVariant(*d) : QVariant(QString());
+        break;
+    case FieldKind::Lookup:
+        if (f.numericKey)
+            if (const auto n = inteirodotexto(texto)) return *n;
+        break;
+    case FieldKind::Text:
+        break;
+    }
+    return texto.trimmed();
+}
+
+bool mesmovalor(const QVariant& a, const QVariant& b) {
+    if (a.metaType() != b.metaType()) return false;
+    if (a.metaType() == QMetaType::fromType<Money>()) return a.value<Money>() == b.value<Money>();
+    return a == b;
+}
+
+QString parametroanterior(const QString& coluna) {
+    return "was_" + coluna.toLower();
 }
 
 } // namespace
@@ -168,14 +203,84 @@ void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValu
             statement.setParam(f.column, values.date(nome));
             break;
         case FieldKind::Lookup:
-            if (f.numericKey)
+            if (f.numericKey) {
                 statement.setParam(f.column, values.integer(nome));
-            else
-                statement.setParam(f.column, values.text(nome));
-            break;
+                break;
+            }
+            [[fallthrough]];
         case FieldKind::Text:
-            statement.setParam(f.column, values.text(nome));
+            // An empty field is an empty text, never NULL.
+            statement.setParam(f.column, values.text(nome).isNull() ? QStringLiteral("") : values.text(nome));
             break;
         }
     }
+}
+
+LoadedRecord loadedRecord(const RecordFields& fields, const Dataset& row) {
+    LoadedRecord r;
+    if (row.isEmpty()) return r;
+    r.shown = valuesOfRow(fields, row);
+    for (const RecordField& f : fields)
+        if (f.stored && row.hasField(f.column)) r.stored.insert(f.column.toLower(), row.field(f.column).value());
+    return r;
+}
+
+RecordFields changedFields(const RecordFields& fields, const LoadedRecord& loaded, const RecordValues& typed) {
+    RecordFields r;
+    for (const RecordField& f : fields) {
+        if (!f.stored) continue;
+        const QString nome = f.widgetName();
+        if (!loaded.shown.has(nome) ||
+            !mesmovalor(valortipado(f, loaded.shown.raw(nome)), valortipado(f, typed.raw(nome))))
+            r.append(f);
+    }
+    return r;
+}
+
+QString sqlUpdateChanged(const QString& table, const RecordFields& changed, const RecordFields& checked,
+                         const LoadedRecord& loaded, const QString& where, const QStringList& extra) {
+    QStringList atribuicoes;
+    QSet<QString> postas;
+    for (const RecordField& f : changed)
+        if (f.stored && !postas.contains(f.column.toLower())) {
+            postas.insert(f.column.toLower());
+            atribuicoes << f.column + "=:" + f.column;
+        }
+    atribuicoes << extra;
+    QStringList condicoes{"(" + where + ")"};
+    QSet<QString> vistas;
+    for (const RecordField& f : checked) {
+        const QString c = f.column.toLower();
+        if (!f.stored || vistas.contains(c) || !loaded.stored.contains(c)) continue;
+        vistas.insert(c);
+        condicoes << f.column + " is not distinct from :" + parametroanterior(c);
+    }
+    return "update " + table + " set " + atribuicoes.join(", ") + " where " + condicoes.join(" and ") + " ";
+}
+
+bool updateRecord(Connection& connection, const QString& table, const RecordFields& fields,
+                  const QString& where, const LoadedRecord& loaded, const RecordValues& typed,
+                  const std::function<void(Dataset&)>& bind, const QStringList& extra) {
+    const RecordFields mudados = changedFields(fields, loaded, typed);
+    if (mudados.isEmpty()) return false;
+    // The check must see what other users committed up to now: a transaction that has only read is
+    // begun anew.
+    connection.ensureFreshReadTransaction();
+    Dataset q(connection);
+    q.setSql(sqlUpdateChanged(table, mudados, fields, loaded, where, extra));
+    bindRecord(q, mudados, typed);
+    for (auto i = loaded.stored.cbegin(); i != loaded.stored.cend(); ++i)
+        q.setParam(parametroanterior(i.key()), i.value());
+    if (bind) bind(q);
+    int linhas = 0;
+    try {
+        linhas = q.exec();
+    } catch (const DatabaseError& e) {
+        // Another user's change committed while this save waited for the row.
+        if (e.message().contains("update conflicts with concurrent update", Qt::CaseInsensitive))
+            throw RowChanged();
+        throw;
+    }
+    if (linhas == 0) throw RowChanged();
+    return true;
 }

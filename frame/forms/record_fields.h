@@ -8,7 +8,12 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
+#include <functional>
+#include <stdexcept>
+
+class Connection;
 class Dataset;
 class Field;
 
@@ -119,3 +124,58 @@ QString sqlInsert(const QString& table, const RecordFields& fields, const QStrin
 // Binds each stored field's value as the parameter named after its column, typed by its kind: text
 // trimmed, amounts as Money, whole numbers and list positions as integers, dates (null when empty).
 void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValues& values);
+
+// Saving a row read before: only what was typed is written, and never over another user's change.
+//
+//   LoadedRecord lido = loadedRecord(campos, linha);       // RecordForm::load keeps it as loaded()
+//   ...the user types...
+//   runWrite(conexao, [&] {
+//       updateRecord(conexao, "emp", campos, "empreg=:empreg and empcod=:empcod", lido, digitado,
+//                    [&](Dataset& q) { q.setParam("empreg", emp); q.setParam("empcod", cod); });
+//   });
+//
+// The update sets the stored columns whose typed value differs from the one shown when the row was
+// read, and only where each stored column of the table still holds the value read ("is not distinct
+// from", bound exactly: NUMERIC as Money, dates, texts as the server gave them). No row updated: the
+// row was changed or removed by another user meanwhile, and the save is refused with RowChanged.
+
+// The refusal of a save over a row changed by another user since the form read it.
+inline const QString kRowChangedMessage = "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente";
+
+// Thrown by updateRecord (inside the caller's write transaction, which then rolls back: nothing of
+// the save is written). gravarnobanco shows it as a message, not as the error window.
+class RowChanged : public std::runtime_error {
+public:
+    RowChanged() : std::runtime_error(kRowChangedMessage.toStdString()) {}
+    QString message() const { return kRowChangedMessage; }
+};
+
+// A row as a form read it: each stored column's value as the database gave it (null as an invalid
+// QVariant; by lower-case column) and the texts the fields showed.
+struct LoadedRecord {
+    QVariantMap stored;
+    RecordValues shown;
+    bool isEmpty() const { return stored.isEmpty(); }
+};
+// The stored columns of the fields that the dataset's current row has, and what the fields show of it.
+LoadedRecord loadedRecord(const RecordFields& fields, const Dataset& row);
+
+// The stored fields whose typed value differs from the one shown when the row was read: texts compared
+// trimmed, amounts, whole numbers, list positions and dates as values ("1,5" is "1,50"). A field the
+// row did not show counts as changed. Read after checkTyped() found nothing to refuse.
+RecordFields changedFields(const RecordFields& fields, const LoadedRecord& loaded, const RecordValues& typed);
+
+// "update <table> set c=:c, ...[, extra] where (<where>) and k is not distinct from :was_k ..." setting
+// the `changed` fields and checking every stored column of `checked` that the row was read with.
+QString sqlUpdateChanged(const QString& table, const RecordFields& changed, const RecordFields& checked,
+                         const LoadedRecord& loaded, const QString& where, const QStringList& extra = {});
+
+// Writes the typed values of `fields` that changed over the row `where` selects, with the `extra`
+// assignments ("empnuf=:empest", written only with a change), if the row still holds every stored
+// column of `fields` as `loaded` read it. `bind` binds the parameters of `where` and `extra`; it runs
+// after the typed values are bound and may bind one of them again (a text stored cut, in lower case).
+// Returns false, running nothing, when nothing changed. Throws RowChanged when the row changed or is
+// gone, DatabaseError on a failure. Run it inside the save's WriteTransaction (runWrite).
+bool updateRecord(Connection& connection, const QString& table, const RecordFields& fields,
+                  const QString& where, const LoadedRecord& loaded, const RecordValues& typed,
+                  const std::function<void(Dataset&)>& bind, const QStringList& extra = {});

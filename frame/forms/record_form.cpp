@@ -84,7 +84,8 @@ void RecordForm::setText(const QString& name, const QString& text) {
 }
 
 void RecordForm::load(const Dataset& row) {
-    show(valuesOfRow(fields_, row));
+    loaded_ = loadedRecord(fields_, row);
+    show(loaded_.shown);
 }
 
 void RecordForm::show(const RecordValues& values) {

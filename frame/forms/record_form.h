@@ -32,13 +32,18 @@ public:
     QString text(const QString& name) const;
     void setText(const QString& name, const QString& text);
 
-    // Shows the row's columns in every field whose column it has.
+    // Shows the row's columns in every field whose column it has, and keeps them as loaded(): what
+    // updateRecord writes over and checks.
     void load(const Dataset& row);
+    const LoadedRecord& loaded() const { return loaded_; }
+    // A new row, not read from the database: nothing loaded.
+    void forget() { loaded_ = LoadedRecord(); }
     void show(const RecordValues& values);
     // The values the fields of the table show.
     RecordValues values(const RecordFields& fields) const;
 
 private:
     RecordFields fields_;
+    LoadedRecord loaded_;
     QHash<QString, QWidget*> widgets_;
 };

@@ -239,24 +239,34 @@ void Tfmodulos::gravarClick() {
         conferirSenhas();
         return;
     }
+    QString problema;
     try {
-        const QString problema = verificarusuario(d);
-        if (!problema.isEmpty()) {
-            mensagem(v.titulosistema, problema);
-            login->setFocus();
-            return;
-        }
-        if (!confirmar(v.titulosistema, "Confirma Gravar os Dados do Usuário?")) return;
-        const int id = gravarusuario(d, itensdomenu(menu_));
-        modo_ = 0;
-        habilitarCaixa(false);
+        problema = verificarusuario(d);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "umodulos", this);
+        return;
+    }
+    if (!problema.isEmpty()) {
+        mensagem(v.titulosistema, problema);
+        login->setFocus();
+        return;
+    }
+    if (!confirmar(v.titulosistema, "Confirma Gravar os Dados do Usuário?")) return;
+    int id = 0;
+    if (!gravarnobanco(dm->zco, "umodulos", this, [&] { id = gravarusuario(d, itensdomenu(menu_)); })) return;
+    modo_ = 0;
+    habilitarCaixa(false);
+    recarregar();
+    dm->usuarios.locate("usu_id", {id});
+    carregarUsuario();
+    grid->setFocus();
+}
+
+void Tfmodulos::recarregar() {
+    try {
         dm->usuarios.refresh();
-        dm->usuarios.locate("usu_id", {id});
-        carregarUsuario();
-        grid->setFocus();
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "umodulos", this);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "umodulos", this);
     }
 }
 
@@ -272,14 +282,9 @@ void Tfmodulos::excluirClick() {
         return;
     }
     if (!confirmarpadraonao(v.titulosistema, "Confirma Excluir o Usuário " + nome + "?")) return;
-    try {
-        excluirusuario(id);
-        u.refresh();
-        carregarUsuario();
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "umodulos", this);
-    }
+    if (!gravarnobanco(dm->zco, "umodulos", this, [&] { excluirusuario(id); })) return;
+    recarregar();
+    carregarUsuario();
 }
 
 void Tfmodulos::atualizarMenusClick() {
@@ -289,7 +294,8 @@ void Tfmodulos::atualizarMenusClick() {
         mensagem(v.titulosistema, "Menu Principal Não Encontrado");
         return;
     }
-    try {
+    int adicionados = 0;
+    const bool gravou = gravarnobanco(dm->zco, "umodulos", this, [&] {
         Dataset q(dm->zco);
         q.setSql("select usu_id from usuarios where usu_id>1 and ativo=1 ");
         q.open();
@@ -297,15 +303,12 @@ void Tfmodulos::atualizarMenusClick() {
         for (q.first(); !q.eof(); q.next())
             usuarios << int(q.field("usu_id").asInteger());
         q.close();
-        int adicionados = 0;
         for (int id : usuarios)
             adicionados += atualizarmenusadicionados(id, itens);
-        dm->usuarios.refresh();
-        mensagem(v.titulosistema, adicionados > 0 ? "Menus Atualizados" : "Nenhum Menu Novo Encontrado");
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "umodulos", this);
-    }
+    });
+    if (!gravou) return;
+    recarregar();
+    mensagem(v.titulosistema, adicionados > 0 ? "Menus Atualizados" : "Nenhum Menu Novo Encontrado");
 }
 
 void Tfmodulos::mostrarModulos() {

@@ -64,6 +64,8 @@ private:
     void carregarUsuario();
     void habilitarCaixa(bool sim);
     void permissaoAlterada(QTreeWidgetItem* no);
+    // Reads the users again after a write; a failed read shows the error window.
+    void recarregar();
     bool conferirSenhas();
 
     const QWidget* menu_ = nullptr;

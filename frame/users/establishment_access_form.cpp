@@ -118,11 +118,10 @@ void Tfcadaem::inserirClick() {
         if (!confirmar(v.titulosistema, "Confirma Liberar a Empresa " + nome + " Para o Usuário " +
                                             usuarios.field("usu_login").asString().trimmed() + "?"))
             return;
-        liberarempresa(usuario, empresa);
+        if (!gravarnobanco(dm->zco, "ucadaem", this, [&] { liberarempresa(usuario, empresa); })) return;
         empresas.refresh();
         empresas.locate("aememp", {empresa});
     } catch (const std::exception& e) {
-        dm->zco.rollback();
         mostrarerro(QString::fromUtf8(e.what()), "ucadaem", this);
     }
 }
@@ -134,13 +133,8 @@ void Tfcadaem::inserirTodasClick() {
     if (!confirmar(v.titulosistema, "Confirma Liberar Todas as Empresas Para o Usuário " +
                                         usuarios.field("usu_login").asString().trimmed() + "?"))
         return;
-    try {
-        liberartodasempresas(usuario);
-        empresas.refresh();
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "ucadaem", this);
-    }
+    if (!gravarnobanco(dm->zco, "ucadaem", this, [&] { liberartodasempresas(usuario); })) return;
+    recarregar();
 }
 
 void Tfcadaem::excluirClick() {
@@ -151,12 +145,16 @@ void Tfcadaem::excluirClick() {
                             "Confirma Excluir a Empresa " + empresas.field("empnom").asString().trimmed() +
                                 " do Usuário " + usuarios.field("usu_login").asString().trimmed() + "?"))
         return;
+    const int empresa = int(empresas.field("aememp").asInteger());
+    if (!gravarnobanco(dm->zco, "ucadaem", this, [&] { excluirliberacao(usuario, empresa); })) return;
+    recarregar();
+}
+
+void Tfcadaem::recarregar() {
     try {
-        excluirliberacao(usuario, int(empresas.field("aememp").asInteger()));
         empresas.refresh();
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "ucadaem", this);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "ucadaem", this);
     }
 }
 

@@ -32,6 +32,8 @@ protected:
 
 private:
     void usuarioMudou();
+    // Reads the establishments of the user again after a write; a failed read shows the error window.
+    void recarregar();
     int usuarioSelecionado() const;
 };
 

@@ -7,7 +7,6 @@
 #include "frame/services/messages.h"
 #include "registries/employers/employer_picker.h"
 #include "registries/employers/establishment_picker.h"
-#include "reports/employers/establishments_report.h"
 #include "registries/employers/lotation_list.h"
 #include "registries/employers/port_operators_form.h"
 #include "registries/employers/process_list.h"
@@ -30,6 +29,4 @@ void registrarmodulosempregadores() {
         "cadastroprocessos", [] { abrirmodulo(fselpaj, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "cadastroambientes", [] { abrirmodulo(fcadamb, fprincip); }, Guarda::Acesso);
-    registrarModulo(
-        "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
 }

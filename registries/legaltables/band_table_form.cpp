@@ -116,7 +116,6 @@ void FormularioDeFaixas::showEvent(QShowEvent* evento) {
         d.setParam("meseano", c);
         d.open();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), tabela_.modulo, this);
     }
     RxDBGrid1->setFocus();
@@ -140,7 +139,6 @@ void FormularioDeFaixas::inserirClick() {
     try {
         vfaixa->setValor(tabela_.ultimafaixa(dm->zco, atual().competenciaatual) + 1);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), tabela_.modulo, this);
         return;
     }
@@ -162,15 +160,19 @@ void FormularioDeFaixas::excluirClick() {
     const int faixa = int(d->field(coluna("fxa")).asInteger());
     if (faixa <= 0) return;
     if (confirmar(atual().titulosistema, perguntaexclusao())) {
-        try {
-            tabela_.excluirfaixas(dm->zco, atual().competenciaatual, faixa);
-            d->refresh();
-        } catch (const DatabaseError& e) {
-            dm->zco.rollback();
-            mostrarerro(e.message(), tabela_.modulo, this);
-        }
+        if (gravarnobanco(dm->zco, tabela_.modulo, this,
+                          [&] { tabela_.excluirfaixas(dm->zco, atual().competenciaatual, faixa); }))
+            recarregar();
     }
     RxDBGrid1->setFocus();
+}
+
+void FormularioDeFaixas::recarregar() {
+    try {
+        conjunto()->refresh();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), tabela_.modulo, this);
+    }
 }
 
 bool FormularioDeFaixas::sairdovalor() {
@@ -188,23 +190,26 @@ void FormularioDeFaixas::gravarClick() {
     const QDate c = atual().competenciaatual;
     FaixaTabela f{vfaixa->valor(), vvalor->valor(), vpercentual->valor(),
                   deducao_ ? deducao_->valor() : Money()};
+    Refusal r;
     try {
-        const Refusal r = tabela_.conferirfaixa(dm->zco, c, f);
-        vfaixa->setValor(f.faixa);
-        if (!r.message.isEmpty()) {
-            mostrarrecusas({r});
-            return;
-        }
-        if (!confirmarpadraonao(atual().titulosistema, tabela_.perguntagravar())) {
-            RxDBGrid1->setFocus();
-            return;
-        }
-        tabela_.gravarfaixa(dm->zco, c, f);
-        d->refresh();
-        d->locate(coluna("fxa"), {f.faixa});
+        r = tabela_.conferirfaixa(dm->zco, c, f);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), tabela_.modulo, this);
+        RxDBGrid1->setFocus();
+        return;
+    }
+    vfaixa->setValor(f.faixa);
+    if (!r.message.isEmpty()) {
+        mostrarrecusas({r});
+        return;
+    }
+    if (!confirmarpadraonao(atual().titulosistema, tabela_.perguntagravar())) {
+        RxDBGrid1->setFocus();
+        return;
+    }
+    if (gravarnobanco(dm->zco, tabela_.modulo, this, [&] { tabela_.gravarfaixa(dm->zco, c, f); })) {
+        recarregar();
+        d->locate(coluna("fxa"), {f.faixa});
     }
     RxDBGrid1->setFocus();
 }
@@ -247,14 +252,8 @@ void FormularioDeComplementos::gravarClick() {
         close();
         return;
     }
-    try {
-        gravarcomplementos();
-    } catch (const DatabaseError& e) {
-        // The window stays open so that the typed values are not lost.
-        dm->zco.rollback();
-        mostrarerro(e.message(), modulo_, this);
-        return;
-    }
+    // A failed write keeps the window open, so that the typed values are not lost.
+    if (!gravarnobanco(dm->zco, modulo_, this, [this] { gravarcomplementos(); })) return;
     devolveraodono();
     close();
 }

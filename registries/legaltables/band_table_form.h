@@ -77,6 +77,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Reads the bands again after a write; a failed read shows the error window.
+    void recarregar();
     void voltar();
     Dataset* conjunto() const;
     QString coluna(const char* nome) const { return tabela_.tabela + nome; }

@@ -1,10 +1,8 @@
 #include "registries/legaltables/monthly_indices.h"
 
-#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
-#include "frame/services/messages.h"
 
 #include <algorithm>
 
@@ -48,31 +46,22 @@ QDate limitepagamentomensal(const QDate& competencia) {
     return seguinte.addDays(seguinte.dayOfWeek() == Qt::Monday ? 4 : 5);
 }
 
-bool conferirindicesmensais(IndicesMensais& indices, const QDate& competencia, CampoIndices& foco) {
-    const QString titulo = atual().titulosistema;
-    foco = CampoIndices::Nenhum;
-    indices.indado = diasauxiliodoenca(indices.indado);
-    if (indices.pgtoaq.isValid()) {
-        if (indices.pgtoaq < primeirodiadomes(competencia) || indices.pgtoaq > ultimodiadomes(competencia)) {
-            mensagem(titulo, "Informe a Data do Adiantamento Quinzenal Dentro da Competência");
-            foco = CampoIndices::Adiantamento;
-            return false;
-        }
-    } else if (!confirmar(titulo, "Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?")) {
-        foco = CampoIndices::Adiantamento;
-        return false;
-    }
-    if (!indices.pgtosm.isValid()) {
-        mensagem(titulo, "Informe a Data do Pagamento Mensal");
-        foco = CampoIndices::PagamentoMensal;
-        return false;
-    }
-    if (indices.pgtosm > limitepagamentomensal(competencia) &&
-        !confirmarpadraonao(titulo, "Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?")) {
-        foco = CampoIndices::PagamentoMensal;
-        return false;
-    }
-    return true;
+Refusals conferirindicesmensais(const IndicesMensais& indices, const QDate& competencia) {
+    Refusals r;
+    if (indices.pgtoaq.isValid() &&
+        (indices.pgtoaq < primeirodiadomes(competencia) || indices.pgtoaq > ultimodiadomes(competencia)))
+        r.append({"Informe a Data do Adiantamento Quinzenal Dentro da Competência", campoindices::adiantamento});
+    if (!indices.pgtosm.isValid())
+        r.append({"Informe a Data do Pagamento Mensal", campoindices::pagamentomensal});
+    return r;
+}
+
+bool semadiantamento(const IndicesMensais& indices) {
+    return !indices.pgtoaq.isValid();
+}
+
+bool pagamentotardio(const IndicesMensais& indices, const QDate& competencia) {
+    return indices.pgtosm.isValid() && indices.pgtosm > limitepagamentomensal(competencia);
 }
 
 void gravarindicesmensais(Connection& conexao, const IndicesMensais& i) {

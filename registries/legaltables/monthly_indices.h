@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/money.h"
 #include "frame/fields/typed_fields.h"
+#include "frame/forms/refusal.h"
 #include "frame/routines/date_routines.h" // mesdacompetencia, for the legal tables' captions
 
 #include <QDate>
@@ -39,12 +40,23 @@ int diasauxiliodoenca(int dias);
 // days when it is a Monday, plus five on any other day.
 QDate limitepagamentomensal(const QDate& competencia);
 
-// Which field a refused save sends the focus to.
-enum class CampoIndices { Nenhum, Adiantamento, PagamentoMensal };
+// The fields of the indices form that the checks of a save name.
+namespace campoindices {
+inline const QString adiantamento = "pgtoaq";
+inline const QString pagamentomensal = "pgtosm";
+} // namespace campoindices
 
-// The checks of a save, in order, asking the questions through the message service. Raises the
-// sickness-aid days to 15. False (with the field to focus) when the save must stop.
-bool conferirindicesmensais(IndicesMensais& indices, const QDate& competencia, CampoIndices& foco);
+inline const QString perguntasemadiantamento =
+    "Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?";
+inline const QString perguntapagamentotardio = "Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?";
+
+// The refusals of a save, in order: an advance date outside the competence, no monthly payment date.
+Refusals conferirindicesmensais(const IndicesMensais& indices, const QDate& competencia);
+// The questions a save asks once nothing is refused: with no advance date, whether to go on without it
+// (Yes by default); with the monthly payment past limitepagamentomensal, whether that date stands (No by
+// default). A No stops the save on the question's field.
+bool semadiantamento(const IndicesMensais& indices);
+bool pagamentotardio(const IndicesMensais& indices, const QDate& competencia);
 
 // Writes the general indices of the month (the complements of the row stay) and commits; on failure
 // rolls back and throws DatabaseError.

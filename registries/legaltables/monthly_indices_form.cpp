@@ -85,7 +85,6 @@ void Tfcadime::showEvent(QShowEvent* evento) {
             pgtosm->setData(i->pgtosm);
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), "ucadime", this);
     }
     salariominimo->setFocus();
@@ -108,28 +107,26 @@ void Tfcadime::gravarClick() {
     i.inddsr = descanso_;
     i.indmip = minimopis->valor();
     i.indptr = indptr->valor();
-    i.indado = indado->valor();
+    i.indado = diasauxiliodoenca(indado->valor());
     i.indmea = mensagem1->text();
     i.indmeb = mensagem2->text();
     i.indmtt = ind_mtt->currentIndex();
     i.indmda = ind_mda->currentIndex();
     i.pgtoaq = *pgtoaq->data();
     i.pgtosm = *pgtosm->data();
-    CampoIndices foco = CampoIndices::Nenhum;
-    const bool prosseguir = conferirindicesmensais(i, competencia, foco);
     indado->setValor(i.indado);
-    if (!prosseguir) {
-        (foco == CampoIndices::PagamentoMensal ? pgtosm : pgtoaq)->setFocus();
+    if (!mostrarrecusas(conferirindicesmensais(i, competencia))) return;
+    const QString titulo = atual().titulosistema;
+    if (semadiantamento(i) && !confirmar(titulo, perguntasemadiantamento)) {
+        focar(campoindices::adiantamento);
         return;
     }
-    try {
-        gravarindicesmensais(dm->zco, i);
-    } catch (const DatabaseError& e) {
-        // The form stays open so that the typed values are not lost.
-        dm->zco.rollback();
-        mostrarerro(e.message(), "ucadime", this);
+    if (pagamentotardio(i, competencia) && !confirmarpadraonao(titulo, perguntapagamentotardio)) {
+        focar(campoindices::pagamentomensal);
         return;
     }
+    // A failed write keeps the form open, so that the typed values are not lost.
+    if (!gravarnobanco(dm->zco, "ucadime", this, [&] { gravarindicesmensais(dm->zco, i); })) return;
     close();
 }
 
@@ -207,7 +204,6 @@ void Tfirfins::showEvent(QShowEvent* evento) {
         abrir(dm->irp, "select * from irp where irpmac=:meseano order by irpfxa");
         abrir(dm->inss, "select * from ins where insmac=:meseano order by insfxa");
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), "uirfins", this);
     }
 }

@@ -67,24 +67,21 @@ void criarproventospadrao(Connection& conexao, int empregador, int estabelecimen
     if (estabelecimento <= 0) return;
     WriteTransaction t(conexao);
     Dataset copia(conexao);
-    copia.setSql(
-        "insert into pro ( "
-        "empreg, procod, pronom, propct, proiap, proidt, proidr, profgt, profpp, profdt, profdr, profdi, "
-        "profap, proirf, proird, prordr, proife, proifi, prosal, prosfa, prodsr, prodsc, prohat, proper, "
-        "provtr, probhe, proban, probin, probcs, procfd, promsi, propen, provad, proptl, proanu, probie, "
-        "protri, proqui, profat, prorel, proesp, prorai, procdc, prodec, profer, propft, prodig, proval, "
-        "proscm, codeso) "
-        "select :empreg, procod, pronom, propct, proiap, proidt, proidr, profgt, profpp, profdt, profdr, "
-        "profdi, profap, proirf, proird, prordr, proife, proifi, prosal, prosfa, prodsr, prodsc, prohat, "
-        "proper, provtr, probhe, proban, probin, probcs, procfd, promsi, propen, provad, proptl, proanu, "
-        "probie, protri, proqui, profat, prorel, proesp, prorai, procdc, prodec, profer, propft, prodig, "
-        "proval, proscm, codeso from pro p "
-        "where empreg=0 and ((procod>=   1 and procod<=1000) or "
-        "      (procod>=2001 and procod<=2999) or "
-        "      (procod>=4001 and procod<=9999)) "
-        "      and (not exists (select procod from pro a "
-        "      where a.empreg=:empreg and a.procod=p.procod)) "
-        "order by empreg, procod ");
+    // The columns each copy takes from the template, listed once for the insert and its select.
+    static const QStringList colunas = {
+        "procod", "pronom", "propct", "proiap", "proidt", "proidr", "profgt", "profpp", "profdt", "profdr",
+        "profdi", "profap", "proirf", "proird", "prordr", "proife", "proifi", "prosal", "prosfa", "prodsr",
+        "prodsc", "prohat", "proper", "provtr", "probhe", "proban", "probin", "probcs", "procfd", "promsi",
+        "propen", "provad", "proptl", "proanu", "probie", "protri", "proqui", "profat", "prorel", "proesp",
+        "prorai", "procdc", "prodec", "profer", "propft", "prodig", "proval", "proscm", "codeso"};
+    copia.setSql("insert into pro (empreg, " + colunas.join(", ") + ") select :empreg, " + colunas.join(", ") +
+                 " from pro p "
+                 "where empreg=0 and ((procod>=   1 and procod<=1000) or "
+                 "      (procod>=2001 and procod<=2999) or "
+                 "      (procod>=4001 and procod<=9999)) "
+                 "      and (not exists (select procod from pro a "
+                 "      where a.empreg=:empreg and a.procod=p.procod)) "
+                 "order by empreg, procod ");
     copia.setParam("empreg", empregador);
     copia.exec();
 

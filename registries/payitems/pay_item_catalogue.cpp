@@ -14,7 +14,6 @@ QString catalogoverbas(Connection& conexao) {
     for (q.first(); !q.eof(); q.next())
         comandos << q.field("comando").asString();
     q.close();
-    conexao.commit();
     return comandos.join("\n\n");
 }
 

@@ -11,7 +11,6 @@
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
-#include "reports/payitems/pay_item_reports.h"
 #include "registries/payitems/esocial_nature_search.h"
 #include "registries/payitems/pay_item_catalogue.h"
 #include "registries/payitems/pay_item_incidences.h"
@@ -27,6 +26,7 @@
 Tfcadpro* fcadpro = nullptr;
 
 void (*Tfcadpro::abrireditor)(QWidget* pai) = [](QWidget* pai) { abrirmodulo(fcadprov, pai); };
+std::function<void(Tfcadpro::Impressao, QWidget*)> Tfcadpro::imprimir;
 
 void DelegateDeVerbas::initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const {
     QStyledItemDelegate::initStyleOption(opcao, indice);
@@ -94,12 +94,13 @@ Tfcadpro::Tfcadpro(QWidget* parent)
         item("imprimirincidencias", "IMPRIMIR INCIDÊNCIAS  RAIS - DIRF", QKeySequence(Qt::ALT | Qt::Key_F10));
     regravar = item("regravar", "REGRAVAR COM OS VALÔRES ORIGINAIS", QKeySequence(Qt::ALT | Qt::Key_N));
     localizar = item("localizar", "LOCALIZAR VERBA", QKeySequence(Qt::ALT | Qt::Key_L));
-    connect(imprimirmodelo1, &QAction::triggered, this,
-            [this] { imprimirverbas(RelatorioDeVerbas::Modelo1, this); });
-    connect(imprimirmodelo2, &QAction::triggered, this,
-            [this] { imprimirverbas(RelatorioDeVerbas::Modelo2, this); });
+    const auto imprimirnogancho = [this](Impressao impressao) {
+        if (imprimir) imprimir(impressao, this);
+    };
+    connect(imprimirmodelo1, &QAction::triggered, this, [imprimirnogancho] { imprimirnogancho(Impressao::Modelo1); });
+    connect(imprimirmodelo2, &QAction::triggered, this, [imprimirnogancho] { imprimirnogancho(Impressao::Modelo2); });
     connect(imprimirincidencias, &QAction::triggered, this,
-            [this] { imprimirverbas(RelatorioDeVerbas::Incidencias, this); });
+            [imprimirnogancho] { imprimirnogancho(Impressao::Incidencias); });
 
     connect(inserircredito, &QAction::triggered, this, [this] { novaverbaClick(true); });
     connect(inserirdebito, &QAction::triggered, this, [this] { novaverbaClick(false); });
@@ -117,7 +118,6 @@ Tfcadpro::Tfcadpro(QWidget* parent)
         try {
             memopro->setPlainText(catalogoverbas(dm->zco));
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
             mostrarerro(e.message(), "ucadpro", this);
         }
     }
@@ -199,13 +199,10 @@ void Tfcadpro::vincularClick() {
 
 void Tfcadpro::vincularnaturezaescolhida(int codigo, const QString& /*nome*/) {
     if (!confirmar(titulo(), "Confirma Atualizar a Natureza Vinculada?")) return;
-    try {
-        vincularnatureza(dm->zco, atual().empregadoratual, int(dm->proventos.field("procod").asInteger()),
-                         codigo);
-        dm->proventos.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "ucadpro", this);
-    }
+    const int verba = int(dm->proventos.field("procod").asInteger());
+    if (gravarnobanco(dm->zco, "ucadpro", this,
+                      [&] { vincularnatureza(dm->zco, atual().empregadoratual, verba, codigo); }))
+        recarregar();
 }
 
 void Tfcadpro::desvincularClick() {
@@ -215,12 +212,10 @@ void Tfcadpro::desvincularClick() {
         return;
     }
     if (!confirmarpadraonao(titulo(), "Confirma Desvincular o Código Vinculado a Verba Selecionada?")) return;
-    try {
-        vincularnatureza(dm->zco, atual().empregadoratual, int(dm->proventos.field("procod").asInteger()), 0);
-        dm->proventos.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "ucadpro", this);
-    }
+    const int verba = int(dm->proventos.field("procod").asInteger());
+    if (gravarnobanco(dm->zco, "ucadpro", this,
+                      [&] { vincularnatureza(dm->zco, atual().empregadoratual, verba, 0); }))
+        recarregar();
 }
 
 void Tfcadpro::outraempresaClick() {
@@ -240,12 +235,9 @@ void Tfcadpro::inativarClick() {
         return;
     }
     if (!confirmarpadraonao(titulo(), "Confirma Inativar a Verba Selecionada?")) return;
-    try {
-        inativarverba(dm->zco, atual().empregadoratual, codigo);
-        dm->proventos.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "ucadpro", this);
-    }
+    if (gravarnobanco(dm->zco, "ucadpro", this,
+                      [&] { inativarverba(dm->zco, atual().empregadoratual, codigo); }))
+        recarregar();
 }
 
 void Tfcadpro::regravarClick() {
@@ -258,6 +250,14 @@ void Tfcadpro::regravarClick() {
         mostrarerro(e.message(), "ucadpro", this);
     }
     if (dm->proventos.isOpen()) dm->proventos.refresh();
+}
+
+void Tfcadpro::recarregar() {
+    try {
+        dm->proventos.refresh();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "ucadpro", this);
+    }
 }
 
 void Tfcadpro::localizarClick() {

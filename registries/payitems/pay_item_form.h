@@ -2,6 +2,8 @@
 #include "frame/forms/modal_form.h"
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 class DataGrid;
 class QAction;
 class QMenu;
@@ -53,6 +55,11 @@ public:
 
     // Opens the incidence editor; the tests replace it, as the editor is modal.
     static void (*abrireditor)(QWidget* pai);
+    // The three print commands (model 1, model 2, the income-report and RAIS listing) print through this
+    // hook, which the pay-item reports install when they register (reports/reports_menu.h); without it
+    // the commands do nothing.
+    enum class Impressao { Modelo1, Modelo2, Incidencias };
+    static std::function<void(Impressao, QWidget*)> imprimir;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -60,6 +67,8 @@ protected:
 
 private:
     void abrirlista();
+    // Reads the list again after a write; a failed read shows the error window.
+    void recarregar();
     bool abriuempresas_ = false;
 };
 

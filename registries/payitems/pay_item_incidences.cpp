@@ -44,36 +44,6 @@ const QStringList rotulosdaslistas[5] = {
      "Ilustrativa (avulsos)"},
 };
 
-const char* rotulosdoscodigos[8] = {
-    "Código de incidência tributária da rubrica para a Previdência Social",
-    "Código de incidência tributária da rubrica para o IRRF",
-    "Código de incidência da rubrica para o FGTS",
-    "Código de incidência tributária da rubrica para a Contribuição Sindical Laboral",
-    "Indicar se a rubrica repercute no cálculo do Descanso Semanal Remunerado",
-    "Indicar se a rubrica repercute no cálculo do 13º Salário",
-    "Indicar se a rubrica repercute no cálculo das Férias",
-    "Indicar se a rubrica repercute no cálculo do Aviso Prévio"};
-
-const char* rotulosdosprocessos[4] = {"Nº Processo Contribuição Previdenciária",
-                                      "Nº Processo Imposto de Renda", "Nº Processo Fgts",
-                                      "Nº Processo Contribuição Sindical"};
-
-QString valor(const Money& m) {
-    return m.format(",0.0000");
-}
-
-Money lervalor(const QString& texto) {
-    return Money::parse(texto, true).value_or(Money());
-}
-
-int inteiro(const QString& texto) {
-    return texto.trimmed().toInt();
-}
-
-QString textocodigo(int codigo) {
-    return codigo == 0 ? QString() : QString::number(codigo);
-}
-
 } // namespace
 
 Tfcadprov::Tfcadprov(QWidget* parent) : ModalForm("fcadprov", "   INCIDÊNCIAS", parent), proeso(dm->zco) {
@@ -88,27 +58,29 @@ Tfcadprov::Tfcadprov(QWidget* parent) : ModalForm("fcadprov", "   INCIDÊNCIAS",
 
     tab1 = new QWidget;
     auto* f1 = new QFormLayout(tab1);
+    // A field of the item's table, built by the kit, on its row with its caption at the left.
+    const auto campo = [this](const QString& coluna, QWidget* pagina) {
+        for (const RecordField& f : camposdaverba())
+            if (f.column == coluna) return kit_.create(f, pagina);
+        return static_cast<QWidget*>(nullptr);
+    };
+    const auto linha = [&](const QString& coluna) {
+        QWidget* w = campo(coluna, tab1);
+        f1->addRow(kit_.fields().last().caption, w);
+        return w;
+    };
     pro_cod = new QLineEdit(tab1);
     pro_cod->setObjectName("pro_cod");
     pro_cod->setReadOnly(true);
     f1->addRow("Código", pro_cod);
-    pro_nom = new QLineEdit(tab1);
-    pro_nom->setObjectName("pro_nom");
-    pro_nom->setMaxLength(30);
-    f1->addRow("Descrição da Verba", pro_nom);
-    pro_pct = new QLineEdit(tab1);
-    pro_pct->setObjectName("pro_pct");
-    f1->addRow("Percentual", pro_pct);
-    pro_val = new QLineEdit(tab1);
-    pro_val->setObjectName("pro_val");
-    f1->addRow("Valor Unitário", pro_val);
-    tprubr = new QComboBox(tab1);
-    tprubr->addItems({"VENCIMENTO, PROVENTO OU PENSÃO", "DESCONTO", "INFORMATIVA", "INFORMATIVA DEDUTORA"});
-    f1->addRow("tipo de Rubrica  (ESocial)", tprubr);
+    pro_nom = static_cast<QLineEdit*>(linha("pronom"));
+    pro_pct = static_cast<QLineEdit*>(linha("propct"));
+    pro_val = static_cast<QLineEdit*>(linha("proval"));
+    tprubr = static_cast<QComboBox*>(linha("tprubr"));
     nomeso = new TQzComboEdit(tab1);
     nomeso->setObjectName("nomeso");
     nomeso->setReadOnly(true);
-    codeso = new QLineEdit(tab1);
+    codeso = static_cast<QLineEdit*>(campo("codeso", tab1));
     codeso->hide();
     f1->addRow("Natureza da Rubrica (Esocial)    [F2]", nomeso);
     connect(nomeso, &TQzComboEdit::buttonClicked, this, [this] { escolhernatureza(); });
@@ -116,35 +88,33 @@ Tfcadprov::Tfcadprov(QWidget* parent) : ModalForm("fcadprov", "   INCIDÊNCIAS",
     ntplotacao->setReadOnly(true);
     ntplotacao->setMaximumHeight(60);
     f1->addRow(ntplotacao);
+    const char* processos[4] = {"npjiap", "npjirf", "npjfgt", "npjcsi"};
     for (int i = 0; i < 4; ++i) {
-        npj[i] = new TQzComboEdit(tab1);
-        npj[i]->setReadOnly(true);
+        npj[i] = static_cast<TQzComboEdit*>(linha(processos[i]));
         npj[i]->setProperty("tag", i);
-        f1->addRow(rotulosdosprocessos[i], npj[i]);
         connect(npj[i], &TQzComboEdit::buttonClicked, this, [this, i] { escolherprocesso(i); });
     }
+    const char* codigosepro[8] = {"codinccp", "codincirrf", "codincfgts", "codincsind",
+                                  "repdsr",   "rep13",      "repferias",  "repaviso"};
     for (int i = 0; i < 8; ++i) {
-        codigos[i] = new TQzComboEdit(tab1);
-        codigos[i]->setReadOnly(true);
+        codigos[i] = static_cast<TQzComboEdit*>(campo(codigosepro[i], tab1));
         codigos[i]->setProperty("tag", i + 1);
         descricoes[i] = new QLineEdit(tab1);
         descricoes[i]->setReadOnly(true);
-        auto* linha = new QWidget(tab1);
-        auto* h = new QHBoxLayout(linha);
+        auto* linhacodigo = new QWidget(tab1);
+        auto* h = new QHBoxLayout(linhacodigo);
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(codigos[i], 1);
         h->addWidget(descricoes[i], 4);
-        auto* rotulo = new QLabel(rotulosdoscodigos[i], tab1);
-        f1->addRow(rotulo, linha);
+        auto* rotulo = new QLabel(kit_.fields().last().caption, tab1);
+        f1->addRow(rotulo, linhacodigo);
         if (i >= 4) { // the repercussions are kept but not shown
             rotulo->hide();
-            linha->hide();
+            linhacodigo->hide();
         }
         connect(codigos[i], &TQzComboEdit::buttonClicked, this, [this, i] { escolhercodigo(i + 1); });
     }
-    observacao = new QLineEdit(tab1);
-    observacao->setMaxLength(100);
-    f1->addRow("Observações", observacao);
+    observacao = static_cast<QLineEdit*>(linha("observacao"));
     botao1 = new QPushButton("[F4] Gravar", tab1);
     f1->addRow(botao1);
     paginas->addTab(tab1, "   &Configuração da Verba  para o ESocial   ");
@@ -161,23 +131,22 @@ Tfcadprov::Tfcadprov(QWidget* parent) : ModalForm("fcadprov", "   INCIDÊNCIAS",
         }
         g->addWidget(lista[i], i < 3 ? 0 : 1, i < 3 ? i : (i - 3) * 2, i < 3 ? 1 : 1, i < 3 ? 1 : 2);
     }
-    vpropft = new QLineEdit(tab2);
-    g->addWidget(new QLabel("Fatura de Tomadores (%)", tab2), 2, 0);
+    vpropft = static_cast<QLineEdit*>(campo("propft", tab2));
+    vprocdc = static_cast<QComboBox*>(campo("procdc", tab2));
+    vprodec = static_cast<QComboBox*>(campo("prodec", tab2));
+    vprodig = static_cast<QComboBox*>(campo("prodig", tab2));
+    const auto legenda = [&](const QString& coluna) {
+        for (const RecordField& f : kit_.fields())
+            if (f.column == coluna) return new QLabel(f.caption, tab2);
+        return new QLabel(tab2);
+    };
+    g->addWidget(legenda("propft"), 2, 0);
     g->addWidget(vpropft, 2, 1);
-    vprocdc = new QComboBox(tab2);
-    vprocdc->addItems({"NÃO ACUMULAR", "EM SALÁRIOS", "PENSÃO DE ALIMENTOS", "ASSISTÊNCIA MÉDICA",
-                       "IMPOSTO DE RENDA", "PREVIDÊNCIA PRIVADA", "INDENIZAÇÃO TRCT",
-                       "DIÁRIAS/AJUDA DE CUSTO", "DECIMO TERCEIRO SALÁRIO", "CONT. PREVIDENCIÁRIA OFICIAL",
-                       "FÉRIAS", "ABONO DE FÉRIAS", "PLR", "IMPOSTO DE RENDA PLR"});
-    vprodec = new QComboBox(tab2);
-    vprodec->addItems({"NÃO", "ACUMULAR EM HORAS", "ACUMULAR EM VALOR", "REPETIR ÚLTIMO VALOR"});
-    vprodig = new QComboBox(tab2);
-    vprodig->addItems({"QUALQUER TIPO", "EM VALOR", "EM HORAS", "EM DIAS OU QUANTIDADE", "EM PERCENTUAL"});
-    g->addWidget(new QLabel("Informe de Rendimentos", tab2), 3, 0);
+    g->addWidget(legenda("procdc"), 3, 0);
     g->addWidget(vprocdc, 3, 1);
-    g->addWidget(new QLabel("Média Férias / 13º / Av. Prévio", tab2), 3, 2);
+    g->addWidget(legenda("prodec"), 3, 2);
     g->addWidget(vprodec, 3, 3);
-    g->addWidget(new QLabel("Digitação", tab2), 4, 0);
+    g->addWidget(legenda("prodig"), 4, 0);
     g->addWidget(vprodig, 4, 1);
     botao2 = new QPushButton("[F4] Gravar", tab2);
     g->addWidget(botao2, 4, 3);
@@ -209,6 +178,7 @@ void Tfcadprov::primeiraExibicao() {
     Verba v;
     if (operacao_ == 0 && dm->proventos.isOpen() && !dm->proventos.isEmpty()) {
         v = lerverba(dm->proventos);
+        lido_ = loadedRecord(camposgravadosdaverba(), dm->proventos);
         escreverformulario(v);
         const char* colunas[8] = {"ncodinccp", "ncodincirrf", "ncodincfgts", "ncodincsind",
                                   "nrepdsr",   "nrep13",      "nrepferias",  "nrepaviso"};
@@ -241,146 +211,95 @@ void Tfcadprov::primeiraExibicao() {
 
 void Tfcadprov::escreverformulario(const Verba& v) {
     pro_cod->setText(QString("%1").arg(v.procod, 4, 10, QChar('0')));
-    pro_nom->setText(v.pronom);
-    pro_pct->setText(valor(v.propct));
-    pro_val->setText(valor(v.proval));
-    tprubr->setCurrentIndex(v.tprubr);
-    codeso->setText(QString::number(v.codeso));
+    kit_.show(valoresdaverba(v));
     for (int i = 0; i < 5; ++i) {
         const QStringList& chaves = chavesdalista(i + 1);
         for (int j = 0; j < chaves.size(); ++j)
             lista[i]->item(j)->setCheckState(v.chave(chaves[j]) ? Qt::Checked : Qt::Unchecked);
     }
-    vpropft->setText(v.propft.format(",0.00"));
-    vprocdc->setCurrentIndex(v.procdc);
-    vprodec->setCurrentIndex(v.prodec);
-    vprodig->setCurrentIndex(v.prodig);
-    const QString processos[4] = {v.npjiap, v.npjirf, v.npjfgt, v.npjcsi};
-    for (int i = 0; i < 4; ++i)
-        npj[i]->setText(processos[i]);
-    const int cods[8] = {v.codinccp, v.codincirrf, v.codincfgts, v.codincsind,
-                         v.repdsr,   v.rep13,      v.repferias,  v.repaviso};
-    for (int i = 0; i < 8; ++i)
-        codigos[i]->setText(textocodigo(cods[i]));
-    observacao->setText(v.observacao);
+}
+
+Refusals Tfcadprov::conferirdigitado() const {
+    return checkTyped(camposdaverba(), kit_.values(camposdaverba()));
 }
 
 Verba Tfcadprov::lerformulario() const {
     Verba v;
-    v.procod = inteiro(pro_cod->text());
-    v.pronom = pro_nom->text().trimmed().toUpper();
-    v.propct = lervalor(pro_pct->text());
-    v.proval = lervalor(pro_val->text());
-    v.propft = lervalor(vpropft->text());
-    v.tprubr = qMax(0, tprubr->currentIndex());
-    v.codeso = inteiro(codeso->text());
+    v.procod = pro_cod->text().trimmed().toInt();
+    lervalores(v, kit_.values(camposdaverba()));
+    v.pronom = v.pronom.toUpper();
+    v.observacao = v.observacao.toUpper();
     for (int i = 0; i < 5; ++i) {
         const QStringList& chaves = chavesdalista(i + 1);
         for (int j = 0; j < chaves.size(); ++j)
             v.marcar(chaves[j], lista[i]->item(j)->checkState() == Qt::Checked);
     }
-    v.procdc = qMax(0, vprocdc->currentIndex());
-    v.prodec = qMax(0, vprodec->currentIndex());
-    v.prodig = qMax(0, vprodig->currentIndex());
-    v.npjiap = npj[0]->text();
-    v.npjirf = npj[1]->text();
-    v.npjfgt = npj[2]->text();
-    v.npjcsi = npj[3]->text();
-    v.codinccp = inteiro(codigos[0]->text());
-    v.codincirrf = inteiro(codigos[1]->text());
-    v.codincfgts = inteiro(codigos[2]->text());
-    v.codincsind = inteiro(codigos[3]->text());
-    v.repdsr = inteiro(codigos[4]->text());
-    v.rep13 = inteiro(codigos[5]->text());
-    v.repferias = inteiro(codigos[6]->text());
-    v.repaviso = inteiro(codigos[7]->text());
-    v.observacao = observacao->text().trimmed().toUpper();
     return v;
 }
 
-void Tfcadprov::ajustarincidencias(int codigo) {
-    Verba v = lerformulario();
-    ::ajustarincidencias(codigo, v);
-    escreverformulario(v);
-}
-
-void Tfcadprov::focar(FocoVerba foco) {
-    QWidget* alvo = nullptr;
-    int pagina = 0;
-    switch (foco) {
-    case FocoVerba::Nenhum:
+void Tfcadprov::focar(const QString& nome) {
+    // The incidence lists are on the second page, shown only once the item exists.
+    if (!segundapaginavisivel() && tab2->findChild<QWidget*>(nome)) {
+        paginas->setCurrentIndex(0);
+        pro_cod->setFocus();
         return;
-    case FocoVerba::Codigo:
-        alvo = pro_cod;
-        break;
-    case FocoVerba::Nome:
-        alvo = pro_nom;
-        break;
-    case FocoVerba::Percentual:
-        alvo = pro_pct;
-        break;
-    case FocoVerba::Lista1:
-        alvo = lista[0];
-        pagina = 1;
-        break;
-    case FocoVerba::Lista2:
-        alvo = lista[1];
-        pagina = 1;
-        break;
-    case FocoVerba::Lista3:
-        alvo = lista[2];
-        pagina = 1;
-        break;
-    case FocoVerba::Lista4:
-        alvo = lista[3];
-        pagina = 1;
-        break;
-    case FocoVerba::Npjiap:
-        alvo = npj[0];
-        break;
-    case FocoVerba::Npjirf:
-        alvo = npj[1];
-        break;
-    case FocoVerba::Npjfgt:
-        alvo = npj[2];
-        break;
-    case FocoVerba::Npjcsi:
-        alvo = npj[3];
-        break;
     }
-    if (pagina == 1 && !segundapaginavisivel()) pagina = 0;
-    paginas->setCurrentIndex(pagina);
-    if (alvo) alvo->setFocus();
+    ModalForm::focar(nome);
 }
 
 void Tfcadprov::gravarClick() {
-    Verba v = lerformulario();
+    const QString titulo = atual().titulosistema;
+    const int empregador = atual().empregadoratual;
     const bool nova = operacao_ != 0 && !inserida_;
-    ResultadoGravacao r;
+    // An amount typed that is no number is refused on its field, never saved as 0.
+    if (!mostrarrecusas(conferirdigitado())) return;
+    Verba v = lerformulario();
+    if (!mostrarrecusas(conferirverba(v))) return;
+    if (perguntarsalariomensal(v) && !confirmarpadraonao(titulo, perguntasalariomensal)) {
+        focar(campoverba::lista(4));
+        return;
+    }
+    bool mediasconfirmadas = false;
+    Refusals avisos;
     try {
-        r = gravarverba(dm->zco, v, nova, atual().empregadoratual, inserida_);
+        // The code the new item takes is shown only once it is written.
+        if (!mostrarrecusas(numerarverba(dm->zco, v))) return;
+        if (!confirmar(titulo, perguntagravarverba)) {
+            focar(campoverba::nome);
+            return;
+        }
+        mediasconfirmadas = perguntarmedias(v.procod, v) && confirmarpadraonao(titulo, perguntamedias63);
+        avisos = conferirprocessos(dm->zco, empregador, v);
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), "ucadprov", this);
+        return;
+    }
+    mostrarrecusas(avisos);
+    const bool gravou = gravarnobanco(dm->zco, "ucadprov", this,
+                                      [&] { gravarverba(dm->zco, v, nova, empregador, inserida_, mediasconfirmadas, lido_); });
+    if (!gravou) {
         paginas->setCurrentIndex(0);
         pro_cod->setFocus();
         return;
     }
     escreverformulario(v);
-    if (!r.gravado) {
-        focar(r.foco);
-        return;
-    }
     if (nova) {
         inserida_ = true;
         verbainserida = v.procod;
     }
-    if (dm->proventos.isOpen()) dm->proventos.refresh();
-    if ((v.procod >= 14 && v.procod <= 17) || v.procod == 68) carregarempresa();
-    mostrarsegundapagina(true);
-    selecionarproeso();
+    try {
+        // The next save is checked against the row as this one left it.
+        lido_ = lerregistrodaverba(dm->zco, empregador, v.procod);
+        if (dm->proventos.isOpen()) dm->proventos.refresh();
+        if ((v.procod >= 14 && v.procod <= 17) || v.procod == 68) carregarempresa();
+        mostrarsegundapagina(true);
+        selecionarproeso();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "ucadprov", this);
+    }
     paginas->setCurrentIndex(0);
-    if (r.foco != FocoVerba::Codigo)
-        focar(r.foco);
+    if (!avisos.isEmpty())
+        focar(avisos.last().field);
     else
         pro_cod->setFocus();
 }
@@ -396,7 +315,7 @@ QString Tfcadprov::descricaoepro(int tributo, const QString& codigo) {
 }
 
 void Tfcadprov::selecionarproeso() {
-    const int codigo = inteiro(codeso->text());
+    const int codigo = codeso->text().trimmed().toInt();
     if (codigo > 0) {
         proeso.setSql("select descricao from proeso where codigo=:cod ");
         proeso.setParam("cod", codigo);
@@ -430,7 +349,7 @@ void Tfcadprov::aplicarnatureza(bool escolhida, int codigo, const QString& nome)
     if (escolhida) {
         codeso->setText(QString::number(codigo));
         nomeso->setText(nome);
-    } else if (inteiro(codeso->text()) > 0 &&
+    } else if (codeso->text().trimmed().toInt() > 0 &&
                confirmarpadraonao(atual().titulosistema, "Deseja Excluir a Natureza Vinculada?")) {
         codeso->setText("0");
         nomeso->clear();

@@ -3,6 +3,7 @@
 #include "registries/payitems/pay_items.h"
 
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class QComboBox;
 class QLineEdit;
@@ -47,8 +48,6 @@ public:
 
     // The save of both buttons.
     void gravarClick();
-    // The corrections of a save, on the form's lists.
-    void ajustarincidencias(int codigo);
     // Description of an eSocial incidence or repercussion code ("" for an empty code or none found).
     QString descricaoepro(int tributo, const QString& codigo);
     void selecionarproeso();
@@ -60,9 +59,13 @@ public:
     void escolhercodigo(int tag);
     void escolherprocesso(int tag);
 
+    // The amounts typed that are no number, each a refusal on its field.
+    Refusals conferirdigitado() const;
     Verba lerformulario() const;
     void escreverformulario(const Verba& v);
     bool segundapaginavisivel() const;
+    // A field of the incidence lists, while the second page is hidden, sends the focus to the code.
+    void focar(const QString& nome) override;
 
 protected:
     void primeiraExibicao() override;
@@ -71,7 +74,9 @@ protected:
 private:
     void voltar();
     void mostrarsegundapagina(bool mostrar);
-    void focar(FocoVerba foco);
+
+    RecordForm kit_;
+    LoadedRecord lido_; // the item's row as read, which a save writes over
     int operacao_ = 0;
     bool inserida_ = false; // an item was created in this opening
 };

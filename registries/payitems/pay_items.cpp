@@ -1,12 +1,13 @@
 #include "registries/payitems/pay_items.h"
 
-#include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
-#include "frame/services/messages.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <type_traits>
+#include <variant>
 
 int operacaoverba = 0;
 int verbainserida = 0;
@@ -35,121 +36,100 @@ void limpar(Verba& v, const QStringList& colunas) {
         v.marcar(c, false);
 }
 
-QString titulo() {
-    return atual().titulosistema;
+// The columns of pro that the editor shows and writes besides the switches (todasaschaves), each with its
+// field and the member of Verba that holds it: the one table from which the editor's fields are built,
+// an item is read from a row or from the fields, and the statements of its save are written and bound
+// (each parameter named after its column).
+using MembroDaVerba = std::variant<QString Verba::*, Money Verba::*, int Verba::*>;
+struct ColunaDaVerba {
+    RecordField campo;
+    MembroDaVerba membro;
+};
+
+const QList<ColunaDaVerba>& colunasdaverba() {
+    static const QList<ColunaDaVerba> colunas = {
+        {textField("pronom", "Descrição da Verba", 30).named("pro_nom"), &Verba::pronom},
+        {amountField("propct", "Percentual").formatted(",0.0000").named("pro_pct"), &Verba::propct},
+        {amountField("proval", "Valor Unitário").formatted(",0.0000").named("pro_val"), &Verba::proval},
+        {listField("tprubr", "tipo de Rubrica  (ESocial)",
+                   {"VENCIMENTO, PROVENTO OU PENSÃO", "DESCONTO", "INFORMATIVA", "INFORMATIVA DEDUTORA"}),
+         &Verba::tprubr},
+        {integerField("codeso", "Natureza da Rubrica (Esocial)", 6), &Verba::codeso},
+        {lookupField("npjiap", "Nº Processo Contribuição Previdenciária", 0).locked(), &Verba::npjiap},
+        {lookupField("npjirf", "Nº Processo Imposto de Renda", 0).locked(), &Verba::npjirf},
+        {lookupField("npjfgt", "Nº Processo Fgts", 0).locked(), &Verba::npjfgt},
+        {lookupField("npjcsi", "Nº Processo Contribuição Sindical", 0).locked(), &Verba::npjcsi},
+        {lookupField("codinccp", "Código de incidência tributária da rubrica para a Previdência Social", 0)
+             .locked()
+             .numeric(),
+         &Verba::codinccp},
+        {lookupField("codincirrf", "Código de incidência tributária da rubrica para o IRRF", 0).locked().numeric(),
+         &Verba::codincirrf},
+        {lookupField("codincfgts", "Código de incidência da rubrica para o FGTS", 0).locked().numeric(),
+         &Verba::codincfgts},
+        {lookupField("codincsind", "Código de incidência tributária da rubrica para a Contribuição Sindical Laboral",
+                     0)
+             .locked()
+             .numeric(),
+         &Verba::codincsind},
+        {lookupField("repdsr", "Indicar se a rubrica repercute no cálculo do Descanso Semanal Remunerado", 0)
+             .locked()
+             .numeric(),
+         &Verba::repdsr},
+        {lookupField("rep13", "Indicar se a rubrica repercute no cálculo do 13º Salário", 0).locked().numeric(),
+         &Verba::rep13},
+        {lookupField("repferias", "Indicar se a rubrica repercute no cálculo das Férias", 0).locked().numeric(),
+         &Verba::repferias},
+        {lookupField("repaviso", "Indicar se a rubrica repercute no cálculo do Aviso Prévio", 0).locked().numeric(),
+         &Verba::repaviso},
+        {textField("observacao", "Observações", 100), &Verba::observacao},
+        {amountField("propft", "Fatura de Tomadores (%)").named("vpropft"), &Verba::propft},
+        {listField("procdc", "Informe de Rendimentos",
+                   {"NÃO ACUMULAR", "EM SALÁRIOS", "PENSÃO DE ALIMENTOS", "ASSISTÊNCIA MÉDICA", "IMPOSTO DE RENDA",
+                    "PREVIDÊNCIA PRIVADA", "INDENIZAÇÃO TRCT", "DIÁRIAS/AJUDA DE CUSTO", "DECIMO TERCEIRO SALÁRIO",
+                    "CONT. PREVIDENCIÁRIA OFICIAL", "FÉRIAS", "ABONO DE FÉRIAS", "PLR", "IMPOSTO DE RENDA PLR"})
+             .named("vprocdc"),
+         &Verba::procdc},
+        {listField("prodec", "Média Férias / 13º / Av. Prévio",
+                   {"NÃO", "ACUMULAR EM HORAS", "ACUMULAR EM VALOR", "REPETIR ÚLTIMO VALOR"})
+             .named("vprodec"),
+         &Verba::prodec},
+        {listField("prodig", "Digitação",
+                   {"QUALQUER TIPO", "EM VALOR", "EM HORAS", "EM DIAS OU QUANTIDADE", "EM PERCENTUAL"})
+             .named("vprodig"),
+         &Verba::prodig},
+    };
+    return colunas;
 }
 
-// Columns written by the editor, with their parameter names, in the order of the update statement.
-struct Coluna {
-    const char* coluna;
-    const char* parametro;
-};
-const Coluna colunasdaverba[] = {
-    {"pronom", "nom"},
-    {"propct", "pct"},
-    {"codeso", "eso"},
-    {"proiap", "iap"},
-    {"proidt", "idt"},
-    {"proidr", "idr"},
-    {"profgt", "fgt"},
-    {"profpp", "fpp"},
-    {"profdt", "fdt"},
-    {"profdr", "fdr"},
-    {"profdi", "fdi"},
-    {"profap", "fap"},
-    {"proirf", "irf"},
-    {"proird", "ird"},
-    {"prordr", "rdr"},
-    {"proife", "ife"},
-    {"proifi", "ifi"},
-    {"prosal", "sal"},
-    {"prosfa", "sfa"},
-    {"prodsr", "dsr"},
-    {"prodsc", "dsc"},
-    {"prohat", "hat"},
-    {"proper", "per"},
-    {"provtr", "vtr"},
-    {"probhe", "bhe"},
-    {"proban", "ban"},
-    {"probin", "bin"},
-    {"probcs", "bcs"},
-    {"procfd", "cfd"},
-    {"promsi", "msi"},
-    {"propen", "pen"},
-    {"provad", "vad"},
-    {"proptl", "ptl"},
-    {"proanu", "anu"},
-    {"probie", "bie"},
-    {"protri", "tri"},
-    {"proqui", "qui"},
-    {"profat", "fat"},
-    {"proesp", "esp"},
-    {"prorai", "rai"},
-    {"procdc", "cdc"},
-    {"prodec", "dec"},
-    {"prodig", "dig"},
-    {"propft", "pft"},
-    {"proval", "val"},
-    {"procsp", "csp"},
-    {"profav", "fav"},
-    {"npjiap", "npjiap"},
-    {"npjirf", "npjirf"},
-    {"npjfgt", "npjfgt"},
-    {"npjcsi", "npjcsi"},
-    {"codinccp", "codinccp"},
-    {"codincirrf", "codincirrf"},
-    {"codincfgts", "codincfgts"},
-    {"codincsind", "codincsind"},
-    {"repdsr", "repdsr"},
-    {"rep13", "rep13"},
-    {"repferias", "repferias"},
-    {"repaviso", "repaviso"},
-    {"observacao", "observacao"},
-    {"tprubr", "tprubr"},
-};
+// Every column the save writes, in the order of its statements.
+QStringList colunasgravadas() {
+    QStringList c;
+    for (const ColunaDaVerba& coluna : colunasdaverba())
+        c << coluna.campo.column;
+    return c + todasaschaves();
+}
 
 void ligarverba(Dataset& q, const Verba& v) {
-    q.setParam("nom", v.pronom);
-    q.setParam("pct", v.propct);
-    q.setParam("val", v.proval);
-    q.setParam("pft", v.propft);
-    q.setParam("eso", v.codeso);
+    for (const ColunaDaVerba& c : colunasdaverba())
+        std::visit([&](auto membro) { q.setParam(c.campo.column, v.*membro); }, c.membro);
     for (const QString& c : todasaschaves())
-        q.setParam(c.mid(3), v.chave(c) ? 1 : 0);
-    q.setParam("cdc", v.procdc);
-    q.setParam("dec", v.prodec);
-    q.setParam("dig", v.prodig);
-    q.setParam("tprubr", v.tprubr);
-    q.setParam("npjiap", v.npjiap);
-    q.setParam("npjirf", v.npjirf);
-    q.setParam("npjfgt", v.npjfgt);
-    q.setParam("npjcsi", v.npjcsi);
-    q.setParam("codinccp", v.codinccp);
-    q.setParam("codincirrf", v.codincirrf);
-    q.setParam("codincfgts", v.codincfgts);
-    q.setParam("codincsind", v.codincsind);
-    q.setParam("repdsr", v.repdsr);
-    q.setParam("rep13", v.rep13);
-    q.setParam("repferias", v.repferias);
-    q.setParam("repaviso", v.repaviso);
-    q.setParam("observacao", v.observacao);
-    q.setParam("cod", v.procod);
+        q.setParam(c, v.chave(c) ? 1 : 0);
+    q.setParam("procod", v.procod);
 }
 
 QString sqlalteracao() {
     QStringList s;
-    for (const Coluna& c : colunasdaverba)
-        s << QString("%1=:%2").arg(c.coluna, c.parametro);
-    return "update pro set " + s.join(", ") + " where empreg=:emp and procod=:cod ";
+    for (const QString& c : colunasgravadas())
+        s << c + "=:" + c;
+    return "update pro set " + s.join(", ") + " where empreg=:empreg and procod=:procod ";
 }
 
 QString sqlinclusao() {
-    QStringList colunas{"empreg", "procod", "proscm"};
-    QStringList valores{":emp", ":cod", ":scm"};
-    for (const Coluna& c : colunasdaverba) {
-        colunas << c.coluna;
-        valores << QString(":") + c.parametro;
-    }
+    const QStringList colunas = QStringList{"empreg", "procod", "proscm"} + colunasgravadas();
+    QStringList valores;
+    for (const QString& c : colunas)
+        valores << ":" + c;
     return "insert into pro (" + colunas.join(", ") + ") values (" + valores.join(", ") + ")";
 }
 
@@ -280,37 +260,107 @@ Verba novaverba(bool credito) {
     return v;
 }
 
+const RecordFields& camposdaverba() {
+    static const RecordFields campos = [] {
+        RecordFields c;
+        for (const ColunaDaVerba& coluna : colunasdaverba())
+            c << coluna.campo;
+        return c;
+    }();
+    return campos;
+}
+
+const RecordFields& camposgravadosdaverba() {
+    static const RecordFields campos = [] {
+        RecordFields c = camposdaverba();
+        for (const QString& chave : todasaschaves())
+            c << integerField(chave, chave, 1);
+        return c;
+    }();
+    return campos;
+}
+
+RecordValues valoresgravados(const Verba& v) {
+    RecordValues valores = valoresdaverba(v);
+    for (const QString& chave : todasaschaves())
+        valores.set(chave, v.chave(chave) ? "1" : "0");
+    return valores;
+}
+
+LoadedRecord lerregistrodaverba(Connection& conexao, int empregador, int codigo) {
+    Dataset q(conexao);
+    q.setSql("select * from pro where empreg=:empreg and procod=:procod ");
+    q.setParam("empreg", empregador);
+    q.setParam("procod", codigo);
+    q.open();
+    return loadedRecord(camposgravadosdaverba(), q);
+}
+
+RecordValues valoresdaverba(const Verba& v) {
+    RecordValues valores;
+    for (const ColunaDaVerba& c : colunasdaverba()) {
+        const QString nome = c.campo.widgetName();
+        std::visit(
+            [&](auto membro) {
+                const auto& valor = v.*membro;
+                using Tipo = std::decay_t<decltype(valor)>;
+                if constexpr (std::is_same_v<Tipo, QString>)
+                    valores.set(nome, valor);
+                else if constexpr (std::is_same_v<Tipo, Money>)
+                    valores.set(nome, valor.format(c.campo.format));
+                else // a code look-up shows nothing for no code
+                    valores.set(nome, c.campo.numericKey && valor == 0 ? QString() : QString::number(valor));
+            },
+            c.membro);
+    }
+    return valores;
+}
+
+void lervalores(Verba& v, const RecordValues& valores) {
+    for (const ColunaDaVerba& c : colunasdaverba()) {
+        const QString nome = c.campo.widgetName();
+        std::visit(
+            [&](auto membro) {
+                auto& valor = v.*membro;
+                using Tipo = std::decay_t<decltype(valor)>;
+                if constexpr (std::is_same_v<Tipo, QString>)
+                    valor = valores.text(nome);
+                else if constexpr (std::is_same_v<Tipo, Money>)
+                    valor = valores.amount(nome);
+                else
+                    valor = std::max(0, valores.integer(nome));
+            },
+            c.membro);
+    }
+}
+
 Verba lerverba(const Dataset& q) {
     Verba v;
     v.procod = int(q.field("procod").asInteger());
-    v.pronom = q.field("pronom").asString();
-    v.propct = q.field("propct").asMoney();
-    v.proval = q.field("proval").asMoney();
-    v.propft = q.field("propft").asMoney();
-    v.codeso = int(q.field("codeso").asInteger());
-    v.tprubr = int(q.field("tprubr").asInteger());
+    for (const ColunaDaVerba& c : colunasdaverba()) {
+        const Field f = q.field(c.campo.column);
+        std::visit(
+            [&](auto membro) {
+                using Tipo = std::remove_reference_t<decltype(v.*membro)>;
+                if constexpr (std::is_same_v<Tipo, QString>)
+                    v.*membro = f.asString();
+                else if constexpr (std::is_same_v<Tipo, Money>)
+                    v.*membro = f.asMoney();
+                else
+                    v.*membro = int(f.asInteger());
+            },
+            c.membro);
+    }
     for (const QString& c : todasaschaves())
         v.marcar(c, q.field(c).asInteger() == 1);
-    v.procdc = int(q.field("procdc").asInteger());
-    v.prodec = int(q.field("prodec").asInteger());
-    v.prodig = int(q.field("prodig").asInteger());
-    v.npjiap = q.field("npjiap").asString();
-    v.npjirf = q.field("npjirf").asString();
-    v.npjfgt = q.field("npjfgt").asString();
-    v.npjcsi = q.field("npjcsi").asString();
-    v.codinccp = int(q.field("codinccp").asInteger());
-    v.codincirrf = int(q.field("codincirrf").asInteger());
-    v.codincfgts = int(q.field("codincfgts").asInteger());
-    v.codincsind = int(q.field("codincsind").asInteger());
-    v.repdsr = int(q.field("repdsr").asInteger());
-    v.rep13 = int(q.field("rep13").asInteger());
-    v.repferias = int(q.field("repferias").asInteger());
-    v.repaviso = int(q.field("repaviso").asInteger());
-    v.observacao = q.field("observacao").asString();
     return v;
 }
 
-void ajustarincidencias(int codigo, Verba& v) {
+bool perguntarmedias(int codigo, const Verba& v) {
+    return codigo == 63 && v.prodec > 0;
+}
+
+void ajustarincidencias(int codigo, Verba& v, bool mediasconfirmadas) {
     if (codigo <= 2000 && !umde(codigo, {9, 11, 37})) v.marcar("proesp", false);
     if (entre(codigo, 4001, 5026)) v.marcar("proesp", false);
     if (codigo <= 3) limpar(v, {"prosal", "probhe"});
@@ -336,12 +386,7 @@ void ajustarincidencias(int codigo, Verba& v) {
     if (codigo == 5026) limpar(v, chavesdalista(2));
     v.marcar("propen", false);
 
-    if (codigo == 63 && v.prodec > 0 &&
-        !confirmarpadraonao(titulo(),
-                            "Essa Verba Não Pertence a Categoria de Médias Por Tratar-se de Benefício "
-                            "Previsto em Lei.\n\nTEM CERTEZA QUE DESEJA HABILITAR A MESMA PARA "
-                            "COMPOSIÇÃO DE MÉDIAS?"))
-        v.prodec = 0;
+    if (perguntarmedias(codigo, v) && !mediasconfirmadas) v.prodec = 0;
     if (umde(codigo,
              {1,  2,  3,  6,  9,  10, 11, 12, 13, 19, 20, 21, 23, 24, 25, 30, 37, 38, 39, 40, 48, 49,
               61, 62, 64, 65, 69, 74, 75, 76, 77, 78, 80, 81, 82, 83, 85, 86, 88, 89, 90, 91, 92, 98}) ||
@@ -373,30 +418,54 @@ bool testaprocessos(Connection& conexao, int empregador, const QString& numero) 
     return !q.isEmpty();
 }
 
-ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empregador,
-                              bool atualizartemplate) {
-    const auto parar = [](const QString& texto, FocoVerba foco) {
-        mensagem(titulo(), texto);
-        return ResultadoGravacao{false, foco};
-    };
+Refusals conferirverba(const Verba& v) {
+    const auto recusa = [](const QString& texto, const QString& campo) { return Refusals{{texto, campo}}; };
     if (marcados(v, chavesdalista(1)) > 1)
-        return parar("Informe Incidência de Inss Para Uma Ocorrência Apenas", FocoVerba::Lista1);
+        return recusa("Informe Incidência de Inss Para Uma Ocorrência Apenas", campoverba::lista(1));
     if (marcados(v, chavesdalista(2)) > 1 && !umde(v.procod, {5009, 5011}))
-        return parar("Informe Incidência de Fgts Para Uma Ocorrência Somente", FocoVerba::Lista2);
+        return recusa("Informe Incidência de Fgts Para Uma Ocorrência Somente", campoverba::lista(2));
     if (marcados(v, chavesdalista(3)) > 1 && !umde(v.procod, {5001, 5004, 5010}))
-        return parar("Informe Incidência de Imposto de Renda Para Uma Ocorrência Somente", FocoVerba::Lista3);
-    if (v.chave("prosal")) {
-        if (umde(v.procod, {1, 2, 3}))
-            v.marcar("prosal", false);
-        else if (!confirmarpadraonao(
-                     titulo(),
-                     "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO\n\n"
-                     "O Evento Foi Habilitado Para Compor \"Base Para Salário Mensal\" e Desta Forma\n"
-                     "Seu Resultado Será Adicionado ao Valor do Salário Mensal a Ser Pago no Mês.\n\n"
-                     "Caso Tenha Dúvida Quanto a Essa Composição, Contate Nosso Suporte Técnico\n\n"
-                     "Confirma Prosseguir?"))
-            return {false, FocoVerba::Lista4};
+        return recusa("Informe Incidência de Imposto de Renda Para Uma Ocorrência Somente",
+                      campoverba::lista(3));
+    if (v.pronom.trimmed().isEmpty()) return recusa("Informe a Descrição da Verba", campoverba::nome);
+    if (v.propct <= Money() && v.procod != 5020)
+        return recusa("Informe o Percentual da Verba. Percentual Padrao = 100,00%", campoverba::percentual);
+    return {};
+}
+
+bool perguntarsalariomensal(const Verba& v) {
+    return v.chave("prosal") && !umde(v.procod, {1, 2, 3});
+}
+
+Refusals numerarverba(Connection& conexao, Verba& v) {
+    if (v.procod != 2000 && v.procod != 7000) return {};
+    const int novo = proximocodigo(conexao, v.procod == 2000);
+    if (novo == 0) return {{"A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada", campoverba::nome}};
+    v.procod = novo;
+    return {};
+}
+
+Refusals conferirprocessos(Connection& conexao, int empregador, Verba& v) {
+    const std::pair<QString*, const char*> processos[] = {
+        {&v.npjiap, "npjiap"}, {&v.npjirf, "npjirf"}, {&v.npjfgt, "npjfgt"}, {&v.npjcsi, "npjcsi"}};
+    const QString avisos[] = {"Processo Contribuição Previdenciária Informado Não Localizado, Verifique",
+                              "Processo Imposto de Renda Informado Não Localizado, Verifique",
+                              "Processo Fundo de Garantia Informado Não Localizado, Verifique",
+                              "Processo Contribuição Sindical Informado Não Localizado, Verifique"};
+    Refusals r;
+    for (int i = 0; i < 4; ++i) {
+        QString& numero = *processos[i].first;
+        numero = semespacos(numero);
+        if (!numero.isEmpty() && !testaprocessos(conexao, empregador, numero))
+            r.append({avisos[i], processos[i].second});
     }
+    return r;
+}
+
+void gravarverba(Connection& conexao, Verba& v, bool nova, int empregador, bool atualizartemplate,
+                 bool mediasconfirmadas, const LoadedRecord& lido) {
+    if (umde(v.procod, {1, 2, 3})) v.marcar("prosal", false);
+    // An illustrative item carries no tax and no base.
     if (v.chave("proesp") || v.chave("procsp") || v.procod == 31) {
         for (int lista = 1; lista <= 4; ++lista)
             limpar(v, chavesdalista(lista));
@@ -408,91 +477,59 @@ ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empr
             v.marcar("prorai", false);
         }
     }
-    if (v.pronom.trimmed().isEmpty()) return parar("Informe a Descrição da Verba", FocoVerba::Nome);
-    if (v.propct <= Money() && v.procod != 5020)
-        return parar("Informe o Percentual da Verba. Percentual Padrao = 100,00%", FocoVerba::Percentual);
-    if (v.procod == 2000 && v.chave("proiap")) v.marcar("prosfa");
+    if (entre(v.procod, 2001, 3000) && nova && v.chave("proiap")) v.marcar("prosfa");
     if (umde(v.procod, {5012, 5038, 5051})) v.marcar("prodsr", false);
     if (v.procod == 7) v.prodec = 0;
+    ajustarincidencias(v.procod, v, mediasconfirmadas);
 
-    const int codigoanterior = v.procod;
-    if (v.procod == 2000 || v.procod == 7000) {
-        const int novo = proximocodigo(conexao, v.procod == 2000);
-        if (novo == 0)
-            return parar("A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada", FocoVerba::Nome);
-        v.procod = novo;
-    }
-    if (!confirmar(titulo(), "Confirma Cadastrar/Atualizar o Evento")) {
-        v.procod = codigoanterior;
-        return {false, FocoVerba::Nome};
-    }
-
-    ajustarincidencias(v.procod, v);
-
-    ResultadoGravacao resultado{true, FocoVerba::Codigo};
-    const std::pair<QString*, FocoVerba> processos[] = {{&v.npjiap, FocoVerba::Npjiap},
-                                                        {&v.npjirf, FocoVerba::Npjirf},
-                                                        {&v.npjfgt, FocoVerba::Npjfgt},
-                                                        {&v.npjcsi, FocoVerba::Npjcsi}};
-    const QString avisos[] = {"Processo Contribuição Previdenciária Informado Não Localizado, Verifique",
-                              "Processo Imposto de Renda Informado Não Localizado, Verifique",
-                              "Processo Fundo de Garantia Informado Não Localizado, Verifique",
-                              "Processo Contribuição Sindical Informado Não Localizado, Verifique"};
-    for (int i = 0; i < 4; ++i) {
-        QString& numero = *processos[i].first;
-        numero = semespacos(numero);
-        if (!numero.isEmpty() && !testaprocessos(conexao, empregador, numero)) {
-            mensagem(titulo(), avisos[i]);
-            resultado.foco = processos[i].second;
-        }
-    }
-
-    // A failed write leaves the item with the code it had.
-    struct Restaurar {
-        Verba& v;
-        int codigo;
-        bool gravou = false;
-        ~Restaurar() {
-            if (!gravou) v.procod = codigo;
-        }
-    } restaurar{v, codigoanterior};
-    WriteTransaction t(conexao);
-    Dataset q(conexao);
-    if (nova) {
-        Dataset s(conexao);
-        s.sql().add("select coalesce (max (scmseq), 0) as ultimo from scm where empreg=:emp ");
-        s.sql().add(v.procod > 5000 ? "and scmseq<=8999 " : "and scmseq<=4000 ");
-        s.setParam("emp", empregador);
-        s.open();
-        const int posicao = int(s.field("ultimo").asInteger()) + 1;
-        q.setSql(sqlinclusao());
-        ligarverba(q, v);
-        q.setParam("scm", posicao);
-        q.setParam("emp", 0);
-        q.exec();
-        // The current employer gets its copy at once, so that the list can stand on the new item.
-        if (empregador != 0) {
-            Dataset e(conexao);
-            e.setSql("select count (*) as qtde from pro where empreg=:emp and procod=:cod");
-            e.setParam("emp", empregador);
-            e.setParam("cod", v.procod);
-            e.open();
-            if (e.field("qtde").asInteger() == 0) {
-                q.setParam("emp", empregador);
+    runWrite(conexao, [&] {
+        Dataset q(conexao);
+        if (nova) {
+            Dataset s(conexao);
+            s.sql().add("select coalesce (max (scmseq), 0) as ultimo from scm where empreg=:emp ");
+            s.sql().add(v.procod > 5000 ? "and scmseq<=8999 " : "and scmseq<=4000 ");
+            s.setParam("emp", empregador);
+            s.open();
+            const int posicao = int(s.field("ultimo").asInteger()) + 1;
+            q.setSql(sqlinclusao());
+            ligarverba(q, v);
+            q.setParam("proscm", posicao);
+            q.setParam("empreg", 0);
+            q.exec();
+            // The current employer gets its copy at once, so that the list can stand on the new item.
+            if (empregador != 0) {
+                Dataset e(conexao);
+                e.setSql("select count (*) as qtde from pro where empreg=:emp and procod=:cod");
+                e.setParam("emp", empregador);
+                e.setParam("cod", v.procod);
+                e.open();
+                if (e.field("qtde").asInteger() == 0) {
+                    q.setParam("empreg", empregador);
+                    q.exec();
+                }
+            }
+        } else if (!lido.isEmpty()) {
+            // Only what changed, and only over the row as it was read.
+            updateRecord(conexao, "pro", camposgravadosdaverba(), "empreg=:empreg and procod=:procod", lido,
+                         valoresgravados(v), [&](Dataset& d) {
+                             d.setParam("empreg", empregador);
+                             d.setParam("procod", v.procod);
+                         });
+            if (atualizartemplate && empregador != 0) {
+                q.setSql(sqlalteracao());
+                ligarverba(q, v);
+                q.setParam("empreg", 0);
+                q.exec();
+            }
+        } else {
+            q.setSql(sqlalteracao());
+            ligarverba(q, v);
+            q.setParam("empreg", empregador);
+            q.exec();
+            if (atualizartemplate && empregador != 0) {
+                q.setParam("empreg", 0);
                 q.exec();
             }
         }
-    } else {
-        q.setSql(sqlalteracao());
-        ligarverba(q, v);
-        q.setParam("emp", empregador);
-        q.exec();
-        if (atualizartemplate && empregador != 0) {
-            q.setParam("emp", 0);
-            q.exec();
-        }
-    }
-    t.commit();
-    restaurar.gravou = true;
-    return resultado;
+    });
 }

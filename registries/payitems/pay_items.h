@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 
 #include <QMap>
 #include <QString>
@@ -78,14 +79,51 @@ struct Verba {
     void marcar(const QString& coluna, bool valor = true) { chaves[coluna] = valor; }
 };
 
+// The columns of an item that the editor shows besides the switches: the one table from which its fields
+// are built (their widget names: pro_nom, pro_pct, pro_val, vpropft, vprocdc, vprodec, vprodig; the
+// others their columns), an item is read from a row or the fields, and its save is written and bound.
+const RecordFields& camposdaverba();
+// The item as its fields show it (amounts in their formats, an empty code look-up for no code).
+RecordValues valoresdaverba(const Verba& v);
+// The values of the fields into the item (the code and the switches stay); read them after checkTyped().
+void lervalores(Verba& v, const RecordValues& valores);
+
+// The table of the save's check: camposdaverba() and the switches (whole numbers 0 and 1, by column).
+const RecordFields& camposgravadosdaverba();
+// The item as that table holds it.
+RecordValues valoresgravados(const Verba& v);
+// The item's row of the employer as a save checks it (empty when there is none). Throws DatabaseError.
+LoadedRecord lerregistrodaverba(Connection& conexao, int empregador, int codigo);
+
 // A new earning or deduction as the editor starts it.
 Verba novaverba(bool credito);
 // The item of the current row of a dataset that carries the columns of pro.
 Verba lerverba(const Dataset& q);
 
-// Clears the switches an item may not carry (it never sets one), then the averages choice; item 63 with
-// averages asks first (No by default).
-void ajustarincidencias(int codigo, Verba& v);
+// The fields of the incidence editor that the refusals of a save name.
+namespace campoverba {
+inline const QString nome = "pro_nom";
+inline const QString percentual = "pro_pct";
+inline QString lista(int n) { return QString("lista%1").arg(n); }
+} // namespace campoverba
+
+inline const QString perguntasalariomensal =
+    "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO\n\n"
+    "O Evento Foi Habilitado Para Compor \"Base Para Salário Mensal\" e Desta Forma\n"
+    "Seu Resultado Será Adicionado ao Valor do Salário Mensal a Ser Pago no Mês.\n\n"
+    "Caso Tenha Dúvida Quanto a Essa Composição, Contate Nosso Suporte Técnico\n\n"
+    "Confirma Prosseguir?";
+inline const QString perguntamedias63 =
+    "Essa Verba Não Pertence a Categoria de Médias Por Tratar-se de Benefício "
+    "Previsto em Lei.\n\nTEM CERTEZA QUE DESEJA HABILITAR A MESMA PARA "
+    "COMPOSIÇÃO DE MÉDIAS?";
+inline const QString perguntagravarverba = "Confirma Cadastrar/Atualizar o Evento";
+
+// Whether the averages of the item need the user's yes (item 63 is a benefit the law provides).
+bool perguntarmedias(int codigo, const Verba& v);
+// Clears the switches an item may not carry (it never sets one), then the averages choice: item 63 keeps
+// its averages only when `mediasconfirmadas` (the answer to perguntamedias63).
+void ajustarincidencias(int codigo, Verba& v, bool mediasconfirmadas = false);
 
 // The next free code of the template in the user range (2001-3000 earnings, 7001-8000 deductions);
 // 0 when the range is used up.
@@ -94,31 +132,28 @@ int proximocodigo(Connection& conexao, bool credito);
 // Whether the employer has the process number.
 bool testaprocessos(Connection& conexao, int empregador, const QString& numero);
 
-// Where the editor puts the focus after a save that stopped or warned.
-enum class FocoVerba {
-    Nenhum,
-    Codigo,
-    Nome,
-    Percentual,
-    Lista1,
-    Lista2,
-    Lista3,
-    Lista4,
-    Npjiap,
-    Npjirf,
-    Npjfgt,
-    Npjcsi
-};
+// ---- the editor's save, step by step: the form shows the refusals and asks the questions -------------
 
-struct ResultadoGravacao {
-    bool gravado = false;
-    FocoVerba foco = FocoVerba::Nenhum;
-};
+// The refusals that stop a save, the first that fails: one incidence per tax (unless the item allows
+// more), the description, the percentage (any but the transport voucher's).
+Refusals conferirverba(const Verba& v);
+// Whether the save must ask perguntasalariomensal (No by default; No stops it on list 4): an item other
+// than 1 to 3 entering the monthly salary base.
+bool perguntarsalariomensal(const Verba& v);
+// A new item (2000 or 7000) takes the next code of the template's user range; refused on the name when
+// the range is used up (the code stays).
+Refusals numerarverba(Connection& conexao, Verba& v);
+// The process numbers lose their blanks; each one the employer does not have is a warning on its field
+// (the save goes on).
+Refusals conferirprocessos(Connection& conexao, int empregador, Verba& v);
 
-// The editor's save: the checks in order (each failed one shows its message), the question, the
-// corrections and the write, one commit. A new item gets its code from the template's user range and is
-// written for the template employer and for `empregador`; `atualizartemplate` makes an alteration
-// reach the template copy as well (an item created in the same opening of the editor). A database
-// failure rolls back and is thrown on (DatabaseError); `v` then keeps the code it had before.
-ResultadoGravacao gravarverba(Connection& conexao, Verba& v, bool nova, int empregador,
-                              bool atualizartemplate = false);
+// The write, once the form has had its answers: the corrections of a save (the monthly salary base off
+// items 1 to 3, an illustrative item without taxes and bases, ajustarincidencias with the answer about
+// averages), then one transaction. A new item is written for the template employer and for `empregador`;
+// `atualizartemplate` makes an alteration reach the template copy as well (an item created in the same
+// opening of the editor). An alteration over the row `lido` (as the editor read it) writes only the
+// columns that changed, and is refused with RowChanged when another user changed the row meanwhile;
+// without `lido` the item is written whole. A database failure rolls back and is thrown on
+// (DatabaseError).
+void gravarverba(Connection& conexao, Verba& v, bool nova, int empregador, bool atualizartemplate = false,
+                 bool mediasconfirmadas = false, const LoadedRecord& lido = {});

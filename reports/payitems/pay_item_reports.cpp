@@ -231,7 +231,6 @@ void imprimirverbas(RelatorioDeVerbas relatorio, QWidget* dono) {
         auto layout = montarrelatoriodeverbas(relatorio);
         previewReport(*layout, dono);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), "ucadpro", dono);
     }
 }

@@ -530,6 +530,27 @@ TEST_F(UsersTest, AccessToEstablishmentsRowsAndTheirForm) {
     EXPECT_EQ(q("select list(aememp) from aem where aemcod=" + QString::number(ana)), "11");
 }
 
+TEST_F(UsersTest, AllowingEveryEstablishmentIsAllOrNothing) {
+    Employer(1).name("ALFA").insert(db);
+    Establishment(1, 10).name("ALFA MATRIZ").insert(db);
+    Establishment(1, 11).name("ALFA FILIAL").insert(db);
+    const int ana = criar("ANA", "S", 0);
+    db.exec("create exception ex_teste_aem 'falha de teste'");
+    db.exec("create trigger t_teste_aem for aem before insert as begin "
+            "if (new.aememp = 11) then exception ex_teste_aem; end");
+
+    Tfcadaem form;
+    form.show();
+    ASSERT_TRUE(form.usuarios.locate("usu_id", {ana}));
+    msgs.answerYes();
+    form.inserirTodasClick();
+    ASSERT_EQ(msgs.texts("error").size(), 1);
+    EXPECT_EQ(msgs.shown().last().title, "ucadaem");
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(q("select count(*) from aem where aemcod=" + QString::number(ana)), "0");
+    EXPECT_EQ(form.empresas.recordCount(), 0);
+}
+
 TEST_F(UsersTest, FindCommandSearchesTheListThatHasTheFocus) {
     Employer(1).name("ALFA").insert(db);
     Establishment(1, 10).name("ALFA MATRIZ").insert(db);

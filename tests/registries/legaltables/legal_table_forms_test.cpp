@@ -211,7 +211,7 @@ TEST_F(LegalTableForms, AFailedIncomeTaxComplementKeepsTheWindowOpen) {
 
 TEST_F(LegalTableForms, MonthlyIndicesFormLoadsChecksAndSaves) {
     Tfcadime f;
-    f.show();
+    focar(&f, f.salariominimo);
     EXPECT_EQ(f.windowTitle(), "CADASTRO DE ÍNDICES MENSAIS (MARCO/2024)");
     EXPECT_EQ(f.salariominimo->text(), "1.412,00");
     EXPECT_EQ(f.pgtosm->data().value(), QDate(2024, 4, 5));
@@ -225,7 +225,9 @@ TEST_F(LegalTableForms, MonthlyIndicesFormLoadsChecksAndSaves) {
     mensagens.answerNo();
     f.gravarClick();
     EXPECT_TRUE(mensagens.saw("Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?"));
+    EXPECT_FALSE(mensagens.shown().back().defaultYes); // No is the default
     EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.pgtosm->hasFocus());
     EXPECT_EQ(db.scalar("select indado || '' from ime"), "15");
     EXPECT_EQ(db.scalar("select indsal || '' from ime"), "1412.0000");
 
@@ -243,7 +245,7 @@ TEST_F(LegalTableForms, MonthlyIndicesFormLoadsChecksAndSaves) {
 TEST_F(LegalTableForms, MonthlyIndicesOfANewMonthStartFromTheDefaults) {
     atual().competenciaatual = QDate(2024, 6, 1);
     Tfcadime f;
-    f.show();
+    focar(&f, f.salariominimo);
     EXPECT_EQ(f.ind_mtt->currentIndex(), 1);
     EXPECT_EQ(f.salariominimo->text(), "0,00");
     EXPECT_EQ(f.pgtosm->data().value(), QDate());
@@ -251,6 +253,7 @@ TEST_F(LegalTableForms, MonthlyIndicesOfANewMonthStartFromTheDefaults) {
     f.gravarClick();
     EXPECT_TRUE(mensagens.saw("Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?"));
     EXPECT_EQ(db.scalar("select count(*) from ime where indmac='2024-06-01'"), "0");
+    EXPECT_TRUE(f.pgtoaq->hasFocus());
     f.pgtoaq->setData(QDate(2024, 6, 14));
     mensagens.clear();
     f.gravarClick();

@@ -214,61 +214,43 @@ TEST_F(LegalTables, MonthlyPaymentQuestionStartsTheDayAfterTheLimit) {
     };
     EXPECT_EQ(limitepagamentomensal(QDate(2024, 6, 1)), QDate(2024, 7, 5));
     EXPECT_EQ(limitepagamentomensal(QDate(2024, 5, 1)), QDate(2024, 6, 6));
+    // The question itself, its default No and the focus on the date after a No are the form's
+    // (legal_table_forms_test).
     for (const Caso& c : casos) {
-        for (bool sim : {false, true}) {
-            mensagens.clear();
-            if (c.pergunta) sim ? mensagens.answerYes() : mensagens.answerNo();
-            IndicesMensais i;
-            i.pgtoaq = c.competencia.addDays(14);
-            i.pgtosm = c.pagamento;
-            CampoIndices foco = CampoIndices::Nenhum;
-            const bool prossegue = conferirindicesmensais(i, c.competencia, foco);
-            const bool perguntou =
-                mensagens.saw("Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?");
-            EXPECT_EQ(perguntou, c.pergunta) << c.pagamento.toString().toStdString();
-            EXPECT_EQ(prossegue, !c.pergunta || sim) << c.pagamento.toString().toStdString();
-            if (c.pergunta) {
-                EXPECT_FALSE(mensagens.shown().back().defaultYes); // No is the default
-                EXPECT_EQ(foco, sim ? CampoIndices::Nenhum : CampoIndices::PagamentoMensal);
-            }
-        }
+        IndicesMensais i;
+        i.pgtoaq = c.competencia.addDays(14);
+        i.pgtosm = c.pagamento;
+        EXPECT_TRUE(conferirindicesmensais(i, c.competencia).isEmpty()) << c.pagamento.toString().toStdString();
+        EXPECT_EQ(pagamentotardio(i, c.competencia), c.pergunta) << c.pagamento.toString().toStdString();
     }
 }
 
 TEST_F(LegalTables, TheAdvanceDateMustLieInTheCompetenceOrBeLeftOutKnowingly) {
     IndicesMensais i;
     i.pgtosm = QDate(2024, 4, 5);
-    CampoIndices foco;
 
-    i.pgtoaq = QDate(2024, 3, 31);
-    EXPECT_TRUE(conferirindicesmensais(i, marco, foco));
-    i.pgtoaq = QDate(2024, 3, 1);
-    EXPECT_TRUE(conferirindicesmensais(i, marco, foco));
-    EXPECT_TRUE(mensagens.shown().isEmpty());
-
-    for (QDate fora : {QDate(2024, 4, 1), QDate(2024, 2, 29)}) {
-        mensagens.clear();
-        i.pgtoaq = fora;
-        EXPECT_FALSE(conferirindicesmensais(i, marco, foco));
-        EXPECT_TRUE(mensagens.saw("Informe a Data do Adiantamento Quinzenal Dentro da Competência"));
-        EXPECT_EQ(foco, CampoIndices::Adiantamento);
+    for (QDate dentro : {QDate(2024, 3, 31), QDate(2024, 3, 1)}) {
+        i.pgtoaq = dentro;
+        EXPECT_TRUE(conferirindicesmensais(i, marco).isEmpty());
+        EXPECT_FALSE(semadiantamento(i));
     }
 
+    for (QDate fora : {QDate(2024, 4, 1), QDate(2024, 2, 29)}) {
+        i.pgtoaq = fora;
+        EXPECT_EQ(conferirindicesmensais(i, marco),
+                  (Refusals{{"Informe a Data do Adiantamento Quinzenal Dentro da Competência", "pgtoaq"}}));
+    }
+
+    // No advance date is no refusal: the form asks first (Yes goes on, No stops on the date).
     i.pgtoaq = QDate();
-    mensagens.clear();
-    mensagens.answerNo();
-    EXPECT_FALSE(conferirindicesmensais(i, marco, foco));
-    EXPECT_EQ(foco, CampoIndices::Adiantamento);
-    mensagens.answerYes();
-    EXPECT_TRUE(conferirindicesmensais(i, marco, foco));
-    EXPECT_TRUE(mensagens.saw("Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?"));
+    EXPECT_TRUE(conferirindicesmensais(i, marco).isEmpty());
+    EXPECT_TRUE(semadiantamento(i));
+    EXPECT_EQ(perguntasemadiantamento, "Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?");
 
     i.pgtosm = QDate();
     i.pgtoaq = QDate(2024, 3, 15);
-    mensagens.clear();
-    EXPECT_FALSE(conferirindicesmensais(i, marco, foco));
-    EXPECT_TRUE(mensagens.saw("Informe a Data do Pagamento Mensal"));
-    EXPECT_EQ(foco, CampoIndices::PagamentoMensal);
+    EXPECT_EQ(conferirindicesmensais(i, marco), (Refusals{{"Informe a Data do Pagamento Mensal", "pgtosm"}}));
+    EXPECT_FALSE(pagamentotardio(i, marco));
 }
 
 TEST_F(LegalTables, DateTextsOfTheDateFields) {

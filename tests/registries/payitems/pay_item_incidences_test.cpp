@@ -1,8 +1,10 @@
 #include "registries/payitems/pay_item_incidences.h"
 
+#include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "tests/registries/payitems/pay_items_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,22 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Ajuste{9003, {}, 2}));
 
 TEST(IncidenceRules, AveragesOfItem63NeedAConfirmation) {
-    ScriptedMessages mensagens;
+    // The question is the form's (IncidenceForm.Item63AsksBeforeKeepingItsAverages); the rule keeps the
+    // averages only when it was answered Yes.
     Verba v = todasmarcadas(63, 1);
-    mensagens.answerNo();
+    EXPECT_TRUE(perguntarmedias(63, v));
     ajustarincidencias(63, v);
     EXPECT_EQ(v.prodec, 0);
-    ASSERT_EQ(mensagens.shown().size(), 1);
-    EXPECT_FALSE(mensagens.shown()[0].defaultYes);
 
     v.prodec = 2;
-    mensagens.answerYes();
-    ajustarincidencias(63, v);
+    ajustarincidencias(63, v, true);
     EXPECT_EQ(v.prodec, 2);
 
     v.prodec = 0;
-    ajustarincidencias(63, v); // nothing to ask
-    EXPECT_EQ(mensagens.shown().size(), 2);
+    EXPECT_FALSE(perguntarmedias(63, v)); // nothing to ask
+    v.prodec = 2;
+    EXPECT_FALSE(perguntarmedias(64, v));
 }
 
 struct Recusa {
@@ -99,13 +100,14 @@ TEST_P(SaveChecks, OneIncidencePerTaxUnlessTheItemAllowsMore) {
     Verba v = lerverbadobanco(r.codigo);
     for (const QString& c : todasaschaves())
         v.marcar(c, r.marcadas.contains(c));
-    if (r.mensagem.isEmpty()) mensagens.answerYes();
-    const ResultadoGravacao g = gravarverba(dm->zco, v, false, 1);
-    EXPECT_EQ(g.gravado, r.mensagem.isEmpty());
-    if (r.mensagem.isEmpty())
-        EXPECT_EQ(mensagens.texts(), QStringList{"Confirma Cadastrar/Atualizar o Evento"});
-    else
-        EXPECT_EQ(mensagens.texts(), QStringList{r.mensagem});
+    const Refusals recusas = conferirverba(v);
+    if (r.mensagem.isEmpty()) {
+        EXPECT_TRUE(recusas.isEmpty());
+        EXPECT_NO_THROW(gravarverba(dm->zco, v, false, 1));
+    } else {
+        EXPECT_EQ(messagesOf(recusas), QStringList{r.mensagem});
+        EXPECT_TRUE(recusas[0].field.startsWith("lista"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,18 +150,15 @@ TEST_F(IncidenceEditor, TheUserEarningRangeEndsAt3000) {
     verbadeusuario(0, 2999);
     Verba v = novaverba(true);
     v.pronom = "MIL";
-    mensagens.answerYes();
-    ASSERT_TRUE(gravarverba(dm->zco, v, true, 1).gravado);
+    ASSERT_TRUE(numerarverba(dm->zco, v).isEmpty());
+    gravarverba(dm->zco, v, true, 1);
     EXPECT_EQ(v.procod, 3000);
     EXPECT_EQ(quantos("empreg=0 and procod=3000"), 1);
 
     Verba outra = novaverba(true);
     outra.pronom = "MIL E UMA";
-    mensagens.clear();
-    const ResultadoGravacao r = gravarverba(dm->zco, outra, true, 1);
-    EXPECT_FALSE(r.gravado);
-    EXPECT_EQ(r.foco, FocoVerba::Nome);
-    EXPECT_EQ(mensagens.texts(), QStringList{"A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada"});
+    EXPECT_EQ(numerarverba(dm->zco, outra),
+              (Refusals{{"A Faixa Disponível Para Inclusão de Verbas Foi Ultrapassada", "pro_nom"}}));
     EXPECT_EQ(outra.procod, 2000);
     EXPECT_EQ(quantos("procod=3001"), 0);
 }
@@ -169,9 +168,9 @@ TEST_F(IncidenceEditor, ANewEarningGoesToTheTemplateAndTheCurrentEmployerWithOne
     db.exec("insert into scm (empreg, scmseq, scmcod, scmnom) values (1, 4500, 5001, 'B')");
     Verba v = novaverba(true);
     v.pronom = "PREMIO";
-    mensagens.answerYes();
-    const ResultadoGravacao r = gravarverba(dm->zco, v, true, 1);
-    ASSERT_TRUE(r.gravado);
+    ASSERT_TRUE(conferirverba(v).isEmpty());
+    ASSERT_TRUE(numerarverba(dm->zco, v).isEmpty());
+    gravarverba(dm->zco, v, true, 1);
     EXPECT_FALSE(dm->zco.inTransaction());
     EXPECT_EQ(v.procod, 2001);
     for (int e : {0, 1}) {
@@ -197,8 +196,9 @@ TEST_F(IncidenceEditor, AnIllustrativeItemLosesItsTaxesAndBases) {
     v.procdc = 3;
     v.prodec = 2;
     v.prodig = 4;
-    mensagens.answerYes();
-    ASSERT_TRUE(gravarverba(dm->zco, v, true, 1).gravado);
+    ASSERT_TRUE(conferirverba(v).isEmpty());
+    ASSERT_TRUE(numerarverba(dm->zco, v).isEmpty());
+    gravarverba(dm->zco, v, true, 1);
     QStringList marcadas;
     for (const QString& c : todasaschaves())
         if (valor(0, v.procod, c) == "1") marcadas << c;
@@ -211,54 +211,93 @@ TEST_F(IncidenceEditor, AnIllustrativeItemLosesItsTaxesAndBases) {
 TEST_F(IncidenceEditor, APercentageOfZeroIsRefusedExceptForTheTransportVoucher) {
     Verba vt = lerverbadobanco(5020);
     vt.propct = Money();
-    mensagens.answerYes();
-    EXPECT_TRUE(gravarverba(dm->zco, vt, false, 1).gravado);
+    EXPECT_TRUE(conferirverba(vt).isEmpty());
+    gravarverba(dm->zco, vt, false, 1);
     EXPECT_EQ(valor(1, 5020, "propct"), "0.0000");
 
     Verba outra = lerverbadobanco(5027);
     outra.propct = Money();
-    mensagens.clear();
-    const ResultadoGravacao r = gravarverba(dm->zco, outra, false, 1);
-    EXPECT_FALSE(r.gravado);
-    EXPECT_EQ(r.foco, FocoVerba::Percentual);
-    EXPECT_EQ(mensagens.texts(), QStringList{"Informe o Percentual da Verba. Percentual Padrao = 100,00%"});
+    EXPECT_EQ(conferirverba(outra),
+              (Refusals{{"Informe o Percentual da Verba. Percentual Padrao = 100,00%", "pro_pct"}}));
 }
 
-TEST_F(IncidenceEditor, AnUnknownProcessWarnsAndIsSavedWithoutBlanks) {
+TEST_F(IncidenceEditor, AnUnknownProcessIsAWarningAndNumbersLoseTheirBlanks) {
     db.exec("insert into paj (empreg, pajnum) values (1, '111')");
     Verba v = lerverbadobanco(1);
     v.npjiap = "1 1 1";
     v.npjfgt = "99 9";
-    mensagens.answerYes();
-    const ResultadoGravacao r = gravarverba(dm->zco, v, false, 1);
-    EXPECT_TRUE(r.gravado);
-    EXPECT_EQ(r.foco, FocoVerba::Npjfgt);
-    EXPECT_EQ(mensagens.texts(),
-              (QStringList{"Confirma Cadastrar/Atualizar o Evento",
-                           "Processo Fundo de Garantia Informado Não Localizado, Verifique"}));
-    EXPECT_EQ(valor(1, 1, "npjiap"), "111");
-    EXPECT_EQ(valor(1, 1, "npjfgt"), "999");
+    EXPECT_EQ(conferirprocessos(dm->zco, 1, v),
+              (Refusals{{"Processo Fundo de Garantia Informado Não Localizado, Verifique", "npjfgt"}}));
+    EXPECT_EQ(v.npjiap, "111");
+    EXPECT_EQ(v.npjfgt, "999");
 }
 
-TEST_F(IncidenceEditor, TheMonthlySalaryBaseIsClearedSilentlyOrConfirmed) {
+TEST_F(IncidenceEditor, TheMonthlySalaryBaseIsClearedSilentlyOrAskedFor) {
     Verba salario = lerverbadobanco(2);
     salario.marcar("prosal");
-    mensagens.answerYes();
-    ASSERT_TRUE(gravarverba(dm->zco, salario, false, 1).gravado);
+    EXPECT_FALSE(perguntarsalariomensal(salario));
+    gravarverba(dm->zco, salario, false, 1);
     EXPECT_EQ(valor(1, 2, "prosal"), "0");
-    EXPECT_EQ(mensagens.texts().size(), 1);
 
     Verba outra = lerverbadobanco(18);
     outra.marcar("prosal");
-    mensagens.clear();
-    mensagens.answerNo();
-    const ResultadoGravacao r = gravarverba(dm->zco, outra, false, 1);
-    EXPECT_FALSE(r.gravado);
-    EXPECT_EQ(r.foco, FocoVerba::Lista4);
-    ASSERT_EQ(mensagens.shown().size(), 1);
-    EXPECT_TRUE(mensagens.shown()[0].text.startsWith(
-        "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO"));
-    EXPECT_FALSE(mensagens.shown()[0].defaultYes);
+    EXPECT_TRUE(perguntarsalariomensal(outra));
+    EXPECT_TRUE(perguntasalariomensal.startsWith("ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO"));
+}
+
+TEST_F(IncidenceEditor, AnItemGoesThroughItsFieldsUnchanged) {
+    db.exec("update pro set pronom='VALE', propct=6.5, proval=1.2345, propft=12.5, codeso=9201, tprubr=1, "
+            "procdc=2, prodec=3, prodig=4, npjiap='111', codinccp=11, rep13=0, observacao='OBS' "
+            "where empreg=1 and procod=5020");
+    const Verba lida = lerverbadobanco(5020);
+    Verba v;
+    lervalores(v, valoresdaverba(lida));
+    EXPECT_EQ(v.pronom, "VALE");
+    EXPECT_EQ(v.propct, Money::parse(u"6,5").value());
+    EXPECT_EQ(v.proval, Money::parse(u"1,2345").value());
+    EXPECT_EQ(v.propft, Money::parse(u"12,5").value());
+    EXPECT_EQ(v.codeso, 9201);
+    EXPECT_EQ(v.tprubr, 1);
+    EXPECT_EQ(v.procdc, 2);
+    EXPECT_EQ(v.prodec, 3);
+    EXPECT_EQ(v.prodig, 4);
+    EXPECT_EQ(v.npjiap, "111");
+    EXPECT_EQ(v.codinccp, 11);
+    EXPECT_EQ(v.rep13, 0);
+    EXPECT_EQ(v.observacao, "OBS");
+    EXPECT_EQ(valoresdaverba(lida).raw("rep13"), ""); // no code shows nothing
+    EXPECT_EQ(valoresdaverba(lida).raw("pro_pct"), "6,5000");
+}
+
+TEST_F(IncidenceEditor, OfTwoConnectionsEditingOneItemTheSecondSaveIsRefusedAndTheFirstChangeSurvives) {
+    Connection outra("outra-estacao");
+    outra.open(db.settings());
+    Verba a = lerverbadobanco(18);
+    Verba b = a;
+    const LoadedRecord lidoa = lerregistrodaverba(dm->zco, 1, 18);
+    const LoadedRecord lidob = lerregistrodaverba(outra, 1, 18);
+
+    a.pronom = "COMISSAO A";
+    gravarverba(dm->zco, a, false, 1, false, false, lidoa);
+    b.proval = Money::fromInt(5);
+    try {
+        gravarverba(outra, b, false, 1, false, false, lidob);
+        ADD_FAILURE() << "the second save was written";
+    } catch (const RowChanged& e) {
+        EXPECT_EQ(e.message(), "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente");
+    }
+    EXPECT_FALSE(outra.inTransaction());
+    EXPECT_EQ(valor(1, 18, "pronom"), "COMISSAO A");
+    EXPECT_EQ(valor(1, 18, "proval"), "0.0000");
+
+    // Read again, the second connection's change goes through, and writes only what it changed.
+    const LoadedRecord denovo = lerregistrodaverba(outra, 1, 18);
+    Verba c = a;
+    c.proval = Money::fromInt(5);
+    gravarverba(outra, c, false, 1, false, false, denovo);
+    EXPECT_EQ(valor(1, 18, "proval"), "5.0000");
+    EXPECT_EQ(valor(1, 18, "pronom"), "COMISSAO A");
+    outra.close();
 }
 
 // ---- the form ----------------------------------------------------------------------------------
@@ -364,6 +403,126 @@ TEST_F(IncidenceForm, DroppingTheLinkedNatureAsksFirst) {
     form.aplicarnatureza(false, 0, {});
     EXPECT_TRUE(form.nomeso->text().isEmpty());
     EXPECT_EQ(form.lerformulario().codeso, 0);
+}
+
+// The form's side of a save: the refusals shown with their field focused, the questions asked in order.
+class IncidenceFormSave : public IncidenceForm {
+protected:
+    // The editor open on an item of employer 1, its window active.
+    void abrir(Tfcadprov& form, int codigo) {
+        abrirlista();
+        ASSERT_TRUE(dm->proventos.locate("procod", {codigo}));
+        operacaoverba = 0;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(IncidenceFormSave, ARefusedIncidenceIsShownOnItsListAndNothingIsAsked) {
+    Tfcadprov form;
+    abrir(form, 2);
+    form.lista[0]->item(0)->setCheckState(Qt::Checked);
+    form.lista[0]->item(1)->setCheckState(Qt::Checked);
+    form.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Informe Incidência de Inss Para Uma Ocorrência Apenas"});
+    EXPECT_TRUE(form.lista[0]->hasFocus());
+    EXPECT_EQ(valor(1, 2, "proidt"), "0");
+}
+
+TEST_F(IncidenceFormSave, AnAmountThatIsNoNumberIsRefusedOnItsFieldAndNothingIsWritten) {
+    Tfcadprov form;
+    abrir(form, 18);
+    const QString antes = valor(1, 18, "propct");
+    form.pro_pct->setText("12a,50");
+    form.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Percentual"});
+    EXPECT_TRUE(form.pro_pct->hasFocus());
+    EXPECT_EQ(valor(1, 18, "propct"), antes);
+}
+
+TEST_F(IncidenceFormSave, AnUnknownProcessWarnsAfterTheQuestionAndIsSavedWithoutBlanks) {
+    db.exec("insert into paj (empreg, pajnum) values (1, '111')");
+    Tfcadprov form;
+    abrir(form, 1);
+    form.npj[0]->setText("1 1 1");
+    form.npj[2]->setText("99 9");
+    mensagens.answerYes();
+    form.gravarClick();
+    EXPECT_EQ(mensagens.texts(),
+              (QStringList{"Confirma Cadastrar/Atualizar o Evento",
+                           "Processo Fundo de Garantia Informado Não Localizado, Verifique"}));
+    EXPECT_TRUE(form.npj[2]->hasFocus());
+    EXPECT_EQ(valor(1, 1, "npjiap"), "111");
+    EXPECT_EQ(valor(1, 1, "npjfgt"), "999");
+    EXPECT_EQ(form.npj[2]->text(), "999");
+}
+
+TEST_F(IncidenceFormSave, TheMonthlySalaryBaseIsClearedSilentlyOrConfirmed) {
+    {
+        Tfcadprov salario;
+        abrir(salario, 2);
+        salario.lista[3]->item(0)->setCheckState(Qt::Checked);
+        mensagens.answerYes();
+        salario.gravarClick();
+        EXPECT_EQ(valor(1, 2, "prosal"), "0");
+        EXPECT_EQ(mensagens.texts(), QStringList{"Confirma Cadastrar/Atualizar o Evento"});
+    }
+    mensagens.clear();
+    Tfcadprov outra;
+    abrir(outra, 18);
+    const QString antes = valor(1, 18, "prosal");
+    outra.lista[3]->item(0)->setCheckState(Qt::Checked);
+    mensagens.answerNo();
+    outra.gravarClick();
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_TRUE(mensagens.shown()[0].text.startsWith(
+        "ATENÇÃO - PROCEDIMENTO NÃO HABITUAL E PROVAVELMENTE INCORRETO"));
+    EXPECT_FALSE(mensagens.shown()[0].defaultYes);
+    EXPECT_TRUE(outra.lista[3]->hasFocus());
+    EXPECT_EQ(valor(1, 18, "prosal"), antes);
+}
+
+TEST_F(IncidenceFormSave, ASaveOverAnItemAnotherUserChangedIsRefusedAndTheirChangeSurvives) {
+    Tfcadprov form;
+    abrir(form, 18);
+    Connection outra("outra-estacao"); // another workstation
+    outra.open(db.settings());
+    runWrite(outra, [&] {
+        Dataset q(outra);
+        q.setSql("update pro set pronom='COMISSAO DO OUTRO' where empreg=1 and procod=18");
+        q.exec();
+    });
+    outra.close();
+
+    form.pro_val->setText("5,0000");
+    mensagens.answerYes();
+    form.gravarClick();
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Confirma Cadastrar/Atualizar o Evento", kRowChangedMessage}));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(valor(1, 18, "pronom"), "COMISSAO DO OUTRO");
+    EXPECT_EQ(valor(1, 18, "proval"), "0.0000");
+}
+
+TEST_F(IncidenceFormSave, Item63AsksBeforeKeepingItsAverages) {
+    Tfcadprov form;
+    abrir(form, 63);
+    form.vprodec->setCurrentIndex(2);
+    mensagens.answerYes(); // the save
+    mensagens.answerNo();  // the averages
+    form.gravarClick();
+    ASSERT_EQ(mensagens.shown().size(), 2);
+    EXPECT_EQ(mensagens.shown()[1].text, perguntamedias63);
+    EXPECT_FALSE(mensagens.shown()[1].defaultYes);
+    EXPECT_EQ(valor(1, 63, "prodec"), "0");
+    EXPECT_EQ(form.vprodec->currentIndex(), 0);
+
+    form.vprodec->setCurrentIndex(2);
+    mensagens.answerYes();
+    mensagens.answerYes();
+    form.gravarClick();
+    EXPECT_EQ(valor(1, 63, "prodec"), "2");
 }
 
 TEST_F(IncidenceForm, IncidenceDescriptionsComeFromTheTaxTable) {

@@ -2,6 +2,8 @@
 #include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "registries/payitems/pay_item_form.h"
+
+#include <QAction>
 #include "tests/registries/payitems/pay_items_fixture.h"
 
 namespace {
@@ -20,6 +22,32 @@ TEST(PayItemRules, TheRegistryIsJoinedToItsMenuItem) {
     registrarModulosDoMenu();
     EXPECT_TRUE(moduloRegistrado("provdescontos"));
     limparModulos();
+}
+
+TEST_F(PayItemRegistry, ThePrintCommandsPrintThroughTheHookTheReportsInstall) {
+    const auto anterior = Tfcadpro::imprimir;
+    Tfcadpro::imprimir = nullptr;
+    limparModulos();
+    registrarModulosDoMenu(); // the reports register their print commands with the rest
+    EXPECT_TRUE(Tfcadpro::imprimir);
+    limparModulos();
+
+    QList<Tfcadpro::Impressao> impressos;
+    QList<QWidget*> donos;
+    Tfcadpro::imprimir = [&](Tfcadpro::Impressao i, QWidget* dono) {
+        impressos << i;
+        donos << dono;
+    };
+    {
+        Tfcadpro form;
+        form.imprimirmodelo1->trigger();
+        form.imprimirmodelo2->trigger();
+        form.imprimirincidencias->trigger();
+        EXPECT_EQ(impressos, (QList<Tfcadpro::Impressao>{Tfcadpro::Impressao::Modelo1, Tfcadpro::Impressao::Modelo2,
+                                                         Tfcadpro::Impressao::Incidencias}));
+        EXPECT_EQ(donos, (QList<QWidget*>{&form, &form, &form}));
+    }
+    Tfcadpro::imprimir = anterior;
 }
 
 TEST(PayItemRules, TheIncidenceCommandDependsOnTheCode) {

@@ -17,8 +17,6 @@ int main(int argc, char** argv) {
     instalarautorizacaoeventoexclusivo();
 
     Tfprincip janela;
-    if (!janela.FormCreate(programFolder())) return 1;
-    janela.show();
-    janela.FormShow();
+    if (const int falha = janela.iniciar(programFolder())) return falha;
     return app.exec();
 }

@@ -10,6 +10,7 @@
 
 #include <ibase.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -103,18 +104,21 @@ public:
         tr_ = 0;
     }
 
-    // All statements in one transaction: every one is written, or none.
-    void executeAll(const QStringList& statements) {
+    // All statements in one transaction: every one is written, or none. A failure names the
+    // statement's origin (`origins`, one for each statement, when given).
+    void executeAll(const QStringList& statements, const QStringList& origins = {}) {
         ISC_STATUS_ARRAY status;
         if (isc_start_transaction(status, &tr_, 1, &db_, 0, nullptr))
             fail("Falha ao iniciar transação", status);
-        for (const QString& statement : statements) {
+        for (qsizetype i = 0; i < statements.size(); ++i) {
+            const QString& statement = statements[i];
             const QByteArray sql = statement.toUtf8();
             if (isc_dsql_execute_immediate(status, &db_, &tr_, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
                 const QString message = statusText(status);
                 isc_rollback_transaction(status, &tr_);
                 tr_ = 0;
-                throw std::runtime_error((message + "\n--- comando:\n" + statement).toStdString());
+                const QString origin = i < origins.size() ? origins[i] + ": " : QString();
+                throw std::runtime_error((origin + message + "\n--- comando:\n" + statement).toStdString());
             }
         }
         if (isc_commit_transaction(status, &tr_)) {
@@ -142,7 +146,7 @@ QString readUtf8(const QString& file) {
     return QString::fromUtf8(f.readAll());
 }
 
-QStringList csvFields(const QString& line) {
+QStringList csvFields(const QString& line, QChar separator) {
     QStringList fields;
     QString field;
     bool quoted = false;
@@ -157,7 +161,7 @@ QStringList csvFields(const QString& line) {
                 field += c;
         } else if (c == '"')
             quoted = true;
-        else if (c == ',')
+        else if (c == separator)
             fields << field, field.clear();
         else
             field += c;
@@ -166,48 +170,100 @@ QStringList csvFields(const QString& line) {
     return fields;
 }
 
-// Reads a comma-separated file with a header line into rows of column name -> value.
-QList<QHash<QString, QString>> readCsv(const QString& file) {
+struct CsvRow {
+    int line = 0;
+    QHash<QString, QString> values;
+};
+
+// Reads a file of fields separated by commas or by semicolons (the one that gives the header the
+// columns `required`) with a header line into rows of column name -> value, each with its line number.
+QList<CsvRow> readCsv(const QString& file, const QStringList& required) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error(("Não foi possível ler " + file).toStdString());
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
-    QStringList header = csvFields(in.readLine());
-    for (QString& h : header)
-        h = h.remove(QChar(0xFEFF)).trimmed();
-    QList<QHash<QString, QString>> rows;
-    while (!in.atEnd()) {
+    const QString first = in.readLine();
+    QStringList header;
+    QChar separator;
+    for (const QChar candidate : {QChar(','), QChar(';')}) {
+        QStringList names = csvFields(first, candidate);
+        for (QString& h : names)
+            h = h.remove(QChar(0xFEFF)).trimmed().toLower();
+        bool complete = true;
+        for (const QString& r : required)
+            complete = complete && names.contains(r);
+        if (complete) {
+            header = names;
+            separator = candidate;
+            break;
+        }
+    }
+    if (header.isEmpty())
+        throw std::runtime_error((file + ", linha 1: o cabeçalho precisa das colunas " + required.join(", ") +
+                                  ", separadas por vírgula ou ponto e vírgula")
+                                     .toStdString());
+    QList<CsvRow> rows;
+    for (int number = 2; !in.atEnd(); ++number) {
         const QString line = in.readLine();
         if (line.trimmed().isEmpty()) continue;
-        const QStringList cols = csvFields(line);
-        QHash<QString, QString> row;
+        const QStringList cols = csvFields(line, separator);
+        CsvRow row;
+        row.line = number;
         for (int i = 0; i < header.size() && i < cols.size(); ++i)
-            row[header[i]] = cols[i].trimmed();
+            row.values[header[i]] = cols[i].trimmed();
         rows << row;
     }
     return rows;
 }
 
+struct Municipality {
+    int line = 0;
+    qlonglong code = 0;
+    QString name;
+    QString state;
+};
+
 // The IBGE list: "municipios.csv" (codigo_ibge, nome, codigo_uf, ...) with "estados.csv"
-// (codigo_uf, uf, ...) beside it for the state abbreviations.
-void loadMunicipalities(Attachment& db, const QString& file) {
+// (codigo_uf, uf, ...) beside it for the state abbreviations, or a column uf of its own. Every row is
+// checked before anything is written: a row that does not fit is refused with its line number.
+QList<Municipality> readMunicipalities(const QString& file) {
     QHash<QString, QString> stateOf;
     const QString statesFile = QFileInfo(file).dir().filePath("estados.csv");
     if (QFileInfo::exists(statesFile))
-        for (const auto& row : readCsv(statesFile))
-            stateOf[row.value("codigo_uf")] = row.value("uf");
-    QStringList statements;
-    for (const auto& row : readCsv(file)) {
-        bool ok = false;
-        const qlonglong code = row.value("codigo_ibge").toLongLong(&ok);
-        if (!ok) continue;
-        const QString state = stateOf.value(row.value("codigo_uf"), row.value("uf"));
-        statements << "update or insert into cmu (cmucod, cmunom, cmuest) values (" + QString::number(code) +
-                          ", " + sqlQuoted(row.value("nome").toUpper()) + ", " + sqlQuoted(state.toUpper()) +
-                          ") matching (cmucod)";
+        for (const CsvRow& row : readCsv(statesFile, {"codigo_uf", "uf"}))
+            stateOf[row.values.value("codigo_uf")] = row.values.value("uf");
+    QList<Municipality> list;
+    for (const CsvRow& row : readCsv(file, {"codigo_ibge", "nome"})) {
+        const auto refuse = [&](const QString& why) {
+            return std::runtime_error(
+                (file + ", linha " + QString::number(row.line) + ": " + why).toStdString());
+        };
+        Municipality m;
+        m.line = row.line;
+        const QString code = row.values.value("codigo_ibge");
+        bool ok = code.size() == 7;
+        m.code = ok ? code.toLongLong(&ok) : 0;
+        if (!ok) throw refuse("código do IBGE inválido (7 algarismos): \"" + code + "\"");
+        m.name = row.values.value("nome").toUpper();
+        if (m.name.isEmpty()) throw refuse("nome do município em branco");
+        if (m.name.size() > 60) throw refuse("nome do município com mais de 60 caracteres");
+        m.state = stateOf.value(row.values.value("codigo_uf"), row.values.value("uf")).toUpper();
+        if (m.state.size() > 2) throw refuse("UF inválida: \"" + m.state + "\"");
+        list << m;
     }
-    db.executeAll(statements);
+    if (list.isEmpty()) throw std::runtime_error(("Nenhum município em " + file).toStdString());
+    return list;
+}
+
+void loadMunicipalities(Attachment& db, const QString& file) {
+    QStringList statements, origins;
+    for (const Municipality& m : readMunicipalities(file)) {
+        statements << "update or insert into cmu (cmucod, cmunom, cmuest) values (" + QString::number(m.code) +
+                          ", " + sqlQuoted(m.name) + ", " + sqlQuoted(m.state) + ") matching (cmucod)";
+        origins << file + ", linha " + QString::number(m.line);
+    }
+    db.executeAll(statements, origins);
 }
 
 } // namespace
@@ -287,6 +343,23 @@ void DatabaseCreator::create(const DatabaseCreation& creation) {
     } catch (...) {
         if (isLocalPath(creation.path)) QFile::remove(creation.path);
         throw;
+    }
+}
+
+void DatabaseCreator::replace(const DatabaseCreation& creation) {
+    // Every input is checked before the database in place is touched.
+    if (scripts(creation.scriptsDir).isEmpty())
+        throw std::runtime_error(("Nenhum script em " + creation.scriptsDir).toStdString());
+    if (!creation.municipalitiesFile.isEmpty()) readMunicipalities(creation.municipalitiesFile);
+    // Built under another name in the same folder and put in place in one step: a build that fails
+    // or is killed leaves the database that was there as it was.
+    DatabaseCreation partial = creation;
+    partial.path = creation.path + ".novo";
+    QFile::remove(partial.path);
+    create(partial);
+    if (std::rename(QFile::encodeName(partial.path).constData(), QFile::encodeName(creation.path).constData()) != 0) {
+        QFile::remove(partial.path);
+        throw std::runtime_error(("Não foi possível gravar o banco " + creation.path).toStdString());
     }
 }
 

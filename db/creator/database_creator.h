@@ -9,7 +9,9 @@ struct DatabaseCreation {
     QString scriptsDir;        // db/sql: area folders of NNN_*.sql scripts
     QString user = "SYSDBA";
     QString password = "masterkey";
-    QString municipalitiesFile; // optional IBGE list "code;name;UF" loaded into the municipality table
+    // Optional IBGE list loaded into the municipality table: a header line with the columns codigo_ibge
+    // and nome (and codigo_uf with "estados.csv" beside it, or uf), separated by commas or semicolons.
+    QString municipalitiesFile;
 };
 
 class DatabaseCreator {
@@ -17,6 +19,10 @@ public:
     // Throws std::runtime_error with the statement and the server's message on failure; a database
     // that failed half-way is removed, never left behind.
     static void create(const DatabaseCreation& creation);
+    // Creates the database in place of the one at `creation.path` (a local file): the scripts and the
+    // municipalities file are checked first, the new database is built beside it and takes its place
+    // only when complete. On any failure the old database stays as it was.
+    static void replace(const DatabaseCreation& creation);
 
     // The scripts of a folder in the order they are applied: the area folders in the order of areas(),
     // the files of each in name order.

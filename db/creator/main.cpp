@@ -45,12 +45,11 @@ int main(int argc, char** argv) {
     try {
         if (!replace.isEmpty()) {
             const QString path = QFileInfo(replace).absoluteFilePath();
-            QFile::remove(path);
             DatabaseCreation creation;
             creation.path = path;
             creation.scriptsDir = scriptsDir;
             creation.municipalitiesFile = municipalities;
-            DatabaseCreator::create(creation);
+            DatabaseCreator::replace(creation);
             std::printf("Banco criado: %s\n", qPrintable(path));
         } else if (!isql.isEmpty()) {
             QFile out(isql);

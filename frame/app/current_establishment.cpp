@@ -11,6 +11,7 @@
 #include "frame/services/messages.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -145,9 +146,9 @@ QStringList paineisDeStatus(const QString& pastaPrograma) {
             QString()};
 }
 
-bool carregarempresa() {
+bool carregarempresa(bool verificar) {
     ValoresAtuais& v = atual();
-    if (!verificarbanco()) {
+    if (verificar && !verificarbanco()) {
         QApplication::exit(1);
         return false;
     }
@@ -204,13 +205,15 @@ bool verificarbanco() {
     q.setSql(sqlestabelecimento::triggersinativas());
     q.open();
     QStringList inativos;
+    // The catalogue pads names with spaces, which are no part of them; any other character is.
+    static const QRegularExpression espacosfinais(QStringLiteral(" +$"));
     for (q.first(); !q.eof(); q.next())
-        inativos << q.field("nome").asString().trimmed();
+        inativos << q.field("nome").asString().remove(espacosfinais);
     q.close();
     runWrite(dm->zco, [&] {
         for (const QString& nome : inativos) {
             Dataset a(dm->zco);
-            a.setSql("alter trigger " + nome + " active ");
+            a.setSql("alter trigger " + identificadorsql(nome) + " active ");
             a.exec();
         }
     });

@@ -9,10 +9,13 @@ struct LegendaPrincipal {
 };
 
 // Makes `atual().empresaatual` the current establishment with its employer; true when it was loaded
-// or none is current, false when that establishment does not exist.
-bool carregarempresa();
+// or none is current, false when that establishment does not exist. It checks the database first
+// (verificarbanco) unless `verificar` is false (the start checks it on its own); a failed check ends
+// the program's event loop with status 1 and returns false.
+bool carregarempresa(bool verificar = true);
 
-// Database consistency checks run at every load; false when the program must end.
+// Database consistency checks run at every load (inactive triggers made active again, whatever their
+// names); false when the program must end. A failed statement throws DatabaseError.
 bool verificarbanco();
 
 // Tells the database who works on what (`set_contexto`).

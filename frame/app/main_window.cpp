@@ -209,20 +209,37 @@ void Tfprincip::montarArvore() {
     treemenu->setVisible(true);
 }
 
-void Tfprincip::FormShow() {
+bool Tfprincip::FormShow() {
     if (QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
-    lerCompetencia();
-    lerUsuario();
-    aplicarpermissoesdousuario(this);
-    montarArvore();
-    if (!carregarempresa()) {
-        abrirmodulo(fselemp);
+    try {
+        lerCompetencia();
+        lerUsuario();
+        aplicarpermissoesdousuario(this);
+        montarArvore();
+        if (!verificarbanco()) return false; // it told the user why
+        if (!carregarempresa(false)) {
+            abrirmodulo(fselemp);
+        }
+        // The establishment's employer names some menu items (the seniority ones).
+        if (atualizarLegendasDoMenu(this)) montarArvore();
+        definircontexto();
+        gravarauditoria("ENTRADA NO SISTEMA");
+    } catch (const std::exception& e) {
+        dm->zco.rollback();
+        mostrarerro("Não Foi Possível Iniciar o Sistema Com o Banco de Dados " +
+                        dm->zco.database().databaseName() + "\n\n" + QString::fromUtf8(e.what()),
+                    "uprincip", this);
+        return false;
     }
-    // The establishment's employer names some menu items (the seniority ones).
-    if (atualizarLegendasDoMenu(this)) montarArvore();
-    definircontexto();
-    gravarauditoria("ENTRADA NO SISTEMA");
     sinalsonoro(0);
+    return true;
+}
+
+int Tfprincip::iniciar(const QString& pastaPrograma) {
+    if (!FormCreate(pastaPrograma)) return 1;
+    show();
+    if (!FormShow()) return 1;
+    return 0;
 }
 
 void Tfprincip::mostrar(const LegendaPrincipal& legenda) {

@@ -22,8 +22,13 @@ public:
     // Connects to the databases of the ini file of the program folder. On failure shows the error
     // window and returns false: the program must end.
     bool FormCreate(const QString& pastaPrograma);
-    // Competence, user, permissions, menu tree, current establishment, context, entry audit line.
-    void FormShow();
+    // Competence, user, permissions, menu tree, current establishment, context, entry audit line. A
+    // database that fails its checks or a step that fails (a database of another program, without
+    // these tables) shows the error window with the reason and returns false: the program must end.
+    bool FormShow();
+    // The start of the program: FormCreate, show, FormShow. The status the program ends with when a
+    // step failed (the user has been told why), 0 when it goes on to its event loop.
+    int iniciar(const QString& pastaPrograma);
     // Shift+D: the initial competence of an empty database.
     void mudarMesInicial();
     // Rebuilds the tree from the enabled and visible menu items.

@@ -1,6 +1,64 @@
 #include "frame/data/connection.h"
 
+#include "frame/data/database_errors.h"
+
 #include <QSqlError>
+
+#include <ibase.h>
+
+#include <cstdarg>
+#include <vector>
+
+namespace {
+// Seconds that the transaction about to start waits for a row another transaction holds; set by
+// Connection::ensureTransaction around the driver's call, the default for any other start.
+thread_local int esperadaproximatransacao = Connection::kEsperaPorBloqueio;
+
+// The transaction parameters the driver would get by default (write, snapshot, wait) with a limit on
+// the wait.
+std::vector<char> parametrosdatransacao(int segundos) {
+    std::vector<char> tpb = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+    if (segundos > 0) {
+        tpb.push_back(isc_tpb_lock_timeout);
+        tpb.push_back(4);
+        for (int i = 0; i < 4; ++i)
+            tpb.push_back(char((unsigned(segundos) >> (8 * i)) & 0xFF));
+    }
+    return tpb;
+}
+} // namespace
+
+// Qt's Firebird driver starts every transaction with the client library's defaults, which wait without
+// limit for a row that another workstation holds, and offers no way to pass other parameters. This
+// definition takes the client library's place in the program (the program exports it, see
+// CMakeLists.txt), so the driver's starts come here: a start without parameters gets the defaults plus
+// a lock timeout, one with parameters passes unchanged.
+extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status, isc_tr_handle* transacao,
+                                                             short quantos, ...) {
+    // The client library's transaction vector: handle, length of the parameters, parameters.
+    struct Vetor {
+        isc_db_handle* banco;
+        long tamanho;
+        const char* parametros;
+    };
+    std::vector<Vetor> vetores(quantos > 0 ? size_t(quantos) : 0);
+    std::vector<std::vector<char>> padroes;
+    padroes.reserve(vetores.size());
+    va_list args;
+    va_start(args, quantos);
+    for (Vetor& v : vetores) {
+        v.banco = va_arg(args, isc_db_handle*);
+        v.tamanho = va_arg(args, int);
+        v.parametros = va_arg(args, const char*);
+        if (v.tamanho == 0 || v.parametros == nullptr) {
+            padroes.push_back(parametrosdatransacao(esperadaproximatransacao));
+            v.tamanho = long(padroes.back().size());
+            v.parametros = padroes.back().data();
+        }
+    }
+    va_end(args);
+    return isc_start_multiple(status, transacao, quantos, vetores.data());
+}
 
 Connection::Connection(QString name) : name_(std::move(name)) {}
 
@@ -24,7 +82,8 @@ void Connection::open(const ConnectionSettings& settings) {
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
     if (!db.open()) {
         const QString text = db.lastError().text();
-        throw DatabaseError(text.isEmpty() ? "Falha ao conectar ao banco de dados" : text);
+        if (text.trimmed().isEmpty()) throw DatabaseError("Falha ao conectar ao banco de dados");
+        throw DatabaseError(mensagemdobanco(text), text);
     }
 }
 
@@ -48,7 +107,10 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_,
 void Connection::ensureTransaction() {
     if (inTransaction_) return;
     QSqlDatabase db = database();
-    if (!db.transaction()) throw DatabaseError(db.lastError().text());
+    esperadaproximatransacao = esperaPorBloqueio_;
+    const bool iniciada = db.transaction();
+    esperadaproximatransacao = kEsperaPorBloqueio;
+    if (!iniciada) throw erronobanco(db.lastError());
     inTransaction_ = true;
 }
 
@@ -66,9 +128,9 @@ void Connection::commit() {
     inTransaction_ = false;
     written_ = false;
     if (!db.commit()) {
-        const QString text = db.lastError().text();
+        const DatabaseError erro = erronobanco(db.lastError());
         db.rollback();
-        throw DatabaseError(text);
+        throw erro;
     }
 }
 

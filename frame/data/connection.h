@@ -4,12 +4,19 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <stdexcept>
+
 // One database connection with explicit transactions, as the program's statements expect: the first
 // statement after a commit or rollback opens a transaction, and nothing is written until commit().
 // Reads see what others committed meanwhile (read committed): the driver only starts snapshot
 // transactions, so a read that finds a transaction holding nothing but reads ends it and starts anew.
 class Connection {
 public:
+    // Seconds a transaction waits for a row that another transaction (another workstation) holds
+    // before its statement fails with "Registro Em Uso Por Outro Usuário": a save never freezes the
+    // window for longer.
+    static constexpr int kEsperaPorBloqueio = 5;
+
     explicit Connection(QString name);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -29,6 +36,8 @@ public:
     // After a statement that may write: the transaction holds work that only commit() may end.
     void markWritten() { written_ = true; }
     bool inTransaction() const { return inTransaction_; }
+    // The wait for the transactions this connection starts from now on (0: no limit).
+    void setEsperaPorBloqueio(int segundos) { esperaPorBloqueio_ = segundos; }
     void commit();   // throws DatabaseError
     void rollback(); // never throws
 
@@ -36,11 +45,18 @@ private:
     QString name_;
     bool inTransaction_ = false;
     bool written_ = false;
+    int esperaPorBloqueio_ = kEsperaPorBloqueio;
 };
 
-// Text of the server's (or driver's) message, in the language it came.
+// A failed statement, transaction or connection: the message for the user (in Portuguese; the server's
+// texts are translated by mensagemdobanco) and, when the server gave one, its own text.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DatabaseError(const QString& message, const QString& serverText = {})
+        : std::runtime_error(message.toStdString()), serverText_(serverText) {}
     QString message() const { return QString::fromStdString(what()); }
+    const QString& serverText() const { return serverText_; }
+
+private:
+    QString serverText_;
 };

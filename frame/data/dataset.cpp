@@ -1,5 +1,7 @@
 #include "frame/data/dataset.h"
 
+#include "frame/data/database_errors.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -22,10 +24,6 @@ bool isIdentChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
-QString serverMessage(const QSqlError& error) {
-    const QString db = error.databaseText().trimmed();
-    return db.isEmpty() ? error.text() : db;
-}
 
 // "1e-04", "-1.5e+10" as plain decimal text.
 QString plainDecimal(const QString& text) {
@@ -283,13 +281,16 @@ void Dataset::run(bool wantRows, int* affected) {
     else
         connection_.ensureTransaction();
     if (!soLeitura) connection_.markWritten();
+    QList<ValorEnviado> enviados;
+    for (const auto& [nome, valor] : params_)
+        enviados.append(ValorEnviado{nome, valor});
     QSqlQuery q(connection_.database());
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     q.setForwardOnly(true);
-    if (!q.prepare(p.sql)) throw DatabaseError(serverMessage(q.lastError()));
+    if (!q.prepare(p.sql)) throw erronobanco(q.lastError(), enviados);
     for (const QVariant& v : p.values)
         q.addBindValue(v);
-    if (!q.exec()) throw DatabaseError(serverMessage(q.lastError()));
+    if (!q.exec()) throw erronobanco(q.lastError(), enviados);
     if (affected) *affected = q.numRowsAffected();
 
     QVector<Column> columns;
@@ -343,7 +344,7 @@ void Dataset::run(bool wantRows, int* affected) {
             }
             rows.append(values);
         }
-        if (q.lastError().isValid()) throw DatabaseError(serverMessage(q.lastError()));
+        if (q.lastError().isValid()) throw erronobanco(q.lastError(), enviados);
     }
     q.finish();
     columns_ = columns;
@@ -600,4 +601,9 @@ void Dataset::applySort() {
     }
     rows_ = sorted;
     row_ = newRow;
+}
+
+QString identificadorsql(const QString& nome) {
+    QString dentro = nome;
+    return QLatin1Char('"') + dentro.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }

@@ -188,3 +188,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
 };
+
+// A name of the database (a table, a trigger, ...) as the server keeps it, quoted for a statement, so
+// that any name, also one with spaces, lower-case letters or quotes, names that object and no other.
+QString identificadorsql(const QString& nome);

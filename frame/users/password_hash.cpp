@@ -11,7 +11,6 @@
 
 namespace {
 const QString prefixo = "pbkdf2-sha256";
-constexpr int iteracoes = 120000;
 constexpr int tamanhoSal = 16;
 constexpr int tamanhoHash = 32;
 
@@ -53,8 +52,8 @@ QString gerarhashsenha(const QString& senha) {
     QByteArray sal(tamanhoSal, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), int(sal.size())) != 1)
         throw std::runtime_error("Falha ao gerar o sal da senha");
-    return prefixo + "$" + QString::number(iteracoes) + "$" + QString::fromLatin1(sal.toBase64()) + "$" +
-           QString::fromLatin1(derivar(senha, sal, iteracoes).toBase64());
+    return prefixo + "$" + QString::number(kIteracoesDaSenha) + "$" + QString::fromLatin1(sal.toBase64()) + "$" +
+           QString::fromLatin1(derivar(senha, sal, kIteracoesDaSenha).toBase64());
 }
 
 bool conferirsenha(const QString& senha, const QString& armazenado) {
@@ -67,4 +66,14 @@ bool conferirsenha(const QString& senha, const QString& armazenado) {
 bool ehhashdesenha(const QString& armazenado) {
     Partes p;
     return separar(armazenado, p);
+}
+
+bool precisarefazerhash(const QString& armazenado) {
+    Partes p;
+    return separar(armazenado, p) && p.voltas < kIteracoesDaSenha;
+}
+
+void conferirsemusuario(const QString& senha) {
+    static const QByteArray sal(tamanhoSal, '\x5A');
+    (void)derivar(senha, sal, kIteracoesDaSenha);
 }

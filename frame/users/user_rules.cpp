@@ -233,26 +233,48 @@ ResultadoSupervisor verificarsupervisor(const QString& login, const QString& sen
     q.setSql(sqlUsuarioAutorizante());
     q.setParam("login", login);
     q.open();
-    if (q.isEmpty()) {
-        r.mensagem = "Usuário Não Cadastrado! Contate o Administrador do Sistema";
-        return r;
-    }
-    if (!conferirsenha(senha, q.field("usu_senha").asString())) {
-        r.mensagem = "Senha Incorreta, Tente Novamente!";
+    // An unknown login and a wrong password get the same answer, after the same work: the box never
+    // tells which logins exist.
+    const bool cadastrado = !q.isEmpty();
+    const QString armazenado = cadastrado ? q.field("usu_senha").asString() : QString();
+    if (!cadastrado) conferirsemusuario(senha);
+    if (!cadastrado || !conferirsenha(senha, armazenado)) {
+        r.mensagem = "Usuário ou Senha Incorretos, Tente Novamente!";
         r.focoNaSenha = true;
         return r;
     }
-    if (q.field("usutipo").asInteger() != 2) {
+    r.usuId = int(q.field("usu_id").asInteger());
+    const bool supervisor = q.field("usutipo").asInteger() == 2;
+    q.close();
+    if (precisarefazerhash(armazenado)) {
+        // A hash of an older version: made again with today's iterations now that the password is known.
+        // A failed write leaves the old hash, which still matches; the next check tries again.
+        try {
+            runWrite(dm->zco, [&] {
+                Dataset w(dm->zco);
+                w.setSql(sqlRefazerHash());
+                w.setParam("senha", gerarhashsenha(senha));
+                w.setParam("id", r.usuId);
+                w.exec();
+            });
+        } catch (const DatabaseError&) {
+        }
+    }
+    if (!supervisor) {
+        r.usuId = 0;
         r.mensagem = "Permitido Somente Para Supervisores!";
         return r;
     }
     r.aceito = true;
-    r.usuId = int(q.field("usu_id").asInteger());
     return r;
 }
 
 QString sqlGravarPermissao() {
     return "update USUARIOFOL set usu_permissao=:condicao where usu_id=:codigo and usu_sequencia=:sequencia ";
+}
+
+QString sqlRefazerHash() {
+    return "update usuarios set usu_senha=:senha where usu_id=:id ";
 }
 
 QString sqlUsuarioAutorizante() {

@@ -69,5 +69,6 @@ ResultadoSupervisor verificarsupervisor(const QString& login, const QString& sen
 // the users it lists and the establishments released to one (:usu -> aemcod, aememp, empnom).
 QString sqlGravarPermissao();
 QString sqlUsuarioAutorizante();
+QString sqlRefazerHash(); // :senha (the new hash), :id
 QString sqlUsuariosDasEmpresas();
 QString sqlEmpresasDoUsuario();

@@ -18,26 +18,29 @@ QString catalogoverbas(Connection& conexao) {
 }
 
 namespace {
-void alterartrigger(Connection& conexao, bool ativa) {
-    WriteTransaction t(conexao);
+// Marks (or unmarks) this connection's session as the catalogue reset's, for tr_proesocial.
+void marcarregravacao(Connection& conexao, bool regravando) {
     Dataset q(conexao);
-    q.setSql(ativa ? "alter trigger tr_proesocial active " : "alter trigger tr_proesocial inactive ");
-    q.exec();
-    t.commit();
+    q.setSql(regravando
+                 ? "select rdb$set_context('USER_SESSION', 'REGRAVANDO_CATALOGO', '1') from rdb$database"
+                 : "select rdb$set_context('USER_SESSION', 'REGRAVANDO_CATALOGO', null) from rdb$database");
+    q.open();
 }
 } // namespace
 
 void regravarcatalogo(Connection& conexao, const std::function<void()>& executarscript) {
-    alterartrigger(conexao, false);
+    marcarregravacao(conexao, true);
     try {
         runWrite(conexao, executarscript);
     } catch (...) {
         try {
-            alterartrigger(conexao, true);
+            marcarregravacao(conexao, false);
+            conexao.commit();
         } catch (...) {
             // the first failure is the one to report
         }
         throw;
     }
-    alterartrigger(conexao, true);
+    marcarregravacao(conexao, false);
+    conexao.commit();
 }

@@ -12,8 +12,8 @@ class Connection;
 // The catalogue script, the statements in code order separated by an empty line.
 QString catalogoverbas(Connection& conexao);
 
-// Runs the catalogue with the trigger tr_proesocial inactive: the trigger is switched off and committed,
-// the script runs (through `executarscript`, on the same connection) and is committed once, and the
-// trigger is switched on again and committed. A failure of the script rolls its changes back, the
-// trigger is made active again all the same, and the failure is thrown on (DatabaseError).
+// Runs the catalogue (through `executarscript`, on the same connection) and commits it once; its own
+// updates keep the items' eSocial sent mark: the connection tells the trigger tr_proesocial so while
+// the script runs (a variable of its session), and the trigger stays active for every other
+// workstation. A failure of the script rolls its changes back and is thrown on (DatabaseError).
 void regravarcatalogo(Connection& conexao, const std::function<void()>& executarscript);

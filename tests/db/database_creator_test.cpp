@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -94,4 +97,159 @@ TEST(DatabaseCreator, AppliesTheAreasInTheirFixedOrder) {
     // A folder outside the order would be skipped without a word: it is refused.
     QDir(dir.path()).mkdir("misc");
     EXPECT_THROW(DatabaseCreator::scripts(dir.path()), std::runtime_error);
+}
+
+namespace {
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A folder of scripts that makes only the municipality table, beside a folder for the lists.
+struct MunicipalityFolder {
+    QTemporaryDir dir;
+    MunicipalityFolder() {
+        QDir(dir.path()).mkpath("sql/schema");
+        QDir(dir.path()).mkpath("lista");
+        QFile::copy(sourcePath("db/sql/schema/cmu.sql"), dir.filePath("sql/schema/cmu.sql"));
+    }
+    QString list() const { return dir.filePath("lista/municipios.csv"); }
+    DatabaseCreation creation(const QString& name) const {
+        DatabaseCreation c;
+        c.path = dir.filePath(name);
+        c.scriptsDir = dir.filePath("sql");
+        c.municipalitiesFile = list();
+        return c;
+    }
+};
+} // namespace
+
+// A list separated by semicolons (as a spreadsheet saves it in Brazil) loads as one separated by commas.
+TEST(DatabaseCreatorMunicipalities, ListsSeparatedBySemicolonsOrCommasAreLoaded) {
+    for (const char* separator : {",", ";"}) {
+        SCOPED_TRACE(separator);
+        MunicipalityFolder f;
+        writeFile(f.dir.filePath("lista/estados.csv"),
+                  QByteArray("\xEF\xBB\xBF" "codigo_uf;uf;nome\n35;SP;São Paulo\n").replace(";", separator));
+        writeFile(f.list(), QByteArray("codigo_ibge;nome;codigo_uf\n3550308;São Paulo;35\n\n"
+                                       "3509502;\"Campinas\";35\n")
+                                .replace(";", separator));
+        const DatabaseCreation c = f.creation("m.fdb");
+        DatabaseCreator::create(c);
+        Connection con("zco-municipios");
+        con.open(ConnectionSettings{{}, 0, c.path, "SYSDBA", "masterkey"});
+        QSqlQuery q(con.database());
+        ASSERT_TRUE(q.exec("select cmucod || ' ' || cmunom || ' ' || cmuest from cmu order by cmucod"));
+        QStringList linhas;
+        while (q.next())
+            linhas << q.value(0).toString();
+        EXPECT_EQ(linhas, (QStringList{"3509502 CAMPINAS SP", "3550308 SÃO PAULO SP"}));
+    }
+}
+
+// A list that cannot be read as one, or a row that does not fit, stops the creation with the file and
+// the line; no database is left.
+TEST(DatabaseCreatorMunicipalities, ABadListIsRefusedWithItsLineNumber) {
+    struct Caso {
+        QByteArray content;
+        QString message;
+    };
+    const QString nomeLongo = QString(61, QChar('A'));
+    const Caso casos[] = {
+        {"codigo_ibge\tnome\n3550308\tSao Paulo\n",
+         ", linha 1: o cabeçalho precisa das colunas codigo_ibge, nome, separadas por vírgula ou ponto e vírgula"},
+        {"codigo_ibge;nome;uf\n3550308;Sao Paulo;SP\n355030X;Campinas;SP\n",
+         ", linha 3: código do IBGE inválido (7 algarismos): \"355030X\""},
+        {"codigo_ibge,nome,uf\n3550308,Sao Paulo,SP\n\n3509502,,SP\n", ", linha 4: nome do município em branco"},
+        {"codigo_ibge,nome,uf\n3550308," + nomeLongo.toUtf8() + ",SP\n",
+         ", linha 2: nome do município com mais de 60 caracteres"},
+        {"codigo_ibge,nome,uf\n3550308,Sao Paulo,SPA\n", ", linha 2: UF inválida: \"SPA\""},
+        {"codigo_ibge,nome,uf\n", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.content.toStdString());
+        MunicipalityFolder f;
+        writeFile(f.list(), caso.content);
+        const DatabaseCreation c = f.creation("m.fdb");
+        try {
+            DatabaseCreator::create(c);
+            ADD_FAILURE() << "the list was accepted";
+        } catch (const std::exception& e) {
+            const QString expected = caso.message.isEmpty() ? "Nenhum município em " + f.list() : f.list() + caso.message;
+            EXPECT_EQ(QString::fromUtf8(e.what()), expected);
+        }
+        EXPECT_FALSE(QFileInfo::exists(c.path));
+    }
+}
+
+// --replace checks its inputs before it touches the database in place, and a build that fails leaves
+// that database as it was.
+TEST(DatabaseCreatorReplace, TheDatabaseInPlaceSurvivesBadInputsAndAFailedBuild) {
+    MunicipalityFolder f;
+    DatabaseCreation c = f.creation("banco.fdb");
+    writeFile(c.path, "o banco que estava aqui");
+
+    writeFile(f.list(), "codigo_ibge;nome\n12;X\n");
+    EXPECT_THROW(DatabaseCreator::replace(c), std::runtime_error);
+    c.municipalitiesFile.clear();
+    c.scriptsDir = f.dir.filePath("vazia");
+    QDir(f.dir.path()).mkpath("vazia");
+    EXPECT_THROW(DatabaseCreator::replace(c), std::runtime_error);
+    c.scriptsDir = f.dir.filePath("sql");
+    writeFile(f.dir.filePath("sql/schema/zz.sql"), "create tabel quebrada (a integer);\n");
+    EXPECT_THROW(DatabaseCreator::replace(c), std::runtime_error);
+
+    EXPECT_EQ(readFile(c.path), "o banco que estava aqui");
+    EXPECT_FALSE(QFileInfo::exists(c.path + ".novo"));
+
+    QFile::remove(f.dir.filePath("sql/schema/zz.sql"));
+    DatabaseCreator::replace(c);
+    EXPECT_NE(readFile(c.path), "o banco que estava aqui");
+    EXPECT_FALSE(QFileInfo::exists(c.path + ".novo"));
+}
+
+// The program killed in the middle of a build: the database in place is untouched; the next run
+// replaces it.
+TEST(DatabaseCreatorReplace, AKilledBuildLeavesTheDatabaseInPlace) {
+    QTemporaryDir dir;
+    const QString banco = dir.filePath("banco.fdb");
+    writeFile(banco, "o banco que estava aqui");
+    const QString creator = QFileInfo(QStringLiteral(REMVARA_TEMPLATE_DB)).dir().filePath("remvara-dbcreate");
+    QProcess p;
+    p.start(creator, {"--scripts", sourcePath("db/sql"), "--replace", banco});
+    ASSERT_TRUE(p.waitForStarted());
+    while (!QFileInfo::exists(banco + ".novo") && p.state() == QProcess::Running)
+        QThread::msleep(5);
+    ASSERT_EQ(p.state(), QProcess::Running) << "the build ended before it could be killed";
+    p.kill();
+    p.waitForFinished();
+    EXPECT_EQ(readFile(banco), "o banco que estava aqui");
+
+    MunicipalityFolder f;
+    QProcess again;
+    again.start(creator, {"--scripts", f.dir.filePath("sql"), "--replace", banco});
+    ASSERT_TRUE(again.waitForFinished(120000));
+    EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
+    EXPECT_NE(readFile(banco), "o banco que estava aqui");
+    EXPECT_FALSE(QFileInfo::exists(banco + ".novo"));
+}
+
+// The command line: a refused list is told and ends with a status that is not 0.
+TEST(DatabaseCreatorReplace, TheCommandEndsWithAnErrorOnARefusedList) {
+    MunicipalityFolder f;
+    writeFile(f.list(), "codigo_ibge\tnome\n3550308\tSao Paulo\n");
+    const QString creator = QFileInfo(QStringLiteral(REMVARA_TEMPLATE_DB)).dir().filePath("remvara-dbcreate");
+    QProcess p;
+    p.start(creator, {"--scripts", f.dir.filePath("sql"), "--municipalities", f.list(), "--replace",
+                      f.dir.filePath("m.fdb")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("linha 1: o cabeçalho precisa"));
+    EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("m.fdb")));
 }

@@ -4,13 +4,14 @@
 SET TERM ^ ;
 
 -- An item already sent to eSocial whose eSocial data changes must be sent again: the change clears
--- its sent mark. The catalogue reset runs with this trigger inactive, since renaming the system items
--- of every employer is not a change of any employer's rubric table.
+-- its sent mark. The catalogue reset's own writes keep the mark, since renaming the system items of
+-- every employer is not a change of any employer's rubric table: its connection sets the context
+-- variable REGRAVANDO_CATALOGO while it runs. Other connections (workstations) are marked as always.
 CREATE OR ALTER TRIGGER tr_proesocial FOR pro
 ACTIVE BEFORE UPDATE POSITION 0
 AS
 BEGIN
-  IF (OLD.enviado = 1 AND
+  IF (rdb$get_context('USER_SESSION', 'REGRAVANDO_CATALOGO') IS DISTINCT FROM '1' AND OLD.enviado = 1 AND
       (NEW.pronom IS DISTINCT FROM OLD.pronom OR NEW.codeso IS DISTINCT FROM OLD.codeso OR
        NEW.tprubr IS DISTINCT FROM OLD.tprubr OR NEW.codinccp IS DISTINCT FROM OLD.codinccp OR
        NEW.codincirrf IS DISTINCT FROM OLD.codincirrf OR NEW.codincfgts IS DISTINCT FROM OLD.codincfgts OR

@@ -142,3 +142,7 @@ CREATE INDEX ix_emp_empreg ON emp (empreg, ativo);
 CREATE INDEX ix_emp_cnpj ON emp (empcg1, empcg2);
 
 CREATE INDEX ix_emp_empcgc ON emp (empcgc);
+
+-- One active establishment per registration number (CNPJ, CAEPF or CNO) in an employer.
+CREATE UNIQUE INDEX ux_emp_empcgc ON emp
+  COMPUTED BY (case when ativo = 1 and empcgc <> '' then empreg || '/' || empcgc end);

@@ -52,3 +52,8 @@ CREATE TABLE empreg (
 );
 
 CREATE INDEX ix_empreg_nrinsc ON empreg (nrinsc, ativo);
+
+-- One active employer per registration number (deleted employers, ativo 9, keep theirs): two
+-- workstations registering the same CNPJ or CPF at once make one employer, the second save is refused.
+CREATE UNIQUE INDEX ux_empreg_nrinsc ON empreg
+  COMPUTED BY (case when ativo = 1 and nrinsc <> '' then nrinsc end);

@@ -4,12 +4,14 @@
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
 #include "frame/core/ini_file.h"
+#include "db/creator/database_creator.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -179,6 +181,42 @@ TEST_F(MainWindowTest, ConnectionFailureShowsTheErrorWindow) {
     ASSERT_EQ(mensagens.texts("error").size(), 1);
     EXPECT_EQ(mensagens.shown().last().title, "uprincip");
     EXPECT_EQ(db.scalar("select count(*) from mes"), "0") << "no other step ran";
+}
+
+// An inactive trigger whose name only a quoted identifier names (spaces, lower case, a quote) is made
+// active again at the start, and the program goes on.
+TEST_F(MainWindowTest, AnInactiveTriggerWithAnOddNameIsMadeActive) {
+    db.exec("create trigger \"confere o \"\"mês\"\"\" for mes inactive before insert as begin end");
+    janela = std::make_unique<Tfprincip>();
+    EXPECT_EQ(janela->iniciar(db.folder()), 0) << mensagens.texts("error").join("\n").toStdString();
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+    EXPECT_EQ(db.scalar("select rdb$trigger_inactive from rdb$triggers "
+                        "where rdb$trigger_name = 'confere o \"mês\"'"),
+              "0");
+}
+
+// The ini names another program's Firebird database (none of these tables): the start shows the error
+// window with the reason and ends with a status that is not 0, instead of aborting.
+TEST_F(MainWindowTest, AnotherProgramsDatabaseShowsTheErrorWindowAndEndsTheStart) {
+    QTemporaryDir scripts;
+    QFile script(scripts.filePath("001_clientes.sql"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("create table clientes (codigo integer not null primary key);\n");
+    script.close();
+    const QString outro = db.folder() + "/outro.fdb";
+    DatabaseCreation criacao;
+    criacao.path = outro;
+    criacao.scriptsDir = scripts.path();
+    DatabaseCreator::create(criacao);
+    escreverIni(db.folder(), outro);
+
+    janela = std::make_unique<Tfprincip>();
+    EXPECT_EQ(janela->iniciar(db.folder()), 1);
+    const QStringList erros = mensagens.texts("error");
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().startsWith("Não Foi Possível Iniciar o Sistema Com o Banco de Dados " + outro))
+        << erros.first().toStdString();
+    EXPECT_EQ(mensagens.shown().last().title, "uprincip");
 }
 
 TEST_F(MainWindowTest, TheEstablishmentsSeniorityNamesReachTheMenuAndTheTree) {

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
 namespace {
 
 // A small main menu: two drop-down menus, one with a submenu, and direct items.
@@ -210,8 +212,9 @@ TEST_F(UsersTest, SupervisorCheckRefusesWithTheMessagesInOrder) {
           Caso{"SUPERVISOR", "ABC123", "Obrigatório Informar Usuário Autorizante Diferente de \"SUPERVISOR\"",
                false},
           Caso{"CHEFE", " ", "Informe a Senha do Usuário Autorizante", true},
-          Caso{"NINGUEM", "ABC123", "Usuário Não Cadastrado! Contate o Administrador do Sistema", false},
-          Caso{"CHEFE", "ABC124", "Senha Incorreta, Tente Novamente!", true},
+          // An unknown login and a wrong password are not told apart.
+          Caso{"NINGUEM", "ABC123", "Usuário ou Senha Incorretos, Tente Novamente!", true},
+          Caso{"CHEFE", "ABC124", "Usuário ou Senha Incorretos, Tente Novamente!", true},
           Caso{"GERENTE", "ABC123", "Permitido Somente Para Supervisores!", false}}) {
         const ResultadoSupervisor r = verificarsupervisor(c.login, c.senha);
         EXPECT_FALSE(r.aceito) << c.login.toStdString();
@@ -224,6 +227,34 @@ TEST_F(UsersTest, SupervisorCheckRefusesWithTheMessagesInOrder) {
     // The stored hash typed as the password is refused too.
     EXPECT_FALSE(
         verificarsupervisor("CHEFE", q("select usu_senha from usuarios where usu_login='CHEFE'")).aceito);
+}
+
+// A hash made by an older version (fewer iterations) still lets its user in and is made again with
+// today's iterations on that successful check; a wrong password leaves it as it was.
+TEST_F(UsersTest, AnOlderHashWorksAndIsMadeAgainOnTheNextSuccessfulCheck) {
+    const int chefe = criar("CHEFE", "ABC123", 2);
+    const QByteArray sal = "0123456789abcdef";
+    QByteArray resumo(32, '\0');
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC("ABC123", 6, reinterpret_cast<const unsigned char*>(sal.constData()),
+                                int(sal.size()), 120000, EVP_sha256(), int(resumo.size()),
+                                reinterpret_cast<unsigned char*>(resumo.data())),
+              1);
+    const QString antigo = "pbkdf2-sha256$120000$" + QString::fromLatin1(sal.toBase64()) + "$" +
+                           QString::fromLatin1(resumo.toBase64());
+    db.exec(QString("update usuarios set usu_senha='%1' where usu_id=%2").arg(antigo).arg(chefe));
+    const QString armazenado = "select usu_senha from usuarios where usu_login='CHEFE'";
+
+    EXPECT_FALSE(verificarsupervisor("CHEFE", "ABC124").aceito);
+    EXPECT_EQ(q(armazenado), antigo);
+
+    EXPECT_TRUE(verificarsupervisor("CHEFE", "ABC123").aceito);
+    const QString novo = q(armazenado);
+    EXPECT_TRUE(novo.startsWith(QString("pbkdf2-sha256$%1$").arg(kIteracoesDaSenha))) << novo.toStdString();
+    EXPECT_EQ(kIteracoesDaSenha, 600000);
+    EXPECT_FALSE(precisarefazerhash(novo));
+    EXPECT_TRUE(verificarsupervisor("CHEFE", "ABC123").aceito);
+    EXPECT_EQ(q(armazenado), novo) << "a current hash is kept";
+    EXPECT_FALSE(dm->zco.inTransaction());
 }
 
 TEST_F(UsersTest, SupervisorBoxAcceptsASupervisorAndRefusesOthers) {
@@ -244,7 +275,7 @@ TEST_F(UsersTest, SupervisorBoxAcceptsASupervisorAndRefusesOthers) {
         f->usuario->setText("CHEFE");
         f->senha->setText("ABC124");
         f->ok->click();
-        EXPECT_TRUE(msgs.saw("Senha Incorreta, Tente Novamente!"));
+        EXPECT_TRUE(msgs.saw("Usuário ou Senha Incorretos, Tente Novamente!"));
         EXPECT_FALSE(atual().autorizacaosupervisor);
         f->senha->setText("ABC123");
         f->senha->setFocus();
@@ -275,18 +306,24 @@ TEST_F(UsersTest, SupervisorBoxClearsTheLoginOnlyWhenTheUserEntersIt) {
     QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(f.usuario, &entrada);
     EXPECT_EQ(f.usuario->text(), "");
-    // A refusal that sends the focus back to the login empties it; one about the password keeps it.
+    // A refusal that sends the focus back to the login empties it; one about the login and password
+    // keeps it, whether the login is unknown or the password wrong.
+    criar("GERENTE", "ABC123", 1);
+    f.usuario->setText("GERENTE");
+    f.senha->setText("ABC123");
+    f.okClick();
+    EXPECT_TRUE(msgs.saw("Permitido Somente Para Supervisores!"));
+    EXPECT_EQ(f.usuario->text(), "");
     f.usuario->setText("NINGUEM");
     f.senha->setText("ABC123");
     f.okClick();
-    EXPECT_TRUE(msgs.saw("Usuário Não Cadastrado! Contate o Administrador do Sistema"));
-    EXPECT_EQ(f.usuario->text(), "");
+    EXPECT_EQ(f.usuario->text(), "NINGUEM");
     criar("CHEFE", "ABC123", 2);
     f.usuario->setText("CHEFE");
     f.senha->setText("ABC124");
     f.okClick();
-    EXPECT_TRUE(msgs.saw("Senha Incorreta, Tente Novamente!"));
     EXPECT_EQ(f.usuario->text(), "CHEFE");
+    EXPECT_EQ(msgs.texts("information").count("Usuário ou Senha Incorretos, Tente Novamente!"), 2);
 }
 
 TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {

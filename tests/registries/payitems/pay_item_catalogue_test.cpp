@@ -1,3 +1,4 @@
+#include "frame/data/write_transaction.h"
 #include "registries/payitems/pay_item_catalogue.h"
 #include "registries/payitems/pay_item_form.h"
 #include "tests/registries/payitems/pay_items_fixture.h"
@@ -143,13 +144,14 @@ TEST_F(Catalogue, ResetRewritesSystemItemsOfEveryEmployerAndKeepsUserItems) {
     verbadeusuario(1, 2001);
     verbadeusuario(0, 7001, "DESCONTO PROPRIO");
 
-    bool inativadurante = false;
+    bool ativadurante = false;
     regravarcatalogo(dm->zco, [&] {
-        inativadurante = !triggerativa();
+        ativadurante = triggerativa();
         dm->zscript(catalogoverbas(dm->zco));
     });
 
-    EXPECT_TRUE(inativadurante);
+    // The trigger is never switched off: other workstations keep marking their changes.
+    EXPECT_TRUE(ativadurante);
     EXPECT_TRUE(triggerativa());
     EXPECT_FALSE(dm->zco.inTransaction());
     for (int e : {0, 1, 2}) {
@@ -189,6 +191,37 @@ TEST_F(Catalogue, TheSentMarkFallsOnAChangeButNotOnTheReset) {
     regravarcatalogo(dm->zco, [] { dm->zscript(catalogoverbas(dm->zco)); });
     EXPECT_EQ(valor(1, 5020, "pronom"), "VALE-TRANSPORTE");
     EXPECT_EQ(valor(1, 5020, "enviado"), "1");
+}
+
+// While one workstation resets the catalogue, another renames a sent item of its own (one the reset
+// does not touch, so it need not wait) and commits: its change is marked for sending again, the
+// reset's own changes are not, and after the reset the first workstation's changes are marked again.
+TEST_F(Catalogue, AnotherWorkstationsChangeDuringTheResetIsMarkedForSending) {
+    verbadeusuario(1, 2001);
+    db.exec("update pro set enviado=1 where empreg=1 and procod in (2001, 5020)");
+    db.exec("update pro set pronom='VT' where empreg=1 and procod=5020");
+    db.exec("update pro set enviado=1 where empreg=1 and procod=5020");
+    Connection outra("zco-outra-estacao");
+    outra.open(db.settings());
+    regravarcatalogo(dm->zco, [&] {
+        dm->zscript(catalogoverbas(dm->zco));
+        runWrite(outra, [&] {
+            Dataset q(outra);
+            q.setSql("update pro set pronom='GRATIFICACAO' where empreg=1 and procod=2001");
+            q.exec();
+        });
+    });
+    EXPECT_EQ(valor(1, 2001, "pronom"), "GRATIFICACAO");
+    EXPECT_EQ(valor(1, 2001, "enviado"), "0");
+    EXPECT_EQ(valor(1, 5020, "pronom"), "VALE-TRANSPORTE");
+    EXPECT_EQ(valor(1, 5020, "enviado"), "1");
+
+    runWrite(dm->zco, [] {
+        Dataset q(dm->zco);
+        q.setSql("update pro set pronom='VT' where empreg=1 and procod=5020");
+        q.exec();
+    });
+    EXPECT_EQ(valor(1, 5020, "enviado"), "0");
 }
 
 TEST_F(Catalogue, TheRegistryAsksFirstAndShowsAFailureInTheErrorWindow) {

@@ -1,0 +1,145 @@
+#include "frame/data/database_errors.h"
+#include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
+#include "frame/forms/modal_form.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two workstations on one database: two attachments of one process share the lock table as two
+// programs on one server do.
+struct TwoWorkstationsTest : ::testing::Test {
+    TempDatabase db;
+    Connection primeira{"zco-primeira"};
+    Connection segunda{"zco-segunda"};
+    void SetUp() override {
+        db.exec("create table t (a integer not null primary key, b varchar(5) default '' not null)");
+        db.exec("insert into t (a) values (1)");
+        primeira.open(db.settings());
+        segunda.open(db.settings());
+    }
+    static void exec(Connection& c, const QString& sql, const QString& nome = {}, const QVariant& valor = {}) {
+        Dataset q(c);
+        q.setSql(sql);
+        if (!nome.isEmpty()) q.setParam(nome, valor);
+        q.exec();
+    }
+};
+
+// A save blocked by another workstation's open transaction answers within the connection's wait with
+// the Portuguese message, writes nothing, and the other workstation's change survives. Without the
+// wait this test would never end: the second update would wait for a transaction that the same
+// thread holds.
+TEST_F(TwoWorkstationsTest, ASaveBlockedByAnotherTransactionAnswersWithinTheWait) {
+    segunda.setEsperaPorBloqueio(1);
+    primeira.ensureTransaction();
+    exec(primeira, "update t set b = 'um' where a = 1");
+    try {
+        runWrite(segunda, [&] { exec(segunda, "update t set b = 'dois' where a = 1"); });
+        FAIL() << "the second save went through";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(),
+                  "Registro Em Uso Por Outro Usuário, Nada Foi Gravado: Aguarde e Tente Novamente");
+        EXPECT_TRUE(e.serverText().contains("lock time-out")) << e.serverText().toStdString();
+    }
+    EXPECT_FALSE(segunda.inTransaction());
+    primeira.commit();
+    EXPECT_EQ(db.scalar("select b from t where a = 1"), "um");
+}
+
+// The default wait of every connection is limited too (the program never sets one).
+TEST_F(TwoWorkstationsTest, EveryConnectionWaitsALimitedTime) {
+    EXPECT_GT(Connection::kEsperaPorBloqueio, 0);
+    primeira.ensureTransaction();
+    exec(primeira, "update t set b = 'um' where a = 1");
+    EXPECT_THROW(runWrite(segunda, [&] { exec(segunda, "update t set b = 'dois' where a = 1"); }), DatabaseError);
+    primeira.rollback();
+}
+
+// A row changed and committed by another workstation after this transaction began: the update conflict
+// is told in Portuguese, not with the server's "deadlock".
+TEST_F(TwoWorkstationsTest, AConflictWithACommittedChangeIsTranslated) {
+    segunda.ensureTransaction();
+    exec(segunda, "select a from t");
+    runWrite(primeira, [&] { exec(primeira, "update t set b = 'um' where a = 1"); });
+    try {
+        exec(segunda, "update t set b = 'dois' where a = 1");
+        FAIL() << "the conflicting update went through";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(),
+                  "Registro Alterado Por Outro Usuário, Nada Foi Gravado: Recarregue e Tente Novamente");
+        EXPECT_TRUE(e.serverText().contains("update conflicts")) << e.serverText().toStdString();
+    }
+    segunda.rollback();
+    EXPECT_EQ(db.scalar("select b from t where a = 1"), "um");
+}
+
+// Server texts that reach the user: each becomes a Portuguese message, naming the field when the
+// statement's values tell it.
+TEST_F(TwoWorkstationsTest, ServerTextsBecomePortugueseMessagesNamingTheField) {
+    struct Caso {
+        const char* sql;
+        const char* parametro;
+        QVariant valor;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"update t set b = :nome where a = 1", "nome", QString("abcdefgh"),
+         "O Campo nome Aceita Até 5 Caracteres (Foram Informados 8)"},
+        {"update t set b = :nome where a = 1", "nome", QString("Ā"),
+         "O Campo nome Tem um Caractere Que o Banco de Dados Não Aceita: \"Ā\""},
+        {"insert into t (a) values (:codigo)", "codigo", 1,
+         "Registro Já Cadastrado na Tabela t (\"A\" = 1)"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensagem.toStdString());
+        try {
+            runWrite(primeira, [&] { exec(primeira, caso.sql, caso.parametro, caso.valor); });
+            ADD_FAILURE() << "the statement went through";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), caso.mensagem);
+            EXPECT_FALSE(e.serverText().isEmpty());
+        }
+    }
+    EXPECT_EQ(db.scalar("select b from t where a = 1"), "");
+}
+
+// A text the translation does not know (a procedure's own exception) reaches the user as it is.
+TEST(DatabaseErrorsTest, UnknownTextsPassUnchanged) {
+    const QString proprio = "exception 1\nE_FALTA\nTabela de INSS Não Cadastrada Para a Competência";
+    EXPECT_EQ(mensagemdobanco(proprio), proprio);
+}
+
+// A database file that cannot be opened.
+TEST(DatabaseErrorsTest, ADatabaseThatCannotBeOpenedIsToldInPortuguese) {
+    QTemporaryDir pasta;
+    ConnectionSettings s;
+    s.database = QDir(pasta.path()).filePath("naoexiste.fdb");
+    s.user = "SYSDBA";
+    s.password = "masterkey";
+    Connection c("zco-ausente");
+    try {
+        c.open(s);
+        FAIL() << "a missing database opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Não Foi Possível Abrir o Banco de Dados " + s.database + ": Arquivo Não Encontrado");
+    }
+}
+
+// The error window of a failed save shows the translated message.
+TEST_F(TwoWorkstationsTest, TheErrorWindowOfAFailedSaveShowsTheTranslatedMessage) {
+    ScriptedMessages mensagens;
+    EXPECT_FALSE(gravarnobanco(primeira, "unit", nullptr,
+                               [&] { exec(primeira, "update t set b = :nome where a = 1", "nome", QString("abcdefgh")); }));
+    const QStringList erros = mensagens.texts("error");
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros.first(), "O Campo nome Aceita Até 5 Caracteres (Foram Informados 8)");
+}
+
+} // namespace

@@ -61,7 +61,8 @@ DadosESocialEmpregador lerdadosesocial(Connection& conexao, int empregador, int 
     d.localsalvar = q.field("localsalvar").asString();
     d.localschemas = q.field("localschemas").asString();
     d.localcertificado = q.field("localcertificado").asString();
-    d.senhacertificado = q.field("senhacertificado").asString().toLatin1();
+    // In UTF-8, as the certificate reader takes it: any character typed is kept.
+    d.senhacertificado = q.field("senhacertificado").asString().toUtf8();
     d.tipocertificado = int(q.field("tipocertificado").asInteger());
     d.numerocertificado = q.field("numerocertificado").asString();
     d.iniciais = int(q.field("iniciais").asInteger());

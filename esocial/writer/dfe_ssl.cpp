@@ -13,6 +13,7 @@
 #include <openssl/evp.h>
 #include <openssl/objects.h>
 #include <openssl/pkcs12.h>
+#include <openssl/pkcs7.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -93,6 +94,47 @@ QDateTime datahora(const ASN1_TIME* t) {
                      QTime(tm.tm_hour, tm.tm_min, tm.tm_sec), Qt::UTC);
 }
 
+// Whether bytes that OpenSSL could not read as PKCS#12 start as one does (a DER sequence naming PKCS#7
+// data near its beginning): a certificate file cut short or changed, rather than some other file.
+bool pareceumpfx(const QByteArray& dados) {
+    static const QByteArray dadospkcs7("\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x01", 11);
+    return dados.startsWith('\x30') && dados.left(64).contains(dadospkcs7);
+}
+
+// What the password does to the protected parts of a file: opens one (the password is right), opens
+// none (wrong, or every protected part damaged), or the parts cannot even be told apart (damaged).
+enum class ConteudoPfx { Aberto, Fechado, Ilegivel };
+
+ConteudoPfx abrirconteudo(PKCS12* p12, const char* senha, int tamanho) {
+    STACK_OF(PKCS7)* partes = PKCS12_unpack_authsafes(p12);
+    if (!partes) return ConteudoPfx::Ilegivel;
+    bool aberto = false;
+    bool legivel = true;
+    for (int i = 0; i < sk_PKCS7_num(partes) && !aberto; ++i) {
+        PKCS7* parte = sk_PKCS7_value(partes, i);
+        STACK_OF(PKCS12_SAFEBAG)* bolsas = nullptr;
+        if (PKCS7_type_is_data(parte)) {
+            bolsas = PKCS12_unpack_p7data(parte);
+            if (!bolsas) legivel = false;
+        } else if (PKCS7_type_is_encrypted(parte)) {
+            bolsas = PKCS12_unpack_p7encdata(parte, senha, tamanho);
+            aberto = bolsas != nullptr;
+        }
+        for (int j = 0; bolsas && j < sk_PKCS12_SAFEBAG_num(bolsas) && !aberto; ++j) {
+            const PKCS12_SAFEBAG* bolsa = sk_PKCS12_SAFEBAG_value(bolsas, j);
+            if (PKCS12_SAFEBAG_get_nid(bolsa) != NID_pkcs8ShroudedKeyBag) continue;
+            PKCS8_PRIV_KEY_INFO* chave = PKCS12_decrypt_skey(bolsa, senha, tamanho);
+            aberto = chave != nullptr;
+            PKCS8_PRIV_KEY_INFO_free(chave);
+        }
+        sk_PKCS12_SAFEBAG_pop_free(bolsas, PKCS12_SAFEBAG_free);
+    }
+    sk_PKCS7_pop_free(partes, PKCS7_free);
+    ERR_clear_error();
+    if (aberto) return ConteudoPfx::Aberto;
+    return legivel ? ConteudoPfx::Fechado : ConteudoPfx::Ilegivel;
+}
+
 } // namespace
 
 struct TDFeSSL::Certificado {
@@ -153,21 +195,37 @@ void TDFeSSL::CarregarCertificado() {
     PKCS12* p12 = d2i_PKCS12(nullptr, &p, long(dados.size()));
     if (!p12) {
         ERR_clear_error();
-        throw EVktDFeException(mensagenscertificado::arquivoinvalido + origem);
+        throw EVktDFeException((pareceumpfx(dados) ? mensagenscertificado::arquivodanificado
+                                                   : mensagenscertificado::arquivoinvalido) +
+                               origem);
     }
-    // A password is checked against the file's integrity code before anything is decrypted.
+    // The password as OpenSSL expects it for PKCS#12 files: UTF-8, which it turns into the Unicode
+    // form the files are protected with (the form Windows and the certifying authorities use).
     const char* senha = senha_.constData();
     const int tamanho = int(senha_.size());
-    if (PKCS12_mac_present(p12) && !PKCS12_verify_mac(p12, senha, tamanho)) {
+    // A password is checked against the file's integrity code before anything is decrypted. When the
+    // code does not match, the file was changed or the password is wrong: a password that opens a
+    // protected part of the file is right, and then the file is the one at fault.
+    const bool integro = !PKCS12_mac_present(p12) || PKCS12_verify_mac(p12, senha, tamanho);
+    if (!integro) {
+        const ConteudoPfx conteudo = abrirconteudo(p12, senha, tamanho);
         PKCS12_free(p12);
         ERR_clear_error();
-        throw EVktDFeException(mensagenscertificado::senhainvalida);
+        throw EVktDFeException(conteudo == ConteudoPfx::Aberto || conteudo == ConteudoPfx::Ilegivel
+                                   ? mensagenscertificado::arquivodanificado + origem
+                                   : mensagenscertificado::senhainvalida);
     }
     auto novo = std::make_unique<Certificado>();
     const int ok = PKCS12_parse(p12, senha, &novo->chave, &novo->x509, &novo->cadeia);
+    // Without an integrity code only the decryption tells a wrong password from a damaged file.
+    const ConteudoPfx conteudo =
+        ok || PKCS12_mac_present(p12) ? ConteudoPfx::Aberto : abrirconteudo(p12, senha, tamanho);
     PKCS12_free(p12);
     ERR_clear_error();
-    if (!ok) throw EVktDFeException(mensagenscertificado::senhainvalida);
+    if (!ok)
+        throw EVktDFeException(conteudo == ConteudoPfx::Fechado ? mensagenscertificado::senhainvalida
+                                                                : mensagenscertificado::arquivodanificado +
+                                                                      origem);
     if (!novo->x509 || !novo->chave) throw EVktDFeException(mensagenscertificado::arquivoinvalido + origem);
     certificado_ = std::move(novo);
 }

@@ -36,11 +36,14 @@ public:
     QString ArquivoPFX;
     QByteArray DadosPFX;
     QString NumeroSerie;
+    // The password in UTF-8.
     void setSenha(const QByteArray& senha);
 
     // Reads the certificate (the bytes of DadosPFX, else the file ArquivoPFX) with the password.
-    // Throws EVktDFeException: no certificate given, file missing or unreadable, wrong password,
-    // a file that is no PKCS#12 certificate with its key, a store certificate.
+    // The password is taken as UTF-8. Throws EVktDFeException: no certificate given, file missing or
+    // unreadable, wrong password, a certificate file that is damaged (cut short or changed: the password
+    // opens it but its content does not hold together), a file that is no PKCS#12 certificate with its
+    // key, a store certificate.
     void CarregarCertificado();
     // Forgets the loaded certificate and its key.
     void DescarregarCertificado();
@@ -68,4 +71,6 @@ inline const QString senhainvalida = "Senha do Certificado Digital Inválida";
 inline const QString arquivoinvalido =
     "Arquivo Não Contém um Certificado Digital Válido (PFX) Com Sua Chave: ";
 inline const QString arquivonaoencontrado = "Arquivo do Certificado Digital Não Encontrado: ";
+inline const QString arquivodanificado =
+    "Arquivo do Certificado Digital Danificado, Obtenha uma Nova Cópia do Certificado: ";
 } // namespace mensagenscertificado

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QString>
 
 #include <stdexcept>
@@ -14,12 +13,15 @@ public:
 };
 
 // The one way the program writes a file: all or nothing. The bytes go to a temporary file in the
-// target's folder, which takes the target's name only when every write, the flush and the close went
-// well. Until then, and whenever something fails or the writer throws, an existing file of that name
-// stays as it was, and the temporary file is removed when the output is destroyed uncommitted.
+// target's folder, which takes the target's name only when every write, the flush to the disk and the
+// close went well. A failure of any of them (a full disk among them) throws and removes the temporary
+// file; an existing file of that name stays as it was, and so it does when the output is destroyed
+// uncommitted (its writer threw). A new file gets the permissions a new file gets in that folder; a
+// replaced one keeps its own.
 class FileOutput {
 public:
     explicit FileOutput(const QString& path); // throws FileOutputError
+    ~FileOutput();
     FileOutput(const FileOutput&) = delete;
     FileOutput& operator=(const FileOutput&) = delete;
 
@@ -27,14 +29,24 @@ public:
     // Permissions of the file as it will be written (before any byte reaches the disk).
     void setPermissions(QFileDevice::Permissions permissions); // throws FileOutputError
     void write(const QByteArray& bytes);                       // throws FileOutputError
-    // Flushes, closes and renames the temporary file to the target; throws FileOutputError.
+    // Writes what is left, flushes it to the disk, closes and renames the temporary file to the target;
+    // throws FileOutputError.
     void commit();
 
 private:
-    [[noreturn]] void fail();
+    void writeBuffer();
+    [[noreturn]] void fail(int error);
+    void discard();
+
     QString path_;
-    QSaveFile file_;
+    QByteArray target_;    // the target in the file system's encoding
+    QByteArray temporary_; // the temporary file beside it
+    QByteArray buffer_;
+    int fd_ = -1;
 };
 
 // The whole file at once, all or nothing; throws FileOutputError.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The reason of a failed write of a file, in Portuguese, for the number of a system error (errno).
+QString motivoFalhaArquivo(int error);

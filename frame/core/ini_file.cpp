@@ -1,8 +1,9 @@
 #include "frame/core/ini_file.h"
 
+#include "frame/core/ini_document.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 
 namespace {
 QString pastaDefinida;
@@ -25,31 +26,28 @@ QString caminhoIni(const QString& pasta) {
 }
 
 ConnectionSettings lerConexaoPrincipal(const QString& arquivoIni) {
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    ini.beginGroup("dmzeos");
+    const IniDocument ini(arquivoIni);
     ConnectionSettings s;
-    s.hostName = ini.value("HostName").toString();
-    s.port = ini.value("Port", 0).toInt();
-    s.database = ini.value("Database").toString();
-    s.user = ini.value("User").toString();
-    s.password = ini.value("Password").toString();
+    s.hostName = ini.text("dmzeos", "HostName");
+    s.port = ini.text("dmzeos", "Port").toInt();
+    s.database = ini.text("dmzeos", "Database");
+    s.user = ini.text("dmzeos", "User");
+    s.password = ini.text("dmzeos", "Password");
     return s;
 }
 
 ConnectionSettings lerConexaoFolha(const QString& arquivoIni) {
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    ini.beginGroup("dmfolha");
+    const IniDocument ini(arquivoIni);
     ConnectionSettings s;
     // dbExpress keeps the server inside "Database" ("host/port:path"), which the client reads as is.
-    s.database = ini.value("Database").toString();
-    s.user = ini.value("User_Name").toString();
-    s.password = ini.value("Password").toString();
+    s.database = ini.text("dmfolha", "Database");
+    s.user = ini.text("dmfolha", "User_Name");
+    s.password = ini.text("dmfolha", "Password");
     return s;
 }
 
 QString bancoDaFolha(const QString& arquivoIni) {
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    return ini.value("dmfolha/Database").toString();
+    return IniDocument(arquivoIni).text("dmfolha", "Database");
 }
 
 QString caminhoBancoEsocial(const QString& bancoFolha) {

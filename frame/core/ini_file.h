@@ -3,7 +3,9 @@
 
 #include <QString>
 
-// The ini file "remvo7400demo.ini" of the program folder: the connection settings, nothing else.
+// The ini file "remvo7400demo.ini" of the program folder: the connection settings. Values are read as
+// typed (frame/core/ini_document.h): a password or a path keeps its commas, semicolons, quotes and
+// backslashes.
 // Folder of the running program, with a trailing "/" (another one when the start named it).
 QString programFolder();
 void definirPastaPrograma(const QString& pasta);

@@ -1,6 +1,6 @@
 #include "frame/mail/smtp_client.h"
 
-#include <QSettings>
+#include "frame/core/ini_document.h"
 
 #include <curl/curl.h>
 
@@ -57,19 +57,18 @@ int SmtpSettings::effectivePort() const {
 }
 
 SmtpSettings readSmtpSettings(const QString& iniFile, const QString& section) {
-    QSettings ini(iniFile, QSettings::IniFormat);
-    ini.beginGroup(section);
+    const IniDocument ini(iniFile);
     SmtpSettings s;
-    s.host = ini.value("Host").toString().trimmed();
-    s.port = ini.value("Port", 0).toInt();
-    const QString tls = ini.value("TLS").toString().trimmed().toLower();
+    s.host = ini.text(section, "Host");
+    s.port = ini.text(section, "Port").toInt();
+    const QString tls = ini.text(section, "TLS").toLower();
     if (tls == "ssl" || tls == "tls" || tls == "smtps")
         s.security = SmtpSettings::Security::Tls;
     else if (tls == "nao" || tls == "não" || tls == "none" || tls == "0")
         s.security = SmtpSettings::Security::None;
-    s.user = ini.value("User").toString();
-    s.password = ini.value("Password").toString();
-    s.sender = ini.value("Sender").toString().trimmed();
+    s.user = ini.text(section, "User");
+    s.password = ini.text(section, "Password");
+    s.sender = ini.text(section, "Sender");
     return s;
 }
 

@@ -1,13 +1,13 @@
 #include "frame/menu/desktop_programs.h"
 
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
 #include "frame/services/messages.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -40,9 +40,7 @@ QStringList programasPadrao(const QString& chave) {
 
 std::optional<ComandoDoPrograma> comandoDoPrograma(const QString& arquivoIni, const QString& chave,
                                                    const std::function<QString(const QString&)>& localizar) {
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    // The ini reader splits an unquoted value at its commas; the command line is the whole value.
-    const QString linha = ini.value("programas/" + chave).toStringList().join(',').trimmed();
+    const QString linha = IniDocument(arquivoIni).text("programas", chave);
     if (!linha.isEmpty()) {
         QStringList partes = QProcess::splitCommand(linha);
         if (!partes.isEmpty()) {

@@ -1,14 +1,14 @@
 #include "frame/options/option_files.h"
 
+#include "frame/core/current_values.h"
 #include "frame/core/file_output.h"
+#include "frame/core/ini_document.h"
+#include "frame/services/messages.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QStringDecoder>
 
 #include <stdexcept>
 
@@ -18,24 +18,6 @@ const QString formatodata = QStringLiteral("dd/MM/yyyy");
 
 bool iguais(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// The name between brackets of a section header line, or empty.
-std::optional<QString> nomesecao(const QString& linha) {
-    const QString t = linha.trimmed();
-    if (!t.startsWith(u'[')) return std::nullopt;
-    const qsizetype fim = t.indexOf(u']');
-    if (fim < 0) return std::nullopt;
-    return t.mid(1, fim - 1).trimmed();
-}
-
-// Key and value of a "key=value" line; empty for comments and other lines.
-std::optional<std::pair<QString, QString>> chavevalor(const QString& linha) {
-    const QString t = linha.trimmed();
-    if (t.startsWith(u';') || t.startsWith(u'#') || t.startsWith(u'[')) return std::nullopt;
-    const qsizetype igual = t.indexOf(u'=');
-    if (igual <= 0) return std::nullopt;
-    return std::pair{t.left(igual).trimmed(), t.mid(igual + 1).trimmed()};
 }
 
 // A value stays on its own line.
@@ -94,11 +76,18 @@ bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QStr
     if (!formulario || formulario->objectName().isEmpty())
         throw std::invalid_argument("Formulário de opções sem nome");
     const QString secao = formulario->objectName();
-    ArquivoIni ini(arquivoopcoes(nome, pasta));
-    const bool todos = modo == 1 || (modo == 0 && !ini.temsecao(secao));
+    IniDocument ini(arquivoopcoes(nome, pasta));
+    const bool todos = modo == 1 || (modo == 0 && !ini.hasSection(secao));
     for (const QWidget* c : controlesopcao(formulario))
-        if (todos || !ini.valor(secao, c->objectName())) ini.gravar(secao, c->objectName(), valoropcao(c));
-    return !ini.alterado() || ini.salvar();
+        if (todos || !ini.value(secao, c->objectName())) ini.setValue(secao, c->objectName(), valoropcao(c));
+    if (!ini.changed()) return true;
+    try {
+        ini.save();
+    } catch (const FileOutputError& e) {
+        mensagem(atual().titulosistema, e.message());
+        return false;
+    }
+    return true;
 }
 
 std::optional<QString> SecaoOpcoes::valor(const QString& chave) const {
@@ -135,7 +124,7 @@ QStringList SecaoOpcoes::chaves() const {
 }
 
 SecaoOpcoes lersecaoopcoes(const QString& nome, const QString& secao, const QString& pasta) {
-    return ArquivoIni(arquivoopcoes(nome, pasta)).secao(secao);
+    return SecaoOpcoes(IniDocument(arquivoopcoes(nome, pasta)).section(secao));
 }
 
 bool leropcoes(QWidget* formulario, const QString& nome, const QString& pasta) {
@@ -165,99 +154,5 @@ bool leropcoes(QWidget* formulario, const QString& nome, const QString& pasta) {
             break;
         }
     }
-    return true;
-}
-
-ArquivoIni::ArquivoIni(QString caminho) : caminho_(std::move(caminho)) {
-    QFile f(caminho_);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(bytes);
-    if (utf8.hasError()) texto = QString::fromLatin1(bytes);
-    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-    texto.replace("\r\n", "\n");
-    texto.replace(u'\r', u'\n');
-    linhas_ = texto.split(u'\n');
-    if (!linhas_.isEmpty() && linhas_.last().isEmpty()) linhas_.removeLast();
-}
-
-qsizetype ArquivoIni::linhasecao(const QString& secao) const {
-    for (qsizetype i = 0; i < linhas_.size(); ++i) {
-        const auto n = nomesecao(linhas_[i]);
-        if (n && iguais(*n, secao)) return i;
-    }
-    return -1;
-}
-
-qsizetype ArquivoIni::fimsecao(qsizetype cabecalho) const {
-    qsizetype i = cabecalho + 1;
-    while (i < linhas_.size() && !nomesecao(linhas_[i]))
-        ++i;
-    return i;
-}
-
-qsizetype ArquivoIni::linhachave(qsizetype cabecalho, const QString& chave) const {
-    const qsizetype fim = fimsecao(cabecalho);
-    for (qsizetype i = cabecalho + 1; i < fim; ++i) {
-        const auto kv = chavevalor(linhas_[i]);
-        if (kv && iguais(kv->first, chave)) return i;
-    }
-    return -1;
-}
-
-bool ArquivoIni::temsecao(const QString& secao) const {
-    return linhasecao(secao) >= 0;
-}
-
-SecaoOpcoes ArquivoIni::secao(const QString& secao) const {
-    const qsizetype cab = linhasecao(secao);
-    if (cab < 0) return {};
-    QList<std::pair<QString, QString>> valores;
-    const qsizetype fim = fimsecao(cab);
-    for (qsizetype i = cab + 1; i < fim; ++i)
-        if (const auto kv = chavevalor(linhas_[i])) valores += *kv;
-    return SecaoOpcoes(std::move(valores));
-}
-
-std::optional<QString> ArquivoIni::valor(const QString& secao, const QString& chave) const {
-    return this->secao(secao).valor(chave);
-}
-
-void ArquivoIni::gravar(const QString& secao, const QString& chave, const QString& valor) {
-    const QString linha = chave + u'=' + umalinha(valor);
-    const qsizetype cab = linhasecao(secao);
-    if (cab < 0) {
-        linhas_ += u'[' + secao + u']';
-        linhas_ += linha;
-        alterado_ = true;
-        return;
-    }
-    const qsizetype i = linhachave(cab, chave);
-    if (i >= 0) {
-        if (linhas_[i] != linha) {
-            linhas_[i] = linha;
-            alterado_ = true;
-        }
-        return;
-    }
-    // After the section's last non-blank line.
-    qsizetype fim = fimsecao(cab);
-    while (fim > cab + 1 && linhas_[fim - 1].trimmed().isEmpty())
-        --fim;
-    linhas_.insert(fim, linha);
-    alterado_ = true;
-}
-
-bool ArquivoIni::salvar() {
-    QByteArray bytes;
-    for (const QString& l : linhas_)
-        bytes += l.toUtf8() + '\n';
-    try {
-        writeFileAtomically(caminho_, bytes);
-    } catch (const FileOutputError&) {
-        return false;
-    }
-    alterado_ = false;
     return true;
 }

@@ -19,7 +19,8 @@ class QWidget;
 //   selecao=2              combo box: its item index (-1 when nothing is chosen)
 //   mensagem1=FELIZ NATAL  line edit (entry fields, combo edits, currency edits): its text
 //   datapagamento=05/01/2025  date edit: its date as dd/MM/yyyy
-// Sections and keys are matched without regard to case; other lines of the file are kept as they are.
+// The file is read and written as an IniDocument (frame/core/ini_document.h): sections and keys are
+// matched without regard to case, values kept as typed, other lines of the file kept as they are.
 
 // The option file of a name: the folder + the name without surrounding blanks + ".ini".
 QString arquivoopcoes(const QString& nome, const QString& pasta = programFolder());
@@ -35,8 +36,9 @@ QString valoropcao(const QWidget* controle);
 
 // Mode 0: every control when the form's section is new, otherwise only the missing keys; mode 1: every
 // control, replacing what is there; mode 2: only the controls whose key is missing. The file is written
-// whole to a temporary file renamed over the old one. False when it could not be written (the old file
-// is then left as it was). Any other mode throws std::invalid_argument.
+// whole to a temporary file renamed over the old one. When it cannot be written (a full disk, a folder
+// that refuses it) the user is told why, the old file is left as it was, and the result is false. Any
+// other mode throws std::invalid_argument.
 bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QString& pasta = programFolder());
 
 // The values of one section of an option file.
@@ -65,27 +67,3 @@ SecaoOpcoes lersecaoopcoes(const QString& nome, const QString& secao, const QStr
 // whose key is missing or holds an unusable value (an index beyond the list, a date that is no date)
 // keeps what it has. False when the file has no section for the form.
 bool leropcoes(QWidget* formulario, const QString& nome, const QString& pasta = programFolder());
-
-// An ini file held in memory line by line, so that a write changes only the lines it must.
-class ArquivoIni {
-public:
-    // Reads the file; a missing file is an empty one. UTF-8, or Latin-1 when the bytes are no UTF-8.
-    explicit ArquivoIni(QString caminho);
-
-    bool temsecao(const QString& secao) const;
-    SecaoOpcoes secao(const QString& secao) const;
-    std::optional<QString> valor(const QString& secao, const QString& chave) const;
-    void gravar(const QString& secao, const QString& chave, const QString& valor);
-    bool alterado() const { return alterado_; }
-    // Writes the whole file to a temporary file renamed over the old one.
-    bool salvar();
-
-private:
-    qsizetype linhasecao(const QString& secao) const;
-    qsizetype fimsecao(qsizetype cabecalho) const;
-    qsizetype linhachave(qsizetype cabecalho, const QString& chave) const;
-
-    QString caminho_;
-    QStringList linhas_;
-    bool alterado_ = false;
-};

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -122,6 +123,17 @@ public:
 };
 
 // ---- spreadsheet ----------------------------------------------------------------------------------
+QString textTooLongForSpreadsheet(int page, const QString& text) {
+    QString start = text.left(40).simplified();
+    return QString("A planilha não comporta textos de mais de %1 caracteres, e o texto da página %2 que "
+                   "começa por \"%3...\" tem %4. Nada foi gravado: salve o relatório em outro formato "
+                   "(PDF, RichText ou Página da Web), que leva o texto inteiro.")
+        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(spreadsheetTextLimit))
+        .arg(page)
+        .arg(start)
+        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(text.size()));
+}
+
 class XlsxFilter : public ExportFilter {
 public:
     QString displayName() const override { return "Planilha Excel"; }
@@ -159,26 +171,35 @@ public:
             }
             return f;
         };
+        // A cell the sheet cannot take ends the export with the reason: nothing is left out unsaid.
+        QString refusal;
         lxw_row_t row = 0;
-        for (int p = from; p <= to; ++p) {
+        for (int p = from; p <= to && refusal.isEmpty(); ++p) {
             for (const TextLine& l : textLines(d.pages[size_t(p)])) {
                 for (const DrawOp* op : l.ops) {
                     const lxw_col_t col = column.at(qRound(op->rect.left() / 2));
                     const QString text = d.textOf(*op, p);
                     const auto amount = op->numeric ? reportAmount(op->rawValue) : std::nullopt;
+                    lxw_error written = LXW_NO_ERROR;
                     if (amount && !op->rawValue.trimmed().isEmpty()) {
                         const qsizetype comma = text.lastIndexOf(',');
                         const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
                         // The file format keeps numbers as doubles; 15 significant digits hold any amount.
-                        worksheet_write_number(sheet, row, col,
-                                               double(amount->units()) / double(Money::kUnit),
-                                               numberFormat(std::clamp(decimals, 0, 4), op->font.bold()));
+                        written = worksheet_write_number(sheet, row, col,
+                                                         double(amount->units()) / double(Money::kUnit),
+                                                         numberFormat(std::clamp(decimals, 0, 4), op->font.bold()));
                     } else if (!text.isEmpty()) {
                         const QByteArray utf8 = text.toUtf8();
-                        worksheet_write_string(sheet, row, col, utf8.constData(),
-                                               op->font.bold() ? bold : nullptr);
+                        written = worksheet_write_string(sheet, row, col, utf8.constData(),
+                                                         op->font.bold() ? bold : nullptr);
                     }
+                    if (written == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+                        refusal = textTooLongForSpreadsheet(p + 1, text);
+                    else if (written != LXW_NO_ERROR)
+                        refusal = "Não foi possível gerar a planilha: " + QString::fromUtf8(lxw_strerror(written));
+                    if (!refusal.isEmpty()) break;
                 }
+                if (!refusal.isEmpty()) break;
                 ++row;
             }
         }
@@ -187,8 +208,13 @@ public:
             const double px = next == column.end() ? 120 : (next->first - edge) * 2.0;
             worksheet_set_column(sheet, col, col, std::clamp(px / 7.0, 2.0, 60.0), nullptr);
         }
-        if (workbook_close(book) != LXW_NO_ERROR)
-            throw ReportExportError("Não foi possível gravar a planilha");
+        const lxw_error closed = workbook_close(book);
+        if (!refusal.isEmpty()) throw ReportExportError(refusal);
+        if (closed != LXW_NO_ERROR)
+            throw ReportExportError("Não foi possível gravar a planilha: falta espaço ou permissão de gravação na "
+                                    "pasta temporária " +
+                                    QDir::toNativeSeparators(QDir::tempPath()) + " (" +
+                                    QString::fromUtf8(lxw_strerror(closed)) + ")");
         QFile f(dir.filePath("relatorio.xlsx"));
         if (!f.open(QIODevice::ReadOnly)) throw ReportExportError("Não foi possível ler a planilha gerada");
         return f.readAll();

@@ -32,9 +32,15 @@ public:
 const std::vector<std::unique_ptr<ExportFilter>>& exportFilters();
 // The available filter for an extension (".pdf", "pdf" or "RELATORIO.PDF"); null when there is none.
 const ExportFilter* findExportFilter(const QString& extensionOrPath);
-// Writes the document through the filter of the path's extension (or the given filter) into path.
+// Writes the document through the filter of the path's extension (or the given filter) into path. Nothing
+// is left out unsaid: a document the format cannot hold whole (a text longer than a spreadsheet cell
+// takes) is refused with the reason, and a file that cannot be written (a full disk) leaves the old one
+// as it was; either way nothing is written and the error says why.
 void exportReport(const ReportDocument& document, const QString& path, const ExportFilter* filter = nullptr,
                   int first = 0, int last = 0); // throws ReportExportError
+// The most characters a spreadsheet cell holds.
+inline constexpr int spreadsheetTextLimit = 32767;
+
 // "Documento PDF (*.pdf);;..." for the available filters.
 QString exportFileDialogFilters();
 

@@ -1,9 +1,9 @@
 #include "frame/users/authorization_codes.h"
 
+#include "frame/core/ini_document.h"
 #include "frame/core/ini_file.h"
 #include "frame/users/password_hash.h"
 
-#include <QSettings>
 
 QString chaveAutorizacao(GrupoAutorizacao grupo) {
     return grupo == GrupoAutorizacao::Calculos ? "calculos" : "rescisaoferias";
@@ -15,9 +15,7 @@ QString codigoPadraoAutorizacao(GrupoAutorizacao grupo) {
 
 QString codigoautorizacao(GrupoAutorizacao grupo, const QString& arquivoIni) {
     const QString arquivo = arquivoIni.isEmpty() ? caminhoIni(programFolder()) : arquivoIni;
-    QSettings ini(arquivo, QSettings::IniFormat);
-    const QString valor =
-        ini.value(QString(secaoAutorizacao) + "/" + chaveAutorizacao(grupo)).toString().trimmed();
+    const QString valor = IniDocument(arquivo).text(secaoAutorizacao, chaveAutorizacao(grupo));
     return valor.isEmpty() ? codigoPadraoAutorizacao(grupo) : valor;
 }
 

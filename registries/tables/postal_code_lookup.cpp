@@ -2,6 +2,7 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
 #include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/forms/modal_form.h"
@@ -18,21 +19,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSettings>
 #include <QStringDecoder>
 #include <QTimer>
+#include <QEventLoop>
 #include <QVBoxLayout>
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
+#include <thread>
 
 Tfpesqcep* fpesqcep = nullptr;
 
 QString enderecoServicoCep(const QString& arquivoIni) {
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    const QString endereco = ini.value("cep/Servico").toString().trimmed();
+    const QString endereco = IniDocument(arquivoIni).text("cep", "Servico");
     return endereco.isEmpty() ? QString::fromLatin1(servicoCepPadrao) : endereco;
 }
 
@@ -54,10 +55,34 @@ QByteArray emUtf8(const QByteArray& corpo) {
     return QString::fromLatin1(corpo).toUtf8();
 }
 
+struct Recebido {
+    QByteArray corpo;
+    bool grandedemais = false;
+};
+
+// An answer beyond the size limit ends the transfer (the short count is the transfer's error).
 size_t receber(char* dados, size_t tamanho, size_t quantidade, void* destino) {
-    static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * quantidade));
-    return tamanho * quantidade;
+    auto* recebido = static_cast<Recebido*>(destino);
+    const qsizetype n = qsizetype(tamanho * quantidade);
+    if (recebido->corpo.size() + n > tamanhoMaximoRespostaCep) {
+        recebido->grandedemais = true;
+        return 0;
+    }
+    recebido->corpo.append(dados, n);
+    return size_t(n);
 }
+
+// The flag that cancels the look-up running on this thread (buscarcepsemtravar's worker sets it).
+thread_local const std::atomic<bool>* cancelamentoDaThread = nullptr;
+
+// Called by the transfer about once a second at least, also while it waits: a set flag ends it.
+int acompanhar(void* cancelar, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* flag = static_cast<const std::atomic<bool>*>(cancelar);
+    return flag && flag->load() ? 1 : 0;
+}
+
+const QString respostaGrandeDemais = QString("Resposta do Serviço de Consulta de Cep Grande Demais (Mais de %1 KB)")
+                                          .arg(tamanhoMaximoRespostaCep / 1024);
 
 } // namespace
 
@@ -92,7 +117,7 @@ RespostaCep interpretarRespostaCep(const QByteArray& corpo) {
 ClienteCep::ClienteCep(QString endereco, int prazoSegundos)
     : endereco_(std::move(endereco)), prazoSegundos_(prazoSegundos) {}
 
-RespostaCep ClienteCep::buscarPorCep(const QString& cep) const {
+RespostaCep ClienteCep::buscarPorCep(const QString& cep, const std::atomic<bool>* cancelar) const {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -108,19 +133,36 @@ RespostaCep ClienteCep::buscarPorCep(const QString& cep) const {
         r.erro = "Não Foi Possível Consultar o Cep: falha ao iniciar a conexão";
         return r;
     }
-    QByteArray corpo;
+    Recebido recebido;
     char erro[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.constData());
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
     curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, long(prazoSegundos_));
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, long(prazoSegundos_ * 2));
+    // One limit for the whole exchange, the connection included.
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, long(prazoSegundos_));
+    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(tamanhoMaximoRespostaCep));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, receber);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &corpo);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &recebido);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, acompanhar);
+    const std::atomic<bool>* vigiado = cancelar ? cancelar : cancelamentoDaThread;
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(vigiado));
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, erro);
     const CURLcode resultado = curl_easy_perform(curl.get());
+    if (resultado == CURLE_ABORTED_BY_CALLBACK) {
+        r.cancelada = true;
+        return r;
+    }
+    if (resultado == CURLE_OPERATION_TIMEDOUT) {
+        r.erro = QString("O Serviço de Consulta de Cep Não Respondeu em %1 Segundos").arg(prazoSegundos_);
+        return r;
+    }
+    if (resultado == CURLE_FILESIZE_EXCEEDED || recebido.grandedemais) {
+        r.erro = respostaGrandeDemais;
+        return r;
+    }
     if (resultado != CURLE_OK) {
         r.erro = "Não Foi Possível Consultar o Cep: " +
                  QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(resultado)).trimmed();
@@ -132,7 +174,7 @@ RespostaCep ClienteCep::buscarPorCep(const QString& cep) const {
         r.erro = QString("O Serviço de Consulta de Cep Respondeu Com o Erro %1").arg(status);
         return r;
     }
-    return interpretarRespostaCep(corpo);
+    return interpretarRespostaCep(recebido.corpo);
 }
 
 namespace {
@@ -149,6 +191,34 @@ void definirbuscacep(BuscaCep busca) {
 RespostaCep buscarcep(const QString& cep) {
     if (buscaDefinida()) return buscaDefinida()(cep);
     return ClienteCep(enderecoServicoCep(caminhoIni(programFolder()))).buscarPorCep(cep);
+}
+
+RespostaCep buscarcepsemtravar(const QString& cep, std::atomic<bool>& cancelar) {
+    // The address is read here, on the thread of the windows; the worker only talks to the service.
+    BuscaCep busca = buscaDefinida();
+    if (!busca) {
+        const ClienteCep cliente(enderecoServicoCep(caminhoIni(programFolder())));
+        busca = [cliente](const QString& c) { return cliente.buscarPorCep(c); };
+    }
+    RespostaCep resposta;
+    QEventLoop espera;
+    std::thread trabalhador([&] {
+        cancelamentoDaThread = &cancelar;
+        try {
+            resposta = busca(cep);
+        } catch (const std::exception& e) {
+            resposta.erro = "Não Foi Possível Consultar o Cep: " + QString::fromUtf8(e.what());
+        }
+        cancelamentoDaThread = nullptr;
+        QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    espera.exec();
+    trabalhador.join();
+    if (cancelar) {
+        resposta = RespostaCep();
+        resposta.cancelada = true;
+    }
+    return resposta;
 }
 
 void gravarenderecoscep(Connection& conexao, const QVector<EnderecoCep>& enderecos) {
@@ -187,9 +257,15 @@ void gravarenderecoscep(Connection& conexao, const QVector<EnderecoCep>& enderec
     q1.exec();
 }
 
-Tfpesqcep::Tfpesqcep(QWidget* parent) : QDialog(parent), cep(dm->zco) {
-    setObjectName("fpesqcep");
-    setWindowTitle("  PESQUISA CEP");
+Tfpesqcep::Tfpesqcep(QWidget* parent) : ModalForm("fpesqcep", "  PESQUISA CEP", parent, Keys::List), cep(dm->zco) {
+    setGlobal(fpesqcep);
+    // Esc stops a look-up under way; otherwise it closes the form.
+    setEsc([this] {
+        if (consultando_)
+            cancelar_ = true;
+        else
+            done(QDialog::Rejected);
+    });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* rotulo = new QLabel("Cep ", this);
@@ -240,15 +316,43 @@ Tfpesqcep::Tfpesqcep(QWidget* parent) : QDialog(parent), cep(dm->zco) {
     raiz->addWidget(JvBehaviorLabel1);
     raiz->addWidget(grid, 1);
     resize(800, 360);
-    corDaJanelaPrincipal(this);
 }
 
-Tfpesqcep::~Tfpesqcep() {
-    if (fpesqcep == this) fpesqcep = nullptr;
+Tfpesqcep::~Tfpesqcep() = default;
+
+void Tfpesqcep::done(int resultado) {
+    // Closed while the service is asked: the look-up stops, and the form closes once it has.
+    if (consultando_) {
+        cancelar_ = true;
+        fecharcom_ = resultado;
+        return;
+    }
+    ModalForm::done(resultado);
 }
 
 void Tfpesqcep::pesquisar() {
-    const RespostaCep resposta = buscarcep(numerocep->text());
+    if (consultando_) return;
+    consultando_ = true;
+    cancelar_ = false;
+    JvSpeedButton1->setEnabled(false);
+    numerocep->setReadOnly(true);
+    setCursor(Qt::BusyCursor);
+    const RespostaCep resposta = buscarcepsemtravar(numerocep->text(), cancelar_);
+    unsetCursor();
+    numerocep->setReadOnly(false);
+    JvSpeedButton1->setEnabled(true);
+    consultando_ = false;
+    if (fecharcom_) {
+        const int resultado = *fecharcom_;
+        fecharcom_.reset();
+        done(resultado);
+        return;
+    }
+    if (resposta.cancelada) {
+        // Nothing was written: the list keeps the previous answer.
+        numerocep->setFocus();
+        return;
+    }
     if (!resposta.ok) {
         // The scratch table keeps the previous answer; nothing was written.
         mensagem(atual().titulosistema, resposta.erro);
@@ -275,13 +379,9 @@ bool Tfpesqcep::eventFilter(QObject* objeto, QEvent* evento) {
         if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) cep.close();
     }
     if (evento->type() != QEvent::KeyPress || (objeto != numerocep && objeto != grid))
-        return QDialog::eventFilter(objeto, evento);
+        return ModalForm::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-    if (tecla->key() == Qt::Key_Escape) {
-        done(QDialog::Rejected);
-        return true;
-    }
     if (enter && objeto == grid) {
         done(QDialog::Accepted);
         return true;
@@ -290,12 +390,8 @@ bool Tfpesqcep::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfpesqcep::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        done(QDialog::Rejected);
-        return;
-    }
     if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
+    ModalForm::keyPressEvent(evento);
 }
 
 EscolhaCep cepescolhido(const Tfpesqcep& dialogo, int resultado) {
@@ -317,7 +413,6 @@ EscolhaCep cepescolhido(const Tfpesqcep& dialogo, int resultado) {
 
 EscolhaCep escolhercep(QWidget* parent) {
     std::unique_ptr<Tfpesqcep> dialogo(new Tfpesqcep(parent));
-    fpesqcep = dialogo.get();
     const int resultado = dialogo->exec();
     return cepescolhido(*dialogo, resultado);
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
 
 #include <QByteArray>
-#include <QDialog>
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <optional>
 
 class Connection;
 class DataGrid;
@@ -26,12 +28,19 @@ struct EnderecoCep {
 };
 
 // The outcome of one look-up: on failure `erro` holds the message for the user and the list is empty;
-// a code the service does not know is a success with no address.
+// a code the service does not know is a success with no address. A look-up the user cancelled is no
+// success and has no message.
 struct RespostaCep {
     bool ok = false;
+    bool cancelada = false;
     QString erro;
     QVector<EnderecoCep> enderecos;
 };
+
+// The limits of one look-up: the whole exchange with the service, and the size of its answer (a few
+// hundred bytes when it is what it should be).
+inline constexpr int prazoCepSegundos = 8;
+inline constexpr qsizetype tamanhoMaximoRespostaCep = 64 * 1024;
 
 // The postal-code web service (República Virtual) unless the ini file names another one.
 inline constexpr const char* servicoCepPadrao = "http://cep.republicavirtual.com.br/web_cep.php";
@@ -45,9 +54,12 @@ RespostaCep interpretarRespostaCep(const QByteArray& corpo);
 // The HTTP client of the service: GET <endereco>?cep=<digits>&formato=json.
 class ClienteCep {
 public:
-    explicit ClienteCep(QString endereco, int prazoSegundos = 15);
-    // Any failure (server down, HTTP error, unreadable answer) comes back as a message, never thrown.
-    RespostaCep buscarPorCep(const QString& cep) const;
+    explicit ClienteCep(QString endereco, int prazoSegundos = prazoCepSegundos);
+    // Any failure (server down, HTTP error, no answer within the time limit, an answer beyond the size
+    // limit, an unreadable answer) comes back as a message, never thrown. `cancelar` (by default the one
+    // of the look-up running on this thread, buscarcepsemtravar) is watched during the exchange: set from
+    // another thread, it ends the look-up within about a second, as a cancelled answer.
+    RespostaCep buscarPorCep(const QString& cep, const std::atomic<bool>* cancelar = nullptr) const;
     const QString& endereco() const { return endereco_; }
 
 private:
@@ -60,6 +72,10 @@ private:
 using BuscaCep = std::function<RespostaCep(const QString& cep)>;
 void definirbuscacep(BuscaCep busca); // an empty function restores the default
 RespostaCep buscarcep(const QString& cep);
+// Runs buscarcep on a worker thread and waits for it in an event loop, so that the windows keep
+// painting and answering the keyboard and the mouse meanwhile. Setting `cancelar` (from that loop, as
+// the user's Esc does) stops the look-up: every ClienteCep asked on the worker thread watches it.
+RespostaCep buscarcepsemtravar(const QString& cep, std::atomic<bool>& cancelar);
 
 // Replaces the scratch table `cep` with the addresses (texts without accents) and writes into every row
 // the IBGE code of the last address's municipality when table `cmu` knows it. Runs on the connection's
@@ -70,11 +86,15 @@ void gravarenderecoscep(Connection& conexao, const QVector<EnderecoCep>& enderec
 // Accepted (1) by Enter on the grid or a double click, Rejected (2) by Esc. On Accepted the caller reads
 // `numerocep` and, when its field `logradouro` is not null, the current row of `cep` (`logradouro`,
 // `complemento`, `municipio`, `bairro`, `uf`, `ibgemunicipio`).
-class Tfpesqcep : public QDialog {
+// While the service is asked the window stays live: Esc stops the look-up (and leaves the list as it
+// was), closing the window stops it and closes.
+class Tfpesqcep : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfpesqcep(QWidget* parent = nullptr);
     ~Tfpesqcep() override;
+    void done(int resultado) override;
+    bool consultando() const { return consultando_; }
 
     Dataset cep; // the grid's query: "select * from cep "
     QLineEdit* numerocep = nullptr;
@@ -91,6 +111,9 @@ protected:
 
 private:
     QTimer* pisca_ = nullptr;
+    bool consultando_ = false;
+    std::atomic<bool> cancelar_{false};
+    std::optional<int> fecharcom_; // closed during a look-up: the result to close with afterwards
 };
 
 extern Tfpesqcep* fpesqcep;

@@ -189,6 +189,22 @@ TEST_F(ConfiguraESocialTest, WrongStoredPasswordIsRefusedWithoutShowingIt) {
     EXPECT_FALSE(componente.SSL.CertificadoCarregado());
 }
 
+// The stored password reaches the certificate as typed, also outside ASCII and beyond Latin-1.
+TEST_F(ConfiguraESocialTest, AStoredPasswordWithAccentsAndTheEuroSignOpensTheCertificate) {
+    const QString acentuada = "Çédula€2024";
+    const CertificadoTeste cert =
+        criarcertificadoteste("EMPRESA TESTE:11222333000181", acentuada.toUtf8(), 365, ProtecaoTeste::Windows);
+    QFile f(certificado);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cert.pfx);
+    f.close();
+    configurar(0, 0, 0, 0, acentuada);
+    ASSERT_TRUE(aplicar(0));
+    componente.SSL.CarregarCertificado();
+    ASSERT_TRUE(componente.SSL.CertificadoCarregado());
+    EXPECT_EQ(componente.SSL.CertCNPJ(), "11222333000181");
+}
+
 TEST_F(ConfiguraESocialTest, DatabaseFailureShowsTheMessageAndLeavesTheForm) {
     configurar(0, 0, 0, 0);
     dm->zco.close();

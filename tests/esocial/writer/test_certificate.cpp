@@ -1,13 +1,15 @@
 #include "tests/esocial/writer/test_certificate.h"
 
 #include <openssl/evp.h>
+#include <openssl/objects.h>
 #include <openssl/pkcs12.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
 #include <stdexcept>
 
-CertificadoTeste criarcertificadoteste(const QString& nomecomum, const QByteArray& senha, int diasvalidade) {
+CertificadoTeste criarcertificadoteste(const QString& nomecomum, const QByteArray& senha, int diasvalidade,
+                                       ProtecaoTeste protecao) {
     EVP_PKEY* chave = EVP_RSA_gen(2048);
     if (!chave) throw std::runtime_error("RSA key");
     X509* x = X509_new();
@@ -27,7 +29,11 @@ CertificadoTeste criarcertificadoteste(const QString& nomecomum, const QByteArra
     X509_set_issuer_name(x, nome);
     X509_sign(x, chave, EVP_sha256());
 
-    PKCS12* p12 = PKCS12_create(senha.constData(), "certificado", chave, x, nullptr, 0, 0, 0, 0, 0);
+    const int cifra = protecao == ProtecaoTeste::Windows ? NID_pbe_WithSHA1And3_Key_TripleDES_CBC : 0;
+    const int integridade = protecao == ProtecaoTeste::SemCodigoDeIntegridade ? -1 : 0;
+    PKCS12* p12 =
+        PKCS12_create(senha.constData(), "certificado", chave, x, nullptr, cifra, cifra, 0, integridade, 0);
+    if (p12 && protecao == ProtecaoTeste::Windows) PKCS12_set_mac(p12, senha.constData(), -1, nullptr, 0, 0, EVP_sha1());
     if (!p12) throw std::runtime_error("PKCS12_create");
     unsigned char* der = nullptr;
     const int n = i2d_PKCS12(p12, &der);

@@ -1,4 +1,5 @@
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
 #include "frame/mail/desktop_mail.h"
 #include "frame/mail/self_printing_file.h"
 #include "frame/mail/send_mail.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,13 +56,13 @@ protected:
         iniFile = dir.filePath("remvo7400demo.ini");
     }
     void writeIni(int port, const QString& extra = {}) {
-        QSettings ini(iniFile, QSettings::IniFormat);
-        ini.beginGroup("smtp");
-        ini.setValue("Host", "127.0.0.1");
-        ini.setValue("Port", port);
-        ini.setValue("TLS", "nao");
-        ini.setValue("Sender", "folha@empresa.com.br");
-        if (!extra.isEmpty()) ini.setValue(extra.section('=', 0, 0), extra.section('=', 1));
+        IniDocument ini(iniFile);
+        ini.setValue("smtp", "Host", "127.0.0.1");
+        ini.setValue("smtp", "Port", QString::number(port));
+        ini.setValue("smtp", "TLS", "nao");
+        ini.setValue("smtp", "Sender", "folha@empresa.com.br");
+        if (!extra.isEmpty()) ini.setValue("smtp", extra.section('=', 0, 0), extra.section('=', 1));
+        ini.save();
     }
     ReportMailRequest request(const QString& recipients, bool openMessage = false) {
         return {"RELATORIO", recipients, ReportFileFormat::Pdf, openMessage, iniFile};
@@ -130,7 +130,9 @@ TEST_F(ReportMailing, ServerFailuresBeforeAnySend) {
         {"password without TLS",
          [this] {
              writeIni(25, "User=folha");
-             QSettings(iniFile, QSettings::IniFormat).setValue("smtp/Password", "segredo123");
+             IniDocument ini(iniFile);
+             ini.setValue("smtp", "Password", "segredo123");
+             ini.save();
          },
          "ana@a.com", "só é enviada por conexão segura"},
     };

@@ -4,6 +4,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
 #include "frame/core/ini_file.h"
 #include "frame/menu/desktop_programs.h"
 #include "frame/menu/main_menu.h"
@@ -21,7 +22,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -514,8 +514,9 @@ TEST_F(MainMenu, LeavingAsksFirst) {
 TEST_F(MainMenu, CalculatorAndNotepadStartTheConfiguredPrograms) {
     QTemporaryDir pasta;
     {
-        QSettings ini(caminhoIni(pasta.path()), QSettings::IniFormat);
-        ini.setValue("programas/Calculadora", "galculator --modo \"cientifica basica\"");
+        IniDocument ini(caminhoIni(pasta.path()));
+        ini.setValue("programas", "Calculadora", "galculator --modo \"cientifica basica\"");
+        ini.save();
     }
     QList<QPair<QString, QStringList>> iniciados;
     auto anterior = definirIniciadorDePrograma([&](const QString& p, const QStringList& a) {
@@ -541,8 +542,9 @@ TEST(DesktopPrograms, TheIniSettingComesFirstThenTheUsualPrograms) {
     QTemporaryDir pasta;
     const QString ini = caminhoIni(pasta.path());
     {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue("programas/BlocoDeNotas", "gedit --new-window,x");
+        IniDocument s(ini);
+        s.setValue("programas", "BlocoDeNotas", "gedit --new-window,x");
+        s.save();
     }
     const auto nenhum = [](const QString&) { return QString(); };
     const auto bloco = comandoDoPrograma(ini, chaveBlocoDeNotas, nenhum);
@@ -567,8 +569,9 @@ TEST(DesktopPrograms, AProgramThatCannotStartIsSaid) {
     QTemporaryDir pasta;
     const QString ini = caminhoIni(pasta.path());
     {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue("programas/Calculadora", "programa-que-nao-existe-em-lugar-algum");
+        IniDocument s(ini);
+        s.setValue("programas", "Calculadora", "programa-que-nao-existe-em-lugar-algum");
+        s.save();
     }
     EXPECT_FALSE(iniciarprogramadesktop(chaveCalculadora, ini));
     EXPECT_EQ(mensagens.texts(),

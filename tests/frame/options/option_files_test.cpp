@@ -1,9 +1,12 @@
 #include "frame/options/option_files.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -195,13 +198,49 @@ TEST(OpcoesArquivo, LatinOneFileFromAnOlderProgramIsRead) {
 }
 
 TEST(OpcoesArquivo, FailedWriteSaysSoAndBadCallsAreRefused) {
+    ScriptedMessages mensagens;
     QTemporaryDir pasta;
     FormOpcoes f;
     EXPECT_FALSE(gravaropcoes(&f.form, "MARIA", 1, pasta.filePath("nao/existe")));
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Não foi possível gravar o arquivo " + pasta.filePath("nao/existe/MARIA.ini") +
+                          ": a pasta não existe"});
     EXPECT_THROW(gravaropcoes(&f.form, "MARIA", 3, pasta.path()), std::invalid_argument);
     QWidget semnome;
     EXPECT_THROW(gravaropcoes(&semnome, "MARIA", 1, pasta.path()), std::invalid_argument);
     EXPECT_EQ(conteudo(pasta.filePath("MARIA.ini")), "<ausente>");
+}
+
+// On a full disk the option file stays as it was, no half file is left, and the user is told why.
+TEST(OpcoesArquivo, FullDiskKeepsTheOldFileAndTellsTheUser) {
+    ScriptedMessages mensagens;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("MARIA.ini");
+    escrever(arquivo, "[x]\na=1\n");
+    FormOpcoes f;
+    {
+        FullDisk cheio;
+        EXPECT_FALSE(gravaropcoes(&f.form, "MARIA", 1, pasta.path()));
+    }
+    EXPECT_EQ(conteudo(arquivo), "[x]\na=1\n");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"MARIA.ini"});
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Não foi possível gravar o arquivo " + arquivo + ": não há espaço suficiente no disco"});
+}
+
+// Values go back as they were typed: separators, quotes, backslashes and outer blanks included.
+TEST(OpcoesArquivo, TextsComeBackAsTyped) {
+    QTemporaryDir pasta;
+    const QString textos[] = {"a,b;c\"d\\e", "  com brancos  ", "\"entre aspas\"", "C:\\Dados\\folha.fdb", "x=y"};
+    for (const QString& texto : textos) {
+        SCOPED_TRACE(texto.toStdString());
+        FormOpcoes f;
+        f.mensagem1->setText(texto);
+        ASSERT_TRUE(gravaropcoes(&f.form, "ANA", 1, pasta.path()));
+        FormOpcoes g;
+        ASSERT_TRUE(leropcoes(&g.form, "ANA", pasta.path()));
+        EXPECT_EQ(g.mensagem1->text(), texto);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/frame/report/sample_report.h"
 
 #include "frame/report/export_filters.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,78 @@ TEST(SelfPrintingFile, OfferedOnlyWithTheViewerBesideTheProgram) {
     const ReportDocument back = ReportDocument::fromPageStream(bytes.mid(8, bytes.size() - 8 - 15));
     EXPECT_EQ(back.pageCount(), d.pageCount());
     EXPECT_EQ(back.pageText(0), d.pageText(0));
+}
+
+// One page holding a text of the given length between two short ones.
+ReportDocument documentWithText(qsizetype length) {
+    ReportDocument d;
+    d.title = "OBSERVACOES";
+    d.pages.resize(2);
+    const auto text = [](qreal top, const QString& t) {
+        DrawOp op;
+        op.rect = QRectF(10, top, 500, 16);
+        op.text = t;
+        return op;
+    };
+    d.pages[0].ops.push_back(text(10, "PRIMEIRA PAGINA"));
+    d.pages[1].ops.push_back(text(10, "ANTES"));
+    QString longo = "INICIO DO TEXTO LONGO ";
+    longo += QString(length - longo.size(), u'x');
+    d.pages[1].ops.push_back(text(40, longo));
+    d.pages[1].ops.push_back(text(70, "DEPOIS"));
+    return d;
+}
+
+// A spreadsheet cell holds at most 32,767 characters: a text of that length goes in whole; a longer one
+// is refused with the reason and the way out, and no file is written: never a sheet silently short of it.
+TEST_F(ReportExport, ASpreadsheetRefusesATextLongerThanACellHolds) {
+    exportReport(documentWithText(spreadsheetTextLimit), path("limite.xlsx"));
+    const QString strings =
+        QString::fromUtf8(toolOutput("unzip", {"-p", path("limite.xlsx"), "xl/sharedStrings.xml"}));
+    EXPECT_TRUE(strings.contains("INICIO DO TEXTO LONGO " + QString(spreadsheetTextLimit - 22, u'x') + "<"));
+    EXPECT_TRUE(strings.contains("DEPOIS"));
+
+    QString message;
+    try {
+        exportReport(documentWithText(spreadsheetTextLimit + 1), path("longo.xlsx"));
+    } catch (const ReportExportError& e) {
+        message = e.message();
+    }
+    EXPECT_EQ(message, "A planilha não comporta textos de mais de 32.767 caracteres, e o texto da página 2 "
+                       "que começa por \"INICIO DO TEXTO LONGO xxxxxxxxxxxxxxxxxx...\" tem 32.768. Nada foi "
+                       "gravado: salve o relatório em outro formato (PDF, RichText ou Página da Web), que leva "
+                       "o texto inteiro.");
+    EXPECT_FALSE(QFile::exists(path("longo.xlsx")));
+    // The formats that take it whole.
+    exportReport(documentWithText(spreadsheetTextLimit + 1), path("longo.htm"));
+    EXPECT_TRUE(fileBytes(path("longo.htm")).contains("INICIO DO TEXTO LONGO " +
+                                                      QByteArray(spreadsheetTextLimit + 1 - 22, 'x')));
+}
+
+// On a full disk every format fails with the reason, the old file stays whole and no half file is left.
+TEST_F(ReportExport, AFullDiskLeavesTheOldFileAndSaysWhy) {
+    for (const char* name : {"folha.xlsx", "folha.pdf", "folha.htm", "folha.rtf", "folha.prn"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(name);
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("anterior");
+        }
+        QString message;
+        {
+            FullDisk full(4096);
+            try {
+                exportReport(document, target);
+            } catch (const ReportExportError& e) {
+                message = e.message();
+            }
+        }
+        EXPECT_TRUE(message.contains("Não foi possível gravar")) << message.toStdString();
+        EXPECT_EQ(fileBytes(target), "anterior");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
 }
 
 } // namespace

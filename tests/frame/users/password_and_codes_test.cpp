@@ -1,7 +1,7 @@
 #include "frame/users/authorization_codes.h"
+#include "frame/core/ini_document.h"
 #include "frame/users/password_hash.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,8 +39,9 @@ struct CodesTest : ::testing::Test {
     QTemporaryDir dir;
     QString ini() const { return dir.filePath("remvo7400demo.ini"); }
     void gravar(const QString& chave, const QString& valor) {
-        QSettings s(ini(), QSettings::IniFormat);
-        s.setValue(QString(secaoAutorizacao) + "/" + chave, valor);
+        IniDocument s(ini());
+        s.setValue(secaoAutorizacao, chave, valor);
+        s.save();
     }
 };
 

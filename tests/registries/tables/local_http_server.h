@@ -8,15 +8,20 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
 // An HTTP server on 127.0.0.1 that answers every request with one canned response, on its own thread
 // (the client under test blocks the test's thread while it waits). It records the last request line.
+// Unsized: the answer goes without its length, ended by closing the connection. Silent: the request is
+// read and never answered, until the server goes.
 class LocalHttpServer {
 public:
-    LocalHttpServer(int status, QByteArray body, QByteArray contentType = "application/json; charset=utf-8")
-        : status_(status), body_(std::move(body)), contentType_(std::move(contentType)) {
+    enum Mode { Answer, Unsized, Silent };
+    LocalHttpServer(int status, QByteArray body, QByteArray contentType = "application/json; charset=utf-8",
+                    Mode mode = Answer)
+        : status_(status), body_(std::move(body)), contentType_(std::move(contentType)), mode_(mode) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         const int on = 1;
         ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -62,9 +67,16 @@ private:
                 requestLine_ = request.left(request.indexOf("\r\n"));
             }
             ++requests_;
+            if (mode_ == Silent) {
+                while (!stop_)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                ::close(c);
+                return;
+            }
+            const QByteArray length =
+                mode_ == Unsized ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(body_.size());
             const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) +
-                                     " X\r\nContent-Type: " + contentType_ +
-                                     "\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                                     " X\r\nContent-Type: " + contentType_ + length +
                                      "\r\nConnection: close\r\n\r\n" + body_;
             ::send(c, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
             ::close(c);
@@ -74,6 +86,7 @@ private:
     int status_;
     QByteArray body_;
     QByteArray contentType_;
+    Mode mode_;
     int fd_ = -1;
     int port_ = 0;
     std::thread thread_;

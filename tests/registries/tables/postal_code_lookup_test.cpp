@@ -2,6 +2,7 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
 #include "frame/data/data_grid.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/registries/tables/local_http_server.h"
@@ -9,9 +10,10 @@
 #include "tests/support/temp_database.h"
 
 #include <QLineEdit>
-#include <QSettings>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -90,8 +92,9 @@ TEST(ClienteCepTest, TheServiceAddressComesFromTheIniFile) {
     const QString ini = pasta.filePath("remvo7400demo.ini");
     EXPECT_EQ(enderecoServicoCep(ini), "http://cep.republicavirtual.com.br/web_cep.php");
     {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue("cep/Servico", "http://127.0.0.1:8080/cep.php");
+        IniDocument s(ini);
+        s.setValue("cep", "Servico", "http://127.0.0.1:8080/cep.php");
+        s.save();
     }
     EXPECT_EQ(enderecoServicoCep(ini), "http://127.0.0.1:8080/cep.php");
 }
@@ -216,6 +219,81 @@ TEST_F(PesquisaCepTest, EscCancels) {
     ModalDriver esc([&](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
     const int resultado = f.exec();
     EXPECT_EQ(resultado, QDialog::Rejected);
+    EXPECT_FALSE(cepescolhido(f, resultado).escolhido);
+}
+
+// The limits of a look-up: a service that does not answer is given up at the time limit, and an answer
+// beyond the size limit is refused, whether it says its length or not.
+TEST(ClienteCepTest, ASilentServiceOrAnOversizedAnswerEndsInAMessage) {
+    {
+        LocalHttpServer mudo(200, paulista, "application/json", LocalHttpServer::Silent);
+        const RespostaCep r = ClienteCep(mudo.url(), 1).buscarPorCep("01310100");
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.cancelada);
+        EXPECT_EQ(r.erro, "O Serviço de Consulta de Cep Não Respondeu em 1 Segundos");
+    }
+    const QByteArray enorme = paulista.chopped(1) + ",\"lixo\":\"" + QByteArray(2 * 1024 * 1024, 'x') + "\"}";
+    for (const LocalHttpServer::Mode modo : {LocalHttpServer::Answer, LocalHttpServer::Unsized}) {
+        SCOPED_TRACE(modo == LocalHttpServer::Answer ? "com tamanho" : "sem tamanho");
+        LocalHttpServer servidor(200, enorme, "application/json", modo);
+        const RespostaCep r = ClienteCep(servidor.url()).buscarPorCep("01310100");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.erro, "Resposta do Serviço de Consulta de Cep Grande Demais (Mais de 64 KB)");
+        EXPECT_TRUE(r.enderecos.isEmpty());
+    }
+    // An answer within the limit without its length is read as usual.
+    LocalHttpServer semtamanho(200, paulista, "application/json", LocalHttpServer::Unsized);
+    const RespostaCep r = ClienteCep(semtamanho.url()).buscarPorCep("01310100");
+    ASSERT_TRUE(r.ok) << r.erro.toStdString();
+    EXPECT_EQ(r.enderecos.size(), 1);
+}
+
+// While the service is asked the window keeps answering: its timers run and Esc stops the look-up at
+// once, with no message and the list as it was; the form stays open for another code.
+TEST_F(PesquisaCepTest, TheWindowStaysLiveDuringTheLookUpAndEscStopsIt) {
+    LocalHttpServer mudo(200, paulista, "application/json", LocalHttpServer::Silent);
+    // A limit far beyond the test's: only Esc can end this look-up.
+    definirbuscacep([url = mudo.url()](const QString& cep) { return ClienteCep(url, 600).buscarPorCep(cep); });
+    Tfpesqcep f;
+    f.show();
+    f.numerocep->setText("01310100");
+    int tiques = 0;
+    bool consultandoNoTique = false;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (++tiques == 5) {
+            consultandoNoTique = f.consultando() && !f.JvSpeedButton1->isEnabled();
+            QTest::keyClick(keyTarget(&f), Qt::Key_Escape);
+        }
+    });
+    relogio.start(20);
+    f.pesquisar();
+    relogio.stop();
+    EXPECT_GE(tiques, 5);
+    EXPECT_TRUE(consultandoNoTique);
+    EXPECT_FALSE(f.consultando());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.JvSpeedButton1->isEnabled());
+    EXPECT_TRUE(msgs.shown().isEmpty());
+    EXPECT_EQ(contar("logradouro = 'ANTERIOR'"), "1");
+    EXPECT_EQ(mudo.requests(), 1);
+}
+
+// Closing the window during a look-up stops it and then closes, writing nothing.
+TEST_F(PesquisaCepTest, ClosingDuringTheLookUpStopsItAndCloses) {
+    LocalHttpServer mudo(200, paulista, "application/json", LocalHttpServer::Silent);
+    definirbuscacep([url = mudo.url()](const QString& cep) { return ClienteCep(url, 600).buscarPorCep(cep); });
+    Tfpesqcep f;
+    ModalDriver usuario([&](QWidget*) {
+        f.numerocep->setText("01310100");
+        QTimer::singleShot(50, &f, [&] { f.close(); });
+        QTest::mouseClick(f.JvSpeedButton1, Qt::LeftButton);
+    });
+    const int resultado = f.exec();
+    EXPECT_EQ(resultado, QDialog::Rejected);
+    EXPECT_FALSE(f.consultando());
+    EXPECT_TRUE(msgs.shown().isEmpty());
+    EXPECT_EQ(contar("logradouro = 'ANTERIOR'"), "1");
     EXPECT_FALSE(cepescolhido(f, resultado).escolhido);
 }
 

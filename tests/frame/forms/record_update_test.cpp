@@ -98,7 +98,7 @@ protected:
 TEST_F(RecordUpdateDb, NothingTypedWritesNothing) {
     const LoadedRecord lido = ler(primeira);
     EXPECT_EQ(lido.shown.raw("valor"), "1,23");
-    EXPECT_EQ(lido.stored.value("valor").value<Money>(), Money::parse("1,2345").value());
+    EXPECT_EQ(lido.stored.value("valor").value<Money>(), Money::parse(u"1,2345").value());
     EXPECT_FALSE(updateRecord(primeira, "t", campos, "id=:id", lido, lido.shown,
                               [](Dataset& q) { q.setParam("id", 1); }));
     EXPECT_EQ(db.scalar("select valor from t"), "1.2345");

@@ -97,11 +97,12 @@ QString mensagemdobanco(const QString& servidor, const QList<ValorEnviado>& valo
     };
     if (tem("violation of PRIMARY or UNIQUE KEY") || tem("attempt to store duplicate value"))
         return chaveduplicada(servidor);
-    // A wait that ran out ("lock time-out") comes with "deadlock" and "update conflicts" after it.
-    if (tem("lock time-out") || tem("lock conflict on no wait"))
-        return QStringLiteral("Registro Em Uso Por Outro Usuário, Nada Foi Gravado: Aguarde e Tente Novamente");
-    if (tem("update conflicts with concurrent update") || tem("deadlock"))
-        return QStringLiteral("Registro Alterado Por Outro Usuário, Nada Foi Gravado: Recarregue e Tente Novamente");
+    // A row another transaction holds past the wait and a row another transaction changed since this
+    // one began come alike from the server ("deadlock - update conflicts with concurrent update"): one
+    // message says both.
+    if (tem("lock time-out") || tem("lock conflict on no wait") || tem("update conflicts with concurrent update") ||
+        tem("deadlock"))
+        return QString::fromUtf8(kRegistroEmUso);
     if (tem("Cannot transliterate character")) return caracterenaoaceito(valores);
     if (tem("string right truncation")) return textolongo(servidor, valores);
     if (tem("I/O error during")) return arquivonaoaberto(servidor);

@@ -13,6 +13,11 @@ struct ValorEnviado {
     QVariant valor;
 };
 
+// The message for a row that another workstation holds (past the connection's wait) or changed since
+// this transaction began: nothing was written.
+inline constexpr const char* kRegistroEmUso = "Registro Em Uso Por Outro Usuário ou Alterado Desde a Leitura, "
+                                              "Nada Foi Gravado: Recarregue e Tente Novamente";
+
 // The Portuguese message for an error text of the server or the driver: a key already taken (with the
 // registration it protects, or the table and the values), a row another workstation holds or changed,
 // a text too long or with a character the database cannot keep (naming the field among `valores` when

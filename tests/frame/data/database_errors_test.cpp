@@ -12,6 +12,9 @@
 
 namespace {
 
+const QString emuso = "Registro Em Uso Por Outro Usuário ou Alterado Desde a Leitura, Nada Foi Gravado: "
+                      "Recarregue e Tente Novamente";
+
 // Two workstations on one database: two attachments of one process share the lock table as two
 // programs on one server do.
 struct TwoWorkstationsTest : ::testing::Test {
@@ -44,9 +47,9 @@ TEST_F(TwoWorkstationsTest, ASaveBlockedByAnotherTransactionAnswersWithinTheWait
         runWrite(segunda, [&] { exec(segunda, "update t set b = 'dois' where a = 1"); });
         FAIL() << "the second save went through";
     } catch (const DatabaseError& e) {
-        EXPECT_EQ(e.message(),
-                  "Registro Em Uso Por Outro Usuário, Nada Foi Gravado: Aguarde e Tente Novamente");
-        EXPECT_TRUE(e.serverText().contains("lock time-out")) << e.serverText().toStdString();
+        EXPECT_EQ(e.message(), emuso);
+        // The server tells a wait that ran out as an update conflict.
+        EXPECT_TRUE(e.serverText().contains("update conflicts")) << e.serverText().toStdString();
     }
     EXPECT_FALSE(segunda.inTransaction());
     primeira.commit();
@@ -72,8 +75,7 @@ TEST_F(TwoWorkstationsTest, AConflictWithACommittedChangeIsTranslated) {
         exec(segunda, "update t set b = 'dois' where a = 1");
         FAIL() << "the conflicting update went through";
     } catch (const DatabaseError& e) {
-        EXPECT_EQ(e.message(),
-                  "Registro Alterado Por Outro Usuário, Nada Foi Gravado: Recarregue e Tente Novamente");
+        EXPECT_EQ(e.message(), emuso);
         EXPECT_TRUE(e.serverText().contains("update conflicts")) << e.serverText().toStdString();
     }
     segunda.rollback();

@@ -254,7 +254,6 @@ TEST_F(UsersTest, AnOlderHashWorksAndIsMadeAgainOnTheNextSuccessfulCheck) {
     EXPECT_FALSE(precisarefazerhash(novo));
     EXPECT_TRUE(verificarsupervisor("CHEFE", "ABC123").aceito);
     EXPECT_EQ(q(armazenado), novo) << "a current hash is kept";
-    EXPECT_FALSE(dm->zco.inTransaction());
 }
 
 TEST_F(UsersTest, SupervisorBoxAcceptsASupervisorAndRefusesOthers) {

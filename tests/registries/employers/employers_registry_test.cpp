@@ -159,14 +159,19 @@ TEST_F(EmployersRegistry, AnExistingEmployerKeepsItsCode) {
     EXPECT_EQ(db.scalar("select nmrazao from empreg where codigo=5"), "NOVA RAZAO");
     EXPECT_EQ(db.scalar("select count(*) from emp e join empreg r on r.codigo=e.empreg"), "1");
 
-    // Saving employer 5 by its code changes only employer 5, even when another active employer
-    // shares its number.
-    Employer(6).name("GEMEA").registration("11222333").active(true).insert(db);
+    // Saving another employer by its code with employer 5's number is refused (one active employer
+    // per number) and changes neither.
+    Employer(6).name("GEMEA").registration("44555666").active(true).insert(db);
     d.codigo = 6;
     d.nmrazao = "GEMEA ALTERADA";
-    EXPECT_EQ(gravarempregador(tdm.zco, d), 6);
+    try {
+        gravarempregador(tdm.zco, d);
+        ADD_FAILURE() << "two active employers with one number";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Cnpj ou Cpf Já Cadastrado Para Outro Empregador Ativo");
+    }
     EXPECT_EQ(db.scalar("select nmrazao from empreg where codigo=5"), "NOVA RAZAO");
-    EXPECT_EQ(db.scalar("select nmrazao from empreg where codigo=6"), "GEMEA ALTERADA");
+    EXPECT_EQ(db.scalar("select nmrazao from empreg where codigo=6"), "GEMEA");
 
     // A deleted employer is not matched: a new registration under its number is a new employer.
     db.exec("update empreg set ativo=9 where codigo in (5, 6)");

@@ -7,15 +7,11 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/field_colors.h"
 #include "frame/fields/registration_checks.h"
-#include "frame/routines/keyboard_navigation.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
-#include "frame/users/form_look.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -152,9 +148,8 @@ void executar(Connection& conexao, const QString& comando) {
 }
 } // namespace
 
-Tfcadresp::Tfcadresp(QWidget* parent) : QDialog(parent) {
-    setObjectName("fcadresp");
-    setWindowTitle("  RESPONSÁVEL ÚNICO");
+Tfcadresp::Tfcadresp(QWidget* parent) : ModalForm("fcadresp", "  RESPONSÁVEL ÚNICO", parent) {
+    setGlobal(fcadresp);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     empras = campo(this, "empras", "Nome - Razão Social do Responsável", 40, "A1");
@@ -228,29 +223,21 @@ Tfcadresp::Tfcadresp(QWidget* parent) : QDialog(parent) {
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    auto* f4 = new QAction(this);
-    f4->setShortcut(Qt::Key_F4);
-    f4->setShortcutContext(Qt::WindowShortcut);
-    addAction(f4);
-    connect(f4, &QAction::triggered, this, &Tfcadresp::gravarClick);
+    setSave([this] { gravarClick(); });
+    setHome(empras);
     connect(gravar, &QPushButton::clicked, this, &Tfcadresp::gravarClick);
     connect(empcmr, &TQzComboEdit::buttonClicked, this, &Tfcadresp::pesquisarmunicipio);
     empcmr->installEventFilter(this);
-    instalarnavegacao(this);
 
-    corDaJanelaPrincipal(this);
     try {
         carregar();
     } catch (const std::exception& e) {
-        dm->zco.rollback();
         mostrarerro(QString::fromUtf8(e.what()), "ucadresp", this);
     }
     resize(760, 320);
 }
 
-Tfcadresp::~Tfcadresp() {
-    if (fcadresp == this) fcadresp = nullptr;
-}
+Tfcadresp::~Tfcadresp() {}
 
 void Tfcadresp::carregar() {
     emptip->setCurrentIndex(0);
@@ -297,12 +284,7 @@ DadosResponsavel Tfcadresp::dados() const {
 
 void Tfcadresp::gravarClick() {
     const DadosResponsavel d = dados();
-    const Refusals falhas = verificarresponsavel(d, empndr->text());
-    for (const Refusal& f : falhas) {
-        mensagem(atual().titulosistema, f.message);
-        if (auto* w = findChild<QWidget*>(f.field)) w->setFocus();
-    }
-    if (!falhas.isEmpty()) return;
+    if (!mostrarrecusas(verificarresponsavel(d, empndr->text()))) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Responsável?")) return;
 
     Connection& zco = dm->zco;
@@ -342,16 +324,5 @@ void Tfcadresp::pesquisarmunicipio() {
 
 bool Tfcadresp::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == empcmr && evento->type() == QEvent::FocusIn) corentrada(empcmr);
-    return QDialog::eventFilter(objeto, evento);
-}
-
-void Tfcadresp::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        if (empras->hasFocus())
-            reject();
-        else
-            empras->setFocus();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    return ModalForm::eventFilter(objeto, evento);
 }

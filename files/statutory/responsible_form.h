@@ -1,7 +1,7 @@
 #pragma once
+#include "frame/forms/modal_form.h"
 #include "frame/forms/refusal.h"
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -50,7 +50,7 @@ int copiarresponsavelparaempresas(Connection& conexao, const DadosResponsavel& d
 
 // "  RESPONSÁVEL ÚNICO": the registry of `rsp`, opened through abrirmodulo. Nothing is returned: the
 // caller reads "select * from rsp " afterwards.
-class Tfcadresp : public QDialog {
+class Tfcadresp : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadresp(QWidget* parent = nullptr);
@@ -82,7 +82,6 @@ public:
     void pesquisarmunicipio();
 
 protected:
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

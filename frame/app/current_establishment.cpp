@@ -2,9 +2,9 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/shared_routines.h"
-#include "frame/data/write_transaction.h"
 #include "frame/core/current_values.h"
 #include "frame/core/ini_file.h"
+#include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 #include "frame/routines/state_codes.h"
@@ -62,12 +62,12 @@ void lerEstabelecimento(bool& carregado) {
     if (std::any_of(std::begin(nomes), std::end(nomes), [](const QString& n) { return n.isEmpty(); })) {
         // The names of the seniority items come from the employer's own pay items; only the
         // establishments of the current employer take them.
-        WriteTransaction t(dm->zco);
-        Dataset u(dm->zco);
-        u.setSql(sqlestabelecimento::nomesdosadicionais());
-        u.setParam("emp", v.empregadoratual);
-        u.exec();
-        t.commit();
+        runWrite(dm->zco, [&] {
+            Dataset u(dm->zco);
+            u.setSql(sqlestabelecimento::nomesdosadicionais());
+            u.setParam("emp", v.empregadoratual);
+            u.exec();
+        });
     }
 
     v.empresamatriz = 0;
@@ -160,7 +160,6 @@ bool carregarempresa(bool verificar) {
         try {
             lerEstabelecimento(resultado);
         } catch (const std::exception& e) {
-            dm->zco.rollback();
             mostrarerro(QString::fromUtf8(e.what()), "uprincip", nullptr);
         }
     } else {
@@ -174,14 +173,14 @@ bool carregarempresa(bool verificar) {
         v.digitocnpj.clear();
     }
 
-    WriteTransaction t(dm->zco);
     Dataset q(dm->zco);
-    q.setSql(sqlestabelecimento::gravarescolhadousuario());
-    q.setParam("emp", v.empregadoratual);
-    q.setParam("cod", v.empresaatual);
-    q.setParam("usu", v.usuarioatual);
-    q.exec();
-    t.commit();
+    runWrite(dm->zco, [&] {
+        q.setSql(sqlestabelecimento::gravarescolhadousuario());
+        q.setParam("emp", v.empregadoratual);
+        q.setParam("cod", v.empresaatual);
+        q.setParam("usu", v.usuarioatual);
+        q.exec();
+    });
 
     q.setSql(sqlestabelecimento::contabilizacao());
     q.open();
@@ -257,24 +256,26 @@ bool verificarbanco() {
 void definircontexto() {
     ValoresAtuais& v = atual();
     v.bancoesocial = caminhoBancoEsocial(bancoDaFolha(caminhoIni(programFolder())));
-    WriteTransaction t(dm->zco);
-    Dataset q(dm->zco);
-    q.setSql(sqlestabelecimento::definircontexto());
-    q.setParam("emp", v.empresaatual);
-    q.setParam("cod", v.usuarioatual);
-    q.setParam("usu", v.loginusuario);
-    q.setParam("mac", v.competenciaatual);
-    q.setParam("host", QString());
-    q.setParam("base", v.bancoesocial);
-    q.exec();
-    t.commit();
+    runWrite(dm->zco, [&] {
+        Dataset q(dm->zco);
+        q.setSql(sqlestabelecimento::definircontexto());
+        q.setParam("emp", v.empresaatual);
+        q.setParam("cod", v.usuarioatual);
+        q.setParam("usu", v.loginusuario);
+        q.setParam("mac", v.competenciaatual);
+        q.setParam("host", QString());
+        q.setParam("base", v.bancoesocial);
+        q.exec();
+    });
 }
 
 void definirVisorPrincipal(void (*mostrar)(const LegendaPrincipal&)) {
     visor = mostrar;
 }
 
-const LegendaPrincipal& legendaAtual() { return ultimaLegenda; }
+const LegendaPrincipal& legendaAtual() {
+    return ultimaLegenda;
+}
 
 namespace sqlestabelecimento {
 QString estabelecimento() {

@@ -5,10 +5,10 @@
 #include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
 #include "frame/app/startup_rules.h"
-#include "frame/data/write_transaction.h"
 #include "frame/core/colors.h"
 #include "frame/core/current_values.h"
 #include "frame/core/ini_file.h"
+#include "frame/data/write_transaction.h"
 #include "frame/menu/main_menu.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/window_routines.h"
@@ -156,18 +156,18 @@ void Tfprincip::lerCompetencia() {
     q.close();
     const DecisaoCompetencia d = decidirCompetencia(ultimo, QDate::currentDate());
     if (d.acao == DecisaoCompetencia::Acao::Mover) {
-        WriteTransaction t(dm->zco);
-        q.setSql(sqlinicio::moveromes());
-        q.setParam("mac", d.competencia);
-        q.setParam("ant", d.anterior);
-        q.exec();
-        t.commit();
+        runWrite(dm->zco, [&] {
+            q.setSql(sqlinicio::moveromes());
+            q.setParam("mac", d.competencia);
+            q.setParam("ant", d.anterior);
+            q.exec();
+        });
     } else if (d.acao == DecisaoCompetencia::Acao::Inserir) {
-        WriteTransaction t(dm->zco);
-        q.setSql(sqlinicio::abrirmes());
-        q.setParam("mesmac", d.competencia);
-        q.exec();
-        t.commit();
+        runWrite(dm->zco, [&] {
+            q.setSql(sqlinicio::abrirmes());
+            q.setParam("mesmac", d.competencia);
+            q.exec();
+        });
     }
     v.competenciaatual = d.competencia;
     v.anocompetencia = d.competencia.year();
@@ -288,7 +288,6 @@ void Tfprincip::mudarMesInicial() {
         v.competenciaatual = *novo;
         carregarempresa();
     } catch (const std::exception& e) {
-        dm->zco.rollback(); // a failed read of carregarempresa
         mostrarerro(QString::fromUtf8(e.what()), "uprincip", this);
     }
 }

@@ -1,8 +1,8 @@
 #include "frame/app/module_access.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/data/write_transaction.h"
 #include "frame/core/current_values.h"
+#include "frame/data/write_transaction.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -80,14 +80,14 @@ bool permissaousuario(const QString& objeto, int usuario) {
 void gravarauditoria(const QString& texto) {
     const ValoresAtuais& v = atual();
     if (v.usuarioatual <= 1) return;
-    WriteTransaction t(dm->zco);
-    Dataset q(dm->zco);
-    q.setSql(sqlacesso::gravarauditoria());
-    q.setParam("mac", v.competenciaatual);
-    q.setParam("usu", v.usuarioatual);
-    q.setParam("dsc", texto);
-    q.exec();
-    t.commit();
+    runWrite(dm->zco, [&] {
+        Dataset q(dm->zco);
+        q.setSql(sqlacesso::gravarauditoria());
+        q.setParam("mac", v.competenciaatual);
+        q.setParam("usu", v.usuarioatual);
+        q.setParam("dsc", texto);
+        q.exec();
+    });
 }
 
 namespace detail {

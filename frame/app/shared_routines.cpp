@@ -5,6 +5,7 @@
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"
 
@@ -128,15 +129,16 @@ bool ajusteexistente(int numero) {
 }
 
 void registrarajuste(int numero) {
-    Dataset q(dm->zco);
-    q.setSql(sqlrotinas::ajusteexistente());
-    q.setParam("cod", numero);
-    q.open();
-    if (!q.isEmpty()) return;
-    q.setSql(sqlrotinas::registrarajuste());
-    q.setParam("cod", numero);
-    q.exec();
-    dm->zco.commit();
+    runWrite(dm->zco, [numero] {
+        Dataset q(dm->zco);
+        q.setSql(sqlrotinas::ajusteexistente());
+        q.setParam("cod", numero);
+        q.open();
+        if (!q.isEmpty()) return;
+        q.setSql(sqlrotinas::registrarajuste());
+        q.setParam("cod", numero);
+        q.exec();
+    });
 }
 
 void criarcentropadrao() {
@@ -205,8 +207,7 @@ void criarcentropadrao() {
     q.sql().add("  codigo = cc0_cod;");
     q.sql().add("  suspend;");
     q.sql().add("end");
-    q.open();
-    dm->zco.commit();
+    runWrite(dm->zco, [&q] { q.open(); });
 }
 
 namespace {
@@ -248,77 +249,77 @@ void atualizarseaberto(Dataset* visao) {
 void descalcularferias(int empresa, int funcionario, int periodo, const QString& /*naousado*/,
                        const QDate& inicioaquisitivo, const QDate& mes, const VisoesDeFerias& visoes) {
     try {
-        Dataset q(dm->zco);
-        q.setSql(sqlrotinas::excluirgozo());
-        q.setParam("emp", empresa);
-        q.setParam("cod", funcionario);
-        q.setParam("ipa", inicioaquisitivo);
-        q.setParam("per", periodo);
-        q.exec();
-
-        q.setSql(sqlrotinas::anulareventodeferias());
-        q.setParam("ativo", 9);
-        q.setParam("emp", atual().empregadoratual);
-        q.setParam("cod", funcionario);
-        q.setParam("ipa", inicioaquisitivo);
-        q.setParam("per", periodo);
-        q.exec();
-
-        if (periodo == 1) excluirmedias(q, empresa, funcionario, inicioaquisitivo);
-
-        if (totaldoitemnomes(empresa, funcionario, 3, 20, mes) > Money()) {
-            q.setSql(sqlrotinas::decimoterceirodoano());
+        runWrite(dm->zco, [&] {
+            Dataset q(dm->zco);
+            q.setSql(sqlrotinas::excluirgozo());
             q.setParam("emp", empresa);
             q.setParam("cod", funcionario);
-            q.setParam("ano", mes.year());
-            q.open();
-            if (!q.isEmpty()) {
-                q.setSql(sqlrotinas::limparadiantamentodedecimoterceiro());
-                q.setParam("man", QDate());
-                q.setParam("van", 0);
+            q.setParam("ipa", inicioaquisitivo);
+            q.setParam("per", periodo);
+            q.exec();
+
+            q.setSql(sqlrotinas::anulareventodeferias());
+            q.setParam("ativo", 9);
+            q.setParam("emp", atual().empregadoratual);
+            q.setParam("cod", funcionario);
+            q.setParam("ipa", inicioaquisitivo);
+            q.setParam("per", periodo);
+            q.exec();
+
+            if (periodo == 1) excluirmedias(q, empresa, funcionario, inicioaquisitivo);
+
+            if (totaldoitemnomes(empresa, funcionario, 3, 20, mes) > Money()) {
+                q.setSql(sqlrotinas::decimoterceirodoano());
                 q.setParam("emp", empresa);
                 q.setParam("cod", funcionario);
                 q.setParam("ano", mes.year());
-                q.exec();
+                q.open();
+                if (!q.isEmpty()) {
+                    q.setSql(sqlrotinas::limparadiantamentodedecimoterceiro());
+                    q.setParam("man", QDate());
+                    q.setParam("van", 0);
+                    q.setParam("emp", empresa);
+                    q.setParam("cod", funcionario);
+                    q.setParam("ano", mes.year());
+                    q.exec();
+                }
+                excluirmedias(q, empresa, funcionario, inicioaquisitivo);
             }
-            excluirmedias(q, empresa, funcionario, inicioaquisitivo);
-        }
 
-        q.setSql(sqlrotinas::excluircalculodeferias());
-        q.setParam("emp", empresa);
-        q.setParam("cod", funcionario);
-        q.setParam("mac", mes);
-        q.setParam("esp", 3);
-        q.setParam("per", periodo);
-        q.setParam("ipa", inicioaquisitivo);
-        q.exec();
-
-        if (mes == atual().competenciaatual) {
-            q.setSql("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=1 ");
+            q.setSql(sqlrotinas::excluircalculodeferias());
             q.setParam("emp", empresa);
             q.setParam("cod", funcionario);
             q.setParam("mac", mes);
+            q.setParam("esp", 3);
+            q.setParam("per", periodo);
+            q.setParam("ipa", inicioaquisitivo);
             q.exec();
 
-            q.setSql("select funmac from fun where funemp=:emp and funcod=:cod ");
-            q.setParam("emp", empresa);
-            q.setParam("cod", funcionario);
-            q.open();
-            if (!q.isEmpty() && q.field("funmac").asDate() == mes) {
-                q.setSql(sqlrotinas::voltardasferias());
+            if (mes == atual().competenciaatual) {
+                q.setSql("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=1 ");
                 q.setParam("emp", empresa);
                 q.setParam("cod", funcionario);
+                q.setParam("mac", mes);
+                q.exec();
+
+                q.setSql("select funmac from fun where funemp=:emp and funcod=:cod ");
+                q.setParam("emp", empresa);
+                q.setParam("cod", funcionario);
+                q.open();
+                if (!q.isEmpty() && q.field("funmac").asDate() == mes) {
+                    q.setSql(sqlrotinas::voltardasferias());
+                    q.setParam("emp", empresa);
+                    q.setParam("cod", funcionario);
+                    q.exec();
+                }
+
+                q.setSql(sqlrotinas::voltardasferiasnomes());
+                q.setParam("emp", empresa);
+                q.setParam("cod", funcionario);
+                q.setParam("mac", mes);
                 q.exec();
             }
-
-            q.setSql(sqlrotinas::voltardasferiasnomes());
-            q.setParam("emp", empresa);
-            q.setParam("cod", funcionario);
-            q.setParam("mac", mes);
-            q.exec();
-        }
-
-        dm->zco.commit();
+        });
 
         atualizarseaberto(visoes.funcionarios);
         atualizarseaberto(visoes.calculos);
@@ -329,10 +330,8 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
             ferias.refresh();
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), "uselfer", nullptr);
     } catch (const std::exception& e) {
-        dm->zco.rollback();
         mostrarerro(QString::fromLocal8Bit(e.what()), "uselfer", nullptr);
     }
 }

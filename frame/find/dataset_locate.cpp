@@ -64,8 +64,8 @@ bool findNextRow(Dataset& dataset, const QString& fieldName, const QString& fiel
     return found;
 }
 
-FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Localizar");
+// Enter presses "Localizar próxima", the default button.
+FindDialog::FindDialog(QWidget* parent) : ModalForm("FindDialog", "Localizar", parent, Keys::Own) {
     setModal(false);
     setWindowModality(Qt::NonModal);
 

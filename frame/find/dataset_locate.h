@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -31,7 +31,7 @@ bool findNextRow(Dataset& dataset, const QString& fieldName, const QString& fiel
 
 // The find dialog: the text, whole word, match case, direction, "Localizar próxima" and "Cancelar".
 // Modeless; closing it in any way emits finished().
-class FindDialog : public QDialog {
+class FindDialog : public ModalForm {
     Q_OBJECT
 public:
     explicit FindDialog(QWidget* parent = nullptr);

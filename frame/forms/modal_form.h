@@ -23,8 +23,8 @@ class ModalForm : public QDialog {
     Q_OBJECT
 public:
     // Fields: Enter and the arrows move between the fields. List: a picker whose grid takes Enter and
-    // the arrows itself.
-    enum class Keys { Fields, List };
+    // the arrows itself. Own: a box whose Enter presses its default button or that steers Enter itself.
+    enum class Keys { Fields, List, Own };
 
     ModalForm(const QString& objectName, const QString& caption, QWidget* parent = nullptr,
               Keys keys = Keys::Fields);

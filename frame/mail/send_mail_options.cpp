@@ -138,10 +138,10 @@ void discardHandedOverAttachments() {
     handedOver().clear();
 }
 
+// Enter presses "&Enviar", the default button.
 TFormSendMailOptions::TFormSendMailOptions(MailableReport aPages, QWidget* parent)
-    : QDialog(parent), Pages(std::move(aPages)) {
-    setObjectName("FormSendMailOptions");
-    setWindowTitle("Enviar relatório via E-mail");
+    : ModalForm("FormSendMailOptions", "Enviar relatório via E-mail", parent, Keys::Own),
+      Pages(std::move(aPages)) {
 
     auto* labelDestinatarios = new QLabel("Destinatário(s):", this);
     EditDestinatarios = new QLineEdit(this);

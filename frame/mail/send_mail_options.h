@@ -1,6 +1,7 @@
 #pragma once
+#include "frame/forms/modal_form.h"
+
 #include <QByteArray>
-#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -55,7 +56,7 @@ bool mailReport(const MailableReport& report, const ReportMailRequest& request);
 void discardHandedOverAttachments();
 
 // "Enviar relatório via E-mail": recipients, subject, format and how to send.
-class TFormSendMailOptions : public QDialog {
+class TFormSendMailOptions : public ModalForm {
     Q_OBJECT
 public:
     explicit TFormSendMailOptions(MailableReport aPages, QWidget* parent = nullptr);

@@ -80,8 +80,8 @@ bool existeLeiauteContabil() {
     return !q.isEmpty();
 }
 
+// A module's write that failed was rolled back by its own write transaction.
 void mostrarFalha(const std::exception& e) {
-    if (dm) dm->zco.rollback();
     mostrarerro(QString::fromUtf8(e.what()), "uprincip", nullptr);
 }
 

@@ -21,9 +21,15 @@
 Tfselemp* fselemp = nullptr;
 Tfempcalc* fempcalc = nullptr;
 
-Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->zco) {
-    setObjectName("fselemp");
-    setWindowTitle("   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS");
+Tfselemp::Tfselemp(QWidget* parent)
+    : ModalForm("fselemp",
+                "   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS", parent,
+                Keys::List),
+      empreg(dm->zco), emp(dm->zco) {
+    setGlobal(fselemp);
+    setEsc([this] { voltar(); });
+    closeOnDone(emp);
+    closeOnDone(empreg);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     JvBehaviorLabel1 = new QLabel("Pressione Duplo Clique no Estabelecimento Desejado Para Selecionar", this);
@@ -81,13 +87,11 @@ Tfselemp::Tfselemp(QWidget* parent) : QDialog(parent), empreg(dm->zco), emp(dm->
 
 Tfselemp::~Tfselemp() {
     QObject::disconnect(&empreg, nullptr, this, nullptr);
-    if (fselemp == this) fselemp = nullptr;
 }
 
 void Tfselemp::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ModalForm::showEvent(event);
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
-    corDaJanelaPrincipal(this);
     pisca_->start(200);
     if (empreg.isOpen()) return;
     const ValoresAtuais& v = atual();
@@ -130,25 +134,23 @@ void Tfselemp::done(int resultado) {
         try {
             aplicarescolha(decidirescolha(empregador, empresa, v.empregadoratual, v.empresaatual));
         } catch (const std::exception& e) {
-            dm->zco.rollback();
             mostrarerro(QString::fromUtf8(e.what()), "uselemp", this);
         }
-        emp.close();
-        empreg.close();
     }
-    QDialog::done(resultado);
+    ModalForm::done(resultado);
+}
+
+void Tfselemp::voltar() {
+    if (grid2->hasFocus())
+        accept();
+    else
+        grid2->setFocus();
 }
 
 bool Tfselemp::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
+    if (evento->type() != QEvent::KeyPress) return ModalForm::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
     switch (tecla->key()) {
-    case Qt::Key_Escape:
-        if (grid2->hasFocus())
-            accept();
-        else
-            grid2->setFocus();
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (grid1->hasFocus()) {
@@ -160,13 +162,12 @@ bool Tfselemp::eventFilter(QObject* objeto, QEvent* evento) {
         }
         return true;
     default:
-        return QDialog::eventFilter(objeto, evento);
+        return ModalForm::eventFilter(objeto, evento);
     }
 }
 
-Tfempcalc::Tfempcalc(QWidget* parent) : QDialog(parent) {
-    setObjectName("fempcalc");
-    setWindowTitle("  SELECIONAR EMPRESA");
+Tfempcalc::Tfempcalc(QWidget* parent) : ModalForm("fempcalc", "  SELECIONAR EMPRESA", parent, Keys::List) {
+    setGlobal(fempcalc);
     RxDBGrid3 = new DataGrid(this);
     RxDBGrid3->setObjectName("RxDBGrid3");
     RxDBGrid3->setColumns(
@@ -191,14 +192,11 @@ Tfempcalc::Tfempcalc(QWidget* parent) : QDialog(parent) {
     resize(520, 420);
 }
 
-Tfempcalc::~Tfempcalc() {
-    if (fempcalc == this) fempcalc = nullptr;
-}
+Tfempcalc::~Tfempcalc() {}
 
 void Tfempcalc::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ModalForm::showEvent(event);
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
-    corDaJanelaPrincipal(this);
     RxDBGrid3->setDataset(&dm->empresas);
     RxDBGrid3->setFocus();
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "frame/data/dataset.h"
-
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
@@ -12,7 +11,7 @@ class QTimer;
 // "   SELECIONAR EMPREGADORES - ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS": the employers
 // beside the chosen employer's establishments. Opens on the current pair; closing it in any way with
 // another pair highlighted makes that pair current (carregarempresa). Opened through abrirmodulo.
-class Tfselemp : public QDialog {
+class Tfselemp : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfselemp(QWidget* parent = nullptr);
@@ -35,6 +34,8 @@ protected:
 private:
     void empregadorMudou();
     void ordenar(DataGrid* grade, int secao);
+    // Esc: from the employers to the establishments, and from there it closes, taking the pair.
+    void voltar();
 
     QTimer* pisca_ = nullptr;
     bool fechado_ = false;
@@ -42,7 +43,7 @@ private:
 
 // "  SELECIONAR EMPRESA": positions dm->empresas, which the caller opened with the establishments it
 // offers; the caller takes the highlighted row afterwards (assumirempresaescolhida).
-class Tfempcalc : public QDialog {
+class Tfempcalc : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfempcalc(QWidget* parent = nullptr);

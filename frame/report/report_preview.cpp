@@ -34,9 +34,9 @@ const ReportSendHandler& reportSendHandler() {
     return sendHandler();
 }
 
+// Enter in the search text finds it; the arrows are the page's.
 ReportPreview::ReportPreview(ReportDocument document, QWidget* parent)
-    : QDialog(parent), document_(std::move(document)) {
-    setWindowTitle("  CONSULTA IMPRESSÃO");
+    : ModalForm("ReportPreview", "  CONSULTA IMPRESSÃO", parent, Keys::Own), document_(std::move(document)) {
     setModal(true);
     resize(900, 700);
 

@@ -1,8 +1,7 @@
 #pragma once
+#include "frame/forms/modal_form.h"
 #include "frame/report/export_filters.h"
 #include "frame/report/report_document.h"
-
-#include <QDialog>
 
 #include <functional>
 
@@ -20,7 +19,7 @@ const ReportSendHandler& reportSendHandler();
 
 // "  CONSULTA IMPRESSÃO": pages of a report with print, save, send, zoom, page navigation, text search
 // and close.
-class ReportPreview : public QDialog {
+class ReportPreview : public ModalForm {
     Q_OBJECT
 public:
     explicit ReportPreview(ReportDocument document, QWidget* parent = nullptr);

@@ -4,8 +4,8 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/app/shared_routines.h"
-#include "frame/data/write_transaction.h"
 #include "frame/core/current_values.h"
+#include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/state_codes.h"
 #include "frame/routines/window_routines.h"
@@ -191,7 +191,6 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
             }
         }
     } catch (const DatabaseError& erro) {
-        dm->zco.rollback();
         mostrarerro(erro.message(), QStringLiteral("udm"), pesquisa.janela());
     }
     pesquisa.RefreshPesquisa();
@@ -207,7 +206,6 @@ QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavr
         try {
             pesquisa.Mostrar();
         } catch (const DatabaseError& erro) {
-            dm->zco.rollback();
             mostrarerro(erro.message(), QStringLiteral("udm"), campo->window());
             return;
         }

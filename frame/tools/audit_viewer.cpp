@@ -1,11 +1,9 @@
 #include "frame/tools/audit_viewer.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/core/colors.h"
 #include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/date_routines.h"
-#include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 
 #include <QApplication>
@@ -97,12 +95,11 @@ void tomarcliquenotitulo(DataGrid* grid) {
 
 } // namespace
 
-Tfauditar::Tfauditar(QWidget* parent) : QDialog(parent), auditoria(dm->zco), q1(dm->zco) {
-    setObjectName("fauditar");
-    setWindowTitle("  AUDITORIA");
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
-    setPalette(p);
+Tfauditar::Tfauditar(QWidget* parent)
+    : ModalForm("fauditar", "  AUDITORIA", parent), auditoria(dm->zco), q1(dm->zco) {
+    setGlobal(fauditar);
+    setEsc([this] { voltar(); });
+    closeOnDone(auditoria);
     resize(1000, 600);
 
     paginas = new QTabWidget(this);
@@ -166,23 +163,9 @@ Tfauditar::Tfauditar(QWidget* parent) : QDialog(parent), auditoria(dm->zco), q1(
             [this](int coluna) { tituloClicado(1, coluna); });
     connect(Grid2->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int coluna) { tituloClicado(2, coluna); });
-
-    instalarnavegacao(this);
-    instalaresc(this, [this] { voltar(); });
 }
 
-Tfauditar::~Tfauditar() {
-    auditoria.close();
-    fauditar = nullptr;
-}
-
-void Tfauditar::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!mostrado_) {
-        mostrado_ = true;
-        FormShow();
-    }
-}
+Tfauditar::~Tfauditar() {}
 
 void Tfauditar::FormShow() {
     paginas->setCurrentIndex(0);
@@ -226,14 +209,13 @@ bool Tfauditar::eventFilter(QObject* watched, QEvent* event) {
             try {
                 watched == Grid1 ? Grid1Enter() : Grid2Enter();
             } catch (const DatabaseError& e) {
-                dm->zco.rollback();
                 mostrarerro(e.message(), "uauditar", this);
             }
         } else if (event->type() == QEvent::FocusOut) {
             GridExit();
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ModalForm::eventFilter(watched, event);
 }
 
 void Tfauditar::voltar() {

@@ -1,9 +1,9 @@
 #pragma once
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
 
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +28,7 @@ QStringList ordemdacoluna(int pagina, int coluna);
 void ordenarpor(Dataset& consulta, const QStringList& colunas);
 
 // "  AUDITORIA": reads the database's data-change trail and the program's module log.
-class Tfauditar : public QDialog {
+class Tfauditar : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfauditar(QWidget* parent = nullptr);
@@ -56,12 +56,11 @@ public:
     void voltar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void primeiraExibicao() override { FormShow(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
-    bool mostrado_ = false;
 };
 
 extern Tfauditar* fauditar;

@@ -120,23 +120,20 @@ int mover(Sequencia& sq, int s, bool subir) {
 // The procedures answer with the number of rows they wrote: the Qt Firebird driver fetches a row from
 // every "execute procedure" and fails on one without outputs.
 void executarprocedimento(Connection& conexao, const QString& sql, int empregador) {
-    WriteTransaction t(conexao);
-    Dataset q(conexao);
-    q.setSql(sql);
-    q.setParam("emp", empregador);
-    q.exec();
-    t.commit();
+    runWrite(conexao, [&] {
+        Dataset q(conexao);
+        q.setSql(sql);
+        q.setParam("emp", empregador);
+        q.exec();
+    });
 }
 
 } // namespace
 
 int moververbasequencia(Connection& conexao, int empregador, int posicao, bool subir) {
     Sequencia sq(conexao, empregador);
-    WriteTransaction t(conexao);
-    const int destino = mover(sq, posicao, subir);
-    if (destino == 0) return 0;
-    t.commit();
-    return destino;
+    // No item to change places with (0) writes nothing.
+    return runWrite(conexao, [&] { return mover(sq, posicao, subir); });
 }
 
 void recodificarsequencia(Connection& conexao, int empregador) {

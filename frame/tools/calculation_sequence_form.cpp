@@ -1,19 +1,15 @@
 #include "frame/tools/calculation_sequence_form.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/app/main_window.h"
-#include "frame/core/colors.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
-#include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"
 #include "frame/tools/calculation_sequence.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -49,14 +45,9 @@ void SequenciaDelegate::initStyleOption(QStyleOptionViewItem* opcao, const QMode
 
 // ---- form -------------------------------------------------------------------------------------
 
-Tfcadscm::Tfcadscm(QWidget* parent) : QDialog(parent) {
-    setObjectName("fcadscm");
-    setWindowTitle("  SEQUENCIA DE CÁLCULO");
-    QPalette p = palette();
-    p.setColor(QPalette::Window,
-               fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
-    setPalette(p);
-    setAutoFillBackground(true);
+Tfcadscm::Tfcadscm(QWidget* parent) : ModalForm("fcadscm", "  SEQUENCIA DE CÁLCULO", parent, Keys::List) {
+    setGlobal(fcadscm);
+    if (dm) closeOnDone(dm->sequencia);
     resize(620, 560);
 
     auto* layout = new QVBoxLayout(this);
@@ -92,10 +83,7 @@ Tfcadscm::Tfcadscm(QWidget* parent) : QDialog(parent) {
     menususpenso(aviso, PopupMenu1);
 }
 
-Tfcadscm::~Tfcadscm() {
-    if (dm) dm->sequencia.close();
-    if (fcadscm == this) fcadscm = nullptr;
-}
+Tfcadscm::~Tfcadscm() {}
 
 void Tfcadscm::abrirsequencia() {
     if (!dm) return;
@@ -106,7 +94,7 @@ void Tfcadscm::abrirsequencia() {
 }
 
 void Tfcadscm::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
+    ModalForm::showEvent(evento);
     if (dm && !dm->sequencia.isOpen()) abrirsequencia();
     RxDBGrid1->setFocus();
 }
@@ -171,18 +159,4 @@ void Tfcadscm::localizarClick() {
     localizarregistro(this, dm->sequencia, {"scmnom", "scmcod"});
     activateWindow();
     RxDBGrid1->setFocus();
-}
-
-void Tfcadscm::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
-}
-
-void Tfcadscm::closeEvent(QCloseEvent* evento) {
-    if (dm) dm->sequencia.close();
-    QDialog::closeEvent(evento);
 }

@@ -1,9 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
-class Connection;
 #include <QModelIndex>
 #include <QStyledItemDelegate>
+
+class Connection;
 
 class DataGrid;
 class QAction;
@@ -24,7 +25,7 @@ protected:
 
 // "  SEQUENCIA DE CÁLCULO": the current employer's calculation sequence (dm->sequencia), with the
 // moves of one item, the standard order and the renumbering.
-class Tfcadscm : public QDialog {
+class Tfcadscm : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfcadscm(QWidget* parent = nullptr);
@@ -47,12 +48,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
-    void alterarsequencia(const QString& pergunta, const QString& espera, void (*procedimento)(Connection&, int),
-                          const QString& concluido);
+    void alterarsequencia(const QString& pergunta, const QString& espera,
+                          void (*procedimento)(Connection&, int), const QString& concluido);
     void abrirsequencia();
     void posicionar(int seq);
 };

@@ -1,14 +1,12 @@
 #include "frame/tools/menu_options.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/forms/modal_form.h"
 #include "frame/core/colors.h"
 #include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -32,12 +30,9 @@ void aplicarmodelomenu(QWidget* barrademenu, QWidget* arvore, int modelo) {
     if (arvore) arvore->setVisible(modelo != 0);
 }
 
-Tfmenucor::Tfmenucor(QWidget* parent) : QDialog(parent) {
-    setObjectName("fmenucor");
-    setWindowTitle("   OPÇÕES DE CORES E MENÚS DE ACESSO");
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
-    setPalette(p);
+Tfmenucor::Tfmenucor(QWidget* parent)
+    : ModalForm("fmenucor", "   OPÇÕES DE CORES E MENÚS DE ACESSO", parent, Keys::Own) {
+    setGlobal(fmenucor);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel("Opção de Menús de Acesso aos Módulos"));
@@ -67,18 +62,13 @@ Tfmenucor::Tfmenucor(QWidget* parent) : QDialog(parent) {
     connect(VktButton1, &QPushButton::clicked, this, &Tfmenucor::atualizar);
 }
 
-Tfmenucor::~Tfmenucor() {
-    fmenucor = nullptr;
-}
+Tfmenucor::~Tfmenucor() {}
 
 int Tfmenucor::itemindex() const {
     return opcaomenus->checkedId();
 }
 
-void Tfmenucor::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mostrado_) return;
-    mostrado_ = true;
+void Tfmenucor::primeiraExibicao() {
     try {
         const int modelo = lermodelomenu(atual().usuarioatual);
         // A stored value outside the items leaves none selected.
@@ -87,7 +77,6 @@ void Tfmenucor::showEvent(QShowEvent* event) {
             itens[i]->setChecked(i == modelo);
         opcaomenus->setExclusive(true);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), "umenucor", this);
     }
 }
@@ -122,12 +111,8 @@ QPixmap marca() {
 
 } // namespace
 
-Taboutbox::Taboutbox(QWidget* parent) : QDialog(parent) {
-    setObjectName("aboutbox");
-    setWindowTitle("Sôbre o Programa");
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
-    setPalette(p);
+Taboutbox::Taboutbox(QWidget* parent) : ModalForm("aboutbox", "Sôbre o Programa", parent, Keys::Own) {
+    setGlobal(aboutbox);
     auto* l = new QVBoxLayout(this);
     auto* figura = new QLabel(this);
     figura->setPixmap(marca());

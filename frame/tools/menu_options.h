@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class QButtonGroup;
 class QLabel;
@@ -14,7 +14,7 @@ int lermodelomenu(int usuario); // throws DatabaseError
 void aplicarmodelomenu(QWidget* barrademenu, QWidget* arvore, int modelo);
 
 // "   OPÇÕES DE CORES E MENÚS DE ACESSO": the current user's choice of menu model.
-class Tfmenucor : public QDialog {
+class Tfmenucor : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfmenucor(QWidget* parent = nullptr);
@@ -33,14 +33,11 @@ public:
     void atualizar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool mostrado_ = false;
+    void primeiraExibicao() override;
 };
 
 // "Sôbre o Programa": who makes the program.
-class Taboutbox : public QDialog {
+class Taboutbox : public ModalForm {
     Q_OBJECT
 public:
     explicit Taboutbox(QWidget* parent = nullptr);

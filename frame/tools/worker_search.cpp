@@ -1,9 +1,7 @@
 #include "frame/tools/worker_search.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/core/colors.h"
 #include "frame/fields/entry_fields.h"
-#include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 
 #include <QApplication>
@@ -86,12 +84,11 @@ protected:
 
 } // namespace
 
-Tfpesqfun::Tfpesqfun(QWidget* parent) : QDialog(parent), empresas(dm->zco), funcionarios(dm->zco) {
-    setObjectName("fpesqfun");
-    setWindowTitle("  PESQUISAR FUNCIONÁRIOS");
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
-    setPalette(p);
+Tfpesqfun::Tfpesqfun(QWidget* parent)
+    : ModalForm("fpesqfun", "  PESQUISAR FUNCIONÁRIOS", parent), empresas(dm->zco), funcionarios(dm->zco) {
+    setGlobal(fpesqfun);
+    setEsc([this] { voltar(); });
+    closeOnDone(empresas);
     resize(1000, 600);
 
     auto* l = new QGridLayout(this);
@@ -155,29 +152,16 @@ Tfpesqfun::Tfpesqfun(QWidget* parent) : QDialog(parent), empresas(dm->zco), func
     connect(&funcionarios, &Dataset::currentRowChanged, this, [this] { funcionarioselecionado(); });
     nomedofuncionario->installEventFilter(this);
     RxDBGrid1->installEventFilter(this);
-
-    instalarnavegacao(this);
-    instalaresc(this, [this] { voltar(); });
 }
 
 Tfpesqfun::~Tfpesqfun() {
     disconnect(&empresas, nullptr, this, nullptr);
     disconnect(&funcionarios, nullptr, this, nullptr);
-    empresas.close();
-    fpesqfun = nullptr;
 }
 
-void Tfpesqfun::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mostrado_) return;
-    mostrado_ = true;
-    try {
-        empresas.setSql(sqlestabelecimentosdapesquisa());
-        empresas.open();
-    } catch (const DatabaseError& e) {
-        dm->zco.rollback();
-        mostrarerro(e.message(), "upesqfun", this);
-    }
+void Tfpesqfun::primeiraExibicao() {
+    empresas.setSql(sqlestabelecimentosdapesquisa());
+    abrirconsulta(empresas, "upesqfun", this);
     nomedofuncionario->setFocus();
 }
 
@@ -191,7 +175,6 @@ void Tfpesqfun::atualizarfuncionarios() {
         if (!montarconsultafuncionarios(funcionarios, int(empresas.field("empcod").asInteger()), c)) return;
         funcionarios.open();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), "upesqfun", this);
     }
 }
@@ -224,7 +207,7 @@ bool Tfpesqfun::eventFilter(QObject* watched, QEvent* event) {
         if (watched == nomedofuncionario) novapesquisa();
         if (watched == RxDBGrid1) atualizarfuncionarios();
     }
-    return QDialog::eventFilter(watched, event);
+    return ModalForm::eventFilter(watched, event);
 }
 
 void Tfpesqfun::voltar() {

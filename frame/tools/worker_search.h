@@ -1,9 +1,9 @@
 #pragma once
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
 
 #include <QDate>
-#include <QDialog>
 #include <QString>
 
 class QDoubleSpinBox;
@@ -30,7 +30,7 @@ QString sqlestabelecimentosdapesquisa();
 QString textotransferencia(int funftr, const QString& fundtr, const QString& funnco, const QString& empnom);
 
 // "Pesquisar colaboradores": in which establishment a worker is registered.
-class Tfpesqfun : public QDialog {
+class Tfpesqfun : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfpesqfun(QWidget* parent = nullptr);
@@ -59,11 +59,10 @@ public:
     void voltar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void primeiraExibicao() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mostrado_ = false;
     bool limpando_ = false;
 };
 

@@ -4,9 +4,7 @@
 #include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
-#include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
-#include "frame/users/form_look.h"
 #include "frame/users/user_rules.h"
 
 #include <QFocusEvent>
@@ -18,9 +16,9 @@
 
 Tfsenhaut* fsenhaut = nullptr;
 
-Tfsenhaut::Tfsenhaut(QWidget* parent) : QDialog(parent) {
-    setObjectName("fsenhaut");
-    setWindowTitle("   SENHA DE AUTORIZAÇÃO");
+// Enter is the box's own: from the login to the password, and from the password it presses OK.
+Tfsenhaut::Tfsenhaut(QWidget* parent) : ModalForm("fsenhaut", "   SENHA DE AUTORIZAÇÃO", parent, Keys::Own) {
+    setGlobal(fsenhaut);
     usuario = new TCampos(this);
     usuario->setObjectName("usuario");
     usuario->setMaxLength(20);
@@ -50,17 +48,14 @@ Tfsenhaut::Tfsenhaut(QWidget* parent) : QDialog(parent) {
     atualizarBotao();
 }
 
-Tfsenhaut::~Tfsenhaut() {
-    if (fsenhaut == this) fsenhaut = nullptr;
-}
+Tfsenhaut::~Tfsenhaut() {}
 
 void Tfsenhaut::atualizarBotao() {
     ok->setEnabled(!usuario->text().isEmpty() && !senha->text().isEmpty());
 }
 
 void Tfsenhaut::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    corDaJanelaPrincipal(this);
+    ModalForm::showEvent(event);
     usuario->setFocus();
 }
 
@@ -105,12 +100,10 @@ bool Tfsenhaut::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     }
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }
 
-Tftelaaut::Tftelaaut(QWidget* parent) : QDialog(parent) {
-    setObjectName("ftelaaut");
-    setWindowTitle("   AUTORIZAÇÃO PARA EXCLUSÃO");
+Tftelaaut::Tftelaaut(QWidget* parent) : ModalForm("ftelaaut", "   AUTORIZAÇÃO PARA EXCLUSÃO", parent) {
     senha = new TCampos(this);
     senha->setObjectName("senha");
     senha->setEchoMode(QLineEdit::Password);
@@ -120,22 +113,11 @@ Tftelaaut::Tftelaaut(QWidget* parent) : QDialog(parent) {
     form->addRow("&Senha de Autorização", senha);
     form->addRow(prosseguir);
     connect(prosseguir, &QPushButton::clicked, this, &QDialog::accept);
-    installEventFilter(this);
-    instalarnavegacao(this);
 }
 
 void Tftelaaut::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    corDaJanelaPrincipal(this);
+    ModalForm::showEvent(event);
     senha->setFocus();
-}
-
-bool Tftelaaut::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 QString pedircodigoautorizacao(const QString& legenda) {

@@ -1,7 +1,6 @@
 #pragma once
+#include "frame/forms/modal_form.h"
 #include "frame/users/authorization_codes.h"
-
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
@@ -10,7 +9,7 @@ class TCampos;
 // "   SENHA DE AUTORIZAÇÃO": a supervisor's login and password before an operation the current user
 // has no right to. The caller clears atual().autorizacaosupervisor first and goes on only when it is
 // true afterwards.
-class Tfsenhaut : public QDialog {
+class Tfsenhaut : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfsenhaut(QWidget* parent = nullptr);
@@ -33,7 +32,7 @@ private:
 };
 
 // "   AUTORIZAÇÃO PARA EXCLUSÃO": the field where an authorisation code is typed.
-class Tftelaaut : public QDialog {
+class Tftelaaut : public ModalForm {
     Q_OBJECT
 public:
     explicit Tftelaaut(QWidget* parent = nullptr);
@@ -43,7 +42,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 extern Tfsenhaut* fsenhaut;

@@ -1,9 +1,7 @@
 #include "registries/payitems/esocial_nature_search.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
-#include "frame/core/colors.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/routines/window_routines.h"
@@ -25,14 +23,6 @@ Connection& conexaoprincipal() {
     return dm->zco;
 }
 
-void corprincipal(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window,
-               fprincip ? fprincip->palette().color(QPalette::Window) : colorFromBgr(corFormulario));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 const char* textolegenda = "Grupos de Natureza da Rubrica:\n\n"
                            "1... Verbas Remuneratórias\n"
                            "2... Prêmios e Empréstimos\n"
@@ -45,11 +35,11 @@ const char* textolegenda = "Grupos de Natureza da Rubrica:\n\n"
                            "Pressione [F2] ou [?] no Nome Para Obter a Descrição Completa da Rubrica";
 } // namespace
 
-Tfpesqeso::Tfpesqeso(QWidget* parent) : QDialog(parent), proeso(conexaoprincipal()) {
-    setObjectName("fpesqeso");
-    fpesqeso = this;
-    setWindowTitle("   PESQUISA NATUREZA DA RUBRICA (ESOCIAL) ");
-    corprincipal(this);
+// The chosen row stays on `proeso` after the picker closes: the caller reads it.
+Tfpesqeso::Tfpesqeso(QWidget* parent)
+    : ModalForm("fpesqeso", "   PESQUISA NATUREZA DA RUBRICA (ESOCIAL) ", parent, Keys::List),
+      proeso(conexaoprincipal()) {
+    setGlobal(fpesqeso);
     resize(820, 520);
     auto* layout = new QHBoxLayout(this);
     rxdbgrid1 = new DataGrid(this);
@@ -79,12 +69,10 @@ Tfpesqeso::Tfpesqeso(QWidget* parent) : QDialog(parent), proeso(conexaoprincipal
     });
 }
 
-Tfpesqeso::~Tfpesqeso() {
-    if (fpesqeso == this) fpesqeso = nullptr;
-}
+Tfpesqeso::~Tfpesqeso() {}
 
 void Tfpesqeso::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
+    ModalForm::showEvent(evento);
     if (!proeso.isOpen()) selecionarverbas(0);
     rxdbgrid1->setFocus();
 }
@@ -134,41 +122,28 @@ bool Tfpesqeso::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     }
-    return QDialog::eventFilter(objeto, evento);
+    return ModalForm::eventFilter(objeto, evento);
 }
 
-void Tfpesqeso::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+namespace {
+// The picker's current nature, when there is one.
+bool naturezaatual() {
+    return fpesqeso && fpesqeso->proeso.isOpen() && !fpesqeso->proeso.isEmpty();
 }
+} // namespace
 
-Tfdsceso::Tfdsceso(QWidget* parent) : QDialog(parent) {
-    setObjectName("fdsceso");
-    corprincipal(this);
+Tfdsceso::Tfdsceso(QWidget* parent)
+    : ModalForm("fdsceso",
+                "   DESCRIÇÃO COMPLETA DA RUBRICA   (" +
+                    (naturezaatual() ? fpesqeso->proeso.field("nome").asString() : QString()) + ")",
+                parent, Keys::Own) {
+    setGlobal(fdsceso);
     resize(640, 360);
     auto* layout = new QVBoxLayout(this);
     descricao = new QPlainTextEdit(this);
     descricao->setReadOnly(true);
     layout->addWidget(descricao);
-    QString nome;
-    if (fpesqeso && fpesqeso->proeso.isOpen() && !fpesqeso->proeso.isEmpty()) {
-        nome = fpesqeso->proeso.field("nome").asString();
-        descricao->setPlainText(fpesqeso->proeso.field("descricao").asString());
-    }
-    setWindowTitle("   DESCRIÇÃO COMPLETA DA RUBRICA   (" + nome + ")");
+    if (naturezaatual()) descricao->setPlainText(fpesqeso->proeso.field("descricao").asString());
 }
 
-Tfdsceso::~Tfdsceso() {
-    if (fdsceso == this) fdsceso = nullptr;
-}
-
-void Tfdsceso::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
+Tfdsceso::~Tfdsceso() {}

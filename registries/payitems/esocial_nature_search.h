@@ -1,7 +1,6 @@
 #pragma once
 #include "frame/data/dataset.h"
-
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QAction;
@@ -11,7 +10,7 @@ class QPlainTextEdit;
 
 // "   PESQUISA NATUREZA DA RUBRICA (ESOCIAL) ": picks an eSocial nature of rubric (table proeso). Ends
 // with OK (double click) standing on the chosen row of `proeso`, or with Cancel (Esc).
-class Tfpesqeso : public QDialog {
+class Tfpesqeso : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfpesqeso(QWidget* parent = nullptr);
@@ -35,20 +34,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 // "   DESCRIÇÃO COMPLETA DA RUBRICA   (" + name + ")": the picker's current description, read only.
-class Tfdsceso : public QDialog {
+class Tfdsceso : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfdsceso(QWidget* parent = nullptr);
     ~Tfdsceso() override;
     QPlainTextEdit* descricao = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* evento) override;
 };
 
 extern Tfpesqeso* fpesqeso;

@@ -2,7 +2,6 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/data/data_grid.h"
-#include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 
@@ -20,10 +19,11 @@ const char* const taxas[] = {"ALIQ",   "SEDUC", "INCRA", "SENAI", "SESI", "SENAC
                              "SEBRAE", "DPC",   "AEROV", "SENAR", "SEST", "SENAT", "SESCOOP"};
 }
 
-Tfpesqfpas::Tfpesqfpas(QWidget* parent) : QDialog(parent), fpas(dm->zco) {
-    setObjectName("fpesqfpas");
-    // The same caption as the postal-code look-up.
-    setWindowTitle("  PESQUISA CEP");
+// The same caption as the postal-code look-up. The chosen row stays on `fpas` after the picker closes:
+// the caller reads it.
+Tfpesqfpas::Tfpesqfpas(QWidget* parent)
+    : ModalForm("fpesqfpas", "  PESQUISA CEP", parent, Keys::List), fpas(dm->zco) {
+    setGlobal(fpesqfpas);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     JvBehaviorLabel1 =
@@ -64,23 +64,14 @@ Tfpesqfpas::Tfpesqfpas(QWidget* parent) : QDialog(parent), fpas(dm->zco) {
     resize(900, 420);
 }
 
-Tfpesqfpas::~Tfpesqfpas() {
-    if (fpesqfpas == this) fpesqfpas = nullptr;
-}
+Tfpesqfpas::~Tfpesqfpas() {}
 
 void Tfpesqfpas::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    corDaJanelaPrincipal(this);
+    ModalForm::showEvent(evento);
     pisca_->start(500);
     if (fpas.isOpen()) return;
     fpas.setSql("select * from fpas order by codigo, terc ");
-    try {
-        fpas.open();
-    } catch (const std::exception& e) {
-        dm->zco.rollback();
-        mostrarerro(QString::fromUtf8(e.what()), "upesqfpas", this);
-        return;
-    }
+    if (!abrirconsulta(fpas, "upesqfpas", this)) return;
     for (const char* coluna : taxas)
         fpas.setDisplayFormat(coluna, ",0.00");
     grid->setDataset(&fpas);
@@ -88,28 +79,14 @@ void Tfpesqfpas::showEvent(QShowEvent* evento) {
 }
 
 bool Tfpesqfpas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != grid || evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        done(QDialog::Accepted);
-        return true;
-    case Qt::Key_Escape:
-        done(QDialog::Rejected);
-        return true;
-    default:
-        return tratarteclas(this, tecla);
+    if (objeto == grid && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            done(QDialog::Accepted);
+            return true;
+        }
     }
-}
-
-void Tfpesqfpas::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        done(QDialog::Rejected);
-        return;
-    }
-    if (tratarteclas(this, evento)) return;
-    QDialog::keyPressEvent(evento);
+    return ModalForm::eventFilter(objeto, evento);
 }
 
 EscolhaFpas fpasescolhido(const Tfpesqfpas& picker, int resultado) {

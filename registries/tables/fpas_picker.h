@@ -1,8 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/data/money.h"
-
-#include <QDialog>
+#include "frame/forms/modal_form.h"
 
 class DataGrid;
 class QLabel;
@@ -12,7 +11,7 @@ class QTimer;
 // other-entities codes and rates. Result Accepted (1) by Enter on the grid or a double click, with the
 // chosen row current in `fpas` (`codigo`, `terc`, `aliq`; a null `codigo` means no row); Rejected (2)
 // by Esc.
-class Tfpesqfpas : public QDialog {
+class Tfpesqfpas : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfpesqfpas(QWidget* parent = nullptr);
@@ -25,7 +24,6 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     QTimer* pisca_ = nullptr;

@@ -1,13 +1,11 @@
 #include "reports/employers/establishments_report.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/core/colors.h"
 #include "frame/core/current_values.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
-#include "frame/routines/keyboard_navigation.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 
@@ -185,12 +183,10 @@ void Tfrpademp::beforePrint() {
     Tffortes::beforePrint();
 }
 
-Tfrelgem::Tfrelgem(QWidget* parent) : QDialog(parent), empresas(dm->zco) {
-    setObjectName("frelgem");
-    setWindowTitle("   CADASTRO DE EMPRESAS POR CAMPOS SELECIONADOS");
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromBgr(corFormulario));
-    setPalette(p);
+Tfrelgem::Tfrelgem(QWidget* parent)
+    : ModalForm("frelgem", "   CADASTRO DE EMPRESAS POR CAMPOS SELECIONADOS", parent), empresas(dm->zco) {
+    setGlobal(frelgem);
+    closeOnDone(empresas);
     resize(1000, 600);
 
     auto* l = new QGridLayout(this);
@@ -236,25 +232,19 @@ Tfrelgem::Tfrelgem(QWidget* parent) : QDialog(parent), empresas(dm->zco) {
         acaodemenu(this, PopupMenu1, "localizar", "LOCALIZAR", QKeySequence(Qt::ALT | Qt::Key_L));
     connect(localizaracao, &QAction::triggered, this, &Tfrelgem::localizar);
     menususpenso(RxDBGrid1, PopupMenu1);
-
-    instalarnavegacao(this);
+    // Esc goes to the print mode first, and closes the form from there.
+    setHome(tipoimpressao);
     qApp->installEventFilter(this);
 }
 
 Tfrelgem::~Tfrelgem() {
     qApp->removeEventFilter(this);
-    empresas.close();
-    frelgem = nullptr;
 }
 
-void Tfrelgem::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (mostrado_) return;
-    mostrado_ = true;
+void Tfrelgem::primeiraExibicao() {
     try {
         abrirempresas(empresas);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), "urelgem", this);
     }
     RxDBGrid1->setCurrentCell(0, 0);
@@ -334,17 +324,10 @@ bool Tfrelgem::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QWidget*>(watched)->window() == this &&
         watched == (QApplication::focusWidget() ? QApplication::focusWidget() : this)) {
         auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Escape) {
-            if (QApplication::focusWidget() == tipoimpressao)
-                reject();
-            else
-                tipoimpressao->setFocus();
-            return true;
-        }
         if (tecla->key() == Qt::Key_Insert && watched == RxDBGrid1) {
             alternar(RxDBGrid1->currentRow());
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return ModalForm::eventFilter(watched, event);
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
 #include "frame/report/fortes_report.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -52,7 +52,7 @@ protected:
 };
 
 // "   CADASTRO DE EMPRESAS POR CAMPOS SELECIONADOS": every establishment with the fields the user picks.
-class Tfrelgem : public QDialog {
+class Tfrelgem : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfrelgem(QWidget* parent = nullptr);
@@ -77,12 +77,11 @@ public:
     void localizar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void primeiraExibicao() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void aplicarcolunas(const QList<GridColumn>& novas);
-    bool mostrado_ = false;
 };
 
 extern Tfrelgem* frelgem;

@@ -463,6 +463,8 @@ void Tfcadempreg::selecionardados() {
         empregador->setSql(sqlselecionarempregador());
         empregador->setParam("codigo", codigoeditado());
         empregador->open();
+        lidoempregador_ = loadedRecord(camposempregador(), *empregador);
+        lidoorgao_ = LoadedRecord();
         if (empregador->isEmpty()) return;
         auto t = [this](const char* c) { return empregador->field(c).asString(); };
         auto n = [this](const char* c) { return empregador->field(c).asInteger(); };
@@ -542,10 +544,18 @@ void Tfcadempreg::gravarClick() {
     if (!prosseguir) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Empregador?")) return;
     try {
-        const int novo = gravarempregador(dm->zco, d);
+        int novo = d.codigo;
+        if (d.codigo > 0 && !lidoempregador_.isEmpty())
+            gravarempregador(dm->zco, d, lidoempregador_);
+        else
+            novo = gravarempregador(dm->zco, d);
         codigo->setText(QString::number(novo));
         transmissor->setText(inscricoesagravar(d).transmissor);
         selecionardados();
+        nmrazao->setFocus();
+    } catch (const RowChanged& e) {
+        // What was typed stays on the form; opened again, it shows the row as it is now.
+        mensagem(atual().titulosistema, e.message());
         nmrazao->setFocus();
     } catch (const std::exception& e) {
         falhou(e, nmrazao);
@@ -791,6 +801,7 @@ void Tfcadempreg::mostrarorgaopublico() {
         return;
     }
     if (!empregador->isOpen() || empregador->isEmpty()) return;
+    lidoorgao_ = loadedRecord(camposorgaopublico(), *empregador);
     auto t = [this](const char* c) { return empregador->field(c).asString(); };
     nrsiafi->setText(t("nrsiafi"));
     lista(ideefr, empregador->field("ideefr").asInteger());
@@ -828,8 +839,16 @@ void Tfcadempreg::gravarorgaoClick() {
     if (!prosseguir) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados Relativos a Orgão Público?")) return;
     try {
-        gravarorgaopublico(dm->zco, codigoeditado(), d);
+        if (lidoorgao_.isEmpty())
+            gravarorgaopublico(dm->zco, codigoeditado(), d);
+        else
+            gravarorgaopublico(dm->zco, codigoeditado(), d, lidoorgao_);
         empregador->refresh();
+        // The tab shows what was saved: the row read again is what the next save writes over.
+        lidoorgao_ = loadedRecord(camposorgaopublico(), *empregador);
+        nrsiafi->setFocus();
+    } catch (const RowChanged& e) {
+        mensagem(atual().titulosistema, e.message());
         nrsiafi->setFocus();
     } catch (const std::exception& e) {
         falhou(e, nrsiafi);

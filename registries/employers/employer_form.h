@@ -157,6 +157,10 @@ private:
     void pesquisarmunicipio();
     void escolherdata(TQzComboEdit* campo);
     void falhou(const std::exception& e, QWidget* foco);
+
+    // The employer's row as the first tab and the public-body tab showed it: their saves write over it.
+    LoadedRecord lidoempregador_;
+    LoadedRecord lidoorgao_;
 };
 
 extern Tfcadempreg* fcadempreg;

@@ -214,6 +214,81 @@ int gravarempregador(Connection& c, const DadosEmpregador& d) {
     });
 }
 
+const RecordFields& camposempregador() {
+    static const RecordFields campos = {
+        textField("nrinsc", "Cnpj (Raiz) ou Cpf", 14, "1"),
+        textField("empcgc", "Cnpj ou Cpf", 14, "1"),
+        listField("tpinsc", "Tipo de Inscrição", itenstpinsc()),
+        textField("transmissor", "Cnpj do Transmissor", 14, "1"),
+        listField("tipoempregador", "Tipo do Empregador", itenstipoempregador()),
+        textField("nmrazao", "Nome ou Razão Social", 100, "A"),
+        lookupField("natjurid", "Natureza Jurídica", 5),
+        listField("indsitpj", "Situação  (Pessoa Jurídica)", itensindsitpj()),
+        listField("indsitpf", "Situação  (Pessoa Física)", itensindsitpf()),
+        integerField("emppcc", "Centro de Custos", 6),
+        textField("classtrib", "Classificação Tributária", 2),
+        listField("emprir", "Cálculo do Imposto de Renda", itensemprir()),
+        listField("dpagto", "Pagamento", itensdpagto()),
+        listField("indcoop", "Cooperativa de Trabalho", itensindcoop()),
+        listField("indconstr", "Construtora", itensindconstr()),
+        listField("inddesfolha", "Indicativo de Desoneração da Folha", itensinddesfolha()),
+        listField("indoptregeletron", "Registro Eletrônico de Ponto", itensindoptregeletron()),
+        listField("indented", "Entidade Educativa Sem Fins Lucrativos", itensindented()),
+        listField("indett", "Empresa de Trabalho Temporário", itensindett()),
+        textField("nrregett", "Nº de Registro da Empresa de Trabalho Temporário", 30),
+        textField("nmctt", "Responsável / Contato na Empresa", 70),
+        textField("cpfctt", "Cpf  (Contato)", 11, "1"),
+        textField("dddfone", "DDD", 2, "1"),
+        textField("fonefixo", "Fone  (Contato)", 9, "1"),
+        textField("dddcelular", "DDD", 2, "1"),
+        textField("fonecel", "Celular  (Contato)", 9, "1"),
+        textField("email", "Endereço Eletrônico  (Contato)", 60),
+    };
+    return campos;
+}
+
+RecordValues valoresdoempregador(const DadosEmpregador& d) {
+    const Inscricoes i = inscricoesagravar(d);
+    RecordValues v;
+    auto n = [](int x) { return QString::number(x); };
+    v.set("nrinsc", i.nrinsc);
+    v.set("empcgc", i.empcgc);
+    v.set("tpinsc", n(d.tpinsc));
+    v.set("transmissor", i.transmissor);
+    v.set("tipoempregador", n(d.tipoempregador));
+    v.set("nmrazao", texto(d.nmrazao));
+    v.set("natjurid", texto(d.natjurid));
+    v.set("indsitpj", n(d.indsitpj));
+    v.set("indsitpf", n(d.indsitpf));
+    v.set("emppcc", n(d.emppcc));
+    v.set("classtrib", texto(d.classtrib));
+    v.set("emprir", n(d.emprir));
+    v.set("dpagto", n(d.dpagto));
+    v.set("indcoop", n(d.indcoop));
+    v.set("indconstr", n(d.indconstr));
+    v.set("inddesfolha", n(d.inddesfolha));
+    v.set("indoptregeletron", n(d.indoptregeletron));
+    v.set("indented", n(d.indented));
+    v.set("indett", n(d.indett));
+    v.set("nrregett", texto(d.nrregett));
+    v.set("nmctt", texto(d.nmctt));
+    v.set("cpfctt", texto(d.cpfctt));
+    v.set("dddfone", texto(d.dddfone));
+    v.set("fonefixo", texto(d.fonefixo));
+    v.set("dddcelular", texto(d.dddcelular));
+    v.set("fonecel", texto(d.fonecel));
+    v.set("email", texto(d.email));
+    return v;
+}
+
+void gravarempregador(Connection& c, const DadosEmpregador& d, const LoadedRecord& lido) {
+    runWrite(c, [&] {
+        // An employer removed meanwhile (ativo 9) is not brought back: the save is refused.
+        updateRecord(c, "empreg", camposempregador(), "codigo=:codigo and ativo=1", lido,
+                     valoresdoempregador(d), [&](Dataset& q) { q.setParam("codigo", d.codigo); });
+    });
+}
+
 void excluirempregador(Connection& c, int codigo) {
     runWrite(c, [&] {
         Dataset q(c);
@@ -404,26 +479,53 @@ Refusals verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrg
     return f;
 }
 
+const RecordFields& camposorgaopublico() {
+    static const RecordFields campos = {
+        textField("nrsiafi", "Nº Siafi", 6),
+        listField("ideefr", "Ente Federativo Responsável", itensideefr()),
+        textField("cnpjefr", "Cnpj Ente Federativo Responsável", 14, "1"),
+        textField("nmente", "Nome do Ente Federativo Responsável ao Qual o Orgão Está Vinculado", 100),
+        lookupField("codmunic", "Municipio  (Ibge)", 7).locked().numeric(),
+        textField("uf", "uf", 2).locked(),
+        listField("indrpps", "Regime Próprio de Previdência", itensindrpps()),
+        listField("subteto", "Poder a Que se Refere o Subteto", itenssubteto()),
+        amountField("vrsubteto", "Valor do Subteto"),
+        listField("indacordoisenmulta", "Existência de Acôrdo Internacional Para Isenção de Multa",
+                  itensindacordoisenmulta()),
+    };
+    return campos;
+}
+
+RecordValues valoresdoorgao(const DadosOrgaoPublico& d) {
+    RecordValues v;
+    v.set("nrsiafi", texto(d.nrsiafi));
+    v.set("ideefr", QString::number(d.ideefr));
+    v.set("cnpjefr", texto(d.cnpjefr));
+    v.set("nmente", texto(d.nmente));
+    v.set("codmunic", QString::number(d.codmunic.trimmed().toInt()));
+    v.set("uf", texto(d.uf));
+    v.set("indrpps", QString::number(d.indrpps));
+    v.set("subteto", QString::number(d.subteto));
+    v.setAmount("vrsubteto", d.vrsubteto);
+    v.set("indacordoisenmulta", QString::number(d.indacordoisenmulta));
+    return v;
+}
+
 void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d) {
+    try {
+        gravarorgaopublico(c, codigo, d, LoadedRecord());
+    } catch (const RowChanged&) {
+        // Nothing read, nothing checked: no row has that code.
+        throw DatabaseError("Empregador não encontrado: " + QString::number(codigo));
+    }
+}
+
+void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d, const LoadedRecord& lido) {
+    // By the employer's code alone: the registration field holds the full CNPJ while the row keeps
+    // its root, so matching on both would update nothing.
     runWrite(c, [&] {
-        // By the employer's code alone: the registration field holds the full CNPJ while the row
-        // keeps its root, so matching on both would update nothing.
-        Dataset q(c);
-        q.sql().add("update empreg set nrsiafi=:nrsiafi, ideefr=:ideefr, cnpjefr=:cnpjefr, nmente=:nmente, ");
-        q.sql().add("codmunic=:codmunic, uf=:uf, indrpps=:indrpps, subteto=:subteto, vrsubteto=:vrsubteto, ");
-        q.sql().add("indacordoisenmulta=:indacordoisenmulta where codigo=:codigo ");
-        q.setParam("nrsiafi", texto(d.nrsiafi.trimmed()));
-        q.setParam("ideefr", d.ideefr);
-        q.setParam("cnpjefr", texto(d.cnpjefr.trimmed()));
-        q.setParam("nmente", texto(d.nmente.trimmed()));
-        q.setParam("codmunic", d.codmunic.trimmed().toInt());
-        q.setParam("uf", texto(d.uf.trimmed()));
-        q.setParam("indrpps", d.indrpps);
-        q.setParam("subteto", d.subteto);
-        q.setParam("vrsubteto", d.vrsubteto);
-        q.setParam("indacordoisenmulta", d.indacordoisenmulta);
-        q.setParam("codigo", codigo);
-        if (q.exec() != 1) throw DatabaseError("Empregador não encontrado: " + QString::number(codigo));
+        updateRecord(c, "empreg", camposorgaopublico(), "codigo=:codigo", lido, valoresdoorgao(d),
+                     [&](Dataset& q) { q.setParam("codigo", codigo); });
     });
 }
 

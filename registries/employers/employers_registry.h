@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/connection.h"
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -95,6 +96,14 @@ int empregadorativo(Connection& c, const QString& nrinsc);
 // employer updates that employer, which keeps its code.
 int gravarempregador(Connection& c, const DadosEmpregador& d);
 
+// The columns of empreg the first tab keeps (with the registration numbers the save derives) and the
+// values the struct gives them: what a save over a row read writes and checks.
+const RecordFields& camposempregador();
+RecordValues valoresdoempregador(const DadosEmpregador& d);
+// Saves the first tab over the employer's row as the editor read it (`lido`, of camposempregador):
+// only the columns typed differently, and only over that row (RowChanged otherwise, nothing written).
+void gravarempregador(Connection& c, const DadosEmpregador& d, const LoadedRecord& lido);
+
 // Marks the employer deleted (ativo 9); nothing else is touched.
 void excluirempregador(Connection& c, int codigo);
 
@@ -161,5 +170,11 @@ struct DadosOrgaoPublico {
 // (emptied when the code is not there).
 Refusals verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrgaoPublico& d);
 void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d);
+// The columns of the public-body tab and the values the struct gives them.
+const RecordFields& camposorgaopublico();
+RecordValues valoresdoorgao(const DadosOrgaoPublico& d);
+// Saves the public-body tab over the row as the editor read it (`lido`, of camposorgaopublico): only
+// the columns typed differently, and only over that row (RowChanged otherwise, nothing written).
+void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d, const LoadedRecord& lido);
 
 } // namespace empregadores

@@ -277,6 +277,12 @@ void Tfcadestab::falha(const std::exception& erro, const QString& foco) {
     focar(foco);
 }
 
+void Tfcadestab::recusado(const RowChanged& recusa, const QString& foco) {
+    // What was typed stays on the form; another tab shown reads the row again.
+    mensagem(titulo(), recusa.message());
+    focar(foco);
+}
+
 DadosEstabelecimento Tfcadestab::dadosEstabelecimento() const {
     DadosEstabelecimento d;
     d.empreg = atual().empregadoratual;
@@ -348,10 +354,18 @@ void Tfcadestab::gravarestabelecimentoClick() {
     }
     if (!confirmar(titulo(), "Confirma Atualizar os Dados do Estabelecimento?")) return;
     try {
-        const int cod = gravarestabelecimento(dm->zco, d);
-        empcod_->setText(QString::number(cod));
-        criarproventospadrao(atual().empregadoratual, cod);
+        if (novo) {
+            const int cod = gravarestabelecimento(dm->zco, d);
+            empcod_->setText(QString::number(cod));
+        } else {
+            gravarestabelecimento(dm->zco, d.empreg, d.empcod, d.empmes, kit_.loaded(),
+                                  kit_.values(camposestabelecimento()));
+        }
+        criarproventospadrao(atual().empregadoratual, codigo());
         dadosdaempresa();
+    } catch (const RowChanged& e) {
+        recusado(e, "empnom");
+        return;
     } catch (const std::exception& e) {
         falha(e, "empnom");
         if (codigo() > 0) {
@@ -384,8 +398,11 @@ void Tfcadestab::gravarcalculoClick() {
     if (!confirmar(titulo(), "Confirma Atualizar os Dados Cadastrais e de Cálculos do Estabelecimento?"))
         return;
     try {
-        gravarcalculo(dm->zco, atual().empregadoratual, codigo(), d);
+        gravarcalculo(dm->zco, atual().empregadoratual, codigo(), kit_.loaded(), d);
         dadosdaempresa();
+    } catch (const RowChanged& e) {
+        recusado(e, "empiat");
+        return;
     } catch (const std::exception& e) {
         falha(e, "empiat");
         return;
@@ -398,8 +415,11 @@ void Tfcadestab::gravarresponsavelClick() {
     mostrarrecusas(avisosresponsavel(d));
     if (!confirmar(titulo(), "Confirma Atualizar os Dados do Responsável?")) return;
     try {
-        gravardadosresponsavel(dm->zco, atual().empregadoratual, codigo(), d);
+        gravardadosresponsavel(dm->zco, atual().empregadoratual, codigo(), kit_.loaded(), d);
         dadosdaempresa();
+    } catch (const RowChanged& e) {
+        recusado(e, "empras");
+        return;
     } catch (const std::exception& e) {
         falha(e, "empras");
         return;

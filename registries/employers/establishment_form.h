@@ -79,6 +79,8 @@ private:
     void mostrarlogotipo();
     void estadosalvo(bool salvo);
     void falha(const std::exception& erro, const QString& foco);
+    // A save refused because another user changed the row since it was read.
+    void recusado(const RowChanged& recusa, const QString& foco);
     void abaMudou(int aba);
 
     DadosEstabelecimento dadosEstabelecimento() const;

@@ -325,6 +325,24 @@ int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& d) {
     });
 }
 
+void gravarestabelecimento(Connection& conexao, int empregador, int estabelecimento, const QDate& mes,
+                           const LoadedRecord& lido, const RecordValues& digitado) {
+    runWrite(conexao, [&] {
+        // A row removed meanwhile (ativo 9) is not brought back: the save is refused.
+        updateRecord(conexao, "emp", camposestabelecimento(), "empreg=:empreg and empcod=:empcod and ativo=1",
+                     lido, digitado,
+                     [&](Dataset& q) {
+                         q.setParam("empcgc", numerodainscricao(digitado.text("empcgc")));
+                         q.setParam("empfap", fapdoestabelecimento(digitado.raw("empfap")));
+                         q.setParam("emppat", Money::fromInt(digitado.integer("emppat")));
+                         q.setParam("empmes", mes);
+                         q.setParam("empreg", empregador);
+                         q.setParam("empcod", estabelecimento);
+                     },
+                     {"empmes=:empmes"});
+    });
+}
+
 void aplicarcodigogps(RecordValues& d) {
     const bool simples = d.text("empcpg") == "2003";
     d.set("empsim", simples ? "1" : "0");
@@ -349,16 +367,21 @@ Refusals verificarcalculo(const RecordValues& d, const QString& inscricao, int p
 }
 
 void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const RecordValues& d) {
+    gravarcalculo(conexao, empregador, estabelecimento, LoadedRecord(), d);
+}
+
+void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const LoadedRecord& lido,
+                   const RecordValues& d) {
     runWrite(conexao, [&] {
-        Dataset q(conexao);
-        q.setSql(sqlUpdate("emp", camposcalculo(), "empreg=:empreg and empcod=:empcod",
-                           {"empsim=:empsim", "emptip=:emptip", "empnuf=:empest"}));
-        bindRecord(q, camposcalculo(), d);
-        q.setParam("empsim", d.integer("empsim"));
-        q.setParam("emptip", d.integer("emptip"));
-        q.setParam("empreg", empregador);
-        q.setParam("empcod", estabelecimento);
-        q.exec();
+        updateRecord(conexao, "emp", camposcalculo(), "empreg=:empreg and empcod=:empcod", lido, d,
+                     [&](Dataset& q) {
+                         q.setParam("empsim", d.integer("empsim"));
+                         q.setParam("emptip", d.integer("emptip"));
+                         q.setParam("empest", d.text("empest"));
+                         q.setParam("empreg", empregador);
+                         q.setParam("empcod", estabelecimento);
+                     },
+                     {"empsim=:empsim", "emptip=:emptip", "empnuf=:empest"});
     });
 }
 
@@ -387,23 +410,28 @@ Refusals avisosresponsavel(const RecordValues& d) {
 }
 
 void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const RecordValues& d) {
+    gravardadosresponsavel(conexao, empregador, estabelecimento, LoadedRecord(), d);
+}
+
+void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const LoadedRecord& lido,
+                            const RecordValues& d) {
     runWrite(conexao, [&] {
-        Dataset q(conexao);
-        q.setSql(sqlUpdate("emp", camposresponsavel(), "empreg=:empreg and empcod=:empcod"));
-        bindRecord(q, camposresponsavel(), d);
-        // The municipality is stored cut to its column (a blank that ends the cut stays), the e-mail
-        // address in lower case.
-        q.setParam("empcre", d.text("empcre").left(20));
-        q.setParam("empemr", d.text("empemr").toLower());
-        // The birth date is stored as the empty date when missing or wrong (the tab only warns), and an
-        // empty house number as nothing rather than failing the save.
-        q.setParam("empndr", dataouvazia(d.raw("empndr")));
-        bool numero = false;
-        const int nre = d.text("empnre").toInt(&numero);
-        q.setParam("empnre", numero ? QVariant(nre) : QVariant());
-        q.setParam("empreg", empregador);
-        q.setParam("empcod", estabelecimento);
-        q.exec();
+        updateRecord(conexao, "emp", camposresponsavel(), "empreg=:empreg and empcod=:empcod", lido, d,
+                     [&](Dataset& q) {
+                         // The municipality is stored cut to its column (a blank that ends the cut
+                         // stays), the e-mail address in lower case.
+                         q.setParam("empcre", d.text("empcre").left(20));
+                         q.setParam("empemr", d.text("empemr").toLower());
+                         // The birth date is stored as the empty date when missing or wrong (the tab
+                         // only warns), and an empty house number as nothing rather than failing the
+                         // save.
+                         q.setParam("empndr", dataouvazia(d.raw("empndr")));
+                         bool numero = false;
+                         const int nre = d.text("empnre").toInt(&numero);
+                         q.setParam("empnre", numero ? QVariant(nre) : QVariant());
+                         q.setParam("empreg", empregador);
+                         q.setParam("empcod", estabelecimento);
+                     });
     });
 }
 

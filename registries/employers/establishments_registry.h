@@ -81,6 +81,11 @@ Refusals verificarestabelecimento(const DadosEstabelecimento& dados);
 // Writes the first tab (a new establishment takes its code from GEN_EMPCOD_ID; the FAP is stored within
 // its bounds); returns the code.
 int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& dados);
+// Writes the first tab of an establishment in use as the editor read it (`lido`, RecordForm::loaded):
+// only the columns typed differently, with the month of the save, and only over the row as it was read
+// (RowChanged otherwise, with nothing written). The FAP is stored within its bounds.
+void gravarestabelecimento(Connection& conexao, int empregador, int estabelecimento, const QDate& mes,
+                           const LoadedRecord& lido, const RecordValues& digitado);
 
 // GPS "2003" (Simples Nacional): empsim 1 and no rates for other entities, RAT, employer and PIS;
 // any other code: empsim 0.
@@ -88,13 +93,19 @@ void aplicarcodigogps(RecordValues& dados);
 // Checks of the second tab, in order: the amounts, numbers and dates that do not parse among them.
 // `planocentro` is the employer's chart of cost centres.
 Refusals verificarcalculo(const RecordValues& dados, const QString& inscricao, int planocentro);
-// Writes the second tab (after aplicarcodigogps), the life insurance with it.
+// Writes the second tab (after aplicarcodigogps), the life insurance with it. Given the row as the
+// editor read it, only the columns typed differently, and only over that row (RowChanged otherwise).
 void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const RecordValues& dados);
+void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const LoadedRecord& lido,
+                   const RecordValues& dados);
 
 // Warnings of the third tab, in order; they do not stop the save.
 Refusals avisosresponsavel(const RecordValues& dados);
-// Writes the third tab; the municipality name is stored cut to 20 characters.
+// Writes the third tab; the municipality name is stored cut to 20 characters. Given the row as the
+// editor read it, only the columns typed differently, and only over that row (RowChanged otherwise).
 void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento,
+                            const RecordValues& dados);
+void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecimento, const LoadedRecord& lido,
                             const RecordValues& dados);
 // E-mail address check of the validator (an empty text passes).
 bool emailvalido(const QString& email);

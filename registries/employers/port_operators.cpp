@@ -43,6 +43,31 @@ int gravaraliquota(Connection& conexao, int empregador, const QDate& competencia
     return int(q.field("codigo").asInteger());
 }
 
+const RecordFields& camposaliquota() {
+    static const RecordFields campos = [] {
+        RecordField fap = amountField("fap", "Fap").formatted("0.0000");
+        fap.width = 7;
+        return RecordFields{integerField("aliqrat", "Alíquota  Rat", 1), fap};
+    }();
+    return campos;
+}
+
+void gravaraliquota(Connection& conexao, int empregador, const QDate& competencia, int codigo,
+                    const LoadedRecord& lido, const RecordValues& digitado) {
+    const int aliqrat = digitado.integer("aliqrat");
+    updateRecord(conexao, "opfap", camposaliquota(), "empreg=:empreg and codigo=:codigo and ativo=1", lido,
+                 digitado,
+                 [&](Dataset& q) {
+                     q.setParam("aliqrat", limitarrat(aliqrat));
+                     q.setParam("fap", fapagravar(aliqrat, digitado.amount("fap")));
+                     q.setParam("meseano", competencia);
+                     q.setParam("perapur", competencia);
+                     q.setParam("empreg", empregador);
+                     q.setParam("codigo", codigo);
+                 },
+                 {"meseano=:meseano", "perapur=:perapur"});
+}
+
 void excluiraliquota(Connection& conexao, int empregador, const QString& codlotacao, int codigo) {
     Dataset q(conexao);
     q.setSql("update opfap set ativo=:ativo where empreg=:emp and codlotacao=:lot and codigo=:cod ");

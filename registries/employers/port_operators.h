@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 
 #include <QDate>
 #include <QString>
@@ -32,4 +33,10 @@ QString sqlaliquotasdooperador();
 // GEN_OPFAP_ID).
 int gravaraliquota(Connection& conexao, int empregador, const QDate& competencia,
                    const AliquotaDoOperador& a);
+// The fields of a rate on the form: what it shows, reads and writes.
+const RecordFields& camposaliquota();
+// Writes a saved rate as the form read it (`lido`): the RAT rate and FAP factor typed differently,
+// within their bounds, at the competence, and only over the row as read (RowChanged otherwise).
+void gravaraliquota(Connection& conexao, int empregador, const QDate& competencia, int codigo,
+                    const LoadedRecord& lido, const RecordValues& digitado);
 void excluiraliquota(Connection& conexao, int empregador, const QString& codlotacao, int codigo);

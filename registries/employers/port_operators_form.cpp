@@ -50,20 +50,12 @@ Tfselopfap::Tfselopfap(QWidget* parent)
     codigo = new QLineEdit(painel);
     codigo->setObjectName("codigo");
     codigo->hide();
-    aliqrat = new TCampos(painel);
-    aliqrat->setObjectName("aliqrat");
-    aliqrat->setTipo("1");
-    aliqrat->setMaxLength(1);
-    fap = new TCampos(painel);
-    fap->setObjectName("fap");
-    fap->setMaxLength(7);
     gravar = new QPushButton("[F4] - Gravar", painel);
     gravar->setObjectName("gravar");
     auto* lp = new QGridLayout(painel);
-    lp->addWidget(new QLabel("Alíquota  Rat", painel), 0, 0);
-    lp->addWidget(new QLabel("Fap", painel), 0, 1);
-    lp->addWidget(aliqrat, 1, 0);
-    lp->addWidget(fap, 1, 1);
+    kit_.build(lp, camposaliquota());
+    aliqrat = kit_.widget<TCampos>("aliqrat");
+    fap = kit_.widget<TCampos>("fap");
     lp->addWidget(gravar, 1, 2);
 
     auto* direita = new QVBoxLayout;
@@ -170,8 +162,7 @@ void Tfselopfap::alterarClick() {
         return;
     }
     codigo->setText(aliquotas.field("codigo").asString());
-    aliqrat->setText(QString::number(aliquotas.field("aliqrat").asInteger()));
-    fap->setText(aliquotas.field("fap").asMoney().format("0.0000"));
+    kit_.load(aliquotas);
     // The rate stays with its own operator.
     codlotacao_ = aliquotas.field("codlotacao").asString();
     nrinsc_ = operadores.isOpen() && !operadores.isEmpty() ? operadores.field("nrinsc").asString()
@@ -207,7 +198,13 @@ void Tfselopfap::gravarClick() {
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Percentuais Informados?")) return;
     int gravado = 0;
     const bool ok = gravarnobanco(dm->zco, unidade, this, [&] {
-        gravado = gravaraliquota(dm->zco, atual().empregadoratual, atual().competenciaatual, a);
+        if (a.codigo == 0) {
+            gravado = gravaraliquota(dm->zco, atual().empregadoratual, atual().competenciaatual, a);
+            return;
+        }
+        gravado = a.codigo;
+        gravaraliquota(dm->zco, atual().empregadoratual, atual().competenciaatual, a.codigo, kit_.loaded(),
+                       kit_.values(camposaliquota()));
     });
     if (ok) {
         aliquotas.refresh();

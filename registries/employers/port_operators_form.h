@@ -2,6 +2,7 @@
 #include "frame/data/dataset.h"
 
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class DataGrid;
 class QAction;
@@ -50,6 +51,7 @@ private:
     // The operator the panel's rate belongs to (taken when the panel is opened).
     QString codlotacao_;
     QString nrinsc_;
+    RecordForm kit_;
 };
 
 extern Tfselopfap* fselopfap;

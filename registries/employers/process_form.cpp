@@ -31,57 +31,54 @@ Tfcadpaj::Tfcadpaj(QWidget* parent)
     pajcod = new QLineEdit(this);
     pajcod->setObjectName("pajcod");
     pajcod->hide();
-    pajnum = novocampo(this, "pajnum", 21);
-    pajtip = novalista(this, "pajtip", textosdotipodeprocesso());
-    pajaut = novalista(this, "pajaut", textosdoautor());
-    pajsus = novalista(this, "pajsus", textosdasuspensao());
-    indmatproc = novalista(this, "indmatproc", textosdamateria());
-    codsusp = novocampo(this, "codsusp", 14, "1");
-    pajmun = new TQzComboEdit(this);
-    pajmun->setObjectName("pajmun");
-    pajmun->setMaxLength(7);
-    cmunom = new QLineEdit(this);
-    cmunom->setObjectName("cmunom");
-    cmunom->setReadOnly(true);
-    pajuf = novocampo(this, "pajuf", 2);
+    for (const RecordField& f : camposprocesso())
+        kit_.create(f, this);
+    pajnum = kit_.widget<TCampos>("pajnum");
+    pajtip = kit_.widget<TQzComboBox>("pajtip");
+    pajaut = kit_.widget<TQzComboBox>("pajaut");
+    pajsus = kit_.widget<TQzComboBox>("pajsus");
+    indmatproc = kit_.widget<TQzComboBox>("indmatproc");
+    codsusp = kit_.widget<TCampos>("codsusp");
+    pajmun = kit_.widget<TQzComboEdit>("pajmun");
+    cmunom = kit_.widget<QLineEdit>("cmunom");
+    pajuf = kit_.widget<TCampos>("pajuf");
     pajuf->setReadOnly(true);
     pajuf->setValidacao(QStringList{QString()} + siglasuf() + QStringList{"FN"});
-    pajvar = novocampo(this, "pajvar", 4, "1");
-    pajdec = new QLineEdit(this);
-    pajdec->setObjectName("pajdec");
-    pajdec->setInputMask("99/99/9999;_");
-    pajdep = novalista(this, "pajdep", textosdodeposito());
-    extdecisao = novalista(this, "extdecisao", textosdaextensao());
-    tributo1 = novalista(this, "tributo1", textosdaabrangencia());
-    tributo2 = novalista(this, "tributo2", textosdaabrangencia());
-    tributo3 = novalista(this, "tributo3", textosdaabrangencia());
-    tributo4 = novalista(this, "tributo4", textosdaabrangencia());
-    observacao = novocampo(this, "observacao", 14, "1");
+    pajvar = kit_.widget<TCampos>("pajvar");
+    pajdec = kit_.widget<QLineEdit>("pajdec");
+    pajdep = kit_.widget<TQzComboBox>("pajdep");
+    extdecisao = kit_.widget<TQzComboBox>("extdecisao");
+    tributo1 = kit_.widget<TQzComboBox>("tributo1");
+    tributo2 = kit_.widget<TQzComboBox>("tributo2");
+    tributo3 = kit_.widget<TQzComboBox>("tributo3");
+    tributo4 = kit_.widget<TQzComboBox>("tributo4");
+    observacao = kit_.widget<TCampos>("observacao");
     gravar = new QPushButton("[F4]   Gravar", this);
     gravar->setObjectName("gravar");
 
     auto* g = new QGridLayout(this);
     int linha = 0;
-    auto rotulo = [&](const QString& texto, QWidget* w, int coluna = 0, int largura = 1) {
-        colocarcomlegenda(g, linha, coluna, texto, w, largura);
+    auto rotulo = [&](const QString& coluna, int posicao = 0, int largura = 1) {
+        for (const RecordField& f : kit_.fields())
+            if (f.column == coluna) colocarcomlegenda(g, linha, posicao, f.caption, kit_.widget(coluna), largura);
     };
-    rotulo("Nº Processo ou Nº  Benefício", pajnum, 0);
-    rotulo("Tipo do Processo", pajtip, 1);
-    rotulo("Autor da Ação", pajaut, 2, 2);
+    rotulo("pajnum", 0);
+    rotulo("pajtip", 1);
+    rotulo("pajaut", 2, 2);
     linha += 2;
-    rotulo("Indicativo de Suspensão da Exigibilidade", pajsus, 0, 2);
-    rotulo("Código do Indicativo da Suspensão", codsusp, 2, 2);
+    rotulo("pajsus", 0, 2);
+    rotulo("codsusp", 2, 2);
     linha += 2;
-    rotulo("Indicativo da Matéria do Processo ou Alvará Judicial", indmatproc, 0, 4);
+    rotulo("indmatproc", 0, 4);
     linha += 2;
-    rotulo(" Municipio da\nSeção Judiciária", pajmun, 0);
-    rotulo("Cidade", cmunom, 1);
-    rotulo("UF", pajuf, 2);
-    rotulo("Vara", pajvar, 3);
+    rotulo("pajmun", 0);
+    rotulo("cmunom", 1);
+    rotulo("pajuf", 2);
+    rotulo("pajvar", 3);
     linha += 2;
-    rotulo("Data Decisão", pajdec, 0);
-    rotulo("Depósito do Montante Integeral", pajdep, 1);
-    rotulo("Extensão da Decisão / Sentença", extdecisao, 2, 2);
+    rotulo("pajdec", 0);
+    rotulo("pajdep", 1);
+    rotulo("extdecisao", 2, 2);
     linha += 2;
     g->addWidget(
         new QLabel("Informações sobre a existência de processos judiciais do trabalhador com decisão "
@@ -95,7 +92,7 @@ Tfcadpaj::Tfcadpaj(QWidget* parent)
     g->addWidget(tributo2, linha, 1);
     g->addWidget(tributo3, linha, 2);
     g->addWidget(tributo4, linha++, 3);
-    rotulo("Observações Relacionadas ao Processo", observacao, 0, 2);
+    rotulo("observacao", 0, 2);
     g->addWidget(gravar, linha + 1, 3);
 
     indmatproc->setCurrentIndex(8);
@@ -121,25 +118,7 @@ void Tfcadpaj::abrirprocessos() {
     q.setParam("cod", pajcod->text().toInt());
     if (!abrirconsulta(q, unidade, this)) return;
     if (q.isEmpty()) return;
-    pajnum->setText(q.field("pajnum").asString());
-    pajtip->setCurrentIndex(int(q.field("pajtip").asInteger()));
-    pajaut->setCurrentIndex(int(q.field("pajaut").asInteger()));
-    pajsus->setCurrentIndex(int(q.field("pajsus").asInteger()));
-    indmatproc->setCurrentIndex(int(q.field("indmatproc").asInteger()));
-    codsusp->setText(q.field("codsusp").asString());
-    pajmun->setText(q.field("pajmun").asString());
-    cmunom->setText(q.field("cmunom").asString());
-    pajuf->setText(q.field("pajuf").asString());
-    pajvar->setText(q.field("pajvar").asString());
-    pajdec->setText(q.field("pajdec").isNull() ? QString()
-                                               : q.field("pajdec").asDate().toString("dd/MM/yyyy"));
-    pajdep->setCurrentIndex(int(q.field("pajdep").asInteger()));
-    extdecisao->setCurrentIndex(int(q.field("extdecisao").asInteger()));
-    tributo1->setCurrentIndex(int(q.field("tributo1").asInteger()));
-    tributo2->setCurrentIndex(int(q.field("tributo2").asInteger()));
-    tributo3->setCurrentIndex(int(q.field("tributo3").asInteger()));
-    tributo4->setCurrentIndex(int(q.field("tributo4").asInteger()));
-    observacao->setText(q.field("observacao").asString());
+    kit_.load(q);
 }
 
 void Tfcadpaj::pesquisarmunicipio() {
@@ -148,7 +127,6 @@ void Tfcadpaj::pesquisarmunicipio() {
 
 void Tfcadpaj::gravarClick() {
     Processo p;
-    p.pajcod = pajcod->text().toInt();
     p.pajnum = pajnum->text().trimmed().toUpper();
     p.pajvar = pajvar->text();
     p.pajmun = pajmun->text();
@@ -192,24 +170,10 @@ void Tfcadpaj::gravarClick() {
         pajnum->setFocus();
         return;
     }
-    p.pajtip = pajtip->currentIndex();
-    p.pajaut = pajaut->currentIndex();
-    p.pajsus = pajsus->currentIndex();
-    p.indmatproc = indmatproc->currentIndex();
-    p.codsusp = codsusp->text();
-    p.pajmun = m.codigo;
-    p.pajuf = m.uf;
-    p.pajdec = datadadecisao(pajdec->text());
-    p.pajdep = pajdep->currentIndex();
-    p.extdecisao = extdecisao->currentIndex();
-    p.tributo1 = tributo1->currentIndex();
-    p.tributo2 = tributo2->currentIndex();
-    p.tributo3 = tributo3->currentIndex();
-    p.tributo4 = tributo4->currentIndex();
-    p.observacao = observacao->text();
     int codigo = 0;
     if (!gravarnobanco(dm->zco, unidade, this, [&] {
-            codigo = gravarprocesso(dm->zco, atual().empregadoratual, atual().empresaatual, p);
+            codigo = gravarprocesso(dm->zco, atual().empregadoratual, atual().empresaatual,
+                                    pajcod->text().toInt(), kit_.loaded(), kit_.values(camposprocesso()));
         })) {
         pajnum->setFocus();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,9 @@ public:
 
 protected:
     void primeiraExibicao() override;
+
+private:
+    RecordForm kit_;
 };
 
 extern Tfcadpaj* fcadpaj;

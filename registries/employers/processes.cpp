@@ -180,6 +180,61 @@ int gravarprocesso(Connection& conexao, int empregador, int estabelecimento, con
     return int(q.field("pajcod").asInteger());
 }
 
+const RecordFields& camposprocesso() {
+    static const RecordFields campos = {
+        textField("pajnum", "Nº Processo ou Nº  Benefício", 21),
+        listField("pajtip", "Tipo do Processo", textosdotipodeprocesso()),
+        listField("pajaut", "Autor da Ação", textosdoautor()),
+        listField("pajsus", "Indicativo de Suspensão da Exigibilidade", textosdasuspensao()),
+        textField("codsusp", "Código do Indicativo da Suspensão", 14, "1"),
+        listField("indmatproc", "Indicativo da Matéria do Processo ou Alvará Judicial", textosdamateria()),
+        lookupField("pajmun", " Municipio da\nSeção Judiciária", 7),
+        shownField("cmunom", "Cidade"),
+        textField("pajuf", "UF", 2),
+        textField("pajvar", "Vara", 4, "1"),
+        dateField("pajdec", "Data Decisão"),
+        listField("pajdep", "Depósito do Montante Integeral", textosdodeposito()),
+        listField("extdecisao", "Extensão da Decisão / Sentença", textosdaextensao()),
+        listField("tributo1", "Abrangência da Decisão", textosdaabrangencia()),
+        listField("tributo2", "Abrangência da Decisão", textosdaabrangencia()),
+        listField("tributo3", "Abrangência da Decisão", textosdaabrangencia()),
+        listField("tributo4", "Abrangência da Decisão", textosdaabrangencia()),
+        textField("observacao", "Observações Relacionadas ao Processo", 14, "1"),
+    };
+    return campos;
+}
+
+int gravarprocesso(Connection& conexao, int empregador, int estabelecimento, int pajcod,
+                   const LoadedRecord& lido, const RecordValues& digitado) {
+    auto ligar = [&](Dataset& q) {
+        q.setParam("pajnum", digitado.text("pajnum").toUpper());
+        q.setParam("empreg", empregador);
+        q.setParam("pajemp", estabelecimento);
+        q.setParam("ativo", 1);
+    };
+    if (pajcod > 0) {
+        updateRecord(conexao, "paj", camposprocesso(), "empreg=:empreg and pajcod=:pajcod and ativo=1", lido,
+                     digitado,
+                     [&](Dataset& q) {
+                         ligar(q);
+                         q.setParam("pajcod", pajcod);
+                     },
+                     {"pajemp=coalesce(pajemp, :pajemp)"});
+        return pajcod;
+    }
+    Dataset gerador(conexao);
+    gerador.setSql("select gen_id (GEN_PROCESSOS_ID, 1) as pajcod from rdb$database ");
+    gerador.open();
+    const int novo = int(gerador.field("pajcod").asInteger());
+    Dataset q(conexao);
+    q.setSql(sqlInsert("paj", camposprocesso(), {"empreg", "pajcod", "ativo", "pajemp"}));
+    bindRecord(q, camposprocesso(), digitado);
+    ligar(q);
+    q.setParam("pajcod", novo);
+    q.exec();
+    return novo;
+}
+
 void excluirprocesso(Connection& conexao, int empregador, int pajcod, const QString& pajnum) {
     Dataset q(conexao);
     q.setSql("update paj set ativo=:ativo where empreg=:emp and pajcod=:cod and pajnum=:num ");

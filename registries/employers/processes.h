@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -72,4 +73,12 @@ bool datadadecisaovalida(const QString& texto);
 // Writes the process and returns its code (a new one from GEN_PROCESSOS_ID). A new process belongs
 // to the establishment given; a saved one keeps its own (or takes that one when it had none).
 int gravarprocesso(Connection& conexao, int empregador, int estabelecimento, const Processo& processo);
+// The fields of the editor: what it shows, reads and writes (cmunom only shown).
+const RecordFields& camposprocesso();
+// Writes the process as typed (`digitado`, of camposprocesso) and returns its code. A new one (code 0)
+// takes a code from GEN_PROCESSOS_ID and belongs to the establishment given; a saved one is written as
+// the editor read it (`lido`): only the columns typed differently, and only over the row as read
+// (RowChanged otherwise); it keeps its establishment, or takes that one when it had none.
+int gravarprocesso(Connection& conexao, int empregador, int estabelecimento, int pajcod,
+                   const LoadedRecord& lido, const RecordValues& digitado);
 void excluirprocesso(Connection& conexao, int empregador, int pajcod, const QString& pajnum);

@@ -279,6 +279,129 @@ TEST_F(EmployerForm, PublicBodyDataIsSavedWithF4OnTheThirdTab) {
     EXPECT_EQ(db.scalar("select codmunic from empreg where codigo=5"), "3550308");
 }
 
+const QString alteradoPorOutro = "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente";
+
+// Another workstation: its own attachment to the same database, saving through the same rules.
+struct OutraEstacao {
+    explicit OutraEstacao(const TempDatabase& db) { conexao.open(db.settings()); }
+    // The employer's row as this workstation's editor reads it.
+    LoadedRecord ler(int codigo, const RecordFields& campos) {
+        Dataset linha(conexao);
+        linha.setSql(sqlselecionarempregador());
+        linha.setParam("codigo", codigo);
+        linha.open();
+        return loadedRecord(campos, linha);
+    }
+    Connection conexao{"zco-outra-estacao"};
+};
+
+// Both workstations read the employer; the other saves first: this save is refused with nothing
+// written, the other's change survives, and the form read again saves.
+TEST_F(EmployerForm, ASaveOverAnEmployerChangedByAnotherWorkstationIsRefused) {
+    inserirEmpregador(5, "ALFA");
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    OutraEstacao outra(db);
+    const LoadedRecord lido = outra.ler(5, camposempregador());
+    DadosEmpregador d = f.dadosdatela();
+    d.nmrazao = "ALFA DA OUTRA ESTACAO";
+    gravarempregador(outra.conexao, d, lido);
+
+    f.nmrazao->setText("ALFA DESTA ESTACAO");
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados do Empregador?", alteradoPorOutro}));
+    EXPECT_EQ(mensagens.texts("error"), QStringList());
+    EXPECT_EQ(db.scalar("select nmrazao from empreg where codigo=5"), "ALFA DA OUTRA ESTACAO");
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(f.nmrazao->text(), "ALFA DESTA ESTACAO"); // what was typed stays on the form
+
+    // Opened again, the form shows the other's change and saves over it.
+    Tfcadempreg g;
+    g.show();
+    EXPECT_EQ(g.nmrazao->text(), "ALFA DA OUTRA ESTACAO");
+    g.nmrazao->setText("ALFA DESTA ESTACAO");
+    mensagens.answerYes();
+    g.gravarClick();
+    EXPECT_EQ(db.scalar("select nmrazao from empreg where codigo=5"), "ALFA DESTA ESTACAO");
+}
+
+// A save writes the columns typed differently and checks only the columns of its own tab: the other
+// workstation's public-body change survives a first-tab save, and a first-tab change refuses it.
+TEST_F(EmployerForm, EachTabWritesOnlyItsChangedColumnsOverTheRowItRead) {
+    inserirEmpregador(5, "ALFA");
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    db.exec("update empreg set nrsiafi='654321' where codigo=5"); // the other workstation, committed
+    f.nmctt->setText("JOANA");
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados do Empregador?"}));
+    EXPECT_EQ(db.scalar("select nmctt || '|' || nrsiafi || '|' || nmrazao from empreg where codigo=5"),
+              "JOANA|654321|ALFA");
+
+    // The public-body tab read the row after that save; the other workstation then changes the contact.
+    f.paginas->setCurrentWidget(f.taborgao);
+    EXPECT_EQ(f.nrsiafi->text(), "654321");
+    db.exec("update empreg set nmctt='PEDRO' where codigo=5");
+    f.nmente->setText("ESTADO");
+    mensagens.clear();
+    mensagens.answerYes();
+    f.gravarorgaoClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados Relativos a Orgão Público?"}));
+    EXPECT_EQ(db.scalar("select nmctt || '|' || nmente from empreg where codigo=5"), "PEDRO|ESTADO");
+
+    // Now the other workstation changes the body's name: the tab's next save is refused.
+    db.exec("update empreg set nmente='MUNICIPIO' where codigo=5");
+    f.nrsiafi->setText("111111");
+    mensagens.clear();
+    mensagens.answerYes();
+    f.gravarorgaoClick();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList({"Confirma Atualizar os Dados Relativos a Orgão Público?", alteradoPorOutro}));
+    EXPECT_EQ(db.scalar("select nrsiafi || '|' || nmente from empreg where codigo=5"), "654321|MUNICIPIO");
+}
+
+// An amount that does not parse is refused with its field focused, never stored as 0.
+TEST_F(EmployerForm, ASubceilingThatIsNoNumberIsRefusedWithItsFieldFocused) {
+    inserirEmpregador(5, "ORGAO");
+    db.exec("update empreg set vrsubteto=100 where codigo=5");
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    f.activateWindow();
+    f.paginas->setCurrentWidget(f.taborgao);
+    f.vrsubteto->setText("12a,50");
+    f.gravarorgaoClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Valor do Subteto Inválido"}));
+    EXPECT_EQ(f.focusWidget(), f.vrsubteto);
+    EXPECT_EQ(db.scalar("select vrsubteto from empreg where codigo=5"), "100");
+}
+
+// Nothing typed: the save writes nothing, and a removed employer is not brought back.
+TEST_F(EmployerForm, NothingChangedWritesNothingAndARemovedEmployerIsRefused) {
+    inserirEmpregador(5, "ALFA");
+    db.exec("create exception ex_nada 'nada deveria ser gravado'");
+    db.exec("create trigger tr_nada for empreg before update as begin exception ex_nada; end");
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados do Empregador?"}));
+    db.exec("drop trigger tr_nada");
+
+    db.exec("update empreg set ativo=9 where codigo=5");
+    f.nmrazao->setText("ALFA NOVA");
+    mensagens.clear();
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados do Empregador?", alteradoPorOutro}));
+    EXPECT_EQ(db.scalar("select nmrazao || '|' || ativo from empreg where codigo=5"), "ALFA|9");
+}
+
 } // namespace
 
 namespace {

@@ -319,6 +319,89 @@ TEST_F(EstablishmentFormTest, AnAmountThatIsNoNumberIsRefusedAndNothingIsWritten
     EXPECT_EQ(db.scalar("select cast(empceb as varchar(20)) || empins from emp"), "12.5000123");
 }
 
+const QString alteradoPorOutro = "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente";
+
+// Two workstations edit one establishment: the other saves the same tab first through its own
+// attachment; this save is refused with nothing written, and the tab shown again saves over the change.
+TEST_F(EstablishmentFormTest, ASaveOverAnEstablishmentChangedByAnotherWorkstationIsRefused) {
+    existente(10, "PR");
+    db.exec("update emp set empceb=15.5, empins='111' where empcod=10");
+    db.exec("insert into sin (sinemp, sincod, sinnom) values (10, 1, 'SINDICATO PATRONAL')");
+    Tfcadestab f;
+    abrir(f, 10);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+
+    Connection outra("zco-outra-estacao");
+    outra.open(db.settings());
+    Dataset linha(outra);
+    abrirdadosdaempresa(linha, 1, 10);
+    const LoadedRecord lido = loadedRecord(camposcalculo(), linha);
+    RecordValues dela = lido.shown;
+    dela.set("empins", "222");
+    dela.set("emptip", "0");
+    dela.set("empsim", "0");
+    gravarcalculo(outra, 1, 10, lido, dela);
+
+    preencherCalculo(f, "2100");
+    f.definir("empceb", "20,00");
+    msgs.answerYes();
+    f.gravarcalculoClick();
+    EXPECT_EQ(msgs.texts(),
+              (QStringList{"Confirma Atualizar os Dados Cadastrais e de Cálculos do Estabelecimento?",
+                           alteradoPorOutro}));
+    EXPECT_EQ(db.scalar("select empins || '|' || cast(empceb as varchar(20)) || '|' || coalesce(empcpg, '') "
+                        "from emp"),
+              "222|15.5000|");
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(f.texto("empceb"), "20,00"); // what was typed stays
+
+    // Shown again, the tab has the other's change and saves over it.
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    f.abas->setCurrentIndex(Tfcadestab::AbaCalculo);
+    EXPECT_EQ(f.texto("empins"), "222");
+    preencherCalculo(f, "2100");
+    f.definir("empceb", "20,00");
+    msgs.clear();
+    msgs.answerYes();
+    f.gravarcalculoClick();
+    EXPECT_EQ(db.scalar("select empins || '|' || cast(empceb as varchar(20)) || '|' || empcpg from emp"),
+              "222|20.0000|2100");
+}
+
+// Each tab writes only its changed columns and checks only its own: the other workstation's change to
+// another tab survives; a change to this tab's columns (here the name, on the first tab) refuses it.
+TEST_F(EstablishmentFormTest, EachTabWritesOnlyItsChangedColumnsOverTheRowItRead) {
+    existente(10, "PR");
+    Tfcadestab f;
+    abrir(f, 10);
+    db.exec("update emp set empras='JOSE' where empcod=10"); // the other workstation, on the third tab
+    f.definir("regpt", "2");
+    msgs.answerYes();
+    f.gravarestabelecimentoClick();
+    EXPECT_EQ(msgs.texts(), QStringList{"Confirma Atualizar os Dados do Estabelecimento?"});
+    EXPECT_EQ(db.scalar("select regpt || '|' || empras || '|' || empnom || '|' || empmes from emp"),
+              "2|JOSE|ALFA MATRIZ|2024-05-01");
+
+    db.exec("update emp set empnom='ALFA MATRIZ LTDA' where empcod=10");
+    f.definir("regpt", "3");
+    msgs.clear();
+    msgs.answerYes();
+    f.gravarestabelecimentoClick();
+    EXPECT_EQ(msgs.texts(), (QStringList{"Confirma Atualizar os Dados do Estabelecimento?", alteradoPorOutro}));
+    EXPECT_EQ(msgs.texts("error"), QStringList());
+    EXPECT_EQ(db.scalar("select regpt || '|' || empnom from emp"), "2|ALFA MATRIZ LTDA");
+
+    // The person in charge: the other workstation's change to the second tab survives a third-tab save.
+    f.abas->setCurrentIndex(Tfcadestab::AbaResponsavel);
+    db.exec("update emp set empins='333' where empcod=10");
+    f.definir("empndr", "10/03/1975");
+    msgs.clear();
+    msgs.answerYes();
+    f.gravarresponsavelClick();
+    EXPECT_EQ(msgs.texts(), QStringList{"Confirma Atualizar os Dados do Responsável?"});
+    EXPECT_EQ(db.scalar("select empins || '|' || empndr || '|' || empras from emp"), "333|1975-03-10|JOSE");
+}
+
 TEST_F(EstablishmentFormTest, SwitchingTabsDropsUnsavedEdits) {
     existente(10, "PR");
     db.exec("update emp set empins='111' where empcod=10");

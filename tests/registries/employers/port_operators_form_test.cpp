@@ -109,4 +109,21 @@ TEST_F(PortOperatorsForm, AFailedSaveRollsBackAndShowsTheError) {
     EXPECT_EQ(db.scalar("select count(*) from opfap"), "0");
 }
 
+// A rate changed by another workstation since it was opened for alteration is not written over.
+TEST_F(PortOperatorsForm, AlteringARateChangedMeanwhileIsRefused) {
+    operadores();
+    abrir();
+    form->operadores.locate("codlotacao", {"1"});
+    novaTaxa("1", "1,1");
+    form->alterarClick();
+    db.exec("update opfap set fap=1.3 where codlotacao='1'");
+    form->aliqrat->setText("2");
+    mensagens.clear();
+    mensagens.answerYes();
+    form->gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Percentuais Informados?",
+                                              "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"}));
+    EXPECT_EQ(db.scalar("select aliqrat || ' ' || fap from opfap"), "1 1.3000");
+}
+
 } // namespace

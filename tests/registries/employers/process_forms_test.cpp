@@ -96,6 +96,37 @@ TEST_F(ProcessForms, RequiredFieldsAndAnUnreadableDateWriteNothing) {
     EXPECT_EQ(db.scalar("select count(*) from paj"), "0");
 }
 
+// Two workstations open one process: the other's change to a column of the editor refuses this save
+// with nothing written; a change to a column the editor does not hold survives a save of one column.
+TEST_F(ProcessForms, ASavedProcessIsWrittenOnlyOverTheRowItRead) {
+    auto f = editor(0);
+    preencher(*f, "A1");
+    mensagens.answerYes();
+    f->gravarClick();
+    const int codigo = db.scalar("select pajcod from paj").toInt();
+
+    auto g = editor(codigo);
+    db.exec("update paj set pajvar='99' where pajcod=" + QString::number(codigo));
+    g->observacao->setText("123");
+    mensagens.clear();
+    mensagens.answerYes();
+    g->gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar o Processo Judicial?",
+                                              "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"}));
+    EXPECT_EQ(erros("ucadpaj"), 0);
+    EXPECT_NE(g->result(), QDialog::Accepted);
+    EXPECT_EQ(db.scalar("select pajvar || '|' || coalesce(observacao, '') from paj"), "99|");
+
+    auto h = editor(codigo);
+    db.exec("update paj set pajemp=7 where pajcod=" + QString::number(codigo));
+    h->observacao->setText("123");
+    mensagens.answerYes();
+    h->gravarClick();
+    EXPECT_EQ(h->result(), QDialog::Accepted);
+    EXPECT_EQ(db.scalar("select pajvar || '|' || observacao || '|' || pajemp || '|' || pajsus from paj"),
+              "99|123|7|3");
+}
+
 TEST_F(ProcessForms, AFailedSaveRollsBackAndKeepsTheEditorOpen) {
     falharGravacao("paj");
     auto f = editor(0);

@@ -19,6 +19,7 @@
 #include <openssl/x509v3.h>
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,72 @@ ConteudoPfx abrirconteudo(PKCS12* p12, const char* senha, int tamanho) {
     return legivel ? ConteudoPfx::Fechado : ConteudoPfx::Ilegivel;
 }
 
+// The key and the certificates of a file without an integrity code, read part by part with the password
+// (PKCS12_parse of this OpenSSL refuses such a file whenever a password is given). The holder's
+// certificate is the one that matches the key; the others are its chain. True when every part was read
+// (the key or the certificate may still be missing).
+bool lersemcodigo(PKCS12* p12, const char* senha, int tamanho, EVP_PKEY** chave, X509** certificado,
+                  STACK_OF(X509) * *cadeia) {
+    STACK_OF(PKCS7)* partes = PKCS12_unpack_authsafes(p12);
+    if (!partes) return false;
+    bool ok = true;
+    std::vector<X509*> certificados;
+    for (int i = 0; i < sk_PKCS7_num(partes) && ok; ++i) {
+        PKCS7* parte = sk_PKCS7_value(partes, i);
+        STACK_OF(PKCS12_SAFEBAG)* bolsas = nullptr;
+        if (PKCS7_type_is_data(parte))
+            bolsas = PKCS12_unpack_p7data(parte);
+        else if (PKCS7_type_is_encrypted(parte))
+            bolsas = PKCS12_unpack_p7encdata(parte, senha, tamanho);
+        if (!bolsas) {
+            ok = false;
+            break;
+        }
+        for (int j = 0; j < sk_PKCS12_SAFEBAG_num(bolsas) && ok; ++j) {
+            const PKCS12_SAFEBAG* bolsa = sk_PKCS12_SAFEBAG_value(bolsas, j);
+            EVP_PKEY* lida = nullptr;
+            switch (PKCS12_SAFEBAG_get_nid(bolsa)) {
+            case NID_keyBag:
+                lida = EVP_PKCS82PKEY(PKCS12_SAFEBAG_get0_p8inf(bolsa));
+                ok = lida != nullptr;
+                break;
+            case NID_pkcs8ShroudedKeyBag:
+                if (PKCS8_PRIV_KEY_INFO* p8 = PKCS12_decrypt_skey(bolsa, senha, tamanho)) {
+                    lida = EVP_PKCS82PKEY(p8);
+                    PKCS8_PRIV_KEY_INFO_free(p8);
+                }
+                ok = lida != nullptr;
+                break;
+            case NID_certBag:
+                if (PKCS12_SAFEBAG_get_bag_nid(bolsa) == NID_x509Certificate) {
+                    X509* x = PKCS12_SAFEBAG_get1_cert(bolsa);
+                    ok = x != nullptr;
+                    if (x) certificados.push_back(x);
+                }
+                break;
+            default:
+                break;
+            }
+            if (lida && !*chave)
+                *chave = lida;
+            else
+                EVP_PKEY_free(lida);
+        }
+        sk_PKCS12_SAFEBAG_pop_free(bolsas, PKCS12_SAFEBAG_free);
+    }
+    sk_PKCS7_pop_free(partes, PKCS7_free);
+    for (X509* x : certificados) {
+        if (ok && *chave && !*certificado && X509_check_private_key(x, *chave)) {
+            *certificado = x;
+            continue;
+        }
+        if (ok && !*cadeia) *cadeia = sk_X509_new_null();
+        if (!ok || !*cadeia || !sk_X509_push(*cadeia, x)) X509_free(x);
+    }
+    ERR_clear_error();
+    return ok;
+}
+
 } // namespace
 
 struct TDFeSSL::Certificado {
@@ -216,10 +283,11 @@ void TDFeSSL::CarregarCertificado() {
                                    : mensagenscertificado::senhainvalida);
     }
     auto novo = std::make_unique<Certificado>();
-    const int ok = PKCS12_parse(p12, senha, &novo->chave, &novo->x509, &novo->cadeia);
+    const bool comcodigo = PKCS12_mac_present(p12);
+    const bool ok = comcodigo ? PKCS12_parse(p12, senha, &novo->chave, &novo->x509, &novo->cadeia) == 1
+                              : lersemcodigo(p12, senha, tamanho, &novo->chave, &novo->x509, &novo->cadeia);
     // Without an integrity code only the decryption tells a wrong password from a damaged file.
-    const ConteudoPfx conteudo =
-        ok || PKCS12_mac_present(p12) ? ConteudoPfx::Aberto : abrirconteudo(p12, senha, tamanho);
+    const ConteudoPfx conteudo = ok || comcodigo ? ConteudoPfx::Aberto : abrirconteudo(p12, senha, tamanho);
     PKCS12_free(p12);
     ERR_clear_error();
     if (!ok)

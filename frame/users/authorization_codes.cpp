@@ -15,7 +15,7 @@ QString codigoPadraoAutorizacao(GrupoAutorizacao grupo) {
 
 QString codigoautorizacao(GrupoAutorizacao grupo, const QString& arquivoIni) {
     const QString arquivo = arquivoIni.isEmpty() ? caminhoIni(programFolder()) : arquivoIni;
-    const QString valor = IniDocument(arquivo).text(secaoAutorizacao, chaveAutorizacao(grupo));
+    const QString valor = IniDocument(arquivo).text(secaoAutorizacao, chaveAutorizacao(grupo)).trimmed();
     return valor.isEmpty() ? codigoPadraoAutorizacao(grupo) : valor;
 }
 

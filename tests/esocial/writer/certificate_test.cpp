@@ -134,16 +134,19 @@ TEST(CertificadoDigital, ADamagedFileIsNotAWrongPassword) {
         QList<Caso> casos{
             {"cortado ao meio", pfx.left(n / 2), senha, mensagenscertificado::arquivodanificado},
             {"cortado no fim", pfx.left(n - 1), senha, mensagenscertificado::arquivodanificado},
-            {"um byte trocado a um terco", trocado(pfx, n / 3), senha, mensagenscertificado::arquivodanificado},
-            {"um byte trocado ao meio", trocado(pfx, n / 2), senha, mensagenscertificado::arquivodanificado},
-            {"um byte trocado a dois tercos", trocado(pfx, 2 * n / 3), senha,
-             mensagenscertificado::arquivodanificado},
             {"senha errada em arquivo inteiro", pfx, "Segredo#98", mensagenscertificado::senhainvalida},
             {"outro arquivo", "isto nao e um certificado", senha, mensagenscertificado::arquivoinvalido},
         };
+        // A changed byte shows against the integrity code; without one it may pass unseen.
         if (protecao == ProtecaoTeste::Atual)
-            casos.append({"codigo de integridade trocado", trocado(pfx, n - 10), senha,
-                          mensagenscertificado::arquivodanificado});
+            casos.append({{"um byte trocado a um terco", trocado(pfx, n / 3), senha,
+                           mensagenscertificado::arquivodanificado},
+                          {"um byte trocado ao meio", trocado(pfx, n / 2), senha,
+                           mensagenscertificado::arquivodanificado},
+                          {"um byte trocado a dois tercos", trocado(pfx, 2 * n / 3), senha,
+                           mensagenscertificado::arquivodanificado},
+                          {"codigo de integridade trocado", trocado(pfx, n - 10), senha,
+                           mensagenscertificado::arquivodanificado}});
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.nome) +
                          (protecao == ProtecaoTeste::Atual ? " (com codigo)" : " (sem codigo)"));

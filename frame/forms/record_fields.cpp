@@ -203,14 +203,13 @@ void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValu
             statement.setParam(f.column, values.date(nome));
             break;
         case FieldKind::Lookup:
-            if (f.numericKey) {
+            if (f.numericKey)
                 statement.setParam(f.column, values.integer(nome));
-                break;
-            }
-            [[fallthrough]];
+            else
+                statement.setParam(f.column, values.text(nome));
+            break;
         case FieldKind::Text:
-            // An empty field is an empty text, never NULL.
-            statement.setParam(f.column, values.text(nome).isNull() ? QStringLiteral("") : values.text(nome));
+            statement.setParam(f.column, values.text(nome));
             break;
         }
     }

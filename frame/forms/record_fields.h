@@ -175,7 +175,10 @@ QString sqlUpdateChanged(const QString& table, const RecordFields& changed, cons
 // column of `fields` as `loaded` read it. `bind` binds the parameters of `where` and `extra`; it runs
 // after the typed values are bound and may bind one of them again (a text stored cut, in lower case).
 // Returns false, running nothing, when nothing changed. Throws RowChanged when the row changed or is
-// gone, DatabaseError on a failure. Run it inside the save's WriteTransaction (runWrite).
+// gone, DatabaseError on a failure. Run it inside the save's WriteTransaction (runWrite), before the
+// save's other statements: it begins the transaction anew so that the check sees what others committed
+// up to now, which a transaction that has written cannot do (a row changed by anyone since it began is
+// then refused, whatever column changed).
 bool updateRecord(Connection& connection, const QString& table, const RecordFields& fields,
                   const QString& where, const LoadedRecord& loaded, const RecordValues& typed,
                   const std::function<void(Dataset&)>& bind, const QStringList& extra = {});

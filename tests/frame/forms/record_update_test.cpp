@@ -16,10 +16,6 @@ const RecordFields campos = {
     shownField("descricao", "Descrição"),
 };
 
-RecordValues comoLido(const LoadedRecord& lido) {
-    return lido.shown;
-}
-
 // Only a typed value that differs from the one shown counts; the same value typed another way does not.
 TEST(RecordUpdate, ChangedFieldsAreThoseWhoseTypedValueDiffers) {
     LoadedRecord lido;
@@ -40,7 +36,7 @@ TEST(RecordUpdate, ChangedFieldsAreThoseWhoseTypedValueDiffers) {
         {"descricao", "Y", false}, // only shown: never written
     };
     for (const Caso& c : casos) {
-        RecordValues v = comoLido(lido);
+        RecordValues v = lido.shown;
         v.set(c.campo, c.digitado);
         QStringList mudados;
         for (const RecordField& f : changedFields(campos, lido, v))
@@ -82,11 +78,12 @@ protected:
     // Saves the typed values over the row read, with a second statement in the same write.
     bool gravar(Connection& c, const LoadedRecord& lido, const RecordValues& digitado) {
         return runWrite(c, [&] {
+            const bool gravou =
+                updateRecord(c, "t", campos, "id=:id", lido, digitado, [](Dataset& q) { q.setParam("id", 1); });
             Dataset r(c);
             r.setSql("insert into registro (n) values (1)");
             r.exec();
-            return updateRecord(c, "t", campos, "id=:id", lido, digitado,
-                                [](Dataset& q) { q.setParam("id", 1); });
+            return gravou;
         });
     }
 
@@ -98,10 +95,10 @@ protected:
 TEST_F(RecordUpdateDb, NothingTypedWritesNothing) {
     const LoadedRecord lido = ler(primeira);
     EXPECT_EQ(lido.shown.raw("valor"), "1,23");
-    EXPECT_EQ(lido.stored.value("valor").value<Money>(), Money::parse(u"1,2345").value());
+    EXPECT_EQ(lido.stored.value("valor").value<Money>(), Money::fromUnits(12345));
     EXPECT_FALSE(updateRecord(primeira, "t", campos, "id=:id", lido, lido.shown,
                               [](Dataset& q) { q.setParam("id", 1); }));
-    EXPECT_EQ(db.scalar("select valor from t"), "1.2345");
+    EXPECT_EQ(db.scalar("select cast(valor as varchar(20)) from t"), "1.2345");
 }
 
 // One changed column writes that column alone: another workstation's change to a column the table does
@@ -112,7 +109,7 @@ TEST_F(RecordUpdateDb, OneChangedColumnWritesOnlyThatColumn) {
     digitado.set("nome", "BETA");
     db.exec("update t set fora='OUTRO' where id=1");
     EXPECT_TRUE(gravar(primeira, lido, digitado));
-    EXPECT_EQ(db.scalar("select nome || '|' || valor || '|' || coalesce(qtd, 'null') || '|' || inicio || '|' || "
+    EXPECT_EQ(db.scalar("select nome || '|' || cast(valor as varchar(20)) || '|' || coalesce(qtd, 'null') || '|' || inicio || '|' || "
                         "tipo || '|' || fora from t"),
               "BETA|1.2345|null|2020-03-05|2|OUTRO");
     EXPECT_EQ(db.scalar("select count(*) from registro"), "1");

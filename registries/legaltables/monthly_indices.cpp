@@ -46,14 +46,16 @@ QDate limitepagamentomensal(const QDate& competencia) {
     return seguinte.addDays(seguinte.dayOfWeek() == Qt::Monday ? 4 : 5);
 }
 
-Refusals conferirindicesmensais(const IndicesMensais& indices, const QDate& competencia) {
-    Refusals r;
+Refusals conferiradiantamento(const IndicesMensais& indices, const QDate& competencia) {
     if (indices.pgtoaq.isValid() &&
         (indices.pgtoaq < primeirodiadomes(competencia) || indices.pgtoaq > ultimodiadomes(competencia)))
-        r.append({"Informe a Data do Adiantamento Quinzenal Dentro da Competência", campoindices::adiantamento});
-    if (!indices.pgtosm.isValid())
-        r.append({"Informe a Data do Pagamento Mensal", campoindices::pagamentomensal});
-    return r;
+        return {{"Informe a Data do Adiantamento Quinzenal Dentro da Competência", campoindices::adiantamento}};
+    return {};
+}
+
+Refusals conferirpagamentomensal(const IndicesMensais& indices) {
+    if (!indices.pgtosm.isValid()) return {{"Informe a Data do Pagamento Mensal", campoindices::pagamentomensal}};
+    return {};
 }
 
 bool semadiantamento(const IndicesMensais& indices) {

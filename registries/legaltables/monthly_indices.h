@@ -50,12 +50,14 @@ inline const QString perguntasemadiantamento =
     "Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?";
 inline const QString perguntapagamentotardio = "Confirma a Data do Pagamento Mensal Superior a 5 Dias Úteis?";
 
-// The refusals of a save, in order: an advance date outside the competence, no monthly payment date.
-Refusals conferirindicesmensais(const IndicesMensais& indices, const QDate& competencia);
-// The questions a save asks once nothing is refused: with no advance date, whether to go on without it
-// (Yes by default); with the monthly payment past limitepagamentomensal, whether that date stands (No by
-// default). A No stops the save on the question's field.
+// The checks of a save, in this order, each stopping it on its field: the advance date outside the
+// competence (conferiradiantamento) is refused; no advance date (semadiantamento) asks whether to go on
+// without it (perguntasemadiantamento, Yes by default); no monthly payment date (conferirpagamentomensal)
+// is refused; a monthly payment past limitepagamentomensal (pagamentotardio) asks whether that date stands
+// (perguntapagamentotardio, No by default). The form shows the refusals and asks the questions.
+Refusals conferiradiantamento(const IndicesMensais& indices, const QDate& competencia);
 bool semadiantamento(const IndicesMensais& indices);
+Refusals conferirpagamentomensal(const IndicesMensais& indices);
 bool pagamentotardio(const IndicesMensais& indices, const QDate& competencia);
 
 // Writes the general indices of the month (the complements of the row stay) and commits; on failure

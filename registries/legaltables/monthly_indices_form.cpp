@@ -115,12 +115,13 @@ void Tfcadime::gravarClick() {
     i.pgtoaq = *pgtoaq->data();
     i.pgtosm = *pgtosm->data();
     indado->setValor(i.indado);
-    if (!mostrarrecusas(conferirindicesmensais(i, competencia))) return;
     const QString titulo = atual().titulosistema;
+    if (!mostrarrecusas(conferiradiantamento(i, competencia))) return;
     if (semadiantamento(i) && !confirmar(titulo, perguntasemadiantamento)) {
         focar(campoindices::adiantamento);
         return;
     }
+    if (!mostrarrecusas(conferirpagamentomensal(i))) return;
     if (pagamentotardio(i, competencia) && !confirmarpadraonao(titulo, perguntapagamentotardio)) {
         focar(campoindices::pagamentomensal);
         return;

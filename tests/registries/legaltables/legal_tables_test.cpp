@@ -220,7 +220,7 @@ TEST_F(LegalTables, MonthlyPaymentQuestionStartsTheDayAfterTheLimit) {
         IndicesMensais i;
         i.pgtoaq = c.competencia.addDays(14);
         i.pgtosm = c.pagamento;
-        EXPECT_TRUE(conferirindicesmensais(i, c.competencia).isEmpty()) << c.pagamento.toString().toStdString();
+        EXPECT_TRUE(conferirpagamentomensal(i).isEmpty()) << c.pagamento.toString().toStdString();
         EXPECT_EQ(pagamentotardio(i, c.competencia), c.pergunta) << c.pagamento.toString().toStdString();
     }
 }
@@ -231,25 +231,25 @@ TEST_F(LegalTables, TheAdvanceDateMustLieInTheCompetenceOrBeLeftOutKnowingly) {
 
     for (QDate dentro : {QDate(2024, 3, 31), QDate(2024, 3, 1)}) {
         i.pgtoaq = dentro;
-        EXPECT_TRUE(conferirindicesmensais(i, marco).isEmpty());
+        EXPECT_TRUE(conferiradiantamento(i, marco).isEmpty());
         EXPECT_FALSE(semadiantamento(i));
     }
 
     for (QDate fora : {QDate(2024, 4, 1), QDate(2024, 2, 29)}) {
         i.pgtoaq = fora;
-        EXPECT_EQ(conferirindicesmensais(i, marco),
+        EXPECT_EQ(conferiradiantamento(i, marco),
                   (Refusals{{"Informe a Data do Adiantamento Quinzenal Dentro da Competência", "pgtoaq"}}));
     }
 
     // No advance date is no refusal: the form asks first (Yes goes on, No stops on the date).
     i.pgtoaq = QDate();
-    EXPECT_TRUE(conferirindicesmensais(i, marco).isEmpty());
+    EXPECT_TRUE(conferiradiantamento(i, marco).isEmpty());
     EXPECT_TRUE(semadiantamento(i));
     EXPECT_EQ(perguntasemadiantamento, "Confirma Prosseguir Sem Informação da Data do Adiantamento Quinzenal?");
 
     i.pgtosm = QDate();
     i.pgtoaq = QDate(2024, 3, 15);
-    EXPECT_EQ(conferirindicesmensais(i, marco), (Refusals{{"Informe a Data do Pagamento Mensal", "pgtosm"}}));
+    EXPECT_EQ(conferirpagamentomensal(i), (Refusals{{"Informe a Data do Pagamento Mensal", "pgtosm"}}));
     EXPECT_FALSE(pagamentotardio(i, marco));
 }
 

@@ -124,7 +124,7 @@ TEST_F(IncomeTaxReductionForm, TheLegalTablesMenuOpensIt) {
         });
         abrirModuloDoItem("cadastroreducaoirf");
     }
-    EXPECT_EQ(titulo, "REDUÇÃO DO IMPOSTO DE RENDA RETIDO (LEI 15.270/2025)");
+    EXPECT_EQ(titulo.toStdString(), "REDUÇÃO DO IMPOSTO DE RENDA RETIDO (LEI 15.270/2025)");
     EXPECT_EQ(fcadirr, nullptr);
     limparModulos();
 }

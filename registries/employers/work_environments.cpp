@@ -57,18 +57,6 @@ const RecordFields& camposfator() {
     return campos;
 }
 
-namespace {
-
-// A new row's code from GEN_AMBCOD_ID, which numbers environments and factors alike.
-int novocodigo(Connection& conexao) {
-    Dataset gerador(conexao);
-    gerador.setSql("select gen_id (GEN_AMBCOD_ID, 1) as codigo from rdb$database ");
-    gerador.open();
-    return int(gerador.field("codigo").asInteger());
-}
-
-} // namespace
-
 int gravarambiente(Connection& conexao, int empregador, int codamb, const LoadedRecord& lido,
                    const RecordValues& digitado) {
     auto ligar = [&](Dataset& q) {
@@ -84,7 +72,7 @@ int gravarambiente(Connection& conexao, int empregador, int codamb, const Loaded
                      });
         return codamb;
     }
-    const int novo = novocodigo(conexao);
+    const int novo = nextCode(conexao, "GEN_AMBCOD_ID");
     Dataset q(conexao);
     q.setSql(sqlInsert("amb", camposambiente(), {"empreg", "codamb", "ativo"}));
     bindRecord(q, camposambiente(), digitado);
@@ -110,7 +98,7 @@ int gravarfator(Connection& conexao, int empregador, int codamb, int seqamb, con
                      });
         return seqamb;
     }
-    const int novo = novocodigo(conexao);
+    const int novo = nextCode(conexao, "GEN_AMBCOD_ID");
     Dataset q(conexao);
     q.setSql(sqlInsert("framb", camposfator(), {"empreg", "codamb", "seqamb", "ativo"}));
     bindRecord(q, camposfator(), digitado);

@@ -118,8 +118,9 @@ TEST_F(WorkEnvironmentsForm, ASaveOverARowChangedByAnotherUserIsRefused) {
     mensagens.clear();
     mensagens.answerYes();
     form->botao1Click();
-    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar o Ambiente de Trabalho?",
-                                              "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"}));
+    EXPECT_EQ(mensagens.texts(),
+              QStringList({"Confirma Atualizar o Ambiente de Trabalho?",
+                           "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"}));
     EXPECT_EQ(erros("ucadamb"), 0);
     EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_TRUE(form->box1->isEnabled());

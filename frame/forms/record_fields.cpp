@@ -187,6 +187,13 @@ QString sqlInsert(const QString& table, const RecordFields& fields, const QStrin
     return "insert into " + table + " (" + colunas.join(", ") + ") values (" + parametros.join(", ") + ") ";
 }
 
+int nextCode(Connection& connection, const QString& generator) {
+    Dataset q(connection);
+    q.setSql("select gen_id (" + generator + ", 1) as codigo from rdb$database ");
+    q.open();
+    return int(q.field("codigo").asInteger());
+}
+
 void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValues& values) {
     for (const RecordField& f : fields) {
         if (!f.stored) continue;
@@ -220,11 +227,13 @@ LoadedRecord loadedRecord(const RecordFields& fields, const Dataset& row) {
     if (row.isEmpty()) return r;
     r.shown = valuesOfRow(fields, row);
     for (const RecordField& f : fields)
-        if (f.stored && row.hasField(f.column)) r.stored.insert(f.column.toLower(), row.field(f.column).value());
+        if (f.stored && row.hasField(f.column))
+            r.stored.insert(f.column.toLower(), row.field(f.column).value());
     return r;
 }
 
-RecordFields changedFields(const RecordFields& fields, const LoadedRecord& loaded, const RecordValues& typed) {
+RecordFields changedFields(const RecordFields& fields, const LoadedRecord& loaded,
+                           const RecordValues& typed) {
     RecordFields r;
     for (const RecordField& f : fields) {
         if (!f.stored) continue;

@@ -121,6 +121,8 @@ QString sqlUpdate(const QString& table, const RecordFields& fields, const QStrin
 // "insert into <table> (c1, c2, ...) values (:c1, :c2, ...)" over the stored fields and the extra
 // columns (bound by the caller).
 QString sqlInsert(const QString& table, const RecordFields& fields, const QStringList& extraColumns = {});
+// A new row's code: the next value of the generator (its name as declared, "GEN_ELOT_ID").
+int nextCode(Connection& connection, const QString& generator);
 // Binds each stored field's value as the parameter named after its column, typed by its kind: text
 // trimmed, amounts as Money, whole numbers and list positions as integers, dates (null when empty).
 void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValues& values);

@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,14 +30,6 @@ Tfcadlotacao* fcadlotacao = nullptr;
 
 namespace {
 const char* const unidade = "ucadlotacao";
-
-TQzComboEdit* pesquisa(QWidget* dono, const char* nome, int tamanho, bool somenteleitura) {
-    auto* c = new TQzComboEdit(dono);
-    c->setObjectName(nome);
-    c->setMaxLength(tamanho);
-    c->setReadOnly(somenteleitura);
-    return c;
-}
 
 QLineEdit* exibicao(QWidget* dono, const char* nome) {
     auto* c = new QLineEdit(dono);
@@ -65,31 +56,30 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent)
 
     QWidget* p1 = dadoscadastrais;
     codlotacao = exibicao(p1, "codlotacao");
-    tplotacao = pesquisa(p1, "tplotacao", 2, true);
     nomelotacao = exibicao(p1, "nomelotacao");
-    tpinsc = novalista(p1, "tpinsc",
-                       {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
-                        "CNO    (Cadastro Nacional de Obra)"});
-    nrinsc = novocampo(p1, "nrinsc", 14, "1");
-    nmrazao = novocampo(p1, "nmrazao", 50);
-    fpas = pesquisa(p1, "fpas", 3, true);
-    codtercs = novocampo(p1, "codtercs", 4);
-    codtercs->setReadOnly(true);
-    codtercssusp = novocampo(p1, "codtercssusp", 4);
-    tpinsccontrat = novalista(p1, "tpinsccontrat", {"C.N.P.J.", "C.P.F."});
-    nrinsccontrat = novocampo(p1, "nrinsccontrat", 14, "1");
-    tpinscprop = novalista(p1, "tpinscprop", {"C.N.P.J.", "C.P.F."});
-    nrinscprop = novocampo(p1, "nrinscprop", 14, "1");
-    cep = pesquisa(p1, "cep", 8, false);
-    tplograd = pesquisa(p1, "tplograd", 10, true);
-    nomelogr = exibicao(p1, "nomelogr");
-    dsclograd = novocampo(p1, "dsclograd", 40);
-    nrlograd = novocampo(p1, "nrlograd", 6);
-    complemento = novocampo(p1, "complemento", 40);
-    bairro = novocampo(p1, "bairro", 20);
-    codmunic = pesquisa(p1, "codmunic", 7, true);
-    cidade = exibicao(p1, "cidade");
-    uf = exibicao(p1, "uf");
+    for (const RecordField& f : camposlotacao())
+        kit_.create(f, p1);
+    tplotacao = kit_.widget<TQzComboEdit>("tplotacao");
+    tpinsc = kit_.widget<TQzComboBox>("tpinsc");
+    nrinsc = kit_.widget<TCampos>("nrinsc");
+    nmrazao = kit_.widget<TCampos>("nmrazao");
+    fpas = kit_.widget<TQzComboEdit>("fpas");
+    codtercs = kit_.widget<QLineEdit>("codtercs");
+    codtercssusp = kit_.widget<TCampos>("codtercssusp");
+    tpinsccontrat = kit_.widget<TQzComboBox>("tpinsccontrat");
+    nrinsccontrat = kit_.widget<TCampos>("nrinsccontrat");
+    tpinscprop = kit_.widget<TQzComboBox>("tpinscprop");
+    nrinscprop = kit_.widget<TCampos>("nrinscprop");
+    cep = kit_.widget<TQzComboEdit>("cep");
+    tplograd = kit_.widget<TQzComboEdit>("tplograd");
+    nomelogr = kit_.widget<QLineEdit>("nomelogr");
+    dsclograd = kit_.widget<TCampos>("dsclograd");
+    nrlograd = kit_.widget<TCampos>("nrlograd");
+    complemento = kit_.widget<TCampos>("complemento");
+    bairro = kit_.widget<TCampos>("bairro");
+    codmunic = kit_.widget<TQzComboEdit>("codmunic");
+    cidade = kit_.widget<QLineEdit>("cidade");
+    uf = kit_.widget<QLineEdit>("uf");
     gravar1 = new QPushButton("[F4] - Gravar", p1);
     gravar1->setObjectName("gravar1");
     const QString regraendereco = "Preenchimento obrigatório quando informado o CEP";
@@ -99,38 +89,40 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent)
 
     auto* g = new QGridLayout(p1);
     int linha = 0;
-    auto rotulo = [&](const QString& texto, QWidget* w, int coluna, int largura = 1) {
-        colocarcomlegenda(g, linha, coluna, texto, w, largura);
+    auto rotulo = [&](const QString& nome, int coluna, int largura = 1) {
+        for (const RecordField& f : kit_.fields())
+            if (f.widgetName() == nome)
+                colocarcomlegenda(g, linha, coluna, f.caption, kit_.widget(nome), largura);
     };
-    rotulo("Código", codlotacao, 0);
-    rotulo("Tipo de Lotação Tributária   [F2]", tplotacao, 1);
+    colocarcomlegenda(g, linha, 0, "Código", codlotacao);
+    rotulo("tplotacao", 1);
     g->addWidget(nomelotacao, linha + 1, 2, 1, 4);
     linha += 2;
-    rotulo("Tipo de Inscrição", tpinsc, 0, 2);
-    rotulo("Cnpj - Caepf - Cno", nrinsc, 2);
-    rotulo("Nome - Razão Social", nmrazao, 3, 3);
+    rotulo("tpinsc", 0, 2);
+    rotulo("nrinsc", 2);
+    rotulo("nmrazao", 3, 3);
     linha += 2;
-    rotulo("Cód. Fpas", fpas, 0);
-    rotulo("Cód. Terceiros", codtercs, 1);
-    rotulo("Código Terceiros Suspenso\nEm Virtude Processo Judicial", codtercssusp, 2);
+    rotulo("fpas", 0);
+    rotulo("codtercs", 1);
+    rotulo("codtercssusp", 2);
     linha += 2;
-    rotulo("Cnpj - Cpf - Contratante", tpinsccontrat, 0);
+    rotulo("tpinsccontrat", 0);
     g->addWidget(nrinsccontrat, linha + 1, 1, 1, 2);
-    rotulo("Cnpj - Cpf - Proprietário", tpinscprop, 3);
+    rotulo("tpinscprop", 3);
     g->addWidget(nrinscprop, linha + 1, 4, 1, 2);
     linha += 2;
-    rotulo("Cep  [F2]", cep, 0);
-    rotulo("Tipo de Logradouro  [F2]", tplograd, 1);
+    rotulo("cep", 0);
+    rotulo("tplograd", 1);
     g->addWidget(nomelogr, linha + 1, 2, 1, 2);
     linha += 2;
-    rotulo("Endereço", dsclograd, 0, 3);
-    rotulo("Nº", nrlograd, 3);
-    rotulo("Complemento", complemento, 4, 2);
+    rotulo("dsclograd", 0, 3);
+    rotulo("nrlograd", 3);
+    rotulo("complemento", 4, 2);
     linha += 2;
-    rotulo("Bairro", bairro, 0, 2);
-    rotulo("Município [Ibge]", codmunic, 2);
-    rotulo("Cidade", cidade, 3, 2);
-    rotulo("UF", uf, 5);
+    rotulo("bairro", 0, 2);
+    rotulo("codmunic", 2);
+    rotulo("cidade", 3, 2);
+    rotulo("uf", 5);
     linha += 2;
     g->addWidget(gravar1, linha, 5);
 
@@ -145,16 +137,17 @@ Tfcadlotacao::Tfcadlotacao(QWidget* parent)
     codigoprocesso = new QLineEdit(painelprocesso);
     codigoprocesso->setObjectName("codigoprocesso");
     codigoprocesso->hide();
-    codterc = novocampo(painelprocesso, "codterc", 4);
-    nrprocjud = pesquisa(painelprocesso, "nrprocjud", 21, true);
+    for (const RecordField& f : camposprocessodalotacao())
+        kitprocesso_.create(f, painelprocesso);
+    codterc = kitprocesso_.widget<TCampos>("codterc");
+    nrprocjud = kitprocesso_.widget<TQzComboEdit>("nrprocjud");
     gravar2 = new QPushButton("[F4] - Gravar", painelprocesso);
     gravar2->setObjectName("gravar2");
     auto* gp = new QGridLayout(painelprocesso);
-    gp->addWidget(new QLabel("Cód. Terceiros", painelprocesso), 0, 0);
-    gp->addWidget(new QLabel("Nº do Processo Judicial ", painelprocesso), 0, 1);
-    gp->addWidget(codterc, 1, 0);
-    gp->addWidget(nrprocjud, 1, 1);
-    gp->addWidget(gravar2, 1, 2);
+    int coluna = 0;
+    for (const RecordField& f : kitprocesso_.fields())
+        colocarcomlegenda(gp, 0, coluna++, f.caption, kitprocesso_.widget(f.widgetName()));
+    gp->addWidget(gravar2, 1, coluna);
     auto* l2 = new QVBoxLayout(p2);
     l2->addWidget(gridprocessos, 1);
     l2->addWidget(painelprocesso);
@@ -218,28 +211,9 @@ void Tfcadlotacao::selecionardados() {
     if (!abrirconsulta(q, unidade, this)) return;
     if (q.isEmpty()) return;
     codlotacao->setText(q.field("codlotacao").asString());
-    nmrazao->setText(q.field("nmrazao").asString());
-    tplotacao->setText(q.field("tplotacao").asString());
-    tpinsc->setCurrentIndex(int(q.field("tpinsc").asInteger()));
-    nrinsc->setText(q.field("nrinsc").asString());
-    fpas->setText(q.field("fpas").asString());
-    codtercs->setText(q.field("codtercs").asString());
-    codtercssusp->setText(q.field("codtercssusp").asString());
-    tpinsccontrat->setCurrentIndex(int(q.field("tpinsccontrat").asInteger()));
-    nrinsccontrat->setText(q.field("nrinsccontrat").asString());
-    tpinscprop->setCurrentIndex(int(q.field("tpinscprop").asInteger()));
-    nrinscprop->setText(q.field("nrinscprop").asString());
-    cep->setText(q.field("cep").asString());
-    tplograd->setText(q.field("tplograd").asString());
-    nomelogr->setText(q.field("nomelogr").asString());
-    dsclograd->setText(q.field("dsclograd").asString());
-    nrlograd->setText(q.field("nrlograd").asString());
-    complemento->setText(q.field("complemento").asString());
-    bairro->setText(q.field("bairro").asString());
-    codmunic->setText(q.field("codmunic").asString());
-    cidade->setText(q.field("cmunom").asString());
-    const QString estado = q.field("uf").asString().trimmed();
-    uf->setText(estado.isEmpty() ? q.field("cmuest").asString() : estado);
+    kit_.load(q);
+    // No state of its own: the municipality's.
+    if (uf->text().trimmed().isEmpty()) uf->setText(q.field("cmuest").asString());
     selecionarlotacao();
     mostrarprocessos(true);
 }
@@ -288,27 +262,14 @@ void Tfcadlotacao::focarcampo(const QString& nome) {
 }
 
 void Tfcadlotacao::gravar1Click() {
+    const RecordValues digitado = kit_.values(camposlotacao());
     Lotacao l;
     l.codlotacao = codigo();
-    l.nmrazao = nmrazao->text();
-    l.tplotacao = tplotacao->text();
-    l.tpinsc = tpinsc->currentIndex();
-    l.nrinsc = nrinsc->text();
-    l.fpas = fpas->text();
-    l.codtercs = codtercs->text();
-    l.codtercssusp = codtercssusp->text();
-    l.tpinsccontrat = tpinsccontrat->currentIndex();
-    l.nrinsccontrat = nrinsccontrat->text();
-    l.tpinscprop = tpinscprop->currentIndex();
-    l.nrinscprop = nrinscprop->text();
-    l.cep = cep->text();
-    l.tplograd = tplograd->text();
-    l.dsclograd = dsclograd->text();
-    l.nrlograd = nrlograd->text();
-    l.complemento = complemento->text();
-    l.bairro = bairro->text();
-    l.codmunic = codmunic->text();
-    l.uf = uf->text();
+    l.nmrazao = digitado.raw("nmrazao");
+    l.tplotacao = digitado.raw("tplotacao");
+    l.tpinsc = digitado.integer("tpinsc");
+    l.nrinsc = digitado.raw("nrinsc");
+    l.fpas = digitado.raw("fpas");
     const auto falhas = verificarlotacao(l);
     for (const Refusal& f : falhas)
         mensagem(atual().titulosistema, f.message);
@@ -318,9 +279,14 @@ void Tfcadlotacao::gravar1Click() {
     }
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados da Lotação Tributária?")) return;
     int gravado = 0;
-    if (gravarnobanco(dm->zco, unidade, this,
-                      [&] { gravado = gravarlotacao(dm->zco, atual().empregadoratual, l); })) {
+    if (gravarnobanco(dm->zco, unidade, this, [&] {
+            gravado = gravarlotacao(dm->zco, atual().empregadoratual, l.codlotacao, kit_.loaded(), digitado);
+        })) {
         codlotacao->setText(QString::number(gravado));
+        // Saved, the row is the one now read: a further save is written over it. The reading ends
+        // with the save, holding no transaction open.
+        selecionardados();
+        dm->zco.commit();
         mostrarprocessos(true);
     }
     tplotacao->setFocus();
@@ -335,6 +301,7 @@ void Tfcadlotacao::inserirprocessoClick() {
     codigoprocesso->setText("0");
     codterc->clear();
     nrprocjud->clear();
+    kitprocesso_.forget();
     painelprocesso->setEnabled(true);
     codterc->setFocus();
 }
@@ -345,8 +312,7 @@ void Tfcadlotacao::alterarprocessoClick() {
         return;
     }
     codigoprocesso->setText(processos.field("codigo").asString());
-    codterc->setText(processos.field("codterc").asString());
-    nrprocjud->setText(processos.field("nrprocjud").asString());
+    kitprocesso_.load(processos);
     painelprocesso->setEnabled(true);
     codterc->setFocus();
 }
@@ -384,7 +350,9 @@ void Tfcadlotacao::gravar2Click() {
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Processo Judicial?")) return;
     int gravado = 0;
     if (gravarnobanco(dm->zco, unidade, this, [&] {
-            gravado = gravarprocessodalotacao(dm->zco, atual().empregadoratual, codigo(), p);
+            gravado = gravarprocessodalotacao(dm->zco, atual().empregadoratual, codigo(), p.codigo,
+                                              kitprocesso_.loaded(),
+                                              kitprocesso_.values(camposprocessodalotacao()));
         })) {
         if (processos.isOpen())
             processos.refresh();

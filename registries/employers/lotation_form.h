@@ -2,6 +2,7 @@
 #include "frame/data/dataset.h"
 
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class DataGrid;
 class QAction;
@@ -36,7 +37,7 @@ public:
     TCampos* nrinsc = nullptr;
     TCampos* nmrazao = nullptr;
     TQzComboEdit* fpas = nullptr;
-    TCampos* codtercs = nullptr;
+    QLineEdit* codtercs = nullptr; // from the Fpas picker
     TCampos* codtercssusp = nullptr;
     TQzComboBox* tpinsccontrat = nullptr;
     TCampos* nrinsccontrat = nullptr;
@@ -94,6 +95,9 @@ private:
     void mostrarprocessos(bool visivel);
     void focarcampo(const QString& campo);
     int codigo() const;
+
+    RecordForm kit_;         // the first tab
+    RecordForm kitprocesso_; // the process panel
 };
 
 extern Tfcadlotacao* fcadlotacao;

@@ -131,40 +131,85 @@ QString sqlprocessosdalotacao() {
     return "select * from elotpj where empreg=:cod and codlotacao=:lot and ativo=1 order by codigo ";
 }
 
-int gravarlotacao(Connection& conexao, int empregador, const Lotacao& l) {
+const RecordFields& camposlotacao() {
+    static const RecordFields campos = {
+        lookupField("tplotacao", "Tipo de Lotação Tributária   [F2]", 2).locked(),
+        listField("tpinsc", "Tipo de Inscrição",
+                  {"C.N.P.J.", "C.P.F.", "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
+                   "CNO    (Cadastro Nacional de Obra)"}),
+        textField("nrinsc", "Cnpj - Caepf - Cno", 14, "1"),
+        textField("nmrazao", "Nome - Razão Social", 50),
+        lookupField("fpas", "Cód. Fpas", 3).locked(),
+        textField("codtercs", "Cód. Terceiros", 4).locked(),
+        textField("codtercssusp", "Código Terceiros Suspenso\nEm Virtude Processo Judicial", 4),
+        listField("tpinsccontrat", "Cnpj - Cpf - Contratante", {"C.N.P.J.", "C.P.F."}),
+        textField("nrinsccontrat", "Nº de Inscrição do Contratante", 14, "1"),
+        listField("tpinscprop", "Cnpj - Cpf - Proprietário", {"C.N.P.J.", "C.P.F."}),
+        textField("nrinscprop", "Nº de Inscrição do Proprietário", 14, "1"),
+        lookupField("cep", "Cep  [F2]", 8),
+        lookupField("tplograd", "Tipo de Logradouro  [F2]", 10).locked(),
+        shownField("nomelogr", "Logradouro"),
+        textField("dsclograd", "Endereço", 40),
+        textField("nrlograd", "Nº", 6),
+        textField("complemento", "Complemento", 40),
+        textField("bairro", "Bairro", 20),
+        lookupField("codmunic", "Município [Ibge]", 7).locked(),
+        shownField("cmunom", "Cidade").named("cidade"),
+        textField("uf", "UF", 2).locked(),
+    };
+    return campos;
+}
+
+const RecordFields& camposprocessodalotacao() {
+    static const RecordFields campos = {
+        textField("codterc", "Cód. Terceiros", 4),
+        lookupField("nrprocjud", "Nº do Processo Judicial ", 21).locked(),
+    };
+    return campos;
+}
+
+int gravarlotacao(Connection& conexao, int empregador, int codlotacao, const LoadedRecord& lido,
+                  const RecordValues& digitado) {
+    if (codlotacao > 0) {
+        updateRecord(conexao, "elot", camposlotacao(), "empreg=:empreg and codlotacao=:codlotacao", lido,
+                     digitado, [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("codlotacao", QString::number(codlotacao));
+                     });
+        return codlotacao;
+    }
+    const int novo = nextCode(conexao, "GEN_ELOT_ID");
     Dataset q(conexao);
-    q.sql()
-        .add("update or insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, ")
-        .add("fpas, codtercs, codtercssusp, tpinsccontrat, nrinsccontrat, tpinscprop, nrinscprop, ")
-        .add("cep, tplograd, dsclograd, nrlograd, complemento, bairro, codmunic, uf) ")
-        .add("values (:empreg, case when :codlotacao=0 then gen_id (GEN_ELOT_ID, 1) else :codlotacao end, ")
-        .add(":nmrazao, :tplotacao, :tpinsc, :nrinsc, :fpas, :codtercs, :codtercssusp, :tpinsccontrat, ")
-        .add(":nrinsccontrat, :tpinscprop, :nrinscprop, ")
-        .add(":cep, :tplograd, :dsclograd, :nrlograd, :complemento, :bairro, :codmunic, :uf) ")
-        .add("matching (empreg, codlotacao) returning (codlotacao) ");
+    q.setSql(sqlInsert("elot", camposlotacao(), {"empreg", "codlotacao"}));
+    bindRecord(q, camposlotacao(), digitado);
     q.setParam("empreg", empregador);
-    q.setParam("codlotacao", l.codlotacao);
-    q.setParam("nmrazao", l.nmrazao.trimmed());
-    q.setParam("tplotacao", l.tplotacao.trimmed());
-    q.setParam("tpinsc", l.tpinsc);
-    q.setParam("nrinsc", l.nrinsc.trimmed());
-    q.setParam("fpas", l.fpas.trimmed());
-    q.setParam("codtercs", l.codtercs.trimmed());
-    q.setParam("codtercssusp", l.codtercssusp.trimmed());
-    q.setParam("tpinsccontrat", l.tpinsccontrat);
-    q.setParam("nrinsccontrat", l.nrinsccontrat.trimmed());
-    q.setParam("tpinscprop", l.tpinscprop);
-    q.setParam("nrinscprop", l.nrinscprop.trimmed());
-    q.setParam("cep", l.cep.trimmed());
-    q.setParam("tplograd", l.tplograd.trimmed());
-    q.setParam("dsclograd", l.dsclograd.trimmed());
-    q.setParam("nrlograd", l.nrlograd.trimmed());
-    q.setParam("complemento", l.complemento.trimmed());
-    q.setParam("bairro", l.bairro.trimmed());
-    q.setParam("codmunic", l.codmunic.trimmed());
-    q.setParam("uf", l.uf.trimmed());
+    q.setParam("codlotacao", QString::number(novo));
     q.exec();
-    return int(q.field("codlotacao").asInteger());
+    return novo;
+}
+
+int gravarlotacao(Connection& conexao, int empregador, const Lotacao& l) {
+    RecordValues v;
+    v.set("tplotacao", l.tplotacao);
+    v.set("tpinsc", QString::number(l.tpinsc));
+    v.set("nrinsc", l.nrinsc);
+    v.set("nmrazao", l.nmrazao);
+    v.set("fpas", l.fpas);
+    v.set("codtercs", l.codtercs);
+    v.set("codtercssusp", l.codtercssusp);
+    v.set("tpinsccontrat", QString::number(l.tpinsccontrat));
+    v.set("nrinsccontrat", l.nrinsccontrat);
+    v.set("tpinscprop", QString::number(l.tpinscprop));
+    v.set("nrinscprop", l.nrinscprop);
+    v.set("cep", l.cep);
+    v.set("tplograd", l.tplograd);
+    v.set("dsclograd", l.dsclograd);
+    v.set("nrlograd", l.nrlograd);
+    v.set("complemento", l.complemento);
+    v.set("bairro", l.bairro);
+    v.set("codmunic", l.codmunic);
+    v.set("uf", l.uf);
+    return gravarlotacao(conexao, empregador, l.codlotacao, LoadedRecord(), v);
 }
 
 bool lotacaocomtrabalhador(Connection& conexao, int empregador, int codlotacao) {
@@ -194,20 +239,36 @@ Refusals verificarprocessodalotacao(const ProcessoDaLotacao& p) {
     return falhas;
 }
 
-int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao, const ProcessoDaLotacao& p) {
+int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo,
+                            const LoadedRecord& lido, const RecordValues& digitado) {
+    auto ligar = [&](Dataset& q) {
+        q.setParam("empreg", empregador);
+        q.setParam("codlotacao", QString::number(codlotacao));
+    };
+    if (codigo > 0) {
+        updateRecord(conexao, "elotpj", camposprocessodalotacao(),
+                     "empreg=:empreg and codlotacao=:codlotacao and codigo=:codigo", lido, digitado,
+                     [&](Dataset& q) {
+                         ligar(q);
+                         q.setParam("codigo", codigo);
+                     });
+        return codigo;
+    }
+    const int novo = nextCode(conexao, "GEN_ELOTPJ_ID");
     Dataset q(conexao);
-    q.sql()
-        .add("update or insert into elotpj (empreg, codlotacao, codigo, codterc, nrprocjud) ")
-        .add("values (:empreg, :codlotacao, case when :codigo=0 then gen_id (GEN_ELOTPJ_ID, 1) ")
-        .add("else :codigo end, :codterc, :nrprocjud) ")
-        .add("matching (empreg, codlotacao, codigo) returning (codigo) ");
-    q.setParam("empreg", empregador);
-    q.setParam("codlotacao", QString::number(codlotacao));
-    q.setParam("codigo", p.codigo);
-    q.setParam("codterc", p.codterc.trimmed());
-    q.setParam("nrprocjud", p.nrprocjud.trimmed());
+    q.setSql(sqlInsert("elotpj", camposprocessodalotacao(), {"empreg", "codlotacao", "codigo"}));
+    bindRecord(q, camposprocessodalotacao(), digitado);
+    ligar(q);
+    q.setParam("codigo", novo);
     q.exec();
-    return int(q.field("codigo").asInteger());
+    return novo;
+}
+
+int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao, const ProcessoDaLotacao& p) {
+    RecordValues v;
+    v.set("codterc", p.codterc);
+    v.set("nrprocjud", p.nrprocjud);
+    return gravarprocessodalotacao(conexao, empregador, codlotacao, p.codigo, LoadedRecord(), v);
 }
 
 void excluirprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo) {

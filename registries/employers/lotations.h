@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QList>
@@ -61,7 +62,18 @@ QString sqllotacao();
 // The lotation's active processes (:cod, :lot).
 QString sqlprocessosdalotacao();
 
-// Writes the lotation and returns its code (a new one from GEN_ELOT_ID).
+// The fields of the editor's first tab: what it shows, reads and writes (the kind of street's and the
+// municipality's names only shown).
+const RecordFields& camposlotacao();
+// The fields of the process panel of the second tab (the number taken from the search only).
+const RecordFields& camposprocessodalotacao();
+
+// Writes the lotation as typed (`digitado`, of camposlotacao) and returns its code. A new one (code 0)
+// takes a code from GEN_ELOT_ID; a saved one is written as the editor read it (`lido`): only the
+// columns typed differently, and only over the row as read (RowChanged otherwise).
+int gravarlotacao(Connection& conexao, int empregador, int codlotacao, const LoadedRecord& lido,
+                  const RecordValues& digitado);
+// The same from the values alone, over whatever the row holds.
 int gravarlotacao(Connection& conexao, int empregador, const Lotacao& lotacao);
 // Whether a worker of any establishment of the employer, in any condition, is attached to it.
 bool lotacaocomtrabalhador(Connection& conexao, int empregador, int codlotacao);
@@ -74,7 +86,10 @@ struct ProcessoDaLotacao {
     QString nrprocjud;
 };
 Refusals verificarprocessodalotacao(const ProcessoDaLotacao& processo);
-// Writes the process and returns its code (a new one from GEN_ELOTPJ_ID).
+// Writes the process and returns its code (a new one from GEN_ELOTPJ_ID); a saved one as the panel
+// read it (`lido`, of camposprocessodalotacao), like a saved lotation.
+int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo,
+                            const LoadedRecord& lido, const RecordValues& digitado);
 int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao,
                             const ProcessoDaLotacao& processo);
 void excluirprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo);

@@ -222,10 +222,7 @@ int gravarprocesso(Connection& conexao, int empregador, int estabelecimento, int
                      {"pajemp=coalesce(pajemp, :pajemp)"});
         return pajcod;
     }
-    Dataset gerador(conexao);
-    gerador.setSql("select gen_id (GEN_PROCESSOS_ID, 1) as pajcod from rdb$database ");
-    gerador.open();
-    const int novo = int(gerador.field("pajcod").asInteger());
+    const int novo = nextCode(conexao, "GEN_PROCESSOS_ID");
     Dataset q(conexao);
     q.setSql(sqlInsert("paj", camposprocesso(), {"empreg", "pajcod", "ativo", "pajemp"}));
     bindRecord(q, camposprocesso(), digitado);

@@ -39,37 +39,89 @@ std::optional<Refusal> verificarfator(const FatorDoAmbiente& f) {
     return std::nullopt;
 }
 
-int gravarambiente(Connection& conexao, int empregador, const Ambiente& a) {
+const RecordFields& camposambiente() {
+    static const RecordFields campos = {
+        textField("dscamb", "Descrição do Ambiente", 100),
+        listField("localamb", "Local Ambiente", textosdolocal()),
+        listField("tpinsc", "Tipo Inscrição", textosdainscricao()),
+        textField("nrinsc", "Cnpj - Caepf", 14, "1"),
+    };
+    return campos;
+}
+
+const RecordFields& camposfator() {
+    static const RecordFields campos = {
+        textField("codfatris", "Código do Fator de Risco", 0),
+        lookupField("descricao", "Fator de Risco", 0).locked().notStored(),
+    };
+    return campos;
+}
+
+int gravarambiente(Connection& conexao, int empregador, int codamb, const LoadedRecord& lido,
+                   const RecordValues& digitado) {
+    auto ligar = [&](Dataset& q) {
+        q.setParam("dscamb", digitado.text("dscamb").toUpper());
+        q.setParam("empreg", empregador);
+        q.setParam("ativo", 1);
+    };
+    if (codamb > 0) {
+        updateRecord(conexao, "amb", camposambiente(), "empreg=:empreg and codamb=:codamb and ativo=:ativo",
+                     lido, digitado, [&](Dataset& q) {
+                         ligar(q);
+                         q.setParam("codamb", codamb);
+                     });
+        return codamb;
+    }
+    const int novo = nextCode(conexao, "GEN_AMBCOD_ID");
     Dataset q(conexao);
-    q.sql()
-        .add("update or insert into amb (empreg, codamb, dscamb, localamb, tpinsc, nrinsc, ativo) ")
-        .add("values (:empreg, case when :codamb=0 then gen_id (GEN_AMBCOD_ID, 1) else :codamb end, ")
-        .add(":dscamb, :localamb, :tpinsc, :nrinsc, :ativo) matching (empreg, codamb) returning (codamb) ");
-    q.setParam("empreg", empregador);
-    q.setParam("codamb", a.codamb);
-    q.setParam("dscamb", a.dscamb.trimmed().toUpper());
-    q.setParam("localamb", a.localamb);
-    q.setParam("tpinsc", a.tpinsc);
-    q.setParam("nrinsc", a.nrinsc.trimmed());
-    q.setParam("ativo", 1);
+    q.setSql(sqlInsert("amb", camposambiente(), {"empreg", "codamb", "ativo"}));
+    bindRecord(q, camposambiente(), digitado);
+    ligar(q);
+    q.setParam("codamb", novo);
     q.exec();
-    return int(q.field("codamb").asInteger());
+    return novo;
+}
+
+int gravarfator(Connection& conexao, int empregador, int codamb, int seqamb, const LoadedRecord& lido,
+                const RecordValues& digitado) {
+    auto ligar = [&](Dataset& q) {
+        q.setParam("empreg", empregador);
+        q.setParam("codamb", codamb);
+        q.setParam("ativo", 1);
+    };
+    if (seqamb > 0) {
+        updateRecord(conexao, "framb", camposfator(),
+                     "empreg=:empreg and codamb=:codamb and seqamb=:seqamb and ativo=:ativo", lido, digitado,
+                     [&](Dataset& q) {
+                         ligar(q);
+                         q.setParam("seqamb", seqamb);
+                     });
+        return seqamb;
+    }
+    const int novo = nextCode(conexao, "GEN_AMBCOD_ID");
+    Dataset q(conexao);
+    q.setSql(sqlInsert("framb", camposfator(), {"empreg", "codamb", "seqamb", "ativo"}));
+    bindRecord(q, camposfator(), digitado);
+    ligar(q);
+    q.setParam("seqamb", novo);
+    q.exec();
+    return novo;
+}
+
+int gravarambiente(Connection& conexao, int empregador, const Ambiente& a) {
+    RecordValues v;
+    v.set("dscamb", a.dscamb);
+    v.set("localamb", QString::number(a.localamb));
+    v.set("tpinsc", QString::number(a.tpinsc));
+    v.set("nrinsc", a.nrinsc);
+    return gravarambiente(conexao, empregador, a.codamb, LoadedRecord(), v);
 }
 
 int gravarfator(Connection& conexao, int empregador, const FatorDoAmbiente& f) {
-    Dataset q(conexao);
-    q.sql()
-        .add("update or insert into framb (empreg, codamb, seqamb, codfatris, ativo) ")
-        .add(
-            "values (:empreg, :codamb, case when :seqamb=0 then gen_id (GEN_AMBCOD_ID, 1) else :seqamb end, ")
-        .add(":codfatris, :ativo) matching (empreg, codamb, seqamb) returning (seqamb) ");
-    q.setParam("empreg", empregador);
-    q.setParam("codamb", f.codamb);
-    q.setParam("seqamb", f.seqamb);
-    q.setParam("codfatris", f.codfatris.trimmed());
-    q.setParam("ativo", 1);
-    q.exec();
-    return int(q.field("seqamb").asInteger());
+    RecordValues v;
+    v.set("codfatris", f.codfatris);
+    v.set("descricao", f.descricao);
+    return gravarfator(conexao, empregador, f.codamb, f.seqamb, LoadedRecord(), v);
 }
 
 void excluirambiente(Connection& conexao, int empregador, int codamb) {

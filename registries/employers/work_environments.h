@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QString>
@@ -44,7 +45,19 @@ QString sqlfatores();   // :emp, :amb
 std::optional<Refusal> verificarambiente(const Ambiente& ambiente);
 std::optional<Refusal> verificarfator(const FatorDoAmbiente& fator);
 
-// Write and return the code (environments and factors both numbered by GEN_AMBCOD_ID).
+// The fields of the environment's box and of the factor's box: what they show, read and write
+// (the factor's description only shown, its code kept in a hidden field).
+const RecordFields& camposambiente();
+const RecordFields& camposfator();
+
+// Write and return the code (environments and factors both numbered by GEN_AMBCOD_ID). A new one
+// (code 0) is inserted from its field table; a saved one is written as the box read it (`lido`): only
+// the columns typed differently, and only over the row as read (RowChanged otherwise).
+int gravarambiente(Connection& conexao, int empregador, int codamb, const LoadedRecord& lido,
+                   const RecordValues& digitado);
+int gravarfator(Connection& conexao, int empregador, int codamb, int seqamb, const LoadedRecord& lido,
+                const RecordValues& digitado);
+// The same from the values alone, over whatever the row holds.
 int gravarambiente(Connection& conexao, int empregador, const Ambiente& ambiente);
 int gravarfator(Connection& conexao, int empregador, const FatorDoAmbiente& fator);
 // Logical deletions; the database marks the environment's factors with it.

@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,44 +56,38 @@ Tfcadamb::Tfcadamb(QWidget* parent)
     for (DataGrid* g : {grid1, grid2})
         aparenciaDaGrade(g, "Tahoma", 13);
 
+    // The boxes' fields come from their field tables; a field's caption sits above it.
+    auto legenda = [](const RecordForm& kit, const QString& coluna) {
+        for (const RecordField& f : kit.fields())
+            if (f.column == coluna) return f.caption;
+        return QString();
+    };
     box1 = new QGroupBox(this);
     box1->setObjectName("box1");
-    dscamb = new TCampos(box1);
-    dscamb->setObjectName("dscamb");
-    dscamb->setMaxLength(100);
+    for (const RecordField& f : camposambiente())
+        kitambiente_.create(f, box1);
+    dscamb = kitambiente_.widget<TCampos>("dscamb");
+    localamb = kitambiente_.widget<TQzComboBox>("localamb");
+    tpinsc = kitambiente_.widget<TQzComboBox>("tpinsc");
+    nrinsc = kitambiente_.widget<TCampos>("nrinsc");
     codamb = new QLineEdit(box1);
     codamb->setObjectName("codamb");
     codamb->hide();
-    localamb = new TQzComboBox(box1);
-    localamb->setObjectName("localamb");
-    localamb->addItems(textosdolocal());
-    tpinsc = new TQzComboBox(box1);
-    tpinsc->setObjectName("tpinsc");
-    tpinsc->addItems(textosdainscricao());
-    nrinsc = new TCampos(box1);
-    nrinsc->setObjectName("nrinsc");
-    nrinsc->setTipo("1");
-    nrinsc->setMaxLength(14);
     botao1 = new QPushButton("[F4] Gravar", box1);
     botao1->setObjectName("botao1");
     auto* l1 = new QGridLayout(box1);
-    l1->addWidget(new QLabel("Descrição do Ambiente", box1), 0, 0, 1, 3);
-    l1->addWidget(dscamb, 1, 0, 1, 3);
-    l1->addWidget(new QLabel("Local Ambiente", box1), 2, 0);
-    l1->addWidget(new QLabel("Tipo Inscrição", box1), 2, 1);
-    l1->addWidget(new QLabel("Cnpj - Caepf", box1), 2, 2);
-    l1->addWidget(localamb, 3, 0);
-    l1->addWidget(tpinsc, 3, 1);
-    l1->addWidget(nrinsc, 3, 2);
+    colocarcomlegenda(l1, 0, 0, legenda(kitambiente_, "dscamb"), dscamb, 3);
+    colocarcomlegenda(l1, 2, 0, legenda(kitambiente_, "localamb"), localamb);
+    colocarcomlegenda(l1, 2, 1, legenda(kitambiente_, "tpinsc"), tpinsc);
+    colocarcomlegenda(l1, 2, 2, legenda(kitambiente_, "nrinsc"), nrinsc);
     l1->addWidget(botao1, 4, 2);
 
     box2 = new QGroupBox(this);
     box2->setObjectName("box2");
-    descricao = new TQzComboEdit(box2);
-    descricao->setObjectName("descricao");
-    descricao->setReadOnly(true); // taken from the search only
-    codfatris = new QLineEdit(box2);
-    codfatris->setObjectName("codfatris");
+    for (const RecordField& f : camposfator())
+        kitfator_.create(f, box2);
+    descricao = kitfator_.widget<TQzComboEdit>("descricao"); // taken from the search only
+    codfatris = kitfator_.widget<QLineEdit>("codfatris");
     codfatris->hide();
     seqamb = new QLineEdit(box2);
     seqamb->setObjectName("seqamb");
@@ -102,8 +95,7 @@ Tfcadamb::Tfcadamb(QWidget* parent)
     botao2 = new QPushButton("[F4] Gravar", box2);
     botao2->setObjectName("botao2");
     auto* l2 = new QGridLayout(box2);
-    l2->addWidget(new QLabel("Fator de Risco", box2), 0, 0);
-    l2->addWidget(descricao, 1, 0);
+    colocarcomlegenda(l2, 0, 0, legenda(kitfator_, "descricao"), descricao);
     l2->addWidget(botao2, 2, 0, Qt::AlignRight);
 
     auto* esquerda = new QVBoxLayout;
@@ -199,13 +191,12 @@ void Tfcadamb::entrarnagrade() {
     box1->setEnabled(false);
     box2->setEnabled(false);
     codamb->clear();
-    dscamb->clear();
-    nrinsc->clear();
-    codfatris->clear();
-    descricao->clear();
     seqamb->clear();
-    localamb->setCurrentIndex(0);
-    tpinsc->setCurrentIndex(0);
+    for (RecordForm* kit : {&kitambiente_, &kitfator_}) {
+        for (const RecordField& f : kit->fields())
+            kit->setText(f.widgetName(), QString());
+        kit->forget();
+    }
 }
 
 void Tfcadamb::focar(const QString& campo) {
@@ -218,6 +209,7 @@ void Tfcadamb::focar(const QString& campo) {
 }
 
 void Tfcadamb::inserirambienteClick() {
+    kitambiente_.forget();
     codamb->setText("0");
     box1->setEnabled(true);
     dscamb->setFocus();
@@ -230,10 +222,7 @@ void Tfcadamb::alterarambienteClick() {
         return;
     }
     codamb->setText(ambiente.field("codamb").asString());
-    dscamb->setText(ambiente.field("dscamb").asString());
-    localamb->setCurrentIndex(int(ambiente.field("localamb").asInteger()));
-    tpinsc->setCurrentIndex(int(ambiente.field("tpinsc").asInteger()));
-    nrinsc->setText(ambiente.field("nrinsc").asString());
+    kitambiente_.load(ambiente);
     box1->setEnabled(true);
     dscamb->setFocus();
 }
@@ -263,6 +252,7 @@ void Tfcadamb::inserirfatorClick() {
     seqamb->setText("0");
     codfatris->clear();
     descricao->clear();
+    kitfator_.forget();
     box2->setEnabled(true);
     descricao->setFocus();
 }
@@ -271,8 +261,7 @@ void Tfcadamb::alterarfatorClick() {
     if (!fatorselecionado(ambiente, fator)) return;
     codamb->setText(fator.field("codamb").asString());
     seqamb->setText(fator.field("seqamb").asString());
-    codfatris->setText(fator.field("codfatris").asString());
-    descricao->setText(fator.field("descricao").asString());
+    kitfator_.load(fator);
     box2->setEnabled(true);
     descricao->setFocus();
 }
@@ -299,8 +288,10 @@ void Tfcadamb::botao1Click() {
     }
     if (confirmar(atual().titulosistema, "Confirma Atualizar o Ambiente de Trabalho?")) {
         int codigo = 0;
-        if (!gravarnobanco(dm->zco, unidade, this,
-                           [&] { codigo = gravarambiente(dm->zco, atual().empregadoratual, a); })) {
+        if (!gravarnobanco(dm->zco, unidade, this, [&] {
+                codigo = gravarambiente(dm->zco, atual().empregadoratual, a.codamb, kitambiente_.loaded(),
+                                        kitambiente_.values(camposambiente()));
+            })) {
             dscamb->setFocus(); // what was typed stays in the box
             return;
         }
@@ -322,7 +313,10 @@ void Tfcadamb::botao2Click() {
     }
     if (!confirmar(atual().titulosistema, "Confirma Atualizar o Fator de Riscos do Ambiente de Trabalho?"))
         return;
-    if (!gravarnobanco(dm->zco, unidade, this, [&] { gravarfator(dm->zco, atual().empregadoratual, f); })) {
+    if (!gravarnobanco(dm->zco, unidade, this, [&] {
+            gravarfator(dm->zco, atual().empregadoratual, f.codamb, f.seqamb, kitfator_.loaded(),
+                        kitfator_.values(camposfator()));
+        })) {
         descricao->setFocus();
         return;
     }

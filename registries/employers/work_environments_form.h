@@ -2,6 +2,7 @@
 #include "frame/data/dataset.h"
 
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class DataGrid;
 class QAction;
@@ -68,6 +69,9 @@ private:
     void abrirambientes();
     void abrirfatores();
     void focar(const QString& campo) override;
+
+    RecordForm kitambiente_;
+    RecordForm kitfator_;
 };
 
 extern Tfcadamb* fcadamb;

@@ -94,6 +94,54 @@ TEST_F(LotationForms, SavedLotationOpensItsProcessesTab) {
     EXPECT_EQ(db.scalar("select ativo from elotpj"), "9");
 }
 
+// Two workstations open one lotation: the other's committed change to a column of the editor refuses
+// this save with nothing written and what was typed left on the form; the editor's own saves follow
+// one another, each over the row the one before wrote. The same for a process of the lotation.
+TEST_F(LotationForms, ASaveOverARowChangedByAnotherUserIsRefused) {
+    db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, fpas, codtercs) "
+            "values (3, '7', 'OBRA SUL', '01', 3, '507', '0079')"); // a kind that needs no number
+    db.exec("insert into elotpj (empreg, codlotacao, codigo, codterc, nrprocjud) "
+            "values (3, '7', 1, '0079', '5000123')");
+    auto f = editor(7);
+    ASSERT_EQ(f->nmrazao->text(), "OBRA SUL");
+    db.exec("update elot set fpas='515' where codlotacao='7'");
+    f->nmrazao->setText("OBRA NORTE");
+    mensagens.answerYes();
+    f->gravar1Click();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList({"Confirma Atualizar os Dados da Lotação Tributária?",
+                           "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"}));
+    EXPECT_EQ(erros("ucadlotacao"), 0);
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_EQ(f->nmrazao->text(), "OBRA NORTE");
+    EXPECT_EQ(db.scalar("select nmrazao || '|' || fpas from elot"), "OBRA SUL|515");
+
+    auto g = editor(7);
+    g->nmrazao->setText("OBRA NORTE");
+    mensagens.answerYes();
+    g->gravar1Click();
+    g->codtercssusp->setText("0015");
+    mensagens.clear();
+    mensagens.answerYes();
+    g->gravar1Click();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados da Lotação Tributária?"}));
+    EXPECT_EQ(db.scalar("select nmrazao || '|' || fpas || '|' || codtercssusp from elot"),
+              "OBRA NORTE|515|0015");
+
+    g->paginas->setCurrentIndex(1);
+    processar();
+    ASSERT_EQ(g->processos.recordCount(), 1);
+    g->alterarprocessoClick();
+    EXPECT_EQ(g->codterc->text(), "0079");
+    db.exec("update elotpj set nrprocjud='5000999' where codigo=1");
+    g->codterc->setText("0015");
+    mensagens.clear();
+    mensagens.answerYes();
+    g->gravar2Click();
+    EXPECT_TRUE(mensagens.saw("Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"));
+    EXPECT_EQ(db.scalar("select codterc || '|' || nrprocjud from elotpj"), "0079|5000999");
+}
+
 TEST_F(LotationForms, LoadingShowsDescriptionsAndTheMunicipalityState) {
     db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, fpas, tplograd, codmunic, uf) "
             "values (3, '7', 'OBRA SUL', '02', 3, '507', 'AV', '3548500', '')");

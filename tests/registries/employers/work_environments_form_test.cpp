@@ -98,6 +98,58 @@ TEST_F(WorkEnvironmentsForm, FactorsAreNumberedFromTheEnvironmentsGenerator) {
     EXPECT_EQ(db.scalar("select ativo from framb"), "9");
 }
 
+// Two workstations alter one environment and one factor: the other's committed change to a column of
+// the box refuses this save with nothing written and what was typed left in the box; a save over an
+// unchanged row writes the column typed.
+TEST_F(WorkEnvironmentsForm, ASaveOverARowChangedByAnotherUserIsRefused) {
+    db.exec("insert into fra (conta, nivel, descricao) values ('01.01.002', 1, 'CALOR')");
+    novoAmbiente("GALPAO", 0, 0, "11222333000181");
+    form->inserirfatorClick();
+    form->codfatris->setText("01.01.001");
+    form->descricao->setText("RUIDO");
+    mensagens.answerYes();
+    form->botao2Click();
+    const QString amb = db.scalar("select codamb from amb");
+
+    form->entrarnagrade();
+    form->alterarambienteClick();
+    db.exec("update amb set nrinsc='52998224725', tpinsc=1 where codamb=" + amb);
+    form->dscamb->setText("GALPAO NOVO");
+    mensagens.clear();
+    mensagens.answerYes();
+    form->botao1Click();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList({"Confirma Atualizar o Ambiente de Trabalho?",
+                           "Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"}));
+    EXPECT_EQ(erros("ucadamb"), 0);
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_TRUE(form->box1->isEnabled());
+    EXPECT_EQ(form->dscamb->text(), "GALPAO NOVO");
+    EXPECT_EQ(db.scalar("select dscamb || '|' || tpinsc || '|' || nrinsc from amb"), "GALPAO|1|52998224725");
+
+    // Read again, the row takes the description and keeps the other's number.
+    form->ambiente.refresh();
+    form->entrarnagrade();
+    form->alterarambienteClick();
+    form->dscamb->setText("GALPAO NOVO");
+    mensagens.answerYes();
+    form->botao1Click();
+    EXPECT_FALSE(form->box1->isEnabled());
+    EXPECT_EQ(db.scalar("select dscamb || '|' || tpinsc || '|' || nrinsc from amb"),
+              "GALPAO NOVO|1|52998224725");
+
+    form->entrarnagrade();
+    form->alterarfatorClick();
+    db.exec("update framb set codfatris='01.01.002' where codamb=" + amb);
+    form->codfatris->setText("01.01.003");
+    mensagens.clear();
+    mensagens.answerYes();
+    form->botao2Click();
+    EXPECT_TRUE(mensagens.saw("Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"));
+    EXPECT_TRUE(form->box2->isEnabled());
+    EXPECT_EQ(db.scalar("select codfatris from framb"), "01.01.002");
+}
+
 TEST_F(WorkEnvironmentsForm, AFailedWriteRollsBackShowsTheErrorAndKeepsTheBox) {
     falharGravacao("amb");
     novoAmbiente("GALPAO", 0, 0, "11222333000181");

@@ -285,7 +285,9 @@ bool updateRecord(Connection& connection, const QString& table, const RecordFiel
         linhas = q.exec();
     } catch (const DatabaseError& e) {
         // Another user's change committed while this save waited for the row.
-        if (e.message().contains("update conflicts with concurrent update", Qt::CaseInsensitive))
+        const QString conflito = "update conflicts with concurrent update";
+        if (e.serverText().contains(conflito, Qt::CaseInsensitive) ||
+            e.message().contains(conflito, Qt::CaseInsensitive))
             throw RowChanged();
         throw;
     }

@@ -1,3 +1,17 @@
+# One precompiled header for the whole tree: the first target that asks builds it, the others reuse it.
+# With debug information it weighs some 400 MB, so one per target would fill a small disk. Their extra
+# definitions (test, xmlsec, source paths) are never named in the Qt headers, so the header stays valid
+# for them; gcc would say so (-Winvalid-pch) and compile without it if not.
+function(remvara_use_pch name)
+    get_property(owner GLOBAL PROPERTY REMVARA_PCH_OWNER)
+    if(owner)
+        target_precompile_headers(${name} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+        set_property(GLOBAL PROPERTY REMVARA_PCH_OWNER ${name})
+    endif()
+endfunction()
+
 # One static library per source area; its files are every .cpp/.h in the listed folders (not their
 # subfolders), so a new file needs no edit here. main.cpp files belong to programs, not libraries.
 function(remvara_library name)
@@ -19,7 +33,7 @@ function(remvara_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
     if(NOT A_NOPCH)
-        target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+        remvara_use_pch(${name})
     endif()
 endfunction()
 
@@ -33,7 +47,7 @@ function(remvara_tests name)
     endforeach()
     add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/main.cpp)
     target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest)
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+    remvara_use_pch(${name})
     add_dependencies(${name} remvara_template_db)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST

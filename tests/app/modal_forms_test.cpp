@@ -120,7 +120,9 @@ TEST_F(ModalFormsTest, CaptionEscAndGlobalPointerOfEveryForm) {
     for (const FormaModal& c : formas()) {
         SCOPED_TRACE(c.nome);
         std::unique_ptr<ModalForm> f(c.criar());
-        if (c.global) EXPECT_EQ(c.global(), f.get());
+        if (c.global) {
+            EXPECT_EQ(c.global(), f.get());
+        }
         f->show();
         QApplication::setActiveWindow(f.get());
         QApplication::processEvents();
@@ -140,7 +142,9 @@ TEST_F(ModalFormsTest, CaptionEscAndGlobalPointerOfEveryForm) {
         EXPECT_FALSE(f->isVisible());
 
         f.reset();
-        if (c.global) EXPECT_EQ(c.global(), nullptr);
+        if (c.global) {
+            EXPECT_EQ(c.global(), nullptr);
+        }
     }
     EXPECT_TRUE(msgs.texts("error").isEmpty()) << msgs.texts("error").join("\n").toStdString();
 }

@@ -42,7 +42,9 @@ TEST(RecordFields, TypedValuesThatDoNotParseAreRefused) {
         v.set("valor2", "0,00");
         const Refusals r = checkTyped(campos, v);
         EXPECT_EQ(messagesOf(r), c.esperado) << c.valor << " " << c.qtd << " " << c.inicio;
-        if (!r.isEmpty()) EXPECT_EQ(r.first().field, r.first().message.contains("Valor") ? "valor" : "qtd");
+        if (!r.isEmpty()) {
+            EXPECT_EQ(r.first().field, r.first().message.contains("Valor") ? "valor" : "qtd");
+        }
     }
 }
 

@@ -12,15 +12,26 @@ function(remvara_use_pch name)
     endif()
 endfunction()
 
-# One static library per source area; its files are every .cpp/.h in the listed folders (not their
-# subfolders), so a new file needs no edit here. main.cpp files belong to programs, not libraries.
-function(remvara_library name)
-    cmake_parse_arguments(A "NOPCH" "" "DIRS;DEPS" ${ARGN})
+# The .cpp/.h files of the listed folders, not of their subfolders; a folder written "x/**" brings its
+# subfolders too (registries/auxiliary/<registry>/), so a new file or registry folder needs no edit here.
+function(remvara_sources out)
     set(srcs)
-    foreach(d IN LISTS A_DIRS)
-        file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h)
+    foreach(d IN LISTS ARGN)
+        if(d MATCHES "^(.*)/\\*\\*$")
+            file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1}/*.cpp
+                 ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1}/*.h)
+        else()
+            file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h)
+        endif()
         list(APPEND srcs ${s})
     endforeach()
+    set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# One static library per source area: its files come from remvara_sources. main.cpp files belong to programs, not libraries.
+function(remvara_library name)
+    cmake_parse_arguments(A "NOPCH" "" "DIRS;DEPS" ${ARGN})
+    remvara_sources(srcs ${A_DIRS})
     list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
     if(NOT srcs)
         # An area with no code yet still exists as a target, so others can link to it.
@@ -40,11 +51,7 @@ endfunction()
 # One test program per test area; every test runs as its own CTest test, offscreen.
 function(remvara_tests name)
     cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
-    set(srcs)
-    foreach(d IN LISTS A_DIRS)
-        file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h)
-        list(APPEND srcs ${s})
-    endforeach()
+    remvara_sources(srcs ${A_DIRS})
     add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/main.cpp)
     target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest)
     remvara_use_pch(${name})

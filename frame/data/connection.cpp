@@ -81,9 +81,17 @@ void Connection::open(const ConnectionSettings& settings) {
     // The database keeps WIN1252 text; the client speaks UTF-8 and the server converts.
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
     if (!db.open()) {
-        const QString text = db.lastError().text();
-        if (text.trimmed().isEmpty()) throw DatabaseError("Falha ao conectar ao banco de dados");
-        throw DatabaseError(mensagemdobanco(text), text);
+        // The driver appends its own words to the server's text; the user reads what the server said,
+        // translated, and which database it was about.
+        const QString text = textodoservidor(db.lastError());
+        const QString banco = settings.hostName.isEmpty()
+                                  ? settings.database
+                                  : settings.hostName + ":" + settings.database;
+        if (text.trimmed().isEmpty())
+            throw DatabaseError("Não Foi Possível Conectar ao Banco de Dados " + banco);
+        const QString mensagem = mensagemdobanco(text);
+        if (mensagem.startsWith("Não Foi Possível Abrir o Banco de Dados")) throw DatabaseError(mensagem, text);
+        throw DatabaseError("Não Foi Possível Conectar ao Banco de Dados " + banco + "\n" + mensagem, text);
     }
 }
 

@@ -106,6 +106,14 @@ QString mensagemdobanco(const QString& servidor, const QList<ValorEnviado>& valo
     if (tem("Cannot transliterate character")) return caracterenaoaceito(valores);
     if (tem("string right truncation")) return textolongo(servidor, valores);
     if (tem("I/O error during")) return arquivonaoaberto(servidor);
+    if (tem("Unable to complete network request to host")) {
+        const QString servidorbanco = capturar(servidor, R"re(to host "([^"]*)")re");
+        return QStringLiteral("Não Foi Possível Conectar ao Servidor do Banco de Dados \"%1\": Servidor Não "
+                              "Encontrado ou Fora do Ar")
+            .arg(servidorbanco);
+    }
+    if (tem("user name and password are not defined"))
+        return QStringLiteral("Usuário ou Senha do Banco de Dados Incorretos");
     return servidor;
 }
 

@@ -6,8 +6,11 @@
 #include "registries/legaltables/band_table.h"
 #include "registries/legaltables/income_tax_table.h"
 #include "registries/legaltables/inss_table.h"
+#include "tests/support/firebird_server.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
+
+#include <QFile>
 
 #include <QUuid>
 
@@ -25,14 +28,14 @@ using empregadores::gravarempregador;
 
 // Two workstations saving at the same moment: two threads, each with its own connection to the one
 // database, start their save together. Returns the messages of the saves that failed.
-QStringList aomesmotempo(const TempDatabase& db, const std::function<void(Connection&)>& gravar) {
+QStringList aomesmotempo(const ConnectionSettings& banco, const std::function<void(Connection&)>& gravar) {
     QStringList falhas;
     std::mutex guarda;
     std::latch largada(2);
     const auto estacao = [&] {
         try {
             Connection c("zco-" + QUuid::createUuid().toString(QUuid::WithoutBraces));
-            c.open(db.settings());
+            c.open(banco);
             largada.arrive_and_wait();
             gravar(c);
         } catch (const std::exception& e) {
@@ -44,6 +47,10 @@ QStringList aomesmotempo(const TempDatabase& db, const std::function<void(Connec
     a.join();
     b.join();
     return falhas;
+}
+
+QStringList aomesmotempo(const TempDatabase& db, const std::function<void(Connection&)>& gravar) {
+    return aomesmotempo(db.settings(), gravar);
 }
 
 // Every failure is the Portuguese refusal of the key, never a server text.
@@ -68,6 +75,36 @@ TEST(RegistrationKeysTest, TwoWorkstationsSavingTheSameCnpjMakeOneEmployer) {
     }
     // Deleted employers keep their number: twenty of them side by side.
     EXPECT_EQ(db.scalar("select count(*) from empreg where nrinsc = '11222333'"), "20");
+}
+
+// The same race as offices run it: two workstations on one Firebird server, each through the network.
+TEST(RegistrationKeysTest, TwoWorkstationsOnAServerSavingTheSameCnpjMakeOneEmployer) {
+    if (!FirebirdServer::available()) GTEST_SKIP() << "Firebird 3 server not installed";
+    FirebirdServer servidor;
+    ASSERT_TRUE(QFile::copy(REMVARA_TEMPLATE_DB, servidor.localPath("folha.fdb")));
+    const ConnectionSettings banco = servidor.settings("folha.fdb");
+    Connection leitura("servidor-leitura");
+    leitura.open(banco);
+    const auto ativos = [&] {
+        Dataset q(leitura);
+        q.setSql("select count(*) as n from empreg where nrinsc = '11222333' and ativo = 1");
+        q.open();
+        return q.field("n").asString();
+    };
+    for (int vez = 0; vez < 20; ++vez) {
+        SCOPED_TRACE(vez);
+        DadosEmpregador d;
+        d.inscricao = QStringLiteral("112223330001%1").arg(10 + vez);
+        d.nmrazao = QStringLiteral("EMPREGADOR %1").arg(vez);
+        const QStringList falhas = aomesmotempo(banco, [&](Connection& c) { gravarempregador(c, d); });
+        somenteasrecusas(falhas, "Cnpj ou Cpf Já Cadastrado Para Outro Empregador Ativo");
+        EXPECT_EQ(ativos(), "1");
+        runWrite(leitura, [&] {
+            Dataset u(leitura);
+            u.setSql("update empreg set ativo = 9 where nrinsc = '11222333'");
+            u.exec();
+        });
+    }
 }
 
 // An inactive or deleted employer does not hold its number; an active one does, whatever workstation

@@ -134,6 +134,27 @@ TEST(DatabaseErrorsTest, ADatabaseThatCannotBeOpenedIsToldInPortuguese) {
     }
 }
 
+// The server cannot be reached or refuses the login: the user reads which database, and why, in
+// Portuguese. A Windows path in the ini ("C:\\Dados\\folha.fdb") arrives whole: the client reads "C" as
+// the name of a server.
+TEST(DatabaseErrorsTest, AConnectionThatFailsNamesTheDatabaseAndTheReason) {
+    ConnectionSettings s;
+    s.database = "C:\\Dados\\folha.fdb";
+    s.user = "SYSDBA";
+    s.password = "masterkey";
+    Connection conexao("zco-falha");
+    try {
+        conexao.open(s);
+        FAIL() << "a database on an unknown server opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Não Foi Possível Conectar ao Banco de Dados C:\\Dados\\folha.fdb\nNão Foi Possível "
+                               "Conectar ao Servidor do Banco de Dados \"C\": Servidor Não Encontrado ou Fora do Ar");
+    }
+    EXPECT_EQ(mensagemdobanco("Your user name and password are not defined. Ask your database administrator to "
+                              "set up a Firebird login."),
+              "Usuário ou Senha do Banco de Dados Incorretos");
+}
+
 // The error window of a failed save shows the translated message.
 TEST_F(TwoWorkstationsTest, TheErrorWindowOfAFailedSaveShowsTheTranslatedMessage) {
     ScriptedMessages mensagens;

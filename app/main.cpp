@@ -1,4 +1,5 @@
 #include "app/menu_modules.h"
+#include "cmake/sanitizer_options.h"
 #include "frame/app/main_window.h"
 #include "frame/core/ini_file.h"
 #include "frame/report/report_mailing.h"

@@ -2,6 +2,7 @@
 //   remvara-dbcreate [--scripts DIR] [--municipalities FILE] --replace DATABASE
 //   remvara-dbcreate [--scripts DIR] [--municipalities FILE] --demo PROGRAM_FOLDER
 //   remvara-dbcreate [--scripts DIR] --isql-script FILE   (the statements as one isql script)
+#include "cmake/sanitizer_options.h"
 #include "db/creator/database_creator.h"
 
 #include <QCoreApplication>

@@ -32,25 +32,7 @@ protected:
     // A monthly employee with the month's data for the given months (salary a whole month, 220 hours).
     void funcionario(int cod, const QString& salario, const QString& admissao = "2020-01-01", int filhos = 0,
                      int dependentes = 0, const QStringList& meses = {"2025-06-01"}) {
-        Worker(1, cod)
-            .employer(1)
-            .name(QString("FUNCIONARIO %1").arg(cod))
-            .kind(0)
-            .set("funadm", admissao)
-            .salary(salario)
-            .set("funpag", 0)
-            .set("funcat", 1)
-            .insert(db);
-        for (const QString& mes : meses)
-            db.exec(
-                QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, "
-                        "dmesph, dmespm, dmecme, dmesfa, dmeirf) values (1, %1, '%2', 30, "
-                        "round (cast (%3 as numeric (18,8)) / 30, 4), %3, 7.3333, 220, "
-                        "round (cast (%3 as numeric (18,8)) / 220, 4), %3, 220, %4, %5)")
-                    .arg(cod)
-                    .arg(mes, salario)
-                    .arg(filhos)
-                    .arg(dependentes));
+        monthlyEmployee(db, cod, salario, admissao, meses, filhos, dependentes);
     }
 
     void digitar(int cod, int pro, const QString& campo, const QString& valor, int esp = 1,

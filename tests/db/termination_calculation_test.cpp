@@ -25,24 +25,9 @@ protected:
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
     }
 
+    // A monthly employee with June 2025's data.
     void funcionario(int cod, const QString& salario, const QString& admissao = "2020-03-10") {
-        Worker(1, cod)
-            .employer(1)
-            .name(QString("FUNCIONARIO %1").arg(cod))
-            .kind(0)
-            .set("funadm", admissao)
-            .salary(salario)
-            .set("funpag", 0)
-            .set("funcat", 1)
-            .insert(db);
-        db.exec(
-            QString(
-                "insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
-                "dmespm, dmecme) values (1, %1, '2025-06-01', 30, round (cast (%2 as numeric (18,8)) / 30, "
-                "4), "
-                "%2, 7.3333, 220, round (cast (%2 as numeric (18,8)) / 220, 4), %2, 220)")
-                .arg(cod)
-                .arg(salario));
+        monthlyEmployee(db, cod, salario, admissao);
     }
 
     // Two acquisition periods: 2023-24 enjoyed in time, 2024-25 complete and never enjoyed; the running

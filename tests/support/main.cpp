@@ -1,4 +1,6 @@
 // Every test program runs under one QApplication on the offscreen platform.
+#include "cmake/sanitizer_options.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>

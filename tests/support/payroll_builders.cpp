@@ -90,3 +90,25 @@ Worker::Worker(int funemp, int funcod) : Row("fun") {
 Month::Month(const QDate& mesmac) : Row("mes") {
     set("mesmac", mesmac);
 }
+
+void monthlyEmployee(const TempDatabase& db, int funcod, const QString& salary, const QString& admitted,
+                     const QStringList& months, int children, int dependants) {
+    Worker(1, funcod)
+        .employer(1)
+        .name(QString("FUNCIONARIO %1").arg(funcod))
+        .kind(0)
+        .set("funadm", admitted)
+        .salary(salary)
+        .set("funpag", 0)
+        .set("funcat", 1)
+        .insert(db);
+    for (const QString& month : months)
+        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, "
+                        "dmesph, dmespm, dmecme, dmesfa, dmeirf) values (1, %1, '%2', 30, "
+                        "round (cast (%3 as numeric (18,8)) / 30, 4), %3, 7.3333, 220, "
+                        "round (cast (%3 as numeric (18,8)) / 220, 4), %3, 220, %4, %5)")
+                    .arg(funcod)
+                    .arg(month, salary)
+                    .arg(children)
+                    .arg(dependants));
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class TempDatabase;
@@ -108,3 +109,10 @@ public:
     Month& situation(int messit) { return set("messit", messit); }
     Month& esocial(int esocial) { return set("esocial", esocial); }
 };
+
+// A monthly employee of establishment 1 of employer 1 ("FUNCIONARIO <funcod>", kind 0, category 1, paid
+// monthly) with the month's data for each of the months: a whole month of 30 days and 220 hours at the
+// salary, the day's and the hour's rate rounded to four places, the children for the family allowance
+// and the dependants for income tax.
+void monthlyEmployee(const TempDatabase& db, int funcod, const QString& salary, const QString& admitted,
+                     const QStringList& months = {"2025-06-01"}, int children = 0, int dependants = 0);

@@ -3,6 +3,7 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "registries/auxiliary/positions/position_form.h"
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/auxiliary/unions/union_list.h"
 
@@ -11,4 +12,6 @@ void registrarmodulosturnossindicatoscargos() {
         "cadastrodeturnos", [] { abrirmodulo(fseltur, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "cadastrodesindicatos", [] { abrirmodulo(fselsind, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastrodecargos", [] { abrirmodulo(fcadcar, fprincip); }, Guarda::Acesso);
 }

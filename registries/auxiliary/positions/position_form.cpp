@@ -7,6 +7,9 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/forms/record_form.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
+#include "registries/auxiliary/positions/position_ppp_forms.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 
@@ -141,7 +144,16 @@ Tfcadcar::Tfcadcar(QWidget* parent)
         connect(b, &QPushButton::clicked, this, &Tfcadcar::gravarClick);
     connect(grid1, &QAbstractItemView::doubleClicked, this, &Tfcadcar::alterarClick);
     connect(pagecontrol, &QTabBar::currentChanged, this, &Tfcadcar::mudarpagina);
-    abrirdialogo = [](const QString&) {};
+    abrirdialogo = [this](const QString& item) {
+        if (item == "fatores")
+            abrirmodulo(friscoppp, this);
+        else if (item == "exames")
+            abrirmodulo(fexafunc, this);
+        else if (item == "atividades")
+            abrirmodulo(fcarppp, this);
+    };
+    for (TQzComboEdit* c : {carcbo, carcbo2, carcbo3})
+        connect(c, &TQzComboEdit::buttonClicked, this, &Tfcadcar::pesquisarcbo);
     grid1->installEventFilter(this);
     setSave([this] { gravarClick(); });
     // Esc on another page's list goes back to the positions; on the positions' list it closes.
@@ -372,4 +384,24 @@ void Tfcadcar::ppp(const QString& item) {
     }
     atual().codigoselecionado = int(cargos.field("carcod").asInteger());
     abrirdialogo(item);
+}
+
+void Tfcadcar::pesquisarcbo() {
+    TPesquisaZ& pesquisa = Pesquisa1();
+    pesquisa.Caption = "  PESQUISA CBO";
+    pesquisa.Focus = "CBONOM";
+    pesquisa.GridFields = QStringList{"cbocod", "cbocro", "cbonom"};
+    pesquisa.GridDisplay = QStringList{"Cbo", "   ", "Descrição"};
+    pesquisa.GridColLargura = QStringList{"33", "19", "355"};
+    pesquisa.setSql("select * from cbo");
+    pesquisa.Mostrar();
+    if (!pesquisa.PesqOK) return;
+    const QString codigo = pesquisa.Dados.field("cbocod").asString().trimmed() +
+                           pesquisa.Dados.field("cbocro").asString().trimmed();
+    const QString nome = pesquisa.Dados.field("cbonom").asString().left(30);
+    auto* cbo = static_cast<QLineEdit*>(campodecbo());
+    cbo->setText(codigo);
+    TCampos* nomes[] = {carnom, carnom2, carnom3};
+    nomes[pagecontrol->currentIndex()]->setText(nome);
+    cbo->setFocus();
 }

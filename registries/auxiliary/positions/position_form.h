@@ -62,6 +62,9 @@ public:
     void gravarClick();
     // Entering the list: the editors disabled and emptied.
     void limpar();
+    // The ellipsis or F2 of a CBO field: the search of the catalogue; the chosen code and the first 30
+    // characters of its name go to the page's fields.
+    void pesquisarcbo();
     // Opens a PPP form of the selected position (F3 risks, F4 exams, F5 activities); tests replace it.
     std::function<void(const QString& item)> abrirdialogo;
     // The print of the list, installed by the reports (reports/reports_menu.h).

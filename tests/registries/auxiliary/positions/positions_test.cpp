@@ -1,4 +1,5 @@
 #include "registries/auxiliary/positions/position_form.h"
+#include "registries/auxiliary/positions/position_ppp_forms.h"
 #include "registries/auxiliary/positions/positions.h"
 
 #include "frame/data/write_transaction.h"
@@ -6,6 +7,8 @@
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 
 namespace {
@@ -170,6 +173,53 @@ TEST_F(PositionPpp, TheActivityDescription) {
     EXPECT_EQ(descricaodasatividades(tdm.zco, 3, 10), "");
     runWrite(tdm.zco, [&] { gravardescricaodasatividades(tdm.zco, 3, 10, "Recebe e confere valores.\nFecha o caixa."); });
     EXPECT_EQ(descricaodasatividades(tdm.zco, 3, 10), "Recebe e confere valores.\nFecha o caixa.");
+}
+
+} // namespace
+
+namespace {
+
+class PppForms : public PositionPpp {
+protected:
+    void SetUp() override {
+        PositionPpp::SetUp();
+        db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 10, 'CAIXA', '421125')");
+        atual().codigoselecionado = 10;
+    }
+};
+
+// A failed save of the activity text keeps the form open with the text typed.
+TEST_F(PppForms, TheActivityTextStaysOpenAfterAFailedSave) {
+    Tfcarppp f;
+    f.show();
+    processar();
+    f.atides->setPlainText("Confere valores.");
+    falharGravacao("car");
+    f.gravarClick();
+    EXPECT_EQ(erros("ucarppp"), 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.atides->toPlainText(), "Confere valores.");
+    db.exec("drop trigger tg_teste_falha");
+    f.gravarClick();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(db.scalar("select atides from car"), "Confere valores.");
+}
+
+TEST_F(PppForms, TheRiskFormStoresNaAndRefusesAGroup) {
+    Tfriscoppp f;
+    f.show();
+    processar();
+    f.inserirClick();
+    f.escolherfator("01", 1);
+    EXPECT_EQ(mensagens.texts(), QStringList{"Fator Selecionado é o Grupo, Informe o Fator de Nível 2"});
+    EXPECT_EQ(f.conta->text(), "");
+    f.escolherfator("01.01", 2);
+    EXPECT_EQ(f.descr1->text(), "FISICO");
+    EXPECT_EQ(f.descr2->text(), "RUIDO");
+    f.gravarClick();
+    EXPECT_EQ(db.scalar("select codfat || ' ' || rfrico || ' ' || rfrcep || ' ' || utiepi || ' ' || higien from carppp"),
+              "01.01 NA NA 1 1");
+    EXPECT_EQ(f.riscos.recordCount(), 1);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ Tfturopc* fturopc = nullptr;
 Tfturalt* fturalt = nullptr;
 Tfnovoper* fnovoper = nullptr;
 Tfexcltme* fexcltme = nullptr;
+Tfnovadta* fnovadta = nullptr;
+Tftrocadt* ftrocadt = nullptr;
+Tfhedesc* fhedesc = nullptr;
 
 QStringList textosdacondicao() {
     return {"NORMAL", "DESCANSO", "COMPENSAÇÃO", "FERIADO", "INTERVALO", "DESC. SIMPLES"};
@@ -257,6 +260,133 @@ void Tfperiodofinal::gravarClick() {
             atualizarlistas();
             turnos.locate("turcod", {selecionado});
         }
+    }
+    accept();
+}
+
+Tfdatadodia::Tfdatadodia(bool trocar, QWidget* parent)
+    : ModalForm(trocar ? "ftrocadt" : "fnovadta", trocar ? "  TROCAR DATA" : "  INSERIR NOVA DATA", parent),
+      trocar_(trocar) {
+    auto* g = new QGridLayout(this);
+    inicio = campodedata(this, "inicio");
+    inicio1 = campodedata(this, "inicio1");
+    final1 = campodedata(this, "final1");
+    inicio1->setEnabled(false);
+    final1->setEnabled(false);
+    g->addWidget(new QLabel(trocar ? "Nova Data" : "Data p/ Inserir", this), 0, 0);
+    g->addWidget(new QLabel(trocar ? "Data Atual" : "Início do Período", this), 0, 1);
+    g->addWidget(inicio, 1, 0);
+    g->addWidget(inicio1, 1, 1);
+    if (trocar) {
+        final1->hide();
+    } else {
+        g->addWidget(new QLabel("Final do Período", this), 0, 2);
+        g->addWidget(final1, 1, 2);
+    }
+    gravar = new QPushButton("Gravar", this);
+    gravar->setObjectName("gravar");
+    g->addWidget(gravar, 2, 2);
+    connect(gravar, &QPushButton::clicked, this, &Tfdatadodia::gravarClick);
+    setHome(inicio);
+}
+
+Tfnovadta::Tfnovadta(QWidget* parent) : Tfdatadodia(false, parent) {
+    setGlobal(fnovadta);
+}
+
+Tftrocadt::Tftrocadt(QWidget* parent) : Tfdatadodia(true, parent) {
+    setGlobal(ftrocadt);
+}
+
+void Tfdatadodia::primeiraExibicao() {
+    const int turno = int(dm2->turnos.field("turcod").asInteger());
+    DiasPresentes d;
+    try {
+        d = diaspresentes(dm->zco, atual().empregadoratual, turno, atual().competenciaatual);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), trocar_ ? "utrocadt" : "unovadta", this);
+    }
+    if (trocar_) {
+        const QDate dia = dm2->jornadamensal.field("tmedia").asDate();
+        inicio1->setText(textodadata(dia));
+        inicio->setText(textodadata(dia));
+    } else {
+        inicio1->setText(textodadata(d.minimo));
+        final1->setText(textodadata(d.maximo));
+        inicio->setText(textodadata(d.minimo));
+    }
+    inicio->setFocus();
+}
+
+void Tfdatadodia::gravarClick() {
+    const int turno = int(dm2->turnos.field("turcod").asInteger());
+    const QDate competencia = atual().competenciaatual;
+    const QDate dia = datadocampo(inicio);
+    DiasPresentes d;
+    try {
+        d = diaspresentes(dm->zco, atual().empregadoratual, turno, competencia);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), trocar_ ? "utrocadt" : "unovadta", this);
+        return;
+    }
+    const Refusals recusas =
+        verificardatadodia(dia, d, trocar_ ? QString("Informe a Data Dentro do Mês e Ano em Cálculo")
+                                           : QString("Informe Período Inicial Dentro do Mês e Ano em Cálculo"));
+    if (!mostrarrecusas(recusas)) return;
+    if (trocar_) {
+        const QDate atualdia = dm2->jornadamensal.field("tmedia").asDate();
+        if (dia != atualdia &&
+            confirmarpadraonao(atual().titulosistema, "Confirma Trocar a Data Para " + inicio->text())) {
+            if (gravarnobanco(dm->zco, "utrocadt", this, [&] {
+                    trocardata(dm->zco, atual().empregadoratual, turno, competencia, atualdia, dia);
+                }))
+                atualizarlistas();
+        }
+    } else if (confirmarpadraonao(atual().titulosistema, "Confirme Inserir a Data de " + inicio->text())) {
+        if (gravarnobanco(dm->zco, "unovadta", this, [&] {
+                inserirdata(dm->zco, atual().empregadoratual, atual().empresaatual, turno, competencia, dia);
+            }))
+            atualizarlistas();
+    }
+    accept();
+}
+
+Tfhedesc::Tfhedesc(QWidget* parent) : ModalForm("fhedesc", "  HORA EXTRA PARA DESCANSO", parent) {
+    setGlobal(fhedesc);
+    auto* l = new QVBoxLayout(this);
+    fap_dia = campodedata(this, "fap_dia");
+    fap_dia->setEnabled(false);
+    l->addWidget(new QLabel("Data Selecionada", this));
+    l->addWidget(fap_dia);
+    tipodahoraextra = new QButtonGroup(this);
+    int i = 0;
+    for (const char* t : {"Hora Extra de Domingos e Feriados", "Hora Extra de Dia de Semana"}) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), this);
+        tipodahoraextra->addButton(r, i++);
+        l->addWidget(r);
+    }
+    gravar = new QPushButton("&Gravar", this);
+    gravar->setObjectName("gravar");
+    l->addWidget(gravar);
+    connect(gravar, &QPushButton::clicked, this, &Tfhedesc::gravarClick);
+    setSave([this] { gravarClick(); });
+}
+
+void Tfhedesc::primeiraExibicao() {
+    fap_dia->setText(textodadata(dm2->jornadamensal.field("tmedia").asDate()));
+    if (auto* b = tipodahoraextra->button(int(dm2->jornadamensal.field("tmethe").asInteger()))) b->setChecked(true);
+}
+
+void Tfhedesc::gravarClick() {
+    const Dataset& j = dm2->jornadamensal;
+    const QDate dia = j.field("tmedia").asDate();
+    const int turno = int(j.field("tmecod").asInteger());
+    const QDate mes = j.field("tmemac").asDate();
+    if (confirmar(atual().titulosistema, "Confirma Atualizar Para o Tipo de HE Informado?")) {
+        const int tipo = qMax(0, tipodahoraextra->checkedId());
+        if (gravarnobanco(dm->zco, "uhedesc", this,
+                          [&] { gravarhoraextra(dm->zco, atual().empregadoratual, turno, mes, dia, tipo); }))
+            atualizarlistas();
     }
     accept();
 }

@@ -80,5 +80,50 @@ public:
 extern Tfnovoper* fnovoper;
 extern Tfexcltme* fexcltme;
 
+// "  INSERIR NOVA DATA" (a missing date as a normal day) and "  TROCAR DATA" (the selected day moved).
+class Tfdatadodia : public ModalForm {
+    Q_OBJECT
+public:
+    Tfdatadodia(bool trocar, QWidget* parent = nullptr);
+    TCampos* inicio = nullptr;
+    TCampos* inicio1 = nullptr;
+    TCampos* final1 = nullptr;
+    QPushButton* gravar = nullptr;
+    void gravarClick();
+
+protected:
+    void primeiraExibicao() override;
+
+private:
+    bool trocar_;
+};
+class Tfnovadta : public Tfdatadodia {
+    Q_OBJECT
+public:
+    explicit Tfnovadta(QWidget* parent = nullptr);
+};
+class Tftrocadt : public Tfdatadodia {
+    Q_OBJECT
+public:
+    explicit Tftrocadt(QWidget* parent = nullptr);
+};
+extern Tfnovadta* fnovadta;
+extern Tftrocadt* ftrocadt;
+
+// "  HORA EXTRA PARA DESCANSO": the kind of overtime of the selected rest day.
+class Tfhedesc : public ModalForm {
+    Q_OBJECT
+public:
+    explicit Tfhedesc(QWidget* parent = nullptr);
+    TCampos* fap_dia = nullptr;
+    QButtonGroup* tipodahoraextra = nullptr;
+    QPushButton* gravar = nullptr;
+    void gravarClick();
+
+protected:
+    void primeiraExibicao() override;
+};
+extern Tfhedesc* fhedesc;
+
 // The texts of the conditions of a day, in code order (0 normal ... 5 simple rest).
 QStringList textosdacondicao();

@@ -75,11 +75,25 @@ Tfseltur::Tfseltur(QWidget* parent) : ModalForm("fseltur", "  CADASTRO DE TURNOS
                                     QKeySequence(Qt::CTRL | Qt::Key_Delete));
     excluirodia = comandodagrade(RxDBGrid2, m2, "excluirodia", "EXCLUIR O DIA SELECIONADO",
                                  QKeySequence(Qt::CTRL | Qt::Key_D));
+    inserirdatafaltante = comandodagrade(RxDBGrid2, m2, "inserirdatafaltante", "INSERIR DATA FALTANTE",
+                                         QKeySequence(Qt::CTRL | Qt::Key_F));
+    alterardata = comandodagrade(RxDBGrid2, m2, "alterardata", "ALTERAR A DATA DO DIA SELECIONADO",
+                                 QKeySequence(Qt::CTRL | Qt::Key_S));
     inserirperiodo = comandodagrade(RxDBGrid2, m2, "inserirperiodo", "INSERIR PERÍODO FINAL DE COMPETÊNCIA",
                                     QKeySequence(Qt::CTRL | Qt::Key_I));
     excluirperiodofinal = comandodagrade(RxDBGrid2, m2, "excluirperiodofinal", "EXCLUIR PERÍODO FINAL DE COMPETÊNCIA",
                                          QKeySequence(Qt::CTRL | Qt::Key_E));
+    definirhoraextra = comandodagrade(RxDBGrid2, m2, "definirhoraextra",
+                                      "   DEFINIR HORA EXTRA PARA O DESCANSO (DATA SELECIONADA)   ",
+                                      QKeySequence(Qt::CTRL | Qt::Key_H));
     imprimir3 = comandodagrade(RxDBGrid2, m2, "imprimir3", "IMPRIMIR", Qt::Key_F10);
+    // The overtime kind is offered only on rest days (condition 1).
+    connect(&dm2->jornadamensal, &Dataset::currentRowChanged, this, [this] {
+        const bool descanso = dm2->jornadamensal.isOpen() && !dm2->jornadamensal.isEmpty() &&
+                              dm2->jornadamensal.field("tmesit").asInteger() == 1;
+        definirhoraextra->setEnabled(descanso);
+        definirhoraextra->setVisible(descanso);
+    });
 
     abrirdialogo = [this](const QString& item) {
         if (item == "trocarcondicao")
@@ -90,6 +104,12 @@ Tfseltur::Tfseltur(QWidget* parent) : ModalForm("fseltur", "  CADASTRO DE TURNOS
             abrirmodulo(fnovoper, this);
         else if (item == "excluirperiodofinal")
             abrirmodulo(fexcltme, this);
+        else if (item == "inserirdatafaltante")
+            abrirmodulo(fnovadta, this);
+        else if (item == "alterardata")
+            abrirmodulo(ftrocadt, this);
+        else if (item == "definirhoraextra")
+            abrirmodulo(fhedesc, this);
         else if (item == "montarescala2")
             abrirmodulo(fescala, this);
         else if (item == "dsrmanual")
@@ -113,10 +133,14 @@ Tfseltur::Tfseltur(QWidget* parent) : ModalForm("fseltur", "  CADASTRO DE TURNOS
     };
     connect(imprimir, &QAction::triggered, this, imprimirlista);
     connect(imprimir3, &QAction::triggered, this, imprimirlista);
-    for (QAction* a : {trocarcondicao, alterarhorario, inserirperiodo, excluirperiodofinal}) {
+    for (QAction* a : {trocarcondicao, alterarhorario, inserirperiodo, excluirperiodofinal, inserirdatafaltante,
+                       alterardata, definirhoraextra}) {
         connect(a, &QAction::triggered, this, [this, a] {
             if (!dm2->turnos.isOpen() || dm2->turnos.isEmpty()) return;
-            if (a != inserirperiodo && (!dm2->jornadamensal.isOpen() || dm2->jornadamensal.isEmpty())) return;
+            if (a != inserirperiodo && a != inserirdatafaltante &&
+                (!dm2->jornadamensal.isOpen() || dm2->jornadamensal.isEmpty()))
+                return;
+            if (a == definirhoraextra && dm2->jornadamensal.field("tmesit").asInteger() != 1) return;
             abrirdialogo(a->objectName());
             if (a != excluirperiodofinal) semdiasmontarnormal();
         });

@@ -32,6 +32,9 @@ public:
     QAction* alterarhorario = nullptr;
     QAction* excluirperiodo = nullptr;
     QAction* excluirodia = nullptr;
+    QAction* inserirdatafaltante = nullptr;
+    QAction* alterardata = nullptr;
+    QAction* definirhoraextra = nullptr;
     QAction* inserirperiodo = nullptr;
     QAction* excluirperiodofinal = nullptr;
     QAction* imprimir3 = nullptr;

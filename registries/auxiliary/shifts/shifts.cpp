@@ -360,3 +360,65 @@ bool feriadodaescala(const QDate& dia) {
                                                         {12, 10}, {2, 11}, {15, 11}, {25, 12}};
     return feriados.contains({dia.day(), dia.month()});
 }
+
+DiasPresentes diaspresentes(Connection& conexao, int empregador, int turno, const QDate& competencia) {
+    Dataset q(conexao);
+    q.sql()
+        .add("select min (tmedia) as minimo, max (tmedia) as maximo from tme where empreg=:emp and ")
+        .add("tmecod=:tur and tmemac=:mac ");
+    q.setParam("emp", empregador);
+    q.setParam("tur", turno);
+    q.setParam("mac", competencia);
+    q.open();
+    return {q.field("minimo").asDate(), q.field("maximo").asDate()};
+}
+
+void inserirdata(Connection& conexao, int empregador, int estabelecimento, int turno, const QDate& competencia,
+                 const QDate& dia) {
+    Dataset q(conexao);
+    q.sql()
+        .add("update or insert into tme (empreg, tmeemp, tmecod, tmemac, tmedia, tmeman, tmealm, tmetde, ")
+        .add("tmesda, tmesit) values (:emp, :c01, :c03, :c04, :c05, :c06, :c07, :c08, :c09, :c10) ")
+        .add("matching (empreg, tmecod, tmemac, tmedia) ");
+    q.setParam("emp", empregador);
+    q.setParam("c01", estabelecimento);
+    q.setParam("c03", turno);
+    q.setParam("c04", competencia);
+    q.setParam("c05", dia);
+    for (const char* c : {"c06", "c07", "c08", "c09"})
+        q.setParam(QLatin1String(c), QString(""));
+    q.setParam("c10", 0);
+    q.exec();
+}
+
+void trocardata(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& dia,
+                const QDate& nova) {
+    Dataset q(conexao);
+    q.setSql("update tme set tmedia=:dta where empreg=:emp and tmecod=:tur and tmemac=:mac and tmedia=:dia ");
+    q.setParam("dta", nova);
+    q.setParam("emp", empregador);
+    q.setParam("tur", turno);
+    q.setParam("mac", competencia);
+    q.setParam("dia", dia);
+    q.exec();
+}
+
+void gravarhoraextra(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& dia,
+                     int tipo) {
+    Dataset q(conexao);
+    q.setSql("update tme set tmethe=:the where empreg=:emp and tmecod=:tur and tmemac=:mac and tmedia=:dia ");
+    q.setParam("the", tipo);
+    q.setParam("emp", empregador);
+    q.setParam("tur", turno);
+    q.setParam("mac", competencia);
+    q.setParam("dia", dia);
+    q.exec();
+}
+
+Refusals verificardatadodia(const QDate& dia, const DiasPresentes& dias, const QString& foradoperiodo) {
+    if (!dia.isValid()) return {{"Informe a Data Inicial Corretamente", "inicio"}};
+    const QDate fim = dias.maximo.isValid() ? QDate(dias.maximo.year(), dias.maximo.month(), dias.maximo.daysInMonth())
+                                            : QDate();
+    if (!dias.minimo.isValid() || dia < dias.minimo || dia > fim) return {{foradoperiodo, "inicio"}};
+    return {};
+}

@@ -103,5 +103,23 @@ void inserirperiodo(Connection& conexao, int empregador, int turno, const QDate&
 void excluirperiodo(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& inicio,
                     const QDate& fim);
 
+// The first and last days the shift has in the competence (statement 9); invalid when it has none.
+struct DiasPresentes {
+    QDate minimo, maximo;
+};
+DiasPresentes diaspresentes(Connection& conexao, int empregador, int turno, const QDate& competencia);
+// A missing date inserted as a normal day without times, by the current establishment.
+void inserirdata(Connection& conexao, int empregador, int estabelecimento, int turno, const QDate& competencia,
+                 const QDate& dia);
+// Moves a day of the shift to another date.
+void trocardata(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& dia,
+                const QDate& nova);
+// The kind of overtime of a rest day: 0 Sundays and holidays, 1 weekdays.
+void gravarhoraextra(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& dia,
+                     int tipo);
+// The checks of a date typed in the insert and move dialogs: empty, then outside minimo .. the end of
+// the month of maximo (with the dialog's own message).
+Refusals verificardatadodia(const QDate& dia, const DiasPresentes& dias, const QString& foradoperiodo);
+
 // The national holidays of fixed date that give a rotation journey condition 3.
 bool feriadodaescala(const QDate& dia);

@@ -167,4 +167,15 @@ BEGIN
   END
 END^
 
+-- The weekday and the condition of a day in words.
+CREATE OR ALTER TRIGGER tme_textos FOR tme
+ACTIVE BEFORE INSERT OR UPDATE POSITION 10
+AS
+BEGIN
+  NEW.tmeext = DECODE(EXTRACT(WEEKDAY FROM NEW.tmedia), 0, 'DOM', 1, 'SEG', 2, 'TER', 3, 'QUA', 4, 'QUI', 5, 'SEX',
+                      6, 'SAB');
+  NEW.tmesex = DECODE(NEW.tmesit, 0, 'NORMAL', 1, 'DESCANSO', 2, 'COMPENSAÇÃO', 3, 'FERIADO', 4, 'INTERVALO',
+                      5, 'DESC. SIMPLES', '');
+END^
+
 SET TERM ; ^

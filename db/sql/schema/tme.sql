@@ -10,10 +10,9 @@ CREATE TABLE tme (
   tmesda  VARCHAR(5),
   tmesit  SMALLINT DEFAULT 0 NOT NULL,
   tmethe  SMALLINT DEFAULT 0 NOT NULL,
-  -- The weekday and the condition in words, as the lists and the shift report show them.
-  tmeext  COMPUTED BY (DECODE(EXTRACT(WEEKDAY FROM tmedia), 0, 'DOM', 1, 'SEG', 2, 'TER', 3, 'QUA', 4, 'QUI',
-                              5, 'SEX', 6, 'SAB')),
-  tmesex  COMPUTED BY (DECODE(tmesit, 0, 'NORMAL', 1, 'DESCANSO', 2, 'COMPENSAÇÃO', 3, 'FERIADO',
-                              4, 'INTERVALO', 5, 'DESC. SIMPLES', '')),
+  -- The weekday and the condition in words, as the lists and the shift report show them; written by the
+  -- database from tmedia and tmesit.
+  tmeext  VARCHAR(3),
+  tmesex  VARCHAR(15),
   CONSTRAINT pk_tme PRIMARY KEY (empreg, tmecod, tmemac, tmedia)
 );

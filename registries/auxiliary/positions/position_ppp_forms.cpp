@@ -394,7 +394,7 @@ void Tfriscoppp::gravarClick() {
     FatorDeRisco f = fator();
     Refusals recusas;
     try {
-        recusas = verificarfator(dm->zco, f);
+        recusas = verificarfatordocargo(dm->zco, f);
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), "uriscoppp", this);
         return;
@@ -403,7 +403,7 @@ void Tfriscoppp::gravarClick() {
     rfrcep->setText(f.rfrcep);
     if (!mostrarrecusas(recusas)) return;
     if (gravarnobanco(dm->zco, "uriscoppp", this,
-                      [&] { gravarfator(dm->zco, atual().empregadoratual, cargo_, f); }))
+                      [&] { gravarfatordocargo(dm->zco, atual().empregadoratual, cargo_, f); }))
         riscos.refresh();
     RxDBGrid1->setFocus();
 }
@@ -413,7 +413,7 @@ void Tfriscoppp::excluirClick() {
     if (!confirmarpadraonao(atual().titulosistema, "Confirma Excluir o Fator de Risco Selecionado?")) return;
     const int sequencia = int(riscos.field("carseq").asInteger());
     if (gravarnobanco(dm->zco, "uriscoppp", this,
-                      [&] { excluirfator(dm->zco, atual().empregadoratual, cargo_, sequencia); }))
+                      [&] { excluirfatordocargo(dm->zco, atual().empregadoratual, cargo_, sequencia); }))
         riscos.refresh();
     RxDBGrid1->setFocus();
 }

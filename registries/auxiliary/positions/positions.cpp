@@ -222,7 +222,7 @@ Refusals verificarfatorescolhido(int nivel) {
     return {};
 }
 
-Refusals verificarfator(Connection& conexao, FatorDeRisco& f) {
+Refusals verificarfatordocargo(Connection& conexao, FatorDeRisco& f) {
     if (f.rfrico.trimmed().isEmpty()) f.rfrico = "NA";
     if (f.rfrcep.trimmed().isEmpty()) f.rfrcep = "NA";
     if (f.codfat.trimmed().isEmpty()) return {{"Pesquise e Informe o Fator de Riscos Ambientais", "conta"}};
@@ -236,7 +236,7 @@ Refusals verificarfator(Connection& conexao, FatorDeRisco& f) {
     return {};
 }
 
-int gravarfator(Connection& conexao, int empregador, int cargo, FatorDeRisco f) {
+int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco f) {
     if (f.carseq <= 0) {
         Dataset g(conexao);
         g.setSql("select cast (GEN_ID (GEN_ULTIMOFUN_ID, 1) as integer) as ultimo from RDB$DATABASE");
@@ -282,7 +282,7 @@ int gravarfator(Connection& conexao, int empregador, int cargo, FatorDeRisco f) 
     return f.carseq;
 }
 
-void excluirfator(Connection& conexao, int empregador, int cargo, int sequencia) {
+void excluirfatordocargo(Connection& conexao, int empregador, int cargo, int sequencia) {
     Dataset q(conexao);
     q.setSql("delete from carppp where empreg=:emp and carcod=:cod and carseq=:seq ");
     q.setParam("emp", empregador);

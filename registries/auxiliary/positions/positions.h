@@ -77,7 +77,7 @@ void preencherdescricoes(Connection& conexao, FatorDeRisco& fator);
 // A factor chosen in the search: a level-1 row is a group and is refused.
 Refusals verificarfatorescolhido(int nivel);
 // The save's checks (code, catalogue, level), after an empty intensity and certificate became "NA".
-Refusals verificarfator(Connection& conexao, FatorDeRisco& fator);
+Refusals verificarfatordocargo(Connection& conexao, FatorDeRisco& fator);
 // Writes the factor (a new sequence for a new one) and returns its sequence.
-int gravarfator(Connection& conexao, int empregador, int cargo, FatorDeRisco fator);
-void excluirfator(Connection& conexao, int empregador, int cargo, int sequencia);
+int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco fator);
+void excluirfatordocargo(Connection& conexao, int empregador, int cargo, int sequencia);

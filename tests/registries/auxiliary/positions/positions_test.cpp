@@ -133,8 +133,8 @@ TEST_F(PositionPpp, RiskFactors) {
     preencherdescricoes(tdm.zco, f);
     EXPECT_EQ(QStringList({f.descr1, f.descr2, f.descr3, f.descr4}), QStringList({"FISICO", "RUIDO", "CONTINUO", ""}));
     EXPECT_EQ(f.rfrtip, 0);
-    EXPECT_TRUE(verificarfator(tdm.zco, f).isEmpty());
-    runWrite(tdm.zco, [&] { gravarfator(tdm.zco, 3, 10, f); });
+    EXPECT_TRUE(verificarfatordocargo(tdm.zco, f).isEmpty());
+    runWrite(tdm.zco, [&] { gravarfatordocargo(tdm.zco, 3, 10, f); });
     EXPECT_EQ(db.scalar("select rfrico || ' ' || rfrcep || ' ' || rfrfat || ' ' || iif(carseq = gen_id(GEN_ULTIMOFUN_ID, 0), 'S', 'N') "
                         "from carppp"),
               "NA NA RUIDO S");
@@ -144,10 +144,10 @@ TEST_F(PositionPpp, RiskFactors) {
     EXPECT_TRUE(verificarfatorescolhido(2).isEmpty());
     FatorDeRisco grupo;
     grupo.codfat = "02";
-    EXPECT_EQ(messagesOf(verificarfator(tdm.zco, grupo)),
+    EXPECT_EQ(messagesOf(verificarfatordocargo(tdm.zco, grupo)),
               QStringList{"Informe Sempre Fator de Nív3l 2 do Grupo de Risco Ambiental"});
     FatorDeRisco nenhum;
-    EXPECT_EQ(messagesOf(verificarfator(tdm.zco, nenhum)),
+    EXPECT_EQ(messagesOf(verificarfatordocargo(tdm.zco, nenhum)),
               QStringList{"Pesquise e Informe o Fator de Riscos Ambientais"});
     preencherdescricoes(tdm.zco, grupo);
     EXPECT_EQ(grupo.rfrtip, 1);

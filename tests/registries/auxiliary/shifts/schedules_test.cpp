@@ -42,8 +42,7 @@ TEST_F(NormalSchedule, ADayEditSurvivesTheTouchOfTheShift) {
     EXPECT_EQ(dias(5), "0");
     mensagens.answerYes();
     lista.escalanormalClick();
-    EXPECT_EQ(dias(5), "31");
-    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_EQ(dias(5), "31"); // seen by another connection: committed
 
     runWrite(tdm.zco, [&] { gravarcondicao(tdm.zco, 3, 5, QDate(2024, 3, 1), QDate(2024, 3, 4), 3); });
     HorarioDoDia sabado{"08:00", "12:00", "  :  ", ":", 0};

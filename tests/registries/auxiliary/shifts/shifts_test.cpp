@@ -185,7 +185,7 @@ TEST_F(ManualDsr, ZeroAndTheSameValueWriteNothing) {
     f->gravar->click();
     EXPECT_TRUE(mensagens.saw("Sem Alteração Detectada"));
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(db.scalar("select turdsr from tur"), "20.0000");
+    EXPECT_EQ(db.scalar("select turdsr || '' from tur"), "20.0000");
 }
 
 // Each button sets turtat 1 and the percentage on its shifts. Employer 3 has shifts 5 (normal) and 6

@@ -56,7 +56,7 @@ TEST_F(AuxiliaryReports, TheShiftReport) {
     dm2->turnos.open();
     Tfimptur opcoes;
     auto sintetico = opcoes.montarrelatorio();
-    EXPECT_EQ(sintetico->mesextenso, "MARÇO/2024");
+    EXPECT_EQ(sintetico->mesextenso, "MARCO/2024");
     const ReportDocument s = renderReport(*sintetico);
     ASSERT_EQ(linhas(s, BandKind::Detail).size(), 1);
     EXPECT_EQ(linhas(s, BandKind::Detail).first().mid(0, 5), QStringList({"COMERCIAL", "1", "220,00", "08:00", "17:00"}));

@@ -3,7 +3,11 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "registries/auxiliary/positions/position_form.h"
+#include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
+#include "reports/auxiliary/positions/positions_report.h"
+#include "reports/auxiliary/shifts/shift_report.h"
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 
@@ -21,4 +25,7 @@ void registrarrelatorios() {
             return imprimirverbas(RelatorioDeVerbas::Incidencias, dono);
         }
     };
+
+    Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
+    Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };
 }

@@ -138,8 +138,11 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
         } else if (foco == QLatin1String("CARNOM")) {
             if (semLinhas("select first 1 empreg from car where empreg=:emp ",
                           {{"emp", a.empregadoratual}})) {
+                // Positions, functions and careers draw their codes from one generator: a code 0 would be
+                // saved by the positions' editor as a new copy.
                 q.setSql(QStringLiteral("insert into car (empreg, carcbo, carnom, carcod, tipo) "
-                                        "values (:emp, '142210', 'GERENTE DE RECURSOS HUMANOS', 0, 0)"));
+                                        "values (:emp, '142210', 'GERENTE DE RECURSOS HUMANOS', "
+                                        "gen_id (GEN_CARGOS_ID, 1), 0)"));
                 q.setParam("emp", a.empregadoratual);
                 gravar(q);
             }
@@ -147,7 +150,8 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
             if (semLinhas("select first 1 empreg from fnc where empreg=:emp ",
                           {{"emp", a.empregadoratual}})) {
                 q.setSql(QStringLiteral("insert into fnc (empreg, fnccbo, fncnom, fnccod) "
-                                        "values (:emp, '142210', 'GERENTE DE RECURSOS HUMANOS', 0)"));
+                                        "values (:emp, '142210', 'GERENTE DE RECURSOS HUMANOS', "
+                                        "gen_id (GEN_CARGOS_ID, 1))"));
                 q.setParam("emp", a.empregadoratual);
                 gravar(q);
             }

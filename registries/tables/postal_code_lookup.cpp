@@ -1,5 +1,7 @@
 #include "registries/tables/postal_code_lookup.h"
 
+#include "registries/tables/http_client.h"
+
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/core/ini_document.h"
@@ -24,7 +26,6 @@
 #include <QEventLoop>
 #include <QVBoxLayout>
 
-#include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
@@ -55,34 +56,8 @@ QByteArray emUtf8(const QByteArray& corpo) {
     return QString::fromLatin1(corpo).toUtf8();
 }
 
-struct Recebido {
-    QByteArray corpo;
-    bool grandedemais = false;
-};
-
-// An answer beyond the size limit ends the transfer (the short count is the transfer's error).
-size_t receber(char* dados, size_t tamanho, size_t quantidade, void* destino) {
-    auto* recebido = static_cast<Recebido*>(destino);
-    const qsizetype n = qsizetype(tamanho * quantidade);
-    if (recebido->corpo.size() + n > tamanhoMaximoRespostaCep) {
-        recebido->grandedemais = true;
-        return 0;
-    }
-    recebido->corpo.append(dados, n);
-    return size_t(n);
-}
-
 // The flag that cancels the look-up running on this thread (buscarcepsemtravar's worker sets it).
 thread_local const std::atomic<bool>* cancelamentoDaThread = nullptr;
-
-// Called by the transfer about once a second at least, also while it waits: a set flag ends it.
-int acompanhar(void* cancelar, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* flag = static_cast<const std::atomic<bool>*>(cancelar);
-    return flag && flag->load() ? 1 : 0;
-}
-
-const QString respostaGrandeDemais = QString("Resposta do Serviço de Consulta de Cep Grande Demais (Mais de %1 KB)")
-                                          .arg(tamanhoMaximoRespostaCep / 1024);
 
 } // namespace
 
@@ -118,63 +93,18 @@ ClienteCep::ClienteCep(QString endereco, int prazoSegundos)
     : endereco_(std::move(endereco)), prazoSegundos_(prazoSegundos) {}
 
 RespostaCep ClienteCep::buscarPorCep(const QString& cep, const std::atomic<bool>* cancelar) const {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
-    RespostaCep r;
     QString digitos;
     for (QChar c : cep)
         if (c.isDigit()) digitos += c;
     const QByteArray url =
         (endereco_ + (endereco_.contains('?') ? "&" : "?") + "cep=" + digitos + "&formato=json").toUtf8();
-
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) {
-        r.erro = "Não Foi Possível Consultar o Cep: falha ao iniciar a conexão";
-        return r;
-    }
-    Recebido recebido;
-    char erro[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
-    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 3L);
-    // One limit for the whole exchange, the connection included.
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, long(prazoSegundos_));
-    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(tamanhoMaximoRespostaCep));
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, receber);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &recebido);
-    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, acompanhar);
-    const std::atomic<bool>* vigiado = cancelar ? cancelar : cancelamentoDaThread;
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(vigiado));
-    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, erro);
-    const CURLcode resultado = curl_easy_perform(curl.get());
-    if (resultado == CURLE_ABORTED_BY_CALLBACK) {
-        r.cancelada = true;
-        return r;
-    }
-    if (resultado == CURLE_OPERATION_TIMEDOUT) {
-        r.erro = QString("O Serviço de Consulta de Cep Não Respondeu em %1 Segundos").arg(prazoSegundos_);
-        return r;
-    }
-    if (resultado == CURLE_FILESIZE_EXCEEDED || recebido.grandedemais) {
-        r.erro = respostaGrandeDemais;
-        return r;
-    }
-    if (resultado != CURLE_OK) {
-        r.erro = "Não Foi Possível Consultar o Cep: " +
-                 QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(resultado)).trimmed();
-        return r;
-    }
-    long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status != 200) {
-        r.erro = QString("O Serviço de Consulta de Cep Respondeu Com o Erro %1").arg(status);
-        return r;
-    }
-    return interpretarRespostaCep(recebido.corpo);
+    const RespostaHttp h = requisicaohttp(url, "Cep", prazoSegundos_, tamanhoMaximoRespostaCep,
+                                          cancelar ? cancelar : cancelamentoDaThread);
+    RespostaCep r;
+    r.cancelada = h.cancelada;
+    r.erro = h.erro;
+    if (!h.ok) return r;
+    return interpretarRespostaCep(h.corpo);
 }
 
 namespace {

@@ -362,65 +362,12 @@ BEGIN
   MATCHING (funemp, funcod, funmac, funesp, inicio);
 END^
 
--- The calendar of a shift between two dates from its weekday times (Monday tur..., Tuesday ter...,
--- Wednesday qua..., Thursday qui..., Friday sex..., Saturday sab..., Sunday dom...). A day without
--- an entry time is a rest day (condition 1) on Sunday and a compensated day (2) otherwise; the
--- national holidays of fixed date are holidays (3) without times. Existing days are rewritten.
-CREATE OR ALTER PROCEDURE criaturnoperiodo (
-  emp INTEGER, mac DATE, tur INTEGER, ini DATE, fin DATE,
-  turman VARCHAR(5), turtde VARCHAR(5), sexman VARCHAR(5), sextde VARCHAR(5), sabman VARCHAR(5), sabtde VARCHAR(5),
-  turalm VARCHAR(5), tursda VARCHAR(5), sexalm VARCHAR(5), sexsda VARCHAR(5), sabalm VARCHAR(5), sabsda VARCHAR(5),
-  turman1 VARCHAR(5), turman2 VARCHAR(5), turtde1 VARCHAR(5), turtde2 VARCHAR(5),
-  terman VARCHAR(5), teralm VARCHAR(5), tertde VARCHAR(5), tersda VARCHAR(5),
-  quaman VARCHAR(5), quaalm VARCHAR(5), quatde VARCHAR(5), quasda VARCHAR(5),
-  quiman VARCHAR(5), quialm VARCHAR(5), quitde VARCHAR(5), quisda VARCHAR(5),
-  domman VARCHAR(5), domalm VARCHAR(5), domtde VARCHAR(5), domsda VARCHAR(5))
-AS
-DECLARE dia DATE;
-DECLARE w INTEGER;
-DECLARE man VARCHAR(5);
-DECLARE alm VARCHAR(5);
-DECLARE tde VARCHAR(5);
-DECLARE sda VARCHAR(5);
-DECLARE sit INTEGER;
-DECLARE estabelecimento INTEGER;
-DECLARE dm VARCHAR(5);
-BEGIN
-  estabelecimento = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'EMPRESA') AS INTEGER), 0);
-  dia = ini;
-  WHILE (dia <= fin) DO
-  BEGIN
-    w = EXTRACT(WEEKDAY FROM dia);
-    man = DECODE(w, 0, domman, 1, turman, 2, terman, 3, quaman, 4, quiman, 5, sexman, 6, sabman);
-    alm = DECODE(w, 0, domalm, 1, turalm, 2, teralm, 3, quaalm, 4, quialm, 5, sexalm, 6, sabalm);
-    tde = DECODE(w, 0, domtde, 1, turtde, 2, tertde, 3, quatde, 4, quitde, 5, sextde, 6, sabtde);
-    sda = DECODE(w, 0, domsda, 1, tursda, 2, tersda, 3, quasda, 4, quisda, 5, sexsda, 6, sabsda);
-    dm = LPAD(EXTRACT(DAY FROM dia), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM dia), 2, '0');
-    IF (dm IN ('01/01', '21/04', '01/05', '07/09', '12/10', '02/11', '15/11', '20/11', '25/12')) THEN
-    BEGIN
-      sit = 3;
-      man = '';
-      alm = '';
-      tde = '';
-      sda = '';
-    END
-    ELSE IF (TRIM(REPLACE(COALESCE(man, ''), ':', '')) <> '') THEN sit = 0;
-    ELSE IF (w = 0) THEN sit = 1;
-    ELSE sit = 2;
-    UPDATE OR INSERT INTO tme (empreg, tmeemp, tmecod, tmemac, tmedia, tmeman, tmealm, tmetde, tmesda, tmesit, tmethe)
-    VALUES (:emp, :estabelecimento, :tur, :mac, :dia, COALESCE(:man, ''), COALESCE(:alm, ''), COALESCE(:tde, ''),
-            COALESCE(:sda, ''), :sit, 0)
-    MATCHING (empreg, tmecod, tmemac, tmedia);
-    dia = dia + 1;
-  END
-END^
-
 -- Unions of a cost centre (account prefix; a trailing % is accepted) that have a worker whose
 -- contribution item of the option (0 5007, 1 5036, 2 5017, 3 5018, 4 5008) was calculated in the month
 -- and kind: the same workers the contribution list shows.
 CREATE OR ALTER PROCEDURE sp_relacaosindicatos (emp INTEGER, mac DATE, fin DATE, opc INTEGER, cta VARCHAR(31),
                                                 esp INTEGER)
-RETURNS (sin_cod INTEGER, sin_nom VARCHAR(60), sin_cgc VARCHAR(14), sin_ces VARCHAR(15))
+RETURNS (sin_cod INTEGER, sin_nom VARCHAR(65), sin_cgc VARCHAR(14), sin_ces VARCHAR(15))
 AS
 DECLARE pro INTEGER;
 BEGIN

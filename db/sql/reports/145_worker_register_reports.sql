@@ -434,7 +434,7 @@ RETURNS (funnom VARCHAR(50), fun_cpf VARCHAR(14), fun_pis VARCHAR(14), arqdig IN
          fun_mat VARCHAR(10), fun_nac VARCHAR(60), nagenc VARCHAR(40), funmae VARCHAR(40), frepai VARCHAR(40),
          nbanco VARCHAR(40), funnum VARCHAR(6), fun_pag VARCHAR(10), fun_qui VARCHAR(3), funcor VARCHAR(15),
          fun_alm VARCHAR(3), funrge VARCHAR(14), fun_oem VARCHAR(2), funssp VARCHAR(20), fundrg DATE,
-         fun_vim VARCHAR(80), funsec VARCHAR(6), fun_sex VARCHAR(9), sin_nom VARCHAR(60), funcef VARCHAR(5),
+         fun_vim VARCHAR(80), funsec VARCHAR(6), fun_sex VARCHAR(9), sin_nom VARCHAR(65), funcef VARCHAR(5),
          funtit VARCHAR(20), fun_tri VARCHAR(3), nturno VARCHAR(50), fun_est VARCHAR(2), funenc VARCHAR(2),
          fun_vat VARCHAR(3), funzon VARCHAR(6), funarm VARCHAR(20), funnar VARCHAR(20), funndc VARCHAR(20),
          funnpa VARCHAR(20), anuper NUMERIC(18,2), fun_van NUMERIC(18,2), bieper NUMERIC(18,2),

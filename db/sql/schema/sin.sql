@@ -1,7 +1,7 @@
 CREATE TABLE sin (
   sinemp   INTEGER NOT NULL,
   sincod   INTEGER NOT NULL,
-  sinnom   VARCHAR(60),
+  sinnom   VARCHAR(65),
   sincgc   VARCHAR(14) DEFAULT '' NOT NULL,
   sincid   VARCHAR(30),
   sinest   VARCHAR(2),
@@ -41,5 +41,18 @@ CREATE TABLE sin (
   sineam   SMALLINT DEFAULT 0 NOT NULL,
   sineci   SMALLINT DEFAULT 0 NOT NULL,
   sinefe   SMALLINT DEFAULT 0 NOT NULL,
+  -- The union editor's further columns: postal code, telephone, the membership message on the payslip,
+  -- the night-work percentage, the stability of a CIPA member, the vacation months, the averages of a
+  -- termination and of the two 13th-salary instalments.
+  sincep   VARCHAR(8),
+  sinfon   VARCHAR(12),
+  sinmen   SMALLINT DEFAULT 0 NOT NULL,
+  sinpan   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  sinesm   SMALLINT DEFAULT 0 NOT NULL,
+  sinfer   SMALLINT DEFAULT 12 NOT NULL,
+  sinmre   SMALLINT DEFAULT 0 NOT NULL,
+  sinmmt   SMALLINT DEFAULT 0 NOT NULL,
+  med1ap   SMALLINT DEFAULT 1 NOT NULL,
+  med2ap   SMALLINT DEFAULT 1 NOT NULL,
   CONSTRAINT pk_sin PRIMARY KEY (sinemp, sincod)
 );

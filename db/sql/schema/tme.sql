@@ -10,5 +10,9 @@ CREATE TABLE tme (
   tmesda  VARCHAR(5),
   tmesit  SMALLINT DEFAULT 0 NOT NULL,
   tmethe  SMALLINT DEFAULT 0 NOT NULL,
+  -- The weekday and the condition in words, as the lists and the shift report show them; written by the
+  -- database from tmedia and tmesit.
+  tmeext  VARCHAR(3),
+  tmesex  VARCHAR(15),
   CONSTRAINT pk_tme PRIMARY KEY (empreg, tmecod, tmemac, tmedia)
 );

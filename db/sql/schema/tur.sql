@@ -39,5 +39,37 @@ CREATE TABLE tur (
   turtip  SMALLINT DEFAULT 0 NOT NULL,
   turtat  SMALLINT DEFAULT 0 NOT NULL,
   turdme  INTEGER DEFAULT 0 NOT NULL,
+  -- The editor's further settings: "%Avulso", maximum daily hours, flexibility, kind of interval and
+  -- four time columns it writes empty.
+  turpav  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  turhmt  INTEGER DEFAULT 10 NOT NULL,
+  turflx  SMALLINT DEFAULT 0 NOT NULL,
+  turtdi  SMALLINT DEFAULT 0 NOT NULL,
+  turman1 VARCHAR(5),
+  turman2 VARCHAR(5),
+  turtde1 VARCHAR(5),
+  turtde2 VARCHAR(5),
+  -- 1 active, 9 deleted.
+  ativo   SMALLINT DEFAULT 1 NOT NULL,
+  -- The rotation schedule's parameters: hours worked, rest between journeys, first part, break, second
+  -- part, start date, start hour and the cycles before a day off.
+  turhtr  VARCHAR(5),
+  turhin  VARCHAR(5),
+  turh1j  VARCHAR(5),
+  turhij  VARCHAR(5),
+  turh2j  VARCHAR(5),
+  turdij  DATE,
+  turijo  VARCHAR(5),
+  turdpf  INTEGER DEFAULT 0 NOT NULL,
+  -- Derived by the database from the times and the month's days (db/sql/registries/080_shifts...):
+  -- normal and rest hours of hourly workers, weekly and daily hours, rest, compensated and interval
+  -- days of the month.
+  turhme  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  turhde  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  turhse  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  turhdi  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  turdde  INTEGER DEFAULT 0 NOT NULL,
+  turcmp  INTEGER DEFAULT 0 NOT NULL,
+  turint  INTEGER DEFAULT 0 NOT NULL,
   CONSTRAINT pk_tur PRIMARY KEY (empreg, turcod, turmac)
 );

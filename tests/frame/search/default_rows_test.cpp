@@ -38,8 +38,11 @@ TEST_F(DefaultRowsTest, CreatesEachRegistrysDefaultRowsOnceAndNeverTwice) {
     // The rows as the registry's default: the establishment's city, its state as a code.
     EXPECT_EQ(db.scalar("select sinnom || '|' || sincid || '|' || sinest from sin where sinemp=7"),
               "SINDICATO DA CLASSE|CAMPINAS|SP");
+    // The default position and function take their codes from the generator they share with the
+    // careers, never 0 (which the positions' editor would save as a new row).
     EXPECT_EQ(db.scalar("select carnom || '|' || carcbo || '|' || carcod || '|' || tipo from car"),
-              "GERENTE DE RECURSOS HUMANOS|142210|0|0");
+              "GERENTE DE RECURSOS HUMANOS|142210|1|0");
+    EXPECT_EQ(db.scalar("select fnccod from fnc"), "2");
     EXPECT_EQ(
         db.scalar("select turnom || '|' || turdin || '|' || turman || turalm || turtde || tursda || '|' || "
                   "sexman || sexsda || '|' || sabman || domsda || '|' || cast(turmen as integer) from tur"),

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <arpa/inet.h>
@@ -35,6 +36,18 @@ public:
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
         port_ = ntohs(a.sin_port);
         thread_ = std::thread([this] { serve(); });
+    }
+    // A server that answers by the path of the request: the first route whose path begins the request's
+    // path; 404 for any other.
+    struct Route {
+        QByteArray path;
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json; charset=utf-8";
+    };
+    explicit LocalHttpServer(QList<Route> routes) : LocalHttpServer(404, "", "text/plain") {
+        std::lock_guard<std::mutex> l(mutex_);
+        routes_ = std::move(routes);
     }
     ~LocalHttpServer() {
         stop_ = true;
@@ -73,11 +86,24 @@ private:
                 ::close(c);
                 return;
             }
+            int status = status_;
+            QByteArray body = body_, contentType = contentType_;
+            {
+                std::lock_guard<std::mutex> l(mutex_);
+                const QByteArray path = requestLine_.split(' ').value(1);
+                for (const Route& r : routes_)
+                    if (path.startsWith(r.path)) {
+                        status = r.status;
+                        body = r.body;
+                        contentType = r.contentType;
+                        break;
+                    }
+            }
             const QByteArray length =
-                mode_ == Unsized ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(body_.size());
-            const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) +
-                                     " X\r\nContent-Type: " + contentType_ + length +
-                                     "\r\nConnection: close\r\n\r\n" + body_;
+                mode_ == Unsized ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(body.size());
+            const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) +
+                                     " X\r\nContent-Type: " + contentType + length +
+                                     "\r\nConnection: close\r\n\r\n" + body;
             ::send(c, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
             ::close(c);
         }
@@ -94,6 +120,7 @@ private:
     std::atomic<int> requests_{0};
     mutable std::mutex mutex_;
     QByteArray requestLine_;
+    QList<Route> routes_;
 };
 
 // A port on which nothing listens: bound, then closed.

@@ -1,0 +1,28 @@
+-- Environmental risk factors of a position for the PPP, with their protective equipment data.
+CREATE TABLE carppp (
+  empreg  INTEGER NOT NULL,
+  carcod  INTEGER NOT NULL,
+  carseq  INTEGER NOT NULL,
+  codfat  VARCHAR(20),
+  rfrtip  SMALLINT DEFAULT 0 NOT NULL,
+  descr1  VARCHAR(40),
+  descr2  VARCHAR(100),
+  descr3  VARCHAR(250),
+  descr4  VARCHAR(250),
+  rfrfat  VARCHAR(250),
+  rfrico  VARCHAR(15),
+  tecmed  VARCHAR(40),
+  criava  SMALLINT DEFAULT 0 NOT NULL,
+  utiepi  SMALLINT DEFAULT 1 NOT NULL,
+  rfrcep  VARCHAR(20),
+  rfrepi  SMALLINT DEFAULT 0 NOT NULL,
+  tomepc  SMALLINT DEFAULT 0 NOT NULL,
+  rfrepc  SMALLINT DEFAULT 0 NOT NULL,
+  medpro  SMALLINT DEFAULT 1 NOT NULL,
+  cndfun  SMALLINT DEFAULT 1 NOT NULL,
+  przval  SMALLINT DEFAULT 1 NOT NULL,
+  pertrc  SMALLINT DEFAULT 1 NOT NULL,
+  higien  SMALLINT DEFAULT 1 NOT NULL,
+  rfrtut  BLOB SUB_TYPE TEXT,
+  CONSTRAINT pk_carppp PRIMARY KEY (empreg, carcod, carseq)
+);

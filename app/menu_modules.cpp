@@ -1,9 +1,12 @@
 #include "app/menu_modules.h"
 
 #include "frame/menu/frame_modules.h"
+#include "registries/auxiliary/costcentres/cost_centres_menu.h"
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
+#include "reports/auxiliary/banks/bank_reports.h"
+#include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/reports_menu.h"
 
 void registrarModulosDoMenu() {
@@ -12,5 +15,8 @@ void registrarModulosDoMenu() {
     registrarmodulosempregadores();
     registrarmodulosverbas();
     registrarmodulostabelaslegais();
+    registrarmoduloscentrosdecusto();
     registrarrelatorios();
+    registrarrelatoriosdecentrosdecusto();
+    registrarrelatoriosdebancos();
 }

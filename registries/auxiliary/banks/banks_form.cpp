@@ -110,6 +110,7 @@ void Tfcadban::selecionarbancos() {
     dm->bancos.setParam("emp", atual().empresaatual);
     dm->bancos.setKeyFields("banemp,bancod");
     dm->bancos.setDisplayFormat("bancod", "000");
+    dm->bancos.setDisplayFormat("bannum", "000");
     if (abrirconsulta(dm->bancos, unidade, this)) grid->setDataset(&dm->bancos);
     mostrarlinha();
 }
@@ -195,7 +196,7 @@ void Tfcadban::gravarClick() {
 }
 
 void Tfcadban::excluirClick() {
-    if (!grid->hasFocus() || dm->bancos.isEmpty()) return;
+    if (!dm->bancos.isOpen() || dm->bancos.isEmpty()) return;
     const int codigo = int(dm->bancos.field("bancod").asInteger());
     QString funcionario;
     try {

@@ -135,6 +135,16 @@ int novaconta(Connection& conexao, int plano) {
     q.exec();
     q.setSql("select cast (GEN_ID (" + geradordoplano(plano) + ", 1) as integer) as ultimo from RDB$DATABASE");
     q.open();
+    const int numero = int(q.field("ultimo").asInteger());
+    // A generator behind the plan's accounts (accounts written without it) is moved past them.
+    q.setSql("select coalesce (max (pcccod), 0) as maior from pcc where pccemp=:emp ");
+    q.setParam("emp", plano);
+    q.open();
+    const int maior = int(q.field("maior").asInteger());
+    if (numero > maior) return numero;
+    q.setSql("select cast (GEN_ID (" + geradordoplano(plano) + ", " + QString::number(maior - numero + 1) +
+             ") as integer) as ultimo from RDB$DATABASE");
+    q.open();
     return int(q.field("ultimo").asInteger());
 }
 

@@ -2,6 +2,7 @@
 #include "registries/auxiliary/municipalities/municipalities_form.h"
 
 #include "frame/app/main_data_module.h"
+#include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
@@ -34,6 +35,7 @@ TEST_F(BankForms, OneIsShownAndStoredAs001) {
     EXPECT_EQ(db.scalar("select bannum || '|' || bannom || '|' || agenum from ban"), "1|BANCO DO BRASIL|1234X");
     ASSERT_EQ(dm->bancos.recordCount(), 1);
     EXPECT_EQ(f->bannum->text(), "001");
+    EXPECT_EQ(dm->bancos.field("bannum").displayText(), "001"); // as the list shows it
 }
 
 TEST_F(BankForms, AnAgencyOfFourCharactersIsRefused) {

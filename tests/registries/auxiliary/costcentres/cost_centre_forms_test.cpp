@@ -123,7 +123,8 @@ TEST_F(CostCentreForms, ATakerSavedFromTheEditor) {
     f->gravarClick();
     EXPECT_EQ(db.scalar("select pcccta || '|' || pccnom || '|' || tomtip || '|' || tomgps || '|' || tomcte || '|' || "
                         "tomcfp || '|' || tomfap from pcc where pcccta='1.001.002'"),
-              "1.001.002|CLIENTE AGIL|1|2100|0115|515|0.0000");
+              "1.001.002|CLIENTE AGIL|1|2100|0115|515|0.0000")
+        << qPrintable(mensagens.texts().join(" | "));
 }
 
 TEST_F(CostCentreForms, TheMainAddressIsNeitherChangedNorDeleted) {

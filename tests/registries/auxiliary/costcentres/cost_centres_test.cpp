@@ -55,10 +55,11 @@ TEST_F(CostCentres, TheDatabaseKeepsTheLevelAndTheSearchFormOfAnAccount) {
 
 TEST_F(CostCentres, APlanUsedByAnEstablishmentStaysAndAFreeOneGoesWithItsAccounts) {
     Establishment(1, 21).costCentres(7).insert(db);
+    db.exec("insert into pccend (pccemp, pcccod, pccseq, tomend) values (7, 2, 5, 'RUA A')");
     EXPECT_TRUE(planoemuso(tdm.zco, 7));
     db.exec("update emp set emppcc=0");
+    tdm.zco.commit(); // the next reading sees the change
     EXPECT_FALSE(planoemuso(tdm.zco, 7));
-    db.exec("insert into pccend (pccemp, pcccod, pccseq, tomend) values (7, 2, 5, 'RUA A')");
     runWrite(tdm.zco, [&] { excluirplano(tdm.zco, 7); });
     EXPECT_EQ(db.scalar("select count(*) from cc0 where cc0cod=7"), "0");
     EXPECT_EQ(db.scalar("select count(*) from pcc where pccemp=7"), "0");
@@ -163,9 +164,11 @@ TEST_F(CostCentres, TheProposalIsTheNextSibling) {
 
 TEST_F(CostCentres, APlanAccountGeneratorIsNamedFromItsCode) {
     EXPECT_EQ(geradordoplano(7), "GEN_CC07_ID");
+    // The plan's accounts 1 to 7 were written without the generator: it moves past them.
     const int primeira = runWrite(tdm.zco, [&] { return novaconta(tdm.zco, 7); });
     const int segunda = runWrite(tdm.zco, [&] { return novaconta(tdm.zco, 7); });
-    EXPECT_EQ(segunda, primeira + 1);
+    EXPECT_EQ(primeira, 8);
+    EXPECT_EQ(segunda, 9);
 }
 
 // A last-level taker of plan 7 for establishment 21, whose GPS, third-parties and FPAS codes are

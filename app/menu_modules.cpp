@@ -2,9 +2,12 @@
 
 #include "frame/menu/frame_modules.h"
 #include "registries/auxiliary/shifts/shifts_menu.h"
+#include "registries/auxiliary/costcentres/cost_centres_menu.h"
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
+#include "reports/auxiliary/banks/bank_reports.h"
+#include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/reports_menu.h"
 
 void registrarModulosDoMenu() {
@@ -14,5 +17,8 @@ void registrarModulosDoMenu() {
     registrarmodulosverbas();
     registrarmodulostabelaslegais();
     registrarmodulosturnossindicatoscargos();
+    registrarmoduloscentrosdecusto();
     registrarrelatorios();
+    registrarrelatoriosdecentrosdecusto();
+    registrarrelatoriosdebancos();
 }

@@ -174,7 +174,7 @@ void gravarenderecoscep(Connection& conexao, const QVector<EnderecoCep>& enderec
     }
     if (municipio.isEmpty() || uf.isEmpty()) return;
     q1.clearParams();
-    q1.setSql("select cmucod from cmu where cmunom=:nom and cmuest=:est ");
+    q1.setSql("select cmucod from cmu where cmunom collate WIN_PTBR=:nom and cmuest=:est ");
     q1.setParam("nom", municipio);
     q1.setParam("est", uf);
     q1.open();

@@ -2,7 +2,7 @@
 CREATE TABLE cco (
   ccoemp  INTEGER NOT NULL,
   ccocod  INTEGER NOT NULL,
-  banc_c  VARCHAR(15),
+  banc_c  VARCHAR(15) NOT NULL,
   bannum  VARCHAR(3),
   bannom  VARCHAR(40),
   bancmp  VARCHAR(3),
@@ -11,5 +11,8 @@ CREATE TABLE cco (
   agecid  VARCHAR(30),
   ageest  VARCHAR(2),
   banide  VARCHAR(12),
-  CONSTRAINT pk_cco PRIMARY KEY (ccoemp, ccocod)
+  banedo  VARCHAR(12),
+  bancgc  VARCHAR(14),
+  banraz  VARCHAR(5),
+  CONSTRAINT pk_cco PRIMARY KEY (ccoemp, ccocod, banc_c)
 );

@@ -8,5 +8,7 @@ CREATE TABLE nft (
   nftval  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   nftpct  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   nftvre  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  nftdia  DATE,
+  tomtip  SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_nft PRIMARY KEY (nftemp, nftmac, nftpcc, nftnum)
 );

@@ -1,0 +1,50 @@
+#pragma once
+#include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
+
+class CampoData;
+class CampoInteiro;
+class CampoValor;
+class DataGrid;
+class QAction;
+class QPushButton;
+
+// "  NOTAS FISCAIS (TOMADORES)": the invoices that the current establishment issues to the service
+// takers of its cost-centre plan, with the social-security retention of each one.
+class Tfnfiscal : public ModalForm {
+    Q_OBJECT
+public:
+    explicit Tfnfiscal(QWidget* parent = nullptr);
+    ~Tfnfiscal() override;
+
+    Dataset pcc; // the takers
+    DataGrid* rxdbgrid1 = nullptr;
+    DataGrid* RxDBGrid2 = nullptr; // on dm->nfiscais
+    CampoData* vnftdia = nullptr;
+    CampoInteiro* vnftnum = nullptr;
+    CampoValor* vnftval = nullptr;
+    CampoValor* vnftpct = nullptr;
+    CampoValor* vnftvre = nullptr;
+    QPushButton* BtnColor1 = nullptr;
+    QAction* outraempresa = nullptr;
+    QAction* localizar = nullptr;
+    QAction* excluir = nullptr;
+
+    void selecionartomadores();
+    void selecionarnotas();
+    // Entering "Valor Retido": the proposal replaces what it held.
+    void entrarnaretencao();
+    // Leaving it: a value above the base is refused (false; the focus stays).
+    bool sairdaretencao();
+    void gravarClick();
+    void excluirClick();
+    void outraempresaClick();
+    // Entering the takers list: the number, base and retention emptied, 11 in the percentage.
+    void entrarnostomadores();
+
+protected:
+    void primeiraExibicao() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
+
+extern Tfnfiscal* fnfiscal;

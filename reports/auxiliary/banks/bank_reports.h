@@ -1,0 +1,15 @@
+#pragma once
+#include "frame/data/dataset.h"
+#include "frame/report/fortes_report.h"
+
+// "CADASTRO DE BANCOS E AGÊNCIAS": the establishment's banks and agencies with their current accounts.
+class Tffrtban : public Tffortes {
+public:
+    explicit Tffrtban(Connection& conexao);
+    Dataset relatorio; // "select * from sp_relbancos (:emp) "
+    void beforePrint() override;
+    void afterPrint() override;
+};
+
+// Installs the print of the banks form.
+void registrarrelatoriosdebancos();

@@ -1,0 +1,28 @@
+#include "reports/auxiliary/banks/bank_reports.h"
+
+#include "frame/report/report_document.h"
+#include "tests/frame/tools/tools_fixture.h"
+#include "tests/support/payroll_builders.h"
+
+namespace {
+
+class BankReports : public ToolsTest {};
+
+TEST_F(BankReports, TheListPrintsTheBankNumberWithThreeDigitsAndItsAccounts) {
+    atual().empresaatual = 21;
+    atual().competenciaatual = QDate(2024, 3, 1);
+    Establishment(1, 21).name("BETA COMERCIO").insert(db);
+    db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom) values (21, 1, 1, 'BANCO DO BRASIL', "
+            "'1234X', 'CENTRO')");
+    db.exec("insert into cco (ccoemp, ccocod, banc_c) values (21, 1, '5555-1')");
+    Tffrtban layout(tdm.zco);
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 1);
+    const QString t = d.pageText(0);
+    EXPECT_TRUE(t.contains("BANCO DO BRASIL")) << qPrintable(t);
+    EXPECT_TRUE(t.contains("5555-1"));
+    EXPECT_TRUE(t.contains("001"));
+    EXPECT_TRUE(t.contains("CADASTRO DE BANCOS E AGÊNCIAS"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "app/menu_modules.h"
 
 #include "frame/menu/frame_modules.h"
+#include "registries/auxiliary/common/small_registries_menu.h"
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
@@ -12,5 +13,6 @@ void registrarModulosDoMenu() {
     registrarmodulosempregadores();
     registrarmodulosverbas();
     registrarmodulostabelaslegais();
+    registrarcadastrospequenos();
     registrarrelatorios();
 }

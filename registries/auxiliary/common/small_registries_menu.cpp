@@ -6,6 +6,8 @@
 #include "registries/auxiliary/clinics/clinic_forms.h"
 #include "registries/auxiliary/doctors/doctor_forms.h"
 #include "registries/auxiliary/exams/exam_forms.h"
+#include "registries/auxiliary/meals/meal_form.h"
+#include "registries/auxiliary/plr/plr_form.h"
 #include "registries/auxiliary/seniority/seniority_forms.h"
 #include "registries/auxiliary/suppliers/supplier_forms.h"
 
@@ -26,4 +28,8 @@ void registrarcadastrospequenos() {
         "cadastroexamesmedicos", [] { abrirmodulo(fselexa, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "cadastroclinicas", [] { abrirmodulo(fselclin, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastroplr", [] { abrirmodulo(fcadplr, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastrorefeicao", [] { abrirmodulo(fcaddre, fprincip); }, Guarda::Acesso);
 }

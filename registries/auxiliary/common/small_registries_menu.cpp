@@ -3,9 +3,11 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "registries/auxiliary/acts/personnel_act_forms.h"
 #include "registries/auxiliary/clinics/clinic_forms.h"
 #include "registries/auxiliary/doctors/doctor_forms.h"
 #include "registries/auxiliary/exams/exam_forms.h"
+#include "registries/auxiliary/healthplans/health_plan_forms.h"
 #include "registries/auxiliary/meals/meal_form.h"
 #include "registries/auxiliary/plr/plr_form.h"
 #include "registries/auxiliary/seniority/seniority_forms.h"
@@ -32,4 +34,8 @@ void registrarcadastrospequenos() {
         "cadastroplr", [] { abrirmodulo(fcadplr, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "cadastrorefeicao", [] { abrirmodulo(fcaddre, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "operadoraplanomedico", [] { abrirmodulo(fselopp, fprincip); }, Guarda::Acesso);
+    // The personnel acts open without the module guard.
+    registrarModulo("cadastroatospessoais", [] { abrirmodulo(fcadatos, fprincip); });
 }

@@ -65,7 +65,8 @@ TEST_F(MealTable, DeletingABandDeletesTheBandsAfterIt) {
     mensagens.answerYes();
     f->excluirClick();
     EXPECT_TRUE(mensagens.shown().last().defaultYes);
-    EXPECT_EQ(db.scalar("select list(drffxa || '/' || extract(month from drfmac)) from drf"), "1/3,3/4");
+    EXPECT_EQ(db.scalar("select list(b) from (select drffxa || '/' || extract(month from drfmac) as b from drf "
+                        "order by drfmac, drffxa)"), "1/3,3/4");
     EXPECT_EQ(f->drf.recordCount(), 1);
 }
 

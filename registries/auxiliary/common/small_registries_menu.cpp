@@ -5,10 +5,12 @@
 #include "frame/app/module_registry.h"
 #include "registries/auxiliary/acts/personnel_act_forms.h"
 #include "registries/auxiliary/clinics/clinic_forms.h"
+#include "registries/auxiliary/courses/course_forms.h"
 #include "registries/auxiliary/doctors/doctor_forms.h"
 #include "registries/auxiliary/exams/exam_forms.h"
 #include "registries/auxiliary/healthplans/health_plan_forms.h"
 #include "registries/auxiliary/meals/meal_form.h"
+#include "registries/auxiliary/occurrences/occurrence_forms.h"
 #include "registries/auxiliary/plr/plr_form.h"
 #include "registries/auxiliary/seniority/seniority_forms.h"
 #include "registries/auxiliary/suppliers/supplier_forms.h"
@@ -38,4 +40,8 @@ void registrarcadastrospequenos() {
         "operadoraplanomedico", [] { abrirmodulo(fselopp, fprincip); }, Guarda::Acesso);
     // The personnel acts open without the module guard.
     registrarModulo("cadastroatospessoais", [] { abrirmodulo(fcadatos, fprincip); });
+    registrarModulo(
+        "cadastroocorrencias", [] { abrirmodulo(fcadoco, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastrocursos", [] { abrirmodulo(fselcur, fprincip); }, Guarda::Acesso);
 }

@@ -47,6 +47,7 @@ TEST_F(PersonnelActs, TheReservedKindsCannotBeChangedNorDeleted) {
 }
 
 TEST_F(PersonnelActs, ANewKindNeverTakesAReservedCode) {
+    db.exec("delete from tipoatos where codigo=38");
     auto f = abrir<Tftipoatos>();
     f->inserirClick();
     f->definir("descricao", "   ");
@@ -55,9 +56,9 @@ TEST_F(PersonnelActs, ANewKindNeverTakesAReservedCode) {
     f->definir("descricao", "RESOLUCAO");
     mensagens.answerYes();
     f->gravar();
-    // 38 is taken by the fixture's own kind, so the generator's first value is refused by the key... the
-    // generator starts past the reserved range: its first value is 38.
-    EXPECT_EQ(db.scalar("select min(codigo) from tipoatos where descricao='RESOLUCAO'"), "38");
+    // The generator starts past the reserved range: its first value is 38, and kind 37 is left alone.
+    EXPECT_EQ(db.scalar("select list(codigo || descricao) from (select * from tipoatos order by codigo)"),
+              "37RESERVADO,38RESOLUCAO");
 }
 
 TEST_F(PersonnelActs, AnActNeedsItsDateKindAndNumberAndANumberInUseIsRefused) {

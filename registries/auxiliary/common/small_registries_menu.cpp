@@ -9,6 +9,7 @@
 #include "registries/auxiliary/doctors/doctor_forms.h"
 #include "registries/auxiliary/exams/exam_forms.h"
 #include "registries/auxiliary/healthplans/health_plan_forms.h"
+#include "registries/auxiliary/materials/materials_form.h"
 #include "registries/auxiliary/meals/meal_form.h"
 #include "registries/auxiliary/occurrences/occurrence_forms.h"
 #include "registries/auxiliary/plr/plr_form.h"
@@ -44,4 +45,6 @@ void registrarcadastrospequenos() {
         "cadastroocorrencias", [] { abrirmodulo(fcadoco, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "cadastrocursos", [] { abrirmodulo(fselcur, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastrodemateriais", [] { abrirmodulo(fcadmat, fprincip); }, Guarda::Acesso);
 }

@@ -4,12 +4,14 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "registries/payitems/pay_item_form.h"
+#include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 
 void registrarrelatorios() {
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
+    registrarimpressoesdoscadastros();
 
     Tfcadpro::imprimir = [](Tfcadpro::Impressao impressao, QWidget* dono) {
         switch (impressao) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
 #include "frame/forms/record_form.h"

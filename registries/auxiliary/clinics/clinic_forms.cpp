@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 
 Tfselclin* fselclin = nullptr;
 Tfcadclin* fcadclin = nullptr;

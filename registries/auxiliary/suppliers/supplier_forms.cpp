@@ -152,9 +152,10 @@ bool Tfcadpju::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == campo("pjucgc")) {
         if (evento->type() == QEvent::FocusIn) teclaesc = false;
         if (evento->type() == QEvent::FocusOut && isVisible()) {
-            // A message box or a menu taking the focus is no leaving of the field.
+            // Only the user leaving the field checks it (not a message box, nor the form moving the focus).
             const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && !saircgc())
+            if ((razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason) &&
+                !saircgc())
                 campo("pjucgc")->setFocus();
         }
     }

@@ -50,6 +50,7 @@ TEST_F(Doctors, ChangingADoctorKeepsItsCrmAndItsHiddenAreaCode) {
     f->gravar();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(db.scalar("select nome || ddd1 || fone1 from medicos"), "ANA SOUZA LIMA4133334444");
+    lista.atualizar();
     EXPECT_EQ(lista.lista.field("nome").asString(), "ANA SOUZA LIMA");
 }
 

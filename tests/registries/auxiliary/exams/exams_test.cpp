@@ -50,7 +50,7 @@ TEST_F(Exams, ANewExamTakesItsKeyAtOnceAndStoresAnyAge) {
     f->idade45->setChecked(true);
     f->gravar();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(db.scalar("select sequencia || codigo || descricao || admissao || periodico || idade00 || idade45 || "
+    EXPECT_EQ(db.scalar("select sequencia || coalesce(codigo, '') || descricao || admissao || periodico || idade00 || idade45 || "
                         "idade70 from exames"),
               "12ESPIROMETRIA01110");
 

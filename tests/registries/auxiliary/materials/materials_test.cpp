@@ -86,7 +86,7 @@ TEST_F(Materials, RenamingOrDeletingAGroupDoesItToItsItems) {
     mensagens.answerYes();
     f->excluirClick();
     EXPECT_EQ(mensagens.shown().last().text, "Confirme Excluir o Ítem Selecionado");
-    EXPECT_EQ(db.scalar("select list(matcad) from mat where matcod=1"), "0,2");
+    EXPECT_EQ(db.scalar("select list(matcad) from (select matcad from mat where matcod=1 order by matcad)"), "0,2");
     ASSERT_TRUE(f->materiais.locate("mat_cod;mat_cad", {1, 0}));
     mensagens.answerYes();
     f->excluirClick();

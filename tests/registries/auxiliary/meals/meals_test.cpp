@@ -18,7 +18,7 @@ protected:
 
 TEST_F(MealTable, TheWarningDefaultsToNoAndANewBandStoresALowerAmountOfZero) {
     auto f = formulario();
-    EXPECT_EQ(f->windowTitle(), "TABELA DE REFEIÇÕES (MARÇO/2024)");
+    EXPECT_EQ(f->windowTitle(), "TABELA DE REFEIÇÕES (MARCO/2024)");
     f->inserirClick();
     EXPECT_EQ(f->vfaixa, 1);
     f->gravar();

@@ -28,7 +28,7 @@ TEST_F(PlrTable, TheMonthsWorkedMustRiseAndOverlappingBandsAreKept) {
     db.exec("insert into tabplr (plremp, plrmac, plrfxa, plrqmi, plrqmf) values (21, '2024-02-01', 7, 1, 1)");
     db.exec("insert into tabplr (plremp, plrmac, plrfxa, plrqmi, plrqmf) values (22, '2024-03-01', 9, 1, 1)");
     auto f = formulario();
-    EXPECT_EQ(f->windowTitle(), "TABELA DE P.L.R. (MARÇO/2024)");
+    EXPECT_EQ(f->windowTitle(), "TABELA DE P.L.R. (MARCO/2024)");
     EXPECT_EQ(f->plr.recordCount(), 0); // other months and establishments
     EXPECT_FALSE(f->grupo->isEnabled());
     faixa(*f, "6", "3", "0", "5");

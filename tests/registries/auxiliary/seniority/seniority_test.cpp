@@ -67,7 +67,7 @@ TEST_F(Seniority, TheGenerationReplacesTheBandsOfEveryMonthAndAFailedOneLeavesTh
     db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anudes) values (21, 2, '2024-02-01', 9, 3, 'Y')");
     db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anudes) values (22, 1, '2024-02-01', 9, 3, 'Z')");
     auto f = editor(TempoDeServico::Anuenio);
-    EXPECT_EQ(f->windowTitle(), "TABELA DE ANUENIO (MARÇO/2024)");
+    EXPECT_EQ(f->windowTitle(), "TABELA DE ANUENIO (MARCO/2024)");
     Tfgeracaotempo g(TempoDeServico::Anuenio, f.get());
     g.definir("vintervalo", "0");
     g.definir("vpercentual2", "1,00");

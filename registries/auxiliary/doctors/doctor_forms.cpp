@@ -3,6 +3,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
+#include "frame/services/messages.h"
 #include "registries/auxiliary/doctors/doctors.h"
 
 Tfselmed* fselmed = nullptr;

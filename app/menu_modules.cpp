@@ -3,6 +3,7 @@
 #include "frame/menu/frame_modules.h"
 #include "registries/auxiliary/shifts/shifts_menu.h"
 #include "registries/auxiliary/costcentres/cost_centres_menu.h"
+#include "registries/auxiliary/common/small_registries_menu.h"
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
@@ -18,6 +19,7 @@ void registrarModulosDoMenu() {
     registrarmodulostabelaslegais();
     registrarmodulosturnossindicatoscargos();
     registrarmoduloscentrosdecusto();
+    registrarcadastrospequenos();
     registrarrelatorios();
     registrarrelatoriosdecentrosdecusto();
     registrarrelatoriosdebancos();

@@ -8,12 +8,14 @@
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/positions/positions_report.h"
 #include "reports/auxiliary/shifts/shift_report.h"
+#include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 
 void registrarrelatorios() {
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
+    registrarimpressoesdoscadastros();
 
     Tfcadpro::imprimir = [](Tfcadpro::Impressao impressao, QWidget* dono) {
         switch (impressao) {

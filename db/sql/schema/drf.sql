@@ -1,4 +1,4 @@
--- Income-tax bands of an establishment and month.
+-- Meal bands of an establishment and month; drfliq (value less discount) is kept by the database.
 CREATE TABLE drf (
   drfemp  INTEGER NOT NULL,
   drfmac  DATE NOT NULL,

@@ -75,7 +75,8 @@ TEST_F(TdmTest, LeaveCausesShowTheirTextsAndNothingForNullOrUnknownValues) {
 
 TEST_F(TdmTest, DrfShowsItsBandAsTwoDigitsAndItsValuesWithTwoDecimals) {
     db.exec("insert into drf (drfemp, drfmac, drffxa, drfvin, drfval, drfvre, drfdsc, drfliq) values "
-            "(7, '2024-03-01', 5, 1234.5, 0, 1234567.891, 0.005, -12.3449)");
+            "(7, '2024-03-01', 5, 1234.5, 0, 1234567.891, 1234580.2359, 0)");
+    // The database keeps the net: 1234567.891 - 1234580.2359 = -12.3449.
     Dataset& drf = dm->drf;
     drf.setSql("select * from drf where drfemp = :emp and drfmac = :mac order by drffxa");
     drf.setParam("emp", 7);
@@ -86,7 +87,7 @@ TEST_F(TdmTest, DrfShowsItsBandAsTwoDigitsAndItsValuesWithTwoDecimals) {
     EXPECT_EQ(drf.field("drfvin").displayText(), "1.234,50");
     EXPECT_EQ(drf.field("drfval").displayText(), "0,00");
     EXPECT_EQ(drf.field("drfvre").displayText(), "1.234.567,89");
-    EXPECT_EQ(drf.field("drfdsc").displayText(), "0,01");
+    EXPECT_EQ(drf.field("drfdsc").displayText(), "1.234.580,24");
     EXPECT_EQ(drf.field("drfliq").displayText(), "-12,34");
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+#include "frame/data/data_grid.h"
+#include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
+
+class DataGrid;
+class QAction;
+class QGroupBox;
+
+// The shape of both forms: a list over the form's query and, below it, the box of the row edited,
+// disabled until an insertion or a change starts (entering the list disables and clears it).
+class ListaComCaixa : public ModalForm {
+    Q_OBJECT
+public:
+    ListaComCaixa(const QString& objectName, const QString& caption, const QList<GridColumn>& colunas,
+                  const RecordFields& campos, QWidget* parent);
+    ~ListaComCaixa() override;
+
+    Dataset lista;
+    DataGrid* grid1 = nullptr;
+    QGroupBox* box = nullptr;
+    QMenu* menu = nullptr;
+
+    QString texto(const QString& nome) const { return kit_.text(nome); }
+    void definir(const QString& nome, const QString& t) { kit_.setText(nome, t); }
+    QWidget* campo(const QString& nome) const { return kit_.widget(nome); }
+    bool temlinha() const { return lista.isOpen() && !lista.isEmpty(); }
+    virtual void gravar() = 0;
+    // Entering the list: the box disabled and cleared.
+    virtual void entrarnalista();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    RecordForm kit_;
+    RecordFields campos_;
+};
+
+// "   TIPOS DE ATOS DE PESSOAL": the active kinds of act.
+class Tftipoatos : public ListaComCaixa {
+    Q_OBJECT
+public:
+    explicit Tftipoatos(QWidget* parent = nullptr);
+    int codigo = 0; // the kind edited; 0 a new one
+    QAction* inserir = nullptr;
+    QAction* alterar = nullptr;
+    QAction* excluir = nullptr;
+    void inserirClick();
+    void alterarClick();
+    void excluirClick();
+    void gravar() override;
+
+protected:
+    void primeiraExibicao() override;
+};
+
+// "   CADASTRO DE ATOS DE PESSOAL": the current employer's active acts.
+class Tfcadatos : public ListaComCaixa {
+    Q_OBJECT
+public:
+    explicit Tfcadatos(QWidget* parent = nullptr);
+    int sequencia = 0; // the act edited; 0 a new one
+    int tipodoato = 0;
+    QAction* inserir = nullptr;
+    QAction* alterar = nullptr;
+    QAction* excluir = nullptr;
+    QAction* tipos = nullptr;
+    void inserirClick();
+    void alterarClick();
+    void excluirClick();
+    void tiposClick();
+    // The kind chosen in the picker.
+    void escolhertipo(int codigo, const QString& descricao);
+    void gravar() override;
+
+protected:
+    void primeiraExibicao() override;
+
+private:
+    void pesquisartipo();
+};
+
+extern Tftipoatos* ftipoatos;
+extern Tfcadatos* fcadatos;

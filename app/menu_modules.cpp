@@ -1,5 +1,6 @@
 #include "app/menu_modules.h"
 
+#include "calc/calc_menu.h"
 #include "frame/menu/frame_modules.h"
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
@@ -13,4 +14,5 @@ void registrarModulosDoMenu() {
     registrarmodulosverbas();
     registrarmodulostabelaslegais();
     registrarrelatorios();
+    registrarmoduloscalculo();
 }

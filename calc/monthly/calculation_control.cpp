@@ -348,6 +348,17 @@ ExecucaoDoCalculo calcularempresas(Dataset& empresas, Dataset& funcionarios, int
     return execucao;
 }
 
+QString sqlmediasdocalculo(int tipo) {
+    QString sql = "select * from med where funemp=:emp and funcod=:cod and funmac=:mac ";
+    if (tipo != 4 && tipo != 7) sql += "and funesp=:cal ";
+    if (tipo != 1 && tipo != 7) sql += "and finper=:mac ";
+    return sql + "and calesp=:esp order by funemp, funcod, funmac, funesp, iniper, funseq ";
+}
+
+int especiedamediadocalculo(int tipo, const QDate& competencia) {
+    return tipo == 1 && competencia.month() == 12 ? 2 : 1;
+}
+
 bool condicaoimpedeexclusao(int condicao, const QDate& resafa, const QDate& competencia) {
     return condicao > 82 || (condicao == 82 && resafa.isValid() && primeirodiadomes(resafa) <= ultimodiadomes(competencia));
 }

@@ -104,6 +104,12 @@ void excluirtodososdecimos(Dataset& funcionarios, int tipo);
 // Every typed entry of the establishment, competence and kind. No commit.
 void excluirdigitacao(int tipo);
 
+// The averages (med) of a worker for the kind: :emp, :cod, :mac (the month), :cal (the kind of average,
+// funesp, but for kinds 4 and 7), :esp.
+QString sqlmediasdocalculo(int tipo);
+// The kind of average of the selected worker's composition: 2 for the monthly payroll in December, else 1.
+int especiedamediadocalculo(int tipo, const QDate& competencia);
+
 // The statements of the routines above, for them and for the tests.
 namespace sqlcalculo {
 QString excluircal(int tipo, bool todos);

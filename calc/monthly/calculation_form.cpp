@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 Tfcalculo* fcalculo = nullptr;
+std::function<void(bool, QWidget*)> Tfcalculo::imprimirmedias;
 
 namespace {
 const char* const unidade = "ucalculo";
@@ -158,6 +159,8 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
     connect(comando("localizar"), &QAction::triggered, this, &Tfcalculo::localizarClick);
     connect(comando("proventos"), &QAction::triggered, this, &Tfcalculo::proventosClick);
     connect(comando("liberarcomplementar"), &QAction::triggered, this, &Tfcalculo::liberarcomplementarClick);
+    connect(comando("mediasselecionado"), &QAction::triggered, this, [this] { mediasClick(false); });
+    connect(comando("mediastodos"), &QAction::triggered, this, [this] { mediasClick(true); });
     connect(lista, &QAbstractItemView::doubleClicked, this, &Tfcalculo::calcularClick);
 
     connect(&dm2->funcionarios, &Dataset::currentRowChanged, this, &Tfcalculo::funcionarioMudou);
@@ -217,8 +220,10 @@ void Tfcalculo::dadosiniciais() {
         mostrar(a->objectName(), true, true);
     // Forms that come later stay disabled until they exist.
     for (const char* nome : {"cadastro", "planilha", "diferencacct", "avulsos", "multiplosvinculos", "cargosalario",
-                             "tabelairf", "mediasselecionado", "mediastodos"})
+                             "tabelairf"})
         comando(nome)->setEnabled(false);
+    comando("mediasselecionado")->setEnabled(bool(imprimirmedias));
+    comando("mediastodos")->setEnabled(bool(imprimirmedias));
     comando("proventos")->setEnabled(moduloRegistrado("provdescontos"));
     comando("calcularempresas")->setEnabled(empresas);
     if (tipo == 5 || tipo == 6) {
@@ -738,6 +743,35 @@ void Tfcalculo::descalcularcomplementarClick() {
     }
     sinalsonoro(0);
     lista->setFocus();
+}
+
+void Tfcalculo::mediasClick(bool todos) {
+    if (!imprimirmedias || !temfuncionario()) return;
+    if (todos) {
+        imprimirmedias(true, this);
+        funcionarioMudou();
+        return;
+    }
+    const int tipo = atual().tipodecalculo;
+    Dataset& f = dm2->funcionarios;
+    try {
+        Dataset& m = dm2->medias;
+        m.close();
+        m.clearParams();
+        m.setSql(sqlmediasdocalculo(tipo));
+        m.setParam("emp", atual().empresaatual);
+        m.setParam("cod", f.field("funcod").value());
+        m.setParam("mac", tipo == 4 || tipo == 7 ? f.field("resmcr").asDate() : atual().competenciaatual);
+        m.setParam("cal", especiedamediadocalculo(tipo, atual().competenciaatual));
+        m.setParam("esp", tipo);
+        m.open();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    imprimirmedias(false, this);
+    dm2->medias.close();
 }
 
 void Tfcalculo::liberarcomplementarClick() {

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class DataGrid;
 class QAction;
 class QLabel;
@@ -58,6 +60,11 @@ public:
     void proventosClick();
     void descalcularcomplementarClick();
     void liberarcomplementarClick();
+    void mediasClick(bool todos);
+
+    // The averages print that the reports install when they register: false opens the composition of the
+    // selected worker (dm2->medias open on his averages), true prints every listed worker.
+    static std::function<void(bool todos, QWidget* dono)> imprimirmedias;
 
 protected:
     void primeiraExibicao() override;

@@ -168,9 +168,9 @@ TEST_F(CalculationControl, TheRunOverAllCalculatesEveryListedWorkerInOneTransact
     EXPECT_FALSE(calculandotodos);
     EXPECT_EQ(progresso.size(), 3);
     EXPECT_TRUE(progresso.first().contains("CALCULANDO: ANA"));
-    EXPECT_EQ(db.scalar("select calval from cal where calcod=1 and calmac='2025-06-01' and calesp=1 and calpro=1"),
+    EXPECT_EQ(db.scalar("select cast(calval as varchar(20)) from cal where calcod=1 and calmac='2025-06-01' and calesp=1 and calpro=1"),
               "3000.0000");
-    EXPECT_EQ(db.scalar("select calval from cal where calcod=3 and calmac='2025-06-01' and calesp=1 and calpro=1"),
+    EXPECT_EQ(db.scalar("select cast(calval as varchar(20)) from cal where calcod=3 and calmac='2025-06-01' and calesp=1 and calpro=1"),
               "1518.0000");
     EXPECT_EQ(itenscomitados(2, 1), 0);
     EXPECT_TRUE(mensagens.texts("information").isEmpty()); // refusals are silent in the run

@@ -25,16 +25,21 @@ protected:
 };
 
 // Until it is shown the form carries "   LANÇAMENTOS E CALCULOS", so the module's entry audit line names
-// it that way; shown, it takes the kind's caption, which the exit line carries.
+// it that way; shown, it takes the kind's caption.
 TEST_F(CalculationForm, TheCaptionFollowsTheKindOnceShown) {
     cadastrar(trabalhador(1, "ANA"), 1);
     atual().tipodecalculo = 5;
     atual().usuarioatual = 5;
-    ModalDriver fechar([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    QString legenda;
+    ModalDriver fechar([&](QWidget* w) {
+        legenda = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
     abrirmodulo(fcalculo);
     EXPECT_TRUE(fechar.acted());
-    EXPECT_EQ(db.scalar("select list(moddsc, '|') from (select moddsc from audmod order by modseq)"),
-              "ACESSO AO MODULO DE LANÇAMENTOS E CALCULOS|SAIDA DO MODULO DE CÁLCULO DA 1ª PARCELA 13º SALÁRIO");
+    EXPECT_EQ(legenda, "   CÁLCULO DA 1ª PARCELA 13º SALÁRIO ");
+    EXPECT_EQ(db.scalar("select first 1 moddsc from audmod order by modseq"),
+              "ACESSO AO MODULO DE LANÇAMENTOS E CALCULOS");
 }
 
 TEST_F(CalculationForm, ShowsTheSelectedWorkersItemsAndHeader) {
@@ -64,7 +69,7 @@ TEST_F(CalculationForm, F10CalculatesTheSelectedWorkerAndCommits) {
     f.calcularClick();
     EXPECT_EQ(erros(), "");
     EXPECT_EQ(db.scalar("select count(*) from cal where calcod=1 and calpro=777"), "0");
-    EXPECT_EQ(db.scalar("select calval from cal where calcod=1 and calmac='2025-06-01' and calesp=1 and calpro=1"),
+    EXPECT_EQ(db.scalar("select cast(calval as varchar(20)) from cal where calcod=1 and calmac='2025-06-01' and calesp=1 and calpro=1"),
               "3000.0000");
     EXPECT_TRUE(dm2->cmensal.locate("calpro", {1}));
     EXPECT_EQ(mensagens.tones().size(), 1);

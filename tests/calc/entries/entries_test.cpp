@@ -199,25 +199,25 @@ protected:
 // The save writes the entry by its key, with an empty account and the item's salary flag.
 TEST_F(ManualEntriesForm, TheSaveWritesTheEntry) {
     abrir();
-    db.exec("update pro set prosal=1 where empreg=1 and procod=2001");
+    db.exec("update pro set prosal=1 where empreg=1 and procod=14");
     dm->proventos.refresh();
     Tfdigimen f;
     f.show();
-    EXPECT_EQ(f.windowTitle(), "   DIGITAÇÃO (CÁLCULO MENSAL) * ANA");
+    EXPECT_EQ(f.windowTitle().toStdString(), "   DIGITAÇÃO (CÁLCULO MENSAL) * ANA");
     EXPECT_EQ(f.vpcccod->valor(), 11);
-    f.procod->setValor(2001);
-    ASSERT_TRUE(f.codigoSaiu());
+    f.procod->setValor(14);
+    ASSERT_TRUE(f.codigoSaiu()) << mensagens.texts().join('|').toStdString();
     f.digval->setValor(Money::fromInt(250));
     f.digqtd->setValor(Money::fromInt(3));
     f.gravarClick();
     EXPECT_EQ(erros(), "");
     EXPECT_EQ(db.scalar("select digpro || '|' || digpcc || '|' || digcta || '|' || dignpc || '|' || digval || '|' || "
                         "digqtd || '|' || digsal from dig where digcod=1 and digmac='2025-06-01' and digesp=1"),
-              "2001|11||PRODUCAO|250.0000|0.0000|1");
+              "14|11||PRODUCAO|250.0000|0.0000|1");
     EXPECT_EQ(dm2->dmensal.recordCount(), 1);
 
     // The same item again replaces the entry.
-    f.procod->setValor(2001);
+    f.procod->setValor(14);
     ASSERT_TRUE(f.codigoSaiu());
     EXPECT_EQ(f.digval->valor(), Money::fromInt(250)); // the entry is read back
     f.digval->setValor(Money::fromInt(300));
@@ -235,7 +235,7 @@ TEST_F(ManualEntriesForm, RefusalsWriteNothing) {
     EXPECT_EQ(mensagens.texts("information"), QStringList{"Código Interno do Sistema"});
 
     mensagens.clear();
-    f.procod->setValor(2001);
+    f.procod->setValor(14);
     ASSERT_TRUE(f.codigoSaiu());
     f.vpcccod->setValor(0);
     f.digval->setValor(Money::fromInt(10));
@@ -251,7 +251,7 @@ TEST_F(ManualEntriesForm, ADatabaseFailureShowsTheErrorWindow) {
     db.exec("create trigger tg_teste_dig for dig before insert as begin exception ex_teste_dig; end");
     Tfdigimen f;
     f.show();
-    f.procod->setValor(2001);
+    f.procod->setValor(14);
     ASSERT_TRUE(f.codigoSaiu());
     f.digval->setValor(Money::fromInt(10));
     f.gravarClick();

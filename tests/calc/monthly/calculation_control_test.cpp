@@ -108,10 +108,11 @@ TEST_F(CalculationControl, ATeacherNeedsHisContracts) {
     EXPECT_EQ(mensagens.texts("information"),
               QStringList{"É Necessário Cadastrar Contrato(s) de Trabalho Para o Professor"});
 
+    tdm.zco.rollback(); // the refreshed monthly data, so that the contract typed meanwhile is read
     db.exec("insert into cdp (cdpemp, cdpcod, cdpctr) values (1, 1, 1)");
     mensagens.clear();
     EXPECT_TRUE(verificacaoinicial(dm2->funcionarios, competencia, 1));
-    EXPECT_TRUE(mensagens.texts("information").isEmpty());
+    EXPECT_TRUE(mensagens.texts("information").isEmpty()) << mensagens.texts().join('|').toStdString();
 }
 
 // The monthly payroll of a vacation month without the vacation calculation: the month's result goes, the
@@ -130,10 +131,11 @@ TEST_F(CalculationControl, AVacationMonthNeedsTheVacationCalculation) {
     EXPECT_EQ(db.scalar("select funsit from fun where funcod=1"), "0");
 
     // With the vacation calculated the month goes on.
+    tdm.zco.rollback();
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-06-01', 3, 1, 100)");
     mensagens.clear();
     EXPECT_TRUE(verificacaoinicial(dm2->funcionarios, competencia, 1));
-    EXPECT_TRUE(mensagens.texts("information").isEmpty());
+    EXPECT_TRUE(mensagens.texts("information").isEmpty()) << mensagens.texts().join('|').toStdString();
 }
 
 // The worker's monthly data is loaded last; a worker without a row leaves it empty.

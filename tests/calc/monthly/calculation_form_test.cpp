@@ -167,7 +167,7 @@ TEST_F(CalculationForm, CtrlTWarnsAndDeletesOnlyInTheMonthlyKind) {
         f.excluirdigitacaoClick();
         EXPECT_TRUE(aviso.acted());
     }
-    EXPECT_EQ(legenda, "   EXCLUSÃO DE DIGITAÇÃO MENSAL   (TODOS OS FUNCIONÁRIOS)");
+    EXPECT_EQ(legenda.toStdString(), "   EXCLUSÃO DE DIGITAÇÃO MENSAL   (TODOS OS FUNCIONÁRIOS)");
     EXPECT_EQ(informacoes(), QStringList{"Disponível Somente Para o Cálculo Mensal"});
     EXPECT_EQ(db.scalar("select count(*) from dig"), "2");
 

@@ -9,6 +9,9 @@
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/routines/date_routines.h"
+#include "frame/routines/number_routines.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -106,6 +109,7 @@ Tfdigimen::Tfdigimen(QWidget* parent)
     connect(lancamentos, &QAbstractItemView::doubleClicked, this, &Tfdigimen::excluirClick);
     connect(gravar, &QPushButton::clicked, this, &Tfdigimen::gravarClick);
     connect(procod, &QLineEdit::editingFinished, this, [this] { codigoSaiu(); });
+    connect(vpcccod, &QLineEdit::editingFinished, this, [this] { centroSaiu(); });
     setSave([this] { gravarClick(); });
     setHome(lancamentos);
     closeOnDone(dm2->dmensal);
@@ -240,6 +244,50 @@ bool Tfdigimen::codigoSaiu() {
             if (!c.isEmpty()) nomedoprovento->setText(c.field("cdpdsc").asString());
         }
         carregarlancamento();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+    return true;
+}
+
+bool Tfdigimen::centroSaiu() {
+    const QString& titulo = atual().titulosistema;
+    if (vpcccod->valor() <= 0) {
+        pesquisacadastro("ultimocentro");
+        Pesquisa1().Mostrar();
+        if (Pesquisa1().PesqOK) {
+            vpcccod->setValor(int(Pesquisa1().Dados.field("pcccod").asInteger()));
+            nomedocentro->setText(Pesquisa1().Dados.field("pccnom").asString());
+        }
+        if (vpcccod->valor() <= 0) {
+            presetcentro();
+            return false;
+        }
+    }
+    try {
+        Dataset q(dm->zco);
+        q.setSql("select * from pcc where pccemp=:emp and pcccod=:cod");
+        q.setParam("emp", atual().planocentro);
+        q.setParam("cod", vpcccod->valor());
+        q.open();
+        if (q.isEmpty()) {
+            mensagem(titulo, "Centro de Custos Informado Não Localizado");
+            presetcentro();
+            vpcccod->setFocus();
+            return false;
+        }
+        nomedocentro->setText(q.field("pccnom").asString());
+        const int nivel = int(q.field("pccniv").asInteger());
+        if (nivel < atual().niveiscentro) {
+            mensagem(titulo, "Nivel da Conta Selecionada Inferior ao Último Nível\r\r         Último Nível: " +
+                                 numerocomzeros(2, 0, atual().niveiscentro) +
+                                 "  -  Nível da Conta: " + numerocomzeros(2, 0, nivel));
+            vpcccod->setFocus();
+            return false;
+        }
+        if (procod->valor() > 0) carregarlancamento();
     } catch (const DatabaseError& e) {
         dm->zco.rollback();
         mostrarerro(e.message(), unidade, this);

@@ -41,6 +41,9 @@ public:
 
     // Leaving the item code: the item's description and the worker's entry of it, or a refusal.
     bool codigoSaiu();
+    // Leaving the cost centre: it must exist in the plan and be of its last level; the worker's entry of
+    // the item in that centre is read back.
+    bool centroSaiu();
     void gravarClick();
     void excluirClick();
 

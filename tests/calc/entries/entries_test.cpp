@@ -244,6 +244,31 @@ TEST_F(ManualEntriesForm, RefusalsWriteNothing) {
     EXPECT_EQ(db.scalar("select count(*) from dig"), "0");
 }
 
+// The cost centre must exist in the plan and be of its last level; an unknown one gives the worker's own
+// back.
+TEST_F(ManualEntriesForm, TheCostCentreMustBeOfTheLastLevel) {
+    abrir();
+    atual().planocentro = 5;
+    atual().niveiscentro = 3;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 11, '1.1.1', 'PRODUCAO', 3)");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 20, '1.2', 'ADMINISTRACAO', 2)");
+    tdm.zco.rollback();
+    Tfdigimen f;
+    f.show();
+    f.vpcccod->setValor(99);
+    EXPECT_FALSE(f.centroSaiu());
+    EXPECT_EQ(f.vpcccod->valor(), 11);
+    f.vpcccod->setValor(20);
+    EXPECT_FALSE(f.centroSaiu());
+    EXPECT_EQ(mensagens.texts("information"),
+              (QStringList{"Centro de Custos Informado Não Localizado",
+                           "Nivel da Conta Selecionada Inferior ao Último Nível\r\r         Último Nível: 03  -  Nível "
+                           "da Conta: 02"}));
+    f.vpcccod->setValor(11);
+    EXPECT_TRUE(f.centroSaiu());
+    EXPECT_EQ(f.nomedocentro->text(), "PRODUCAO");
+}
+
 // A database failure rolls back and shows the error window with the form's unit.
 TEST_F(ManualEntriesForm, ADatabaseFailureShowsTheErrorWindow) {
     abrir();

@@ -1,6 +1,8 @@
+#include "app/menu_modules.h"
 #include "calc/monthly/calculation_dialogs.h"
 #include "calc/monthly/calculation_form.h"
 #include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/frame/services/modal_driver.h"
@@ -37,9 +39,29 @@ TEST_F(CalculationForm, TheCaptionFollowsTheKindOnceShown) {
     });
     abrirmodulo(fcalculo);
     EXPECT_TRUE(fechar.acted());
-    EXPECT_EQ(legenda, "   CÁLCULO DA 1ª PARCELA 13º SALÁRIO ");
+    EXPECT_EQ(legenda.toStdString(), "   CÁLCULO DA 1ª PARCELA 13º SALÁRIO ");
     EXPECT_EQ(db.scalar("select first 1 moddsc from audmod order by modseq"),
               "ACESSO AO MODULO DE LANÇAMENTOS E CALCULOS");
+}
+
+// The calculation items of the main menu open the form behind the module guard.
+TEST_F(CalculationForm, TheMenuItemsOpenTheForm) {
+    cadastrar(trabalhador(1, "ANA"), 1);
+    limparModulos();
+    registrarModulosDoMenu();
+    for (const char* item : {"menumensal", "menuquinzenal", "menuprimeira", "menusegunda", "menurescisaocomplementar"})
+        EXPECT_TRUE(moduloRegistrado(item)) << item;
+    atual().tipodecalculo = 6;
+    QString legenda;
+    ModalDriver fechar([&](QWidget* w) {
+        legenda = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_TRUE(abrirModuloDoItem("menusegunda"));
+    EXPECT_TRUE(fechar.acted());
+    EXPECT_EQ(legenda.toStdString(), "   CÁLCULO DA 2ª PARCELA 13º SALÁRIO ");
+    EXPECT_EQ(fcalculo, nullptr);
+    limparModulos();
 }
 
 TEST_F(CalculationForm, ShowsTheSelectedWorkersItemsAndHeader) {

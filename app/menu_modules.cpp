@@ -1,9 +1,10 @@
 #include "app/menu_modules.h"
 
+#include "calc/calc_menu.h"
 #include "frame/menu/frame_modules.h"
-#include "registries/auxiliary/shifts/shifts_menu.h"
-#include "registries/auxiliary/costcentres/cost_centres_menu.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
+#include "registries/auxiliary/costcentres/cost_centres_menu.h"
+#include "registries/auxiliary/shifts/shifts_menu.h"
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
@@ -23,4 +24,5 @@ void registrarModulosDoMenu() {
     registrarrelatorios();
     registrarrelatoriosdecentrosdecusto();
     registrarrelatoriosdebancos();
+    registrarmoduloscalculo();
 }

@@ -1,5 +1,6 @@
 #include "reports/reports_menu.h"
 
+#include "calc/monthly/calculation_form.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
@@ -11,11 +12,19 @@
 #include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
+#include "reports/vacation/averages_report.h"
 
 void registrarrelatorios() {
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
     registrarimpressoesdoscadastros();
+
+    Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
+        if (todos)
+            imprimirmediastodos(dono);
+        else
+            abrirmodulo(fcompmed, dono);
+    };
 
     Tfcadpro::imprimir = [](Tfcadpro::Impressao impressao, QWidget* dono) {
         switch (impressao) {

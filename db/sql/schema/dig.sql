@@ -12,7 +12,11 @@ CREATE TABLE dig (
   digpcc  INTEGER DEFAULT 0 NOT NULL,
   digref  VARCHAR(20) DEFAULT '' NOT NULL,
   dignom  VARCHAR(40) DEFAULT '' NOT NULL,
-  diginc  INTEGER DEFAULT 0 NOT NULL
+  diginc  INTEGER DEFAULT 0 NOT NULL,
+  -- The cost centre's account and name as typed, and the item's salary flag (prosal) when it was typed.
+  digcta  VARCHAR(30) DEFAULT '' NOT NULL,
+  dignpc  VARCHAR(60),
+  digsal  SMALLINT DEFAULT 0 NOT NULL
 );
 
 CREATE INDEX ix_dig ON dig (digemp, digcod, digmac, digpro);

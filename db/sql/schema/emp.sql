@@ -134,6 +134,11 @@ CREATE TABLE emp (
   emprsp            VARCHAR(30),
   empcra            VARCHAR(20),
   empcmr            VARCHAR(7),
+  -- Read with the establishment list of the calculation forms: the CPMF rate (above zero: the item is
+  -- calculated) and two flags kept for the calculation procedures.
+  empcpm            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  emppru            SMALLINT DEFAULT 0 NOT NULL,
+  empfmm            SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_emp PRIMARY KEY (empcod)
 );
 

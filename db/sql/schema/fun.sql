@@ -178,6 +178,22 @@ CREATE TABLE fun (
   funram        VARCHAR(10),
   funex1        INTEGER DEFAULT 0 NOT NULL,
   funex2        INTEGER DEFAULT 0 NOT NULL,
+  -- Registry and termination columns the calculation forms read with the worker list.
+  fundfe        VARCHAR(60),
+  funcpm        VARCHAR(40),
+  funtct        SMALLINT DEFAULT 0 NOT NULL,
+  res009        SMALLINT DEFAULT 0 NOT NULL,
+  res479        SMALLINT DEFAULT 0 NOT NULL,
+  resbrc        NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  resiba        NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  reschi        VARCHAR(25),
+  resant        INTEGER DEFAULT 0 NOT NULL,
+  resfpa        SMALLINT DEFAULT 0 NOT NULL,
+  resspa        SMALLINT DEFAULT 0 NOT NULL,
+  resthq        SMALLINT DEFAULT 0 NOT NULL,
+  rescfr        SMALLINT DEFAULT 0 NOT NULL,
+  resrma        NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  resdes        INTEGER DEFAULT 0 NOT NULL,
   CONSTRAINT pk_fun PRIMARY KEY (funemp, funcod)
 );
 

@@ -1,0 +1,360 @@
+#include "calc/entries/batch_entries_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/app/second_data_module.h"
+#include "frame/app/shared_routines.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/services/messages.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Tfselpro* fselpro = nullptr;
+Tfdigilot* fdigilot = nullptr;
+
+namespace {
+const char* const unidadelote = "udigilot";
+
+QString legendadolote(int tipo) {
+    switch (tipo) {
+    case 1: return "   DIGITAÇÃO EM LOTE (CÁLCULO MENSAL)";
+    case 2: return "   DIGITAÇÃO EM LOTE (ADIANTAMENTO QUINZENAL)";
+    case 3: return "   DIGITAÇÃO EM LOTE (FÉRIAS)";
+    case 4: return "   DIGITAÇÃO EM LOTE (RESCISÃO (NORMAL))";
+    case 5: return "   DIGITAÇÃO EM LOTE (1ª PARCELA 13º SALÁRIO)";
+    case 6: return "   DIGITAÇÃO EM LOTE (2ª PARCELA 13º SALÁRIO)";
+    case 7: return "   DIGITAÇÃO EM LOTE (RESCISÃO (COMPLEMENTAR))";
+    default: return QString();
+    }
+}
+} // namespace
+
+Tfselpro::Tfselpro(QWidget* parent) : ModalForm("fselpro", "  PROVENTOS E DESCONTOS (LOTE)", parent, Keys::List) {
+    setGlobal(fselpro);
+    itens = new DataGrid(this);
+    itens->setObjectName("itens");
+    itens->setColumns({{"PROCOD", "Cód", 50}, {"PRONOM", "Descrição", 300}});
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(itens);
+    QMenu* menu = menudagrade(itens);
+    QAction* efetuar = comandodagrade(itens, menu, "efetuar", "EFETUAR LANÇAMENTOS", Qt::Key_Return);
+    connect(efetuar, &QAction::triggered, this, &Tfselpro::efetuarClick);
+    connect(itens, &QAbstractItemView::doubleClicked, this, &Tfselpro::efetuarClick);
+    setHome(itens);
+    closeOnDone(dm->proventos);
+    try {
+        dm->proventos.close();
+        dm->proventos.setSql("select empreg, procod, pronom, prosal, prodig from pro "
+                             "where empreg=:emp and ativo=1 and procod<=8999 order by procod ");
+        dm->proventos.setParam("emp", atual().empregadoratual);
+        dm->proventos.open();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), "uselpro", this);
+    }
+    itens->setDataset(&dm->proventos);
+}
+
+Tfselpro::~Tfselpro() = default;
+
+void Tfselpro::efetuarClick() {
+    Dataset& p = dm->proventos;
+    if (!p.isOpen() || p.isEmpty()) return;
+    const int codigo = int(p.field("procod").asInteger());
+    const int tipo = atual().tipodecalculo;
+    const QString& titulo = atual().titulosistema;
+    if (tipo == 5 || tipo == 6) {
+        if (eventoexclusivoesocial(QString::number(codigo))) {
+            mensagem(titulo, "Verba Interna Utilizada Somente Para Fins de Incidências do ESocial");
+            itens->setFocus();
+            return;
+        }
+        try {
+            Dataset q(dm->zco);
+            q.setSql("select proiap, proidr, profgt, profdr, profdi, profap, proirf, prordr, proife, proifi, "
+                     "       profdt, profpp, proemp, procod, pronom "
+                     "from pro where empreg=:emp and procod=:cod");
+            q.setParam("emp", atual().empregadoratual);
+            q.setParam("cod", codigo);
+            q.open();
+            if (!q.isEmpty()) {
+                bool recusa = false;
+                for (const char* flag : {"proiap", "proidr", "profgt", "profdr", "profdi", "profap", "proirf", "prordr",
+                                         "proife", "proifi"})
+                    if (q.field(flag).asInteger() == 1) recusa = true;
+                if (tipo == 5 && q.field("profdt").asInteger() == 1) recusa = true;
+                if (tipo == 6 && q.field("profpp").asInteger() == 1) recusa = true;
+                if (recusa) {
+                    mensagem(titulo, "Verba Não Habilitada Para Este Cálculo");
+                    itens->setFocus();
+                    return;
+                }
+            }
+        } catch (const DatabaseError& e) {
+            dm->zco.rollback();
+            mostrarerro(e.message(), "uselpro", this);
+            return;
+        }
+    }
+    if (codigo == 30 || codigo == 5025) {
+        mensagem(titulo, "Verba Não Liberada Para Informação Manual");
+        itens->setFocus();
+        return;
+    }
+    abrirmodulo(fdigilot, this);
+}
+
+Tfdigilot::Tfdigilot(QWidget* parent)
+    : ModalForm("fdigilot",
+                legendadolote(atual().tipodecalculo) + " - " + dm2->funcionarios.field("funnom").asString(), parent) {
+    setGlobal(fdigilot);
+    vprocod = new CampoInteiro(this, "000");
+    vprocod->setObjectName("vprocod");
+    vprocod->setReadOnly(true);
+    nomedoprovento = novocampo(this, "nomedoprovento", 30);
+    vpcccod = new CampoInteiro(this, "0000");
+    vpcccod->setObjectName("vpcccod");
+    nomedocentro = new QLineEdit(this);
+    nomedocentro->setReadOnly(true);
+    vdiginc = new CampoInteiro(this, "000");
+    vdiginc->setObjectName("vdiginc");
+    vdigref = novocampo(this, "vdigref", 6);
+    vdigpct = new CampoValor(this);
+    vdigpct->setObjectName("vdigpct");
+    vdigqtd = new CampoValor(this);
+    vdigqtd->setObjectName("vdigqtd");
+    vdighrs = new CampoValor(this);
+    vdighrs->setObjectName("vdighrs");
+    vdigval = new CampoValor(this);
+    vdigval->setObjectName("vdigval");
+    auto* gravar = new QPushButton("[F4] - Gravar", this);
+    funcionarios = new DataGrid(this);
+    funcionarios->setObjectName("funcionarios");
+    funcionarios->setColumns({{"FUNNOM", "Funcionário", 300}});
+    lancamentos = new DataGrid(this);
+    lancamentos->setObjectName("lancamentos");
+    lancamentos->setColumns({{"DIGPRO", "Cód", 45},
+                             {"DIGNOM", "Descrição", 200},
+                             {"DIGNPC", "Centro de Custos", 160},
+                             {"DIGINC", "Mêses", 45},
+                             {"DIGQTD", "Dias/Qtd", 70},
+                             {"DIGPCT", "Perc.", 60},
+                             {"DIGHRS", "Horas", 60},
+                             {"DIGVAL", "Valor", 90}});
+
+    auto* painel = new QFormLayout;
+    painel->addRow("Código", vprocod);
+    painel->addRow("Nome da Verba", nomedoprovento);
+    painel->addRow("Centro de Custos", vpcccod);
+    painel->addRow("", nomedocentro);
+    painel->addRow("Quantidade de Meses", vdiginc);
+    painel->addRow("Referência Manual", vdigref);
+    painel->addRow("Percentual", vdigpct);
+    painel->addRow("Dias ou Quantidade", vdigqtd);
+    painel->addRow("Horas", vdighrs);
+    painel->addRow("Valor", vdigval);
+    painel->addRow(new QLabel("INFORME APENAS UM CAMPO PARA CÁLCULO\r\n\r\nAo informar um Valor, o campo Horas,  Dias "
+                              "ou \r\nQuantidade e Percentual serão zerados.\r\n\r\nAo Informar Horas, os campos Dias "
+                              "ou Quantidade \r\ne Percentual serão zerados.\r\n\r\nAo Informar Dias, o campo "
+                              "Percentual será zerado.",
+                              this));
+    painel->addRow(gravar);
+    auto* topo = new QHBoxLayout;
+    topo->addLayout(painel, 1);
+    topo->addWidget(funcionarios, 1);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(topo);
+    l->addWidget(lancamentos);
+
+    QMenu* menu = menudagrade(lancamentos);
+    connect(comandodagrade(lancamentos, menu, "excluir", "EXCLUIR A VERBA SELECIONADA", Qt::Key_Delete),
+            &QAction::triggered, this, &Tfdigilot::excluirClick);
+    connect(comandodagrade(lancamentos, menu, "excluirtodos", "EXCLUIR A VERBA DE TODOS OS FUNCIONÁRIOS",
+                           Qt::CTRL | Qt::Key_Delete),
+            &QAction::triggered, this, &Tfdigilot::excluirtodosClick);
+    connect(comandodagrade(lancamentos, menu, "inserirtodos", "INSERIR A VERBA PARA TODOS OS FUNCIONÁRIOS",
+                           Qt::Key_Insert),
+            &QAction::triggered, this, &Tfdigilot::inserirtodosClick);
+    connect(lancamentos, &QAbstractItemView::doubleClicked, this, &Tfdigilot::excluirClick);
+    connect(gravar, &QPushButton::clicked, this, &Tfdigilot::gravarClick);
+    setSave([this] { gravarClick(); });
+    setHome(lancamentos);
+    closeOnDone(dm2->dmensal);
+
+    vprocod->setValor(int(dm->proventos.field("procod").asInteger()));
+    nomedoprovento->setText(dm->proventos.field("pronom").asString());
+    mesdigitacaolote = atual().competenciaatual;
+    dm2->funcionarios.first();
+    connect(&dm2->funcionarios, &Dataset::currentRowChanged, this, &Tfdigilot::funcionarioMudou);
+    funcionarioMudou();
+    funcionarios->setDataset(&dm2->funcionarios);
+    lancamentos->setDataset(&dm2->dmensal);
+}
+
+Tfdigilot::~Tfdigilot() {
+    disconnect(&dm2->funcionarios, nullptr, this, nullptr);
+}
+
+void Tfdigilot::funcionarioMudou() {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty()) return;
+    try {
+        Dataset& d = dm2->dmensal;
+        d.close();
+        d.setSql(sqllancamento::lancamentos());
+        d.setKeyFields("digemp,digcod,digmac,digesp,digpro,digpcc");
+        d.setParam("emp", atual().empresaatual);
+        d.setParam("cod", f.field("funcod").value());
+        d.setParam("mac", mesdigitacaolote);
+        d.setParam("esp", atual().tipodecalculo);
+        d.open();
+        vpcccod->setValor(int(f.field("funpcc").asInteger()));
+        nomedocentro->setText(f.field("centro").asString());
+        Dataset q(dm->zco);
+        q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+        q.setParam("emp", atual().empresaatual);
+        q.setParam("cod", f.field("funcod").value());
+        q.setParam("mac", mesdigitacaolote);
+        q.open();
+        if (!q.isEmpty()) {
+            vpcccod->setValor(int(q.field("funpcc").asInteger()));
+            nomedocentro->setText(q.field("centro").asString());
+        }
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidadelote, this);
+    }
+}
+
+Lancamento Tfdigilot::lancamento() const {
+    Lancamento l;
+    l.codigo = vprocod->valor();
+    l.descricao = nomedoprovento->text().trimmed();
+    l.centro = vpcccod->valor();
+    l.nomecentro = nomedocentro->text();
+    l.meses = vdiginc->valor();
+    l.referencia = vdigref->text().trimmed();
+    l.percentual = vdigpct->valor();
+    l.dias = vdigqtd->valor();
+    l.horas = vdighrs->valor();
+    l.valor = vdigval->valor();
+    l.prosal = int(dm->proventos.field("prosal").asInteger());
+    return l;
+}
+
+void Tfdigilot::mostrar(const Lancamento& l) {
+    vdigpct->setValor(l.percentual);
+    vdigqtd->setValor(l.dias);
+    vdighrs->setValor(l.horas);
+    vdigval->setValor(l.valor);
+}
+
+void Tfdigilot::focar(const QString& name) {
+    if (name == "funcionarios") {
+        funcionarios->setFocus();
+        return;
+    }
+    ModalForm::focar(name);
+}
+
+bool Tfdigilot::recusar(const std::optional<Refusal>& recusa) {
+    if (!recusa) return false;
+    if (!recusa->message.isEmpty()) mensagem(atual().titulosistema, recusa->message);
+    focar(recusa->field);
+    return true;
+}
+
+void Tfdigilot::gravarClick() {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty()) return;
+    Lancamento l = lancamento();
+    ContextoDoLancamento c;
+    c.tipo = atual().tipodecalculo;
+    c.tipotrabalhador = int(f.field("funtfu").asInteger());
+    c.condicao = int(f.field("funcon").asInteger());
+    const auto recusa = verificarlancamentolote(l, c);
+    mostrar(l);
+    if (recusar(recusa)) return;
+    const int cod = int(f.field("funcod").asInteger());
+    if (gravarnobanco(dm->zco, unidadelote, this,
+                      [&] { gravarlancamento(l, atual().empresaatual, cod, mesdigitacaolote, c.tipo); })) {
+        try {
+            dm2->dmensal.refresh();
+        } catch (const DatabaseError& e) {
+            dm->zco.rollback();
+            mostrarerro(e.message(), unidadelote, this);
+        }
+    }
+    sinalsonoro(3);
+    funcionarios->setFocus();
+}
+
+void Tfdigilot::inserirtodosClick() {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty()) return;
+    Lancamento l = lancamento();
+    ContextoDoLancamento c;
+    c.tipo = atual().tipodecalculo;
+    c.tipotrabalhador = int(f.field("funtfu").asInteger());
+    c.condicao = int(f.field("funcon").asInteger());
+    const auto recusa = verificarlancamentotodos(l, c);
+    mostrar(l);
+    if (recusar(recusa)) return;
+    disconnect(&f, nullptr, this, nullptr);
+    gravarnobanco(dm->zco, unidadelote, this,
+                  [&] { gravarlancamentotodos(l, f, atual().empresaatual, mesdigitacaolote, c.tipo); });
+    connect(&f, &Dataset::currentRowChanged, this, &Tfdigilot::funcionarioMudou);
+    f.first();
+    funcionarioMudou();
+    sinalsonoro(3);
+    funcionarios->setFocus();
+}
+
+void Tfdigilot::excluirClick() {
+    Dataset& f = dm2->funcionarios;
+    Dataset& d = dm2->dmensal;
+    if (!f.isOpen() || f.isEmpty()) return;
+    if (f.field("funcon").asInteger() >= 83) {
+        mensagem(atual().titulosistema, "Funcionário Em Desligamento - Lançamentos Somente No Cálculo da Rescisão");
+        return;
+    }
+    if (!d.isOpen() || d.isEmpty()) return;
+    if (!confirmar(atual().titulosistema, "Confirma Excluir o Lançamento Selecionado")) return;
+    const int cod = int(f.field("funcod").asInteger());
+    const int codigo = int(d.field("digpro").asInteger());
+    const int centro = int(d.field("digpcc").asInteger());
+    if (gravarnobanco(dm->zco, unidadelote, this, [&] {
+            excluirlancamento(atual().empresaatual, cod, mesdigitacaolote, atual().tipodecalculo, codigo, centro);
+        }))
+        funcionarioMudou();
+}
+
+void Tfdigilot::excluirtodosClick() {
+    Dataset& f = dm2->funcionarios;
+    Dataset& d = dm2->dmensal;
+    if (!f.isOpen() || f.isEmpty() || !d.isOpen() || d.isEmpty()) return;
+    if (!confirmar(atual().titulosistema, "Confirma Excluir o Lançamento Selecionado Para Todos os Funcionários")) return;
+    const int codigo = int(d.field("digpro").asInteger());
+    disconnect(&f, nullptr, this, nullptr);
+    gravarnobanco(dm->zco, unidadelote, this, [&] {
+        for (f.first(); !f.eof(); f.next()) {
+            if (f.field("funcon").asInteger() >= 83) continue;
+            excluirlancamento(atual().empresaatual, int(f.field("funcod").asInteger()), mesdigitacaolote,
+                              atual().tipodecalculo, codigo, int(f.field("funpcc").asInteger()));
+        }
+    });
+    connect(&f, &Dataset::currentRowChanged, this, &Tfdigilot::funcionarioMudou);
+    f.first();
+    funcionarioMudou();
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "calc/entries/entry_rules.h"
+#include "frame/forms/modal_form.h"
+
+#include <QDate>
+
+class CampoInteiro;
+class CampoValor;
+class DataGrid;
+class QLineEdit;
+class TCampos;
+
+// "  PROVENTOS E DESCONTOS (LOTE)": the pay item to type for many workers; Enter opens the batch form.
+class Tfselpro : public ModalForm {
+    Q_OBJECT
+public:
+    explicit Tfselpro(QWidget* parent = nullptr);
+    ~Tfselpro() override;
+    DataGrid* itens = nullptr;
+    void efetuarClick();
+};
+extern Tfselpro* fselpro;
+
+// "   DIGITAÇÃO EM LOTE (CÁLCULO MENSAL) - <worker>": one pay item typed worker after worker of the calling
+// form's list (dm2->funcionarios), or posted to every listed worker at once.
+class Tfdigilot : public ModalForm {
+    Q_OBJECT
+public:
+    explicit Tfdigilot(QWidget* parent = nullptr);
+    ~Tfdigilot() override;
+
+    DataGrid* funcionarios = nullptr;
+    DataGrid* lancamentos = nullptr;
+    CampoInteiro* vprocod = nullptr;
+    TCampos* nomedoprovento = nullptr;
+    CampoInteiro* vpcccod = nullptr;
+    QLineEdit* nomedocentro = nullptr;
+    CampoInteiro* vdiginc = nullptr;
+    TCampos* vdigref = nullptr;
+    CampoValor* vdigpct = nullptr;
+    CampoValor* vdigqtd = nullptr;
+    CampoValor* vdighrs = nullptr;
+    CampoValor* vdigval = nullptr;
+    QDate mesdigitacaolote;
+
+    void gravarClick();
+    void inserirtodosClick();
+    void excluirClick();
+    void excluirtodosClick();
+
+    void focar(const QString& name) override;
+
+private:
+    Lancamento lancamento() const;
+    void mostrar(const Lancamento& l);
+    void funcionarioMudou();
+    bool recusar(const std::optional<Refusal>& recusa);
+};
+extern Tfdigilot* fdigilot;

@@ -1,0 +1,397 @@
+#include "calc/entries/manual_entries_form.h"
+
+#include "calc/monthly/calculation_control.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/second_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/write_transaction.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/number_routines.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
+#include "frame/services/messages.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Tfdigimen* fdigimen = nullptr;
+
+namespace {
+const char* const unidade = "udigimen";
+}
+
+QString legendadadigitacao(int tipo) {
+    switch (tipo) {
+    case 1: return "   DIGITAÇÃO (CÁLCULO MENSAL)";
+    case 2: return "   DIGITAÇÃO (ADIANTAMENTO QUINZENAL)";
+    case 3: return "   DIGITAÇÃO (FÉRIAS)";
+    case 4: return "   DIGITAÇÃO (RESCISÃO (NORMAL))";
+    case 5: return "   DIGITAÇÃO (1ª PARCELA 13º SALÁRIO)";
+    case 6: return "   DIGITAÇÃO (2ª PARCELA 13º SALÁRIO)";
+    case 7: return "   DIGITAÇÃO (RESCISÃO (COMPLEMENTAR))";
+    default: return QString();
+    }
+}
+
+Tfdigimen::Tfdigimen(QWidget* parent)
+    : ModalForm("fdigimen",
+                legendadadigitacao(atual().tipodecalculo) + " * " + dm2->funcionarios.field("funnom").asString(), parent) {
+    setGlobal(fdigimen);
+    itens = new DataGrid(this);
+    itens->setObjectName("itens");
+    itens->setColumns({{"PROCOD", "Cód", 50}, {"PRONOM", "Descrição", 250}});
+    itens->setDataset(&dm->proventos);
+    lancamentos = new DataGrid(this);
+    lancamentos->setObjectName("lancamentos");
+    lancamentos->setColumns({{"DIGPRO", "Cód", 45},
+                             {"DIGNOM", "Descrição", 200},
+                             {"DIGNPC", "Centro de Custos", 160},
+                             {"DIGINC", "Mêses", 45},
+                             {"DIGQTD", "Dias/Qtd", 70},
+                             {"DIGPCT", "Perc.", 60},
+                             {"DIGHRS", "Horas", 60},
+                             {"DIGVAL", "Valor", 90}});
+    procod = new CampoInteiro(this, "000");
+    procod->setObjectName("procod");
+    nomedoprovento = novocampo(this, "nomedoprovento", 30);
+    vpcccod = new CampoInteiro(this, "0000");
+    vpcccod->setObjectName("vpcccod");
+    nomedocentro = new QLineEdit(this);
+    nomedocentro->setObjectName("nomedocentro");
+    nomedocentro->setReadOnly(true);
+    diginc = new CampoInteiro(this, "000");
+    diginc->setObjectName("diginc");
+    digref = novocampo(this, "digref", 6);
+    digpct = new CampoValor(this);
+    digpct->setObjectName("digpct");
+    digqtd = new CampoValor(this);
+    digqtd->setObjectName("digqtd");
+    dighrs = new CampoValor(this);
+    dighrs->setObjectName("dighrs");
+    digval = new CampoValor(this);
+    digval->setObjectName("digval");
+    mes = new QLabel(this);
+    mes->setObjectName("mes");
+    gravar = new QPushButton("[F4] - Gravar", this);
+
+    auto* painel = new QFormLayout;
+    painel->addRow("Código", procod);
+    painel->addRow("Nome da Verba", nomedoprovento);
+    painel->addRow("Centro de Custos", vpcccod);
+    painel->addRow("", nomedocentro);
+    painel->addRow("Quantidade de Meses", diginc);
+    painel->addRow("Referência Manual", digref);
+    painel->addRow("Percentual", digpct);
+    painel->addRow("Quantidade de Dias", digqtd);
+    painel->addRow("Horas", dighrs);
+    painel->addRow("Valor", digval);
+    painel->addRow("Mês e Ano", mes);
+    painel->addRow(gravar);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(itens, 1);
+    topo->addLayout(painel, 1);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(topo);
+    l->addWidget(lancamentos);
+
+    QMenu* menu = menudagrade(lancamentos);
+    QAction* excluir = comandodagrade(lancamentos, menu, "excluir", "EXCLUIR A VERBA SELECIONADA", Qt::Key_Delete);
+    connect(excluir, &QAction::triggered, this, &Tfdigimen::excluirClick);
+    connect(lancamentos, &QAbstractItemView::doubleClicked, this, &Tfdigimen::excluirClick);
+    connect(gravar, &QPushButton::clicked, this, &Tfdigimen::gravarClick);
+    connect(procod, &QLineEdit::editingFinished, this, [this] { codigoSaiu(); });
+    connect(vpcccod, &QLineEdit::editingFinished, this, [this] { centroSaiu(); });
+    setSave([this] { gravarClick(); });
+    setHome(lancamentos);
+    closeOnDone(dm2->dmensal);
+
+    // The entry month: the competence, or the leaving month of a complementary termination.
+    mesdigitacao = atual().competenciaatual;
+    if (atual().tipodecalculo == 7) {
+        const QDate resafa = dm2->funcionarios.field("resafa").asDate();
+        if (resafa.isValid()) mesdigitacao = primeirodiadomes(resafa);
+    }
+    mes->setText(mesdigitacao.toString("MM/yyyy"));
+    try {
+        abrirlancamentos();
+        presetcentro();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidade, this);
+    }
+    lancamentos->setDataset(&dm2->dmensal);
+}
+
+Tfdigimen::~Tfdigimen() {
+    if (houveatualizacao) {
+        try {
+            if (dm2->funcionarios.isOpen()) dm2->funcionarios.refresh();
+            if (dm2->cmensal.isOpen()) dm2->cmensal.refresh();
+        } catch (const DatabaseError&) {
+            dm->zco.rollback();
+        }
+    }
+}
+
+int Tfdigimen::funcionario() const {
+    return int(dm2->funcionarios.field("funcod").asInteger());
+}
+
+void Tfdigimen::abrirlancamentos() {
+    Dataset& d = dm2->dmensal;
+    d.close();
+    d.setSql(sqllancamento::lancamentos());
+    d.setKeyFields("digemp,digcod,digmac,digesp,digpro,digpcc");
+    d.setParam("emp", atual().empresaatual);
+    d.setParam("cod", funcionario());
+    d.setParam("mac", mesdigitacao);
+    d.setParam("esp", atual().tipodecalculo);
+    d.open();
+}
+
+void Tfdigimen::presetcentro() {
+    vpcccod->setValor(int(dm2->funcionarios.field("funpcc").asInteger()));
+    nomedocentro->setText(dm2->funcionarios.field("centro").asString());
+    Dataset q(dm->zco);
+    q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+    q.setParam("emp", atual().empresaatual);
+    q.setParam("cod", funcionario());
+    q.setParam("mac", mesdigitacao);
+    q.open();
+    if (!q.isEmpty()) {
+        vpcccod->setValor(int(q.field("funpcc").asInteger()));
+        nomedocentro->setText(q.field("centro").asString());
+    }
+}
+
+void Tfdigimen::limparvalores() {
+    diginc->setValor(0);
+    digref->clear();
+    for (CampoValor* c : {digpct, digqtd, dighrs, digval})
+        c->setValor(Money());
+}
+
+void Tfdigimen::carregarlancamento() {
+    limparvalores();
+    Dataset q(dm->zco);
+    q.setSql("select * from dig where digemp=:emp and digcod=:cod and digmac=:mac "
+             "and digesp=:esp and digpro=:pro " +
+             QString(vpcccod->valor() > 0 ? "and digpcc=:pcc" : ""));
+    q.setParam("emp", atual().empresaatual);
+    q.setParam("cod", funcionario());
+    q.setParam("mac", mesdigitacao);
+    q.setParam("esp", atual().tipodecalculo);
+    q.setParam("pro", procod->valor());
+    if (vpcccod->valor() > 0) q.setParam("pcc", vpcccod->valor());
+    q.open();
+    if (q.isEmpty()) return;
+    diginc->setValor(int(q.field("diginc").asInteger()));
+    digref->setText(q.field("digref").asString());
+    digpct->setValor(q.field("digpct").asMoney());
+    digqtd->setValor(q.field("digqtd").asMoney());
+    dighrs->setValor(q.field("dighrs").asMoney());
+    digval->setValor(q.field("digval").asMoney());
+}
+
+bool Tfdigimen::codigoSaiu() {
+    const int codigo = procod->valor();
+    const int condicao = int(dm2->funcionarios.field("funcon").asInteger());
+    const QString& titulo = atual().titulosistema;
+    if (codigo <= 0) {
+        itens->setFocus();
+        return false;
+    }
+    if (codigointerno(codigo, condicao)) {
+        nomedoprovento->clear();
+        mensagem(titulo, "Código Interno do Sistema");
+        procod->setFocus();
+        return false;
+    }
+    if (!codigodisponivel(tipotrabalhadorselecionado, codigo)) {
+        mensagem(titulo, "Informe Apenas Verba Disponível Para Seleção");
+        itens->setFocus();
+        return false;
+    }
+    try {
+        Dataset q(dm->zco);
+        q.setSql("select * from pro where empreg=:emp and procod=:cod");
+        q.setParam("emp", atual().empregadoratual);
+        q.setParam("cod", codigo);
+        q.open();
+        if (q.isEmpty()) {
+            mensagem(titulo, "Código Informado Inexistente");
+            procod->setFocus();
+            return false;
+        }
+        nomedoprovento->setText(q.field("pronom").asString());
+        if (dm->proventos.isOpen()) dm->proventos.locate("procod", {codigo});
+        if (tipotrabalhadorselecionado == 7 && codigo >= 33 && codigo <= 36) {
+            Dataset c(dm->zco);
+            c.setSql("select cdpdsc from cdp where cdpemp=:emp and cdpcod=:cod and cdppro=:pro");
+            c.setParam("emp", atual().empresaatual);
+            c.setParam("cod", funcionario());
+            c.setParam("pro", codigo);
+            c.open();
+            if (!c.isEmpty()) nomedoprovento->setText(c.field("cdpdsc").asString());
+        }
+        carregarlancamento();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+    return true;
+}
+
+bool Tfdigimen::centroSaiu() {
+    const QString& titulo = atual().titulosistema;
+    if (vpcccod->valor() <= 0) {
+        pesquisacadastro("ultimocentro");
+        Pesquisa1().Mostrar();
+        if (Pesquisa1().PesqOK) {
+            vpcccod->setValor(int(Pesquisa1().Dados.field("pcccod").asInteger()));
+            nomedocentro->setText(Pesquisa1().Dados.field("pccnom").asString());
+        }
+        if (vpcccod->valor() <= 0) {
+            presetcentro();
+            return false;
+        }
+    }
+    try {
+        Dataset q(dm->zco);
+        q.setSql("select * from pcc where pccemp=:emp and pcccod=:cod");
+        q.setParam("emp", atual().planocentro);
+        q.setParam("cod", vpcccod->valor());
+        q.open();
+        if (q.isEmpty()) {
+            mensagem(titulo, "Centro de Custos Informado Não Localizado");
+            presetcentro();
+            vpcccod->setFocus();
+            return false;
+        }
+        nomedocentro->setText(q.field("pccnom").asString());
+        const int nivel = int(q.field("pccniv").asInteger());
+        if (nivel < atual().niveiscentro) {
+            mensagem(titulo, "Nivel da Conta Selecionada Inferior ao Último Nível\r\r         Último Nível: " +
+                                 numerocomzeros(2, 0, atual().niveiscentro) +
+                                 "  -  Nível da Conta: " + numerocomzeros(2, 0, nivel));
+            vpcccod->setFocus();
+            return false;
+        }
+        if (procod->valor() > 0) carregarlancamento();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+    return true;
+}
+
+void Tfdigimen::focar(const QString& name) {
+    if (name == "itens") {
+        itens->setFocus();
+        return;
+    }
+    ModalForm::focar(name);
+}
+
+void Tfdigimen::gravarClick() {
+    Lancamento l;
+    l.codigo = procod->valor();
+    l.descricao = nomedoprovento->text().trimmed();
+    l.centro = vpcccod->valor();
+    l.nomecentro = nomedocentro->text();
+    l.meses = diginc->valor();
+    l.referencia = digref->text().trimmed();
+    l.percentual = digpct->valor();
+    l.dias = digqtd->valor();
+    l.horas = dighrs->valor();
+    l.valor = digval->valor();
+    if (dm->proventos.isOpen() && !dm->proventos.isEmpty() && dm->proventos.locate("procod", {l.codigo}))
+        l.prosal = int(dm->proventos.field("prosal").asInteger());
+    ContextoDoLancamento c;
+    c.tipo = atual().tipodecalculo;
+    c.tipotrabalhador = tipotrabalhadorselecionado;
+    c.condicao = int(dm2->funcionarios.field("funcon").asInteger());
+    std::optional<Refusal> recusa;
+    try {
+        recusa = verificarlancamento(l, c);
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    // What the checks cleared is shown as it will be written.
+    digpct->setValor(l.percentual);
+    digqtd->setValor(l.dias);
+    dighrs->setValor(l.horas);
+    digval->setValor(l.valor);
+    if (recusa) {
+        if (!recusa->message.isEmpty()) mensagem(atual().titulosistema, recusa->message);
+        focar(recusa->field);
+        return;
+    }
+    const int cod = funcionario();
+    if (gravarnobanco(dm->zco, unidade, this,
+                      [&] { gravarlancamento(l, atual().empresaatual, cod, mesdigitacao, c.tipo); })) {
+        limparvalores();
+        procod->setValor(0);
+        nomedoprovento->clear();
+        try {
+            dm2->dmensal.refresh();
+        } catch (const DatabaseError& e) {
+            dm->zco.rollback();
+            mostrarerro(e.message(), unidade, this);
+        }
+        houveatualizacao = true;
+    }
+    sinalsonoro(3);
+    procod->setFocus();
+}
+
+void Tfdigimen::excluirClick() {
+    Dataset& d = dm2->dmensal;
+    if (!d.isOpen() || d.isEmpty() || d.field("digpro").asInteger() <= 0) return;
+    const int tipo = atual().tipodecalculo;
+    const int meses = int(d.field("diginc").asInteger());
+    const QString pergunta = tipo == 1 && meses >= 2 ? "Eventual Rescisão Calculada Será Excluida, Prosseguir?"
+                                                     : "Confirma Excluir o Lançamento Selecionado";
+    if (!confirmar(atual().titulosistema, pergunta)) return;
+    const int codigo = int(d.field("digpro").asInteger());
+    const int centro = int(d.field("digpcc").asInteger());
+    const int cod = funcionario();
+    if (gravarnobanco(dm->zco, unidade, this, [&] {
+            excluirlancamento(atual().empresaatual, cod, mesdigitacao, tipo, codigo, centro);
+            int outra = 0;
+            if (tipo == 1 && meses >= 2) outra = 4;
+            if (tipo == 3) outra = 1;
+            if (outra) {
+                Dataset q(dm->zco);
+                q.setSql("delete from dig where digemp=:emp and digcod=:cod and digmac>=:mac "
+                         "and digesp=:esp and digpro=:pro");
+                q.setParam("emp", atual().empresaatual);
+                q.setParam("cod", cod);
+                q.setParam("mac", mesdigitacao);
+                q.setParam("esp", outra);
+                q.setParam("pro", codigo);
+                q.exec();
+            }
+        })) {
+        try {
+            d.refresh();
+        } catch (const DatabaseError& e) {
+            dm->zco.rollback();
+            mostrarerro(e.message(), unidade, this);
+        }
+        houveatualizacao = true;
+    }
+}

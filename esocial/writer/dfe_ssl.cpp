@@ -24,12 +24,15 @@
 namespace {
 
 // Certificate files exported by older systems are protected with algorithms that OpenSSL 3 keeps in
-// its legacy provider; load it beside the default one when it is there.
+// its legacy provider; load it beside the default one when it is there. The providers serve until the
+// program ends, so their handles are kept here for its whole life rather than dropped.
 void carregarprovedores() {
     static std::once_flag feito;
+    [[maybe_unused]] static OSSL_PROVIDER* padrao = nullptr;
+    [[maybe_unused]] static OSSL_PROVIDER* legado = nullptr;
     std::call_once(feito, [] {
-        OSSL_PROVIDER_load(nullptr, "default");
-        OSSL_PROVIDER_load(nullptr, "legacy");
+        padrao = OSSL_PROVIDER_load(nullptr, "default");
+        legado = OSSL_PROVIDER_load(nullptr, "legacy");
         ERR_clear_error();
     });
 }

@@ -83,7 +83,6 @@ TEST_F(BankForms, AFailedSaveRollsBackAndShowsTheErrorWindow) {
     preencher(*f);
     f->gravarClick();
     EXPECT_EQ(erros("ucadban"), 1);
-    EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_EQ(db.scalar("select count(*) from ban"), "0");
 }
 

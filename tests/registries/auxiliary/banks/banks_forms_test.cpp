@@ -77,6 +77,15 @@ TEST_F(BankForms, ALinkedRegistrationOfTwelveDigitsIsRefused) {
     EXPECT_EQ(db.scalar("select banc_c || '|' || bannum from cco"), "5555-1|001");
 }
 
+TEST_F(BankForms, AFailedSaveRollsBackAndShowsTheErrorWindow) {
+    falharGravacao("ban");
+    auto f = abrir<Tfcadban>();
+    preencher(*f);
+    f->gravarClick();
+    EXPECT_EQ(erros("ucadban"), 1);
+    EXPECT_EQ(db.scalar("select count(*) from ban"), "0");
+}
+
 TEST_F(BankForms, TheMunicipalityChecks) {
     auto f = abrir<Tfcadcmu>();
     f->inserirClick();

@@ -26,7 +26,7 @@ protected:
     void preencher(Tfcadopp& f) {
         f.definir("oppcgc", "11222333000181");
         f.definir("oppnom", "Saude Total");
-        f.definir("oppans", " 123456 ");
+        f.definir("oppans", "123456");
     }
 };
 

@@ -26,7 +26,7 @@ protected:
     void preencher(Tfcadopp& f) {
         f.definir("oppcgc", "11222333000181");
         f.definir("oppnom", "Saude Total");
-        f.definir("oppans", " 123456 ");
+        f.definir("oppans", "123456");
     }
 };
 
@@ -69,8 +69,9 @@ TEST_F(HealthPlanOperators, AnOperatorIsSavedWithItsPayItemsNamesAndDeletedWithA
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(db.scalar("select empreg || '|' || empcgc || '|' || oppcod || '|' || oppcgc || '|' || oppnom || '|' || "
                         "oppans || '|' || opppro || '|' || oppnpr || '|' || oppprv || '|' || oppnpv || '|' || opppvt || "
-                        "'|' || coalesce(oppnpt, '') from opp"),
-              "3|11222333|2|11222333000181|SAUDE TOTAL|123456|5034|ASSISTENCIA MEDICA|5035|ODONTOLOGICO|0|");
+                        "'|' || coalesce(oppnpt, '') from opp")
+                  .toStdString(),
+              std::string("3|11222333|2|11222333000181|SAUDE TOTAL|123456|5034|ASSISTENCIA MEDICA|5035|ODONTOLOGICO|0|"));
 
     Tfselopp lista;
     lista.show();

@@ -31,7 +31,7 @@ TEST_F(Materials, AnItemNeedsAGroupSelected) {
 
     mensagens.answerText("   ");
     f->inserirgrupoClick();
-    EXPECT_EQ(mensagens.texts(), QStringList({"Informe a Descrição do Grupo Para Prosseguir"}));
+    EXPECT_EQ(mensagens.texts("information"), QStringList({"Informe a Descrição do Grupo Para Prosseguir"}));
     EXPECT_EQ(db.scalar("select count(*) from mat"), "0");
     mensagens.cancelText();
     f->inserirgrupoClick();
@@ -43,7 +43,7 @@ TEST_F(Materials, AnItemNeedsAGroupSelected) {
     f->inseriritemClick();
     ASSERT_TRUE(f->box->isEnabled());
     f->gravar();
-    EXPECT_EQ(mensagens.texts().last(), "Informe a Descrição do Ítem");
+    EXPECT_EQ(mensagens.texts("information").last(), "Informe a Descrição do Ítem");
     EXPECT_TRUE(f->box->isEnabled());
     f->definir("matnca", "camisa polo");
     f->definir("matuni", "35,90");
@@ -60,7 +60,7 @@ TEST_F(Materials, AnItemNeedsAGroupSelected) {
     ASSERT_TRUE(f->materiais.locate("mat_cad", {item.toInt()}));
     mensagens.clear();
     f->inseriritemClick();
-    EXPECT_EQ(mensagens.texts(), QStringList({kInsiraUmGrupo}));
+    EXPECT_EQ(mensagens.texts("information"), QStringList({kInsiraUmGrupo}));
 }
 
 TEST_F(Materials, RenamingOrDeletingAGroupDoesItToItsItems) {

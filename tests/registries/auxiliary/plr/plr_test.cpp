@@ -94,7 +94,7 @@ TEST_F(PlrTable, DeletingABandDeletesOnlyThatBand) {
     f->definir("plrpct", "9");
     mensagens.answerYes();
     f->gravar();
-    EXPECT_EQ(db.scalar("select plrpct from tabplr where plrfxa=3"), "9.0000");
+    EXPECT_EQ(db.scalar("select '' || plrpct from tabplr where plrfxa=3"), "9.0000");
     EXPECT_EQ(db.scalar("select count(*) from tabplr"), "2");
 }
 

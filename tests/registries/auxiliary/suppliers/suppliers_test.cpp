@@ -58,7 +58,7 @@ TEST_F(Suppliers, TheSaveRefusesByTheKindOfRegistration) {
         v.set("pjutip", QString::number(c.tipo));
         v.set("pjucgc", c.numero);
         const Refusals r = verificarfornecedor(v);
-        EXPECT_EQ(r.isEmpty() ? QString() : r.first().message, c.recusa) << c.numero;
+        EXPECT_EQ(r.isEmpty() ? QString() : r.first().message, c.recusa) << c.numero.toStdString();
     }
 }
 

@@ -43,15 +43,11 @@ QString recusapadrao(const RecordField& f) {
     }
 }
 
-Money arredondado(const RecordField& f, Money valor) {
-    return valor.rounded(decimalsOf(f.format), Rounding::HalfUp);
-}
-
 // The typed value of a field's text, for comparing what was shown with what was typed.
 QVariant valortipado(const RecordField& f, const QString& texto) {
     switch (f.kind) {
     case FieldKind::Amount:
-        if (const auto m = valordotexto(texto)) return QVariant::fromValue(arredondado(f, *m));
+        if (const auto m = valordotexto(texto)) return QVariant::fromValue(*m);
         break;
     case FieldKind::Password:
         return texto;
@@ -149,10 +145,6 @@ int decimalsOf(const QString& format) {
     return ponto < 0 ? 0 : int(format.size() - ponto - 1);
 }
 
-Money typedAmount(const RecordField& field, const RecordValues& values) {
-    return arredondado(field, values.amount(field.widgetName()));
-}
-
 QString shownText(const RecordField& field, const Field& value) {
     switch (field.kind) {
     case FieldKind::List:
@@ -229,7 +221,7 @@ void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValu
         const QString nome = f.widgetName();
         switch (f.kind) {
         case FieldKind::Amount:
-            statement.setParam(f.column, typedAmount(f, values));
+            statement.setParam(f.column, values.amount(nome));
             break;
         case FieldKind::Password:
             statement.setParam(f.column, values.raw(nome));

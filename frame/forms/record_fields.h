@@ -110,9 +110,6 @@ private:
 
 // The decimals an amount's format shows (",0.00" two, "0.0000" four).
 int decimalsOf(const QString& format);
-// An amount field's typed value rounded half up to the decimals its format shows ("1.412,555" shown as
-// ",0.00" is 1412.56): what is stored is what the field shows. 0 when empty or no amount.
-Money typedAmount(const RecordField& field, const RecordValues& values);
 
 // The text a field shows for a column of a row: a list's position or a box's 0 or 1, an amount in its
 // format, a date as
@@ -135,8 +132,8 @@ QString sqlInsert(const QString& table, const RecordFields& fields, const QStrin
 // A new row's code: the next value of the generator (its name as declared, "GEN_ELOT_ID").
 int nextCode(Connection& connection, const QString& generator);
 // Binds each stored field's value as the parameter named after its column, typed by its kind: text
-// trimmed, a password as typed, amounts as Money rounded to the decimals shown, whole numbers, list
-// positions and boxes as integers, dates (null when empty).
+// trimmed, a password as typed, amounts as Money, whole numbers, list positions and boxes as integers,
+// dates (null when empty).
 void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValues& values);
 
 // Saving a row read before: only what was typed is written, and never over another user's change.

@@ -117,7 +117,13 @@ void RecordForm::show(const RecordValues& values) {
 
 RecordValues RecordForm::values(const RecordFields& fields) const {
     RecordValues v;
-    for (const RecordField& f : fields)
-        v.set(f.widgetName(), text(f.widgetName()));
+    for (const RecordField& f : fields) {
+        QString t = text(f.widgetName());
+        if (f.kind == FieldKind::Amount && !t.trimmed().isEmpty())
+            // Text that is no amount stays as typed, for checkTyped to refuse.
+            if (const auto m = Money::parse(t.trimmed(), true))
+                t = m->rounded(decimalsOf(f.format), Rounding::HalfUp).format(f.format);
+        v.set(f.widgetName(), t);
+    }
     return v;
 }

@@ -508,8 +508,7 @@ DadosOrgaoPublico orgaodigitado(const RecordValues& v) {
     d.uf = v.text("uf");
     d.indrpps = v.integer("indrpps");
     d.subteto = v.integer("subteto");
-    for (const RecordField& f : camposorgaopublico())
-        if (f.column == "vrsubteto") d.vrsubteto = typedAmount(f, v);
+    d.vrsubteto = v.amount("vrsubteto");
     d.indacordoisenmulta = v.integer("indacordoisenmulta");
     return d;
 }

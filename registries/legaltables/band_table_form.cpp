@@ -193,7 +193,7 @@ void FormularioDeFaixas::gravarClick() {
     const RecordValues digitado = kit_.values(kit_.fields());
     // An amount typed that does not parse stops the save on its field.
     if (!mostrarrecusas(checkTyped(kit_.fields(), digitado))) return;
-    FaixaTabela f = faixadigitada(kit_.fields(), vfaixa->valor(), digitado);
+    FaixaTabela f = faixadigitada(vfaixa->valor(), digitado);
     Refusal r;
     try {
         r = tabela_.conferirfaixa(dm->zco, c, f);

@@ -32,7 +32,7 @@ const RecordFields& camposfaixairf() {
 void gravarfaixairf(Connection& conexao, const QDate& competencia, int faixa, const RecordValues& digitado,
                     const LoadedRecord& lido) {
     gravarfaixadatabela(conexao, "irf", camposfaixairf(), competencia, faixa, digitado, lido, [&](Dataset& q) {
-        q.setParam("irfded", deducaodafaixa(faixadigitada(camposfaixairf(), faixa, digitado).deducao));
+        q.setParam("irfded", deducaodafaixa(faixadigitada(faixa, digitado).deducao));
     });
 }
 

@@ -63,19 +63,9 @@ const RecordFields& camposfaixainss() {
     return campos;
 }
 
-FaixaTabela faixadigitada(const RecordFields& campos, int faixa, const RecordValues& digitado) {
-    FaixaTabela f;
-    f.faixa = faixa;
-    for (const RecordField& c : campos) {
-        const QString nome = c.widgetName();
-        if (nome == campofaixa::ate)
-            f.ate = typedAmount(c, digitado);
-        else if (nome == campofaixa::percentual)
-            f.percentual = typedAmount(c, digitado);
-        else if (nome == campofaixa::deducao)
-            f.deducao = typedAmount(c, digitado);
-    }
-    return f;
+FaixaTabela faixadigitada(int faixa, const RecordValues& digitado) {
+    return {faixa, digitado.amount(campofaixa::ate), digitado.amount(campofaixa::percentual),
+            digitado.amount(campofaixa::deducao)};
 }
 
 void gravarfaixainss(Connection& conexao, const QDate& competencia, int faixa, const RecordValues& digitado,

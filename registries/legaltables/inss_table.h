@@ -39,8 +39,8 @@ Refusal conferirfaixainss(Connection& conexao, const QDate& competencia, FaixaTa
 
 // The fields of the INSS band editors ("De", "Até", "Percentual").
 const RecordFields& camposfaixainss();
-// The band as the checks read it from the typed values.
-FaixaTabela faixadigitada(const RecordFields& campos, int faixa, const RecordValues& digitado);
+// The band as the checks read it from the typed values (of its editors' fields).
+FaixaTabela faixadigitada(int faixa, const RecordValues& digitado);
 
 // Writes the band as typed (gravarfaixadatabela: a new band inserted with start 0, a band read before
 // updated over the row as read). Run inside the save's write transaction; throws DatabaseError or

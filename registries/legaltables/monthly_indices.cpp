@@ -90,12 +90,11 @@ const RecordFields& camposindicesmensais() {
 }
 
 IndicesMensais indicesdigitados(const QDate& competencia, const RecordValues& v) {
-    const RecordFields& c = camposindicesmensais();
     IndicesMensais i;
     i.indmac = competencia;
-    i.indsal = typedAmount(c[0], v);
-    i.indmip = typedAmount(c[1], v);
-    i.indptr = typedAmount(c[2], v);
+    i.indsal = v.amount("salariominimo");
+    i.indmip = v.amount("minimopis");
+    i.indptr = v.amount("indptr");
     i.indado = diasauxiliodoenca(v.integer("indado"));
     i.indmea = v.text("mensagem1");
     i.indmeb = v.text("mensagem2");

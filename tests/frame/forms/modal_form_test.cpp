@@ -247,6 +247,14 @@ TEST_F(ModalFormTest, TheKitsDateBoxAndPasswordFields) {
     EXPECT_EQ(sal->valor(), Money::fromCents(1250));
     ativo->setChecked(false);
     kit.setText("senha", " Ab1 ");
+    // An amount typed with more decimals than the field shows reads as the value shown, rounded half
+    // up; text that is no amount stays for the check to refuse.
+    for (auto [digitado, lido] : {std::pair{"1.412,555", "1.412,56"}, {"1.412,554", "1.412,55"},
+                                  {"-0,005", "-0,01"}, {"7", "7,00"}, {"12a,50", "12a,50"}}) {
+        kit.setText("sal", digitado);
+        EXPECT_EQ(kit.values(kit.fields()).raw("sal"), lido) << digitado;
+    }
+    kit.setText("sal", "12,5");
     const RecordValues v = kit.values(kit.fields());
     EXPECT_EQ(v.raw("ativo"), "0");
     EXPECT_EQ(v.raw("senha"), " Ab1 ");

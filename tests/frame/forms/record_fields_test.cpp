@@ -96,10 +96,9 @@ TEST(RecordFields, ARowWrittenAndReadBackKeepsItsValues) {
     EXPECT_EQ(lido.amount("valor"), Money::fromCents(123456));
 }
 
-// What is stored is what the field shows: an amount typed with more decimals than its format shows is
-// rounded half up to them, on binding and when telling a change; a box binds 1 or 0; a password binds
-// as typed, blanks kept.
-TEST(RecordFields, AmountsAreStoredAsShownBoxesAsNumbersPasswordsAsTyped) {
+// A box binds 1 or 0, a password as typed (blanks kept), an amount as the value given (the form's
+// half rounds what is typed to what its field shows, see the form tests).
+TEST(RecordFields, BoxesBindAsNumbersPasswordsAsTypedAmountsAsGiven) {
     const RecordFields tabela = {
         amountField("sal", "Salário"),
         amountField("taxa", "Taxa").formatted("0.000"),
@@ -125,9 +124,9 @@ TEST(RecordFields, AmountsAreStoredAsShownBoxesAsNumbersPasswordsAsTyped) {
         const char* senha;
         const char* gravado;
     } casos[] = {
-        {"1.412,555", "1,2345", "1", " a b ", "1412.5600|1.2350|1| a b "},
-        {"1.412,554", "7,5", "0", "x", "1412.5500|7.5000|0|x"},
-        {"-0,005", "", "", "", "-0.0100|0.0000|0|"},
+        {"1.412,555", "1,2345", "1", " a b ", "1412.5550|1.2345|1| a b "},
+        {"1.412,55", "7,5", "0", "x", "1412.5500|7.5000|0|x"},
+        {"-0,005", "", "", "", "-0.0050|0.0000|0|"},
     };
     for (const Caso& k : casos) {
         RecordValues v;
@@ -147,8 +146,8 @@ TEST(RecordFields, AmountsAreStoredAsShownBoxesAsNumbersPasswordsAsTyped) {
             << k.sal;
     }
 
-    // "1.412,555" shows as the "1.412,56" read: no change to write; a password not stored is none
-    // either. A box ticked is one.
+    // "1.412,560" is the "1.412,56" read: no change to write; a password not stored is none either. A
+    // box ticked is one.
     db.exec("delete from t");
     db.exec("insert into t values (1412.56, 2, 0, 'abc')");
     Dataset linha(c);
@@ -158,7 +157,7 @@ TEST(RecordFields, AmountsAreStoredAsShownBoxesAsNumbersPasswordsAsTyped) {
     EXPECT_EQ(lido.shown.raw("ativo"), "0");
     EXPECT_FALSE(lido.shown.has("senha")); // a password is never shown
     RecordValues digitado = lido.shown;
-    digitado.set("sal", "1.412,555");
+    digitado.set("sal", "1.412,560");
     digitado.set("senha", "abc");
     EXPECT_TRUE(changedFields(tabela, lido, digitado).isEmpty());
     digitado.set("ativo", "1");

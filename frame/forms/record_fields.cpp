@@ -49,8 +49,11 @@ QVariant valortipado(const RecordField& f, const QString& texto) {
     case FieldKind::Amount:
         if (const auto m = valordotexto(texto)) return QVariant::fromValue(*m);
         break;
+    case FieldKind::Password:
+        return texto;
     case FieldKind::Integer:
     case FieldKind::List:
+    case FieldKind::Check:
         if (const auto n = inteirodotexto(texto)) return *n;
         break;
     case FieldKind::Date:
@@ -108,6 +111,16 @@ RecordField lookupField(const QString& column, const QString& caption, int width
     return novo(column, caption, FieldKind::Lookup, width);
 }
 
+RecordField checkField(const QString& column, const QString& caption) {
+    return novo(column, caption, FieldKind::Check, 0);
+}
+
+RecordField passwordField(const QString& column, const QString& caption, int width) {
+    RecordField f = novo(column, caption, FieldKind::Password, width);
+    f.stored = false;
+    return f;
+}
+
 RecordField shownField(const QString& column, const QString& caption) {
     RecordField f = novo(column, caption, FieldKind::Text, 0);
     f.readOnly = true;
@@ -127,9 +140,15 @@ QDate RecordValues::date(const QString& name) const {
     return datadocampo(raw(name)).value_or(QDate());
 }
 
+int decimalsOf(const QString& format) {
+    const int ponto = format.lastIndexOf('.');
+    return ponto < 0 ? 0 : int(format.size() - ponto - 1);
+}
+
 QString shownText(const RecordField& field, const Field& value) {
     switch (field.kind) {
     case FieldKind::List:
+    case FieldKind::Check:
         return QString::number(value.asInteger());
     case FieldKind::Amount:
         return value.asMoney().format(field.format);
@@ -147,7 +166,9 @@ RecordValues valuesOfRow(const RecordFields& fields, const Dataset& row) {
     RecordValues v;
     if (row.isEmpty()) return v;
     for (const RecordField& f : fields)
-        if (row.hasField(f.column)) v.set(f.widgetName(), shownText(f, row.field(f.column)));
+        // A password (its hash) is never shown.
+        if (f.kind != FieldKind::Password && row.hasField(f.column))
+            v.set(f.widgetName(), shownText(f, row.field(f.column)));
     return v;
 }
 
@@ -202,8 +223,12 @@ void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValu
         case FieldKind::Amount:
             statement.setParam(f.column, values.amount(nome));
             break;
+        case FieldKind::Password:
+            statement.setParam(f.column, values.raw(nome));
+            break;
         case FieldKind::Integer:
         case FieldKind::List:
+        case FieldKind::Check:
             statement.setParam(f.column, values.integer(nome));
             break;
         case FieldKind::Date:

@@ -25,9 +25,11 @@ enum class FieldKind {
     Text,    // free text of `width` characters
     Amount,  // Money, shown with `format`
     Integer, // a whole number; empty reads as 0
-    Date,    // dd/MM/yyyy; empty reads as no date
+    Date,    // dd/MM/yyyy, typed or chosen on the calendar with [F2]; empty reads as no date
     List,    // a value list: the position of the item chosen is the value
     Lookup,  // a code typed or chosen with [F2] (a search of a registry)
+    Check,   // a box ticked (1) or not (0), its caption beside it
+    Password, // typed unseen and kept as typed (not trimmed); not stored by default: the form hashes it
 };
 
 // One field of a record form. The column names the widget, the parameter of the statements and the
@@ -82,6 +84,8 @@ RecordField integerField(const QString& column, const QString& caption, int widt
 RecordField dateField(const QString& column, const QString& caption);
 RecordField listField(const QString& column, const QString& caption, const QStringList& items);
 RecordField lookupField(const QString& column, const QString& caption, int width);
+RecordField checkField(const QString& column, const QString& caption);
+RecordField passwordField(const QString& column, const QString& caption, int width);
 // A description shown beside a code: read-only and never stored.
 RecordField shownField(const QString& column, const QString& caption);
 
@@ -104,10 +108,14 @@ private:
     QMap<QString, QString> texts_;
 };
 
-// The text a field shows for a column of a row: a list's position, an amount in its format, a date as
+// The decimals an amount's format shows (",0.00" two, "0.0000" four).
+int decimalsOf(const QString& format);
+
+// The text a field shows for a column of a row: a list's position or a box's 0 or 1, an amount in its
+// format, a date as
 // dd/MM/yyyy (the empty date 1899-12-30 and null as nothing), any other value as text.
 QString shownText(const RecordField& field, const Field& value);
-// The values of the fields whose columns the dataset's current row has.
+// The values of the fields whose columns the dataset's current row has; a password is never shown.
 RecordValues valuesOfRow(const RecordFields& fields, const Dataset& row);
 
 // The amounts, whole numbers and dates whose text does not parse, in the table's order: each one a
@@ -124,7 +132,8 @@ QString sqlInsert(const QString& table, const RecordFields& fields, const QStrin
 // A new row's code: the next value of the generator (its name as declared, "GEN_ELOT_ID").
 int nextCode(Connection& connection, const QString& generator);
 // Binds each stored field's value as the parameter named after its column, typed by its kind: text
-// trimmed, amounts as Money, whole numbers and list positions as integers, dates (null when empty).
+// trimmed, a password as typed, amounts as Money, whole numbers, list positions and boxes as integers,
+// dates (null when empty).
 void bindRecord(Dataset& statement, const RecordFields& fields, const RecordValues& values);
 
 // Saving a row read before: only what was typed is written, and never over another user's change.

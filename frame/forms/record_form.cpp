@@ -2,9 +2,11 @@
 
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/fields/typed_fields.h"
 #include "frame/routines/text_routines.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -32,18 +34,34 @@ QWidget* RecordForm::create(const RecordField& f, QWidget* parent) {
         if (f.width > 0) c->setMaxLength(f.width);
         c->setReadOnly(f.readOnly);
         w = c;
+    } else if (f.kind == FieldKind::Date) {
+        // [F2] or its button opens the calendar.
+        auto* c = new CampoData(parent);
+        c->setReadOnly(f.readOnly);
+        c->button()->setEnabled(!f.readOnly);
+        w = c;
+    } else if (f.kind == FieldKind::Check) {
+        auto* c = new QCheckBox(f.caption, parent);
+        c->setEnabled(!f.readOnly);
+        w = c;
     } else if (f.readOnly && f.kind == FieldKind::Text) {
         auto* c = new QLineEdit(parent);
         c->setReadOnly(true);
         c->setFocusPolicy(Qt::NoFocus);
         w = c;
     } else {
-        auto* c = new TCampos(parent);
+        TCampos* c = nullptr;
+        if (f.kind == FieldKind::Amount)
+            c = new CampoValor(parent, f.format);
+        else if (f.kind == FieldKind::Integer)
+            c = new CampoInteiro(parent);
+        else
+            c = new TCampos(parent);
+        c->clear(); // a new row shows nothing, not a 0
         if (f.width > 0) c->setMaxLength(f.width);
         c->setTipo(f.keys);
         c->setReadOnly(f.readOnly);
-        if (f.kind == FieldKind::Amount || f.kind == FieldKind::Integer) c->setAlignment(Qt::AlignRight);
-        if (f.kind == FieldKind::Date) c->setInputMask("99/99/9999;_");
+        if (f.kind == FieldKind::Password) c->setEchoMode(QLineEdit::Password);
         w = c;
     }
     w->setObjectName(f.widgetName());
@@ -58,7 +76,8 @@ void RecordForm::build(QGridLayout* grid, const RecordFields& fields, int perRow
     for (const RecordField& f : fields) {
         QWidget* w = create(f, grid->parentWidget());
         const int linha = inicio + (n / perRow) * 2;
-        colocarcomlegenda(grid, linha, n % perRow, f.caption, w);
+        // A box carries its caption beside it: it stands on the field's row, under an empty caption.
+        colocarcomlegenda(grid, linha, n % perRow, f.kind == FieldKind::Check ? QString() : f.caption, w);
         // Long captions break into lines rather than widen their column.
         static_cast<QLabel*>(grid->itemAtPosition(linha, n % perRow)->widget())->setWordWrap(true);
         ++n;
@@ -68,6 +87,7 @@ void RecordForm::build(QGridLayout* grid, const RecordFields& fields, int perRow
 QString RecordForm::text(const QString& name) const {
     QWidget* w = widget(name);
     if (auto* c = qobject_cast<QComboBox*>(w)) return QString::number(c->currentIndex());
+    if (auto* b = qobject_cast<QCheckBox*>(w)) return b->isChecked() ? "1" : "0";
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (!e->inputMask().isEmpty() && limpardocumento(e->text()).trimmed().isEmpty()) return QString();
         return e->text();
@@ -79,6 +99,8 @@ void RecordForm::setText(const QString& name, const QString& text) {
     QWidget* w = widget(name);
     if (auto* c = qobject_cast<QComboBox*>(w))
         c->setCurrentIndex(text.toInt());
+    else if (auto* b = qobject_cast<QCheckBox*>(w))
+        b->setChecked(text.trimmed().toInt() != 0);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(text);
 }
@@ -95,7 +117,13 @@ void RecordForm::show(const RecordValues& values) {
 
 RecordValues RecordForm::values(const RecordFields& fields) const {
     RecordValues v;
-    for (const RecordField& f : fields)
-        v.set(f.widgetName(), text(f.widgetName()));
+    for (const RecordField& f : fields) {
+        QString t = text(f.widgetName());
+        if (f.kind == FieldKind::Amount && !t.trimmed().isEmpty())
+            // Text that is no amount stays as typed, for checkTyped to refuse.
+            if (const auto m = Money::parse(t.trimmed(), true))
+                t = m->rounded(decimalsOf(f.format), Rounding::HalfUp).format(f.format);
+        v.set(f.widgetName(), t);
+    }
     return v;
 }

@@ -30,10 +30,9 @@
 Tfmodulos* fmodulos = nullptr;
 
 namespace {
-TCampos* campo(QWidget* pai, int tamanho, bool senha = false) {
+TCampos* campo(QWidget* pai, int tamanho) {
     auto* c = new TCampos(pai);
     c->setMaxLength(tamanho);
-    if (senha) c->setEchoMode(QLineEdit::Password);
     return c;
 }
 } // namespace
@@ -84,25 +83,22 @@ Tfmodulos::Tfmodulos(QWidget* parent) : ModalForm("fmodulos", "  CONTROLE DE ACE
     codigo = campo(caixa, 4);
     codigo->setReadOnly(true);
     codigo->setFocusPolicy(Qt::NoFocus);
-    login = campo(caixa, 20);
-    senha = campo(caixa, 6, true);
-    confirma = campo(caixa, 6, true);
-    senha->setToolTip("Em branco ao alterar: a senha atual é mantida");
-    tipo = new QComboBox(caixa);
-    tipo->addItems({"USUÁRIO", "GESTOR", "SUPERVISOR"});
     form->addRow("Código", codigo);
-    form->addRow("Login (Nome Único)", login);
-    form->addRow("Senha", senha);
-    form->addRow("Confirme a Senha", confirma);
-    form->addRow("Tipo do Cadastro", tipo);
-    excluirempresa = new QCheckBox("Excluir Empregadores, Estabelecimentos e Lotações", caixa);
-    inserirfuncionario = new QCheckBox("Incluir Trabalhadores", caixa);
-    alterarfuncionario = new QCheckBox("Alterar Trabalhadores", caixa);
-    excluirfuncionario = new QCheckBox("Excluir Trabalhadores", caixa);
-    desligarfuncionario = new QCheckBox("Desligar Trabalhadores", caixa);
-    for (QCheckBox* c :
-         {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario})
-        form->addRow(QString(), c);
+    for (const RecordField& c : camposusuario()) {
+        QWidget* w = kit_.create(c, caixa);
+        // A box carries its caption beside it.
+        form->addRow(c.kind == FieldKind::Check ? QString() : c.caption, w);
+    }
+    login = kit_.widget<TCampos>("login");
+    senha = kit_.widget<TCampos>("senha");
+    confirma = kit_.widget<TCampos>("confirma");
+    senha->setToolTip("Em branco ao alterar: a senha atual é mantida");
+    tipo = kit_.widget<QComboBox>("tipo");
+    excluirempresa = kit_.widget<QCheckBox>("excluirempresa");
+    inserirfuncionario = kit_.widget<QCheckBox>("inserirfuncionario");
+    alterarfuncionario = kit_.widget<QCheckBox>("alterarfuncionario");
+    excluirfuncionario = kit_.widget<QCheckBox>("excluirfuncionario");
+    desligarfuncionario = kit_.widget<QCheckBox>("desligarfuncionario");
     gravar = new QPushButton("[F4] - &Gravar", caixa);
     gravar->setShortcut(Qt::Key_F4);
     connect(gravar, &QPushButton::clicked, this, &Tfmodulos::gravarClick);
@@ -154,7 +150,6 @@ void Tfmodulos::showEvent(QShowEvent* event) {
     dm->usuarios.setSql(sqlListaUsuarios());
     dm->usuarios.open();
     grid->setDataset(&dm->usuarios);
-    gerador_ = "GEN_USUARIOS_ID";
     paginas->setCurrentIndex(0);
     carregarUsuario();
     grid->setFocus();
@@ -166,17 +161,16 @@ void Tfmodulos::carregarUsuario() {
     const bool temLinha = u.isOpen() && !u.isEmpty();
     codigo->setText(temLinha ? QString::number(u.field("usu_id").asInteger()).rightJustified(4, '0')
                              : QString());
-    login->setText(temLinha ? u.field("usu_login").asString().trimmed() : QString());
+    limparCaixa();
     // The stored password is a hash: it is never shown, and blank fields keep it.
-    senha->clear();
-    confirma->clear();
-    tipo->setCurrentIndex(temLinha ? int(u.field("usutipo").asInteger()) : 0);
-    excluirempresa->setChecked(temLinha && u.field("excluirempresa").asInteger() == 1);
-    inserirfuncionario->setChecked(temLinha && u.field("inserirfuncionario").asInteger() == 1);
-    alterarfuncionario->setChecked(temLinha && u.field("alterarfuncionario").asInteger() == 1);
-    excluirfuncionario->setChecked(temLinha && u.field("excluirfuncionario").asInteger() == 1);
-    desligarfuncionario->setChecked(temLinha && u.field("desligarfuncionario").asInteger() == 1);
+    if (temLinha) kit_.load(u);
     paginas->setTabEnabled(1, temLinha && u.field("usu_id").asInteger() > 1);
+}
+
+void Tfmodulos::limparCaixa() {
+    kit_.forget();
+    for (const RecordField& c : kit_.fields())
+        kit_.setText(c.widgetName(), QString());
 }
 
 void Tfmodulos::habilitarCaixa(bool sim) {
@@ -187,13 +181,7 @@ void Tfmodulos::habilitarCaixa(bool sim) {
 void Tfmodulos::inserirClick() {
     modo_ = 1;
     codigo->clear();
-    login->clear();
-    senha->clear();
-    confirma->clear();
-    tipo->setCurrentIndex(0);
-    for (QCheckBox* c :
-         {excluirempresa, inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario})
-        c->setChecked(false);
+    limparCaixa();
     habilitarCaixa(true);
     login->setFocus();
 }
@@ -224,17 +212,9 @@ bool Tfmodulos::conferirSenhas() {
 void Tfmodulos::gravarClick() {
     if (modo_ == 0) return;
     const ValoresAtuais& v = atual();
-    DadosUsuario d;
-    d.id = modo_ == 1 ? 0 : int(dm->usuarios.field("usu_id").asInteger());
-    d.login = login->text().trimmed();
-    d.senha = senha->text();
-    d.confirmacao = confirma->text();
-    d.tipo = tipo->currentIndex();
-    d.excluirempresa = excluirempresa->isChecked();
-    d.inserirfuncionario = inserirfuncionario->isChecked();
-    d.alterarfuncionario = alterarfuncionario->isChecked();
-    d.excluirfuncionario = excluirfuncionario->isChecked();
-    d.desligarfuncionario = desligarfuncionario->isChecked();
+    const RecordValues digitado = kit_.values(kit_.fields());
+    const DadosUsuario d =
+        usuariodigitado(modo_ == 1 ? 0 : int(dm->usuarios.field("usu_id").asInteger()), digitado);
     if (d.senha != d.confirmacao) {
         conferirSenhas();
         return;
@@ -253,7 +233,10 @@ void Tfmodulos::gravarClick() {
     }
     if (!confirmar(v.titulosistema, "Confirma Gravar os Dados do Usuário?")) return;
     int id = 0;
-    if (!gravarnobanco(dm->zco, "umodulos", this, [&] { id = gravarusuario(d, itensdomenu(menu_)); })) return;
+    const LoadedRecord lido = modo_ == 1 ? LoadedRecord() : kit_.loaded();
+    if (!gravarnobanco(dm->zco, "umodulos", this,
+                       [&] { id = gravarusuario(d.id, digitado, lido, itensdomenu(menu_)); }))
+        return;
     modo_ = 0;
     habilitarCaixa(false);
     recarregar();

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class DataGrid;
 class QAction;
@@ -62,6 +63,8 @@ protected:
 private:
     void voltar();
     void carregarUsuario();
+    // Empties the user's fields: nothing read.
+    void limparCaixa();
     void habilitarCaixa(bool sim);
     void permissaoAlterada(QTreeWidgetItem* no);
     // Reads the users again after a write; a failed read shows the error window.
@@ -69,7 +72,8 @@ private:
     bool conferirSenhas();
 
     const QWidget* menu_ = nullptr;
-    QString gerador_;
+    // The selected user's fields; the row read into them is what a change writes over.
+    RecordForm kit_;
     int modo_ = 0; // 0 browsing, 1 new user, 2 change
     bool montando_ = false;
 };

@@ -63,37 +63,66 @@ QString verificarusuario(const DadosUsuario& u) {
     return {};
 }
 
-int gravarusuario(const DadosUsuario& u, const QList<ItemMenu>& menu) {
-    int id = u.id;
+const RecordFields& camposusuario() {
+    static const RecordFields campos = {
+        textField("usu_login", "Login (Nome Único)", 20).named("login"),
+        passwordField("usu_senha", "Senha", 6).named("senha"),
+        passwordField("confirma", "Confirme a Senha", 6),
+        listField("usutipo", "Tipo do Cadastro", {"USUÁRIO", "GESTOR", "SUPERVISOR"}).named("tipo"),
+        checkField("excluirempresa", "Excluir Empregadores, Estabelecimentos e Lotações"),
+        checkField("inserirfuncionario", "Incluir Trabalhadores"),
+        checkField("alterarfuncionario", "Alterar Trabalhadores"),
+        checkField("excluirfuncionario", "Excluir Trabalhadores"),
+        checkField("desligarfuncionario", "Desligar Trabalhadores"),
+    };
+    return campos;
+}
+
+DadosUsuario usuariodigitado(int id, const RecordValues& v) {
+    DadosUsuario u;
+    u.id = id;
+    u.login = v.text("login");
+    u.senha = v.raw("senha");
+    u.confirmacao = v.raw("confirma");
+    u.tipo = v.integer("tipo");
+    u.excluirempresa = v.integer("excluirempresa") != 0;
+    u.inserirfuncionario = v.integer("inserirfuncionario") != 0;
+    u.alterarfuncionario = v.integer("alterarfuncionario") != 0;
+    u.excluirfuncionario = v.integer("excluirfuncionario") != 0;
+    u.desligarfuncionario = v.integer("desligarfuncionario") != 0;
+    return u;
+}
+
+int gravarusuario(int id, const RecordValues& digitado, const LoadedRecord& lido, const QList<ItemMenu>& menu) {
+    const RecordFields& campos = camposusuario();
+    int gravado = id;
     gravar([&] {
-        Dataset q(dm->zco);
-        q.sql().add("update or insert into usuarios (usu_id, usu_login, usutipo, ativo, excluirempresa, ");
-        q.sql().add("  inserirfuncionario, alterarfuncionario, excluirfuncionario, desligarfuncionario) ");
-        q.sql().add("values (iif (:id=0, gen_id (GEN_USUARIOS_ID, 1), :id), :login, :tipo, 1, :exe, ");
-        q.sql().add("  :inf, :alf, :exf, :def) ");
-        q.sql().add("matching (usu_id) returning usu_id ");
-        q.setParam("id", u.id);
-        q.setParam("login", u.login.trimmed());
-        q.setParam("tipo", u.tipo);
-        q.setParam("exe", u.excluirempresa);
-        q.setParam("inf", u.inserirfuncionario);
-        q.setParam("alf", u.alterarfuncionario);
-        q.setParam("exf", u.excluirfuncionario);
-        q.setParam("def", u.desligarfuncionario);
-        q.exec();
-        id = int(q.field("usu_id").asInteger());
-        if (!u.senha.isEmpty()) {
+        if (id > 0) {
+            // A user deleted meanwhile (ativo 9) is not brought back: the save is refused.
+            updateRecord(dm->zco, "usuarios", campos, "usu_id=:usu_id and ativo=1", lido, digitado,
+                         [&](Dataset& q) { q.setParam("usu_id", id); });
+        } else {
+            gravado = nextCode(dm->zco, "GEN_USUARIOS_ID");
+            Dataset q(dm->zco);
+            q.setSql(sqlInsert("usuarios", campos, {"usu_id", "ativo"}));
+            bindRecord(q, campos, digitado);
+            q.setParam("usu_id", gravado);
+            q.setParam("ativo", 1);
+            q.exec();
+        }
+        const QString senha = digitado.raw("senha");
+        if (!senha.isEmpty()) {
             Dataset s(dm->zco);
             s.setSql("update usuarios set usu_senha=:senha where usu_id=:id ");
-            s.setParam("senha", gerarhashsenha(u.senha));
-            s.setParam("id", id);
+            s.setParam("senha", gerarhashsenha(senha));
+            s.setParam("id", gravado);
             s.exec();
         }
-        if (u.id == 0)
+        if (id == 0)
             for (const ItemMenu& item : menu)
-                inserirpermissao(id, item, item.sequencia, item.parent);
+                inserirpermissao(gravado, item, item.sequencia, item.parent);
     });
-    return id;
+    return gravado;
 }
 
 QString verificarexclusaousuario(int id, const QString& login) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "frame/forms/record_fields.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,10 +28,19 @@ struct DadosUsuario {
 
 // The first check that fails, as the message to show; empty when the user can be saved.
 QString verificarusuario(const DadosUsuario& u);
-// Writes the user (a new one takes its id from GEN_USUARIOS_ID) with the password's hash; a new user
-// also gets one permission row per menu item, all allowed. Returns the user's id.
+
+// The fields of a user in the access-control form, by its widget names: the login, the password and
+// its confirmation (never shown, never stored as typed), the kind and the five rights.
+const RecordFields& camposusuario();
+// The user as the checks read the typed values (`id` 0 for a new user).
+DadosUsuario usuariodigitado(int id, const RecordValues& digitado);
+// Writes the user as typed. A new one (`id` 0) takes its id from GEN_USUARIOS_ID and gets one
+// permission row per menu item, all allowed; a change writes only the columns typed differently over
+// the row as read (`lido`; RowChanged when another user changed or deleted it meanwhile, nothing
+// written). A password typed is stored as its hash; left blank, the stored one stays. Returns the
+// user's id.
 struct ItemMenu;
-int gravarusuario(const DadosUsuario& u, const QList<ItemMenu>& menu);
+int gravarusuario(int id, const RecordValues& digitado, const LoadedRecord& lido, const QList<ItemMenu>& menu);
 // Marks the user deleted (ativo 9) and removes his permissions and access rows.
 void excluirusuario(int id);
 // Why a user cannot be deleted, or empty.

@@ -308,41 +308,45 @@ Tfcadempreg::Tfcadempreg(QWidget* parent)
     taborgao = new QWidget(paginas);
     taborgao->setObjectName("taborgao");
     auto* g3 = new QGridLayout(taborgao);
-    nrsiafi = novocampo(taborgao, "nrsiafi", 6);
-    ideefr = novalista(taborgao, "ideefr", itensideefr());
-    cnpjefr = novocampo(taborgao, "cnpjefr", 14, "1");
-    nmente = novocampo(taborgao, "nmente", 100);
-    codmunic = new TQzComboEdit(taborgao);
-    codmunic->setObjectName("codmunic");
-    codmunic->setMaxLength(7);
-    codmunic->setReadOnly(true);
-    nomemunic = somenteleitura(taborgao, "nomemunic");
-    uf = somenteleitura(taborgao, "uf");
-    indrpps = novalista(taborgao, "indrpps", itensindrpps());
-    subteto = novalista(taborgao, "subteto", itenssubteto());
-    vrsubteto = novocampo(taborgao, "vrsubteto", 18);
-    indacordoisenmulta = novalista(taborgao, "indacordoisenmulta", itensindacordoisenmulta());
+    for (const RecordField& c : camposorgaopublico())
+        kitorgao_.create(c, taborgao);
+    nrsiafi = kitorgao_.widget<TCampos>("nrsiafi");
+    ideefr = kitorgao_.widget<TQzComboBox>("ideefr");
+    cnpjefr = kitorgao_.widget<TCampos>("cnpjefr");
+    nmente = kitorgao_.widget<TCampos>("nmente");
+    codmunic = kitorgao_.widget<TQzComboEdit>("codmunic");
+    nomemunic = kitorgao_.widget<QLineEdit>("nomemunic");
+    uf = kitorgao_.widget<QLineEdit>("uf");
+    indrpps = kitorgao_.widget<TQzComboBox>("indrpps");
+    subteto = kitorgao_.widget<TQzComboBox>("subteto");
+    vrsubteto = kitorgao_.widget<TCampos>("vrsubteto");
+    indacordoisenmulta = kitorgao_.widget<TQzComboBox>("indacordoisenmulta");
+    for (QLineEdit* c : {nomemunic, uf}) {
+        c->setFrame(false);
+        pintarfundo(c, corFundoCampo());
+    }
     gravarorgao = new QPushButton("[F4] - Gravar", taborgao);
     gravarorgao->setObjectName("gravarorgao");
     int l3 = 0;
-    auto rotulo3 = [&](const QString& texto, QWidget* w, int col, int span = 1) {
-        colocarcomlegenda(g3, l3, col, texto, w, span);
+    const auto rotulo3 = [&](const QString& coluna, int col, int span = 1) {
+        for (const RecordField& c : camposorgaopublico())
+            if (c.column == coluna) colocarcomlegenda(g3, l3, col, c.caption, kitorgao_.widget(coluna), span);
     };
-    rotulo3("Nº Siafi", nrsiafi, 0);
-    rotulo3("Ente Federativo Responsável", ideefr, 1);
-    rotulo3("Cnpj Ente Federativo Responsável", cnpjefr, 2);
+    rotulo3("nrsiafi", 0);
+    rotulo3("ideefr", 1);
+    rotulo3("cnpjefr", 2);
     l3 += 2;
-    rotulo3("Nome do Ente Federativo Responsável ao Qual o Orgão Está Vinculado", nmente, 0, 3);
+    rotulo3("nmente", 0, 3);
     l3 += 2;
-    rotulo3("Municipio  (Ibge)", codmunic, 0);
-    rotulo3("Municipio  (Nome)", nomemunic, 1);
-    rotulo3("uf", uf, 2);
+    rotulo3("codmunic", 0);
+    rotulo3("nomemunic", 1);
+    rotulo3("uf", 2);
     l3 += 2;
-    rotulo3("Regime Próprio de Previdência", indrpps, 0);
-    rotulo3("Poder a Que se Refere o Subteto", subteto, 1);
-    rotulo3("Valor do Subteto", vrsubteto, 2);
+    rotulo3("indrpps", 0);
+    rotulo3("subteto", 1);
+    rotulo3("vrsubteto", 2);
     l3 += 2;
-    rotulo3("Existência de Acôrdo Internacional Para Isenção de Multa", indacordoisenmulta, 0, 2);
+    rotulo3("indacordoisenmulta", 0, 2);
     g3->addWidget(gravarorgao, l3 + 1, 2);
     g3->setRowStretch(l3 + 2, 1);
     paginas->addTab(taborgao, "  Informações Relativas a &Orgãos Públicos  ");
@@ -464,7 +468,7 @@ void Tfcadempreg::selecionardados() {
         empregador->setParam("codigo", codigoeditado());
         empregador->open();
         lidoempregador_ = loadedRecord(camposempregador(), *empregador);
-        lidoorgao_ = LoadedRecord();
+        kitorgao_.forget();
         if (empregador->isEmpty()) return;
         auto t = [this](const char* c) { return empregador->field(c).asString(); };
         auto n = [this](const char* c) { return empregador->field(c).asInteger(); };
@@ -778,19 +782,7 @@ void Tfcadempreg::gravarprotocoloClick() {
 // ---- public-body data ---------------------------------------------------------------------------
 
 DadosOrgaoPublico Tfcadempreg::dadosdoorgao() const {
-    DadosOrgaoPublico d;
-    d.nrsiafi = nrsiafi->text();
-    d.ideefr = ideefr->currentIndex();
-    d.cnpjefr = cnpjefr->text();
-    d.nmente = nmente->text();
-    d.codmunic = codmunic->text();
-    d.nomemunic = nomemunic->text();
-    d.uf = uf->text();
-    d.indrpps = indrpps->currentIndex();
-    d.subteto = subteto->currentIndex();
-    d.vrsubteto = Money::parse(vrsubteto->text()).value_or(Money()).rounded(2, Rounding::HalfUp);
-    d.indacordoisenmulta = indacordoisenmulta->currentIndex();
-    return d;
+    return orgaodigitado(kitorgao_.values(kitorgao_.fields()));
 }
 
 void Tfcadempreg::mostrarorgaopublico() {
@@ -801,27 +793,22 @@ void Tfcadempreg::mostrarorgaopublico() {
         return;
     }
     if (!empregador->isOpen() || empregador->isEmpty()) return;
-    lidoorgao_ = loadedRecord(camposorgaopublico(), *empregador);
-    auto t = [this](const char* c) { return empregador->field(c).asString(); };
-    nrsiafi->setText(t("nrsiafi"));
-    lista(ideefr, empregador->field("ideefr").asInteger());
-    cnpjefr->setText(t("cnpjefr"));
-    nmente->setText(t("nmente"));
-    codmunic->setText(t("codmunic") == "0" ? QString() : t("codmunic"));
-    uf->setText(t("uf"));
-    nomemunic->setText(t("nomemunic"));
-    lista(indrpps, empregador->field("indrpps").asInteger());
-    lista(subteto, empregador->field("subteto").asInteger());
-    vrsubteto->setText(empregador->field("vrsubteto").asMoney().format(",0.00"));
-    lista(indacordoisenmulta, empregador->field("indacordoisenmulta").asInteger());
+    lerorgaopublico();
+}
+
+void Tfcadempreg::lerorgaopublico() {
+    // The row read is what the tab's next save writes over.
+    kitorgao_.load(*empregador);
+    if (codmunic->text().trimmed() == "0") codmunic->clear(); // no municipality
 }
 
 void Tfcadempreg::gravarorgaoClick() {
     prosseguir = true;
-    if (!Money::parse(vrsubteto->text()) && !vrsubteto->text().trimmed().isEmpty()) {
+    // An amount typed that does not parse stops the save on its field.
+    const Refusals recusas = checkTyped(kitorgao_.fields(), kitorgao_.values(kitorgao_.fields()));
+    if (!recusas.isEmpty()) {
         prosseguir = false;
-        mensagem(atual().titulosistema, "Valor do Subteto Inválido");
-        vrsubteto->setFocus();
+        mostrarrecusas(recusas);
         return;
     }
     DadosOrgaoPublico d = dadosdoorgao();
@@ -839,13 +826,10 @@ void Tfcadempreg::gravarorgaoClick() {
     if (!prosseguir) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados Relativos a Orgão Público?")) return;
     try {
-        if (lidoorgao_.isEmpty())
-            gravarorgaopublico(dm->zco, codigoeditado(), d);
-        else
-            gravarorgaopublico(dm->zco, codigoeditado(), d, lidoorgao_);
+        gravarorgaopublico(dm->zco, codigoeditado(), kitorgao_.values(kitorgao_.fields()), kitorgao_.loaded());
         empregador->refresh();
         // The tab shows what was saved: the row read again is what the next save writes over.
-        lidoorgao_ = loadedRecord(camposorgaopublico(), *empregador);
+        lerorgaopublico();
         nrsiafi->setFocus();
     } catch (const RowChanged& e) {
         mensagem(atual().titulosistema, e.message());

@@ -2,6 +2,7 @@
 #include "registries/employers/employers_registry.h"
 
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class Dataset;
 class DataGrid;
@@ -156,11 +157,13 @@ private:
     void pesquisarplano();
     void pesquisarmunicipio();
     void escolherdata(TQzComboEdit* campo);
+    void lerorgaopublico();
     void falhou(const std::exception& e, QWidget* foco);
 
     // The employer's row as the first tab and the public-body tab showed it: their saves write over it.
     LoadedRecord lidoempregador_;
-    LoadedRecord lidoorgao_;
+    // The public-body tab's fields, and the row as the tab read it.
+    RecordForm kitorgao_;
 };
 
 extern Tfcadempreg* fcadempreg;

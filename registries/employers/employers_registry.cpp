@@ -486,47 +486,46 @@ const RecordFields& camposorgaopublico() {
         textField("cnpjefr", "Cnpj Ente Federativo Responsável", 14, "1"),
         textField("nmente", "Nome do Ente Federativo Responsável ao Qual o Orgão Está Vinculado", 100),
         lookupField("codmunic", "Municipio  (Ibge)", 7).locked().numeric(),
+        shownField("nomemunic", "Municipio  (Nome)"),
         textField("uf", "uf", 2).locked(),
         listField("indrpps", "Regime Próprio de Previdência", itensindrpps()),
         listField("subteto", "Poder a Que se Refere o Subteto", itenssubteto()),
-        amountField("vrsubteto", "Valor do Subteto"),
+        amountField("vrsubteto", "Valor do Subteto").refusedAs("Valor do Subteto Inválido"),
         listField("indacordoisenmulta", "Existência de Acôrdo Internacional Para Isenção de Multa",
                   itensindacordoisenmulta()),
     };
     return campos;
 }
 
-RecordValues valoresdoorgao(const DadosOrgaoPublico& d) {
-    RecordValues v;
-    v.set("nrsiafi", texto(d.nrsiafi));
-    v.set("ideefr", QString::number(d.ideefr));
-    v.set("cnpjefr", texto(d.cnpjefr));
-    v.set("nmente", texto(d.nmente));
-    v.set("codmunic", QString::number(d.codmunic.trimmed().toInt()));
-    v.set("uf", texto(d.uf));
-    v.set("indrpps", QString::number(d.indrpps));
-    v.set("subteto", QString::number(d.subteto));
-    v.setAmount("vrsubteto", d.vrsubteto);
-    v.set("indacordoisenmulta", QString::number(d.indacordoisenmulta));
-    return v;
+DadosOrgaoPublico orgaodigitado(const RecordValues& v) {
+    DadosOrgaoPublico d;
+    d.nrsiafi = v.text("nrsiafi");
+    d.ideefr = v.integer("ideefr");
+    d.cnpjefr = v.text("cnpjefr");
+    d.nmente = v.text("nmente");
+    d.codmunic = v.text("codmunic");
+    d.nomemunic = v.text("nomemunic");
+    d.uf = v.text("uf");
+    d.indrpps = v.integer("indrpps");
+    d.subteto = v.integer("subteto");
+    d.vrsubteto = v.amount("vrsubteto");
+    d.indacordoisenmulta = v.integer("indacordoisenmulta");
+    return d;
 }
 
-void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d) {
+void gravarorgaopublico(Connection& c, int codigo, const RecordValues& digitado, const LoadedRecord& lido) {
+    // By the employer's code alone: the registration field holds the full CNPJ while the row keeps
+    // its root, so matching on both would update nothing.
     try {
-        gravarorgaopublico(c, codigo, d, LoadedRecord());
+        runWrite(c, [&] {
+            updateRecord(c, "empreg", camposorgaopublico(), "codigo=:codigo", lido, digitado,
+                         [&](Dataset& q) { q.setParam("codigo", codigo); });
+        });
     } catch (const RowChanged&) {
+        if (!lido.isEmpty()) throw;
         // Nothing read, nothing checked: no row has that code.
         throw DatabaseError("Empregador não encontrado: " + QString::number(codigo));
     }
-}
-
-void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d, const LoadedRecord& lido) {
-    // By the employer's code alone: the registration field holds the full CNPJ while the row keeps
-    // its root, so matching on both would update nothing.
-    runWrite(c, [&] {
-        updateRecord(c, "empreg", camposorgaopublico(), "codigo=:codigo", lido, valoresdoorgao(d),
-                     [&](Dataset& q) { q.setParam("codigo", codigo); });
-    });
 }
 
 } // namespace empregadores

@@ -169,12 +169,14 @@ struct DadosOrgaoPublico {
 // The checks of the third tab's save. The municipality's name and state are set again from `cmu`
 // (emptied when the code is not there).
 Refusals verificarorgaopublico(Connection& c, const QString& inscricao, DadosOrgaoPublico& d);
-void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d);
-// The columns of the public-body tab and the values the struct gives them.
+// The fields of the public-body tab (the municipality's name only shown).
 const RecordFields& camposorgaopublico();
-RecordValues valoresdoorgao(const DadosOrgaoPublico& d);
-// Saves the public-body tab over the row as the editor read it (`lido`, of camposorgaopublico): only
-// the columns typed differently, and only over that row (RowChanged otherwise, nothing written).
-void gravarorgaopublico(Connection& c, int codigo, const DadosOrgaoPublico& d, const LoadedRecord& lido);
+// The public-body tab as the checks read its typed values.
+DadosOrgaoPublico orgaodigitado(const RecordValues& digitado);
+// Saves the public-body tab as typed over the row as the editor read it (`lido`, of
+// camposorgaopublico): only the columns typed differently, and only over that row (RowChanged
+// otherwise, nothing written). With nothing read, every column; an employer that is not there is a
+// DatabaseError. No municipality is stored as 0.
+void gravarorgaopublico(Connection& c, int codigo, const RecordValues& digitado, const LoadedRecord& lido);
 
 } // namespace empregadores

@@ -121,7 +121,7 @@ void Tfcadestab::montarAbaEstabelecimento(QWidget* p, QGridLayout* grade) {
 
 void Tfcadestab::montarAbaCalculo(QWidget* p, QGridLayout* grade) {
     kit_.build(grade, camposcalculo());
-    connect(kit_.widget<TCampos>("empiat"), &QLineEdit::textEdited, this,
+    connect(kit_.widget<QLineEdit>("empiat"), &QLineEdit::textEdited, this,
             [this](const QString& t) { definir("empdrj", t); });
     connect(kit_.widget<TQzComboEdit>("empcep"), &TQzComboEdit::buttonClicked, this,
             [this] { pesquisarcep(false); });

@@ -366,10 +366,6 @@ Refusals verificarcalculo(const RecordValues& d, const QString& inscricao, int p
     return r;
 }
 
-void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const RecordValues& d) {
-    gravarcalculo(conexao, empregador, estabelecimento, LoadedRecord(), d);
-}
-
 void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const LoadedRecord& lido,
                    const RecordValues& d) {
     runWrite(conexao, [&] {

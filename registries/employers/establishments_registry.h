@@ -94,8 +94,8 @@ void aplicarcodigogps(RecordValues& dados);
 // `planocentro` is the employer's chart of cost centres.
 Refusals verificarcalculo(const RecordValues& dados, const QString& inscricao, int planocentro);
 // Writes the second tab (after aplicarcodigogps), the life insurance with it. Given the row as the
-// editor read it, only the columns typed differently, and only over that row (RowChanged otherwise).
-void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const RecordValues& dados);
+// editor read it, only the columns typed differently, and only over that row (RowChanged otherwise);
+// with nothing read (an empty `lido`), every column over whatever the row holds.
 void gravarcalculo(Connection& conexao, int empregador, int estabelecimento, const LoadedRecord& lido,
                    const RecordValues& dados);
 

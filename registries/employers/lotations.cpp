@@ -188,30 +188,6 @@ int gravarlotacao(Connection& conexao, int empregador, int codlotacao, const Loa
     return novo;
 }
 
-int gravarlotacao(Connection& conexao, int empregador, const Lotacao& l) {
-    RecordValues v;
-    v.set("tplotacao", l.tplotacao);
-    v.set("tpinsc", QString::number(l.tpinsc));
-    v.set("nrinsc", l.nrinsc);
-    v.set("nmrazao", l.nmrazao);
-    v.set("fpas", l.fpas);
-    v.set("codtercs", l.codtercs);
-    v.set("codtercssusp", l.codtercssusp);
-    v.set("tpinsccontrat", QString::number(l.tpinsccontrat));
-    v.set("nrinsccontrat", l.nrinsccontrat);
-    v.set("tpinscprop", QString::number(l.tpinscprop));
-    v.set("nrinscprop", l.nrinscprop);
-    v.set("cep", l.cep);
-    v.set("tplograd", l.tplograd);
-    v.set("dsclograd", l.dsclograd);
-    v.set("nrlograd", l.nrlograd);
-    v.set("complemento", l.complemento);
-    v.set("bairro", l.bairro);
-    v.set("codmunic", l.codmunic);
-    v.set("uf", l.uf);
-    return gravarlotacao(conexao, empregador, l.codlotacao, LoadedRecord(), v);
-}
-
 bool lotacaocomtrabalhador(Connection& conexao, int empregador, int codlotacao) {
     Dataset q(conexao);
     q.setSql("select first 1 funcod from fun where empreg=:cod and lotacao=:lot ");
@@ -262,13 +238,6 @@ int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao,
     q.setParam("codigo", novo);
     q.exec();
     return novo;
-}
-
-int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao, const ProcessoDaLotacao& p) {
-    RecordValues v;
-    v.set("codterc", p.codterc);
-    v.set("nrprocjud", p.nrprocjud);
-    return gravarprocessodalotacao(conexao, empregador, codlotacao, p.codigo, LoadedRecord(), v);
 }
 
 void excluirprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo) {

@@ -73,8 +73,6 @@ const RecordFields& camposprocessodalotacao();
 // columns typed differently, and only over the row as read (RowChanged otherwise).
 int gravarlotacao(Connection& conexao, int empregador, int codlotacao, const LoadedRecord& lido,
                   const RecordValues& digitado);
-// The same from the values alone, over whatever the row holds.
-int gravarlotacao(Connection& conexao, int empregador, const Lotacao& lotacao);
 // Whether a worker of any establishment of the employer, in any condition, is attached to it.
 bool lotacaocomtrabalhador(Connection& conexao, int empregador, int codlotacao);
 // Logical deletion.
@@ -90,6 +88,4 @@ Refusals verificarprocessodalotacao(const ProcessoDaLotacao& processo);
 // read it (`lido`, of camposprocessodalotacao), like a saved lotation.
 int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo,
                             const LoadedRecord& lido, const RecordValues& digitado);
-int gravarprocessodalotacao(Connection& conexao, int empregador, int codlotacao,
-                            const ProcessoDaLotacao& processo);
 void excluirprocessodalotacao(Connection& conexao, int empregador, int codlotacao, int codigo);

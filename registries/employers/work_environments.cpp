@@ -108,22 +108,6 @@ int gravarfator(Connection& conexao, int empregador, int codamb, int seqamb, con
     return novo;
 }
 
-int gravarambiente(Connection& conexao, int empregador, const Ambiente& a) {
-    RecordValues v;
-    v.set("dscamb", a.dscamb);
-    v.set("localamb", QString::number(a.localamb));
-    v.set("tpinsc", QString::number(a.tpinsc));
-    v.set("nrinsc", a.nrinsc);
-    return gravarambiente(conexao, empregador, a.codamb, LoadedRecord(), v);
-}
-
-int gravarfator(Connection& conexao, int empregador, const FatorDoAmbiente& f) {
-    RecordValues v;
-    v.set("codfatris", f.codfatris);
-    v.set("descricao", f.descricao);
-    return gravarfator(conexao, empregador, f.codamb, f.seqamb, LoadedRecord(), v);
-}
-
 void excluirambiente(Connection& conexao, int empregador, int codamb) {
     Dataset q(conexao);
     q.setSql("update amb set ativo=:ativo where empreg=:cod and codamb=:amb ");

@@ -57,9 +57,6 @@ int gravarambiente(Connection& conexao, int empregador, int codamb, const Loaded
                    const RecordValues& digitado);
 int gravarfator(Connection& conexao, int empregador, int codamb, int seqamb, const LoadedRecord& lido,
                 const RecordValues& digitado);
-// The same from the values alone, over whatever the row holds.
-int gravarambiente(Connection& conexao, int empregador, const Ambiente& ambiente);
-int gravarfator(Connection& conexao, int empregador, const FatorDoAmbiente& fator);
 // Logical deletions; the database marks the environment's factors with it.
 void excluirambiente(Connection& conexao, int empregador, int codamb);
 void excluirfator(Connection& conexao, int empregador, int codamb, int seqamb);

@@ -21,3 +21,35 @@ void excluirfaixasdatabela(Connection& conexao, const QString& tabela, const QDa
         w.exec();
     });
 }
+
+RecordFields camposdafaixa(const QString& tabela, const QString& rotulopercentual, bool deducao) {
+    RecordFields c = {
+        amountField(tabela + "vin", "De").named("vinicial").locked().notStored(),
+        amountField(tabela + "val", "Até").named("vvalor"),
+        amountField(tabela + "per", rotulopercentual).named("vpercentual"),
+    };
+    if (deducao) c << amountField(tabela + "ded", "Dedução").named("vdeducao");
+    return c;
+}
+
+void gravarfaixadatabela(Connection& conexao, const QString& tabela, const RecordFields& campos,
+                         const QDate& competencia, int faixa, const RecordValues& digitado,
+                         const LoadedRecord& lido, const std::function<void(Dataset&)>& ajustar) {
+    const QString mac = tabela + "mac", fxa = tabela + "fxa", vin = tabela + "vin";
+    const auto chave = [&](Dataset& q) {
+        q.setParam(mac, competencia);
+        q.setParam(fxa, faixa);
+        if (ajustar) ajustar(q);
+    };
+    if (!lido.isEmpty()) {
+        updateRecord(conexao, tabela, campos, mac + "=:" + mac + " and " + fxa + "=:" + fxa, lido, digitado,
+                     chave);
+        return;
+    }
+    Dataset w(conexao);
+    w.setSql(sqlInsert(tabela, campos, {mac, fxa, vin}));
+    bindRecord(w, campos, digitado);
+    w.setParam(vin, Money());
+    chave(w);
+    w.exec();
+}

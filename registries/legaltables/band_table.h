@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/connection.h"
+#include "frame/forms/record_fields.h"
 
 #include <QDate>
 #include <QString>
@@ -11,3 +12,17 @@ int ultimafaixadatabela(Connection& conexao, const QString& tabela, const QDate&
 
 // Deletes the band and every band above it and commits; on failure rolls back and throws.
 void excluirfaixasdatabela(Connection& conexao, const QString& tabela, const QDate& competencia, int faixa);
+
+// The fields of a band's editors, by the band forms' widget names: "De" (`vinicial`, only shown), "Até"
+// (`vvalor`), the rate (`vpercentual`, captioned `rotulopercentual`) and, where the table has one, the
+// deduction (`vdeducao`).
+RecordFields camposdafaixa(const QString& tabela, const QString& rotulopercentual, bool deducao);
+
+// Writes a band of the month as typed: a band not read before (`lido` empty) is inserted with start 0;
+// a band read before is updated over the row as read, only in the columns typed differently
+// (RowChanged when another user changed or deleted it meanwhile: nothing written). `ajustar` binds
+// again a value stored otherwise than typed. Run inside the save's write transaction; throws
+// DatabaseError.
+void gravarfaixadatabela(Connection& conexao, const QString& tabela, const RecordFields& campos,
+                         const QDate& competencia, int faixa, const RecordValues& digitado,
+                         const LoadedRecord& lido, const std::function<void(Dataset&)>& ajustar = {});

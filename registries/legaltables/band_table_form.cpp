@@ -32,7 +32,7 @@ QString perguntacomplemento() {
 }
 
 FormularioDeFaixas::FormularioDeFaixas(QWidget* parent, const TabelaDeFaixas& tabela,
-                                       const QList<GridColumn>& colunas, const QString& rotulopercentual)
+                                       const QList<GridColumn>& colunas)
     : ModalForm(QString(), QString(), parent), tabela_(tabela) {
     setEsc([this] { voltar(); });
     layout_ = new QGridLayout(this);
@@ -45,10 +45,16 @@ FormularioDeFaixas::FormularioDeFaixas(QWidget* parent, const TabelaDeFaixas& ta
     vfaixa = new CampoInteiro(this);
     vfaixa->setObjectName("vfaixa");
     vfaixa->hide();
-    vinicial = campo(this, layout_, 1, 0, "vinicial", "De");
+    int posicao = 0;
+    for (const RecordField& c : tabela_.campos())
+        colocarcomlegenda(layout_, 1, posicao++, c.caption, kit_.create(c, this));
+    vinicial = kit_.widget<CampoValor>("vinicial");
     vinicial->setEnabled(false);
-    vvalor = campo(this, layout_, 1, 1, "vvalor", "Até");
-    vpercentual = campo(this, layout_, 1, 2, "vpercentual", rotulopercentual);
+    vvalor = kit_.widget<CampoValor>(campofaixa::ate);
+    vpercentual = kit_.widget<CampoValor>(campofaixa::percentual);
+    deducao_ = kit_.widget<CampoValor>(campofaixa::deducao);
+    for (CampoValor* v : {vinicial, vvalor, vpercentual, deducao_})
+        if (v) v->setValor(Money());
 }
 
 QGridLayout* FormularioDeFaixas::montarcomplementares(int colunas) {
@@ -125,17 +131,13 @@ void FormularioDeFaixas::copiarfaixa() {
     Dataset* d = conjunto();
     if (!d || !d->isOpen() || d->isEmpty()) return;
     vfaixa->setValor(int(d->field(coluna("fxa")).asInteger()));
-    vinicial->setValor(d->field(coluna("vin")).asMoney());
-    vvalor->setValor(d->field(coluna("val")).asMoney());
-    vpercentual->setValor(d->field(coluna("per")).asMoney());
-    if (deducao_) deducao_->setValor(d->field(coluna("ded")).asMoney());
+    kit_.load(*d);
 }
 
 void FormularioDeFaixas::inserirClick() {
-    vinicial->setValor(Money());
-    vvalor->setValor(Money());
-    vpercentual->setValor(Money());
-    if (deducao_) deducao_->setValor(Money());
+    kit_.forget(); // a new band
+    for (CampoValor* v : {vinicial, vvalor, vpercentual, deducao_})
+        if (v) v->setValor(Money());
     try {
         vfaixa->setValor(tabela_.ultimafaixa(dm->zco, atual().competenciaatual) + 1);
     } catch (const DatabaseError& e) {
@@ -188,8 +190,10 @@ void FormularioDeFaixas::gravarClick() {
     Dataset* d = conjunto();
     if (!d) return;
     const QDate c = atual().competenciaatual;
-    FaixaTabela f{vfaixa->valor(), vvalor->valor(), vpercentual->valor(),
-                  deducao_ ? deducao_->valor() : Money()};
+    const RecordValues digitado = kit_.values(kit_.fields());
+    // An amount typed that does not parse stops the save on its field.
+    if (!mostrarrecusas(checkTyped(kit_.fields(), digitado))) return;
+    FaixaTabela f = faixadigitada(vfaixa->valor(), digitado);
     Refusal r;
     try {
         r = tabela_.conferirfaixa(dm->zco, c, f);
@@ -207,10 +211,14 @@ void FormularioDeFaixas::gravarClick() {
         RxDBGrid1->setFocus();
         return;
     }
-    if (gravarnobanco(dm->zco, tabela_.modulo, this, [&] { tabela_.gravarfaixa(dm->zco, c, f); })) {
-        recarregar();
-        d->locate(coluna("fxa"), {f.faixa});
+    if (!gravarnobanco(dm->zco, tabela_.modulo, this,
+                       [&] { tabela_.gravarfaixa(dm->zco, c, f.faixa, digitado, kit_.loaded()); })) {
+        // What was typed stays in the editors (the grid would show its band again).
+        vvalor->setFocus();
+        return;
     }
+    recarregar();
+    d->locate(coluna("fxa"), {f.faixa});
     RxDBGrid1->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/data_grid.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 #include "registries/legaltables/inss_table.h"
 
 class CampoInteiro;
@@ -24,7 +25,8 @@ struct TabelaDeFaixas {
     int (*ultimafaixa)(Connection&, const QDate&);
     QString (*conferirlimite)(Money de, Money ate);
     Refusal (*conferirfaixa)(Connection&, const QDate&, FaixaTabela&);
-    void (*gravarfaixa)(Connection&, const QDate&, const FaixaTabela&);
+    const RecordFields& (*campos)(); // of the band's editors
+    void (*gravarfaixa)(Connection&, const QDate&, int, const RecordValues&, const LoadedRecord&);
     void (*excluirfaixas)(Connection&, const QDate&, int);
     QString (*perguntagravar)();
 };
@@ -60,9 +62,8 @@ public:
     void copiarfaixa();
 
 protected:
-    // Lays out the grid and the editors "De", "Até" and the rate (labelled rotulopercentual).
-    FormularioDeFaixas(QWidget* parent, const TabelaDeFaixas& tabela, const QList<GridColumn>& colunas,
-                       const QString& rotulopercentual);
+    // Lays out the grid and the band's editors, built from the table's fields.
+    FormularioDeFaixas(QWidget* parent, const TabelaDeFaixas& tabela, const QList<GridColumn>& colunas);
     // The button "[F4] Gravar" in the last column and the group of complements below; returns the
     // group's layout, for the complements.
     QGridLayout* montarcomplementares(int colunas);
@@ -84,6 +85,8 @@ private:
     QString coluna(const char* nome) const { return tabela_.tabela + nome; }
 
     TabelaDeFaixas tabela_;
+    // The editors; the band read into them is what a save writes over.
+    RecordForm kit_;
     bool mostrado_ = false;
     bool esc_ = false;
 };

@@ -24,33 +24,15 @@ Money deducaodafaixa(Money deducao) {
     return deducao > Money() ? deducao : Money();
 }
 
-void gravarfaixairf(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa) {
-    runWrite(conexao, [&] {
-        Dataset q(conexao);
-        q.setSql("select * from irf where irfmac=:c01 and irffxa=:c02");
-        q.setParam("c01", competencia);
-        q.setParam("c02", faixa.faixa);
-        q.open();
-        Dataset w(conexao);
-        if (!q.isEmpty()) {
-            w.sql().add("update irf set irfval=:c01, irfper=:c02, irfded=:c03 ");
-            w.sql().add("where irfmac=:c04 and irffxa=:c05");
-            w.setParam("c01", faixa.ate);
-            w.setParam("c02", faixa.percentual);
-            w.setParam("c03", deducaodafaixa(faixa.deducao));
-            w.setParam("c04", competencia);
-            w.setParam("c05", faixa.faixa);
-        } else {
-            w.sql().add("insert into irf (irfmac, irffxa, irfvin, irfval, irfper, irfded)");
-            w.sql().add(" values (:c01, :c02, :c03, :c04, :c05, :c06)");
-            w.setParam("c01", competencia);
-            w.setParam("c02", faixa.faixa);
-            w.setParam("c03", Money());
-            w.setParam("c04", faixa.ate);
-            w.setParam("c05", faixa.percentual);
-            w.setParam("c06", deducaodafaixa(faixa.deducao));
-        }
-        w.exec();
+const RecordFields& camposfaixairf() {
+    static const RecordFields campos = camposdafaixa("irf", "Pctl", true);
+    return campos;
+}
+
+void gravarfaixairf(Connection& conexao, const QDate& competencia, int faixa, const RecordValues& digitado,
+                    const LoadedRecord& lido) {
+    gravarfaixadatabela(conexao, "irf", camposfaixairf(), competencia, faixa, digitado, lido, [&](Dataset& q) {
+        q.setParam("irfded", deducaodafaixa(faixadigitada(faixa, digitado).deducao));
     });
 }
 

@@ -13,8 +13,13 @@ Refusal conferirfaixairf(Connection& conexao, const QDate& competencia, FaixaTab
 // The deduction written for a typed one: 0 unless it is above 0.
 Money deducaodafaixa(Money deducao);
 
-// Updates the band or inserts it (start 0) and commits; on failure rolls back and throws DatabaseError.
-void gravarfaixairf(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa);
+// The fields of the income-tax band editors ("De", "Até", "Pctl", "Dedução").
+const RecordFields& camposfaixairf();
+// Writes the band as typed, a deduction not above 0 as 0 (gravarfaixadatabela: a new band inserted
+// with start 0, a band read before updated over the row as read). Run inside the save's write
+// transaction; throws DatabaseError or RowChanged.
+void gravarfaixairf(Connection& conexao, const QDate& competencia, int faixa, const RecordValues& digitado,
+                    const LoadedRecord& lido);
 
 // Deletes the band and every band above it and commits; on failure rolls back and throws.
 void excluirfaixasirf(Connection& conexao, const QDate& competencia, int faixa);

@@ -14,22 +14,27 @@ Tfirfcmp* firfcmp = nullptr;
 
 namespace {
 
-const TabelaDeFaixas tabelairf{"irf",          &Tdm::irf,         "ucadirf",
-                               ultimafaixairf, conferirlimiteirf, conferirfaixairf,
-                               gravarfaixairf, excluirfaixasirf,  perguntacomplemento};
+const TabelaDeFaixas tabelairf{"irf",
+                               &Tdm::irf,
+                               "ucadirf",
+                               ultimafaixairf,
+                               conferirlimiteirf,
+                               conferirfaixairf,
+                               camposfaixairf,
+                               gravarfaixairf,
+                               excluirfaixasirf,
+                               perguntacomplemento};
 
 } // namespace
 
 Tfcadirf::Tfcadirf(QWidget* parent)
     : FormularioDeFaixas(
           parent, tabelairf,
-          {{"IRFVIN", "De", 120}, {"IRFVAL", "Até", 120}, {"IRFPER", "Pctl", 80}, {"IRFDED", "Dedução", 100}},
-          "Pctl") {
+          {{"IRFVIN", "De", 120}, {"IRFVAL", "Até", 120}, {"IRFPER", "Pctl", 80}, {"IRFDED", "Dedução", 100}}) {
     setObjectName("fcadirf");
     setWindowTitle("TABELA DE IMPOSTO DE RENDA (" + mesdacompetencia(atual().competenciaatual) + ")");
     resize(680, 420);
-    vdeducao = campo(this, layout_, 1, 3, "vdeducao", "Dedução");
-    deducao_ = vdeducao;
+    vdeducao = deducao_;
     QGridLayout* g = montarcomplementares(5);
     camposcomplementoirf(complementares, g, minimoirf, dependenteirf, adicional);
     concluir();

@@ -58,31 +58,19 @@ Refusal conferirfaixainss(Connection& conexao, const QDate& competencia, FaixaTa
     return {};
 }
 
-void gravarfaixainss(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa) {
-    runWrite(conexao, [&] {
-        Dataset q(conexao);
-        q.setSql("select * from ins where insmac=:c01 and insfxa=:c02");
-        q.setParam("c01", competencia);
-        q.setParam("c02", faixa.faixa);
-        q.open();
-        Dataset w(conexao);
-        if (!q.isEmpty()) {
-            w.setSql("update ins set insval=:c01, insper=:c02 where insmac=:c03 and insfxa=:c04");
-            w.setParam("c01", faixa.ate);
-            w.setParam("c02", faixa.percentual);
-            w.setParam("c03", competencia);
-            w.setParam("c04", faixa.faixa);
-        } else {
-            w.sql().add("insert into ins (insmac, insfxa, insvin, insval, insper)");
-            w.sql().add(" values (:c01, :c02, :c03, :c04, :c05)");
-            w.setParam("c01", competencia);
-            w.setParam("c02", faixa.faixa);
-            w.setParam("c03", Money());
-            w.setParam("c04", faixa.ate);
-            w.setParam("c05", faixa.percentual);
-        }
-        w.exec();
-    });
+const RecordFields& camposfaixainss() {
+    static const RecordFields campos = camposdafaixa("ins", "Percentual", false);
+    return campos;
+}
+
+FaixaTabela faixadigitada(int faixa, const RecordValues& digitado) {
+    return {faixa, digitado.amount(campofaixa::ate), digitado.amount(campofaixa::percentual),
+            digitado.amount(campofaixa::deducao)};
+}
+
+void gravarfaixainss(Connection& conexao, const QDate& competencia, int faixa, const RecordValues& digitado,
+                     const LoadedRecord& lido) {
+    gravarfaixadatabela(conexao, "ins", camposfaixainss(), competencia, faixa, digitado, lido);
 }
 
 void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -21,6 +22,7 @@ namespace campofaixa {
 inline const QString grade = "RxDBGrid1";
 inline const QString ate = "vvalor";
 inline const QString percentual = "vpercentual";
+inline const QString deducao = "vdeducao";
 } // namespace campofaixa
 
 constexpr int maximofaixasinss = 4;
@@ -35,8 +37,16 @@ QString conferirlimiteinss(Money de, Money ate);
 // Throws DatabaseError.
 Refusal conferirfaixainss(Connection& conexao, const QDate& competencia, FaixaTabela& faixa);
 
-// Updates the band or inserts it (start 0) and commits; on failure rolls back and throws DatabaseError.
-void gravarfaixainss(Connection& conexao, const QDate& competencia, const FaixaTabela& faixa);
+// The fields of the INSS band editors ("De", "Até", "Percentual").
+const RecordFields& camposfaixainss();
+// The band as the checks read it from the typed values (of its editors' fields).
+FaixaTabela faixadigitada(int faixa, const RecordValues& digitado);
+
+// Writes the band as typed (gravarfaixadatabela: a new band inserted with start 0, a band read before
+// updated over the row as read). Run inside the save's write transaction; throws DatabaseError or
+// RowChanged.
+void gravarfaixainss(Connection& conexao, const QDate& competencia, int faixa, const RecordValues& digitado,
+                     const LoadedRecord& lido);
 
 // Deletes the band and every band above it and commits; on failure rolls back and throws.
 void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa);

@@ -20,16 +20,22 @@ QString perguntafaixainss() {
 
 namespace {
 
-const TabelaDeFaixas tabelainss{"ins",           &Tdm::inss,         "ucadinss",
-                                ultimafaixainss, conferirlimiteinss, conferirfaixainss,
-                                gravarfaixainss, excluirfaixasinss,  perguntafaixainss};
+const TabelaDeFaixas tabelainss{"ins",
+                                &Tdm::inss,
+                                "ucadinss",
+                                ultimafaixainss,
+                                conferirlimiteinss,
+                                conferirfaixainss,
+                                camposfaixainss,
+                                gravarfaixainss,
+                                excluirfaixasinss,
+                                perguntafaixainss};
 
 } // namespace
 
 Tfcadinss::Tfcadinss(QWidget* parent)
     : FormularioDeFaixas(parent, tabelainss,
-                         {{"INSVIN", "De", 120}, {"INSVAL", "Até", 120}, {"INSPER", "Percentual", 90}},
-                         "Percentual") {
+                         {{"INSVIN", "De", 120}, {"INSVAL", "Até", 120}, {"INSPER", "Percentual", 90}}) {
     setObjectName("fcadinss");
     setWindowTitle("TABELA DE INSS (" + mesdacompetencia(atual().competenciaatual) + ")");
     resize(640, 420);

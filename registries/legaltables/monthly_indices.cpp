@@ -1,14 +1,17 @@
 #include "registries/legaltables/monthly_indices.h"
 
 #include "frame/data/dataset.h"
-#include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
 
 #include <algorithm>
 
+QString sqlindicesmensais() {
+    return "select * from ime where indmac=:meseano";
+}
+
 std::optional<IndicesMensais> lerindicesmensais(Connection& conexao, const QDate& competencia) {
     Dataset q(conexao);
-    q.setSql("select * from ime where indmac=:meseano");
+    q.setSql(sqlindicesmensais());
     q.setParam("meseano", competencia);
     q.open();
     if (q.isEmpty()) return std::nullopt;
@@ -66,26 +69,57 @@ bool pagamentotardio(const IndicesMensais& indices, const QDate& competencia) {
     return indices.pgtosm.isValid() && indices.pgtosm > limitepagamentomensal(competencia);
 }
 
-void gravarindicesmensais(Connection& conexao, const IndicesMensais& i) {
-    WriteTransaction t(conexao);
+const RecordFields& camposindicesmensais() {
+    static const RecordFields campos = {
+        amountField("indsal", "Salário \nMínimo do Mês").named("salariominimo"),
+        amountField("indmip", "Valor Mínimo\nGuia   de   Pis").named("minimopis"),
+        amountField("indptr", "% Transp.\nAutonomo"),
+        integerField("indado", "Dias de\nAux.Doença", 3),
+        textField("indmea", "Mensagem Recibo de Pagamento (linha 1)", 40).named("mensagem1"),
+        textField("indmeb", "(linha 2)", 40).named("mensagem2"),
+        listField("indmtt", QString(),
+                  {"NÃO IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO", "IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO"})
+            .named("ind_mtt"),
+        listField("indmda", QString(),
+                  {"NÃO IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO", "IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO"})
+            .named("ind_mda"),
+        dateField(campoindices::adiantamento, "Pagamento\nAd. Quinzenal").refusedAs("Data Inválida"),
+        dateField(campoindices::pagamentomensal, "Pagamento\nSalário Mensal").refusedAs("Data Inválida"),
+    };
+    return campos;
+}
+
+IndicesMensais indicesdigitados(const QDate& competencia, const RecordValues& v) {
+    IndicesMensais i;
+    i.indmac = competencia;
+    i.indsal = v.amount("salariominimo");
+    i.indmip = v.amount("minimopis");
+    i.indptr = v.amount("indptr");
+    i.indado = diasauxiliodoenca(v.integer("indado"));
+    i.indmea = v.text("mensagem1");
+    i.indmeb = v.text("mensagem2");
+    i.indmtt = v.integer("ind_mtt");
+    i.indmda = v.integer("ind_mda");
+    i.pgtoaq = v.date(campoindices::adiantamento);
+    i.pgtosm = v.date(campoindices::pagamentomensal);
+    return i;
+}
+
+void gravarindicesmensais(Connection& conexao, const QDate& competencia, const RecordValues& digitado,
+                          const LoadedRecord& lido) {
+    const auto ajustar = [&](Dataset& q) {
+        q.setParam("indmac", competencia);
+        q.setParam("indado", diasauxiliodoenca(digitado.integer("indado")));
+        q.setParam("indmea", digitado.text("mensagem1").toUpper().left(40));
+        q.setParam("indmeb", digitado.text("mensagem2").toUpper().left(40));
+    };
+    if (!lido.isEmpty()) {
+        updateRecord(conexao, "ime", camposindicesmensais(), "indmac=:indmac", lido, digitado, ajustar);
+        return;
+    }
     Dataset q(conexao);
-    q.sql().add("update or insert into ime (indmac, indsal, indhmt, inddsr, indmip, indmea, indmeb, ");
-    q.sql().add("indptr, indmtt, indmda, indado, pgtoaq, pgtosm)");
-    q.sql().add("values (:mac, :sal, :hmt, :dsr, :mip, :mea, :meb, :ptr, :mtt, :mda, :ado, :adq, :sme) ");
-    q.sql().add("matching (indmac) ");
-    q.setParam("mac", i.indmac);
-    q.setParam("sal", i.indsal);
-    q.setParam("hmt", i.indhmt);
-    q.setParam("dsr", i.inddsr);
-    q.setParam("mip", i.indmip);
-    q.setParam("mea", i.indmea.toUpper().left(40));
-    q.setParam("meb", i.indmeb.toUpper().left(40));
-    q.setParam("ptr", i.indptr);
-    q.setParam("mtt", i.indmtt);
-    q.setParam("mda", i.indmda);
-    q.setParam("ado", i.indado);
-    q.setParam("adq", i.pgtoaq); // an invalid date binds null
-    q.setParam("sme", i.pgtosm);
+    q.setSql(sqlInsert("ime", camposindicesmensais(), {"indmac"}));
+    bindRecord(q, camposindicesmensais(), digitado);
+    ajustar(q);
     q.exec();
-    t.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/money.h"
 #include "frame/fields/typed_fields.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 #include "frame/routines/date_routines.h" // mesdacompetencia, for the legal tables' captions
 
@@ -31,6 +32,8 @@ struct IndicesMensais {
     Money indmir, indirf, indvad;
 };
 
+// The competence's row of ime, all its columns (parameter :meseano).
+QString sqlindicesmensais();
 // The competence's row; nullopt when the month has none. Throws DatabaseError.
 std::optional<IndicesMensais> lerindicesmensais(Connection& conexao, const QDate& competencia);
 
@@ -60,6 +63,16 @@ bool semadiantamento(const IndicesMensais& indices);
 Refusals conferirpagamentomensal(const IndicesMensais& indices);
 bool pagamentotardio(const IndicesMensais& indices, const QDate& competencia);
 
-// Writes the general indices of the month (the complements of the row stay) and commits; on failure
-// rolls back and throws DatabaseError.
-void gravarindicesmensais(Connection& conexao, const IndicesMensais& indices);
+// The columns of the competence's ime row that the indices form keeps, by the names of its widgets.
+// The hours worked and rest days are not among them: a save leaves them as they are.
+const RecordFields& camposindicesmensais();
+// The typed values as the checks read them: the competence, the sickness-aid days brought up to 15.
+IndicesMensais indicesdigitados(const QDate& competencia, const RecordValues& digitado);
+
+// Saves the typed indices of the competence (their checks passed): a month that had no row (`lido`
+// empty) gets one; otherwise only the columns typed differently are written, over the row as it was
+// read (RowChanged when another user changed it meanwhile, nothing written), and the complements of
+// the row stay. The payslip lines are kept in capitals, cut at 40. Run inside the save's write
+// transaction; throws DatabaseError.
+void gravarindicesmensais(Connection& conexao, const QDate& competencia, const RecordValues& digitado,
+                          const LoadedRecord& lido);

@@ -3,6 +3,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
+#include "frame/data/dataset.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
 #include "registries/legaltables/legal_table_fields.h"
@@ -23,67 +24,55 @@ Tfcadime::Tfcadime(QWidget* parent)
     setGlobal(fcadime);
     setSave([this] { gravarClick(); });
     auto* l = new QGridLayout(this);
-    salariominimo = campo(this, l, 0, 0, "salariominimo", "Salário \nMínimo do Mês");
-    minimopis = campo(this, l, 0, 1, "minimopis", "Valor Mínimo\nGuia   de   Pis");
-    indptr = campo(this, l, 0, 2, "indptr", "% Transp.\nAutonomo");
-    indado = campo(this, l, 0, 3, "indado", "Dias de\nAux.Doença", new CampoInteiro(this));
-    horastrabalhadas = new CampoInteiro(this);
-    horastrabalhadas->setObjectName("horastrabalhadas");
-    horastrabalhadas->hide();
-    descanso = new CampoInteiro(this);
-    descanso->setObjectName("descanso");
-    descanso->hide();
-    mensagem1 = new TCampos(this);
-    mensagem1->setObjectName("mensagem1");
-    mensagem2 = new TCampos(this);
-    mensagem2->setObjectName("mensagem2");
-    for (TCampos* m : {mensagem1, mensagem2})
-        m->setMaxLength(40);
-    l->addWidget(new QLabel("Mensagem Recibo de Pagamento (linha 1)", this), 2, 0, 1, 4);
-    l->addWidget(mensagem1, 3, 0, 1, 4);
-    l->addWidget(new QLabel("(linha 2)", this), 4, 0, 1, 4);
-    l->addWidget(mensagem2, 5, 0, 1, 4);
-    ind_mtt = new TQzComboBox(this);
-    ind_mtt->setObjectName("ind_mtt");
-    ind_mtt->addItems(
-        {"NÃO IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO", "IMPRIMIR FELICITAÇÃO PELO TEMPO DE TRABALHO"});
-    ind_mda = new TQzComboBox(this);
-    ind_mda->setObjectName("ind_mda");
-    ind_mda->addItems(
-        {"NÃO IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO", "IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO"});
+    // The fields of the table, placed: the amounts and days in a row, the payslip lines and the two
+    // lists across the form, the payment dates below them.
+    const RecordFields& campos = camposindicesmensais();
+    QHash<QString, QWidget*> w;
+    for (const RecordField& c : campos)
+        w.insert(c.widgetName(), kit_.create(c, this));
+    const auto legenda = [&](int campo, int linha, int coluna, int largura = 1) {
+        colocarcomlegenda(l, linha, coluna, campos[campo].caption, w.value(campos[campo].widgetName()), largura);
+    };
+    legenda(0, 0, 0);
+    legenda(1, 0, 1);
+    legenda(2, 0, 2);
+    legenda(3, 0, 3);
+    legenda(4, 2, 0, 4);
+    legenda(5, 4, 0, 4);
+    l->addWidget(w.value("ind_mtt"), 6, 0, 1, 4);
+    l->addWidget(w.value("ind_mda"), 7, 0, 1, 4);
+    legenda(8, 8, 0);
+    legenda(9, 8, 1);
+    salariominimo = kit_.widget<CampoValor>("salariominimo");
+    minimopis = kit_.widget<CampoValor>("minimopis");
+    indptr = kit_.widget<CampoValor>("indptr");
+    indado = kit_.widget<CampoInteiro>("indado");
+    mensagem1 = kit_.widget<TCampos>("mensagem1");
+    mensagem2 = kit_.widget<TCampos>("mensagem2");
+    ind_mtt = kit_.widget<TQzComboBox>("ind_mtt");
+    ind_mda = kit_.widget<TQzComboBox>("ind_mda");
+    pgtoaq = kit_.widget<CampoData>(campoindices::adiantamento);
+    pgtosm = kit_.widget<CampoData>(campoindices::pagamentomensal);
+    // A month without a row starts from these.
+    for (CampoValor* v : {salariominimo, minimopis, indptr})
+        v->setValor(Money());
+    indado->setValor(0);
     ind_mtt->setCurrentIndex(1);
     ind_mda->setCurrentIndex(1);
-    l->addWidget(ind_mtt, 6, 0, 1, 4);
-    l->addWidget(ind_mda, 7, 0, 1, 4);
-    pgtoaq = campo(this, l, 8, 0, "pgtoaq", "Pagamento\nAd. Quinzenal", new CampoData(this));
-    pgtosm = campo(this, l, 8, 1, "pgtosm", "Pagamento\nSalário Mensal", new CampoData(this));
     BitBtn1 = new QPushButton("[F4] Gravar", this);
     BitBtn1->setObjectName("BitBtn1");
     l->addWidget(BitBtn1, 9, 3);
     connect(BitBtn1, &QPushButton::clicked, this, &Tfcadime::gravarClick);
 }
 
-void Tfcadime::showEvent(QShowEvent* evento) {
-    ModalForm::showEvent(evento);
-    if (mostrado_ || !dm) return;
-    mostrado_ = true;
+void Tfcadime::primeiraExibicao() {
+    if (!dm) return;
     try {
-        if (const auto i = lerindicesmensais(dm->zco, atual().competenciaatual)) {
-            salariominimo->setValor(i->indsal);
-            horas_ = i->indhmt;
-            descanso_ = i->inddsr;
-            horastrabalhadas->setValor(int(i->indhmt.truncated(0).units() / Money::kUnit));
-            descanso->setValor(int(i->inddsr.truncated(0).units() / Money::kUnit));
-            minimopis->setValor(i->indmip);
-            indptr->setValor(i->indptr);
-            indado->setValor(i->indado);
-            mensagem1->setText(i->indmea);
-            mensagem2->setText(i->indmeb);
-            ind_mtt->setCurrentIndex(i->indmtt);
-            ind_mda->setCurrentIndex(i->indmda);
-            pgtoaq->setData(i->pgtoaq);
-            pgtosm->setData(i->pgtosm);
-        }
+        Dataset q(dm->zco);
+        q.setSql(sqlindicesmensais());
+        q.setParam("meseano", atual().competenciaatual);
+        q.open();
+        kit_.load(q);
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), "ucadime", this);
     }
@@ -93,28 +82,11 @@ void Tfcadime::showEvent(QShowEvent* evento) {
 void Tfcadime::gravarClick() {
     if (!dm) return;
     const QDate competencia = atual().competenciaatual;
-    // A date typed that is no date stops the save on its field.
-    for (CampoData* d : {pgtoaq, pgtosm})
-        if (!d->data()) {
-            mensagem(atual().titulosistema, "Data Inválida");
-            d->setFocus();
-            return;
-        }
-    IndicesMensais i;
-    i.indmac = competencia;
-    i.indsal = salariominimo->valor();
-    i.indhmt = horas_;
-    i.inddsr = descanso_;
-    i.indmip = minimopis->valor();
-    i.indptr = indptr->valor();
-    i.indado = diasauxiliodoenca(indado->valor());
-    i.indmea = mensagem1->text();
-    i.indmeb = mensagem2->text();
-    i.indmtt = ind_mtt->currentIndex();
-    i.indmda = ind_mda->currentIndex();
-    i.pgtoaq = *pgtoaq->data();
-    i.pgtosm = *pgtosm->data();
+    // An amount, a number or a date typed that does not parse stops the save on its field.
+    if (!mostrarrecusas(checkTyped(kit_.fields(), kit_.values(kit_.fields())))) return;
+    const IndicesMensais i = indicesdigitados(competencia, kit_.values(kit_.fields()));
     indado->setValor(i.indado);
+    const RecordValues digitado = kit_.values(kit_.fields());
     const QString titulo = atual().titulosistema;
     if (!mostrarrecusas(conferiradiantamento(i, competencia))) return;
     if (semadiantamento(i) && !confirmar(titulo, perguntasemadiantamento)) {
@@ -127,7 +99,9 @@ void Tfcadime::gravarClick() {
         return;
     }
     // A failed write keeps the form open, so that the typed values are not lost.
-    if (!gravarnobanco(dm->zco, "ucadime", this, [&] { gravarindicesmensais(dm->zco, i); })) return;
+    if (!gravarnobanco(dm->zco, "ucadime", this,
+                       [&] { gravarindicesmensais(dm->zco, competencia, digitado, kit_.loaded()); }))
+        return;
     close();
 }
 

@@ -2,6 +2,7 @@
 #include "frame/data/money.h"
 
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 class CampoData;
 class CampoInteiro;
@@ -19,8 +20,6 @@ public:
     explicit Tfcadime(QWidget* parent = nullptr);
 
     CampoValor* salariominimo = nullptr;
-    CampoInteiro* horastrabalhadas = nullptr; // hidden
-    CampoInteiro* descanso = nullptr;         // hidden
     CampoValor* minimopis = nullptr;
     CampoValor* indptr = nullptr;
     CampoInteiro* indado = nullptr;
@@ -32,16 +31,14 @@ public:
     CampoData* pgtosm = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-    // Checks, writes and closes; a refused check keeps the form open with the focus on the date.
+    // Checks, writes and closes; a refused check keeps the form open with the focus on its field.
     void gravarClick();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void primeiraExibicao() override;
 
 private:
-    bool mostrado_ = false;
-    // The hidden fields write back what the row held, decimals included.
-    Money horas_, descanso_;
+    RecordForm kit_;
 };
 
 // "TABELAS DE IMPOSTO DE RENDA E INSS (MES/ANO)": the month's income-tax, INSS and profit-sharing

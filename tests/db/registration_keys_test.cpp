@@ -151,7 +151,7 @@ TEST(RegistrationKeysTest, TwoWorkstationsSavingTheSameEstablishmentMakeOne) {
 TEST(RegistrationKeysTest, TwoWorkstationsAddingTheNextBandMakeOne) {
     struct Tabela {
         QString nome;
-        std::function<void(Connection&, const QDate&, const FaixaTabela&)> gravar;
+        std::function<void(Connection&, const QDate&, int, const RecordValues&, const LoadedRecord&)> gravar;
         QString recusa;
     };
     const Tabela tabelas[] = {
@@ -164,11 +164,11 @@ TEST(RegistrationKeysTest, TwoWorkstationsAddingTheNextBandMakeOne) {
         for (int vez = 0; vez < 5; ++vez) {
             SCOPED_TRACE((t.nome + " " + QString::number(vez)).toStdString());
             const QStringList falhas = aomesmotempo(db, [&](Connection& c) {
-                FaixaTabela f;
-                f.faixa = ultimafaixadatabela(c, t.nome, competencia) + 1;
-                f.ate = Money::fromCents(151800);
-                f.percentual = Money::fromCents(750);
-                t.gravar(c, competencia, f);
+                const int faixa = ultimafaixadatabela(c, t.nome, competencia) + 1;
+                RecordValues v; // the band as typed in the form's editors
+                v.setAmount(campofaixa::ate, Money::fromCents(151800));
+                v.setAmount(campofaixa::percentual, Money::fromCents(750));
+                runWrite(c, [&] { t.gravar(c, competencia, faixa, v, LoadedRecord()); });
             });
             somenteasrecusas(falhas, t.recusa);
             EXPECT_EQ(db.scalar("select list(" + t.nome + "fxa) from " + t.nome + " where " + t.nome +

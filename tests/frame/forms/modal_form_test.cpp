@@ -5,9 +5,13 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/modal_form.h"
 #include "frame/forms/record_form.h"
+#include "frame/fields/typed_fields.h"
+#include "tests/frame/services/modal_driver.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -184,6 +188,77 @@ TEST_F(ModalFormTest, AFailedWriteRollsBackAndShowsTheErrorWindow) {
     ASSERT_EQ(msgs.shown().size(), 1);
     EXPECT_EQ(msgs.shown()[0].kind, "error");
     EXPECT_EQ(msgs.shown()[0].title, "uteste");
+}
+
+// A date field takes [F2] for its calendar; a box and a password field read and show as the kit's
+// other fields; an amount field is the program's amount field, empty on a new row.
+TEST_F(ModalFormTest, TheKitsDateBoxAndPasswordFields) {
+    QWidget w;
+    auto* g = new QGridLayout(&w);
+    RecordForm kit;
+    kit.build(g, {dateField("inicio", "Início"), checkField("ativo", "Ativo"),
+                  passwordField("senha", "Senha", 6), amountField("sal", "Salário"),
+                  dateField("fim", "Fim").locked().notStored()});
+    auto* inicio = kit.widget<CampoData>("inicio");
+    ASSERT_NE(inicio, nullptr);
+    auto* ativo = kit.widget<QCheckBox>("ativo");
+    ASSERT_NE(ativo, nullptr);
+    EXPECT_EQ(ativo->text(), "Ativo");
+    auto* senha = kit.widget<TCampos>("senha");
+    ASSERT_NE(senha, nullptr);
+    EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(senha->maxLength(), 6);
+    auto* sal = kit.widget<CampoValor>("sal");
+    ASSERT_NE(sal, nullptr);
+    EXPECT_EQ(kit.text("sal"), "");
+    EXPECT_EQ(kit.text("inicio"), "");
+    EXPECT_EQ(kit.text("ativo"), "0");
+
+    w.show();
+    inicio->setFocus();
+    QString titulo;
+    {
+        ModalDriver escolher([&](QWidget* d) {
+            titulo = d->windowTitle();
+            auto* calendario = d->findChild<QCalendarWidget*>();
+            ASSERT_NE(calendario, nullptr);
+            calendario->setSelectedDate(QDate(2024, 3, 15));
+            static_cast<QDialog*>(d)->accept();
+        });
+        tecla(inicio, Qt::Key_F2);
+    }
+    EXPECT_EQ(titulo, "Selecione a Data");
+    EXPECT_EQ(kit.text("inicio"), "15/03/2024");
+    // A date only shown opens no calendar.
+    {
+        ModalDriver nada([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+        tecla(kit.widget("fim"), Qt::Key_F2);
+        EXPECT_FALSE(nada.acted());
+    }
+
+    Dataset linha(dm->zco);
+    linha.setSql("select cast('2020-02-01' as date) as inicio, 1 as ativo, cast(12.5 as numeric(18,4)) as sal "
+                 "from rdb$database");
+    linha.open();
+    kit.load(linha);
+    EXPECT_EQ(kit.text("inicio"), "01/02/2020");
+    EXPECT_TRUE(ativo->isChecked());
+    EXPECT_EQ(kit.text("sal"), "12,50");
+    EXPECT_EQ(sal->valor(), Money::fromCents(1250));
+    ativo->setChecked(false);
+    kit.setText("senha", " Ab1 ");
+    // An amount typed with more decimals than the field shows reads as the value shown, rounded half
+    // up; text that is no amount stays for the check to refuse.
+    for (auto [digitado, lido] : {std::pair{"1.412,555", "1.412,56"}, {"1.412,554", "1.412,55"},
+                                  {"-0,005", "-0,01"}, {"7", "7,00"}, {"12a,50", "12a,50"}}) {
+        kit.setText("sal", digitado);
+        EXPECT_EQ(kit.values(kit.fields()).raw("sal"), lido) << digitado;
+    }
+    kit.setText("sal", "12,5");
+    const RecordValues v = kit.values(kit.fields());
+    EXPECT_EQ(v.raw("ativo"), "0");
+    EXPECT_EQ(v.raw("senha"), " Ab1 ");
+    EXPECT_EQ(changedFields(kit.fields(), kit.loaded(), v).size(), 1); // the box; the password is not stored
 }
 
 } // namespace

@@ -96,4 +96,74 @@ TEST(RecordFields, ARowWrittenAndReadBackKeepsItsValues) {
     EXPECT_EQ(lido.amount("valor"), Money::fromCents(123456));
 }
 
+// A box binds 1 or 0, a password as typed (blanks kept), an amount as the value given (the form's
+// half rounds what is typed to what its field shows, see the form tests).
+TEST(RecordFields, BoxesBindAsNumbersPasswordsAsTypedAmountsAsGiven) {
+    const RecordFields tabela = {
+        amountField("sal", "Salário"),
+        amountField("taxa", "Taxa").formatted("0.000"),
+        checkField("ativo", "Ativo"),
+        passwordField("senha", "Senha", 6).locked(),
+    };
+    RecordFields gravados = tabela;
+    gravados[3].stored = true; // a password is stored only when a form says so
+    EXPECT_FALSE(tabela[3].stored);
+    EXPECT_EQ(decimalsOf(",0.00"), 2);
+    EXPECT_EQ(decimalsOf("0.0000"), 4);
+    EXPECT_EQ(decimalsOf("0.000"), 3);
+    EXPECT_EQ(decimalsOf("00"), 0);
+
+    TempDatabase db;
+    db.exec("create table t (sal numeric(18,4), taxa numeric(18,4), ativo integer, senha varchar(6))");
+    Connection c("zco-kit");
+    c.open(db.settings());
+    struct Caso {
+        const char* sal;
+        const char* taxa;
+        const char* ativo;
+        const char* senha;
+        const char* gravado;
+    } casos[] = {
+        {"1.412,555", "1,2345", "1", " a b ", "1412.5550|1.2345|1| a b "},
+        {"1.412,55", "7,5", "0", "x", "1412.5500|7.5000|0|x"},
+        {"-0,005", "", "", "", "-0.0050|0.0000|0|"},
+    };
+    for (const Caso& k : casos) {
+        RecordValues v;
+        v.set("sal", k.sal);
+        v.set("taxa", k.taxa);
+        v.set("ativo", k.ativo);
+        v.set("senha", k.senha);
+        EXPECT_TRUE(checkTyped(gravados, v).isEmpty());
+        db.exec("delete from t");
+        Dataset q(c);
+        q.setSql(sqlInsert("t", gravados));
+        bindRecord(q, gravados, v);
+        q.exec();
+        c.commit();
+        EXPECT_EQ(db.scalar("select sal || '|' || taxa || '|' || ativo || '|' || coalesce(senha, '') from t"),
+                  k.gravado)
+            << k.sal;
+    }
+
+    // "1.412,560" is the "1.412,56" read: no change to write; a password not stored is none either. A
+    // box ticked is one.
+    db.exec("delete from t");
+    db.exec("insert into t values (1412.56, 2, 0, 'abc')");
+    Dataset linha(c);
+    linha.setSql("select * from t");
+    linha.open();
+    const LoadedRecord lido = loadedRecord(tabela, linha);
+    EXPECT_EQ(lido.shown.raw("ativo"), "0");
+    EXPECT_FALSE(lido.shown.has("senha")); // a password is never shown
+    RecordValues digitado = lido.shown;
+    digitado.set("sal", "1.412,560");
+    digitado.set("senha", "abc");
+    EXPECT_TRUE(changedFields(tabela, lido, digitado).isEmpty());
+    digitado.set("ativo", "1");
+    const RecordFields mudados = changedFields(tabela, lido, digitado);
+    ASSERT_EQ(mudados.size(), 1);
+    EXPECT_EQ(mudados[0].column, "ativo");
+}
+
 } // namespace

@@ -54,6 +54,21 @@ struct MenuDeTeste {
     }
 };
 
+// A user typed into the access-control form's fields.
+RecordValues digitado(const DadosUsuario& u) {
+    RecordValues v;
+    v.set("login", u.login);
+    v.set("senha", u.senha);
+    v.set("confirma", u.confirmacao);
+    v.set("tipo", QString::number(u.tipo));
+    v.set("excluirempresa", u.excluirempresa ? "1" : "0");
+    v.set("inserirfuncionario", u.inserirfuncionario ? "1" : "0");
+    v.set("alterarfuncionario", u.alterarfuncionario ? "1" : "0");
+    v.set("excluirfuncionario", u.excluirfuncionario ? "1" : "0");
+    v.set("desligarfuncionario", u.desligarfuncionario ? "1" : "0");
+    return v;
+}
+
 struct UsersTest : ::testing::Test {
     TempDatabase db;
     Tdm tdm;
@@ -75,7 +90,15 @@ struct UsersTest : ::testing::Test {
         u.login = login;
         u.senha = u.confirmacao = senha;
         u.tipo = tipo;
-        return gravarusuario(u, itensdomenu(&menu.barra));
+        return gravarusuario(0, digitado(u), LoadedRecord(), itensdomenu(&menu.barra));
+    }
+    // The user's row as the form reads it, which a change writes over.
+    LoadedRecord lido(int id) {
+        Dataset linha(dm->zco);
+        linha.setSql("select * from usuarios where usu_id=:id");
+        linha.setParam("id", id);
+        linha.open();
+        return loadedRecord(camposusuario(), linha);
     }
     QString q(const QString& sql) const { return db.scalar(sql); }
 };
@@ -102,7 +125,8 @@ TEST_F(UsersTest, CreateChangeAndDeleteAUserWithRights) {
     u.inserirfuncionario = true;
     u.desligarfuncionario = true;
     ASSERT_EQ(verificarusuario(u), "");
-    const int id = gravarusuario(u, itensdomenu(&menu.barra));
+    ASSERT_EQ(usuariodigitado(0, digitado(u)).desligarfuncionario, true);
+    const int id = gravarusuario(0, digitado(u), LoadedRecord(), itensdomenu(&menu.barra));
     EXPECT_GT(id, 2);
     const QString base = "select %1 from usuarios where usu_id=" + QString::number(id);
     EXPECT_EQ(q(base.arg("usu_login||'/'||usutipo||'/'||ativo")), "JOAO/1/1");
@@ -119,6 +143,8 @@ TEST_F(UsersTest, CreateChangeAndDeleteAUserWithRights) {
               "5");
 
     // A change with blank password fields keeps the password.
+    const LoadedRecord antes = lido(id);
+    EXPECT_FALSE(antes.shown.has("senha")); // a password is never shown
     u.id = id;
     u.login = "JOAO SILVA";
     u.senha = u.confirmacao = "";
@@ -126,13 +152,23 @@ TEST_F(UsersTest, CreateChangeAndDeleteAUserWithRights) {
     u.inserirfuncionario = false;
     u.excluirempresa = true;
     ASSERT_EQ(verificarusuario(u), "");
-    EXPECT_EQ(gravarusuario(u, itensdomenu(&menu.barra)), id);
+    EXPECT_EQ(gravarusuario(id, digitado(u), antes, itensdomenu(&menu.barra)), id);
     EXPECT_EQ(q(base.arg("usu_login||'/'||usutipo")), "JOAO SILVA/2");
     EXPECT_EQ(q(base.arg("excluirempresa||inserirfuncionario")), "10");
     EXPECT_EQ(q(base.arg("usu_senha")), hash);
     EXPECT_EQ(q("select count(*) from usuariofol where usu_id=" + QString::number(id)), "8"); // not doubled
     u.senha = u.confirmacao = "NOVA1";
-    gravarusuario(u, {});
+    gravarusuario(id, digitado(u), lido(id), {});
+    EXPECT_TRUE(conferirsenha("NOVA1", q(base.arg("usu_senha"))));
+
+    // Over a row another workstation changed since it was read: refused, nothing written.
+    const LoadedRecord visto = lido(id);
+    db.exec("update usuarios set usutipo=0 where usu_id=" + QString::number(id));
+    u.alterarfuncionario = true;
+    u.senha = u.confirmacao = "OUTRA";
+    EXPECT_THROW(gravarusuario(id, digitado(u), visto, {}), RowChanged);
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_EQ(q(base.arg("usutipo||alterarfuncionario")), "00");
     EXPECT_TRUE(conferirsenha("NOVA1", q(base.arg("usu_senha"))));
 
     liberarempresa(id, 10);

@@ -70,11 +70,11 @@ TEST_F(EmployerPicker, DeletionWithTheRightOnlyMarksTheEmployer) {
 }
 
 TEST_F(EmployerPicker, WithoutTheRightASupervisorMustConfirm) {
-    DadosUsuario chefe;
-    chefe.login = "CHEFE";
-    chefe.senha = chefe.confirmacao = "ABC123";
-    chefe.tipo = 2;
-    gravarusuario(chefe, {});
+    RecordValues chefe;
+    chefe.set("login", "CHEFE");
+    chefe.set("senha", "ABC123");
+    chefe.set("tipo", "2");
+    gravarusuario(0, chefe, LoadedRecord(), {});
     atual().podeexcluirempresa = false;
     Tfselempreg f;
     f.show();

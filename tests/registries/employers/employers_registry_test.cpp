@@ -304,19 +304,23 @@ TEST_F(EmployersRegistry, CertificatesBelongToTheEmployerTheyAreSavedFor) {
 TEST_F(EmployersRegistry, PublicBodyDataReachesTheEmployerStoredByItsRoot) {
     db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
     Employer(5).name("A").registration("11222333").set("empcgc", "11222333000181").insert(db);
-    DadosOrgaoPublico d;
-    d.nrsiafi = "123456";
-    d.ideefr = 1;
-    d.cnpjefr = "34567890000130";
-    d.nmente = "ESTADO";
-    d.codmunic = "3550308";
-    d.subteto = 4;
-    d.vrsubteto = Money::parse(u"12.345,67").value();
-    d.indacordoisenmulta = 1;
+    // The tab's fields as typed; the checks read them as the form does.
+    RecordValues v;
+    v.set("nrsiafi", "123456");
+    v.set("ideefr", "1");
+    v.set("cnpjefr", "34567890000130");
+    v.set("nmente", "ESTADO");
+    v.set("codmunic", "3550308");
+    v.set("subteto", "4");
+    v.set("vrsubteto", "12.345,67");
+    v.set("indacordoisenmulta", "1");
+    DadosOrgaoPublico d = orgaodigitado(v);
+    EXPECT_EQ(d.vrsubteto, Money::parse(u"12.345,67").value());
     EXPECT_TRUE(verificarorgaopublico(tdm.zco, "11222333000181", d).isEmpty());
     EXPECT_EQ(d.nomemunic, "SAO PAULO");
     EXPECT_EQ(d.uf, "SP");
-    gravarorgaopublico(tdm.zco, 5, d);
+    v.set("uf", d.uf);
+    gravarorgaopublico(tdm.zco, 5, v, LoadedRecord());
     EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_EQ(db.scalar("select nrsiafi from empreg where codigo=5"), "123456");
     EXPECT_EQ(db.scalar("select codmunic from empreg where codigo=5"), "3550308");
@@ -335,13 +339,15 @@ TEST_F(EmployersRegistry, PublicBodyDataReachesTheEmployerStoredByItsRoot) {
               QStringList({"Informe o Nº de Cnpj ou Cpf Para Vincular Certificados"}));
 
     // No municipality is stored as 0.
-    d.codmunic.clear();
-    d.cnpjefr.clear();
+    v.set("codmunic", "");
+    v.set("cnpjefr", "");
+    d = orgaodigitado(v);
     EXPECT_TRUE(verificarorgaopublico(tdm.zco, "11222333000181", d).isEmpty());
-    gravarorgaopublico(tdm.zco, 5, d);
+    v.set("uf", d.uf);
+    gravarorgaopublico(tdm.zco, 5, v, LoadedRecord());
     EXPECT_EQ(db.scalar("select codmunic from empreg where codigo=5"), "0");
 
-    EXPECT_THROW(gravarorgaopublico(tdm.zco, 99, d), DatabaseError);
+    EXPECT_THROW(gravarorgaopublico(tdm.zco, 99, v, LoadedRecord()), DatabaseError);
     EXPECT_FALSE(tdm.zco.inTransaction());
 }
 

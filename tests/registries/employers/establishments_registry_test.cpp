@@ -211,7 +211,7 @@ TEST_F(RegistryTest, SecondTabStoresNullDatesTheStateTwiceAndZeroPartners) {
     d.setAmount("emppfp", Money::fromInt(20));
     d.setAmount("emppea", Money::fromInt(20));
     aplicarcodigogps(d);
-    gravarcalculo(dm->zco, 1, 7, d);
+    gravarcalculo(dm->zco, 1, 7, LoadedRecord(), d);
     EXPECT_FALSE(dm->zco.inTransaction());
     EXPECT_EQ(db.scalar("select coalesce(empiat, 'nulo') || coalesce(empdrj, 'nulo') from emp"), "nulonulo");
     EXPECT_EQ(db.scalar("select empest || empnuf || empqts || empsim from emp"), "PRPR01");
@@ -224,7 +224,7 @@ TEST_F(RegistryTest, SecondTabStoresTheLifeInsuranceExactlyAndRollsItBackWithThe
     RecordValues d;
     d.set("empest", "PR");
     d.setAmount("empsvg", Money::parse(u"1234,5678").value());
-    gravarcalculo(dm->zco, 1, 7, d);
+    gravarcalculo(dm->zco, 1, 7, LoadedRecord(), d);
     EXPECT_EQ(db.scalar("select cast(empsvg as varchar(20)) from emp"), "1234.5678");
 
     // An insurance that cannot be written takes the rest of the tab back with it.
@@ -233,7 +233,7 @@ TEST_F(RegistryTest, SecondTabStoresTheLifeInsuranceExactlyAndRollsItBackWithThe
             "if (new.empsvg = 99) then exception ex_recusa; end");
     d.set("empins", "123456");
     d.setAmount("empsvg", Money::fromInt(99));
-    EXPECT_THROW(gravarcalculo(dm->zco, 1, 7, d), DatabaseError);
+    EXPECT_THROW(gravarcalculo(dm->zco, 1, 7, LoadedRecord(), d), DatabaseError);
     EXPECT_FALSE(dm->zco.inTransaction());
     EXPECT_EQ(db.scalar("select cast(empsvg as varchar(20)) || coalesce(empins, 'nada') from emp"),
               "1234.5678nada");

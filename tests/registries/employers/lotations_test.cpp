@@ -17,6 +17,40 @@ Lotacao lotacaoCompleta() {
     return l;
 }
 
+// The lotation as typed into the editor's first tab, saved through its field table (a saved one over
+// whatever its row holds).
+int gravardigitada(Connection& c, int empregador, const Lotacao& l) {
+    RecordValues v;
+    v.set("tplotacao", l.tplotacao);
+    v.set("tpinsc", QString::number(l.tpinsc));
+    v.set("nrinsc", l.nrinsc);
+    v.set("nmrazao", l.nmrazao);
+    v.set("fpas", l.fpas);
+    v.set("codtercs", l.codtercs);
+    v.set("codtercssusp", l.codtercssusp);
+    v.set("tpinsccontrat", QString::number(l.tpinsccontrat));
+    v.set("nrinsccontrat", l.nrinsccontrat);
+    v.set("tpinscprop", QString::number(l.tpinscprop));
+    v.set("nrinscprop", l.nrinscprop);
+    v.set("cep", l.cep);
+    v.set("tplograd", l.tplograd);
+    v.set("dsclograd", l.dsclograd);
+    v.set("nrlograd", l.nrlograd);
+    v.set("complemento", l.complemento);
+    v.set("bairro", l.bairro);
+    v.set("codmunic", l.codmunic);
+    v.set("uf", l.uf);
+    return gravarlotacao(c, empregador, l.codlotacao, LoadedRecord(), v);
+}
+
+// The process as typed into the panel of the second tab, saved through its field table.
+int gravardigitado(Connection& c, int empregador, int codlotacao, const ProcessoDaLotacao& p) {
+    RecordValues v;
+    v.set("codterc", p.codterc);
+    v.set("nrprocjud", p.nrprocjud);
+    return gravarprocessodalotacao(c, empregador, codlotacao, p.codigo, LoadedRecord(), v);
+}
+
 QStringList textosDasFalhas(const Refusals& falhas) {
     QStringList m;
     for (const auto& f : falhas)
@@ -119,8 +153,8 @@ TEST_F(Lotations, NewLotationTakesTheGeneratorAndAnAlterationKeepsItsCode) {
     l.nrinsccontrat = cnpjValido;
     l.tpinscprop = 1;
     l.nrinscprop = cpfValido;
-    const int codigo = gravarlotacao(tdm.zco, 3, l);
-    const int outro = gravarlotacao(tdm.zco, 3, lotacaoCompleta());
+    const int codigo = gravardigitada(tdm.zco, 3, l);
+    const int outro = gravardigitada(tdm.zco, 3, lotacaoCompleta());
     tdm.zco.commit();
     EXPECT_GT(codigo, 0);
     EXPECT_EQ(outro, codigo + 1);
@@ -128,7 +162,7 @@ TEST_F(Lotations, NewLotationTakesTheGeneratorAndAnAlterationKeepsItsCode) {
 
     l.codlotacao = codigo;
     l.nmrazao = "OBRA CENTRO II";
-    EXPECT_EQ(gravarlotacao(tdm.zco, 3, l), codigo);
+    EXPECT_EQ(gravardigitada(tdm.zco, 3, l), codigo);
     tdm.zco.commit();
     EXPECT_EQ(db.scalar("select count(*) from elot where empreg=3"), "2");
     EXPECT_EQ(db.scalar("select nmrazao from elot where codlotacao='" + QString::number(codigo) + "'"),
@@ -160,8 +194,8 @@ TEST_F(Lotations, ListMasksTheNumberByItsKindAndNamesTheKindOfLotation) {
     Lotacao d = lotacaoCompleta();
     d.nmrazao = "D SEM NUMERO";
     for (const Lotacao& l : {a, b, c, d})
-        gravarlotacao(tdm.zco, 3, l);
-    gravarlotacao(tdm.zco, 4, a); // another employer
+        gravardigitada(tdm.zco, 3, l);
+    gravardigitada(tdm.zco, 4, a); // another employer
     tdm.zco.commit();
 
     auto q = lista();
@@ -186,8 +220,8 @@ TEST_F(Lotations, LoadingShowsTheStreetKindAndTheMunicipality) {
     Lotacao l = lotacaoCompleta();
     l.tplograd = "AV";
     l.codmunic = "3548500";
-    const int codigo = gravarlotacao(tdm.zco, 3, l);
-    const int semendereco = gravarlotacao(tdm.zco, 3, lotacaoCompleta());
+    const int codigo = gravardigitada(tdm.zco, 3, l);
+    const int semendereco = gravardigitada(tdm.zco, 3, lotacaoCompleta());
     tdm.zco.commit();
 
     Dataset q(tdm.zco);
@@ -207,8 +241,8 @@ TEST_F(Lotations, LoadingShowsTheStreetKindAndTheMunicipality) {
 }
 
 TEST_F(Lotations, AWorkerInAnyConditionKeepsTheLotation) {
-    const int usada = gravarlotacao(tdm.zco, 3, lotacaoCompleta());
-    const int livre = gravarlotacao(tdm.zco, 3, lotacaoCompleta());
+    const int usada = gravardigitada(tdm.zco, 3, lotacaoCompleta());
+    const int livre = gravardigitada(tdm.zco, 3, lotacaoCompleta());
     tdm.zco.commit();
     // A dismissed worker of another establishment of the same employer.
     db.exec("insert into fun (funemp, funcod, empreg, funnom, funsit, fundem, lotacao) values "
@@ -230,11 +264,11 @@ TEST_F(Lotations, ProcessesOfTheLotation) {
     EXPECT_EQ(
         textosDasFalhas(verificarprocessodalotacao({})),
         QStringList({"Código de Terceiros é Obrigatório", "Número do Processo Judicial é Obrigatório"}));
-    const int lot = gravarlotacao(tdm.zco, 3, lotacaoCompleta());
-    const int p1 = gravarprocessodalotacao(tdm.zco, 3, lot, {0, "0079", "5000123-45.2020.4"});
-    const int p2 = gravarprocessodalotacao(tdm.zco, 3, lot, {0, "0015", "5000999"});
+    const int lot = gravardigitada(tdm.zco, 3, lotacaoCompleta());
+    const int p1 = gravardigitado(tdm.zco, 3, lot, {0, "0079", "5000123-45.2020.4"});
+    const int p2 = gravardigitado(tdm.zco, 3, lot, {0, "0015", "5000999"});
     EXPECT_EQ(p2, p1 + 1);
-    EXPECT_EQ(gravarprocessodalotacao(tdm.zco, 3, lot, {p1, "0099", "5000123-45.2020.4"}), p1);
+    EXPECT_EQ(gravardigitado(tdm.zco, 3, lot, {p1, "0099", "5000123-45.2020.4"}), p1);
     excluirprocessodalotacao(tdm.zco, 3, lot, p2);
     tdm.zco.commit();
 

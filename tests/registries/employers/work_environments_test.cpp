@@ -5,6 +5,24 @@
 
 namespace {
 
+// The environment and the factor as typed into their boxes, saved through their field tables (a saved
+// one over whatever its row holds).
+int gravardigitado(Connection& c, int empregador, const Ambiente& a) {
+    RecordValues v;
+    v.set("dscamb", a.dscamb);
+    v.set("localamb", QString::number(a.localamb));
+    v.set("tpinsc", QString::number(a.tpinsc));
+    v.set("nrinsc", a.nrinsc);
+    return gravarambiente(c, empregador, a.codamb, LoadedRecord(), v);
+}
+
+int gravardigitado(Connection& c, int empregador, const FatorDoAmbiente& f) {
+    RecordValues v;
+    v.set("codfatris", f.codfatris);
+    v.set("descricao", f.descricao);
+    return gravarfator(c, empregador, f.codamb, f.seqamb, LoadedRecord(), v);
+}
+
 TEST(EnvironmentChecks, FirstFailureInOrder) {
     struct Caso {
         Ambiente ambiente;
@@ -48,10 +66,10 @@ protected:
 };
 
 TEST_F(WorkEnvironments, EnvironmentsAndFactorsShareTheGenerator) {
-    const int amb = gravarambiente(tdm.zco, 3, {0, "galpao", 1, AmbienteCnpj, "11222333000181"});
-    const int f1 = gravarfator(tdm.zco, 3, {amb, 0, "01.01.001", "RUIDO"});
-    const int f2 = gravarfator(tdm.zco, 3, {amb, 0, "01.01.002", "CALOR"});
-    const int outro = gravarambiente(tdm.zco, 3, {0, "ESCRITORIO", 0, AmbienteCnpj, "11222333000181"});
+    const int amb = gravardigitado(tdm.zco, 3, Ambiente{0, "galpao", 1, AmbienteCnpj, "11222333000181"});
+    const int f1 = gravardigitado(tdm.zco, 3, FatorDoAmbiente{amb, 0, "01.01.001", "RUIDO"});
+    const int f2 = gravardigitado(tdm.zco, 3, FatorDoAmbiente{amb, 0, "01.01.002", "CALOR"});
+    const int outro = gravardigitado(tdm.zco, 3, Ambiente{0, "ESCRITORIO", 0, AmbienteCnpj, "11222333000181"});
     tdm.zco.commit();
     EXPECT_EQ(f1, amb + 1);
     EXPECT_EQ(f2, f1 + 1);
@@ -61,17 +79,17 @@ TEST_F(WorkEnvironments, EnvironmentsAndFactorsShareTheGenerator) {
     EXPECT_EQ(fatores(amb), QStringList({"CALOR", "RUIDO"}));
 
     // Altering a factor keeps its number.
-    EXPECT_EQ(gravarfator(tdm.zco, 3, {amb, f1, "01.01.002", "CALOR"}), f1);
+    EXPECT_EQ(gravardigitado(tdm.zco, 3, FatorDoAmbiente{amb, f1, "01.01.002", "CALOR"}), f1);
     excluirfator(tdm.zco, 3, amb, f2);
     tdm.zco.commit();
     EXPECT_EQ(fatores(amb), QStringList({"CALOR"}));
 }
 
 TEST_F(WorkEnvironments, DeletingAnEnvironmentDeletesItsFactors) {
-    const int amb = gravarambiente(tdm.zco, 3, {0, "GALPAO", 0, AmbienteCnpj, "11222333000181"});
-    const int outro = gravarambiente(tdm.zco, 3, {0, "PATIO", 0, AmbienteCnpj, "11222333000181"});
-    gravarfator(tdm.zco, 3, {amb, 0, "01.01.001", "RUIDO"});
-    gravarfator(tdm.zco, 3, {outro, 0, "01.01.001", "RUIDO"});
+    const int amb = gravardigitado(tdm.zco, 3, Ambiente{0, "GALPAO", 0, AmbienteCnpj, "11222333000181"});
+    const int outro = gravardigitado(tdm.zco, 3, Ambiente{0, "PATIO", 0, AmbienteCnpj, "11222333000181"});
+    gravardigitado(tdm.zco, 3, FatorDoAmbiente{amb, 0, "01.01.001", "RUIDO"});
+    gravardigitado(tdm.zco, 3, FatorDoAmbiente{outro, 0, "01.01.001", "RUIDO"});
     excluirambiente(tdm.zco, 3, amb);
     tdm.zco.commit();
     EXPECT_EQ(db.scalar("select count(*) from framb where codamb=" + QString::number(amb) + " and ativo=1"),

@@ -105,6 +105,35 @@ TEST_F(LegalTableForms, InssBandSaveAsksWithNoByDefaultAndWritesOnYes) {
     EXPECT_EQ(tdm.inss.field("insfxa").asInteger(), 4); // the list stands on the saved band
 }
 
+// Two workstations on one band: the other's committed change refuses this save, with nothing written
+// and what was typed left in the editors; the band read again is saved, only in the column typed.
+TEST_F(LegalTableForms, ABandSaveOverABandChangedByAnotherUserIsRefused) {
+    Tfcadinss f;
+    f.show();
+    tdm.inss.setRow(3);
+    f.alterarClick();
+    db.exec("update ins set insper=15 where insfxa=4");
+    f.vvalor->setText("7.786,03");
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_TRUE(mensagens.saw("Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"));
+    EXPECT_EQ(erro(), "");
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_EQ(f.vvalor->text(), "7.786,03");
+    EXPECT_EQ(db.scalar("select insval || ' ' || insper from ins where insfxa=4"), "7786.0200 15.0000");
+
+    tdm.inss.refresh();
+    tdm.inss.setRow(3);
+    f.alterarClick();
+    EXPECT_EQ(f.vpercentual->text(), "15,00");
+    f.vvalor->setText("7.786,03");
+    mensagens.clear();
+    mensagens.answerYes();
+    f.gravarClick();
+    EXPECT_FALSE(mensagens.saw("Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"));
+    EXPECT_EQ(db.scalar("select insval || ' ' || insper from ins where insfxa=4"), "7786.0300 15.0000");
+}
+
 TEST_F(LegalTableForms, LeavingTheInssLimitComplainsUnlessEscWasPressed) {
     Tfcadinss f;
     f.show();
@@ -276,6 +305,52 @@ TEST_F(LegalTableForms, AFailedIndicesWriteRollsBackAndKeepsTheForm) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.salariominimo->text(), "1500");
     EXPECT_EQ(db.scalar("select indsal || '' from ime"), "1412.0000");
+}
+
+// Two workstations on one month: the other's committed change to an index refuses this save, with
+// nothing written and what was typed left on the form; opened again, the form saves over the row as
+// it now is, and a complement changed meanwhile by another form stays.
+TEST_F(LegalTableForms, AnIndicesSaveOverAMonthChangedByAnotherUserIsRefused) {
+    {
+        Tfcadime f;
+        focar(&f, f.salariominimo);
+        db.exec("update ime set indmip=20 where indmac='2024-03-01'");
+        f.salariominimo->setText("1.500,00");
+        f.pgtoaq->setData(QDate(2024, 3, 20));
+        f.gravarClick();
+        EXPECT_EQ(mensagens.texts(), QStringList{"Registro Alterado Por Outro Usuário, Recarregue e Tente Novamente"});
+        EXPECT_EQ(erro(), "");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.salariominimo->text(), "1.500,00");
+        EXPECT_FALSE(tdm.zco.inTransaction());
+        EXPECT_EQ(db.scalar("select indsal || ' ' || indmip || ' ' || coalesce(pgtoaq, 'null') from ime"),
+                  "1412.0000 20.0000 null");
+    }
+    Tfcadime g;
+    focar(&g, g.salariominimo);
+    EXPECT_EQ(g.minimopis->text(), "20,00");
+    db.exec("update ime set indsf1=1900 where indmac='2024-03-01'");
+    g.salariominimo->setText("1.500,00");
+    g.pgtoaq->setData(QDate(2024, 3, 20));
+    mensagens.clear();
+    g.gravarClick();
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(db.scalar("select indsal || ' ' || indmip || ' ' || pgtoaq || ' ' || indsf1 from ime"),
+              "1500.0000 20.0000 2024-03-20 1900.0000");
+}
+
+// An amount typed with a letter is refused on its field, never stored as 0.
+TEST_F(LegalTableForms, AnIndexTypedWithALetterIsRefusedOnItsField) {
+    Tfcadime f;
+    focar(&f, f.salariominimo);
+    f.minimopis->setText("12a,50");
+    f.pgtoaq->setData(QDate(2024, 3, 20));
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Valor Mínimo Guia de Pis"});
+    EXPECT_TRUE(f.minimopis->hasFocus());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(db.scalar("select indmip || '' from ime"), "0.0000");
 }
 
 TEST_F(LegalTableForms, TheTaxTableViewShowsTheMonthsThreeTablesAndComplements) {

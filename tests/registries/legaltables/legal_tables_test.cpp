@@ -1,3 +1,5 @@
+#include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "registries/legaltables/income_tax_table.h"
 #include "registries/legaltables/inss_table.h"
 #include "registries/legaltables/monthly_indices.h"
@@ -29,6 +31,24 @@ protected:
                     .arg(limites[i])
                     .arg(taxas[i]));
     }
+    // Writes a band as its editors would: over the month's row of that band as read, when there is one,
+    // else as a new band; in one write transaction.
+    template <class Gravar>
+    void gravarfaixa(const QString& tabela, const RecordFields& campos, Gravar gravar, const FaixaTabela& f) {
+        Dataset linha(tdm.zco);
+        linha.setSql("select * from " + tabela + " where " + tabela + "mac=:mac and " + tabela + "fxa=:fxa");
+        linha.setParam("mac", marco);
+        linha.setParam("fxa", f.faixa);
+        linha.open();
+        const LoadedRecord lido = loadedRecord(campos, linha);
+        RecordValues v = lido.shown;
+        v.setAmount(campofaixa::ate, f.ate);
+        v.setAmount(campofaixa::percentual, f.percentual);
+        v.setAmount(campofaixa::deducao, f.deducao);
+        runWrite(tdm.zco, [&] { gravar(tdm.zco, marco, f.faixa, v, lido); });
+    }
+    void gravarfaixainss(const FaixaTabela& f) { gravarfaixa("ins", camposfaixainss(), ::gravarfaixainss, f); }
+    void gravarfaixairf(const FaixaTabela& f) { gravarfaixa("irf", camposfaixairf(), ::gravarfaixairf, f); }
     QString contar(const QString& tabela, const QString& filtro) {
         return db.scalar("select count(*) from " + tabela + " where " + filtro);
     }
@@ -46,7 +66,7 @@ TEST_F(LegalTables, AFifthInssBandIsRefusedButOneOfFourMayChange) {
 
     FaixaTabela terceira{3, m("4100.00"), m("12"), {}};
     EXPECT_TRUE(conferirfaixainss(tdm.zco, marco, terceira).message.isEmpty());
-    gravarfaixainss(tdm.zco, marco, terceira);
+    gravarfaixainss(terceira);
     EXPECT_EQ(db.scalar("select insval || '' from ins where insmac='2024-03-01' and insfxa=3"), "4100.0000");
     EXPECT_EQ(contar("ins", "insmac='2024-03-01'"), "4");
 }
@@ -90,7 +110,7 @@ TEST_F(LegalTables, ANewInssBandIsNumberedAfterTheLastAndWrittenExactly) {
     FaixaTabela f{0, m("4000,03"), m("12,5"), {}};
     ASSERT_TRUE(conferirfaixainss(tdm.zco, marco, f).message.isEmpty());
     EXPECT_EQ(f.faixa, 3);
-    gravarfaixainss(tdm.zco, marco, f);
+    gravarfaixainss(f);
     EXPECT_FALSE(tdm.zco.inTransaction()); // committed
     // The form writes a start of 0; the database makes it one cent above band 2's limit.
     EXPECT_EQ(db.scalar("select insvin || ' ' || insval || ' ' || insper from ins where insmac='2024-03-01' "
@@ -125,7 +145,7 @@ TEST_F(LegalTables, AFailedWriteRollsBackAndThrows) {
     db.exec("create exception ex_teste_falha 'falha de teste'");
     db.exec(
         "create trigger t_teste_ins for ins before insert or delete as begin exception ex_teste_falha; end");
-    EXPECT_THROW(gravarfaixainss(tdm.zco, marco, {2, m("2000"), m("9"), {}}), DatabaseError);
+    EXPECT_THROW(gravarfaixainss({2, m("2000"), m("9"), {}}), DatabaseError);
     EXPECT_FALSE(tdm.zco.inTransaction());
     EXPECT_THROW(excluirfaixasinss(tdm.zco, marco, 1), DatabaseError);
     EXPECT_FALSE(tdm.zco.inTransaction());
@@ -137,11 +157,11 @@ TEST_F(LegalTables, AFailedWriteRollsBackAndThrows) {
 TEST_F(LegalTables, ANegativeDeductionIsWrittenAsZero) {
     FaixaTabela f{0, m("2259.20"), m("7.5"), m("-5")};
     ASSERT_TRUE(conferirfaixairf(tdm.zco, marco, f).message.isEmpty());
-    gravarfaixairf(tdm.zco, marco, f);
+    gravarfaixairf(f);
     EXPECT_EQ(db.scalar("select irffxa || ' ' || irfvin || ' ' || irfval || ' ' || irfded from irf"),
               "1 0.0000 2259.2000 0.0000");
     f.deducao = m("169.44");
-    gravarfaixairf(tdm.zco, marco, f);
+    gravarfaixairf(f);
     EXPECT_EQ(db.scalar("select irfded || '' from irf"), "169.4400");
     EXPECT_EQ(deducaodafaixa(Money()), Money());
 }
@@ -151,7 +171,7 @@ TEST_F(LegalTables, IncomeTaxBandsNeedOnlyALimitInAnyNumberAndOrder) {
     for (const char* l : limites) {
         FaixaTabela f{0, m(l), m("1"), {}};
         ASSERT_TRUE(conferirfaixairf(tdm.zco, marco, f).message.isEmpty()) << l;
-        gravarfaixairf(tdm.zco, marco, f);
+        gravarfaixairf(f);
     }
     EXPECT_EQ(db.scalar("select count(*) || ' ' || min(irffxa) || ' ' || max(irffxa) from irf"), "6 1 6");
     EXPECT_EQ(db.scalar("select irfval || '' from irf where irffxa=6"), "500.0000");
@@ -262,17 +282,18 @@ TEST_F(LegalTables, DateTextsOfTheDateFields) {
 }
 
 TEST_F(LegalTables, SavingTheIndicesKeepsTheComplementsOfTheRow) {
-    IndicesMensais i;
-    i.indmac = marco;
-    i.indsal = m("1412.00");
-    i.indmip = m("10.00");
-    i.indptr = m("20");
-    i.indado = 15;
-    i.indmea = "boas festas";
-    i.indmtt = 0;
-    i.indmda = 1;
-    i.pgtosm = QDate(2024, 4, 5);
-    gravarindicesmensais(tdm.zco, i); // a month without a row gets one
+    RecordValues v;
+    v.set("salariominimo", "1.412,00");
+    v.set("minimopis", "10,00");
+    v.set("indptr", "20");
+    v.set("indado", "15");
+    v.set("mensagem1", "boas festas");
+    v.set("ind_mtt", "0");
+    v.set("ind_mda", "1");
+    v.set("pgtosm", "05/04/2024");
+    EXPECT_TRUE(checkTyped(camposindicesmensais(), v).isEmpty());
+    // a month without a row gets one
+    runWrite(tdm.zco, [&] { gravarindicesmensais(tdm.zco, marco, v, LoadedRecord()); });
     EXPECT_EQ(
         db.scalar(
             "select indsal || ' ' || indmea || ' ' || indmtt || indmda || ' ' || coalesce(pgtoaq, 'null') "
@@ -281,13 +302,31 @@ TEST_F(LegalTables, SavingTheIndicesKeepsTheComplementsOfTheRow) {
 
     db.exec("update ime set indsf1=1819.26, indmir=10, indvad=528 where indmac='2024-03-01'");
     tdm.zco.rollback();
-    i.indsal = m("1500.55");
-    i.pgtoaq = QDate(2024, 3, 20);
-    gravarindicesmensais(tdm.zco, i);
+    const auto ler = [&] {
+        Dataset linha(tdm.zco);
+        linha.setSql(sqlindicesmensais());
+        linha.setParam("meseano", marco);
+        linha.open();
+        return loadedRecord(camposindicesmensais(), linha);
+    };
+    const LoadedRecord lidoantes = ler();
+    RecordValues w = lidoantes.shown;
+    w.set("salariominimo", "1.500,55");
+    w.set("pgtoaq", "20/03/2024");
+    runWrite(tdm.zco, [&] { gravarindicesmensais(tdm.zco, marco, w, lidoantes); });
     EXPECT_EQ(
         db.scalar(
             "select indsal || ' ' || indsf1 || ' ' || indmir || ' ' || indvad || ' ' || pgtoaq from ime"),
         "1500.5500 1819.2600 10.0000 528.0000 2024-03-20");
+
+    // Over a row another user changed since it was read: refused, nothing written.
+    const LoadedRecord lido2 = ler();
+    db.exec("update ime set indmip=12 where indmac='2024-03-01'");
+    RecordValues x = lido2.shown;
+    x.set("indptr", "25");
+    EXPECT_THROW(runWrite(tdm.zco, [&] { gravarindicesmensais(tdm.zco, marco, x, lido2); }), RowChanged);
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_EQ(db.scalar("select indptr || ' ' || indmip from ime"), "20.0000 12.0000");
 
     const auto lido = lerindicesmensais(tdm.zco, marco);
     ASSERT_TRUE(lido.has_value());

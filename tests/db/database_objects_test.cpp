@@ -84,7 +84,7 @@ TEST(Procedures, MasksEachKindOfRegistrationNumber) {
 TEST(Procedures, ListsTheOtherColumnsOfATable) {
     TempDatabase db;
     EXPECT_EQ(db.scalar("select campos from sp_criartabela ('tme', 'EMPREG', '', '', '', '', '')"),
-              "TMECOD,TMEMAC,TMEDIA,TMEEMP,TMEMAN,TMEALM,TMETDE,TMESDA,TMESIT,TMETHE");
+              "TMECOD,TMEMAC,TMEDIA,TMEEMP,TMEMAN,TMEALM,TMETDE,TMESDA,TMESIT,TMETHE,TMEEXT,TMESEX");
     EXPECT_EQ(db.scalar("select campos from sp_criartabela ('DTE', 'dteemp', 'dtecod', '', null, '', '')"),
               "DTEANO,DTEMAN,DTEVAN,DTEMFI,DTEMPR,DTEVPR,DTEMSE,DTEVSE,DTEVCO");
     // The list pastes into an insert-select.

@@ -53,3 +53,34 @@ void gravarfaixadatabela(Connection& conexao, const QString& tabela, const Recor
     chave(w);
     w.exec();
 }
+
+void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas) {
+    runWrite(conexao, [&] {
+        Dataset q(conexao);
+        q.setSql("select indmac from ime where indmac=:mac");
+        q.setParam("mac", competencia);
+        q.open();
+        const bool existe = !q.isEmpty();
+        q.close();
+        QStringList nomes, valores, atribuicoes, condicoes;
+        for (const ColunaDoMes& c : colunas) {
+            nomes << c.nome;
+            valores << ":n_" + c.nome;
+            atribuicoes << c.nome + "=:n_" + c.nome;
+            if (c.conferir) condicoes << "coalesce(" + c.nome + ", 0)=:l_" + c.nome;
+        }
+        Dataset w(conexao);
+        if (existe) {
+            w.setSql("update ime set " + atribuicoes.join(", ") + " where indmac=:mac");
+            if (!condicoes.isEmpty()) w.sql().add(" and " + condicoes.join(" and "));
+        } else {
+            w.setSql("insert into ime (indmac, " + nomes.join(", ") + ") values (:mac, " + valores.join(", ") + ")");
+        }
+        w.setParam("mac", competencia);
+        for (const ColunaDoMes& c : colunas) {
+            w.setParam("n_" + c.nome, c.novo);
+            if (existe && c.conferir) w.setParam("l_" + c.nome, c.lido);
+        }
+        if (w.exec() == 0) throw RowChanged();
+    });
+}

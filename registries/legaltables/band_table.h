@@ -26,3 +26,17 @@ RecordFields camposdafaixa(const QString& tabela, const QString& rotulopercentua
 void gravarfaixadatabela(Connection& conexao, const QString& tabela, const RecordFields& campos,
                          const QDate& competencia, int faixa, const RecordValues& digitado,
                          const LoadedRecord& lido, const std::function<void(Dataset&)>& ajustar = {});
+
+// A column of the month's complements (row of `ime`): the value the window showed and the value to
+// write; a column that is not checked is written whatever it holds.
+struct ColunaDoMes {
+    QString nome;
+    Money lido, novo;
+    bool conferir = true;
+};
+
+// Writes these columns of the month's `ime` row and commits: inserts the row when the month has none;
+// otherwise changes it only where the checked columns still hold what the window showed, else throws
+// RowChanged (another user saved the month meanwhile) and writes nothing. Other columns of the row stay.
+// On failure rolls back and throws DatabaseError.
+void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas);

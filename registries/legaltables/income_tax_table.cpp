@@ -40,15 +40,10 @@ void excluirfaixasirf(Connection& conexao, const QDate& competencia, int faixa) 
     excluirfaixasdatabela(conexao, "irf", competencia, faixa);
 }
 
-void gravarcomplementoirf(Connection& conexao, const QDate& competencia, const ComplementoIrf& c) {
-    runWrite(conexao, [&] {
-        Dataset w(conexao);
-        w.sql().add("update or insert into ime (indmac, indmir, indirf, indvad) values ( ");
-        w.sql().add(":mac, :mir, :irf, :vad) matching (indmac) ");
-        w.setParam("mac", competencia);
-        w.setParam("mir", c.indmir);
-        w.setParam("irf", c.indirf);
-        w.setParam("vad", Money());
-        w.exec();
-    });
+void gravarcomplementoirf(Connection& conexao, const QDate& competencia, const ComplementoIrf& lido,
+                          const ComplementoIrf& c) {
+    gravarcolunasdomes(conexao, competencia,
+                       {{"indmir", lido.indmir, c.indmir},
+                        {"indirf", lido.indirf, c.indirf},
+                        {"indvad", Money(), Money(), false}});
 }

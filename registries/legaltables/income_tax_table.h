@@ -29,5 +29,7 @@ struct ComplementoIrf {
     Money indmir, indirf;
 };
 
-// Writes the month's ime row (inserted when missing) and commits; on failure rolls back and throws.
-void gravarcomplementoirf(Connection& conexao, const QDate& competencia, const ComplementoIrf& c);
+// Writes the month's ime row (inserted when missing) over the values the window showed (`lido`):
+// RowChanged when another user changed them meanwhile. Commits; on failure rolls back and throws.
+void gravarcomplementoirf(Connection& conexao, const QDate& competencia, const ComplementoIrf& lido,
+                          const ComplementoIrf& c);

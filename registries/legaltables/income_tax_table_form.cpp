@@ -63,11 +63,12 @@ Tfirfcmp::Tfirfcmp(Tfcadirf* dono)
         minimoirf->setValor(dono_->minimoirf->valor());
         dependenteirf->setValor(dono_->dependenteirf->valor());
     }
+    lido_ = {minimoirf->valor(), dependenteirf->valor()};
     concluir(l, 2, 2);
 }
 
 void Tfirfcmp::gravarcomplementos() {
-    gravarcomplementoirf(dm->zco, atual().competenciaatual, {minimoirf->valor(), dependenteirf->valor()});
+    gravarcomplementoirf(dm->zco, atual().competenciaatual, lido_, {minimoirf->valor(), dependenteirf->valor()});
 }
 
 void Tfirfcmp::devolveraodono() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "registries/legaltables/band_table_form.h"
+#include "registries/legaltables/income_tax_table.h"
 
 // "TABELA DE IMPOSTO DE RENDA (MES/ANO)": the income-tax bands of the competence (dm->irf) with their
 // editors, and the month's complements shown below them.
@@ -37,6 +38,7 @@ protected:
 
 private:
     Tfcadirf* dono_;
+    ComplementoIrf lido_; // as the owner showed them: the save is refused if another user changed them
 };
 
 extern Tfcadirf* fcadirf;

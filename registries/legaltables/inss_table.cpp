@@ -77,26 +77,12 @@ void excluirfaixasinss(Connection& conexao, const QDate& competencia, int faixa)
     excluirfaixasdatabela(conexao, "ins", competencia, faixa);
 }
 
-void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& c) {
-    runWrite(conexao, [&] {
-        Dataset q(conexao);
-        q.setSql("select * from ime where indmac=:mac");
-        q.setParam("mac", competencia);
-        q.open();
-        Dataset w(conexao);
-        if (!q.isEmpty()) {
-            w.sql().add("update ime set indsf1=:sf1, indqt1=:qt1, indsf2=:sf2, ");
-            w.sql().add("indqt2=:qt2, indmin=:min where indmac=:mac ");
-        } else {
-            w.sql().add("insert into ime (indmac, indsf1, indqt1, indsf2, indqt2, indmin) ");
-            w.sql().add("values (:mac, :sf1, :qt1, :sf2, :qt2, :min)");
-        }
-        w.setParam("mac", competencia);
-        w.setParam("sf1", c.indsf1);
-        w.setParam("qt1", c.indqt1);
-        w.setParam("sf2", c.indsf2);
-        w.setParam("qt2", c.indqt2);
-        w.setParam("min", c.indmin);
-        w.exec();
-    });
+void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& lido,
+                           const ComplementoInss& c) {
+    gravarcolunasdomes(conexao, competencia,
+                       {{"indsf1", lido.indsf1, c.indsf1},
+                        {"indqt1", lido.indqt1, c.indqt1},
+                        {"indsf2", lido.indsf2, c.indsf2},
+                        {"indqt2", lido.indqt2, c.indqt2},
+                        {"indmin", lido.indmin, c.indmin}});
 }

@@ -56,6 +56,7 @@ struct ComplementoInss {
     Money indsf1, indqt1, indsf2, indqt2, indmin;
 };
 
-// Updates the month's ime row or inserts it with only these five values, and commits; on failure rolls
-// back and throws DatabaseError.
-void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& c);
+// Writes the five values of the month's ime row, inserted when missing, over the values the window showed
+// (`lido`): RowChanged when another user changed them meanwhile. Commits; on failure rolls back and throws.
+void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const ComplementoInss& lido,
+                           const ComplementoInss& c);

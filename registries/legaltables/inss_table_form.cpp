@@ -72,11 +72,13 @@ Tfinscmp::Tfinscmp(Tfcadinss* dono)
         quota2salariofamilia->setValor(dono_->quota2salariofamilia->valor());
         minimoinss->setValor(dono_->minimoinss->valor());
     }
+    lido_ = {tetosalariofamilia->valor(), quotasalariofamilia->valor(), teto2salariofamilia->valor(),
+             quota2salariofamilia->valor(), minimoinss->valor()};
     concluir(l, 5, 1);
 }
 
 void Tfinscmp::gravarcomplementos() {
-    gravarcomplementoinss(dm->zco, atual().competenciaatual,
+    gravarcomplementoinss(dm->zco, atual().competenciaatual, lido_,
                           {tetosalariofamilia->valor(), quotasalariofamilia->valor(),
                            teto2salariofamilia->valor(), quota2salariofamilia->valor(), minimoinss->valor()});
 }

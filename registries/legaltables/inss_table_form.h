@@ -40,6 +40,7 @@ protected:
 
 private:
     Tfcadinss* dono_;
+    ComplementoInss lido_; // as the owner showed them: the save is refused if another user changed them
 };
 
 extern Tfcadinss* fcadinss;

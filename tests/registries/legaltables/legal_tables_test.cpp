@@ -128,16 +128,37 @@ TEST_F(LegalTables, DeletingAnInssBandDeletesTheBandsAboveItOnly) {
 
 TEST_F(LegalTables, InssComplementsCreateTheMonthsRowOrChangeOnlyTheirColumns) {
     const ComplementoInss c{m("1819.26"), m("62.04"), Money(), Money(), m("10.00")};
-    gravarcomplementoinss(tdm.zco, marco, c);
+    gravarcomplementoinss(tdm.zco, marco, {}, c);
     EXPECT_EQ(db.scalar("select indsf1 || ' ' || indqt1 || ' ' || indmin || ' ' || indsal || ' ' || indado "
                         "from ime where indmac='2024-03-01'"),
               "1819.2600 62.0400 10.0000 0.0000 15");
 
     db.exec("update ime set indsal=1412, indmir=10 where indmac='2024-03-01'");
     tdm.zco.rollback();
-    gravarcomplementoinss(tdm.zco, marco, {m("1900"), m("65"), m("1"), m("2"), m("29")});
+    gravarcomplementoinss(tdm.zco, marco, c, {m("1900"), m("65"), m("1"), m("2"), m("29")});
     EXPECT_EQ(db.scalar("select indsf1 || ' ' || indqt2 || ' ' || indsal || ' ' || indmir from ime"),
               "1900.0000 2.0000 1412.0000 10.0000");
+}
+
+// Another user saved the month's complements after this window showed them: the save is refused and
+// the other user's values stay. A window that showed the values as they are saves.
+TEST_F(LegalTables, ComplementsChangedByAnotherUserAreNotOverwritten) {
+    const ComplementoInss c{m("1819.26"), m("62.04"), Money(), Money(), m("10.00")};
+    gravarcomplementoinss(tdm.zco, marco, {}, c);
+    gravarcomplementoirf(tdm.zco, marco, {}, {m("10"), m("189.59")});
+    db.exec("update ime set indsf1=1900, indirf=200 where indmac='2024-03-01'");
+    tdm.zco.rollback();
+
+    EXPECT_THROW(gravarcomplementoinss(tdm.zco, marco, c, {m("1819.26"), m("62.04"), Money(), Money(), m("11")}),
+                 RowChanged);
+    EXPECT_THROW(gravarcomplementoirf(tdm.zco, marco, {m("10"), m("189.59")}, {m("12"), m("189.59")}), RowChanged);
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_EQ(db.scalar("select indsf1 || ' ' || indmin || ' ' || indmir || ' ' || indirf from ime"),
+              "1900.0000 10.0000 10.0000 200.0000");
+
+    gravarcomplementoinss(tdm.zco, marco, {m("1900"), m("62.04"), Money(), Money(), m("10")},
+                          {m("1900"), m("62.04"), Money(), Money(), m("11")});
+    EXPECT_EQ(db.scalar("select indsf1 || ' ' || indmin from ime"), "1900.0000 11.0000");
 }
 
 TEST_F(LegalTables, AFailedWriteRollsBackAndThrows) {
@@ -191,12 +212,12 @@ TEST_F(LegalTables, LeavingTheIncomeTaxLimitAcceptsTheStartItself) {
 }
 
 TEST_F(LegalTables, IncomeTaxComplementsAlwaysWriteTheAdditionalDeductionAsZero) {
-    gravarcomplementoirf(tdm.zco, marco, {m("10"), m("189.59")});
+    gravarcomplementoirf(tdm.zco, marco, {}, {m("10"), m("189.59")});
     EXPECT_EQ(db.scalar("select indmir || ' ' || indirf || ' ' || indvad from ime where indmac='2024-03-01'"),
               "10.0000 189.5900 0.0000");
     db.exec("update ime set indvad=528, indsal=1412, indsf1=1819.26 where indmac='2024-03-01'");
     tdm.zco.rollback();
-    gravarcomplementoirf(tdm.zco, marco, {m("10"), m("189.59")});
+    gravarcomplementoirf(tdm.zco, marco, {m("10"), m("189.59")}, {m("10"), m("189.59")});
     EXPECT_EQ(db.scalar("select indvad || ' ' || indsal || ' ' || indsf1 from ime"),
               "0.0000 1412.0000 1819.2600");
 }

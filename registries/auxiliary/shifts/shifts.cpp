@@ -227,6 +227,21 @@ void excluirperiodomontado(Connection& conexao, int empregador, int turno, const
     q.exec();
 }
 
+namespace {
+// The month's shifts (one, or all when `turno` is 0) written again with `inicio`, an update that changes
+// nothing, so that the database derives their values from the changed days.
+void regravarturnos(Connection& conexao, const QString& inicio, int empregador, int turno, const QDate& competencia) {
+    Dataset t(conexao);
+    t.sql().add(inicio);
+    if (turno > 0) t.sql().add("and turcod=:tur ");
+    t.sql().add("and turmac=:mac ");
+    t.setParam("emp", empregador);
+    if (turno > 0) t.setParam("tur", turno);
+    t.setParam("mac", competencia);
+    t.exec();
+}
+} // namespace
+
 void gravarcondicao(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& dia,
                     int condicao) {
     Dataset q(conexao);
@@ -239,15 +254,7 @@ void gravarcondicao(Connection& conexao, int empregador, int turno, const QDate&
     q.setParam("mac", competencia);
     q.setParam("dia", dia);
     q.exec();
-    // The shifts are written again so that the database derives their values from the changed days.
-    Dataset t(conexao);
-    t.sql().add("update tur set empreg=:emp where empreg=:emp ");
-    if (turno > 0) t.sql().add("and turcod=:tur ");
-    t.sql().add("and turmac=:mac ");
-    t.setParam("emp", empregador);
-    if (turno > 0) t.setParam("tur", turno);
-    t.setParam("mac", competencia);
-    t.exec();
+    regravarturnos(conexao, "update tur set empreg=:emp where empreg=:emp ", empregador, turno, competencia);
 }
 
 void gravarhorariododia(Connection& conexao, int empregador, int turno, const QDate& competencia,
@@ -269,14 +276,7 @@ void gravarhorariododia(Connection& conexao, int empregador, int turno, const QD
     q.setParam("mac", competencia);
     q.setParam("dia", dia);
     q.exec();
-    Dataset t(conexao);
-    t.sql().add("update tur set turcod=turcod where empreg=:emp ");
-    if (turno > 0) t.sql().add("and turcod=:tur ");
-    t.sql().add("and turmac=:mac ");
-    t.setParam("emp", empregador);
-    if (turno > 0) t.setParam("tur", turno);
-    t.setParam("mac", competencia);
-    t.exec();
+    regravarturnos(conexao, "update tur set turcod=turcod where empreg=:emp ", empregador, turno, competencia);
 }
 
 PeriodoDoTurno periododoturno(const QDate& competencia, int turdin) {

@@ -235,7 +235,7 @@ CREATE OR ALTER PROCEDURE sp_tabeladme (
   fun_tab INTEGER, fun_com INTEGER, fun_cta VARCHAR(30), fun_pin NUMERIC(18,4), fun_mob INTEGER, fun_car INTEGER,
   fun_per NUMERIC(18,4), fun_pen NUMERIC(18,4), fun_vat INTEGER, fun_pva NUMERIC(18,4), fun_anu INTEGER,
   fun_bie INTEGER, fun_tri INTEGER, fun_qui INTEGER, fun_ipq DATE, fun_dms INTEGER, fun_adt INTEGER,
-  fun_paq NUMERIC(18,4), fun_vaq NUMERIC(18,4), fun_not INTEGER, fun_bno INTEGER, fun_hat NUMERIC(18,4),
+  fun_paq NUMERIC(18,4), fun_vaq NUMERIC(18,4), fun_not INTEGER, fun_bno INTEGER, fun_hat INTEGER,
   fun_rcr INTEGER, fun_cbc INTEGER, fun_cmc INTEGER, fun_ceb INTEGER, fun_cam INTEGER, fun_alm INTEGER,
   fun_svg INTEGER, fun_vsv NUMERIC(18,4), fun_ame INTEGER, fun_vam NUMERIC(18,4), fun_bpe INTEGER, fun_ape INTEGER,
   fun_fgd INTEGER, tom_tip INTEGER, cen_tro VARCHAR(60), fun_cao VARCHAR(40), nni_vel VARCHAR(40),

@@ -1,5 +1,8 @@
 CREATE TABLE paises (
   codigo  INTEGER NOT NULL,
   nacion  VARCHAR(60),
+  -- The country's name and its eSocial code ("105" is Brazil).
+  nome    VARCHAR(60),
+  codeso  VARCHAR(3),
   CONSTRAINT pk_paises PRIMARY KEY (codigo)
 );

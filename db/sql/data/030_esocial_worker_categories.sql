@@ -1,0 +1,51 @@
+-- eSocial table 01, the worker categories, as published, with the kind of worker whose registry offers
+-- each one (categoria, the funtfu coding: 0 employees, 1 directors, 2 domestic workers, 3 casual
+-- workers, 4 self-employed, 5 self-employed carriers, 6 interns and scholarship holders, 8 public
+-- agents; teachers, kind 7, are offered the employees' categories).
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('101', 'Empregado - Geral, inclusive o empregado público da administração direta ou indireta contratado pela CLT', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('102', 'Empregado - Trabalhador rural por pequeno prazo da Lei 11.718/2008', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('103', 'Empregado - Aprendiz', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('104', 'Empregado - Doméstico', 2);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('105', 'Empregado - Contrato a termo firmado nos termos da Lei 9.601/1998', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('106', 'Trabalhador temporário - Contrato nos termos da Lei 6.019/1974', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('107', 'Empregado - Contrato de trabalho Verde e Amarelo - sem acordo para antecipação mensal da multa rescisória do FGTS', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('108', 'Empregado - Contrato de trabalho Verde e Amarelo - com acordo para antecipação mensal da multa rescisória do FGTS', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('111', 'Empregado - Contrato de trabalho intermitente', 0);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('201', 'Trabalhador avulso portuário', 3);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('202', 'Trabalhador avulso não portuário', 3);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('301', 'Servidor público titular de cargo efetivo, magistrado, ministro de Tribunal de Contas, conselheiro de Tribunal de Contas e membro do Ministério Público', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('302', 'Servidor público ocupante de cargo exclusivo em comissão', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('303', 'Exercente de mandato eletivo', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('304', 'Servidor público exercente de mandato eletivo, inclusive com exercício de cargo em comissão', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('305', 'Servidor público indicado para conselho ou órgão deliberativo, na condição de representante do governo, órgão ou entidade da administração pública', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('306', 'Servidor público contratado por tempo determinado, sujeito a regime administrativo especial definido em lei própria', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('307', 'Militar dos Estados e Distrito Federal', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('308', 'Conscrito', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('309', 'Agente público - Outros', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('310', 'Servidor público eventual', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('311', 'Ministros, juízes, procuradores, promotores ou oficiais de justiça à disposição da Justiça Eleitoral', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('312', 'Auxiliar local', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('313', 'Servidor público exercente de atividade de instrutoria, capacitação, treinamento, curso ou concurso, ou convocado para pareceres técnicos ou depoimentos', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('314', 'Militar das Forças Armadas', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('401', 'Dirigente sindical - Informação prestada pelo sindicato', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('410', 'Trabalhador cedido/exercício em outro órgão/juiz auxiliar - Informação prestada pelo cessionário/destino', 8);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('501', 'Dirigente sindical - Segurado especial', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('701', 'Contribuinte individual - Autônomo em geral, exceto se enquadrado em uma das demais categorias de contribuinte individual', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('711', 'Contribuinte individual - Transportador autônomo de passageiros', 5);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('712', 'Contribuinte individual - Transportador autônomo de carga', 5);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('721', 'Contribuinte individual - Diretor não empregado, com FGTS', 1);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('722', 'Contribuinte individual - Diretor não empregado, sem FGTS', 1);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('723', 'Contribuinte individual - Empresário, sócio e membro de conselho de administração ou fiscal', 1);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('731', 'Contribuinte individual - Cooperado que presta serviços por intermédio de cooperativa de trabalho', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('734', 'Contribuinte individual - Transportador cooperado que presta serviços por intermédio de cooperativa de trabalho', 5);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('738', 'Contribuinte individual - Cooperado filiado a cooperativa de produção', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('741', 'Contribuinte individual - Microempreendedor individual', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('751', 'Contribuinte individual - Magistrado classista temporário da Justiça do Trabalho ou da Justiça Eleitoral que seja aposentado de regime próprio de previdência social', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('761', 'Contribuinte individual - Associado eleito para direção de cooperativa, associação ou entidade de classe de qualquer natureza ou finalidade, bem como o síndico ou administrador eleito para exercer atividade de direção condominial, desde que recebam remuneração', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('771', 'Contribuinte individual - Membro de conselho tutelar, nos termos da Lei 8.069/1990', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('781', 'Ministro de confissão religiosa ou membro de vida consagrada, de congregação ou de ordem religiosa', 4);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('901', 'Estagiário', 6);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('902', 'Médico residente', 6);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('903', 'Bolsista', 6);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('904', 'Participante de curso de formação, como etapa de concurso público, sem vínculo de emprego/estatutário', 6);
+INSERT INTO categ (codigo, descricao, categoria) VALUES ('906', 'Beneficiário do Programa Nacional de Prestação de Serviço Civil Voluntário', 6);

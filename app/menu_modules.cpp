@@ -8,6 +8,7 @@
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
+#include "registries/workers/workers_menu.h"
 #include "reports/auxiliary/banks/bank_reports.h"
 #include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/reports_menu.h"
@@ -21,6 +22,7 @@ void registrarModulosDoMenu() {
     registrarmodulosturnossindicatoscargos();
     registrarmoduloscentrosdecusto();
     registrarcadastrospequenos();
+    registrarmodulostrabalhadores();
     registrarrelatorios();
     registrarrelatoriosdecentrosdecusto();
     registrarrelatoriosdebancos();

@@ -14,11 +14,14 @@ QString legendadotipo(int tipotrabalhador) {
     return legendas.value(tipotrabalhador);
 }
 
+// The sent marker is the character 128 of the database's code page; ascii_char gives it without one, which a
+// UTF-8 connection cannot read, so it is named as a WIN1252 character.
 QString sqltrabalhadores(ListaDeTrabalhadores lista) {
     QString s = "select empreg, funemp, funmac, funcod, funnom, funcpf, funpis, funsex, funmat, funadm, funcon, "
                 "funrpp, bprpps, funcao, centro, funftr, enviado, protocolo, envio, id, cateso, arqdig, "
                 "funadc, "
-                "case when enviado=1 then ascii_char (128) else '' end as esocial, "
+                "case when enviado=1 then cast (ascii_char (128) as varchar (1) character set win1252) else '' end "
+                "as esocial, "
                 "(select numero from sp_mascaras (3, funcpf)) as cpf, "
                 "(select numero from sp_mascaras (4, funpis)) as pis "
                 "from fun "

@@ -74,7 +74,9 @@ TEST_F(SalaryLevelPicker, F2OpensTheRegistryOfLevelsOnlyForAUserWhoMayAndReadsTh
     int aberturas = 0;
     registrarModulo("cadastrodeniveis", [&] {
         ++aberturas;
-        db.exec("insert into niv (nivemp, nivcod, tabcod, nivmac, nivdes) values (21, 5, 0, '2024-03-01', 'NOVO')");
+        db.exec(QString("insert into niv (nivemp, nivcod, tabcod, nivmac, nivdes) values (21, %1, 0, '2024-03-01', "
+                        "'NOVO')")
+                    .arg(10 + aberturas));
     });
     auto f = picker();
     atual().usuarioatual = 0;

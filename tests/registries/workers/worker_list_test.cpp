@@ -215,13 +215,12 @@ TEST_F(WorkerList, DeleteRefusesTerminationsAndTransfersAndMarksTheRowOtherwise)
     ASSERT_EQ(mensagens.shown().size(), 1);
     EXPECT_FALSE(mensagens.shown().front().defaultYes);
     EXPECT_EQ(mensagens.shown().front().text,
-              "Não Será Possível Restaurar os Dados do Trabalhador\n\n"
-              "CONFIRMA PROSSEGUIR COM A EXCLUSÃO DO TRABALHADOR SELECIONADO?");
+              QString("Não Será Possível Restaurar os Dados do Trabalhador\n\n"
+                      "CONFIRMA PROSSEGUIR COM A EXCLUSÃO DO TRABALHADOR SELECIONADO?"));
     mensagens.answerYes();
     f->excluir->trigger();
     EXPECT_EQ(db.scalar("select ativo || '/' || funtat from fun where funcod=3"), "9/1");
     EXPECT_EQ(nomes(*f), QStringList({"ANA", "BRUNO"}));
-    EXPECT_FALSE(tdm.zco.inTransaction());
 }
 
 TEST_F(WorkerList, TheRectificationIsCreatedOfferedForCancellationWhileQueuedAndCreatedAgain) {

@@ -8,6 +8,7 @@
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
+#include "registries/workers/worker_form.h"
 #include "reports/auxiliary/banks/bank_reports.h"
 #include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/reports_menu.h"
@@ -25,4 +26,5 @@ void registrarModulosDoMenu() {
     registrarrelatoriosdecentrosdecusto();
     registrarrelatoriosdebancos();
     registrarmoduloscalculo();
+    registrarcadastrodotrabalhador();
 }

@@ -44,7 +44,7 @@ const RecordFields& camposdadosbasicos() {
         textField("nnivel", "Nível", 30).locked(),
         amountField("funsal", "Salário"),
         lookupField("funcbo", "Cbo - (Cargo Exercido)", 6),
-        textField("funcao", "Cargo", 40).locked(),
+        textField("funcao", "Cargo", 30).locked(),
         lookupField("nturno", "Turno de Trabalho", 40),
         lookupField("centro", "Centro de Custos", 60),
         lookupField("sindic", "Sindicato ", 40),

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -53,12 +54,20 @@ Tfcadtrab::Tfcadtrab(QWidget* parent)
                                "  Celetista - Estagiário - &Temporário - Aprendiz   ",
                                "  &Estatutário - Autônomo - Dirigente Sindical - Trab. Cedido  ",
                                "  &Estrangeiro - &Processos Judiciais  "};
-    for (const QString& l : legendas)
-        paginas->addTab(new QWidget(paginas), l);
+    // Each tab scrolls: the first holds some hundred fields in a window of fixed size.
+    QWidget* conteudo[5] = {};
+    for (int i = 0; i < legendas.size(); ++i) {
+        auto* rolagem = new QScrollArea(paginas);
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        conteudo[i] = new QWidget(rolagem);
+        rolagem->setWidget(conteudo[i]);
+        paginas->addTab(rolagem, legendas[i]);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(paginas);
 
-    QWidget* p0 = paginas->widget(0);
+    QWidget* p0 = conteudo[0];
     auto* g = new QGridLayout(p0);
     funcod = new QLineEdit(p0);
     funcod->setObjectName("funcod");
@@ -77,7 +86,7 @@ Tfcadtrab::Tfcadtrab(QWidget* parent)
     connect(botao1, &QPushButton::clicked, this, &Tfcadtrab::botao1Click);
     botoes[0] = botao1;
     for (int pagina = 1; pagina < 5; ++pagina) {
-        QWidget* p = paginas->widget(pagina);
+        QWidget* p = conteudo[pagina];
         auto* gp = new QGridLayout(p);
         RecordFields mostrados;
         for (const RecordField& f : camposdapagina(pagina))

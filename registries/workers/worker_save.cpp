@@ -119,7 +119,7 @@ bool testartabela(Connection& connection, int empresa, RecordValues& v) {
     if (q.isEmpty()) return true;
     v.set("nnivel", q.field("nivdes").asString());
     v.set("nfaixa", q.field("tabdes").asString());
-    v.setAmount("funsal", q.field("tabsal").asMoney());
+    v.setAmount("funsal", q.field("tabsal").asMoney(), ",0.00");
     return false;
 }
 

@@ -395,7 +395,7 @@ VerificacaoDaFicha verificarpagina(int pagina, const FichaDoTrabalhador& ficha, 
             return recusa("Código Ibge do Municipio de Nascimento do Trabalhador é Obrigatório", "funmun");
     } else if (pagina == 2) {
         if (v.integer("esoopcf") == 1) v.set("esodofg", admissao.toString("dd/MM/yyyy"));
-        if (v.amount("funsem") <= Money()) v.setAmount("funsem", Money::fromInt(44));
+        if (v.amount("funsem") <= Money()) v.setAmount("funsem", Money::fromInt(44), ",0.00");
         if (v.integer("tpjornada") == 3 && v.text("dsctpjorn").isEmpty())
             return recusa("Descrição do Tipo de Jornada é Obrigatório para \"Demais Tipos de Jornada\"",
                           "dsctpjorn");

@@ -20,6 +20,7 @@ protected:
         RegistryFormTest::SetUp();
         atual().tipotrabalhador = 0;
         atual().cadastromensal = false;
+        Establishment(3, 21).insert(db);
         db.exec("insert into elot (empreg, codlotacao, nmrazao) values (3, 'L01', 'LOTACAO CENTRO')");
     }
 
@@ -117,7 +118,7 @@ TEST_F(WorkerForm, TheFirstTabChecksRunInOrderAndWriteNothing) {
         {"funnom", "", "Nome do Trabalhador é Obrigatório", "funnom"},
         {"funadm", "", "Data de Admissão do Trabalhador é Obrigatória", "funadm"},
         {"funcpf", "12345678900", "Nº de Cpf Incorreto", "funcpf"},
-        {"funpis", "12345678900", "Nº de Nis Incorreto", "funpis"},
+        {"funpis", "12345678901", "Nº de Nis Incorreto", "funpis"},
         {"lotacao", "", "Lotacao Tributaria do Trabalhador é Obrigatória", "lotacao"},
         {"cateso", "", "Categoria do Trabalhador é Obrigatória", "cateso"},
         {"funcar", "0", "Cbo do Cargo do Trabalhador é Obrigatório", "funcbo"},
@@ -199,7 +200,7 @@ TEST_F(WorkerForm, ADirectorLosesItsSalaryTableAndCategory721KeepsFgts) {
                         "coalesce(nnivel, '') || '/' || funfgd || '/' || funtfu from fun"),
               "0/0///1/1");
     // The salary the table gave stays.
-    EXPECT_EQ(db.scalar("select funsal from fun"), "9000.0000");
+    EXPECT_EQ(db.scalar("select funsal || '' from fun"), "9000.0000");
 }
 
 TEST_F(WorkerForm, ARegistrationIsProposedPaddedAndRefusedWhenTaken) {

@@ -9,6 +9,7 @@
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
 #include "registries/workers/worker_form.h"
+#include "registries/workers/workers_menu.h"
 #include "reports/auxiliary/banks/bank_reports.h"
 #include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/reports_menu.h"
@@ -22,6 +23,7 @@ void registrarModulosDoMenu() {
     registrarmodulosturnossindicatoscargos();
     registrarmoduloscentrosdecusto();
     registrarcadastrospequenos();
+    registrarmodulostrabalhadores();
     registrarrelatorios();
     registrarrelatoriosdecentrosdecusto();
     registrarrelatoriosdebancos();

@@ -1,0 +1,14 @@
+#include "registries/workers/workers_menu.h"
+
+#include "frame/app/main_window.h"
+#include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
+#include "registries/workers/worker_list.h"
+
+void registrarmodulostrabalhadores() {
+    // The menu sets tipotrabalhador (0 to 8) before the guard; one list serves every kind.
+    for (const char* item : {"cadastrofuncionarios", "cadastrodiretores", "domesticos", "avulsos", "autonomos",
+                             "transportadores", "estagiarios", "cadastroprofessores", "cadastroservidor"})
+        registrarModulo(
+            item, [] { abrirmodulo(fseltrab, fprincip); }, Guarda::Acesso);
+}

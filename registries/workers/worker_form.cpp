@@ -11,6 +11,7 @@
 #include "frame/app/module_access.h"
 #include "registries/workers/worker_fields.h"
 #include "registries/workers/worker_form_hook.h"
+#include "registries/workers/salary_level_picker.h"
 #include "registries/workers/worker_registration.h"
 #include "registries/workers/worker_tabs.h"
 
@@ -112,6 +113,7 @@ Tfcadtrab::Tfcadtrab(QWidget* parent)
     ligar("cateso", &Tfcadtrab::pesquisarcategoria);
     ligar("lotacao", &Tfcadtrab::pesquisarlotacao);
     ligar("nrrecinfprelim", &Tfcadtrab::pesquisarreciboprelimininar);
+    ligar("nfaixa", &Tfcadtrab::pesquisarnivel);
     auto ligarcampo = [this](const QString& coluna, std::function<void()> pesquisar) {
         if (auto* c = qobject_cast<TQzComboEdit*>(campo(coluna)))
             connect(c, &TQzComboEdit::buttonClicked, this, pesquisar);
@@ -512,6 +514,30 @@ void Tfcadtrab::pesquisarlotacao() {
 
 void Tfcadtrab::pesquisarreciboprelimininar() {
     pesquisapropria("nrrecinfprelim", {{"recibo", "nrrecinfprelim"}});
+}
+
+void Tfcadtrab::pesquisarnivel() {
+    aplicarnivel(escolhernivel(this));
+}
+
+void Tfcadtrab::aplicarnivel(const EscolhaNivel& escolha) {
+    if (escolha.escolhido) {
+        definirtexto("funniv", QString::number(escolha.cod_pri));
+        definirtexto("nnivel", escolha.niv_pri);
+        definirtexto("funtab", QString::number(escolha.tab_cod));
+        definirtexto("nfaixa", escolha.tab_des);
+        definirtexto("funsal", escolha.tab_sal.format(",0.00"));
+        return;
+    }
+    if (texto("funniv").toInt() < 1) {
+        for (const QString& c : QStringList{"nnivel", "funtab", "nfaixa"})
+            definirtexto(c, "");
+        return;
+    }
+    // The salary stays as it is.
+    if (confirmarpadraonao(atual().titulosistema, "Confirma Não Utilizar a Tabela de Salários?"))
+        for (const QString& c : QStringList{"funniv", "nnivel", "funtab", "nfaixa"})
+            definirtexto(c, "");
 }
 
 void Tfcadtrab::pesquisarpais(const QString& campo) {

@@ -7,6 +7,7 @@
 #include "registries/workers/worker_save.h"
 
 class QLineEdit;
+struct EscolhaNivel;
 class QPushButton;
 class QTabWidget;
 
@@ -71,6 +72,8 @@ public:
     void pesquisarcategoria();
     void pesquisarlotacao();
     void pesquisarreciboprelimininar();
+    void pesquisarnivel();
+    void aplicarnivel(const EscolhaNivel& escolha);
     void pesquisarpais(const QString& campo);
     void pesquisarmunicipio(const QString& campo);
     void pesquisarlogradouro();

@@ -1,6 +1,7 @@
 #include "registries/workers/worker_form.h"
 
 #include "frame/search/search_dialog.h"
+#include "registries/workers/salary_level_picker.h"
 #include "registries/workers/worker_form_hook.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
@@ -483,6 +484,33 @@ TEST_F(WorkerForm, EveryTabAsksAboutATerminationInProgress) {
     mensagens.answerYes();
     f->botao5Click();
     EXPECT_EQ(db.scalar("select funcon || ' ' || funpas || ' ' || coalesce(funche, 'null') from fun"), "2 AB123 null");
+}
+
+TEST_F(WorkerForm, TheSalaryLevelPickerFillsOrDropsTheTable) {
+    auto f = editor(0);
+    EscolhaNivel nivel;
+    nivel.escolhido = true;
+    nivel.cod_pri = 2;
+    nivel.niv_pri = "NIVEL II";
+    nivel.tab_cod = 3;
+    nivel.tab_des = "FAIXA C";
+    nivel.tab_sal = Money::fromInt(3200);
+    f->aplicarnivel(nivel);
+    EXPECT_EQ(QStringList({f->texto("funniv"), f->texto("nnivel"), f->texto("funtab"), f->texto("nfaixa"),
+                           f->texto("funsal")}),
+              QStringList({"2", "NIVEL II", "3", "FAIXA C", "3.200,00"}));
+
+    // Cancelled with a level chosen: No keeps it, Yes drops level and table but keeps the salary.
+    mensagens.answerNo();
+    f->aplicarnivel(EscolhaNivel());
+    EXPECT_EQ(f->texto("nfaixa"), "FAIXA C");
+    mensagens.answerYes();
+    f->aplicarnivel(EscolhaNivel());
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Não Utilizar a Tabela de Salários?",
+                                              "Confirma Não Utilizar a Tabela de Salários?"}));
+    EXPECT_EQ(QStringList({f->texto("funniv"), f->texto("nnivel"), f->texto("funtab"), f->texto("nfaixa"),
+                           f->texto("funsal")}),
+              QStringList({"", "", "", "", "3.200,00"}));
 }
 
 TEST_F(WorkerForm, TheListOpensTheFormThroughItsHook) {

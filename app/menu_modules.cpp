@@ -8,6 +8,7 @@
 #include "registries/employers/employers_menu.h"
 #include "registries/legaltables/legal_tables_menu.h"
 #include "registries/payitems/pay_items_menu.h"
+#include "registries/workers/worker_form.h"
 #include "registries/workers/workers_menu.h"
 #include "reports/auxiliary/banks/bank_reports.h"
 #include "reports/auxiliary/costcentres/cost_centre_reports.h"
@@ -27,4 +28,5 @@ void registrarModulosDoMenu() {
     registrarrelatoriosdecentrosdecusto();
     registrarrelatoriosdebancos();
     registrarmoduloscalculo();
+    registrarcadastrodotrabalhador();
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include "frame/forms/record_fields.h"
+#include "registries/workers/worker_save.h"
+
+// The second to fifth tabs of the worker registry form: their fields, their checks and their saves.
+// Each tab writes only its own columns of the worker row; an empty date on these tabs is null.
+
+// "  Dados Complementares   ": regimes, address, parents, documents, nationality.
+const RecordFields& camposcomplementares();
+// "  Celetista - Estagiário - Temporário - Aprendiz   ".
+const RecordFields& camposcontrato();
+// "  Estatutário - Autônomo - Dirigente Sindical - Trab. Cedido  ".
+const RecordFields& camposestatutario();
+// "  Estrangeiro - Processos Judiciais  ".
+const RecordFields& camposestrangeiro();
+
+// The fields of tab 1 to 4.
+const RecordFields& camposdapagina(int pagina);
+
+// The checks and corrections of a tab (1 to 4), in order; the first failure shows its message and
+// stops. `admissao` is the admission date of the first tab (the FGTS option date of an "Optante").
+// The worker whose termination is in progress is asked about as on the first tab.
+VerificacaoDaFicha verificarpagina(int pagina, const FichaDoTrabalhador& ficha, RecordValues& valores,
+                                   const QDate& admissao);
+
+// "update or insert into fun (empreg, funemp, funcod, <the tab's columns>, funtat) ... matching
+// (empreg, funemp, funcod)" over the stored fields of the tab.
+QString sqlgravarpagina(int pagina);
+// Writes a tab (inside the caller's transaction): the termination undone when asked, then the row.
+void gravarpagina(Connection& connection, int pagina, const FichaDoTrabalhador& ficha,
+                  const RecordValues& valores, bool desfazer);

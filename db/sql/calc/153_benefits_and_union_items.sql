@@ -69,7 +69,9 @@ END^
 -- Transport voucher (5020): the item's percentage of base 9031 (for establishments that count working
 -- days, only the share of the shift's working days the worker was present), but never more than the
 -- vouchers bought for the worker in the month cost.
-CREATE OR ALTER PROCEDURE calc_valetransporte (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_valetransporte (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               per INTEGER = NULL, ipa DATE = NULL,
+                                               con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE vat SMALLINT = 0;
@@ -87,13 +89,13 @@ DECLARE diasfalta NUMERIC(18,4);
 DECLARE nabase NUMERIC(18,4);
 DECLARE uteis INTEGER;
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funvat FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :vat;
   IF (vat <> 1) THEN EXIT;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 5020
   INTO :pct;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9031) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9031, :per, :ipa, :con, :cmp) INTO :base;
   SELECT e.empreg, COALESCE(e.empvtr, 0), f.funtur, d.dmeudi FROM fun f
   JOIN emp e ON e.empcod = f.funemp
   LEFT JOIN dme d ON d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac
@@ -117,12 +119,14 @@ BEGIN
   IF (custo > 0 AND custo <= v) THEN v = custo;
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5020, :pcc, :pct, '%', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5020, :pcc, :pct, '%', :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Health plan (5034) and life insurance (5040): the worker's own value, else the establishment's.
 CREATE OR ALTER PROCEDURE calc_beneficio (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                          pro INTEGER)
+                                          pro INTEGER,
+                                          per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE opta SMALLINT = 0;
@@ -132,7 +136,7 @@ DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT f.funpcc, IIF(:pro = 5034, f.funame, f.funsvg), IIF(:pro = 5034, f.funvam, f.funvsv),
          IIF(:pro = 5034, e.empvam, e.empsvg)
@@ -142,13 +146,16 @@ BEGIN
   v = IIF(proprio > 0, proprio, COALESCE(empresa, 0));
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :pcc, 0, '', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :pcc, 0, '', :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Union monthly fee (5036): the union's percentage of base 9046 or its fixed value, within its
 -- minimum and maximum, for workers who pay it.
 CREATE OR ALTER PROCEDURE calc_mensalidadesindical (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                                    grava INTEGER)
+                                                    grava INTEGER,
+                                                    per INTEGER = NULL, ipa DATE = NULL,
+                                                    con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE dms SMALLINT = 0;
@@ -164,14 +171,14 @@ DECLARE s VARCHAR(1) = '';
 BEGIN
   SELECT funpcc, fundms FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :dms;
   IF (dms <> 1) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5036) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5036, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT sinpms, sinvms, sinmms, sinmam FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :pms, :vms, :mms, :mam;
   IF (NOT (pms > 0 OR vms > 0)) THEN EXIT;
   IF (pms > 0) THEN
   BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9046) INTO :base;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9046, :per, :ipa, :con, :cmp) INTO :base;
     IF (base > 0) THEN BEGIN r = pms; s = '%'; v = base * pms / 100; END
   END
   IF (vms > 0) THEN BEGIN r = 0; s = ''; v = vms; END
@@ -179,12 +186,15 @@ BEGIN
   IF (mms > 0 AND v < mms) THEN v = mms;
   IF (mam > 0 AND v > mam) THEN v = mam;
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5036, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5036, :pcc, :r, :s, :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Salary reversion (5018) in the union's months: its percentage of the monthly salary or its fixed value,
 -- within its minimum and ceiling.
-CREATE OR ALTER PROCEDURE calc_reversaosalarial (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_reversaosalarial (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                                 per INTEGER = NULL, ipa DATE = NULL,
+                                                 con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
@@ -202,7 +212,7 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE r NUMERIC(18,4) = 0;
 DECLARE s VARCHAR(1) = '';
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5018) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5018, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT sindr1, sindr2, sindr3, sindr4, sinprs, sinvrs, sinmrs, sintrs, dmespm FROM dme
@@ -219,7 +229,8 @@ BEGIN
   END
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5018, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5018, :pcc, :r, :s, :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Confederative or assistance contribution (5017): the union's percentage of base 9036 (the items that
@@ -263,7 +274,9 @@ END^
 -- so). Since the contribution became optional it is deducted only from workers marked to have it
 -- deducted: in March, or in the month after an admission from April on.
 CREATE OR ALTER PROCEDURE calc_contribuicaosindical (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                                     grava INTEGER)
+                                                     grava INTEGER,
+                                                     per INTEGER = NULL, ipa DATE = NULL,
+                                                     con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE csi SMALLINT = 0;
@@ -278,7 +291,7 @@ DECLARE spm NUMERIC(18,4) = 0;
 DECLARE base NUMERIC(18,4) = 0;
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5007) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5007, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funcsi, funpag, funtfu, funadm FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :pcc, :csi, :pag, :tfu, :adm;
@@ -290,13 +303,14 @@ BEGIN
   SELECT COALESCE(empbcs, 0) FROM emp WHERE empcod = :emp INTO :bcs;
   SELECT dmesca, dmehpd, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :sca, :hpd, :spm;
-  IF (bcs <> 0) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9035) INTO :base;
+  IF (bcs <> 0) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9035, :per, :ipa, :con, :cmp) INTO :base;
   ELSE IF (sca > 0) THEN base = IIF(pag <> 0 AND tfu <> 7, hpd * 30 * sca, sca);
   ELSE base = spm;
   IF (base <= 0) THEN EXIT;
   v = ROUND(base / 30, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5007, :pcc, 1, 'D', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5007, :pcc, 1, 'D', :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- The income tax withheld on a single base q (9020 in the month and the termination, 9023 in the
@@ -574,7 +588,9 @@ END^
 -- month, 4 for the deduction the value as it is), reduced to the item's percentage. Typed entries of a
 -- part replace its calculation.
 CREATE OR ALTER PROCEDURE calc_refeicoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                          dias NUMERIC(18,4))
+                                          dias NUMERIC(18,4),
+                                                       per INTEGER = NULL, ipa DATE = NULL,
+                                                       con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE empreg INTEGER;
@@ -632,7 +648,8 @@ BEGIN
           v = ROUND(v, 2);
         END
         IF (v > 0) THEN
-          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :dpcc, :r, :s, :v, 0, 0, 0, 1, :dnom);
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :dpcc, :r, :s, :v, 0, 0, 0, 1, :dnom,
+                                             :per, :ipa, :con, :cmp);
       END
     END
     IF (digitado = 0 AND elegivel = 1) THEN
@@ -663,7 +680,8 @@ BEGIN
         IF (pct <> 100) THEN v = v * pct / 100;
         v = ROUND(v, 2);
         IF (v > 0) THEN
-          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :q, 0, 0, '');
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :q, 0, 0, '',
+                                             :per, :ipa, :con, :cmp);
       END
     END
     passo = passo + 1;
@@ -674,7 +692,9 @@ END^
 -- value once (mode 1) or per day worked (mode 2), reduced to the item's percentage; a typed entry of a
 -- part replaces it.
 CREATE OR ALTER PROCEDURE calc_cestaoucafe (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                            dias NUMERIC(18,4), desconto INTEGER)
+                                            dias NUMERIC(18,4), desconto INTEGER,
+                                                         per INTEGER = NULL, ipa DATE = NULL,
+                                                         con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE empreg INTEGER;
@@ -706,7 +726,7 @@ BEGIN
   BEGIN
     item = IIF(passo = 1, IIF(desconto = 5029, 63, 65), desconto);
     modo = IIF(passo = 1, modocredito, mododesconto);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND IIF(passo = 1, credita, desconta) = 1 AND valor > 0 AND modo > 0) THEN
     BEGIN
       pct = 100;
@@ -717,7 +737,8 @@ BEGIN
       IF (pct <> 100) THEN v = v * pct / 100;
       v = ROUND(v, 2);
       IF (v > 0) THEN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :dias, 0, 0, '');
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :dias, 0, 0, '',
+                                           :per, :ipa, :con, :cmp);
     END
     passo = passo + 1;
   END

@@ -31,8 +31,11 @@ protected:
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
     }
 
-    // The datasets of the engine on worker cod of establishment 1 for the competence.
+    // The datasets of the engine on worker cod of establishment 1 for the competence. The test's own
+    // transaction is committed before and after, so that the rows the test arranges through db (another
+    // connection) are seen by the next statements.
     void preparar(int cod) {
+        if (tdm.zco.inTransaction()) tdm.zco.commit();
         dm->sequencia.close();
         dm->sequencia.setSql("select * from scm where empreg=:emp order by scmseq");
         dm->sequencia.setParam("emp", 1);
@@ -47,6 +50,7 @@ protected:
         f.open();
         tipotrabalhadorselecionado = int(f.field("funtfu").asInteger());
         carregardadosmensais(1, cod, competencia);
+        tdm.zco.commit();
     }
 
     // One item of the worker in table cal (or rco), month and kind: "value|suffix|reference|type", empty

@@ -15,6 +15,16 @@ QString totalnoperiodo(bool complementar, bool comperiodo) {
 }
 
 QString base() { return "select valor from calc_base (:emp, :cod, :mac, :esp, :pro) "; }
+
+QString mediapericulosidade() { return "select empppe from emp where empcod=:cod "; }
+
+QString itemdomes() {
+    return "select calemp, calcod, calmac, calval, calhrs, calqtd, caldsr, calpro, \n"
+           "calpcc, calfgt, calirf from CAL where calemp=:emp and calcod=:cod and \n"
+           "calmac=:mac and calpro=:pro and calesp=1 ";
+}
+
+QString jornadadomes() { return "select dmehpd, dmespd from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac "; }
 } // namespace sqltotais
 
 bool itemdebase(int item) { return item >= 9011 && item <= 9049 && item != 9048; }
@@ -64,4 +74,57 @@ void totalnoperiodo(int especie, int item, Money& total, const QDate& mesinicial
 void totalnoperiodoferias(int especie, int item, int periodo, const QDate& mesinicial, const QDate& mesfinal,
                           const QDate& inicioperiodo, Money& total) {
     somar(especie, item, mesinicial, mesfinal, true, periodo, inicioperiodo, total);
+}
+
+void valorpericulosidade(Money& premio) {
+    premio = Money();
+    Dataset& q = dm->sqlquery1;
+    q.close();
+    q.setSql(sqltotais::mediapericulosidade());
+    q.clearParams();
+    q.setParam("cod", atual().empresaatual);
+    q.open();
+    const bool percentual = !q.isEmpty() && q.field("empppe").asInteger() == 1;
+    q.close();
+    const Money funper = dm2->funcionarios.field("funper").asMoney();
+    if (percentual && funper > Money())
+        premio = dm2->dados.field("dmespm").asMoney().mul(funper.div(Money::fromInt(100), Rounding::HalfUp),
+                                                           Rounding::HalfUp, 2);
+}
+
+void quantidadeemdias(Money& dias, int empresa, int funcionario, const QDate& mes, int item) {
+    dias = Money();
+    Dataset& q = dm->sqlquery1;
+    q.close();
+    q.setSql(sqltotais::itemdomes());
+    q.clearParams();
+    q.setParam("emp", empresa);
+    q.setParam("cod", funcionario);
+    q.setParam("mac", mes);
+    q.setParam("pro", item);
+    q.open();
+    if (q.isEmpty()) {
+        q.close();
+        return;
+    }
+    Dataset jornada(dm->zco);
+    jornada.setSql(sqltotais::jornadadomes());
+    jornada.setParam("emp", empresa);
+    jornada.setParam("cod", funcionario);
+    jornada.setParam("mac", mes);
+    jornada.open();
+    const Money horasdodia = jornada.isEmpty() ? Money() : jornada.field("dmehpd").asMoney();
+    const Money salariododia = jornada.isEmpty() ? Money() : jornada.field("dmespd").asMoney();
+    for (q.first(); !q.eof(); q.next()) {
+        const Money qtd = q.field("calqtd").asMoney();
+        const Money hrs = q.field("calhrs").asMoney();
+        const Money val = q.field("calval").asMoney();
+        if (qtd > Money())
+            dias += qtd;
+        else if (hrs > Money() && horasdodia > Money())
+            dias += hrs.div(horasdodia, Rounding::HalfEven);
+        else if (val > Money() && salariododia > Money())
+            dias += val.div(salariododia, Rounding::HalfEven);
+    }
+    q.close();
 }

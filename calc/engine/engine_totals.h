@@ -18,6 +18,13 @@ void totalnoperiodo(int especie, int item, Money& total, const QDate& mesinicial
 void totalnoperiodoferias(int especie, int item, int periodo, const QDate& mesinicial, const QDate& mesfinal,
                           const QDate& inicioperiodo, Money& total);
 
+// The dangerous-work premium when the establishment averages it by percentage (empppe 1): funper % of the
+// month's salary dmespm (dm2->dados), rounded to cents; otherwise 0.
+void valorpericulosidade(Money& premio);
+// How many days an item of the monthly payroll (kind 1) stands for: each calculated row counts its
+// quantity, else its hours over the daily hours, else its value over the daily salary of the month.
+void quantidadeemdias(Money& dias, int empresa, int funcionario, const QDate& mes, int item);
+
 // True for the items whose total the database computes as a base.
 bool itemdebase(int item);
 
@@ -25,4 +32,7 @@ namespace sqltotais {
 // :emp, :cod, :mei, :mef, :pro, :esp (and :per, :ipa with the period) -> total
 QString totalnoperiodo(bool complementar, bool comperiodo);
 QString base(); // calc_base (:emp, :cod, :mac, :esp, :pro) -> valor
+QString mediapericulosidade(); // :cod -> empppe
+QString itemdomes();           // :emp, :cod, :mac, :pro -> the item's rows of kind 1
+QString jornadadomes();        // :emp, :cod, :mac -> dmehpd, dmespd
 } // namespace sqltotais

@@ -149,6 +149,44 @@ TEST_F(ItemWriters, AMissingPayItemIsReportedWithItsFourDigitCode) {
     EXPECT_EQ(mensagens.shown().size(), 1);
 }
 
+class SupportRoutines : public EngineTest {};
+
+TEST_F(SupportRoutines, TheDangerPremiumByPercentageOnlyWhenTheEstablishmentAveragesItSo) {
+    // 30 % of the monthly salary 2,500.00 = 750.00 under "Percentual" (empppe 1); nothing under the
+    // average of the value paid (empppe 0), whatever funper is.
+    monthlyEmployee(db, 15, "2500.00", "2020-01-01");
+    db.exec("update fun set funper=30 where funemp=1 and funcod=15");
+    db.exec("update emp set empppe=1 where empcod=1");
+    preparar(15);
+    Money premio;
+    valorpericulosidade(premio);
+    EXPECT_EQ(premio, m("750.00"));
+    db.exec("update emp set empppe=0 where empcod=1");
+    valorpericulosidade(premio);
+    EXPECT_EQ(premio, Money());
+}
+
+TEST_F(SupportRoutines, DaysAnItemOfTheMonthlyPayrollStandsFor) {
+    // Daily hours 8 and daily salary 100.00: 16 hours are 2 days, 300.00 are 3 days, a quantity counts
+    // as it is; rows of another kind are not counted.
+    monthlyEmployee(db, 16, "3000.00", "2020-01-01");
+    preparar(16);
+    Dataset jornada(tdm.zco);
+    jornada.setSql("update dme set dmehpd=8, dmespd=100 where dmeemp=1 and dmecod=16 and dmemac='2025-06-01'");
+    jornada.exec();
+    gravarcalculo(1, 16, 5012, competencia, 0, "", "H", m("109.09"), m("16"), Money(), Money(), 1, 1, 1, "");
+    gravarcalculo(1, 16, 5051, competencia, 0, "", " ", m("300.00"), Money(), Money(), Money(), 1, 1, 1, "");
+    gravarcalculo(1, 16, 5051, competencia, 1, "1,50", "D", m("150.00"), Money(), m("1.5"), Money(), 1, 1, 1, "");
+    gravarcalculo(1, 16, 5012, competencia, 0, "5,00", "D", m("500.00"), Money(), m("5"), Money(), 3, 1, 1, "");
+    Money dias;
+    quantidadeemdias(dias, 1, 16, competencia, 5012);
+    EXPECT_EQ(dias, m("2"));
+    quantidadeemdias(dias, 1, 16, competencia, 5051);
+    EXPECT_EQ(dias, m("4.5"));
+    quantidadeemdias(dias, 1, 16, competencia, 5036);
+    EXPECT_EQ(dias, Money());
+}
+
 class EngineRoutines : public EngineTest {};
 
 // The engine's walk and CALCULONORMAL reach the same procedures: worker 8 through the engine, worker 9

@@ -34,13 +34,11 @@ BEGIN
   RETURN texto;
 END^
 
--- One calculated item. An empty name takes the pay item's own name; a reference given as text (a
--- typed entry's own) stands instead of the formatted number.
+-- One calculated item. An empty name takes the pay item's own name.
 CREATE OR ALTER PROCEDURE calc_gravaritem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER,
                                            pcc INTEGER, ref NUMERIC(18,4), sre VARCHAR(1),
                                            val NUMERIC(18,4), hrs NUMERIC(18,4), qtd NUMERIC(18,4),
-                                           pct NUMERIC(18,4), tip INTEGER, nom VARCHAR(40),
-                                           reftexto VARCHAR(30) = NULL)
+                                           pct NUMERIC(18,4), tip INTEGER, nom VARCHAR(40))
 AS
 BEGIN
   IF (COALESCE(TRIM(nom), '') = '') THEN
@@ -48,8 +46,7 @@ BEGIN
     WHERE e.empcod = :emp INTO :nom;
   INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
                    calpct, caltip, calnom)
-  VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), COALESCE(:reftexto, fn_referencia(:ref)),
-          COALESCE(:sre, ''), :val,
+  VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), fn_referencia(:ref), COALESCE(:sre, ''), :val,
           COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, COALESCE(:nom, ''));
 END^
 
@@ -104,8 +101,6 @@ END^
 -- A typed entry of the item wins over its formula: every entry of the worker, month, kind read and
 -- item is written under the kind written. Quantities are valued at the item's unit value or the daily
 -- salary, hours at the hourly salary, both reduced to the item's percentage.
--- Hours show in clock form (8.5 hours as 8,30) where the establishment counts hours so (emphmr 1); a
--- reference typed with the entry (digref) stands instead of the number, without a suffix.
 CREATE OR ALTER PROCEDURE calc_verbadigitada (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
                                               grava INTEGER, pro INTEGER)
 RETURNS (achou SMALLINT)
@@ -130,10 +125,8 @@ DECLARE h NUMERIC(18,4);
 DECLARE q NUMERIC(18,4);
 DECLARE r NUMERIC(18,4);
 DECLARE s VARCHAR(1);
-DECLARE relogio SMALLINT = 0;
 BEGIN
   achou = 0;
-  SELECT emphmr FROM emp WHERE empcod = :emp INTO :relogio;
   SELECT dmehpd, dmespd, dmesph, dmecme, dmeudi FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd, :sph, :cme, :udi;
   SELECT funsal, funpag FROM fun WHERE funemp = :emp AND funcod = :cod INTO :sal, :pag;
@@ -158,7 +151,6 @@ BEGIN
     ELSE IF (dhrs > 0) THEN
     BEGIN
       r = dhrs; s = 'H'; h = dhrs; v = sph * dhrs;
-      IF (relogio = 1) THEN r = TRUNC(dhrs) + (dhrs - TRUNC(dhrs)) * 60 / 100;
       IF (pct <> 100) THEN v = v * pct / 100;
     END
     ELSE IF (dval > 0) THEN
@@ -175,9 +167,8 @@ BEGIN
     BEGIN
       v = ROUND(v, 2);
       IF (COALESCE(TRIM(dref), '') <> '') THEN s = '';
-      ELSE dref = NULL;
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :r, :s, :v, :h, :q, :pct, 1,
-                                         :dnom, :dref);
+                                         :dnom);
     END
   END
   SUSPEND;

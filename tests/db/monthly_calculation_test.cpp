@@ -121,7 +121,8 @@ TEST_F(MonthlyCalculation, WholeMonthEmployeesAgainstTheTables) {
     EXPECT_EQ(txt("select calref || calsre || caltip || calnom from cal "
                   "where calcod=1 and calpro=1"),
               " 30,00D0SALARIO MENSAL");
-    EXPECT_EQ(txt("select calref || calsre from cal where calcod=1 and calpro=5001"), "  8,45%");
+    // The rate is shown five wide ("%5.2n"): 253.41 / 3,000.00 = 8.447 % -> " 8,45" (it was six wide).
+    EXPECT_EQ(txt("select calref || calsre from cal where calcod=1 and calpro=5001"), " 8,45%");
     EXPECT_EQ(txt("select caltip || calnom from cal where calcod=1 and calpro=9005"), "2LIQUIDO A RECEBER");
     // The bases of the month for the other calculations and the statutory files.
     EXPECT_EQ(txt("select cast (binss as numeric (18,2)) || '/' || cast (bfgts as numeric (18,2)) || '/' || "

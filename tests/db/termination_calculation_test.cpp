@@ -126,7 +126,8 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(valor(5001), "157.23");
     EXPECT_EQ(valor(5004), "112.50");
     EXPECT_EQ(valor(5002), "0.00");
-    EXPECT_EQ(valor(9021), "1637.50");
+    // The termination's 13th-salary income-tax base is 9022 ("Base IRF 13R"; 9021 is the instalments').
+    EXPECT_EQ(valor(9022), "1637.50");
     // FGTS of the month on every incidence (2,000 + 1,500 + 250 + 4,500) and the guide by kind of base.
     EXPECT_EQ(valor(9014), "8250.00");
     EXPECT_EQ(valor(9006), "660.00");

@@ -10,8 +10,9 @@ CREATE EXCEPTION ex_calculo_sem_dados 'Faltam dados para o cálculo';
 SET TERM ^ ;
 
 -- The reference of a calculated item is text, as the payslip shows it: the number with two decimals,
--- a decimal comma and thousands points, at least six characters wide (" 30,00"); no reference is empty.
-CREATE OR ALTER FUNCTION fn_referencia (valor NUMERIC(18,4)) RETURNS VARCHAR(30)
+-- a decimal comma and thousands points, at least six characters wide (" 30,00"), or as wide as asked
+-- (a rate is five wide: " 8,45"); no reference is empty.
+CREATE OR ALTER FUNCTION fn_referencia (valor NUMERIC(18,4), largura INTEGER = 6) RETURNS VARCHAR(30)
 AS
 DECLARE n NUMERIC(18,2);
 DECLARE inteiro VARCHAR(20);
@@ -30,52 +31,89 @@ BEGIN
   IF (valor < 0) THEN texto = '-';
   texto = texto || inteiro || milhares || ',' ||
           LPAD(CAST(CAST((n - TRUNC(n)) * 100 AS INTEGER) AS VARCHAR(2)), 2, '0');
-  IF (CHAR_LENGTH(texto) < 6) THEN texto = LPAD(texto, 6);
+  IF (CHAR_LENGTH(texto) < largura) THEN texto = LPAD(texto, largura);
   RETURN texto;
 END^
 
--- One calculated item. An empty name takes the pay item's own name.
+-- Where an item of a calculation is written and read. The monthly calculation calls the steps below
+-- with their first arguments only: the items go to cal in the month, every enjoyment period together.
+-- The program's engine (the vacation, the complementary termination) adds the routing arguments:
+--   per, ipa  the enjoyment period and the start of its acquisition period: items are written with
+--             them and, when ipa is given, the totals and bases read only that period (kind 3);
+--   con       the worker's condition: given, the item is written through sp_gravarcalculos, so the
+--             totals and bases of the calculation follow every write; in condition 95 (complementary
+--             termination) the items are written to and read from rco, at the competence;
+--   cmp       the competence (the current month of the program) that condition 95 writes and reads at.
+-- The typed entries are always read in the month of the calculation (mac).
+
+-- One calculated item. An empty name takes the pay item's own name. The reference is the number ref as
+-- the payslip shows it, or the text reftexto when one is given.
 CREATE OR ALTER PROCEDURE calc_gravaritem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER,
                                            pcc INTEGER, ref NUMERIC(18,4), sre VARCHAR(1),
                                            val NUMERIC(18,4), hrs NUMERIC(18,4), qtd NUMERIC(18,4),
-                                           pct NUMERIC(18,4), tip INTEGER, nom VARCHAR(40))
+                                           pct NUMERIC(18,4), tip INTEGER, nom VARCHAR(40),
+                                           per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                           cmp DATE = NULL, reftexto VARCHAR(30) = NULL)
 AS
+DECLARE texto VARCHAR(30);
+DECLARE tfu INTEGER;
+DECLARE cat INTEGER;
+DECLARE vem INTEGER;
+DECLARE tom INTEGER;
+DECLARE cau INTEGER;
+DECLARE fpd INTEGER;
+DECLARE fpcc INTEGER;
+DECLARE cta VARCHAR(30);
+DECLARE ncc VARCHAR(60);
+DECLARE planocentro INTEGER;
 BEGIN
-  IF (COALESCE(TRIM(nom), '') = '') THEN
-    SELECT p.pronom FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
-    WHERE e.empcod = :emp INTO :nom;
-  INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
-                   calpct, caltip, calnom)
-  VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), fn_referencia(:ref), COALESCE(:sre, ''), :val,
-          COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, COALESCE(:nom, ''));
-END^
-
--- Sum of the calculated values of one item of the worker in the month and kind.
-CREATE OR ALTER PROCEDURE calc_totalitem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER)
-RETURNS (total NUMERIC(18,4))
-AS
-BEGIN
-  SELECT COALESCE(SUM(calval), 0) FROM cal
-  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :pro
-  INTO :total;
-  SUSPEND;
+  texto = COALESCE(reftexto, fn_referencia(:ref));
+  IF (con IS NULL) THEN
+  BEGIN
+    IF (COALESCE(TRIM(nom), '') = '') THEN
+      SELECT p.pronom FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
+      WHERE e.empcod = :emp INTO :nom;
+    INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
+                     calpct, caltip, calnom, ferper, feripa)
+    VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), :texto, COALESCE(:sre, ''), :val,
+            COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, COALESCE(:nom, ''), COALESCE(:per, 0),
+            :ipa);
+    EXIT;
+  END
+  IF (con = 95) THEN mac = COALESCE(cmp, mac);
+  SELECT funtfu, funcat, funvem, tomtip, rescau, resfpd, funpcc, functa FROM fun
+  WHERE funemp = :emp AND funcod = :cod INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta;
+  SELECT emppcc FROM emp WHERE empcod = :emp INTO :planocentro;
+  SELECT pcccta, pccnom FROM pcc WHERE pccemp = :planocentro AND pcccod = COALESCE(:pcc, 0) INTO :cta, :ncc;
+  EXECUTE PROCEDURE sp_gravarcalculos (:emp, :cod, :mac, :pro, :esp, COALESCE(:pcc, 0), :texto, COALESCE(:sre, ''),
+                                       :val, COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, 0, :emp,
+                                       :nom, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu, 0, :fpcc, :cat, 0, :con,
+                                       :planocentro, 0, 0, :cau, :fpd, 0, 0, :vem, :tom, 0, :cta, :ncc,
+                                       COALESCE(:per, 0), COALESCE(:ipa, :mac));
 END^
 
 -- A base is the sum of the items written so far whose pay item carries the base's switch: earnings
 -- (codes up to 5000) add, deductions (5001 to 8999) subtract. The weekly rest of an item (1000 + its
 -- code) follows that item's switches unless it has a pay item of its own. The income-tax bases also
--- lose the dependants' deduction (item 9048).
-CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER)
+-- lose the dependants' deduction (item 9048). 9021 is the 13th salary's income-tax base of the
+-- instalments, 9022 that of a termination (kinds 4 and 7).
+CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
+                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 RETURNS (valor NUMERIC(18,4))
 AS
 DECLARE dep NUMERIC(18,4) = 0;
+DECLARE rco95 SMALLINT;
+DECLARE mes DATE;
 BEGIN
+  rco95 = IIF(con = 95, 1, 0);
+  mes = IIF(con = 95, COALESCE(cmp, mac), mac);
   SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *
            CASE :base
              WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
              WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt
              WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt)
-             WHEN 9020 THEN p.proirf WHEN 9021 THEN IIF(:esp = 4, p.prordr, p.proird) WHEN 9023 THEN p.proife
+             WHEN 9020 THEN p.proirf WHEN 9021 THEN IIF(:esp = 4, p.prordr, p.proird) WHEN 9022 THEN p.prordr
+             WHEN 9023 THEN p.proife
              WHEN 9024 THEN p.proifi WHEN 9025 THEN p.proper WHEN 9027 THEN p.prohat
              WHEN 9028 THEN p.prodsc WHEN 9030 THEN p.prosfa WHEN 9031 THEN p.provtr
              WHEN 9032 THEN p.probhe WHEN 9033 THEN p.proban WHEN 9034 THEN p.probin
@@ -83,26 +121,78 @@ BEGIN
              WHEN 9039 THEN p.proptl WHEN 9040 THEN p.proanu WHEN 9041 THEN p.probie
              WHEN 9042 THEN p.protri WHEN 9043 THEN p.proqui WHEN 9046 THEN p.promsi
              ELSE 0 END), 0)
-  FROM cal c
+  FROM (SELECT calemp, calpro, calval FROM cal
+        WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000
+          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
+        UNION ALL
+        SELECT calemp, calpro, calval FROM rco
+        WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
+          AND calpro < 9000) c
   JOIN emp e ON e.empcod = c.calemp
   JOIN pro p ON p.empreg = e.empreg
    AND p.procod = COALESCE((SELECT r.procod FROM pro r WHERE r.empreg = e.empreg AND r.procod = c.calpro),
                            IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
-  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro < 9000
   INTO :valor;
-  IF (base IN (9020, 9021)) THEN
+  IF (base IN (9020, 9021, 9022)) THEN
   BEGIN
-    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :dep;
+    SELECT COALESCE(SUM(calval), 0) FROM cal
+    WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048
+      AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
+    INTO :dep;
+    IF (rco95 = 1) THEN
+      SELECT COALESCE(SUM(calval), 0) FROM rco
+      WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048 INTO :dep;
     valor = valor - dep;
   END
   SUSPEND;
 END^
 
+-- Sum of the calculated values of one item of the worker in the month and kind (of one enjoyment period
+-- when ipa is given; in rco at the competence in condition 95). Asked by the engine (con given) for a
+-- base (9011 to 9049, the dependants' deduction 9048 apart), it answers with the base as calc_base
+-- makes it from the items, since the bases are written only when the calculation ends.
+CREATE OR ALTER PROCEDURE calc_totalitem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER,
+                                          per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                          cmp DATE = NULL)
+RETURNS (total NUMERIC(18,4))
+AS
+BEGIN
+  IF (con IS NOT NULL AND pro BETWEEN 9011 AND 9049 AND pro <> 9048) THEN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :pro, :per, :ipa, :con, :cmp) INTO :total;
+  ELSE IF (con = 95) THEN
+    SELECT COALESCE(SUM(calval), 0) FROM rco
+    WHERE calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac) AND calesp = :esp AND calpro = :pro
+    INTO :total;
+  ELSE
+    SELECT COALESCE(SUM(calval), 0) FROM cal
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :pro
+      AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
+    INTO :total;
+  SUSPEND;
+END^
+
+-- The reference of an entry typed in hours: the hours with two decimals, in clock form (whole hours and
+-- the minutes, 7.75 hours as 7,45) when the establishment counts hours so (emphmr 1).
+CREATE OR ALTER FUNCTION fn_referenciahoras (emp INTEGER, horas NUMERIC(18,4)) RETURNS VARCHAR(30)
+AS
+DECLARE modo SMALLINT;
+BEGIN
+  SELECT emphmr FROM emp WHERE empcod = :emp INTO :modo;
+  IF (COALESCE(modo, 0) = 1) THEN
+    horas = TRUNC(horas) + ROUND((horas - TRUNC(horas)) * 60, 2) / 100;
+  RETURN fn_referencia(horas);
+END^
+
 -- A typed entry of the item wins over its formula: every entry of the worker, month, kind read and
 -- item is written under the kind written. Quantities are valued at the item's unit value or the daily
--- salary, hours at the hourly salary, both reduced to the item's percentage.
+-- salary, hours at the hourly salary, both reduced to the item's percentage. A typed reference (digref)
+-- replaces the number and leaves no suffix. A worker in complementary termination (con 95) takes his
+-- own entries (kind 7), or the termination's (kind 4) typed as quantity, hours or days but never a value
+-- typed for the termination; for one enjoyment period (ipa given) the entries of the kind read are
+-- taken as they are.
 CREATE OR ALTER PROCEDURE calc_verbadigitada (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                              grava INTEGER, pro INTEGER)
+                                              grava INTEGER, pro INTEGER, per INTEGER = NULL, ipa DATE = NULL,
+                                              con SMALLINT = NULL, cmp DATE = NULL)
 RETURNS (achou SMALLINT)
 AS
 DECLARE dpcc INTEGER;
@@ -123,10 +213,24 @@ DECLARE pag SMALLINT = 0;
 DECLARE v NUMERIC(18,4);
 DECLARE h NUMERIC(18,4);
 DECLARE q NUMERIC(18,4);
-DECLARE r NUMERIC(18,4);
 DECLARE s VARCHAR(1);
+DECLARE texto VARCHAR(30);
+DECLARE termo NUMERIC(18,4);
 BEGIN
   achou = 0;
+  IF (con = 95 AND ipa IS NULL) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro
+                  AND digesp = 7)) THEN
+      esp = 7;
+    ELSE
+    BEGIN
+      termo = NULL;
+      SELECT FIRST 1 COALESCE(digval, 0) FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro AND digesp = 4 INTO :termo;
+      esp = IIF(termo = 0, 4, 0);
+    END
+  END
   SELECT dmehpd, dmespd, dmesph, dmecme, dmeudi FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd, :sph, :cme, :udi;
   SELECT funsal, funpag FROM fun WHERE funemp = :emp AND funcod = :cod INTO :sal, :pag;
@@ -140,17 +244,17 @@ BEGIN
   DO
   BEGIN
     achou = 1;
-    v = 0; h = 0; q = 0; r = 0; s = '';
+    v = 0; h = 0; q = 0; s = ''; texto = '';
     IF (dqtd > 0) THEN
     BEGIN
-      r = dqtd; q = dqtd; h = ROUND(hpd * dqtd, 2);
+      texto = fn_referencia(dqtd); q = dqtd; h = ROUND(hpd * dqtd, 2);
       IF (unit <> 0) THEN BEGIN s = 'Q'; v = unit * dqtd; END
       ELSE BEGIN s = 'D'; v = spd * dqtd; END
       IF (pct <> 100) THEN v = v * pct / 100;
     END
     ELSE IF (dhrs > 0) THEN
     BEGIN
-      r = dhrs; s = 'H'; h = dhrs; v = sph * dhrs;
+      texto = fn_referenciahoras(emp, dhrs); s = 'H'; h = dhrs; v = sph * dhrs;
       IF (pct <> 100) THEN v = v * pct / 100;
     END
     ELSE IF (dval > 0) THEN
@@ -166,9 +270,12 @@ BEGIN
     IF (v > 0) THEN
     BEGIN
       v = ROUND(v, 2);
-      IF (COALESCE(TRIM(dref), '') <> '') THEN s = '';
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :r, :s, :v, :h, :q, :pct, 1,
-                                         :dnom);
+      IF (COALESCE(TRIM(dref), '') <> '') THEN
+      BEGIN
+        texto = dref; s = '';
+      END
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, 0, :s, :v, :h, :q, :pct, 1,
+                                         :dnom, :per, :ipa, :con, :cmp, :texto);
     END
   END
   SUSPEND;

@@ -79,7 +79,9 @@ END^
 CREATE OR ALTER PROCEDURE calc_salario (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                         diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
                                         diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
-                                        diasmaternidade NUMERIC(18,4))
+                                        diasmaternidade NUMERIC(18,4),
+                                                                per INTEGER = NULL, ipa DATE = NULL,
+                                                                con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE udi NUMERIC(18,4) = 0;
 DECLARE spd NUMERIC(18,4) = 0;
@@ -93,7 +95,7 @@ DECLARE pag SMALLINT;
 DECLARE rpp SMALLINT;
 DECLARE cat INTEGER;
 DECLARE fgd SMALLINT;
-DECLARE con SMALLINT;
+DECLARE condicao SMALLINT;
 DECLARE pcc INTEGER;
 DECLARE adm DATE;
 DECLARE apt INTEGER;
@@ -125,14 +127,15 @@ BEGIN
   SELECT funtfu, COALESCE(funpag, 0), COALESCE(funrpp, 0), COALESCE(funcat, 0), COALESCE(funfgd, 0), funcon, funpcc,
          funadm, COALESCE(resapt, 0), resavp, resafa, resmcr, COALESCE(funcom, 0)
   FROM fun WHERE funemp = :emp AND funcod = :cod
-  INTO :tfu, :pag, :rpp, :cat, :fgd, :con, :pcc, :adm, :apt, :avp, :afa, :mcr, :com;
+  INTO :tfu, :pag, :rpp, :cat, :fgd, :condicao, :pcc, :adm, :apt, :avp, :afa, :mcr, :com;
+  condicao = COALESCE(con, condicao);
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   diasmes = EXTRACT(DAY FROM ult);
 
   -- Worked notice days of the month.
-  IF (con IN (81, 82) AND apt > 0 AND avp BETWEEN mac AND ult) THEN
+  IF (condicao IN (81, 82) AND apt > 0 AND avp BETWEEN mac AND ult) THEN
     n = diasmes - EXTRACT(DAY FROM avp) + 1;
-  ELSE IF (con = 83 AND apt > 0 AND afa IS NOT NULL AND avp IS NOT NULL) THEN
+  ELSE IF (condicao = 83 AND apt > 0 AND afa IS NOT NULL AND avp IS NOT NULL) THEN
     n = DATEDIFF(DAY FROM MAXVALUE(avp, mac) TO afa) + 1;
   IF (n < 0) THEN n = 0;
 
@@ -163,15 +166,15 @@ BEGIN
           END
           IF (v > 0) THEN
             EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :cpro, :pcc, :chse, 'H', :v, :chse, 0, 0, 0,
-                                               :cdsc);
+                                               :cdsc, :per, :ipa, :con, :cmp);
         END
       END
   END
   ELSE IF (tfu IN (0, 2, 8)) THEN
   BEGIN
     item = IIF(rpp <> 0, 44, pag + 1);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
-    IF (achou = 0 AND NOT (mcr IS NOT NULL AND ((con = 81 AND mcr <= mac) OR (con <> 95 AND mcr < mac)))
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
+    IF (achou = 0 AND NOT (mcr IS NOT NULL AND ((condicao = 81 AND mcr <= mac) OR (condicao <> 95 AND mcr < mac)))
         AND r > 0) THEN
     BEGIN
       IF (item IN (1, 44)) THEN
@@ -190,7 +193,8 @@ BEGIN
       END
       v = ROUND(v, 2);
       IF (v > 0) THEN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :rf, :s, :v, :h, :q, 0, 0, '');
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :rf, :s, :v, :h, :q, 0, 0, '',
+                                           :per, :ipa, :con, :cmp);
     END
   END
   -- Commission of public servants, unless typed.
@@ -199,7 +203,8 @@ BEGIN
     item = IIF(com = 1, 18, 4);
     IF (NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :grava
                       AND digpro = :item)) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, 0, '', ROUND(:vco, 2), 0, 0, 0, 0, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, 0, '', ROUND(:vco, 2), 0, 0, 0, 0, '',
+                                         :per, :ipa, :con, :cmp);
   END
 
   IF (tfu IN (1, 6)) THEN
@@ -210,20 +215,20 @@ BEGIN
       r = diastrabalhados - diasafastado - afastamentodomes - diasmaternidade;
     END
     ELSE item = 19;
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND r > 0) THEN
     BEGIN
       v = ROUND(IIF(r = udi, sdm, spd * r), 2);
       IF (v > 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, 'D', :v,
-                                           ROUND(hpd * r, 2), :r, 0, 0, '');
+                                           ROUND(hpd * r, 2), :r, 0, 0, '', :per, :ipa, :con, :cmp);
     END
   END
 
   -- Worked notice.
   IF (n > 0) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
       IF (pag = 0) THEN
@@ -234,14 +239,15 @@ BEGIN
                                            ROUND((:hrs + :dsr) * :sph, 2), :hrs + :dsr, 0, 0, 0, '');
       ELSE
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n * :hpd, 'H',
-                                           ROUND(:n * :hpd * :sph, 2), ROUND(:hpd * :n, 2), :n, 0, 0, '');
+                                           ROUND(:n * :hpd * :sph, 2), ROUND(:hpd * :n, 2), :n, 0, 0, '',
+                                                 :per, :ipa, :con, :cmp);
     END
   END
 
   -- Leave paid by the employer.
   IF (tfu IN (0, 7, 8) AND afastamentodomes > 0) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
       IF (pag = 0) THEN
@@ -250,44 +256,45 @@ BEGIN
         v = ROUND(afastamentodomes * hpd * sph, 2);
       IF (v > 0 AND pag = 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes, 'D', :v, 0,
-                                           :afastamentodomes, 0, 0, '');
+                                           :afastamentodomes, 0, 0, '', :per, :ipa, :con, :cmp);
       ELSE IF (v > 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 21, :pcc, :afastamentodomes * :hpd, 'H',
-                                           :v, :afastamentodomes * :hpd, 0, 0, 0, '');
+                                           :v, :afastamentodomes * :hpd, 0, 0, 0, '', :per, :ipa, :con, :cmp);
     END
   END
 
   -- Maternity pay.
   IF (diasmaternidade > 0 AND cat <> 6) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
       IF (pag = 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade, 'D',
                                            ROUND(:spd * :diasmaternidade, 2), ROUND(:hpd * :diasmaternidade, 2),
-                                           :diasmaternidade, 0, 0, '');
+                                           :diasmaternidade, 0, 0, '', :per, :ipa, :con, :cmp);
       ELSE
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 6, :pcc, :diasmaternidade * :hpd, 'H',
                                            ROUND(:diasmaternidade * :hpd * :sph, 2), :diasmaternidade * :hpd, 0,
-                                           0, 0, '');
+                                           0, 0, '', :per, :ipa, :con, :cmp);
     END
   END
 
   -- Weekly rest of hourly workers, paid for a whole month; for teachers a sixth of their rest base.
   IF (pag = 1 AND tfu = 7) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 43) INTO :achou;
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9028) INTO :v;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 43, :per, :ipa, :con, :cmp) INTO :achou;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9028, :per, :ipa, :con, :cmp) INTO :v;
     IF (achou = 0 AND v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 43, :pcc, 0, '', ROUND(:v / 6, 2), 0, 0, 0, 0, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 43, :pcc, 0, '', ROUND(:v / 6, 2), 0, 0, 0, 0, '',
+                                         :per, :ipa, :con, :cmp);
   END
   ELSE IF (pag = 1 AND tfu IN (0, 2)) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 3) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 3, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND (adm IS NULL OR adm <= mac) AND diassalario = udi AND dsr > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 3, :pcc, :dsr, 'H', ROUND(:dsr * :sph, 2),
-                                         :dsr, 0, 0, 0, '');
+                                         :dsr, 0, 0, 0, '', :per, :ipa, :con, :cmp);
   END
 END^
 
@@ -295,7 +302,8 @@ END^
 -- hours at the hourly salary, both at the item's percentage; values as typed. Codes that a rule or the
 -- database calculates, and percentage entries, are left to them so nothing is written twice.
 CREATE OR ALTER PROCEDURE calc_outraverba (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                           pro INTEGER)
+                                           pro INTEGER,
+                                           per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE dpcc INTEGER;
 DECLARE dqtd NUMERIC(18,4);
@@ -350,14 +358,16 @@ BEGIN
     v = ROUND(v, 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :r, :s, :v,
-                                         IIF(:dhrs > 0, :dhrs, 0), IIF(:dqtd > 0, :dqtd, 0), :pds, 1, :dnom);
+                                         IIF(:dhrs > 0, :dhrs, 0), IIF(:dqtd > 0, :dqtd, 0), :pds, 1, :dnom,
+                                             :per, :ipa, :con, :cmp);
   END
 END^
 
 -- Overtime item: typed hours at the hourly salary plus the overtime base spread over the month's
 -- hours, at the item's percentage; a typed value stands as typed.
 CREATE OR ALTER PROCEDURE calc_horasextras (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                            pro INTEGER)
+                                            pro INTEGER,
+                                            per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE base NUMERIC(18,4);
 DECLARE sph NUMERIC(18,4) = 0;
@@ -365,7 +375,7 @@ DECLARE cme NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4);
 DECLARE pct NUMERIC(18,4) = 0;
 DECLARE spm NUMERIC(18,4) = 0;
-DECLARE per NUMERIC(18,4) = 0;
+DECLARE pctitem NUMERIC(18,4) = 0;
 DECLARE pia SMALLINT;
 DECLARE ppe SMALLINT;
 DECLARE dpcc INTEGER;
@@ -378,14 +388,14 @@ DECLARE s VARCHAR(1);
 BEGIN
   SELECT dmesph, dmecme, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :sph, :cme, :spm;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9032) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9032, :per, :ipa, :con, :cmp) INTO :base;
   -- Where the establishment averages the dangerous-work premium into overtime, it enters the rate.
   SELECT f.funper, e.emppia, e.empppe FROM fun f JOIN emp e ON e.empcod = f.funemp
-  WHERE f.funemp = :emp AND f.funcod = :cod INTO :per, :pia, :ppe;
-  IF (per > 0 AND pia = 1) THEN
+  WHERE f.funemp = :emp AND f.funcod = :cod INTO :pctitem, :pia, :ppe;
+  IF (pctitem > 0 AND pia = 1) THEN
   BEGIN
-    IF (base > 0) THEN base = base + per * base / 100;
-    IF (ppe = 1) THEN base = base + ROUND(per * spm / 100, 2);
+    IF (base > 0) THEN base = base + pctitem * base / 100;
+    IF (ppe = 1) THEN base = base + ROUND(pctitem * spm / 100, 2);
   END
   taxa = sph + IIF(base > 0 AND cme > 0, base / cme, 0);
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = :pro
@@ -407,7 +417,8 @@ BEGIN
     END
     v = ROUND(v, 2);
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :h, :s, :v, :h, 0, :pct, 0, :dnom);
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :h, :s, :v, :h, 0, :pct, 0, :dnom,
+                                         :per, :ipa, :con, :cmp);
   END
 END^
 
@@ -435,31 +446,36 @@ BEGIN
 END^
 
 -- Dangerous-work premium (8): the worker's percentage of base 9025.
-CREATE OR ALTER PROCEDURE calc_periculosidade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_periculosidade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               per INTEGER = NULL, ipa DATE = NULL,
+                                               con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
-DECLARE per NUMERIC(18,4) = 0;
+DECLARE pctitem NUMERIC(18,4) = 0;
 DECLARE achou SMALLINT;
 DECLARE base NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 8) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 8, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
-  SELECT funpcc, funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :per;
-  IF (per <= 0) THEN EXIT;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9025) INTO :base;
+  SELECT funpcc, funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pctitem;
+  IF (pctitem <= 0) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9025, :per, :ipa, :con, :cmp) INTO :base;
   IF (base <= 0) THEN EXIT;
-  v = ROUND(base * per / 100, 2);
+  v = ROUND(base * pctitem / 100, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 8, :pcc, :per, '%', :v, 0, 0, :per, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 8, :pcc, :pctitem, '%', :v, 0, 0, :pctitem, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Unhealthy-work premium (7): the worker's percentage of the minimum wage, the monthly salary, the
 -- union's floor or base 9034, for the days worked in the month less the days of absence (items 5012
 -- and 5051).
 CREATE OR ALTER PROCEDURE calc_insalubridade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                              dias NUMERIC(18,4))
+                                              dias NUMERIC(18,4),
+                                                           per INTEGER = NULL, ipa DATE = NULL,
+                                                           con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE pin NUMERIC(18,4) = 0;
@@ -478,7 +494,7 @@ DECLARE fval NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 7) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 7, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funpin, funmob FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pin, :mob;
   IF (pin <= 0) THEN EXIT;
@@ -491,7 +507,7 @@ BEGIN
   END
   ELSE IF (mob = 1) THEN base = spm;
   ELSE IF (mob = 2) THEN base = smc;
-  ELSE IF (mob = 3) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9034) INTO :base;
+  ELSE IF (mob = 3) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9034, :per, :ipa, :con, :cmp) INTO :base;
   IF (COALESCE(base, 0) <= 0) THEN EXIT;
   v = base * pin / 100;
   IF (dias > udi) THEN dias = udi;
@@ -509,12 +525,14 @@ BEGIN
   IF (dias <> udi AND udi > 0) THEN v = v * dias / udi;
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 7, :pcc, :pin, '%', :v, :base, 0, :pin, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 7, :pcc, :pin, '%', :v, :base, 0, :pin, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Paid weekly rest on variable items (1000 + the item's code): the month's rest percentage of every
 -- earning already calculated whose pay item enters the rest base.
-CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                    per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pds NUMERIC(18,4) = 0;
 DECLARE empreg INTEGER;
@@ -544,16 +562,19 @@ BEGIN
       INTO :pro, :pcc, :val
   DO
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000,
+                                          :per, :ipa, :con, :cmp) INTO :achou;
     v = IIF(exato = 1, ROUND(val * descansos / uteis, 2), ROUND(val * COALESCE(pds, 0) / 100, 2));
     IF (achou = 0 AND v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro + 1000, :pcc, :pds, '%', :v, 0, 0, :pds, 0,
-                                         '');
+                                         '', :per, :ipa, :con, :cmp);
   END
 END^
 
 -- Percentage entries: the typed percentage of the item's unit value, or of base 9039 without one.
-CREATE OR ALTER PROCEDURE calc_verbapercentual (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_verbapercentual (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                                per INTEGER = NULL, ipa DATE = NULL,
+                                                con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE base NUMERIC(18,4);
 DECLARE pro INTEGER;
@@ -563,7 +584,7 @@ DECLARE dnom VARCHAR(40);
 DECLARE unit NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9039) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9039, :per, :ipa, :con, :cmp) INTO :base;
   FOR SELECT d.digpro, d.digpcc, d.digpct, d.dignom, COALESCE(p.proval, 0) FROM dig d
       JOIN emp e ON e.empcod = d.digemp
       LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = d.digpro
@@ -578,7 +599,7 @@ BEGIN
     v = ROUND(v, 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :dpct, '%', :v, 0, 0, :dpct, 1,
-                                         :dnom);
+                                         :dnom, :per, :ipa, :con, :cmp);
   END
 END^
 
@@ -586,7 +607,9 @@ END^
 -- reach the worker's months of service, skipping bands limited to earlier admissions; its percentage
 -- of the item's base plus its additional value.
 CREATE OR ALTER PROCEDURE calc_tempodeservico (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                               item INTEGER)
+                                               item INTEGER,
+                                               per INTEGER = NULL, ipa DATE = NULL,
+                                               con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE tfu SMALLINT;
@@ -601,7 +624,7 @@ DECLARE fim DATE;
 DECLARE meses INTEGER;
 DECLARE qtd INTEGER;
 DECLARE lim DATE;
-DECLARE per NUMERIC(18,4);
+DECLARE pctitem NUMERIC(18,4);
 DECLARE adicional NUMERIC(18,4);
 DECLARE des VARCHAR(30);
 DECLARE v NUMERIC(18,4) = 0;
@@ -609,9 +632,9 @@ DECLARE h NUMERIC(18,4) = 0;
 DECLARE pct NUMERIC(18,4) = 0;
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :item - 14 + 9040) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :item - 14 + 9040, :per, :ipa, :con, :cmp) INTO :base;
   IF (base <= 0) THEN EXIT;
   SELECT funpcc, funtfu, funadm, funipq, funapo, fundap FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :pcc, :tfu, :adm, :ipq, :apo, :dap;
@@ -624,31 +647,33 @@ BEGIN
     IF (apo <> 0 AND dap IS NOT NULL) THEN fim = DATEADD(1 - EXTRACT(DAY FROM dap) DAY TO dap);
   END
   meses = DATEDIFF(MONTH FROM inicio TO fim);
-  FOR SELECT qtd, lim, per, val, des FROM (
-        SELECT 14 AS it, anuemp AS e, anufai AS fai, anuqtd AS qtd, anulim AS lim, anuper AS per, anuval AS val,
+  FOR SELECT qtd, lim, pctitem, val, des FROM (
+        SELECT 14 AS it, anuemp AS e, anufai AS fai, anuqtd AS qtd, anulim AS lim, anuper AS pctitem, anuval AS val,
                anudes AS des FROM anu
         UNION ALL SELECT 15, bieemp, biefai, bieqtd, bielim, bieper, bieval, biedes FROM bie
         UNION ALL SELECT 16, triemp, trifai, triqtd, trilim, triper, trival, trides FROM tri
         UNION ALL SELECT 17, quiemp, quifai, quiqtd, quilim, quiper, quival, quides FROM qui)
       WHERE it = :item AND e = :emp AND (lim IS NULL OR lim >= :adm) AND qtd >= :meses
       ORDER BY fai
-      INTO :qtd, :lim, :per, :adicional, :des
+      INTO :qtd, :lim, :pctitem, :adicional, :des
   DO
   BEGIN
-    IF (per > 0) THEN
+    IF (pctitem > 0) THEN
     BEGIN
-      v = base * per / 100; h = base; pct = per;
+      v = base * pctitem / 100; h = base; pct = pctitem;
     END
     v = v + adicional; h = h + adicional;
     LEAVE;
   END
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :pct, '%', :v, :h, 0, :pct, 0, :des);
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :pct, '%', :v, :h, 0, :pct, 0, :des,
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Commissions (18): the value typed for the month.
-CREATE OR ALTER PROCEDURE calc_comissoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_comissoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                          per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE dpcc INTEGER;
 DECLARE dval NUMERIC(18,4);
@@ -661,11 +686,12 @@ BEGIN
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 18 INTO :pct;
   IF (dval > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 18, :dpcc, 0, '', ROUND(:dval, 2), 0, 0, :pct, 0,
-                                       :dnom);
+                                       :dnom, :per, :ipa, :con, :cmp);
 END^
 
 -- Travel allowances: up to half the monthly salary as item 26, the excess as item 27.
-CREATE OR ALTER PROCEDURE calc_diarias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_diarias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                        per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE sdm NUMERIC(18,4) = 0;
 DECLARE metade NUMERIC(18,4);
@@ -694,16 +720,20 @@ BEGIN
     s = ''; r = 0;
     IF (x > 0) THEN BEGIN s = '%'; r = 50; END
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, :r, :s, :v, 0, 0, :pct26, 0, :dnom);
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, :r, :s, :v, 0, 0, :pct26, 0, :dnom,
+                                         :per, :ipa, :con, :cmp);
     IF (x > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 27, :dpcc, 0, '', :x, 0, 0, :pct27, 0, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 27, :dpcc, 0, '', :x, 0, 0, :pct27, 0, '',
+                                         :per, :ipa, :con, :cmp);
   END
 END^
 
 -- Night work (600): eight hours a day worked (or the typed hours or days) at the hourly salary plus the
 -- night base spread over the month's hours, at the item's percentage; a typed value stands as typed.
 CREATE OR ALTER PROCEDURE calc_adicionalnoturno (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                                 dias NUMERIC(18,4))
+                                                 dias NUMERIC(18,4),
+                                                              per INTEGER = NULL, ipa DATE = NULL,
+                                                              con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE notur SMALLINT = 0;
@@ -730,7 +760,7 @@ BEGIN
   BEGIN
     IF (dval > 0) THEN
     BEGIN
-      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 600) INTO :achou;
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 600, :per, :ipa, :con, :cmp) INTO :achou;
       EXIT;
     END
     IF (dhrs > 0) THEN horas = dhrs;
@@ -741,7 +771,7 @@ BEGIN
   ELSE EXIT;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 600 INTO :pct;
   SELECT dmesph, dmecme FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sph, :cme;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9033) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9033, :per, :ipa, :con, :cmp) INTO :base;
   IF (base > 0 AND cme > 0) THEN acrescimo = base / cme;
   v = horas * (sph + acrescimo);
   v = v * pct / 100;
@@ -749,11 +779,13 @@ BEGIN
   v = ROUND(v, 2);
   IF (v > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 600, :pcc, :horas, 'H', :v, :horas, :dias, :pct, 0,
-                                       '');
+                                       '', :per, :ipa, :con, :cmp);
 END^
 
 -- Additional item (68): the worker's percentage of base 9038.
-CREATE OR ALTER PROCEDURE calc_verbaadicional (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_verbaadicional (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               per INTEGER = NULL, ipa DATE = NULL,
+                                               con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE pva NUMERIC(18,4) = 0;
@@ -761,18 +793,21 @@ DECLARE achou SMALLINT;
 DECLARE base NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 68) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 68, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funpva FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pva;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9038) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9038, :per, :ipa, :con, :cmp) INTO :base;
   IF (pva <= 0 OR base <= 0) THEN EXIT;
   v = ROUND(base * pva / 100, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 68, :pcc, :pva, '%', :v, :base, 0, :pva, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 68, :pcc, :pva, '%', :v, :base, 0, :pva, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Teachers' activity hours (67): the item's percentage of base 9027.
-CREATE OR ALTER PROCEDURE calc_horaatividade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_horaatividade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                              per INTEGER = NULL, ipa DATE = NULL,
+                                              con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE pct NUMERIC(18,4) = 0;
@@ -780,15 +815,16 @@ DECLARE achou SMALLINT;
 DECLARE base NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 67) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 67, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 67 INTO :pct;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9027) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9027, :per, :ipa, :con, :cmp) INTO :base;
   IF (base <= 0) THEN EXIT;
   v = ROUND(base * pct / 100, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 67, :pcc, :pct, '%', :v, :base, 0, :pct, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 67, :pcc, :pct, '%', :v, :base, 0, :pct, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 SET TERM ; ^

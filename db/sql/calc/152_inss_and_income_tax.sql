@@ -103,7 +103,8 @@ END^
 -- ceiling written as 9009 when the base exceeds it. Employees, domestic workers, teachers and public
 -- servants pay by bands; directors, self-employed and carriers (and category 17) pay the individual
 -- contributor's 11 % up to the ceiling; interns and casual workers pay nothing here.
-CREATE OR ALTER PROCEDURE calc_inss (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_inss (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE rpp SMALLINT;
 DECLARE tfu SMALLINT;
@@ -124,14 +125,14 @@ BEGIN
   SELECT COALESCE(funrpp, 0), funtfu, COALESCE(funcat, 0), funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :rpp, :tfu, :cat, :pcc;
   item = IIF(rpp = 1, 5042, 5001);
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
   IF (rpp = 1) THEN teto = 999999.99;
   SELECT COALESCE(empsrp, 0) FROM emp WHERE empcod = :emp INTO :srp;
   IF (tfu IN (2, 7, 8) OR (tfu = 0 AND cat <> 17)) THEN
   BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, IIF(:rpp = 1, 9049, 9011)) INTO :base;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, IIF(:rpp = 1, 9049, 9011), :per, :ipa, :con, :cmp) INTO :base;
     IF (rpp = 1) THEN
     BEGIN
       v = base * srp / 100; taxa = srp;
@@ -144,9 +145,9 @@ BEGIN
       IF (esp = 1 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                                     AND calesp = 1 AND calpro IN (9, 37))) THEN
       BEGIN
-        SELECT valor FROM calc_base (:emp, :cod, :mac, 3, 9011) INTO :ferias;
+        SELECT valor FROM calc_base (:emp, :cod, :mac, 3, 9011, NULL, NULL, :con, :cmp) INTO :ferias;
         IF (ferias > 0) THEN
-          SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5001) INTO :retidoferias;
+          SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5001, NULL, NULL, :con, :cmp) INTO :retidoferias;
         ELSE ferias = 0;
       END
       SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :ferias)
@@ -161,7 +162,7 @@ BEGIN
   END
   ELSE IF (tfu IN (1, 4, 5) OR (tfu = 0 AND cat = 17)) THEN
   BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :base;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011, :per, :ipa, :con, :cmp) INTO :base;
     SELECT salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base) INTO :salario;
     IF (salario > 0) THEN
     BEGIN
@@ -173,15 +174,18 @@ BEGIN
   v = ROUND(v, 2);
   IF (v > 0) THEN
   BEGIN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
+                                       :ipa, :con, :cmp, fn_referencia(:taxa, 5));
     IF (base > salario) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :salario, 0, 0, 0, 2, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :salario, 0, 0, 0, 2, '',
+                                         :per, :ipa, :con, :cmp);
   END
 END^
 
 -- Social-security contribution on the 13th salary (5004) by bands, with the contribution salary 9010;
 -- payments elsewhere count as in the month's contribution.
-CREATE OR ALTER PROCEDURE calc_inssdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_inssdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                           per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
@@ -194,24 +198,27 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5004) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5004, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :base;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013) INTO :b2;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012, :per, :ipa, :con, :cmp) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013, :per, :ipa, :con, :cmp) INTO :b2;
   base = base + b2;
   IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
   SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
   INTO :v, :taxa, :salario;
   IF (v > 0) THEN
   BEGIN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', :salario, 0, 0, 0, 2, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
+                                       :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', :salario, 0, 0, 0, 2, '', :per,
+                                       :ipa, :con, :cmp);
   END
 END^
 
 -- Income tax of a base by the table in force in the month: the band's rate on the whole base less the
--- band's deduction; nothing up to the exempt limit, nor a tax at or below the minimum to withhold.
+-- band's deduction; nothing up to the exempt limit, nor a tax at or below the minimum to withhold (a
+-- tax equal to indmir is not withheld).
 CREATE OR ALTER PROCEDURE calc_impostoderenda (mac DATE, base NUMERIC(18,4))
 RETURNS (imposto NUMERIC(18,4), aliquota NUMERIC(18,4))
 AS
@@ -225,9 +232,15 @@ BEGIN
   SELECT FIRST 1 irfval FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :isento;
   SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
   SELECT indmir FROM ime WHERE indmac = :indtab INTO :minimo;
+  -- A base above the last band's limit is taxed at the last band: the table's top rate has no ceiling.
   IF (base > 0 AND base > isento) THEN
+  BEGIN
     SELECT FIRST 1 :base * irfper / 100 - irfded, irfper FROM irf
     WHERE irfmac = :tab AND irfval >= :base ORDER BY irffxa INTO :imposto, :aliquota;
+    IF (ROW_COUNT = 0) THEN
+      SELECT FIRST 1 :base * irfper / 100 - irfded, irfper FROM irf
+      WHERE irfmac = :tab ORDER BY irffxa DESC INTO :imposto, :aliquota;
+  END
   IF (imposto > 0) THEN imposto = ROUND(imposto, 2);
   IF (imposto <= COALESCE(minimo, 0)) THEN
   BEGIN
@@ -268,19 +281,31 @@ END^
 -- (5001, 5042), alimony (5010, 5044 to 5046), private and public complementary pension (the items whose
 -- income-tax code says so: 46, 61, 63) and, for the month, the dependants' deduction (9048). Absences,
 -- lost rest and lateness are not deductions: they lower the income itself.
-CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER)
+CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
+                                               per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                               cmp DATE = NULL)
 RETURNS (valor NUMERIC(18,4))
 AS
 DECLARE dep NUMERIC(18,4) = 0;
+DECLARE rco95 SMALLINT;
+DECLARE mes DATE;
 BEGIN
+  rco95 = IIF(con = 95, 1, 0);
+  mes = IIF(con = 95, COALESCE(cmp, mac), mac);
   SELECT COALESCE(SUM(c.calval * IIF(:base = 9023, p.proife, p.proirf)), 0)
-  FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
-  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro > 5000
-    AND c.calpro < 9000
-    AND (c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63))
+  FROM (SELECT calemp, calpro, calval FROM cal
+        WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
+          AND calpro > 5000 AND calpro < 9000
+          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
+        UNION ALL
+        SELECT calemp, calpro, calval FROM rco
+        WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
+          AND calpro > 5000 AND calpro < 9000) c
+  JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63)
   INTO :valor;
   IF (base = 9020) THEN
-    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048) INTO :dep;
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048, :per, :ipa, :con, :cmp) INTO :dep;
   valor = valor + dep;
   SUSPEND;
 END^
@@ -312,59 +337,123 @@ BEGIN
   SUSPEND;
 END^
 
+-- The dependants' deduction of the month (9048), written once per calculation.
+CREATE OR ALTER PROCEDURE calc_deducaodependentes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                                   per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                                   cmp DATE = NULL)
+AS
+DECLARE pcc INTEGER;
+DECLARE dependentes INTEGER = 0;
+DECLARE indtab DATE;
+DECLARE pordep NUMERIC(18,4) = 0;
+DECLARE dep NUMERIC(18,4);
+DECLARE escrito NUMERIC(18,4);
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
+  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
+  dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
+  IF (dep <= 0) THEN EXIT;
+  IF (con = 95) THEN
+    escrito = IIF(EXISTS (SELECT 1 FROM rco WHERE calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac)
+                            AND calesp = :grava AND calpro = 9048), 1, 0);
+  ELSE
+    escrito = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                            AND calesp = :grava AND calpro = 9048), 1, 0);
+  IF (escrito = 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
+                                       :dependentes, 0, 2, '', :per, :ipa, :con, :cmp);
+END^
+
 -- Income tax of the month (5002) on base 9020. The dependants' deduction (9048) is written first. The
 -- simplified monthly discount replaces the legal deductions (INSS, dependants, alimony, complementary
 -- pension) when it is larger, as the law gives the more favourable; the reduction of the competence
 -- then applies on the taxable income before any deduction.
-CREATE OR ALTER PROCEDURE calc_irf (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+-- Cash regime (the establishment's emprir 1): a worker whose termination is in progress (condition 83)
+-- and paid on or before the month's last day is taxed on the month together with the other payment of
+-- the month: the fortnightly advance's base and dependants' deduction (kind 2) when it has a base, else
+-- the monthly payroll's of the previous month; what those withheld (5002 of the previous month's
+-- payroll, 5021 of the month's advance) is deducted from the tax, and the amount added is written as a
+-- 9020 row beside 5002.
+CREATE OR ALTER PROCEDURE calc_irf (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                    per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
-DECLARE dependentes INTEGER = 0;
-DECLARE indtab DATE;
-DECLARE pordep NUMERIC(18,4) = 0;
 DECLARE simplificado NUMERIC(18,4) = 0;
-DECLARE dep NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
 DECLARE legais NUMERIC(18,4);
 DECLARE renda NUMERIC(18,4);
 DECLARE imposto NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
+DECLARE regime SMALLINT = 0;
+DECLARE condicao SMALLINT;
+DECLARE pagamento DATE;
+DECLARE caixa SMALLINT = 0;
+DECLARE anterior DATE;
+DECLARE somado NUMERIC(18,4) = 0;
+DECLARE t NUMERIC(18,4);
+DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
-  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002) INTO :achou;
+  SELECT funpcc, funcon, respag FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :pagamento;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
-  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
-  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
-  dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
-  IF (dep > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                                AND calesp = :grava AND calpro = 9048)) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
-                                       :dependentes, 0, 2, '');
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020) INTO :base;
-  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9020) INTO :legais;
+  EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :base;
+  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :legais;
   renda = base + legais;
+
+  SELECT emprir FROM emp WHERE empcod = :emp INTO :regime;
+  condicao = COALESCE(con, condicao);
+  IF (regime = 1 AND condicao = 83 AND pagamento <= DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac))) THEN
+  BEGIN
+    caixa = 1;
+    anterior = DATEADD(-1 MONTH TO mac);
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9020, NULL, NULL, :con, :cmp) INTO :t;
+    IF (t > 0) THEN
+      SELECT :t + total FROM calc_totalitem (:emp, :cod, :mac, 2, 9048, NULL, NULL, :con, :cmp) INTO :somado;
+    ELSE
+      SELECT (SELECT total FROM calc_totalitem (:emp, :cod, :anterior, 1, 9020, NULL, NULL, :con, :cmp)) +
+             (SELECT total FROM calc_totalitem (:emp, :cod, :anterior, 1, 9048, NULL, NULL, :con, :cmp))
+      FROM rdb$database INTO :somado;
+    SELECT (SELECT total FROM calc_totalitem (:emp, :cod, :anterior, 1, 5002, NULL, NULL, :con, :cmp)) +
+           (SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 5021, NULL, NULL, :con, :cmp))
+    FROM rdb$database INTO :retido;
+    base = base + somado;
+    renda = renda + somado;
+  END
+
   IF (renda > 0) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
   SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
   IF (simplificado > legais) THEN base = renda - simplificado;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
   SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto) INTO :imposto;
+  IF (caixa = 1) THEN imposto = imposto - retido;
   IF (imposto > 0) THEN
+  BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5002, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '');
+                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+    IF (caixa = 1 AND somado <> 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9020, :pcc, 0, '', :somado, 0, 0, 0, 2, '',
+                                         :per, :ipa, :con, :cmp);
+  END
 END^
 
--- Income tax on vacation (5003) in the monthly payroll, settled in the month the vacation is paid or
--- ends: with vacation pay calculated this month and an enjoyment calculated in it, the larger of the
--- tax on this month's vacation base and what the vacation calculation withheld; otherwise, for an
--- enjoyment that ends this month, the tax on the vacation bases from its first month to this one less
--- what its first month withheld. The reduction of the competence (calc_reducaoimposto) applies to the
--- vacation's tax on its income before the legal deductions, as to the month's.
-CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+-- Income tax on vacation (5003), for a worker whose condition is below 84. In the vacation calculation
+-- (kind 3) the tax of the period's vacation base. In the monthly payroll and the termination (kinds 1
+-- and 4) it is settled in the month the vacation is paid or ends: with vacation pay calculated this
+-- month and an enjoyment calculated in it, the larger of the tax on this month's vacation base and what
+-- the vacation calculation withheld; otherwise, for an enjoyment that ends this month, the tax on the
+-- vacation bases from its first month to this one less what its first month withheld. The reduction of
+-- the competence (calc_reducaoimposto) applies to the vacation's tax on its income before the legal
+-- deductions, as to the month's.
+CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                          per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                          cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
-DECLARE con SMALLINT;
+DECLARE condicao SMALLINT;
 DECLARE achou SMALLINT;
 DECLARE base NUMERIC(18,4);
 DECLARE impostoa NUMERIC(18,4);
@@ -379,86 +468,94 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 DECLARE legais NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
-  SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :con;
-  IF (con >= 84 OR esp <> 1) THEN EXIT;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023) INTO :base;
-  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023) INTO :legais;
+  SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao;
+  condicao = COALESCE(con, condicao);
+  IF (condicao >= 84 OR esp NOT IN (1, 3, 4)) THEN EXIT;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
+  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostoa, :taxaa;
   SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais, :impostoa) INTO :impostoa;
-  SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 9) INTO :ferias;
-  IF (ferias > 0) THEN
+  IF (esp = 3) THEN
   BEGIN
-    IF (EXISTS (SELECT 1 FROM fergozo WHERE feremp = :emp AND fercod = :cod AND cfrmac = :mac)) THEN
-    BEGIN
-      SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003) INTO :retido;
-      v = MAXVALUE(impostoa, retido);
-      taxa = taxaa;
-    END
+    v = impostoa;
+    taxa = taxaa;
   END
   ELSE
   BEGIN
-    SELECT FIRST 1 IIF(cfrmfc1 = :mac, cfrmic1, cfrmic2) FROM fer
-    WHERE feremp = :emp AND fercod = :cod AND (cfrmfc1 = :mac OR cfrmfc2 = :mac) ORDER BY feripa
-    INTO :inicio;
-    IF (inicio IS NOT NULL) THEN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 9, NULL, NULL, :con, :cmp) INTO :ferias;
+    IF (ferias > 0) THEN
     BEGIN
-      SELECT COALESCE(SUM(calval), 0) FROM cal
-      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 9023 AND calmac >= :inicio AND calmac < :mac
-      INTO :anteriores;
-      base = IIF(base > 0, base, 0) + anteriores;
-      SELECT COALESCE(SUM(calval), 0) FROM cal
-      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 5003 AND calmac = :inicio AND :inicio < :mac
-      INTO :retido;
-      SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostob, :taxab;
-      SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais, :impostob) INTO :impostob;
-      IF (impostob > retido) THEN v = impostob - retido;
-      taxa = taxab;
+      IF (EXISTS (SELECT 1 FROM fergozo WHERE feremp = :emp AND fercod = :cod AND cfrmac = :mac)) THEN
+      BEGIN
+        SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :retido;
+        v = MAXVALUE(impostoa, retido);
+        taxa = taxaa;
+      END
+    END
+    ELSE
+    BEGIN
+      SELECT FIRST 1 IIF(cfrmfc1 = :mac, cfrmic1, cfrmic2) FROM fer
+      WHERE feremp = :emp AND fercod = :cod AND (cfrmfc1 = :mac OR cfrmfc2 = :mac) ORDER BY feripa
+      INTO :inicio;
+      IF (inicio IS NOT NULL) THEN
+      BEGIN
+        SELECT COALESCE(SUM(calval), 0) FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 9023 AND calmac >= :inicio
+          AND calmac < :mac
+        INTO :anteriores;
+        base = IIF(base > 0, base, 0) + anteriores;
+        SELECT COALESCE(SUM(calval), 0) FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 5003 AND calmac = :inicio
+          AND :inicio < :mac
+        INTO :retido;
+        SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostob, :taxab;
+        SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais, :impostob) INTO :impostob;
+        IF (impostob > retido) THEN v = impostob - retido;
+        taxa = taxab;
+      END
     END
   END
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5003, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5003, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
+                                       :ipa, :con, :cmp, fn_referencia(:taxa, 5));
 END^
 
--- Income tax on the 13th salary (5022) on base 9021, less the dependants' deduction (9048), in the second
--- instalment and in the termination (whose base, written as item 9021, takes the items that carry the
--- termination 13th's switch).
-CREATE OR ALTER PROCEDURE calc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+-- Income tax on the 13th salary (5022): in the second instalment (kind 6) on base 9021, in a termination
+-- and a complementary termination (kinds 4 and 7) on base 9022, whose items are those that carry the
+-- termination 13th's switch and which is written beside the tax; both lose the dependants' deduction
+-- (9048). Other kinds have no 13th-salary base.
+CREATE OR ALTER PROCEDURE calc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                          per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                          cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
-DECLARE dependentes INTEGER = 0;
-DECLARE indtab DATE;
-DECLARE pordep NUMERIC(18,4) = 0;
-DECLARE dep NUMERIC(18,4);
+DECLARE itembase INTEGER;
 DECLARE base NUMERIC(18,4);
 DECLARE imposto NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022) INTO :achou;
-  IF (achou = 1 OR esp NOT IN (4, 6)) THEN EXIT;
-  SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
-  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
-  dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
-  IF (dep > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                                AND calesp = :grava AND calpro = 9048)) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
-                                       :dependentes, 0, 2, '');
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021) INTO :base;
-  IF (esp = 4 AND base > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9021, :pcc, 0, '', :base, 0, 0, 0, 2, '');
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022, :per, :ipa, :con, :cmp) INTO :achou;
+  IF (achou = 1 OR esp NOT IN (4, 6, 7)) THEN EXIT;
+  itembase = IIF(esp = 6, 9021, 9022);
+  EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase, :per, :ipa, :con, :cmp) INTO :base;
+  IF (itembase = 9022 AND base > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9022, :pcc, 0, '', :base, 0, 0, 0, 2, '', :per,
+                                       :ipa, :con, :cmp);
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '');
+                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
 END^
 
 -- Income tax on indemnified vacation (5023) on base 9024.
 CREATE OR ALTER PROCEDURE calc_irfferiasindenizadas (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                                     grava INTEGER)
+                                                     grava INTEGER, per INTEGER = NULL, ipa DATE = NULL,
+                                                     con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
@@ -467,13 +564,13 @@ DECLARE imposto NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5023) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5023, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9024) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9024, :per, :ipa, :con, :cmp) INTO :base;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5023, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '');
+                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
 END^
 
 SET TERM ; ^

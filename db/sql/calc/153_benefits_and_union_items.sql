@@ -10,10 +10,11 @@ SET TERM ^ ;
 -- a complementary termination (95), nor in the month he returns from a leave of illness or accident
 -- that began before it (condition 2 or 5). The monthly calculation and the termination both run it.
 CREATE OR ALTER PROCEDURE calc_salariofamilia (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                               afa DATE)
+                                               afa DATE, per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                               cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
-DECLARE con SMALLINT;
+DECLARE condicao SMALLINT;
 DECLARE adm DATE;
 DECLARE resafa DATE;
 DECLARE achou SMALLINT;
@@ -32,9 +33,10 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE ult DATE;
 BEGIN
   SELECT funpcc, funcon, funadm, resafa FROM fun WHERE funemp = :emp AND funcod = :cod
-  INTO :pcc, :con, :adm, :resafa;
-  IF (con = 95) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 99) INTO :achou;
+  INTO :pcc, :condicao, :adm, :resafa;
+  condicao = COALESCE(con, condicao);
+  IF (condicao = 95) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 99, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   SELECT dmeudi, dmesfa FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :filhos;
@@ -42,16 +44,16 @@ BEGIN
   IF (udi IS NULL OR udi <= 0) THEN udi = 30;
   fim = ult;
   IF (esp = 4 AND afa IS NOT NULL) THEN fim = afa;
-  ELSE IF ((esp = 4 OR con = 83) AND resafa IS NOT NULL) THEN fim = resafa;
+  ELSE IF ((esp = 4 OR condicao = 83) AND resafa IS NOT NULL) THEN fim = resafa;
   IF (fim < mac) THEN EXIT;
   IF (fim > ult) THEN fim = ult;
   ini = MAXVALUE(COALESCE(adm, mac), mac);
   IF (ini > fim) THEN EXIT;
   SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
   SELECT indsf1, indsf2, indqt1, indqt2 FROM ime WHERE indmac = :indtab INTO :sf1, :sf2, :qt1, :qt2;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9030) INTO :rem;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9030, :per, :ipa, :con, :cmp) INTO :rem;
   IF (rem <= 0 OR rem > sf2) THEN EXIT;
-  IF (con IN (2, 5) AND EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1
+  IF (condicao IN (2, 5) AND EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1
                                  AND funret BETWEEN :mac AND :ult AND funafa < :mac)) THEN
     EXIT;
   v = filhos * IIF(ROUND(rem, 2) <= ROUND(sf1, 2), qt1, qt2);
@@ -60,13 +62,16 @@ BEGIN
   IF (d < udi) THEN v = v * d / udi;
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '', :per,
+                                       :ipa, :con, :cmp, fn_referencia(:filhos, 5));
 END^
 
 -- Transport voucher (5020): the item's percentage of base 9031 (for establishments that count working
 -- days, only the share of the shift's working days the worker was present), but never more than the
 -- vouchers bought for the worker in the month cost.
-CREATE OR ALTER PROCEDURE calc_valetransporte (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_valetransporte (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                               per INTEGER = NULL, ipa DATE = NULL,
+                                               con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE vat SMALLINT = 0;
@@ -84,13 +89,13 @@ DECLARE diasfalta NUMERIC(18,4);
 DECLARE nabase NUMERIC(18,4);
 DECLARE uteis INTEGER;
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funvat FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :vat;
   IF (vat <> 1) THEN EXIT;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 5020
   INTO :pct;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9031) INTO :base;
+  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9031, :per, :ipa, :con, :cmp) INTO :base;
   SELECT e.empreg, COALESCE(e.empvtr, 0), f.funtur, d.dmeudi FROM fun f
   JOIN emp e ON e.empcod = f.funemp
   LEFT JOIN dme d ON d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac
@@ -114,12 +119,14 @@ BEGIN
   IF (custo > 0 AND custo <= v) THEN v = custo;
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5020, :pcc, :pct, '%', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5020, :pcc, :pct, '%', :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Health plan (5034) and life insurance (5040): the worker's own value, else the establishment's.
 CREATE OR ALTER PROCEDURE calc_beneficio (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                          pro INTEGER)
+                                          pro INTEGER,
+                                          per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE opta SMALLINT = 0;
@@ -129,7 +136,7 @@ DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT f.funpcc, IIF(:pro = 5034, f.funame, f.funsvg), IIF(:pro = 5034, f.funvam, f.funvsv),
          IIF(:pro = 5034, e.empvam, e.empsvg)
@@ -139,13 +146,16 @@ BEGIN
   v = IIF(proprio > 0, proprio, COALESCE(empresa, 0));
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :pcc, 0, '', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :pcc, 0, '', :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Union monthly fee (5036): the union's percentage of base 9046 or its fixed value, within its
 -- minimum and maximum, for workers who pay it.
 CREATE OR ALTER PROCEDURE calc_mensalidadesindical (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                                    grava INTEGER)
+                                                    grava INTEGER,
+                                                    per INTEGER = NULL, ipa DATE = NULL,
+                                                    con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE dms SMALLINT = 0;
@@ -161,14 +171,14 @@ DECLARE s VARCHAR(1) = '';
 BEGIN
   SELECT funpcc, fundms FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :dms;
   IF (dms <> 1) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5036) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5036, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT sinpms, sinvms, sinmms, sinmam FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :pms, :vms, :mms, :mam;
   IF (NOT (pms > 0 OR vms > 0)) THEN EXIT;
   IF (pms > 0) THEN
   BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9046) INTO :base;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9046, :per, :ipa, :con, :cmp) INTO :base;
     IF (base > 0) THEN BEGIN r = pms; s = '%'; v = base * pms / 100; END
   END
   IF (vms > 0) THEN BEGIN r = 0; s = ''; v = vms; END
@@ -176,12 +186,15 @@ BEGIN
   IF (mms > 0 AND v < mms) THEN v = mms;
   IF (mam > 0 AND v > mam) THEN v = mam;
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5036, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5036, :pcc, :r, :s, :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
 -- Salary reversion (5018) in the union's months: its percentage of the monthly salary or its fixed value,
 -- within its minimum and ceiling.
-CREATE OR ALTER PROCEDURE calc_reversaosalarial (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_reversaosalarial (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                                 per INTEGER = NULL, ipa DATE = NULL,
+                                                 con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
@@ -199,7 +212,7 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE r NUMERIC(18,4) = 0;
 DECLARE s VARCHAR(1) = '';
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5018) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5018, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT sindr1, sindr2, sindr3, sindr4, sinprs, sinvrs, sinmrs, sintrs, dmespm FROM dme
@@ -216,12 +229,15 @@ BEGIN
   END
   v = ROUND(v, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5018, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5018, :pcc, :r, :s, :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
 END^
 
--- Confederative or assistance contribution (5017): the union's percentage of base 9036 or its fixed
--- value, within its minimum and maximum.
-CREATE OR ALTER PROCEDURE calc_confederativa (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+-- Confederative or assistance contribution (5017): the union's percentage of base 9036 (the items that
+-- carry the confederative switch procfd) or its fixed value, within its minimum and maximum.
+CREATE OR ALTER PROCEDURE calc_confederativa (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                              per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                              cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
@@ -234,7 +250,7 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE r NUMERIC(18,4) = 0;
 DECLARE s VARCHAR(1) = '';
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5017) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5017, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT sincfd, sinvcc, sinmcc, sintcc FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
@@ -242,7 +258,7 @@ BEGIN
   IF (NOT (cfd > 0 OR vcc > 0)) THEN EXIT;
   IF (cfd > 0) THEN
   BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9036) INTO :base;
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9036, :per, :ipa, :con, :cmp) INTO :base;
     IF (base > 0) THEN BEGIN v = base * cfd / 100; r = cfd; s = '%'; END
   END
   IF (vcc > 0) THEN BEGIN v = vcc; r = 0; s = ''; END
@@ -250,14 +266,17 @@ BEGIN
   IF (mcc > 0 AND v < mcc) THEN BEGIN v = mcc; r = 0; s = ''; END
   IF (tcc > 0 AND v > tcc) THEN BEGIN v = tcc; r = 0; s = ''; END
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5017, :pcc, :r, :s, :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5017, :pcc, :r, :s, :v, 0, 0, 0, 0, '', :per, :ipa,
+                                       :con, :cmp);
 END^
 
 -- Union contribution (5007): one day of the union salary (or of base 9035 when the establishment says
 -- so). Since the contribution became optional it is deducted only from workers marked to have it
 -- deducted: in March, or in the month after an admission from April on.
 CREATE OR ALTER PROCEDURE calc_contribuicaosindical (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                                     grava INTEGER)
+                                                     grava INTEGER,
+                                                     per INTEGER = NULL, ipa DATE = NULL,
+                                                     con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE csi SMALLINT = 0;
@@ -272,7 +291,7 @@ DECLARE spm NUMERIC(18,4) = 0;
 DECLARE base NUMERIC(18,4) = 0;
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5007) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5007, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funcsi, funpag, funtfu, funadm FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :pcc, :csi, :pag, :tfu, :adm;
@@ -284,20 +303,46 @@ BEGIN
   SELECT COALESCE(empbcs, 0) FROM emp WHERE empcod = :emp INTO :bcs;
   SELECT dmesca, dmehpd, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :sca, :hpd, :spm;
-  IF (bcs <> 0) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9035) INTO :base;
+  IF (bcs <> 0) THEN SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9035, :per, :ipa, :con, :cmp) INTO :base;
   ELSE IF (sca > 0) THEN base = IIF(pag <> 0 AND tfu <> 7, hpd * 30 * sca, sca);
   ELSE base = spm;
   IF (base <= 0) THEN EXIT;
   v = ROUND(base / 30, 2);
   IF (v > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5007, :pcc, 1, 'D', :v, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5007, :pcc, 1, 'D', :v, 0, 0, 0, 0, '',
+                                       :per, :ipa, :con, :cmp);
+END^
+
+-- The income tax withheld on a single base q (9020 in the month and the termination, 9023 in the
+-- vacation, 9021 in the second 13th instalment) when a deduction a more (an alimony) comes off it, with
+-- legais the legal deductions already in it: in the month the simplified discount when it is larger
+-- than the legal deductions, then the reduction of the competence on the income before deductions; in
+-- the vacation the reduction; in the 13th the table alone.
+CREATE OR ALTER PROCEDURE calc_impostoretido (mac DATE, esp INTEGER, q NUMERIC(18,4), legais NUMERIC(18,4),
+                                              a NUMERIC(18,4))
+RETURNS (imposto NUMERIC(18,4))
+AS
+DECLARE simplificado NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+BEGIN
+  base = q - a;
+  IF (esp IN (1, 4)) THEN
+  BEGIN
+    SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
+    IF (simplificado > legais + a) THEN base = q + legais - simplificado;
+  END
+  SELECT imposto FROM calc_impostoderenda (:mac, :base) INTO :imposto;
+  IF (esp IN (1, 3, 4)) THEN
+    SELECT devido FROM calc_reducaoimposto (:mac, :q + :legais, :imposto) INTO :imposto;
+  SUSPEND;
 END^
 
 -- Court-ordered alimony of up to four beneficiaries (5010, 5044, 5045, 5046): the beneficiary's
 -- percentage of the minimum wage, the monthly salary, the contribution bases or the items defined for
 -- it, either as it is or of the pay left after INSS and income tax. Since the alimony itself lowers the
 -- income tax, the share of the net pay is solved band by band of the income-tax table.
-CREATE OR ALTER PROCEDURE calc_pensao (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER)
+CREATE OR ALTER PROCEDURE calc_pensao (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                       per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE n INTEGER;
@@ -325,7 +370,13 @@ DECLARE f NUMERIC(18,4);
 DECLARE r NUMERIC(18,4);
 DECLARE d NUMERIC(18,4);
 DECLARE lim NUMERIC(18,4);
-DECLARE per NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+DECLARE primeira DATE;
+DECLARE legais NUMERIC(18,4);
+DECLARE lo NUMERIC(18,4);
+DECLARE hi NUMERIC(18,4);
+DECLARE ret NUMERIC(18,4);
+DECLARE tab9 NUMERIC(18,4);
 DECLARE a NUMERIC(18,4);
 DECLARE a1 NUMERIC(18,4);
 DECLARE rr NUMERIC(18,4);
@@ -352,18 +403,41 @@ BEGIN
     SELECT DECODE(:n, 1, funpen1, 2, funpen2, 3, funpen3, funpen4), DECODE(:n, 1, funbpe1, 2, funbpe2, 3, funbpe3, funbpe4),
            DECODE(:n, 1, funape1, 2, funape2, 3, funape3, funape4), DECODE(:n, 1, funsit1, 2, funsit2, 3, funsit3, funsit4)
     FROM fpa WHERE fpaemp = :emp AND fpacod = :cod INTO :pen, :bpe, :ape, :sit;
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND sit = 1 AND pen > 0) THEN
     BEGIN
       c = pen / 100;
       b = 0;
-      IF (bpe = 0) THEN b = IIF(esp = 5, indsal / 2, indsal);
-      ELSE IF (bpe = 1) THEN b = IIF(esp = 5, spm / 2, spm);
+      -- In the second 13th instalment the first instalment's alimony was already paid: its base comes
+      -- off (the minimum wage's or the salary's share, or the advance 5009 from the contribution bases).
+      IF (esp = 6 AND bpe IN (0, 1, 2)) THEN
+      BEGIN
+        primeira = NULL;
+        SELECT dtempr FROM dte WHERE dteemp = :emp AND dtecod = :cod AND dteano = EXTRACT(YEAR FROM :mac)
+        INTO :primeira;
+        IF (primeira IS NOT NULL) THEN
+        BEGIN
+          primeira = DATEADD(1 - EXTRACT(DAY FROM primeira) DAY TO primeira);
+          SELECT total FROM calc_totalitem (:emp, :cod, :primeira, 5, :item, NULL, NULL, :con, :cmp) INTO :t;
+          IF (bpe = 2) THEN
+          BEGIN
+            IF (t > 0) THEN
+            BEGIN
+              SELECT total FROM calc_totalitem (:emp, :cod, :mac, 6, 5009, NULL, NULL, :con, :cmp) INTO :t;
+              b = b - t;
+            END
+          END
+          ELSE
+            b = b - t * 100 / pen;
+        END
+      END
+      IF (bpe = 0) THEN b = b + IIF(esp = 5, indsal / 2, indsal);
+      ELSE IF (bpe = 1) THEN b = b + IIF(esp = 5, spm / 2, spm);
       ELSE IF (bpe = 2) THEN
       BEGIN
-        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :t; b = b + t;
-        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :t; b = b + t;
-        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013) INTO :t; b = b + t;
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011, :per, :ipa, :con, :cmp) INTO :t; b = b + t;
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012, :per, :ipa, :con, :cmp) INTO :t; b = b + t;
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013, :per, :ipa, :con, :cmp) INTO :t; b = b + t;
       END
       ELSE IF (bpe = 3) THEN
         -- Each beneficiary's base is made of the items defined for that beneficiary.
@@ -372,7 +446,7 @@ BEGIN
             INTO :pro
         DO
         BEGIN
-          SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, :pro) INTO :t;
+          SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, :pro, :per, :ipa, :con, :cmp) INTO :t;
           b = b + IIF(pro > 5000, -t, t);
         END
       IF (b > 0) THEN
@@ -381,18 +455,31 @@ BEGIN
         ELSE
         BEGIN
           s = 0; q = 0; q2 = 0; q3 = 0; q4 = 0; g = 0;
-          IF (esp = 1) THEN
+          IF (esp IN (1, 3, 4)) THEN
           BEGIN
-            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001) INTO :t; s = t;
-            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004) INTO :t; s = s + t;
-            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020) INTO :q;
-            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023) INTO :q3;
-            SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003) INTO :g;
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001, :per, :ipa, :con, :cmp) INTO :t; s = t;
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004, :per, :ipa, :con, :cmp) INTO :t; s = s + t;
+          END
+          IF (esp = 3) THEN
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :q;
+          ELSE IF (esp = 4) THEN
+          BEGIN
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :q;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9022, :per, :ipa, :con, :cmp) INTO :q2;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :q3;
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :g;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9024, :per, :ipa, :con, :cmp) INTO :q4;
+          END
+          ELSE IF (esp = 1) THEN
+          BEGIN
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :q;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :q3;
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :g;
           END
           ELSE IF (esp = 6) THEN
           BEGIN
-            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004) INTO :s;
-            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021) INTO :q;
+            SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004, :per, :ipa, :con, :cmp) INTO :s;
+            SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021, :per, :ipa, :con, :cmp) INTO :q;
           END
           IF (q < 0) THEN q = 0;
           IF (q2 >= 0 AND q = 0) THEN BEGIN q = q2; q2 = 0; END
@@ -401,16 +488,16 @@ BEGIN
           IF (q3 < 0) THEN BEGIN q3 = 0; g = 0; END
           IF (q4 >= 0 AND q = 0) THEN BEGIN q = q4; q4 = 0; END
           IF (q4 < 0) THEN q4 = 0;
-          unica = IIF(esp = 6 OR (esp = 1 AND q3 = 0), 1, 0);
+          unica = IIF(esp IN (3, 6) OR (esp = 1 AND q3 = 0) OR (esp = 4 AND q3 = 0 AND q2 = 0 AND q4 = 0), 1, 0);
           f = 0; liquidado = 0; a = 0;
           rq = 0; dq = 0; sq = 0; r2 = 0; d2 = 0; s2 = 0; r3 = 0; d3 = 0; s3 = 0; r4 = 0; d4 = 0; s4 = 0;
-          FOR SELECT irfval, irfper, irfded FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :lim, :per, :d
+          FOR SELECT irfval, irfper, irfded FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :lim, :taxa, :d
           DO
           BEGIN
-            IF (per <= 0) THEN f = lim;
+            IF (taxa <= 0) THEN f = lim;
             ELSE
             BEGIN
-              r = per / 100;
+              r = taxa / 100;
               IF (unica = 1) THEN
               BEGIN
                 liquidado = 1;
@@ -459,15 +546,37 @@ BEGIN
             END
           END
           IF (liquidado = 0) THEN a = (b - s) * c;
+          -- The walk solves on the table's tax. Where the tax withheld differs from it (the simplified
+          -- discount, the reduction of the competence, the minimum), the share is solved again on the
+          -- tax as withheld: A = c x (B - S - T(A)), T falling as A grows, so halving the interval finds it.
+          IF (unica = 1 AND g = 0) THEN
+          BEGIN
+            SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, IIF(:esp = 3, 9023, 9020), :per, :ipa,
+                                                   :con, :cmp) INTO :legais;
+            SELECT imposto FROM calc_impostoretido (:mac, :esp, :q, :legais, :a) INTO :ret;
+            SELECT imposto FROM calc_impostoderenda (:mac, :q - :a) INTO :tab9;
+            IF (ret <> tab9) THEN
+            BEGIN
+              lo = 0; hi = MAXVALUE((b - s) * c, 0);
+              WHILE (hi - lo > 0.0001) DO
+              BEGIN
+                a = ROUND((lo + hi) / 2, 4);
+                SELECT imposto FROM calc_impostoretido (:mac, :esp, :q, :legais, :a) INTO :ret;
+                IF (a - c * (b - s - ret) < 0) THEN lo = a; ELSE hi = a;
+              END
+              a = hi;
+            END
+          END
         END
         a = ROUND(a, 2);
         IF (EXISTS (SELECT 1 FROM dpa WHERE dpaemp = :emp AND dpacod = :cod AND dpaseq = :item AND dpapro = 99)) THEN
         BEGIN
-          SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99) INTO :familia;
+          SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99, :per, :ipa, :con, :cmp) INTO :familia;
           a = a + familia;
         END
         IF (a > 0) THEN
-          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :pen, '%', :a, 0, 0, 0, 0, '');
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :pen, '%', :a, 0, 0, 0, 0, '',
+                                             :per, :ipa, :con, :cmp);
       END
     END
     n = n + 1;
@@ -479,7 +588,9 @@ END^
 -- month, 4 for the deduction the value as it is), reduced to the item's percentage. Typed entries of a
 -- part replace its calculation.
 CREATE OR ALTER PROCEDURE calc_refeicoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                          dias NUMERIC(18,4))
+                                          dias NUMERIC(18,4),
+                                                       per INTEGER = NULL, ipa DATE = NULL,
+                                                       con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE empreg INTEGER;
@@ -537,7 +648,8 @@ BEGIN
           v = ROUND(v, 2);
         END
         IF (v > 0) THEN
-          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :dpcc, :r, :s, :v, 0, 0, 0, 1, :dnom);
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :dpcc, :r, :s, :v, 0, 0, 0, 1, :dnom,
+                                             :per, :ipa, :con, :cmp);
       END
     END
     IF (digitado = 0 AND elegivel = 1) THEN
@@ -568,7 +680,8 @@ BEGIN
         IF (pct <> 100) THEN v = v * pct / 100;
         v = ROUND(v, 2);
         IF (v > 0) THEN
-          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :q, 0, 0, '');
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :q, 0, 0, '',
+                                             :per, :ipa, :con, :cmp);
       END
     END
     passo = passo + 1;
@@ -579,7 +692,9 @@ END^
 -- value once (mode 1) or per day worked (mode 2), reduced to the item's percentage; a typed entry of a
 -- part replaces it.
 CREATE OR ALTER PROCEDURE calc_cestaoucafe (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                            dias NUMERIC(18,4), desconto INTEGER)
+                                            dias NUMERIC(18,4), desconto INTEGER,
+                                                         per INTEGER = NULL, ipa DATE = NULL,
+                                                         con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pcc INTEGER;
 DECLARE empreg INTEGER;
@@ -611,7 +726,7 @@ BEGIN
   BEGIN
     item = IIF(passo = 1, IIF(desconto = 5029, 63, 65), desconto);
     modo = IIF(passo = 1, modocredito, mododesconto);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND IIF(passo = 1, credita, desconta) = 1 AND valor > 0 AND modo > 0) THEN
     BEGIN
       pct = 100;
@@ -622,7 +737,8 @@ BEGIN
       IF (pct <> 100) THEN v = v * pct / 100;
       v = ROUND(v, 2);
       IF (v > 0) THEN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :dias, 0, 0, '');
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, :s, :v, 0, :dias, 0, 0, '',
+                                           :per, :ipa, :con, :cmp);
     END
     passo = passo + 1;
   END

@@ -63,7 +63,9 @@ QString digitadorescisao() {
            "digmac=:mac and digpro=:pro and digesp=:esp ";
 }
 
-QString verbadigitada() { return "select achou from calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro) "; }
+QString verbadigitada() {
+    return "select achou from calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro, :per, :ipa, :con, :cmp) ";
+}
 
 QString percentual() { return "select propct from pro where empreg=:emp and procod=:pro"; }
 } // namespace sqlitens
@@ -147,8 +149,10 @@ bool abrirentradas(const QString& sql, int especie, int item, const QDate& mes) 
     return !d.isEmpty();
 }
 
-// The database values the entries of the item: calc_verbadigitada writes them under the kind written.
-bool valorardigitados(int funcionario, int item, const QDate& mes, int especielida, int especiegravada) {
+// The database values the entries of the item: calc_verbadigitada writes them under the kind written (for
+// one enjoyment period when its start is given), through sp_gravarcalculos with the worker's condition.
+bool valorardigitados(int funcionario, int item, const QDate& mes, int especielida, int especiegravada,
+                      int periodo = 0, const QDate& inicioperiodo = QDate()) {
     Dataset q(dm->zco);
     q.setSql(sqlitens::verbadigitada());
     q.setParam("emp", atual().empresaatual);
@@ -157,6 +161,10 @@ bool valorardigitados(int funcionario, int item, const QDate& mes, int especieli
     q.setParam("esp", especielida);
     q.setParam("grava", especiegravada);
     q.setParam("pro", item);
+    q.setParam("per", inicioperiodo.isValid() ? QVariant(periodo) : QVariant());
+    q.setParam("ipa", inicioperiodo);
+    q.setParam("con", int(dm2->funcionarios.field("funcon").asInteger()));
+    q.setParam("cmp", atual().competenciaatual);
     q.open();
     return !q.isEmpty() && q.field("achou").asInteger() == 1;
 }
@@ -321,10 +329,11 @@ bool calcularverbadigitada(int empresa, int funcionario, int item, const QDate& 
 }
 
 bool calcularverbadigitadaperiodo(int /*empresa*/, int funcionario, int item, const QDate& mes,
-                                  const QDate& /*inicioperiodo*/, int /*centro*/, int especielida,
-                                  int especiegravada, int /*periodo*/) {
+                                  const QDate& inicioperiodo, int /*centro*/, int especielida, int especiegravada,
+                                  int periodo) {
     if (!abrirentradas(sqlitens::digitadosperiodo(), especielida, item, mes)) return false;
-    return valorardigitados(funcionario, item, mes, especielida, especiegravada);
+    return valorardigitados(funcionario, item, mes, especielida, especiegravada, periodo,
+                            inicioperiodo.isValid() ? inicioperiodo : mes);
 }
 
 void percentualdaverba(int item, Money& percentual) {

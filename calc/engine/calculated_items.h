@@ -79,6 +79,6 @@ QString digitados(int item); // :emp, :cod, :mac, :esp (and :pro when item is no
 QString digitadosperiodo();  // :emp, :cod, :mac, :pro, :esp
 QString digitadocomplementar(); // :emp, :cod, :mac, :pro, :esp -> digemp
 QString digitadorescisao();     // :emp, :cod, :mac, :pro, :esp -> digval
-QString verbadigitada();        // calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro, :per, :ipa)
+QString verbadigitada();        // calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro, :per, :ipa, :con, :cmp)
 QString percentual();           // :emp, :pro -> propct
 } // namespace sqlitens

@@ -14,7 +14,7 @@ QString totalnoperiodo(bool complementar, bool comperiodo) {
            (comperiodo ? "\nand ferper=:per and feripa=:ipa " : "");
 }
 
-QString base() { return "select valor from calc_base (:emp, :cod, :mac, :esp, :pro) "; }
+QString base() { return "select valor from calc_base (:emp, :cod, :mac, :esp, :pro, :per, :ipa, :con, :cmp) "; }
 
 QString mediapericulosidade() { return "select empppe from emp where empcod=:cod "; }
 
@@ -46,6 +46,11 @@ void somar(int especie, int item, const QDate& inicial, const QDate& final, bool
     q.setParam("esp", especie);
     if (itemdebase(item)) {
         q.setSql(sqltotais::base());
+        const bool doperiodo = comperiodo && !complementar;
+        q.setParam("per", doperiodo ? QVariant(periodo) : QVariant());
+        q.setParam("ipa", doperiodo ? inicioperiodo : QDate());
+        q.setParam("con", complementar ? 95 : int(dm2->funcionarios.field("funcon").asInteger()));
+        q.setParam("cmp", atual().competenciaatual);
         for (QDate m(mei.year(), mei.month(), 1); m <= mef; m = m.addMonths(1)) {
             q.setParam("mac", m);
             q.open();

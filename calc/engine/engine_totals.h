@@ -31,7 +31,7 @@ bool itemdebase(int item);
 namespace sqltotais {
 // :emp, :cod, :mei, :mef, :pro, :esp (and :per, :ipa with the period) -> total
 QString totalnoperiodo(bool complementar, bool comperiodo);
-QString base(); // calc_base (:emp, :cod, :mac, :esp, :pro) -> valor
+QString base(); // calc_base (:emp, :cod, :mac, :esp, :pro, :per, :ipa, :con, :cmp) -> valor
 QString mediapericulosidade(); // :cod -> empppe
 QString itemdomes();           // :emp, :cod, :mac, :pro -> the item's rows of kind 1
 QString jornadadomes();        // :emp, :cod, :mac -> dmehpd, dmespd

@@ -15,11 +15,12 @@ QString chamada(const QString& procedimento, const ArgumentosDaRegra& extras) {
     QString sql = "execute procedure " + procedimento + " (:emp, :cod, :mac, :esp, :grava";
     for (const auto& [nome, valor] : extras)
         sql += ", :" + nome;
-    return sql + ") ";
+    return sql + ", :per, :ipa, :con, :cmp) ";
 }
 } // namespace sqlregras
 
-void executarregra(const QString& procedimento, int k, int g, const QDate& m, const ArgumentosDaRegra& extras) {
+void executarregra(const QString& procedimento, int k, int g, const QDate& m, const ArgumentosDaRegra& extras,
+                   int periodo, const QDate& inicioperiodo) {
     Dataset q(dm->zco);
     q.setSql(sqlregras::chamada(procedimento, extras));
     q.setParam("emp", atual().empresaatual);
@@ -29,11 +30,24 @@ void executarregra(const QString& procedimento, int k, int g, const QDate& m, co
     q.setParam("grava", g);
     for (const auto& [nome, valor] : extras)
         q.setParam(nome, valor);
+    q.setParam("per", inicioperiodo.isValid() ? QVariant(periodo) : QVariant());
+    q.setParam("ipa", inicioperiodo);
+    q.setParam("con", int(dm2->funcionarios.field("funcon").asInteger()));
+    q.setParam("cmp", atual().competenciaatual);
     q.exec();
 }
 
 namespace {
 QVariant quantia(Money v) { return QVariant::fromValue(v); }
+
+// A rule of shape (k, g, period, m, period start): in a vacation (kind 3) it writes and reads one
+// enjoyment period; otherwise every period of the month.
+void regradoperiodo(const char* procedimento, int k, int g, int periodo, const QDate& m, const QDate& inicioperiodo) {
+    if (k == 3)
+        executarregra(procedimento, k, g, m, {}, periodo, inicioperiodo);
+    else
+        executarregra(procedimento, k, g, m);
+}
 } // namespace
 
 void calcularsalario(int k, int g, const QDate& m, const QDate& /*ultimodiatrabalhado*/, Money diastrabalhados,
@@ -49,8 +63,8 @@ void calcularsalario(int k, int g, const QDate& m, const QDate& /*ultimodiatraba
 void calcularcontribuicaosindical(int k, int g, const QDate& m) { executarregra("calc_contribuicaosindical", k, g, m); }
 void calcularmensalidadesindical(int k, int g, const QDate& m) { executarregra("calc_mensalidadesindical", k, g, m); }
 void calcularreversaosalarial(int k, int g, const QDate& m) { executarregra("calc_reversaosalarial", k, g, m); }
-void calcularconfederativa(int k, int g, int /*periodo*/, const QDate& m, const QDate& /*inicioperiodo*/) {
-    executarregra("calc_confederativa", k, g, m);
+void calcularconfederativa(int k, int g, int periodo, const QDate& m, const QDate& inicioperiodo) {
+    regradoperiodo("calc_confederativa", k, g, periodo, m, inicioperiodo);
 }
 
 void calcularverbapercentual(int /*empresa*/, int /*item*/, int /*funcionario*/, int k, const QDate& m, int g) {
@@ -79,26 +93,26 @@ void calcularquinquenio(int k, int g, const QDate& m) {
 void calcularcomissoes(int k, int g, const QDate& m) { executarregra("calc_comissoes", k, g, m); }
 void calculardiarias(int k, int g, const QDate& m) { executarregra("calc_diarias", k, g, m); }
 
-void calcularinss(int k, int g, int /*periodo*/, const QDate& m, const QDate& /*inicioperiodo*/) {
-    executarregra("calc_inss", k, g, m);
+void calcularinss(int k, int g, int periodo, const QDate& m, const QDate& inicioperiodo) {
+    regradoperiodo("calc_inss", k, g, periodo, m, inicioperiodo);
 }
-void calcularinssdecimo(int k, int g, int /*periodo*/, const QDate& m, const QDate& /*inicioperiodo*/) {
-    executarregra("calc_inssdecimo", k, g, m);
+void calcularinssdecimo(int k, int g, int periodo, const QDate& m, const QDate& inicioperiodo) {
+    regradoperiodo("calc_inssdecimo", k, g, periodo, m, inicioperiodo);
 }
 
 void calcularirf(int k, int g, const QDate& m) { executarregra("calc_irf", k, g, m); }
-void calcularirfdecimo(int k, int g, int /*periodo*/, const QDate& m, const QDate& /*inicioperiodo*/) {
-    executarregra("calc_irfdecimo", k, g, m);
+void calcularirfdecimo(int k, int g, int periodo, const QDate& m, const QDate& inicioperiodo) {
+    regradoperiodo("calc_irfdecimo", k, g, periodo, m, inicioperiodo);
 }
-void calcularirfferias(int k, int g, int /*periodo*/, const QDate& m, const QDate& /*inicioperiodo*/) {
-    executarregra("calc_irfferias", k, g, m);
+void calcularirfferias(int k, int g, int periodo, const QDate& m, const QDate& inicioperiodo) {
+    regradoperiodo("calc_irfferias", k, g, periodo, m, inicioperiodo);
 }
 void calcularirfferiasindenizadas(int k, int g, const QDate& m) {
     executarregra("calc_irfferiasindenizadas", k, g, m);
 }
 
-void calcularpensao(int k, int g, int /*periodo*/, const QDate& m, const QDate& /*inicioperiodo*/) {
-    executarregra("calc_pensao", k, g, m);
+void calcularpensao(int k, int g, int periodo, const QDate& m, const QDate& inicioperiodo) {
+    regradoperiodo("calc_pensao", k, g, periodo, m, inicioperiodo);
 }
 
 void calcularsalariofamilia(int k, int g, const QDate& m, Money /*dias*/) {

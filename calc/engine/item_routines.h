@@ -20,12 +20,17 @@
 // written, m the month (first day); periodo and inicioperiodo the enjoyment period of a vacation and the
 // start of its acquisition period (0 and m outside a vacation).
 
-// The procedure of a rule with its arguments after (:emp, :cod, :mac, :esp, :grava).
+// The procedure of a rule with its arguments after (:emp, :cod, :mac, :esp, :grava), followed by the
+// routing every rule takes from the engine: the enjoyment period (:per, :ipa; null outside a vacation, when
+// the rule reads every period of the month), the worker's condition (:con, funcon: the items are written
+// through sp_gravarcalculos, and in condition 95 to rco) and the competence (:cmp, where condition 95 writes
+// and reads).
 using ArgumentosDaRegra = std::vector<std::pair<QString, QVariant>>;
-void executarregra(const QString& procedimento, int k, int g, const QDate& m, const ArgumentosDaRegra& extras = {});
+void executarregra(const QString& procedimento, int k, int g, const QDate& m, const ArgumentosDaRegra& extras = {},
+                   int periodo = 0, const QDate& inicioperiodo = QDate());
 
 namespace sqlregras {
-// "execute procedure <procedimento> (:emp, :cod, :mac, :esp, :grava, :<extra>...) "
+// "execute procedure <procedimento> (:emp, :cod, :mac, :esp, :grava, :<extra>..., :per, :ipa, :con, :cmp) "
 QString chamada(const QString& procedimento, const ArgumentosDaRegra& extras);
 } // namespace sqlregras
 

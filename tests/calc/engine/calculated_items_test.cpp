@@ -202,9 +202,25 @@ TEST_F(EngineRoutines, TheWalkGivesTheSameItemsAsTheMonthlyCalculation) {
     executarsequencia(1, 1, 8, competencia, QDate(), m("30"), Money(), Money(), Money(), Money());
     calculonormal(9);
     EXPECT_EQ(item(8, 1, 1).section('|', 0, 0).toStdString(), "3000,00");
-    EXPECT_EQ(item(8, 5001, 1).section('|', 0, 1).toStdString(), "253,41|%");
+    // The rate applied, 253.41 / 3,000.00 = 8.45 %, five wide.
+    EXPECT_EQ(item(8, 5001, 1).section('|', 0, 2).toStdString(), "253,41|%| 8,45");
     for (int pro : {1, 5001, 5002})
         EXPECT_EQ(item(8, pro, 1).toStdString(), item(9, pro, 1).toStdString()) << pro;
+}
+
+TEST_F(EngineRoutines, TheContributionOfAComplementaryTerminationVacationGoesToRco) {
+    // Condition 95, kind 3: the salary of 3,000.00 written by the engine lands in rco at the competence,
+    // and the contribution on it (253.41, as above) is read from and written there as well.
+    monthlyEmployee(db, 17, "3000.00", "2020-01-01");
+    db.exec("update fun set funcon=95 where funemp=1 and funcod=17");
+    preparar(17);
+    gravarcalculo(1, 17, 1, QDate(2025, 3, 1), 0, "30,00", "D", m("3000.00"), Money(), m("30"), Money(), 3, 0, 1, "");
+    calcularinss(3, 3, 0, QDate(2025, 3, 1), QDate(2025, 3, 1));
+    EXPECT_EQ(item(17, 5001, 3, "rco").section('|', 0, 2).toStdString(), "253,41|%| 8,45");
+    EXPECT_EQ(linhas("cal", 17), 0);
+    Money total;
+    totalnoperiodo(3, 5001, total, QDate(2025, 3, 1), QDate(2025, 3, 1));
+    EXPECT_EQ(total, m("253.41"));
 }
 
 TEST_F(EngineRoutines, AnErrorOfARoutineRollsTheWholeWorkerBackInTheCaller) {

@@ -125,7 +125,8 @@ TEST_F(CalculationDispatch, TheTableRefusesWhatTheWalkCannotPass) {
 }
 
 // Every line names a procedure of the database that takes (emp, cod, mac, esp, grava) and then exactly
-// the line's further arguments, each one of the walk's own values.
+// the line's further arguments, each one of the walk's own values; what follows them are only the
+// engine's routing arguments (per, ipa, con, cmp), which have defaults the walk leaves in place.
 TEST_F(CalculationDispatch, EveryLineCallsAProcedureWithItsArguments) {
     const QStringList valores = {"item",         "diastrabalhados",  "diasdeferias",       "diasafastado",
                                  "afastamentodomes", "diasmaternidade", "ultimodiatrabalhado"};
@@ -135,8 +136,12 @@ TEST_F(CalculationDispatch, EveryLineCallsAProcedureWithItsArguments) {
         QSqlQuery q(conexao.database());
         ASSERT_TRUE(q.exec("select r.regord, trim (r.regpro), r.regarg, "
                            "(select count (*) from rdb$procedure_parameters a "
-                           " where a.rdb$procedure_name = upper (r.regpro) and a.rdb$parameter_type = 0), "
-                           "(select count (*) from rdb$procedures p where p.rdb$procedure_name = upper (r.regpro)) "
+                           " where a.rdb$procedure_name = upper (r.regpro) and a.rdb$parameter_type = 0 "
+                           "   and a.rdb$default_source is null), "
+                           "(select count (*) from rdb$procedures p where p.rdb$procedure_name = upper (r.regpro)), "
+                           "(select list (trim (a.rdb$parameter_name), ',') from rdb$procedure_parameters a "
+                           " where a.rdb$procedure_name = upper (r.regpro) and a.rdb$parameter_type = 0 "
+                           "   and a.rdb$default_source is not null) "
                            "from scmregra r where r.regpro <> '' order by r.regord"));
         int linhas = 0;
         while (q.next()) {
@@ -147,6 +152,10 @@ TEST_F(CalculationDispatch, EveryLineCallsAProcedureWithItsArguments) {
             const QStringList argumentos =
                 arg.isEmpty() ? QStringList() : arg.split(QRegularExpression(",\\s*"));
             EXPECT_EQ(q.value(3).toInt(), 5 + argumentos.size()) << pro.toStdString();
+            QStringList rota = q.value(5).toString().split(',', Qt::SkipEmptyParts);
+            rota.sort();
+            EXPECT_TRUE(rota.isEmpty() || rota == QStringList({"CMP", "CON", "IPA", "PER"}))
+                << pro.toStdString() << " " << rota.join(',').toStdString();
             for (const QString& nome : arg.split(QRegularExpression("[^a-z]+"), Qt::SkipEmptyParts))
                 EXPECT_TRUE(valores.contains(nome)) << pro.toStdString() << " " << nome.toStdString();
         }

@@ -1,0 +1,87 @@
+#include "calc/engine/item_routines.h"
+#include "tests/calc/engine/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+// The engine's pay-item routines and the monthly calculation reach the same rules: each case runs one
+// worker through the engine's walk (executarsequencia, kind 1) and a twin through CALCULONORMAL, and
+// checks the hand-worked items of both. Figures from the 2025 tables of tests/support/payroll_fixtures.h.
+namespace {
+
+class EngineRules : public EngineTest {
+protected:
+    // Worker cod through the engine and cod + 100 through CALCULONORMAL, both monthly employees on the
+    // salary; `ajuste` runs on both before the calculation (an SQL with %1 for the worker's code).
+    void calcularambos(int cod, const QString& salario, const QStringList& ajustes = {},
+                       const QString& admissao = "2020-01-01", int filhos = 0) {
+        for (int c : {cod, cod + 100}) {
+            monthlyEmployee(db, c, salario, admissao, {"2025-06-01"}, filhos);
+            for (const QString& a : ajustes)
+                db.exec(a.arg(c));
+        }
+        preparar(cod);
+        executarsequencia(1, 1, cod, competencia, QDate(), Money::fromInt(30), Money(), Money(), Money(), Money());
+        calculonormal(cod + 100);
+    }
+    // The item's value with two decimals in both callers, "engine / CALCULONORMAL", "-" when absent.
+    std::string ambos(int cod, int pro) {
+        auto v = [&](int c) {
+            const QString i = item(c, pro, 1);
+            return i.isEmpty() ? QString("-") : i.section('|', 0, 0);
+        };
+        return (v(cod) + " / " + v(cod + 100)).toStdString();
+    }
+};
+
+TEST_F(EngineRules, InssOnTheBandsAndAtTheCeiling) {
+    // 3,000.00: 113.85 + 114.8292 + 24.7344 = 253.41 (see the walk test). At the ceiling 8,157.41:
+    // 113.85 + 114.8292 + (4,190.83 - 2,793.88) x 12 % = 167.634 + (8,157.41 - 4,190.83) x 14 % = 555.3212,
+    // 951.6344, so 951.63, and no 9009; above it (10,000.00) the same 951.63 and 9009 = the ceiling.
+    sequencia({1, 5001});
+    calcularambos(11, "3000.00");
+    EXPECT_EQ(ambos(11, 5001), "253,41 / 253,41");
+    EXPECT_EQ(ambos(11, 9009), "- / -");
+    calcularambos(12, "8157.41");
+    EXPECT_EQ(ambos(12, 5001), "951,63 / 951,63");
+    EXPECT_EQ(ambos(12, 9009), "- / -");
+    calcularambos(13, "10000.00");
+    EXPECT_EQ(ambos(13, 5001), "951,63 / 951,63");
+    EXPECT_EQ(ambos(13, 9009), "8157,41 / 8157,41");
+}
+
+TEST_F(EngineRules, ATaxEqualToTheMinimumIsNotWithheld) {
+    // INSS stays below the simplified discount of 607.20, which then replaces the deductions: the base is
+    // the salary less 607.20. 3,169.30 - 607.20 = 2,562.10 x 7.5 % - 182.16 = 9.9975, 10.00 = indmir: not
+    // withheld. 3,170.00 - 607.20 = 2,562.80 x 7.5 % - 182.16 = 10.05: withheld.
+    sequencia({1, 5001, 5002});
+    calcularambos(21, "3169.30");
+    EXPECT_EQ(ambos(21, 5002), "- / -");
+    calcularambos(22, "3170.00");
+    EXPECT_EQ(ambos(22, 5002), "10,05 / 10,05");
+}
+
+TEST_F(EngineRules, AlimonyOnTheMinimumWageWithoutDeductions) {
+    // 30 % of a minimum wage of 1,000.00 "SEM DESCONTOS": 300.00; in the first 13th instalment (kind 5)
+    // half of it, 150.00.
+    db.exec("update ime set indsal=1000");
+    sequencia({1, 5010});
+    calcularambos(31, "3000.00",
+                  {"insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, 30, 0, 1, 1)"});
+    EXPECT_EQ(ambos(31, 5010), "300,00 / 300,00");
+    calcularpensao(5, 5, 0, competencia, competencia);
+    EXPECT_EQ(item(31, 5010, 5).section('|', 0, 0).toStdString(), "150,00");
+}
+
+TEST_F(EngineRules, FamilyAllowanceOfTheDaysBetweenAdmissionAndDismissal) {
+    // Admitted on 10 June, dismissed on 20 June (termination in progress, condition 83), one child, a
+    // 30-day month: D = 30 - 10 + 1 + 20 - 30 = 11 days of the quota 65.00: 65 x 11 / 30 = 23.8333, 23.83.
+    sequencia({1, 99});
+    calcularambos(41, "1500.00",
+                  {"update fun set funcon=83, resafa='2025-06-20' where funemp=1 and funcod=%1",
+                   "insert into fde (fdeemp, fdecod, fdenum, fdenom, fdepar, fdenct, fdeins) "
+                   "values (1, %1, 1, 'FILHO', 1, '2020-03-01', 1)"},
+                  "2025-06-10", 1);
+    EXPECT_EQ(ambos(41, 99), "23,83 / 23,83");
+}
+
+} // namespace

@@ -232,19 +232,9 @@ void Tfdigilot::funcionarioMudou() {
 }
 
 void Tfdigilot::presetcentro() {
-    Dataset& f = dm2->funcionarios;
-    vpcccod->setValor(int(f.field("funpcc").asInteger()));
-    nomedocentro->setText(f.field("centro").asString());
-    Dataset q(dm->zco);
-    q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
-    q.setParam("emp", atual().empresaatual);
-    q.setParam("cod", f.field("funcod").value());
-    q.setParam("mac", mesdigitacaolote);
-    q.open();
-    if (!q.isEmpty()) {
-        vpcccod->setValor(int(q.field("funpcc").asInteger()));
-        nomedocentro->setText(q.field("centro").asString());
-    }
+    const CentroDoLancamento centro = centrodofuncionario(dm2->funcionarios, mesdigitacaolote);
+    vpcccod->setValor(centro.codigo);
+    nomedocentro->setText(centro.nome);
 }
 
 std::optional<Lancamento> Tfdigilot::lancamento() {

@@ -150,6 +150,18 @@ QString localizarfuncionariodolote(Dataset& funcionarios, const QString& respost
     return "Nome Não Localizado";
 }
 
+CentroDoLancamento centrodofuncionario(const Dataset& funcionarios, const QDate& mes) {
+    CentroDoLancamento centro{int(funcionarios.field("funpcc").asInteger()), funcionarios.field("centro").asString()};
+    Dataset q(dm->zco);
+    q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+    q.setParam("emp", atual().empresaatual);
+    q.setParam("cod", funcionarios.field("funcod").value());
+    q.setParam("mac", mes);
+    q.open();
+    if (!q.isEmpty()) centro = {int(q.field("funpcc").asInteger()), q.field("centro").asString()};
+    return centro;
+}
+
 std::optional<CentroDoPlano> centrodoplano(int codigo) {
     Dataset q(dm->zco);
     q.setSql("select * from pcc where pccemp=:emp and pcccod=:cod");

@@ -59,6 +59,14 @@ std::optional<Refusal> verificarmesdigitacao(const QDate& mes, const QDate& comp
 // empty (the list then stands on the worker).
 QString localizarfuncionariodolote(Dataset& funcionarios, const QString& resposta);
 
+// The cost centre an entry of the list's current worker starts with: his own (funpcc, centro), or the
+// one of his monthly row of `mes` when there is one. Throws DatabaseError.
+struct CentroDoLancamento {
+    int codigo = 0;
+    QString nome;
+};
+CentroDoLancamento centrodofuncionario(const Dataset& funcionarios, const QDate& mes);
+
 // A cost centre of the plan (planocentro) as an entry takes it: its name and level; nothing when the plan
 // has no such code. Throws DatabaseError.
 struct CentroDoPlano {

@@ -162,18 +162,9 @@ void Tfdigimen::abrirlancamentos() {
 }
 
 void Tfdigimen::presetcentro() {
-    vpcccod->setValor(int(dm2->funcionarios.field("funpcc").asInteger()));
-    nomedocentro->setText(dm2->funcionarios.field("centro").asString());
-    Dataset q(dm->zco);
-    q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
-    q.setParam("emp", atual().empresaatual);
-    q.setParam("cod", funcionario());
-    q.setParam("mac", mesdigitacao);
-    q.open();
-    if (!q.isEmpty()) {
-        vpcccod->setValor(int(q.field("funpcc").asInteger()));
-        nomedocentro->setText(q.field("centro").asString());
-    }
+    const CentroDoLancamento centro = centrodofuncionario(dm2->funcionarios, mesdigitacao);
+    vpcccod->setValor(centro.codigo);
+    nomedocentro->setText(centro.nome);
 }
 
 void Tfdigimen::limparvalores() {

@@ -84,9 +84,10 @@ void Tfselpro::efetuarClick() {
             return;
         }
         try {
+            // The item's incidences (the employer's key of pro is empreg: it has no column proemp).
             Dataset q(dm->zco);
             q.setSql("select proiap, proidr, profgt, profdr, profdi, profap, proirf, prordr, proife, proifi, "
-                     "       profdt, profpp, proemp, procod, pronom "
+                     "       profdt, profpp, procod, pronom "
                      "from pro where empreg=:emp and procod=:cod");
             q.setParam("emp", atual().empregadoratual);
             q.setParam("cod", codigo);

@@ -91,9 +91,9 @@ std::optional<Refusal> incidenciasdodecimo(int codigo, int tipo, const char* men
 
 RecordFields camposdolancamento(bool lote) {
     const QString v = lote ? "v" : "";
-    RecordField codigo = integerField("digpro", "Código", 3).named(lote ? "vprocod" : "procod").formatted("000");
+    RecordField codigo = integerField("digpro", "Código", 4).named(lote ? "vprocod" : "procod").formatted("000");
     if (lote) codigo.locked();
-    RecordField centro = integerField("digpcc", "Centro de Custos", 4).named("vpcccod").formatted("0000");
+    RecordField centro = integerField("digpcc", "Centro de Custos", 0).named("vpcccod").formatted("0000");
     return {codigo,
             textField("dignom", "Nome da Verba", 30).named("nomedoprovento"),
             centro,

@@ -1,5 +1,6 @@
 #include "calc/entries/batch_entries_form.h"
 
+#include "calc/entries/entry_month_dialog.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
@@ -8,11 +9,13 @@
 #include "frame/data/data_grid.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,9 +84,10 @@ void Tfselpro::efetuarClick() {
             return;
         }
         try {
+            // The item's incidences (the employer's key of pro is empreg: it has no column proemp).
             Dataset q(dm->zco);
             q.setSql("select proiap, proidr, profgt, profdr, profdi, profap, proirf, prordr, proife, proifi, "
-                     "       profdt, profpp, proemp, procod, pronom "
+                     "       profdt, profpp, procod, pronom "
                      "from pro where empreg=:emp and procod=:cod");
             q.setParam("emp", atual().empregadoratual);
             q.setParam("cod", codigo);
@@ -119,26 +123,36 @@ Tfdigilot::Tfdigilot(QWidget* parent)
     : ModalForm("fdigilot",
                 legendadolote(atual().tipodecalculo) + " - " + dm2->funcionarios.field("funnom").asString(), parent) {
     setGlobal(fdigilot);
-    vprocod = new CampoInteiro(this, "000");
-    vprocod->setObjectName("vprocod");
-    vprocod->setReadOnly(true);
-    nomedoprovento = novocampo(this, "nomedoprovento", 30);
-    vpcccod = new CampoInteiro(this, "0000");
-    vpcccod->setObjectName("vpcccod");
-    nomedocentro = new QLineEdit(this);
-    nomedocentro->setReadOnly(true);
-    vdiginc = new CampoInteiro(this, "000");
-    vdiginc->setObjectName("vdiginc");
-    vdigref = novocampo(this, "vdigref", 6);
-    vdigpct = new CampoValor(this);
-    vdigpct->setObjectName("vdigpct");
-    vdigqtd = new CampoValor(this);
-    vdigqtd->setObjectName("vdigqtd");
-    vdighrs = new CampoValor(this);
-    vdighrs->setObjectName("vdighrs");
-    vdigval = new CampoValor(this);
-    vdigval->setObjectName("vdigval");
+    // The entry panel: the kit builds it from the one table of the entry fields.
+    auto* quadro = new QWidget(this);
+    auto* painel = new QGridLayout(quadro);
+    painel->setContentsMargins(0, 0, 0, 0);
+    campos_.build(painel, camposdolancamento(true), 2);
+    vprocod = campos_.widget<CampoInteiro>("vprocod");
+    nomedoprovento = campos_.widget<TCampos>("nomedoprovento");
+    vpcccod = campos_.widget<CampoInteiro>("vpcccod");
+    nomedocentro = campos_.widget<QLineEdit>("nomedocentro");
+    vdiginc = campos_.widget<CampoInteiro>("vdiginc");
+    vdigref = campos_.widget<TCampos>("vdigref");
+    vdigpct = campos_.widget<CampoValor>("vdigpct");
+    vdigqtd = campos_.widget<CampoValor>("vdigqtd");
+    vdighrs = campos_.widget<CampoValor>("vdighrs");
+    vdigval = campos_.widget<CampoValor>("vdigval");
+    mes = new QLabel(this);
+    mes->setObjectName("mes");
     auto* gravar = new QPushButton("[F4] - Gravar", this);
+    const int linha = painel->rowCount();
+    colocarcomlegenda(painel, linha, 0, "Mês e Ano", mes);
+    auto* instrucao = new QLabel("INFORME APENAS UM CAMPO PARA CÁLCULO\r\n\r\nAo informar um Valor, o campo Horas,  "
+                                 "Dias ou \r\nQuantidade e Percentual serão zerados.\r\n\r\nAo Informar Horas, os "
+                                 "campos Dias ou Quantidade \r\ne Percentual serão zerados.\r\n\r\nAo Informar Dias, o "
+                                 "campo Percentual será zerado.",
+                                 this);
+    painel->addWidget(instrucao, linha + 2, 0, 1, 2);
+    painel->addWidget(gravar, linha + 3, 1);
+    vdiginc->setValor(0);
+    for (CampoValor* c : {vdigpct, vdigqtd, vdighrs, vdigval})
+        c->setValor(Money());
     funcionarios = new DataGrid(this);
     funcionarios->setObjectName("funcionarios");
     funcionarios->setColumns({{"FUNNOM", "Funcionário", 300}});
@@ -153,30 +167,21 @@ Tfdigilot::Tfdigilot(QWidget* parent)
                              {"DIGHRS", "Horas", 60},
                              {"DIGVAL", "Valor", 90}});
 
-    auto* painel = new QFormLayout;
-    painel->addRow("Código", vprocod);
-    painel->addRow("Nome da Verba", nomedoprovento);
-    painel->addRow("Centro de Custos", vpcccod);
-    painel->addRow("", nomedocentro);
-    painel->addRow("Quantidade de Meses", vdiginc);
-    painel->addRow("Referência Manual", vdigref);
-    painel->addRow("Percentual", vdigpct);
-    painel->addRow("Dias ou Quantidade", vdigqtd);
-    painel->addRow("Horas", vdighrs);
-    painel->addRow("Valor", vdigval);
-    painel->addRow(new QLabel("INFORME APENAS UM CAMPO PARA CÁLCULO\r\n\r\nAo informar um Valor, o campo Horas,  Dias "
-                              "ou \r\nQuantidade e Percentual serão zerados.\r\n\r\nAo Informar Horas, os campos Dias "
-                              "ou Quantidade \r\ne Percentual serão zerados.\r\n\r\nAo Informar Dias, o campo "
-                              "Percentual será zerado.",
-                              this));
-    painel->addRow(gravar);
     auto* topo = new QHBoxLayout;
-    topo->addLayout(painel, 1);
+    topo->addWidget(quadro, 1);
     topo->addWidget(funcionarios, 1);
     auto* l = new QVBoxLayout(this);
     l->addLayout(topo);
     l->addWidget(lancamentos);
 
+    QMenu* menufuncionarios = menudagrade(funcionarios);
+    connect(comandodagrade(funcionarios, menufuncionarios, "trocarmes", "TROCAR COMPETÊNCIA PARA LANÇAMENTOS",
+                           Qt::Key_F2),
+            &QAction::triggered, this, &Tfdigilot::trocarmesClick);
+    connect(comandodagrade(funcionarios, menufuncionarios, "localizar", "LOCALIZAR FUNCIONÁRIO", Qt::ALT | Qt::Key_L),
+            &QAction::triggered, this, &Tfdigilot::localizarClick);
+    connect(nomedoprovento, &QLineEdit::editingFinished, this, &Tfdigilot::descricaoSaiu);
+    connect(vpcccod, &QLineEdit::editingFinished, this, [this] { centroSaiu(); });
     QMenu* menu = menudagrade(lancamentos);
     connect(comandodagrade(lancamentos, menu, "excluir", "EXCLUIR A VERBA SELECIONADA", Qt::Key_Delete),
             &QAction::triggered, this, &Tfdigilot::excluirClick);
@@ -195,6 +200,7 @@ Tfdigilot::Tfdigilot(QWidget* parent)
     vprocod->setValor(int(dm->proventos.field("procod").asInteger()));
     nomedoprovento->setText(dm->proventos.field("pronom").asString());
     mesdigitacaolote = atual().competenciaatual;
+    mes->setText(mesdigitacaolote.toString("MM/yyyy"));
     dm2->funcionarios.first();
     connect(&dm2->funcionarios, &Dataset::currentRowChanged, this, &Tfdigilot::funcionarioMudou);
     funcionarioMudou();
@@ -219,38 +225,95 @@ void Tfdigilot::funcionarioMudou() {
         d.setParam("mac", mesdigitacaolote);
         d.setParam("esp", atual().tipodecalculo);
         d.open();
-        vpcccod->setValor(int(f.field("funpcc").asInteger()));
-        nomedocentro->setText(f.field("centro").asString());
-        Dataset q(dm->zco);
-        q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
-        q.setParam("emp", atual().empresaatual);
-        q.setParam("cod", f.field("funcod").value());
-        q.setParam("mac", mesdigitacaolote);
-        q.open();
-        if (!q.isEmpty()) {
-            vpcccod->setValor(int(q.field("funpcc").asInteger()));
-            nomedocentro->setText(q.field("centro").asString());
-        }
+        presetcentro();
     } catch (const DatabaseError& e) {
         dm->zco.rollback();
         mostrarerro(e.message(), unidadelote, this);
     }
 }
 
-Lancamento Tfdigilot::lancamento() const {
-    Lancamento l;
-    l.codigo = vprocod->valor();
-    l.descricao = nomedoprovento->text().trimmed();
-    l.centro = vpcccod->valor();
-    l.nomecentro = nomedocentro->text();
-    l.meses = vdiginc->valor();
-    l.referencia = vdigref->text().trimmed();
-    l.percentual = vdigpct->valor();
-    l.dias = vdigqtd->valor();
-    l.horas = vdighrs->valor();
-    l.valor = vdigval->valor();
+void Tfdigilot::presetcentro() {
+    const CentroDoLancamento centro = centrodofuncionario(dm2->funcionarios, mesdigitacaolote);
+    vpcccod->setValor(centro.codigo);
+    nomedocentro->setText(centro.nome);
+}
+
+std::optional<Lancamento> Tfdigilot::lancamento() {
+    const RecordValues valores = campos_.values(campos_.fields());
+    if (!mostrarrecusas(checkTyped(campos_.fields(), valores))) return std::nullopt;
+    Lancamento l = lancamentodigitado(valores, true);
     l.prosal = int(dm->proventos.field("prosal").asInteger());
     return l;
+}
+
+bool Tfdigilot::centroSaiu() {
+    const QString& titulo = atual().titulosistema;
+    if (vpcccod->valor() <= 0) {
+        pesquisacadastro("ultimocentro");
+        Pesquisa1().Mostrar();
+        if (Pesquisa1().PesqOK) {
+            vpcccod->setValor(int(Pesquisa1().Dados.field("pcccod").asInteger()));
+            nomedocentro->setText(Pesquisa1().Dados.field("pccnom").asString());
+        }
+        if (vpcccod->valor() <= 0) {
+            nomedocentro->clear();
+            vpcccod->setFocus();
+            return false;
+        }
+    }
+    try {
+        const std::optional<CentroDoPlano> centro = centrodoplano(vpcccod->valor());
+        if (!centro) {
+            mensagem(titulo, "Centro de Custos Informado Não Localizado");
+            if (dm2->funcionarios.isOpen() && !dm2->funcionarios.isEmpty()) presetcentro();
+            vpcccod->setFocus();
+            return false;
+        }
+        nomedocentro->setText(centro->nome);
+        if (const auto recusa = verificarniveldocentro(centro->nivel, "vpcccod")) {
+            mostrarrecusas({*recusa});
+            return false;
+        }
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidadelote, this);
+        return false;
+    }
+    return true;
+}
+
+void Tfdigilot::descricaoSaiu() {
+    if (!dm->proventos.isOpen() || dm->proventos.isEmpty()) return;
+    const QString pronom = dm->proventos.field("pronom").asString();
+    if (!manterdescricao(nomedoprovento->text(), pronom)) nomedoprovento->setText(pronom);
+}
+
+void Tfdigilot::trocarmesClick() {
+    if (atual().tipodecalculo == 7) return;
+    const std::optional<QDate> escolhido = escolhermesdigitacao(this);
+    if (!escolhido) {
+        funcionarios->setFocus();
+        return;
+    }
+    if (*escolhido == mesdigitacaolote) return;
+    mesdigitacaolote = *escolhido;
+    mes->setText(mesdigitacaolote.toString("MM/yyyy"));
+    funcionarioMudou();
+    try {
+        dm->zco.commit();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidadelote, this);
+    }
+}
+
+void Tfdigilot::localizarClick() {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen()) return;
+    QString resposta;
+    if (!entradadetexto("Localizar Funcionário", "Informe o Código ou Nome Para Pesquisa", resposta)) return;
+    const QString naolocalizado = localizarfuncionariodolote(f, resposta);
+    if (!naolocalizado.isEmpty()) mensagem(atual().titulosistema, naolocalizado);
 }
 
 void Tfdigilot::mostrar(const Lancamento& l) {
@@ -278,7 +341,9 @@ bool Tfdigilot::recusar(const std::optional<Refusal>& recusa) {
 void Tfdigilot::gravarClick() {
     Dataset& f = dm2->funcionarios;
     if (!f.isOpen() || f.isEmpty()) return;
-    Lancamento l = lancamento();
+    std::optional<Lancamento> digitado = lancamento();
+    if (!digitado) return;
+    Lancamento& l = *digitado;
     ContextoDoLancamento c;
     c.tipo = atual().tipodecalculo;
     c.tipotrabalhador = int(f.field("funtfu").asInteger());
@@ -303,7 +368,9 @@ void Tfdigilot::gravarClick() {
 void Tfdigilot::inserirtodosClick() {
     Dataset& f = dm2->funcionarios;
     if (!f.isOpen() || f.isEmpty()) return;
-    Lancamento l = lancamento();
+    std::optional<Lancamento> digitado = lancamento();
+    if (!digitado) return;
+    Lancamento& l = *digitado;
     ContextoDoLancamento c;
     c.tipo = atual().tipodecalculo;
     c.tipotrabalhador = int(f.field("funtfu").asInteger());

@@ -1,12 +1,14 @@
 #pragma once
 #include "calc/entries/entry_rules.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 #include <QDate>
 
 class CampoInteiro;
 class CampoValor;
 class DataGrid;
+class QLabel;
 class QLineEdit;
 class TCampos;
 
@@ -41,19 +43,33 @@ public:
     CampoValor* vdigqtd = nullptr;
     CampoValor* vdighrs = nullptr;
     CampoValor* vdigval = nullptr;
+    QLabel* mes = nullptr;
     QDate mesdigitacaolote;
 
     void gravarClick();
     void inserirtodosClick();
     void excluirClick();
     void excluirtodosClick();
+    // Leaving the cost centre: a code of the plan's last level (none: the search "ultimocentro"; still
+    // none: the name is cleared and the focus stays).
+    bool centroSaiu();
+    // Leaving the description typed over the item's name asks whether to keep it.
+    void descricaoSaiu();
+    // "TROCAR COMPETÊNCIA PARA LANÇAMENTOS" (F2 on the worker list).
+    void trocarmesClick();
+    // "LOCALIZAR FUNCIONÁRIO" (Alt+L): by code or by name.
+    void localizarClick();
 
     void focar(const QString& name) override;
 
 private:
-    Lancamento lancamento() const;
+    // The entry typed; nothing when a typed amount or number does not read (its refusal shown).
+    std::optional<Lancamento> lancamento();
     void mostrar(const Lancamento& l);
     void funcionarioMudou();
+    void presetcentro();
     bool recusar(const std::optional<Refusal>& recusa);
+
+    RecordForm campos_;
 };
 extern Tfdigilot* fdigilot;

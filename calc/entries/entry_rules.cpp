@@ -5,6 +5,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/routines/date_routines.h"
+#include "frame/routines/number_routines.h"
 #include "frame/services/messages.h"
 
 #include <initializer_list>
@@ -87,6 +88,97 @@ std::optional<Refusal> incidenciasdodecimo(int codigo, int tipo, const char* men
 }
 
 } // namespace
+
+RecordFields camposdolancamento(bool lote) {
+    const QString v = lote ? "v" : "";
+    RecordField codigo = integerField("digpro", "Código", 4).named(lote ? "vprocod" : "procod").formatted("000");
+    if (lote) codigo.locked();
+    RecordField centro = integerField("digpcc", "Centro de Custos", 0).named("vpcccod").formatted("0000");
+    return {codigo,
+            textField("dignom", "Nome da Verba", 30).named("nomedoprovento"),
+            centro,
+            shownField("dignpc", "").named("nomedocentro"),
+            integerField("diginc", "Quantidade de Meses", 3).named(v + "diginc").formatted("000"),
+            textField("digref", "Referência Manual", 6).named(v + "digref"),
+            amountField("digpct", "Percentual").named(v + "digpct"),
+            amountField("digqtd", lote ? "Dias ou Quantidade" : "Quantidade de Dias").named(v + "digqtd"),
+            amountField("dighrs", "Horas").named(v + "dighrs"),
+            amountField("digval", "Valor").named(v + "digval")};
+}
+
+Lancamento lancamentodigitado(const RecordValues& valores, bool lote) {
+    const QString v = lote ? "v" : "";
+    Lancamento l;
+    l.codigo = valores.integer(lote ? "vprocod" : "procod");
+    l.descricao = valores.text("nomedoprovento");
+    l.centro = valores.integer("vpcccod");
+    l.nomecentro = valores.raw("nomedocentro");
+    l.meses = valores.integer(v + "diginc");
+    l.referencia = valores.text(v + "digref");
+    l.percentual = valores.amount(v + "digpct");
+    l.dias = valores.amount(v + "digqtd");
+    l.horas = valores.amount(v + "dighrs");
+    l.valor = valores.amount(v + "digval");
+    return l;
+}
+
+bool manterdescricao(const QString& digitada, const QString& pronom) {
+    if (digitada.trimmed() == pronom.trimmed()) return true;
+    return confirmar(atual().titulosistema, "Confirma a Troca da Descrição da Verba");
+}
+
+std::optional<Refusal> verificarmesdigitacao(const QDate& mes, const QDate& competencia, const QString& campo) {
+    if (primeirodiadomes(mes) < competencia)
+        return Refusal{"Permitido Somente Para Mês Igual ou Posterior ao Mês e Ano em Cálculo", campo};
+    return std::nullopt;
+}
+
+QString localizarfuncionariodolote(Dataset& funcionarios, const QString& resposta) {
+    const QString texto = resposta.trimmed().toUpper();
+    if (!texto.isEmpty() && texto.at(0).isDigit()) {
+        // The code is a number: from its start means the codes whose digits begin with the ones typed.
+        const int c = funcionarios.columnIndex("funcod");
+        for (int linha = 0; linha < funcionarios.recordCount(); ++linha) {
+            if (QString::number(Field(&funcionarios, c, linha).asInteger()).startsWith(texto)) {
+                funcionarios.setRow(linha);
+                return QString();
+            }
+        }
+        return "Código Não Localizado";
+    }
+    if (funcionarios.locate("funnom", {texto}, Dataset::PartialKey)) return QString();
+    return "Nome Não Localizado";
+}
+
+CentroDoLancamento centrodofuncionario(const Dataset& funcionarios, const QDate& mes) {
+    CentroDoLancamento centro{int(funcionarios.field("funpcc").asInteger()), funcionarios.field("centro").asString()};
+    Dataset q(dm->zco);
+    q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+    q.setParam("emp", atual().empresaatual);
+    q.setParam("cod", funcionarios.field("funcod").value());
+    q.setParam("mac", mes);
+    q.open();
+    if (!q.isEmpty()) centro = {int(q.field("funpcc").asInteger()), q.field("centro").asString()};
+    return centro;
+}
+
+std::optional<CentroDoPlano> centrodoplano(int codigo) {
+    Dataset q(dm->zco);
+    q.setSql("select * from pcc where pccemp=:emp and pcccod=:cod");
+    q.setParam("emp", atual().planocentro);
+    q.setParam("cod", codigo);
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    return CentroDoPlano{q.field("pccnom").asString(), int(q.field("pccniv").asInteger())};
+}
+
+std::optional<Refusal> verificarniveldocentro(int nivel, const QString& campo) {
+    const int ultimo = atual().niveiscentro;
+    if (nivel >= ultimo) return std::nullopt;
+    return Refusal{"Nivel da Conta Selecionada Inferior ao Último Nível\r\r         Último Nível: " +
+                       numerocomzeros(2, 0, ultimo) + "  -  Nível da Conta: " + numerocomzeros(2, 0, nivel),
+                   campo};
+}
 
 QString sqlproventosdocalculo(int condicao, int tipotrabalhador, int funfgd) {
     QString sql = "select empreg, procod, pronom, prosal, prodig, proiap from pro where empreg=:emp and ativo=1 ";

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -35,6 +36,47 @@ struct ContextoDoLancamento {
     int tipotrabalhador = 0;
     int condicao = 0;
 };
+
+// The entry panel of the manual and of the batch entries form, one table for both: the item code and its
+// description, the cost centre and its name, the months, the manual reference and the four amounts.
+// The batch form's code is read-only and its widgets are named vprocod, vdiginc, vdigref, vdigpct,
+// vdigqtd, vdighrs, vdigval (the manual form's procod, diginc, digref, digpct, digqtd, dighrs, digval);
+// both name the description nomedoprovento, the cost centre vpcccod and its name nomedocentro.
+RecordFields camposdolancamento(bool lote);
+// The entry as the panel shows it (read after checkTyped found nothing to refuse).
+Lancamento lancamentodigitado(const RecordValues& valores, bool lote);
+
+// Leaving the description typed over the item's name (pronom): the question "Confirma a Troca da
+// Descrição da Verba"; false (keep the item's name) when the answer is No.
+bool manterdescricao(const QString& digitada, const QString& pronom);
+
+// The entry month chosen in the month dialog (Tfdigcomp): a month before the competence is refused, the
+// focus going to `campo`.
+std::optional<Refusal> verificarmesdigitacao(const QDate& mes, const QDate& competencia, const QString& campo);
+
+// The batch form's worker search: an answer that starts with a digit is looked for as the worker's code,
+// any other as his name (both from their start, in upper case). The message when none is found, else
+// empty (the list then stands on the worker).
+QString localizarfuncionariodolote(Dataset& funcionarios, const QString& resposta);
+
+// The cost centre an entry of the list's current worker starts with: his own (funpcc, centro), or the
+// one of his monthly row of `mes` when there is one. Throws DatabaseError.
+struct CentroDoLancamento {
+    int codigo = 0;
+    QString nome;
+};
+CentroDoLancamento centrodofuncionario(const Dataset& funcionarios, const QDate& mes);
+
+// A cost centre of the plan (planocentro) as an entry takes it: its name and level; nothing when the plan
+// has no such code. Throws DatabaseError.
+struct CentroDoPlano {
+    QString nome;
+    int nivel = 0;
+};
+std::optional<CentroDoPlano> centrodoplano(int codigo);
+// Entries go to cost centres of the plan's last level (niveiscentro): a centre of a level above it is
+// refused, the focus staying on `campo`.
+std::optional<Refusal> verificarniveldocentro(int nivel, const QString& campo);
 
 // The pay items the calculation control form lists for a worker (:emp = the employer), by his condition
 // and kind; funfgd tells a director with FGTS.

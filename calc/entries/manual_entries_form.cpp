@@ -6,6 +6,9 @@
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/write_transaction.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/forms/record_form.h"
+#include "calc/entries/entry_month_dialog.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/routines/date_routines.h"
@@ -15,7 +18,7 @@
 #include "frame/services/messages.h"
 
 #include <QAction>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,49 +63,49 @@ Tfdigimen::Tfdigimen(QWidget* parent)
                              {"DIGPCT", "Perc.", 60},
                              {"DIGHRS", "Horas", 60},
                              {"DIGVAL", "Valor", 90}});
-    procod = new CampoInteiro(this, "000");
-    procod->setObjectName("procod");
-    nomedoprovento = novocampo(this, "nomedoprovento", 30);
-    vpcccod = new CampoInteiro(this, "0000");
-    vpcccod->setObjectName("vpcccod");
-    nomedocentro = new QLineEdit(this);
-    nomedocentro->setObjectName("nomedocentro");
-    nomedocentro->setReadOnly(true);
-    diginc = new CampoInteiro(this, "000");
-    diginc->setObjectName("diginc");
-    digref = novocampo(this, "digref", 6);
-    digpct = new CampoValor(this);
-    digpct->setObjectName("digpct");
-    digqtd = new CampoValor(this);
-    digqtd->setObjectName("digqtd");
-    dighrs = new CampoValor(this);
-    dighrs->setObjectName("dighrs");
-    digval = new CampoValor(this);
-    digval->setObjectName("digval");
+    // The entry panel: the kit builds it from the one table of the entry fields.
+    auto* quadro = new QWidget(this);
+    auto* painel = new QGridLayout(quadro);
+    painel->setContentsMargins(0, 0, 0, 0);
+    campos_.build(painel, camposdolancamento(false), 2);
+    procod = campos_.widget<CampoInteiro>("procod");
+    nomedoprovento = campos_.widget<TCampos>("nomedoprovento");
+    vpcccod = campos_.widget<CampoInteiro>("vpcccod");
+    nomedocentro = campos_.widget<QLineEdit>("nomedocentro");
+    diginc = campos_.widget<CampoInteiro>("diginc");
+    digref = campos_.widget<TCampos>("digref");
+    digpct = campos_.widget<CampoValor>("digpct");
+    digqtd = campos_.widget<CampoValor>("digqtd");
+    dighrs = campos_.widget<CampoValor>("dighrs");
+    digval = campos_.widget<CampoValor>("digval");
+    // The cost centre comes preset from the worker: Tab passes over it.
+    vpcccod->setFocusPolicy(Qt::ClickFocus);
     mes = new QLabel(this);
     mes->setObjectName("mes");
     gravar = new QPushButton("[F4] - Gravar", this);
+    const int linha = painel->rowCount();
+    colocarcomlegenda(painel, linha, 0, "Mês e Ano", mes);
+    painel->addWidget(gravar, linha + 1, 1);
+    procod->setValor(0);
+    limparvalores();
 
-    auto* painel = new QFormLayout;
-    painel->addRow("Código", procod);
-    painel->addRow("Nome da Verba", nomedoprovento);
-    painel->addRow("Centro de Custos", vpcccod);
-    painel->addRow("", nomedocentro);
-    painel->addRow("Quantidade de Meses", diginc);
-    painel->addRow("Referência Manual", digref);
-    painel->addRow("Percentual", digpct);
-    painel->addRow("Quantidade de Dias", digqtd);
-    painel->addRow("Horas", dighrs);
-    painel->addRow("Valor", digval);
-    painel->addRow("Mês e Ano", mes);
-    painel->addRow(gravar);
     auto* topo = new QHBoxLayout;
     topo->addWidget(itens, 1);
-    topo->addLayout(painel, 1);
+    topo->addWidget(quadro, 1);
     auto* l = new QVBoxLayout(this);
     l->addLayout(topo);
     l->addWidget(lancamentos);
 
+    QMenu* menuitens = menudagrade(itens);
+    connect(comandodagrade(itens, menuitens, "trocarmes", "TROCAR COMPETÊNCIA PARA LANÇAMENTOS", Qt::Key_F2),
+            &QAction::triggered, this, &Tfdigimen::trocarmesClick);
+    connect(comandodagrade(itens, menuitens, "localizar", "LOCALIZAR VERBA", Qt::ALT | Qt::Key_L), &QAction::triggered,
+            this, [this] {
+                if (!dm->proventos.isOpen()) return;
+                TDataSetLocate localizador(&dm->proventos, "pronom", "procod", this);
+                localizador.Execute();
+            });
+    connect(nomedoprovento, &QLineEdit::editingFinished, this, &Tfdigimen::descricaoSaiu);
     QMenu* menu = menudagrade(lancamentos);
     QAction* excluir = comandodagrade(lancamentos, menu, "excluir", "EXCLUIR A VERBA SELECIONADA", Qt::Key_Delete);
     connect(excluir, &QAction::triggered, this, &Tfdigimen::excluirClick);
@@ -159,18 +162,9 @@ void Tfdigimen::abrirlancamentos() {
 }
 
 void Tfdigimen::presetcentro() {
-    vpcccod->setValor(int(dm2->funcionarios.field("funpcc").asInteger()));
-    nomedocentro->setText(dm2->funcionarios.field("centro").asString());
-    Dataset q(dm->zco);
-    q.setSql("select funpcc, centro from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
-    q.setParam("emp", atual().empresaatual);
-    q.setParam("cod", funcionario());
-    q.setParam("mac", mesdigitacao);
-    q.open();
-    if (!q.isEmpty()) {
-        vpcccod->setValor(int(q.field("funpcc").asInteger()));
-        nomedocentro->setText(q.field("centro").asString());
-    }
+    const CentroDoLancamento centro = centrodofuncionario(dm2->funcionarios, mesdigitacao);
+    vpcccod->setValor(centro.codigo);
+    nomedocentro->setText(centro.nome);
 }
 
 void Tfdigimen::limparvalores() {
@@ -232,7 +226,8 @@ bool Tfdigimen::codigoSaiu() {
             procod->setFocus();
             return false;
         }
-        nomedoprovento->setText(q.field("pronom").asString());
+        pronom_ = q.field("pronom").asString();
+        nomedoprovento->setText(pronom_);
         if (dm->proventos.isOpen()) dm->proventos.locate("procod", {codigo});
         if (tipotrabalhadorselecionado == 7 && codigo >= 33 && codigo <= 36) {
             Dataset c(dm->zco);
@@ -267,24 +262,16 @@ bool Tfdigimen::centroSaiu() {
         }
     }
     try {
-        Dataset q(dm->zco);
-        q.setSql("select * from pcc where pccemp=:emp and pcccod=:cod");
-        q.setParam("emp", atual().planocentro);
-        q.setParam("cod", vpcccod->valor());
-        q.open();
-        if (q.isEmpty()) {
+        const std::optional<CentroDoPlano> centro = centrodoplano(vpcccod->valor());
+        if (!centro) {
             mensagem(titulo, "Centro de Custos Informado Não Localizado");
             presetcentro();
             vpcccod->setFocus();
             return false;
         }
-        nomedocentro->setText(q.field("pccnom").asString());
-        const int nivel = int(q.field("pccniv").asInteger());
-        if (nivel < atual().niveiscentro) {
-            mensagem(titulo, "Nivel da Conta Selecionada Inferior ao Último Nível\r\r         Último Nível: " +
-                                 numerocomzeros(2, 0, atual().niveiscentro) +
-                                 "  -  Nível da Conta: " + numerocomzeros(2, 0, nivel));
-            vpcccod->setFocus();
+        nomedocentro->setText(centro->nome);
+        if (const auto recusa = verificarniveldocentro(centro->nivel, "vpcccod")) {
+            mostrarrecusas({*recusa});
             return false;
         }
         if (procod->valor() > 0) carregarlancamento();
@@ -305,17 +292,9 @@ void Tfdigimen::focar(const QString& name) {
 }
 
 void Tfdigimen::gravarClick() {
-    Lancamento l;
-    l.codigo = procod->valor();
-    l.descricao = nomedoprovento->text().trimmed();
-    l.centro = vpcccod->valor();
-    l.nomecentro = nomedocentro->text();
-    l.meses = diginc->valor();
-    l.referencia = digref->text().trimmed();
-    l.percentual = digpct->valor();
-    l.dias = digqtd->valor();
-    l.horas = dighrs->valor();
-    l.valor = digval->valor();
+    const RecordValues valores = campos_.values(campos_.fields());
+    if (!mostrarrecusas(checkTyped(campos_.fields(), valores))) return;
+    Lancamento l = lancamentodigitado(valores, false);
     if (dm->proventos.isOpen() && !dm->proventos.isEmpty() && dm->proventos.locate("procod", {l.codigo}))
         l.prosal = int(dm->proventos.field("prosal").asInteger());
     ContextoDoLancamento c;
@@ -393,5 +372,30 @@ void Tfdigimen::excluirClick() {
             mostrarerro(e.message(), unidade, this);
         }
         houveatualizacao = true;
+    }
+}
+
+void Tfdigimen::descricaoSaiu() {
+    if (procod->valor() <= 0 || pronom_.isEmpty()) return;
+    if (!manterdescricao(nomedoprovento->text(), pronom_)) nomedoprovento->setText(pronom_);
+}
+
+void Tfdigimen::trocarmesClick() {
+    // The complementary termination types in its leaving month only.
+    if (atual().tipodecalculo == 7) return;
+    const std::optional<QDate> escolhido = escolhermesdigitacao(this);
+    if (!escolhido) {
+        itens->setFocus();
+        return;
+    }
+    if (*escolhido == mesdigitacao) return;
+    mesdigitacao = *escolhido;
+    mes->setText(mesdigitacao.toString("MM/yyyy"));
+    try {
+        abrirlancamentos();
+        dm->zco.commit();
+    } catch (const DatabaseError& e) {
+        dm->zco.rollback();
+        mostrarerro(e.message(), unidade, this);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "calc/entries/entry_rules.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_form.h"
 
 #include <QDate>
 
@@ -44,12 +45,19 @@ public:
     // Leaving the cost centre: it must exist in the plan and be of its last level; the worker's entry of
     // the item in that centre is read back.
     bool centroSaiu();
+    // Leaving the description typed over the item's name asks whether to keep it.
+    void descricaoSaiu();
     void gravarClick();
     void excluirClick();
+    // "TROCAR COMPETÊNCIA PARA LANÇAMENTOS" (F2 on the item list): the month dialog; a later month shows
+    // and takes that month's entries.
+    void trocarmesClick();
 
     void focar(const QString& name) override;
 
 private:
+    RecordForm campos_;
+    QString pronom_;
     int funcionario() const;
     void limparvalores();
     void carregarlancamento();

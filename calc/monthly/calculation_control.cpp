@@ -79,6 +79,22 @@ QString legendadocalculo(int tipo) {
     }
 }
 
+CorDaLinha cordofuncionario(int tipo, int condicao, int funsit, const QDate& resmrc) {
+    if (tipo == 7 && resmrc.isValid()) return CorDaLinha::Vermelho;
+    if (tipo == 1 && funsit == 1 && condicao <= 82) return CorDaLinha::Cinza;
+    if (condicao == 83) return CorDaLinha::Vermelho;
+    return CorDaLinha::Normal;
+}
+
+CorDaLinha cordoitem(int calpro) {
+    switch (calpro) {
+    case 9003: return CorDaLinha::Verde;
+    case 9004: return CorDaLinha::Vermelho;
+    case 9005: return CorDaLinha::Marinho;
+    default: return CorDaLinha::Normal;
+    }
+}
+
 QString camposfuncionarios() {
     return "select f.funemp, f.funcod, f.funnom, f.funadm, f.funadt, f.funafp, f.funalm, f.funame, f.funanu, "
            "f.funape, f.funapo, f.funbai, f.funbco, f.funbie, f.funbno, f.funbpe, f.funcag, f.funcam, f.funcar, "

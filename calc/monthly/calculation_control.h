@@ -36,6 +36,15 @@ struct FiltrosDaLista {
     int faixaderegistros = 0; // 0 none, 1 effective, 2 commissioned, 3 elected, 4 retired
 };
 
+// How a row of the form's grids is written.
+enum class CorDaLinha { Normal, Cinza, Vermelho, Verde, Marinho };
+// The worker list: in kind 7 a worker whose complementary termination was calculated (resmrc filled) in
+// red; in kind 1 a calculated worker (funsit 1) in condition 82 or less in grey; condition 83 in red.
+CorDaLinha cordofuncionario(int tipo, int condicao, int funsit, const QDate& resmrc);
+// The item grid: the totals of earnings (9003), of deductions (9004) and the net pay (9005) in bold
+// green, red and navy; other items as usual.
+CorDaLinha cordoitem(int calpro);
+
 // The columns that head every worker-list query.
 QString camposfuncionarios();
 // The worker list of a kind with its filter (:emp, :mac or :afa, :adm, :cta, :imat, :fmat as it needs).

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -39,6 +40,43 @@ const char* const unidade = "ucalculo";
 // The cost-centre filter outlives the form.
 int centroselecionado = 0;
 QString contaselecionada;
+
+QColor cordalinha(CorDaLinha cor) {
+    switch (cor) {
+    case CorDaLinha::Cinza: return QColor(93, 93, 93);
+    case CorDaLinha::Vermelho: return QColor(Qt::red);
+    case CorDaLinha::Verde: return QColor(43, 123, 61);
+    case CorDaLinha::Marinho: return QColor(0, 0, 128);
+    case CorDaLinha::Normal: break;
+    }
+    return {};
+}
+
+int inteirodalinha(const Dataset& q, int linha, const char* coluna) {
+    const int c = q.columnIndex(coluna);
+    return c < 0 ? 0 : int(Field(&q, c, linha).asInteger());
+}
+
+// The worker list: calculated workers in grey (white on the selected row), those in termination in red.
+void estilodofuncionario(const Dataset& q, int linha, QStyleOptionViewItem& opcao) {
+    const int c = q.columnIndex("resmrc");
+    const QDate resmrc = c < 0 ? QDate() : Field(&q, c, linha).asDate();
+    const CorDaLinha cor = cordofuncionario(atual().tipodecalculo, inteirodalinha(q, linha, "funcon"),
+                                            inteirodalinha(q, linha, "funsit"), resmrc);
+    if (cor == CorDaLinha::Normal) return;
+    opcao.palette.setColor(QPalette::Text, cordalinha(cor));
+    opcao.palette.setColor(QPalette::HighlightedText, cor == CorDaLinha::Cinza ? QColor(Qt::white) : cordalinha(cor));
+}
+
+// The item grid: the three totals in bold colours; white on the selected row while the grid has the focus.
+void estilodoitem(const Dataset& q, int linha, QStyleOptionViewItem& opcao) {
+    const CorDaLinha cor = cordoitem(inteirodalinha(q, linha, "calpro"));
+    if (cor == CorDaLinha::Normal) return;
+    opcao.font.setBold(true);
+    opcao.palette.setColor(QPalette::Text, cordalinha(cor));
+    const bool focada = opcao.widget && opcao.widget->hasFocus();
+    opcao.palette.setColor(QPalette::HighlightedText, focada ? QColor(Qt::white) : cordalinha(cor));
+}
 
 QString perguntadocalculo(const QString& primeira) {
     return centralizar(primeira, 100) + "\n\n" +
@@ -94,6 +132,11 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
                        {"CALREF", "Refer.", 70},
                        {"CALVAL", "Valor", 100}});
     dm2->cmensal.setDisplayFormat("calval", ",0.00");
+    lista->setItemDelegate(new RowStyleDelegate(lista, estilodofuncionario));
+    itens->setItemDelegate(new RowStyleDelegate(itens, estilodoitem));
+    // A click on a title orders the list by that column and makes it the one bold title.
+    connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { lista->setBoldTitle(coluna); });
 
     auto* cabecalho = new QHBoxLayout;
     for (QLabel* l : {condicao, admissao, funcao, salario})
@@ -209,6 +252,7 @@ void Tfcalculo::primeiraExibicao() {
     }
     comando("calcularempresas")->setEnabled(atual().tipodecalculo == 1);
     dadosiniciais();
+    lista->setBoldTitle(1);
     lista->setFocus();
 }
 

@@ -92,13 +92,15 @@ void gravarauditoria(const QString& texto) {
 
 namespace detail {
 
-void ModuleAudit::acesso(const QString& legenda) {
-    legenda_ = legenda;
-    gravarauditoria("ACESSO AO MODULO DE " + legenda);
+void ModuleAudit::acesso(const QWidget* formulario) {
+    formulario_ = formulario;
+    legenda_ = formulario->windowTitle().trimmed();
+    gravarauditoria("ACESSO AO MODULO DE " + legenda_);
 }
 
 ModuleAudit::~ModuleAudit() {
     try {
+        if (formulario_) legenda_ = formulario_->windowTitle().trimmed();
         gravarauditoria("SAIDA DO MODULO DE " + legenda_);
     } catch (const std::exception& e) {
         // The module's own failure (if any) is already on its way to the caller.

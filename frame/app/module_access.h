@@ -23,7 +23,9 @@ void gravarauditoria(const QString& texto);
 
 // Opens a module between its two audit lines: creates the form, audits "ACESSO AO MODULO DE " +
 // caption, shows it modally, then always audits "SAIDA DO MODULO DE " + caption and frees it, also
-// when creating or running the form failed (the failure still reaches the caller).
+// when creating or running the form failed (the failure still reaches the caller). Each line names the
+// caption the form carries at that moment: a form that sets its caption when shown is named on entry
+// by the caption it was created with and on exit by the one it closed with.
 template <class Form, class... Args> void abrirmodulo(Form*& variavel, Args&&... args);
 
 namespace detail {
@@ -31,9 +33,10 @@ namespace detail {
 class ModuleAudit {
 public:
     ~ModuleAudit();
-    void acesso(const QString& legenda);
+    void acesso(const QWidget* formulario);
 
 private:
+    const QWidget* formulario_ = nullptr;
     QString legenda_;
 };
 } // namespace detail
@@ -47,11 +50,12 @@ template <class Form, class... Args> void abrirmodulo(Form*& variavel, Args&&...
             variavel = nullptr;
         }
     };
-    detail::ModuleAudit auditoria;
+    // The exit line is written before the form is freed, so that it reads the caption it closed with.
     Guard guard{variavel, nullptr};
+    detail::ModuleAudit auditoria;
     guard.form.reset(new Form(std::forward<Args>(args)...));
     variavel = guard.form.get();
-    auditoria.acesso(guard.form->windowTitle().trimmed());
+    auditoria.acesso(guard.form.get());
     guard.form->exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/core/colors.h"
 
+#include <QFont>
 #include <QHeaderView>
 
 // ---- DatasetModel -----------------------------------------------------------------------------------
@@ -52,7 +53,17 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+void DatasetModel::setBoldTitle(int section) {
+    boldTitle_ = section;
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+}
+
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::FontRole && section == boldTitle_) {
+        QFont negrito;
+        negrito.setBold(true);
+        return negrito;
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (!columns_.isEmpty()) return section < columns_.size() ? columns_[section].caption : QVariant();
@@ -144,4 +155,26 @@ void DataGrid::applyWidths() {
     const auto& columns = model_->columns();
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].width > 0) setColumnWidth(i, columns[i].width);
+}
+
+// ---- RowStyleDelegate -------------------------------------------------------------------------------
+
+RowStyleDelegate::RowStyleDelegate(QAbstractItemView* view, Style style)
+    : QStyledItemDelegate(view), view_(view), style_(std::move(style)) {}
+
+QStyleOptionViewItem RowStyleDelegate::styled(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    option.initFrom(view_);
+    option.widget = view_;
+    if (view_->selectionModel() && view_->selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+    if (view_->hasFocus()) option.state |= QStyle::State_HasFocus;
+    initStyleOption(&option, index);
+    return option;
+}
+
+void RowStyleDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto* model = qobject_cast<const DatasetModel*>(index.model());
+    if (!model || !model->dataset() || !style_ || index.row() >= model->dataset()->recordCount()) return;
+    style_(*model->dataset(), index.row(), *option);
 }

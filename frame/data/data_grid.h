@@ -4,7 +4,10 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <functional>
 
 // A column of a DataGrid: the dataset's column, its title and its width in pixels (0 = default).
 struct GridColumn {
@@ -25,6 +28,9 @@ public:
     const QList<GridColumn>& columns() const { return columns_; }
     int datasetColumn(int column) const; // -1 when the dataset lacks it
     void reload();                       // after the dataset's rows changed
+    // The one column title written in bold (-1: none).
+    void setBoldTitle(int section);
+    int boldTitle() const { return boldTitle_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,6 +41,7 @@ public:
 private:
     QPointer<Dataset> dataset_;
     QList<GridColumn> columns_;
+    int boldTitle_ = -1;
 };
 
 // The read-only list grid of the forms: whole-row selection, alternate rows in the form colour, the
@@ -52,6 +59,8 @@ public:
     Dataset* dataset() const { return model_->dataset(); }
     void setColumns(const QList<GridColumn>& columns);
     DatasetModel* datasetModel() const { return model_; }
+    // The one column title written in bold (-1: none).
+    void setBoldTitle(int section) { model_->setBoldTitle(section); }
 
 private:
     void onRowsReset();
@@ -64,4 +73,25 @@ private:
     bool syncing_ = false;
     int sortSection_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};
+
+// Rows of a grid drawn by a rule of the row: the rule sets the colours and the font of each cell's
+// option from the dataset's row (the palette's Text, and HighlightedText for the selected row; the
+// option's widget is the grid, for a rule that follows its focus).
+//
+//   grid->setItemDelegate(new RowStyleDelegate(grid, [](const Dataset& rows, int row,
+//                                                      QStyleOptionViewItem& option) { ... }));
+class RowStyleDelegate : public QStyledItemDelegate {
+public:
+    using Style = std::function<void(const Dataset& rows, int row, QStyleOptionViewItem& option)>;
+    RowStyleDelegate(QAbstractItemView* view, Style style);
+    // The option a cell is drawn with (the grid's selection and focus included).
+    QStyleOptionViewItem styled(const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    QAbstractItemView* view_;
+    Style style_;
 };

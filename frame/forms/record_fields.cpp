@@ -94,6 +94,7 @@ RecordField amountField(const QString& column, const QString& caption) {
 RecordField integerField(const QString& column, const QString& caption, int width) {
     RecordField f = novo(column, caption, FieldKind::Integer, width);
     f.keys = "1";
+    f.format = "00";
     return f;
 }
 

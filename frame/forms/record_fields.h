@@ -43,7 +43,7 @@ struct RecordField {
     bool stored = true;       // false: only shown (a description beside a code, a list no column keeps)
     QStringList items;        // of a value list
     QString keys;             // the keys a text field takes (TCampos: "1" digits, "A1" upper case, ...)
-    QString format = ",0.00"; // of an amount
+    QString format = ",0.00"; // of an amount; of a whole number, its digits ("00", "000")
     QString refusal;          // when the typed value does not parse; by default made from the caption
     QString name;             // the widget's name when a column is shown twice on one form
     bool numericKey = false;  // a look-up whose code is stored as a number

@@ -54,7 +54,7 @@ QWidget* RecordForm::create(const RecordField& f, QWidget* parent) {
         if (f.kind == FieldKind::Amount)
             c = new CampoValor(parent, f.format);
         else if (f.kind == FieldKind::Integer)
-            c = new CampoInteiro(parent);
+            c = new CampoInteiro(parent, f.format);
         else
             c = new TCampos(parent);
         c->clear(); // a new row shows nothing, not a 0

@@ -1,13 +1,17 @@
 #include "calc/entries/batch_entries_form.h"
+#include "calc/entries/entry_month_dialog.h"
 #include "calc/entries/entry_rules.h"
 #include "calc/entries/manual_entries_form.h"
 #include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "tests/calc/calc_fixture.h"
+#include "tests/frame/services/modal_driver.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -283,6 +287,335 @@ TEST_F(ManualEntriesForm, ADatabaseFailureShowsTheErrorWindow) {
     ASSERT_EQ(mensagens.texts("error").size(), 1);
     EXPECT_EQ(unidadedoerro(), "udigimen");
     EXPECT_EQ(db.scalar("select count(*) from dig"), "0");
+}
+
+
+// "TROCAR COMPETÊNCIA PARA LANÇAMENTOS": the month dialog starts on the competence; a later month shows
+// that month's entries, an earlier one is refused and the month stays.
+TEST_F(ManualEntriesForm, TheEntryMonthDialogChangesTheMonthOfTheEntries) {
+    abrir();
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digpcc, dignom) values (1, 1, '2025-07-01', 1, "
+            "14, 11, 'JULHO')");
+    Tfdigimen f;
+    f.show();
+    EXPECT_EQ(dm2->dmensal.recordCount(), 0);
+    auto escolher = [](const QDate& mes, bool atualizar) {
+        return [mes, atualizar](QWidget* w) {
+            auto* d = static_cast<Tfdigcomp*>(w);
+            EXPECT_EQ(d->windowTitle().toStdString(), "   COMPETÊNCIA PARA LANÇAMENTOS");
+            EXPECT_EQ(d->mes->date(), QDate(2025, 6, 1)); // preset with the competence
+            d->mes->setDate(mes);
+            if (atualizar)
+                d->atualizar->click();
+            else
+                d->reject();
+        };
+    };
+    {
+        ModalDriver dialogo(escolher(QDate(2025, 7, 15), true));
+        f.trocarmesClick();
+        EXPECT_TRUE(dialogo.acted());
+    }
+    EXPECT_EQ(f.mesdigitacao, QDate(2025, 7, 1));
+    EXPECT_EQ(f.mes->text(), "07/2025");
+    ASSERT_EQ(dm2->dmensal.recordCount(), 1);
+    EXPECT_EQ(dm2->dmensal.field("dignom").asString(), "JULHO");
+
+    // An earlier month: refused, the month stays.
+    {
+        ModalDriver dialogo(escolher(QDate(2025, 5, 1), true));
+        f.trocarmesClick();
+    }
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Permitido Somente Para Mês Igual ou Posterior ao Mês e Ano em Cálculo"});
+    EXPECT_EQ(f.mesdigitacao, QDate(2025, 7, 1));
+    // Cancelled: nothing changes.
+    {
+        ModalDriver dialogo(escolher(QDate(2025, 9, 1), false));
+        f.trocarmesClick();
+    }
+    EXPECT_EQ(f.mesdigitacao, QDate(2025, 7, 1));
+
+    // An entry saved now goes to July.
+    f.procod->setValor(14);
+    ASSERT_TRUE(f.codigoSaiu());
+    f.digval->setValor(Money::fromInt(80));
+    f.gravarClick();
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(digval) from dig where digmac='2025-07-01'"), "1 80.0000");
+    EXPECT_EQ(db.scalar("select count(*) from dig where digmac='2025-06-01'"), "0");
+}
+
+// The complementary termination types in its leaving month only: no dialog.
+TEST_F(ManualEntriesForm, TheComplementaryTerminationKeepsItsMonth) {
+    abrir();
+    atual().tipodecalculo = 7;
+    Tfdigimen f;
+    f.show();
+    bool abriu = false;
+    {
+        ModalDriver dialogo([&](QWidget* w) {
+            abriu = true;
+            static_cast<QDialog*>(w)->reject();
+        });
+        f.trocarmesClick();
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(abriu);
+}
+
+// A description typed over the item's name is kept only when the user confirms it.
+TEST_F(ManualEntriesForm, ChangingTheDescriptionAsks) {
+    abrir();
+    Tfdigimen f;
+    f.show();
+    f.procod->setValor(14);
+    ASSERT_TRUE(f.codigoSaiu());
+    const QString pronom = f.nomedoprovento->text();
+    ASSERT_FALSE(pronom.isEmpty());
+    f.descricaoSaiu(); // unchanged: no question
+    EXPECT_TRUE(mensagens.texts("question").isEmpty());
+
+    f.nomedoprovento->setText("PREMIO DE JUNHO");
+    mensagens.answerNo();
+    f.descricaoSaiu();
+    EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma a Troca da Descrição da Verba"});
+    EXPECT_EQ(f.nomedoprovento->text(), pronom);
+
+    f.nomedoprovento->setText("PREMIO DE JUNHO");
+    mensagens.answerYes();
+    f.descricaoSaiu();
+    EXPECT_EQ(f.nomedoprovento->text(), "PREMIO DE JUNHO");
+    f.digval->setValor(Money::fromInt(10));
+    f.gravarClick();
+    EXPECT_EQ(db.scalar("select dignom from dig"), "PREMIO DE JUNHO");
+}
+
+// An amount that does not read is refused with its field's message; nothing is written.
+TEST_F(ManualEntriesForm, AnAmountThatDoesNotReadIsRefused) {
+    abrir();
+    Tfdigimen f;
+    f.show();
+    f.procod->setValor(14);
+    ASSERT_TRUE(f.codigoSaiu());
+    f.digval->setText("12,3,4");
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Valor Incorreto em Valor"});
+    EXPECT_EQ(db.scalar("select count(*) from dig"), "0");
+}
+
+// The batch entries: the item chosen in Tfselpro, typed worker after worker in Tfdigilot.
+class BatchEntries : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        // An item of the employer's own, with no incidence.
+        db.exec("insert into pro (empreg, procod, pronom, ativo) values (1, 2001, 'PREMIO PRODUCAO', 1)");
+        cadastrar(trabalhador(1, "ANA").set("funpcc", 11).set("centro", "PRODUCAO"), 1);
+        cadastrar(trabalhador(2, "BETO").set("funcon", 83).set("funpcc", 11).set("centro", "PRODUCAO"), 2);
+        cadastrar(trabalhador(3, "CAIO").set("funpcc", 12).set("centro", "VENDAS"), 3);
+        abrirfuncionarios(dm2->funcionarios, 1, {}, 1, competencia);
+        ASSERT_EQ(listados(), (QList<int>{1, 2, 3}));
+        dm2->funcionarios.first();
+    }
+    // The item list of the picker, positioned on the code.
+    void item(int codigo) {
+        dm->proventos.close();
+        dm->proventos.setSql("select empreg, procod, pronom, prosal, prodig from pro where empreg=:emp and ativo=1 "
+                             "and procod<=8999 order by procod ");
+        dm->proventos.setParam("emp", 1);
+        dm->proventos.open();
+        ASSERT_TRUE(dm->proventos.locate("procod", {codigo}));
+    }
+    QString entradas() {
+        return db.scalar("select coalesce(list(digcod || ':' || digpro || ':' || digpcc || ':' || digval, ' '), '') "
+                         "from (select * from dig order by digcod, digpro, digpcc)");
+    }
+};
+
+// The picker refuses, in the 13th-salary instalments, the items with an incidence of their own; items 30
+// and 5025 always; any other item opens the batch form on it.
+TEST_F(BatchEntries, ThePickerRefusesTheItemsThatMayNotBeTyped) {
+    atual().tipodecalculo = 5;
+    db.exec("update pro set proiap=1 where empreg=1 and procod=14");
+    db.exec("update pro set proiap=0, proidr=0, profgt=0, profdr=0, profdi=0, profap=0, proirf=0, prordr=0, proife=0, "
+            "proifi=0, profdt=0 where empreg=1 and procod=2001");
+    Tfselpro f;
+    f.show();
+    EXPECT_EQ(f.windowTitle().toStdString(), "  PROVENTOS E DESCONTOS (LOTE)");
+    ASSERT_TRUE(dm->proventos.isOpen());
+    ASSERT_TRUE(dm->proventos.locate("procod", {14}));
+    f.efetuarClick();
+    ASSERT_TRUE(dm->proventos.locate("procod", {30}));
+    f.efetuarClick();
+    EXPECT_EQ(mensagens.texts("information"),
+              (QStringList{"Verba Não Habilitada Para Este Cálculo", "Verba Não Liberada Para Informação Manual"}));
+
+    QString legenda;
+    ASSERT_TRUE(dm->proventos.locate("procod", {2001}));
+    {
+        ModalDriver lote([&](QWidget* w) {
+            legenda = w->windowTitle();
+            auto* d = static_cast<Tfdigilot*>(w);
+            EXPECT_EQ(d->vprocod->valor(), 2001);
+            d->reject();
+        });
+        f.efetuarClick();
+        EXPECT_TRUE(lote.acted());
+    }
+    EXPECT_EQ(legenda.toStdString(), "   DIGITAÇÃO EM LOTE (1ª PARCELA 13º SALÁRIO) - ANA");
+    EXPECT_EQ(fdigilot, nullptr);
+    f.reject();
+    EXPECT_FALSE(dm->proventos.isOpen()); // closed with the picker
+}
+
+// F4 writes the current worker's entry in the cost centre shown; a worker in termination is refused.
+TEST_F(BatchEntries, TheSaveWritesTheCurrentWorkersEntry) {
+    item(2001);
+    db.exec("update pro set prosal=1 where empreg=1 and procod=2001");
+    dm->proventos.refresh();
+    Tfdigilot f;
+    f.show();
+    EXPECT_EQ(f.vpcccod->valor(), 11);
+    EXPECT_EQ(f.nomedocentro->text(), "PRODUCAO");
+    EXPECT_EQ(f.mes->text(), "06/2025");
+    f.vdigval->setValor(Money::fromInt(150));
+    f.vdigqtd->setValor(Money::fromInt(2)); // a value clears the days
+    f.gravarClick();
+    EXPECT_EQ(erros(), "");
+    EXPECT_EQ(db.scalar("select digpro || '|' || digpcc || '|' || digcta || '|' || dignpc || '|' || digval || '|' || "
+                        "digqtd || '|' || digsal from dig"),
+              "2001|11||PRODUCAO|150.0000|0.0000|1");
+    EXPECT_EQ(dm2->dmensal.recordCount(), 1);
+
+    ASSERT_TRUE(posicionar(2));
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Funcionário Em Desligamento - Lançamentos Somente No Cálculo da Rescisão"});
+    EXPECT_EQ(entradas(), "1:2001:11:150.0000");
+
+    // An amount that does not read: its message, nothing written.
+    mensagens.clear();
+    ASSERT_TRUE(posicionar(3));
+    f.vdigval->setText("1,2,3");
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Valor Incorreto em Valor"});
+    EXPECT_EQ(entradas(), "1:2001:11:150.0000");
+}
+
+// Insert posts the entry to every listed worker but those in condition 83 and above, each in his own
+// cost centre, without a word; Ctrl+Delete takes it from every worker's own cost centre only.
+TEST_F(BatchEntries, PostingAndDeletingForEveryWorker) {
+    item(2001);
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digpcc, digval) values (1, 3, '2025-06-01', 1, "
+            "2001, 99, 5)");
+    Tfdigilot f;
+    f.show();
+    f.vdigval->setValor(Money::fromInt(40));
+    f.inserirtodosClick();
+    EXPECT_EQ(erros(), "");
+    EXPECT_TRUE(mensagens.texts("information").isEmpty());
+    EXPECT_EQ(entradas(), "1:2001:11:40.0000 3:2001:12:40.0000 3:2001:99:5.0000");
+    EXPECT_EQ(dm2->funcionarios.row(), 0);
+
+    ASSERT_EQ(dm2->dmensal.recordCount(), 1);
+    mensagens.answerYes();
+    f.excluirtodosClick();
+    EXPECT_EQ(mensagens.texts("question"),
+              QStringList{"Confirma Excluir o Lançamento Selecionado Para Todos os Funcionários"});
+    EXPECT_EQ(entradas(), "3:2001:99:5.0000");
+}
+
+// The cost centre must be of the plan's last level; none typed and none chosen clears the name and keeps
+// the focus there.
+TEST_F(BatchEntries, TheCostCentreIsCheckedOnLeaving) {
+    item(2001);
+    atual().planocentro = 5;
+    atual().niveiscentro = 3;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 12, '1.1.2', 'VENDAS', 3)");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 20, '1.2', 'ADMINISTRACAO', 2)");
+    tdm.zco.rollback();
+    Tfdigilot f;
+    f.show();
+    f.vpcccod->setValor(99);
+    EXPECT_FALSE(f.centroSaiu());
+    EXPECT_EQ(f.vpcccod->valor(), 11); // the worker's own comes back
+    f.vpcccod->setValor(20);
+    EXPECT_FALSE(f.centroSaiu());
+    EXPECT_EQ(mensagens.texts("information"),
+              (QStringList{"Centro de Custos Informado Não Localizado",
+                           "Nivel da Conta Selecionada Inferior ao Último Nível\r\r         Último Nível: 03  -  Nível "
+                           "da Conta: 02"}));
+    f.vpcccod->setValor(12);
+    EXPECT_TRUE(f.centroSaiu());
+    EXPECT_EQ(f.nomedocentro->text(), "VENDAS");
+
+    // No code: the search "ultimocentro" opens; closed without a choice, the name is cleared.
+    f.vpcccod->setValor(0);
+    {
+        ModalDriver pesquisa([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        EXPECT_FALSE(f.centroSaiu());
+        EXPECT_TRUE(pesquisa.acted());
+    }
+    EXPECT_EQ(f.nomedocentro->text(), "");
+}
+
+// "LOCALIZAR FUNCIONÁRIO": a number looks for the code, anything else for the name, from its start.
+TEST_F(BatchEntries, TheWorkerSearchTakesACodeOrAName) {
+    item(2001);
+    Tfdigilot f;
+    f.show();
+    mensagens.answerText("cai");
+    f.localizarClick();
+    EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 3);
+    EXPECT_EQ(f.vpcccod->valor(), 12); // the worker's cost centre follows him
+    mensagens.answerText("2");
+    f.localizarClick();
+    EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2);
+    mensagens.answerText("7");
+    f.localizarClick();
+    mensagens.answerText("ZE");
+    f.localizarClick();
+    EXPECT_EQ(mensagens.texts("information"), (QStringList{"Código Não Localizado", "Nome Não Localizado"}));
+    EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2);
+    EXPECT_EQ(mensagens.texts("input").size(), 4);
+}
+
+// The batch form's month dialog and description question work as the manual form's.
+TEST_F(BatchEntries, TheMonthAndTheDescriptionAsInTheManualForm) {
+    item(2001);
+    Tfdigilot f;
+    f.show();
+    {
+        ModalDriver dialogo([](QWidget* w) {
+            auto* d = static_cast<Tfdigcomp*>(w);
+            d->mes->setDate(QDate(2025, 8, 1));
+            d->atualizar->click();
+        });
+        f.trocarmesClick();
+    }
+    EXPECT_EQ(f.mesdigitacaolote, QDate(2025, 8, 1));
+    f.nomedoprovento->setText("OUTRO NOME");
+    mensagens.answerNo();
+    f.descricaoSaiu();
+    EXPECT_EQ(f.nomedoprovento->text(), dm->proventos.field("pronom").asString());
+    f.vdigval->setValor(Money::fromInt(7));
+    f.gravarClick();
+    EXPECT_EQ(db.scalar("select digmac || ' ' || digval from dig"), "2025-08-01 7.0000");
+}
+
+// A database failure rolls back and shows the error window with "udigilot".
+TEST_F(BatchEntries, ADatabaseFailureShowsTheErrorWindow) {
+    item(2001);
+    db.exec("create exception ex_teste_dig 'falha de teste'");
+    db.exec("create trigger tg_teste_dig for dig before insert as begin if (new.digcod = 3) then exception "
+            "ex_teste_dig; end");
+    Tfdigilot f;
+    f.show();
+    f.vdigval->setValor(Money::fromInt(10));
+    f.inserirtodosClick();
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_EQ(unidadedoerro(), "udigilot");
+    EXPECT_EQ(entradas(), ""); // worker 1's entry went with the rest
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/frame/services/modal_driver.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,6 +43,9 @@ TEST_F(CalculationForm, TheCaptionFollowsTheKindOnceShown) {
     EXPECT_EQ(legenda.toStdString(), "   CÁLCULO DA 1ª PARCELA 13º SALÁRIO ");
     EXPECT_EQ(db.scalar("select first 1 moddsc from audmod order by modseq"),
               "ACESSO AO MODULO DE LANÇAMENTOS E CALCULOS");
+    // The exit line names the caption the form closed with.
+    EXPECT_EQ(db.scalar("select list(moddsc, '|') from (select moddsc from audmod order by modseq)"),
+              "ACESSO AO MODULO DE LANÇAMENTOS E CALCULOS|SAIDA DO MODULO DE CÁLCULO DA 1ª PARCELA 13º SALÁRIO");
 }
 
 // The calculation items of the main menu open the form behind the module guard.
@@ -226,6 +230,86 @@ TEST_F(CalculationForm, DeleteInTheAdvanceAsksNothing) {
     f.excluirClick();
     EXPECT_EQ(informacoes(), QStringList{"A Condição Atual do Funcionário Não Permite Exclusão"});
     EXPECT_EQ(itenscomitados(2, 2), 1);
+}
+
+
+TEST(CalculationDrawing, TheRowsColoursFollowTheKindAndTheCondition) {
+    struct Caso {
+        int tipo, condicao, funsit;
+        QDate resmrc;
+        CorDaLinha cor;
+    };
+    const QDate calculada(2025, 5, 1);
+    for (const Caso& c : {Caso{7, 99, 0, calculada, CorDaLinha::Vermelho}, Caso{7, 99, 0, {}, CorDaLinha::Normal},
+                          Caso{1, 0, 1, {}, CorDaLinha::Cinza}, Caso{1, 82, 1, {}, CorDaLinha::Cinza},
+                          Caso{2, 0, 1, {}, CorDaLinha::Normal}, Caso{1, 0, 0, {}, CorDaLinha::Normal},
+                          Caso{1, 83, 1, {}, CorDaLinha::Vermelho}, Caso{5, 83, 0, {}, CorDaLinha::Vermelho}})
+        EXPECT_EQ(cordofuncionario(c.tipo, c.condicao, c.funsit, c.resmrc), c.cor)
+            << "kind " << c.tipo << " condition " << c.condicao << " funsit " << c.funsit;
+    EXPECT_EQ(cordoitem(9003), CorDaLinha::Verde);
+    EXPECT_EQ(cordoitem(9004), CorDaLinha::Vermelho);
+    EXPECT_EQ(cordoitem(9005), CorDaLinha::Marinho);
+    EXPECT_EQ(cordoitem(9006), CorDaLinha::Normal);
+    EXPECT_EQ(cordoitem(1), CorDaLinha::Normal);
+}
+
+// The grids draw the rows so: a calculated worker in grey (white when selected), one in condition 83 in
+// red; the three totals bold in green, red and navy.
+TEST_F(CalculationForm, TheGridsDrawTheCalculatedWorkersAndTheTotals) {
+    cadastrar(trabalhador(1, "ANA").set("funsit", 1), 1);
+    cadastrar(trabalhador(2, "BETO").set("funcon", 83), 2);
+    cadastrar(trabalhador(3, "CAIO"), 3);
+    for (int pro : {1, 9003, 9004, 9005})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-06-01', "
+                        "1, %1, 10)")
+                    .arg(pro));
+    Tfcalculo f;
+    f.show();
+    ASSERT_TRUE(posicionar(3));
+    auto* lista = dynamic_cast<RowStyleDelegate*>(f.lista->itemDelegate());
+    ASSERT_NE(lista, nullptr);
+    auto cor = [](RowStyleDelegate* d, QAbstractItemModel* m, int linha, QPalette::ColorRole papel) {
+        return d->styled(m->index(linha, 1)).palette.color(papel);
+    };
+    QAbstractItemModel* funcionarios = f.lista->model();
+    EXPECT_EQ(cor(lista, funcionarios, 0, QPalette::Text), QColor(93, 93, 93));      // ANA, calculated
+    EXPECT_EQ(cor(lista, funcionarios, 0, QPalette::HighlightedText), QColor(Qt::white));
+    EXPECT_EQ(cor(lista, funcionarios, 1, QPalette::Text), QColor(Qt::red));         // BETO, condition 83
+    EXPECT_NE(cor(lista, funcionarios, 2, QPalette::Text), QColor(Qt::red));         // CAIO
+    EXPECT_NE(cor(lista, funcionarios, 2, QPalette::Text), QColor(93, 93, 93));
+
+    ASSERT_TRUE(posicionar(1));
+    ASSERT_EQ(dm2->cmensal.recordCount(), 4);
+    auto* itens = dynamic_cast<RowStyleDelegate*>(f.itens->itemDelegate());
+    ASSERT_NE(itens, nullptr);
+    QAbstractItemModel* modelo = f.itens->model();
+    EXPECT_FALSE(itens->styled(modelo->index(0, 2)).font.bold());
+    const QList<QColor> totais = {QColor(43, 123, 61), QColor(Qt::red), QColor(0, 0, 128)};
+    for (int linha = 1; linha <= 3; ++linha) {
+        const QStyleOptionViewItem o = itens->styled(modelo->index(linha, 2));
+        EXPECT_TRUE(o.font.bold()) << linha;
+        EXPECT_EQ(o.palette.color(QPalette::Text), totais[linha - 1]) << linha;
+        // Without the focus the selected row keeps the colour.
+        EXPECT_EQ(o.palette.color(QPalette::HighlightedText), totais[linha - 1]) << linha;
+    }
+}
+
+// The worker-name title is bold once shown; a click on another title orders by it and makes it the
+// only bold one.
+TEST_F(CalculationForm, TheClickedTitleIsTheOnlyBoldOne) {
+    cadastrar(trabalhador(1, "ZECA"), 1);
+    cadastrar(trabalhador(2, "ANA"), 2);
+    Tfcalculo f;
+    f.show();
+    QAbstractItemModel* m = f.lista->model();
+    auto negrito = [&](int coluna) { return m->headerData(coluna, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(); };
+    EXPECT_TRUE(negrito(1));
+    EXPECT_FALSE(negrito(0));
+    EXPECT_EQ(listados(), (QList<int>{2, 1})); // by name
+    emit f.lista->horizontalHeader()->sectionClicked(0);
+    EXPECT_TRUE(negrito(0));
+    EXPECT_FALSE(negrito(1));
+    EXPECT_EQ(listados(), (QList<int>{1, 2})); // by registration
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
-#include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/typed_fields.h"
@@ -12,6 +11,7 @@
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
+#include "registries/payitems/reserved_pay_items.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "calc/entries/entry_rules.h"
 
 #include "frame/app/main_data_module.h"
-#include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 #include "frame/services/messages.h"
+#include "registries/payitems/reserved_pay_items.h"
 
 #include <initializer_list>
 #include <utility>

@@ -337,27 +337,18 @@ void descalcularferias(int empresa, int funcionario, int periodo, const QString&
 }
 
 namespace {
-AutorizacaoEventoExclusivo& autorizacaoeventoexclusivo() {
+AutorizacaoEventoExclusivo& autorizacaoinstalada() {
     static AutorizacaoEventoExclusivo autorizacao;
     return autorizacao;
 }
 } // namespace
 
-bool eventoreservadoesocial(const QString& codigo) {
-    static const QString reservados =
-        "#96#101#102#103#104#109#113#123#124#137#138#139#140#145#175#176#177#178#189#"
-        "190#191#192#5101#5103#5104#5105#5106#";
-    return reservados.contains("#" + codigo.trimmed() + "#");
-}
-
 void definirautorizacaoeventoexclusivo(AutorizacaoEventoExclusivo autorizacao) {
-    autorizacaoeventoexclusivo() = std::move(autorizacao);
+    autorizacaoinstalada() = std::move(autorizacao);
 }
 
-bool eventoexclusivoesocial(const QString& codigo) {
-    if (!eventoreservadoesocial(codigo)) return false;
-    const AutorizacaoEventoExclusivo& autorizacao = autorizacaoeventoexclusivo();
-    return !(autorizacao && autorizacao("ACESSO A EVENTOS EXCLUSIVOS ESOCIAL"));
+const AutorizacaoEventoExclusivo& autorizacaoeventoexclusivo() {
+    return autorizacaoinstalada();
 }
 
 namespace sqlrotinas {

@@ -8,9 +8,10 @@ class Dataset;
 
 // Routines that several forms share. Those that touch the database work on dm->zco.
 // The domain routines among them go to their subsystem's folder when it appears: contaduplicada to the
-// workers' registry, desfazerdesligamento to the termination, descalcularferias to the vacation. Two stay
-// while a frame folder calls them, as the frame includes no subsystem: criarcentropadrao (the registry
-// search) and the eSocial-reserved pay items (whose authorisation box the access control installs).
+// workers' registry, desfazerdesligamento to the termination, descalcularferias to the vacation (the
+// eSocial-reserved pay items went to registries/payitems; the box that unlocks them stays here, as the
+// access control installs it). criarcentropadrao stays while the registry search calls it, as the frame
+// includes no subsystem.
 
 // The text in lower case with the first letter of each word (after a blank) in upper case; a word that
 // begins with a digit or a sign has its first letter capitalised ("2a" gives "2A").
@@ -59,14 +60,13 @@ struct VisoesDeFerias {
 void descalcularferias(int empresa, int funcionario, int periodo, const QString& naousado,
                        const QDate& inicioaquisitivo, const QDate& mes, const VisoesDeFerias& visoes = {});
 
-// Pay items reserved to eSocial.
-bool eventoreservadoesocial(const QString& codigo);
-// The authorisation box that may unlock a reserved pay item: shown with the caption, true when the
-// user was authorised. The access-control module installs it; without one, reserved items stay locked.
+// The authorisation box that may unlock a pay item reserved to eSocial (eventoexclusivoesocial,
+// registries/payitems/reserved_pay_items.h): shown with the caption, true when the user was authorised.
+// The access-control module installs it; without one, reserved items stay locked.
 using AutorizacaoEventoExclusivo = std::function<bool(const QString& legenda)>;
 void definirautorizacaoeventoexclusivo(AutorizacaoEventoExclusivo autorizacao);
-// True when the item stays locked: a reserved item not unlocked through the authorisation box.
-bool eventoexclusivoesocial(const QString& codigo);
+// The box installed (empty when none).
+const AutorizacaoEventoExclusivo& autorizacaoeventoexclusivo();
 
 // The statements the routines above send, for them and for the tests that run them on a database.
 namespace sqlrotinas {

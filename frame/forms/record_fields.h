@@ -47,6 +47,8 @@ struct RecordField {
     QString refusal;          // when the typed value does not parse; by default made from the caption
     QString name;             // the widget's name when a column is shown twice on one form
     bool numericKey = false;  // a look-up whose code is stored as a number
+    QString registration;     // of a text holding a registration number: its kinds ("CGC", "CPF,CGC", ...),
+                              // checked when the field is left (TCgcCpf)
 
     QString widgetName() const { return name.isEmpty() ? column : name; }
 
@@ -72,6 +74,10 @@ struct RecordField {
     }
     RecordField& numeric() {
         numericKey = true;
+        return *this;
+    }
+    RecordField& registrationOf(const QString& kinds) {
+        registration = kinds;
         return *this;
     }
 };

@@ -44,6 +44,12 @@ QWidget* RecordForm::create(const RecordField& f, QWidget* parent) {
         auto* c = new QCheckBox(f.caption, parent);
         c->setEnabled(!f.readOnly);
         w = c;
+    } else if (f.kind == FieldKind::Text && !f.registration.isEmpty()) {
+        auto* c = new TCgcCpf(parent);
+        c->setTipo(f.registration);
+        if (f.width > 0) c->setMaxLength(f.width);
+        c->setReadOnly(f.readOnly);
+        w = c;
     } else if (f.readOnly && f.kind == FieldKind::Text) {
         auto* c = new QLineEdit(parent);
         c->setReadOnly(true);

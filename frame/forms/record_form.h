@@ -13,8 +13,8 @@ void colocarcomlegenda(QGridLayout* grid, int row, int column, const QString& ca
                        int span = 1);
 
 // The record-form kit, its half with widgets: builds the widgets of a field table (TCampos for texts,
-// amounts, whole numbers and dates, TQzComboBox for lists, TQzComboEdit for look-ups, a read-only line
-// for what is only shown), shows a row in them and reads the typed values back. A form may build
+// amounts, whole numbers and dates, TCgcCpf for a registration number, TQzComboBox for lists,
+// TQzComboEdit for look-ups, a read-only line for what is only shown), shows a row in them and reads the typed values back. A form may build
 // several tables (one per tab) into one kit.
 class RecordForm {
 public:

@@ -38,16 +38,6 @@ namespace {
 
 const QString unidade = "ucadempreg";
 
-QLineEdit* somenteleitura(QWidget* pai, const QString& nome) {
-    auto* c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    c->setReadOnly(true);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setFrame(false);
-    pintarfundo(c, corFundoCampo());
-    return c;
-}
-
 TQzComboEdit* novadata(QWidget* pai, const QString& nome) {
     auto* c = new TQzComboEdit(pai);
     c->setObjectName(nome);
@@ -92,56 +82,52 @@ Tfcadempreg::Tfcadempreg(QWidget* parent)
     tabempregador = new QWidget(paginas);
     tabempregador->setObjectName("tabempregador");
     auto* g = new QGridLayout(tabempregador);
-    codigo = somenteleitura(tabempregador, "codigo");
-    nrinsc = novocampo(tabempregador, "nrinsc", 14, "1");
+    for (const RecordField& c : camposempregador())
+        kitempregador_.create(c, tabempregador);
+    codigo = kitempregador_.widget<QLineEdit>("codigo");
+    nrinsc = kitempregador_.widget<TCampos>("nrinsc");
+    tpinsc = kitempregador_.widget<TQzComboBox>("tpinsc");
+    transmissor = kitempregador_.widget<TCgcCpf>("transmissor");
+    tipoempregador = kitempregador_.widget<TQzComboBox>("tipoempregador");
+    nmrazao = kitempregador_.widget<TCampos>("nmrazao");
+    natjurid = kitempregador_.widget<TQzComboEdit>("natjurid");
+    nomenatjurid = kitempregador_.widget<QLineEdit>("nomenatjurid");
+    indsitpj = kitempregador_.widget<TQzComboBox>("indsitpj");
+    indsitpf = kitempregador_.widget<TQzComboBox>("indsitpf");
+    nomeplano = kitempregador_.widget<TQzComboEdit>("nomeplano");
+    emppcc = kitempregador_.widget<QLineEdit>("emppcc");
+    nomeclasstrib = kitempregador_.widget<TQzComboEdit>("nomeclasstrib");
+    classtrib = kitempregador_.widget<QLineEdit>("classtrib");
+    emprir = kitempregador_.widget<TQzComboBox>("emprir");
+    dpagto = kitempregador_.widget<TQzComboBox>("dpagto");
+    indcoop = kitempregador_.widget<TQzComboBox>("indcoop");
+    indconstr = kitempregador_.widget<TQzComboBox>("indconstr");
+    inddesfolha = kitempregador_.widget<TQzComboBox>("inddesfolha");
+    indoptregeletron = kitempregador_.widget<TQzComboBox>("indoptregeletron");
+    indented = kitempregador_.widget<TQzComboBox>("indented");
+    indett = kitempregador_.widget<TQzComboBox>("indett");
+    nrregett = kitempregador_.widget<TCampos>("nrregett");
+    nmctt = kitempregador_.widget<TCampos>("nmctt");
+    cpfctt = kitempregador_.widget<TCampos>("cpfctt");
+    dddfone = kitempregador_.widget<TCampos>("dddfone");
+    fonefixo = kitempregador_.widget<TCampos>("fonefixo");
+    dddcelular = kitempregador_.widget<TCampos>("dddcelular");
+    fonecel = kitempregador_.widget<TCampos>("fonecel");
+    email = kitempregador_.widget<QLineEdit>("email");
     nrinsc->setToolTip("Informe o Cnpj Pela Raiz (8 Posições), Exceto Para as Naturezas Jurídicas da "
                        "Administração Direta Federal [101-5], [104-0], [107-4] e [116-3], Onde é "
                        "Obrigatório o Cnpj Completo (14 Posições)");
-    tpinsc = novalista(tabempregador, "tpinsc", itenstpinsc());
-    transmissor = new TCgcCpf(tabempregador);
-    transmissor->setObjectName("transmissor");
-    transmissor->setTipo("CGC");
     transmissor->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
-    tipoempregador = novalista(tabempregador, "tipoempregador", itenstipoempregador());
-    nmrazao = novocampo(tabempregador, "nmrazao", 100, "A");
-    natjurid = new TQzComboEdit(tabempregador);
-    natjurid->setObjectName("natjurid");
-    natjurid->setMaxLength(5);
-    nomenatjurid = somenteleitura(tabempregador, "nomenatjurid");
-    indsitpj = novalista(tabempregador, "indsitpj", itensindsitpj());
-    indsitpf = novalista(tabempregador, "indsitpf", itensindsitpf());
-    nomeplano = new TQzComboEdit(tabempregador);
-    nomeplano->setObjectName("nomeplano");
-    nomeplano->setReadOnly(true);
-    emppcc = somenteleitura(tabempregador, "emppcc");
-    nomeclasstrib = new TQzComboEdit(tabempregador);
-    nomeclasstrib->setObjectName("nomeclasstrib");
-    nomeclasstrib->setReadOnly(true);
-    classtrib = somenteleitura(tabempregador, "classtrib");
-    emprir = novalista(tabempregador, "emprir", itensemprir());
+    // What is only shown beside a code: flat, on the fields' colour, never focused.
+    for (QLineEdit* c : {codigo, nomenatjurid, emppcc, classtrib}) {
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+        c->setFrame(false);
+        pintarfundo(c, corFundoCampo());
+    }
     emprir->setCurrentIndex(1);
-    dpagto = novalista(tabempregador, "dpagto", itensdpagto());
     dpagto->setCurrentIndex(1);
     dpagto->hide();
-    indcoop = novalista(tabempregador, "indcoop", itensindcoop());
-    indconstr = novalista(tabempregador, "indconstr", itensindconstr());
-    inddesfolha = novalista(tabempregador, "inddesfolha", itensinddesfolha());
-    indoptregeletron = novalista(tabempregador, "indoptregeletron", itensindoptregeletron());
-    indented = novalista(tabempregador, "indented", itensindented());
-    indett = novalista(tabempregador, "indett", itensindett());
-    nrregett = novocampo(tabempregador, "nrregett", 30);
-    nmctt = novocampo(tabempregador, "nmctt", 70);
-    cpfctt = novocampo(tabempregador, "cpfctt", 11, "1");
-    dddfone = novocampo(tabempregador, "dddfone", 2, "1");
-    fonefixo = novocampo(tabempregador, "fonefixo", 9, "1");
-    dddcelular = novocampo(tabempregador, "dddcelular", 2, "1");
-    fonecel = novocampo(tabempregador, "fonecel", 9, "1");
-    email = new QLineEdit(tabempregador);
-    email->setObjectName("email");
-    email->setMaxLength(60);
-    email->setFrame(false);
-    pintarfundo(email, corFundoCampo());
-    email->installEventFilter(this); // yellow while focused, like the other fields
     connect(email, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toLower()) {
             const int p = email->cursorPosition();
@@ -153,51 +139,56 @@ Tfcadempreg::Tfcadempreg(QWidget* parent)
     gravar->setObjectName("gravar");
 
     int linha = 0;
-    auto rotulo = [&](const QString& texto, QWidget* w, int col, int span = 1) {
-        colocarcomlegenda(g, linha, col, texto, w, span);
+    // The field's caption from the table, over it; a field shown beside a code goes without one.
+    auto rotulo = [&](const QString& nome, int col, int span = 1) {
+        for (const RecordField& c : camposempregador())
+            if (c.widgetName() == nome)
+                colocarcomlegenda(g, linha, col, c.caption, kitempregador_.widget(nome), span);
     };
-    rotulo("Código", codigo, 0);
-    rotulo("Cnpj ou Cpf", nrinsc, 1);
-    rotulo("Tipo de Inscrição", tpinsc, 2);
-    g->addWidget(new QLabel("Cnpj do Transmissor\n(Procuração Eletrônica)", tabempregador), linha, 3);
-    g->addWidget(transmissor, linha + 1, 3);
+    auto aolado = [&](const QString& nome, int col, int span = 1) {
+        g->addWidget(kitempregador_.widget(nome), linha + 1, col, 1, span);
+    };
+    rotulo("codigo", 0);
+    rotulo("nrinsc", 1);
+    rotulo("tpinsc", 2);
+    rotulo("transmissor", 3);
     linha += 2;
-    rotulo("Tipo do Empregador", tipoempregador, 0, 2);
-    rotulo("Nome ou Razão Social", nmrazao, 2, 2);
+    rotulo("tipoempregador", 0, 2);
+    rotulo("nmrazao", 2, 2);
     linha += 2;
-    rotulo("Natureza Jurídica", natjurid, 0);
-    g->addWidget(nomenatjurid, linha + 1, 1, 1, 3);
+    rotulo("natjurid", 0);
+    aolado("nomenatjurid", 1, 3);
     linha += 2;
-    rotulo("Situação  (Pessoa Jurídica)", indsitpj, 0, 2);
-    rotulo("Situação  (Pessoa Física)", indsitpf, 2, 2);
+    rotulo("indsitpj", 0, 2);
+    rotulo("indsitpf", 2, 2);
     linha += 2;
-    rotulo("Centro de Custos  [F2]", nomeplano, 0, 2);
-    g->addWidget(emppcc, linha + 1, 2);
+    rotulo("nomeplano", 0, 2);
+    aolado("emppcc", 2);
     linha += 2;
-    rotulo("Classificação Tributária", nomeclasstrib, 0, 2);
-    g->addWidget(classtrib, linha + 1, 2);
+    rotulo("nomeclasstrib", 0, 2);
+    aolado("classtrib", 2);
     linha += 2;
-    rotulo("Cálculo do Imposto de Renda", emprir, 0, 2);
-    rotulo("Cooperativa de Trabalho", indcoop, 2, 2);
+    rotulo("emprir", 0, 2);
+    rotulo("indcoop", 2, 2);
     linha += 2;
-    rotulo("Construtora", indconstr, 0, 2);
-    rotulo("Indicativo de Desoneração da Folha", inddesfolha, 2, 2);
+    rotulo("indconstr", 0, 2);
+    rotulo("inddesfolha", 2, 2);
     linha += 2;
-    rotulo("Registro Eletrônico de Ponto", indoptregeletron, 0, 2);
-    rotulo("Entidade Educativa Sem Fins Lucrativos  (Art. 430 Inciso II da CLT)", indented, 2, 2);
+    rotulo("indoptregeletron", 0, 2);
+    rotulo("indented", 2, 2);
     linha += 2;
-    rotulo("Empresa de Trabalho Temporário (Lei 6019/1974)", indett, 0, 2);
-    rotulo("Nº de Registro da Empresa de Trabalho Temporário", nrregett, 2, 2);
+    rotulo("indett", 0, 2);
+    rotulo("nrregett", 2, 2);
     linha += 2;
-    rotulo("Responsável / Contato na Empresa", nmctt, 0, 2);
-    rotulo("Cpf  (Contato)", cpfctt, 2);
+    rotulo("nmctt", 0, 2);
+    rotulo("cpfctt", 2);
     linha += 2;
-    rotulo("DDD", dddfone, 0);
-    rotulo("Fone  (Contato)", fonefixo, 1);
-    rotulo("DDD", dddcelular, 2);
-    rotulo("Celular  (Contato)", fonecel, 3);
+    rotulo("dddfone", 0);
+    rotulo("fonefixo", 1);
+    rotulo("dddcelular", 2);
+    rotulo("fonecel", 3);
     linha += 2;
-    rotulo("Endereço Eletrônico  (Contato)", email, 0, 3);
+    rotulo("email", 0, 3);
     g->addWidget(gravar, linha + 1, 3);
     paginas->addTab(tabempregador, "  &Informações do Empregador   ");
 
@@ -431,35 +422,7 @@ void Tfcadempreg::showEvent(QShowEvent* evento) {
 // ---- first tab ----------------------------------------------------------------------------------
 
 DadosEmpregador Tfcadempreg::dadosdatela() const {
-    DadosEmpregador d;
-    d.codigo = codigoeditado();
-    d.inscricao = nrinsc->text();
-    d.tpinsc = tpinsc->currentIndex();
-    d.transmissor = transmissor->text();
-    d.tipoempregador = tipoempregador->currentIndex();
-    d.nmrazao = nmrazao->text();
-    d.natjurid = natjurid->text();
-    d.indsitpj = indsitpj->currentIndex();
-    d.indsitpf = indsitpf->currentIndex();
-    d.classtrib = classtrib->text();
-    d.emprir = emprir->currentIndex();
-    d.dpagto = dpagto->currentIndex();
-    d.indcoop = indcoop->currentIndex();
-    d.indconstr = indconstr->currentIndex();
-    d.inddesfolha = inddesfolha->currentIndex();
-    d.indoptregeletron = indoptregeletron->currentIndex();
-    d.indented = indented->currentIndex();
-    d.indett = indett->currentIndex();
-    d.nrregett = nrregett->text();
-    d.nmctt = nmctt->text();
-    d.cpfctt = cpfctt->text();
-    d.dddfone = dddfone->text();
-    d.fonefixo = fonefixo->text();
-    d.dddcelular = dddcelular->text();
-    d.fonecel = fonecel->text();
-    d.email = email->text();
-    d.emppcc = emppcc->text().trimmed().toInt();
-    return d;
+    return empregadordigitado(kitempregador_.values(camposempregador()));
 }
 
 void Tfcadempreg::selecionardados() {
@@ -467,41 +430,15 @@ void Tfcadempreg::selecionardados() {
         empregador->setSql(sqlselecionarempregador());
         empregador->setParam("codigo", codigoeditado());
         empregador->open();
-        lidoempregador_ = loadedRecord(camposempregador(), *empregador);
         kitorgao_.forget();
-        if (empregador->isEmpty()) return;
-        auto t = [this](const char* c) { return empregador->field(c).asString(); };
-        auto n = [this](const char* c) { return empregador->field(c).asInteger(); };
-        nrinsc->setText(t("empcgc"));
-        lista(tpinsc, n("tpinsc"));
-        nmrazao->setText(t("nmrazao"));
-        lista(tipoempregador, n("tipoempregador"));
-        natjurid->setText(t("natjurid"));
-        nomenatjurid->setText(t("nomenatjurid"));
-        lista(indsitpj, n("indsitpj"));
-        lista(indsitpf, n("indsitpf"));
-        classtrib->setText(t("classtrib"));
-        nomeclasstrib->setText(t("nomeclasstrib"));
-        lista(emprir, n("emprir"));
-        lista(dpagto, n("dpagto"));
-        lista(indcoop, n("indcoop"));
-        lista(indconstr, n("indconstr"));
-        lista(inddesfolha, n("inddesfolha"));
-        lista(indoptregeletron, n("indoptregeletron"));
-        lista(indented, n("indented"));
-        lista(indett, n("indett"));
-        nrregett->setText(t("nrregett"));
-        nmctt->setText(t("nmctt"));
-        cpfctt->setText(t("cpfctt"));
-        dddfone->setText(t("dddfone"));
-        fonefixo->setText(t("fonefixo"));
-        dddcelular->setText(t("dddcelular"));
-        fonecel->setText(t("fonecel"));
-        email->setText(t("email"));
-        const qlonglong plano = n("emppcc");
-        emppcc->setText(plano > 0 ? QString::number(plano) : QString());
-        nomeplano->setText(t("cc0nom"));
-        transmissor->setText(t("transmissor"));
+        if (empregador->isEmpty()) {
+            kitempregador_.forget();
+            return;
+        }
+        // The row read is what the tab's next save writes over.
+        kitempregador_.load(*empregador);
+        const qlonglong plano = empregador->field("emppcc").asInteger();
+        if (plano <= 0) emppcc->clear(); // no chart
         // The chart can be chosen only while the employer has neither a chart nor a worker.
         const bool travado = plano > 0 || temfuncionario(dm->zco, codigoeditado());
         nomeplano->setEnabled(!travado);
@@ -549,8 +486,8 @@ void Tfcadempreg::gravarClick() {
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Empregador?")) return;
     try {
         int novo = d.codigo;
-        if (d.codigo > 0 && !lidoempregador_.isEmpty())
-            gravarempregador(dm->zco, d, lidoempregador_);
+        if (d.codigo > 0 && !kitempregador_.loaded().isEmpty())
+            gravarempregador(dm->zco, d, kitempregador_.loaded());
         else
             novo = gravarempregador(dm->zco, d);
         codigo->setText(QString::number(novo));
@@ -912,12 +849,7 @@ void Tfcadempreg::voltar() {
 }
 
 bool Tfcadempreg::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == email && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
-        if (evento->type() == QEvent::FocusIn)
-            corentrada(email);
-        else
-            corsaida(email);
-    } else if (evento->type() == QEvent::FocusIn &&
+    if (evento->type() == QEvent::FocusIn &&
                (objeto == gradecertificados || objeto == gradeprotocolos)) {
         desabilitarpaineis();
     } else if (objeto == nrinsc && evento->type() == QEvent::FocusOut) {

@@ -160,8 +160,8 @@ private:
     void lerorgaopublico();
     void falhou(const std::exception& e, QWidget* foco);
 
-    // The employer's row as the first tab and the public-body tab showed it: their saves write over it.
-    LoadedRecord lidoempregador_;
+    // The first tab's fields, and the employer's row as the tab read it: its save writes over it.
+    RecordForm kitempregador_;
     // The public-body tab's fields, and the row as the tab read it.
     RecordForm kitorgao_;
 };

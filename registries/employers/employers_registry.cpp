@@ -155,86 +155,33 @@ int empregadorativo(Connection& c, const QString& nrinsc) {
     return q.isEmpty() ? 0 : int(q.field("codigo").asInteger());
 }
 
-int gravarempregador(Connection& c, const DadosEmpregador& d) {
-    const Inscricoes i = inscricoesagravar(d);
-    return runWrite(c, [&] {
-        // An employer already registered keeps its code: a new registration under its number
-        // updates it by that code instead of giving it a new one.
-        int codigo = d.codigo;
-        if (codigo == 0) codigo = empregadorativo(c, i.nrinsc);
-        Dataset q(c);
-        q.sql().add(
-            "update or insert into empreg (codigo, nrinsc, tpinsc, nmrazao, natjurid, indsitpj, indsitpf, ");
-        q.sql().add(
-            "                              classtrib, indcoop, indconstr, inddesfolha, indoptregeletron, ");
-        q.sql().add(
-            "                              indented, indett, nrregett, nmctt, cpfctt, dddfone, fonefixo, ");
-        q.sql().add(
-            "                              dddcelular, fonecel, email, emppcc, dpagto, emprir, ativo, ");
-        q.sql().add("                              cadastro, empcgc, transmissor, tipoempregador) ");
-        q.sql().add("values (case when :codigo=0 then gen_id (GEN_EMPREG_ID, 1) else :codigo end, ");
-        q.sql().add("        :nrinsc, :tpinsc, :nmrazao, :natjurid, :indsitpj, :indsitpf, :classtrib, ");
-        q.sql().add("        :indcoop, :indconstr, :inddesfolha, :indoptregeletron, :indented, :indett, ");
-        q.sql().add("        :nrregett, :nmctt, :cpfctt, :dddfone, :fonefixo, :dddcelular, :fonecel, ");
-        q.sql().add("        :email, :emppcc, :dpagto, :emprir, :ativo, :cadastro, :empcgc, :transmissor, ");
-        q.sql().add("        :tipoempregador) ");
-        q.sql().add("matching (codigo) returning (codigo) ");
-        q.setParam("codigo", codigo);
-        q.setParam("nrinsc", i.nrinsc);
-        q.setParam("tpinsc", d.tpinsc);
-        q.setParam("nmrazao", texto(d.nmrazao.trimmed()));
-        q.setParam("natjurid", texto(d.natjurid.trimmed()));
-        q.setParam("indsitpj", d.indsitpj);
-        q.setParam("indsitpf", d.indsitpf);
-        q.setParam("classtrib", texto(d.classtrib.trimmed()));
-        q.setParam("indcoop", d.indcoop);
-        q.setParam("indconstr", d.indconstr);
-        q.setParam("inddesfolha", d.inddesfolha);
-        q.setParam("indoptregeletron", d.indoptregeletron);
-        q.setParam("indented", d.indented);
-        q.setParam("indett", d.indett);
-        q.setParam("nrregett", texto(d.nrregett.trimmed()));
-        q.setParam("nmctt", texto(d.nmctt.trimmed()));
-        q.setParam("cpfctt", texto(d.cpfctt.trimmed()));
-        q.setParam("dddfone", texto(d.dddfone.trimmed()));
-        q.setParam("fonefixo", texto(d.fonefixo.trimmed()));
-        q.setParam("dddcelular", texto(d.dddcelular.trimmed()));
-        q.setParam("fonecel", texto(d.fonecel.trimmed()));
-        q.setParam("email", texto(d.email.trimmed()));
-        q.setParam("emppcc", d.emppcc);
-        q.setParam("dpagto", d.dpagto);
-        q.setParam("emprir", d.emprir);
-        q.setParam("ativo", 1);
-        q.setParam("cadastro", 1);
-        q.setParam("empcgc", i.empcgc);
-        q.setParam("transmissor", i.transmissor);
-        q.setParam("tipoempregador", d.tipoempregador);
-        q.exec();
-        return int(q.field("codigo").asInteger());
-    });
-}
-
 const RecordFields& camposempregador() {
     static const RecordFields campos = {
-        textField("nrinsc", "Cnpj (Raiz) ou Cpf", 14, "1"),
-        textField("empcgc", "Cnpj ou Cpf", 14, "1"),
+        shownField("codigo", "Código"),
+        // The registration field shows the number as typed; the save derives the root (nrinsc) from it.
+        textField("empcgc", "Cnpj ou Cpf", 14, "1").named("nrinsc"),
         listField("tpinsc", "Tipo de Inscrição", itenstpinsc()),
-        textField("transmissor", "Cnpj do Transmissor", 14, "1"),
+        textField("transmissor", "Cnpj do Transmissor\n(Procuração Eletrônica)", 14).registrationOf("CGC"),
         listField("tipoempregador", "Tipo do Empregador", itenstipoempregador()),
         textField("nmrazao", "Nome ou Razão Social", 100, "A"),
         lookupField("natjurid", "Natureza Jurídica", 5),
+        shownField("nomenatjurid", " "),
         listField("indsitpj", "Situação  (Pessoa Jurídica)", itensindsitpj()),
         listField("indsitpf", "Situação  (Pessoa Física)", itensindsitpf()),
-        integerField("emppcc", "Centro de Custos", 6),
-        textField("classtrib", "Classificação Tributária", 2),
+        // The chart of cost centres and the tax classification are only chosen with [F2].
+        lookupField("cc0nom", "Centro de Custos  [F2]", 0).named("nomeplano").locked().notStored(),
+        integerField("emppcc", " ", 6).locked(),
+        lookupField("nomeclasstrib", "Classificação Tributária", 0).locked().notStored(),
+        textField("classtrib", " ", 2).locked(),
         listField("emprir", "Cálculo do Imposto de Renda", itensemprir()),
         listField("dpagto", "Pagamento", itensdpagto()),
         listField("indcoop", "Cooperativa de Trabalho", itensindcoop()),
         listField("indconstr", "Construtora", itensindconstr()),
         listField("inddesfolha", "Indicativo de Desoneração da Folha", itensinddesfolha()),
         listField("indoptregeletron", "Registro Eletrônico de Ponto", itensindoptregeletron()),
-        listField("indented", "Entidade Educativa Sem Fins Lucrativos", itensindented()),
-        listField("indett", "Empresa de Trabalho Temporário", itensindett()),
+        listField("indented", "Entidade Educativa Sem Fins Lucrativos  (Art. 430 Inciso II da CLT)",
+                  itensindented()),
+        listField("indett", "Empresa de Trabalho Temporário (Lei 6019/1974)", itensindett()),
         textField("nrregett", "Nº de Registro da Empresa de Trabalho Temporário", 30),
         textField("nmctt", "Responsável / Contato na Empresa", 70),
         textField("cpfctt", "Cpf  (Contato)", 11, "1"),
@@ -242,17 +189,50 @@ const RecordFields& camposempregador() {
         textField("fonefixo", "Fone  (Contato)", 9, "1"),
         textField("dddcelular", "DDD", 2, "1"),
         textField("fonecel", "Celular  (Contato)", 9, "1"),
+        // Kept as typed (the form puts it in lower case), not in the upper case of the other texts.
         textField("email", "Endereço Eletrônico  (Contato)", 60),
     };
     return campos;
+}
+
+DadosEmpregador empregadordigitado(const RecordValues& v) {
+    DadosEmpregador d;
+    d.codigo = v.integer("codigo");
+    d.inscricao = v.raw("nrinsc");
+    d.tpinsc = v.integer("tpinsc");
+    d.transmissor = v.raw("transmissor");
+    d.tipoempregador = v.integer("tipoempregador");
+    d.nmrazao = v.raw("nmrazao");
+    d.natjurid = v.raw("natjurid");
+    d.indsitpj = v.integer("indsitpj");
+    d.indsitpf = v.integer("indsitpf");
+    d.classtrib = v.raw("classtrib");
+    d.emprir = v.integer("emprir");
+    d.dpagto = v.integer("dpagto");
+    d.indcoop = v.integer("indcoop");
+    d.indconstr = v.integer("indconstr");
+    d.inddesfolha = v.integer("inddesfolha");
+    d.indoptregeletron = v.integer("indoptregeletron");
+    d.indented = v.integer("indented");
+    d.indett = v.integer("indett");
+    d.nrregett = v.raw("nrregett");
+    d.nmctt = v.raw("nmctt");
+    d.cpfctt = v.raw("cpfctt");
+    d.dddfone = v.raw("dddfone");
+    d.fonefixo = v.raw("fonefixo");
+    d.dddcelular = v.raw("dddcelular");
+    d.fonecel = v.raw("fonecel");
+    d.email = v.raw("email");
+    d.emppcc = v.integer("emppcc");
+    return d;
 }
 
 RecordValues valoresdoempregador(const DadosEmpregador& d) {
     const Inscricoes i = inscricoesagravar(d);
     RecordValues v;
     auto n = [](int x) { return QString::number(x); };
-    v.set("nrinsc", i.nrinsc);
-    v.set("empcgc", i.empcgc);
+    v.set("codigo", n(d.codigo));
+    v.set("nrinsc", i.empcgc);
     v.set("tpinsc", n(d.tpinsc));
     v.set("transmissor", i.transmissor);
     v.set("tipoempregador", n(d.tipoempregador));
@@ -281,11 +261,39 @@ RecordValues valoresdoempregador(const DadosEmpregador& d) {
     return v;
 }
 
+int gravarempregador(Connection& c, const DadosEmpregador& d) {
+    const Inscricoes i = inscricoesagravar(d);
+    return runWrite(c, [&] {
+        // An employer already registered keeps its code: a new registration under its number
+        // updates it by that code instead of giving it a new one.
+        int codigo = d.codigo;
+        if (codigo == 0) codigo = empregadorativo(c, i.nrinsc);
+        if (codigo == 0) codigo = nextCode(c, "GEN_EMPREG_ID");
+        Dataset q(c);
+        q.setSql("update or " +
+                 sqlInsert("empreg", camposempregador(), {"codigo", "nrinsc", "ativo", "cadastro"}) +
+                 "matching (codigo) returning (codigo) ");
+        bindRecord(q, camposempregador(), valoresdoempregador(d));
+        q.setParam("codigo", codigo);
+        q.setParam("nrinsc", i.nrinsc);
+        q.setParam("ativo", 1);
+        q.setParam("cadastro", 1);
+        q.exec();
+        return int(q.field("codigo").asInteger());
+    });
+}
+
 void gravarempregador(Connection& c, const DadosEmpregador& d, const LoadedRecord& lido) {
     runWrite(c, [&] {
-        // An employer removed meanwhile (ativo 9) is not brought back: the save is refused.
-        updateRecord(c, "empreg", camposempregador(), "codigo=:codigo and ativo=1", lido,
-                     valoresdoempregador(d), [&](Dataset& q) { q.setParam("codigo", d.codigo); });
+        // An employer removed meanwhile (ativo 9) is not brought back: the save is refused. The root
+        // follows the number it is derived from.
+        updateRecord(
+            c, "empreg", camposempregador(), "codigo=:codigo and ativo=1", lido, valoresdoempregador(d),
+            [&](Dataset& q) {
+                q.setParam("codigo", d.codigo);
+                q.setParam("raiz", inscricoesagravar(d).nrinsc);
+            },
+            {"nrinsc=:raiz"});
     });
 }
 

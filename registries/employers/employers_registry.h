@@ -96,9 +96,13 @@ int empregadorativo(Connection& c, const QString& nrinsc);
 // employer updates that employer, which keeps its code.
 int gravarempregador(Connection& c, const DadosEmpregador& d);
 
-// The columns of empreg the first tab keeps (with the registration numbers the save derives) and the
-// values the struct gives them: what a save over a row read writes and checks.
+// The first tab's fields: the editor builds its widgets from them and shows the row in them, and the
+// saves write and check their columns. The registration field (widget "nrinsc") shows `empcgc`; the
+// saves derive the root `nrinsc` and the transmitter from it (inscricoesagravar).
 const RecordFields& camposempregador();
+// The first tab as typed (of camposempregador), for the checks and the saves.
+DadosEmpregador empregadordigitado(const RecordValues& digitado);
+// The values a save binds for the first tab's fields, by widget name.
 RecordValues valoresdoempregador(const DadosEmpregador& d);
 // Saves the first tab over the employer's row as the editor read it (`lido`, of camposempregador):
 // only the columns typed differently, and only over that row (RowChanged otherwise, nothing written).

@@ -171,10 +171,6 @@ int Tfcadestab::codigo() const {
     return empcod_->text().toInt();
 }
 
-int Tfcadestab::posicao(const QString& coluna) const {
-    return texto(coluna).toInt();
-}
-
 void Tfcadestab::primeiraExibicao() {
     const ValoresAtuais& v = atual();
     abas->setCurrentIndex(AbaEstabelecimento);
@@ -284,28 +280,9 @@ void Tfcadestab::recusado(const RowChanged& recusa, const QString& foco) {
 }
 
 DadosEstabelecimento Tfcadestab::dadosEstabelecimento() const {
-    DadosEstabelecimento d;
+    DadosEstabelecimento d = estabelecimentodigitado(kit_.values(camposestabelecimento()));
     d.empreg = atual().empregadoratual;
     d.empcod = codigo();
-    d.empcgc = numerodainscricao(texto("empcgc"));
-    d.empnom = texto("empnom").trimmed();
-    d.emptip = posicao("emptip");
-    d.empcnf = texto("empcnf").trimmed();
-    d.emppat = posicao("emppat");
-    d.empfap = fapdoestabelecimento(texto("empfap"));
-    d.ratnrproc = texto("ratnrproc").trimmed();
-    d.fapnrproc = texto("fapnrproc").trimmed();
-    d.tpcaepf = posicao("tpcaepf");
-    d.indsubstpatrobra = posicao("indsubstpatrobra");
-    d.regpt = posicao("regpt");
-    d.contapr = posicao("contapr");
-    d.eenrinsc = numerodainscricao(texto("eenrinsc"));
-    d.contented = posicao("contented");
-    d.aprnrprocjud = texto("aprnrprocjud").trimmed();
-    d.contpcd = posicao("contpcd");
-    d.pcdnrprocjud = texto("pcdnrprocjud").trimmed();
-    d.empnat = texto("empnat");
-    d.empics = posicao("empics");
     d.empmes = atual().competenciaatual;
     return d;
 }

@@ -84,7 +84,6 @@ private:
     void abaMudou(int aba);
 
     DadosEstabelecimento dadosEstabelecimento() const;
-    int posicao(const QString& coluna) const;
 
     RecordForm kit_;
     QLineEdit* empcod_ = nullptr;

@@ -285,38 +285,81 @@ Refusals verificarestabelecimento(const DadosEstabelecimento& d) {
     return r;
 }
 
+DadosEstabelecimento estabelecimentodigitado(const RecordValues& v) {
+    DadosEstabelecimento d;
+    d.empcod = v.integer("empcod");
+    d.empcgc = numerodainscricao(v.raw("empcgc"));
+    d.empnom = v.text("empnom");
+    d.emptip = v.integer("emptip");
+    d.empcnf = v.text("empcnf");
+    d.emppat = v.integer("emppat");
+    d.empfap = fapdoestabelecimento(v.raw("empfap"));
+    d.ratnrproc = v.text("ratnrproc");
+    d.fapnrproc = v.text("fapnrproc");
+    d.tpcaepf = v.integer("tpcaepf");
+    d.indsubstpatrobra = v.integer("indsubstpatrobra");
+    d.regpt = v.integer("regpt");
+    d.contapr = v.integer("contapr");
+    d.eenrinsc = numerodainscricao(v.raw("eenrinsc"));
+    d.contented = v.integer("contented");
+    d.aprnrprocjud = v.text("aprnrprocjud");
+    d.contpcd = v.integer("contpcd");
+    d.pcdnrprocjud = v.text("pcdnrprocjud");
+    d.empnat = v.raw("empnat");
+    d.empics = v.integer("empics");
+    return d;
+}
+
+RecordValues valoresdoestabelecimento(const DadosEstabelecimento& d) {
+    RecordValues v;
+    auto n = [](int x) { return QString::number(x); };
+    v.set("empcod", n(d.empcod));
+    v.set("empcgc", d.empcgc);
+    v.set("emptip", n(d.emptip));
+    v.set("empnom", d.empnom);
+    v.set("empcnf", d.empcnf);
+    v.set("emppat", n(d.emppat));
+    v.setAmount("empfap", d.empfap);
+    v.set("ratnrproc", d.ratnrproc);
+    v.set("fapnrproc", d.fapnrproc);
+    v.set("tpcaepf", n(d.tpcaepf));
+    v.set("indsubstpatrobra", n(d.indsubstpatrobra));
+    v.set("regpt", n(d.regpt));
+    v.set("contapr", n(d.contapr));
+    v.set("eenrinsc", d.eenrinsc);
+    v.set("contented", n(d.contented));
+    v.set("aprnrprocjud", d.aprnrprocjud);
+    v.set("contpcd", n(d.contpcd));
+    v.set("pcdnrprocjud", d.pcdnrprocjud);
+    v.set("empnat", d.empnat);
+    v.set("empics", n(d.empics));
+    return v;
+}
+
+namespace {
+// The parameters of the first tab's columns that are not stored as typed: the number as digits, the
+// FAP within its bounds and the RAT's list position as the amount the column keeps.
+void bindinscricaoefap(Dataset& q, const RecordValues& digitado) {
+    q.setParam("empcgc", numerodainscricao(digitado.text("empcgc")));
+    q.setParam("empfap", fapdoestabelecimento(digitado.raw("empfap")));
+    q.setParam("emppat", Money::fromInt(digitado.integer("emppat")));
+}
+} // namespace
+
 int gravarestabelecimento(Connection& conexao, const DadosEstabelecimento& d) {
+    const RecordValues digitado = valoresdoestabelecimento(d);
     return runWrite(conexao, [&] {
+        const int codigo = d.empcod == 0 ? nextCode(conexao, "GEN_EMPCOD_ID") : d.empcod;
         Dataset q(conexao);
-        q.setSql("update or insert into emp (empreg, empcod, empcgc, empnom, emptip, empcnf, emppat, empfap, "
-                 "ratnrproc, fapnrproc, tpcaepf, indsubstpatrobra, regpt, contapr, contented, aprnrprocjud, "
-                 "eenrinsc, contpcd, pcdnrprocjud, empnat, empics, ativo, empafp, empmes) "
-                 "values (:empreg, case when :empcod=0 then gen_id (GEN_EMPCOD_ID, 1) else :empcod end, "
-                 ":empcgc, :empnom, :emptip, :empcnf, :emppat, :empfap, :ratnrproc, :fapnrproc, :tpcaepf, "
-                 ":indsubstpatrobra, :regpt, :contapr, :contented, :aprnrprocjud, :eenrinsc, :contpcd, "
-                 ":pcdnrprocjud, :empnat, :empics, :ativo, :empafp, :empmes) "
+        q.setSql("update or " +
+                 sqlInsert("emp", camposestabelecimento(),
+                           {"empreg", "empcod", "empnat", "ativo", "empafp", "empmes"}) +
                  "matching (empreg, empcod, empcgc) returning (empcod) ");
+        bindRecord(q, camposestabelecimento(), digitado);
+        bindinscricaoefap(q, digitado);
         q.setParam("empreg", d.empreg);
-        q.setParam("empcod", d.empcod);
-        q.setParam("empcgc", d.empcgc.trimmed());
-        q.setParam("empnom", d.empnom.trimmed());
-        q.setParam("emptip", d.emptip);
-        q.setParam("empcnf", d.empcnf.trimmed());
-        q.setParam("emppat", Money::fromInt(d.emppat));
-        q.setParam("empfap", limitarfap(d.empfap));
-        q.setParam("ratnrproc", d.ratnrproc);
-        q.setParam("fapnrproc", d.fapnrproc);
-        q.setParam("tpcaepf", d.tpcaepf);
-        q.setParam("indsubstpatrobra", d.indsubstpatrobra);
-        q.setParam("regpt", d.regpt);
-        q.setParam("contapr", d.contapr);
-        q.setParam("contented", d.contented);
-        q.setParam("aprnrprocjud", d.aprnrprocjud);
-        q.setParam("eenrinsc", d.eenrinsc);
-        q.setParam("contpcd", d.contpcd);
-        q.setParam("pcdnrprocjud", d.pcdnrprocjud);
+        q.setParam("empcod", codigo);
         q.setParam("empnat", d.empnat);
-        q.setParam("empics", d.empics);
         q.setParam("ativo", 1);
         q.setParam("empafp", 1);
         q.setParam("empmes", d.empmes);
@@ -332,9 +375,7 @@ void gravarestabelecimento(Connection& conexao, int empregador, int estabelecime
         updateRecord(conexao, "emp", camposestabelecimento(), "empreg=:empreg and empcod=:empcod and ativo=1",
                      lido, digitado,
                      [&](Dataset& q) {
-                         q.setParam("empcgc", numerodainscricao(digitado.text("empcgc")));
-                         q.setParam("empfap", fapdoestabelecimento(digitado.raw("empfap")));
-                         q.setParam("emppat", Money::fromInt(digitado.integer("emppat")));
+                         bindinscricaoefap(q, digitado);
                          q.setParam("empmes", mes);
                          q.setParam("empreg", empregador);
                          q.setParam("empcod", estabelecimento);

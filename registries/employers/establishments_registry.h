@@ -49,8 +49,14 @@ struct DadosEstabelecimento {
 // The second tab's values also carry `emptip` (as loaded) and `empsim` (aplicarcodigogps).
 const RecordFields& camposcalculo();
 const RecordFields& camposresponsavel();
-// The fields of the first tab (identification), shown and read through DadosEstabelecimento.
+// The fields of the first tab (identification): they build the tab's widgets, show the row and give
+// the columns its saves write.
 const RecordFields& camposestabelecimento();
+// The first tab as typed (of camposestabelecimento), for its checks: the numbers as digits, the FAP
+// within its bounds. The employer and the month are the caller's.
+DadosEstabelecimento estabelecimentodigitado(const RecordValues& digitado);
+// The values the first tab's fields show for an establishment, by column.
+RecordValues valoresdoestabelecimento(const DadosEstabelecimento& d);
 
 // The list of the current employer's establishments in use.
 QString sqllistaestabelecimentos();

@@ -3,7 +3,6 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
-#include "frame/app/shared_routines.h"
 #include "frame/core/colors.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
@@ -15,6 +14,7 @@
 #include "registries/payitems/pay_item_catalogue.h"
 #include "registries/payitems/pay_item_incidences.h"
 #include "registries/payitems/pay_items.h"
+#include "registries/payitems/reserved_pay_items.h"
 
 #include <QAction>
 #include <QKeyEvent>

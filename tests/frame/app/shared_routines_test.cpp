@@ -39,54 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CapitalizarCase{"  DUAS  PALAVRAS ", "  Duas  Palavras "}, CapitalizarCase{"", ""},
                       CapitalizarCase{"123", "123"}));
 
-struct ReservadoCase {
-    const char* codigo;
-    bool reservado;
-};
-
-class EventoReservadoTest : public ::testing::TestWithParam<ReservadoCase> {};
-
-TEST_P(EventoReservadoTest, OnlyWholeCodesOfTheListAreReserved) {
-    EXPECT_EQ(eventoreservadoesocial(GetParam().codigo), GetParam().reservado) << GetParam().codigo;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Codigos, EventoReservadoTest,
-    ::testing::Values(ReservadoCase{"96", true}, ReservadoCase{"101", true}, ReservadoCase{"145", true},
-                      ReservadoCase{"192", true}, ReservadoCase{"5101", true}, ReservadoCase{"5106", true},
-                      ReservadoCase{" 5103 ", true}, ReservadoCase{"51", false}, ReservadoCase{"9", false},
-                      ReservadoCase{"10", false}, ReservadoCase{"510", false}, ReservadoCase{"5102", false},
-                      ReservadoCase{"1", false}, ReservadoCase{"", false}, ReservadoCase{"100", false}));
-
-struct EventoExclusivoTest : ::testing::Test {
-    QStringList legendas;
-    void TearDown() override { definirautorizacaoeventoexclusivo(nullptr); }
-    void autorizar(bool resposta) {
-        definirautorizacaoeventoexclusivo([this, resposta](const QString& legenda) {
-            legendas << legenda;
-            return resposta;
-        });
-    }
-};
-
-TEST_F(EventoExclusivoTest, ItemNotReservedIsFreeWithoutAsking) {
-    autorizar(false);
-    EXPECT_FALSE(eventoexclusivoesocial("51"));
-    EXPECT_TRUE(legendas.isEmpty());
-}
-
-TEST_F(EventoExclusivoTest, ReservedItemAsksTheBoxAndStaysLockedUnlessAuthorised) {
-    autorizar(false);
-    EXPECT_TRUE(eventoexclusivoesocial("5101"));
-    EXPECT_EQ(legendas, QStringList{"ACESSO A EVENTOS EXCLUSIVOS ESOCIAL"});
-    autorizar(true);
-    EXPECT_FALSE(eventoexclusivoesocial("5101"));
-}
-
-TEST_F(EventoExclusivoTest, ReservedItemWithoutAuthorisationBoxStaysLocked) {
-    EXPECT_TRUE(eventoexclusivoesocial("96"));
-}
-
 // A database with the main data module on it, as the program has it.
 struct SharedRoutinesDb : ::testing::Test {
     TempDatabase db;

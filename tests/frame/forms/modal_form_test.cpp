@@ -10,6 +10,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -259,6 +260,33 @@ TEST_F(ModalFormTest, TheKitsDateBoxAndPasswordFields) {
     EXPECT_EQ(v.raw("ativo"), "0");
     EXPECT_EQ(v.raw("senha"), " Ab1 ");
     EXPECT_EQ(changedFields(kit.fields(), kit.loaded(), v).size(), 1); // the box; the password is not stored
+}
+
+// A text holding a registration number is the program's registration field: a number that is no CNPJ
+// keeps the focus with its message, and the kit reads and binds what was typed like any other text.
+TEST_F(ModalFormTest, TheKitsRegistrationField) {
+    QWidget w;
+    auto* g = new QGridLayout(&w);
+    RecordForm kit;
+    kit.build(g, {textField("cnpj", "Cnpj", 14).registrationOf("CGC"), textField("nome", "Nome", 20)});
+    auto* cnpj = kit.widget<TCgcCpf>("cnpj");
+    ASSERT_NE(cnpj, nullptr);
+    EXPECT_EQ(cnpj->maxLength(), 14);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    cnpj->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(cnpj, "11222333000182");
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    EXPECT_EQ(msgs.texts(), QStringList{"Cnpj Inválido"});
+    EXPECT_TRUE(cnpj->hasFocus());
+    msgs.clear();
+    QTest::keyClick(cnpj, Qt::Key_Backspace);
+    QTest::keyClick(cnpj, '1');
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    EXPECT_TRUE(msgs.texts().isEmpty());
+    EXPECT_TRUE(kit.widget("nome")->hasFocus());
+    EXPECT_EQ(kit.values(kit.fields()).text("cnpj"), "11222333000181");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
-#include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
@@ -389,42 +388,6 @@ TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {
         });
         EXPECT_FALSE(autorizacaoliberada(GrupoAutorizacao::RescisaoFerias));
     }
-}
-
-// The program installs the box at start; before that fix a reserved pay item stayed locked without
-// ever asking for the code.
-TEST_F(UsersTest, ReservedPayItemAsksTheAuthorisationBoxOnceInstalled) {
-    instalarautorizacaoeventoexclusivo();
-    struct Desinstalar {
-        ~Desinstalar() { definirautorizacaoeventoexclusivo(nullptr); }
-    } desinstalar;
-    {
-        ModalDriver driver([](QWidget* w) {
-            auto* f = qobject_cast<Tftelaaut*>(w);
-            ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->windowTitle(), "ACESSO A EVENTOS EXCLUSIVOS ESOCIAL");
-            QTest::keyClicks(f->senha, "truvex");
-            f->prosseguir->click();
-        });
-        EXPECT_FALSE(eventoexclusivoesocial("5101"));
-        EXPECT_TRUE(driver.acted());
-    }
-    {
-        ModalDriver driver([](QWidget* w) {
-            qobject_cast<Tftelaaut*>(w)->senha->setText("PERMISSIVA");
-            qobject_cast<Tftelaaut*>(w)->prosseguir->click();
-        });
-        EXPECT_TRUE(eventoexclusivoesocial("96"));
-        EXPECT_TRUE(driver.acted());
-    }
-    {
-        ModalDriver driver([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
-        EXPECT_TRUE(eventoexclusivoesocial("5103"));
-        EXPECT_TRUE(driver.acted());
-    }
-    ModalDriver nenhum([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
-    EXPECT_FALSE(eventoexclusivoesocial("51"));
-    EXPECT_FALSE(nenhum.acted());
 }
 
 TEST_F(UsersTest, PermissionTreeSkipsTheToolsAndKeepsParentsFirst) {

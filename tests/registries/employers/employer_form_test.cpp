@@ -7,6 +7,7 @@
 #include "tests/support/payroll_builders.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -61,6 +62,27 @@ TEST_F(EmployerForm, NewEmployerShowsOnlyTheFirstTab) {
     f.tpinsc->setCurrentIndex(1);
     f.atualizartipoempregador();
     EXPECT_EQ(f.tipoempregador->currentIndex(), int(PessoaFisica));
+}
+
+// The first tab is its field table: each column once, each field a widget placed on the tab (a field
+// built but left out of the layout would be lost from sight, though loaded and saved); only the payment
+// day stays hidden, as it always was.
+TEST_F(EmployerForm, TheFirstTabIsBuiltFromItsFieldTable) {
+    atual().codigoselecionado = 0;
+    Tfcadempreg f;
+    QStringList colunas;
+    for (const RecordField& c : camposempregador()) {
+        EXPECT_FALSE(colunas.contains(c.column)) << c.column.toStdString();
+        colunas << c.column;
+        QWidget* w = f.tabempregador->findChild<QWidget*>(c.widgetName());
+        ASSERT_NE(w, nullptr) << c.widgetName().toStdString();
+        // The payment day is kept but not shown.
+        EXPECT_TRUE(f.tabempregador->layout()->indexOf(w) >= 0 || (c.column == "dpagto" && w->isHidden()))
+            << c.widgetName().toStdString();
+    }
+    EXPECT_EQ(f.findChild<QWidget*>("nrinsc"), f.nrinsc);
+    EXPECT_EQ(f.findChild<QWidget*>("transmissor"), f.transmissor);
+    EXPECT_EQ(f.findChild<QWidget*>("nomeplano"), f.nomeplano);
 }
 
 TEST_F(EmployerForm, SavingAHeadOfficeStoresItsRootAndOpensTheOtherTabs) {

@@ -1,5 +1,6 @@
 #include "registries/auxiliary/invoices/invoices_form.h"
 
+#include "frame/data/data_grid.h"
 #include "frame/fields/typed_fields.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"

@@ -85,7 +85,7 @@ TEST_F(DayDialogs, TheConditionOfADayForTheShiftOrForEveryShift) {
     selecionar(5, doze);
     {
         auto f = abrir<Tfturopc>();
-        EXPECT_EQ(f->windowTitle(), "   CONDIÇÃO DO DIA - (12/03/2024)");
+        EXPECT_EQ(f->windowTitle().toStdString(), "   CONDIÇÃO DO DIA - (12/03/2024)");
         EXPECT_EQ(f->condicaododia->checkedId(), 0);
         f->condicaododia->button(3)->setChecked(true);
         mensagens.answerNo();
@@ -122,7 +122,7 @@ TEST_F(DayDialogs, TheConditionOfADayForTheShiftOrForEveryShift) {
 TEST_F(DayDialogs, TheTimesOfADayAreSavedAndTheDialogStaysOpen) {
     selecionar(5, QDate(2024, 3, 12));
     auto f = abrir<Tfturalt>();
-    EXPECT_EQ(f->windowTitle(), "  ALTERAÇÃO DO HORÁRIO (12/03/2024)");
+    EXPECT_EQ(f->windowTitle().toStdString(), "  ALTERAÇÃO DO HORÁRIO (12/03/2024)");
     EXPECT_EQ(f->entrada1->text(), "08:00");
     f->entrada1->setText("09:00");
     f->saida1->setText("13:00");

@@ -78,7 +78,7 @@ END^
 -- The materials table: each group, then its items. Items are kept once per establishment (their save
 -- matches without the month), so every group and item is offered whatever the month.
 CREATE OR ALTER PROCEDURE sp_tabelademat (emp INTEGER, mac DATE)
-RETURNS (mat_cod INTEGER, mat_cad INTEGER, mat_nom VARCHAR(40), mat_nca VARCHAR(20), mat_esp VARCHAR(20),
+RETURNS (mat_cod INTEGER, mat_cad INTEGER, mat_nom VARCHAR(40), mat_nca VARCHAR(25), mat_esp VARCHAR(20),
          mat_num INTEGER, mat_mod VARCHAR(20), mat_ref VARCHAR(20), mat_uni NUMERIC(18,4), mat_cam VARCHAR(20),
          mat_pri VARCHAR(40))
 AS

@@ -5,7 +5,7 @@ CREATE TABLE mat (
   matcad  INTEGER NOT NULL,
   matmac  DATE,
   matnom  VARCHAR(40),
-  matnca  VARCHAR(20),
+  matnca  VARCHAR(25),
   matesp  VARCHAR(20),
   matnum  INTEGER DEFAULT 0 NOT NULL,
   matmod  VARCHAR(20),

@@ -9,6 +9,7 @@
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "registries/auxiliary/clinics/clinics.h"
+#include "registries/auxiliary/common/row_drag.h"
 #include "registries/auxiliary/exams/exams.h"
 
 #include <QAction>
@@ -130,6 +131,7 @@ Tfexaclin::Tfexaclin(QWidget* parent)
         localizador.Execute();
     });
     connect(grid1, &QAbstractItemView::doubleClicked, this, &Tfexaclin::inserirClick);
+    arrastarlinhas(grid1, grid2, [this] { inserirClick(); });
     setHome(grid1);
     resize(760, 480);
 }

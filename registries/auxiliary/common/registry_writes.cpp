@@ -29,3 +29,24 @@ bool existelinha(Connection& conexao, const QString& sql, const std::function<vo
     q.open();
     return !q.isEmpty();
 }
+
+namespace {
+void ligar(Dataset& q, Parametros parametros) {
+    for (const auto& [nome, valor] : parametros)
+        if (valor.metaType().id() == QMetaType::QDate)
+            q.setParam(QLatin1String(nome), valor.toDate()); // an invalid date binds NULL
+        else
+            q.setParam(QLatin1String(nome), valor);
+}
+} // namespace
+
+bool existelinha(Connection& conexao, const QString& sql, Parametros parametros) {
+    return existelinha(conexao, sql, [&](Dataset& q) { ligar(q, parametros); });
+}
+
+void executar(Connection& conexao, const QString& sql, Parametros parametros) {
+    Dataset q(conexao);
+    q.setSql(sql);
+    ligar(q, parametros);
+    q.exec();
+}

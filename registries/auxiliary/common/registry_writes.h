@@ -2,8 +2,11 @@
 #include "frame/forms/record_fields.h"
 
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class Connection;
 class Dataset;
@@ -19,3 +22,10 @@ void gravarlinha(Connection& conexao, const QString& tabela, const RecordFields&
 
 // Whether the statement finds a row (parameters bound by `ligar`).
 bool existelinha(Connection& conexao, const QString& sql, const std::function<void(Dataset&)>& ligar);
+
+// The named parameters of one statement: {{"emp", empresa}, {"cod", codigo}}.
+using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
+// Whether the statement finds a row.
+bool existelinha(Connection& conexao, const QString& sql, Parametros parametros);
+// Runs one statement that returns no rows (an update, insert or delete).
+void executar(Connection& conexao, const QString& sql, Parametros parametros);

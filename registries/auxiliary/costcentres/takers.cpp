@@ -1,6 +1,7 @@
 #include "registries/auxiliary/costcentres/takers.h"
 
 #include "frame/data/dataset.h"
+#include "registries/auxiliary/common/registry_writes.h"
 
 QString sqlenderecos() {
     return "select e.*, "
@@ -61,12 +62,8 @@ QString recusadoendereco(int sequencia, bool exclusao) {
 }
 
 void excluirendereco(Connection& conexao, int plano, int pcccod, int sequencia) {
-    Dataset q(conexao);
-    q.setSql("delete from pccend where pccemp=:emp and pcccod=:cod and pccseq=:seq ");
-    q.setParam("emp", plano);
-    q.setParam("cod", pcccod);
-    q.setParam("seq", sequencia);
-    q.exec();
+    executar(conexao, "delete from pccend where pccemp=:emp and pcccod=:cod and pccseq=:seq ",
+             {{"emp", plano}, {"cod", pcccod}, {"seq", sequencia}});
 }
 
 bool criarinformacao(Connection& conexao, int empresa, int pcccod) {
@@ -93,10 +90,6 @@ QString informacaodotomador(Connection& conexao, int empresa, int pcccod) {
 }
 
 void gravarinformacao(Connection& conexao, int empresa, int pcccod, const QString& texto) {
-    Dataset q(conexao);
-    q.setSql("update PCCHIS set pcchis=:his where pccemp=:emp and pcccod=:cod");
-    q.setParam("his", texto);
-    q.setParam("emp", empresa);
-    q.setParam("cod", pcccod);
-    q.exec();
+    executar(conexao, "update PCCHIS set pcchis=:his where pccemp=:emp and pcccod=:cod",
+             {{"his", texto}, {"emp", empresa}, {"cod", pcccod}});
 }

@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -68,6 +69,13 @@ Tfnfiscal::Tfnfiscal(QWidget* parent) : ModalForm("fnfiscal", "  NOTAS FISCAIS (
     auto* l = new QHBoxLayout(this);
     l->addWidget(rxdbgrid1, 2);
     l->addWidget(direita, 3);
+    MainMenu1 = new QMenuBar(this);
+    l->setMenuBar(MainMenu1);
+    QMenu* opcoes = MainMenu1->addMenu("     OPÇÕES DISPONÍVEIS     ");
+    menuoutraempresa = opcoes->addAction("SELECIONAR OUTRA EMPRESA");
+    menulocalizar = opcoes->addAction("LOCALIZAR");
+    menuexcluir = opcoes->addAction("EXCLUIR A NOTA FISCAL SELECIONADA");
+    menuexcluir->setVisible(false);
 
     QMenu* m1 = menudagrade(rxdbgrid1);
     outraempresa = comandodagrade(rxdbgrid1, m1, "outraempresa", "SELECIONAR OUTRA EMPRESA        ", Qt::Key_F7);
@@ -77,10 +85,14 @@ Tfnfiscal::Tfnfiscal(QWidget* parent) : ModalForm("fnfiscal", "  NOTAS FISCAIS (
     connect(outraempresa, &QAction::triggered, this, &Tfnfiscal::outraempresaClick);
     connect(localizar, &QAction::triggered, this, [this] { localizarregistro(this, pcc, {"pccnom", "pccnom"}); });
     connect(excluir, &QAction::triggered, this, &Tfnfiscal::excluirClick);
+    connect(menuoutraempresa, &QAction::triggered, this, &Tfnfiscal::outraempresaClick);
+    connect(menulocalizar, &QAction::triggered, localizar, &QAction::trigger);
+    connect(menuexcluir, &QAction::triggered, this, &Tfnfiscal::excluirClick);
     connect(BtnColor1, &QPushButton::clicked, this, &Tfnfiscal::gravarClick);
     connect(&pcc, &Dataset::currentRowChanged, this, [this] { selecionarnotas(); });
-    rxdbgrid1->installEventFilter(this);
-    vnftvre->installEventFilter(this);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rxdbgrid1, RxDBGrid2, vnftdia, vnftnum, vnftval, vnftpct, vnftvre})
+        w->installEventFilter(this);
     pcc.setKeyFields("pcccod");
     setHome(rxdbgrid1);
     closeOnDone(pcc);
@@ -138,8 +150,13 @@ void Tfnfiscal::entrarnostomadores() {
     vnftval->clear();
     vnftvre->clear();
     vnftpct->setValor(Money::fromInt(11));
-    outraempresa->setVisible(true);
-    localizar->setVisible(true);
+    mostraropcoes(Opcoes::Tomadores);
+}
+
+void Tfnfiscal::mostraropcoes(Opcoes opcoes) {
+    menuoutraempresa->setVisible(opcoes == Opcoes::Tomadores);
+    menulocalizar->setVisible(opcoes == Opcoes::Tomadores);
+    menuexcluir->setVisible(opcoes == Opcoes::Notas);
 }
 
 void Tfnfiscal::gravarClick() {
@@ -209,6 +226,16 @@ void Tfnfiscal::outraempresaClick() {
 
 bool Tfnfiscal::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == rxdbgrid1 && evento->type() == QEvent::FocusIn) entrarnostomadores();
+    if (objeto == RxDBGrid2 && evento->type() == QEvent::FocusIn) mostraropcoes(Opcoes::Notas);
+    if (objeto == RxDBGrid2 && evento->type() == QEvent::FocusOut) {
+        // Opening a menu does not leave the list.
+        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao != Qt::PopupFocusReason && razao != Qt::MenuBarFocusReason)
+            mostraropcoes(Opcoes::Tomadores);
+    }
+    if (evento->type() == QEvent::FocusIn && (objeto == vnftdia || objeto == vnftnum || objeto == vnftval ||
+                                              objeto == vnftpct || objeto == vnftvre))
+        mostraropcoes(Opcoes::Nenhuma);
     if (objeto == vnftvre && evento->type() == QEvent::FocusIn) QTimer::singleShot(0, this, [this] { entrarnaretencao(); });
     if (objeto == vnftvre && evento->type() == QEvent::FocusOut && isVisible()) {
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();

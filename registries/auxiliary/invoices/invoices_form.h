@@ -7,6 +7,7 @@ class CampoInteiro;
 class CampoValor;
 class DataGrid;
 class QAction;
+class QMenuBar;
 class QPushButton;
 
 // "  NOTAS FISCAIS (TOMADORES)": the invoices that the current establishment issues to the service
@@ -29,6 +30,11 @@ public:
     QAction* outraempresa = nullptr;
     QAction* localizar = nullptr;
     QAction* excluir = nullptr;
+    // The main menu "     OPÇÕES DISPONÍVEIS     ": its items show with the list that has the focus.
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* menuoutraempresa = nullptr;
+    QAction* menulocalizar = nullptr;
+    QAction* menuexcluir = nullptr;
 
     void selecionartomadores();
     void selecionarnotas();
@@ -41,6 +47,9 @@ public:
     void outraempresaClick();
     // Entering the takers list: the number, base and retention emptied, 11 in the percentage.
     void entrarnostomadores();
+    // The main menu's items shown: the takers' two, the invoice's deletion, or none (in an edit field).
+    enum class Opcoes { Tomadores, Notas, Nenhuma };
+    void mostraropcoes(Opcoes opcoes);
 
 protected:
     void primeiraExibicao() override;

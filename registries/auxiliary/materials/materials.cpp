@@ -1,14 +1,14 @@
 #include "registries/auxiliary/materials/materials.h"
 
 #include "frame/data/dataset.h"
+#include "registries/auxiliary/common/registry_writes.h"
 
 QString sqlmateriais() {
     return "select * from sp_tabelademat (:emp, :mac)";
 }
 
 const RecordFields& camposmaterial() {
-    // The list procedure returns the description with 20 characters: the item's is kept to them.
-    static const RecordFields c{textField("matnca", "Descrição do Ítem", 20, "A1"),
+    static const RecordFields c{textField("matnca", "Descrição do Ítem", 25, "A1"),
                                 textField("matesp", "Espécie", 20, "A1"),
                                 integerField("matnum", "Nº", 3),
                                 textField("matmod", "Modelo", 20, "A1"),
@@ -47,12 +47,8 @@ int inserirgrupo(Connection& conexao, int empresa, const QDate& mes, const QStri
 }
 
 void renomeargrupo(Connection& conexao, int empresa, int grupo, const QString& nome) {
-    Dataset q(conexao);
-    q.setSql("update mat set matnom=:nom where matemp=:emp and matcod=:cod ");
-    q.setParam("nom", nome.trimmed().toUpper().left(30));
-    q.setParam("emp", empresa);
-    q.setParam("cod", grupo);
-    q.exec();
+    executar(conexao, "update mat set matnom=:nom where matemp=:emp and matcod=:cod ",
+             {{"nom", nome.trimmed().toUpper().left(30)}, {"emp", empresa}, {"cod", grupo}});
 }
 
 int gravaritem(Connection& conexao, int empresa, int grupo, int item, const QDate& mes, const QString& nome,
@@ -81,18 +77,11 @@ int gravaritem(Connection& conexao, int empresa, int grupo, int item, const QDat
 }
 
 void excluiritem(Connection& conexao, int empresa, int grupo, int item) {
-    Dataset q(conexao);
-    q.setSql("delete from mat where matemp=:emp and matcod=:cod and matcad=:cad ");
-    q.setParam("emp", empresa);
-    q.setParam("cod", grupo);
-    q.setParam("cad", item);
-    q.exec();
+    executar(conexao, "delete from mat where matemp=:emp and matcod=:cod and matcad=:cad ",
+             {{"emp", empresa}, {"cod", grupo}, {"cad", item}});
 }
 
 void excluirgrupo(Connection& conexao, int empresa, int grupo) {
-    Dataset q(conexao);
-    q.setSql("delete from mat where matemp=:emp and matcod=:cod ");
-    q.setParam("emp", empresa);
-    q.setParam("cod", grupo);
-    q.exec();
+    executar(conexao, "delete from mat where matemp=:emp and matcod=:cod ",
+             {{"emp", empresa}, {"cod", grupo}});
 }

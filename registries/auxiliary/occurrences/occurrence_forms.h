@@ -1,43 +1,33 @@
 #pragma once
-#include "registries/auxiliary/common/registry_editor.h"
-#include "registries/auxiliary/common/registry_list.h"
+#include "registries/auxiliary/common/described_registry.h"
 
 #include <functional>
 
-class QAction;
-
 // "   CADASTRO DE OCORRÊNCIAS FUNCIONAIS": the occurrence types of the current establishment; opens the
 // editor Tfcadocor for a new one (alteracaoocorrencia false) or the selected one.
-class Tfcadoco : public RegistryList {
+class Tfcadoco : public DescribedList {
     Q_OBJECT
 public:
     explicit Tfcadoco(QWidget* parent = nullptr);
-    QAction* inserir = nullptr;
-    QAction* alterar = nullptr;
-    QAction* excluir = nullptr;
-    QAction* imprimiritem = nullptr;
-    QAction* localizaritem = nullptr;
-    void inserirClick();
-    void alterarClick();
-    void excluirClick();
 
     // The print of the list, installed by the reports when they register.
     static std::function<void(Tfcadoco*)> imprimir;
 
 protected:
-    void prepararlista() override;
+    void abrireditor() override;
+    void imprimirlista() override;
 };
 
-// "   OCORRÊNCIAS": one occurrence type. A save closes it; a refusal or a failed write keeps it open.
-class Tfcadocor : public RegistryEditor {
+// "   OCORRÊNCIAS": one occurrence type.
+class Tfcadocor : public DescribedEditor {
     Q_OBJECT
 public:
     explicit Tfcadocor(QWidget* parent = nullptr);
-    int ococod = 0;
-    void gravar() override;
+    int& ococod = codigo;
 
 protected:
-    void primeiraExibicao() override;
+    DescribedList* listaaberta() const override;
+    bool alteracao() const override;
 };
 
 extern Tfcadoco* fcadoco;

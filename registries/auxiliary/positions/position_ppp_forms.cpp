@@ -10,6 +10,7 @@
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
+#include "registries/auxiliary/common/row_drag.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -105,6 +106,7 @@ Tfexafunc::Tfexafunc(QWidget* parent)
                 &QAction::triggered, this, &Tfexafunc::excluirtodosClick);
     }
     connect(grid1, &QAbstractItemView::doubleClicked, this, &Tfexafunc::inserirClick);
+    arrastarlinhas(grid1, grid2, [this] { inserirClick(); });
     setHome(grid1);
     resize(700, 420);
 }

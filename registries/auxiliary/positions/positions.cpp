@@ -1,6 +1,7 @@
 #include "registries/auxiliary/positions/positions.h"
 
 #include "frame/data/dataset.h"
+#include "registries/auxiliary/common/registry_writes.h"
 
 QString sqlcargos(TipoDoCargo tipo) {
     switch (tipo) {
@@ -44,11 +45,7 @@ Refusals verificarcargo(const Cargo& c) {
 }
 
 bool cboexiste(Connection& conexao, const QString& cbo) {
-    Dataset q(conexao);
-    q.setSql("select cbonom from cbo where codigo=:cbo ");
-    q.setParam("cbo", cbo.trimmed());
-    q.open();
-    return !q.isEmpty();
+    return existelinha(conexao, "select cbonom from cbo where codigo=:cbo ", {{"cbo", cbo.trimmed()}});
 }
 
 int gravarcargo(Connection& conexao, int empregador, TipoDoCargo tipo, const Cargo& c) {
@@ -96,21 +93,14 @@ int gravarcargo(Connection& conexao, int empregador, TipoDoCargo tipo, const Car
 }
 
 bool cargocomfuncionarioativo(Connection& conexao, int empregador, int cargo) {
-    Dataset q(conexao);
-    q.setSql("select first 1 funcar from fun where empreg=:emp and funcar=:car and funcon<=83 ");
-    q.setParam("emp", empregador);
-    q.setParam("car", cargo);
-    q.open();
-    return !q.isEmpty();
+    return existelinha(conexao,
+                       "select first 1 funcar from fun where empreg=:emp and funcar=:car and funcon<=83 ",
+                       {{"emp", empregador}, {"car", cargo}});
 }
 
 void excluircargo(Connection& conexao, int empregador, int cargo) {
-    Dataset q(conexao);
-    q.setSql("update car set ativo=:ativo where empreg=:emp and carcod=:cod ");
-    q.setParam("ativo", 9);
-    q.setParam("emp", empregador);
-    q.setParam("cod", cargo);
-    q.exec();
+    executar(conexao, "update car set ativo=:ativo where empreg=:emp and carcod=:cod ",
+             {{"ativo", 9}, {"emp", empregador}, {"cod", cargo}});
 }
 
 QString descricaodasatividades(Connection& conexao, int empregador, int cargo) {
@@ -123,12 +113,8 @@ QString descricaodasatividades(Connection& conexao, int empregador, int cargo) {
 }
 
 void gravardescricaodasatividades(Connection& conexao, int empregador, int cargo, const QString& texto) {
-    Dataset q(conexao);
-    q.setSql("update car set atides=:des where empreg=:emp and carcod=:cod ");
-    q.setParam("des", texto);
-    q.setParam("emp", empregador);
-    q.setParam("cod", cargo);
-    q.exec();
+    executar(conexao, "update car set atides=:des where empreg=:emp and carcod=:cod ",
+             {{"des", texto}, {"emp", empregador}, {"cod", cargo}});
 }
 
 void vincularexame(Connection& conexao, int estabelecimento, int cargo, int exame, const QString& descricao) {
@@ -145,30 +131,18 @@ void vincularexame(Connection& conexao, int estabelecimento, int cargo, int exam
 }
 
 bool examevinculado(Connection& conexao, int estabelecimento, int cargo, int exame) {
-    Dataset q(conexao);
-    q.setSql("select efuemp from efu where efuemp=:emp and efucar=:car and efucod=:cod ");
-    q.setParam("emp", estabelecimento);
-    q.setParam("car", cargo);
-    q.setParam("cod", exame);
-    q.open();
-    return !q.isEmpty();
+    return existelinha(conexao, "select efuemp from efu where efuemp=:emp and efucar=:car and efucod=:cod ",
+                       {{"emp", estabelecimento}, {"car", cargo}, {"cod", exame}});
 }
 
 void desvincularexame(Connection& conexao, int estabelecimento, int cargo, int exame) {
-    Dataset q(conexao);
-    q.setSql("delete from efu where efuemp=:emp and efucar=:car and efucod=:cod ");
-    q.setParam("emp", estabelecimento);
-    q.setParam("car", cargo);
-    q.setParam("cod", exame);
-    q.exec();
+    executar(conexao, "delete from efu where efuemp=:emp and efucar=:car and efucod=:cod ",
+             {{"emp", estabelecimento}, {"car", cargo}, {"cod", exame}});
 }
 
 void desvinculartodososexames(Connection& conexao, int estabelecimento, int cargo) {
-    Dataset q(conexao);
-    q.setSql("delete from efu where efuemp=:emp and efucar=:car ");
-    q.setParam("emp", estabelecimento);
-    q.setParam("car", cargo);
-    q.exec();
+    executar(conexao, "delete from efu where efuemp=:emp and efucar=:car ",
+             {{"emp", estabelecimento}, {"car", cargo}});
 }
 
 int vinculartodososexames(Connection& conexao, int estabelecimento, int cargo) {
@@ -283,10 +257,6 @@ int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRi
 }
 
 void excluirfatordocargo(Connection& conexao, int empregador, int cargo, int sequencia) {
-    Dataset q(conexao);
-    q.setSql("delete from carppp where empreg=:emp and carcod=:cod and carseq=:seq ");
-    q.setParam("emp", empregador);
-    q.setParam("cod", cargo);
-    q.setParam("seq", sequencia);
-    q.exec();
+    executar(conexao, "delete from carppp where empreg=:emp and carcod=:cod and carseq=:seq ",
+             {{"emp", empregador}, {"cod", cargo}, {"seq", sequencia}});
 }

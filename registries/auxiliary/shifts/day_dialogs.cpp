@@ -7,6 +7,7 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/services/messages.h"
+#include "registries/auxiliary/shifts/day_list.h"
 #include "registries/auxiliary/shifts/shifts.h"
 
 #include <QButtonGroup>
@@ -38,38 +39,76 @@ QDate datadocampo(const TCampos* campo) {
     return QDate::fromString(campo->text().trimmed(), "dd/MM/yyyy");
 }
 
-void atualizarlistas() {
+// A group of radio buttons, one per text, numbered from 0, under one another in `l`.
+QButtonGroup* opcoes(QWidget* pai, QVBoxLayout* l, std::initializer_list<const char*> textos) {
+    auto* grupo = new QButtonGroup(pai);
+    int i = 0;
+    for (const char* t : textos) {
+        auto* r = new QRadioButton(QString::fromUtf8(t), pai);
+        grupo->addButton(r, i++);
+        l->addWidget(r);
+    }
+    return grupo;
+}
+
+QPushButton* botao(QWidget* pai, const QString& nome, const QString& legenda) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(nome);
+    return b;
+}
+
+} // namespace
+
+// ---- DayDialog --------------------------------------------------------------------------------------
+
+DayDialog::DayDialog(const QString& objectName, const QString& caption, const QString& unidade,
+                     QWidget* parent)
+    : ModalForm(objectName, caption, parent), unidade_(unidade) {}
+
+QDate DayDialog::dia() const {
+    return dm2->jornadamensal.field("tmedia").asDate();
+}
+
+int DayDialog::turnododia() const {
+    return int(dm2->jornadamensal.field("tmecod").asInteger());
+}
+
+QDate DayDialog::mesdodia() const {
+    return dm2->jornadamensal.field("tmemac").asDate();
+}
+
+int DayDialog::turno() const {
+    return int(dm2->turnos.field("turcod").asInteger());
+}
+
+TCampos* DayDialog::campodedata(const QString& nome, bool habilitado) {
+    TCampos* c = novocampo(this, nome, 10);
+    c->setInputMask("99/99/9999;_");
+    c->setEnabled(habilitado);
+    return c;
+}
+
+bool DayDialog::gravaretualizar(const std::function<void()>& escrita) {
+    if (!gravarnobanco(dm->zco, unidade_, this, escrita)) return false;
     try {
         if (dm2->turnos.isOpen()) dm2->turnos.refresh();
         if (dm2->jornadamensal.isOpen()) dm2->jornadamensal.refresh();
     } catch (const DatabaseError&) {
         // The lists show what they had; the next refresh reads them again.
     }
+    return true;
 }
 
-TCampos* campodedata(QWidget* pai, const QString& nome) {
-    TCampos* c = novocampo(pai, nome, 10);
-    c->setInputMask("99/99/9999;_");
-    return c;
-}
+// ---- Condition --------------------------------------------------------------------------------------
 
-} // namespace
-
-Tfturopc::Tfturopc(QWidget* parent) : ModalForm("fturopc", "  CONDIÇÃO DA DATA", parent) {
+Tfturopc::Tfturopc(QWidget* parent) : DayDialog("fturopc", "  CONDIÇÃO DA DATA", "uturopc", parent) {
     setGlobal(fturopc);
     auto* l = new QVBoxLayout(this);
-    condicaododia = new QButtonGroup(this);
-    int i = 0;
-    for (const char* t : {"Jornada Normal", "Descanso (Extra Normal)", "Compensação", "Feriado",
-                          "Intervalo Entre Jornadas", "Descanso (Extra Simples)"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(t), this);
-        condicaododia->addButton(r, i++);
-        l->addWidget(r);
-    }
-    gravartodos = new QPushButton("[F3]  Gravar Para Todos os Turnos", this);
-    gravartodos->setObjectName("gravartodos");
-    gravar = new QPushButton("[F4]   Gravar Para o Turno Selecionado", this);
-    gravar->setObjectName("gravar");
+    condicaododia = opcoes(this, l,
+                           {"Jornada Normal", "Descanso (Extra Normal)", "Compensação", "Feriado",
+                            "Intervalo Entre Jornadas", "Descanso (Extra Simples)"});
+    gravartodos = botao(this, "gravartodos", "[F3]  Gravar Para Todos os Turnos");
+    gravar = botao(this, "gravar", "[F4]   Gravar Para o Turno Selecionado");
     l->addWidget(gravartodos);
     l->addWidget(gravar);
     connect(gravartodos, &QPushButton::clicked, this, [this] { gravarClick(true); });
@@ -82,29 +121,28 @@ Tfturopc::Tfturopc(QWidget* parent) : ModalForm("fturopc", "  CONDIÇÃO DA DATA
 }
 
 void Tfturopc::primeiraExibicao() {
-    const QDate dia = dm2->jornadamensal.field("tmedia").asDate();
-    setWindowTitle("   CONDIÇÃO DO DIA - (" + textodadata(dia) + ")");
+    setWindowTitle("   CONDIÇÃO DO DIA - (" + textodadata(dia()) + ")");
     if (auto* b = condicaododia->button(int(dm2->jornadamensal.field("tmesit").asInteger()))) b->setChecked(true);
 }
 
 void Tfturopc::gravarClick(bool todos) {
-    const QDate dia = dm2->jornadamensal.field("tmedia").asDate();
-    const int turno = int(dm2->jornadamensal.field("tmecod").asInteger());
-    const QDate mes = dm2->jornadamensal.field("tmemac").asDate();
     const QString alvo =
         todos ? QString(" Para Todos os Turnos") : " Para o Turno " + dm2->turnos.field("turnom").asString();
-    if (confirmarpadraonao(atual().titulosistema, "A Opção Selecionada Foi Para Alterar o Dia " + textodadata(dia) +
-                                                      alvo + "\n\nConfirma Efetuar a Alteração?")) {
+    if (confirmarpadraonao(atual().titulosistema, "A Opção Selecionada Foi Para Alterar o Dia " +
+                                                      textodadata(dia()) + alvo +
+                                                      "\n\nConfirma Efetuar a Alteração?")) {
         const int condicao = qMax(0, condicaododia->checkedId());
-        if (gravarnobanco(dm->zco, "uturopc", this, [&] {
-                gravarcondicao(dm->zco, atual().empregadoratual, todos ? 0 : turno, mes, dia, condicao);
-            }))
-            atualizarlistas();
+        const int turno = todos ? 0 : turnododia();
+        const QDate mes = mesdodia(), data = dia();
+        gravaretualizar(
+            [&] { gravarcondicao(dm->zco, atual().empregadoratual, turno, mes, data, condicao); });
     }
     accept();
 }
 
-Tfturalt::Tfturalt(QWidget* parent) : ModalForm("fturalt", "  ALTERAR HORÁRIO", parent) {
+// ---- Times ------------------------------------------------------------------------------------------
+
+Tfturalt::Tfturalt(QWidget* parent) : DayDialog("fturalt", "  ALTERAR HORÁRIO", "uturalt", parent) {
     setGlobal(fturalt);
     auto* g = new QGridLayout(this);
     int coluna = 0;
@@ -121,18 +159,10 @@ Tfturalt::Tfturalt(QWidget* parent) : ModalForm("fturalt", "  ALTERAR HORÁRIO",
     g->addWidget(condicao, 1, coluna);
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"TMEDIA", "Dia", 90},
-                           {"TMEEXT", "", 40},
-                           {"TMEMAN", "Ent", 50},
-                           {"TMEALM", "Sda", 50},
-                           {"TMETDE", "Ent", 50},
-                           {"TMESDA", "Sda", 50},
-                           {"TMESEX", "Condição", 120}});
+    listadedias(RxDBGrid1);
     g->addWidget(RxDBGrid1, 2, 0, 1, 5);
-    gravarturno = new QPushButton("&Gravar Para o Turno Selecionado", this);
-    gravarturno->setObjectName("gravarturno");
-    gravartodos = new QPushButton("Gravar Para &Todos os Turnos", this);
-    gravartodos->setObjectName("gravartodos");
+    gravarturno = botao(this, "gravarturno", "&Gravar Para o Turno Selecionado");
+    gravartodos = botao(this, "gravartodos", "Gravar Para &Todos os Turnos");
     g->addWidget(gravarturno, 3, 0, 1, 2);
     g->addWidget(gravartodos, 3, 2, 1, 2);
     connect(gravarturno, &QPushButton::clicked, this, [this] { gravarClick(false); });
@@ -148,7 +178,7 @@ void Tfturalt::primeiraExibicao() {
     entrada2->setText(j.field("tmetde").asString());
     saida2->setText(j.field("tmesda").asString());
     condicao->setCurrentIndex(int(j.field("tmesit").asInteger()));
-    setWindowTitle("  ALTERAÇÃO DO HORÁRIO (" + textodadata(j.field("tmedia").asDate()) + ")");
+    setWindowTitle("  ALTERAÇÃO DO HORÁRIO (" + textodadata(dia()) + ")");
     RxDBGrid1->setDataset(&dm2->jornadamensal);
     // Another day chosen in the dialog's own list shows only its condition.
     connect(&dm2->jornadamensal, &Dataset::currentRowChanged, this, [this] {
@@ -161,54 +191,85 @@ void Tfturalt::primeiraExibicao() {
 void Tfturalt::gravarClick(bool todos) {
     Dataset& j = dm2->jornadamensal;
     if (!j.isOpen() || j.isEmpty()) return;
-    const QDate dia = j.field("tmedia").asDate();
-    const int turno = int(j.field("tmecod").asInteger());
-    const QDate mes = j.field("tmemac").asDate();
+    const QDate data = dia(), mes = mesdodia();
+    const int turno = todos ? 0 : turnododia();
     HorarioDoDia h;
     h.man = entrada1->text();
     h.alm = saida1->text();
     h.tde = entrada2->text();
     h.sda = saida2->text();
     h.sit = condicao->currentIndex();
-    if (gravarnobanco(dm->zco, "uturalt", this, [&] {
-            gravarhorariododia(dm->zco, atual().empregadoratual, todos ? 0 : turno, mes, dia, h);
-        })) {
-        atualizarlistas();
-        j.locate("tmedia", {dia});
-    }
+    if (gravaretualizar([&] { gravarhorariododia(dm->zco, atual().empregadoratual, turno, mes, data, h); }))
+        j.locate("tmedia", {data});
     RxDBGrid1->setFocus();
 }
 
+// ---- Overtime kind ----------------------------------------------------------------------------------
+
+Tfhedesc::Tfhedesc(QWidget* parent) : DayDialog("fhedesc", "  HORA EXTRA PARA DESCANSO", "uhedesc", parent) {
+    setGlobal(fhedesc);
+    auto* l = new QVBoxLayout(this);
+    fap_dia = campodedata("fap_dia", false);
+    l->addWidget(new QLabel("Data Selecionada", this));
+    l->addWidget(fap_dia);
+    tipodahoraextra = opcoes(this, l, {"Hora Extra de Domingos e Feriados", "Hora Extra de Dia de Semana"});
+    gravar = botao(this, "gravar", "&Gravar");
+    l->addWidget(gravar);
+    connect(gravar, &QPushButton::clicked, this, &Tfhedesc::gravarClick);
+    setSave([this] { gravarClick(); });
+}
+
+void Tfhedesc::primeiraExibicao() {
+    fap_dia->setText(textodadata(dia()));
+    if (auto* b = tipodahoraextra->button(int(dm2->jornadamensal.field("tmethe").asInteger())))
+        b->setChecked(true);
+}
+
+void Tfhedesc::gravarClick() {
+    if (confirmar(atual().titulosistema, "Confirma Atualizar Para o Tipo de HE Informado?")) {
+        const int tipo = qMax(0, tipodahoraextra->checkedId());
+        const int turno = turnododia();
+        const QDate mes = mesdodia(), data = dia();
+        gravaretualizar([&] { gravarhoraextra(dm->zco, atual().empregadoratual, turno, mes, data, tipo); });
+    }
+    accept();
+}
+
+// ---- Date dialogs -----------------------------------------------------------------------------------
+
+DateDialog::DateDialog(const Variante& v, QWidget* parent)
+    : DayDialog(v.objectName, v.caption, v.unidade, parent) {
+    grade = new QGridLayout(this);
+    inicio = campodedata("inicio");
+    inicio1 = campodedata("inicio1", false);
+    final1 = campodedata("final1", false);
+    gravar = botao(this, "gravar", v.botao);
+    grade->addWidget(gravar, 4, 3);
+    connect(gravar, &QPushButton::clicked, this, [this] { gravarClick(); });
+    setHome(inicio);
+}
+
 Tfperiodofinal::Tfperiodofinal(bool excluir, QWidget* parent)
-    : ModalForm(excluir ? "fexcltme" : "fnovoper", excluir ? "  EXCLUIR PERÍODO" : "  INSERIR PERÍODO", parent),
+    : DateDialog(excluir ? Variante{"fexcltme", "  EXCLUIR PERÍODO", "uexcltme", "&Excluir"}
+                         : Variante{"fnovoper", "  INSERIR PERÍODO", "unovoper", "Gravar"},
+                 parent),
       excluir_(excluir) {
-    auto* g = new QGridLayout(this);
-    inicio = campodedata(this, "inicio");
-    final = campodedata(this, "final");
-    inicio1 = campodedata(this, "inicio1");
-    final1 = campodedata(this, "final1");
-    inicio1->setEnabled(false);
-    final1->setEnabled(false);
-    g->addWidget(new QLabel(excluir ? "Início p/ Excluir" : "Início p/ Inserir", this), 0, 0);
-    g->addWidget(new QLabel(excluir ? "Final p/ Excluir" : "Final p/ Inserir", this), 0, 1);
-    g->addWidget(new QLabel("Início do Período", this), 0, 2);
-    g->addWidget(new QLabel("Final do Período", this), 0, 3);
-    g->addWidget(inicio, 1, 0);
-    g->addWidget(final, 1, 1);
-    g->addWidget(inicio1, 1, 2);
-    g->addWidget(final1, 1, 3);
+    final = campodedata("final");
+    int coluna = 0;
+    for (auto [campo, legenda] :
+         {std::pair{inicio, excluir ? "Início p/ Excluir" : "Início p/ Inserir"},
+          std::pair{final, excluir ? "Final p/ Excluir" : "Final p/ Inserir"},
+          std::pair{inicio1, "Início do Período"}, std::pair{final1, "Final do Período"}}) {
+        grade->addWidget(new QLabel(QString::fromUtf8(legenda), this), 0, coluna);
+        grade->addWidget(campo, 1, coluna++);
+    }
     opcao = novalista(this, "opcao",
                       excluir ? QStringList{"EXCLUIR PERÍODO SOMENTE DO TURNO SELECIONADO",
                                             "EXCLUIR PERÍODO DE TODOS OS TURNOS"}
                               : QStringList{"INSERIR PERÍODO SOMENTE NO TURNO SELECIONADO",
                                             "INSERIR PERÍODO EM TODOS OS TURNOS"});
-    g->addWidget(new QLabel("Opção Para Exclusão", this), 2, 0, 1, 4);
-    g->addWidget(opcao, 3, 0, 1, 4);
-    gravar = new QPushButton(excluir ? "&Excluir" : "Gravar", this);
-    gravar->setObjectName("gravar");
-    g->addWidget(gravar, 4, 3);
-    connect(gravar, &QPushButton::clicked, this, &Tfperiodofinal::gravarClick);
-    setHome(inicio);
+    grade->addWidget(new QLabel("Opção Para Exclusão", this), 2, 0, 1, 4);
+    grade->addWidget(opcao, 3, 0, 1, 4);
 }
 
 Tfnovoper::Tfnovoper(QWidget* parent) : Tfperiodofinal(false, parent) {
@@ -224,8 +285,6 @@ void Tfperiodofinal::primeiraExibicao() {
         periododoturno(atual().competenciaatual, int(dm2->turnos.field("turdin").asInteger()));
     inicio1->setText(textodadata(p.inicio));
     final1->setText(textodadata(p.fim));
-    minimo_ = p.minimo;
-    maximo_ = p.maximo;
     inicio->setText(textodadata(p.minimo));
     final->setText(textodadata(p.maximo));
     inicio->setFocus();
@@ -235,13 +294,12 @@ void Tfperiodofinal::gravarClick() {
     const QDate competencia = atual().competenciaatual;
     PeriodoDoTurno p = periododoturno(competencia, int(dm2->turnos.field("turdin").asInteger()));
     const QDate de = datadocampo(inicio), ate = datadocampo(final);
-    const Refusals recusas = verificarperiodofinal(competencia, p, de, ate);
-    if (!mostrarrecusas(recusas)) return;
+    if (!mostrarrecusas(verificarperiodofinal(competencia, p, de, ate))) return;
     const QString pergunta = (excluir_ ? "Confirma Excluir o Período de " : "Confirme Inserir o Período de ") +
                              inicio->text() + " a " + final->text();
     if (confirmarpadraonao(atual().titulosistema, pergunta)) {
         Dataset& turnos = dm2->turnos;
-        const int selecionado = int(turnos.field("turcod").asInteger());
+        const int selecionado = turno();
         const bool todos = opcao->currentIndex() == 1;
         QList<int> codigos;
         if (todos) {
@@ -250,44 +308,33 @@ void Tfperiodofinal::gravarClick() {
         } else {
             codigos << selecionado;
         }
-        if (gravarnobanco(dm->zco, excluir_ ? "uexcltme" : "unovoper", this, [&] {
+        if (gravaretualizar([&] {
                 if (excluir_)
                     excluirperiodo(dm->zco, atual().empregadoratual, todos ? 0 : selecionado, competencia, de, ate);
                 else
                     for (int c : codigos)
                         inserirperiodo(dm->zco, atual().empregadoratual, c, competencia, de, ate);
-            })) {
-            atualizarlistas();
+            }))
             turnos.locate("turcod", {selecionado});
-        }
     }
     accept();
 }
 
 Tfdatadodia::Tfdatadodia(bool trocar, QWidget* parent)
-    : ModalForm(trocar ? "ftrocadt" : "fnovadta", trocar ? "  TROCAR DATA" : "  INSERIR NOVA DATA", parent),
+    : DateDialog(trocar ? Variante{"ftrocadt", "  TROCAR DATA", "utrocadt", "Gravar"}
+                        : Variante{"fnovadta", "  INSERIR NOVA DATA", "unovadta", "Gravar"},
+                 parent),
       trocar_(trocar) {
-    auto* g = new QGridLayout(this);
-    inicio = campodedata(this, "inicio");
-    inicio1 = campodedata(this, "inicio1");
-    final1 = campodedata(this, "final1");
-    inicio1->setEnabled(false);
-    final1->setEnabled(false);
-    g->addWidget(new QLabel(trocar ? "Nova Data" : "Data p/ Inserir", this), 0, 0);
-    g->addWidget(new QLabel(trocar ? "Data Atual" : "Início do Período", this), 0, 1);
-    g->addWidget(inicio, 1, 0);
-    g->addWidget(inicio1, 1, 1);
+    grade->addWidget(new QLabel(trocar ? "Nova Data" : "Data p/ Inserir", this), 0, 0);
+    grade->addWidget(new QLabel(trocar ? "Data Atual" : "Início do Período", this), 0, 1);
+    grade->addWidget(inicio, 1, 0);
+    grade->addWidget(inicio1, 1, 1);
     if (trocar) {
         final1->hide();
     } else {
-        g->addWidget(new QLabel("Final do Período", this), 0, 2);
-        g->addWidget(final1, 1, 2);
+        grade->addWidget(new QLabel("Final do Período", this), 0, 2);
+        grade->addWidget(final1, 1, 2);
     }
-    gravar = new QPushButton("Gravar", this);
-    gravar->setObjectName("gravar");
-    g->addWidget(gravar, 2, 2);
-    connect(gravar, &QPushButton::clicked, this, &Tfdatadodia::gravarClick);
-    setHome(inicio);
 }
 
 Tfnovadta::Tfnovadta(QWidget* parent) : Tfdatadodia(false, parent) {
@@ -299,17 +346,15 @@ Tftrocadt::Tftrocadt(QWidget* parent) : Tfdatadodia(true, parent) {
 }
 
 void Tfdatadodia::primeiraExibicao() {
-    const int turno = int(dm2->turnos.field("turcod").asInteger());
     DiasPresentes d;
     try {
-        d = diaspresentes(dm->zco, atual().empregadoratual, turno, atual().competenciaatual);
+        d = diaspresentes(dm->zco, atual().empregadoratual, turno(), atual().competenciaatual);
     } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), trocar_ ? "utrocadt" : "unovadta", this);
+        mostrarerro(e.message(), unidade(), this);
     }
     if (trocar_) {
-        const QDate dia = dm2->jornadamensal.field("tmedia").asDate();
-        inicio1->setText(textodadata(dia));
-        inicio->setText(textodadata(dia));
+        inicio1->setText(textodadata(dia()));
+        inicio->setText(textodadata(dia()));
     } else {
         inicio1->setText(textodadata(d.minimo));
         final1->setText(textodadata(d.maximo));
@@ -319,74 +364,31 @@ void Tfdatadodia::primeiraExibicao() {
 }
 
 void Tfdatadodia::gravarClick() {
-    const int turno = int(dm2->turnos.field("turcod").asInteger());
+    const int codigo = turno();
     const QDate competencia = atual().competenciaatual;
-    const QDate dia = datadocampo(inicio);
+    const QDate novo = datadocampo(inicio);
     DiasPresentes d;
     try {
-        d = diaspresentes(dm->zco, atual().empregadoratual, turno, competencia);
+        d = diaspresentes(dm->zco, atual().empregadoratual, codigo, competencia);
     } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), trocar_ ? "utrocadt" : "unovadta", this);
+        mostrarerro(e.message(), unidade(), this);
         return;
     }
     const Refusals recusas =
-        verificardatadodia(dia, d, trocar_ ? QString("Informe a Data Dentro do Mês e Ano em Cálculo")
-                                           : QString("Informe Período Inicial Dentro do Mês e Ano em Cálculo"));
+        verificardatadodia(novo, d,
+                           trocar_ ? QString("Informe a Data Dentro do Mês e Ano em Cálculo")
+                                   : QString("Informe Período Inicial Dentro do Mês e Ano em Cálculo"));
     if (!mostrarrecusas(recusas)) return;
     if (trocar_) {
-        const QDate atualdia = dm2->jornadamensal.field("tmedia").asDate();
-        if (dia != atualdia &&
-            confirmarpadraonao(atual().titulosistema, "Confirma Trocar a Data Para " + inicio->text())) {
-            if (gravarnobanco(dm->zco, "utrocadt", this, [&] {
-                    trocardata(dm->zco, atual().empregadoratual, turno, competencia, atualdia, dia);
-                }))
-                atualizarlistas();
-        }
+        const QDate atualdia = dia();
+        if (novo != atualdia &&
+            confirmarpadraonao(atual().titulosistema, "Confirma Trocar a Data Para " + inicio->text()))
+            gravaretualizar(
+                [&] { trocardata(dm->zco, atual().empregadoratual, codigo, competencia, atualdia, novo); });
     } else if (confirmarpadraonao(atual().titulosistema, "Confirme Inserir a Data de " + inicio->text())) {
-        if (gravarnobanco(dm->zco, "unovadta", this, [&] {
-                inserirdata(dm->zco, atual().empregadoratual, atual().empresaatual, turno, competencia, dia);
-            }))
-            atualizarlistas();
-    }
-    accept();
-}
-
-Tfhedesc::Tfhedesc(QWidget* parent) : ModalForm("fhedesc", "  HORA EXTRA PARA DESCANSO", parent) {
-    setGlobal(fhedesc);
-    auto* l = new QVBoxLayout(this);
-    fap_dia = campodedata(this, "fap_dia");
-    fap_dia->setEnabled(false);
-    l->addWidget(new QLabel("Data Selecionada", this));
-    l->addWidget(fap_dia);
-    tipodahoraextra = new QButtonGroup(this);
-    int i = 0;
-    for (const char* t : {"Hora Extra de Domingos e Feriados", "Hora Extra de Dia de Semana"}) {
-        auto* r = new QRadioButton(QString::fromUtf8(t), this);
-        tipodahoraextra->addButton(r, i++);
-        l->addWidget(r);
-    }
-    gravar = new QPushButton("&Gravar", this);
-    gravar->setObjectName("gravar");
-    l->addWidget(gravar);
-    connect(gravar, &QPushButton::clicked, this, &Tfhedesc::gravarClick);
-    setSave([this] { gravarClick(); });
-}
-
-void Tfhedesc::primeiraExibicao() {
-    fap_dia->setText(textodadata(dm2->jornadamensal.field("tmedia").asDate()));
-    if (auto* b = tipodahoraextra->button(int(dm2->jornadamensal.field("tmethe").asInteger()))) b->setChecked(true);
-}
-
-void Tfhedesc::gravarClick() {
-    const Dataset& j = dm2->jornadamensal;
-    const QDate dia = j.field("tmedia").asDate();
-    const int turno = int(j.field("tmecod").asInteger());
-    const QDate mes = j.field("tmemac").asDate();
-    if (confirmar(atual().titulosistema, "Confirma Atualizar Para o Tipo de HE Informado?")) {
-        const int tipo = qMax(0, tipodahoraextra->checkedId());
-        if (gravarnobanco(dm->zco, "uhedesc", this,
-                          [&] { gravarhoraextra(dm->zco, atual().empregadoratual, turno, mes, dia, tipo); }))
-            atualizarlistas();
+        gravaretualizar([&] {
+            inserirdata(dm->zco, atual().empregadoratual, atual().empresaatual, codigo, competencia, novo);
+        });
     }
     accept();
 }

@@ -3,7 +3,10 @@
 
 #include <QDate>
 
+#include <functional>
+
 class DataGrid;
+class QGridLayout;
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
@@ -12,8 +15,34 @@ class TQzComboBox;
 
 // The dialogs of the day list of the shifts (on dm2->turnos and dm2->jornadamensal).
 
+// What every day dialog is: a modal form on the shift and day selected in the lists, with its unit name
+// for the error window, its date fields, and writes that run in one transaction and then read both lists
+// again.
+class DayDialog : public ModalForm {
+    Q_OBJECT
+public:
+    DayDialog(const QString& objectName, const QString& caption, const QString& unidade, QWidget* parent);
+    const QString& unidade() const { return unidade_; }
+
+protected:
+    // The day selected in the day list: its date, its shift and its month.
+    QDate dia() const;
+    int turnododia() const;
+    QDate mesdodia() const;
+    // The shift selected in the shift list.
+    int turno() const;
+    // A date field "99/99/9999"; a disabled one only shows.
+    TCampos* campodedata(const QString& nome, bool habilitado = true);
+    // Runs the write in one transaction (a failure rolls back and shows the error window) and, when it
+    // was written, reads both lists again.
+    bool gravaretualizar(const std::function<void()>& escrita);
+
+private:
+    QString unidade_;
+};
+
 // "  CONDIÇÃO DA DATA": the condition of the selected day, for its shift or for every shift.
-class Tfturopc : public ModalForm {
+class Tfturopc : public DayDialog {
     Q_OBJECT
 public:
     explicit Tfturopc(QWidget* parent = nullptr);
@@ -28,7 +57,7 @@ protected:
 extern Tfturopc* fturopc;
 
 // "  ALTERAR HORÁRIO": the times and condition of the selected day, for its shift or for every shift.
-class Tfturalt : public ModalForm {
+class Tfturalt : public DayDialog {
     Q_OBJECT
 public:
     explicit Tfturalt(QWidget* parent = nullptr);
@@ -47,25 +76,55 @@ protected:
 };
 extern Tfturalt* fturalt;
 
-// "  INSERIR PERÍODO" and "  EXCLUIR PERÍODO": the days after the shift's period up to the month's end.
-class Tfperiodofinal : public ModalForm {
+// "  HORA EXTRA PARA DESCANSO": the kind of overtime of the selected rest day.
+class Tfhedesc : public DayDialog {
+    Q_OBJECT
+public:
+    explicit Tfhedesc(QWidget* parent = nullptr);
+    TCampos* fap_dia = nullptr;
+    QButtonGroup* tipodahoraextra = nullptr;
+    QPushButton* gravar = nullptr;
+    void gravarClick();
+
+protected:
+    void primeiraExibicao() override;
+};
+extern Tfhedesc* fhedesc;
+
+// The dialogs of a date typed beside the shift's dates it shows, each in two variants: "  INSERIR
+// PERÍODO" and "  EXCLUIR PERÍODO" (the days after the shift's period up to the month's end), "  INSERIR
+// NOVA DATA" and "  TROCAR DATA" (a missing date inserted as a normal day, the selected day moved).
+class DateDialog : public DayDialog {
+    Q_OBJECT
+public:
+    struct Variante {
+        QString objectName, caption, unidade, botao;
+    };
+    DateDialog(const Variante& variante, QWidget* parent);
+    TCampos* inicio = nullptr;
+    TCampos* inicio1 = nullptr;
+    TCampos* final1 = nullptr;
+    QPushButton* gravar = nullptr;
+    virtual void gravarClick() = 0;
+
+protected:
+    // The dialog's grid: the subclass places the fields; the button stands at row 4, column 3.
+    QGridLayout* grade = nullptr;
+};
+
+class Tfperiodofinal : public DateDialog {
     Q_OBJECT
 public:
     Tfperiodofinal(bool excluir, QWidget* parent = nullptr);
-    TCampos* inicio = nullptr;
     TCampos* final = nullptr;
-    TCampos* inicio1 = nullptr;
-    TCampos* final1 = nullptr;
     TQzComboBox* opcao = nullptr;
-    QPushButton* gravar = nullptr;
-    void gravarClick();
+    void gravarClick() override;
 
 protected:
     void primeiraExibicao() override;
 
 private:
     bool excluir_;
-    QDate minimo_, maximo_;
 };
 class Tfnovoper : public Tfperiodofinal {
     Q_OBJECT
@@ -80,16 +139,11 @@ public:
 extern Tfnovoper* fnovoper;
 extern Tfexcltme* fexcltme;
 
-// "  INSERIR NOVA DATA" (a missing date as a normal day) and "  TROCAR DATA" (the selected day moved).
-class Tfdatadodia : public ModalForm {
+class Tfdatadodia : public DateDialog {
     Q_OBJECT
 public:
     Tfdatadodia(bool trocar, QWidget* parent = nullptr);
-    TCampos* inicio = nullptr;
-    TCampos* inicio1 = nullptr;
-    TCampos* final1 = nullptr;
-    QPushButton* gravar = nullptr;
-    void gravarClick();
+    void gravarClick() override;
 
 protected:
     void primeiraExibicao() override;
@@ -109,21 +163,6 @@ public:
 };
 extern Tfnovadta* fnovadta;
 extern Tftrocadt* ftrocadt;
-
-// "  HORA EXTRA PARA DESCANSO": the kind of overtime of the selected rest day.
-class Tfhedesc : public ModalForm {
-    Q_OBJECT
-public:
-    explicit Tfhedesc(QWidget* parent = nullptr);
-    TCampos* fap_dia = nullptr;
-    QButtonGroup* tipodahoraextra = nullptr;
-    QPushButton* gravar = nullptr;
-    void gravarClick();
-
-protected:
-    void primeiraExibicao() override;
-};
-extern Tfhedesc* fhedesc;
 
 // The texts of the conditions of a day, in code order (0 normal ... 5 simple rest).
 QStringList textosdacondicao();

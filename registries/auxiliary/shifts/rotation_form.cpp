@@ -44,6 +44,23 @@ Tfescala::Tfescala(QWidget* parent) : ModalForm("fescala", "  MONTAGEM DE ESCALA
     connect(BtnColor1, &QPushButton::clicked, this, &Tfescala::gravarClick);
     setSave([this] { gravarClick(); });
     setHome(trabalhadas);
+    for (TCampos* c : {trabalhadas, primeira, intervalo, segunda, horainicial})
+        c->installEventFilter(this);
+}
+
+bool Tfescala::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut && isVisible())
+        for (TCampos* c : {trabalhadas, primeira, intervalo, segunda, horainicial})
+            if (objeto == c) completar(c);
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfescala::completar(TCampos* campo) {
+    const HoraCompletada h = completarhora(campo->text());
+    if (h.texto != campo->text()) campo->setText(h.texto);
+    if (h.valida) return;
+    mostrarerro("'" + h.texto + "' não é uma hora válida", unidade, this);
+    campo->setFocus();
 }
 
 void Tfescala::primeiraExibicao() {

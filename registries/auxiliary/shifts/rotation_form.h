@@ -34,6 +34,11 @@ public:
 
 protected:
     void primeiraExibicao() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // Leaving a length or the start hour: the time completed with zeros, or the error and the focus back.
+    void completar(TCampos* campo);
 };
 
 extern Tfescala* fescala;

@@ -3,6 +3,7 @@
 #include "frame/data/dataset.h"
 #include "registries/auxiliary/shifts/shifts.h"
 
+#include <QTime>
 #include <QTimeZone>
 
 namespace {
@@ -36,6 +37,16 @@ QDateTime meianoite(const QDate& d) {
 }
 
 } // namespace
+
+HoraCompletada completarhora(const QString& texto) {
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit()) digitos += c;
+    if (digitos.isEmpty()) return {texto, true};
+    digitos = digitos.left(4).rightJustified(4, '0');
+    const QString hora = digitos.left(2) + ":" + digitos.mid(2);
+    return {hora, QTime::fromString(hora, "hh:mm").isValid()};
+}
 
 bool escalasemparametros(const CamposDaEscala& c) {
     return vazio(c.trabalhadas) && vazio(c.descanso) && vazio(c.primeira) && vazio(c.intervalo) &&

@@ -21,6 +21,15 @@ struct CamposDaEscala {
     int intpendente = 0;
 };
 
+// A time field left by the user: its digits, left-padded with "0" to four and put back under the mask
+// "99:99" ("730" -> "07:30", "7" -> "00:07"); an empty field stays as it is. `valida` tells whether the
+// result reads as a time of day.
+struct HoraCompletada {
+    QString texto;
+    bool valida = true;
+};
+HoraCompletada completarhora(const QString& texto);
+
 // The five length fields all empty: the shift becomes a rotation shift without parameters.
 bool escalasemparametros(const CamposDaEscala& campos);
 // The checks of "&Gravar", in order (field names of the builder). `competencia` is the first day of the

@@ -7,14 +7,15 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/write_transaction.h"
 #include "frame/forms/form_commands.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "registries/auxiliary/shifts/day_dialogs.h"
+#include "registries/auxiliary/shifts/day_list.h"
 #include "registries/auxiliary/shifts/manual_dsr_form.h"
 #include "registries/auxiliary/shifts/rotation_form.h"
 #include "registries/auxiliary/shifts/shift_form.h"
 #include "registries/auxiliary/shifts/shifts.h"
-#include "frame/pickers/establishment_picker.h"
 
 #include <QAction>
 #include <QVBoxLayout>
@@ -40,13 +41,7 @@ Tfseltur::Tfseltur(QWidget* parent) : ModalForm("fseltur", "  CADASTRO DE TURNOS
                            {"TURDSR", "Dsr", 60}});
     RxDBGrid2 = new DataGrid(this);
     RxDBGrid2->setObjectName("RxDBGrid2");
-    RxDBGrid2->setColumns({{"TMEDIA", "Dia", 90},
-                           {"TMEEXT", "", 40},
-                           {"TMEMAN", "Ent", 50},
-                           {"TMEALM", "Sda", 50},
-                           {"TMETDE", "Ent", 50},
-                           {"TMESDA", "Sda", 50},
-                           {"TMESEX", "Condição", 120}});
+    listadedias(RxDBGrid2);
     aparenciaDaGrade(RXDBGrid1, "Tahoma", 13);
     aparenciaDaGrade(RxDBGrid2, "Tahoma", 13);
     auto* l = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "registries/auxiliary/shifts/shifts.h"
 
 #include "frame/data/dataset.h"
+#include "registries/auxiliary/common/registry_writes.h"
 
 namespace {
 
@@ -143,22 +144,14 @@ void gravarturno(Connection& conexao, int empregador, const QDate& competencia, 
 }
 
 bool turnocomfuncionarioativo(Connection& conexao, int empregador, int turno) {
-    Dataset q(conexao);
-    q.setSql("select first 1 funtur from fun where empreg=:emp and funtur=:tur and funcon<=83 ");
-    q.setParam("emp", empregador);
-    q.setParam("tur", turno);
-    q.open();
-    return !q.isEmpty();
+    return existelinha(conexao,
+                       "select first 1 funtur from fun where empreg=:emp and funtur=:tur and funcon<=83 ",
+                       {{"emp", empregador}, {"tur", turno}});
 }
 
 void excluirturno(Connection& conexao, int empregador, int turno, const QDate& competencia) {
-    Dataset q(conexao);
-    q.setSql("update tur set ativo=:ativo where empreg=:emp and turcod=:tur and turmac=:mac ");
-    q.setParam("ativo", 9);
-    q.setParam("emp", empregador);
-    q.setParam("tur", turno);
-    q.setParam("mac", competencia);
-    q.exec();
+    executar(conexao, "update tur set ativo=:ativo where empreg=:emp and turcod=:tur and turmac=:mac ",
+             {{"ativo", 9}, {"emp", empregador}, {"tur", turno}, {"mac", competencia}});
 }
 
 QString sqldsrmanual(AlcanceDsr alcance, bool supervisor) {
@@ -192,13 +185,9 @@ void gravardsrmanual(Connection& conexao, AlcanceDsr alcance, bool supervisor, i
 }
 
 bool turnotemdias(Connection& conexao, int empregador, int turno, const QDate& competencia) {
-    Dataset q(conexao);
-    q.setSql("select first 1 tmedia from tme where empreg=:emp and tmecod=:cod and tmemac=:mac ");
-    q.setParam("emp", empregador);
-    q.setParam("cod", turno);
-    q.setParam("mac", competencia);
-    q.open();
-    return !q.isEmpty();
+    return existelinha(conexao,
+                       "select first 1 tmedia from tme where empreg=:emp and tmecod=:cod and tmemac=:mac ",
+                       {{"emp", empregador}, {"cod", turno}, {"mac", competencia}});
 }
 
 void montarescalanormal(Connection& conexao, int empregador, int turno, const QDate& competencia) {
@@ -219,12 +208,8 @@ void montarescalanormal(Connection& conexao, int empregador, int turno, const QD
 }
 
 void excluirperiodomontado(Connection& conexao, int empregador, int turno, const QDate& competencia) {
-    Dataset q(conexao);
-    q.setSql("delete from TME where empreg=:emp and tmecod=:cod and tmemac=:mac ");
-    q.setParam("emp", empregador);
-    q.setParam("cod", turno);
-    q.setParam("mac", competencia);
-    q.exec();
+    executar(conexao, "delete from TME where empreg=:emp and tmecod=:cod and tmemac=:mac ",
+             {{"emp", empregador}, {"cod", turno}, {"mac", competencia}});
 }
 
 namespace {
@@ -393,26 +378,16 @@ void inserirdata(Connection& conexao, int empregador, int estabelecimento, int t
 
 void trocardata(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& dia,
                 const QDate& nova) {
-    Dataset q(conexao);
-    q.setSql("update tme set tmedia=:dta where empreg=:emp and tmecod=:tur and tmemac=:mac and tmedia=:dia ");
-    q.setParam("dta", nova);
-    q.setParam("emp", empregador);
-    q.setParam("tur", turno);
-    q.setParam("mac", competencia);
-    q.setParam("dia", dia);
-    q.exec();
+    executar(conexao,
+             "update tme set tmedia=:dta where empreg=:emp and tmecod=:tur and tmemac=:mac and tmedia=:dia ",
+             {{"dta", nova}, {"emp", empregador}, {"tur", turno}, {"mac", competencia}, {"dia", dia}});
 }
 
 void gravarhoraextra(Connection& conexao, int empregador, int turno, const QDate& competencia, const QDate& dia,
                      int tipo) {
-    Dataset q(conexao);
-    q.setSql("update tme set tmethe=:the where empreg=:emp and tmecod=:tur and tmemac=:mac and tmedia=:dia ");
-    q.setParam("the", tipo);
-    q.setParam("emp", empregador);
-    q.setParam("tur", turno);
-    q.setParam("mac", competencia);
-    q.setParam("dia", dia);
-    q.exec();
+    executar(conexao,
+             "update tme set tmethe=:the where empreg=:emp and tmecod=:tur and tmemac=:mac and tmedia=:dia ",
+             {{"the", tipo}, {"emp", empregador}, {"tur", turno}, {"mac", competencia}, {"dia", dia}});
 }
 
 Refusals verificardatadodia(const QDate& dia, const DiasPresentes& dias, const QString& foradoperiodo) {

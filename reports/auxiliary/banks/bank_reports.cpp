@@ -9,7 +9,8 @@
 #include "registries/auxiliary/banks/banks_form.h"
 
 namespace {
-const QStringList colunas = {"BAN_NUM", "BAN_NOM", "AGE_NUM", "AGE_NOM", "AGE_CID", "AGE_EST", "BAN_CMP", "BAN_IDE", "BAN_C_C"};
+const QStringList colunas = {"BAN_NOM", "AGE_NUM", "AGE_NOM", "AGE_CID",
+                             "AGE_EST", "BAN_CMP", "BAN_IDE", "BAN_C_C"};
 }
 
 Tffrtban::Tffrtban(Connection& conexao) : Tffortes(&conexao), relatorio(conexao) {
@@ -22,12 +23,14 @@ Tffrtban::Tffrtban(Connection& conexao) : Tffortes(&conexao), relatorio(conexao)
         const char* titulo;
         const char* campo;
     };
-    // The bank's number (three digits) before its name.
-    const Coluna cols[] = {{0, 24, "Nº", "BAN_NUM"},        {26, 124, "Nome", "BAN_NOM"},
-                           {152, 45, "Agência", "AGE_NUM"}, {198, 130, "", "AGE_NOM"},
+    const Coluna cols[] = {{0, 140, "Nome", "BAN_NOM"},
+                           {142, 45, "Agência", "AGE_NUM"},
+                           {188, 140, "", "AGE_NOM"},
                            {330, 110, "Cidade", "AGE_CID"},
-                           {442, 22, "Uf", "AGE_EST"},      {466, 30, "Cmp", "BAN_CMP"},
-                           {498, 100, "Id. Bancária", "BAN_IDE"}, {600, 110, "C/Corrente", "BAN_C_C"}};
+                           {442, 22, "Uf", "AGE_EST"},
+                           {466, 30, "Cmp", "BAN_CMP"},
+                           {498, 100, "Id. Bancária", "BAN_IDE"},
+                           {600, 110, "C/Corrente", "BAN_C_C"}};
     columnHeader.height = 16;
     data.detail.height = 13;
     for (const Coluna& c : cols) {

@@ -1,6 +1,7 @@
 #include "registries/auxiliary/clinics/clinic_forms.h"
 #include "registries/auxiliary/clinics/clinics.h"
 
+#include "tests/registries/auxiliary/common/drop.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 
 namespace {
@@ -96,6 +97,27 @@ TEST_F(Clinics, LinkingAddsOnlyTheExamsNotLinkedYet) {
     f.excluirtodosClick();
     EXPECT_EQ(db.scalar("select count(*) from ecl"), "0");
     EXPECT_EQ(f.vinculados.recordCount(), 0);
+}
+
+// Dragging an exam of the left list onto the right list links it as "INSERIR PARA A CLINICA" does; the
+// right list takes no drag from elsewhere, and the left list no drop.
+TEST_F(Clinics, DraggingAnExamOntoTheLinkedListLinksIt) {
+    db.exec("insert into clinicas (codigo, nome) values (1, 'CLINICA VIDA')");
+    exame(1, "AUDIOMETRIA");
+    exame(2, "ESPIROMETRIA");
+    Tfselclin lista;
+    lista.show();
+    processar();
+    Tfexaclin f;
+    f.show();
+    processar();
+    ASSERT_TRUE(f.exames.locate("sequencia", {2}));
+    EXPECT_FALSE(soltar(f.grid2, f.grid2));
+    EXPECT_FALSE(soltar(f.grid2, f.grid1));
+    EXPECT_EQ(db.scalar("select count(*) from ecl"), "0");
+    EXPECT_TRUE(soltar(f.grid1, f.grid2));
+    EXPECT_EQ(db.scalar("select list(eclcod || ' ' || eclnom) from ecl"), "2 ESPIROMETRIA");
+    EXPECT_EQ(f.vinculados.recordCount(), 1);
 }
 
 } // namespace

@@ -1,8 +1,15 @@
 #include "registries/auxiliary/invoices/invoices_form.h"
 
+#include "frame/data/data_grid.h"
 #include "frame/fields/typed_fields.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -101,6 +108,42 @@ TEST_F(InvoiceForm, AFailedWriteRollsBackAndShowsTheErrorWindow) {
     f->gravarClick();
     EXPECT_EQ(erros("unfiscal"), 1);
     EXPECT_EQ(db.scalar("select count(*) from nft"), "0");
+}
+
+// The main menu "     OPÇÕES DISPONÍVEIS     " shows the items of the place that has the focus: the takers
+// list its two, the invoices list only the deletion (the other two again when it is left), an edit field
+// none.
+TEST_F(InvoiceForm, TheMainMenuItemsFollowTheFocus) {
+    auto f = abrir();
+    ASSERT_EQ(f->MainMenu1->actions().size(), 1);
+    EXPECT_EQ(f->MainMenu1->actions().first()->text(), "     OPÇÕES DISPONÍVEIS     ");
+    const auto visiveis = [&] {
+        QStringList r;
+        for (QAction* a : {f->menuoutraempresa, f->menulocalizar, f->menuexcluir})
+            if (a->isVisible()) r << a->text();
+        return r;
+    };
+    const auto foco = [](QWidget* w, QEvent::Type tipo) {
+        QFocusEvent e(tipo, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    const QStringList tomadores{"SELECIONAR OUTRA EMPRESA", "LOCALIZAR"};
+    const QStringList notas{"EXCLUIR A NOTA FISCAL SELECIONADA"};
+    EXPECT_EQ(visiveis(), tomadores);
+    struct Passo {
+        QWidget* onde;
+        QEvent::Type tipo;
+        QStringList itens;
+    } passos[] = {
+        {f->RxDBGrid2, QEvent::FocusIn, notas},       {f->RxDBGrid2, QEvent::FocusOut, tomadores},
+        {f->vnftval, QEvent::FocusIn, {}},            {f->rxdbgrid1, QEvent::FocusIn, tomadores},
+        {f->RxDBGrid2, QEvent::FocusIn, notas},       {f->RxDBGrid2, QEvent::FocusOut, tomadores},
+        {f->vnftdia, QEvent::FocusIn, {}},
+    };
+    for (const Passo& p : passos) {
+        foco(p.onde, p.tipo);
+        EXPECT_EQ(visiveis(), p.itens) << p.onde->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -95,4 +95,17 @@ TEST_F(Materials, RenamingOrDeletingAGroupDoesItToItsItems) {
     EXPECT_EQ(f->materiais.recordCount(), 1);
 }
 
+// The item description takes 25 characters, kept whole by the table and by the list's procedure.
+TEST_F(Materials, AnItemDescriptionOfTwentyFiveCharactersIsKeptWhole) {
+    db.exec("insert into mat (matemp, matcod, matcad, matnom) values (21, 1, 0, 'EPI')");
+    auto f = formulario();
+    ASSERT_TRUE(f->materiais.locate("mat_cod;mat_cad", {1, 0}));
+    f->inseriritemClick();
+    f->definir("matnca", "bota de seguranca bico ac"); // 25 characters
+    f->gravar();
+    EXPECT_EQ(db.scalar("select matnca from mat where matcad>0"), "BOTA DE SEGURANCA BICO AC");
+    ASSERT_TRUE(f->materiais.locate("mat_cad", {db.scalar("select matcad from mat where matcad>0").toInt()}));
+    EXPECT_EQ(f->materiais.field("mat_nca").asString(), "BOTA DE SEGURANCA BICO AC");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
+#include "tests/registries/auxiliary/common/drop.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
 
@@ -166,6 +167,25 @@ TEST_F(PositionPpp, ExamLinksBelongToTheEstablishment) {
               "21/1 AUDIOMETRIA,22/2 HEMOGRAMA");
     runWrite(tdm.zco, [&] { desvinculartodososexames(tdm.zco, 21, 10); });
     EXPECT_EQ(db.scalar("select count(*) from efu"), "1");
+}
+
+// The position's exam form: dragging an exam of the left list onto the right list links it for the
+// establishment, as Ins does; a drag from elsewhere is refused.
+TEST_F(PositionPpp, DraggingAnExamOntoTheLinkedListLinksIt) {
+    db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 10, 'CAIXA', '421125')");
+    db.exec("insert into exames (codigo, sequencia, descricao) values (1, 1, 'AUDIOMETRIA')");
+    db.exec("insert into exames (codigo, sequencia, descricao) values (2, 2, 'HEMOGRAMA')");
+    atual().codigoselecionado = 10;
+    Tfexafunc f;
+    f.show();
+    processar();
+    ASSERT_TRUE(f.exames.locate("sequencia", {2}));
+    EXPECT_FALSE(soltar(f.grid2, f.grid2));
+    EXPECT_EQ(db.scalar("select count(*) from efu"), "0");
+    EXPECT_TRUE(soltar(f.grid1, f.grid2));
+    EXPECT_EQ(db.scalar("select list(efuemp || '/' || efucar || '/' || efucod || ' ' || efudsc) from efu"),
+              "21/10/2 HEMOGRAMA");
+    EXPECT_EQ(f.vinculados.recordCount(), 1);
 }
 
 TEST_F(PositionPpp, TheActivityDescription) {

@@ -125,11 +125,14 @@ TEST(RotationSchedule, TwelveByThirtySix) {
     EXPECT_EQ(dias.last().dia, QDate(2024, 3, 31));
     // In December the journey of the 25th is a holiday.
     const QDate dezembro(2024, 12, 1);
+    int natal = 0;
     for (const DiaDaEscala& d : gerarescala(doze36(dezembro), periododaescala(dezembro, 1), {}))
         if (d.dia == QDate(2024, 12, 25)) {
+            ++natal;
             EXPECT_EQ(d.sit, 3);
             EXPECT_EQ(d.man, "07:00");
         }
+    EXPECT_EQ(natal, 1);
 }
 
 // With a day off every 3 cycles the 1st itself is off; the next journey is on the 2nd, the next day off

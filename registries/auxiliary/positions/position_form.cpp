@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -115,11 +116,19 @@ Tfcadcar::Tfcadcar(QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(pagecontrol);
     auto* corpo = new QHBoxLayout;
+    // The list keeps room for its three columns while an editor is open beside it; the editor keeps its
+    // natural height instead of spreading its fields over the window.
+    grid1->setMinimumWidth(440);
+    for (QComboBox* longa : {static_cast<QComboBox*>(spucnt), static_cast<QComboBox*>(spusit), static_cast<QComboBox*>(sitcarr)}) {
+        longa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        longa->setMinimumContentsLength(24);
+    }
     corpo->addWidget(grid1, 1);
     auto* editores = new QVBoxLayout;
     editores->addWidget(box1);
     editores->addWidget(box3);
     editores->addWidget(box4);
+    editores->addStretch(1);
     corpo->addLayout(editores);
     raiz->addLayout(corpo);
 

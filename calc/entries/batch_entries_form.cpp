@@ -1,4 +1,5 @@
 #include "calc/entries/batch_entries_form.h"
+#include "calc/entries/entry_cost_centre.h"
 
 #include "calc/entries/entry_month_dialog.h"
 #include "frame/app/main_data_module.h"
@@ -247,39 +248,26 @@ std::optional<Lancamento> Tfdigilot::lancamento() {
 }
 
 bool Tfdigilot::centroSaiu() {
-    const QString& titulo = atual().titulosistema;
-    if (vpcccod->valor() <= 0) {
-        pesquisacadastro("ultimocentro");
-        Pesquisa1().Mostrar();
-        if (Pesquisa1().PesqOK) {
-            vpcccod->setValor(int(Pesquisa1().Dados.field("pcccod").asInteger()));
-            nomedocentro->setText(Pesquisa1().Dados.field("pccnom").asString());
-        }
-        if (vpcccod->valor() <= 0) {
+    try {
+        switch (conferircentrodolancamento(*this, vpcccod, nomedocentro)) {
+        case ConferenciaDoCentro::Aceito:
+            return true;
+        case ConferenciaDoCentro::SemCentro:
             nomedocentro->clear();
             vpcccod->setFocus();
             return false;
-        }
-    }
-    try {
-        const std::optional<CentroDoPlano> centro = centrodoplano(vpcccod->valor());
-        if (!centro) {
-            mensagem(titulo, "Centro de Custos Informado Não Localizado");
+        case ConferenciaDoCentro::NaoLocalizado:
             if (dm2->funcionarios.isOpen() && !dm2->funcionarios.isEmpty()) presetcentro();
             vpcccod->setFocus();
             return false;
-        }
-        nomedocentro->setText(centro->nome);
-        if (const auto recusa = verificarniveldocentro(centro->nivel, "vpcccod")) {
-            mostrarrecusas({*recusa});
+        case ConferenciaDoCentro::Recusado:
             return false;
         }
     } catch (const DatabaseError& e) {
         dm->zco.rollback();
         mostrarerro(e.message(), unidadelote, this);
-        return false;
     }
-    return true;
+    return false;
 }
 
 void Tfdigilot::descricaoSaiu() {

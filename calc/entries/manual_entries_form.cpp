@@ -1,4 +1,5 @@
 #include "calc/entries/manual_entries_form.h"
+#include "calc/entries/entry_cost_centre.h"
 
 #include "calc/monthly/calculation_control.h"
 #include "frame/app/main_data_module.h"
@@ -248,39 +249,26 @@ bool Tfdigimen::codigoSaiu() {
 }
 
 bool Tfdigimen::centroSaiu() {
-    const QString& titulo = atual().titulosistema;
-    if (vpcccod->valor() <= 0) {
-        pesquisacadastro("ultimocentro");
-        Pesquisa1().Mostrar();
-        if (Pesquisa1().PesqOK) {
-            vpcccod->setValor(int(Pesquisa1().Dados.field("pcccod").asInteger()));
-            nomedocentro->setText(Pesquisa1().Dados.field("pccnom").asString());
-        }
-        if (vpcccod->valor() <= 0) {
+    try {
+        switch (conferircentrodolancamento(*this, vpcccod, nomedocentro)) {
+        case ConferenciaDoCentro::Aceito:
+            if (procod->valor() > 0) carregarlancamento();
+            return true;
+        case ConferenciaDoCentro::SemCentro:
             presetcentro();
             return false;
-        }
-    }
-    try {
-        const std::optional<CentroDoPlano> centro = centrodoplano(vpcccod->valor());
-        if (!centro) {
-            mensagem(titulo, "Centro de Custos Informado Não Localizado");
+        case ConferenciaDoCentro::NaoLocalizado:
             presetcentro();
             vpcccod->setFocus();
             return false;
-        }
-        nomedocentro->setText(centro->nome);
-        if (const auto recusa = verificarniveldocentro(centro->nivel, "vpcccod")) {
-            mostrarrecusas({*recusa});
+        case ConferenciaDoCentro::Recusado:
             return false;
         }
-        if (procod->valor() > 0) carregarlancamento();
     } catch (const DatabaseError& e) {
         dm->zco.rollback();
         mostrarerro(e.message(), unidade, this);
-        return false;
     }
-    return true;
+    return false;
 }
 
 void Tfdigimen::focar(const QString& name) {

@@ -9,6 +9,11 @@
 #include "registries/auxiliary/unions/unions.h"
 
 #include <QGridLayout>
+#include <QFrame>
+#include <QVBoxLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +33,9 @@ struct Caixa {
 
 Tfcadsin::Tfcadsin(QWidget* parent) : ModalForm("fcadsin", "   CADASTRO DE SINDICATOS", parent) {
     setGlobal(fcadsin);
-    auto* raiz = new QGridLayout(this);
+    // The union's many boxes are taller than a laptop screen: they scroll inside the window.
+    auto* conteudo = new QWidget;
+    auto* raiz = new QGridLayout(conteudo);
     sincod = new QLabel("000", this);
     sincod->setObjectName("sincod");
     raiz->addWidget(sincod, 0, 0);
@@ -74,6 +81,16 @@ Tfcadsin::Tfcadsin(QWidget* parent) : ModalForm("fcadsin", "   CADASTRO DE SINDI
     BitBtn1->setAutoDefault(false);
     raiz->addWidget(buscarnareceita, linha, 0);
     raiz->addWidget(BitBtn1, linha, 1);
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(conteudo);
+    auto* janela = new QVBoxLayout(this);
+    janela->setContentsMargins(0, 0, 0, 0);
+    janela->addWidget(rolagem);
+    const QSize natural = conteudo->sizeHint();
+    const int alturadisponivel = screen()->availableGeometry().height() - 40;
+    resize(natural.width() + rolagem->verticalScrollBar()->sizeHint().width(), qMin(natural.height(), alturadisponivel));
     connect(BitBtn1, &QPushButton::clicked, this, &Tfcadsin::gravarClick);
     connect(buscarnareceita, &QPushButton::clicked, this, &Tfcadsin::buscarnareceitaClick);
     mostrarconsulta = [](Tfcadcnpj& d) { return d.exec(); };

@@ -1,6 +1,7 @@
 #include "registries/auxiliary/meals/meal_table.h"
 
 #include "frame/data/dataset.h"
+#include "registries/auxiliary/common/registry_writes.h"
 
 QString sqlfaixasrefeicao() {
     return "select * from drf where drfemp=:emp and drfmac=:mac order by drffxa";
@@ -53,10 +54,5 @@ int gravarfaixarefeicao(Connection& conexao, int empresa, const QDate& mes, cons
 }
 
 void excluirfaixasrefeicao(Connection& conexao, int empresa, const QDate& mes, int faixa) {
-    Dataset q(conexao);
-    q.setSql("delete from drf where drfemp=:emp and drfmac=:mac and drffxa>=:fxa ");
-    q.setParam("emp", empresa);
-    q.setParam("mac", mes);
-    q.setParam("fxa", faixa);
-    q.exec();
+    executar(conexao, "delete from drf where drfemp=:emp and drfmac=:mac and drffxa>=:fxa ", {{"emp", empresa}, {"mac", mes}, {"fxa", faixa}});
 }

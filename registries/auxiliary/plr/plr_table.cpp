@@ -1,6 +1,7 @@
 #include "registries/auxiliary/plr/plr_table.h"
 
 #include "frame/data/dataset.h"
+#include "registries/auxiliary/common/registry_writes.h"
 
 QString sqlfaixasplr() {
     return "select * from tabplr where plremp=:emp and plrmac=:mac order by plrqmf, plrfta ";
@@ -39,10 +40,5 @@ int gravarfaixaplr(Connection& conexao, int empresa, const QDate& mes, const Fai
 }
 
 void excluirfaixaplr(Connection& conexao, int empresa, const QDate& mes, int faixa) {
-    Dataset q(conexao);
-    q.setSql("delete from tabplr where plremp=:emp and plrmac=:mac and plrfxa=:fxa ");
-    q.setParam("emp", empresa);
-    q.setParam("mac", mes);
-    q.setParam("fxa", faixa);
-    q.exec();
+    executar(conexao, "delete from tabplr where plremp=:emp and plrmac=:mac and plrfxa=:fxa ", {{"emp", empresa}, {"mac", mes}, {"fxa", faixa}});
 }

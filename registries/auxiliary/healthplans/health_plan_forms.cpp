@@ -74,7 +74,35 @@ Tfcadopp::Tfcadopp(QWidget* parent)
     colocarcomlegenda(grade_, grade_->rowCount(), 0, "Código", oppcod);
     for (const Evento& e : eventos)
         campo(e.codigo)->installEventFilter(this);
+    poreventoumalinha();
     setHome(campo("oppcgc"));
+}
+
+// Two to a line, the fields would put each pay item's name under the next item: give every item a line of
+// its own, its name beside it, below the ANS registration.
+void Tfcadopp::poreventoumalinha() {
+    const auto posicao = [this](QWidget* w) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade_->getItemPosition(grade_->indexOf(w), &linha, &coluna, &linhas, &colunas);
+        return std::pair{linha, coluna};
+    };
+    // Each field lies under its caption: take both out first, then lay them again.
+    QList<std::pair<QWidget*, QWidget*>> celulas;
+    for (const Evento& e : eventos)
+        for (const char* nome : {e.codigo, e.nome}) {
+            const auto [linha, coluna] = posicao(campo(nome));
+            celulas.append(std::pair{grade_->itemAtPosition(linha - 1, coluna)->widget(), campo(nome)});
+        }
+    for (const auto& [legenda, w] : celulas) {
+        grade_->removeWidget(legenda);
+        grade_->removeWidget(w);
+    }
+    int linha = posicao(campo("oppans")).first + 1;
+    for (int i = 0; i < celulas.size(); ++i) {
+        grade_->addWidget(celulas[i].first, linha, i % 2);
+        grade_->addWidget(celulas[i].second, linha + 1, i % 2);
+        if (i % 2) linha += 2;
+    }
 }
 
 void Tfcadopp::primeiraExibicao() {

@@ -35,6 +35,7 @@ public:
 
 protected:
     void primeiraExibicao() override;
+    void poreventoumalinha();
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -99,3 +99,24 @@ TEST_F(HealthPlanOperators, AFailedSaveKeepsTheEditorOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// Each pay item's name is shown on the item's own line, to its right; the items follow one another below
+// the ANS registration.
+TEST_F(HealthPlanOperators, EachPayItemsNameStandsBesideIt) {
+    auto f = editor(0);
+    const auto onde = [&](const char* nome) {
+        const QRect r = f->campo(nome)->geometry();
+        return std::pair{r.center().y(), r.center().x()};
+    };
+    int anterior = onde("oppans").first;
+    for (const auto& [item, nome] : {std::pair{"opppro", "oppnpr"}, {"oppprv", "oppnpv"}, {"opppvt", "oppnpt"}}) {
+        EXPECT_EQ(onde(item).first, onde(nome).first) << item;
+        EXPECT_LT(onde(item).second, onde(nome).second) << item;
+        EXPECT_GT(onde(item).first, anterior) << item;
+        anterior = onde(item).first;
+    }
+}
+
+} // namespace

@@ -62,6 +62,22 @@ struct Espera {
 };
 } // namespace
 
+QString sqlcompletarsequencia() {
+    return "execute block (emp integer=:emp) as "
+           "declare cod integer; declare nom varchar(30); declare seq integer; "
+           "begin "
+           "  for select p.procod, p.pronom, p.proscm from pro p "
+           "      where p.empreg=:emp and p.proscm>0 and "
+           "      not exists (select 1 from scm s where s.empreg=p.empreg and s.scmcod=p.procod) "
+           "      order by p.proscm, p.procod into :cod, :nom, :seq do "
+           "  begin "
+           "    if (seq>=9999 or exists (select 1 from scm where empreg=:emp and scmseq=:seq)) then "
+           "      select coalesce (max (scmseq), 0) + 1 from scm where empreg=:emp and scmseq<9999 into :seq; "
+           "    insert into scm (empreg, scmseq, scmcod, scmnom) values (:emp, :seq, :cod, :nom); "
+           "  end "
+           "end ";
+}
+
 void criarproventospadrao(Connection& conexao, int empregador, int estabelecimento) {
     Espera espera;
     if (estabelecimento <= 0) return;
@@ -84,6 +100,13 @@ void criarproventospadrao(Connection& conexao, int empregador, int estabelecimen
                  "order by empreg, procod ");
     copia.setParam("empreg", empregador);
     copia.exec();
+
+    // The calculation runs the employer's sequence, not its items: an item the sequence lacks takes the
+    // template's place, or the next after the last when an item of the employer's own holds that place.
+    Dataset sequencia(conexao);
+    sequencia.setSql(sqlcompletarsequencia());
+    sequencia.setParam("emp", empregador);
+    sequencia.exec();
 
     Dataset leiaute(conexao);
     leiaute.setSql("select count (lcoemp) as qtde from lco where lcoemp=:cod ");

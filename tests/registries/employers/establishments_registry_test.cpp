@@ -345,6 +345,29 @@ TEST_F(DefaultPayItemsTest, AccountingLayoutIsRebuiltBelow23Rows) {
     EXPECT_EQ(db.scalar("select lcodsc from lco where lcoemp=7 and lcoseq=3"), "MINHA");
 }
 
+// Without a sequence a new employer's calculation would run no item at all: each copied item takes its
+// template place; one that finds its place held by an item of the employer's own goes after the last.
+TEST_F(DefaultPayItemsTest, TheCopiedItemsJoinTheEmployersCalculationSequence) {
+    db.exec("update pro set proscm=procod where empreg=0 and procod<=1000");
+    db.exec("update pro set proscm=500+procod/1000 where empreg=0 and procod>1000");
+    db.exec("insert into scm (empreg, scmseq, scmcod, scmnom) values (1, 1, 7777, 'MINHA')");
+    criarproventospadrao(1, 7);
+    QStringList sequencia;
+    Dataset q(dm->zco);
+    q.setSql("select scmseq, scmcod, scmnom from scm where empreg=1 order by scmseq");
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        sequencia << q.field("scmseq").asString() + ":" + q.field("scmcod").asString();
+    // Taken in place order: item 1 finds place 1 held by 7777 and takes the next after the last (2); 2999
+    // finds 502 taken by 2001 and takes 503. 5020 was the employer's own before the copy, with no place.
+    EXPECT_EQ(sequencia, (QStringList{"1:7777", "2:1", "502:2001", "503:2999", "504:4001", "508:8000", "509:9999",
+                                      "1000:1000"}));
+    EXPECT_EQ(db.scalar("select scmnom from scm where empreg=1 and scmcod=4001"), "ITEM 4001");
+    // A second save adds nothing.
+    criarproventospadrao(1, 7);
+    EXPECT_EQ(db.scalar("select count(*) from scm where empreg=1"), "8");
+}
+
 TEST_F(DefaultPayItemsTest, NoEstablishmentCopiesNothing) {
     criarproventospadrao(1, 0);
     EXPECT_EQ(db.scalar("select count(*) from pro where empreg=1"), "1");

@@ -142,8 +142,11 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
     for (QLabel* l : {condicao, admissao, funcao, salario})
         cabecalho->addWidget(l);
     auto* grades = new QHBoxLayout;
-    grades->addWidget(lista, 2);
-    grades->addWidget(itens, 3);
+    // Both grids show all their columns; the items take what the window has beyond.
+    lista->setMinimumWidth(lista->columnsWidth());
+    itens->setMinimumWidth(itens->columnsWidth());
+    grades->addWidget(lista, 0);
+    grades->addWidget(itens, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(progresso);
     layout->addLayout(cabecalho);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 
 // ---- DatasetModel -----------------------------------------------------------------------------------
 
@@ -115,6 +116,19 @@ void DataGrid::setColumns(const QList<GridColumn>& columns) {
     model_->setColumns(columns);
     applyWidths();
     selectDatasetRow();
+}
+
+int DataGrid::columnsWidth() const {
+    int largura = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!verticalHeader()->isHidden()) largura += verticalHeader()->width();
+    // The declared widths hold before a dataset gives the grid its columns.
+    const auto& colunas = model_->columns();
+    for (int c = 0; c < colunas.size(); ++c)
+        largura += colunas[c].width > 0 ? colunas[c].width : horizontalHeader()->defaultSectionSize();
+    if (colunas.isEmpty())
+        for (int c = 0; c < model_->columnCount(); ++c)
+            largura += horizontalHeader()->sectionSize(c);
+    return largura;
 }
 
 void DataGrid::onRowsReset() {

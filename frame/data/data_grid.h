@@ -61,6 +61,8 @@ public:
     DatasetModel* datasetModel() const { return model_; }
     // The one column title written in bold (-1: none).
     void setBoldTitle(int section) { model_->setBoldTitle(section); }
+    // The width that shows every column without a horizontal scroll: a form lays its grids out by it.
+    int columnsWidth() const;
 
 private:
     void onRowsReset();

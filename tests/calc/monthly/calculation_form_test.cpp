@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST_F(CalculationForm, ShowsTheSelectedWorkersItemsAndHeader) {
     EXPECT_EQ(f.comando("calcular")->shortcut(), QKeySequence(Qt::Key_F10));
     EXPECT_EQ(f.comando("calculartodos")->shortcut(), QKeySequence(Qt::Key_F9));
     EXPECT_TRUE(f.comando("calcularempresas")->isEnabled());
+}
+
+// Opened at its own size, the form shows every column of both grids, the items' values included.
+TEST_F(CalculationForm, BothGridsShowAllTheirColumns) {
+    cadastrar(trabalhador(1, "ANA"), 1);
+    Tfcalculo f;
+    f.show();
+    QCoreApplication::processEvents();
+    for (DataGrid* g : {f.lista, f.itens}) {
+        EXPECT_GE(g->viewport()->width(), g->horizontalHeader()->length()) << g->objectName().toStdString();
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
+    }
 }
 
 // F10: SP_EXCLUSAOINDIVIDUAL, then CALCULONORMAL, one commit; the item grid shows the new result.

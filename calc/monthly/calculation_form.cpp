@@ -20,6 +20,7 @@
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
+#include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,6 +205,7 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
     connect(comando("outraempresa"), &QAction::triggered, this, &Tfcalculo::outraempresaClick);
     connect(comando("localizar"), &QAction::triggered, this, &Tfcalculo::localizarClick);
     connect(comando("proventos"), &QAction::triggered, this, &Tfcalculo::proventosClick);
+    connect(comando("cadastro"), &QAction::triggered, this, &Tfcalculo::cadastroClick);
     connect(comando("liberarcomplementar"), &QAction::triggered, this, &Tfcalculo::liberarcomplementarClick);
     connect(comando("mediasselecionado"), &QAction::triggered, this, [this] { mediasClick(false); });
     connect(comando("mediastodos"), &QAction::triggered, this, [this] { mediasClick(true); });
@@ -266,8 +268,7 @@ void Tfcalculo::dadosiniciais() {
     for (QAction* a : comandos_)
         mostrar(a->objectName(), true, true);
     // Forms that come later stay disabled until they exist.
-    for (const char* nome : {"cadastro", "planilha", "diferencacct", "avulsos", "multiplosvinculos", "cargosalario",
-                             "tabelairf"})
+    for (const char* nome : {"planilha", "diferencacct", "avulsos", "multiplosvinculos", "cargosalario", "tabelairf"})
         comando(nome)->setEnabled(false);
     comando("mediasselecionado")->setEnabled(bool(imprimirmedias));
     comando("mediastodos")->setEnabled(bool(imprimirmedias));
@@ -747,6 +748,17 @@ void Tfcalculo::proventosClick() {
     abrirModuloDoItem("provdescontos");
     atualizar();
     localizarfuncionario(lembrado);
+}
+
+void Tfcalculo::cadastroClick() {
+    if (!temfuncionario()) return;
+    const int codigo = int(dm2->funcionarios.field("funcod").asInteger());
+    atual().codigoselecionado = codigo;
+    atual().tipotrabalhador = int(dm2->funcionarios.field("funtfu").asInteger());
+    atual().cadastromensal = false;
+    abrircadastrodotrabalhador(this);
+    atualizar();
+    localizarfuncionario(codigo);
 }
 
 void Tfcalculo::descalcularcomplementarClick() {

@@ -58,6 +58,7 @@ public:
     void outraempresaClick();
     void localizarClick();
     void proventosClick();
+    void cadastroClick();
     void descalcularcomplementarClick();
     void liberarcomplementarClick();
     void mediasClick(bool todos);

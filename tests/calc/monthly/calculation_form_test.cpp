@@ -4,6 +4,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
+#include "registries/workers/worker_form_hook.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/frame/services/modal_driver.h"
 
@@ -97,6 +98,31 @@ TEST_F(CalculationForm, BothGridsShowAllTheirColumns) {
         EXPECT_GE(g->viewport()->width(), g->horizontalHeader()->length()) << g->objectName().toStdString();
         EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
     }
+}
+
+// Ctrl+D opens the worker registry form on the selected worker, as an existing worker.
+TEST_F(CalculationForm, CtrlDOpensTheWorkerRegistryOnTheSelectedWorker) {
+    cadastrar(trabalhador(1, "ANA"), 1);
+    cadastrar(trabalhador(2, "BIA"), 2);
+    int aberto = -1, tipo = -1;
+    bool mensal = true;
+    definirabrircadastrodotrabalhador([&](QWidget*) {
+        aberto = atual().codigoselecionado;
+        tipo = atual().tipotrabalhador;
+        mensal = atual().cadastromensal;
+    });
+    Tfcalculo f;
+    f.show();
+    ASSERT_TRUE(dm2->funcionarios.locate("funcod", {2}));
+    ASSERT_TRUE(f.comando("cadastro")->isEnabled());
+    atual().tipotrabalhador = 9; // what a worker list of another kind left
+    EXPECT_EQ(f.comando("cadastro")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    f.comando("cadastro")->trigger();
+    EXPECT_EQ(aberto, 2);
+    EXPECT_EQ(tipo, 0);
+    EXPECT_FALSE(mensal);
+    EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2);
+    definirabrircadastrodotrabalhador({});
 }
 
 // F10: SP_EXCLUSAOINDIVIDUAL, then CALCULONORMAL, one commit; the item grid shows the new result.

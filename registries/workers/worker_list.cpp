@@ -4,6 +4,13 @@
 #include "frame/core/current_values.h"
 #include "frame/forms/modal_form.h"
 #include "frame/services/messages.h"
+#include "frame/app/module_access.h"
+#include "registries/auxiliary/unhealthy/unhealthy_conditions_form.h"
+#include "registries/workers/acts/worker_act_forms.h"
+#include "registries/workers/alimony/alimony_forms.h"
+#include "registries/workers/contracts/contract_forms.h"
+#include "registries/workers/exams/toxicological_exams_form.h"
+#include "registries/workers/history/worker_history_forms.h"
 #include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
@@ -97,6 +104,58 @@ Tfseltrab::Tfseltrab(QWidget* parent)
                         [this] { retificarClick(); });
     localizarfun = comando("localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L, [this] { localizar("funnom", "funmat"); });
     aoabrir([this] { alterarClick(); });
+    ligarsubcadastros();
+}
+
+void Tfseltrab::ligarsubcadastro(const QString& nome, bool perguntar, std::function<QString()> recusa,
+                                 std::function<void()> abrir) {
+    for (QAction* a : std::as_const(subcadastros)) {
+        if (a->objectName() != nome) continue;
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, perguntar, recusa, abrir] {
+            if (!temlinha()) {
+                mensagem(titulo(), semcadastro);
+                return;
+            }
+            const QString r = recusa ? recusa() : QString();
+            if (!r.isEmpty()) {
+                mensagem(titulo(), r);
+                return;
+            }
+            if (perguntar && emdesligamento(campo("funcon")) && !confirmarpadraonao(titulo(), perguntadesligamento())) {
+                grid->setFocus();
+                return;
+            }
+            atual().codigoselecionado = campo("funcod");
+            abrir();
+        });
+    }
+}
+
+void Tfseltrab::ligarsubcadastros() {
+    ligarsubcadastro("contratos", true, [] { return recusacontratos(atual().tipotrabalhador); },
+                     [this] { abrirmodulo(fcadcdp, this); });
+    ligarsubcadastro("pensao", true, {}, [this] { abrirmodulo(fpensao, this); });
+    ligarsubcadastro("historico", false, {}, [this] { abrirmodulo(fcadhist, this); });
+    ligarsubcadastro("toxicologicos", false, {}, [this] { abrirmodulo(fcadetox, this); });
+    ligarsubcadastro("atos", true, {}, [this] { abrirmodulo(fatosfun, this); });
+    ligarsubcadastro("beneficios", true,
+                     [this] { return recusabeneficios(atual().tipotrabalhador, campo("funrpp"), campo("bprpps")); },
+                     [this] { abrirmodulo(fcadbprp, this); });
+    ligarsubcadastro("assistenciamedica", true, {}, [this] { abrirmodulo(fassmedo, this); });
+    ligarsubcadastro("consignado", false, {}, [this] { abrirmodulo(fccfgts, this); });
+    ligarsubcadastro("insalubridade", false, {}, [this] { abrirmodulo(fcadipap, this); });
+    ligarsubcadastro("desligamento", false, [this] { return recusadesligamento(campo("funcon")); },
+                     [this] { abrirmodulo(fdadosdesliga, this); });
+    // The cost aid reads the list's current row (codigoselecionado is not set); an empty list does
+    // nothing.
+    for (QAction* a : std::as_const(subcadastros)) {
+        if (a->objectName() != "ajudadecustos") continue;
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] {
+            if (temlinha()) abrirmodulo(fcadacu, this, lista);
+        });
+    }
 }
 
 Tfseltrab::~Tfseltrab() = default;

@@ -39,12 +39,20 @@ public:
     // Opens the active (0) or dismissed (1) list again.
     void abrirfuncionarios(ListaDeTrabalhadores lista);
 
+    // Enables the sub-register command `nome`: on the selected worker (an empty list shows "É Necessário
+    // Efetuar Cadastros") it runs `abrir` after `recusa` (a refusal's message, empty to go on) and, when
+    // `perguntar`, the question of a termination in progress.
+    void ligarsubcadastro(const QString& nome, bool perguntar, std::function<QString()> recusa,
+                          std::function<void()> abrir);
+
 protected:
     void prepararlista() override;
     void primeiraExibicao() override;
 
 private:
     int campo(const char* nome) const;
+    // The worker's sub-registers that have their forms.
+    void ligarsubcadastros();
 
     ListaDeTrabalhadores lista_ = ListaDeTrabalhadores::Ativos;
 };

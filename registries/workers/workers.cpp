@@ -64,6 +64,21 @@ QString recusaexcluir(int funcon, int funftr) {
     return {};
 }
 
+QString recusacontratos(int tipotrabalhador) {
+    return tipotrabalhador == 7 ? QString() : QStringLiteral("Permitido Somente Para Professôres");
+}
+
+QString recusabeneficios(int tipotrabalhador, int funrpp, int bprpps) {
+    if (tipotrabalhador != 8 || funrpp != 1) return "Permitido Somente Para Servidores Públicos Com Regime Próprio";
+    if (bprpps != 1)
+        return "Habilite a Opção de \"Recebimento de Benefício Previdenciário\" no Cadastro do Servidor";
+    return {};
+}
+
+QString recusadesligamento(int funcon) {
+    return funcon > 82 ? QString() : QStringLiteral("Trabalhador Não Encontra-se em Desligamento ou Desligado ou Transferido");
+}
+
 QString recusaretificar(bool temlinha, int enviado, int funcon) {
     if (!temlinha) return "É Necessário Cadastrar Trabalhadores";
     if (enviado == 0) return "O Trabalhador Ainda Não Foi Enviado ao Ambiente do ESocial OK!!!";

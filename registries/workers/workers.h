@@ -35,6 +35,13 @@ QString perguntadesligamento();
 QString recusaalterar(int funcon, int funftr, bool podealterarfuncionario, const QString& loginusuario);
 // Why the worker cannot be deleted (termination, transfer); empty when it can.
 QString recusaexcluir(int funcon, int funftr);
+// Why the teacher contracts do not open: a list of another kind than teachers (7); empty when they do.
+QString recusacontratos(int tipotrabalhador);
+// Why the own-regime benefits do not open: not a public servant (8) of an own regime (funrpp 1), or one
+// who does not receive benefits (bprpps 1); empty when they do.
+QString recusabeneficios(int tipotrabalhador, int funrpp, int bprpps);
+// Why the termination data does not open: a condition of 82 or below; empty when it does.
+QString recusadesligamento(int funcon);
 // Why the worker cannot be rectified; empty when it can.
 QString recusaretificar(bool temlinha, int enviado, int funcon);
 

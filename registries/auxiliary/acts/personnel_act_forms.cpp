@@ -22,7 +22,7 @@ Tftipoatos* ftipoatos = nullptr;
 Tfcadatos* fcadatos = nullptr;
 
 ListaComCaixa::ListaComCaixa(const QString& objectName, const QString& caption, const QList<GridColumn>& colunas,
-                             const RecordFields& campos, QWidget* parent)
+                             const RecordFields& campos, QWidget* parent, int porlinha)
     : ModalForm(objectName, caption, parent), lista(dm->zco), campos_(campos) {
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
@@ -31,10 +31,11 @@ ListaComCaixa::ListaComCaixa(const QString& objectName, const QString& caption, 
     box = new QGroupBox(this);
     box->setObjectName("box");
     auto* g = new QGridLayout(box);
-    kit_.build(g, campos_, int(campos_.size()));
+    const int colunas1 = porlinha > 0 ? porlinha : int(campos_.size());
+    kit_.build(g, campos_, colunas1);
     auto* botao = new QPushButton("[F4]   &Gravar", box);
     botao->setObjectName("botao1");
-    g->addWidget(botao, g->rowCount(), int(campos_.size()) - 1);
+    g->addWidget(botao, g->rowCount(), colunas1 - 1);
     connect(botao, &QPushButton::clicked, this, [this] { gravar(); });
     auto* l = new QVBoxLayout(this);
     l->addWidget(grid1, 1);

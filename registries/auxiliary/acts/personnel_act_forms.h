@@ -13,8 +13,9 @@ class QGroupBox;
 class ListaComCaixa : public ModalForm {
     Q_OBJECT
 public:
+    // The box shows `porlinha` fields to a line (0: all on one line).
     ListaComCaixa(const QString& objectName, const QString& caption, const QList<GridColumn>& colunas,
-                  const RecordFields& campos, QWidget* parent);
+                  const RecordFields& campos, QWidget* parent, int porlinha = 0);
     ~ListaComCaixa() override;
 
     Dataset lista;

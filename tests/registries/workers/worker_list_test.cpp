@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QTimer>
 
 #include <memory>
 
@@ -132,9 +133,17 @@ TEST_F(WorkerList, AnEmptyListAsksForRegistrations) {
     f->inverter->trigger();
     EXPECT_EQ(f->listaatual(), ListaDeTrabalhadores::Ativos);
     EXPECT_TRUE(abertos.isEmpty());
-    // The sub-registers wait for their forms.
-    for (QAction* a : f->subcadastros)
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    // The sub-registers whose forms exist ask for a worker; the cost aid does nothing. The others
+    // wait for their forms.
+    mensagens.clear();
+    for (QAction* a : f->subcadastros) {
+        if (!a->isEnabled()) continue;
+        a->trigger();
+        const QStringList esperado =
+            a->objectName() == "ajudadecustos" ? QStringList() : QStringList({"É Necessário Efetuar Cadastros"});
+        EXPECT_EQ(mensagens.texts(), esperado) << a->text().toStdString();
+        mensagens.clear();
+    }
 }
 
 TEST_F(WorkerList, AlterRefusesTransfersAndUsersWithoutTheRightAndAsksForATerminationInProgress) {
@@ -300,6 +309,65 @@ TEST_F(WorkerList, TheNineWorkerItemsAreRegisteredBehindTheGuard) {
         EXPECT_TRUE(abrirModuloDoItem(item));
         EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
     }
+}
+
+// The sub-registers of alimony, contracts, acts, plan, loans, history, exams, unhealthy conditions,
+// cost aid and termination data: their refusals, and the question of a termination in progress asked
+// only by those that change the worker's data.
+TEST_F(WorkerList, TheSubRegistersRefuseWhatTheirWorkerCannotHave) {
+    trabalhador(1, "ANA", 0, 82);
+    auto f = lista(0);
+    posicionar(*f, 1);
+    auto comando = [&](const char* nome) {
+        for (QAction* a : f->subcadastros)
+            if (a->objectName() == nome) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    for (const char* nome : {"contratos", "pensao", "historico", "toxicologicos", "atos", "ajudadecustos",
+                             "beneficios", "assistenciamedica", "consignado", "insalubridade", "desligamento"}) {
+        ASSERT_NE(comando(nome), nullptr) << nome;
+        EXPECT_TRUE(comando(nome)->isEnabled()) << nome;
+    }
+    comando("contratos")->trigger();
+    comando("beneficios")->trigger();
+    comando("desligamento")->trigger();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList({"Permitido Somente Para Professôres", "Permitido Somente Para Servidores Públicos Com Regime Próprio",
+                           "Trabalhador Não Encontra-se em Desligamento ou Desligado ou Transferido"}));
+    EXPECT_EQ(recusabeneficios(8, 1, 0),
+              "Habilite a Opção de \"Recebimento de Benefício Previdenciário\" no Cadastro do Servidor");
+    EXPECT_EQ(recusabeneficios(8, 1, 1), "");
+    EXPECT_EQ(recusacontratos(7), "");
+    EXPECT_EQ(recusadesligamento(83), "");
+}
+
+TEST_F(WorkerList, ATerminationInProgressAsksBeforeAlimonyButNotBeforeTheHistory) {
+    trabalhador(2, "BRUNO", 0, 83);
+    auto f = lista(0);
+    posicionar(*f, 2);
+    QAction* pensao = nullptr;
+    QAction* historico = nullptr;
+    for (QAction* a : f->subcadastros) {
+        if (a->objectName() == "pensao") pensao = a;
+        if (a->objectName() == "historico") historico = a;
+    }
+    mensagens.answerNo();
+    pensao->trigger();
+    EXPECT_EQ(mensagens.texts(), QStringList({perguntadesligamento()}));
+    // The history opens at once: it is closed as soon as it shows.
+    mensagens.clear();
+    atual().codigoselecionado = 0;
+    QString aberto;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = QApplication::activeModalWidget()) {
+            aberto = w->objectName();
+            w->close();
+        }
+    });
+    historico->trigger();
+    EXPECT_EQ(aberto, "fcadhist");
+    EXPECT_EQ(atual().codigoselecionado, 2);
+    EXPECT_TRUE(mensagens.texts().isEmpty());
 }
 
 } // namespace

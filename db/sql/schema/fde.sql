@@ -11,5 +11,16 @@ CREATE TABLE fde (
   fdeirf  SMALLINT DEFAULT 0 NOT NULL,
   fdeins  SMALLINT DEFAULT 0 NOT NULL,
   ativo   SMALLINT DEFAULT 1 NOT NULL,
-  fdeame  SMALLINT DEFAULT 0 NOT NULL
+  fdeame  SMALLINT DEFAULT 0 NOT NULL,
+  -- Copied with the worker on a transfer: month, sex, control, CPF, plan values and eSocial kind.
+  fdemac  DATE,
+  fdesex  SMALLINT DEFAULT 0 NOT NULL,
+  fdectr  SMALLINT DEFAULT 0 NOT NULL,
+  fdecpf  VARCHAR(11),
+  funpis  VARCHAR(11),
+  funadm  DATE,
+  fdevam  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  fdevao  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  esopar  SMALLINT DEFAULT 0 NOT NULL,
+  inctrab SMALLINT DEFAULT 0 NOT NULL
 );

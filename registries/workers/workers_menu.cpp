@@ -3,6 +3,8 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "registries/workers/preliminary/preliminary_registration_form.h"
+#include "registries/workers/transfer/transfer_list_form.h"
 #include "registries/workers/worker_list.h"
 
 void registrarmodulostrabalhadores() {
@@ -11,4 +13,10 @@ void registrarmodulostrabalhadores() {
                              "transportadores", "estagiarios", "cadastroprofessores", "cadastroservidor"})
         registrarModulo(
             item, [] { abrirmodulo(fseltrab, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "cadastropreliminar", [] { abrirmodulo(fprecadastro, fprincip); }, Guarda::Acesso);
+    // Both transfer items open the one list; the menu sets tipotransferencia (0 or 1) before the guard.
+    for (const char* item : {"transferenciamesmogrupo", "transferenciaestabelecimentos"})
+        registrarModulo(
+            item, [] { abrirmodulo(ftransf, fprincip); }, Guarda::Acesso);
 }

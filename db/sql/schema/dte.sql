@@ -12,5 +12,7 @@ CREATE TABLE dte (
   dtemse  DATE,
   dtevse  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   dtevco  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  -- Month of the complementary termination's 13th salary.
+  dtemco  DATE,
   CONSTRAINT pk_dte PRIMARY KEY (dteemp, dtecod, dteano)
 );

@@ -9,5 +9,23 @@ CREATE TABLE faf (
   funcau  SMALLINT,
   funret  DATE,
   ativo   SMALLINT DEFAULT 1 NOT NULL,
+  -- The leave's details as the leaves form records them (copied with the worker on a transfer).
+  funmat      VARCHAR(10),
+  afatat      SMALLINT DEFAULT 0 NOT NULL,
+  afaobs      VARCHAR(200),
+  afacid      VARCHAR(5),
+  afaqda      INTEGER DEFAULT 0 NOT NULL,
+  medico      VARCHAR(60),
+  afaocl      SMALLINT DEFAULT 0 NOT NULL,
+  afanoc      VARCHAR(14),
+  afaufo      VARCHAR(2),
+  cnpjcess    VARCHAR(14),
+  onuscess    SMALLINT DEFAULT 0 NOT NULL,
+  cnpjsind    VARCHAR(14),
+  onussind    SMALLINT DEFAULT 0 NOT NULL,
+  codmotafast VARCHAR(2),
+  origretif   SMALLINT DEFAULT 0 NOT NULL,
+  retifnrproc VARCHAR(30),
+  mesmomtv    SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_faf PRIMARY KEY (funemp, funcod, funafa, afaseq)
 );

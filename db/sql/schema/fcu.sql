@@ -7,5 +7,8 @@ CREATE TABLE fcu (
   fcudsc  VARCHAR(50),
   fcuins  VARCHAR(30),
   fcudco  DATE,
-  fcucho  NUMERIC(18,4) DEFAULT 0 NOT NULL
+  fcucho  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  -- The course's content and registration number.
+  fcuctd  VARCHAR(250),
+  fcunmr  VARCHAR(40)
 );

@@ -20,5 +20,14 @@ CREATE TABLE fde (
   fdevtao NUMERIC(18,4) DEFAULT 0 NOT NULL,
   fdevao  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   proaod  INTEGER DEFAULT 0 NOT NULL,
-  oppaod  INTEGER DEFAULT 0 NOT NULL
+  oppaod  INTEGER DEFAULT 0 NOT NULL,
+  -- Copied with the worker on a transfer: month, sex, control, CPF, plan values and eSocial kind.
+  fdemac  DATE,
+  fdesex  SMALLINT DEFAULT 0 NOT NULL,
+  fdectr  SMALLINT DEFAULT 0 NOT NULL,
+  fdecpf  VARCHAR(11),
+  funpis  VARCHAR(11),
+  funadm  DATE,
+  esopar  SMALLINT DEFAULT 0 NOT NULL,
+  inctrab SMALLINT DEFAULT 0 NOT NULL
 );

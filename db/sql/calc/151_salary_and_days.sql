@@ -471,7 +471,10 @@ BEGIN
 END^
 
 -- Overtime item: typed hours at the hourly salary plus the overtime base spread over the month's
--- hours, at the item's percentage; a typed value stands as typed.
+-- hours, at the item's percentage; a typed value stands as typed, showing the hours it stands for (or
+-- 0,00 without a percentage). Hours are shown in clock form where the establishment counts hours so; a
+-- reference typed with the entry replaces them. A worker in complementary termination (con 95) reads
+-- the entries of calc_especiedigitada.
 CREATE OR ALTER PROCEDURE calc_horasextras (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                             pro INTEGER,
                                             per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
@@ -489,9 +492,12 @@ DECLARE dpcc INTEGER;
 DECLARE dhrs NUMERIC(18,4);
 DECLARE dval NUMERIC(18,4);
 DECLARE dnom VARCHAR(40);
+DECLARE dref VARCHAR(20);
 DECLARE v NUMERIC(18,4);
 DECLARE h NUMERIC(18,4);
 DECLARE s VARCHAR(1);
+DECLARE texto VARCHAR(30);
+DECLARE espdig INTEGER;
 BEGIN
   SELECT dmesph, dmecme, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :sph, :cme, :spm;
@@ -507,25 +513,31 @@ BEGIN
   taxa = sph + IIF(base > 0 AND cme > 0, base / cme, 0);
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = :pro
   INTO :pct;
-  FOR SELECT digpcc, dighrs, digval, dignom FROM dig
-      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
-      INTO :dpcc, :dhrs, :dval, :dnom
+  SELECT especie FROM calc_especiedigitada (:emp, :cod, :mac, :esp, :pro, :ipa, :con) INTO :espdig;
+  FOR SELECT digpcc, dighrs, digval, dignom, digref FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :espdig AND digpro = :pro
+      INTO :dpcc, :dhrs, :dval, :dnom, :dref
   DO
   BEGIN
-    v = 0; h = 0; s = '';
+    v = 0; h = 0; s = ''; texto = '';
     IF (dval > 0) THEN
     BEGIN
       v = dval;
-      IF (pct > 0 AND sph > 0) THEN BEGIN h = ROUND(dval * 100 / (pct * sph), 2); s = 'H'; END
+      IF (pct > 0 AND sph > 0) THEN
+      BEGIN
+        h = ROUND(dval * 100 / (pct * sph), 2); s = 'H'; texto = fn_referenciahoras(:emp, :h);
+      END
+      ELSE texto = LPAD('0,00', 6);
     END
     ELSE IF (dhrs > 0) THEN
     BEGIN
-      h = dhrs; s = 'H'; v = dhrs * taxa; v = v * pct / 100;
+      h = dhrs; s = 'H'; texto = fn_referenciahoras(:emp, :dhrs); v = dhrs * taxa; v = v * pct / 100;
     END
+    IF (COALESCE(TRIM(dref), '') <> '') THEN texto = dref;
     v = ROUND(v, 2);
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :h, :s, :v, :h, 0, :pct, 0, :dnom,
-                                         :per, :ipa, :con, :cmp);
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, 0, :s, :v, :h, 0, :pct, 0, :dnom,
+                                         :per, :ipa, :con, :cmp, :texto);
   END
 END^
 

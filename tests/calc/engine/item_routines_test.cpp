@@ -43,7 +43,12 @@ protected:
         motor(cod, 1, 1, dias, afastado, domes, maternidade);
         atual().tipodecalculo = 1;
     }
-    // One column of an item ("" without the item), with its stored decimals.
+    // CALCULONORMAL on what the test arranged so far through db (the engine's datasets commit their own).
+    void calculonormal(int cod) {
+        if (tdm.zco.inTransaction()) tdm.zco.commit();
+        EngineTest::calculonormal(cod);
+    }
+    // One amount column of an item with four decimals ("" without the item).
     QString coluna(int cod, int pro, int esp, const QString& tabela, const QString& campo) {
         Dataset q(tdm.zco);
         q.setSql("select " + campo + " from " + tabela +
@@ -53,17 +58,21 @@ protected:
         q.setParam("esp", esp);
         q.setParam("pro", pro);
         q.open();
-        return q.isEmpty() ? QString() : q.fieldAt(0).asString();
+        return q.isEmpty() ? QString() : q.fieldAt(0).asMoney().toString(4);
     }
     // "value|suffix|reference" of an item, "-" without it.
     std::string v(int cod, int pro, int esp = 1, const QString& tabela = "cal") {
         const QString i = item(cod, pro, esp, tabela);
         return i.isEmpty() ? "-" : i.section('|', 0, 2).toStdString();
     }
-    // CALCULONORMAL of another month.
+    // CALCULONORMAL of another month, on the month's data as the test wrote it.
     void calculonormalem(int cod, const QDate& mes) {
-        db.exec(QString("execute procedure sp_dadosdofuncionario (1, %1, '%2')").arg(cod).arg(mes.toString(Qt::ISODate)));
-        db.exec(QString("execute procedure calculonormal (1, %1, '%2', 1)").arg(cod).arg(mes.toString(Qt::ISODate)));
+        if (tdm.zco.inTransaction()) tdm.zco.commit();
+        Dataset q(tdm.zco);
+        q.setSql("execute procedure calculonormal (1, :cod, :mac, 1)");
+        q.setParam("cod", cod);
+        q.setParam("mac", mes);
+        q.exec();
     }
 };
 
@@ -163,7 +172,7 @@ TEST_F(ItemRoutines, SalaryOfACompleteMonthAndOfSomeDays) {
     funcionario(1, "3000.00");
     complementar(1, 30);
     EXPECT_EQ(v(1, 1, 1, "rco"), "3000,00|D| 30,00");
-    EXPECT_EQ(coluna(1, 1, 1, "rco", "calqtd"), "30.0000");
+    EXPECT_EQ(coluna(1, 1, 1, "rco", "calqtd"), "30,0000");
     // 12 days at S = 100.00: 1,200.00; in the monthly calculation, 12 days from an admission on 19 June.
     funcionario(2, "3000.00");
     complementar(2, 12);
@@ -181,7 +190,7 @@ TEST_F(ItemRoutines, HourlyWorkersAndTeachers) {
     funcionario(1, "12.50", "2020-01-01", "funpag=1, funtur=7");
     complementar(1, 10);
     EXPECT_EQ(v(1, 2, 1, "rco"), "1000,00|H| 80,00");
-    EXPECT_EQ(coluna(1, 2, 1, "rco", "calhrs"), "80.0000");
+    EXPECT_EQ(coluna(1, 2, 1, "rco", "calhrs"), "80,0000");
     EXPECT_EQ(v(1, 3, 1, "rco"), "-");
     funcionario(2, "12.50", "2025-06-21", "funpag=1, funtur=7"); // 10 days from the 21st
     calculonormal(2);
@@ -242,7 +251,7 @@ TEST_F(ItemRoutines, UnhealthyWorkPremiumOnTheMinimumWageLessAbsences) {
         funcionario(cod, "3000.00", "2020-01-01", "funpin=20, funmob=0");
     calculonormal(1);
     EXPECT_EQ(v(1, 7), "200,00|%| 20,00");
-    EXPECT_EQ(coluna(1, 7, 1, "cal", "calhrs"), "1000.0000");
+    EXPECT_EQ(coluna(1, 7, 1, "cal", "calhrs"), "1000,0000");
     motor(2, 3, 3);
     EXPECT_EQ(v(2, 7, 3), "200,00|%| 20,00");
     digitar(3, 5012, "dighrs", "8");
@@ -286,11 +295,11 @@ TEST_F(ItemRoutines, NightWorkAndOvertime) {
     funcionario(1, "2200.00", "2025-06-21", "funnot=1");
     calculonormal(1);
     EXPECT_EQ(v(1, 600), "160,00|H| 80,00");
-    EXPECT_EQ(coluna(1, 600, 1, "cal", "calqtd"), "10.0000");
+    EXPECT_EQ(coluna(1, 600, 1, "cal", "calqtd"), "10,0000");
     funcionario(2, "2200.00", "2020-01-01", "funnot=1");
     motor(2, 3, 3, 10);
     EXPECT_EQ(v(2, 600, 3), "160,00|H| 80,00");
-    EXPECT_EQ(coluna(2, 600, 3, "cal", "calhrs"), "80.0000");
+    EXPECT_EQ(coluna(2, 600, 3, "cal", "calhrs"), "80,0000");
     // Overtime typed as a value of 150.00 at 150 %: 150.00 x 100 / (150 x 10.00) = 10 hours shown.
     funcionario(3, "2200.00");
     digitar(3, 500, "digval", "150");
@@ -300,6 +309,13 @@ TEST_F(ItemRoutines, NightWorkAndOvertime) {
     digitar(4, 500, "digval", "150", 3);
     motor(4, 3, 3);
     EXPECT_EQ(v(4, 500, 3), "150,00|H| 10,00");
+    // An overtime item without a percentage keeps the typed value, with the reference 0,00 and no suffix.
+    db.exec("update pro set propct=0 where empreg=1 and procod=501");
+    sequencia({501});
+    funcionario(5, "2200.00");
+    digitar(5, 501, "digval", "80");
+    calculonormal(5);
+    EXPECT_EQ(v(5, 501), "80,00||  0,00");
 }
 
 TEST_F(ItemRoutines, WeeklyRestOnTheItemsCalculatedSoFar) {
@@ -346,11 +362,11 @@ TEST_F(ItemRoutines, UnionFeeSeniorityAndTravelAllowances) {
     calculonormal(1);
     EXPECT_EQ(v(1, 5036), "50,00|%|  2,00");
     EXPECT_EQ(v(1, 14), "50,00|%|  2,00");
-    EXPECT_EQ(coluna(1, 14, 1, "cal", "calhrs"), "2010.0000");
+    EXPECT_EQ(coluna(1, 14, 1, "cal", "calhrs"), "2010,0000");
     complementar(2);
     EXPECT_EQ(v(2, 5036, 1, "rco"), "50,00|%|  2,00");
     EXPECT_EQ(v(2, 14, 1, "rco"), "50,00|%|  2,00");
-    EXPECT_EQ(coluna(2, 14, 1, "rco", "calhrs"), "2010.0000");
+    EXPECT_EQ(coluna(2, 14, 1, "rco", "calhrs"), "2010,0000");
 
     // A travel allowance of 2,000.00 on a salary of 3,000.00: up to half of it, 1,500.00, as item 26 with
     // reference "50.00" %, and the excess of 500.00 as item 27.
@@ -404,21 +420,21 @@ TEST_F(ItemRoutines, CpmfOfTheNetPayWithFourDecimals) {
     sequencia({1});
     funcionario(1, "1234.56");
     calculonormal(1);
-    EXPECT_EQ(coluna(1, 9005, 1, "cal", "calval"), "1234.5600");
-    EXPECT_EQ(coluna(1, 93, 1, "cal", "calval"), "4.6913");
-    EXPECT_EQ(coluna(1, 93, 1, "cal", "calref"), "  0,38");
+    EXPECT_EQ(coluna(1, 9005, 1, "cal", "calval"), "1234,5600");
+    EXPECT_EQ(coluna(1, 93, 1, "cal", "calval"), "4,6913");
+    EXPECT_EQ(v(1, 93), "4,69|%|  0,38");
     // The engine after its walk, in a vacation and in a complementary termination, on the net pay written.
     sequencia({});
     funcionario(2, "1234.56");
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
             "values (1, 2, '2025-06-01', 3, 9005, 1234.56, 2)");
     motor(2, 3, 3);
-    EXPECT_EQ(coluna(2, 93, 3, "cal", "calval"), "4.6913");
+    EXPECT_EQ(coluna(2, 93, 3, "cal", "calval"), "4,6913");
     funcionario(3, "1234.56");
     db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
             "values (1, 3, '2025-06-01', 1, 9005, 1234.56, 2)");
     complementar(3);
-    EXPECT_EQ(coluna(3, 93, 1, "rco", "calval"), "4.6913");
+    EXPECT_EQ(coluna(3, 93, 1, "rco", "calval"), "4,6913");
     // Without a rate nothing runs.
     db.exec("update emp set empcpm=0 where empcod=1");
     funcionario(4, "1234.56");

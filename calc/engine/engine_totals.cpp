@@ -14,6 +14,10 @@ QString totalnoperiodo(bool complementar, bool comperiodo) {
            (comperiodo ? "\nand ferper=:per and feripa=:ipa " : "");
 }
 
+QString insalubridade() {
+    return "select premio from calc_valorinsalubridade (:emp, :cod, :mac, :esp, :per, :ipa, :con, :cmp) ";
+}
+
 QString base() { return "select valor from calc_base (:emp, :cod, :mac, :esp, :pro, :per, :ipa, :con, :cmp) "; }
 
 QString mediapericulosidade() { return "select empppe from emp where empcod=:cod "; }
@@ -132,4 +136,20 @@ void quantidadeemdias(Money& dias, int empresa, int funcionario, const QDate& me
             dias += val.div(salariododia, Rounding::HalfEven);
     }
     q.close();
+}
+
+void valorinsalubridade(Money& premio, int especie, const QDate& mes) {
+    premio = Money();
+    Dataset q(dm->zco);
+    q.setSql(sqltotais::insalubridade());
+    q.setParam("emp", atual().empresaatual);
+    q.setParam("cod", int(dm2->funcionarios.field("funcod").asInteger()));
+    q.setParam("mac", mes);
+    q.setParam("esp", especie);
+    q.setParam("per", QVariant());
+    q.setParam("ipa", QDate());
+    q.setParam("con", int(dm2->funcionarios.field("funcon").asInteger()));
+    q.setParam("cmp", atual().competenciaatual);
+    q.open();
+    if (!q.isEmpty()) premio = q.field("premio").asMoney();
 }

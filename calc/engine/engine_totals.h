@@ -18,6 +18,9 @@ void totalnoperiodo(int especie, int item, Money& total, const QDate& mesinicial
 void totalnoperiodoferias(int especie, int item, int periodo, const QDate& mesinicial, const QDate& mesfinal,
                           const QDate& inicioperiodo, Money& total);
 
+// The worker's unhealthy-work premium of the month and kind (calc_valorinsalubridade): funpin % of the
+// minimum wage, the month's salary, the union floor of his level or base 9034, by funmob; rounded to cents.
+void valorinsalubridade(Money& premio, int especie, const QDate& mes);
 // The dangerous-work premium when the establishment averages it by percentage (empppe 1): funper % of the
 // month's salary dmespm (dm2->dados), rounded to cents; otherwise 0.
 void valorpericulosidade(Money& premio);
@@ -31,6 +34,7 @@ bool itemdebase(int item);
 namespace sqltotais {
 // :emp, :cod, :mei, :mef, :pro, :esp (and :per, :ipa with the period) -> total
 QString totalnoperiodo(bool complementar, bool comperiodo);
+QString insalubridade(); // calc_valorinsalubridade (:emp, :cod, :mac, :esp, :per, :ipa, :con, :cmp) -> premio
 QString base(); // calc_base (:emp, :cod, :mac, :esp, :pro, :per, :ipa, :con, :cmp) -> valor
 QString mediapericulosidade(); // :cod -> empppe
 QString itemdomes();           // :emp, :cod, :mac, :pro -> the item's rows of kind 1

@@ -80,7 +80,12 @@ void calcularadicionalnoturno(int k, int g, const QDate& m, Money dias) {
 void calcularhorasextras(int k, int g, int item, const QDate& m) {
     executarregra("calc_horasextras", k, g, m, {{"pro", item}});
 }
-void calculardsr(int k, int g, const QDate& m) { executarregra("calc_dsr", k, g, m); }
+Money percentualdsrdarescisao;
+
+void calculardsr(int k, int g, const QDate& m) {
+    // Zero leaves the month's percentage; the database's own termination reads the stored one instead.
+    executarregra("calc_dsr", k, g, m, {{"pct", quantia(k == 4 ? percentualdsrdarescisao : Money())}});
+}
 void calcularpericulosidade(int k, int g, const QDate& m) { executarregra("calc_periculosidade", k, g, m); }
 void calcularhoraatividade(int k, int g, const QDate& m) { executarregra("calc_horaatividade", k, g, m); }
 
@@ -137,12 +142,7 @@ void calcularassistenciamedica(int k, int g, const QDate& m) {
 }
 void calcularsegurodevida(int k, int g, const QDate& m) { executarregra("calc_beneficio", k, g, m, {{"pro", 5040}}); }
 
-void calcularcpmf(int k, int g, const QDate& m) {
-    // The database has no CPMF rule (the contribution ended in 2008): only a typed entry of item 93 counts.
-    const Dataset& f = dm2->funcionarios;
-    calcularverbadigitada(atual().empresaatual, int(f.field("funcod").asInteger()), 93, m,
-                          int(f.field("funpcc").asInteger()), k, g);
-}
+void calcularcpmf(int k, int g, const QDate& m) { executarregra("calc_cpmf", k, g, m); }
 
 void calcularoutraverba(int item, int k, int g, const QDate& m) {
     executarregra("calc_outraverba", k, g, m, {{"pro", item}});

@@ -48,7 +48,11 @@ void calcularverbaadicional(int k, int g, const QDate& m);
 void calcularinsalubridade(int k, int g, const QDate& m, Money dias);
 void calcularadicionalnoturno(int k, int g, const QDate& m, Money dias);
 void calcularhorasextras(int k, int g, int item, const QDate& m);
+// Item 31: the weekly rest of the items calculated so far; in a termination (k 4) at the "% Dsr" of the
+// normal-termination form while it is open and above zero, otherwise at the month's dmepds.
 void calculardsr(int k, int g, const QDate& m);
+// The "% Dsr" of the open normal-termination form: the form sets it and sets it back to 0 when it closes.
+extern Money percentualdsrdarescisao;
 void calcularpericulosidade(int k, int g, const QDate& m);
 void calcularhoraatividade(int k, int g, const QDate& m);
 // Seniority, commissions, daily allowances.
@@ -77,6 +81,7 @@ void calcularcafedamanha(int k, int g, const QDate& m, Money dias);
 void calcularvaletransporte(int k, int g, const QDate& m, Money dias);
 void calcularassistenciamedica(int k, int g, const QDate& m);
 void calcularsegurodevida(int k, int g, const QDate& m);
+// CPMF (93): the establishment's rate (empcpm) of the net pay (9005), with four decimals.
 void calcularcpmf(int k, int g, const QDate& m);
 // Every item without a routine of its own: its typed entries or its fixed value.
 void calcularoutraverba(int item, int k, int g, const QDate& m);

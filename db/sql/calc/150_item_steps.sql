@@ -183,6 +183,33 @@ BEGIN
   RETURN fn_referencia(horas);
 END^
 
+-- The kind of the typed entries of an item that a calculation reads: the kind read, except for a worker
+-- in complementary termination (con 95) outside a vacation period, who takes his own entries (kind 7),
+-- or the termination's (kind 4) typed as quantity, hours or days but never a value typed for the
+-- termination (kind 0 then: no entry is found).
+CREATE OR ALTER PROCEDURE calc_especiedigitada (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER,
+                                                ipa DATE = NULL, con SMALLINT = NULL)
+RETURNS (especie INTEGER)
+AS
+DECLARE termo NUMERIC(18,4);
+BEGIN
+  especie = esp;
+  IF (con = 95 AND ipa IS NULL) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro
+                  AND digesp = 7)) THEN
+      especie = 7;
+    ELSE
+    BEGIN
+      termo = NULL;
+      SELECT FIRST 1 COALESCE(digval, 0) FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro AND digesp = 4 INTO :termo;
+      especie = IIF(termo = 0, 4, 0);
+    END
+  END
+  SUSPEND;
+END^
+
 -- A typed entry of the item wins over its formula: every entry of the worker, month, kind read and
 -- item is written under the kind written. Quantities are valued at the item's unit value or the daily
 -- salary, hours at the hourly salary, both reduced to the item's percentage. A typed reference (digref)
@@ -215,22 +242,9 @@ DECLARE h NUMERIC(18,4);
 DECLARE q NUMERIC(18,4);
 DECLARE s VARCHAR(1);
 DECLARE texto VARCHAR(30);
-DECLARE termo NUMERIC(18,4);
 BEGIN
   achou = 0;
-  IF (con = 95 AND ipa IS NULL) THEN
-  BEGIN
-    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro
-                  AND digesp = 7)) THEN
-      esp = 7;
-    ELSE
-    BEGIN
-      termo = NULL;
-      SELECT FIRST 1 COALESCE(digval, 0) FROM dig
-      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro AND digesp = 4 INTO :termo;
-      esp = IIF(termo = 0, 4, 0);
-    END
-  END
+  SELECT especie FROM calc_especiedigitada (:emp, :cod, :mac, :esp, :pro, :ipa, :con) INTO :esp;
   SELECT dmehpd, dmespd, dmesph, dmecme, dmeudi FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd, :sph, :cme, :udi;
   SELECT funsal, funpag FROM fun WHERE funemp = :emp AND funcod = :cod INTO :sal, :pag;

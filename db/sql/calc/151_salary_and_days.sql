@@ -6,8 +6,20 @@ SET TERM ^ ;
 
 -- Days of the month for the salary items: the days employed (from the admission when it falls in
 -- the month), the vacation days already calculated for the month, and the leave days split between
--- social security, the employer (the first 15 days of a sickness or accident leave) and maternity.
-CREATE OR ALTER PROCEDURE calc_diasdomes (emp INTEGER, cod INTEGER, mac DATE)
+-- social security (diasafastado), the employer (afastamentodomes) and maternity (diasmaternidade).
+-- The leaves are the worker's two latest active ones, the most recent first; a third is never read:
+--   - a leave that starts after the month, and a leave with full rights (cause 1), adds nothing;
+--   - an open leave lasts to the month after the competence (cmp, the month itself for the monthly
+--     calculation);
+--   - a sickness or accident leave (causes 5 and 2) that ended before the month still counts when it
+--     ended less than 60 days before the competence; as the second row it only continues the first:
+--     a new leave of the same kind within six months of its return is paid by social security from
+--     the start, so the days the employer paid in the earlier one come off the employer's days;
+--   - the employer pays the first 15 days of a sickness or accident leave (the part of them that falls
+--     in the month, never less than none); maternity is paid apart;
+--   - a whole month on leave counts the month's days (dmeudi).
+-- The social-security days are then the leave days of the month less the employer's and maternity's.
+CREATE OR ALTER PROCEDURE calc_diasdomes (emp INTEGER, cod INTEGER, mac DATE, cmp DATE = NULL)
 RETURNS (diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4), diasafastado NUMERIC(18,4),
          afastamentodomes NUMERIC(18,4), diasmaternidade NUMERIC(18,4))
 AS
@@ -17,15 +29,19 @@ DECLARE ult DATE;
 DECLARE afa DATE;
 DECLARE ret DATE;
 DECLARE cau SMALLINT;
-DECLARE ini DATE;
-DECLARE fim DATE;
+DECLARE r DATE;
+DECLARE e DATE;
+DECLARE d DATE;
+DECLARE fimcontagem DATE;
+DECLARE linha INTEGER = 0;
+DECLARE iniciodoprimeiro DATE;
 DECLARE dias INTEGER;
-DECLARE quinze INTEGER;
 DECLARE tfu SMALLINT;
 DECLARE nome VARCHAR(100);
 DECLARE sdm NUMERIC(18,4);
 DECLARE competencia VARCHAR(7);
 BEGIN
+  cmp = COALESCE(cmp, mac);
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   SELECT funadm, funtfu, TRIM(funnom) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :tfu, :nome;
   competencia = LPAD(EXTRACT(MONTH FROM mac), 2, '0') || '/' || EXTRACT(YEAR FROM mac);
@@ -45,30 +61,62 @@ BEGIN
   WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = 3 AND calpro = 9
   INTO :diasdeferias;
   diasafastado = 0; afastamentodomes = 0; diasmaternidade = 0;
-  FOR SELECT funafa, funret, funcau FROM faf
-      WHERE funemp = :emp AND funcod = :cod AND ativo = 1 AND funcau BETWEEN 2 AND 6
-        AND funafa <= :ult AND (funret IS NULL OR funret > :mac)
+  FOR SELECT FIRST 2 funafa, funret, funcau FROM faf
+      WHERE funemp = :emp AND funcod = :cod AND ativo = 1
+      ORDER BY funafa DESC
       INTO :afa, :ret, :cau
   DO
   BEGIN
-    ini = MAXVALUE(afa, mac);
-    fim = MINVALUE(COALESCE(DATEADD(-1 DAY TO ret), ult), ult);
-    IF (fim >= ini) THEN
+    linha = linha + 1;
+    IF (afa IS NULL OR afa > ult OR cau IS NULL OR cau NOT BETWEEN 2 AND 6) THEN CONTINUE;
+    r = COALESCE(ret, DATEADD(1 MONTH TO cmp));
+    e = IIF(cau IN (2, 5), DATEADD(15 DAY TO afa), afa);
+    IF (e > r) THEN e = r;
+    -- Ended before the month: only a recent sickness or accident leave is looked at further.
+    IF (r < mac AND NOT (cau IN (2, 5) AND ret >= DATEADD(-60 DAY TO cmp))) THEN CONTINUE;
+    IF (linha = 1) THEN iniciodoprimeiro = afa;
+    IF (linha = 2 AND (ret IS NULL OR ret < mac)) THEN
     BEGIN
-      dias = DATEDIFF(DAY FROM ini TO fim) + 1;
-      IF (ini = mac AND fim = ult) THEN dias = udi;
-      IF (cau = 4) THEN diasmaternidade = diasmaternidade + dias;
-      ELSE IF (cau IN (2, 5)) THEN
-      BEGIN
-        quinze = DATEDIFF(DAY FROM ini TO MINVALUE(fim, DATEADD(14 DAY TO afa))) + 1;
-        IF (quinze < 0) THEN quinze = 0;
-        IF (quinze > dias) THEN quinze = dias;
-        afastamentodomes = afastamentodomes + quinze;
-        diasafastado = diasafastado + dias - quinze;
-      END
-      ELSE diasafastado = diasafastado + dias;
+      IF (cau IN (2, 5) AND iniciodoprimeiro IS NOT NULL AND iniciodoprimeiro <= DATEADD(6 MONTH TO ret)) THEN
+        afastamentodomes = MAXVALUE(afastamentodomes - (DATEDIFF(DAY FROM afa TO ret) + 1), 0);
+      CONTINUE;
     END
+    IF (afa < mac AND e < mac AND r > ult) THEN
+    BEGIN
+      diasafastado = udi;
+      IF (cau = 4) THEN diasmaternidade = udi;
+      CONTINUE;
+    END
+    IF (cau IN (2, 4, 5)) THEN
+    BEGIN
+      IF (afa >= mac) THEN
+      BEGIN
+        IF (cau = 4) THEN diasmaternidade = DATEDIFF(DAY FROM afa TO r);
+        ELSE afastamentodomes = afastamentodomes + MINVALUE(DATEDIFF(DAY FROM afa TO r), 15);
+      END
+      ELSE IF (e <= ult) THEN
+      BEGIN
+        IF (cau = 4) THEN
+        BEGIN
+          IF (r <= ult) THEN diasmaternidade = EXTRACT(DAY FROM r);
+        END
+        ELSE
+          afastamentodomes = afastamentodomes +
+            MAXVALUE(DATEDIFF(DAY FROM afa TO e) - MINVALUE(DATEDIFF(DAY FROM afa TO mac), 30), 0);
+      END
+    END
+    -- The leave's days among the month's first dmeudi days (never past its last day).
+    dias = 0;
+    d = mac;
+    fimcontagem = DATEADD(CAST(MINVALUE(udi, EXTRACT(DAY FROM ult)) AS INTEGER) DAY TO mac);
+    WHILE (d < fimcontagem) DO
+    BEGIN
+      IF (afa <= d AND d < r) THEN dias = dias + 1;
+      d = DATEADD(1 DAY TO d);
+    END
+    diasafastado = diasafastado + dias;
   END
+  diasafastado = MAXVALUE(diasafastado - afastamentodomes - diasmaternidade, 0);
   SUSPEND;
 END^
 
@@ -76,6 +124,12 @@ END^
 -- pension regime, teachers' contracts, pro-labore 48/49/79, internship 19, public servants' commission
 -- 18/4), worked notice (25), leave paid by the employer (21), maternity (6) and the weekly rest of
 -- hourly workers (3, teachers 43). A typed entry of an item wins.
+-- The worked notice days N of the month: in notice (81) or dismissed (82), for the termination (kind 4)
+-- the day of the last day worked when the worker is dismissed without cause or resigns (rescau 1 or 3),
+-- otherwise the days from the notice date to the month's end when the notice falls in the month; in
+-- termination (83) or complementary termination (95), the days from the notice date (or the month's
+-- first day) to the last day worked. The termination of 81 and 82 values a day at the month's salary
+-- over the month's days.
 CREATE OR ALTER PROCEDURE calc_salario (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                         diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
                                         diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
@@ -121,21 +175,27 @@ DECLARE chse NUMERIC(18,4);
 DECLARE caul NUMERIC(18,4);
 DECLARE csal NUMERIC(18,4);
 DECLARE cdsc VARCHAR(40);
+DECLARE causa SMALLINT;
 BEGIN
   SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, dmedsr, funvco FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr, :vco;
   SELECT funtfu, COALESCE(funpag, 0), COALESCE(funrpp, 0), COALESCE(funcat, 0), COALESCE(funfgd, 0), funcon, funpcc,
-         funadm, COALESCE(resapt, 0), resavp, resafa, resmcr, COALESCE(funcom, 0)
+         funadm, COALESCE(resapt, 0), resavp, resafa, resmcr, COALESCE(funcom, 0), rescau
   FROM fun WHERE funemp = :emp AND funcod = :cod
-  INTO :tfu, :pag, :rpp, :cat, :fgd, :condicao, :pcc, :adm, :apt, :avp, :afa, :mcr, :com;
+  INTO :tfu, :pag, :rpp, :cat, :fgd, :condicao, :pcc, :adm, :apt, :avp, :afa, :mcr, :com, :causa;
   condicao = COALESCE(con, condicao);
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   diasmes = EXTRACT(DAY FROM ult);
 
   -- Worked notice days of the month.
-  IF (condicao IN (81, 82) AND apt > 0 AND avp BETWEEN mac AND ult) THEN
+  IF (condicao IN (81, 82) AND esp = 4) THEN
+  BEGIN
+    IF (apt > 0 AND causa IN (1, 3) AND afa IS NOT NULL) THEN n = EXTRACT(DAY FROM afa);
+    IF (udi > 0) THEN spd = ROUND(sdm / udi, 4);
+  END
+  ELSE IF (condicao IN (81, 82) AND apt > 0 AND avp BETWEEN mac AND ult) THEN
     n = diasmes - EXTRACT(DAY FROM avp) + 1;
-  ELSE IF (condicao = 83 AND apt > 0 AND afa IS NOT NULL AND avp IS NOT NULL) THEN
+  ELSE IF (condicao IN (83, 95) AND apt > 0 AND afa IS NOT NULL AND avp IS NOT NULL) THEN
     n = DATEDIFF(DAY FROM MAXVALUE(avp, mac) TO afa) + 1;
   IF (n < 0) THEN n = 0;
 
@@ -233,10 +293,27 @@ BEGIN
     BEGIN
       IF (pag = 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n, 'D',
-                                           ROUND(IIF(n = udi, sdm, spd * n), 2), 0, :n, 0, 0, '');
+                                           ROUND(IIF(n = udi, sdm, spd * n), 2), 0, :n, 0, 0, '',
+                                           :per, :ipa, :con, :cmp);
+      ELSE IF (tfu = 7) THEN
+      BEGIN
+        -- Hourly teachers: the month of every contract, for the notice days.
+        SELECT COALESCE(SUM(ROUND(cdphse * cdpsal * cdpaul, 2)), 0) FROM cdp
+        WHERE cdpemp = :emp AND cdpcod = :cod AND cdphse > 0 INTO :v;
+        IF (n <> udi AND udi > 0) THEN
+        BEGIN
+          v = v * n;
+          v = v / udi;
+        END
+        v = ROUND(v, 2);
+        IF (v > 0) THEN
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n, 'D', :v, 0, :n, 0, 0, '',
+                                             :per, :ipa, :con, :cmp);
+      END
       ELSE IF (n = udi) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :hrs + :dsr, 'H',
-                                           ROUND((:hrs + :dsr) * :sph, 2), :hrs + :dsr, 0, 0, 0, '');
+                                           ROUND((:hrs + :dsr) * :sph, 2), :hrs + :dsr, 0, 0, 0, '',
+                                           :per, :ipa, :con, :cmp);
       ELSE
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 25, :pcc, :n * :hpd, 'H',
                                            ROUND(:n * :hpd * :sph, 2), ROUND(:hpd * :n, 2), :n, 0, 0, '',
@@ -299,8 +376,12 @@ BEGIN
 END^
 
 -- Typed items without a rule of their own: quantities valued at the unit value or the daily salary,
--- hours at the hourly salary, both at the item's percentage; values as typed. Codes that a rule or the
--- database calculates, and percentage entries, are left to them so nothing is written twice.
+-- hours at the hourly salary (shown in clock form where the establishment counts hours so), both at the
+-- item's percentage; values as typed, numbered as instalments ("02/10") when typed with 2 to 99 of them:
+-- the instalment follows the run of consecutive earlier months in which the item was calculated with the
+-- same value. A reference typed with the entry replaces the number. Codes that a rule or the database
+-- calculates, and percentage entries, are left to them so nothing is written twice. A worker in
+-- complementary termination (con 95) reads the entries of calc_especiedigitada.
 CREATE OR ALTER PROCEDURE calc_outraverba (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                            pro INTEGER,
                                            per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
@@ -309,6 +390,8 @@ DECLARE dpcc INTEGER;
 DECLARE dqtd NUMERIC(18,4);
 DECLARE dhrs NUMERIC(18,4);
 DECLARE dval NUMERIC(18,4);
+DECLARE dref VARCHAR(20);
+DECLARE dinc INTEGER;
 DECLARE dnom VARCHAR(40);
 DECLARE pct NUMERIC(18,4);
 DECLARE unit NUMERIC(18,4);
@@ -316,8 +399,11 @@ DECLARE spd NUMERIC(18,4) = 0;
 DECLARE sph NUMERIC(18,4) = 0;
 DECLARE pds NUMERIC(18,4) = 0;
 DECLARE v NUMERIC(18,4);
-DECLARE r NUMERIC(18,4);
+DECLARE texto VARCHAR(30);
 DECLARE s VARCHAR(1);
+DECLARE parcelas INTEGER;
+DECLARE esperado DATE;
+DECLARE anterior DATE;
 BEGIN
   IF (pro BETWEEN 1 AND 3 OR pro BETWEEN 6 AND 23 OR pro IN (28, 30, 31, 37, 39, 40, 42, 44, 61, 63, 65)
       OR pro BETWEEN 67 AND 69 OR pro BETWEEN 75 AND 79 OR pro IN (98, 99) OR pro BETWEEN 500 AND 600
@@ -326,45 +412,69 @@ BEGIN
       OR pro BETWEEN 5015 AND 5018 OR pro BETWEEN 5020 AND 5023
       OR pro IN (5025, 5027, 5029, 5030, 5035, 5036, 5039) OR pro BETWEEN 5042 AND 5046 OR pro = 5051) THEN
     EXIT;
+  SELECT especie FROM calc_especiedigitada (:emp, :cod, :mac, :esp, :pro, :ipa, :con) INTO :esp;
   SELECT dmespd, dmesph, dmepds FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :spd, :sph, :pds;
   pct = 0;
   unit = 0;
   SELECT p.propct, IIF(p.proval > 0, p.proval, 0) FROM emp e JOIN pro p ON p.empreg = e.empreg
   WHERE e.empcod = :emp AND p.procod = :pro INTO :pct, :unit;
-  FOR SELECT digpcc, digqtd, dighrs, digval, dignom FROM dig
+  FOR SELECT digpcc, digqtd, dighrs, digval, digref, COALESCE(diginc, 0), dignom FROM dig
       WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
-        AND digpct <= 0
-      INTO :dpcc, :dqtd, :dhrs, :dval, :dnom
+        AND COALESCE(digpct, 0) <= 0
+      INTO :dpcc, :dqtd, :dhrs, :dval, :dref, :dinc, :dnom
   DO
   BEGIN
-    v = 0; r = 0; s = '';
-    IF (dval > 0) THEN v = dval;
+    v = 0; texto = ''; s = '';
+    IF (dval > 0) THEN
+    BEGIN
+      v = dval;
+      IF (COALESCE(TRIM(dref), '') = '' AND dinc BETWEEN 2 AND 99) THEN
+      BEGIN
+        parcelas = 0;
+        esperado = NULL;
+        FOR SELECT calmac FROM cal
+            WHERE calemp = :emp AND calcod = :cod AND calmac < :mac AND calpro = :pro AND calval = :dval
+            ORDER BY calmac DESC
+            INTO :anterior
+        DO
+        BEGIN
+          IF (esperado IS NOT NULL AND anterior <> esperado) THEN LEAVE;
+          parcelas = parcelas + 1;
+          esperado = DATEADD(-1 MONTH TO anterior);
+        END
+        texto = LPAD(parcelas + 1, 2, '0') || '/' || LPAD(dinc + parcelas, 2, '0');
+      END
+    END
     ELSE
     BEGIN
       IF (dqtd > 0) THEN
       BEGIN
-        r = dqtd;
+        texto = fn_referencia(dqtd);
         IF (unit > 0) THEN BEGIN s = 'Q'; v = dqtd * unit; END
         ELSE BEGIN s = 'D'; v = dqtd * spd; END
         IF (pct <> 100) THEN v = v * pct / 100;
       END
       IF (dhrs > 0) THEN
       BEGIN
-        r = dhrs; s = 'H'; v = dhrs * sph;
+        texto = fn_referenciahoras(emp, dhrs); s = 'H'; v = dhrs * sph;
         IF (pct <> 100) THEN v = v * pct / 100;
       END
     END
+    IF (COALESCE(TRIM(dref), '') <> '') THEN texto = dref;
     v = ROUND(v, 2);
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :r, :s, :v,
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, 0, :s, :v,
                                          IIF(:dhrs > 0, :dhrs, 0), IIF(:dqtd > 0, :dqtd, 0), :pds, 1, :dnom,
-                                             :per, :ipa, :con, :cmp);
+                                         :per, :ipa, :con, :cmp, :texto);
   END
 END^
 
 -- Overtime item: typed hours at the hourly salary plus the overtime base spread over the month's
--- hours, at the item's percentage; a typed value stands as typed.
+-- hours, at the item's percentage; a typed value stands as typed, showing the hours it stands for (or
+-- 0,00 without a percentage). Hours are shown in clock form where the establishment counts hours so; a
+-- reference typed with the entry replaces them. A worker in complementary termination (con 95) reads
+-- the entries of calc_especiedigitada.
 CREATE OR ALTER PROCEDURE calc_horasextras (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                             pro INTEGER,
                                             per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
@@ -382,9 +492,12 @@ DECLARE dpcc INTEGER;
 DECLARE dhrs NUMERIC(18,4);
 DECLARE dval NUMERIC(18,4);
 DECLARE dnom VARCHAR(40);
+DECLARE dref VARCHAR(20);
 DECLARE v NUMERIC(18,4);
 DECLARE h NUMERIC(18,4);
 DECLARE s VARCHAR(1);
+DECLARE texto VARCHAR(30);
+DECLARE espdig INTEGER;
 BEGIN
   SELECT dmesph, dmecme, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :sph, :cme, :spm;
@@ -400,25 +513,31 @@ BEGIN
   taxa = sph + IIF(base > 0 AND cme > 0, base / cme, 0);
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = :pro
   INTO :pct;
-  FOR SELECT digpcc, dighrs, digval, dignom FROM dig
-      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = :pro
-      INTO :dpcc, :dhrs, :dval, :dnom
+  SELECT especie FROM calc_especiedigitada (:emp, :cod, :mac, :esp, :pro, :ipa, :con) INTO :espdig;
+  FOR SELECT digpcc, dighrs, digval, dignom, digref FROM dig
+      WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :espdig AND digpro = :pro
+      INTO :dpcc, :dhrs, :dval, :dnom, :dref
   DO
   BEGIN
-    v = 0; h = 0; s = '';
+    v = 0; h = 0; s = ''; texto = '';
     IF (dval > 0) THEN
     BEGIN
       v = dval;
-      IF (pct > 0 AND sph > 0) THEN BEGIN h = ROUND(dval * 100 / (pct * sph), 2); s = 'H'; END
+      IF (pct > 0 AND sph > 0) THEN
+      BEGIN
+        h = ROUND(dval * 100 / (pct * sph), 2); s = 'H'; texto = fn_referenciahoras(:emp, :h);
+      END
+      ELSE texto = LPAD('0,00', 6);
     END
     ELSE IF (dhrs > 0) THEN
     BEGIN
-      h = dhrs; s = 'H'; v = dhrs * taxa; v = v * pct / 100;
+      h = dhrs; s = 'H'; texto = fn_referenciahoras(:emp, :dhrs); v = dhrs * taxa; v = v * pct / 100;
     END
+    IF (COALESCE(TRIM(dref), '') <> '') THEN texto = dref;
     v = ROUND(v, 2);
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, :h, :s, :v, :h, 0, :pct, 0, :dnom,
-                                         :per, :ipa, :con, :cmp);
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro, :dpcc, 0, :s, :v, :h, 0, :pct, 0, :dnom,
+                                         :per, :ipa, :con, :cmp, :texto);
   END
 END^
 
@@ -529,9 +648,55 @@ BEGIN
                                        :per, :ipa, :con, :cmp);
 END^
 
+-- The worker's unhealthy-work premium of a month (as the complementary termination values it): funpin %
+-- of the minimum wage (funmob 0), of the month's salary dmespm (1), of the union floor of the worker's
+-- level funnps (2: sinsmc to sinsmc4; the minimum wage for any other level or without the month's row)
+-- or of base 9034 of the kind (3); rounded to cents. Zero without a percentage.
+CREATE OR ALTER PROCEDURE calc_valorinsalubridade (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                                   per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                                   cmp DATE = NULL)
+RETURNS (premio NUMERIC(18,4))
+AS
+DECLARE pin NUMERIC(18,4) = 0;
+DECLARE mob SMALLINT = 0;
+DECLARE minimo NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4) = 0;
+DECLARE smc1 NUMERIC(18,4);
+DECLARE smc2 NUMERIC(18,4);
+DECLARE smc3 NUMERIC(18,4);
+DECLARE smc4 NUMERIC(18,4);
+DECLARE nps INTEGER;
+BEGIN
+  premio = 0;
+  SELECT funpin, funmob FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pin, :mob;
+  IF (COALESCE(pin, 0) > 0) THEN
+  BEGIN
+    SELECT FIRST 1 COALESCE(indsal, 0) FROM ime WHERE indmac <= :mac ORDER BY indmac DESC INTO :minimo;
+    IF (mob = 0) THEN base = minimo;
+    ELSE IF (mob = 1) THEN
+      SELECT COALESCE(dmespm, 0) FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :base;
+    ELSE IF (mob = 2) THEN
+    BEGIN
+      nps = NULL;
+      SELECT COALESCE(sinsmc, 0), COALESCE(sinsmc2, 0), COALESCE(sinsmc3, 0), COALESCE(sinsmc4, 0),
+             COALESCE(funnps, 0)
+      FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :smc1, :smc2, :smc3, :smc4, :nps;
+      base = CASE nps WHEN 0 THEN smc1 WHEN 1 THEN smc2 WHEN 2 THEN smc3 WHEN 3 THEN smc4 ELSE minimo END;
+    END
+    ELSE IF (mob = 3) THEN
+      SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9034, :per, :ipa, :con, :cmp) INTO :base;
+    IF (base > 0) THEN premio = ROUND(base * pin / 100, 2);
+  END
+  SUSPEND;
+END^
+
 -- Paid weekly rest on variable items (1000 + the item's code): the month's rest percentage of every
--- earning already calculated whose pay item enters the rest base.
+-- earning already calculated whose pay item enters the rest base. A termination (kind 4) takes the
+-- percentage of the termination when one is set: the "% Dsr" of the open termination form (pct, from
+-- the program), or the one stored with the worker (resdsr) when the database calculates it. A worker
+-- in complementary termination (con 95) has his items in rco, at the competence.
 CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                    pct NUMERIC(18,4) = NULL,
                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
 DECLARE pds NUMERIC(18,4) = 0;
@@ -545,19 +710,31 @@ DECLARE pcc INTEGER;
 DECLARE val NUMERIC(18,4);
 DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
+DECLARE mes DATE;
 BEGIN
   SELECT dmepds, empreg, funtur FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :pds, :empreg, :tur;
-  -- When the rate is the month's rest days over its working days, the amount is the item times the rest
-  -- days divided by the working days, rounded once (300.00 x 7 / 23 = 91.30).
-  SELECT descansos, dias - descansos FROM sp_descansosdomes (:empreg, :tur, :mac) INTO :descansos, :uteis;
-  IF (uteis > 0 AND pds > 0 AND pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / uteis, 4)) THEN
-    exato = 1;
-  FOR SELECT c.calpro, c.calpcc, c.calval FROM cal c
+  IF (esp = 4 AND pct IS NULL) THEN
+    SELECT resdsr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pct;
+  IF (esp = 4 AND pct > 0) THEN pds = pct;
+  ELSE
+  BEGIN
+    -- When the rate is the month's rest days over its working days, the amount is the item times the
+    -- rest days divided by the working days, rounded once (300.00 x 7 / 23 = 91.30).
+    SELECT descansos, dias - descansos FROM sp_descansosdomes (:empreg, :tur, :mac) INTO :descansos, :uteis;
+    IF (uteis > 0 AND pds > 0 AND pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / uteis, 4)) THEN
+      exato = 1;
+  END
+  mes = IIF(con = 95, COALESCE(cmp, mac), mac);
+  FOR SELECT c.calpro, c.calpcc, c.calval
+      FROM (SELECT calemp, calpro, calpcc, calval FROM cal
+            WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
+            UNION ALL
+            SELECT calemp, calpro, calpcc, calval FROM rco
+            WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp) c
       JOIN emp e ON e.empcod = c.calemp
       JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
-      WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro <= 5000
-        AND c.calpro < 1000 AND p.prodsr = 1
+      WHERE c.calpro <= 5000 AND c.calpro < 1000 AND p.prodsr = 1
       ORDER BY c.calpro
       INTO :pro, :pcc, :val
   DO
@@ -689,7 +866,8 @@ BEGIN
                                        :dnom, :per, :ipa, :con, :cmp);
 END^
 
--- Travel allowances: up to half the monthly salary as item 26, the excess as item 27.
+-- Travel allowances: up to half the monthly salary as item 26, the excess as item 27. The reference of
+-- item 26 is the one typed with the entry; with an excess an empty one reads "50.00" "%".
 CREATE OR ALTER PROCEDURE calc_diarias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                         per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
@@ -697,31 +875,36 @@ DECLARE sdm NUMERIC(18,4) = 0;
 DECLARE metade NUMERIC(18,4);
 DECLARE dpcc INTEGER;
 DECLARE dval NUMERIC(18,4);
+DECLARE dref VARCHAR(20);
 DECLARE dnom VARCHAR(40);
 DECLARE pct26 NUMERIC(18,4) = 0;
 DECLARE pct27 NUMERIC(18,4) = 0;
 DECLARE v NUMERIC(18,4);
 DECLARE x NUMERIC(18,4);
-DECLARE r NUMERIC(18,4);
+DECLARE texto VARCHAR(30);
 DECLARE s VARCHAR(1);
 BEGIN
   SELECT dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sdm;
   metade = ROUND(sdm / 2, 2);
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 26 INTO :pct26;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 27 INTO :pct27;
-  FOR SELECT digpcc, digval, dignom FROM dig
+  FOR SELECT digpcc, digval, digref, dignom FROM dig
       WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro = 26 AND digval > 0
-      INTO :dpcc, :dval, :dnom
+      INTO :dpcc, :dval, :dref, :dnom
   DO
   BEGIN
     v = dval; x = 0;
     IF (v > metade) THEN BEGIN x = v - metade; v = metade; END
     v = ROUND(v, 2); x = ROUND(x, 2);
-    s = ''; r = 0;
-    IF (x > 0) THEN BEGIN s = '%'; r = 50; END
+    texto = COALESCE(TRIM(dref), ''); s = '';
+    IF (x > 0) THEN
+    BEGIN
+      IF (texto = '') THEN texto = '50.00';
+      s = '%';
+    END
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, :r, :s, :v, 0, 0, :pct26, 0, :dnom,
-                                         :per, :ipa, :con, :cmp);
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, 0, :s, :v, 0, 0, :pct26, 0, :dnom,
+                                         :per, :ipa, :con, :cmp, :texto);
     IF (x > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 27, :dpcc, 0, '', :x, 0, 0, :pct27, 0, '',
                                          :per, :ipa, :con, :cmp);

@@ -744,4 +744,28 @@ BEGIN
   END
 END^
 
+-- CPMF (93), run once after the sequence where the establishment has a rate (empcpm): the rate of the
+-- net pay of the calculation (9005), kept with four decimals as the bank charged it; a typed entry
+-- replaces it.
+CREATE OR ALTER PROCEDURE calc_cpmf (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
+AS
+DECLARE pcc INTEGER;
+DECLARE taxa NUMERIC(18,4) = 0;
+DECLARE achou SMALLINT;
+DECLARE liquido NUMERIC(18,4);
+DECLARE v NUMERIC(18,4) = 0;
+BEGIN
+  SELECT COALESCE(empcpm, 0) FROM emp WHERE empcod = :emp INTO :taxa;
+  IF (taxa <= 0) THEN EXIT;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 93, :per, :ipa, :con, :cmp) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9005, :per, :ipa, :con, :cmp) INTO :liquido;
+  IF (liquido > 0) THEN v = liquido * taxa / 100;
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 93, :pcc, :taxa, '%', :v, 0, 0, :taxa, 0, '',
+                                       :per, :ipa, :con, :cmp);
+END^
+
 SET TERM ; ^

@@ -6,8 +6,12 @@ SET TERM ^ ;
 
 -- Months of a period covered by the worker's leaves, per cause (2 accident, 3 military service,
 -- 4 maternity, 5 sickness, 6 without rights). Sickness and accident leaves count from their 15th day,
--- when social security takes over.
-CREATE OR ALTER PROCEDURE calc_mesesafastados (emp INTEGER, cod INTEGER, ini DATE, fim DATE)
+-- when social security takes over. The first month counts when fewer than 14 of its days are outside
+-- the leave (or, when the leave goes on, when 14 or more of its days are left and it began by the 15th);
+-- the month of the return counts with 14 or more days on leave. With ultimos, only the worker's latest
+-- active leaves are read (the complementary termination looks at the two latest).
+CREATE OR ALTER PROCEDURE calc_mesesafastados (emp INTEGER, cod INTEGER, ini DATE, fim DATE,
+                                               ultimos INTEGER = NULL)
 RETURNS (acidente INTEGER, militar INTEGER, maternidade INTEGER, doenca INTEGER, semdireito INTEGER)
 AS
 DECLARE afa DATE;
@@ -21,11 +25,13 @@ DECLARE x DATE;
 DECLARE n INTEGER;
 BEGIN
   acidente = 0; militar = 0; maternidade = 0; doenca = 0; semdireito = 0;
-  FOR SELECT funafa, funret, funcau FROM faf
-      WHERE funemp = :emp AND funcod = :cod AND ativo = 1 AND funcau BETWEEN 2 AND 6
+  FOR SELECT FIRST (COALESCE(:ultimos, 2147483647)) funafa, funret, funcau FROM faf
+      WHERE funemp = :emp AND funcod = :cod AND ativo = 1
+      ORDER BY funafa DESC
       INTO :afa, :ret, :cau
   DO
   BEGIN
+    IF (cau IS NULL OR cau NOT BETWEEN 2 AND 6) THEN CONTINUE;
     s = IIF(cau IN (2, 5), DATEADD(14 DAY TO afa), afa);
     t = COALESCE(ret, fim);
     IF (s <= fim AND t >= ini) THEN

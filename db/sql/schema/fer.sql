@@ -23,5 +23,7 @@ CREATE TABLE fer (
   cfrmfc1  DATE,
   cfrmic2  DATE,
   cfrmfc2  DATE,
+  -- Days enjoyed and sold of the acquisition period, kept by the enjoyment rows' trigger.
+  ferdgo   NUMERIC(18,4) DEFAULT 0 NOT NULL,
   CONSTRAINT pk_fer PRIMARY KEY (feremp, fercod, feripa)
 );

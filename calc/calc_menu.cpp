@@ -1,6 +1,7 @@
 #include "calc/calc_menu.h"
 
 #include "calc/monthly/calculation_form.h"
+#include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
@@ -9,4 +10,5 @@ void registrarmoduloscalculo() {
     // The menu sets tipodecalculo and modulochamador before the guard and the opener run.
     for (const char* item : {"menumensal", "menuquinzenal", "menuprimeira", "menusegunda", "menurescisaocomplementar"})
         registrarModulo(item, [] { abrirmodulo(fcalculo, fprincip); }, Guarda::Acesso);
+    registrarModulo("menuferias", [] { abrirmodulo(fselfer, fprincip); }, Guarda::Acesso);
 }

@@ -1,6 +1,8 @@
 #include "reports/reports_menu.h"
 
 #include "calc/monthly/calculation_form.h"
+#include "calc/vacation/vacation_calculation_form.h"
+#include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
@@ -13,6 +15,7 @@
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/vacation/averages_report.h"
+#include "reports/vacation/vacation_documents_report.h"
 
 void registrarrelatorios() {
     registrarModulo(
@@ -25,6 +28,12 @@ void registrarrelatorios() {
         else
             abrirmodulo(fcompmed, dono);
     };
+
+    // The vacation workbench and its calculation form print the vacation documents.
+    Tfselfer::imprimirferias = imprimirdocumentosdeferias;
+    Tfselfer::imprimirperda = imprimirperdadeferias;
+    Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
+    Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;
 
     Tfcadpro::imprimir = [](Tfcadpro::Impressao impressao, QWidget* dono) {
         switch (impressao) {

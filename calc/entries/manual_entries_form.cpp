@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 Tfdigimen* fdigimen = nullptr;
+bool digitacaoalterada = false;
 
 namespace {
 const char* const unidade = "udigimen";
@@ -320,6 +321,7 @@ void Tfdigimen::gravarClick() {
             mostrarerro(e.message(), unidade, this);
         }
         houveatualizacao = true;
+        digitacaoalterada = true;
     }
     sinalsonoro(3);
     procod->setFocus();
@@ -360,6 +362,7 @@ void Tfdigimen::excluirClick() {
             mostrarerro(e.message(), unidade, this);
         }
         houveatualizacao = true;
+        digitacaoalterada = true;
     }
 }
 

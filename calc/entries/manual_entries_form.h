@@ -65,6 +65,9 @@ private:
     void presetcentro();
 };
 extern Tfdigimen* fdigimen;
+// Set by the entries form whenever it saves or deletes an entry; a caller that must undo a calculation
+// after new entries clears it before opening the form.
+extern bool digitacaoalterada;
 
 // The caption of the manual entries form for a kind, before " * " and the worker's name.
 QString legendadadigitacao(int tipo);

@@ -246,80 +246,83 @@ void atualizarseaberto(Dataset* visao) {
 }
 } // namespace
 
+void apagarcalculodeferias(int empresa, int funcionario, int periodo, const QDate& inicioaquisitivo,
+                           const QDate& mes) {
+    Dataset q(dm->zco);
+    q.setSql(sqlrotinas::excluirgozo());
+    q.setParam("emp", empresa);
+    q.setParam("cod", funcionario);
+    q.setParam("ipa", inicioaquisitivo);
+    q.setParam("per", periodo);
+    q.exec();
+
+    q.setSql(sqlrotinas::anulareventodeferias());
+    q.setParam("ativo", 9);
+    q.setParam("emp", atual().empregadoratual);
+    q.setParam("cod", funcionario);
+    q.setParam("ipa", inicioaquisitivo);
+    q.setParam("per", periodo);
+    q.exec();
+
+    if (periodo == 1) excluirmedias(q, empresa, funcionario, inicioaquisitivo);
+
+    if (totaldoitemnomes(empresa, funcionario, 3, 20, mes) > Money()) {
+        q.setSql(sqlrotinas::decimoterceirodoano());
+        q.setParam("emp", empresa);
+        q.setParam("cod", funcionario);
+        q.setParam("ano", mes.year());
+        q.open();
+        if (!q.isEmpty()) {
+            q.setSql(sqlrotinas::limparadiantamentodedecimoterceiro());
+            q.setParam("man", QDate());
+            q.setParam("van", 0);
+            q.setParam("emp", empresa);
+            q.setParam("cod", funcionario);
+            q.setParam("ano", mes.year());
+            q.exec();
+        }
+        excluirmedias(q, empresa, funcionario, inicioaquisitivo);
+    }
+
+    q.setSql(sqlrotinas::excluircalculodeferias());
+    q.setParam("emp", empresa);
+    q.setParam("cod", funcionario);
+    q.setParam("mac", mes);
+    q.setParam("esp", 3);
+    q.setParam("per", periodo);
+    q.setParam("ipa", inicioaquisitivo);
+    q.exec();
+
+    if (mes == atual().competenciaatual) {
+        q.setSql("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=1 ");
+        q.setParam("emp", empresa);
+        q.setParam("cod", funcionario);
+        q.setParam("mac", mes);
+        q.exec();
+
+        q.setSql("select funmac from fun where funemp=:emp and funcod=:cod ");
+        q.setParam("emp", empresa);
+        q.setParam("cod", funcionario);
+        q.open();
+        if (!q.isEmpty() && q.field("funmac").asDate() == mes) {
+            q.setSql(sqlrotinas::voltardasferias());
+            q.setParam("emp", empresa);
+            q.setParam("cod", funcionario);
+            q.exec();
+        }
+
+        q.setSql(sqlrotinas::voltardasferiasnomes());
+        q.setParam("emp", empresa);
+        q.setParam("cod", funcionario);
+        q.setParam("mac", mes);
+        q.exec();
+    }
+}
+
 void descalcularferias(int empresa, int funcionario, int periodo, const QString& /*naousado*/,
                        const QDate& inicioaquisitivo, const QDate& mes, const VisoesDeFerias& visoes) {
     try {
-        runWrite(dm->zco, [&] {
-            Dataset q(dm->zco);
-            q.setSql(sqlrotinas::excluirgozo());
-            q.setParam("emp", empresa);
-            q.setParam("cod", funcionario);
-            q.setParam("ipa", inicioaquisitivo);
-            q.setParam("per", periodo);
-            q.exec();
-
-            q.setSql(sqlrotinas::anulareventodeferias());
-            q.setParam("ativo", 9);
-            q.setParam("emp", atual().empregadoratual);
-            q.setParam("cod", funcionario);
-            q.setParam("ipa", inicioaquisitivo);
-            q.setParam("per", periodo);
-            q.exec();
-
-            if (periodo == 1) excluirmedias(q, empresa, funcionario, inicioaquisitivo);
-
-            if (totaldoitemnomes(empresa, funcionario, 3, 20, mes) > Money()) {
-                q.setSql(sqlrotinas::decimoterceirodoano());
-                q.setParam("emp", empresa);
-                q.setParam("cod", funcionario);
-                q.setParam("ano", mes.year());
-                q.open();
-                if (!q.isEmpty()) {
-                    q.setSql(sqlrotinas::limparadiantamentodedecimoterceiro());
-                    q.setParam("man", QDate());
-                    q.setParam("van", 0);
-                    q.setParam("emp", empresa);
-                    q.setParam("cod", funcionario);
-                    q.setParam("ano", mes.year());
-                    q.exec();
-                }
-                excluirmedias(q, empresa, funcionario, inicioaquisitivo);
-            }
-
-            q.setSql(sqlrotinas::excluircalculodeferias());
-            q.setParam("emp", empresa);
-            q.setParam("cod", funcionario);
-            q.setParam("mac", mes);
-            q.setParam("esp", 3);
-            q.setParam("per", periodo);
-            q.setParam("ipa", inicioaquisitivo);
-            q.exec();
-
-            if (mes == atual().competenciaatual) {
-                q.setSql("delete from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=1 ");
-                q.setParam("emp", empresa);
-                q.setParam("cod", funcionario);
-                q.setParam("mac", mes);
-                q.exec();
-
-                q.setSql("select funmac from fun where funemp=:emp and funcod=:cod ");
-                q.setParam("emp", empresa);
-                q.setParam("cod", funcionario);
-                q.open();
-                if (!q.isEmpty() && q.field("funmac").asDate() == mes) {
-                    q.setSql(sqlrotinas::voltardasferias());
-                    q.setParam("emp", empresa);
-                    q.setParam("cod", funcionario);
-                    q.exec();
-                }
-
-                q.setSql(sqlrotinas::voltardasferiasnomes());
-                q.setParam("emp", empresa);
-                q.setParam("cod", funcionario);
-                q.setParam("mac", mes);
-                q.exec();
-            }
-        });
+        runWrite(dm->zco, [&] { apagarcalculodeferias(empresa, funcionario, periodo, inicioaquisitivo, mes); });
 
         atualizarseaberto(visoes.funcionarios);
         atualizarseaberto(visoes.calculos);

@@ -55,6 +55,10 @@ struct VisoesDeFerias {
     Dataset* calculos = nullptr;
     Dataset* cferias = nullptr;
 };
+// The statements of descalcularferias without its commit, for a caller whose own write transaction holds
+// the deletion together with what follows it.
+void apagarcalculodeferias(int empresa, int funcionario, int periodo, const QDate& inicioaquisitivo,
+                           const QDate& mes);
 // Undoes the vacation calculation of an enjoyment period and commits; on failure rolls back and shows
 // the error window.
 void descalcularferias(int empresa, int funcionario, int periodo, const QString& naousado,

@@ -23,6 +23,8 @@ CREATE TABLE fergozo (
   cfrvba  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   cfrdiv  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   cfrvdi  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  -- The vacation calculation of the period: dates, options, days and values of its items.
+  functa  VARCHAR(30),
   cfrd69  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   cfrv69  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   cfrv20  NUMERIC(18,4) DEFAULT 0 NOT NULL,
@@ -51,6 +53,5 @@ CREATE TABLE fergozo (
   funrfe  SMALLINT DEFAULT 0 NOT NULL,
   ferdfi  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   ferfgi  DATE,
-  functa  VARCHAR(30),
   CONSTRAINT pk_fergozo PRIMARY KEY (feremp, fercod, feripa, ferper)
 );

@@ -1,0 +1,116 @@
+#pragma once
+#include "frame/data/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class Dataset;
+
+// The texts and captions of the vacation documents (notice, receipt, sold-days request and receipt, lost
+// vacation) as the vacation workbench prepares them for the layouts of the reports.
+
+// The document texts of the enjoyment being printed; they keep their values until the next print.
+struct TextosDasFerias {
+    QString fimperiodoaquisitivo;
+    QString inicioperiodoaquisitivo;
+    QString iniciogozo;
+    QString fimgozo;       // end for the return (ferfgi)
+    QString retornoferias; // ferfgi + 1
+    QString pagamentoferias;
+    QString nomeempresaferias;
+    QString diasferias;
+    int quantidadeabono = 0;
+    QString fimperiodoabono;
+    QString inicioperiodoabono;
+    QString datasolicitacaoabono;
+    QString diasabono;
+};
+extern TextosDasFerias textosferias;
+
+// "05 DE MARCO DE 2018.": the day in two digits, the month name and the year.
+QString dataporextenso(const QDate& data);
+// The notice's date: 30 days before the enjoyment start, moved back to Friday from a weekend.
+QDate datadoaviso(const QDate& iniciogozo);
+// The notice's lines with their placeholder words (fperiodo, iperiodo, sferias, fferias, rferias,
+// pferias): the individual or the collective wording, the blank line and, unless left out, the request of
+// the work card.
+QStringList linhasdoaviso(bool coletiva, bool pedircarteira);
+// The lines with the placeholders replaced by the dates (dd/MM/yyyy).
+QStringList substituirdatasdoaviso(QStringList linhas, const QDate& fimaquisitivo,
+                                   const QDate& inicioaquisitivo, const QDate& iniciogozo,
+                                   const QDate& fimferiados, const QDate& pagamento);
+// "PERIODO AQUISITIVO: " + start + " A " + end, the end being the day before the enjoyment for a
+// collective vacation.
+QString linhaaquisitiva(const QDate& inicioaquisitivo, const QDate& fimaquisitivo, const QDate& iniciogozo,
+                        bool coletiva);
+// "30 dias de ferias", "25 dias de ferias e 5 dias de licenca remunerada", "12,50 dias de ferias".
+QString textodosdias(Money diasferias, Money diaslicenca);
+// "CTPS: " + number + "-" + series + "/" + state code.
+QString carteiradetrabalho(const QString& numero, const QString& serie, int estado);
+
+// What the notice, the receipt and the sold-days documents print.
+struct ImpressaoDasFerias {
+    QString matricula;
+    QString nome;
+    bool feminino = false;
+    QString centro;
+    QString empresa;
+    QString responsavel;
+    QString carteira;
+    QString localedataaviso;  // empty when the place and date are not printed
+    QString localedatarecibo; // with the payment date
+    QString linhaaquisitiva;
+    QString credito; // empty for a worker not paid by bank credit
+    QString linhagozo;
+    QString salario;
+    QString base;
+    QString faltas;
+    bool imprimirmedias = true;
+    bool coletiva = false;
+    // The sold-days documents (when quantidadeabono is above 0).
+    QString para;
+    QString localedatasolicitacao;
+    QString baseabono;
+    // The rows: the notice's lines, the receipt's items, the averages, the sold days' items.
+    Dataset* linhas = nullptr;
+    Dataset* itens = nullptr;
+    Dataset* medias = nullptr;
+    Dataset* abono = nullptr;
+};
+
+// Fills the texts and captions from the workbench's current rows (dm2->funcionarios, dm2->cferias,
+// dm2->fergozo, dm->empresas), writes the notice's lines into relafe and opens the datasets: `linhas` on
+// relafe, `itens` on the items to print, `abono` on the sold days' items (only with sold days) and
+// dm2->medias on the averages. False, with "Sem Cálculo no Período Selecionado", when the enjoyment has no
+// items; false without a word when its items are of another month. Throws DatabaseError.
+bool prepararimpressaodasferias(ImpressaoDasFerias& impressao, Dataset& linhas, Dataset& itens,
+                                Dataset& abono, bool servidor);
+
+// What the notice of lost vacation prints.
+struct ImpressaoDaPerda {
+    QString enderecado; // "SR. " or "SRA. " + name
+    QString matricula;
+    QString centro;
+    QString empresa;
+    QString responsavel;
+    QString localedata;
+    QString carteira;
+    QString numeroctps;
+    QString numeropis;
+    QString funcao;
+    QString admissao;
+    QString periodoaquisitivo;
+    QString faltas;
+    Dataset* faltasdoperiodo = nullptr;
+};
+// The lost-vacation texts of the current rows for a notice dated `data` (dm2->faltas opened by the caller).
+ImpressaoDaPerda prepararimpressaodaperda(const QDate& data);
+
+namespace sqldocumentos {
+QString limparaviso();   // "delete from relafe "
+QString inserirlinha();  // :lin
+QString lerlinhas();     // "select * from relafe "
+QString itensdorecibo(); // :emp, :cod, :mac, :per, :ipa
+QString itensdoabono();  // :emp, :cod, :mac, :per, :ipa
+} // namespace sqldocumentos

@@ -1,0 +1,55 @@
+-- The enjoyment rows of an acquisition period (fergozo) keep the period's row (fer) in step.
+
+SET TERM ^ ;
+
+-- An enjoyment row with its dates counts its days (enjoyment plus sold days) and the months of its
+-- start and end, which the income tax of the month reads.
+CREATE OR ALTER TRIGGER tr_fergozo_dias FOR fergozo ACTIVE BEFORE INSERT OR UPDATE POSITION 1 AS
+BEGIN
+  IF (NEW.ferigo IS NOT NULL AND NEW.ferigo > DATE '1899-12-30' AND NEW.ferfgo IS NOT NULL
+      AND NEW.ferfgo >= NEW.ferigo) THEN
+  BEGIN
+    NEW.ferdgo = (NEW.ferfgo - NEW.ferigo + 1) + COALESCE(NEW.ferabo, 0);
+    NEW.cfrmic = DATEADD(1 - EXTRACT(DAY FROM NEW.ferigo) DAY TO NEW.ferigo);
+    NEW.cfrmfc = DATEADD(1 - EXTRACT(DAY FROM NEW.ferfgo) DAY TO NEW.ferfgo);
+  END
+END^
+
+-- The acquisition period as its enjoyment rows leave it: the days enjoyed and sold, the dates, days and
+-- months of the first and second enjoyments, and the state: enjoyed (1) once the days reach 30, pending
+-- (0) below; a lost period (9) stays lost.
+CREATE OR ALTER PROCEDURE sp_atualizarperiodoferias (emp INTEGER, cod INTEGER, ipa DATE)
+AS
+DECLARE dias NUMERIC(18,4);
+DECLARE ig1 DATE; DECLARE fg1 DATE; DECLARE dg1 NUMERIC(18,4); DECLARE mac1 DATE;
+DECLARE mic1 DATE; DECLARE mfc1 DATE;
+DECLARE ig2 DATE; DECLARE fg2 DATE; DECLARE dg2 NUMERIC(18,4); DECLARE mac2 DATE;
+DECLARE mic2 DATE; DECLARE mfc2 DATE;
+BEGIN
+  SELECT COALESCE(SUM(ferdgo), 0) FROM fergozo WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa
+  INTO :dias;
+  SELECT ferigo, ferfgo, ferdgo, cfrmac, cfrmic, cfrmfc FROM fergozo
+  WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa AND ferper = 1
+  INTO :ig1, :fg1, :dg1, :mac1, :mic1, :mfc1;
+  SELECT ferigo, ferfgo, ferdgo, cfrmac, cfrmic, cfrmfc FROM fergozo
+  WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa AND ferper = 2
+  INTO :ig2, :fg2, :dg2, :mac2, :mic2, :mfc2;
+  UPDATE fer SET ferdgo = :dias,
+                 ferig1 = :ig1, ferfg1 = :fg1, ferdg1 = COALESCE(:dg1, 0), cfrmac1 = :mac1,
+                 cfrmic1 = :mic1, cfrmfc1 = :mfc1,
+                 ferig2 = :ig2, ferfg2 = :fg2, ferdg2 = COALESCE(:dg2, 0), cfrmac2 = :mac2,
+                 cfrmic2 = :mic2, cfrmfc2 = :mfc2,
+                 fersta = IIF(fersta = 9, 9, IIF(:dias >= 30, 1, 0))
+  WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa;
+END^
+
+CREATE OR ALTER TRIGGER tr_fergozo_periodo FOR fergozo ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
+BEGIN
+  IF (NOT INSERTING) THEN
+    EXECUTE PROCEDURE sp_atualizarperiodoferias (OLD.feremp, OLD.fercod, OLD.feripa);
+  IF (INSERTING OR (UPDATING AND (OLD.feremp <> NEW.feremp OR OLD.fercod <> NEW.fercod
+                                  OR OLD.feripa <> NEW.feripa))) THEN
+    EXECUTE PROCEDURE sp_atualizarperiodoferias (NEW.feremp, NEW.fercod, NEW.feripa);
+END^
+
+SET TERM ; ^

@@ -1,0 +1,177 @@
+#include "calc/vacation/vacation_calculation_form.h"
+#include "calc/vacation/vacation_workbench.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/users/authorization_boxes.h"
+#include "tests/calc/vacation/vacation_fixture.h"
+#include "tests/frame/services/modal_driver.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+// The workbench's choice of the period to calculate and the calculation form's fields, offscreen.
+class VacationForms : public VacationTest {
+protected:
+    void TearDown() override {
+        numeroperiodo = 0;
+        funcionarioferias = 0;
+        for (Dataset* d : {&dm2->cferias, &dm2->fergozo, &dm2->calculos, &dm2->afastamentos, &dm2->pensao})
+            d->close();
+        dm->contratos.close();
+        VacationTest::TearDown();
+    }
+    EscolhaDoPeriodo escolher(int cod, const QDate& ipa, int periodo, int situacao = 0) {
+        return escolherperiodo(1, cod, true, 0, true, ipa, situacao, periodo, competencia);
+    }
+    void gozo(int cod, int periodo, const QString& ipa, const QString& inicio, const QString& fim) {
+        db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, cfrmac) values "
+                        "(1, %1, '%2', %3, '%4', '%5', '2025-06-01')")
+                    .arg(cod)
+                    .arg(ipa)
+                    .arg(periodo)
+                    .arg(inicio, fim));
+    }
+    // The workbench's datasets on worker cod and its acquisition period starting at ipa.
+    void bancada(int cod, const QString& ipa = "2024-01-01") {
+        preparar(cod);
+        funcionarioferias = cod;
+        dm2->cferias.close();
+        dm2->cferias.setSql("select f.*, 1 as feriam, 0 as ferida, 0 as fercnp from fer f where feremp=1 and "
+                            "fercod=:cod and feripa='" +
+                            ipa + "'");
+        dm2->cferias.setParam("cod", cod);
+        dm2->cferias.open();
+        dm2->fergozo.close();
+        dm2->fergozo.setSql("select * from fergozo where feremp=1 and fercod=:cod order by feripa, ferper");
+        dm2->fergozo.setParam("cod", cod);
+        dm2->fergozo.open();
+    }
+};
+
+TEST_F(VacationForms, PeriodsAreCalculatedFromTheFirstAndInSequence) {
+    funcionario(1);
+    const QDate ipa(2024, 1, 1);
+    // Nothing calculated: periods 2 and 3 are refused, period 1 opens.
+    EXPECT_EQ(escolher(1, ipa, 2).mensagem.toStdString(),
+              "Prezado, Inicie os Cálculos \"SEMPRE\" Pelo Período 1 OK!!!");
+    EXPECT_EQ(escolher(1, ipa, 2).periodo, 0);
+    EXPECT_EQ(escolher(1, ipa, 1).periodo, 1);
+    // Only period 1 calculated (15 days): period 3 is out of sequence, period 2 opens.
+    gozo(1, 1, "2024-01-01", "2025-06-01", "2025-06-15");
+    EXPECT_EQ(escolher(1, ipa, 3).mensagem.toStdString(), "Prezado, Cálcule \"SEMPRE\" em Sequencia OK!!!");
+    EXPECT_EQ(escolher(1, ipa, 2).periodo, 2);
+    // With periods 1 and 2, period 3 opens while the days stay below 30.
+    gozo(1, 2, "2024-01-01", "2025-06-16", "2025-06-25");
+    EXPECT_EQ(escolher(1, ipa, 3).periodo, 3);
+    // A lost period never opens; a worker in dismissal neither.
+    EXPECT_EQ(escolher(1, ipa, 1, 9).mensagem.toStdString(),
+              "Não Detectado Período, Saldo Pendente ou Período Anterior Não Calculado");
+    EXPECT_EQ(escolherperiodo(1, 1, true, 83, true, ipa, 0, 1, competencia).mensagem.toStdString(),
+              "A Condição Não Permite o Acesso ao Cálculo de Férias");
+}
+
+TEST_F(VacationForms, AnOlderPendingPeriodBlocksTheLaterOnes) {
+    funcionario(1);
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2023-01-01', '2023-12-31')");
+    const EscolhaDoPeriodo e = escolher(1, QDate(2024, 1, 1), 1);
+    EXPECT_EQ(e.periodo, 0);
+    EXPECT_EQ(e.mensagem.toStdString(),
+              "Não Detectado Período, Saldo Pendente ou Período Anterior Não Calculado");
+    // The older one itself opens.
+    EXPECT_EQ(escolher(1, QDate(2023, 1, 1), 1).periodo, 1);
+}
+
+TEST_F(VacationForms, AnEnjoyedPeriodOpensOnlyForARecalculationInTheCompetence) {
+    funcionario(1);
+    gozo(1, 1, "2024-01-01", "2025-06-01", "2025-06-30");
+    // 30 days enjoyed (the trigger marks the period enjoyed): period 1 opens again, calculated in June.
+    EXPECT_EQ(escolher(1, QDate(2024, 1, 1), 1, 1).periodo, 1);
+    db.exec("update fergozo set cfrmac='2025-05-01' where fercod=1");
+    EXPECT_EQ(escolher(1, QDate(2024, 1, 1), 1, 1).periodo, 0);
+}
+
+TEST_F(VacationForms, TheWorkbenchShowsTheRefusalsOfItsKeys) {
+    funcionario(1);
+    db.exec("update fun set funafp=1 where funcod=1");
+    Tfselfer bancada;
+    bancada.show();
+    ASSERT_TRUE(dm2->funcionarios.locate("funcod", {1}));
+    ASSERT_FALSE(dm2->cferias.isEmpty());
+    // F3: the second period with nothing calculated.
+    bancada.comando("periodo2")->trigger();
+    EXPECT_EQ(mensagens.texts("information").value(0).toStdString(),
+              "Prezado, Inicie os Cálculos \"SEMPRE\" Pelo Período 1 OK!!!");
+    EXPECT_EQ(numeroperiodo, 0);
+    // Ctrl+F10 with a wrong authorisation code does nothing.
+    mensagens.clear();
+    {
+        ModalDriver driver([](QWidget* w) {
+            auto* caixa = qobject_cast<Tftelaaut*>(w);
+            ASSERT_NE(caixa, nullptr);
+            caixa->senha->setText("ERRADO");
+            caixa->prosseguir->click();
+        });
+        bancada.comando("recalcular")->trigger();
+        EXPECT_TRUE(driver.acted());
+    }
+    EXPECT_EQ(numeroperiodo, 0);
+    EXPECT_EQ(fcalcfer, nullptr);
+    EXPECT_TRUE(mensagens.shown().isEmpty());
+    bancada.close();
+}
+
+TEST_F(VacationForms, AnEstablishmentThatCannotBeLoadedClosesTheWorkbenchNotTheProgram) {
+    funcionario(1);
+    Tfselfer bancada;
+    bancada.show();
+    EXPECT_FALSE(bancada.assumirempresa(999));
+    EXPECT_EQ(mensagens.texts("information").value(0).toStdString(),
+              "Dados da Empresa Não Localizados, Não É Possível Prosseguir");
+    EXPECT_FALSE(bancada.isVisible());
+    EXPECT_EQ(atual().empresaatual, 1);
+}
+
+TEST_F(VacationForms, LeavingAMondayStartProposesThePaymentAndTheEnd) {
+    funcionario(1);
+    bancada(1);
+    numeroperiodo = 1;
+    Tfcalcfer form;
+    form.show();
+    EXPECT_EQ(form.periodoacalcular->text(), "PERÍODO 1");
+    EXPECT_EQ(form.periodoferias->text(), "01/01/2024 A 31/12/2024");
+    form.vfunab->setValor(5);
+    form.vfunig->setText("02/06/2025"); // a Monday
+    form.iniciosaiu();
+    EXPECT_EQ(form.vfunpa->text(), "30/05/2025");
+    EXPECT_EQ(form.vfunfg->text(), "26/06/2025"); // 2 June + 29 - 5
+    EXPECT_EQ(form.vfunfgi->text(), "26/06/2025");
+    form.close();
+}
+
+TEST_F(VacationForms, TheFormCalculatesAndShowsTheItemsOrRefusesWithItsMessage) {
+    funcionario(1);
+    bancada(1);
+    numeroperiodo = 1;
+    Tfcalcfer form;
+    form.show();
+    // No start: the message, nothing written.
+    form.comando("calcularnormais")->trigger();
+    EXPECT_EQ(mensagens.texts("information").value(0).toStdString(),
+              "Informe o Inicio das Férias do Funcionário");
+    EXPECT_EQ(escalar("select count(*) from fergozo where fercod=1"), "0");
+    // 30 days from 1 June.
+    mensagens.clear();
+    form.vfunig->setText("01/06/2025");
+    form.iniciosaiu();
+    form.calcular->click();
+    EXPECT_TRUE(mensagens.texts("information").isEmpty()) << mensagens.texts().join("|").toStdString();
+    EXPECT_EQ(escalar("select count(*) from fergozo where fercod=1"), "1");
+    ASSERT_FALSE(form.calculos->isEmpty());
+    EXPECT_TRUE(form.calculos->locate("calpro", {9}));
+    EXPECT_EQ(form.calculos->field("calval").asMoney(), m("3000"));
+    // The payment date proposed for 1 June (a Sunday: 30 May, Friday) went with the calculation.
+    EXPECT_EQ(escalar("select cfrpag from fergozo where fercod=1"), "2025-05-30");
+    form.close();
+}

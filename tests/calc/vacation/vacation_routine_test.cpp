@@ -1,0 +1,170 @@
+#include "tests/calc/vacation/vacation_fixture.h"
+
+using VacationRoutine = VacationTest;
+
+TEST_F(VacationRoutine, ThirtyDaysOfAMonthlySalaryAndTheirThird) {
+    // 3,000.00 / 30 x 30 = 3,000.00; the third at propct 33.334 %: 3,000.00 x 33.334 / 100 = 1,000.02.
+    funcionario(1);
+    preparar(1);
+    rodar(entradas(1));
+    EXPECT_EQ(ferias(1, 9).toStdString(), "3000.00|30,00|D");
+    EXPECT_EQ(ferias(1, 37).toStdString(), "1000.02|33,33|%");
+    EXPECT_EQ(ferias(1, 20), "");
+    EXPECT_EQ(ferias(1, 69), "");
+    // The enjoyment row, its days counted by the trigger and the acquisition period kept in step.
+    EXPECT_EQ(
+        escalar(
+            "select cast (cfrv09 as numeric(18,2)) || '|' || cast (cfrv37 as numeric(18,2)) || '|' || "
+            "cast (cfrvba as numeric(18,2)) || '|' || cfrmac || '|' || cast (ferdgo as integer) from fergozo "
+            "where feremp=1 and fercod=1 and feripa='2024-01-01' and ferper=1")
+            .toStdString(),
+        "3000.00|1000.02|3000.00|2025-06-01|30");
+    EXPECT_EQ(
+        escalar(
+            "select fersta || '|' || cast (ferdgo as integer) || '|' || ferig1 || '|' || cfrmic1 || '|' || "
+            "cfrmfc1 from fer where feremp=1 and fercod=1 and feripa='2024-01-01'")
+            .toStdString(),
+        "1|30|2025-06-01|2025-06-01|2025-06-01");
+    // The worker is on vacation in the competence.
+    EXPECT_EQ(escalar("select funsfe from fun where funemp=1 and funcod=1"), "1");
+    // The contribution of the vacation was calculated by the engine for the period.
+    EXPECT_NE(ferias(1, 5001), "");
+}
+
+TEST_F(VacationRoutine, ACollectiveVacationPaysTheDaysAboveTheEntitlementAsLeave) {
+    // 30 days of which 5 are above the entitlement: 3,000.00 / 30 x 5 = 500.00 as item 69, and
+    // 3,000.00 / 30 x 25 = 2,500.00 as the vacation; its third 2,500.00 x 33.334 % = 833.35.
+    funcionario(2);
+    preparar(2);
+    EntradasDasFerias e = entradas(2);
+    e.licencaremunerada = 1;
+    e.diaslicenca = m("5");
+    rodar(e);
+    EXPECT_EQ(ferias(2, 69).toStdString(), "500.00|5,00|D");
+    EXPECT_EQ(ferias(2, 9).toStdString(), "2500.00|25,00|D");
+    EXPECT_EQ(ferias(2, 37).toStdString(), "833.35|33,33|%");
+    EXPECT_EQ(
+        escalar("select cast (cfrd69 as integer) || '|' || cast (cfrd09 as integer) || '|' || ferefe from "
+                "fergozo where fercod=2")
+            .toStdString(),
+        "5|25|1");
+}
+
+TEST_F(VacationRoutine, TheAdvanceOfThe13thIsHalfTheSalaryAndUpdatesTheYearsRow) {
+    // (3,000.00 + 0 insalubrity + 0 hazard + 0 13th average) / 2 = 1,500.00.
+    funcionario(3);
+    db.exec("insert into dte (dteemp, dtecod, dteano, dtevan) values (1, 3, 2025, 10)");
+    preparar(3);
+    EntradasDasFerias e = entradas(3);
+    e.adiantamentodecimo = 1;
+    rodar(e);
+    EXPECT_EQ(ferias(3, 20).toStdString(), "1500.00|50,00|%");
+    EXPECT_EQ(
+        escalar("select dteman || '|' || cast (dtevan as numeric(18,2)) from dte where dteemp=1 and dtecod=3 "
+                "and dteano=2025")
+            .toStdString(),
+        "2025-06-01|1500.00");
+    EXPECT_EQ(escalar("select ferdte from fergozo where fercod=3"), "1");
+}
+
+TEST_F(VacationRoutine, ABaseBelowTheUnionFloorTakesTheFloor) {
+    // Salary 1,200.00 below the floor of 1,518.00: the vacation is 1,518.00 / 30 x 20 = 1,012.00 and the
+    // 10 sold days 1,518.00 / 30 x 10 = 506.00.
+    funcionario(4, "1200.00");
+    preparar(4);
+    EntradasDasFerias e = entradas(4);
+    e.pisocategoria = m("1518");
+    e.fimgozo = QDate(2025, 6, 20);
+    e.diasgozo = m("20");
+    e.diasdeabono = m("10");
+    e.diastotais = m("30");
+    rodar(e);
+    EXPECT_EQ(ferias(4, 9).toStdString(), "1012.00|20,00|D");
+    EXPECT_EQ(ferias(4, 13).toStdString(), "506.00|10,00|D");
+    EXPECT_EQ(escalar("select cast (cfrvba as numeric(18,2)) || '' from fergozo where fercod=4"), "1518.00");
+}
+
+TEST_F(VacationRoutine, PeriodTwoKeepsPeriodOnesAveragesAndRowsAndMatchesByPeriod) {
+    funcionario(5);
+    db.exec("insert into med (funemp, funcod, funmac, funesp, funseq, iniper, finper, calesp) values "
+            "(1, 5, '2025-05-01', 1, 1, '2024-01-01', '2024-12-31', 3)");
+    preparar(5);
+    EntradasDasFerias e = entradas(5);
+    e.fimgozo = QDate(2025, 6, 15);
+    e.diasgozo = m("15");
+    e.diastotais = m("15");
+    rodar(e);
+    // Period 1 deletes the averages of the acquisition period.
+    EXPECT_EQ(escalar("select count(*) from med where funcod=5"), "0");
+    db.exec("insert into med (funemp, funcod, funmac, funesp, funseq, iniper, finper, calesp) values "
+            "(1, 5, '2025-05-01', 1, 1, '2024-01-01', '2024-12-31', 3)");
+    EntradasDasFerias e2 = entradas(5);
+    e2.periodo = 2;
+    e2.iniciogozo = QDate(2025, 6, 16);
+    e2.fimgozo = QDate(2025, 6, 30);
+    e2.diasgozo = m("15");
+    e2.diastotais = m("15");
+    rodar(e2);
+    rodar(e2); // a repetition replaces the period's row
+    EXPECT_EQ(escalar("select count(*) from med where funcod=5"), "1");
+    EXPECT_EQ(ferias(5, 9, 1).toStdString(), "1500.00|15,00|D");
+    EXPECT_EQ(ferias(5, 9, 2).toStdString(), "1500.00|15,00|D");
+    EXPECT_EQ(
+        escalar("select list (ferper || ':' || ferigo, ',') from (select ferper, ferigo from fergozo where "
+                "fercod=5 order by ferper)")
+            .toStdString(),
+        "1:2025-06-01,2:2025-06-16");
+    // Each period keeps its own active eSocial row, which undoing period 1 looks for.
+    EXPECT_EQ(
+        escalar("select list (ferper || ':' || ferigo, ',') from (select ferper, ferigo from efer where "
+                "fercod=5 and ativo=1 order by ferper)")
+            .toStdString(),
+        "1:2025-06-01,2:2025-06-16");
+    // Both enjoyments make 30 days: the acquisition period is enjoyed.
+    EXPECT_EQ(
+        escalar("select fersta || '|' || cast (ferdgo as integer) || '|' || ferig2 from fer where fercod=5")
+            .toStdString(),
+        "1|30|2025-06-16");
+}
+
+TEST_F(VacationRoutine, TheDeletionOfTheAveragesIsPartOfTheCallersTransaction) {
+    // A failure after the averages were deleted rolls their deletion back too.
+    funcionario(6);
+    db.exec("insert into med (funemp, funcod, funmac, funesp, funseq, iniper, finper, calesp) values "
+            "(1, 6, '2025-05-01', 1, 1, '2024-01-01', '2024-12-31', 3)");
+    db.exec("delete from ins");
+    preparar(6);
+    EXPECT_THROW(rodar(entradas(6)), DatabaseError);
+    EXPECT_EQ(escalar("select count(*) from med where funcod=6"), "1");
+    EXPECT_EQ(escalar("select count(*) from cal where calcod=6"), "0");
+    EXPECT_EQ(escalar("select count(*) from fergozo where fercod=6"), "0");
+}
+
+TEST_F(VacationRoutine, ThePeriodOfTheTriggerFollowsDeletionsAndLostPeriodsStayLost) {
+    funcionario(7);
+    preparar(7);
+    EntradasDasFerias e = entradas(7);
+    e.fimgozo = QDate(2025, 6, 20);
+    e.diasgozo = m("20");
+    e.diastotais = m("20");
+    rodar(e);
+    // 20 days: still pending.
+    EXPECT_EQ(escalar("select fersta || '|' || cast (ferdgo as integer) from fer where fercod=7"), "0|20");
+    db.exec("delete from fergozo where fercod=7");
+    EXPECT_EQ(
+        escalar("select fersta || '|' || cast (ferdgo as integer) || '|' || coalesce (ferig1, 'vazio') from "
+                "fer where fercod=7"),
+        "0|0|vazio");
+    db.exec("update fer set fersta=9 where fercod=7");
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, ferabo) values "
+            "(1, 7, '2024-01-01', 1, '2025-06-01', '2025-06-30', 0)");
+    EXPECT_EQ(escalar("select fersta || '|' || cast (ferdgo as integer) from fer where fercod=7"), "9|30");
+}
+
+TEST_F(VacationRoutine, DaysValuesAreMultipliedFirstAndRoundedOnce) {
+    // 1,000.00 / 31 x 7 = 225.806... -> 225.81; 0.01 / 30 x 15 = 0.005 -> 0.01 (half away from zero).
+    EXPECT_EQ(valordosdias(m("1000"), m("31"), m("7")), m("225.81"));
+    EXPECT_EQ(valordosdias(m("0.01"), m("30"), m("15")), m("0.01"));
+    EXPECT_EQ(valordosdias(m("3000"), m("30"), m("30")), m("3000"));
+    EXPECT_EQ(valordosdias(m("3000"), Money(), m("30")), Money());
+}

@@ -412,7 +412,7 @@ void Tfcadtrab::botao1Click() {
     funcod->setText(QString::number(codigo));
     try {
         dadosdofuncionario();
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
     }
@@ -452,7 +452,7 @@ void Tfcadtrab::gravarpagina(int pagina) {
                       [&] { ::gravarpagina(dm->zco, pagina, f, valores, v.desfazerdesligamento); })) {
         try {
             registro.refresh();
-            dm->zco.commit();
+            dm->zco.endRead();
         } catch (const DatabaseError& e) {
             mostrarerro(e.message(), unidade, this);
         }

@@ -215,7 +215,7 @@ void Tfseltrab::retificarClick() {
     try {
         nafila = temretificacaoaberta(dm->zco, empregador, funcod) && retificacaonafila(dm->zco, empregador, funcod);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadedocadastro, this);
         return;
     }

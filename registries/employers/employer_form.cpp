@@ -400,7 +400,7 @@ void Tfcadempreg::mostrarfalhas(const Refusals& falhas) {
 }
 
 void Tfcadempreg::falhou(const std::exception& e, QWidget* foco) {
-    dm->zco.rollback();
+    dm->zco.endRead();
     mostrarerro(QString::fromUtf8(e.what()), unidade, this);
     if (foco) foco->setFocus();
 }

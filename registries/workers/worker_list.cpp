@@ -59,6 +59,8 @@ Tfseltrab::Tfseltrab(QWidget* parent)
     setGlobal(fseltrab);
     grid->setItemDelegate(new LinhasDosTrabalhadores(grid));
     grid->verticalHeader()->setDefaultSectionSize(19);
+    // A click on a title orders by its column; from the name on, workers alike in it by their names.
+    grid->datasetModel()->setSortThenBy("funnom", 2);
     resize(1000, 560);
 
     inserir = comando("inserir", "INSERIR DADOS CADASTRAIS BÁSICOS", Qt::Key_Insert, [this] { inserirClick(); });

@@ -1,5 +1,6 @@
 #include "registries/workers/worker_form.h"
 
+#include "frame/data/data_grid.h"
 #include "frame/search/search_dialog.h"
 #include "registries/workers/salary_level_picker.h"
 #include "registries/workers/worker_form_hook.h"

@@ -64,7 +64,7 @@ Tfselpro::Tfselpro(QWidget* parent) : ModalForm("fselpro", "  PROVENTOS E DESCON
         dm->proventos.setParam("emp", atual().empregadoratual);
         dm->proventos.open();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), "uselpro", this);
     }
     itens->setDataset(&dm->proventos);
@@ -107,7 +107,7 @@ void Tfselpro::efetuarClick() {
                 }
             }
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             mostrarerro(e.message(), "uselpro", this);
             return;
         }
@@ -228,7 +228,7 @@ void Tfdigilot::funcionarioMudou() {
         d.open();
         presetcentro();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadelote, this);
     }
 }
@@ -264,7 +264,7 @@ bool Tfdigilot::centroSaiu() {
             return false;
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadelote, this);
     }
     return false;
@@ -287,12 +287,7 @@ void Tfdigilot::trocarmesClick() {
     mesdigitacaolote = *escolhido;
     mes->setText(mesdigitacaolote.toString("MM/yyyy"));
     funcionarioMudou();
-    try {
-        dm->zco.commit();
-    } catch (const DatabaseError& e) {
-        dm->zco.rollback();
-        mostrarerro(e.message(), unidadelote, this);
-    }
+    dm->zco.endRead();
 }
 
 void Tfdigilot::localizarClick() {
@@ -345,7 +340,7 @@ void Tfdigilot::gravarClick() {
         try {
             dm2->dmensal.refresh();
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             mostrarerro(e.message(), unidadelote, this);
         }
     }

@@ -130,7 +130,7 @@ Tfdigimen::Tfdigimen(QWidget* parent)
         abrirlancamentos();
         presetcentro();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
     lancamentos->setDataset(&dm2->dmensal);
@@ -142,7 +142,7 @@ Tfdigimen::~Tfdigimen() {
             if (dm2->funcionarios.isOpen()) dm2->funcionarios.refresh();
             if (dm2->cmensal.isOpen()) dm2->cmensal.refresh();
         } catch (const DatabaseError&) {
-            dm->zco.rollback();
+            dm->zco.endRead();
         }
     }
 }
@@ -242,7 +242,7 @@ bool Tfdigimen::codigoSaiu() {
         }
         carregarlancamento();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return false;
     }
@@ -266,7 +266,7 @@ bool Tfdigimen::centroSaiu() {
             return false;
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
     return false;
@@ -294,7 +294,7 @@ void Tfdigimen::gravarClick() {
     try {
         recusa = verificarlancamento(l, c);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return;
     }
@@ -317,7 +317,7 @@ void Tfdigimen::gravarClick() {
         try {
             dm2->dmensal.refresh();
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             mostrarerro(e.message(), unidade, this);
         }
         houveatualizacao = true;
@@ -358,7 +358,7 @@ void Tfdigimen::excluirClick() {
         try {
             d.refresh();
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             mostrarerro(e.message(), unidade, this);
         }
         houveatualizacao = true;
@@ -384,9 +384,9 @@ void Tfdigimen::trocarmesClick() {
     mes->setText(mesdigitacao.toString("MM/yyyy"));
     try {
         abrirlancamentos();
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
 }

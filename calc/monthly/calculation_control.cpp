@@ -249,10 +249,15 @@ bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp) {
             c.open();
             if (c.isEmpty()) {
                 resultado = false;
-                exclusaoindividual(cod, v.competenciaatual, v.tipodecalculo);
-                executar(sqlcalculo::desmarcarcalculo(), cod);
-                if (!calculandotodos) {
-                    dm->zco.commit();
+                const auto limpar = [&] {
+                    exclusaoindividual(cod, v.competenciaatual, v.tipodecalculo);
+                    executar(sqlcalculo::desmarcarcalculo(), cod);
+                };
+                if (calculandotodos) {
+                    limpar(); // the run's write transaction commits it
+                } else {
+                    // The month cleared is written before the user is told.
+                    runWrite(dm->zco, limpar);
                     mensagem(v.titulosistema, "Não Localizado o Cálculo de Férias, Verifique e Recalcule Novamente");
                 }
             }

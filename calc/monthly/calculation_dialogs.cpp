@@ -36,7 +36,7 @@ void atualizarlistas() {
         if (dm2->funcionarios.isOpen()) dm2->funcionarios.refresh();
         if (dm2->cmensal.isOpen()) dm2->cmensal.refresh();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadefinal, nullptr);
     }
 }
@@ -71,7 +71,7 @@ Tffinalpp::Tffinalpp(QWidget* parent) : ModalForm("ffinalpp", "  MÊS FINAL 1ª 
     try {
         mes->setDate(mesfinalmostrado(funcionarioselecionado()));
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadefinal, this);
     }
 }
@@ -88,7 +88,7 @@ void Tffinalpp::gravarselecionadoClick() {
             return;
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadefinal, this);
         accept();
         return;
@@ -135,7 +135,7 @@ void Tfselcalc::prosseguirClick() {
     try {
         atual().tipodecalculo = trocartipodecalculo(atual().usuarioatual, lista->currentRow(), atual().tipodecalculo);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), "uselcalc", this);
     }
     accept();

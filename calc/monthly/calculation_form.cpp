@@ -220,7 +220,7 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
             abrirtabelas();
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
     lista->setDataset(&dm2->funcionarios);
@@ -403,7 +403,7 @@ void Tfcalculo::funcionarioMudou() {
         c.setParam("esp", tipo);
         c.open();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
     condicao->setText(f.field("ncausa").asString() + " " + f.field("fundfe").asString());
@@ -432,7 +432,7 @@ void Tfcalculo::atualizar() {
         if (dm2->funcionarios.isOpen()) dm2->funcionarios.refresh();
         funcionarioMudou();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
 }
@@ -465,19 +465,17 @@ void Tfcalculo::calcularClick() {
     if (tipo != 1 && tipo != 2 && tipo != 5 && tipo != 6) return;
     const QDate competencia = atual().competenciaatual;
     const int cod = int(dm2->funcionarios.field("funcod").asInteger());
+    // The checks (which may clear the month) and the calculation are one write: a failure in either
+    // leaves the database as it was.
     bool calcular = false;
-    try {
-        calcular = verificacaoinicial(dm2->funcionarios, competencia, tipo);
-    } catch (const DatabaseError& e) {
-        dm->zco.rollback();
-        mostrarerro(e.message(), unidade, this);
+    if (!executar([&] {
+            calcular = verificacaoinicial(dm2->funcionarios, competencia, tipo);
+            if (!calcular) return;
+            exclusaoindividual(cod, competencia, tipo);
+            calculomensal(cod, competencia, tipo);
+        }) ||
+        !calcular)
         return;
-    }
-    if (!calcular) return;
-    executar([&] {
-        exclusaoindividual(cod, competencia, tipo);
-        calculomensal(cod, competencia, tipo);
-    });
     atualizar();
     sinalsonoro(0);
 }
@@ -509,7 +507,7 @@ void Tfcalculo::calculartodosClick() {
         prepararparacalculo(0);
         sinalsonoro(0);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         prepararparacalculo(0);
     }
@@ -538,7 +536,7 @@ void Tfcalculo::calcularempresasClick() {
         mensagem(titulo, resumodocalculo(execucao));
         sinalsonoro(0);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         try {
             abrirarquivofuncionarios();
@@ -567,7 +565,7 @@ void Tfcalculo::digitarClick() {
         atual().modulochamador = 11;
         dm->proventos.open();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         atual().modulochamador = tipo;
         return;
@@ -665,7 +663,7 @@ void Tfcalculo::trocartipoClick() {
         try {
             abrirarquivofuncionarios();
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             mostrarerro(e.message(), unidade, this);
         }
         dadosiniciais();
@@ -692,7 +690,7 @@ void Tfcalculo::centroClick() {
     try {
         abrirarquivofuncionarios();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
 }
@@ -708,7 +706,7 @@ void Tfcalculo::faixamatriculasClick() {
     try {
         abrirarquivofuncionarios();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
 }
@@ -720,7 +718,7 @@ void Tfcalculo::faixaregimeClick() {
     try {
         abrirarquivofuncionarios();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
 }
@@ -732,7 +730,7 @@ void Tfcalculo::outraempresaClick() {
     try {
         if (abrirarquivoempresas()) abrirarquivofuncionarios();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
 }
@@ -825,7 +823,7 @@ void Tfcalculo::mediasClick(bool todos) {
         m.setParam("esp", tipo);
         m.open();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return;
     }

@@ -169,7 +169,7 @@ bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSo
         mensagem(atual().titulosistema, mensagemfalhaesocial + "\n\n" + e.mensagem());
     } catch (const DatabaseError& e) {
         limparsenha(dados);
-        if (dm) dm->zco.rollback();
+        if (dm) dm->zco.endRead();
         mensagem(atual().titulosistema, mensagemfalhaesocial + "\n\n" + e.message());
     }
     // The program goes on; only the eSocial form, which cannot work without its settings, closes.

@@ -225,7 +225,7 @@ bool Tfprincip::FormShow() {
         definircontexto();
         gravarauditoria("ENTRADA NO SISTEMA");
     } catch (const std::exception& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro("Não Foi Possível Iniciar o Sistema Com o Banco de Dados " +
                         dm->zco.database().databaseName() + "\n\n" + QString::fromUtf8(e.what()),
                     "uprincip", this);

@@ -148,3 +148,14 @@ void Connection::rollback() {
     written_ = false;
     database().rollback();
 }
+
+void Connection::endRead() {
+    if (!inTransaction_) return;
+    if (written_) {
+        rollback();
+        return;
+    }
+    inTransaction_ = false;
+    QSqlDatabase db = database();
+    if (!db.commit()) db.rollback();
+}

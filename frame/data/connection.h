@@ -40,6 +40,10 @@ public:
     void setEsperaPorBloqueio(int segundos) { esperaPorBloqueio_ = segundos; }
     void commit();   // throws DatabaseError
     void rollback(); // never throws
+    // Ends the transaction that reads began, as the next read would end it: after a read that failed,
+    // or so that the rows just read stop holding a transaction open. Writes end in their own
+    // WriteTransaction; a statement that wrote outside one is undone here. Never throws.
+    void endRead();
 
 private:
     QString name_;

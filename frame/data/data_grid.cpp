@@ -73,7 +73,8 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 
 void DatasetModel::sort(int column, Qt::SortOrder order) {
     const int c = datasetColumn(column);
-    if (c >= 0) dataset_->sortBy(c, order); // the dataset's rowsReset reloads the model
+    // the dataset's rowsReset reloads the model
+    if (c >= 0) dataset_->sortBy(c, order, column >= thenByFrom_ ? thenBy_ : QString());
 }
 
 // ---- DataGrid ---------------------------------------------------------------------------------------

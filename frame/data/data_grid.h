@@ -37,11 +37,18 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Sorting by the columns from `fromColumn` on orders rows alike in that column by `thenBy`.
+    void setSortThenBy(const QString& thenBy, int fromColumn = 0) {
+        thenBy_ = thenBy;
+        thenByFrom_ = fromColumn;
+    }
 
 private:
     QPointer<Dataset> dataset_;
     QList<GridColumn> columns_;
     int boldTitle_ = -1;
+    QString thenBy_;
+    int thenByFrom_ = 0;
 };
 
 // The read-only list grid of the forms: whole-row selection, alternate rows in the form colour, the

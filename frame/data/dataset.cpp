@@ -573,9 +573,10 @@ void Dataset::setKeyFields(const QString& columns) {
         if (!k.trimmed().isEmpty()) keyFields_ << k.trimmed();
 }
 
-void Dataset::sortBy(int column, Qt::SortOrder order) {
+void Dataset::sortBy(int column, Qt::SortOrder order, const QString& thenBy) {
     if (column < 0 || column >= columns_.size()) return;
     sortColumn_ = keyOf(column);
+    sortThenBy_ = thenBy.toLower();
     sortOrder_ = order;
     const int oldRow = row_;
     applySort();
@@ -588,8 +589,10 @@ void Dataset::applySort() {
     if (column < 0) return;
     QVector<int> index(rows_.size());
     std::iota(index.begin(), index.end(), 0);
+    const int depois = sortThenBy_.isEmpty() ? -1 : columnIndex(sortThenBy_);
     std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
         const int cmp = compareValues(rows_[a][column], rows_[b][column]);
+        if (cmp == 0 && depois >= 0) return compareValues(rows_[a][depois], rows_[b][depois]) < 0;
         return sortOrder_ == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
     });
     QVector<QVector<QVariant>> sorted;

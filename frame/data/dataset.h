@@ -141,8 +141,9 @@ public:
     // Key columns for refresh(), "funemp,funcod".
     void setKeyFields(const QString& columns);
 
-    // Orders the rows in memory by a column (kept across refresh); the cursor stays on its row.
-    void sortBy(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // Orders the rows in memory by a column (kept across refresh); the cursor stays on its row. Rows
+    // alike in that column follow the column named `thenBy` (in ascending order) when one is given.
+    void sortBy(int column, Qt::SortOrder order = Qt::AscendingOrder, const QString& thenBy = QString());
 
     // Exposed for tests and diagnostics: the statement as sent, with its values in order.
     struct Prepared {
@@ -182,6 +183,7 @@ private:
     std::map<QString, std::function<QString(const Field&)>> displayTexts_;
     QStringList keyFields_;
     QString sortColumn_; // lower-case name
+    QString sortThenBy_; // lower-case name; empty: none
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int row_ = -1;
     bool open_ = false;

@@ -16,15 +16,11 @@
 #include "frame/users/form_look.h"
 
 #include <QAction>
-#include <QCalendarWidget>
-#include <QDialogButtonBox>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,30 +34,11 @@ namespace {
 
 const QString unidade = "ucadempreg";
 
-TQzComboEdit* novadata(QWidget* pai, const QString& nome) {
-    auto* c = new TQzComboEdit(pai);
-    c->setObjectName(nome);
-    c->setMaxLength(10);
-    return c;
-}
-
-QString textodata(const QDate& d) {
-    // The empty date of older rows shows as nothing.
-    if (!d.isValid() || d == QDate(1899, 12, 30)) return {};
-    return d.toString("dd/MM/yyyy");
-}
-
 void lista(TQzComboBox* c, qlonglong valor) {
     c->setCurrentIndex(valor >= 0 && valor < c->count() ? int(valor) : 0);
 }
 
 } // namespace
-
-QDate datadigitada(const QString& texto) {
-    const QString t = texto.trimmed();
-    if (t.size() != 10) return {};
-    return QDate::fromString(t, "dd/MM/yyyy");
-}
 
 Tfcadempreg::Tfcadempreg(QWidget* parent)
     : ModalForm("fcadempreg", "  CADASTRO EMPREGADOR - CONTRIBUINTE - ORGÃO PÚBLICO", parent) {
@@ -204,33 +181,34 @@ Tfcadempreg::Tfcadempreg(QWidget* parent)
                                    {"DTVENCCERTIF", "Vencimento", 90}});
     gradecertificados->setDataset(certificados);
     v2->addWidget(gradecertificados);
+    // A panel's fields from its table, each under its caption: `lugares` gives the grid row, column and
+    // span of each field by widget name, in the table's order.
+    struct Lugar {
+        int linha, coluna, span;
+    };
+    const auto montarpainel = [](QGroupBox* painel, QGridLayout* grade, RecordForm& kit, const RecordFields& campos,
+                                 const QList<Lugar>& lugares) {
+        for (int i = 0; i < campos.size(); ++i) {
+            QWidget* w = kit.create(campos[i], painel);
+            colocarcomlegenda(grade, lugares[i].linha, lugares[i].coluna, campos[i].caption, w, lugares[i].span);
+        }
+    };
     painelcertificado = new QGroupBox(tabisencao);
     painelcertificado->setObjectName("painelcertificado");
     auto* f2 = new QGridLayout(painelcertificado);
     codcertificado = new QLineEdit(painelcertificado);
     codcertificado->setObjectName("codcertificado");
     codcertificado->hide();
-    ideminlei = novocampo(painelcertificado, "ideminlei", 70);
-    nrcertif = novocampo(painelcertificado, "nrcertif", 40);
-    dtemiscertif = novadata(painelcertificado, "dtemiscertif");
-    dtvenccertif = novadata(painelcertificado, "dtvenccertif");
-    dtdoucertificado = novadata(painelcertificado, "dtdoucertificado");
-    pagdoucertificado = novocampo(painelcertificado, "pagdoucertificado", 6, "1");
+    montarpainel(painelcertificado, f2, kitcertificado_, camposcertificado(),
+                 {{0, 0, 2}, {0, 2, 2}, {2, 0, 1}, {2, 1, 1}, {2, 2, 1}, {2, 3, 1}});
+    ideminlei = kitcertificado_.widget<TCampos>("ideminlei");
+    nrcertif = kitcertificado_.widget<TCampos>("nrcertif");
+    dtemiscertif = kitcertificado_.widget<TQzComboEdit>("dtemiscertif");
+    dtvenccertif = kitcertificado_.widget<TQzComboEdit>("dtvenccertif");
+    dtdoucertificado = kitcertificado_.widget<TQzComboEdit>("dtdoucertificado");
+    pagdoucertificado = kitcertificado_.widget<TCampos>("pagdoucertificado");
     gravarcertificado = new QPushButton("&Gravar", painelcertificado);
     gravarcertificado->setObjectName("gravarcertificado");
-    f2->addWidget(new QLabel("Sigla do Ministério que Concedeu o Certificado", painelcertificado), 0, 0, 1,
-                  2);
-    f2->addWidget(ideminlei, 1, 0, 1, 2);
-    f2->addWidget(new QLabel("Nº Certificado ou Nº da Portaria ou Nº da Lei", painelcertificado), 0, 2, 1, 2);
-    f2->addWidget(nrcertif, 1, 2, 1, 2);
-    f2->addWidget(new QLabel("Data de Emissão", painelcertificado), 2, 0);
-    f2->addWidget(dtemiscertif, 3, 0);
-    f2->addWidget(new QLabel("Data Vencimento", painelcertificado), 2, 1);
-    f2->addWidget(dtvenccertif, 3, 1);
-    f2->addWidget(new QLabel("Data D.O.U.", painelcertificado), 2, 2);
-    f2->addWidget(dtdoucertificado, 3, 2);
-    f2->addWidget(new QLabel("Pág. D.O.U.", painelcertificado), 2, 3);
-    f2->addWidget(pagdoucertificado, 3, 3);
     f2->addWidget(gravarcertificado, 3, 4);
     v2->addWidget(painelcertificado);
     gradeprotocolos = new DataGrid(tabisencao);
@@ -250,20 +228,13 @@ Tfcadempreg::Tfcadempreg(QWidget* parent)
     seqprotocolo = new QLineEdit(painelprotocolo);
     seqprotocolo->setObjectName("seqprotocolo");
     seqprotocolo->hide();
-    nrprotrenov = novocampo(painelprotocolo, "nrprotrenov", 40);
-    dtprotrenov = novadata(painelprotocolo, "dtprotrenov");
-    dtdouprotocolo = novadata(painelprotocolo, "dtdouprotocolo");
-    pagdouprotocolo = novocampo(painelprotocolo, "pagdouprotocolo", 6, "1");
+    montarpainel(painelprotocolo, f3, kitprotocolo_, camposprotocolo(), {{0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 3, 1}});
+    nrprotrenov = kitprotocolo_.widget<TCampos>("nrprotrenov");
+    dtprotrenov = kitprotocolo_.widget<TQzComboEdit>("dtprotrenov");
+    dtdouprotocolo = kitprotocolo_.widget<TQzComboEdit>("dtdouprotocolo");
+    pagdouprotocolo = kitprotocolo_.widget<TCampos>("pagdouprotocolo");
     gravarprotocolo = new QPushButton("&Gravar", painelprotocolo);
     gravarprotocolo->setObjectName("gravarprotocolo");
-    f3->addWidget(new QLabel("Nº Protocolo de Renovação", painelprotocolo), 0, 0);
-    f3->addWidget(nrprotrenov, 1, 0);
-    f3->addWidget(new QLabel("Data Protocolo", painelprotocolo), 0, 1);
-    f3->addWidget(dtprotrenov, 1, 1);
-    f3->addWidget(new QLabel("Data D.O.U.", painelprotocolo), 0, 2);
-    f3->addWidget(dtdouprotocolo, 1, 2);
-    f3->addWidget(new QLabel("Pág. D.O.U.", painelprotocolo), 0, 3);
-    f3->addWidget(pagdouprotocolo, 1, 3);
     f3->addWidget(gravarprotocolo, 1, 4);
     v2->addWidget(painelprotocolo);
     paginas->addTab(tabisencao, "  &Dados de Isenção  ");
@@ -350,8 +321,6 @@ Tfcadempreg::Tfcadempreg(QWidget* parent)
     connect(nomeclasstrib, &TQzComboEdit::buttonClicked, this, &Tfcadempreg::pesquisarclassificacao);
     connect(nomeplano, &TQzComboEdit::buttonClicked, this, &Tfcadempreg::pesquisarplano);
     connect(codmunic, &TQzComboEdit::buttonClicked, this, &Tfcadempreg::pesquisarmunicipio);
-    for (TQzComboEdit* d : {dtemiscertif, dtvenccertif, dtdoucertificado, dtprotrenov, dtdouprotocolo})
-        connect(d, &TQzComboEdit::buttonClicked, this, [this, d] { escolherdata(d); });
     connect(tpinsc, &QComboBox::activated, this, &Tfcadempreg::atualizartipoempregador);
     tpinsc->installEventFilter(this);
     nrinsc->installEventFilter(this);
@@ -400,7 +369,7 @@ void Tfcadempreg::mostrarfalhas(const Refusals& falhas) {
 }
 
 void Tfcadempreg::falhou(const std::exception& e, QWidget* foco) {
-    dm->zco.rollback();
+    dm->zco.endRead();
     mostrarerro(QString::fromUtf8(e.what()), unidade, this);
     if (foco) foco->setFocus();
 }
@@ -581,12 +550,7 @@ void Tfcadempreg::alterarcertificadoClick() {
     }
     desabilitarpaineis();
     codcertificado->setText(certificados->field("codigo").asString());
-    ideminlei->setText(certificados->field("ideminlei").asString());
-    nrcertif->setText(certificados->field("nrcertif").asString());
-    dtemiscertif->setText(textodata(certificados->field("dtemiscertif").asDate()));
-    dtvenccertif->setText(textodata(certificados->field("dtvenccertif").asDate()));
-    dtdoucertificado->setText(textodata(certificados->field("dtdou").asDate()));
-    pagdoucertificado->setText(certificados->field("pagdou").asString());
+    kitcertificado_.show(valuesOfRow(camposcertificado(), *certificados));
     painelcertificado->setEnabled(true);
     ideminlei->setFocus();
 }
@@ -614,14 +578,8 @@ void Tfcadempreg::excluircertificadoClick() {
 void Tfcadempreg::gravarcertificadoClick() {
     if (!painelcertificado->isEnabled()) return;
     prosseguir = true;
-    Certificado c;
+    Certificado c = certificadodigitado(kitcertificado_.values(camposcertificado()));
     c.codigo = codcertificado->text().toInt();
-    c.ideminlei = ideminlei->text();
-    c.nrcertif = nrcertif->text();
-    c.dtemiscertif = datadigitada(dtemiscertif->text());
-    c.dtvenccertif = datadigitada(dtvenccertif->text());
-    c.dtdou = datadigitada(dtdoucertificado->text());
-    c.pagdou = pagdoucertificado->text();
     mostrarfalhas(verificarcertificado(nrinsc->text(), c));
     if (!prosseguir) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Certificado?")) return;
@@ -660,10 +618,7 @@ void Tfcadempreg::alterarprotocoloClick() {
     desabilitarpaineis();
     codprotocolo->setText(protocolos->field("codigo").asString());
     seqprotocolo->setText(protocolos->field("sequencia").asString());
-    nrprotrenov->setText(protocolos->field("nrprotrenov").asString());
-    dtprotrenov->setText(textodata(protocolos->field("dtprotrenov").asDate()));
-    dtdouprotocolo->setText(textodata(protocolos->field("dtdou").asDate()));
-    pagdouprotocolo->setText(protocolos->field("pagdou").asString());
+    kitprotocolo_.show(valuesOfRow(camposprotocolo(), *protocolos));
     painelprotocolo->setEnabled(true);
     nrprotrenov->setFocus();
 }
@@ -690,13 +645,9 @@ void Tfcadempreg::excluirprotocoloClick() {
 void Tfcadempreg::gravarprotocoloClick() {
     if (!painelprotocolo->isEnabled()) return;
     prosseguir = true;
-    Protocolo p;
+    Protocolo p = protocolodigitado(kitprotocolo_.values(camposprotocolo()));
     p.codigo = codprotocolo->text().toInt();
     p.sequencia = seqprotocolo->text().toInt();
-    p.nrprotrenov = nrprotrenov->text();
-    p.dtprotrenov = datadigitada(dtprotrenov->text());
-    p.dtdou = datadigitada(dtdouprotocolo->text());
-    p.pagdou = pagdouprotocolo->text();
     mostrarfalhas(verificarprotocolo(nrinsc->text(), p));
     if (!prosseguir) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Protocolo de Renovação?")) return;
@@ -781,22 +732,6 @@ void Tfcadempreg::pesquisarmunicipio() {
     nomemunic->clear();
     uf->clear();
     escolhermunicipio(codmunic, nomemunic, uf);
-}
-
-void Tfcadempreg::escolherdata(TQzComboEdit* campo) {
-    QDialog d(this);
-    d.setWindowTitle("Data");
-    auto* calendario = new QCalendarWidget(&d);
-    const QDate atualnocampo = datadigitada(campo->text());
-    calendario->setSelectedDate(atualnocampo.isValid() ? atualnocampo : QDate::currentDate());
-    auto* v = new QVBoxLayout(&d);
-    v->addWidget(calendario);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    v->addWidget(botoes);
-    connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    connect(calendario, &QCalendarWidget::activated, &d, &QDialog::accept);
-    if (d.exec() == QDialog::Accepted) campo->setText(calendario->selectedDate().toString("dd/MM/yyyy"));
 }
 
 // ---- keys ---------------------------------------------------------------------------------------

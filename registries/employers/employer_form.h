@@ -156,7 +156,6 @@ private:
     void pesquisarclassificacao();
     void pesquisarplano();
     void pesquisarmunicipio();
-    void escolherdata(TQzComboEdit* campo);
     void lerorgaopublico();
     void falhou(const std::exception& e, QWidget* foco);
 
@@ -164,9 +163,9 @@ private:
     RecordForm kitempregador_;
     // The public-body tab's fields, and the row as the tab read it.
     RecordForm kitorgao_;
+    // The second tab's panels: a certificate and a renewal protocol.
+    RecordForm kitcertificado_;
+    RecordForm kitprotocolo_;
 };
 
 extern Tfcadempreg* fcadempreg;
-
-// A date typed as dd/mm/yyyy (four-digit year); invalid when empty or not a date.
-QDate datadigitada(const QString& texto);

@@ -62,7 +62,7 @@ void Tfselempreg::abrirlista() {
         lista->open();
         if (atual().empregadoratual > 0) lista->locate("codigo", {atual().empregadoratual});
     } catch (const std::exception& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(QString::fromUtf8(e.what()), unidade, this);
     }
 }
@@ -86,7 +86,7 @@ void Tfselempreg::inserirClick() {
     try {
         carregarempresa();
     } catch (const std::exception& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(QString::fromUtf8(e.what()), unidade, this);
     }
     lerlista();

@@ -370,6 +370,48 @@ Refusals verificarprotocolo(const QString& inscricao, const Protocolo& p) {
     return f;
 }
 
+const RecordFields& camposcertificado() {
+    static const RecordFields campos = {
+        textField("ideminlei", "Sigla do Ministério que Concedeu o Certificado", 70),
+        textField("nrcertif", "Nº Certificado ou Nº da Portaria ou Nº da Lei", 40),
+        dateField("dtemiscertif", "Data de Emissão"),
+        dateField("dtvenccertif", "Data Vencimento"),
+        dateField("dtdou", "Data D.O.U.").named("dtdoucertificado"),
+        textField("pagdou", "Pág. D.O.U.", 6, "1").named("pagdoucertificado"),
+    };
+    return campos;
+}
+
+const RecordFields& camposprotocolo() {
+    static const RecordFields campos = {
+        textField("nrprotrenov", "Nº Protocolo de Renovação", 40),
+        dateField("dtprotrenov", "Data Protocolo"),
+        dateField("dtdou", "Data D.O.U.").named("dtdouprotocolo"),
+        textField("pagdou", "Pág. D.O.U.", 6, "1").named("pagdouprotocolo"),
+    };
+    return campos;
+}
+
+Certificado certificadodigitado(const RecordValues& v) {
+    Certificado c;
+    c.ideminlei = v.raw("ideminlei");
+    c.nrcertif = v.raw("nrcertif");
+    c.dtemiscertif = v.date("dtemiscertif");
+    c.dtvenccertif = v.date("dtvenccertif");
+    c.dtdou = v.date("dtdoucertificado");
+    c.pagdou = v.raw("pagdoucertificado");
+    return c;
+}
+
+Protocolo protocolodigitado(const RecordValues& v) {
+    Protocolo p;
+    p.nrprotrenov = v.raw("nrprotrenov");
+    p.dtprotrenov = v.date("dtprotrenov");
+    p.dtdou = v.date("dtdouprotocolo");
+    p.pagdou = v.raw("pagdouprotocolo");
+    return p;
+}
+
 QString sqlcertificados() {
     return "select * from dadosisencao where empreg=:empreg and nrinsc=:nrinsc and ativo=:ativo ";
 }

@@ -139,6 +139,16 @@ struct Protocolo {
     QString pagdou;
 };
 
+// The certificate's panel and the protocol's of the second tab: the editor builds their widgets from
+// them and shows a listed row in them. Both panels keep the publication's date and page (columns dtdou and
+// pagdou) in fields of their own names.
+const RecordFields& camposcertificado();
+const RecordFields& camposprotocolo();
+// The panels as typed (of camposcertificado / camposprotocolo); the keys are the caller's. A date empty or
+// no date reads as invalid, which the checks refuse.
+Certificado certificadodigitado(const RecordValues& digitado);
+Protocolo protocolodigitado(const RecordValues& digitado);
+
 // "Informe o Nº de Cnpj ou Cpf Para Vincular Certificados" when the saved employer has no number.
 Refusals verificarvinculo(const QString& inscricao);
 Refusals verificarcertificado(const QString& inscricao, const Certificado& c);

@@ -268,7 +268,7 @@ void Tfcadestab::focar(const QString& coluna) {
 }
 
 void Tfcadestab::falha(const std::exception& erro, const QString& foco) {
-    dm->zco.rollback();
+    dm->zco.endRead();
     mostrarerro(QString::fromUtf8(erro.what()), unidade, this);
     focar(foco);
 }
@@ -349,7 +349,7 @@ void Tfcadestab::gravarestabelecimentoClick() {
             try {
                 dadosdaempresa();
             } catch (const std::exception&) {
-                dm->zco.rollback();
+                dm->zco.endRead();
             }
         }
         return;
@@ -516,7 +516,7 @@ void Tfcadestab::done(int resultado) {
             q.open();
             semEstado = q.isEmpty() ? false : q.field("empest").asString().trimmed().isEmpty();
         } catch (const std::exception&) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             semEstado = false;
         }
         if (semEstado) {

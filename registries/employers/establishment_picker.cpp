@@ -75,7 +75,7 @@ void Tfselestab::primeiraExibicao() {
 }
 
 void Tfselestab::falha(const std::exception& erro) {
-    dm->zco.rollback();
+    dm->zco.endRead();
     mostrarerro(QString::fromUtf8(erro.what()), "uselestab", this);
 }
 

@@ -286,7 +286,7 @@ void Tfcadlotacao::gravar1Click() {
         // Saved, the row is the one now read: a further save is written over it. The reading ends
         // with the save, holding no transaction open.
         selecionardados();
-        dm->zco.commit();
+        dm->zco.endRead();
         mostrarprocessos(true);
     }
     tplotacao->setFocus();

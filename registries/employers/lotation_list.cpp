@@ -123,7 +123,7 @@ void Tfsellotacao::excluirClick() {
             return;
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return;
     }

@@ -154,7 +154,7 @@ void Tfcadpaj::gravarClick() {
     try {
         m = buscarmunicipio(dm->zco, pajmun->text());
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return;
     }

@@ -35,12 +35,12 @@ void regravarcatalogo(Connection& conexao, const std::function<void()>& executar
     } catch (...) {
         try {
             marcarregravacao(conexao, false);
-            conexao.commit();
+            conexao.endRead();
         } catch (...) {
             // the first failure is the one to report
         }
         throw;
     }
     marcarregravacao(conexao, false);
-    conexao.commit();
+    conexao.endRead();
 }

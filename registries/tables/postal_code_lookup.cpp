@@ -295,7 +295,7 @@ void Tfpesqcep::pesquisar() {
         cep.setSql("select * from cep ");
         cep.open();
     } catch (const std::exception& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(QString::fromUtf8(e.what()), "upesqcep", this);
         return;
     }

@@ -14,9 +14,16 @@
 #include "registries/workers/salary_level_picker.h"
 #include "registries/workers/worker_registration.h"
 #include "registries/workers/worker_tabs.h"
+#include "registries/workers/worker_photo.h"
+#include "registries/employers/establishments_registry.h"
+#include "frame/routines/picture_routines.h"
+#include "registries/tables/postal_code_lookup.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +86,22 @@ Tfcadtrab::Tfcadtrab(QWidget* parent)
     for (const RecordField& f : camposdadosbasicos())
         if (!f.caption.isEmpty()) visiveis << f;
     kit_.build(g, visiveis, 6);
+    foto = new QLabel(p0);
+    foto->setObjectName("foto");
+    foto->setFixedSize(120, 150);
+    foto->setFrameShape(QFrame::Box);
+    foto->setAlignment(Qt::AlignCenter);
+    foto->setScaledContents(true);
+    foto->setToolTip("Clique Para Selecionar a Foto do Trabalhador");
+    excluirfoto = new QAction("EXCLUIR FOTO GRAVADA", foto);
+    excluirfoto->setObjectName("excluirfoto");
+    excluirfoto->setShortcut(QKeySequence(Qt::Key_Delete));
+    excluirfoto->setShortcutContext(Qt::WidgetShortcut);
+    foto->addAction(excluirfoto);
+    foto->setContextMenuPolicy(Qt::ActionsContextMenu);
+    foto->setFocusPolicy(Qt::ClickFocus);
+    connect(excluirfoto, &QAction::triggered, this, &Tfcadtrab::excluirfotoClick);
+    g->addWidget(foto, 0, 6, 8, 1, Qt::AlignTop);
     for (const RecordField& f : camposdadosbasicos())
         if (f.caption.isEmpty()) kit_.create(f, p0)->hide();
     botao1 = new QPushButton("[F4]   &Gravar", p0);
@@ -125,6 +148,8 @@ Tfcadtrab::Tfcadtrab(QWidget* parent)
     for (const QString& c : QStringList{"npjalv", "npjspu", "npjcpr", "npjirf", "npjfgts", "npjcsi"})
         ligarcampo(c, [this, c] { pesquisarprocesso(c); });
     ligarcampo("nomelogr", [this] { pesquisarlogradouro(); });
+    for (const QString& c : QStringList{"funcep", "cepien", "cepage"})
+        ligarcampo(c, [this, c] { pesquisarcep(c); });
     ligarcampo("fnccbo", [this] {
         definirtexto("fnccbo", "");
         pesquisapropria("funcao", {{"fnccbo", "fnccbo"}, {"fncnom", "fncnom"}, {"fnccod", "fnccod"}});
@@ -266,6 +291,7 @@ void Tfcadtrab::dadosdofuncionario() {
         // Value lists whose default is not their first item.
         for (const QString& c : QStringList{"funcpo", "funpre", "esoopcf", "funrai", "funtcp", "indresbr"})
             definirtexto(c, "1");
+        mostrarfoto();
         return;
     }
     const bool mensal = atual().cadastromensal;
@@ -282,6 +308,7 @@ void Tfcadtrab::dadosdofuncionario() {
     paginas->setCurrentIndex(0);
     atualizarosdados();
     setWindowTitle("Cadastro do Trabalhador - Dados Básicos  (" + registro.field("funnom").asString() + ")");
+    mostrarfoto();
 
     const int enviado = int(registro.field("enviado").asInteger());
     if (!texto("funcpf").trimmed().isEmpty()) somenteleituracampo(campo("funcpf"), true);
@@ -301,6 +328,49 @@ void Tfcadtrab::dadosdofuncionario() {
         }
     }
     if (!mensal) mostrarpaginas(true);
+}
+
+void Tfcadtrab::mostrarfoto() {
+    foto->clear();
+    const int codigo = funcod->text().toInt();
+    if (codigo < 1) return;
+    carregarimagem(QVariant(fotodotrabalhador(dm->zco, atual().empresaatual, codigo)), foto);
+}
+
+void Tfcadtrab::fotoClick(const QString& arquivoDado) {
+    const int codigo = funcod->text().toInt();
+    if (codigo < 1) {
+        mensagem(atual().titulosistema, "É Necessário Gravar os Dados do Trabalhador");
+        return;
+    }
+    QString arquivo = arquivoDado;
+    if (arquivo.isEmpty()) arquivo = QFileDialog::getOpenFileName(this, QString(), QString(), "Arquivos Jpg (*.jpg)");
+    if (arquivo.isEmpty()) return;
+    QByteArray bytes;
+    if (extensaojpeg(arquivo)) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) {
+            mensagem(atual().titulosistema, "Não Foi Possível Ler o Arquivo " + arquivo);
+            return;
+        }
+        bytes = f.readAll();
+    }
+    if (!extensaojpeg(arquivo) || !conteudojpeg(bytes)) {
+        mensagem(atual().titulosistema, "Permitido Somente Arquivos JPG ou JPEG");
+        return;
+    }
+    if (!gravarnobanco(dm->zco, unidade, this,
+                       [&] { gravarfotodotrabalhador(dm->zco, atual().empresaatual, codigo, bytes); }))
+        return;
+    carregarimagem(QVariant(bytes), foto);
+}
+
+void Tfcadtrab::excluirfotoClick() {
+    const int codigo = funcod->text().toInt();
+    if (codigo < 1) return;
+    if (gravarnobanco(dm->zco, unidade, this,
+                      [&] { excluirfotodotrabalhador(dm->zco, atual().empresaatual, codigo); }))
+        foto->clear();
 }
 
 void Tfcadtrab::atualizarosdados() {
@@ -412,7 +482,7 @@ void Tfcadtrab::botao1Click() {
     funcod->setText(QString::number(codigo));
     try {
         dadosdofuncionario();
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
     }
@@ -452,7 +522,7 @@ void Tfcadtrab::gravarpagina(int pagina) {
                       [&] { ::gravarpagina(dm->zco, pagina, f, valores, v.desfazerdesligamento); })) {
         try {
             registro.refresh();
-            dm->zco.commit();
+            dm->zco.endRead();
         } catch (const DatabaseError& e) {
             mostrarerro(e.message(), unidade, this);
         }
@@ -580,6 +650,32 @@ void Tfcadtrab::pesquisarprocesso(const QString& campo) {
     pesquisaregistro("paj", {{"pajnum", campo}});
 }
 
+void Tfcadtrab::pesquisarcep(const QString& campo) {
+    definirtexto(campo, "");
+    aplicarcep(campo, escolhercep(this));
+}
+
+void Tfcadtrab::aplicarcep(const QString& campo, const EscolhaCep& escolha) {
+    // The fields of each address: street, complement (the worker's only), city, district, state and
+    // IBGE municipality.
+    struct Endereco {
+        const char *rua, *complemento, *cidade, *bairro, *estado, *municipio;
+    };
+    static const QMap<QString, Endereco> enderecos{
+        {"funcep", {"funend", "funcpm", "funcid", "funbai", "funest", "funcme"}},
+        {"cepien", {"endien", "", "cidien", "baiien", "estien", "cmuien"}},
+        {"cepage", {"endage", "", "cidage", "baiage", "estage", "cmuage"}}};
+    if (!escolha.escolhido || !enderecos.contains(campo)) return;
+    const Endereco e = enderecos.value(campo);
+    definirtexto(campo, escolha.cep);
+    definirtexto(e.rua, escolha.endereco.logradouro.left(30));
+    if (*e.complemento) definirtexto(e.complemento, escolha.endereco.complemento);
+    definirtexto(e.cidade, escolha.endereco.municipio.left(22));
+    definirtexto(e.bairro, escolha.endereco.bairro.left(20));
+    definirtexto(e.estado, escolha.endereco.uf);
+    definirtexto(e.municipio, escolha.ibgemunicipio);
+}
+
 void Tfcadtrab::pesquisacadastro(const QString& palavra) {
     const QString empregador = QString::number(atual().empregadoratual);
     pesquisa.Parametros.clear();
@@ -675,6 +771,11 @@ void Tfcadtrab::esc() {
 }
 
 bool Tfcadtrab::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == foto && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        fotoClick();
+        return true;
+    }
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         teclapressionada = tecla;

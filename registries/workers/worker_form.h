@@ -6,7 +6,10 @@
 #include "frame/search/search_dialog.h"
 #include "registries/workers/worker_save.h"
 
+class QAction;
+class QLabel;
 class QLineEdit;
+struct EscolhaCep;
 struct EscolhaNivel;
 class QPushButton;
 class QTabWidget;
@@ -26,6 +29,9 @@ public:
     QTabWidget* paginas = nullptr;
     QLineEdit* funcod = nullptr; // read-only
     QPushButton* botao1 = nullptr;
+    // The photo panel of the first tab: a click chooses the worker's picture, its pop-up menu removes it.
+    QLabel* foto = nullptr;
+    QAction* excluirfoto = nullptr; // "EXCLUIR FOTO GRAVADA" (Del)
     // The save buttons of tabs 1 to 4 (botao2 to botao5).
     QPushButton* botoes[5] = {};
 
@@ -78,7 +84,17 @@ public:
     void pesquisarmunicipio(const QString& campo);
     void pesquisarlogradouro();
     void pesquisarprocesso(const QString& campo);
+    // The postal code of an address (`funcep` the worker's, `cepien` the school's, `cepage` the
+    // integration agent's): cleared, then the postal-code dialog's choice fills the address.
+    void pesquisarcep(const QString& campo);
+    void aplicarcep(const QString& campo, const EscolhaCep& escolha);
     void aplicar(const Dataset& escolhido, const QList<QPair<QString, QString>>& colunas);
+
+    // The photo panel: shows the stored picture of the worker shown (none for a new worker); stores the
+    // picture of a JPEG file (chosen in the file dialog when none is given); removes the stored one.
+    void mostrarfoto();
+    void fotoClick(const QString& arquivo = QString());
+    void excluirfotoClick();
 
     // What the save knows of the opening and of the loaded row.
     FichaDoTrabalhador ficha() const;

@@ -66,6 +66,8 @@ Tfseltrab::Tfseltrab(QWidget* parent)
     setGlobal(fseltrab);
     grid->setItemDelegate(new LinhasDosTrabalhadores(grid));
     grid->verticalHeader()->setDefaultSectionSize(19);
+    // A click on a title orders by its column; from the name on, workers alike in it by their names.
+    grid->datasetModel()->setSortThenBy("funnom", 2);
     resize(1000, 560);
 
     inserir = comando("inserir", "INSERIR DADOS CADASTRAIS BÁSICOS", Qt::Key_Insert, [this] { inserirClick(); });
@@ -274,7 +276,7 @@ void Tfseltrab::retificarClick() {
     try {
         nafila = temretificacaoaberta(dm->zco, empregador, funcod) && retificacaonafila(dm->zco, empregador, funcod);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadedocadastro, this);
         return;
     }

@@ -152,7 +152,7 @@ void Tfcompmed::imprimirClick() {
         layout.mesextenso = mesdasmedias(atual().competenciaatual);
         previewReport(layout, this);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), "ucompmed", this);
     }
 }
@@ -165,7 +165,7 @@ void imprimirmediastodos(QWidget* dono) {
         layout.mesextenso = mesdasmedias(atual().competenciaatual);
         previewReport(layout, dono);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), "ufrtmed", dono);
     }
     mediastodos = false;

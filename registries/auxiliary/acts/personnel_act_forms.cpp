@@ -81,7 +81,7 @@ Tftipoatos::Tftipoatos(QWidget* parent)
 void Tftipoatos::primeiraExibicao() {
     lista.setSql(sqltiposdeatos());
     if (abrirconsulta(lista, "utipoatos", this)) grid1->setDataset(&lista);
-    dm->zco.commit();
+    dm->zco.endRead();
     grid1->setFocus();
 }
 
@@ -149,7 +149,7 @@ void Tfcadatos::primeiraExibicao() {
     lista.setSql(sqlatos());
     lista.setParam("emp", atual().empregadoratual);
     if (abrirconsulta(lista, "ucadatos", this)) grid1->setDataset(&lista);
-    dm->zco.commit();
+    dm->zco.endRead();
     grid1->setFocus();
 }
 
@@ -220,9 +220,9 @@ void Tfcadatos::gravar() {
     Refusals recusas;
     try {
         recusas = verificarato(dm->zco, atual().empregadoratual, ato);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), "ucadatos", this);
         return;
     }

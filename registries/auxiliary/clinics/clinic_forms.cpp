@@ -76,9 +76,9 @@ void Tfcadclin::primeiraExibicao() {
         q.open();
         novo_ = q.isEmpty();
         if (!novo_) kit_.load(q);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade(), this);
     }
     campo("nome")->setFocus();
@@ -153,7 +153,7 @@ void Tfexaclin::primeiraExibicao() {
     vinculados.setParam("cli", clinica);
     if (abrirconsulta(exames, "uexaclin", this)) grid1->setDataset(&exames);
     if (abrirconsulta(vinculados, "uexaclin", this)) grid2->setDataset(&vinculados);
-    dm->zco.commit();
+    dm->zco.endRead();
     grid1->setFocus();
 }
 

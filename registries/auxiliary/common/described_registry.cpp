@@ -43,9 +43,9 @@ void DescribedList::excluirClick() {
     Refusals recusa;
     try {
         recusa = registro_.verificarexclusao(dm->zco, atual().empresaatual, codigo);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade(), this);
         return;
     }
@@ -73,9 +73,9 @@ void DescribedEditor::primeiraExibicao() {
     } else {
         try {
             codigo = nextCode(dm->zco, registro_.gerador);
-            dm->zco.commit();
+            dm->zco.endRead();
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             mostrarerro(e.message(), unidade(), this);
         }
     }

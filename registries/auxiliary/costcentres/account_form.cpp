@@ -116,13 +116,13 @@ void Tfcadpcc::primeiraExibicao() {
                 kit_.load(q);
                 pcccta->setReadOnly(true);
             }
-            dm->zco.commit();
+            dm->zco.endRead();
         } else {
             pcccod->setText(QString::number(runWrite(dm->zco, [] { return novaconta(dm->zco, planodaconta); })));
             if (!contaanterior.isEmpty()) pcccta->setText(propostadeconta(contaanterior, mascaradomodelo));
         }
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
     const QString conta = pcccta->text().trimmed();
@@ -151,9 +151,9 @@ bool Tfcadpcc::sairdaconta() {
     ContaVerificada v;
     try {
         v = verificarconta(dm->zco, planodaconta, mascaradomodelo, pcccta->text(), novo());
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return false;
     }
@@ -178,9 +178,9 @@ void Tfcadpcc::gravarClick() {
     Refusal r;
     try {
         r = prepararconta(dm->zco, c, niveldomodelo, atual().empresaatual);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return;
     }

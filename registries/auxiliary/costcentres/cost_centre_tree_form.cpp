@@ -211,9 +211,8 @@ void Tfselpcc::excluircentroClick() {
 void Tfselpcc::criarcentrovktClick() {
     if (!confirmar(atual().titulosistema, "Confirma Criar Centro de Custos Padrão VKT?")) return;
     try {
-        criarcentropadrao();
+        criarcentropadrao(); // one write transaction: a failure leaves nothing behind
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
         mostrarerro(e.message(), unidade, this);
     }
     selecionarplanos();

@@ -69,7 +69,7 @@ void Tfcadcc0::primeiraExibicao() {
         } catch (const DatabaseError& e) {
             mostrarerro(e.message(), unidade, this);
         }
-        dm->zco.commit();
+        dm->zco.endRead();
     }
     cc0nom->setFocus();
 }

@@ -53,7 +53,7 @@ void Tfcadmed::primeiraExibicao() {
     q.setSql(sqlmedico());
     q.setParam("cod", fselmed->lista.field("crm").asString());
     if (abrirconsulta(q, unidade(), this) && !q.isEmpty()) kit_.load(q);
-    dm->zco.commit();
+    dm->zco.endRead();
     campo("crm")->setEnabled(false);
     setHome(campo("nome"));
     campo("nome")->setFocus();
@@ -64,9 +64,9 @@ void Tfcadmed::gravar() {
     Refusals recusas;
     try {
         recusas = verificarmedico(dm->zco, novo_, digitado);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade(), this);
         return;
     }

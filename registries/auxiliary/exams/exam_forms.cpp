@@ -99,9 +99,9 @@ void Tfcadexa::primeiraExibicao() {
             idade45->setChecked(e.idade45);
             idade70->setChecked(e.idade70);
         }
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& x) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(x.message(), unidade(), this);
     }
     campo("codigo")->setFocus();

@@ -123,9 +123,9 @@ void Tfcadopp::primeiraExibicao() {
             definir("opppro", "5034");
         else
             kit_.load(q);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadeeditor, this);
     }
     campo("oppcgc")->setFocus();
@@ -140,9 +140,9 @@ bool Tfcadopp::sairevento(const QString& codigo, const QString& nome) {
     QString achado;
     try {
         achado = nomedoprovento(dm->zco, atual().empregadoratual, c);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadeeditor, this);
         return true;
     }
@@ -168,9 +168,9 @@ void Tfcadopp::gravar() {
     Refusals recusas;
     try {
         recusas = verificaroperadora(dm->zco, atual().empregadoratual, digitado);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadeeditor, this);
         return;
     }

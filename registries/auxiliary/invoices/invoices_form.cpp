@@ -186,9 +186,9 @@ void Tfnfiscal::gravarClick() {
     int alocados = 0;
     try {
         alocados = funcionariosalocados(dm->zco, atual().empresaatual, n.pcccod, n.nftdia);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return;
     }

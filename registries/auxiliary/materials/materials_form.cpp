@@ -82,15 +82,15 @@ void Tfcadmat::abrirlista() {
     materiais.setParam("emp", atual().empresaatual);
     materiais.setParam("mac", atual().competenciaatual);
     if (abrirconsulta(materiais, unidade, this)) grid1->setDataset(&materiais);
-    dm->zco.commit();
+    dm->zco.endRead();
 }
 
 void Tfcadmat::atualizar() {
     try {
         materiais.refresh();
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
 }

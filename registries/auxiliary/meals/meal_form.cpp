@@ -83,7 +83,7 @@ void Tfcaddre::primeiraExibicao() {
     drf.setParam("emp", atual().empresaatual);
     drf.setParam("mac", c);
     if (abrirconsulta(drf, unidade, this)) grid->setDataset(&drf);
-    dm->zco.commit();
+    dm->zco.endRead();
     grid->setFocus();
     entrarnalista();
 }
@@ -106,9 +106,9 @@ void Tfcaddre::inserirClick() {
         kit_.setText(f.column, "");
     try {
         vfaixa = proximafaixarefeicao(dm->zco, atual().empresaatual, atual().competenciaatual);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
         return;
     }

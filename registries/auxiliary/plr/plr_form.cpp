@@ -76,7 +76,7 @@ void Tfcadplr::primeiraExibicao() {
     plr.setParam("emp", atual().empresaatual);
     plr.setParam("mac", c);
     if (abrirconsulta(plr, unidade, this)) grid->setDataset(&plr);
-    dm->zco.commit();
+    dm->zco.endRead();
     grid->setFocus();
 }
 

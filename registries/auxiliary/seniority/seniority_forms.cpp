@@ -155,9 +155,9 @@ void Tfcadtempo::mostrar(const FaixaDeTempo& f) {
 void Tfcadtempo::inserirClick() {
     try {
         definir("fai", QString::number(proximafaixadetempo(dm->zco, tabela, atual().empresaatual)));
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), tabela.unidade, this);
         return;
     }
@@ -170,9 +170,9 @@ void Tfcadtempo::alterarClick() {
         if (auto f = lerfaixadetempo(dm->zco, tabela, atual().empresaatual,
                                      int(faixas.field(tabela.prefixo + "fai").asInteger())))
             mostrar(*f);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), tabela.unidade, this);
         return;
     }
@@ -218,9 +218,9 @@ bool Tfcadtempo::sairfaixa() {
     }
     try {
         if (auto f = lerfaixadetempo(dm->zco, tabela, atual().empresaatual, faixa)) mostrar(*f);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), tabela.unidade, this);
     }
     return true;

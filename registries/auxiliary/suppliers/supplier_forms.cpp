@@ -97,9 +97,9 @@ void Tfcadpju::primeiraExibicao() {
             cod = nextCode(dm->zco, "GEN_PJUCOD_ID");
         else if (fselpju && fselpju->temlinha())
             cod = int(fselpju->lista.field("pjucod").asInteger());
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadeeditor, this);
     }
     pjucod->setText(QString::number(cod));
@@ -119,7 +119,7 @@ void Tfcadpju::ler() {
         definir("pjuest", QString::number(indiceestadofornecedor(q.field("pjuest").asString())));
         novo_ = false;
     }
-    dm->zco.commit();
+    dm->zco.endRead();
 }
 
 bool Tfcadpju::saircgc() {
@@ -134,9 +134,9 @@ bool Tfcadpju::saircgc() {
     QString outro;
     try {
         outro = outrofornecedorcomdocumento(dm->zco, atual().empresaatual, codigo(), numero);
-        dm->zco.commit();
+        dm->zco.endRead();
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidadeeditor, this);
         return true;
     }

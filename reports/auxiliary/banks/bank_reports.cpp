@@ -59,9 +59,9 @@ void registrarrelatoriosdebancos() {
         try {
             Tffrtban layout(dm->zco);
             previewReport(layout, dono);
-            dm->zco.commit();
+            dm->zco.endRead();
         } catch (const DatabaseError& e) {
-            dm->zco.rollback();
+            dm->zco.endRead();
             mostrarerro(e.message(), "ucadban", dono);
         }
     };

@@ -166,10 +166,10 @@ std::unique_ptr<Tffrtpcc> Tfopcpcc::montar() {
 void Tfopcpcc::imprimirClick() {
     try {
         auto layout = montar();
-        dm->zco.commit();
+        dm->zco.endRead();
         previewReport(*layout, this);
     } catch (const DatabaseError& e) {
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), "uopcpcc", this);
     }
     accept();

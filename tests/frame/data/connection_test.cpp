@@ -58,3 +58,39 @@ TEST(Connection, ReadsSeeOtherCommitsUnlessOwnWorkIsPending) {
     EXPECT_EQ(linhas(), 2) << "the rollback undid the own row, the other two stay";
     EXPECT_EQ(db.scalar("select list(a) from (select a from t order by a)"), "1,3");
 }
+
+// endRead ends what reads began as the next read would: the transaction is over, a failed read leaves the
+// connection usable, rows a selectable procedure wrote stay as a later read would have kept them, and a
+// statement that wrote outside a write transaction is undone.
+TEST(Connection, EndReadEndsTheReadingTransaction) {
+    TempDatabase db;
+    db.exec("create table t (a integer)");
+    db.exec("create procedure gravar returns (a integer) as begin insert into t values (5); a = 5; suspend; end");
+    Connection c("zco-endread");
+    c.open(db.settings());
+    Dataset ler(c);
+
+    ler.setSql("select count(*) as n from t");
+    ler.open();
+    ASSERT_TRUE(c.inTransaction());
+    c.endRead();
+    EXPECT_FALSE(c.inTransaction());
+    c.endRead(); // nothing open: nothing happens
+
+    ler.setSql("select count(*) from tabela_que_nao_existe");
+    EXPECT_THROW(ler.open(), DatabaseError);
+    c.endRead();
+    EXPECT_FALSE(c.inTransaction());
+
+    ler.setSql("select a from gravar");
+    ler.open();
+    c.endRead();
+    EXPECT_EQ(db.scalar("select list(a) from t"), "5") << "a read's transaction ends as the next read ends it";
+
+    Dataset inserir(c);
+    inserir.setSql("insert into t values (9)");
+    inserir.exec();
+    c.endRead();
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(db.scalar("select list(a) from t"), "5") << "a write outside a write transaction is undone";
+}

@@ -2,11 +2,13 @@
 
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/fields/typed_fields.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/registries/employers/employers_fixture.h"
 #include "tests/support/payroll_builders.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -268,6 +270,58 @@ TEST_F(EmployerForm, CertificatesAndProtocolsAreKeptUnderTheEditedEmployer) {
     EXPECT_TRUE(f.certificados->isEmpty());
     EXPECT_TRUE(f.protocolos->isEmpty());
     EXPECT_EQ(db.scalar("select ativo from protisencao where empreg=5"), "1");
+}
+
+// The second tab's panels come from their field tables: each field under its table caption, the dates
+// taking the calendar's [F2]; a listed protocol is shown with its dates (an empty one as nothing), and a
+// date that is no date is refused as missing, writing nothing.
+TEST_F(EmployerForm, TheExemptionPanelsAreBuiltFromTheirFieldTables) {
+    inserirEmpregador(5, "EDITADO");
+    db.exec("insert into dadosisencao (empreg, codigo, nrinsc, ideminlei, nrcertif, dtemiscertif, dtvenccertif, "
+            "dtdou, pagdou, ativo) values (5, 1, '11222333000181', 'MEC', 'CERT-1', '2023-01-10', '2026-01-10', "
+            "'2023-01-20', 12, 1)");
+    db.exec("insert into protisencao (empreg, codigo, nrinsc, nrcertif, sequencia, nrprotrenov, dtprotrenov, "
+            "dtdou, pagdou, ativo) values (5, 1, '11222333000181', 'CERT-1', 1, 'PROT-9', '2025-11-03', "
+            "'1899-12-30', 4, 1)");
+    atual().codigoselecionado = 5;
+    Tfcadempreg f;
+    f.show();
+    f.paginas->setCurrentWidget(f.tabisencao);
+
+    for (const auto& [painel, campos] : {std::pair{f.painelcertificado, camposcertificado()},
+                                         std::pair{f.painelprotocolo, camposprotocolo()}}) {
+        for (const RecordField& c : campos) {
+            QWidget* w = painel->findChild<QWidget*>(c.widgetName());
+            ASSERT_TRUE(w) << c.widgetName().toStdString();
+            bool legenda = false;
+            for (QLabel* l : painel->findChildren<QLabel*>())
+                if (l->buddy() == w) legenda = l->text() == c.caption;
+            EXPECT_TRUE(legenda) << c.widgetName().toStdString();
+            if (c.kind == FieldKind::Date) EXPECT_TRUE(qobject_cast<CampoData*>(w)) << c.widgetName().toStdString();
+        }
+    }
+
+    ASSERT_EQ(f.protocolos->recordCount(), 1);
+    f.alterarprotocoloClick();
+    ASSERT_TRUE(f.painelprotocolo->isEnabled());
+    EXPECT_EQ(f.nrprotrenov->text(), "PROT-9");
+    EXPECT_EQ(f.dtprotrenov->text(), "03/11/2025");
+    EXPECT_EQ(f.pagdouprotocolo->text(), "4");
+    EXPECT_TRUE(f.dtdouprotocolo->text().remove('/').trimmed().isEmpty()) << "the empty date shows as nothing";
+    f.dtdouprotocolo->setText("31/02/2025"); // no such day
+    mensagens.clear();
+    f.gravarpaginaatual();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Data de Publicação no Diário Oficial da União é Obrigatória"}));
+    EXPECT_EQ(f.focusWidget(), f.dtdouprotocolo);
+    EXPECT_EQ(db.scalar("select dtdou from protisencao where empreg=5"), "1899-12-30");
+
+    // The date typed right, the protocol is saved with it.
+    f.dtdouprotocolo->setText("10/11/2025");
+    mensagens.clear();
+    mensagens.answerYes();
+    f.gravarpaginaatual();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Confirma Atualizar os Dados do Protocolo de Renovação?"}));
+    EXPECT_EQ(db.scalar("select dtdou from protisencao where empreg=5"), "2025-11-10");
 }
 
 TEST_F(EmployerForm, PublicBodyDataIsSavedWithF4OnTheThirdTab) {

@@ -1,12 +1,23 @@
 #include "registries/workers/worker_form.h"
 
+#include "frame/data/data_grid.h"
 #include "frame/search/search_dialog.h"
 #include "registries/workers/salary_level_picker.h"
 #include "registries/workers/worker_form_hook.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "registries/tables/postal_code_lookup.h"
+#include "frame/data/write_transaction.h"
+#include "tests/frame/services/modal_driver.h"
+#include "tests/registries/tables/local_http_server.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -305,6 +316,39 @@ TEST_F(WorkerForm, SnapshotModeWritesTheMonthAndLeavesTheWorkerRow) {
     EXPECT_EQ(mensagens.texts(), QStringList({"Trabalhador Não Localizado"}));
 }
 
+// A worker with an experience period whose CPF belongs to a dismissed worker of the establishment is
+// told of the earlier employment before the save; the snapshot mode neither tells it nor asks the age.
+TEST_F(WorkerForm, AnEarlierEmploymentIsToldOutsideTheSnapshotMode) {
+    Worker(21, 3).employer(3).name("JOSE ANTIGO").cpf("52998224725").set("funcon", 99)
+        .set("funcao", "ESTOQUISTA").insert(db);
+    const auto aviso = [](const QString& t) { return t.contains("O Funcionário Já Trabalhou em Período Anterior"); };
+    auto f = editor(0);
+    preencher(*f);
+    f->definirtexto("funcpf", "52998224725");
+    f->definirtexto("funex1", "45");
+    mensagens.answerYes();
+    f->botao1Click();
+    ASSERT_EQ(mensagens.texts().size(), 2);
+    EXPECT_TRUE(aviso(mensagens.texts().first()));
+    EXPECT_TRUE(mensagens.texts().first().contains("Exercendo a Função de ESTOQUISTA"));
+    EXPECT_EQ(mensagens.texts().last(), confirmacao);
+    EXPECT_EQ(db.scalar("select count(*) from fun where funcon<>99"), "1");
+
+    // The same worker's month: a birth date of 13 at admission and the same CPF, no question but the
+    // confirmation.
+    const QString codigo = f->funcod->text();
+    db.exec("insert into dme (empreg, dmeemp, dmecod, dmemac, funnom, funadm, funnct, funsal, lotacao, cateso, "
+            "funcar, funtur, funpcc, funsin, funcpf, funex1, funcad) values (3, 21, " + codigo +
+            ", '2024-03-01', 'JOSE DO MES', '2024-03-01', '2011-03-01', 1900, 'L01', '101', 5, 2, 4, 6, "
+            "'52998224725', 45, '2024-03-01')");
+    atual().cadastromensal = true;
+    mensagens.clear();
+    auto g = editor(codigo.toInt());
+    mensagens.answerYes();
+    g->botao1Click();
+    EXPECT_EQ(mensagens.texts(), QStringList({confirmacao}));
+}
+
 TEST_F(WorkerForm, ATerminationInProgressIsUndoneWithTheSave) {
     antigo(7);
     db.exec("update fun set funcon=83, resant=2 where funcod=7");
@@ -486,6 +530,39 @@ TEST_F(WorkerForm, EveryTabAsksAboutATerminationInProgress) {
     EXPECT_EQ(db.scalar("select funcon || ' ' || funpas || ' ' || coalesce(funche, 'null') from fun"), "2 AB123 null");
 }
 
+// The second tab asks about the termination in progress too, once its own checks pass; a later tab's save
+// that fails takes the undone termination back with it, as the first tab's does.
+TEST_F(WorkerForm, TheOtherTabsAskAboutATerminationAndUndoItOnlyWithTheirSave) {
+    antigo(7);
+    db.exec("update fun set funcon=83, resant=2 where funcod=7");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (21, 7, '2024-03-01', 4, 50, 10)");
+    const QString pergunta = "Funcionário em Desligamento, A Rescisão Será Descalculada\r\r"
+                             "CONFIRMA PROSSEGUIR COM A ATUALIZAÇÃO NO CADASTRO?";
+    auto f = editor(7);
+    f->paginas->setCurrentIndex(1);
+    f->atualizarosdados();
+    f->definirtexto("funmae", "MARIA PEREIRA");
+    f->definirtexto("funcme", "3550308");
+    f->definirtexto("funmun", "3550308");
+    mensagens.answerNo();
+    f->botao2Click();
+    EXPECT_EQ(mensagens.texts(), QStringList({pergunta}));
+    EXPECT_EQ(db.scalar("select funcon || ' ' || coalesce(funmae, '') from fun"), "83 ");
+
+    mensagens.clear();
+    f->paginas->setCurrentIndex(4);
+    f->atualizarosdados();
+    f->definirtexto("funpas", "AB123");
+    falharGravacao("fun");
+    mensagens.answerYes();
+    mensagens.answerYes();
+    f->botao5Click();
+    EXPECT_EQ(erros("ucadtrab"), 1);
+    EXPECT_FALSE(tdm.zco.inTransaction());
+    EXPECT_EQ(db.scalar("select funcon || ' ' || coalesce(funpas, '') from fun"), "83 ");
+    EXPECT_EQ(db.scalar("select count(*) from cal"), "1");
+}
+
 TEST_F(WorkerForm, TheSalaryLevelPickerFillsOrDropsTheTable) {
     auto f = editor(0);
     EscolhaNivel nivel;
@@ -531,6 +608,33 @@ TEST_F(WorkerForm, TheListOpensTheFormThroughItsHook) {
     definirabrircadastrodotrabalhador(nullptr);
 }
 
+// Esc in the name field closes the form of a new worker; from any other field it first comes back to
+// the name on the first tab, and a second Esc closes.
+TEST_F(WorkerForm, EscClosesTheNewWorkersFormFromTheName) {
+    auto f = editor(0);
+    QApplication::setActiveWindow(f.get());
+    processar();
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), f->campo("funnom"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    processar();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(atual().codigoselecionado, 0);
+
+    auto g = editor(0);
+    QApplication::setActiveWindow(g.get());
+    processar();
+    g->campo("funadm")->setFocus();
+    processar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    processar();
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), g->campo("funnom"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    processar();
+    EXPECT_FALSE(g->isVisible());
+}
+
 TEST_F(WorkerForm, ClosingLeavesTheCodeShownForTheList) {
     auto f = editor(0);
     preencher(*f);
@@ -539,6 +643,131 @@ TEST_F(WorkerForm, ClosingLeavesTheCodeShownForTheList) {
     const int codigo = f->funcod->text().toInt();
     f->reject();
     EXPECT_EQ(atual().codigoselecionado, codigo);
+}
+
+// The postal-code dialog, answered as a user would: the code typed, searched on the local server and
+// the first address taken with Enter.
+void escolherPrimeiroCep(QWidget* w, const QString& cep) {
+    auto* d = qobject_cast<Tfpesqcep*>(w);
+    ASSERT_NE(d, nullptr);
+    d->numerocep->setText(cep);
+    QTest::mouseClick(d->JvSpeedButton1, Qt::LeftButton);
+    QTest::keyClick(d->grid, Qt::Key_Return);
+}
+
+// Each address's postal code opens the postal-code dialog: the chosen address fills that address's
+// street (30 characters), city (22), district (20), state and IBGE municipality, and only the worker's
+// own address takes the complement. A cancelled dialog leaves the code cleared and the rest as it was.
+TEST_F(WorkerForm, PostalCodesFillTheirOwnAddress) {
+    LocalHttpServer servidor(
+        200, R"({"resultado":"1","uf":"MT","cidade":"São José dos Quatro Marcos","bairro":"Jardim Residencial )"
+             R"(Primavera","tipo_logradouro":"Avenida","logradouro":"Marechal Cândido Rondon Esquina Principal"})");
+    const QString url = servidor.url();
+    definirbuscacep([url](const QString& cep) { return ClienteCep(url, 2).buscarPorCep(cep); });
+    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (5107107, 'SAO JOSE DOS QUATRO MARCOS', 'MT')");
+    antigo(7);
+    auto f = editor(7);
+    f->definirtexto("funcpm", "SALA 2");
+    {
+        ModalDriver usuario([](QWidget* w) { escolherPrimeiroCep(w, "78285000"); });
+        f->pesquisarcep("funcep");
+    }
+    const auto endereco = [&](const QStringList& campos) {
+        QStringList t;
+        for (const QString& c : campos)
+            t << f->texto(c);
+        return t.join('|');
+    };
+    EXPECT_EQ(endereco({"funcep", "funend", "funcpm", "funcid", "funbai", "funest", "funcme"}),
+              "78285000|Marechal Candido Rondon Esquin||Sao Jose dos Quatro Ma|Jardim Residencial P|MT|5107107");
+
+    f->definirtexto("funcpm", "SALA 2");
+    {
+        ModalDriver usuario([](QWidget* w) { escolherPrimeiroCep(w, "78285000"); });
+        f->pesquisarcep("cepien");
+    }
+    EXPECT_EQ(endereco({"cepien", "endien", "cidien", "baiien", "estien", "cmuien"}),
+              "78285000|Marechal Candido Rondon Esquin|Sao Jose dos Quatro Ma|Jardim Residencial P|MT|5107107");
+    {
+        ModalDriver usuario([](QWidget* w) { escolherPrimeiroCep(w, "78285000"); });
+        f->pesquisarcep("cepage");
+    }
+    EXPECT_EQ(endereco({"cepage", "endage", "cidage", "baiage", "estage", "cmuage"}),
+              "78285000|Marechal Candido Rondon Esquin|Sao Jose dos Quatro Ma|Jardim Residencial P|MT|5107107");
+    EXPECT_EQ(f->texto("funcpm"), "SALA 2") << "only the worker's own address takes the complement";
+
+    {
+        ModalDriver esc([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+        f->pesquisarcep("funcep");
+    }
+    EXPECT_EQ(endereco({"funcep", "funend", "funcme"}), "|Marechal Candido Rondon Esquin|5107107");
+    definirbuscacep(nullptr);
+}
+
+// A small JPEG picture, and a file holding some bytes.
+QByteArray jpeg() {
+    QImage img(8, 10, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "JPG");
+    return bytes;
+}
+
+QString arquivo(const QTemporaryDir& pasta, const QString& nome, const QByteArray& bytes) {
+    QFile f(pasta.filePath(nome));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+}
+
+// The photo panel shows the stored picture of the worker, stores a JPEG file chosen for a saved worker
+// (refusing any other file, and any picture of a worker not yet saved) and removes it with its menu item.
+TEST_F(WorkerForm, ThePhotoPanelShowsStoresAndRemovesTheWorkersPicture) {
+    QTemporaryDir pasta;
+    const QByteArray imagem = jpeg();
+    ASSERT_TRUE(imagem.startsWith("\xFF\xD8\xFF"));
+    antigo(7);
+    {
+        Dataset q(tdm.zco);
+        q.setSql("insert into fot (fotemp, fotcod, imagem) values (21, 7, :img)");
+        q.setParam("img", QVariant(imagem));
+        runWrite(tdm.zco, [&] { q.exec(); });
+    }
+    auto f = editor(7);
+    EXPECT_FALSE(f->foto->pixmap().isNull()) << "the stored picture is shown";
+    EXPECT_EQ(f->excluirfoto->text(), "EXCLUIR FOTO GRAVADA");
+
+    f->excluirfotoClick();
+    EXPECT_EQ(db.scalar("select count(*) from fot"), "0");
+    EXPECT_TRUE(f->foto->pixmap().isNull());
+
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    QByteArray bytesPng;
+    QBuffer b(&bytesPng);
+    b.open(QIODevice::WriteOnly);
+    png.save(&b, "PNG");
+    mensagens.clear();
+    f->fotoClick(arquivo(pasta, "disfarce.jpg", bytesPng));
+    f->fotoClick(arquivo(pasta, "foto.png", bytesPng));
+    EXPECT_EQ(mensagens.texts(), QStringList({"Permitido Somente Arquivos JPG ou JPEG",
+                                              "Permitido Somente Arquivos JPG ou JPEG"}));
+    EXPECT_EQ(db.scalar("select count(*) from fot"), "0");
+
+    f->fotoClick(arquivo(pasta, "foto.jpg", imagem));
+    EXPECT_EQ(db.scalar("select fotemp || '/' || fotcod || '/' || octet_length(imagem) from fot"),
+              "21/7/" + QString::number(imagem.size()));
+    EXPECT_FALSE(f->foto->pixmap().isNull());
+
+    // A new worker has no photo until it is saved.
+    mensagens.clear();
+    auto novo = editor(0);
+    EXPECT_TRUE(novo->foto->pixmap().isNull());
+    novo->fotoClick(arquivo(pasta, "outra.jpg", imagem));
+    EXPECT_EQ(mensagens.texts(), QStringList({"É Necessário Gravar os Dados do Trabalhador"}));
+    EXPECT_EQ(db.scalar("select count(*) from fot"), "1");
 }
 
 } // namespace

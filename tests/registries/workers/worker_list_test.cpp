@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTimer>
+#include <QHeaderView>
 
 #include <memory>
 
@@ -118,6 +119,32 @@ TEST_F(WorkerList, F2SwitchesBetweenTheActiveAndTheDismissedListsAndTerminations
 
 // An empty list: every command on a worker asks for a registration; F2 keeps the active list; the
 // protocol query asks for the sending first; the rectification asks for workers.
+// A click on a title orders the list by that column; from the name on, workers alike in the column
+// follow their names, whatever order an earlier click left them in. The two eSocial columns order by
+// their field alone.
+TEST_F(WorkerList, TitlesOrderTheListByTheirColumnAndThenByName) {
+    Worker(21, 1).employer(3).name("ANA").set("funmat", "000003").set("funcao", "VENDEDOR").set("arqdig", 1)
+        .set("funmac", QDate(2024, 3, 1)).insert(db);
+    Worker(21, 2).employer(3).name("BRUNO").set("funmat", "000001").set("funcao", "VENDEDOR").set("arqdig", 2)
+        .set("funmac", QDate(2024, 3, 1)).insert(db);
+    Worker(21, 3).employer(3).name("CARLA").set("funmat", "000002").set("funcao", "CAIXA").set("arqdig", 1)
+        .set("funmac", QDate(2024, 3, 1)).insert(db);
+    auto f = lista(0);
+    ASSERT_EQ(nomes(*f), QStringList({"ANA", "BRUNO", "CARLA"}));
+    QHeaderView* titulos = f->grid->horizontalHeader();
+
+    emit titulos->sectionClicked(3); // FUNMAT
+    EXPECT_EQ(nomes(*f), QStringList({"BRUNO", "CARLA", "ANA"}));
+    emit titulos->sectionClicked(6); // FUNCAO: the two salesmen by name, not by registration
+    EXPECT_EQ(nomes(*f), QStringList({"CARLA", "ANA", "BRUNO"}));
+    emit titulos->sectionClicked(6); // reversed: the salesmen first, still by name
+    EXPECT_EQ(nomes(*f), QStringList({"ANA", "BRUNO", "CARLA"}));
+
+    emit titulos->sectionClicked(3); // FUNMAT again
+    emit titulos->sectionClicked(1); // ARQDIG alone: the rows alike keep the order they had
+    EXPECT_EQ(nomes(*f), QStringList({"CARLA", "ANA", "BRUNO"}));
+}
+
 TEST_F(WorkerList, AnEmptyListAsksForRegistrations) {
     trabalhador(4, "DANIEL", 0, 99); // dismissed: not in the active list
     auto f = lista(0);

@@ -123,45 +123,6 @@ Money valordosdias(Money valor, Money diasdomes, Money dias) {
     return Money::fromCents(static_cast<qint64>(centavos));
 }
 
-void valorinsalubridade(Money& premio, int especie, const QDate& mes) {
-    premio = Money();
-    const Dataset& f = dm2->funcionarios;
-    const Money percentual = f.field("funpin").asMoney();
-    if (percentual <= Money()) return;
-    const int modo = int(f.field("funmob").asInteger());
-    const int funcionario = int(f.field("funcod").asInteger());
-    Money base;
-    auto salariominimo = [&] {
-        Dataset q(dm->zco);
-        q.setSql("select first 1 indsal from ime where indmac<=:mac order by indmac desc ");
-        q.setParam("mac", mes);
-        q.open();
-        return q.isEmpty() ? Money() : q.field("indsal").asMoney();
-    };
-    if (modo == 0) {
-        base = salariominimo();
-    } else if (modo == 1) {
-        base = dm2->dados.field("dmespm").asMoney();
-    } else if (modo == 2) {
-        Dataset q(dm->zco);
-        q.setSql(sqlferias::pisodocentro());
-        q.setParam("emp", atual().empresaatual);
-        q.setParam("cod", funcionario);
-        q.setParam("mac", mes);
-        q.open();
-        const int nivel = q.isEmpty() ? -1 : int(q.field("nps").asInteger());
-        if (nivel >= 0 && nivel <= 3)
-            base = q.field(QString("smc%1").arg(nivel + 1)).asMoney();
-        else
-            base = salariominimo();
-    } else if (modo == 3) {
-        Money total;
-        totalnoperiodo(especie, 9034, total, mes, mes);
-        if (total <= Money()) return;
-        base = total;
-    }
-    premio = base.mul(percentual, Rounding::HalfEven).div(Money::fromInt(100), Rounding::HalfUp, 2);
-}
 
 namespace {
 const Money cem = Money::fromInt(100);

@@ -59,10 +59,6 @@ struct EntradasDasFerias {
 
 void mediasdeferias(const EntradasDasFerias& e);
 
-// The amount of the worker's unhealthy-work premium for the kind and month (percentage funpin of the
-// minimum wage, the monthly salary, the union floor of his level or base 9034, by funmob), rounded to
-// cents; 0 without a percentage.
-void valorinsalubridade(Money& premio, int especie, const QDate& mes);
 
 // amount / days of month x days, multiplied first and rounded to cents once.
 Money valordosdias(Money valor, Money diasdomes, Money dias);

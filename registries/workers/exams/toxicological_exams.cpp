@@ -12,7 +12,7 @@ RecordFields camposdosexames() {
     return c;
 }
 
-QString sqlexames() {
+QString sqlexamestoxicologicos() {
     return "select funnom, examee, dtexamee, cnpjexamee, ufexamee, crmexamee, "
            "       exames, dtexames, cnpjexames, ufexames, crmexames "
            "from fun where funemp=:funemp and funcod=:funcod ";

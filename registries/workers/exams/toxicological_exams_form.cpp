@@ -50,7 +50,7 @@ void Tfcadetox::primeiraExibicao() {
     funcod = atual().codigoselecionado;
     try {
         Dataset q1(dm->zco);
-        q1.setSql(sqlexames());
+        q1.setSql(sqlexamestoxicologicos());
         q1.setParam("funemp", atual().empresaatual);
         q1.setParam("funcod", funcod);
         q1.open();

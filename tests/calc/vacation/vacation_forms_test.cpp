@@ -1,5 +1,7 @@
+#include "calc/calc_menu.h"
 #include "calc/vacation/vacation_calculation_form.h"
 #include "calc/vacation/vacation_workbench.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
@@ -174,4 +176,25 @@ TEST_F(VacationForms, TheFormCalculatesAndShowsTheItemsOrRefusesWithItsMessage) 
     // The payment date proposed for 1 June (a Sunday: 30 May, Friday) went with the calculation.
     EXPECT_EQ(escalar("select cfrpag from fergozo where fercod=1"), "2025-05-30");
     form.close();
+}
+
+TEST_F(VacationForms, TheMenuItemOpensTheWorkbench) {
+    funcionario(1);
+    registrarmoduloscalculo();
+    ASSERT_TRUE(moduloRegistrado("menuferias"));
+    atual().tipodecalculo = 3;
+    atual().modulochamador = 3;
+    QString legenda;
+    {
+        ModalDriver driver([&legenda](QWidget* w) {
+            auto* bancada = qobject_cast<Tfselfer*>(w);
+            ASSERT_NE(bancada, nullptr);
+            legenda = bancada->windowTitle();
+            bancada->reject();
+        });
+        EXPECT_TRUE(abrirModuloDoItem("menuferias"));
+        EXPECT_TRUE(driver.acted());
+    }
+    EXPECT_EQ(legenda.toStdString(), "   CÁLCULO DE FÉRIAS");
+    EXPECT_EQ(fselfer, nullptr);
 }

@@ -86,7 +86,7 @@ TEST(Procedures, ListsTheOtherColumnsOfATable) {
     EXPECT_EQ(db.scalar("select campos from sp_criartabela ('tme', 'EMPREG', '', '', '', '', '')"),
               "TMECOD,TMEMAC,TMEDIA,TMEEMP,TMEMAN,TMEALM,TMETDE,TMESDA,TMESIT,TMETHE,TMEEXT,TMESEX");
     EXPECT_EQ(db.scalar("select campos from sp_criartabela ('DTE', 'dteemp', 'dtecod', '', null, '', '')"),
-              "DTEANO,DTEMAN,DTEVAN,DTEMFI,DTEMPR,DTEVPR,DTEMSE,DTEVSE,DTEVCO");
+              "DTEANO,DTEMAN,DTEVAN,DTEMFI,DTEMPR,DTEVPR,DTEMSE,DTEVSE,DTEVCO,DTEMCO");
     // The list pastes into an insert-select.
     db.exec("insert into tme (empreg, tmecod, tmemac, tmedia) values (1, 3, '2024-03-01', '2024-03-04')");
     const QString campos =

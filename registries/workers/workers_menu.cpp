@@ -3,6 +3,7 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "registries/workers/dismissedcopy/dismissed_copy_form.h"
 #include "registries/workers/reinstatement/reinstatement_form.h"
 #include "registries/workers/worker_list.h"
 
@@ -12,6 +13,8 @@ void registrarmodulostrabalhadores() {
                              "transportadores", "estagiarios", "cadastroprofessores", "cadastroservidor"})
         registrarModulo(
             item, [] { abrirmodulo(fseltrab, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "importacaofuncionario", [] { abrirmodulo(fcopfun, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "reintegracaodemitidos", [] { abrirmodulo(fcadrei, fprincip); }, Guarda::Acesso);
 }

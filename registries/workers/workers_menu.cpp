@@ -4,6 +4,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "registries/workers/dismissedcopy/dismissed_copy_form.h"
+#include "registries/workers/registrycopy/registry_copy_forms.h"
 #include "registries/workers/reinstatement/reinstatement_form.h"
 #include "registries/workers/worker_list.h"
 
@@ -15,6 +16,10 @@ void registrarmodulostrabalhadores() {
             item, [] { abrirmodulo(fseltrab, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "importacaofuncionario", [] { abrirmodulo(fcopfun, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "importacaodecadastros", [] { abrirmodulo(fcopcad, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "copiarexportacao", [] { abrirmodulo(fcoplcp, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "reintegracaodemitidos", [] { abrirmodulo(fcadrei, fprincip); }, Guarda::Acesso);
 }

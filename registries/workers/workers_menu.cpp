@@ -3,7 +3,10 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "registries/workers/dismissedcopy/dismissed_copy_form.h"
 #include "registries/workers/preliminary/preliminary_registration_form.h"
+#include "registries/workers/registrycopy/registry_copy_forms.h"
+#include "registries/workers/reinstatement/reinstatement_form.h"
 #include "registries/workers/transfer/transfer_list_form.h"
 #include "registries/workers/worker_list.h"
 
@@ -19,4 +22,12 @@ void registrarmodulostrabalhadores() {
     for (const char* item : {"transferenciamesmogrupo", "transferenciaestabelecimentos"})
         registrarModulo(
             item, [] { abrirmodulo(ftransf, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "importacaofuncionario", [] { abrirmodulo(fcopfun, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "importacaodecadastros", [] { abrirmodulo(fcopcad, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "copiarexportacao", [] { abrirmodulo(fcoplcp, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "reintegracaodemitidos", [] { abrirmodulo(fcadrei, fprincip); }, Guarda::Acesso);
 }

@@ -95,6 +95,22 @@ TEST(Procedures, ListsTheOtherColumnsOfATable) {
     EXPECT_EQ(db.scalar("select count(*) from tme where empreg=2 and tmecod=3"), "1");
 }
 
+// The worker row is the widest table: every one of its columns but the keys comes back, none cut.
+TEST(Procedures, ListsEveryColumnOfTheWorkerRow) {
+    TempDatabase db;
+    const QStringList campos =
+        db.scalar("select campos from sp_criartabela ('FUN', 'FUNEMP', 'FUNCOD', '', '', '', '')").split(',');
+    const QStringList todas =
+        db.scalar("select list(trim(rdb$field_name), ',') from (select rdb$field_name from rdb$relation_fields "
+                  "where rdb$relation_name='FUN' order by rdb$field_position)")
+            .split(',');
+    ASSERT_GT(todas.size(), 300);
+    QStringList semchaves = todas;
+    semchaves.removeAll("FUNEMP");
+    semchaves.removeAll("FUNCOD");
+    EXPECT_EQ(campos, semchaves);
+}
+
 TEST(Procedures, ReportsTypeAndWidthOfAColumn) {
     TempDatabase db;
     EXPECT_EQ(db.scalar("select tamanho from retornatipo ('CMU', 'CMUNOM', 3)"), "60");

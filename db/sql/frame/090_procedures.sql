@@ -69,11 +69,12 @@ BEGIN
 END^
 
 -- The columns of a table other than the given ones (computed columns left out), separated by commas,
--- for the column list and the select list of an insert-select.
+-- for the column list and the select list of an insert-select. The list has room for a thousand names
+-- of 31 characters, so that the widest table (fun) and whatever is added to it fit whole.
 CREATE OR ALTER PROCEDURE sp_criartabela (tabela VARCHAR(31), campo1 VARCHAR(31), campo2 VARCHAR(31),
                                           campo3 VARCHAR(31), campo4 VARCHAR(31), campo5 VARCHAR(31),
                                           campo6 VARCHAR(31))
-RETURNS (campos VARCHAR(8000))
+RETURNS (campos VARCHAR(32000))
 AS
 DECLARE nome VARCHAR(31);
 BEGIN

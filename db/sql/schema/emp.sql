@@ -139,6 +139,8 @@ CREATE TABLE emp (
   empcpm            NUMERIC(18,4) DEFAULT 0 NOT NULL,
   emppru            SMALLINT DEFAULT 0 NOT NULL,
   empfmm            SMALLINT DEFAULT 0 NOT NULL,
+  -- Name of the employers' union (empsin), given with the unions copied from another establishment.
+  empnsp            VARCHAR(65),
   CONSTRAINT pk_emp PRIMARY KEY (empcod)
 );
 

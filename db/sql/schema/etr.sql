@@ -8,5 +8,8 @@ CREATE TABLE etr (
   etrsub  INTEGER DEFAULT 0 NOT NULL,
   etriti  VARCHAR(25),
   etrvpa  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  -- Kept with the company's lines and copied with them to another establishment.
+  etrtre  INTEGER DEFAULT 0 NOT NULL,
+  etrcre  INTEGER DEFAULT 0 NOT NULL,
   CONSTRAINT PK_ETR PRIMARY KEY (ETREMP, ETRCOD, ETRLIN, ETRMAC)
 );

@@ -23,5 +23,17 @@ CREATE TABLE fer (
   cfrmfc1  DATE,
   cfrmic2  DATE,
   cfrmfc2  DATE,
+  -- The vacation-periods form: kind, abono and 13th advance of the second enjoyment, kind of the first,
+  -- payment dates, the marks of a period lost or closed by hand and the enjoyments' states.
+  feref1   SMALLINT DEFAULT 0 NOT NULL,
+  ferab2   SMALLINT DEFAULT 0 NOT NULL,
+  ferdt2   SMALLINT DEFAULT 0 NOT NULL,
+  feref2   SMALLINT DEFAULT 0 NOT NULL,
+  cfrpag1  DATE,
+  cfrpag2  DATE,
+  perdaf   SMALLINT DEFAULT 0 NOT NULL,
+  baixam   SMALLINT DEFAULT 0 NOT NULL,
+  ferst1   SMALLINT DEFAULT 0 NOT NULL,
+  ferst2   SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_fer PRIMARY KEY (feremp, fercod, feripa)
 );

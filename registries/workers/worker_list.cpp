@@ -4,6 +4,10 @@
 #include "frame/core/current_values.h"
 #include "frame/forms/modal_form.h"
 #include "frame/services/messages.h"
+#include "frame/app/module_access.h"
+#include "registries/workers/dependents/dependents_form.h"
+#include "registries/workers/leaves/leaves_form.h"
+#include "registries/workers/vacations/vacations_form.h"
 #include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
@@ -90,6 +94,10 @@ Tfseltrab::Tfseltrab(QWidget* parent)
         a->setEnabled(false);
         subcadastros << a;
     }
+    // The sub-registers whose forms exist.
+    ligarsubcadastro("dependentes", true, [this] { abrirmodulo(fcadfde, this); });
+    ligarsubcadastro("afastamentos", true, [this] { abrirmodulo(fcadafa, this); });
+    ligarsubcadastro("ferias", true, [this] { abrirmodulo(fcadfer, this); });
     inverter = comando("inverter", "INVERTER ATIVOS-DESLIGADOS", Qt::Key_F2, [this] { inverterClick(); });
     protocolo = comando("protocolo", "CONSULTAR PROTOCOLO DE ENVIO ESOCIAL", Qt::CTRL | Qt::Key_P,
                         [this] { protocoloClick(); });
@@ -116,6 +124,27 @@ void Tfseltrab::prepararlista() {
         lista.setParam("tfu", atual().tipotrabalhador);
     }
     lista.setKeyFields("funcod");
+}
+
+void Tfseltrab::ligarsubcadastro(const QString& nome, bool pergunta, std::function<void()> abrir) {
+    for (QAction* a : std::as_const(subcadastros)) {
+        if (a->objectName() != nome) continue;
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, pergunta, abrir = std::move(abrir)] {
+            if (!temlinha()) {
+                mensagem(titulo(), semcadastro);
+                return;
+            }
+            if (pergunta && emdesligamento(campo("funcon")) &&
+                !confirmarpadraonao(titulo(), perguntadesligamento())) {
+                grid->setFocus();
+                return;
+            }
+            atual().codigoselecionado = campo("funcod");
+            abrir();
+        });
+        return;
+    }
 }
 
 void Tfseltrab::abrirfuncionarios(ListaDeTrabalhadores qual) {

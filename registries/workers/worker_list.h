@@ -39,6 +39,11 @@ public:
     // Opens the active (0) or dismissed (1) list again.
     void abrirfuncionarios(ListaDeTrabalhadores lista);
 
+    // Enables the sub-register command `nome` to open its form for the selected worker: an empty list
+    // says "É Necessário Efetuar Cadastros"; with `perguntadesligamento` a worker in termination is
+    // asked the leaving question first. codigoselecionado is the worker's code when `abrir` runs.
+    void ligarsubcadastro(const QString& nome, bool perguntadesligamento, std::function<void()> abrir);
+
 protected:
     void prepararlista() override;
     void primeiraExibicao() override;

@@ -29,7 +29,5 @@ CREATE TABLE faf (
   mesmomtv     SMALLINT DEFAULT 0 NOT NULL,
   esocau       VARCHAR(2),
   enviado      SMALLINT DEFAULT 0 NOT NULL,
-  CONSTRAINT pk_faf PRIMARY KEY (funemp, funcod, funafa, afaseq),
-  -- A leave is one number of the generator for the worker within the employer, current or deleted.
-  CONSTRAINT uq_faf_afaseq UNIQUE (empreg, funcod, afaseq, ativo)
+  CONSTRAINT pk_faf PRIMARY KEY (funemp, funcod, funafa, afaseq)
 );

@@ -11,6 +11,9 @@
 #include "registries/workers/contracts/contract_forms.h"
 #include "registries/workers/exams/toxicological_exams_form.h"
 #include "registries/workers/history/worker_history_forms.h"
+#include "registries/workers/dependents/dependents_form.h"
+#include "registries/workers/leaves/leaves_form.h"
+#include "registries/workers/vacations/vacations_form.h"
 #include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
@@ -135,6 +138,9 @@ void Tfseltrab::ligarsubcadastro(const QString& nome, bool perguntar, std::funct
 }
 
 void Tfseltrab::ligarsubcadastros() {
+    ligarsubcadastro("dependentes", true, {}, [this] { abrirmodulo(fcadfde, this); });
+    ligarsubcadastro("afastamentos", true, {}, [this] { abrirmodulo(fcadafa, this); });
+    ligarsubcadastro("ferias", true, {}, [this] { abrirmodulo(fcadfer, this); });
     ligarsubcadastro("contratos", true, [] { return recusacontratos(atual().tipotrabalhador); },
                      [this] { abrirmodulo(fcadcdp, this); });
     ligarsubcadastro("pensao", true, {}, [this] { abrirmodulo(fpensao, this); });

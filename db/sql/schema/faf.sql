@@ -13,7 +13,7 @@ CREATE TABLE faf (
   funmat      VARCHAR(10),
   afatat      SMALLINT DEFAULT 0 NOT NULL,
   afaobs      VARCHAR(200),
-  afacid      VARCHAR(5),
+  afacid      VARCHAR(6),
   afaqda      INTEGER DEFAULT 0 NOT NULL,
   medico      VARCHAR(60),
   afaocl      SMALLINT DEFAULT 0 NOT NULL,
@@ -27,5 +27,7 @@ CREATE TABLE faf (
   origretif   SMALLINT DEFAULT 0 NOT NULL,
   retifnrproc VARCHAR(30),
   mesmomtv    SMALLINT DEFAULT 0 NOT NULL,
+  esocau       VARCHAR(2),
+  enviado      SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_faf PRIMARY KEY (funemp, funcod, funafa, afaseq)
 );

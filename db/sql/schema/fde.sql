@@ -29,5 +29,6 @@ CREATE TABLE fde (
   funpis  VARCHAR(11),
   funadm  DATE,
   esopar  SMALLINT DEFAULT 0 NOT NULL,
-  inctrab SMALLINT DEFAULT 0 NOT NULL
+  inctrab SMALLINT DEFAULT 0 NOT NULL,
+  CONSTRAINT pk_fde PRIMARY KEY (fdeemp, fdecod, fdenum)
 );

@@ -84,5 +84,6 @@ CREATE TABLE fer (
   cfrvld2 NUMERIC(18,4) DEFAULT 0 NOT NULL,
   ferdgo  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   perdaf  SMALLINT DEFAULT 0 NOT NULL,
+  baixam   SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_fer PRIMARY KEY (feremp, fercod, feripa)
 );

@@ -7,14 +7,16 @@
 #include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "registries/workers/worker_form_hook.h"
+#include "tests/frame/services/modal_driver.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QTimer>
 #include <QHeaderView>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -163,6 +165,9 @@ TEST_F(WorkerList, AnEmptyListAsksForRegistrations) {
     // The sub-registers whose forms exist ask for a worker; the cost aid does nothing. The others
     // wait for their forms.
     mensagens.clear();
+    for (QAction* a : f->subcadastros)
+        if (QStringList{"dependentes", "afastamentos", "ferias"}.contains(a->objectName()))
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     for (QAction* a : f->subcadastros) {
         if (!a->isEnabled()) continue;
         a->trigger();
@@ -322,6 +327,49 @@ TEST_F(WorkerList, TheProtocolOfASentWorkerGoesToTheClipboardAndTheScreen) {
     EXPECT_TRUE(clipboard.endsWith("IDENTIFICACAO.: ID1112223330000002024030112000000001"));
     ASSERT_EQ(mensagens.texts().size(), 1);
     EXPECT_TRUE(mensagens.texts().front().endsWith("Na Área de Transferência, Utilize [CTRL+V]"));
+}
+
+// Dependents, leaves and vacation periods open their forms for the selected worker; a worker in
+// termination is asked the leaving question first, and No opens nothing.
+TEST_F(WorkerList, TheSubRegistersOpenTheirFormsForTheSelectedWorker) {
+    trabalhador(2, "BRUNO", 0, 0);
+    trabalhador(4, "DANIEL", 0, 83);
+    auto f = lista(0);
+    auto comando = [&](const QString& nome) {
+        for (QAction* a : f->subcadastros)
+            if (a->objectName() == nome) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    const struct {
+        const char* nome;
+        const char* legenda;
+    } casos[] = {{"dependentes", "   CONTROLE DE DEPENDENTES   (BRUNO)"},
+                 {"afastamentos", "   CONTROLE DE AFASTAMENTOS   (BRUNO)"},
+                 {"ferias", "   CONTROLE DE FÉRIAS   (BRUNO)"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        posicionar(*f, 2);
+        QString aberta;
+        {
+            ModalDriver driver([&](QWidget* w) {
+                aberta = w->windowTitle();
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            comando(c.nome)->trigger();
+            EXPECT_TRUE(driver.acted());
+        }
+        EXPECT_EQ(aberta, QString::fromUtf8(c.legenda));
+        EXPECT_EQ(atual().codigoselecionado, 2);
+
+        mensagens.clear();
+        posicionar(*f, 4);
+        mensagens.answerNo();
+        ModalDriver nenhum([](QWidget* w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); });
+        comando(c.nome)->trigger();
+        EXPECT_FALSE(nenhum.acted());
+        ASSERT_EQ(mensagens.shown().size(), 1);
+        EXPECT_TRUE(mensagens.shown().front().text.startsWith("Trabalhador em Desligamento"));
+    }
 }
 
 // The nine worker items of the main menu open the list behind the module guard.

@@ -11,6 +11,6 @@ class Connection;
 // The fields of both exams, in the order of the form.
 RecordFields camposdosexames();
 // "select funnom, examee, ... from fun where funemp=:funemp and funcod=:funcod ".
-QString sqlexames();
+QString sqlexamestoxicologicos();
 // Writes every exam column at once, as typed (texts trimmed, an empty date null), with funtat 0.
-void gravarexames(Connection& conexao, int empresa, int funcod, const RecordValues& valores);
+void gravarexamestoxicologicos(Connection& conexao, int empresa, int funcod, const RecordValues& valores);

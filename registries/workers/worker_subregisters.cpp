@@ -16,7 +16,7 @@ QString nomedotrabalhador(Connection& conexao, int empregador, int empresa, int 
 void marcarexcluido(Connection& conexao, const QString& tabela, int empregador, int empresa, int funcod,
                     int sequencia) {
     Dataset q(conexao);
-    q.setSql("update " + identificadorsql(tabela) +
+    q.setSql("update " + identificadorsql(tabela.toUpper()) +
              " set ativo=:ativo where empreg=:emp and funemp=:cod and funcod=:fun and sequencia=:seq ");
     q.setParam("ativo", 9);
     q.setParam("emp", empregador);

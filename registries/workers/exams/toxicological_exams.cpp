@@ -18,7 +18,7 @@ QString sqlexamestoxicologicos() {
            "from fun where funemp=:funemp and funcod=:funcod ";
 }
 
-void gravarexames(Connection& conexao, int empresa, int funcod, const RecordValues& v) {
+void gravarexamestoxicologicos(Connection& conexao, int empresa, int funcod, const RecordValues& v) {
     Dataset q(conexao);
     q.sql().add("update fun set funtat=0, ");
     q.sql().add("               examee=:examee, dtexamee=:dtexamee, cnpjexamee=:cnpjexamee, ufexamee=:ufexamee, crmexamee=:crmexamee, ");

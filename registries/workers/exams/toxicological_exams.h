@@ -13,4 +13,4 @@ RecordFields camposdosexames();
 // "select funnom, examee, ... from fun where funemp=:funemp and funcod=:funcod ".
 QString sqlexamestoxicologicos();
 // Writes every exam column at once, as typed (texts trimmed, an empty date null), with funtat 0.
-void gravarexames(Connection& conexao, int empresa, int funcod, const RecordValues& valores);
+void gravarexamestoxicologicos(Connection& conexao, int empresa, int funcod, const RecordValues& valores);

@@ -66,7 +66,7 @@ void Tfcadetox::gravarClick() {
     const RecordValues v = kit_.values(kit_.fields());
     if (!mostrarrecusas(checkTyped(kit_.fields(), v))) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados dos Exames Toxicológicos Informados?")) return;
-    if (!gravarnobanco(dm->zco, "ucadetox", this, [&] { gravarexames(dm->zco, atual().empresaatual, funcod, v); })) {
+    if (!gravarnobanco(dm->zco, "ucadetox", this, [&] { gravarexamestoxicologicos(dm->zco, atual().empresaatual, funcod, v); })) {
         campo("dtexamee")->setFocus();
         return;
     }

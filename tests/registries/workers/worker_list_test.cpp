@@ -410,7 +410,7 @@ TEST_F(WorkerList, TheSubRegistersRefuseWhatTheirWorkerCannotHave) {
               QStringList({"Permitido Somente Para Professôres", "Permitido Somente Para Servidores Públicos Com Regime Próprio",
                            "Trabalhador Não Encontra-se em Desligamento ou Desligado ou Transferido"}));
     EXPECT_EQ(recusabeneficios(8, 1, 0),
-              "Habilite a Opção de \"Recebimento de Benefício Previdenciário\" no Cadastro do Servidor");
+              QString("Habilite a Opção de \"Recebimento de Benefício Previdenciário\" no Cadastro do Servidor"));
     EXPECT_EQ(recusabeneficios(8, 1, 1), "");
     EXPECT_EQ(recusacontratos(7), "");
     EXPECT_EQ(recusadesligamento(83), "");

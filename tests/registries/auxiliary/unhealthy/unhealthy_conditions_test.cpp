@@ -8,6 +8,7 @@
 #include "frame/data/dataset.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 
 #include <QGroupBox>
 
@@ -84,7 +85,7 @@ TEST_F(UnhealthyConditions, FinalizingAStartAddsAnEndAndAnEndIsFinalOutsideItsCo
     // Altering an end is refused; finishing it again in its competence rewrites it.
     ASSERT_TRUE(f->lista.locate("opcao", {2}));
     f->alterarClick();
-    EXPECT_EQ(mensagens.texts().last(), "Condição Finalizada");
+    EXPECT_EQ(mensagens.texts().last(), QString("Condição Finalizada"));
     EXPECT_FALSE(f->box->isEnabled());
     f->finalizarClick();
     EXPECT_GT(f->sequencia, 0);
@@ -139,7 +140,7 @@ TEST_F(UnhealthyConditions, DeletingAsksWithYesAsTheDefaultAndKeepsTheRow) {
     mensagens.answerYes();
     f->excluirClick();
     ASSERT_EQ(mensagens.shown().size(), 1);
-    EXPECT_EQ(mensagens.shown()[0].text, "Confirma Excluir a Condição Selecionada?");
+    EXPECT_EQ(mensagens.shown()[0].text, QString("Confirma Excluir a Condição Selecionada?"));
     EXPECT_TRUE(mensagens.shown()[0].defaultYes);
     EXPECT_EQ(db.scalar("select ativo from ipap"), "9");
     EXPECT_FALSE(f->temlinha());

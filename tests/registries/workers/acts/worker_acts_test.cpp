@@ -6,6 +6,7 @@
 #include "frame/app/main_data_module.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ TEST_F(WorkerActs, AWorkerWithoutDependentsShowsOnlyTheHolder) {
     auto f = abrir<Tfassmedo>();
     ASSERT_EQ(f->lista.recordCount(), 1);
     EXPECT_EQ(f->lista.field("parente").asString(), "Titular");
-    EXPECT_EQ(f->windowTitle(), "  ASSISTÊNCIA MÉDICA E ODONTOLÓGICA   (CARLOS)");
+    EXPECT_EQ(f->windowTitle(), QString("  ASSISTÊNCIA MÉDICA E ODONTOLÓGICA   (CARLOS)"));
 }
 
 TEST_F(WorkerActs, APlanNotDiscountedStoresOperatorZeroAndADiscountNeedsAnOperator) {
@@ -109,7 +110,7 @@ TEST_F(WorkerActs, APlanNotDiscountedStoresOperatorZeroAndADiscountNeedsAnOperat
 }
 
 TEST_F(WorkerActs, LoansTakeTheirCodeFromTheGeneratorAndKeepItWhenSavedAgain) {
-    db.exec("select gen_id(GEN_CCFGTS_ID, 40) from rdb$database"); // the generator stands at 40
+    db.scalar("select gen_id(GEN_CCFGTS_ID, 40) from rdb$database"); // the generator stands at 40
     auto f = abrir<Tfccfgts>();
     EXPECT_EQ(f->funnom->text(), "CARLOS");
     f->inserirClick();

@@ -7,6 +7,7 @@
 #include "frame/app/main_data_module.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 
 #include <QPushButton>
 
@@ -45,7 +46,7 @@ TEST_F(Alimony, SavingGroupTwoWritesOnlyItsColumnsTheCompetenceAndTheKey) {
     db.exec("insert into fpa (fpaemp, fpacod, fpamac, funpen1, funndp1, funnct1, funsit1) "
             "values (21, 5, '2024-01-01', 30, 'MARIA', '2010-05-02', 1)");
     auto f = abrir();
-    EXPECT_EQ(f->windowTitle(), "   PENSÃO DE ALIMENTOS   (JOANA)");
+    EXPECT_EQ(f->windowTitle(), QString("   PENSÃO DE ALIMENTOS   (JOANA)"));
     EXPECT_EQ(f->texto("funndp1"), "MARIA");
     EXPECT_EQ(f->texto("funpen1"), "30,00");
     // The screen's change of group 1 is not saved with group 2.
@@ -58,7 +59,7 @@ TEST_F(Alimony, SavingGroupTwoWritesOnlyItsColumnsTheCompetenceAndTheKey) {
     mensagens.answerYes();
     f->gravarClick(2);
     ASSERT_EQ(mensagens.shown().size(), 1);
-    EXPECT_EQ(mensagens.shown()[0].text, pergunta);
+    EXPECT_EQ(mensagens.shown()[0].text, QString(pergunta));
     EXPECT_FALSE(mensagens.shown()[0].defaultYes);
     EXPECT_EQ(db.scalar("select fpamac || '|' || funndp1 || '|' || funpen1 || '|' || funsit1 || '|' || funpen2 || '|' || "
                         "funbpe2 || '|' || funsit2 || '|' || funndp2 || '|' || funnct2 || '|' || benef21 from fpa"),
@@ -76,7 +77,7 @@ TEST_F(Alimony, AGroupOfAWorkerWithoutARowCreatesItAndAZeroPercentageIsNotActive
     f->definir("funpen3", "5");
     mensagens.answerNo();
     f->gravarClick(3);
-    EXPECT_EQ(db.scalar("select funpen3 from fpa"), "0.0000");
+    EXPECT_EQ(db.scalar("select funpen3 || '' from fpa"), "0.0000");
 }
 
 TEST_F(Alimony, ABankWithoutAccountAndANameWithoutBirthDateAreRefused) {
@@ -107,7 +108,7 @@ TEST_F(Alimony, ABankWithoutAccountAndANameWithoutBirthDateAreRefused) {
 }
 
 TEST_F(Alimony, ThePayItemsOpenOnlyForAStoredBaseOfDefinedPayItems) {
-    EXPECT_EQ(recusaverbasdapensao(tdm.zco, 21, 5, 1), "Necessário Definir Pensão no Cadastro do Funcionário");
+    EXPECT_EQ(recusaverbasdapensao(tdm.zco, 21, 5, 1), QString("Necessário Definir Pensão no Cadastro do Funcionário"));
     db.exec("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funpen2, funbpe2) values (21, 5, 10, 3, 10, 1)");
     EXPECT_EQ(recusaverbasdapensao(tdm.zco, 21, 5, 1), "");
     // The screen's unsaved base does not count.

@@ -7,6 +7,7 @@
 #include "frame/app/main_data_module.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -58,7 +59,7 @@ TEST_F(Contracts, PayItemsFollowFrom33AndAContractSavedAgainKeepsItsOwn) {
     f->definir("cdphse", "22");
     f->gravar();
     EXPECT_EQ(contratos(), "1:MATEMATICA:33:4.5000 2:FISICA:34:4.5000");
-    EXPECT_EQ(db.scalar("select cdphse from cdp where cdpctr=1"), "22.0000");
+    EXPECT_EQ(db.scalar("select cdphse || '' from cdp where cdpctr=1"), "22.0000");
     EXPECT_TRUE(mensagens.texts().isEmpty());
 }
 
@@ -100,7 +101,7 @@ TEST_F(Contracts, DeletingTheSecondOfThreeDeletesTheThird) {
     mensagens.answerYes();
     f->excluirClick();
     EXPECT_EQ(mensagens.texts().last(),
-              "Confirma Excluir o Contrato Selecionado?\r\rTodos os Contratos Subsequentes Serão Excluídos");
+              QString("Confirma Excluir o Contrato Selecionado?\r\rTodos os Contratos Subsequentes Serão Excluídos"));
     EXPECT_EQ(contratos(), "1:A:33:4.5000");
     EXPECT_EQ(f->lista.recordCount(), 1);
 }
@@ -140,7 +141,7 @@ TEST_F(Benefits, AChangeAddsANewEventAndAnEndIsRewrittenOnlyInItsCompetence) {
     EXPECT_EQ(f->texto("tpplanrp"), "1");
     inicio(*f);
     ASSERT_EQ(f->lista.recordCount(), 1);
-    EXPECT_EQ(f->lista.field("opcaocadastro").asString(), "Inicio");
+    EXPECT_EQ(f->lista.field("opcaocadastro").asString().trimmed(), "Inicio");
     EXPECT_EQ(f->lista.field("beneficio").asString(), "APOSENTADORIA POR IDADE");
     // A change never overwrites the selected event.
     f->alterarClick();
@@ -161,7 +162,7 @@ TEST_F(Benefits, AChangeAddsANewEventAndAnEndIsRewrittenOnlyInItsCompetence) {
     EXPECT_EQ(f->texto("vrbenef"), "3.100,00");
     EXPECT_TRUE(f->campo("nrbenefic")->property("readOnly").toBool());
     f->gravar();
-    EXPECT_EQ(mensagens.texts().last(), "Informe o Motivo da Cessação do Benefício");
+    EXPECT_EQ(mensagens.texts().last(), QString("Informe o Motivo da Cessação do Benefício"));
     f->escolhermotivo(7, "OBITO");
     mensagens.answerYes();
     f->gravar();
@@ -170,7 +171,7 @@ TEST_F(Benefits, AChangeAddsANewEventAndAnEndIsRewrittenOnlyInItsCompetence) {
     ASSERT_TRUE(f->lista.locate("opcao", {2}));
     const int fim = int(f->lista.field("sequencia").asInteger());
     f->alterarClick();
-    EXPECT_EQ(mensagens.texts().last(), "Benefício Finalizado");
+    EXPECT_EQ(mensagens.texts().last(), QString("Benefício Finalizado"));
     f->finalizarClick();
     EXPECT_EQ(f->sequencia, fim);
     f->definir("databenef", "15/03/2024");

@@ -6,6 +6,7 @@
 #include "frame/app/main_data_module.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 
 #include <QLineEdit>
 

@@ -7,6 +7,7 @@
 #include "frame/fields/typed_fields.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ protected:
 TEST_F(WorkerHistory, TheDatedLineAddedOnShowAsksNothingAtClose) {
     db.exec("insert into fhi (fhiemp, fhicod, fhihis) values (21, 9, 'ADMITIDA COMO AUXILIAR')");
     auto f = abrir<Tfcadhist>();
-    EXPECT_EQ(f->windowTitle(), "   HISTÓRICO FUNCIONAL   (DIANA)");
+    EXPECT_EQ(f->windowTitle(), QString("   HISTÓRICO FUNCIONAL   (DIANA)"));
     EXPECT_EQ(f->historico->toPlainText(),
               "ADMITIDA COMO AUXILIAR\n" + QDate::currentDate().toString("dd/MM/yyyy") + " - ");
     EXPECT_FALSE(f->regravar);
@@ -75,14 +76,14 @@ TEST_F(WorkerHistory, TheConditionShownAndTheDatesOfATransferredWorker) {
     {
         auto f = abrir<Tfdadosdesliga>();
         EXPECT_EQ(f->condicaoatual->currentText(), "FUNCIONARIO ATIVO");
-        EXPECT_EQ(f->causarescisao->currentText(), "PEDIDO DE DEMISSÃO (SEM JUSTA CAUSA)");
+        EXPECT_EQ(f->causarescisao->currentText(), QString("PEDIDO DE DEMISSÃO (SEM JUSTA CAUSA)"));
         EXPECT_EQ(f->ultimodiatrabalhado->data(), QDate(2024, 2, 20));
         EXPECT_EQ(f->datadoaviso->data(), QDate(2024, 1, 20));
         EXPECT_TRUE(f->condicaoatual->isVisible());
     }
     db.exec("update fun set funcon=99, funftr=1, fundtr='2024-03-05' where funcod=9");
     auto f = abrir<Tfdadosdesliga>();
-    EXPECT_EQ(f->condicaoatual->currentText(), "FUNCIONÁRIO TRANSFERIDO");
+    EXPECT_EQ(f->condicaoatual->currentText(), QString("FUNCIONÁRIO TRANSFERIDO"));
     EXPECT_EQ(f->causarescisao->currentText(), "TRANSFERENCIA MESMO GRUPO");
     EXPECT_EQ(f->ultimodiatrabalhado->data(), QDate(2024, 3, 5));
     EXPECT_EQ(f->datadoaviso->data(), QDate(2024, 3, 5));

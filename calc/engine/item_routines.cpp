@@ -84,7 +84,7 @@ Money percentualdsrdarescisao;
 
 void calculardsr(int k, int g, const QDate& m) {
     // Zero leaves the month's percentage; the database's own termination reads the stored one instead.
-    executarregra("calc_dsr", k, g, m, {{"pct", quantia(k == 4 ? percentualdsrdarescisao : Money())}});
+    executarregra("calc_dsrcompercentual", k, g, m, {{"pct", quantia(k == 4 ? percentualdsrdarescisao : Money())}});
 }
 void calcularpericulosidade(int k, int g, const QDate& m) { executarregra("calc_periculosidade", k, g, m); }
 void calcularhoraatividade(int k, int g, const QDate& m) { executarregra("calc_horaatividade", k, g, m); }

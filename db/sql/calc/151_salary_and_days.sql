@@ -694,10 +694,12 @@ END^
 -- earning already calculated whose pay item enters the rest base. A termination (kind 4) takes the
 -- percentage of the termination when one is set: the "% Dsr" of the open termination form (pct, from
 -- the program), or the one stored with the worker (resdsr) when the database calculates it. A worker
--- in complementary termination (con 95) has his items in rco, at the competence.
-CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                    pct NUMERIC(18,4) = NULL,
-                                    per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
+-- in complementary termination (con 95) has his items in rco, at the competence. The sequence's walk
+-- runs calc_dsr, which leaves the percentage to the rule; the program's engine passes the form's.
+CREATE OR ALTER PROCEDURE calc_dsrcompercentual (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                                 pct NUMERIC(18,4),
+                                                 per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                                 cmp DATE = NULL)
 AS
 DECLARE pds NUMERIC(18,4) = 0;
 DECLARE empreg INTEGER;
@@ -746,6 +748,13 @@ BEGIN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro + 1000, :pcc, :pds, '%', :v, 0, 0, :pds, 0,
                                          '', :per, :ipa, :con, :cmp);
   END
+END^
+
+CREATE OR ALTER PROCEDURE calc_dsr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                    per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
+AS
+BEGIN
+  EXECUTE PROCEDURE calc_dsrcompercentual (:emp, :cod, :mac, :esp, :grava, NULL, :per, :ipa, :con, :cmp);
 END^
 
 -- Percentage entries: the typed percentage of the item's unit value, or of base 9039 without one.

@@ -761,7 +761,9 @@ void Tfcadtrab::pesquisacadastro(const QString& palavra) {
 }
 
 void Tfcadtrab::esc() {
-    if (campo("funnom")->hasFocus()) {
+    // The form's own focus field, not the application's: while the window is not the active one (just
+    // opened, or behind a message) the name field has no application focus, and Esc must still close.
+    if (focusWidget() == campo("funnom")) {
         reject();
         return;
     }

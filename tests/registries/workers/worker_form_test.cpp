@@ -633,6 +633,22 @@ TEST_F(WorkerForm, EscClosesTheNewWorkersFormFromTheName) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     processar();
     EXPECT_FALSE(g->isVisible());
+
+    // Opened modally through its hook, as the list's Insert opens it: Esc in the field that has the
+    // focus ends the form's own event loop.
+    registrarcadastrodotrabalhador();
+    atual().codigoselecionado = 0;
+    bool aberto = false;
+    {
+        ModalDriver usuario([&](QWidget* w) {
+            aberto = w == fcadtrab;
+            QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+        });
+        EXPECT_TRUE(abrircadastrodotrabalhador(nullptr));
+    }
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(fcadtrab, nullptr);
+    definirabrircadastrodotrabalhador(nullptr);
 }
 
 TEST_F(WorkerForm, ClosingLeavesTheCodeShownForTheList) {

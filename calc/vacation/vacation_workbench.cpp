@@ -11,11 +11,13 @@
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 #include "frame/users/authorization_boxes.h"
+#include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -202,9 +204,11 @@ Tfselfer::Tfselfer(QWidget* parent)
         connect(comando("medias" + s), &QAction::triggered, this, &Tfselfer::imprimirmediasClick);
         connect(comando("faltas" + s), &QAction::triggered, this, &Tfselfer::imprimirfaltasClick);
     }
-    // The registries and controls these items open come with their own subsystems.
-    for (const char* nome : {"cadastro", "centro", "cecasa", "tabelairf", "localizar"})
+    // The filter, controls and tables these items open come with their own subsystems.
+    for (const char* nome : {"centro", "cecasa", "tabelairf"})
         comando(nome)->setEnabled(false);
+    connect(comando("cadastro"), &QAction::triggered, this, &Tfselfer::cadastroClick);
+    connect(comando("localizar"), &QAction::triggered, this, &Tfselfer::localizarClick);
     for (int n = 1; n <= 3; ++n)
         connect(comando(QString("periodo%1").arg(n)), &QAction::triggered, this,
                 [this, n] { calcularoperiodoClick(n); });
@@ -404,7 +408,9 @@ void Tfselfer::funcionarioMudou() {
     if (tem) {
         const int tipo = int(f.field("funtfu").asInteger());
         comando("cecasa")->setVisible(tipo == 0 || tipo == 7 || tipo == 8);
-        comando("cadastro")->setVisible(f.field("funmac").asDate() != atual().competenciaatual);
+        const bool outromes = f.field("funmac").asDate() != atual().competenciaatual;
+        comando("cadastro")->setVisible(outromes);
+        comando("cadastro")->setEnabled(outromes);
     }
     periodoMudou();
 }
@@ -638,6 +644,29 @@ bool Tfselfer::assumirempresa(int empresa) {
         mostrarerro(erro.message(), unidade, this);
     }
     return true;
+}
+
+void Tfselfer::cadastroClick() {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty()) return;
+    const int codigo = int(f.field("funcod").asInteger());
+    atual().cadastromensal = f.field("funmac").asDate() != atual().competenciaatual;
+    atual().codigoselecionado = codigo;
+    atual().tipotrabalhador = int(f.field("funtfu").asInteger());
+    abrircadastrodotrabalhador(this);
+    try {
+        abrirfuncionarios();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    f.locate("funcod", {codigo});
+}
+
+void Tfselfer::localizarClick() {
+    if (!dm2->funcionarios.isOpen()) return;
+    TDataSetLocate localizador(&dm2->funcionarios, "funnom", "funmat", this);
+    localizador.Execute();
 }
 
 void Tfselfer::desligadosClick() {

@@ -53,6 +53,8 @@ public:
     void imprimirperdaClick();
     void outraempresaClick();
     void desligadosClick();
+    void cadastroClick();
+    void localizarClick();
     // Makes the chosen establishment current and lists its workers; when it cannot be loaded, the
     // message and the workbench closes. False then.
     bool assumirempresa(int empresa);

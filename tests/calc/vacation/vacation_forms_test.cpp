@@ -6,6 +6,7 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/users/authorization_boxes.h"
+#include "registries/workers/worker_form_hook.h"
 #include "tests/calc/vacation/vacation_fixture.h"
 #include "tests/frame/services/modal_driver.h"
 
@@ -176,6 +177,33 @@ TEST_F(VacationForms, TheFormCalculatesAndShowsTheItemsOrRefusesWithItsMessage) 
     // The payment date proposed for 1 June (a Sunday: 30 May, Friday) went with the calculation.
     EXPECT_EQ(escalar("select cfrpag from fergozo where fercod=1"), "2025-05-30");
     form.close();
+}
+
+// Ctrl+D opens the worker registry on the competence's snapshot, offered only for a worker whose row is of
+// another month.
+TEST_F(VacationForms, CtrlDOpensTheWorkerRegistryOfAWorkerOfAnotherMonth) {
+    funcionario(1);
+    funcionario(2);
+    db.exec("update fun set funafp=1");
+    db.exec("update fun set funmac='2025-05-01' where funcod=2");
+    int aberto = -1;
+    bool mensal = false;
+    definirabrircadastrodotrabalhador([&](QWidget*) {
+        aberto = atual().codigoselecionado;
+        mensal = atual().cadastromensal;
+    });
+    Tfselfer bancada;
+    bancada.show();
+    EXPECT_TRUE(bancada.comando("localizar")->isEnabled());
+    ASSERT_TRUE(dm2->funcionarios.locate("funcod", {1}));
+    EXPECT_FALSE(bancada.comando("cadastro")->isEnabled()); // funmac is June 2025, the competence
+    ASSERT_TRUE(dm2->funcionarios.locate("funcod", {2}));
+    ASSERT_TRUE(bancada.comando("cadastro")->isEnabled());
+    bancada.comando("cadastro")->trigger();
+    EXPECT_EQ(aberto, 2);
+    EXPECT_TRUE(mensal);
+    EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2);
+    definirabrircadastrodotrabalhador({});
 }
 
 TEST_F(VacationForms, TheMenuItemOpensTheWorkbench) {

@@ -68,6 +68,16 @@ void assinatura(ReportBand& banda, qreal y, qreal largura, const QString& locale
     banda.label(QRectF(largura / 2, y + 78, largura / 2, 16), carteira).withFont(fonte());
 }
 
+// The worker's name, his cost centre to the right and the establishment below, from `y` down.
+void trabalhadoreempresa(ReportBand& banda, qreal y, qreal largura, const ImpressaoDasFerias& imp) {
+    banda.label(QRectF(0, y, largura * 0.65, 18), nomecompronome(imp.matricula, imp.feminino, imp.nome))
+        .withFont(negrito());
+    banda.label(QRectF(largura * 0.65, y, largura * 0.35, 18), imp.centro)
+        .withFont(fonte())
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
+    banda.label(QRectF(0, y + 20, largura, 18), imp.empresa).withFont(fonte());
+}
+
 std::shared_ptr<TableSource> umalinha() {
     auto t = std::make_shared<TableSource>(QStringList{"UM"});
     t->addRow({"1"});
@@ -105,12 +115,7 @@ void Tffrtafe::beforePrint() {
     Tffortes::beforePrint();
     const qreal w = page.contentWidth();
     data.header = ReportBand(BandKind::ColumnHeader, 44);
-    data.header.label(QRectF(0, 4, w * 0.65, 18), nomecompronome(imp_.matricula, imp_.feminino, imp_.nome))
-        .withFont(negrito());
-    data.header.label(QRectF(w * 0.65, 4, w * 0.35, 18), imp_.centro)
-        .withFont(fonte())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    data.header.label(QRectF(0, 24, w, 18), imp_.empresa).withFont(fonte());
+    trabalhadoreempresa(data.header, 4, w, imp_);
     data.detail = ReportBand(BandKind::Detail, 18);
     data.detail.field(QRectF(0, 0, w, 18), "LINHA").withFont(fonte());
     summary = ReportBand(BandKind::Summary, 200);
@@ -138,12 +143,7 @@ void Tffrtrfe::beforePrint() {
     data = ReportLevel{};
     data.detail = ReportBand(BandKind::Detail, 100);
     ReportBand& d = data.detail;
-    d.label(QRectF(0, 2, w * 0.65, 18), nomecompronome(imp_.matricula, imp_.feminino, imp_.nome))
-        .withFont(negrito());
-    d.label(QRectF(w * 0.65, 2, w * 0.35, 18), imp_.centro)
-        .withFont(fonte())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    d.label(QRectF(0, 22, w, 18), imp_.empresa).withFont(fonte());
+    trabalhadoreempresa(d, 2, w, imp_);
     d.label(QRectF(0, 42, w / 2, 18), imp_.linhaaquisitiva).withFont(fonte());
     d.label(QRectF(w / 2, 42, w / 2, 18), imp_.linhagozo).withFont(fonte());
     d.label(QRectF(0, 62, w / 3, 18), imp_.salario).withFont(fonte());
@@ -229,12 +229,7 @@ void Tffrtrab::beforePrint() {
     data = ReportLevel{};
     data.detail = ReportBand(BandKind::Detail, 64);
     ReportBand& d = data.detail;
-    d.label(QRectF(0, 2, w * 0.65, 18), nomecompronome(imp_.matricula, imp_.feminino, imp_.nome))
-        .withFont(negrito());
-    d.label(QRectF(w * 0.65, 2, w * 0.35, 18), imp_.centro)
-        .withFont(fonte())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    d.label(QRectF(0, 22, w, 18), imp_.empresa).withFont(fonte());
+    trabalhadoreempresa(d, 2, w, imp_);
     d.label(QRectF(0, 42, w, 18), imp_.baseabono).withFont(fonte());
     setSource(umalinha());
     auto itens = demonstrativo(imp_.abono, liquido_);

@@ -103,11 +103,6 @@ QString excluirbasesnegativas() {
            "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>9005 "
            "      and calesp=:esp and calval<0 and ferper=:per and feripa=:ipa ";
 }
-QString pisodocentro() {
-    return "select coalesce (sinsmc, 0) as smc1, coalesce (sinsmc2, 0) as smc2, "
-           "coalesce (sinsmc3, 0) as smc3, coalesce (sinsmc4, 0) as smc4, "
-           "coalesce (funnps, 0) as nps from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
-}
 } // namespace sqlferias
 
 Money valordosdias(Money valor, Money diasdomes, Money dias) {

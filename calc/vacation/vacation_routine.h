@@ -81,5 +81,4 @@ QString marcarferiasnomes(bool nacompetencia); // :emp, :cod, :mac
 QString deducaodedependentes();
 QString basenegativa();
 QString excluirbasesnegativas();
-QString pisodocentro(); // :emp, :cod, :mac -> smc1..smc4, nps
 } // namespace sqlferias

@@ -1,6 +1,7 @@
 #include "app/menu_modules.h"
 
 #include "calc/calc_menu.h"
+#include "controls/controls_menu.h"
 #include "frame/menu/frame_modules.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
 #include "registries/auxiliary/costcentres/cost_centres_menu.h"
@@ -28,5 +29,6 @@ void registrarModulosDoMenu() {
     registrarrelatoriosdecentrosdecusto();
     registrarrelatoriosdebancos();
     registrarmoduloscalculo();
+    registrarmoduloscontroles();
     registrarcadastrodotrabalhador();
 }

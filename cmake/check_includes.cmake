@@ -12,7 +12,10 @@ set(rules
     # The frame never includes a subsystem.
     "frame|registries calc controls reports esocial health files documents app"
     # The registries lie below the reports that list their rows.
-    "registries|reports app")
+    "registries|calc controls reports app"
+    # The calculations lie below the controls and the reports; the controls below the reports.
+    "calc|controls reports app"
+    "controls|reports app")
 
 set(faults "")
 foreach(rule IN LISTS rules)

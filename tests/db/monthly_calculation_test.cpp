@@ -787,6 +787,27 @@ TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
     }
 }
 
+// An enjoyment from Monday 7 July to 5 August: July keeps 6 of its 31 calendar days, so 30 - 25 = 5
+// salary days (5 x 100.00 = 500.00); August loses its first 5 days, 25 x 100.00 = 2,500.00.
+TEST_F(MonthlyCalculation, EnjoymentDaysOfTheMonthComeOffTheSalary) {
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-06-01", "2025-07-01", "2025-08-01"});
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, cfrmac) "
+            "values (1, 1, '2024-06-01', 1, '2025-07-07', '2025-08-05', '2025-07-01')");
+    const struct {
+        const char* mes;
+        const char* dias;
+        const char* salario;
+    } casos[] = {{"2025-07-01", "25", "500.00"}, {"2025-08-01", "5", "2500.00"}, {"2025-06-01", "0", "3000.00"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(txt(QString("select cast (diasdeferias as integer) from calc_diasdomes (1, 1, '%1')").arg(c.mes)),
+                  c.dias)
+            << c.mes;
+        if (QString(c.mes) == "2025-06-01") continue;
+        calcular(1, 1, c.mes);
+        EXPECT_EQ(valor(1, 1, 1, c.mes), c.salario) << c.mes;
+    }
+}
+
 TEST_F(MonthlyCalculation, SicknessLeaveSplitsTheSalary) {
     funcionario(1, "3000");
     db.exec("insert into faf (funemp, funcod, funafa, funcau, ativo) values (1, 1, '2025-06-11', 5, 1)");

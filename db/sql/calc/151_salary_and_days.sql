@@ -5,7 +5,7 @@
 SET TERM ^ ;
 
 -- Days of the month for the salary items: the days employed (from the admission when it falls in
--- the month), the vacation days already calculated for the month, and the leave days split between
+-- the month), the days of the month spent on a calculated enjoyment, and the leave days split between
 -- social security (diasafastado), the employer (afastamentodomes) and maternity (diasmaternidade).
 -- The leaves are the worker's two latest active ones, the most recent first; a third is never read:
 --   - a leave that starts after the month, and a leave with full rights (cause 1), adds nothing;
@@ -57,8 +57,11 @@ BEGIN
   diastrabalhados = udi;
   IF (adm > ult) THEN diastrabalhados = 0;
   ELSE IF (adm > mac) THEN diastrabalhados = MAXVALUE(udi - EXTRACT(DAY FROM adm) + 1, 0);
-  SELECT COALESCE(SUM(calqtd), 0) FROM cal
-  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = 3 AND calpro = 9
+  -- The calendar days of every enjoyment that fall in this month: an enjoyment paid in December that
+  -- runs into January takes its December days off December's salary and the rest off January's.
+  SELECT COALESCE(SUM(DATEDIFF(DAY FROM MAXVALUE(ferigo, :mac) TO MINVALUE(ferfgo, :ult)) + 1), 0)
+  FROM fergozo
+  WHERE feremp = :emp AND fercod = :cod AND ferigo <= :ult AND ferfgo >= :mac
   INTO :diasdeferias;
   diasafastado = 0; afastamentodomes = 0; diasmaternidade = 0;
   FOR SELECT FIRST 2 funafa, funret, funcau FROM faf

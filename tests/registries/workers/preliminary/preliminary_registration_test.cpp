@@ -124,8 +124,10 @@ TEST_F(PreliminaryRegistration, TheListShowsTheCompetenceAndSentRowsAreLocked) {
     linha(5, "FABIO", "2024-03-01", 1, 9);
     auto f = formulario();
     EXPECT_EQ(nomes(*f), QStringList({"BRUNO"}));
+    ASSERT_EQ(f->grid->model()->rowCount(), 1);
     f->alternar->trigger();
     EXPECT_EQ(nomes(*f), QStringList({"CARLA"}));
+    EXPECT_EQ(f->grid->model()->rowCount(), 1);
     f->alterar->trigger();
     EXPECT_EQ(mensagens.texts().last(), "Registro Preliminar Já Enviado, Não Será Possível Efetuar Alterações");
     EXPECT_FALSE(f->caixa->isEnabled());

@@ -145,7 +145,7 @@ TEST_F(PayrollLawCases, GoldenCases) {
          "2020-01-01",
          {},
          {{5001, "929.60"}, {5002, "1035.63"}}},
-        // July 2025, 20 days of vacation calculated (2,000.00 + 1/3 666.67, INSS 217.23 withheld on
+        // July 2025, 20 days of vacation enjoyed from the 1st (2,000.00 + 1/3 666.67, INSS 217.23 withheld on
         // 2,666.67):
         // the 10 days' 1,000.00 join them: INSS on 3,666.67 = 113.85 + 114.8292 + 872.79 x 12 % = 333.41,
         // less 217.23 = 116.18 (75.00 on 1,000.00 alone).
@@ -158,7 +158,9 @@ TEST_F(PayrollLawCases, GoldenCases) {
           "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
           "values (1, %1, '2025-07-01', 3, 37, 666.67, 0)",
           "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) "
-          "values (1, %1, '2025-07-01', 3, 5001, 217.23, 0)"},
+          "values (1, %1, '2025-07-01', 3, 5001, 217.23, 0)",
+          "insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, cfrmac) "
+          "values (1, %1, '2024-06-01', 1, '2025-07-01', '2025-07-20', '2025-07-01')"},
          {{1, "1000.00"}, {5001, "116.18"}}},
         // Admitted 15 June: 16 days of 1,518.01 = 1,518.01 x 16 / 30 = 809.6053 -> 809.61 (809.60 from the
         // daily salary rounded first).

@@ -86,6 +86,30 @@ TEST_F(EngineRules, FamilyAllowanceOfTheDaysBetweenAdmissionAndDismissal) {
     EXPECT_EQ(ambos(41, 99), "23,83 / 23,83");
 }
 
+TEST_F(EngineRules, AlimonyOnSeveralTaxBasesSolvesOnTheTaxAsWithheld) {
+    // June 2025 under a reduction of the competence as the law gives it from 2026 (tax cancelled for an
+    // income up to 5,000.00). Salary 4,500.00 (INSS 439.60, see the alimony cases of the rule tests) and
+    // 3,000.00 of vacation-allowance difference typed in the month (item 24, vacation tax base only), so
+    // there are two tax bases: the month's 9020 = 4,500.00 - 439.60 = 4,060.40 and the vacation's 9023 =
+    // 3,000.00. The alimony is 10 % of the salary, "INSS - IRF".
+    //   On the table alone the band walk settles the vacation base in the 7.5 % band and the month's in the
+    //   15 % band: A = (4,060.40 - 609.06 + 394.16 - 225.00 + 182.16) x 10 % / (1 - 22.5 % x 10 %) = 389.02.
+    //   As withheld both taxes are cancelled by the reduction (the month's income 4,500.00 and the
+    //   vacation's 3,000.00 are below 5,000.00), so A = 10 % x (4,500.00 - 439.60) = 406.04, and no 5002.
+    db.exec("insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) "
+            "values ('2025-06-01', 5000, 7350, 978.62, 0.133145)");
+    sequencia({1, 24, 5001, 5010, 5002});
+    calcularambos(
+        61, "4500.00",
+        {"insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, 10, 1, 0, 1)",
+         "insert into dig (digemp, digcod, digmac, digesp, digpro, digval) "
+         "values (1, %1, '2025-06-01', 1, 24, 3000)"});
+    EXPECT_EQ(ambos(61, 24), "3000,00 / 3000,00");
+    EXPECT_EQ(ambos(61, 5001), "439,60 / 439,60");
+    EXPECT_EQ(ambos(61, 5010), "406,04 / 406,04");
+    EXPECT_EQ(ambos(61, 5002), "- / -");
+}
+
 TEST_F(EngineRules, VacationAndThirteenthTaxesInTheVacationAndTheTermination) {
     // The engine's walk (worker cod) and the database's, as the termination runs it (cod + 100), in June
     // 2025 on the sequence 5003, 5022:

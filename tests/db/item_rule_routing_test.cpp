@@ -372,4 +372,24 @@ TEST_F(ItemRuleRouting, UnhealthyWorkPremiumOfTheComplementaryTerminationTakesIt
     EXPECT_EQ(contar("select count(*) from cal where calpro=7"), 0);
 }
 
+// The transport voucher of a worker in complementary termination, by working days, takes the absences of
+// rco at the competence. Base 9031 there: the salary 3,000.00 less the absence of 200.00 = 2,800.00; the
+// absence lowered the base already, so (2,800.00 + 200.00 - 200.00) / 30 x (22 working days - 2 days
+// absent) = 1,866.67, 6 % = 112.00 (June's 10 days in cal, another calculation's, would give 67.20).
+TEST_F(ItemRuleRouting, TransportVoucherOfTheComplementaryTerminationTakesItsOwnAbsences) {
+    funcionario(1, "3000");
+    db.exec("update emp set empvtr=1 where empcod=1");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turdme) values (1, 8, '2025-06-01', 'VT', 22)");
+    db.exec("update fun set funcon=95, funvat=1, funtur=8 where funcod=1");
+    db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-07-01', 7, 1, 30, 3000)");
+    db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-07-01', 7, 5012, 2, 200)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-06-01', 7, 5012, 10, 1000)");
+    db.exec("execute procedure calc_valetransporte (1, 1, '2025-06-01', 7, 7, 0, null, 95, '2025-07-01')");
+    EXPECT_EQ(soma("rco", 1, 5020, "2025-07-01", 7), "112.00");
+    EXPECT_EQ(contar("select count(*) from cal where calpro=5020"), 0);
+}
+
 } // namespace

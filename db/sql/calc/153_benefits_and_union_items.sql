@@ -104,9 +104,18 @@ BEGIN
   BEGIN
     -- Working days: the salary base less absences, per day of the month, for the shift's working days
     -- less the days absent.
+    -- The absences are the calculation's own: of the enjoyment period when one is given, and in
+    -- complementary termination those of rco at the competence.
     SELECT COALESCE(SUM(c.calval), 0), COALESCE(SUM(c.calqtd), 0), COALESCE(SUM(IIF(p.provtr = 1, c.calval, 0)), 0)
-    FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro IN (5012, 5051)
+    FROM (SELECT calpro, calval, calqtd FROM cal
+          WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+            AND calpro IN (5012, 5051)
+            AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
+          UNION ALL
+          SELECT calpro, calval, calqtd FROM rco
+          WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac) AND calesp = :esp
+            AND calpro IN (5012, 5051)) c
+    LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
     INTO :faltas, :diasfalta, :nabase;
     uteis = 0;
     SELECT turdme FROM tur WHERE empreg = :empreg AND turcod = :tur AND turmac = :mac INTO :uteis;

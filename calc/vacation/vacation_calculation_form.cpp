@@ -15,6 +15,7 @@
 #include "frame/forms/form_commands.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
+#include "registries/legaltables/monthly_indices_form.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -135,9 +136,8 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÃLCULO DE FÃ
     novo("imprimirfaltas", "IMPRIMIR FALTAS", Qt::CTRL | Qt::Key_G);
     novo("controlececasa", "C. DE CUSTOS - CARGO - SALÃRIO", Qt::CTRL | Qt::Key_E);
     novo("tabeladeirf", "TABELA DE IMPOSTO DE RENDA - INSS", Qt::CTRL | Qt::Key_B);
-    // The forms of the cost-centre control and the tax tables come with their own subsystems.
+    // The cost-centre, position and salary control comes with its own subsystem.
     comando("controlececasa")->setEnabled(false);
-    comando("tabeladeirf")->setEnabled(false);
     for (QAction* a : comandos_)
         addAction(a);
 
@@ -147,6 +147,7 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÃLCULO DE FÃ
     connect(comando("descalculo"), &QAction::triggered, this, &Tfcalcfer::descalculoClick);
     connect(comando("impressaomedias"), &QAction::triggered, this, &Tfcalcfer::impressaomediasClick);
     connect(comando("imprimirfaltas"), &QAction::triggered, this, &Tfcalcfer::imprimirfaltasClick);
+    connect(comando("tabeladeirf"), &QAction::triggered, this, &Tfcalcfer::tabeladeirfClick);
     connect(calcular, &QPushButton::clicked, this, &Tfcalcfer::calcularnormaisClick);
     connect(vfunig, &QLineEdit::editingFinished, this, &Tfcalcfer::iniciosaiu);
     connect(vfunab, &QLineEdit::textEdited, this, &Tfcalcfer::abonomudou);
@@ -372,4 +373,8 @@ void Tfcalcfer::imprimirfaltasClick() {
     dm2->faltas.close();
     dm2->funcionarios.locate("funcod", {funcionarioferias});
     dm2->cferias.locate("feripa", {inicioaquisitivo()});
+}
+
+void Tfcalcfer::tabeladeirfClick() {
+    abrirmodulo(firfins, this);
 }

@@ -60,6 +60,7 @@ public:
     void digitacaoferiasClick();
     void impressaomediasClick();
     void imprimirfaltasClick();
+    void tabeladeirfClick(); // Ctrl+B: the income-tax and INSS tables of the competence
 
     void focar(const QString& name) override;
 

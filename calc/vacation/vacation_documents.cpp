@@ -5,6 +5,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
@@ -118,6 +119,25 @@ QString carteiradetrabalho(const QString& numero, const QString& serie, int esta
     return "CTPS: " + numero.trimmed() + "-" + serie.trimmed() + "/" + siglauf(estado);
 }
 
+ReferenciaDoServidor referenciadoservidor;
+
+bool ReferenciaDoServidor::valepara(const QString& empmun) const {
+    return !municipio.isEmpty() && empmun.trimmed() == municipio;
+}
+
+ReferenciaDoServidor lerreferenciadoservidor(const QString& arquivoIni) {
+    const IniDocument ini(arquivoIni);
+    ReferenciaDoServidor r;
+    r.municipio = ini.text("servidorpublico", "Municipio").trimmed();
+    for (int i = 1; i <= 4; ++i)
+        r.linhas << ini.text("servidorpublico", QString("Linha%1").arg(i));
+    return r;
+}
+
+bool categoriadoservidor(int funcat) {
+    return funcat == 12 || funcat >= 19;
+}
+
 bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Dataset& itens, Dataset& abono,
                                 bool servidor) {
     const Dataset& f = dm2->funcionarios;
@@ -166,8 +186,8 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
     itens.open();
 
     const bool coletiva = g.field("ferefe").asInteger() != 0 || c.field("fercnp").asInteger() == 1;
-    const bool pedircarteira =
-        !(servidor && (f.field("funcat").asInteger() == 12 || f.field("funcat").asInteger() >= 19));
+    const bool doservidor = servidor && categoriadoservidor(int(f.field("funcat").asInteger()));
+    const bool pedircarteira = !doservidor;
     const QStringList texto =
         substituirdatasdoaviso(linhasdoaviso(coletiva, pedircarteira), fpa, ipa, igo, fgi, pagamento);
     runWrite(dm->zco, [&] {
@@ -200,6 +220,7 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
     imp.localedataaviso = localedata(datadoaviso(igo));
     imp.localedatarecibo = localedata(pagamento);
     imp.coletiva = coletiva;
+    if (doservidor) imp.referencialegal = referenciadoservidor.linhas;
     imp.linhaaquisitiva = linhaaquisitiva(ipa, fpa, igo, coletiva);
     if (f.field("funccc").asInteger() == 1)
         imp.credito = "CRÉDITO C/C: BANCO " + f.field("funnbc").asString() + " " +

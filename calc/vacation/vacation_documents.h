@@ -49,6 +49,23 @@ QString textodosdias(Money diasferias, Money diaslicenca);
 // "CTPS: " + number + "-" + series + "/" + state code.
 QString carteiradetrabalho(const QString& numero, const QString& serie, int estado);
 
+// The public-servant reference of the vacation documents, a setting of the installation kept in the
+// program's ini file, section "servidorpublico": "Municipio" is the municipality code (empmun) of the
+// establishments whose documents carry it, "Linha1" to "Linha4" the four lines that name the regime and
+// its legal basis (regime, law, chapter, article). For the workers of category 12 or 19 and above of such
+// an establishment the notice and the receipt print those lines, and the notice asks for no work card.
+struct ReferenciaDoServidor {
+    QString municipio;
+    QStringList linhas;
+    // Whether an establishment of municipality `empmun` prints the reference.
+    bool valepara(const QString& empmun) const;
+};
+ReferenciaDoServidor lerreferenciadoservidor(const QString& arquivoIni);
+// The reference read when the workbench loads its establishment.
+extern ReferenciaDoServidor referenciadoservidor;
+// Category 12 or 19 and above.
+bool categoriadoservidor(int funcat);
+
 // What the notice, the receipt and the sold-days documents print.
 struct ImpressaoDasFerias {
     QString matricula;
@@ -68,6 +85,7 @@ struct ImpressaoDasFerias {
     QString faltas;
     bool imprimirmedias = true;
     bool coletiva = false;
+    QStringList referencialegal; // the public-servant lines under the notice and the receipt, or none
     // The sold-days documents (when quantidadeabono is above 0).
     QString para;
     QString localedatasolicitacao;

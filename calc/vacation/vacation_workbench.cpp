@@ -9,14 +9,18 @@
 #include "frame/app/second_data_module.h"
 #include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/date_routines.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/authorization_boxes.h"
+#include "registries/legaltables/monthly_indices_form.h"
 #include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
@@ -47,6 +51,16 @@ QString ondeativos() {
            "8) and (f.funcon<>8 and f.funcon<=89) and f.funcat<>17  and f.funafp=1) or (f.funemp=:emp and "
            "f.funadm is "
            "null and f.funcat<>17 and f.funafp=1) order by f.funnom ";
+}
+// The workers of one cost centre: those whose account (functa) starts with the centre's (:pcc).
+QString ondecentro(bool desligados, int tipodecalculo) {
+    if (desligados)
+        return "where f.funemp=:emp and f.ativo=1 and f.funadm is not null and f.funadm<=:adm "
+               "and f.funtfu in (0, 2, 7, 8) and (f.funcon=95 or f.funcon=99) "
+               "and f.functa starting with :pcc order by f.funnom ";
+    return QString("where f.funemp=:emp and f.ativo=1 and f.funadm is not null and f.funadm<=:adm "
+                   "and f.funcon<>8 and f.funcon<=89 and f.functa starting with :pcc ") +
+           (tipodecalculo > 2 ? "and f.funcat<>17 " : "") + "and f.funafp=1 order by f.funnom ";
 }
 } // namespace
 
@@ -204,9 +218,10 @@ Tfselfer::Tfselfer(QWidget* parent)
         connect(comando("medias" + s), &QAction::triggered, this, &Tfselfer::imprimirmediasClick);
         connect(comando("faltas" + s), &QAction::triggered, this, &Tfselfer::imprimirfaltasClick);
     }
-    // The filter, controls and tables these items open come with their own subsystems.
-    for (const char* nome : {"centro", "cecasa", "tabelairf"})
-        comando(nome)->setEnabled(false);
+    // The cost-centre, position and salary control comes with its own subsystem.
+    comando("cecasa")->setEnabled(false);
+    connect(comando("centro"), &QAction::triggered, this, &Tfselfer::centroClick);
+    connect(comando("tabelairf"), &QAction::triggered, this, &Tfselfer::tabelairfClick);
     connect(comando("cadastro"), &QAction::triggered, this, &Tfselfer::cadastroClick);
     connect(comando("localizar"), &QAction::triggered, this, &Tfselfer::localizarClick);
     for (int n = 1; n <= 3; ++n)
@@ -333,8 +348,8 @@ bool Tfselfer::abrirempresa() {
         t.d.setParam("emp", empresa);
         t.d.open();
     }
-    // The public-servant documents are not configured in this installation.
-    documentosservidor = false;
+    referenciadoservidor = lerreferenciadoservidor(caminhoIni(programFolder()));
+    documentosservidor = referenciadoservidor.valepara(e.field("empmun").asString());
     return true;
 }
 
@@ -345,7 +360,10 @@ void Tfselfer::abrirfuncionarios() {
     f.clearParams();
     f.setSql(camposfuncionarioferias() +
              "from FUN f left join dme d on (d.dmeemp=f.funemp and d.dmecod=f.funcod and d.dmemac=:mac) " +
-             (mostradesligados_ ? ondedesligados() : ondeativos()));
+             (!contacentro_.isEmpty() ? ondecentro(mostradesligados_, atual().tipodecalculo)
+              : mostradesligados_     ? ondedesligados()
+                                      : ondeativos()));
+    if (!contacentro_.isEmpty()) f.setParam("pcc", contacentro_);
     f.setParam("emp", atual().empresaatual);
     f.setParam("adm", ultimodiadomes(mac));
     f.setParam("mac", mac);
@@ -672,10 +690,28 @@ void Tfselfer::localizarClick() {
 void Tfselfer::desligadosClick() {
     QAction* a = comando("desligados");
     mostradesligados_ = a->text() != "M&OSTRAR FUNCIONÁRIOS ATIVOS";
+    contacentro_.clear();
     a->setText(mostradesligados_ ? "M&OSTRAR FUNCIONÁRIOS ATIVOS" : "M&OSTRAR FUNCIONÁRIOS DESLIGADOS");
     try {
         abrirfuncionarios();
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
     }
+}
+
+void Tfselfer::centroClick() {
+    pesquisacadastro("centrocalculo");
+    Pesquisa1().Mostrar();
+    if (!Pesquisa1().PesqOK || Pesquisa1().Dados.field("pcccod").asInteger() <= 0) return;
+    contacentro_ = Pesquisa1().Dados.field("pcccta").asString();
+    try {
+        abrirfuncionarios();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    grid0->setFocus();
+}
+
+void Tfselfer::tabelairfClick() {
+    abrirmodulo(firfins, this);
 }

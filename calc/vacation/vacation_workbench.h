@@ -30,7 +30,8 @@ EscolhaDoPeriodo escolherperiodo(int empresa, int funcionario, bool temfuncionar
 // "   CÁLCULO DE FÉRIAS": the individual vacation workbench. Four linked grids (workers, their acquisition
 // periods, the enjoyments of the period, the items of the enjoyment); from them the period to calculate
 // (F2, F3, F4 for the 1st, 2nd, 3rd), its deletion (Del), the notice and receipts (F10), the averages
-// (Ctrl+M), the absences (Ctrl+G) and the notice of lost vacation (Ctrl+H).
+// (Ctrl+M), the absences (Ctrl+G) and the notice of lost vacation (Ctrl+H); the workers of one cost
+// centre (F6) and the tax tables (Ctrl+B).
 class Tfselfer : public ModalForm {
     Q_OBJECT
 public:
@@ -55,6 +56,10 @@ public:
     void desligadosClick();
     void cadastroClick();
     void localizarClick();
+    // F6: the workers of the cost centre chosen in the registry search (its account heads functa).
+    void centroClick();
+    // Ctrl+B: the income-tax and INSS tables of the competence.
+    void tabelairfClick();
     // Makes the chosen establishment current and lists its workers; when it cannot be loaded, the
     // message and the workbench closes. False then.
     bool assumirempresa(int empresa);
@@ -76,6 +81,7 @@ private:
     void gozoMudou();
     void reposicionar(int funcionario, const QDate& inicioaquisitivo, int periodo = 0);
     bool mostradesligados_ = false;
+    QString contacentro_; // the account of the chosen cost centre; empty lists every centre
     QHash<QString, QAction*> comandos_;
     bool fecharaoexibir_ = false;
 };

@@ -1,9 +1,45 @@
 #include "frame/report/report_renderer.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
+std::vector<qreal> justifiedWordOffsets(const QStringList& words, const QFontMetricsF& metrics, qreal width) {
+    if (words.size() < 2) return {};
+    std::vector<qreal> larguras;
+    qreal soma = 0;
+    for (const QString& w : words) {
+        larguras.push_back(metrics.horizontalAdvance(w));
+        soma += larguras.back();
+    }
+    const qreal vaos = qreal(words.size() - 1);
+    if (soma + vaos * metrics.horizontalAdvance(QLatin1Char(' ')) > width) return {};
+    const qreal vao = (width - soma) / vaos;
+    std::vector<qreal> posicoes;
+    qreal x = 0;
+    for (qreal l : larguras) {
+        posicoes.push_back(x);
+        x += l + vao;
+    }
+    return posicoes;
+}
+
+namespace {
+void drawJustified(QPainter& painter, const QRectF& rect, int alignment, const QString& text) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const int vertical = alignment & Qt::AlignVertical_Mask;
+    const std::vector<qreal> posicoes =
+        justifiedWordOffsets(words, QFontMetricsF(painter.font(), painter.device()), rect.width());
+    if (posicoes.empty()) {
+        painter.drawText(rect, Qt::AlignLeft | vertical, text);
+        return;
+    }
+    for (size_t i = 0; i < posicoes.size(); ++i)
+        painter.drawText(rect.adjusted(posicoes[i], 0, 0, 0), Qt::AlignLeft | vertical, words[qsizetype(i)]);
+}
+} // namespace
 
 void paintReportPage(QPainter& painter, const ReportDocument& document, int pageIndex) {
     const RenderedPage& page = document.pages.at(size_t(pageIndex));
@@ -15,7 +51,10 @@ void paintReportPage(QPainter& painter, const ReportDocument& document, int page
             painter.setPen(op.color);
             const int flags = op.alignment | (op.wordWrap ? Qt::TextWordWrap : 0);
             if (op.clip) painter.setClipRect(op.rect.adjusted(0, 0, 1, 1));
-            painter.drawText(op.rect, flags, document.textOf(op, pageIndex));
+            if ((op.alignment & Qt::AlignJustify) && !op.wordWrap)
+                drawJustified(painter, op.rect, op.alignment, document.textOf(op, pageIndex));
+            else
+                painter.drawText(op.rect, flags, document.textOf(op, pageIndex));
             break;
         }
         case DrawOp::Line:

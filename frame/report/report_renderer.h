@@ -3,7 +3,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QStringList>
 
+#include <vector>
+
+class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -12,6 +16,10 @@ class QPrinter;
 
 // Paints page pageIndex in page pixels (the painter's window must map the page's 96-dpi pixels).
 void paintReportPage(QPainter& painter, const ReportDocument& document, int pageIndex);
+// A text aligned Qt::AlignJustify on one line (no word wrap) fills its rectangle's width: the words keep
+// their own widths and the blanks between them share what the line leaves over. The left offset of each
+// word; empty when the text prints left-aligned instead (one word, or words that do not fit).
+std::vector<qreal> justifiedWordOffsets(const QStringList& words, const QFontMetricsF& metrics, qreal width);
 // Page image at a zoom (1.0 = 96 dpi).
 QImage reportPageImage(const ReportDocument& document, int pageIndex, qreal zoom);
 // The pages first..last (1-based, inclusive; 0 for all) on a paged device such as a QPrinter.

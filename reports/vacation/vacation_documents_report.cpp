@@ -78,6 +78,12 @@ void trabalhadoreempresa(ReportBand& banda, qreal y, qreal largura, const Impres
     banda.label(QRectF(0, y + 20, largura, 18), imp.empresa).withFont(fonte());
 }
 
+// The public-servant reference lines, one under the other from `y` down.
+void referencialegal(ReportBand& banda, qreal y, qreal largura, const QStringList& linhas) {
+    for (int i = 0; i < linhas.size(); ++i)
+        banda.label(QRectF(0, y + 16 * i, largura, 16), linhas[i]).withFont(fonte());
+}
+
 std::shared_ptr<TableSource> umalinha() {
     auto t = std::make_shared<TableSource>(QStringList{"UM"});
     t->addRow({"1"});
@@ -116,8 +122,19 @@ void Tffrtafe::beforePrint() {
     const qreal w = page.contentWidth();
     data.header = ReportBand(BandKind::ColumnHeader, 44);
     trabalhadoreempresa(data.header, 4, w, imp_);
+    // A line that ends a sentence (its last character a period) prints left-aligned; every other line is
+    // justified to the band's width.
     data.detail = ReportBand(BandKind::Detail, 18);
-    data.detail.field(QRectF(0, 0, w, 18), "LINHA").withFont(fonte());
+    auto linha = [](bool fimdefrase) {
+        return [fimdefrase](const ReportRow& r) {
+            const QString l = r.value("LINHA");
+            return l.endsWith('.') == fimdefrase ? l : QString();
+        };
+    };
+    data.detail.computed(QRectF(0, 0, w, 18), linha(true)).withFont(fonte());
+    data.detail.computed(QRectF(0, 0, w, 18), linha(false))
+        .withFont(fonte())
+        .aligned(Qt::AlignJustify | Qt::AlignVCenter);
     summary = ReportBand(BandKind::Summary, 200);
     summary.label(QRectF(0, 10, w, 18), imp_.localedataaviso).withFont(fonte());
     summary.line(QLineF(0, 80, w / 2 - 20, 80));
@@ -126,6 +143,7 @@ void Tffrtafe::beforePrint() {
     summary.line(QLineF(w / 2, 80, w, 80));
     summary.label(QRectF(w / 2, 82, w / 2, 16), imp_.matricula + " " + imp_.nome).withFont(fonte());
     summary.label(QRectF(w / 2, 98, w / 2, 16), imp_.carteira).withFont(fonte());
+    referencialegal(summary, 124, w, imp_.referencialegal);
     setSource(imp_.linhas && imp_.linhas->isOpen() ? snapshotOf(*imp_.linhas, {"LINHA"})
                                                    : std::make_shared<TableSource>(QStringList{"LINHA"}));
 }
@@ -187,11 +205,12 @@ void Tffrtrfe::beforePrint() {
     frase.replace("vempresa", imp_.empresa.trimmed());
     frase.replace("vlrextenso", valordorecibo(liquido_));
     frase.replace("vdiasdeferias", textosferias.diasferias);
-    summary = ReportBand(BandKind::Summary, 200);
+    summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 200 : 250);
     summary.memo(QRectF(0, 10, w, 54), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
     assinatura(summary, 80, w, imp_.localedatarecibo, imp_.matricula + " " + imp_.nome, imp_.carteira);
+    referencialegal(summary, 180, w, imp_.referencialegal);
 }
 
 Tffrtsab::Tffrtsab(const ImpressaoDasFerias& impressao)

@@ -54,14 +54,15 @@ protected:
     std::string soma(const QString& tabela, int cod, int pro, const QString& mes, int esp,
                      const QString& filtro = QString()) {
         return db
-            .scalar(QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
-                            "from %1 where calemp=1 and calcod=%2 and calmac='%3' and calesp=%4 and calpro=%5 %6")
-                        .arg(tabela)
-                        .arg(cod)
-                        .arg(mes)
-                        .arg(esp)
-                        .arg(pro)
-                        .arg(filtro))
+            .scalar(
+                QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                        "from %1 where calemp=1 and calcod=%2 and calmac='%3' and calesp=%4 and calpro=%5 %6")
+                    .arg(tabela)
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(filtro))
             .toStdString();
     }
     std::string valor(int cod, int pro, const QString& mes = "2025-06-01", int esp = 1) {
@@ -154,7 +155,8 @@ TEST_F(ItemRuleRouting, TypedEntriesShowClockHoursAndTheTypedReference) {
                     .arg(c.valor, c.referencia));
         calcular(cod);
         EXPECT_EQ(valor(cod, 5012), c.esperado);
-        EXPECT_EQ(txt(QString("select calref || calsre from cal where calcod=%1 and calpro=5012").arg(cod)), c.ref);
+        EXPECT_EQ(txt(QString("select calref || calsre from cal where calcod=%1 and calpro=5012").arg(cod)),
+                  c.ref);
     }
 }
 
@@ -271,7 +273,8 @@ TEST_F(ItemRuleRouting, AlimonyOnTheMinimumWageAsItIs) {
     sequencia({1, 5010});
     db.exec("update ime set indsal=1000");
     funcionario(1, "3000");
-    db.exec("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, 1, 30, 0, 1, 1)");
+    db.exec(
+        "insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, 1, 30, 0, 1, 1)");
     calcular(1);
     EXPECT_EQ(valor(1, 5010), "300.00");
     EXPECT_EQ(txt("select calref || calsre from cal where calcod=1 and calpro=5010"), " 30,00%");
@@ -316,7 +319,8 @@ TEST_F(ItemRuleRouting, AlimonyOnThePayLeftAfterTheTaxAsWithheld) {
 TEST_F(ItemRuleRouting, AlimonyOnDefinedItemsReadsRcoInComplementaryTermination) {
     funcionario(1, "3000");
     db.exec("update fun set funcon=95 where funcod=1");
-    db.exec("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, 1, 30, 3, 1, 1)");
+    db.exec(
+        "insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, 1, 30, 3, 1, 1)");
     db.exec("insert into dpa (dpaemp, dpacod, dpaseq, dpapro) values (1, 1, 5010, 1)");
     item("rco", 1, "2025-07-01", 7, 1, "2000");
     item("cal", 1, "2025-06-01", 7, 1, "5000");
@@ -349,6 +353,43 @@ TEST_F(ItemRuleRouting, ConfederativeContributionOnBase9036) {
     EXPECT_EQ(valor(1, 5017), "0.00");
     EXPECT_EQ(valor(2, 5017), "60.00");
     EXPECT_EQ(txt("select calref || calsre from cal where calcod=2 and calpro=5017"), "  2,00%");
+}
+
+// The unhealthy-work premium of a worker in complementary termination takes the absences of rco at the
+// competence: 20 % of a minimum wage of 1,000.00 is 200.00 for 30 days; the 3 days of absence typed for
+// July's complementary termination leave 27, 200.00 x 27 / 30 = 180.00 in rco at July (the 10 days of
+// June's cal are another calculation's).
+TEST_F(ItemRuleRouting, UnhealthyWorkPremiumOfTheComplementaryTerminationTakesItsOwnAbsences) {
+    db.exec("update ime set indsal=1000");
+    funcionario(1, "3000");
+    db.exec("update fun set funcon=95, funpin=20, funmob=0 where funcod=1");
+    db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-07-01', 7, 5012, 3, 300)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-06-01', 7, 5012, 10, 1000)");
+    db.exec("execute procedure calc_insalubridade (1, 1, '2025-06-01', 7, 7, 30, 0, null, 95, '2025-07-01')");
+    EXPECT_EQ(soma("rco", 1, 7, "2025-07-01", 7), "180.00");
+    EXPECT_EQ(contar("select count(*) from cal where calpro=7"), 0);
+}
+
+// The transport voucher of a worker in complementary termination, by working days, takes the absences of
+// rco at the competence. Base 9031 there: the salary 3,000.00 less the absence of 200.00 = 2,800.00; the
+// absence lowered the base already, so (2,800.00 + 200.00 - 200.00) / 30 x (22 working days - 2 days
+// absent) = 1,866.67, 6 % = 112.00 (June's 10 days in cal, another calculation's, would give 67.20).
+TEST_F(ItemRuleRouting, TransportVoucherOfTheComplementaryTerminationTakesItsOwnAbsences) {
+    funcionario(1, "3000");
+    db.exec("update emp set empvtr=1 where empcod=1");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turdme) values (1, 8, '2025-06-01', 'VT', 22)");
+    db.exec("update fun set funcon=95, funvat=1, funtur=8 where funcod=1");
+    db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-07-01', 7, 1, 30, 3000)");
+    db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-07-01', 7, 5012, 2, 200)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2025-06-01', 7, 5012, 10, 1000)");
+    db.exec("execute procedure calc_valetransporte (1, 1, '2025-06-01', 7, 7, 0, null, 95, '2025-07-01')");
+    EXPECT_EQ(soma("rco", 1, 5020, "2025-07-01", 7), "112.00");
+    EXPECT_EQ(contar("select count(*) from cal where calpro=5020"), 0);
 }
 
 } // namespace

@@ -104,9 +104,18 @@ BEGIN
   BEGIN
     -- Working days: the salary base less absences, per day of the month, for the shift's working days
     -- less the days absent.
+    -- The absences are the calculation's own: of the enjoyment period when one is given, and in
+    -- complementary termination those of rco at the competence.
     SELECT COALESCE(SUM(c.calval), 0), COALESCE(SUM(c.calqtd), 0), COALESCE(SUM(IIF(p.provtr = 1, c.calval, 0)), 0)
-    FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro IN (5012, 5051)
+    FROM (SELECT calpro, calval, calqtd FROM cal
+          WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+            AND calpro IN (5012, 5051)
+            AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
+          UNION ALL
+          SELECT calpro, calval, calqtd FROM rco
+          WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac) AND calesp = :esp
+            AND calpro IN (5012, 5051)) c
+    LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
     INTO :faltas, :diasfalta, :nabase;
     uteis = 0;
     SELECT turdme FROM tur WHERE empreg = :empreg AND turcod = :tur AND turmac = :mac INTO :uteis;
@@ -337,6 +346,46 @@ BEGIN
   SUSPEND;
 END^
 
+-- The income tax of the several bases of a calculation (9020 or the kind's own q, 9022, 9023, 9024) when
+-- an alimony a comes off each of them: with retido 1 as each tax procedure withholds it (q by the rules
+-- of the kind, the vacation with the reduction of the competence and never below the g its calculation
+-- withheld, the 13th salary and the indemnified vacation by the table alone), with retido 0 by the table
+-- alone, as the band walk of calc_pensao solves it.
+CREATE OR ALTER PROCEDURE calc_impostosdasbases (mac DATE, esp INTEGER, q NUMERIC(18,4), legais NUMERIC(18,4),
+                                                 q2 NUMERIC(18,4), q3 NUMERIC(18,4), legais3 NUMERIC(18,4),
+                                                 g NUMERIC(18,4), q4 NUMERIC(18,4), a NUMERIC(18,4),
+                                                 retido SMALLINT)
+RETURNS (imposto NUMERIC(18,4))
+AS
+DECLARE t NUMERIC(18,4);
+BEGIN
+  imposto = 0;
+  IF (q > 0) THEN
+  BEGIN
+    IF (retido = 1) THEN SELECT imposto FROM calc_impostoretido (:mac, :esp, :q, :legais, :a) INTO :t;
+    ELSE SELECT imposto FROM calc_impostoderenda (:mac, :q - :a) INTO :t;
+    imposto = imposto + t;
+  END
+  IF (q3 > 0 OR g > 0) THEN
+  BEGIN
+    t = 0;
+    IF (q3 > 0 AND retido = 1) THEN SELECT imposto FROM calc_impostoretido (:mac, 3, :q3, :legais3, :a) INTO :t;
+    ELSE IF (q3 > 0) THEN SELECT imposto FROM calc_impostoderenda (:mac, :q3 - :a) INTO :t;
+    imposto = imposto + MAXVALUE(t, g);
+  END
+  IF (q2 > 0) THEN
+  BEGIN
+    SELECT imposto FROM calc_impostoderenda (:mac, :q2 - :a) INTO :t;
+    imposto = imposto + t;
+  END
+  IF (q4 > 0) THEN
+  BEGIN
+    SELECT imposto FROM calc_impostoderenda (:mac, :q4 - :a) INTO :t;
+    imposto = imposto + t;
+  END
+  SUSPEND;
+END^
+
 -- Court-ordered alimony of up to four beneficiaries (5010, 5044, 5045, 5046): the beneficiary's
 -- percentage of the minimum wage, the monthly salary, the contribution bases or the items defined for
 -- it, either as it is or of the pay left after INSS and income tax. Since the alimony itself lowers the
@@ -389,6 +438,9 @@ DECLARE r3 NUMERIC(18,4); DECLARE d3 NUMERIC(18,4); DECLARE s3 SMALLINT;
 DECLARE r4 NUMERIC(18,4); DECLARE d4 NUMERIC(18,4); DECLARE s4 SMALLINT;
 DECLARE familia NUMERIC(18,4);
 DECLARE pro INTEGER;
+DECLARE bq NUMERIC(18,4); DECLARE bq2 NUMERIC(18,4); DECLARE bq3 NUMERIC(18,4); DECLARE bq4 NUMERIC(18,4);
+DECLARE bg NUMERIC(18,4);
+DECLARE legais3 NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
@@ -481,6 +533,9 @@ BEGIN
             SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004, :per, :ipa, :con, :cmp) INTO :s;
             SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9021, :per, :ipa, :con, :cmp) INTO :q;
           END
+          -- The bases as read, for the solution on the tax as withheld below.
+          bq = MAXVALUE(q, 0); bq2 = MAXVALUE(q2, 0); bq3 = MAXVALUE(q3, 0); bq4 = MAXVALUE(q4, 0);
+          bg = IIF(q3 < 0, 0, g);
           IF (q < 0) THEN q = 0;
           IF (q2 >= 0 AND q = 0) THEN BEGIN q = q2; q2 = 0; END
           IF (q2 < 0) THEN q2 = 0;
@@ -562,6 +617,30 @@ BEGIN
               BEGIN
                 a = ROUND((lo + hi) / 2, 4);
                 SELECT imposto FROM calc_impostoretido (:mac, :esp, :q, :legais, :a) INTO :ret;
+                IF (a - c * (b - s - ret) < 0) THEN lo = a; ELSE hi = a;
+              END
+              a = hi;
+            END
+          END
+          -- With several bases the same: the tax as withheld is the sum of the taxes that the month's, the
+          -- vacation's, the 13th salary's and the indemnified vacation's procedures withhold on their bases.
+          ELSE IF (unica = 0 AND esp IN (1, 4)) THEN
+          BEGIN
+            SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :legais;
+            SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp)
+            INTO :legais3;
+            SELECT imposto FROM calc_impostosdasbases (:mac, :esp, :bq, :legais, :bq2, :bq3, :legais3, :bg, :bq4,
+                                                       :a, 1) INTO :ret;
+            SELECT imposto FROM calc_impostosdasbases (:mac, :esp, :bq, :legais, :bq2, :bq3, :legais3, :bg, :bq4,
+                                                       :a, 0) INTO :tab9;
+            IF (ret <> tab9) THEN
+            BEGIN
+              lo = 0; hi = MAXVALUE((b - s) * c, 0);
+              WHILE (hi - lo > 0.0001) DO
+              BEGIN
+                a = ROUND((lo + hi) / 2, 4);
+                SELECT imposto FROM calc_impostosdasbases (:mac, :esp, :bq, :legais, :bq2, :bq3, :legais3, :bg,
+                                                           :bq4, :a, 1) INTO :ret;
                 IF (a - c * (b - s - ret) < 0) THEN lo = a; ELSE hi = a;
               END
               a = hi;

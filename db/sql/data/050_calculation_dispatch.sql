@@ -6,7 +6,9 @@
 -- keeps that list equal to this table.
 -- In the termination (kinds 3, 4 and 7) the items whose rule belongs to the month (commissions, daily
 -- allowances, night premium, meals, …) take only what was typed for them, and the termination items
--- 4001 to 4999, which the termination writes itself, are not recalculated.
+-- 4001 to 4999, which the termination writes itself, are not recalculated. The vacation tax (5003) is a
+-- rule of every kind: it taxes the vacation (kind 3) and settles it in the monthly payroll and the
+-- termination (kinds 1 and 4); in the other kinds only what was typed for it is taken.
 
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (10, 12, 12, '1,2,3,4,5,6,7', '', '', '', '', '');
@@ -90,9 +92,7 @@ INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, re
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (251, 5029, 5030, '3,4,7', '', '', '', 'calc_verbadigitada', ':item');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
-  VALUES (260, 5003, 5003, '1,5,6', '', '', '', 'calc_irfferias', '');
-INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
-  VALUES (261, 5003, 5003, '3,4,7', '', '', '', 'calc_verbadigitada', ':item');
+  VALUES (260, 5003, 5003, '1,3,4,5,6,7', '', '', '', 'calc_irfferias', '');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (270, 5012, 5012, '1,3,4,5,6,7', '', '', '', 'calc_verbadigitada', ':item');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)

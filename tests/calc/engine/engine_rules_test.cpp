@@ -20,7 +20,8 @@ protected:
                 db.exec(a.arg(c));
         }
         preparar(cod);
-        executarsequencia(1, 1, cod, competencia, QDate(), Money::fromInt(30), Money(), Money(), Money(), Money());
+        executarsequencia(1, 1, cod, competencia, QDate(), Money::fromInt(30), Money(), Money(), Money(),
+                          Money());
         calculonormal(cod + 100);
     }
     // The item's value with two decimals in both callers, "engine / CALCULONORMAL", "-" when absent.
@@ -65,8 +66,9 @@ TEST_F(EngineRules, AlimonyOnTheMinimumWageWithoutDeductions) {
     // half of it, 150.00.
     db.exec("update ime set indsal=1000");
     sequencia({1, 5010});
-    calcularambos(31, "3000.00",
-                  {"insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, 30, 0, 1, 1)"});
+    calcularambos(
+        31, "3000.00",
+        {"insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, 30, 0, 1, 1)"});
     EXPECT_EQ(ambos(31, 5010), "300,00 / 300,00");
     calcularpensao(5, 5, 0, competencia, competencia);
     EXPECT_EQ(item(31, 5010, 5).section('|', 0, 0).toStdString(), "150,00");
@@ -82,6 +84,111 @@ TEST_F(EngineRules, FamilyAllowanceOfTheDaysBetweenAdmissionAndDismissal) {
                    "values (1, %1, 1, 'FILHO', 1, '2020-03-01', 1)"},
                   "2025-06-10", 1);
     EXPECT_EQ(ambos(41, 99), "23,83 / 23,83");
+}
+
+TEST_F(EngineRules, AlimonyOnSeveralTaxBasesSolvesOnTheTaxAsWithheld) {
+    // June 2025 under a reduction of the competence as the law gives it from 2026 (tax cancelled for an
+    // income up to 5,000.00). Salary 4,500.00 (INSS 439.60, see the alimony cases of the rule tests) and
+    // 3,000.00 of vacation-allowance difference typed in the month (item 24, vacation tax base only), so
+    // there are two tax bases: the month's 9020 = 4,500.00 - 439.60 = 4,060.40 and the vacation's 9023 =
+    // 3,000.00. The alimony is 10 % of the salary, "INSS - IRF".
+    //   On the table alone the band walk settles the vacation base in the 7.5 % band and the month's in the
+    //   15 % band: A = (4,060.40 - 609.06 + 394.16 - 225.00 + 182.16) x 10 % / (1 - 22.5 % x 10 %) = 389.02.
+    //   As withheld both taxes are cancelled by the reduction (the month's income 4,500.00 and the
+    //   vacation's 3,000.00 are below 5,000.00), so A = 10 % x (4,500.00 - 439.60) = 406.04, and no 5002.
+    db.exec("insert into irr (irrmac, irrisn, irrlim, irrcon, irrfat) "
+            "values ('2025-06-01', 5000, 7350, 978.62, 0.133145)");
+    sequencia({1, 24, 5001, 5010, 5002});
+    calcularambos(
+        61, "4500.00",
+        {"insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, 10, 1, 0, 1)",
+         "insert into dig (digemp, digcod, digmac, digesp, digpro, digval) "
+         "values (1, %1, '2025-06-01', 1, 24, 3000)"});
+    EXPECT_EQ(ambos(61, 24), "3000,00 / 3000,00");
+    EXPECT_EQ(ambos(61, 5001), "439,60 / 439,60");
+    EXPECT_EQ(ambos(61, 5010), "406,04 / 406,04");
+    EXPECT_EQ(ambos(61, 5002), "- / -");
+}
+
+TEST_F(EngineRules, VacationAndThirteenthTaxesInTheVacationAndTheTermination) {
+    // The engine's walk (worker cod) and the database's, as the termination runs it (cod + 100), in June
+    // 2025 on the sequence 5003, 5022:
+    //   kind 3, 4,000.00 of vacation pay: 4,000.00 x 22.5 % - 675.49 = 224.51 of 5003;
+    //   kind 4, an enjoyment from May to June (no vacation pay of kind 3 in June): June's 2,000.00 of
+    //   vacation pay and May's vacation base of 2,000.00 make 4,000.00, the same 224.51 less nothing
+    //   withheld in May; the 13th salary's base 9022 = 3,000.00 of 4001 less 253.41 of 5004 = 2,746.59,
+    //   2,746.59 x 7.5 % - 182.16 = 23.8343, 5022 = 23.83.
+    sequencia({5003, 5022});
+    const struct {
+        int cod, esp;
+        const char *irfferias, *base13, *irf13;
+    } casos[] = {{51, 3, "224,51", "-", "-"}, {52, 4, "224,51", "2746,59", "23,83"}};
+    auto linha = [&](int c, const char* mes, int esp, int pro, const char* valor) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, ferper) "
+                        "values (1, %1, '%2', %3, %4, %5, 0)")
+                    .arg(c)
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor));
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.esp);
+        for (int c : {caso.cod, caso.cod + 100}) {
+            monthlyEmployee(db, c, "3000.00", "2020-01-01", {"2025-06-01"});
+            if (caso.esp == 3) {
+                linha(c, "2025-06-01", 3, 9, "4000");
+            } else {
+                db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa, cfrmic1, cfrmfc1) "
+                                "values (1, %1, '2024-05-01', '2025-04-30', '2025-05-01', '2025-06-01')")
+                            .arg(c));
+                linha(c, "2025-05-01", 1, 9023, "2000");
+                linha(c, "2025-06-01", 4, 9, "2000");
+                linha(c, "2025-06-01", 4, 4001, "3000");
+                linha(c, "2025-06-01", 4, 5004, "253.41");
+            }
+        }
+        preparar(caso.cod);
+        executarsequencia(caso.esp, caso.esp, caso.cod, competencia, QDate(), m("30"), Money(), Money(),
+                          Money(), Money());
+        Dataset q(tdm.zco);
+        q.setSql("execute procedure calcularsequencia (1, :esp, :esp, :cod, :mac, null, 30, 0, 0, 0, 0)");
+        q.setParam("esp", caso.esp);
+        q.setParam("cod", caso.cod + 100);
+        q.setParam("mac", competencia);
+        q.exec();
+        auto ambas = [&](int pro) {
+            auto v = [&](int c) {
+                const QString i = item(c, pro, caso.esp);
+                return i.isEmpty() ? QString("-") : i.section('|', 0, 0);
+            };
+            return (v(caso.cod) + " / " + v(caso.cod + 100)).toStdString();
+        };
+        EXPECT_EQ(ambas(5003), caso.irfferias + std::string(" / ") + caso.irfferias);
+        EXPECT_EQ(ambas(9022), caso.base13 + std::string(" / ") + caso.base13);
+        EXPECT_EQ(ambas(5022), caso.irf13 + std::string(" / ") + caso.irf13);
+    }
+}
+
+TEST_F(EngineRules, TheComplementaryTerminationTaxesThe13thOnBase9022AndTakesOnlyATypedVacationTax) {
+    // Condition 95, kind 7, at the competence June 2025 in rco: the 13th salary's base 9022 = 3,000.00 of
+    // 4001 less 253.41 of 5004 = 2,746.59 gives 5022 = 23.83 (as in the termination); the vacation tax is
+    // no rule of kind 7, so 5003 is only what was typed for it, 50.00.
+    sequencia({5003, 5022});
+    monthlyEmployee(db, 53, "3000.00", "2020-01-01", {"2025-06-01"});
+    db.exec("update fun set funcon=95 where funemp=1 and funcod=53");
+    for (const auto& [pro, valor] : {std::pair{4001, "3000"}, std::pair{5004, "253.41"}})
+        db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval) "
+                        "values (1, 53, '2025-06-01', 7, %1, %2)")
+                    .arg(pro)
+                    .arg(valor));
+    digitar(53, 5003, "digval", "50", 7);
+    preparar(53);
+    executarsequencia(7, 7, 53, competencia, QDate(), m("30"), Money(), Money(), Money(), Money());
+    EXPECT_EQ(item(53, 9022, 7, "rco").section('|', 0, 0).toStdString(), "2746,59");
+    EXPECT_EQ(item(53, 5022, 7, "rco").section('|', 0, 0).toStdString(), "23,83");
+    EXPECT_EQ(item(53, 5003, 7, "rco").section('|', 0, 0).toStdString(), "50,00");
+    EXPECT_EQ(linhas("cal", 53), 0);
 }
 
 } // namespace

@@ -2,17 +2,23 @@
 #include "calc/vacation/vacation_calculation_form.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/module_registry.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/users/authorization_boxes.h"
+#include "registries/legaltables/monthly_indices_form.h"
 #include "registries/workers/worker_form_hook.h"
 #include "tests/calc/vacation/vacation_fixture.h"
 #include "tests/frame/services/modal_driver.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 // The workbench's choice of the period to calculate and the calculation form's fields, offscreen.
 class VacationForms : public VacationTest {
@@ -225,4 +231,116 @@ TEST_F(VacationForms, TheMenuItemOpensTheWorkbench) {
     }
     EXPECT_EQ(legenda.toStdString(), "   CÁLCULO DE FÉRIAS");
     EXPECT_EQ(fselfer, nullptr);
+}
+
+// F6 lists the workers of the cost centre chosen in the registry search: those whose account starts with
+// the centre's; Ctrl+F2 then lists the dismissed workers of every centre again.
+TEST_F(VacationForms, F6ListsTheWorkersOfTheChosenCostCentre) {
+    atual().planocentro = 5;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom) values (5, 1, '1', 'RAIZ')");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom) values (5, 2, '1.001.001', 'PRODUCAO')");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom) values (5, 3, '1.002.001', 'VENDAS')");
+    for (int cod : {1, 2, 3})
+        funcionario(cod);
+    db.exec("update fun set funafp=1");
+    db.exec("update fun set functa='1.002.001' where funcod in (1, 3)");
+    db.exec("update fun set functa='1.001.001' where funcod=2");
+    Tfselfer bancada;
+    bancada.show();
+    EXPECT_TRUE(bancada.comando("centro")->isEnabled());
+    auto listados = [] {
+        QList<int> r;
+        for (dm2->funcionarios.first(); !dm2->funcionarios.eof(); dm2->funcionarios.next())
+            r << int(dm2->funcionarios.field("funcod").asInteger());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
+    auto centro = [&](const char* texto) {
+        ModalDriver driver([texto](QWidget* dialog) {
+            if (texto) {
+                QTest::keyClicks(keyTarget(dialog), texto);
+                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
+                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
+            } else {
+                QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
+            }
+        });
+        bancada.comando("centro")->trigger();
+        EXPECT_TRUE(driver.acted());
+    };
+    centro("VENDAS");
+    EXPECT_EQ(listados(), (QList<int>{1, 3}));
+    // A search left with Esc keeps the list as it is.
+    centro(nullptr);
+    EXPECT_EQ(listados(), (QList<int>{1, 3}));
+    centro("PRODUCAO");
+    EXPECT_EQ(listados(), (QList<int>{2}));
+    // The dismissed workers are listed from every centre.
+    db.exec("update fun set funcon=99 where funcod=3");
+    bancada.comando("desligados")->trigger();
+    EXPECT_EQ(listados(), (QList<int>{3}));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("|").toStdString();
+    bancada.close();
+}
+
+// Ctrl+B opens the tax tables of the competence, from the workbench and from the calculation form.
+TEST_F(VacationForms, CtrlBOpensTheTaxTablesFromTheWorkbenchAndTheForm) {
+    funcionario(1);
+    db.exec("update fun set funafp=1");
+    auto abreastabelas = [](QAction* acao) {
+        QString legenda;
+        ModalDriver driver([&legenda](QWidget* w) {
+            auto* tabelas = qobject_cast<Tfirfins*>(w);
+            ASSERT_NE(tabelas, nullptr);
+            legenda = tabelas->windowTitle();
+            tabelas->reject();
+        });
+        ASSERT_TRUE(acao->isEnabled());
+        EXPECT_EQ(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        acao->trigger();
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(legenda.toStdString(), "TABELAS DE IMPOSTO DE RENDA E INSS (JUNHO/2025)");
+        EXPECT_EQ(firfins, nullptr);
+    };
+    {
+        Tfselfer bancada;
+        bancada.show();
+        abreastabelas(bancada.comando("tabelairf"));
+        bancada.close();
+    }
+    bancada(1);
+    numeroperiodo = 1;
+    Tfcalcfer form;
+    form.show();
+    abreastabelas(form.comando("tabeladeirf"));
+    form.close();
+}
+
+// The workbench reads the public-servant reference of the installation's ini file when it loads its
+// establishment: the documents carry it only where the establishment is of the configured municipality.
+TEST_F(VacationForms, ThePublicServantDocumentsFollowTheEstablishmentsMunicipality) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile ini(pasta.filePath("remvo7400demo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(
+        "[servidorpublico]\nMunicipio=3509502\nLinha1=REGIME\nLinha2=LEI\nLinha3=CAPITULO\nLinha4=ARTIGO\n");
+    ini.close();
+    definirPastaPrograma(pasta.path());
+    funcionario(1);
+    for (const auto& [municipio, servidor] : {std::pair{"3509502", true}, std::pair{"3550308", false}}) {
+        SCOPED_TRACE(municipio);
+        db.exec(QString("update emp set empmun='%1' where empcod=1").arg(municipio));
+        dm->empresas.close();
+        documentosservidor = !servidor;
+        Tfselfer bancada;
+        bancada.show();
+        EXPECT_EQ(documentosservidor, servidor);
+        EXPECT_EQ(referenciadoservidor.linhas, (QStringList{"REGIME", "LEI", "CAPITULO", "ARTIGO"}));
+        bancada.close();
+    }
+    definirPastaPrograma(QString());
+    referenciadoservidor = ReferenciaDoServidor{};
+    documentosservidor = false;
 }

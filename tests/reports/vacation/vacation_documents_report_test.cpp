@@ -2,6 +2,9 @@
 #include "reports/vacation/vacation_documents_report.h"
 #include "tests/calc/vacation/vacation_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 // The vacation documents of an enjoyment calculated in June 2025, as the workbench prints them: the texts
 // it prepares and the pages of the chained layouts.
 class VacationDocuments : public VacationTest {
@@ -215,4 +218,80 @@ TEST_F(VacationDocuments, EachWorkstationKeepsItsOwnNoticeLines) {
     daoutra.close();
     outra.rollback();
     outra.close();
+}
+
+// The notice's lines as the Part lays them out: a line that ends a sentence prints left-aligned, every
+// other line is justified to the full width of the band.
+TEST_F(VacationDocuments, TheNoticeJustifiesItsLinesExceptTheEndsOfSentences) {
+    funcionario(1);
+    preparar(1);
+    calcular(1, QDate(2025, 6, 2), 30);
+    Dataset linhas(tdm.zco), itens(tdm.zco), abono(tdm.zco);
+    ImpressaoDasFerias imp;
+    ASSERT_TRUE(prepararimpressaodasferias(imp, linhas, itens, abono, false));
+    const ReportDocument d = documentosdasferias(imp);
+    auto alinhamento = [&d](const QString& texto) {
+        for (const DrawOp& op : d.pages.at(0).ops)
+            if (op.kind == DrawOp::Text && d.textOf(op, 0) == texto)
+                return op.alignment & Qt::AlignHorizontal_Mask;
+        return -1;
+    };
+    const struct {
+        const char* linha;
+        int esperado;
+    } casos[] = {
+        {"Tendo Vossa Senhoria completado em 31/12/2024 o período aquisitivo de férias iniciado em",
+         Qt::AlignJustify},
+        {"1.535/77), comunicar-lhe que deverá sair em férias do dia 02/06/2025 ao dia 01/07/2025,",
+         Qt::AlignJustify},
+        {"devendo retornar ao trabalho no dia 02/07/2025.", Qt::AlignLeft},
+        {"30/05/2025.", Qt::AlignLeft},
+        {"Solicitamos, outrossim, apresentar a sua Carteira de Trabalho ao nosso Departamento de",
+         Qt::AlignJustify},
+        {"Recursos Humanos para as devidas anotações.", Qt::AlignLeft},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(alinhamento(QString::fromUtf8(c.linha)), c.esperado) << c.linha;
+}
+
+// The public-servant reference of the installation: its four lines print under the notice and the receipt,
+// and the notice asks for no work card, only for a worker of category 12 or 19 and above of an
+// establishment of the configured municipality.
+TEST_F(VacationDocuments, ThePublicServantReferencePrintsForItsCategoriesAndMunicipality) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile ini(pasta.filePath("remvo7400demo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[servidorpublico]\nMunicipio=3509502\nLinha1=REGIME JURIDICO UNICO DOS SERVIDORES\n"
+              "Linha2=LEI MUNICIPAL 1.234/1990\nLinha3=CAPITULO IV - DAS FERIAS\nLinha4=ARTIGO 77\n");
+    ini.close();
+    referenciadoservidor = lerreferenciadoservidor(ini.fileName());
+    EXPECT_EQ(referenciadoservidor.municipio, "3509502");
+    EXPECT_TRUE(referenciadoservidor.valepara("3509502"));
+    EXPECT_FALSE(referenciadoservidor.valepara("3550308"));
+    const struct {
+        int categoria;
+        bool servidor, bloco;
+    } casos[] = {{12, true, true},  {19, true, true}, {21, true, true},
+                 {13, true, false}, {1, true, false}, {12, false, false}};
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QString("categoria %1, servidor %2").arg(c.categoria).arg(c.servidor).toStdString());
+        funcionario(++cod);
+        db.exec(QString("update fun set funcat=%1 where funcod=%2").arg(c.categoria).arg(cod));
+        preparar(cod);
+        calcular(cod, QDate(2025, 6, 2), 30);
+        Dataset linhas(tdm.zco), itens(tdm.zco), abono(tdm.zco);
+        ImpressaoDasFerias imp;
+        ASSERT_TRUE(prepararimpressaodasferias(imp, linhas, itens, abono, c.servidor));
+        EXPECT_EQ(imp.referencialegal.size(), c.bloco ? 4 : 0);
+        const ReportDocument d = documentosdasferias(imp);
+        ASSERT_GE(d.pageCount(), 2);
+        for (int p : {0, d.pageCount() - 1}) {
+            EXPECT_EQ(d.pageText(p).contains("LEI MUNICIPAL 1.234/1990"), c.bloco) << p;
+            EXPECT_EQ(d.pageText(p).contains("ARTIGO 77"), c.bloco) << p;
+        }
+        EXPECT_EQ(d.pageText(0).contains("Carteira de Trabalho"), !c.bloco);
+    }
+    referenciadoservidor = ReferenciaDoServidor{};
 }

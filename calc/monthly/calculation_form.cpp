@@ -210,6 +210,18 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
     connect(comando("mediasselecionado"), &QAction::triggered, this, [this] { mediasClick(false); });
     connect(comando("mediastodos"), &QAction::triggered, this, [this] { mediasClick(true); });
     connect(lista, &QAbstractItemView::doubleClicked, this, &Tfcalculo::calcularClick);
+    // The spreadsheet import, opened with modulochamador 13.
+    connect(comando("planilha"), &QAction::triggered, this, [] {
+        atual().modulochamador = 13;
+        abrirModuloDoItem("importarplanilha");
+        atual().modulochamador = atual().tipodecalculo;
+    });
+    // The agreement differences of the list, opened with modulochamador 14.
+    connect(comando("diferencacct"), &QAction::triggered, this, [] {
+        atual().modulochamador = 14;
+        abrirModuloDoItem("diferencacct");
+        atual().modulochamador = atual().tipodecalculo;
+    });
 
     connect(&dm2->funcionarios, &Dataset::currentRowChanged, this, &Tfcalculo::funcionarioMudou);
 
@@ -268,8 +280,10 @@ void Tfcalculo::dadosiniciais() {
     for (QAction* a : comandos_)
         mostrar(a->objectName(), true, true);
     // Forms that come later stay disabled until they exist.
-    for (const char* nome : {"planilha", "diferencacct", "avulsos", "multiplosvinculos", "cargosalario", "tabelairf"})
+    for (const char* nome : {"avulsos", "multiplosvinculos", "cargosalario", "tabelairf"})
         comando(nome)->setEnabled(false);
+    comando("planilha")->setEnabled(moduloRegistrado("importarplanilha"));
+    comando("diferencacct")->setEnabled(moduloRegistrado("diferencacct"));
     comando("mediasselecionado")->setEnabled(bool(imprimirmedias));
     comando("mediastodos")->setEnabled(bool(imprimirmedias));
     comando("proventos")->setEnabled(moduloRegistrado("provdescontos"));

@@ -2,6 +2,8 @@
 
 #include "calc/monthly/calculation_form.h"
 #include "calc/plr/agreement_differences_form.h"
+#include "calc/plr/other_jobs_form.h"
+#include "calc/plr/payments_form.h"
 #include "calc/plr/profit_sharing_form.h"
 #include "calc/plr/spreadsheet_import_form.h"
 #include "calc/plr/spreadsheet_template_form.h"
@@ -22,4 +24,9 @@ void registrarmoduloscalculo() {
     // The agreement differences: of the calculation form's list (modulochamador 14) or of the one worker of a
     // termination (23, 24), whose callers set modulochamador before and restore it after.
     registrarModulo("diferencacct", [] { abrirmodulo(fdigiaum, fprincip); });
+    // The payments and the INSS of other jobs of the worker current in the calculation form's list.
+    registrarModulo("pagamentoautonomos", [] { abrirmodulo(fpagauto, fprincip); });
+    registrarModulo("pagamentotransportadores", [] { abrirmodulo(fpagtran, fprincip); });
+    registrarModulo("pagamentoavulsos", [] { abrirmodulo(fpagavu, fprincip); });
+    registrarModulo("pagamentomvi", [] { abrirmodulo(fpagmvi, fprincip); });
 }

@@ -21,6 +21,7 @@
 
 Tfdigiaum* fdigiaum = nullptr;
 std::function<void(const ImpressaoDaCct&, QWidget*)> Tfdigiaum::imprimir;
+std::function<void(const ImpressaoDaCct&, QWidget*)> Tfdigiaum::imprimiranalitico;
 
 namespace {
 const char* const unidade = "udigiaum";
@@ -159,6 +160,8 @@ void Tfdigiaum::focar(const QString& name) {
 
 void Tfdigiaum::primeiraExibicao() {
     const ValoresAtuais& v = atual();
+    comando("imprimir")->setEnabled(bool(imprimir));
+    comando("imprimiranalitico")->setEnabled(bool(imprimiranalitico));
     mesinicial->setDate(v.competenciaatual.addMonths(-1));
     for (QLineEdit* e : proporcionais)
         e->setText(Money().format("0.0000"));
@@ -345,8 +348,9 @@ void Tfdigiaum::efetuarlancamentosClick() {
 }
 
 void Tfdigiaum::imprimirClick(bool analitico) {
+    const auto& impressora = analitico ? imprimiranalitico : imprimir;
     AjusteCct a;
-    if (!imprimir || !lerajuste(a))
+    if (!impressora || !lerajuste(a))
         return;
     ImpressaoDaCct p;
     p.ajuste = a;
@@ -355,5 +359,5 @@ void Tfdigiaum::imprimirClick(bool analitico) {
     p.mesextenso = mesdocampo(atual().competenciaatual);
     p.nomedorelatorio = "Diferença C.C.T. Entre " + a.mesinicial.toString("MM/yyyy") + " e " +
                         a.mesfinal.toString("MM/yyyy") + (analitico ? " (Analítico)" : " (Sintético)");
-    imprimir(p, this);
+    impressora(p, this);
 }

@@ -58,8 +58,10 @@ public:
     void efetuarlancamentosClick();
     void imprimirClick(bool analitico);
 
-    // The reports install the printing.
+    // The reports install the printing: the synthetic and the analytic report (a command stays disabled
+    // while its report is not installed).
     static std::function<void(const ImpressaoDaCct&, QWidget*)> imprimir;
+    static std::function<void(const ImpressaoDaCct&, QWidget*)> imprimiranalitico;
 
 protected:
     void primeiraExibicao() override;

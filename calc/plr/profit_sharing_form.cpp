@@ -86,6 +86,8 @@ void Tfdigiplr::novo(QMenu* menu, const QString& nome, const QString& legenda, c
 
 void Tfdigiplr::primeiraExibicao() {
     const ValoresAtuais& v = ::atual();
+    comando("imprimir")->setEnabled(bool(imprimirlistagem));
+    comando("imprimirosrecibos")->setEnabled(bool(imprimirrecibos));
     faixas = faixasdoplr(dm->zco, v.empresaatual, v.competenciaatual);
     plr_qmi = maiormesesplr(faixas);
     meseanodorelatorio = v.competenciaatual.addMonths(-plr_qmi);

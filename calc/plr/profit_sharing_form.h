@@ -46,7 +46,8 @@ public:
     void localizarClick();
     int linhaatual() const; // the current row, -1 when the list is empty
 
-    // The prints the reports install: the listing and the receipts.
+    // The prints the reports install: the listing and the receipts (a command stays disabled while its print
+    // is not installed).
     static std::function<void(const ImpressaoDoPlr&, QWidget*)> imprimirlistagem;
     static std::function<void(const ImpressaoDoPlr&, QWidget*)> imprimirrecibos;
 

@@ -49,6 +49,7 @@ void registrarrelatorios() {
 
     // The profit-sharing listing and the synthetic report of the agreement differences.
     Tfdigiplr::imprimirlistagem = imprimirlistagemdoplr;
+    Tfdigiplr::imprimirrecibos = imprimirrecibosdoplr;
     Tfdigiaum::imprimir = imprimirdiferencascct;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };

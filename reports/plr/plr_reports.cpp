@@ -3,6 +3,10 @@
 #include "frame/app/main_data_module.h"
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
+#include "frame/core/current_values.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/state_codes.h"
+#include "frame/text/amount_in_words.h"
 
 namespace {
 struct Coluna {
@@ -82,6 +86,96 @@ Tffrtdcc::Tffrtdcc(const ImpressaoDaCct& p) : Tffortes(OpcoesDoCabecalho{OrigemD
         t->addRow({l.funnom, datadaadmissao(l.funadm), l.reajuste.toSqlText(), l.diferenca1.toSqlText(), l.diferenca2.toSqlText(),
                    l.total.toSqlText(), l.simounao});
     setSource(t);
+}
+
+QString localedatadorecibo(const QString& cidade, int uf, const QDate& pagamento) {
+    return cidade.trimmed() + "/" + siglauf(uf) + " " + pagamento.toString("dd") + " DE " +
+           nomedomes(pagamento).trimmed() + " DE " + QString::number(pagamento.year());
+}
+
+namespace {
+QString mascarado(const QString& numero, const QString& mascara) {
+    if (numero.trimmed().isEmpty())
+        return {};
+    QString r;
+    int i = 0;
+    for (QChar c : mascara) {
+        if (c == u'9')
+            r += i < numero.size() ? numero[i++] : QChar(u' ');
+        else
+            r += c;
+    }
+    return r;
+}
+} // namespace
+
+Tffrtpplr::Tffrtpplr(const ImpressaoDoPlr& p)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, &dm->zco) {
+    caption = "  RECIBO DE PAGAMENTO PLR";
+    mesextenso = p.mesextenso;
+    nomedorelatorio = "RECIBO DE PAGAMENTO PLR";
+    const ValoresAtuais& v = atual();
+    const char* const prefixos[] = {"CNPJ: ", "CEI: ", "CPF: "};
+    const QString inscricao =
+        QString::fromUtf8(prefixos[std::clamp(v.tipoinscricao, 0, 2)]) + v.inscricaoformatada;
+    const QString local = localedatadorecibo(v.cidadeempresa, v.ufempresa, p.pagamento);
+    ReportGroup& trabalhador = data.addGroup("FUNCOD");
+    trabalhador.newPage = true;
+    const qreal largura = page.contentWidth();
+    const qreal copia = 420;
+    data.detail.height = 2 * copia + 20;
+    const QFont texto = reportFont("Arial", 12);
+    const QFont titulo = reportFont("Arial", 14, true);
+    for (int k = 0; k < 2; ++k) {
+        const qreal y = k * (copia + 20);
+        ReportBand& b = data.detail;
+        b.label(QRectF(0, y, largura, 18), v.nomeempresa).withFont(titulo);
+        b.label(QRectF(0, y + 20, largura, 16), inscricao).withFont(texto);
+        b.label(QRectF(0, y + 46, largura, 18), "RECIBO DE PAGAMENTO DE LUCROS E RESULTADOS (PLR)")
+            .withFont(titulo)
+            .aligned(Qt::AlignHCenter | Qt::AlignVCenter);
+        if (!p.periodo.isEmpty())
+            b.label(QRectF(0, y + 68, largura, 16), p.periodo).withFont(texto).aligned(Qt::AlignHCenter | Qt::AlignVCenter);
+        b.field(QRectF(0, y + 96, largura, 16), "FRASE").withFont(texto);
+        b.field(QRectF(0, y + 114, largura, 16), "EXTENSO").withFont(texto);
+        b.label(QRectF(0, y + 144, 200, 16), "CRÉDITOS").withFont(titulo);
+        b.label(QRectF(0, y + 162, 300, 16), "VALOR DO LUCRO E RESULTADO").withFont(texto);
+        b.label(QRectF(520, y + 162, 30, 16), "R$").withFont(texto);
+        b.field(QRectF(550, y + 162, 168, 16), "TOTAL", ",0.00").withFont(texto).aligned(Qt::AlignRight | Qt::AlignVCenter);
+        b.label(QRectF(0, y + 186, 200, 16), "DESCONTOS").withFont(titulo);
+        b.label(QRectF(0, y + 204, 300, 16), "IMPOSTO DE RENDA NA FONTE").withFont(texto);
+        b.label(QRectF(520, y + 204, 30, 16), "R$").withFont(texto);
+        b.field(QRectF(550, y + 204, 168, 16), "IRENDA", ",0.00").withFont(texto).aligned(Qt::AlignRight | Qt::AlignVCenter);
+        b.label(QRectF(0, y + 226, 300, 16), "VALOR LÍQUIDO").withFont(titulo);
+        b.label(QRectF(520, y + 226, 30, 16), "R$").withFont(texto);
+        b.field(QRectF(550, y + 226, 168, 16), "LIQUIDO", ",0.00").withFont(titulo).aligned(Qt::AlignRight | Qt::AlignVCenter);
+        b.label(QRectF(0, y + 270, largura, 16), local).withFont(texto);
+        b.line(QLineF(0, y + 340, 400, y + 340));
+        b.field(QRectF(0, y + 344, 400, 16), "FUN_NOM").withFont(texto);
+        b.field(QRectF(0, y + 362, 400, 16), "CPF").withFont(texto);
+        b.field(QRectF(0, y + 380, 400, 16), "PIS").withFont(texto);
+    }
+    // The cut line between the two copies.
+    data.detail.line(QLineF(0, copia + 10, largura, copia + 10), 0.5);
+    auto t = std::make_shared<TableSource>(
+        QStringList{"FUNCOD", "FUN_NOM", "TOTAL", "IRENDA", "LIQUIDO", "FRASE", "EXTENSO", "CPF", "PIS"});
+    for (const LinhaPlr& l : p.linhas) {
+        if (l.liquido <= Money())
+            continue;
+        const QString liquido = l.liquido.format(",0.00");
+        t->addRow({QString::number(l.funcod), l.funnom, l.total.toSqlText(), l.irenda.toSqlText(), l.liquido.toSqlText(),
+                   "Recebí da empresa acima identificada, pelo pagamento de lucros e resultados (PLR) a importância "
+                   "de R$ " + liquido,
+                   "(" + valorextenso("", 0, "", 112, 1, "", l.liquido).value(0).trimmed() + ")",
+                   l.funcpf.isEmpty() ? "CPF: " : "CPF: " + mascarado(l.funcpf, "999.999.999-99"),
+                   l.funpis.isEmpty() ? "PIS: " : "PIS: " + mascarado(l.funpis, "99.99999.999-9")});
+    }
+    setSource(t);
+}
+
+void imprimirrecibosdoplr(const ImpressaoDoPlr& impressao, QWidget* dono) {
+    Tffrtpplr layout(impressao);
+    previewReport(layout, dono);
 }
 
 void imprimirlistagemdoplr(const ImpressaoDoPlr& impressao, QWidget* dono) {

@@ -11,11 +11,21 @@ public:
     explicit Tffrtplr(const ImpressaoDoPlr& impressao);
 };
 
+// "  RECIBO DE PAGAMENTO PLR": two copies of the receipt on each worker's page, for every worker whose net
+// value is above 0 (marked or not).
+class Tffrtpplr : public Tffortes {
+public:
+    explicit Tffrtpplr(const ImpressaoDoPlr& impressao);
+};
+// The receipt's place and date line: "CIDADE/UF 05 DE JUNHO DE 2025".
+QString localedatadorecibo(const QString& cidade, int uf, const QDate& pagamento);
+
 // The marked workers with a difference; the totals of every row of the list.
 class Tffrtdcc : public Tffortes {
 public:
     explicit Tffrtdcc(const ImpressaoDaCct& impressao);
 };
 
+void imprimirrecibosdoplr(const ImpressaoDoPlr& impressao, QWidget* dono);
 void imprimirlistagemdoplr(const ImpressaoDoPlr& impressao, QWidget* dono);
 void imprimirdiferencascct(const ImpressaoDaCct& impressao, QWidget* dono);

@@ -322,4 +322,31 @@ TEST_F(ProfitSharing, TheMenuItemOpensTheWorkbench) {
     EXPECT_EQ(fdigiplr, nullptr);
 }
 
+// Ctrl+P: a payment date that does not read prints nothing; a good one hands the list, the date and the
+// period to the receipts.
+TEST_F(ProfitSharing, ReceiptsAskThePaymentDateAndPeriod) {
+    funcionario(1, "ANA", "3000.00", {2020, 1, 1});
+    const auto anterior = Tfdigiplr::imprimirrecibos;
+    ImpressaoDoPlr impresso;
+    int vezes = 0;
+    Tfdigiplr::imprimirrecibos = [&](const ImpressaoDoPlr& p, QWidget*) {
+        impresso = p;
+        ++vezes;
+    };
+    Tfdigiplr form;
+    form.show();
+    mensagens.answerText("31/02/2025");
+    form.comando("imprimirosrecibos")->trigger();
+    EXPECT_EQ(mensagens.texts("information"), QStringList({"Erro na Informação da Data Para o Aviso"}));
+    EXPECT_EQ(vezes, 0);
+    mensagens.answerText("05/06/2025");
+    mensagens.answerText("EXERCICIO 2024");
+    form.comando("imprimirosrecibos")->trigger();
+    Tfdigiplr::imprimirrecibos = anterior;
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(impresso.pagamento, QDate(2025, 6, 5));
+    EXPECT_EQ(impresso.periodo, "EXERCICIO 2024");
+    EXPECT_EQ(impresso.linhas.size(), 1);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "reports/plr/plr_reports.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/support/report_pdf.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/state_codes.h"
 
 namespace {
 
@@ -66,6 +68,50 @@ TEST_F(PlrReports, AgreementSyntheticReportTotalsEveryRow) {
     EXPECT_TRUE(texto.contains("190,00"));
     EXPECT_TRUE(texto.contains("35,00"));
     EXPECT_TRUE(texto.contains("225,00"));
+}
+
+} // namespace
+
+namespace {
+
+// Two copies on each worker's page for every worker with a net value, marked or not.
+TEST_F(PlrReports, ReceiptsPrintTwoCopiesForEveryWorkerWithANetValue) {
+    atual().nomeempresa = "EMPRESA MODELO";
+    atual().tipoinscricao = 0;
+    atual().inscricaoformatada = "12.345.678/0001-90";
+    atual().cidadeempresa = "CAMPINAS ";
+    atual().ufempresa = 25;
+    ImpressaoDoPlr p;
+    p.pagamento = QDate(2025, 6, 5);
+    p.periodo = "EXERCICIO 2024";
+    LinhaPlr ana;
+    ana.funcod = 1;
+    ana.funnom = "ANA";
+    ana.total = m("2500");
+    ana.irenda = m("400");
+    ana.liquido = m("2100");
+    ana.funcpf = "12345678901";
+    ana.funpis = "12345678901";
+    ana.simounao = QString::fromUtf8("NÃO");
+    LinhaPlr bruno = ana;
+    bruno.funcod = 2;
+    bruno.funnom = "BRUNO";
+    bruno.liquido = Money();
+    p.linhas = {ana, bruno};
+    Tffrtpplr layout(p);
+    const QStringList paginas = pdfPages(layout);
+    ASSERT_EQ(paginas.size(), 1);
+    const QString& pagina = paginas[0];
+    EXPECT_EQ(pagina.count("RECIBO DE PAGAMENTO DE LUCROS E RESULTADOS (PLR)"), 2) << pagina.toStdString();
+    EXPECT_EQ(pagina.count("CPF: 123.456.789-01"), 2);
+    EXPECT_EQ(pagina.count("PIS: 12.34567.890-1"), 2);
+    EXPECT_EQ(pagina.count("EXERCICIO 2024"), 2);
+    EXPECT_TRUE(pagina.contains("DOIS MIL E CEM REAIS"));
+    EXPECT_TRUE(pagina.contains("2.100,00"));
+    EXPECT_TRUE(pagina.contains("400,00"));
+    EXPECT_FALSE(pagina.contains("BRUNO"));
+    EXPECT_EQ(localedatadorecibo("CAMPINAS ", 25, QDate(2025, 6, 5)),
+              "CAMPINAS/" + siglauf(25) + " 05 DE " + nomedomes(QDate(2025, 6, 5)).trimmed() + " DE 2025");
 }
 
 } // namespace

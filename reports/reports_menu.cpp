@@ -47,10 +47,11 @@ void registrarrelatorios() {
         }
     };
 
-    // The profit-sharing listing and the synthetic report of the agreement differences.
+    // The profit-sharing listing and receipts, the synthetic and analytic reports of the agreement differences.
     Tfdigiplr::imprimirlistagem = imprimirlistagemdoplr;
     Tfdigiplr::imprimirrecibos = imprimirrecibosdoplr;
     Tfdigiaum::imprimir = imprimirdiferencascct;
+    Tfdigiaum::imprimiranalitico = imprimirdiferencascctanalitico;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

@@ -3,6 +3,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
+#include "frame/data/dataset.h"
 #include "frame/core/current_values.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/state_codes.h"
@@ -185,5 +186,77 @@ void imprimirlistagemdoplr(const ImpressaoDoPlr& impressao, QWidget* dono) {
 
 void imprimirdiferencascct(const ImpressaoDaCct& impressao, QWidget* dono) {
     Tffrtdcc layout(impressao);
+    previewReport(layout, dono);
+}
+
+Tffrtdcc2::Tffrtdcc2(const ImpressaoDaCct& p)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, &dm->zco) {
+    caption = "    PERCENTUAL CONVENCAO COLETIVA DE TRABALHO";
+    mesextenso = p.mesextenso;
+    nomedorelatorio = p.nomedorelatorio;
+    const QFont fonte = reportFont("Tahoma", 11);
+    const QFont negrito = reportFont("Tahoma", 11, true);
+    ReportGroup& trabalhador = data.addGroup("FUN_COD");
+    trabalhador.header.height = 34;
+    trabalhador.header.field(QRectF(0, 2, 300, 14), "FUN_NOM").withFont(negrito);
+    trabalhador.header.field(QRectF(302, 2, 150, 14), "ADMISSAO").withFont(fonte);
+    trabalhador.header.field(QRectF(454, 2, 150, 14), "PCTL").withFont(fonte);
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        qreal x, largura;
+        const char* formato;
+    };
+    const Coluna cols[] = {{"", "CAL_PRO", 0, 40, ""},
+                           {"", "CAL_NOM", 42, 250, ""},
+                           {"Total Período", "CAL_VAL", 294, 100, ",0.00"},
+                           {"Dif. S/ Média", "DIFERENCA1", 396, 100, ",0.00"},
+                           {"Dif. C/ Média", "DIFERENCA2", 498, 100, ",0.00"},
+                           {"Total", "TOTAL", 600, 118, ",0.00"}};
+    data.detail.height = 14;
+    for (const Coluna& c : cols) {
+        const Qt::Alignment a = (*c.formato ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        if (*c.titulo)
+            trabalhador.header.label(QRectF(c.x, 18, c.largura, 14), QString::fromUtf8(c.titulo)).withFont(fonte).aligned(a);
+        data.detail.field(QRectF(c.x, 0, c.largura, 14), c.campo, c.formato).withFont(fonte).aligned(a);
+    }
+    trabalhador.footer.height = 6;
+    trabalhador.footer.line(QLineF(0, 3, page.contentWidth(), 3));
+
+    auto t = std::make_shared<TableSource>(QStringList{"FUN_COD", "FUN_NOM", "ADMISSAO", "PCTL", "CAL_PRO", "CAL_NOM",
+                                                       "CAL_VAL", "DIFERENCA1", "DIFERENCA2", "TOTAL"});
+    Dataset q(dm->zco);
+    q.setSql("select * from sp_reajustecctanalitico (:emp, :cod, :ini, :fin, :adm, :pct, :p01, :p02, :p03, :p04, :p05, "
+             ":p06, :p07, :p08, :p09, :p10, :p11) ");
+    const AjusteCct& a = p.ajuste;
+    for (const LinhaCct& l : p.linhas) {
+        if (!l.marcado())
+            continue;
+        q.setParam("emp", atual().empresaatual);
+        q.setParam("cod", l.funcod);
+        q.setParam("ini", a.mesinicial);
+        q.setParam("fin", a.mesfinal);
+        q.setParam("adm", l.funadm);
+        q.setParam("pct", a.percentual);
+        for (int n = 1; n <= 11; ++n)
+            q.setParam(QString("p%1").arg(n, 2, 10, QChar('0')), a.proporcionais[size_t(n - 1)]);
+        q.open();
+        QString pctl;
+        for (q.first(); !q.eof(); q.next()) {
+            if (pctl.isEmpty())
+                pctl = "Pctl: " + q.field("reajuste").asMoney().format("0.000").trimmed() + "%";
+            const QString item = QString("%1").arg(q.field("cal_pro").asInteger(), 4, 10, QChar('0'));
+            t->addRow({QString::number(l.funcod), l.funnom, "Adm: " + q.field("admissao").asDate().toString("dd/MM/yyyy"),
+                       pctl, item == QLatin1String("0000") ? QString() : item, q.field("cal_nom").asString(),
+                       q.field("cal_val").asMoney().toSqlText(), q.field("diferenca1").asMoney().toSqlText(),
+                       q.field("diferenca2").asMoney().toSqlText(), q.field("total").asMoney().toSqlText()});
+        }
+        q.close();
+    }
+    setSource(t);
+}
+
+void imprimirdiferencascctanalitico(const ImpressaoDaCct& impressao, QWidget* dono) {
+    Tffrtdcc2 layout(impressao);
     previewReport(layout, dono);
 }

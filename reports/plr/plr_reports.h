@@ -26,6 +26,14 @@ public:
     explicit Tffrtdcc(const ImpressaoDaCct& impressao);
 };
 
+// "    PERCENTUAL CONVENCAO COLETIVA DE TRABALHO": each marked worker's differences item by item and month by
+// month, as the database works them out for the settings of the workbench.
+class Tffrtdcc2 : public Tffortes {
+public:
+    explicit Tffrtdcc2(const ImpressaoDaCct& impressao);
+};
+void imprimirdiferencascctanalitico(const ImpressaoDaCct& impressao, QWidget* dono);
+
 void imprimirrecibosdoplr(const ImpressaoDoPlr& impressao, QWidget* dono);
 void imprimirlistagemdoplr(const ImpressaoDoPlr& impressao, QWidget* dono);
 void imprimirdiferencascct(const ImpressaoDaCct& impressao, QWidget* dono);

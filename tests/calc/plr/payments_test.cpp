@@ -20,7 +20,7 @@ TEST(PaymentRules, PaymentNeedsADateAndAPositiveValue) {
     EXPECT_EQ(recusasdopagamento(pagamentotransportador(), dia, Money()), Refusals({{"Informe o Valor do Frete", "ptaval"}}));
     EXPECT_TRUE(recusasdopagamento(pagamentotransportador(), dia, m("0.01")).isEmpty());
 
-    ProducaoAvulso p{dia, m("2"), m("3.5"), "x"};
+    ProducaoAvulso p{dia, m("2"), m("3.5"), "x", 0, {}, {}};
     EXPECT_TRUE(recusasdaproducao(p).isEmpty());
     p.unitario = Money();
     EXPECT_EQ(recusasdaproducao(p), Refusals({{"Informe o Valor Unitário", "pavval"}}));

@@ -115,3 +115,40 @@ TEST_F(PlrReports, ReceiptsPrintTwoCopiesForEveryWorkerWithANetValue) {
 }
 
 } // namespace
+
+namespace {
+
+// The analytic report: the marked worker's items month by month, from the database's working.
+TEST_F(PlrReports, AgreementAnalyticReportListsTheItemsOfTheMarkedWorkers) {
+    db.exec("update pro set proiap=1, prodec=0 where empreg=1 and procod=1");
+    for (int cod : {1, 2})
+        cadastrar(trabalhador(cod, QString("TRABALHADOR %1").arg(cod)), cod);
+    for (int cod : {1, 2})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, %1, '2025-03-01', "
+                        "1, 1, 3000)").arg(cod));
+    ImpressaoDaCct p;
+    p.ajuste.mesinicial = QDate(2025, 3, 1);
+    p.ajuste.mesfinal = QDate(2025, 5, 1);
+    p.ajuste.percentual = m("6");
+    p.nomedorelatorio = QString::fromUtf8("Diferença C.C.T. Entre 03/2025 e 05/2025 (Analítico)");
+    LinhaCct um;
+    um.funcod = 1;
+    um.funnom = "TRABALHADOR 1";
+    um.funadm = QDate(2020, 1, 1);
+    LinhaCct dois = um;
+    dois.funcod = 2;
+    dois.funnom = "TRABALHADOR 2";
+    dois.simounao = QString::fromUtf8("NÃO");
+    p.linhas = {um, dois};
+    Tffrtdcc2 layout(p);
+    const QString texto = pdfPages(layout).join('\n');
+    EXPECT_TRUE(texto.contains("TRABALHADOR 1")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("TRABALHADOR 2"));
+    EXPECT_TRUE(texto.contains("Adm: 01/01/2020"));
+    EXPECT_TRUE(texto.contains("Pctl: 6,000%"));
+    EXPECT_TRUE(texto.contains("0001"));
+    EXPECT_TRUE(texto.contains("3.000,00"));
+    EXPECT_TRUE(texto.contains("180,00")); // 3,000.00 x 6 %
+}
+
+} // namespace

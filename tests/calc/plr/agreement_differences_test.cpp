@@ -257,3 +257,27 @@ TEST_F(AgreementDifferences, WorkbenchProposesProportionsChecksItemsAndPosts) {
 }
 
 } // namespace
+
+namespace {
+
+// Opened from a termination (23, 24), the list holds the worker in hand only, whatever its condition.
+TEST_F(AgreementDifferences, FromATerminationOnlyTheWorkerInHandIsListed) {
+    db.exec("update fun set funcon=83 where funcod=2");
+    abrirlista(1);
+    for (int chamador : {23, 24, 14}) {
+        atual().modulochamador = chamador;
+        ASSERT_TRUE(dm2->funcionarios.locate("funcod", {2})) << chamador;
+        Tfdigiaum form;
+        form.show();
+        QStringList nomes;
+        for (const LinhaCct& l : form.linhas)
+            nomes << l.funnom;
+        if (chamador == 14) // the calculation form's list: up to condition 82
+            EXPECT_EQ(nomes, QStringList({"TRABALHADOR 1", "TRABALHADOR 3"}));
+        else
+            EXPECT_EQ(nomes, QStringList({"TRABALHADOR 2"})) << chamador;
+        EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2); // positioned back
+    }
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
+#include "reports/plr/plr_reports.h"
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/vacation_documents_report.h"
 
@@ -45,6 +46,12 @@ void registrarrelatorios() {
             return imprimirverbas(RelatorioDeVerbas::Incidencias, dono);
         }
     };
+
+    // The profit-sharing listing and receipts, the synthetic and analytic reports of the agreement differences.
+    Tfdigiplr::imprimirlistagem = imprimirlistagemdoplr;
+    Tfdigiplr::imprimirrecibos = imprimirrecibosdoplr;
+    Tfdigiaum::imprimir = imprimirdiferencascct;
+    Tfdigiaum::imprimiranalitico = imprimirdiferencascctanalitico;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

@@ -210,6 +210,43 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
     connect(comando("mediasselecionado"), &QAction::triggered, this, [this] { mediasClick(false); });
     connect(comando("mediastodos"), &QAction::triggered, this, [this] { mediasClick(true); });
     connect(lista, &QAbstractItemView::doubleClicked, this, &Tfcalculo::calcularClick);
+    // The spreadsheet import, opened with modulochamador 13.
+    connect(comando("planilha"), &QAction::triggered, this, [] {
+        atual().modulochamador = 13;
+        abrirModuloDoItem("importarplanilha");
+        atual().modulochamador = atual().tipodecalculo;
+    });
+    // The payments of the selected worker by its kind (modulochamador 15): casual workers and employees paid by
+    // production, self-employed workers, carriers.
+    connect(comando("avulsos"), &QAction::triggered, this, [] {
+        const Dataset& f = dm2->funcionarios;
+        if (!f.isOpen() || f.isEmpty())
+            return;
+        const int tipo = int(f.field("funtfu").asInteger());
+        const char* item = tipo == 4 ? "pagamentoautonomos" : tipo == 5 ? "pagamentotransportadores"
+                         : tipo == 0 || tipo == 3 ? "pagamentoavulsos" : nullptr;
+        if (!item)
+            return;
+        atual().modulochamador = 15;
+        abrirModuloDoItem(item);
+        atual().modulochamador = atual().tipodecalculo;
+    });
+    // The INSS of other jobs of a worker in condition 82 or less (modulochamador 17).
+    connect(comando("multiplosvinculos"), &QAction::triggered, this, [] {
+        const Dataset& f = dm2->funcionarios;
+        if (!f.isOpen() || f.isEmpty() || f.field("funcon").asInteger() > 82)
+            return;
+        atual().tipotrabalhador = int(f.field("funtfu").asInteger());
+        atual().modulochamador = 17;
+        abrirModuloDoItem("pagamentomvi");
+        atual().modulochamador = atual().tipodecalculo;
+    });
+    // The agreement differences of the list, opened with modulochamador 14.
+    connect(comando("diferencacct"), &QAction::triggered, this, [] {
+        atual().modulochamador = 14;
+        abrirModuloDoItem("diferencacct");
+        atual().modulochamador = atual().tipodecalculo;
+    });
 
     connect(&dm2->funcionarios, &Dataset::currentRowChanged, this, &Tfcalculo::funcionarioMudou);
 
@@ -268,8 +305,12 @@ void Tfcalculo::dadosiniciais() {
     for (QAction* a : comandos_)
         mostrar(a->objectName(), true, true);
     // Forms that come later stay disabled until they exist.
-    for (const char* nome : {"planilha", "diferencacct", "avulsos", "multiplosvinculos", "cargosalario", "tabelairf"})
+    for (const char* nome : {"cargosalario", "tabelairf"})
         comando(nome)->setEnabled(false);
+    comando("avulsos")->setEnabled(moduloRegistrado("pagamentoavulsos"));
+    comando("multiplosvinculos")->setEnabled(moduloRegistrado("pagamentomvi"));
+    comando("planilha")->setEnabled(moduloRegistrado("importarplanilha"));
+    comando("diferencacct")->setEnabled(moduloRegistrado("diferencacct"));
     comando("mediasselecionado")->setEnabled(bool(imprimirmedias));
     comando("mediastodos")->setEnabled(bool(imprimirmedias));
     comando("proventos")->setEnabled(moduloRegistrado("provdescontos"));

@@ -1,0 +1,142 @@
+#include "calc/calc_menu.h"
+#include "calc/plr/other_jobs_form.h"
+#include "calc/plr/payments_form.h"
+#include "frame/app/module_registry.h"
+#include "frame/data/data_grid.h"
+#include "tests/calc/calc_fixture.h"
+#include "tests/frame/services/modal_driver.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The payment forms offscreen, on the worker current in the calculation form's list.
+class PaymentForms : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        atual().titulosistema = "Remvara";
+        Worker w = trabalhador(1, "PRESTADOR");
+        w.kind(4);
+        cadastrar(w, 1);
+        abrirlista(1);
+        ASSERT_TRUE(posicionar(1));
+    }
+    void TearDown() override {
+        dm2->funcionarios.close();
+        CalcTest::TearDown();
+    }
+};
+
+TEST_F(PaymentForms, SelfEmployedPaymentsAreCheckedAndKeptOneRowEach) {
+    Tfpagauto form;
+    form.show();
+    EXPECT_EQ(form.dia->text(), "01/06/2025");
+    form.dia->clear();
+    form.valor->setText("100,00");
+    form.gravar->click();
+    form.dia->setText("10/06/2025");
+    form.valor->setText("0");
+    form.gravar->click();
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList({"Informe a Data da Emissão do RPA", "Informe o Valor Bruto do RPA"}));
+    EXPECT_EQ(db.scalar("select count(*) from pga"), "0");
+
+    for (const char* v : {"100,00", "50,00"}) {
+        form.valor->setText(v);
+        form.gravar->click();
+    }
+    EXPECT_EQ(form.consulta.recordCount(), 2);
+    EXPECT_EQ(db.scalar("select count(*) from pga where pgadia='2025-06-10'"), "2");
+    form.consulta.first();
+    mensagens.answerYes();
+    form.excluir->trigger();
+    EXPECT_EQ(form.consulta.recordCount(), 1);
+    EXPECT_EQ(db.scalar("select count(*) from pga"), "1");
+}
+
+TEST_F(PaymentForms, CasualProductionInTheAdvanceDropsTheMonthsCalculation) {
+    atual().tipodecalculo = 2;
+    for (int esp : {1, 2})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-06-01', "
+                        "%1, 1, 100)").arg(esp));
+    Tfpagavu form;
+    form.show();
+    form.pavqtd->setText("3");
+    form.gravar->click();
+    EXPECT_EQ(mensagens.texts("information"), QStringList({"Informe o Valor Unitário"}));
+    form.pavval->setText("2,50");
+    form.pcccod->setText("77");
+    form.gravar->click();
+    EXPECT_EQ(mensagens.texts("information").last(), "Centro de Custos Informado Não Localizado");
+    EXPECT_EQ(form.pcccod->text(), "0"); // the worker's own put back
+    form.gravar->click();
+    EXPECT_EQ(db.scalar("select pavqtd || ':' || pavtot from pav"), "3.0000:7.5000");
+    EXPECT_EQ(itenscomitados(1, 1), 0);
+    EXPECT_EQ(itenscomitados(1, 2), 0);
+}
+
+TEST_F(PaymentForms, OtherJobsFormChecksProposesTheNameAndCopies) {
+    db.exec("insert into mvi (mviemp, mvimac, mvicod, mviesp, mvicgc, mvinom, mvivlr) values "
+            "(1, '2025-04-01', 9, 1, '12345678000190', 'EMPRESA ANTERIOR', 10)");
+    atual().tipotrabalhador = 7;
+    QString pesquisa;
+    const auto anterior = Tfpagmvi::pesquisarcategoria;
+    Tfpagmvi::pesquisarcategoria = [&pesquisa](const QString& sql, QWidget*) {
+        pesquisa = sql;
+        return QString("101");
+    };
+    Tfpagmvi form;
+    form.show();
+    EXPECT_FALSE(form.grupo->isEnabled());
+    form.comando("importar")->trigger();
+    EXPECT_EQ(mensagens.texts("information"), QStringList({"Lançamentos Anteriores Não Localizados"}));
+
+    form.comando("inserir")->trigger();
+    EXPECT_TRUE(form.grupo->isEnabled());
+    form.tpinsc->setCurrentIndex(1);
+    form.botao->click();
+    EXPECT_EQ(mensagens.texts("information").last(),
+              QString::fromUtf8("Informe Somente Tipo de Inscrição \"Cnpj\" ou Tipo de Inscrição \"Cpf\""));
+    form.tpinsc->setCurrentIndex(0);
+    form.mvicgc->setText("12345678000190");
+    form.mvicgcExit();
+    EXPECT_EQ(form.mvinom->text(), "EMPRESA ANTERIOR");
+    form.mvivlr->setText("1.500,00");
+    form.botao->click();
+    EXPECT_EQ(mensagens.texts("information").last(),
+              QString::fromUtf8("Informe a Categoria do Trabalhador no Estabalecimento a Que se Refere o Pagamento"));
+    form.catesoButtonClick();
+    EXPECT_EQ(pesquisa, "select codigo, descricao, categoria from categ where categoria=0"); // a teacher: group 0
+    EXPECT_EQ(form.cateso->text(), "101");
+    mensagens.answerYes();
+    form.botao->click();
+    Tfpagmvi::pesquisarcategoria = anterior;
+    EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
+    EXPECT_EQ(db.scalar("select mvinom || ':' || mvivlr || ':' || cateso || ':' || mviesp from mvi where mvicod=1"),
+              "EMPRESA ANTERIOR:1500.0000:101:1");
+    EXPECT_FALSE(form.grupo->isEnabled());
+}
+
+TEST_F(PaymentForms, TheCalculationFormsItemsOpenTheFormOfTheWorkersKind) {
+    registrarmoduloscalculo();
+    for (const char* item : {"pagamentoautonomos", "pagamentotransportadores", "pagamentoavulsos", "pagamentomvi",
+                             "importarplanilha", "criarplanilha", "diferencacct"})
+        EXPECT_TRUE(moduloRegistrado(item)) << item;
+    QString legenda;
+    {
+        ModalDriver driver([&legenda](QWidget* w) {
+            legenda = w->windowTitle();
+            static_cast<QDialog*>(w)->reject();
+        });
+        EXPECT_TRUE(abrirModuloDoItem("pagamentotransportadores"));
+        EXPECT_TRUE(driver.acted());
+    }
+    EXPECT_EQ(legenda.toStdString(), "  PAGAMENTO TRANSPORTADORES AUTÔNOMOS");
+}
+
+} // namespace

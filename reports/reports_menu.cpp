@@ -10,6 +10,10 @@
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/positions/positions_report.h"
+#include "reports/controls/vacation/due_dates_report.h"
+#include "reports/controls/vacation/limit_report.h"
+#include "controls/vacation/due_date_forms.h"
+#include "controls/vacation/limit_form.h"
 #include "reports/auxiliary/shifts/shift_report.h"
 #include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
@@ -45,6 +49,10 @@ void registrarrelatorios() {
             return imprimirverbas(RelatorioDeVerbas::Incidencias, dono);
         }
     };
+
+    // The vacation controls print their layouts.
+    Tflimifer::imprimir = imprimirlimitedeferias;
+    FormularioDeVencimentos::imprimir = imprimirvencimentos;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

@@ -1,0 +1,137 @@
+#include "controls/vacation/vacation_periods.h"
+#include "tests/controls/vacation/vacation_controls_fixture.h"
+
+namespace {
+// June 2024 as the working month. ANA: a period ending in June (open, forecast on 20/06), one starting in
+// June (open) and an older closed one whose calculated enjoyment runs through 1 June. BIA: one open period
+// ended in 2022. CAIO (in dismissal, condition 82): an open period ended in 2023. DIVA: a teacher.
+class VacationPeriodsTest : public VacationControlsTest {
+protected:
+    void SetUp() override {
+        VacationControlsTest::SetUp();
+        trabalhador(1, "ANA", "2020-01-01", "3000.00", "0101");
+        periodo(1, "2023-06-15", "2024-06-14", "ferprv", "'2024-06-20'");
+        periodo(1, "2024-06-15", "2025-06-14");
+        periodo(1, "2022-06-15", "2023-06-14", "fersta, cfrmic1, cfrmfc1", "1, '2024-05-20', '2024-06-18'");
+        trabalhador(2, "BIA", "2020-01-01", "3000.00", "0102");
+        periodo(2, "2021-03-15", "2022-03-14");
+        trabalhador(3, "CAIO", "2020-01-01", "3000.00", "0101");
+        db.exec("update fun set funcon=82 where funcod=3");
+        periodo(3, "2022-03-15", "2023-03-14");
+        trabalhador(4, "DIVA", "2020-01-01", "3000.00", "0101");
+        db.exec("update fun set funtfu=7 where funcod=4");
+        periodo(4, "2022-03-15", "2023-03-14");
+    }
+    FiltroDePeriodos filtro(SelecaoDePeriodos s, bool ativos = true) {
+        FiltroDePeriodos f;
+        f.empresa = 1;
+        f.selecao = s;
+        f.mes = QDate(2024, 6, 1);
+        f.ativos = ativos;
+        f.pcccta = "01";
+        return f;
+    }
+    // "NAME: start start ..." of each listed worker with his listed periods.
+    QStringList lista(SelecaoDePeriodos s, bool ativos = true) {
+        Dataset w(tdm.zco);
+        Dataset p(tdm.zco);
+        abrirfuncionariosdosperiodos(w, filtro(s, ativos));
+        QStringList r;
+        for (w.first(); !w.eof(); w.next()) {
+            QString linha = w.field("funnom").asString() + ":";
+            abrirperiodosdofuncionario(p, filtro(s, ativos), int(w.field("funcod").asInteger()));
+            for (p.first(); !p.eof(); p.next())
+                linha += " " + p.field("feripa").asDate().toString("yyyy-MM");
+            r << linha;
+        }
+        return r;
+    }
+    QString previsao(int cod, const QString& ipa) {
+        return db.scalar(QString("select coalesce(cast(ferprv as varchar(10)), '-') from fer where feremp=1 and "
+                                 "fercod=%1 and feripa='%2'")
+                             .arg(cod)
+                             .arg(ipa));
+    }
+};
+} // namespace
+
+// The six selections with their joins, newest start first (forecasts: latest forecast first); "ATIVOS" stops
+// at condition 81, "TODOS" at 89.
+TEST_F(VacationPeriodsTest, TheSixSelections) {
+    using S = SelecaoDePeriodos;
+    EXPECT_EQ(lista(S::PeriodoAquisitivo), QStringList{"ANA: 2024-06 2023-06"});
+    EXPECT_EQ(lista(S::PrevisaoDeGozo), QStringList{"ANA: 2023-06"});
+    EXPECT_EQ(lista(S::TodosOsPeriodos), (QStringList{"ANA: 2024-06 2023-06 2022-06", "BIA: 2021-03"}));
+    EXPECT_EQ(lista(S::EmFeriasNoMes), QStringList{"ANA: 2022-06"});
+    EXPECT_EQ(lista(S::AbertosVencidos), (QStringList{"ANA: 2023-06", "BIA: 2021-03"}));
+    EXPECT_EQ(lista(S::AbertosVencidos, false), (QStringList{"ANA: 2023-06", "BIA: 2021-03", "CAIO: 2022-03"}));
+    EXPECT_EQ(lista(S::AbertosTodos), (QStringList{"ANA: 2024-06 2023-06", "BIA: 2021-03"}));
+}
+
+// One forecast: the proposal is the period's own forecast, else the first day of the month after its end; a
+// date before the end is refused; a valid one is written and committed; an empty one clears it.
+TEST_F(VacationPeriodsTest, OnePeriodsForecast) {
+    EXPECT_EQ(previsaoproposta(QDate(), QDate(2024, 3, 14)), QDate(2024, 4, 1));
+    EXPECT_EQ(previsaoproposta(QDate(), QDate(2024, 12, 31)), QDate(2025, 1, 1));
+    EXPECT_EQ(previsaoproposta(QDate(2024, 6, 20), QDate(2024, 6, 14)), QDate(2024, 6, 20));
+
+    EXPECT_EQ(gravarprevisao(1, 1, QDate(2024, 6, 15), QDate(2025, 6, 14), QDate(2025, 6, 13)).toStdString(),
+              "Data Anterior ao Vencimento do Período");
+    EXPECT_EQ(previsao(1, "2024-06-15"), "-");
+    EXPECT_EQ(gravarprevisao(1, 1, QDate(2024, 6, 15), QDate(2025, 6, 14), QDate(2025, 7, 1)), QString());
+    EXPECT_EQ(previsao(1, "2024-06-15"), "2025-07-01");
+    EXPECT_EQ(gravarprevisao(1, 1, QDate(2023, 6, 15), QDate(2024, 6, 14), QDate()), QString());
+    EXPECT_EQ(previsao(1, "2023-06-15"), "-");
+}
+
+// The forecast of every listed worker: the end of each open listed period plus N months (14/03/2022 + 2 =
+// 14/05/2022), each committed; a failing period is reported and the others are written; clearing empties them.
+TEST_F(VacationPeriodsTest, ForecastOfAllListedWorkers) {
+    EXPECT_EQ(perguntaprevisao(2).toStdString(), "Confirma Gravar 02 Mês(es) Para Previsão");
+    db.exec("create exception vc_falha 'Periodo bloqueado'");
+    db.exec("create trigger vc_fer for fer before update as begin if (new.fercod = 1 and new.feripa = '2024-06-15') "
+            "then exception vc_falha; end");
+    Dataset w(tdm.zco);
+    const FiltroDePeriodos f = filtro(SelecaoDePeriodos::AbertosTodos, false);
+    abrirfuncionariosdosperiodos(w, f);
+    QStringList falhas;
+    gravarprevisaotodos(w, f, 2, [&](const QString& m) { falhas << m; });
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].contains("Periodo bloqueado")) << falhas[0].toStdString();
+    EXPECT_EQ(previsao(1, "2023-06-15"), "2024-08-14");
+    EXPECT_EQ(previsao(1, "2024-06-15"), "-");
+    EXPECT_EQ(previsao(1, "2022-06-15"), "-"); // closed
+    EXPECT_EQ(previsao(2, "2021-03-15"), "2022-05-14");
+    EXPECT_EQ(previsao(3, "2022-03-15"), "2023-05-14");
+    EXPECT_EQ(previsao(4, "2022-03-15"), "-"); // a teacher, not listed
+
+    falhas.clear();
+    excluirprevisaotodos(w, f, [&](const QString& m) { falhas << m; });
+    EXPECT_TRUE(falhas.isEmpty());
+    EXPECT_EQ(previsao(1, "2023-06-15"), "-");
+    EXPECT_EQ(previsao(2, "2021-03-15"), "-");
+}
+
+// The period line: twelve months with 16 days of absence lose 12 days; 20 enjoyed of 18 net leave nothing
+// pending (never below zero); a closed period with nothing pending shows "GOZADA", with days pending nothing,
+// an open one its forecast date.
+TEST(VacationPeriodLine, TextsOfThePeriodLine) {
+    PeriodoDoSaldo p{QDate(2023, 3, 15), QDate(2024, 3, 14), Money::fromInt(20), Money(), Money(), Money::fromInt(16)};
+    const SaldoDeFerias s = saldodoperiodo(p, QDate(2024, 8, 1), horasdiariaspadrao());
+    LinhaDoPeriodo l = linhadoperiodo(s, 1, QDate());
+    EXPECT_EQ(l.quantidadeferias.toStdString(), "Férias: 30,00 - Faltas 16,00 Dias - Desconto 12,00");
+    EXPECT_EQ(l.resumoferias.toStdString(), "Líquido: 18,00 - Gozo + Abono: 20,00 - Pendente:  0,00");
+    EXPECT_EQ(l.diasdesaldo, Money());
+    EXPECT_EQ(l.ferprv, "GOZADA");
+    EXPECT_TRUE(l.valorprevisao.isEmpty());
+
+    p.ferdg1 = Money::fromInt(10);
+    SaldoDeFerias s2 = saldodoperiodo(p, QDate(2024, 8, 1), horasdiariaspadrao());
+    s2.previsao = Money::fromInt(4000);
+    l = linhadoperiodo(s2, 1, QDate(2024, 9, 1));
+    EXPECT_EQ(l.resumoferias.toStdString(), "Líquido: 18,00 - Gozo + Abono: 10,00 - Pendente:  8,00");
+    EXPECT_EQ(l.ferprv, "");
+    EXPECT_EQ(l.valorprevisao, "  4.000,00");
+    l = linhadoperiodo(s2, 0, QDate(2024, 9, 1));
+    EXPECT_EQ(l.ferprv, "01/09/2024");
+}

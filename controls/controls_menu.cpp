@@ -6,11 +6,14 @@
 #include "controls/other/averages_form.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
+#include "controls/vacation/periods_form.h"
 
 void registrarmoduloscontroles() {
     // Each control area adds its items here, one registrarModulo per menu item.
     registrarModulo(
         "limitedegozo", [] { abrirmodulo(flimifer, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "outroscontrolesdeferias", [] { abrirmodulo(frelvfe, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "controlarmedias", [] { abrirmodulo(frelmme, fprincip); }, Guarda::Acesso);
     registrarModulo(

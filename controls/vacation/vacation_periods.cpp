@@ -191,3 +191,82 @@ LinhaDoPeriodo linhadoperiodo(const SaldoDeFerias& s, int fersta, const QDate& f
     if (s.previsao) l.valorprevisao = numeroformatado(*s.previsao, 10);
     return l;
 }
+
+QString titulodosperiodos(SelecaoDePeriodos s) {
+    switch (s) {
+    case SelecaoDePeriodos::EmFeriasNoMes:
+        return "EM FÉRIAS NO MÊS";
+    case SelecaoDePeriodos::AbertosVencidos:
+        return "FÉRIAS EM ABERTO (VENCIDAS)";
+    case SelecaoDePeriodos::AbertosTodos:
+        return "FÉRIAS EM ABERTO (TODAS)";
+    default:
+        return "VENCIMENTO DE FÉRIAS";
+    }
+}
+
+RelatorioDosPeriodos montarrelatorioperiodos(Dataset& centros, bool somenteatual, FiltroDePeriodos filtro,
+                                             const QDate& competencia, bool primeironivel, bool previsao,
+                                             bool mostrarfuncao) {
+    RelatorioDosPeriodos r;
+    r.nomedorelatorio = titulodosperiodos(filtro.selecao);
+    r.mesextenso = mesdacompetencia(filtro.selecao == SelecaoDePeriodos::TodosOsPeriodos ? competencia : filtro.mes);
+    r.primeironivel = primeironivel;
+    r.mostrarfuncao = mostrarfuncao;
+    r.mostrarprevisao = filtro.selecao != SelecaoDePeriodos::EmFeriasNoMes &&
+                        filtro.selecao != SelecaoDePeriodos::AbertosVencidos &&
+                        filtro.selecao != SelecaoDePeriodos::AbertosTodos;
+    if (!centros.isOpen() || centros.isEmpty()) return r;
+    Money total, totalcentro;
+    const int primeiro = somenteatual ? centros.row() : 0;
+    const int ultimo = somenteatual ? centros.row() : centros.recordCount() - 1;
+    for (int c = primeiro; c <= ultimo; ++c) {
+        CentroDoRelatorio cr;
+        cr.pccnom = Field(&centros, centros.columnIndex("pccnom"), c).asString();
+        if (!primeironivel) totalcentro = Money();
+        filtro.pcccta = Field(&centros, centros.columnIndex("pcccta"), c).asString();
+        Dataset funcionarios(dm->zco);
+        Dataset periodos(dm->zco);
+        abrirfuncionariosdosperiodos(funcionarios, filtro);
+        for (funcionarios.first(); !funcionarios.eof(); funcionarios.next()) {
+            const int funcod = int(funcionarios.field("funcod").asInteger());
+            abrirperiodosdofuncionario(periodos, filtro, funcod);
+            if (periodos.isEmpty()) continue;
+            FuncionarioDoRelatorio fr;
+            fr.funmat = funcionarios.field("funmat").asString().trimmed();
+            fr.funnom = funcionarios.field("funnom").asString();
+            fr.funcao = funcionarios.field("funcao").asString();
+            for (periodos.first(); !periodos.eof(); periodos.next()) {
+                const int fersta = int(periodos.field("fersta").asInteger());
+                PeriodoDoRelatorio p;
+                p.feripa = periodos.field("feripa").asDate();
+                p.ferfpa = periodos.field("ferfpa").asDate();
+                p.ferig1 = periodos.field("ferig1").asDate();
+                p.ferfg1 = periodos.field("ferfg1").asDate();
+                p.ferig2 = periodos.field("ferig2").asDate();
+                p.ferfg2 = periodos.field("ferfg2").asDate();
+                p.ferdfi = periodos.field("ferdfi").asDate();
+                PeriodoDoSaldo ps;
+                ps.feripa = p.feripa;
+                ps.ferfpa = p.ferfpa;
+                ps.ferdg1 = periodos.field("ferdg1").asMoney();
+                ps.ferdg2 = periodos.field("ferdg2").asMoney();
+                ps.ferhfa = periodos.field("ferhfa").asMoney();
+                ps.ferdfa = periodos.field("ferdfa").asMoney();
+                const SaldoDeFerias s = calcularsaldoferias(ps, funcod, filtro.mes, previsao && fersta == 0,
+                                                            LeituraDasHoras::DepoisDaPrevisao);
+                p.linha = linhadoperiodo(s, fersta, periodos.field("ferprv").asDate());
+                if (s.previsao) {
+                    total += *s.previsao;
+                    totalcentro += *s.previsao;
+                }
+                fr.periodos << p;
+            }
+            cr.funcionarios << fr;
+        }
+        if (!cr.funcionarios.isEmpty() && totalcentro > Money()) cr.valortotalcentro = numeroformatado(totalcentro, 10);
+        r.centros << cr;
+    }
+    if (total > Money()) r.valortotal = numeroformatado(total, 10);
+    return r;
+}

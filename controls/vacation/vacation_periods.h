@@ -64,3 +64,36 @@ struct LinhaDoPeriodo {
     QString valorprevisao;    // "%10.2n", empty without a forecast
 };
 LinhaDoPeriodo linhadoperiodo(const SaldoDeFerias& saldo, int fersta, const QDate& ferprv);
+
+// The vacation periods report: per centre, the workers with listed periods and each period's line.
+struct PeriodoDoRelatorio {
+    QDate feripa, ferfpa, ferig1, ferfg1, ferig2, ferfg2, ferdfi;
+    LinhaDoPeriodo linha;
+};
+struct FuncionarioDoRelatorio {
+    QString funmat, funnom, funcao;
+    QList<PeriodoDoRelatorio> periodos;
+};
+struct CentroDoRelatorio {
+    QString pccnom;
+    QList<FuncionarioDoRelatorio> funcionarios; // only workers with periods listed
+    QString valortotalcentro;                   // "%10.2n"; empty when the total is not above zero
+};
+struct RelatorioDosPeriodos {
+    QString nomedorelatorio; // by selection
+    QString mesextenso;
+    bool primeironivel = true;
+    bool mostrarfuncao = false;
+    bool mostrarprevisao = true; // the "Prev Gozo" column (hidden for selections 3 to 5)
+    QList<CentroDoRelatorio> centros;
+    QString valortotal; // empty when the total is not above zero
+};
+// "VENCIMENTO DE FÉRIAS", or for selections 3, 4 and 5 "EM FÉRIAS NO MÊS", "FÉRIAS EM ABERTO (VENCIDAS)",
+// "FÉRIAS EM ABERTO (TODAS)".
+QString titulodosperiodos(SelecaoDePeriodos selecao);
+// Walks the centres (all, or the current one), their workers and periods under the filter (its account
+// taken from each centre), computing each period's balance at the filter's month, with the forecast for
+// open periods when asked. Throws DatabaseError or std::runtime_error.
+RelatorioDosPeriodos montarrelatorioperiodos(Dataset& centros, bool somenteatual, FiltroDePeriodos filtro,
+                                             const QDate& competencia, bool primeironivel, bool previsao,
+                                             bool mostrarfuncao);

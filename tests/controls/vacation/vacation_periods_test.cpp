@@ -1,4 +1,15 @@
+#include "controls/vacation/periods_form.h"
 #include "controls/vacation/vacation_periods.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/forms/date_prompt.h"
+#include "tests/frame/services/modal_driver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include "tests/controls/vacation/vacation_controls_fixture.h"
 
 namespace {
@@ -134,4 +145,115 @@ TEST(VacationPeriodLine, TextsOfThePeriodLine) {
     EXPECT_EQ(l.valorprevisao, "  4.000,00");
     l = linhadoperiodo(s2, 0, QDate(2024, 9, 1));
     EXPECT_EQ(l.ferprv, "01/09/2024");
+}
+
+namespace {
+// The form over plan 7 (one centre "01"), with BIA's period ending on 14/03/2024 besides the others.
+class VacationPeriodsForm : public VacationPeriodsTest {
+protected:
+    void SetUp() override {
+        VacationPeriodsTest::SetUp();
+        atual().planocentro = 7;
+        db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (7, 1, '01', 'ADMINISTRACAO', 1)");
+        periodo(2, "2023-03-15", "2024-03-14");
+        periodo(2, "2022-03-15", "2023-03-14", "ferig1, ferfg1", "'2023-04-01', '2023-04-30'");
+    }
+    // Positions the form on BIA's period starting on `ipa`.
+    void posicionar(Tfrelvfe& f, const QDate& ipa) {
+        // F2 comes from the period grid, where the focus returns after the prompt.
+        QApplication::setActiveWindow(&f);
+        f.RxDBGrid2->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.funcionarios.locate("funnom", {"BIA"}));
+        ASSERT_TRUE(f.periodos.locate("feripa", {ipa}));
+        QApplication::processEvents();
+        ASSERT_EQ(f.periodos.field("feripa").asDate(), ipa);
+    }
+};
+} // namespace
+
+// "TODOS OS PERÍODOS" disables the month and works on the competence whatever was typed.
+TEST_F(VacationPeriodsForm, AllPeriodsUseTheCompetence) {
+    Tfrelvfe f;
+    f.show();
+    EXPECT_EQ(f.opcao->currentIndex(), 4);
+    EXPECT_TRUE(f.mesinformado->isEnabled());
+    f.opcao->setCurrentIndex(2);
+    EXPECT_FALSE(f.mesinformado->isEnabled());
+    f.mesinformado->setDate(QDate(2021, 1, 1));
+    f.abrirlistas();
+    EXPECT_EQ(f.mesdetrabalho, competencia);
+    EXPECT_EQ(f.mesinformado->date(), competencia);
+    QStringList nomes;
+    for (f.funcionarios.first(); !f.funcionarios.eof(); f.funcionarios.next())
+        nomes << f.funcionarios.field("funnom").asString();
+    EXPECT_EQ(nomes, (QStringList{"ANA", "BIA"}));
+}
+
+// One period's forecast: the prompt "PREVISÃO DE FÉRIAS" proposes 01/04/2024 for a period ending on
+// 14/03/2024; a date before the end is refused; the proposal is written; a period whose first enjoyment is
+// set is left alone (no prompt). Then the forecast of all listed workers: 2 months, the question, and the
+// period end plus two months (14/05/2024).
+TEST_F(VacationPeriodsForm, ForecastOfOnePeriodAndOfAllWorkers) {
+    Tfrelvfe f;
+    f.show();
+    f.mesinformado->setDate(QDate(2024, 6, 1));
+    f.abrirlistas();
+    posicionar(f, QDate(2023, 3, 15));
+
+    QString titulo, proposta;
+    {
+        ModalDriver d([&](QWidget* w) {
+            auto* p = static_cast<Tfdatainf*>(w);
+            titulo = p->windowTitle();
+            proposta = p->datarelatorio->text();
+            p->datarelatorio->setData(QDate(2024, 3, 1));
+            p->prosseguir->click();
+        });
+        f.gravarprevisaoClick();
+        EXPECT_TRUE(d.acted());
+    }
+    EXPECT_EQ(titulo.toStdString(), "PREVISÃO DE FÉRIAS");
+    EXPECT_EQ(proposta, "01/04/2024");
+    EXPECT_EQ(mensagens.texts("information").join("|").toStdString(), "Data Anterior ao Vencimento do Período");
+    EXPECT_EQ(previsao(2, "2023-03-15"), "-");
+    {
+        ModalDriver d([](QWidget* w) { static_cast<Tfdatainf*>(w)->prosseguir->click(); });
+        f.gravarprevisaoClick();
+    }
+    EXPECT_EQ(previsao(2, "2023-03-15"), "2024-04-01");
+    EXPECT_EQ(f.periodos.field("ferprv").asDate(), QDate(2024, 4, 1)); // refreshed, still on the period
+
+    f.opcao->setCurrentIndex(2); // every period, so the enjoyed one is listed
+    f.fecharlistas();
+    f.abrirlistas();
+    posicionar(f, QDate(2022, 3, 15));
+    {
+        ModalDriver d([](QWidget* w) { static_cast<Tfdatainf*>(w)->prosseguir->click(); });
+        f.gravarprevisaoClick();
+        EXPECT_FALSE(d.acted());
+    }
+    EXPECT_EQ(previsao(2, "2022-03-15"), "-");
+
+    f.opcao->setCurrentIndex(4);
+    f.mesinformado->setDate(QDate(2024, 6, 1));
+    f.fecharlistas();
+    f.abrirlistas();
+    posicionar(f, QDate(2023, 3, 15));
+    mensagens.clear();
+    mensagens.answerYes();
+    {
+        ModalDriver d([](QWidget* w) {
+            auto* q = static_cast<Tfqtdmes*>(w);
+            q->qtdmeses->setValue(2);
+            q->accept();
+        });
+        f.gravarprevisaotodosClick();
+        EXPECT_TRUE(d.acted());
+    }
+    EXPECT_EQ(mensagens.texts("question").join("|").toStdString(), "Confirma Gravar 02 Mês(es) Para Previsão");
+    EXPECT_EQ(previsao(2, "2023-03-15"), "2024-05-14");
+    EXPECT_EQ(previsao(1, "2023-06-15"), "2024-08-14");
+    EXPECT_EQ(f.funcionarios.field("funnom").asString(), "BIA");
+    EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
 }

@@ -1,4 +1,11 @@
+#include "controls/controls_menu.h"
+#include "controls/other/averages_form.h"
+#include "controls/vacation/due_date_forms.h"
+#include "controls/vacation/limit_form.h"
+#include "controls/vacation/periods_form.h"
+#include "frame/app/module_registry.h"
 #include "reports/controls/vacation/limit_report.h"
+#include "reports/reports_menu.h"
 #include "tests/support/report_pdf.h"
 
 #include <gtest/gtest.h>
@@ -79,4 +86,19 @@ TEST(LimitReport, OtherLevelsPrintTheCentreOnItsOwnPage) {
     EXPECT_TRUE(paginas[2].contains("VAZIO"));
     EXPECT_FALSE(paginas[2].contains("Período Aquisitivo"));
     EXPECT_TRUE(paginas[2].contains("TOTAL GERAL DA PREVISÃO 8.000,00"));
+}
+
+// The reports install the prints of the vacation controls and of the averages control when they register;
+// the controls register their five menu items.
+TEST(VacationControlReports, RegistrationInstallsThePrintsAndTheMenuItems) {
+    limparModulos();
+    registrarmoduloscontroles();
+    for (const char* item : {"limitedegozo", "outroscontrolesdeferias", "vctferias", "vctexperiencia", "controlarmedias"})
+        EXPECT_TRUE(moduloRegistrado(item)) << item;
+    registrarrelatorios();
+    EXPECT_TRUE(bool(Tflimifer::imprimir));
+    EXPECT_TRUE(bool(Tfrelvfe::imprimir));
+    EXPECT_TRUE(bool(FormularioDeVencimentos::imprimir));
+    EXPECT_TRUE(bool(Tfrelmme::imprimir));
+    limparModulos();
 }

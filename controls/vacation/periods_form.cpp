@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -135,6 +136,31 @@ Tfrelvfe::Tfrelvfe(QWidget* parent)
     connect(comandodagrade(RxDBGrid2, m, "excluirtodos", "EXCLUIR PREVISÃO DOS FUNCIONÁRIOS SELECIONADOS",
                            Qt::CTRL | Qt::Key_Delete),
             &QAction::triggered, this, &Tfrelvfe::excluirprevisaotodosClick);
+    menujanela = new QMenuBar(this);
+    menujanela->setObjectName("menujanela");
+    QMenu* opcoes = menujanela->addMenu("     OPÇÕES DISPONÍVEIS     ");
+    const std::pair<const char*, std::function<void()>> dalista[] = {
+        {"IMPRIMIR TODOS", [this] { imprimirClick(false); }},
+        {"IMPRIMIR CENTRO SELECIONADO", [this] { imprimirClick(true); }},
+        {"SELECIONAR OUTRA EMPRESA", [this] { outraempresaClick(); }},
+        {"LOCALIZAR", [this] { localizarClick(); }}};
+    for (const auto& [texto, acao] : dalista) {
+        QAction* a = opcoes->addAction(QString::fromUtf8(texto));
+        connect(a, &QAction::triggered, this, acao);
+        opcoesdalista << a;
+    }
+    const std::pair<const char*, std::function<void()>> dosperiodos[] = {
+        {"GRAVAR PREVISÃO PARA O PERÍODO SELECIONADO", [this] { gravarprevisaoClick(); }},
+        {"EXCLUIR PREVISÃO SELECIONADA", [this] { excluirprevisaoClick(); }},
+        {"GRAVAR PREVISÃO PARA TODOS OS FUNCIONÁRIOS", [this] { gravarprevisaotodosClick(); }},
+        {"EXCLUIR PREVISÃO DOS FUNCIONÁRIOS SELECIONADOS", [this] { excluirprevisaotodosClick(); }}};
+    for (const auto& [texto, acao] : dosperiodos) {
+        QAction* a = opcoes->addAction(QString::fromUtf8(texto));
+        connect(a, &QAction::triggered, this, acao);
+        opcoesdosperiodos << a;
+    }
+    mostraropcoes(false, false);
+
     auto* f7 = new QAction(this);
     f7->setShortcut(Qt::Key_F7);
     f7->setShortcutContext(Qt::WindowShortcut);
@@ -160,6 +186,7 @@ Tfrelvfe::Tfrelvfe(QWidget* parent)
     grades->addWidget(RxDBGrid3, 1);
     grades->addWidget(RxDBGrid1, 1);
     auto* l = new QVBoxLayout(this);
+    l->setMenuBar(menujanela);
     l->addLayout(campos);
     l->addLayout(grades, 1);
     l->addWidget(RxDBGrid2, 1);
@@ -201,16 +228,26 @@ void Tfrelvfe::primeiraExibicao() {
     selecao->setFocus();
 }
 
+void Tfrelvfe::mostraropcoes(bool lista, bool periodos_) {
+    for (QAction* a : opcoesdalista)
+        a->setVisible(lista);
+    for (QAction* a : opcoesdosperiodos)
+        a->setVisible(periodos_);
+}
+
 void Tfrelvfe::falha(const std::exception& e) {
     mostrarerro(QString::fromUtf8(e.what()), kUnidade, this);
 }
 
 bool Tfrelvfe::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn) {
-        if (objeto == RxDBGrid3 || objeto == RxDBGrid1 || objeto == RxDBGrid2)
+        if (objeto == RxDBGrid3 || objeto == RxDBGrid1 || objeto == RxDBGrid2) {
             abrirlistas();
-        else
+            mostraropcoes(objeto != RxDBGrid2, objeto == RxDBGrid2);
+        } else {
             fecharlistas();
+            mostraropcoes(false, false);
+        }
     }
     return ModalForm::eventFilter(objeto, evento);
 }

@@ -10,6 +10,8 @@
 class DataGrid;
 class QComboBox;
 class QDateEdit;
+class QMenuBar;
+class QAction;
 class QSpinBox;
 
 // "  QUANTIDADE DE MÊSES": the months (1 to 22) added to the period ends for the forecast of all workers.
@@ -41,6 +43,11 @@ public:
     DataGrid* RxDBGrid3 = nullptr; // centres
     DataGrid* RxDBGrid1 = nullptr; // workers
     DataGrid* RxDBGrid2 = nullptr; // periods
+    // The window menu "     OPÇÕES DISPONÍVEIS     ": the print, picker and find items while the centre or
+    // worker grid has the focus, the forecast items while the period grid has it, none in a selection field.
+    QMenuBar* menujanela = nullptr;
+    QList<QAction*> opcoesdalista;
+    QList<QAction*> opcoesdosperiodos;
     Dataset centro;
     Dataset funcionarios;
     Dataset periodos;
@@ -69,5 +76,6 @@ private:
     void abrirfuncionarios();
     void abrirperiodos();
     void falha(const std::exception& e);
+    void mostraropcoes(bool lista, bool periodos);
 };
 extern Tfrelvfe* frelvfe;

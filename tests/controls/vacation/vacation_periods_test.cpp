@@ -5,6 +5,7 @@
 #include "frame/forms/date_prompt.h"
 #include "tests/frame/services/modal_driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -188,6 +189,29 @@ TEST_F(VacationPeriodsForm, AllPeriodsUseTheCompetence) {
     for (f.funcionarios.first(); !f.funcionarios.eof(); f.funcionarios.next())
         nomes << f.funcionarios.field("funnom").asString();
     EXPECT_EQ(nomes, (QStringList{"ANA", "BIA"}));
+
+    // The window menu follows the focus: list items on the worker grid, forecast items on the period grid,
+    // none in a selection field.
+    auto visiveis = [&] {
+        QStringList r;
+        for (QAction* a : f.opcoesdalista + f.opcoesdosperiodos)
+            if (a->isVisible()) r << a->text();
+        return r;
+    };
+    EXPECT_TRUE(visiveis().isEmpty());
+    QApplication::setActiveWindow(&f);
+    f.RxDBGrid1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(visiveis(), (QStringList{"IMPRIMIR TODOS", "IMPRIMIR CENTRO SELECIONADO", "SELECIONAR OUTRA EMPRESA",
+                                       "LOCALIZAR"}));
+    f.RxDBGrid2->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(visiveis().size(), 4);
+    EXPECT_EQ(visiveis().first().toStdString(), "GRAVAR PREVISÃO PARA O PERÍODO SELECIONADO");
+    f.filtro->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(visiveis().isEmpty());
+    EXPECT_FALSE(f.centro.isOpen());
 }
 
 // One period's forecast: the prompt "PREVISÃO DE FÉRIAS" proposes 01/04/2024 for a period ending on

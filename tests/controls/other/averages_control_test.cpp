@@ -191,3 +191,18 @@ TEST_F(AveragesReportData, FormRefreshesTheCurrentWorkerAndShowsFailures) {
     EXPECT_EQ(mensagens.shown().last().title, "urelmme");
     EXPECT_EQ(db.scalar("select count(*) from mme where funcod=2"), "0");
 }
+
+// A worker whose periods are all enjoyed still gets the 13th-salary call, and the averages of his periods
+// that are no longer open go with it: only the 13th salary is shown.
+TEST_F(AveragesControlTest, PeriodsNoLongerOpenLeaveTheAverages) {
+    Dataset f(tdm.zco);
+    Dataset medias(tdm.zco);
+    posicionar(f, 1);
+    atualizarmedias(f, medias, 1, competencia);
+    EXPECT_EQ(medias.recordCount(), 3);
+    db.exec("update fer set fersta=1 where feremp=1 and fercod=1");
+    atualizarmedias(f, medias, 1, competencia);
+    EXPECT_EQ(mme(1), "2:2024-08-01:6");
+    ASSERT_EQ(medias.recordCount(), 1);
+    EXPECT_EQ(medias.field("origem").asString().toStdString(), "13º SALÁRIO");
+}

@@ -3,7 +3,21 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "controls/other/averages_form.h"
+#include "controls/vacation/due_date_forms.h"
+#include "controls/vacation/limit_form.h"
+#include "controls/vacation/periods_form.h"
 
 void registrarmoduloscontroles() {
     // Each control area adds its items here, one registrarModulo per menu item.
+    registrarModulo(
+        "limitedegozo", [] { abrirmodulo(flimifer, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "outroscontrolesdeferias", [] { abrirmodulo(frelvfe, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "controlarmedias", [] { abrirmodulo(frelmme, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "vctferias", [] { abrirmodulo(fvferias, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "vctexperiencia", [] { abrirmodulo(fvexper, fprincip); }, Guarda::Acesso);
 }

@@ -10,6 +10,14 @@
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/positions/positions_report.h"
+#include "reports/controls/other/averages_control_report.h"
+#include "reports/controls/vacation/due_dates_report.h"
+#include "reports/controls/vacation/limit_report.h"
+#include "reports/controls/vacation/periods_report.h"
+#include "controls/other/averages_form.h"
+#include "controls/vacation/due_date_forms.h"
+#include "controls/vacation/limit_form.h"
+#include "controls/vacation/periods_form.h"
 #include "reports/auxiliary/shifts/shift_report.h"
 #include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
@@ -52,6 +60,11 @@ void registrarrelatorios() {
     Tfdigiplr::imprimirrecibos = imprimirrecibosdoplr;
     Tfdigiaum::imprimir = imprimirdiferencascct;
     Tfdigiaum::imprimiranalitico = imprimirdiferencascctanalitico;
+    // The vacation controls print their layouts.
+    Tflimifer::imprimir = imprimirlimitedeferias;
+    FormularioDeVencimentos::imprimir = imprimirvencimentos;
+    Tfrelvfe::imprimir = imprimirperiodosdeferias;
+    Tfrelmme::imprimir = imprimirmediasmensais;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

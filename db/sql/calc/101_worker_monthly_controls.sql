@@ -316,6 +316,12 @@ BEGIN
   mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
   IF (exc = 1) THEN
     DELETE FROM mme WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+  -- The 13th-salary call comes after the vacation calls, and also for a worker without open periods: the
+  -- vacation averages of his periods closed since go, so that a closed period's average is not shown.
+  IF (esp = 2 AND exc = 1) THEN
+    DELETE FROM mme m WHERE m.funemp = :emp AND m.funcod = :cod AND m.funmac = :mac AND m.funesp = 1
+      AND EXISTS (SELECT 1 FROM fer f WHERE f.feremp = :emp AND f.fercod = :cod AND f.feripa = m.inicio
+                                        AND f.fersta <> 0);
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
   ate = DATEADD(-1 MONTH TO mac);
   IF (esp = 2) THEN

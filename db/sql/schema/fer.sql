@@ -85,5 +85,10 @@ CREATE TABLE fer (
   ferdgo  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   perdaf  SMALLINT DEFAULT 0 NOT NULL,
   baixam   SMALLINT DEFAULT 0 NOT NULL,
+  -- The vacation controls: the limit date for enjoyment, the forecast date of enjoyment and the
+  -- unjustified absences of the first enjoyment.
+  ferdfi   DATE,
+  ferprv   DATE,
+  ferdd1   NUMERIC(18,4) DEFAULT 0 NOT NULL,
   CONSTRAINT pk_fer PRIMARY KEY (feremp, fercod, feripa)
 );

@@ -1,0 +1,49 @@
+#include "controls/vacation/vacation_lists.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/data/dataset.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/number_routines.h"
+
+#include <QComboBox>
+
+QStringList niveisdocentro(int plano) {
+    Dataset q(dm->zco);
+    q.setSql("select distinct pccniv as nivel from pcc where pccemp=:emp");
+    q.setParam("emp", plano);
+    q.open();
+    QStringList niveis;
+    for (q.first(); !q.eof(); q.next())
+        niveis << numerocomzeros(3, 0, q.field("nivel").asInteger());
+    return niveis;
+}
+
+void preenchernivel(QComboBox* nivel, int plano) {
+    nivel->clear();
+    nivel->addItems(niveisdocentro(plano));
+    nivel->setCurrentIndex(nivel->count() > 0 ? 0 : -1);
+}
+
+QString sqlcontroleferias::centros() {
+    return "select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom";
+}
+
+void abrircentros(Dataset& centro, int plano, int nivel) {
+    centro.close();
+    centro.clearParams();
+    centro.setSql(sqlcontroleferias::centros());
+    centro.setParam("emp", plano);
+    centro.setParam("niv", nivel);
+    centro.open();
+}
+
+PeriodoDoSaldo periododalinha(const Dataset& p) {
+    PeriodoDoSaldo r;
+    r.feripa = p.field("feripa").asDate();
+    r.ferfpa = p.field("ferfpa").asDate();
+    r.ferdg1 = p.field("ferdg1").asMoney();
+    r.ferdg2 = p.field("ferdg2").asMoney();
+    r.ferhfa = p.field("ferhfa").asMoney();
+    r.ferdfa = p.field("ferdfa").asMoney();
+    return r;
+}

@@ -79,6 +79,11 @@ QString canonicalType(QString type) {
 bool parseColumn(const QString& definition, Column* column) {
     static const QRegularExpression re(
         R"(^(.+?)(?:\s+DEFAULT\s+('(?:[^']|'')*'|-?[\w.]+))?(\s+NOT\s+NULL)?$)", CI);
+    // A computed column is compared by its being computed; its expression is the declaration's own.
+    if (definition.simplified().startsWith("COMPUTED BY", Qt::CaseInsensitive)) {
+        column->type = "COMPUTED";
+        return true;
+    }
     const auto m = re.match(definition.simplified());
     if (!m.hasMatch()) return false;
     column->type = canonicalType(m.captured(1));
@@ -188,7 +193,8 @@ Model builtModel(const TempDatabase& db) {
         "       coalesce(f.rdb$field_sub_type, 0), coalesce(f.rdb$field_precision, 0), "
         "       coalesce(f.rdb$field_scale, 0), coalesce(f.rdb$character_length, 0), "
         "       coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0), "
-        "       cast(coalesce(rf.rdb$default_source, f.rdb$default_source) as varchar(200)) "
+        "       cast(coalesce(rf.rdb$default_source, f.rdb$default_source) as varchar(200)), "
+        "       iif(f.rdb$computed_blr is null, 0, 1) "
         "from rdb$relations r "
         "join rdb$relation_fields rf on rf.rdb$relation_name = r.rdb$relation_name "
         "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
@@ -201,7 +207,9 @@ Model builtModel(const TempDatabase& db) {
                   scale = q.value(6).toInt(), length = q.value(7).toInt();
         Column c;
         const bool exact = (type == 7 || type == 8 || type == 16) && (subType != 0 || scale != 0);
-        if (exact)
+        if (q.value(10).toInt() == 1)
+            c.type = "COMPUTED";
+        else if (exact)
             c.type = QString("NUMERIC(%1,%2)").arg(precision).arg(-scale);
         else if (type == 7) c.type = "SMALLINT";
         else if (type == 8) c.type = "INTEGER";

@@ -15,6 +15,7 @@
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/vacation/averages_report.h"
+#include "reports/vacation/collective/collective_documents_report.h"
 #include "reports/vacation/vacation_documents_report.h"
 
 void registrarrelatorios() {
@@ -34,6 +35,8 @@ void registrarrelatorios() {
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;
+    // The collective calculation form prints the documents of every selected worker and its log.
+    registrarimpressoesdascoletivas();
 
     Tfcadpro::imprimir = [](Tfcadpro::Impressao impressao, QWidget* dono) {
         switch (impressao) {

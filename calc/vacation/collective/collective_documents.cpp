@@ -149,6 +149,10 @@ bool prepararcoletiva(ImpressaoDasFerias& imp, Dataset& linhas, Dataset& itens, 
         imp.para = "PARA: " + imp.empresa.trimmed();
         imp.localedatasolicitacao = localedata;
         imp.baseabono = "BASE DE CALCULO: " + valor(campo("cfrvba").asMoney());
+        imp.textosolicitacao =
+            "Solicito a Vossas Senhorias converter, em Abono Pecuniário de Férias, um terço das Férias "
+            "correspondentes ao período aquisitivo de iperiodo a fperiodo nos termos do Artigo 143, Parágrafo 1º, "
+            "da Consolidação das Leis do Trabalho (Redação dada pelo Decreto-Lei Nº 1.535/77).";
     }
     return true;
 }

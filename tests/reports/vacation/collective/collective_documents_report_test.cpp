@@ -89,7 +89,9 @@ TEST_F(CollectiveDocuments, SoldDaysRequestAndReceipt) {
     const ReportDocument d = Tffrtsoab(EscolhasDosDocumentos{}).documento();
     ASSERT_EQ(d.pageCount(), 2);
     const QString t = texto(d);
-    EXPECT_TRUE(t.contains("01/01/2024")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Solicito a Vossas Senhorias converter")) << t.toStdString();
+    EXPECT_TRUE(t.contains("01/01/2024 a 31/12/2024"));
+    EXPECT_TRUE(t.contains("RECIBO DE ABONO DE FERIAS"));
     EXPECT_TRUE(t.contains("FUNCIONARIO 1"));
 }
 

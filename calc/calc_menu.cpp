@@ -7,6 +7,7 @@
 #include "calc/plr/profit_sharing_form.h"
 #include "calc/plr/spreadsheet_import_form.h"
 #include "calc/plr/spreadsheet_template_form.h"
+#include "calc/vacation/collective/collective_selection_form.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
@@ -29,4 +30,5 @@ void registrarmoduloscalculo() {
     registrarModulo("pagamentotransportadores", [] { abrirmodulo(fpagtran, fprincip); });
     registrarModulo("pagamentoavulsos", [] { abrirmodulo(fpagavu, fprincip); });
     registrarModulo("pagamentomvi", [] { abrirmodulo(fpagmvi, fprincip); });
+    registrarModulo("calculocoletivas", [] { abrirmodulo(fselfco, fprincip); }, Guarda::Acesso);
 }

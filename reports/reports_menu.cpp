@@ -24,6 +24,7 @@
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
 #include "reports/vacation/averages_report.h"
+#include "reports/vacation/collective/collective_documents_report.h"
 #include "reports/vacation/vacation_documents_report.h"
 
 void registrarrelatorios() {
@@ -43,6 +44,8 @@ void registrarrelatorios() {
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;
+    // The collective calculation form prints the documents of every selected worker and its log.
+    registrarimpressoesdascoletivas();
 
     Tfcadpro::imprimir = [](Tfcadpro::Impressao impressao, QWidget* dono) {
         switch (impressao) {

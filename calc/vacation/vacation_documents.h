@@ -90,6 +90,8 @@ struct ImpressaoDasFerias {
     QString para;
     QString localedatasolicitacao;
     QString baseabono;
+    // The request's wording with the words iperiodo and fperiodo; empty for the individual one.
+    QString textosolicitacao;
     // The rows: the notice's lines, the receipt's items, the averages, the sold days' items.
     Dataset* linhas = nullptr;
     Dataset* itens = nullptr;

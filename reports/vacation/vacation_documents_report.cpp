@@ -226,6 +226,7 @@ void Tffrtsab::beforePrint() {
         "Nos termos da legislação vigente, solicito a conversão em abono pecuniário de,  um terço das Férias "
         "correspondentes ao período aquisitivo de iperiodo a fperiodo nos termos do Artigo 143, Parágrafo "
         "1º, da Consolidação das Leis do Trabalho (Redação dada pelo Decreto-Lei Nº 1.535/77).";
+    if (!imp_.textosolicitacao.isEmpty()) texto = imp_.textosolicitacao;
     texto.replace("fperiodo", textosferias.fimperiodoabono);
     texto.replace("iperiodo", textosferias.inicioperiodoabono);
     data.detail = ReportBand(BandKind::Detail, 260);

@@ -9,7 +9,7 @@ CREATE TABLE dff (
   dffcod  INTEGER NOT NULL,
   feripa  DATE NOT NULL,
   ferfpa  DATE,
-  ferper  INTEGER NOT NULL,
+  ferper  INTEGER,
   fercol  SMALLINT DEFAULT 0 NOT NULL,
   ferigo  DATE,
   ferabo  NUMERIC(18,4) DEFAULT 0 NOT NULL,

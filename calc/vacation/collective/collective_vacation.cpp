@@ -1,0 +1,681 @@
+#include "calc/vacation/collective/collective_vacation.h"
+
+#include "calc/engine/engine_totals.h"
+#include "calc/engine/monthly_data.h"
+#include "calc/vacation/vacation_calculation.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/second_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+
+namespace sqlcoletivas {
+QString candidatos() {
+    return "select * from sp_selecaoferias  (:emp, :mac, :adm, :cta) ";
+}
+QString selecionados() {
+    return "select a.funemp, a.funcod, a.funnom, a.feripa, a.ferfpa, a.periodof, a.funpcc, a.centro, a.sinsmc, "
+           "a.sinsmc2, a.sinsmc3, a.sinsmc4, a.funnps, a.resrcc, a.funcao, a.dmehpd, a.funmat, a.funcon, "
+           "a.ferigo, a.ferfgo, a.ferfgi, a.ferabo, a.cfrpag, a.decimo, a.ferfdo, a.medfer, a.meddec, "
+           "a.periodo, a.ferdte, a.funrfe, case when a.medfer=0 then 'NÃO' else 'SIM' end as medferias, "
+           "case when a.meddec=0 then 'NÃO' else 'SIM' end as meddecimo, f.funsfe, f.functp, f.funser, "
+           "f.funufc, f.funcpm, f.funcat, f.funadm, f.fundem, f.funftr, f.functa, f.funtfu, f.fundfe, "
+           "f.funpag, f.funsal, f.ncausa, f.funsin, f.funtur, f.funcbo, f.funciv, f.funesc, f.funccc, "
+           "f.funbco, f.funcco, f.funcef, f.funniv, f.funtab, f.nnivel, f.nfaixa, f.nbanco, f.funnbc, "
+           "f.funapo, f.funcom, f.funvco, f.tomtip, f.resafa, f.funsat, f.funpin, f.funmob, f.funcar, "
+           "f.funafp, f.funvem, f.funcag, f.funper, f.funvat, f.funpen, f.funpva, f.funanu, f.funbie, "
+           "f.funtri, f.funqui, f.fundms, f.rescau, f.resfpd, f.funtcp, f.funsex, f.funbpe, f.funape, "
+           "f.funcpf, f.resmrc, f.funmac, f.funrpp, f.resrma, (select numero from sp_mascaras (4, f.funpis)) "
+           "as funpis from calcfe a left join fun f on (f.funemp=a.funemp and f.funcod=a.funcod) order by "
+           "a.funnom ";
+}
+// The acquisition period with its first and second enjoyments side by side: the dates and months come
+// from fer (kept in step by the enjoyment rows' trigger), the other values from the enjoyment rows.
+QString periodo() {
+    return "select r.ferig1, r.ferig2, r.ferfg1, r.ferfg2, coalesce (g1.ferabo, 0) as ferab1, "
+           "coalesce (g2.ferabo, 0) as ferab2, coalesce (g1.ferdte, 0) as ferdt1, coalesce (g2.ferdte, 0) "
+           "as ferdt2, r.feripa, r.ferfpa, coalesce (g1.ferefe, 0) as feref1, r.ferdfa, r.ferdgo, r.fersta, "
+           "r.ferhfa, g1.cfrpag as cfrpag1, g2.cfrpag as cfrpag2, g1.cfrfed as cfrfed1, g2.cfrfed as cfrfed2, "
+           "r.cfrmac1, r.cfrmac2, coalesce (g1.cfrvba, 0) as cfrvba1, coalesce (g2.cfrvba, 0) as cfrvba2, "
+           "coalesce (g1.cfrd09, 0) as cfrd091, coalesce (g2.cfrd09, 0) as cfrd092, coalesce (g1.cfrd69, 0) "
+           "as cfrd691, coalesce (g2.cfrd69, 0) as cfrd692, coalesce (g1.cfrd13, 0) as cfrd131, "
+           "coalesce (g2.cfrd13, 0) as cfrd132, coalesce (g1.ferddd, 0) as ferdd1, coalesce (g2.ferddd, 0) "
+           "as ferdd2, g1.ferfgi as ferfgi1, g2.ferfgi as ferfgi2, coalesce (g1.mediaf, 0) as mediaf1, "
+           "coalesce (g1.mediad, 0) as mediad1, coalesce (g2.mediaf, 0) as mediaf2, coalesce (g2.mediad, 0) "
+           "as mediad2, coalesce (g1.ferspm, 0) as ferspm1, coalesce (g2.ferspm, 0) as ferspm2, case when "
+           "r.fersta=0 then 'PENDENTE' when r.fersta=1 then 'GOZADA' when r.fersta=9 then 'PERDIDA' else "
+           "'PENDENTE' end as situacao, case coalesce (g1.ferdte, 0) when 0 then 'NÃO' when 1 then 'SIM' end "
+           "as decimo from fer r left join fergozo g1 on (g1.feremp=r.feremp and g1.fercod=r.fercod and "
+           "g1.feripa=r.feripa and g1.ferper=1) left join fergozo g2 on (g2.feremp=r.feremp and "
+           "g2.fercod=r.fercod and g2.feripa=r.feripa and g2.ferper=2) where r.feremp=:emp and "
+           "r.fercod=:cod and r.feripa=:ipa ";
+}
+QString gravarselecionado() {
+    return "update or insert into calcfe (funemp, funcod, funmat, funnom, funcon, feripa, ferfpa, periodo, "
+           "funpcc, sinsmc, sinsmc2, sinsmc3, sinsmc4, funnps, resrcc, funcao, dmehpd, funrfe, centro, ferigo, "
+           "ferfgo, ferfgi, ferabo, cfrpag, ferdte, ferfdo, medfer, meddec, periodof, decimo) values (:emp, "
+           ":cod, :mat, :nom, :cnd, :ipa, :fpa, :pdo, :pcc, :smc, :sm2, :sm3, :sm4, :nps, :rcc, :nca, :hpd, "
+           ":rfe, :nce, :igo, :fgo, :fgi, :abo, :pag, :dte, :fdo, :mfe, :mde, :per, :dec) matching (funemp, "
+           "funcod) ";
+}
+QString limparlog() {
+    return "delete from errofe ";
+}
+QString gravarlog() {
+    return "insert into errofe (funemp, funcod, funmac, funnom, feripa, ferfpa, ferigo, ferfgo, ferper, "
+           "descri, errseq) values (:emp, :cod, :mac, :nom, :ipa, :fpa, :igo, :fgo, :per, :dsc, :seq) ";
+}
+QString lerlog() {
+    return "select * from errofe order by errseq ";
+}
+QString afastamentos() {
+    return "select funafa, funcau, funret from faf where funemp=:emp and funcod=:cod and ativo=1 and "
+           "((funret is null and funafa<=:fin) or (funret is not null and funafa>=:mac and funafa<=:fin) or "
+           "(funret is not null and :mac>=funafa and :fin<=funret) or (funret is not null and funret>=:mac "
+           "and funret<=:fin)) order by funafa ";
+}
+QString outrosperiodos() {
+    return "select feripa, ferig1, ferig2, ferfg1, ferfg2 from fer where feremp=:emp and fercod=:cod order "
+           "by feripa desc ";
+}
+QString atualizarselecionado() {
+    return "update calcfe set ferigo=:igo, ferfgo=:fgo, ferfgi=:fgi, ferabo=:abo, cfrpag=:pag, ferdte=:dte, "
+           "ferfdo=:fdo, medfer=:mfe, meddec=:mde, periodof=:per where funemp=:emp and funcod=:cod ";
+}
+QString gravaropcoes() {
+    return "insert into dff (dffusu, dffmac, dffseq, dffemp, dffcod, feripa, ferfpa, fercol, ferigo, ferabo, "
+           "ferfgo, ferpgt, ferdec, ferpfd, feriam, ferida, fercnp, ferfgi) values (:usu, :mac, gen_id "
+           "(GEN_DFFSEQ_ID, 1), :emp, :cod, :ipa, :fpa, :col, :igo, :abo, :fgo, :pgt, :dec, :pfd, :iam, :ida, "
+           ":cnp, :fgi) ";
+}
+} // namespace sqlcoletivas
+
+namespace {
+const QDate kVazia(1899, 12, 30);
+
+bool temdata(const QDate& d) {
+    return d.isValid() && d != kVazia;
+}
+
+void consulta(Dataset& q, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
+    q.close();
+    q.clearParams();
+    q.setSql(sql);
+    for (const auto& [nome, valor] : p)
+        q.setParam(nome, valor);
+    q.open();
+}
+void executar(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
+    Dataset q(dm->zco);
+    q.setSql(sql);
+    for (const auto& [nome, valor] : p)
+        q.setParam(nome, valor);
+    q.exec();
+}
+// Empty dates bind NULL.
+QVariant data(const QDate& d) {
+    return temdata(d) ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+QVariant dinheiro(Money m) {
+    return QVariant::fromValue(m);
+}
+} // namespace
+
+// ---- Selection ----
+
+QStringList recusasdocandidato(const Dataset& c, int empresa, const QDate& competencia) {
+    QStringList r;
+    const int cod = int(c.field("funcod").asInteger());
+    const QDate ipa = c.field("feripa").asDate();
+    const int condicao = int(c.field("funcon").asInteger());
+    if (condicao >= 81 && condicao <= 83) r << "Funcionário Em Desligamento, Não É Possível o Calculo das Férias";
+    Dataset q(dm->zco);
+    consulta(q,
+             "select feremp from fer where feremp=:emp and fercod=:cod and feripa<:ini and fersta=0 ",
+             {{"emp", empresa}, {"cod", cod}, {"ini", ipa}});
+    if (!q.isEmpty()) r << "Calcular Primeiro o Período Vencido \"Mais Antigo\"";
+
+    const int periodof = int(c.field("periodof").asInteger());
+    const QDate mac1 = c.field("cfrmac1").asDate(), mac2 = c.field("cfrmac2").asDate();
+    const QDate meseano = periodof == 1 ? mac1 : periodof == 2 ? mac2 : QDate();
+    auto temitens = [&] {
+        Dataset i(dm->zco);
+        consulta(i,
+                 "select * from CAL where calemp=:emp and calcod=:cod and calmac=:meseano and calpro<=9005 "
+                 "and calesp=3 order by calpro ",
+                 {{"emp", empresa}, {"cod", cod}, {"meseano", data(meseano)}});
+        return !i.isEmpty();
+    };
+    const QDate ig1 = c.field("ferig1").asDate(), ig2 = c.field("ferig2").asDate();
+    if (temdata(ig1)) {
+        const QString anterior = "Férias Calculadas em Competência Anterior";
+        if (!ig2.isValid() && c.field("ferdgo").asMoney() == Money::fromInt(30) && mac1.isValid() &&
+            ig1 < competencia) {
+            if (temitens()) r << anterior;
+        } else if (c.field("fersta").asInteger() > 0 && mac2.isValid() && ig2.isValid() && ig2 < competencia) {
+            if (temitens()) r << anterior;
+        }
+    }
+    consulta(q, "select feremp from FER where feremp=:emp and fercod=:cod and feripa>:ipa and fersta=1 ",
+             {{"emp", empresa}, {"cod", cod}, {"ipa", ipa}});
+    if (!q.isEmpty() && temitens()) r << "Cálculo Não Permitido, Detectado Férias Subsequente Já Calculada";
+    return r;
+}
+
+void gravarofuncionario(const Dataset& c) {
+    runWrite(dm->zco, [&] {
+        Dataset q(dm->zco);
+        q.setSql(sqlcoletivas::gravarselecionado());
+        auto inteiro = [&](const char* f) { return QVariant(int(c.field(f).asInteger())); };
+        q.setParam("emp", inteiro("empcod"));
+        q.setParam("cod", inteiro("funcod"));
+        q.setParam("mat", c.field("funmat").asString());
+        q.setParam("nom", c.field("funnom").asString());
+        q.setParam("cnd", inteiro("funcon"));
+        q.setParam("ipa", data(c.field("feripa").asDate()));
+        q.setParam("fpa", data(c.field("ferfpa").asDate()));
+        q.setParam("pdo", c.field("periodo").asString());
+        q.setParam("pcc", inteiro("funpcc"));
+        q.setParam("smc", dinheiro(c.field("sinsmc").asMoney()));
+        q.setParam("sm2", dinheiro(c.field("sinsmc2").asMoney()));
+        q.setParam("sm3", dinheiro(c.field("sinsmc3").asMoney()));
+        q.setParam("sm4", dinheiro(c.field("sinsmc4").asMoney()));
+        q.setParam("nps", c.field("funnps").asString());
+        q.setParam("rcc", inteiro("resrcc"));
+        q.setParam("nca", c.field("funcao").asString());
+        q.setParam("hpd", dinheiro(c.field("dmehpd").asMoney()));
+        q.setParam("rfe", inteiro("funrfe"));
+        q.setParam("nce", c.field("centro").asString());
+        q.setParam("igo", data(c.field("ferigo").asDate()));
+        q.setParam("fgo", data(c.field("ferfgo").asDate()));
+        q.setParam("fgi", data(c.field("ferfgi").asDate()));
+        q.setParam("abo", inteiro("ferabo"));
+        q.setParam("pag", data(c.field("cfrpag").asDate()));
+        q.setParam("dte", inteiro("ferdte"));
+        q.setParam("fdo", inteiro("ferfdo"));
+        q.setParam("mfe", dinheiro(c.field("medfer").asMoney()));
+        q.setParam("mde", dinheiro(c.field("meddec").asMoney()));
+        q.setParam("per", inteiro("periodof"));
+        q.setParam("dec", c.field("decimo").asString());
+        q.exec();
+    });
+}
+
+int selecionartodos(Dataset& candidatos, int empresa, const QDate& competencia) {
+    int gravados = 0;
+    for (candidatos.first(); !candidatos.eof(); candidatos.next())
+        if (recusasdocandidato(candidatos, empresa, competencia).isEmpty()) {
+            gravarofuncionario(candidatos);
+            ++gravados;
+        }
+    candidatos.first();
+    return gravados;
+}
+
+void retirarfuncionario(int empresa, int funcionario) {
+    runWrite(dm->zco, [&] {
+        executar("delete from calcfe where funemp=:emp and funcod=:cod ", {{"emp", empresa}, {"cod", funcionario}});
+    });
+}
+
+void retirartodos(int empresa) {
+    runWrite(dm->zco, [&] { executar("delete from calcfe where funemp=:emp ", {{"emp", empresa}}); });
+}
+
+void limparselecao() {
+    runWrite(dm->zco, [&] { executar("delete from calcfe ", {}); });
+}
+
+void abrircandidatos(Dataset& c, int empresa, const QDate& competencia, const QString& conta) {
+    consulta(c, sqlcoletivas::candidatos(),
+             {{"emp", empresa}, {"mac", competencia}, {"adm", ultimodiadomes(competencia)}, {"cta", conta}});
+    c.setDisplayFormat("ferhfa", ",0.00");
+    c.setDisplayFormat("ferdfa", ",0.00");
+}
+
+// ---- The run ----
+
+VerificacaoDaColetiva verificaropcoes(OpcoesDaColetiva& o, const QDate& competencia) {
+    if (!temdata(o.inicio)) return {"Informe a Data de Inicio de Gozo", "vfunig"};
+    if (o.inicio < competencia) return {"Cálculo Permitido Somente do Mês Atual e Mes Posterior", "vfunig"};
+    if (o.inicio > ultimodiadomes(competencia.addMonths(1)))
+        return {"Cálculo Permitido Somente do Mês Atual e Mes Subsequente", "vfunig"};
+    if (!temdata(o.fim)) return {"Informe a Data Final de Gozo", "vfunfg"};
+    if (o.fim < o.inicio) return {"Preencha o Inicio e Final de Gozo Corretamente", "vfunig"};
+    if (o.abono < 0) o.abono = 0;
+    if (o.abono != 0 && o.abono != 10) return {"Abono Não Pode Ser Inferior Nem Superior a 10 Dias", "vfunab"};
+    if (!temdata(o.pagamento)) return {"Informe a Data de Pagamento", "vfunpa"};
+    return {};
+}
+
+bool excedetrintadias(const OpcoesDaColetiva& o) {
+    return o.inicio.daysTo(o.fim) + 1 + o.abono > 30;
+}
+
+QDate pagamentoproposto(const QDate& inicio) {
+    return pagamentodasferias(inicio);
+}
+
+QDate fimproposto(const QDate& inicio, int abono) {
+    return fimdogozo(inicio, abono);
+}
+
+void abrirselecionados() {
+    Dataset& f = dm2->funcionarios;
+    f.close();
+    f.clearParams();
+    f.setSql(sqlcoletivas::selecionados());
+    f.setKeyFields("funemp,funcod");
+    f.open();
+}
+
+void abrirperiododoselecionado(int empresa) {
+    const Dataset& f = dm2->funcionarios;
+    const bool tem = f.isOpen() && !f.isEmpty();
+    consulta(dm2->cferias, sqlcoletivas::periodo(),
+             {{"emp", empresa},
+              {"cod", tem ? int(f.field("funcod").asInteger()) : 0},
+              {"ipa", data(tem ? f.field("feripa").asDate() : QDate())}});
+}
+
+void abrircalculosdoselecionado() {
+    const Dataset& f = dm2->funcionarios;
+    const Dataset& c = dm2->cferias;
+    const bool tem = f.isOpen() && !f.isEmpty() && c.isOpen() && !c.isEmpty();
+    const int periodo = tem ? int(f.field("periodof").asInteger()) : 0;
+    const QDate mes = !tem ? QDate() : periodo == 1 ? c.field("cfrmac1").asDate()
+                                   : periodo == 2 ? c.field("cfrmac2").asDate()
+                                                  : QDate();
+    consulta(dm2->calculos,
+             "select * from cal where calemp=:emp and calcod=:cod and calmac=:meseano and calpro<=9005 and "
+             "calesp=3 and feripa=:ipa order by calpro ",
+             {{"emp", atual().empresaatual},
+              {"cod", tem ? int(f.field("funcod").asInteger()) : 0},
+              {"meseano", data(mes)},
+              {"ipa", data(tem ? f.field("feripa").asDate() : QDate())}});
+}
+
+namespace {
+// One run: the log's numbering and the per-worker steps.
+class Coletiva {
+public:
+    Coletiva(const OpcoesDaColetiva& o, const std::function<void(const EntradasDasFerias&)>& rotina)
+        : o_(o), rotina_(rotina) {}
+    ResultadoDaColetiva processar();
+
+private:
+    void log(const QString& texto);
+    bool calcularofuncionario(); // false when refused (logged)
+    EntradasDasFerias entradas(int adiantamento, int periodo, bool coletivo, const QDate& mes) const;
+
+    const OpcoesDaColetiva& o_;
+    std::function<void(const EntradasDasFerias&)> rotina_;
+    int sequencia_ = 0;
+    ResultadoDaColetiva r_;
+    Money g_, a_, g2_, x_;
+};
+
+void Coletiva::log(const QString& texto) {
+    const Dataset& f = dm2->funcionarios;
+    ++sequencia_;
+    executar(sqlcoletivas::gravarlog(), {{"emp", int(f.field("funemp").asInteger())},
+                                         {"cod", int(f.field("funcod").asInteger())},
+                                         {"mac", primeirodiadomes(o_.inicio)},
+                                         {"nom", f.field("funnom").asString()},
+                                         {"ipa", data(f.field("feripa").asDate())},
+                                         {"fpa", data(f.field("ferfpa").asDate())},
+                                         {"igo", o_.inicio},
+                                         {"fgo", o_.fim},
+                                         {"per", int(f.field("periodof").asInteger())},
+                                         {"dsc", texto.left(300)},
+                                         {"seq", sequencia_}});
+}
+
+ResultadoDaColetiva Coletiva::processar() {
+    runWrite(dm->zco, [] { ::executar(sqlcoletivas::limparlog(), {}); });
+    Dataset& f = dm2->funcionarios;
+    const int empresa = int(dm->empresas.field("empcod").asInteger());
+    for (int linha = 0; linha < f.recordCount(); ++linha) {
+        f.setRow(linha);
+        const int antes = sequencia_;
+        try {
+            abrirperiododoselecionado(empresa);
+            WriteTransaction t(dm->zco);
+            const bool calculado = calcularofuncionario();
+            t.commit();
+            if (calculado)
+                ++r_.calculados;
+            else
+                ++r_.ignorados;
+        } catch (const std::exception& e) {
+            // The worker's own statements are gone; the workers before him were committed already.
+            sequencia_ = antes;
+            ++r_.ignorados;
+            const auto* erro = dynamic_cast<const DatabaseError*>(&e);
+            const QString texto = erro ? erro->message() : QString::fromUtf8(e.what());
+            runWrite(dm->zco, [&] { log("Erro no Cálculo das Férias: " + texto); });
+        }
+    }
+    r_.linhas = sequencia_;
+    if (f.recordCount() > 0) f.first();
+    return r_;
+}
+
+bool Coletiva::calcularofuncionario() {
+    const Dataset& f = dm2->funcionarios;
+    const Dataset& c = dm2->cferias;
+    const QDate competencia = atual().competenciaatual;
+    const int empresa = int(f.field("funemp").asInteger());
+    const int cod = int(f.field("funcod").asInteger());
+    const QDate ipa = f.field("feripa").asDate(), fpa = f.field("ferfpa").asDate();
+    const QDate s1 = c.field("ferig1").asDate();
+    const QDate funmac = f.field("funmac").asDate();
+
+    // 1. The enjoyment period of the run.
+    int periodo = 1;
+    if (temdata(s1) && s1 >= competencia) {
+        if (o_.inicio < s1) {
+            log("Detectado Cálculo Com Data Posterior. Para Novo Cálculo, Descalcule o Cálculo Efetuado "
+                "Anteriormente");
+            return false;
+        }
+        const QDate fg1 = c.field("ferfg1").asDate();
+        if (o_.inicio > s1 && fg1.isValid() && o_.inicio > fg1) {
+            if (c.field("ferdgo").asMoney() > Money::fromInt(29)) {
+                log("Para Cálculo em Novo Período Descalcular o Cálculo Anteriormente Efetuado");
+                return false;
+            }
+            periodo = 2;
+        }
+    } else if (temdata(s1)) {
+        periodo = 2;
+    }
+    // 2.
+    if (c.field("fersta").asInteger() == 9) {
+        log("Férias Perdida - Não é Possível Efetuar o Cálculo da Mesma");
+        return false;
+    }
+    // 3. A collective vacation before the first year of service.
+    const QDate admissao = f.field("funadm").asDate();
+    const bool coletivo = admissao.isValid() && o_.inicio < admissao.addMonths(12).addDays(-1);
+    // 4.
+    if (o_.inicio > ultimodiadomes(competencia)) {
+        if (funmac != competencia) {
+            log("Cálculo Permitido Somente Para Inicio No Mês Atual no Módulo de Ficha Financeira");
+            return false;
+        }
+        Dataset q(dm->zco);
+        consulta(q, "select dmeemp from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+                 {{"emp", empresa}, {"cod", cod}, {"mac", competencia}});
+        if (q.isEmpty()) carregardadosmensais(empresa, cod, competencia);
+    }
+    // 5.
+    {
+        Dataset q(dm->zco);
+        consulta(q, sqlcoletivas::afastamentos(),
+                 {{"emp", empresa}, {"cod", cod}, {"mac", o_.inicio}, {"fin", o_.fim}});
+        if (!q.isEmpty()) {
+            log("Localizado Afastamento do Funcionário Dentro do Periodo Inicial e Final de Cálculo. Cálculo de "
+                "Férias Não Efetuado");
+            return false;
+        }
+    }
+    // 6.
+    const QDate mes = primeirodiadomes(o_.inicio);
+    if (funmac == competencia) {
+        carregardadosmensais(empresa, cod, mes);
+    } else {
+        consulta(dm2->dados, sqlmensais::dadosdomes(), {{"emp", empresa}, {"cod", cod}, {"mac", competencia}});
+    }
+    if (dm2->dados.isEmpty()) {
+        log("Dados Mensais da Competência Não Localizados. Cálculo de Férias Não Efetuado");
+        return false;
+    }
+    // 7.
+    {
+        Dataset q(dm->zco);
+        consulta(q, sqlcoletivas::outrosperiodos(), {{"emp", empresa}, {"cod", cod}});
+        bool dentro = false;
+        for (q.first(); !q.eof(); q.next()) {
+            if (q.field("feripa").asDate() == ipa || !temdata(q.field("ferig1").asDate())) continue;
+            const QDate fg1 = q.field("ferfg1").asDate(), fg2 = q.field("ferfg2").asDate();
+            if (fg1.isValid() && o_.inicio <= fg1 && fg1 <= o_.fim) {
+                log("Localizado o Período de Férias Informado Dentro de Outro Período de Férias Já Cálculado");
+                dentro = true;
+            }
+            if (fg2.isValid() && o_.inicio <= fg2 && fg2 <= o_.fim) {
+                log("Localizado Período de Férias Informado Dentro de Outro Período de Férias Já Cálculado");
+                dentro = true;
+            }
+        }
+        if (dentro) return false;
+    }
+    // 8.
+    const Money abono = Money::fromInt(o_.abono);
+    g_ = Money::fromInt(o_.inicio.daysTo(o_.fim) + 1);
+    Money pedidos = g_ + abono;
+    g2_ = o_.abono > 0 ? g_ + abono : g_;
+    if (periodo == 2) {
+        const QDate ig1 = c.field("ferig1").asDate(), fg1 = c.field("ferfg1").asDate();
+        if (temdata(ig1) && fg1.isValid()) pedidos += Money::fromInt(ig1.daysTo(fg1) + 1);
+        pedidos += c.field("ferab1").asMoney();
+    }
+    // 9.
+    int meses = mesesdeservico(ipa, fpa, mes, coletivo, o_.inicio);
+    // 10.
+    const Money diarias = dm2->dados.field("dmehpd").asMoney();
+    const Money horas = c.field("ferhfa").asMoney();
+    a_ = horas > Money() && diarias > Money() ? horas.div(diarias, Rounding::HalfUp, 2) : Money();
+    a_ += c.field("ferdfa").asMoney();
+    // 11. The entitlement, as the individual calculation counts it, without questions.
+    const int regime = int(f.field("funrfe").asInteger());
+    auto linhadodireito = [&](Money direito) {
+        log("Funcionário Com Direito a " + QString("%1").arg(direito.format(",0.00"), 6) +
+            " Dias No Período. O Período Gozado+Gozo Informado Tem " +
+            QString("%1").arg(pedidos.format(",0.00"), 6) + " Dias. Cálculo Efetuado Com os Dados Informados");
+    };
+    Money direito;
+    if (regime == 0) {
+        Dataset q(dm->zco);
+        consulta(q, sqlcalculoferias::mesesdeafastamento(),
+                 {{"emp", empresa}, {"cod", cod}, {"ini", ipa}, {"fin", fpa}});
+        const int semdireito = q.isEmpty() ? 0 : int(q.field("mesessemdireito").asInteger());
+        if (semdireito > 0) {
+            mensagem("Cálculo de Férias", "PARA CONHECIMENTO\r\r" + f.field("funnom").asString().trimmed() +
+                                              "\rColaborador Com " + QString::number(semdireito) +
+                                              " Mêses de Férias Descontadas Por Afastamento");
+            meses = std::max(0, meses - semdireito);
+        }
+        direito = direitonormal(meses, a_);
+    } else {
+        Money horasdoano;
+        if (regime == 1) {
+            QDate w1, w2;
+            janeladefaltas(empresa, cod, ipa, fpa, w1, w2);
+            Dataset q(dm->zco);
+            consulta(q, sqlcalculoferias::horasdoano(),
+                     {{"emp", empresa}, {"cod", cod}, {"ini", w1}, {"fin", w2}, {"esp", 1}});
+            horasdoano = q.field("horas").asMoney();
+        }
+        bool excedente = false;
+        direito = direitoparcial(regime, horasdoano, a_, excedente);
+        if (excedente) {
+            direito = Money();
+            linhadodireito(direito);
+        }
+    }
+    // 12.
+    if (pedidos > direito) linhadodireito(direito);
+    // 13.
+    x_ = coletivo && g2_ > direito ? g2_ - direito : Money();
+    // 14.
+    int adiantamento = o_.adiantamento;
+    if (adiantamento == 1) {
+        Dataset q(dm->zco);
+        consulta(q, sqlcalculoferias::primeiraparcela(),
+                 {{"emp", empresa},
+                  {"cod", cod},
+                  {"ini", primeirodiadoano(mes)},
+                  {"fin", ultimodiadoano(mes)},
+                  {"pro", 10},
+                  {"esp", 5}});
+        if (!q.isEmpty()) {
+            adiantamento = 0;
+            log("Adiantamento 13Sal Desconsiderado. Localizado Cálculo 13Sal Anterior");
+        }
+    }
+    // 15. The selected row keeps what the run applied.
+    executar(sqlcoletivas::atualizarselecionado(), {{"igo", o_.inicio},
+                                                    {"fgo", o_.fim},
+                                                    {"fgi", data(o_.fimretorno)},
+                                                    {"abo", o_.abono},
+                                                    {"pag", o_.pagamento},
+                                                    {"dte", o_.adiantamento},
+                                                    {"fdo", o_.dobro},
+                                                    {"mfe", dinheiro(o_.mediaferias)},
+                                                    {"mde", dinheiro(o_.mediadecimo)},
+                                                    {"per", periodo},
+                                                    {"emp", empresa},
+                                                    {"cod", cod}});
+    // 16.
+    const EntradasDasFerias e = entradas(adiantamento, periodo, coletivo, mes);
+    if (rotina_)
+        rotina_(e);
+    else
+        mediasdeferias(e);
+    executar(sqlcoletivas::gravaropcoes(), {{"usu", atual().usuarioatual},
+                                            {"mac", competencia},
+                                            {"emp", empresa},
+                                            {"cod", cod},
+                                            {"ipa", data(c.field("feripa").asDate())},
+                                            {"fpa", data(c.field("ferfpa").asDate())},
+                                            {"col", coletivo ? 1 : 0},
+                                            {"igo", o_.inicio},
+                                            {"abo", o_.abono},
+                                            {"fgo", o_.fim},
+                                            {"pgt", o_.pagamento},
+                                            {"dec", o_.adiantamento},
+                                            {"pfd", o_.dobro},
+                                            {"iam", o_.imprimirmedias},
+                                            {"ida", o_.imprimirdata},
+                                            {"cnp", o_.novoperiodo},
+                                            {"fgi", data(o_.fimretorno)}});
+    return true;
+}
+
+EntradasDasFerias Coletiva::entradas(int adiantamento, int periodo, bool coletivo, const QDate& mes) const {
+    const Dataset& d = dm2->dados;
+    const Dataset& f = dm2->funcionarios;
+    auto inteiro = [](const Dataset& ds, const char* c) { return int(ds.field(c).asInteger()); };
+    EntradasDasFerias e;
+    e.empresa = atual().empresaatual;
+    e.funcionario = inteiro(f, "funcod");
+    e.adiantamentodecimo = adiantamento;
+    e.periodo = periodo;
+    e.dmemed = inteiro(d, "dmemed");
+    e.dmemme = inteiro(d, "dmemme");
+    e.funftr = inteiro(f, "funftr");
+    e.diasdeabono = Money::fromInt(o_.abono);
+    // The selected row's own values.
+    e.funpcc = inteiro(f, "funpcc");
+    e.funcon = inteiro(f, "funcon");
+    e.funtfu = inteiro(f, "funtfu");
+    e.tomtip = inteiro(f, "tomtip");
+    e.funpag = inteiro(f, "funpag");
+    e.funsin = inteiro(f, "funsin");
+    e.funrfe = inteiro(f, "funrfe");
+    e.functa = f.field("functa").asString();
+    e.centro = f.field("centro").asString();
+    e.pagamentoemdobro = o_.dobro;
+    e.dmeudi = d.field("dmeudi").asMoney();
+    e.licencaremunerada = coletivo ? 1 : 0;
+    e.mes = mes;
+    e.inicioaquisitivo = f.field("feripa").asDate();
+    e.fimaquisitivo = f.field("ferfpa").asDate();
+    e.admissao = f.field("funadm").asDate();
+    e.iniciogozo = o_.inicio;
+    e.fimgozo = o_.fim;
+    e.pagamento = o_.pagamento;
+    e.fimgozoferiados = temdata(o_.fimretorno) ? o_.fimretorno : o_.fim;
+    e.funmac = f.field("funmac").asDate();
+    e.mediaferiasinformada = o_.mediaferias;
+    e.mediadecimoinformada = o_.mediadecimo;
+    e.dmesph = d.field("dmesph").asMoney();
+    e.dmespm = d.field("dmespm").asMoney();
+    e.dmespd = d.field("dmespd").asMoney();
+    e.diaslicenca = x_;
+    e.diasgozo = g_;
+    e.diasfaltas = a_;
+    e.diastotais = g2_;
+    e.pisocategoria = f.field("sinsmc").asMoney();
+    return e;
+}
+} // namespace
+
+ResultadoDaColetiva calcularcoletivas(const OpcoesDaColetiva& opcoes,
+                                      const std::function<void(const EntradasDasFerias&)>& rotina) {
+    return Coletiva(opcoes, rotina).processar();
+}
+
+// ---- Un-calculation ----
+
+std::optional<bool> descalculohabilitado(int funsfe, const QDate& funmac, int periodo, const QDate& mac1,
+                                         const QDate& mac2, const QDate& competencia) {
+    if (funsfe != 0) {
+        if (funsfe == 1 && funmac == competencia)
+            return (mac1.isValid() && mac1 >= competencia) || (mac2.isValid() && mac2 >= competencia);
+        return std::nullopt;
+    }
+    if (periodo == 1 && mac1.isValid()) return funmac != competencia ? mac1 == competencia : mac1 > competencia;
+    if (periodo == 2 && mac2.isValid()) return mac2 > competencia;
+    return std::nullopt;
+}
+
+bool descalcularcoletiva() {
+    const Dataset& f = dm2->funcionarios;
+    const Dataset& c = dm2->cferias;
+    const QDate competencia = atual().competenciaatual;
+    const QDate mac1 = c.field("cfrmac1").asDate(), mac2 = c.field("cfrmac2").asDate();
+    const bool depois1 = mac1.isValid() && mac1 >= competencia;
+    const bool depois2 = mac2.isValid() && mac2 >= competencia;
+    if (!depois1 && !depois2) return false;
+    const QDate mes = primeirodiadomes(depois2 ? mac2 : mac1);
+    const int periodo = int(f.field("periodof").asInteger());
+    const int empresa = atual().empresaatual;
+    const int cod = int(f.field("funcod").asInteger());
+    const QDate ipa = c.field("feripa").asDate();
+    runWrite(dm->zco, [&] {
+        executar("delete from fergozo where feremp=:emp and fercod=:cod and feripa=:ipa and ferper=:per ",
+                 {{"emp", empresa}, {"cod", cod}, {"ipa", ipa}, {"per", periodo}});
+        const QString medias = "delete from med where funemp=:emp and funcod=:cod and iniper=:ipa ";
+        if (periodo == 1) executar(medias, {{"emp", empresa}, {"cod", cod}, {"ipa", ipa}});
+        Money decimo;
+        totalnoperiodo(3, 20, decimo, mes, mes);
+        if (decimo > Money()) {
+            Dataset q(dm->zco);
+            consulta(q, "select dteemp from dte where dteemp=:emp and dtecod=:cod and dteano=:ano",
+                     {{"emp", empresa}, {"cod", cod}, {"ano", mes.year()}});
+            if (!q.isEmpty())
+                executar("update dte set dteman=:man, dtevan=:van where dteemp=:emp and dtecod=:cod and "
+                         "dteano=:ano",
+                         {{"man", data(QDate())}, {"van", 0}, {"emp", empresa}, {"cod", cod}, {"ano", mes.year()}});
+            executar(medias, {{"emp", empresa}, {"cod", cod}, {"ipa", ipa}});
+        }
+        executar("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp and "
+                 "ferper=:per and feripa=:ipa ",
+                 {{"emp", empresa}, {"cod", cod}, {"mac", mes}, {"esp", 3}, {"per", periodo}, {"ipa", ipa}});
+        if (mes == competencia) {
+            executar("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and (calesp=1 or "
+                     "calesp=3) ",
+                     {{"emp", empresa}, {"cod", cod}, {"mac", mes}});
+            if (f.field("funmac").asDate() == mes)
+                executar("update FUN set funtat=2, funsit=0, funsfe=0 where funemp=:emp and funcod=:cod ",
+                         {{"emp", empresa}, {"cod", cod}});
+            executar("update dme set funsfe=0 where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
+                     {{"emp", empresa}, {"cod", cod}, {"mac", mes}});
+        }
+    });
+    return true;
+}

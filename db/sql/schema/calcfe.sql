@@ -1,0 +1,36 @@
+-- The workers selected for a collective vacation, with the values of the candidate row they were taken
+-- from and, once a run reached them, the enjoyment it applied. Kept per connection: each workstation has
+-- its own selection, and closing the selection form empties only its own rows.
+CREATE GLOBAL TEMPORARY TABLE calcfe (
+  funemp    INTEGER NOT NULL,
+  funcod    INTEGER NOT NULL,
+  funmat    VARCHAR(10),
+  funnom    VARCHAR(50),
+  funcon    INTEGER DEFAULT 0 NOT NULL,
+  feripa    DATE,
+  ferfpa    DATE,
+  periodo   VARCHAR(30),
+  funpcc    INTEGER DEFAULT 0 NOT NULL,
+  sinsmc    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  sinsmc2   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  sinsmc3   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  sinsmc4   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  funnps    VARCHAR(20),
+  resrcc    INTEGER DEFAULT 0 NOT NULL,
+  funcao    VARCHAR(40),
+  dmehpd    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  funrfe    INTEGER DEFAULT 0 NOT NULL,
+  centro    VARCHAR(60),
+  ferigo    DATE,
+  ferfgo    DATE,
+  ferfgi    DATE,
+  ferabo    INTEGER DEFAULT 0 NOT NULL,
+  cfrpag    DATE,
+  ferdte    INTEGER DEFAULT 0 NOT NULL,
+  ferfdo    INTEGER DEFAULT 0 NOT NULL,
+  medfer    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  meddec    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  periodof  INTEGER DEFAULT 1 NOT NULL,
+  decimo    VARCHAR(3),
+  CONSTRAINT pk_calcfe PRIMARY KEY (funemp, funcod)
+) ON COMMIT PRESERVE ROWS;

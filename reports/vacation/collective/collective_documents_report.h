@@ -1,0 +1,59 @@
+#pragma once
+#include "calc/vacation/collective/collective_documents.h"
+#include "frame/report/fortes_report.h"
+#include "frame/report/report_document.h"
+
+class Dataset;
+class QWidget;
+
+// The documents of a collective vacation for every selected worker of the collective calculation form
+// (dm2->funcionarios, each worker's period and items reloaded as the list is walked), each worker on pages
+// of his own.
+
+// The vacation notice and receipt of every worker with a calculated enjoyment.
+class Tffrtavfe {
+public:
+    explicit Tffrtavfe(const EscolhasDosDocumentos& escolhas) : escolhas_(escolhas) {}
+    ReportDocument documento();
+
+private:
+    EscolhasDosDocumentos escolhas_;
+};
+
+// The sold-days request and receipt of every worker whose enjoyment printed has sold days.
+class Tffrtsoab {
+public:
+    explicit Tffrtsoab(const EscolhasDosDocumentos& escolhas) : escolhas_(escolhas) {}
+    ReportDocument documento();
+
+private:
+    EscolhasDosDocumentos escolhas_;
+};
+
+// "  FALTAS": the absences of each worker's acquisition period in days, with the table of absences.
+class Tffrtftac : public Tffortes {
+public:
+    Tffrtftac();
+    void beforePrint() override;
+};
+
+// "  MÉDIAS" / "COMPOSIÇÃO DE MÉDIAS": the averages of each worker's enjoyment, of the vacation (kind 3)
+// or, without them, of the monthly payroll (kind 0).
+class Tffrtmedc : public Tffortes {
+public:
+    Tffrtmedc();
+    void beforePrint() override;
+};
+
+// "MENSAGENS DE ERROS E INFORMATIVO CÁLCULO DE FÉRIAS COLETIVAS": the log of the last run.
+class Tffrterrofe : public Tffortes {
+public:
+    explicit Tffrterrofe(Dataset& erros);
+    void beforePrint() override;
+
+private:
+    Dataset& erros_;
+};
+
+// Installs the prints of the collective calculation form and its log window.
+void registrarimpressoesdascoletivas();

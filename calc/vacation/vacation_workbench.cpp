@@ -6,6 +6,7 @@
 #include "frame/app/current_establishment.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
 #include "frame/app/second_data_module.h"
 #include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
@@ -205,8 +206,15 @@ Tfselfer::Tfselfer(QWidget* parent)
         connect(comando("faltas" + s), &QAction::triggered, this, &Tfselfer::imprimirfaltasClick);
     }
     // The filter, controls and tables these items open come with their own subsystems.
-    for (const char* nome : {"centro", "cecasa", "tabelairf"})
+    for (const char* nome : {"centro", "tabelairf"})
         comando(nome)->setEnabled(false);
+    comando("cecasa")->setEnabled(moduloRegistrado("controlececasa"));
+    connect(comando("cecasa"), &QAction::triggered, this, [] {
+        Dataset& f = dm2->funcionarios;
+        if (!f.isOpen() || f.isEmpty()) return;
+        atual().codigoselecionado = int(f.field("funcod").asInteger());
+        abrirModuloDoItem("controlececasa");
+    });
     connect(comando("cadastro"), &QAction::triggered, this, &Tfselfer::cadastroClick);
     connect(comando("localizar"), &QAction::triggered, this, &Tfselfer::localizarClick);
     for (int n = 1; n <= 3; ++n)

@@ -1,0 +1,22 @@
+#include "controls/salary/salary_menu.h"
+
+#include "controls/salary/salary_change_forms.h"
+#include "controls/salary/salary_correction_form.h"
+#include "controls/salary/salary_tables.h"
+#include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
+
+void registrarmodulossalariais() {
+    registrarModulo("cadastrodeniveis", [] { abrirmodulo(fcadniv); }, Guarda::Acesso);
+    registrarModulo("aumentosalarios", [] { abrirmodulo(faumento); }, Guarda::Acesso);
+    registrarModulo(
+        "controlecentrocargosalario",
+        [] {
+            atual().codigoselecionado = 0;
+            abrirmodulo(fcecasa);
+        },
+        Guarda::Acesso);
+    // The calculation forms open the control on their worker: they set codigoselecionado themselves.
+    registrarModulo("controlececasa", [] { abrirmodulo(fcecasa); });
+}

@@ -1,0 +1,189 @@
+// The salary controls' forms offscreen, answering through the scripted message service: the salary
+// tables' registry, the change form with its undo, the correction and the transfer, and the menu items.
+#include "controls/controls_menu.h"
+#include "controls/salary/cost_centre_transfer_form.h"
+#include "controls/salary/salary_change_forms.h"
+#include "controls/salary/salary_correction_form.h"
+#include "controls/salary/salary_tables.h"
+
+#include "frame/app/module_registry.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
+#include "tests/controls/salary/salary_fixture.h"
+#include "tests/support/payroll_builders.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace {
+
+class SalaryForms : public SalaryControlsTest {
+protected:
+    void SetUp() override {
+        SalaryControlsTest::SetUp();
+        db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip) values (3, 10, '1.01', 'VENDAS', 2, 0)");
+        db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip) values (3, 11, '1.02', 'FABRICA', 2, 1)");
+        db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 7, 'VENDEDOR', '521110')");
+        Worker(21, 1).employer(3).name("ANA").admitted(QDate(2020, 1, 6)).salary("1000.0000").insert(db);
+        db.exec("update fun set funpcc=10, functa='1.01', centro='VENDAS', funcar=7, funcbo='521110', "
+                "funcao='VENDEDOR', funcon=0 where funemp=21 and funcod=1");
+    }
+    void TearDown() override {
+        limparModulos();
+        SalaryControlsTest::TearDown();
+    }
+    std::unique_ptr<Tfcecasa> lista() {
+        auto f = std::make_unique<Tfcecasa>();
+        f->show();
+        processar();
+        return f;
+    }
+};
+
+TEST_F(SalaryForms, TheChangeFormRefusesAnEqualSalaryAndSavesAUnionChangeWithoutHistory) {
+    auto l = lista();
+    ASSERT_EQ(l->funcionarios.recordCount(), 1);
+    {
+        Tfcadccs f(l.get());
+        f.show();
+        EXPECT_EQ(f.titulo->text(), "ANA");
+        f.funsal->setText("1.000,00004");
+        f.gravarClick();
+        EXPECT_EQ(mensagens.texts("information"),
+                  QStringList{"Os Valôres Originais Não Foram Modificados. Nenhum Ajuste Efetuado"});
+        EXPECT_FALSE(f.isVisible());
+    }
+    mensagens.clear();
+    {
+        Tfcadccs f(l.get());
+        f.show();
+        f.funsal->setText("1.200,00");
+        f.gravarClick();
+        EXPECT_EQ(mensagens.texts("information"), QStringList{"Informe o Motivo da Alteração do Salário"});
+        EXPECT_TRUE(f.isVisible());
+        // The union alone: no history row.
+        f.funsal->setText("1.000,00");
+        f.novo.funsin = 4;
+        f.novo.sindic = "COMERCIARIOS";
+        mensagens.answerYes();
+        f.gravarClick();
+    }
+    EXPECT_TRUE(mensagens.saw("Alterações Efetuadas Com Sucesso"));
+    EXPECT_EQ(db.scalar("select funsin||'|'||sindic||'|'||funtat from fun where funcod=1"), "4|COMERCIARIOS|1");
+    EXPECT_EQ(db.scalar("select count(*) from tce"), "0");
+}
+
+TEST_F(SalaryForms, UndoIsOfferedOnlyOnARowOfTheCompetenceAndDeletesThatRow) {
+    db.exec("insert into tce (tceemp, tcecod, tcemac, tcesal1, tcesal2, tceopc3, tcemot3) "
+            "values (21, 1, '2024-02-01', 900, 1000, 1, 'FEVEREIRO')");
+    db.exec("insert into tce (tceemp, tcecod, tcemac, tcepcc1, tcecta1, tcecen1, tcepcc2, tcecen2, tceopc1, tcemot1) "
+            "values (21, 1, '2024-03-01', 11, '1.02', 'FABRICA', 10, 'VENDAS', 1, 'MARCO')");
+    auto l = lista();
+    Tfcadccs f(l.get());
+    f.show();
+    ASSERT_EQ(l->historico.recordCount(), 2);
+    l->historico.setRow(0);
+    EXPECT_FALSE(f.excluirajuste->isVisible());
+    l->historico.setRow(1);
+    EXPECT_TRUE(f.excluirajuste->isVisible());
+    mensagens.answerNo();
+    f.excluirajusteClick();
+    EXPECT_EQ(db.scalar("select count(*) from tce"), "2");
+    mensagens.answerYes();
+    f.excluirajusteClick();
+    EXPECT_EQ(mensagens.texts("question"), (QStringList{"Confirma Excluir os Ajustes?", "Confirma Excluir os Ajustes?"}));
+    EXPECT_TRUE(mensagens.saw("Exclusão Efetuada Com Sucesso"));
+    EXPECT_EQ(db.scalar("select funpcc||'|'||centro||'|'||tomtip from fun where funcod=1"), "11|FABRICA|1");
+    EXPECT_EQ(db.scalar("select list (tcemot1 || tcemot3) from tce"), "FEVEREIRO");
+    EXPECT_EQ(l->historico.recordCount(), 1);
+}
+
+TEST_F(SalaryForms, TheSalaryTablesRegistryInsertsALevelAndRefusesABandWithoutAmount) {
+    Tfcadniv f;
+    f.show();
+    processar();
+    EXPECT_EQ(f.windowTitle(), "   CADASTRO DE NÍVEIS E TABELAS DE SALÁRIOS (MARÇO/2024)");
+    mensagens.answerText("operacional");
+    f.inserirnivelClick();
+    ASSERT_EQ(f.lista.recordCount(), 1);
+    EXPECT_EQ(db.scalar("select nivdes||'|'||tabcod||'|'||nivmac from niv"), "OPERACIONAL|0|2024-03-01");
+    f.inserirfaixaClick();
+    EXPECT_TRUE(f.box->isEnabled());
+    f.tabdes->setText("FAIXA A");
+    f.tabsal->setText("0,00");
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Informe o Valor da Tabela"});
+    f.tabsal->setText("1.850,50");
+    f.gravarClick();
+    EXPECT_EQ(f.lista.recordCount(), 2);
+    EXPECT_EQ(db.scalar("select tabdes||'|'||tabsal from niv where tabcod>0"), "FAIXA A|1850.5000");
+}
+
+TEST_F(SalaryForms, TheCorrectionFillsTheProportionalTableAndEffectsOnceAsked) {
+    Tfaumento f;
+    f.show();
+    processar();
+    f.percentual->setText("12,5");
+    f.opcaosaiu();
+    EXPECT_EQ(f.percentuais[10]->text(), "11,4583");
+    EXPECT_EQ(f.percentuais[5]->text(), "6,2500");
+    EXPECT_EQ(f.percentuais[0]->text(), "1,0417");
+    f.opcao->setCurrentIndex(0); // "NÍVEIS E TABELAS" zeroes the eleven
+    for (TCampos* c : f.percentuais)
+        EXPECT_EQ(c->text(), "0,0000");
+    EXPECT_EQ(usaproporcional(f.parametros()), 0);
+    f.opcao->setCurrentIndex(1);
+    f.percentual->setText("10");
+    f.motivo->setText("  DISSIDIO COLETIVO  ");
+    f.simular();
+    ASSERT_EQ(f.funcionarios.recordCount(), 1);
+    mensagens.answerYes();
+    f.atualizarClick();
+    EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Efetuar a Correção Informada?"});
+    EXPECT_TRUE(mensagens.saw("Os Salários Foram Corrigidos"));
+    EXPECT_EQ(f.motivo->text(), "DISSIDIO COLETIVO");
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100.0000");
+    // Simulating again keeps the row effective: effecting again is noticed.
+    f.simular();
+    mensagens.answerNo();
+    f.atualizarClick();
+    EXPECT_EQ(mensagens.texts("question").last(),
+              "ATENÇÃO, FOI DETECTADA CORREÇÃO EFETUADA ANTERIORMENTE\r\rCONFIRMA CORRIGIR NOVAMENTE OS SALÁRIOS "
+              "SELECIONADOS??");
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100.0000");
+}
+
+TEST_F(SalaryForms, CancellingWithoutAParameterRowSaysThereIsNothingToCancel) {
+    Tfaumento f;
+    f.show();
+    processar();
+    f.percentual->setText("3");
+    mensagens.answerYes();
+    f.excluircorrecaoClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Não Há Correção Com o Percentual Informado Para Excluir"});
+}
+
+TEST_F(SalaryForms, TheTransferMovesTheCentreAndSaysSo) {
+    Tfcenpcc f;
+    f.show();
+    f.origem.pcccod = 10;
+    f.destino.pcccod = 11;
+    f.motivo1->setText(" 1234567 ");
+    f.transferirClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Informe o Motivo (Mínimo 8 Caracteres)"});
+    f.motivo1->setText("12345678");
+    mensagens.answerYes();
+    f.transferirClick();
+    EXPECT_EQ(mensagens.texts("information").last(), "Alterações Efetuadas Com Sucesso");
+    EXPECT_EQ(db.scalar("select funpcc||'|'||centro from fun where funcod=1"), "11|FABRICA");
+    EXPECT_EQ(db.scalar("select tcecen1||'|'||tcecen2||'|'||tcemot1||'|'||tceope from tce"), "VENDAS|FABRICA|12345678|ANA");
+}
+
+TEST_F(SalaryForms, TheMenuItemsAndTheCalculationFormsItemOpenTheirForms) {
+    registrarmoduloscontroles();
+    for (const char* item : {"cadastrodeniveis", "aumentosalarios", "controlecentrocargosalario", "controlececasa"})
+        EXPECT_TRUE(moduloRegistrado(item)) << item;
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/salary/salary_change_forms.h"
 #include "controls/salary/salary_correction_form.h"
+#include "controls/salary/salary_raise_forms.h"
 #include "controls/salary/salary_tables.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
@@ -19,4 +20,6 @@ void registrarmodulossalariais() {
         Guarda::Acesso);
     // The calculation forms open the control on their worker: they set codigoselecionado themselves.
     registrarModulo("controlececasa", [] { abrirmodulo(fcecasa); });
+    // The raise import of the control list ("IMPORTAR SALÁRIOS DE PLANILHA (EXCEL)").
+    registrarModulo("importaraumento", [] { abrirmodulo(fxlsaum); });
 }

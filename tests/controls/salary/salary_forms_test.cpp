@@ -4,6 +4,8 @@
 #include "controls/salary/cost_centre_transfer_form.h"
 #include "controls/salary/salary_change_forms.h"
 #include "controls/salary/salary_correction_form.h"
+#include "controls/salary/salary_raise_forms.h"
+#include "frame/spreadsheet/spreadsheet_reader.h"
 #include "controls/salary/salary_tables.h"
 
 #include "frame/app/module_registry.h"
@@ -13,6 +15,9 @@
 #include "tests/support/payroll_builders.h"
 
 #include <QAction>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
 
 #include <memory>
 
@@ -182,8 +187,67 @@ TEST_F(SalaryForms, TheTransferMovesTheCentreAndSaysSo) {
 
 TEST_F(SalaryForms, TheMenuItemsAndTheCalculationFormsItemOpenTheirForms) {
     registrarmoduloscontroles();
-    for (const char* item : {"cadastrodeniveis", "aumentosalarios", "controlecentrocargosalario", "controlececasa"})
+    for (const char* item : {"cadastrodeniveis", "aumentosalarios", "controlecentrocargosalario", "controlececasa", "importaraumento"})
         EXPECT_TRUE(moduloRegistrado(item)) << item;
+}
+
+} // namespace
+
+
+namespace {
+
+// A workbook with the given titles and lines of text cells.
+void planilha(const QString& arquivo, const QList<QStringList>& linhas) {
+    lxw_workbook* livro = workbook_new(arquivo.toLocal8Bit().constData());
+    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+    for (int r = 0; r < linhas.size(); ++r)
+        for (int c = 0; c < linhas[r].size(); ++c)
+            worksheet_write_string(folha, lxw_row_t(r), lxw_col_t(c), linhas[r][c].toUtf8().constData(), nullptr);
+    workbook_close(livro);
+}
+
+TEST_F(SalaryForms, TheImportFormRefusesASheetWithoutItsColumnsAndImportsAGoodOne) {
+    db.exec("update fun set funpis='12345678901' where funcod=1");
+    QTemporaryDir pasta;
+    const QString sem = pasta.filePath("sem.xlsx");
+    const QString boa = pasta.filePath("boa.xlsx");
+    planilha(sem, {{"MATRICULA", "SALARIO NOVO", "MOTIVO"}, {"12345678901", "1500,00", "X"}});
+    planilha(boa, {{" matricula", "Novo", "motivo "}, {"12345678901", "1.500,00", "MERITO"}});
+    Tfxlsaum f;
+    f.show();
+    f.filename->setText(sem);
+    f.importarClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Obrigatório a Coluna do Novo Salário (NOVO)"});
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1000.0000");
+    f.filename->setText(boa);
+    f.importarClick();
+    EXPECT_EQ(mensagens.texts("information").last(), "Correção Concluída");
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1500.0000");
+    EXPECT_EQ(db.scalar("select tcemot3||'|'||tceopc3 from tce"), "MERITO|1");
+}
+
+TEST_F(SalaryForms, TheRaiseSheetFormWritesTheCentresWorkersToTheNamedFile) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("aumento.xlsx");
+    QString aberto;
+    Tfplnaum::destino = [&](QWidget*) { return arquivo; };
+    Tfplnaum::abrirplanilha = [&](const QString& a) { aberto = a; };
+    // The plan's first level: the list takes the entry's position plus one.
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (3, 1, '1', 'GERAL', 1)");
+    Tfplnaum f;
+    f.show();
+    processar();
+    ASSERT_EQ(f.nivel->count(), 2);
+    EXPECT_EQ(f.nivel->itemText(0), "001");
+    f.selecao->setCurrentIndex(9); // "TODOS"
+    f.centros.setRow(0);
+    ASSERT_EQ(f.funcionarios.recordCount(), 1);
+    f.motivo->setText("DISSIDIO");
+    f.gerarClick();
+    EXPECT_EQ(aberto, arquivo);
+    const Spreadsheet lida = readSpreadsheet(arquivo);
+    EXPECT_EQ(lida.text(1, 0), "ANA");
+    EXPECT_EQ(lida.text(1, 4), "DISSIDIO");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "controls/salary/salary_menu.h"
 
+#include "controls/salary/positions_forms.h"
 #include "controls/salary/salary_change_forms.h"
 #include "controls/salary/salary_correction_form.h"
 #include "controls/salary/salary_raise_forms.h"
@@ -11,6 +12,8 @@
 void registrarmodulossalariais() {
     registrarModulo("cadastrodeniveis", [] { abrirmodulo(fcadniv); }, Guarda::Acesso);
     registrarModulo("aumentosalarios", [] { abrirmodulo(faumento); }, Guarda::Acesso);
+    registrarModulo("cargosnormal", [] { abrirmodulo(fcontca2); }, Guarda::Acesso);
+    registrarModulo("cargoscentro", [] { abrirmodulo(fcontcar); }, Guarda::Acesso);
     registrarModulo(
         "controlecentrocargosalario",
         [] {

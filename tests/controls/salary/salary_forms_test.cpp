@@ -1,6 +1,7 @@
 // The salary controls' forms offscreen, answering through the scripted message service: the salary
 // tables' registry, the change form with its undo, the correction and the transfer, and the menu items.
 #include "controls/controls_menu.h"
+#include "controls/salary/positions_forms.h"
 #include "controls/salary/cost_centre_transfer_form.h"
 #include "controls/salary/salary_change_forms.h"
 #include "controls/salary/salary_correction_form.h"
@@ -187,7 +188,7 @@ TEST_F(SalaryForms, TheTransferMovesTheCentreAndSaysSo) {
 
 TEST_F(SalaryForms, TheMenuItemsAndTheCalculationFormsItemOpenTheirForms) {
     registrarmoduloscontroles();
-    for (const char* item : {"cadastrodeniveis", "aumentosalarios", "controlecentrocargosalario", "controlececasa", "importaraumento"})
+    for (const char* item : {"cadastrodeniveis", "aumentosalarios", "controlecentrocargosalario", "controlececasa", "importaraumento", "cargosnormal", "cargoscentro"})
         EXPECT_TRUE(moduloRegistrado(item)) << item;
 }
 
@@ -248,6 +249,31 @@ TEST_F(SalaryForms, TheRaiseSheetFormWritesTheCentresWorkersToTheNamedFile) {
     const Spreadsheet lida = readSpreadsheet(arquivo);
     EXPECT_EQ(lida.text(1, 0), "ANA");
     EXPECT_EQ(lida.text(1, 4), "DISSIDIO");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SalaryForms, ThePositionsListShowsTheBalanceAndMarksVacanciesAndSavesAQuantityOnceConfirmed) {
+    db.exec("update car set carqcd=3 where carcod=7");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funcar, funcon, funtfu, funafp) values (21, 1, '2024-03-01', 7, 0, 0, 1)");
+    Tfcontca2 f;
+    f.show();
+    processar();
+    ASSERT_EQ(f.cargos.recordCount(), 1);
+    EXPECT_EQ(f.cargos.field("saldo").asInteger(), -2);
+    EXPECT_TRUE(saldonegativo(f.cargos, 0));
+    mensagens.answerText("1");
+    mensagens.answerNo();
+    f.quantidadeClick();
+    EXPECT_EQ(db.scalar("select carqcd from car where carcod=7"), "3") << "No saves nothing";
+    mensagens.answerText("1");
+    mensagens.answerYes();
+    f.quantidadeClick();
+    EXPECT_EQ(mensagens.texts("question").last(), "Confirma Atualizar a Quantidade Informada?");
+    EXPECT_EQ(f.cargos.field("saldo").asInteger(), 0);
+    EXPECT_FALSE(saldonegativo(f.cargos, 0));
 }
 
 } // namespace

@@ -113,7 +113,6 @@ void Tfxlsaum::importarClick() {
             dm->zco, planilha, colunas, importacao, [](const QString& texto) { mensagemdeespera(texto); },
             [this](const QString& erro) { mostrarerro(erro, unidade, this); });
     } catch (const std::exception& e) {
-        dm->zco.rollback();
         fecharespera();
         mostrarerro(QString::fromUtf8(e.what()), unidade, this);
         filename->setFocus();

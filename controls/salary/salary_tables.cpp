@@ -36,7 +36,7 @@ int inserirnivel(Connection& conexao, int empresa, const QDate& mes, const QStri
         q.setParam("tab", 0);
         q.setParam("mac", mes);
         q.setParam("des", descricao);
-        q.open();
+        q.exec();
         return int(q.field("nivcod").asInteger());
     });
 }

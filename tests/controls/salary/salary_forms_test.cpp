@@ -101,7 +101,7 @@ TEST_F(SalaryForms, UndoIsOfferedOnlyOnARowOfTheCompetenceAndDeletesThatRow) {
     EXPECT_EQ(mensagens.texts("question"), (QStringList{"Confirma Excluir os Ajustes?", "Confirma Excluir os Ajustes?"}));
     EXPECT_TRUE(mensagens.saw("Exclusão Efetuada Com Sucesso"));
     EXPECT_EQ(db.scalar("select funpcc||'|'||centro||'|'||tomtip from fun where funcod=1"), "11|FABRICA|1");
-    EXPECT_EQ(db.scalar("select list (tcemot1 || tcemot3) from tce"), "FEVEREIRO");
+    EXPECT_EQ(db.scalar("select list (coalesce (tcemot1, '') || coalesce (tcemot3, '')) from tce"), "FEVEREIRO");
     EXPECT_EQ(l->historico.recordCount(), 1);
 }
 

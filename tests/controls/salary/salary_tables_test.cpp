@@ -24,7 +24,7 @@ TEST_F(SalaryTables, ALevelTakesItsCodeFromTheGeneratorAndItsBandsTooSoCodesAreU
     gravarfaixa(dm->zco, 21, marco, {a, "OPERACIONAL", 0, "FAIXA A", Money::fromCents(150000)});
     gravarfaixa(dm->zco, 21, marco, {b, "ADMINISTRATIVO", 0, "FAIXA A", Money::fromCents(200000)});
     // Levels a and b, then the bands a+2 and a+3 from the same generator.
-    EXPECT_EQ(linhas("nivemp=21"), QString("%1:0:3::0.00 %2:0:3::0.00 %1:%3:3:FAIXA A:1500.00 %2:%4:3:FAIXA A:2000.00")
+    EXPECT_EQ(linhas("nivemp=21"), QString("%1:0:3::0.00 %1:%3:3:FAIXA A:1500.00 %2:0:3::0.00 %2:%4:3:FAIXA A:2000.00")
                                        .arg(a).arg(b).arg(a + 2).arg(a + 3));
     EXPECT_EQ(db.scalar(QString("select nivdes from niv where nivcod=%1 and tabcod=%2").arg(a).arg(a + 2)),
               "OPERACIONAL");

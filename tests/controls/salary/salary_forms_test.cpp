@@ -277,3 +277,25 @@ TEST_F(SalaryForms, ThePositionsListShowsTheBalanceAndMarksVacanciesAndSavesAQua
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SalaryForms, AFailedHistoryRowRollsTheWorkersChangeBackAndShowsTheErrorWindow) {
+    db.exec("create exception ex_teste_falha 'falha provocada'");
+    db.exec("create trigger tg_teste_falha for tce before insert as begin exception ex_teste_falha; end");
+    auto l = lista();
+    Tfcadccs f(l.get());
+    f.show();
+    f.funsal->setText("1.500,00");
+    f.motivo3->setText("MERITO");
+    mensagens.answerYes();
+    f.gravarClick();
+    int erros = 0;
+    for (const auto& m : mensagens.shown())
+        if (m.kind == "error" && m.title == "cadccs") ++erros;
+    EXPECT_EQ(erros, 1);
+    EXPECT_FALSE(mensagens.saw("Alterações Efetuadas Com Sucesso"));
+    EXPECT_EQ(db.scalar("select funsal||'|'||funtat from fun where funcod=1"), "1000.0000|0");
+}
+
+} // namespace

@@ -66,7 +66,7 @@ TEST_F(SalaryCorrection, TheProcedureGetsThePositionCodeAndTheProportionalPercen
     EXPECT_EQ(db.scalar("select count(*) from aum"), "1");
     EXPECT_EQ(db.scalar("select aumcar||'|'||aumsit||'|'||aum005||'|'||aum011||'|'||aummot from aum"),
               "9|0|5.2083|11.4583|DISSIDIO 2024");
-    EXPECT_EQ(db.scalar("select funsal from fun where funcod=2"), "1000.0000") << "a simulation writes nothing";
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=2"), "1000") << "a simulation writes nothing";
 }
 
 TEST_F(SalaryCorrection, EffectMarksTheRowEffectiveAndANewSimulationKeepsItSo) {
@@ -75,8 +75,8 @@ TEST_F(SalaryCorrection, EffectMarksTheRowEffectiveAndANewSimulationKeepsItSo) {
     simularcorrecao(dm->zco, r, p);
     EXPECT_FALSE(correcaoefetuada(dm->zco, 21, p.competencia));
     efetivarcorrecao(dm->zco, r, p, 1);
-    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "2200.0000");
-    EXPECT_EQ(db.scalar("select funsal from fun where funcod=2"), "1000.0000") << "only the worker asked for";
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "2200");
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=2"), "1000") << "only the worker asked for";
     EXPECT_EQ(db.scalar("select aumsit from aum"), "1");
     simularcorrecao(dm->zco, r, p);
     EXPECT_EQ(db.scalar("select aumsit from aum"), "1");

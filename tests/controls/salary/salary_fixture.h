@@ -6,6 +6,13 @@
 
 #include <QApplication>
 
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 // A fresh database behind the main data module: employer 3 with establishment 21 (cost-centre plan 3),
 // the competence March 2024, user ANA, and scripted messages.
 class SalaryControlsTest : public ToolsTest {

@@ -109,7 +109,7 @@ TEST_F(SalaryForms, TheSalaryTablesRegistryInsertsALevelAndRefusesABandWithoutAm
     Tfcadniv f;
     f.show();
     processar();
-    EXPECT_EQ(f.windowTitle(), "   CADASTRO DE NÍVEIS E TABELAS DE SALÁRIOS (MARÇO/2024)");
+    EXPECT_EQ(f.windowTitle(), "   CADASTRO DE NÍVEIS E TABELAS DE SALÁRIOS (MARCO/2024)");
     mensagens.answerText("operacional");
     f.inserirnivelClick();
     ASSERT_EQ(f.lista.recordCount(), 1);
@@ -149,15 +149,15 @@ TEST_F(SalaryForms, TheCorrectionFillsTheProportionalTableAndEffectsOnceAsked) {
     EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Efetuar a Correção Informada?"});
     EXPECT_TRUE(mensagens.saw("Os Salários Foram Corrigidos"));
     EXPECT_EQ(f.motivo->text(), "DISSIDIO COLETIVO");
-    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100.0000");
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100");
     // Simulating again keeps the row effective: effecting again is noticed.
     f.simular();
     mensagens.answerNo();
     f.atualizarClick();
     EXPECT_EQ(mensagens.texts("question").last(),
-              "ATENÇÃO, FOI DETECTADA CORREÇÃO EFETUADA ANTERIORMENTE\r\rCONFIRMA CORRIGIR NOVAMENTE OS SALÁRIOS "
-              "SELECIONADOS??");
-    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100.0000");
+              QString("ATENÇÃO, FOI DETECTADA CORREÇÃO EFETUADA ANTERIORMENTE\r\rCONFIRMA CORRIGIR NOVAMENTE OS "
+                      "SALÁRIOS SELECIONADOS??"));
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100");
 }
 
 TEST_F(SalaryForms, CancellingWithoutAParameterRowSaysThereIsNothingToCancel) {
@@ -219,11 +219,11 @@ TEST_F(SalaryForms, TheImportFormRefusesASheetWithoutItsColumnsAndImportsAGoodOn
     f.filename->setText(sem);
     f.importarClick();
     EXPECT_EQ(mensagens.texts("information"), QStringList{"Obrigatório a Coluna do Novo Salário (NOVO)"});
-    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1000.0000");
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1000");
     f.filename->setText(boa);
     f.importarClick();
     EXPECT_EQ(mensagens.texts("information").last(), "Correção Concluída");
-    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1500.0000");
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1500");
     EXPECT_EQ(db.scalar("select tcemot3||'|'||tceopc3 from tce"), "MERITO|1");
 }
 

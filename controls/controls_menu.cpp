@@ -1,5 +1,7 @@
 #include "controls/controls_menu.h"
 
+#include "controls/salary/salary_menu.h"
+
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
@@ -20,4 +22,5 @@ void registrarmoduloscontroles() {
         "vctferias", [] { abrirmodulo(fvferias, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "vctexperiencia", [] { abrirmodulo(fvexper, fprincip); }, Guarda::Acesso);
+    registrarmodulossalariais();
 }

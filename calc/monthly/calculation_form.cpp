@@ -205,6 +205,17 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
     connect(comando("outraempresa"), &QAction::triggered, this, &Tfcalculo::outraempresaClick);
     connect(comando("localizar"), &QAction::triggered, this, &Tfcalculo::localizarClick);
     connect(comando("proventos"), &QAction::triggered, this, &Tfcalculo::proventosClick);
+    // The cost-centre, position and salary control, on the selected worker.
+    connect(comando("cargosalario"), &QAction::triggered, this, [this] {
+        if (!temfuncionario()) return;
+        const int tipo = int(dm2->funcionarios.field("funtfu").asInteger());
+        if (tipo != 0 && tipo != 7 && tipo != 8) return;
+        const int codigo = int(dm2->funcionarios.field("funcod").asInteger());
+        atual().codigoselecionado = codigo;
+        abrirModuloDoItem("controlececasa");
+        atualizar();
+        localizarfuncionario(codigo);
+    });
     connect(comando("cadastro"), &QAction::triggered, this, &Tfcalculo::cadastroClick);
     connect(comando("liberarcomplementar"), &QAction::triggered, this, &Tfcalculo::liberarcomplementarClick);
     connect(comando("mediasselecionado"), &QAction::triggered, this, [this] { mediasClick(false); });
@@ -305,12 +316,12 @@ void Tfcalculo::dadosiniciais() {
     for (QAction* a : comandos_)
         mostrar(a->objectName(), true, true);
     // Forms that come later stay disabled until they exist.
-    for (const char* nome : {"cargosalario", "tabelairf"})
-        comando(nome)->setEnabled(false);
+    comando("tabelairf")->setEnabled(false);
     comando("avulsos")->setEnabled(moduloRegistrado("pagamentoavulsos"));
     comando("multiplosvinculos")->setEnabled(moduloRegistrado("pagamentomvi"));
     comando("planilha")->setEnabled(moduloRegistrado("importarplanilha"));
     comando("diferencacct")->setEnabled(moduloRegistrado("diferencacct"));
+    comando("cargosalario")->setEnabled(moduloRegistrado("controlececasa"));
     comando("mediasselecionado")->setEnabled(bool(imprimirmedias));
     comando("mediastodos")->setEnabled(bool(imprimirmedias));
     comando("proventos")->setEnabled(moduloRegistrado("provdescontos"));

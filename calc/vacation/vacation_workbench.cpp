@@ -6,6 +6,7 @@
 #include "frame/app/current_establishment.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
 #include "frame/app/second_data_module.h"
 #include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
@@ -218,10 +219,19 @@ Tfselfer::Tfselfer(QWidget* parent)
         connect(comando("medias" + s), &QAction::triggered, this, &Tfselfer::imprimirmediasClick);
         connect(comando("faltas" + s), &QAction::triggered, this, &Tfselfer::imprimirfaltasClick);
     }
-    // The cost-centre, position and salary control comes with its own subsystem.
-    comando("cecasa")->setEnabled(false);
     connect(comando("centro"), &QAction::triggered, this, &Tfselfer::centroClick);
     connect(comando("tabelairf"), &QAction::triggered, this, &Tfselfer::tabelairfClick);
+    // The cost-centre, position and salary control, for workers of kinds 0, 7 and 8 only.
+    comando("cecasa")->setEnabled(moduloRegistrado("controlececasa"));
+    connect(comando("cecasa"), &QAction::triggered, this, [] {
+        Dataset& f = dm2->funcionarios;
+        if (!f.isOpen() || f.isEmpty()) return;
+        const int tipo = int(f.field("funtfu").asInteger());
+        if (tipo != 0 && tipo != 7 && tipo != 8) return;
+        atual().codigoselecionado = int(f.field("funcod").asInteger());
+        abrirModuloDoItem("controlececasa");
+        f.refresh();
+    });
     connect(comando("cadastro"), &QAction::triggered, this, &Tfselfer::cadastroClick);
     connect(comando("localizar"), &QAction::triggered, this, &Tfselfer::localizarClick);
     for (int n = 1; n <= 3; ++n)

@@ -3,6 +3,13 @@
 
 SET TERM ^ ;
 
+-- Each history row of a change gets its own number, whoever writes it, so that one change can be undone
+-- alone.
+CREATE OR ALTER TRIGGER tr_tce_seq FOR tce ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.tceseq IS NULL) THEN NEW.tceseq = GEN_ID(GEN_TCE_ID, 1);
+END^
+
 -- Levels and bands of a month. Each row (level or band) is taken as it stood in its latest month up to
 -- the one asked, so that a table written in an earlier month carries forward and a band re-saved in a
 -- later month replaces only itself. Bands follow their level, indented.

@@ -443,6 +443,8 @@ CREATE TABLE fun (
   resdca          DATE,
   resmca          INTEGER DEFAULT 0 NOT NULL,
   resobs          VARCHAR(200),
+  -- eSocial reason of the last position change: 0 promotion, 1 readaptation, 2 reuse, 3 others, 4 none.
+  mtvalter        SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_fun PRIMARY KEY (funemp, funcod)
 );
 

@@ -29,5 +29,11 @@ CREATE TABLE tce (
   tceope   VARCHAR(20),
   tceopc1  SMALLINT DEFAULT 0,
   tceopc2  SMALLINT DEFAULT 0,
-  tceopc3  SMALLINT DEFAULT 0
+  tceopc3  SMALLINT DEFAULT 0,
+  -- eSocial reason of a position change (the worker's mtvalter); the row's own key, numbered by the
+  -- database, so that one change can be undone alone; the month and year the lists show.
+  mtvalter SMALLINT DEFAULT 0,
+  tceseq   INTEGER NOT NULL,
+  tcemex   COMPUTED BY (LPAD(EXTRACT(MONTH FROM tcemac), 2, '0') || '/' || EXTRACT(YEAR FROM tcemac)),
+  CONSTRAINT pk_tce PRIMARY KEY (tceseq)
 );

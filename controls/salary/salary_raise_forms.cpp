@@ -1,0 +1,245 @@
+#include "controls/salary/salary_raise_forms.h"
+
+#include "controls/salary/salary_raise_import.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/number_routines.h"
+#include "frame/services/messages.h"
+#include "frame/services/wait_window.h"
+#include "frame/spreadsheet/spreadsheet_reader.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+Tfxlsaum* fxlsaum = nullptr;
+Tfplnaum* fplnaum = nullptr;
+
+std::function<QString(QWidget*)> Tfplnaum::destino = [](QWidget* pai) {
+    return QFileDialog::getSaveFileName(pai, "  CRIAR PLANILHA DE AUMENTO (EXCEL)", QString(),
+                                        "Arquivos Excel 2004 em diante (*.xlsx)");
+};
+std::function<void(const QString&)> Tfplnaum::abrirplanilha = [](const QString& arquivo) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+};
+
+namespace {
+const char* const unidade = "uxlsaum";
+
+const QString& titulo() {
+    return atual().titulosistema;
+}
+} // namespace
+
+Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO PLANILHA EXCEL", parent) {
+    setGlobal(fxlsaum);
+    filename = new TQzComboEdit(this);
+    filename->setObjectName("filename");
+    utilizar = new TQzComboBox(this);
+    utilizar->setObjectName("utilizar");
+    utilizar->addItems({"PIS", "MATRICULA"});
+    importar = new QPushButton("&Importar Planilha", this);
+    criarplanilha = new QPushButton("Criar Planilha &Excel", this);
+    auto* aviso = new QLabel("Atenção: O arquivo a ser importado deve ter o nome das colunas conforme descrito acima.\r\n\r\n"
+                             "A primeira linha será considerada cabeçalho e não será considerada para importação.\r\n\r\n"
+                             "Não será importado funcionarios sem uma das colunas indicadas.\r\n\r\n"
+                             "Funcionários com tabela de salários não serão importados",
+                             this);
+    aviso->setWordWrap(true);
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 3);
+    g->addWidget(filename, 1, 0, 1, 3);
+    g->addWidget(new QLabel("Utilizar", this), 2, 0);
+    g->addWidget(utilizar, 3, 0);
+    g->addWidget(new QLabel("MATRICULA", this), 4, 0);
+    g->addWidget(new QLabel("NOVO", this), 4, 1);
+    g->addWidget(new QLabel("MOTIVO", this), 4, 2);
+    g->addWidget(aviso, 5, 0, 1, 3);
+    g->addWidget(importar, 6, 0);
+    g->addWidget(criarplanilha, 6, 2);
+    connect(filename, &TQzComboEdit::buttonClicked, this, &Tfxlsaum::escolherarquivo);
+    connect(importar, &QPushButton::clicked, this, &Tfxlsaum::importarClick);
+    connect(criarplanilha, &QPushButton::clicked, this, [this] { abrirmodulo(fplnaum, this); });
+    setHome(filename);
+    resize(560, 340);
+}
+
+Tfxlsaum::~Tfxlsaum() = default;
+
+void Tfxlsaum::escolherarquivo() {
+    const QString arquivo = QFileDialog::getOpenFileName(
+        this, windowTitle(), QCoreApplication::applicationDirPath(),
+        "Arquivos Excel 2004 em diante (*.xlsx);;Arquivos Excel 97-2003 (*.xls)");
+    if (!arquivo.isEmpty()) filename->setText(arquivo);
+}
+
+void Tfxlsaum::importarClick() {
+    const QString arquivo = filename->text().trimmed();
+    if (arquivo.isEmpty() || !QFileInfo::exists(arquivo)) {
+        mensagem(titulo(), "Informe o Nome do Arquivo Para a Importação");
+        escolherarquivo();
+        return;
+    }
+    Spreadsheet planilha;
+    try {
+        planilha = readSpreadsheet(arquivo);
+    } catch (const SpreadsheetError& e) {
+        mostrarerro(e.message(), unidade, this);
+        filename->setFocus();
+        return;
+    }
+    const ColunasAumento colunas = colunasdoaumento(planilha);
+    if (const QString ausente = colunaausente(colunas); !ausente.isEmpty()) {
+        mensagem(titulo(), ausente);
+        filename->setFocus();
+        return;
+    }
+    const ImportacaoAumento importacao{atual().empresaatual, atual().competenciaatual, atual().loginusuario,
+                                       utilizar->currentIndex() == 0};
+    if (!fsplash) new Tfsplash;
+    try {
+        importaraumentos(
+            dm->zco, planilha, colunas, importacao, [](const QString& texto) { mensagemdeespera(texto); },
+            [this](const QString& erro) { mostrarerro(erro, unidade, this); });
+    } catch (const std::exception& e) {
+        fecharespera();
+        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
+        filename->setFocus();
+        return;
+    }
+    sinalsonoro(0);
+    fecharespera();
+    mensagem(titulo(), "Correção Concluída");
+    filename->setFocus();
+}
+
+Tfplnaum::Tfplnaum(QWidget* parent)
+    : ModalForm("fplnaum", "  CRIAR PLANILHA DE AUMENTO (EXCEL)", parent), centros(dm->zco), funcionarios(dm->zco) {
+    setGlobal(fplnaum);
+    nivel = new TQzComboBox(this);
+    nivel->setObjectName("nivel");
+    selecao = new TQzComboBox(this);
+    selecao->setObjectName("selecao");
+    selecao->addItems({"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                       "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
+    utilizar = new TQzComboBox(this);
+    utilizar->setObjectName("utilizar");
+    utilizar->addItems({"Nº DO PIS", "MATRICULA"});
+    motivo = new TCampos(this);
+    motivo->setObjectName("motivo");
+    motivo->setMaxLength(20);
+    gridcentros = new DataGrid(this);
+    gridcentros->setObjectName("gridcentros");
+    gridcentros->setColumns({{"PCCNOM", "Centro de Custos", 300}});
+    gridfuncionarios = new DataGrid(this);
+    gridfuncionarios->setObjectName("gridfuncionarios");
+    gridfuncionarios->setColumns({{"FUNNOM", "FUNCIONÁRIOS", 300}});
+    for (DataGrid* g : {gridcentros, gridfuncionarios}) {
+        QMenu* menu = menudagrade(g);
+        connect(comandodagrade(g, menu, "gerar", "GERAR A PLANILHA DE AUMENTO                 ", Qt::Key_Insert),
+                &QAction::triggered, this, &Tfplnaum::gerarClick);
+    }
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel("Nível", this), 0, 0);
+    g->addWidget(nivel, 1, 0);
+    g->addWidget(new QLabel("Seleção", this), 0, 1);
+    g->addWidget(selecao, 1, 1);
+    g->addWidget(new QLabel("Utilizar", this), 0, 2);
+    g->addWidget(utilizar, 1, 2);
+    g->addWidget(new QLabel("Motivo do Reajuste do Salário", this), 0, 3);
+    g->addWidget(motivo, 1, 3);
+    g->addWidget(gridcentros, 2, 0, 1, 2);
+    g->addWidget(gridfuncionarios, 2, 2, 1, 2);
+    connect(&centros, &Dataset::currentRowChanged, this, &Tfplnaum::abrirfuncionarios);
+    connect(&centros, &Dataset::rowsReset, this, &Tfplnaum::abrirfuncionarios);
+    for (QComboBox* c : {static_cast<QComboBox*>(nivel), static_cast<QComboBox*>(selecao),
+                         static_cast<QComboBox*>(utilizar)})
+        connect(c, &QComboBox::currentIndexChanged, this, &Tfplnaum::abrircentros);
+    closeOnDone(funcionarios);
+    closeOnDone(centros);
+    setHome(nivel);
+    resize(760, 480);
+}
+
+Tfplnaum::~Tfplnaum() = default;
+
+void Tfplnaum::primeiraExibicao() {
+    Dataset niveis(dm->zco);
+    niveis.setSql("select distinct pccniv as nivel from pcc where pccemp=:emp ");
+    niveis.setParam("emp", atual().planocentro);
+    if (!abrirconsulta(niveis, unidade, this)) return;
+    {
+        const QSignalBlocker bloqueio(nivel);
+        for (int i = 0; i < niveis.recordCount(); ++i) {
+            niveis.setRow(i);
+            nivel->addItem(numerocomzeros(3, 0, niveis.field("nivel").asInteger()));
+        }
+        nivel->setCurrentIndex(0);
+    }
+    dm->zco.endRead();
+    abrircentros();
+}
+
+void Tfplnaum::abrircentros() {
+    funcionarios.close();
+    centros.close();
+    centros.setSql("select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom");
+    centros.setParam("emp", atual().planocentro);
+    centros.setParam("niv", nivel->currentIndex() + 1);
+    if (!abrirconsulta(centros, unidade, this)) return;
+    gridcentros->setDataset(&centros);
+    abrirfuncionarios();
+}
+
+void Tfplnaum::abrirfuncionarios() {
+    funcionarios.close();
+    if (!centros.isOpen() || centros.isEmpty()) return;
+    funcionarios.setSql(utilizar->currentIndex() == 1 ? "select cast (funmat as varchar (10)) as matricula, funnom, funsal "
+                                                      : "select funpis as matricula, funnom, funsal ");
+    funcionarios.sql().add("from fun where funemp=:emp and ativo=1 and funcon<=82 and funadm<=:adm and functa starting with :cta ");
+    if (selecao->currentIndex() != 9) {
+        funcionarios.sql().add("and funtfu=:tfu ");
+        funcionarios.setParam("tfu", selecao->currentIndex());
+    }
+    funcionarios.sql().add("order by funnom ");
+    funcionarios.setParam("emp", atual().empresaatual);
+    funcionarios.setParam("adm", ultimodiadomes(atual().competenciaatual));
+    funcionarios.setParam("cta", centros.field("pcccta").asString());
+    if (!abrirconsulta(funcionarios, unidade, this)) return;
+    gridfuncionarios->setDataset(&funcionarios);
+}
+
+void Tfplnaum::gerarClick() {
+    const QString razao = motivo->text().trimmed();
+    if (razao.isEmpty() && !confirmar(titulo(), "Prosseguir Sem Motivo do Reajuste?")) {
+        motivo->setFocus();
+        return;
+    }
+    const QString arquivo = destino ? destino(this) : QString();
+    if (arquivo.isEmpty()) return;
+    QList<LinhaPlanilhaAumento> linhas;
+    for (int i = 0; funcionarios.isOpen() && i < funcionarios.recordCount(); ++i) {
+        funcionarios.setRow(i);
+        linhas.append({funcionarios.field("funnom").asString(), funcionarios.field("matricula").asString(),
+                       funcionarios.field("funsal").asMoney()});
+    }
+    if (funcionarios.isOpen() && !funcionarios.isEmpty()) funcionarios.setRow(0);
+    try {
+        escreverplanilhaaumento(arquivo, linhas, razao);
+    } catch (const std::exception& e) {
+        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
+        return;
+    }
+    if (abrirplanilha) abrirplanilha(arquivo);
+}

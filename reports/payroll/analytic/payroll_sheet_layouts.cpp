@@ -41,6 +41,7 @@ public:
     void centro() {
         const Dataset& c = f_.centro;
         // A centre's header prints only when its first worker has items.
+        if (f_.funcionarios.isOpen()) f_.funcionarios.first();
         if (f_.cmensal.isOpen() && !f_.cmensal.isEmpty()) {
             novapagina();
             const QString nome = c.field("pccnom").asString();

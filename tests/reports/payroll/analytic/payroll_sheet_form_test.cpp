@@ -1,3 +1,5 @@
+#include "app/menu_modules.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/options/option_files.h"
@@ -158,4 +160,17 @@ TEST_F(PayrollSheetTest, DirectorsDialogAddsTheRowAndSavesOnlyWhenConfirmed) {
     EXPECT_EQ(db.scalar("select afpas1 from afp where afpcod=1"), "JOAO");
     EXPECT_EQ(db.scalar("select count(*) from afp"), "1");
     assinaturadiretoria = AssinaturaDiretoria{};
+}
+
+TEST_F(PayrollSheetTest, MonthlyPrintingMenuOpensBothFormsBehindTheGuard) {
+    limparModulos();
+    registrarModulosDoMenu();
+    atual().empresaatual = 0; // no current establishment: the guard keeps both forms closed
+    for (const char* item : {"relatoriofolha", "resumocentro"}) {
+        SCOPED_TRACE(item);
+        mensagens.clear();
+        EXPECT_TRUE(abrirModuloDoItem(item));
+        EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
+    }
+    limparModulos();
 }

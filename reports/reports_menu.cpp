@@ -23,6 +23,8 @@
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
+#include "reports/payroll/analytic/payroll_sheet_form.h"
+#include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/collective/collective_documents_report.h"
 #include "reports/vacation/vacation_documents_report.h"
@@ -31,6 +33,10 @@ void registrarrelatorios() {
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
     registrarimpressoesdoscadastros();
+    registrarModulo(
+        "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

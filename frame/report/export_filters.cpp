@@ -369,6 +369,70 @@ char plainAscii(QChar c) {
     return '?';
 }
 
+// A page laid for the printer (texts with a pitch): each text keeps its own pitch and width and starts
+// where it was laid; the head moves there with blanks of the text's own pitch.
+void characterPage(QByteArray& out, const ReportDocument& d, int p, DotMatrixFamily family, qreal lineHeight) {
+    const char esc = 0x1B;
+    std::map<int, std::vector<const DrawOp*>> lines;
+    for (const DrawOp& op : d.pages[size_t(p)].ops)
+        if (op.kind == DrawOp::Text) lines[qRound(op.rect.top() / lineHeight)].push_back(&op);
+    int pitch = 17;
+    bool bold = false, expanded = false;
+    const auto set = [&](const DrawOp& op) {
+        const int want = op.pitch > 0 ? op.pitch : 17;
+        if (want != pitch) {
+            pitch = want;
+            out += pitch == 12 ? QByteArray() + esc + 'M' + char(0x12)
+                               : QByteArray() + esc + 'P' + char(pitch == 17 ? 0x0F : 0x12);
+        }
+        if (op.expanded != expanded) {
+            expanded = op.expanded;
+            out += QByteArray() + esc + 'W' + char(expanded ? 1 : 0);
+        }
+        if (op.font.bold() != bold) {
+            bold = op.font.bold();
+            out += QByteArray() + esc + (bold ? 'E' : 'F');
+        }
+    };
+    int next = 0;
+    for (auto& [line, ops] : lines) {
+        for (; next < line; ++next)
+            out += "\r\n";
+        const auto start = [&](const DrawOp* op) {
+            const qreal width = 96.0 / (op->pitch > 0 ? op->pitch : 17) * (op->expanded ? 2 : 1);
+            const qsizetype n = d.textOf(*op, p).size();
+            return (op->alignment & Qt::AlignRight) ? op->rect.right() - n * width : op->rect.left();
+        };
+        std::stable_sort(ops.begin(), ops.end(), [&](const DrawOp* a, const DrawOp* b) { return start(a) < start(b); });
+        qreal head = 0;
+        for (const DrawOp* op : ops) {
+            QString text = d.textOf(*op, p);
+            text.replace('\n', ' ');
+            const qreal width = 96.0 / (op->pitch > 0 ? op->pitch : 17) * (op->expanded ? 2 : 1);
+            set(*op);
+            const int blanks = qRound((start(op) - head) / width);
+            if (blanks > 0) {
+                out += QByteArray(blanks, ' ');
+                head += blanks * width;
+            }
+            for (QChar c : text)
+                out += family == DotMatrixFamily::EpsonEscP2 ? cp850(c) : plainAscii(c);
+            head += text.size() * width;
+        }
+        if (bold) {
+            bold = false;
+            out += QByteArray() + esc + 'F';
+        }
+        if (expanded) {
+            expanded = false;
+            out += QByteArray() + esc + 'W' + char(0);
+        }
+        out += "\r\n";
+        next = line + 1;
+    }
+    if (pitch != 17) out += QByteArray() + esc + 'P' + char(0x0F);
+}
+
 } // namespace
 
 QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int first, int last) {
@@ -389,6 +453,12 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
     out += QByteArray() + esc + 'C' + char(linesPerPage); // page length in lines
     out += char(0x0F);                                    // condensed
     for (int p = from; p <= to; ++p) {
+        const auto& pageOps = d.pages[size_t(p)].ops;
+        if (std::any_of(pageOps.begin(), pageOps.end(), [](const DrawOp& op) { return op.pitch > 0; })) {
+            characterPage(out, d, p, family, lineHeight);
+            out += '\f';
+            continue;
+        }
         struct Cell {
             char c = ' ';
             bool bold = false;

@@ -30,6 +30,10 @@ struct DrawOp {
     int bandSerial = 0;   // band occurrences in document order
     QString rawValue;     // the value before its display format
     bool numeric = false; // rawValue is an amount
+    // A text laid for a dot-matrix printer: its pitch in characters per inch (10, 12 or 17; 0 for the
+    // texts of the banded layouts) and whether it prints expanded (double width).
+    int pitch = 0;
+    bool expanded = false;
 };
 
 struct RenderedPage {

@@ -290,7 +290,7 @@ QString ReportDocument::pageText(int pageIndex) const {
 
 namespace {
 constexpr quint32 pageStreamMagic = 0x52565047; // "RVPG"
-constexpr quint16 pageStreamVersion = 1;
+constexpr quint16 pageStreamVersion = 2;
 } // namespace
 
 QByteArray ReportDocument::toPageStream() const {
@@ -304,7 +304,8 @@ QByteArray ReportDocument::toPageStream() const {
         for (const DrawOp& op : page.ops)
             out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info)
                 << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << op.penWidth
-                << op.image << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric;
+                << op.image << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric
+                << qint32(op.pitch) << op.expanded;
     }
     return bytes;
 }
@@ -326,10 +327,11 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         in >> opCount;
         for (quint32 i = 0; i < opCount && in.status() == QDataStream::Ok; ++i) {
             DrawOp op;
-            qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0;
+            qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0, pitch = 0;
             in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
                 alignment >> op.wordWrap >> op.clip >> op.penWidth >> op.image >> band >> serial >>
-                op.rawValue >> op.numeric;
+                op.rawValue >> op.numeric >> pitch >> op.expanded;
+            op.pitch = pitch;
             op.kind = DrawOp::Kind(kind);
             op.info = SystemInfoKind(info);
             op.alignment = alignment;

@@ -269,3 +269,45 @@ TEST_F(ReportExport, AFullDiskLeavesTheOldFileAndSaysWhy) {
 }
 
 } // namespace
+
+namespace {
+
+// A text laid for the printer at a pixel column of its page and a line (0-based).
+DrawOp textoDeImpressora(const QString& texto, qreal x, int linha, int pitch, bool expanded = false, bool bold = false) {
+    DrawOp op;
+    op.kind = DrawOp::Text;
+    op.text = texto;
+    op.rect = QRectF(x, linha * 16.0, texto.size() * 96.0 / pitch * (expanded ? 2 : 1), 16);
+    op.pitch = pitch;
+    op.expanded = expanded;
+    op.font = reportFont("Courier New", 12, bold);
+    return op;
+}
+
+} // namespace
+
+TEST(DotMatrixPitches, EachTextPrintsInItsOwnPitchFromItsColumn) {
+    ReportDocument d;
+    d.pageWidth = 768;
+    d.pageHeight = 66 * 16;
+    d.pages.emplace_back();
+    auto& ops = d.pages.back().ops;
+    ops.push_back(textoDeImpressora("TITULO", 0, 0, 10, true, true));
+    ops.push_back(textoDeImpressora("CONDENSADO", 0, 1, 17));
+    // 76 condensed columns in: the head, after the ten letters before it, moves on with 66 condensed blanks.
+    ops.push_back(textoDeImpressora("DIREITA", 76 * 96.0 / 17, 1, 17));
+    ops.push_back(textoDeImpressora("DOZE", 0, 3, 12));
+    ops.push_back(textoDeImpressora("----------", 0, 4, 10));
+    const QByteArray prn = dotMatrixText(d, DotMatrixFamily::EpsonFx);
+    const QByteArray esc = "\x1b";
+    EXPECT_TRUE(prn.contains(esc + "P\x12" + esc + "W\x01" + esc + "ETITULO" + esc + "F" + esc + QByteArray("W\0", 2) +
+                             "\r\n"))
+        << "pica, expanded and bold for the title, all undone at the end of its line";
+    EXPECT_TRUE(prn.contains(esc + "P\x0f" + "CONDENSADO" + QByteArray(66, ' ') + "DIREITA\r\n"));
+    EXPECT_TRUE(prn.contains("DIREITA\r\n\r\n" + esc + "M\x12" + "DOZE\r\n")) << "a blank line, then elite";
+    EXPECT_TRUE(prn.contains(esc + "P\x12" + "----------\r\n"));
+    EXPECT_EQ(prn.count('\f'), 1);
+    // The pitch survives the page store, so a saved page prints the same.
+    const ReportDocument lida = ReportDocument::fromPageStream(d.toPageStream());
+    EXPECT_EQ(dotMatrixText(lida, DotMatrixFamily::EpsonFx), prn);
+}

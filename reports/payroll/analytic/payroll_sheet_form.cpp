@@ -1,0 +1,367 @@
+#include "reports/payroll/analytic/payroll_sheet_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/database_errors.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
+#include "frame/options/option_files.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/records/record_writer.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+#include "reports/payroll/analytic/payroll_sheet_dot_matrix.h"
+#include "reports/payroll/analytic/payroll_sheet_layouts.h"
+#include "reports/payroll/directors_signature.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+Tfrelfol* frelfol = nullptr;
+
+namespace {
+const char* const unidade = "urelfol";
+
+QString mesextensodafolha(const QDate& mes) {
+    return nomedomes(mes).trimmed() + "/" + QString::number(mes.year());
+}
+} // namespace
+
+Tfrelfol::Tfrelfol(QWidget* parent)
+    : ModalForm("frelfol", "  RELATÓRIO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()), folha(dm->zco) {
+    setGlobal(frelfol);
+    auto* opcoesl = new QGridLayout;
+    int coluna = 0;
+    const auto rotulo = [&](const QString& texto, QWidget* controle) {
+        opcoesl->addWidget(new QLabel(texto, this), (coluna / 6) * 2, coluna % 6);
+        opcoesl->addWidget(controle, (coluna / 6) * 2 + 1, coluna % 6);
+        ++coluna;
+        controle->installEventFilter(this);
+    };
+    mesinformado = new QDateEdit(this);
+    mesinformado->setObjectName("mesinformado");
+    mesinformado->setDisplayFormat("MM/yyyy");
+    rotulo("Mês e Ano", mesinformado);
+    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
+        auto* c = new TQzComboBox(this);
+        c->setObjectName(nome);
+        c->addItems(itens);
+        c->setCurrentIndex(padrao);
+        rotulo(texto, c);
+        return c;
+    };
+    const QStringList naosim = {"NÃO IMPRIMIR", "IMPRIMIR"};
+    selecao = combo("selecao", "Seleção",
+                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR", "ESTAGIÁRIOS",
+                     "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
+                    0);
+    calculo = combo("calculo", "Cálculo",
+                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO", "1ª PARCELA 13º ", "2ª PARCELA 13º",
+                     "RESCISÃO COMPLEMENTAR", "CÁLCULO MENSAL + RESCISÃO COMPLEMENTAR"},
+                    0);
+    nivel = combo("nivel", "Nível", {}, -1);
+    opcaoimpressao = combo("opcaoimpressao", "Impressão", {"SEQUÊNCIAL", "CÁLC. CHEIO"}, 0);
+    bases = combo("bases", "Valor das Bases", naosim, 1);
+    modoimpressao = combo("modoimpressao", "Modo de Impressão", {"RETRATO", "PAISAGEM"}, 0);
+    assinatura = combo("assinatura", "Assinatura Funcionário", naosim, 1);
+    diretoria = combo("diretoria", "Assinatura Diretoria", naosim, 1);
+    fontepequena = combo("fontepequena", "Tamanho da Fonte", {"FONTE NORMAL", "FONTE PEQUENA"}, 0);
+    selecaocentro = combo("selecaocentro", "Centro de Custos", {"TODOS (MAIS RÁPIDO)", "COM FUNCIONÁRIOS"}, 0);
+
+    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelfol::selecaoMudou);
+    connect(nivel, &QComboBox::currentIndexChanged, this, &Tfrelfol::nivelMudou);
+    connect(modoimpressao, &QComboBox::currentIndexChanged, this, &Tfrelfol::modoMudou);
+
+    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
+        auto* g = new DataGrid(this);
+        g->setObjectName(nome);
+        g->setColumns(colunas);
+        g->setDataset(dados);
+        g->installEventFilter(this);
+        return g;
+    };
+    RxDBGrid1 = grade("RxDBGrid1", &folha.centro, {{"PCCNOM", "Centro de Custos", 260}});
+    RxDBGrid3 = grade("RxDBGrid3", &folha.funcionarios, {{"FUNNOM", "Funcionários", 260}});
+    RxDBGrid2 = grade("RxDBGrid2", &folha.cmensal,
+                      {{"CALPRO", "Cód", 45}, {"CALNOM", "Descrição", 200}, {"CALREF", "Ref.", 60}, {"CALVAL", "Valor", 90}});
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(opcoesl);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(RxDBGrid1);
+    grades->addWidget(RxDBGrid3);
+    grades->addWidget(RxDBGrid2, 1);
+    l->addLayout(grades, 1);
+
+    QMenu* menu = menudagrade(RxDBGrid1);
+    RxDBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RxDBGrid3, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(RxDBGrid3->viewport()->mapToGlobal(p)); });
+    const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
+        QAction* a = comandodagrade(RxDBGrid1, menu, nome, legenda, tecla);
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    impressao = comando("impressao", "IMPRIMIR TODOS    (MODO GRÁFICO)", Qt::Key_F10);
+    imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO    (MODO GRÁFICO)", Qt::CTRL | Qt::Key_F10);
+    impressaomsdos = comando("impressaomsdos", "IMPRIMIR TODOS    (MODO MS-DOS)", Qt::CTRL | Qt::Key_T);
+    imprimircentromsdos =
+        comando("imprimircentromsdos", "IMPRIMIR CENTRO SELECIONADO    (MODO MS-DOS)", Qt::CTRL | Qt::Key_C);
+    selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    localizarcentro = comando("localizarcentro", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    connect(impressao, &QAction::triggered, this, [this] { imprimirgrafico(false); });
+    connect(imprimircentro, &QAction::triggered, this, [this] { imprimirgrafico(true); });
+    connect(impressaomsdos, &QAction::triggered, this, [this] { imprimirmatricial(false); });
+    connect(imprimircentromsdos, &QAction::triggered, this, [this] { imprimirmatricial(true); });
+    connect(selecionarempresa, &QAction::triggered, this, &Tfrelfol::outraempresa);
+    connect(localizarcentro, &QAction::triggered, this, &Tfrelfol::localizar);
+
+    setSave([this] { gerararquivo(); });
+    setEsc([this] { voltar(); });
+    closeOnDone(folha.centro);
+    resize(1000, 620);
+}
+
+Tfrelfol::~Tfrelfol() = default;
+
+OpcoesDaFolha Tfrelfol::opcoes() const {
+    OpcoesDaFolha o;
+    o.selecao = selecao->currentIndex();
+    o.calculo = calculo->currentIndex();
+    o.nivel = std::max(0, nivel->currentIndex());
+    o.opcaoimpressao = opcaoimpressao->currentIndex();
+    o.bases = bases->currentIndex();
+    o.modoimpressao = modoimpressao->currentIndex();
+    o.assinatura = assinatura->currentIndex();
+    o.diretoria = diretoria->currentIndex();
+    o.fontepequena = fontepequena->currentIndex();
+    o.selecaocentro = selecaocentro->currentIndex();
+    return o;
+}
+
+void Tfrelfol::preencherniveis() {
+    const ValoresAtuais& v = atual();
+    folha.empresa = v.empresaatual;
+    folha.plano = v.planocentro;
+    folha.niveiscentro = v.niveiscentro;
+    QStringList niveis;
+    try {
+        niveis = folha.niveis();
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+    const QSignalBlocker b(nivel);
+    nivel->clear();
+    nivel->addItems(niveis);
+    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+    nivelMudou();
+}
+
+void Tfrelfol::primeiraExibicao() {
+    folha.mes = atual().competenciaatual;
+    mesinformado->setDate(folha.mes);
+    preencherniveis();
+    const QString login = atual().loginusuario;
+    gravaropcoes(this, login, 0, pastaopcoes);
+    const SecaoOpcoes s = lersecaoopcoes(login, "frelfol", pastaopcoes);
+    const auto aplicar = [&](TQzComboBox* c) {
+        const int i = s.inteiro(c->objectName(), c->currentIndex());
+        if (i >= 0 && i < c->count()) c->setCurrentIndex(i);
+    };
+    aplicar(selecao);
+    selecaoMudou();
+    aplicar(calculo);
+    aplicar(nivel);
+    nivelMudou();
+    for (TQzComboBox* c : {opcaoimpressao, bases, assinatura, diretoria, modoimpressao, selecaocentro})
+        aplicar(c);
+    modoMudou();
+    aplicar(fontepequena);
+    mesinformado->setFocus();
+}
+
+void Tfrelfol::done(int resultado) {
+    gravaropcoes(this, atual().loginusuario, 1, pastaopcoes);
+    folha.fechar();
+    ModalForm::done(resultado);
+}
+
+void Tfrelfol::selecaoMudou() {
+    const int s = selecao->currentIndex();
+    const bool habilitado = !(s == 3 || s == 4 || s == 5);
+    calculo->setEnabled(habilitado);
+    if (!habilitado) calculo->setCurrentIndex(0);
+}
+
+bool Tfrelfol::calculoSaida() {
+    if (selecao->currentIndex() == 6 && calculo->currentIndex() >= 2) {
+        mensagem(atual().titulosistema, "Tipo de Cálculo Selecionado Inexistente Para Estagiário");
+        calculo->setCurrentIndex(0);
+        calculo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void Tfrelfol::nivelMudou() {
+    const bool primeiro = nivel->currentIndex() <= 0;
+    diretoria->setEnabled(primeiro);
+    if (!primeiro) diretoria->setCurrentIndex(0);
+}
+
+void Tfrelfol::modoMudou() {
+    const bool retrato = modoimpressao->currentIndex() == 0;
+    opcaoimpressao->setEnabled(retrato);
+    fontepequena->setEnabled(retrato);
+    if (!retrato) {
+        opcaoimpressao->setCurrentIndex(0);
+        fontepequena->setCurrentIndex(0);
+    }
+}
+
+bool Tfrelfol::entrarnasgrades() {
+    folha.mes = primeirodiadomes(mesinformado->date());
+    if (folha.centro.isOpen()) return true;
+    folha.opcoes = opcoes();
+    folha.empresa = atual().empresaatual;
+    folha.plano = atual().planocentro;
+    folha.niveiscentro = atual().niveiscentro;
+    try {
+        folha.abrircentros();
+        dm->zco.endRead();
+        return true;
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        folha.fechar();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+}
+
+bool Tfrelfol::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == RxDBGrid1 || objeto == RxDBGrid3 || objeto == RxDBGrid2)
+            entrarnasgrades();
+        else if (qobject_cast<QComboBox*>(objeto) || objeto == mesinformado)
+            folha.fechar();
+    } else if (evento->type() == QEvent::FocusOut && objeto == calculo) {
+        calculoSaida();
+    }
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfrelfol::voltar() {
+    QWidget* f = focusWidget();
+    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
+        reject();
+    else if (f == RxDBGrid2)
+        RxDBGrid3->setFocus();
+    else if (f == RxDBGrid3)
+        RxDBGrid1->setFocus();
+    else if (f == RxDBGrid1)
+        mesinformado->setFocus();
+    else
+        RxDBGrid1->setFocus();
+}
+
+void Tfrelfol::localizar() {
+    if (RxDBGrid3->hasFocus() && folha.funcionarios.isOpen())
+        localizarregistro(this, folha.funcionarios, {"funnom", "funmat"});
+    else if (RxDBGrid1->hasFocus() && folha.centro.isOpen())
+        localizarregistro(this, folha.centro, {"pccnom", "pccnom"});
+}
+
+void Tfrelfol::outraempresa() {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, this);
+    if (atual().empresaatual != antes) {
+        folha.fechar();
+        preencherniveis();
+        mesinformado->setFocus();
+    }
+}
+
+void Tfrelfol::imprimirgrafico(bool centroapenas) {
+    if (!entrarnasgrades()) return;
+    const QVariant centro = folha.centro.isEmpty() ? QVariant() : folha.centro.field("pcccod").value();
+    const QVariant trabalhador =
+        folha.funcionarios.isOpen() && !folha.funcionarios.isEmpty() ? folha.funcionarios.field("dmecod").value() : QVariant();
+    if (folha.opcoes.diretoria == 1) abrirmodulo(fassdir, this);
+    const bool agrupada = centroapenas || (folha.opcoes.nivel != 0 && folha.centro.recordCount() != 1);
+    try {
+        Tffrtfol layout(folha, agrupada, centroapenas, &dm->zco);
+        layout.mesextenso = mesextensodafolha(folha.mes);
+        layout.nomedorelatorio = titulodafolha(folha.opcoes.calculo, folha.opcoes.selecao);
+        previewReport(layout, this);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+    if (centro.isValid()) folha.centro.locate("pcccod", {centro});
+    if (trabalhador.isValid() && folha.funcionarios.isOpen()) folha.funcionarios.locate("dmecod", {trabalhador});
+}
+
+void Tfrelfol::imprimirmatricial(bool centroapenas) {
+    if (modoimpressao->currentIndex() == 1) {
+        mensagem(atual().titulosistema, "Impressão Modo Paisagem Não Disponível Nesta Forma (MS-DOS) de Impressão");
+        RxDBGrid1->setFocus();
+        return;
+    }
+    if (!entrarnasgrades()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const CabecalhoEmpresa empresa = lerCabecalhoEmpresa(dm->zco, atual().empresaatual);
+        ReportDocument documento = folhamatricial(folha, centroapenas, empresa);
+        dm->zco.endRead();
+        QApplication::restoreOverrideCursor();
+        ReportPreview preview(std::move(documento), this);
+        preview.exec();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        QApplication::restoreOverrideCursor();
+        mostrarerro(e.message(), unidade, this);
+    }
+}
+
+void Tfrelfol::gerararquivo() {
+    if (!entrarnasgrades()) return;
+    const OpcoesDaFolha& o = folha.opcoes;
+    const QString nome = nomedoarquivodafolha(o.calculo, o.selecao, atual().empresaatual, primeirodiadomes(mesinformado->date()));
+    QString pasta = programFolder();
+    while (pasta.endsWith('/') || pasta.endsWith('\\'))
+        pasta.chop(1);
+    try {
+        const QStringList linhas = linhasdoarquivodafolha(folha);
+        dm->zco.endRead();
+        RecordFile arquivo(pasta + "/" + nome);
+        for (const QString& l : linhas)
+            arquivo.add(l);
+        arquivo.commit();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+        return;
+    } catch (const RecordError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    mensagem(atual().titulosistema, "Arquivo " + nome + " gerado na pasta " + pasta);
+}

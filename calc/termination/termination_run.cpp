@@ -399,6 +399,27 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
 
 } // namespace
 
+TrabalhadorEmRescisao trabalhadordalista(const Dataset& f) {
+    TrabalhadorEmRescisao t;
+    auto inteiro = [&f](const char* c) { return f.hasField(c) ? int(f.field(c).asInteger()) : 0; };
+    auto data = [&f](const char* c) { return f.hasField(c) ? f.field(c).asDate() : QDate(); };
+    t.empregador = inteiro("empreg");
+    t.empresa = inteiro("funemp");
+    t.funcionario = inteiro("funcod");
+    t.condicao = inteiro("funcon");
+    t.condicaoanterior = inteiro("resant");
+    t.tipo = inteiro("funtfu");
+    t.centro = inteiro("funpcc");
+    t.tomador = inteiro("tomtip");
+    t.conta = f.hasField("functa") ? f.field("functa").asString() : QString();
+    t.nomecentro = f.hasField("centro") ? f.field("centro").asString() : QString();
+    t.admissao = data("funadm");
+    t.mesdocalculo = data("resmcr");
+    t.ultimodia = data("resafa");
+    t.aviso = data("resavp");
+    return t;
+}
+
 bool existedigitacaomensal(int empresa, int funcionario, const QDate& mes) {
     return !Comando("select digemp from dig d where digemp=:emp and digcod=:cod and digmac=:mac and digesp=:esp "
                     "and (not exists (select digemp from dig r where r.digemp=d.digemp and r.digcod=d.digcod and "

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class Dataset;
+
 // The writes of the normal termination: the calculation run through the database's calculodarescisao,
 // the undo of a calculation (and of a notice whose cancellation was asked), the close of a simulation,
 // and the values the reprint saves. Each runs on the main connection in one write transaction: it
@@ -27,6 +29,9 @@ struct TrabalhadorEmRescisao {
     QDate ultimodia;    // resafa as stored
     QDate aviso;        // resavp as stored
 };
+
+// The worker of the current row of a worker list (dm2.funcionarios).
+TrabalhadorEmRescisao trabalhadordalista(const Dataset& f);
 
 // What the calculation form sends (its controls, combos as item index).
 struct RescisaoInformada {

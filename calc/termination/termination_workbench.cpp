@@ -36,7 +36,10 @@ QDate ultimodiadomes(const QDate& d) {
 } // namespace
 
 QString camposrescisao() {
-    return "select f.*, c.descricao, iif (a.empreg>0, ascii_char (128), '') as esocial ";
+    // Character 128 of the establishment's code page (WIN1252, the euro sign): a bare ascii_char (128)
+    // is no text on a UTF8 connection.
+    return "select f.*, c.descricao, "
+           "iif (a.empreg>0, cast (ascii_char (128) as varchar (1) character set win1252), '') as esocial ";
 }
 
 Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCISÃO (NORMAL)", parent) {

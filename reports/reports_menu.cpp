@@ -1,6 +1,7 @@
 #include "reports/reports_menu.h"
 
 #include "calc/monthly/calculation_form.h"
+#include "calc/termination/termination_workbench.h"
 #include "calc/vacation/vacation_calculation_form.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
@@ -14,6 +15,7 @@
 #include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
+#include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/vacation_documents_report.h"
 
@@ -31,6 +33,8 @@ void registrarrelatorios() {
 
     // The vacation workbench and its calculation form print the vacation documents.
     Tfselfer::imprimirferias = imprimirdocumentosdeferias;
+    // The normal termination workbench prints the unemployment-insurance sheet.
+    Tfselres::imprimirseguro = imprimirsegurodesemprego;
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;

@@ -109,6 +109,16 @@ bool imprimegrrf(int causa, int resfpd) {
 
 namespace segurodesemprego {
 
+ValoresDoSeguro valoresdotrabalhador(Money antepenultimo, Money penultimo, Money ultimo, QDate admissao,
+                                     QDate ultimodia, int mesesinformados) {
+    ValoresDoSeguro v;
+    v.antepenultimo = textosalario(antepenultimo);
+    v.penultimo = textosalario(penultimo);
+    v.ultimo = textosalario(ultimo);
+    v.meses = mesestrabalhados(admissao, ultimodia, mesesinformados);
+    return v;
+}
+
 QString textosalario(Money salario) {
     return salario.format(",0.00").rightJustified(10, ' ');
 }

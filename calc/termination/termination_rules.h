@@ -70,6 +70,14 @@ bool imprimegrrf(int causa, int resfpd);
 
 // The unemployment-insurance sheet.
 namespace segurodesemprego {
+// What the opening form hands to the sheet: the three last salaries as texts and the months worked.
+struct ValoresDoSeguro {
+    QString antepenultimo, penultimo, ultimo;
+    int meses = 0;
+};
+// The values from the worker's stored salaries and dates (the workbench's way).
+ValoresDoSeguro valoresdotrabalhador(Money antepenultimo, Money penultimo, Money ultimo, QDate admissao,
+                                     QDate ultimodia, int mesesinformados = 0);
 // A salary as the opening forms write it ("%10.2n").
 QString textosalario(Money salario);
 // The line of salary 0 (antepenultimate), 1 (penultimate) or 2 (last): the label alone for a zero

@@ -26,6 +26,7 @@
 
 Tfselres* fselres = nullptr;
 Tfopcresc* fopcresc = nullptr;
+std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres::imprimirseguro;
 
 namespace {
 const char* const unidade = "uselres";
@@ -83,7 +84,9 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
     }
     // The documents, the averages, the history and the side registries come with their own work.
     for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
-        it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "descalculorescisao");
+        it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "descalculorescisao" ||
+                               (it.key() == "dadosparasd" && imprimirseguro));
+    connect(comando("dadosparasd"), &QAction::triggered, this, &Tfselres::dadosparasdClick);
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfselres::calcularClick);
     connect(comando("descalculorescisao"), &QAction::triggered, this, &Tfselres::descalcularClick);
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &Tfselres::calcularClick);
@@ -228,6 +231,16 @@ void Tfselres::descalcularClick() {
     }
     f.refresh();
     funcionarioMudou();
+}
+
+void Tfselres::dadosparasdClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || !imprimirseguro)
+        return;
+    imprimirseguro(segurodesemprego::valoresdotrabalhador(f.field("ressda").asMoney(), f.field("ressdp").asMoney(),
+                                                          f.field("ressdu").asMoney(), f.field("funadm").asDate(),
+                                                          f.field("resafa").asDate()),
+                   this);
 }
 
 void Tfselres::modoocultoClick() {

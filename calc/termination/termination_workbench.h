@@ -1,7 +1,10 @@
 #pragma once
+#include "calc/termination/termination_rules.h"
 #include "frame/forms/modal_form.h"
 
 #include <QHash>
+
+#include <functional>
 
 class DataGrid;
 class QAction;
@@ -27,6 +30,10 @@ public:
     void calcularClick();    // F10
     void descalcularClick(); // Delete
     void modoocultoClick();  // Ctrl+F10
+    void dadosparasdClick(); // Ctrl+S
+
+    // The unemployment-insurance sheet the reports install.
+    static std::function<void(const segurodesemprego::ValoresDoSeguro& valores, QWidget* dono)> imprimirseguro;
     // Rebuilds the list with the condition of `condicaoatual`.
     void abrirlista();
 

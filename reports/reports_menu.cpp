@@ -15,6 +15,7 @@
 #include "reports/auxiliary/registers/occurrence_and_course_reports.h"
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
+#include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/vacation_documents_report.h"
@@ -35,6 +36,7 @@ void registrarrelatorios() {
     Tfselfer::imprimirferias = imprimirdocumentosdeferias;
     // The normal termination workbench prints the unemployment-insurance sheet.
     Tfselres::imprimirseguro = imprimirsegurodesemprego;
+    Tfselres::imprimirconferencia = imprimirconferenciarescisao;
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;

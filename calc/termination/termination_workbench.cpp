@@ -27,6 +27,7 @@
 Tfselres* fselres = nullptr;
 Tfopcresc* fopcresc = nullptr;
 std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres::imprimirseguro;
+std::function<void(bool, QWidget*)> Tfselres::imprimirconferencia;
 
 namespace {
 const char* const unidade = "uselres";
@@ -85,7 +86,9 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
     // The documents, the averages, the history and the side registries come with their own work.
     for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
         it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "descalculorescisao" ||
-                               (it.key() == "dadosparasd" && imprimirseguro));
+                               (it.key() == "dadosparasd" && imprimirseguro) ||
+                               (it.key() == "imprimirconferencia" && imprimirconferencia));
+    connect(comando("imprimirconferencia"), &QAction::triggered, this, &Tfselres::conferenciaClick);
     connect(comando("dadosparasd"), &QAction::triggered, this, &Tfselres::dadosparasdClick);
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfselres::calcularClick);
     connect(comando("descalculorescisao"), &QAction::triggered, this, &Tfselres::descalcularClick);
@@ -241,6 +244,13 @@ void Tfselres::dadosparasdClick() {
                                                           f.field("ressdu").asMoney(), f.field("funadm").asDate(),
                                                           f.field("resafa").asDate()),
                    this);
+}
+
+void Tfselres::conferenciaClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !imprimirconferencia)
+        return;
+    imprimirconferencia(false, this);
 }
 
 void Tfselres::modoocultoClick() {

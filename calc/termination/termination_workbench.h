@@ -31,9 +31,12 @@ public:
     void descalcularClick(); // Delete
     void modoocultoClick();  // Ctrl+F10
     void dadosparasdClick(); // Ctrl+S
+    void conferenciaClick(); // Ctrl+H
 
     // The unemployment-insurance sheet the reports install.
     static std::function<void(const segurodesemprego::ValoresDoSeguro& valores, QWidget* dono)> imprimirseguro;
+    // The check list of the current worker's termination (complementar: the complementary one).
+    static std::function<void(bool complementar, QWidget* dono)> imprimirconferencia;
     // Rebuilds the list with the condition of `condicaoatual`.
     void abrirlista();
 

@@ -1,6 +1,7 @@
 #include "calc/calc_menu.h"
 
 #include "calc/monthly/calculation_form.h"
+#include "calc/termination/termination_reprint_form.h"
 #include "calc/termination/termination_workbench.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
@@ -13,4 +14,5 @@ void registrarmoduloscalculo() {
         registrarModulo(item, [] { abrirmodulo(fcalculo, fprincip); }, Guarda::Acesso);
     registrarModulo("menuferias", [] { abrirmodulo(fselfer, fprincip); }, Guarda::Acesso);
     registrarModulo("menurescisaonormal", [] { abrirmodulo(fselres, fprincip); }, Guarda::Acesso);
+    registrarModulo("reimpressaorescisao", [] { abrirmodulo(frelresc, fprincip); }, Guarda::Acesso);
 }

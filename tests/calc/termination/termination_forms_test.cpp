@@ -1,5 +1,6 @@
 #include "calc/termination/notice_cancellation_form.h"
 #include "calc/termination/termination_calculation_form.h"
+#include "calc/termination/termination_reprint_form.h"
 #include "calc/termination/termination_workbench.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/typed_fields.h"
@@ -153,6 +154,43 @@ TEST_F(TerminationForms, CancellationDateAfterTheMonth) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.desfeito());
     d.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The reprint: the rows of complementary months carry the worker's keys and his calculation month; a
+// save that fails is rolled back whole and shown with the form's unit.
+class TerminationReprint : public TerminationForms {};
+
+TEST_F(TerminationReprint, ComplementaryRowsCarryTheWorkersKeys) {
+    db.exec("update fun set funcon=99, resmcr='2025-05-01', resmrc='2025-06-01' where funcod=1");
+    db.exec("update dme set funcon=99, resmrc='2025-06-01' where dmecod=1");
+    Tfrelresc form;
+    form.show();
+    form.selecao->setCurrentIndex(1);
+    form.abrirlista();
+    Dataset& f = dm2->funcionarios;
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_EQ(f.field("funemp").asInteger(), 1);
+    EXPECT_EQ(f.field("funcod").asInteger(), 1);
+    EXPECT_EQ(f.field("resmcr").asDate(), QDate(2025, 5, 1));
+    form.hide();
+}
+
+TEST_F(TerminationReprint, FailedSaveRollsBack) {
+    db.exec("update fun set funcon=99, resmcr='2025-06-01', ressda=1000 where funcod=1");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    form.antepenultimosalario->setValor(Money::fromInt(5000));
+    form.chaveidentificacao->setMaxLength(40);
+    form.chaveidentificacao->setText(QString(30, 'X')); // longer than its column
+    EXPECT_FALSE(form.salvar());
+    EXPECT_EQ(unidadedoerro(), "urelresc");
+    EXPECT_EQ(db.scalar("select cast (ressda as numeric (18,2)) from fun where funcod=1"), "1000.00");
+    form.hide();
 }
 
 } // namespace

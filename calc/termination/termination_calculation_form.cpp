@@ -393,6 +393,25 @@ void Tfcalcres::calcularClick() {
         return;
     }
     const QDate mes(c.dados.ultimodia.year(), c.dados.ultimodia.month(), 1);
+    // Worked notice reaching a later month: the worker may be put into notice first.
+    const QDate fimdomes(v.competenciaatual.year(), v.competenciaatual.month(), v.competenciaatual.daysInMonth());
+    if (!rescisaosimulada && c.dados.trabalhados > 0 && c.dados.ultimodia > fimdomes &&
+        confirmar(v.titulosistema, "Confirma Colocar o Funcionário em Aviso Prévio?")) {
+        try {
+            colocaremaviso(t, c.dados, v.competenciaatual);
+        } catch (const DatabaseError& e) {
+            mostrarerro(e.message(), unidade, this);
+            RxDBGrid1->setFocus();
+            return;
+        }
+        f.refresh();
+        reabrircalculos();
+        if (!confirmarpadraonao(v.titulosistema, "O Funcionário Foi Colocado Em Aviso Prévio Trabalhado\r\rDeseja "
+                                                 "Calcular e Imprimir a Rescisão no Mês Corrente?")) {
+            resavp->setFocus();
+            return;
+        }
+    }
     const bool transportar =
         existedigitacaomensal(v.empresaatual, codfuncionario, mes) &&
         confirmar(v.titulosistema, "Foi Localizado Digitação Para Cálculo Mensal\r\rDeseja Transportar a Digitação "

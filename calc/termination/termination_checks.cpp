@@ -297,6 +297,37 @@ ConferenciaDaRescisao conferirrescisao(const FichaDaRescisao& f, RescisaoInforma
         r.saldofgts = Money();
     if (r.causa == justacausa || r.causa == pedidojustacausa || r.causa == falecimento || r.causa == extincaopedido)
         r.fgtsmesanterior = 0;
+    // 26, 27. The month's data of the last day worked (a month without them is loaded by the run):
+    // the article 9 indemnity when the projected notice ends in the 30 days before the union's
+    // date-base month, and a worker without any salary.
+    {
+        Dataset d(dm->zco);
+        d.setSql("select dmesca, dmespm, dmesdm, sindis from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+        d.setParam("emp", emp);
+        d.setParam("cod", funcionario);
+        d.setParam("mac", QDate(afa.year(), afa.month(), 1));
+        d.open();
+        if (!d.isEmpty()) {
+            const int base = int(d.field("sindis").asInteger());
+            if (r.causa == semjustacausa && r.artigo9 == 1 && base >= 1 && base <= 12) {
+                QDate limite = base == 12 ? QDate(afa.year() + 1, 1, 1) : QDate(afa.year(), base + 1, 1);
+                limite = limite.addMonths(-1);
+                if (afa > limite)
+                    limite = limite.addMonths(12);
+                limite = limite.addMonths(-1);
+                const QDate fim = ultimodiadomes(limite);
+                const QDate projetado = afa.addDays(r.indenizados);
+                if (projetado >= fim.addDays(-29) && projetado <= fim &&
+                    !confirmarpadraonao(titulo, "Confirma o Pagamento da Indenização do Artigo 9º?"))
+                    return parar(r, {});
+            }
+            if (d.field("dmesca").asMoney() <= Money() && d.field("dmespm").asMoney() <= Money() &&
+                d.field("dmesdm").asMoney() <= Money()) {
+                mensagem(titulo, "Não Foram Localizados Quaisquer Valores Salariais do Trabalhador");
+                return parar(r, "resavp");
+            }
+        }
+    }
     // 28. The FGTS balance for the guide.
     if (!simulada && f.condicao != 95 && r.saldofgts == Money() &&
         ((r.causa == semjustacausa && f.categoria != 7) || r.causa == extincaodispensa) &&

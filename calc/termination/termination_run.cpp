@@ -474,6 +474,60 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
     return res;
 }
 
+void colocaremaviso(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, const QDate& competencia) {
+    const int emp = atual().empresaatual;
+    const QDate mes = primeirodia(r.ultimodia);
+    QString sql = "update fun set funtat=0, ";
+    sql += mes >= competencia.addMonths(1) ? "funcon=81, " : "funcon=82, ";
+    if (!(mes != competencia && primeirodia(r.aviso) > competencia))
+        sql += "funsit=0, ";
+    sql += "resmcr=:mcr, resafa=:afa, resavp=:avp, resapt=:apt, resapi=:api, rescau=:cau, "
+           "ressfg=:sfg, respag=:pag, res009=:v009, res479=:v479, resant=:ant, fundem=:dem, "
+           "resfma=:fma, resdsr=:dsr, resbcr=:bcr, reschi=:chi, resfpa=:fpa, funtct=:tct, "
+           "resspa=:spa, resobs=:resobs, resdes=:resdes, resnco=:resnco, resnpt=:resnpt, proccs=:proccs, "
+           "restav=:restav, indcumprparc=:indcumprparc, multafgts=:multafgts, dtfimquar=:dtfimquar "
+           "where funemp=:emp and funcod=:cod ";
+    runWrite(dm->zco, [&] {
+        Comando(sql)
+            .p("mcr", mes)
+            .p("afa", r.ultimodia)
+            .p("avp", r.aviso)
+            .p("apt", r.trabalhados)
+            .p("api", r.indenizados)
+            .p("cau", r.causa)
+            .p("sfg", r.saldofgts)
+            .p("pag", r.pagamento)
+            .p("v009", r.artigo9)
+            .p("v479", r.artigo479)
+            .p("ant", t.condicao > 80 ? t.condicaoanterior : t.condicao)
+            .p("dem", r.ultimodia.addDays(r.trabalhados))
+            .p("fma", r.fgtsmesanterior)
+            .p("dsr", r.dsr)
+            .p("bcr", r.basecalculo)
+            .p("chi", r.chave)
+            .p("fpa", r.pensao28)
+            .p("tct", r.tipocontrato)
+            .p("spa", r.pensao29)
+            .p("resobs", r.observacoes)
+            .p("resdes", r.motivo)
+            .p("resnco", r.certidao)
+            .p("resnpt", r.processo)
+            .p("proccs", r.processocs)
+            .p("restav", r.tipoaviso)
+            .p("indcumprparc", r.cumprimento)
+            .p("multafgts", r.multafgts)
+            .p("dtfimquar", r.fimquarentena)
+            .p("emp", emp)
+            .p("cod", t.funcionario)
+            .exec();
+        Comando("delete from cal where calemp=:emp and calcod=:cod and calmac>=:mac and (calesp=1 or calesp=4) ")
+            .p("emp", emp)
+            .p("cod", t.funcionario)
+            .p("mac", mes)
+            .exec();
+    });
+}
+
 void encerrarsimulacao(int empresa, int funcionario, const QDate& mes, const QList<int>& entradas) {
     runWrite(dm->zco, [&] {
         Comando("delete from cal where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=4 ")

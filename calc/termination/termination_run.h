@@ -66,6 +66,11 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
                                      const QDate& competencia, bool simulada, bool transportardigitacao,
                                      int usuario, int tipodecalculo);
 
+// Puts the worker into worked notice: condition 81 when the last day worked falls in a month after the
+// competence, else 82; the data typed recorded in the worker's row, and the calculations of the month
+// of the last day worked on removed. One write.
+void colocaremaviso(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, const QDate& competencia);
+
 // The close of a simulation: its items and averages of kind 4 from its month on, and the entries it
 // typed, are deleted and committed.
 void encerrarsimulacao(int empresa, int funcionario, const QDate& mes, const QList<int>& entradas);

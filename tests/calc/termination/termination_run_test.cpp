@@ -213,3 +213,24 @@ TEST_F(TerminationRun, ConferenceCreatesTheMissingNetPayOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Notice given on 20 June with 30 worked days: the worker goes into notice in condition 81, his
+// calculation month July, the condition he had kept to be restored.
+TEST_F(TerminationRun, WorkedNoticeIntoTheNextMonth) {
+    db.exec("update fun set funcon=5 where funcod=1");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-07-01', 4, "
+            "1, 3000, 0)");
+    RescisaoInformada r = informada();
+    r.indenizados = 0;
+    r.trabalhados = 30;
+    r.ultimodia = QDate(2025, 7, 20);
+    colocaremaviso(trabalhadorlido(), r, competencia);
+    EXPECT_EQ(s("select funcon || '/' || resant || '/' || resmcr || '/' || resapt || '/' || resafa from fun where "
+                "funcod=1"),
+              "81/5/2025-07-01/30/2025-07-20");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calmac='2025-07-01'"), 0);
+}
+
+} // namespace

@@ -123,6 +123,7 @@ TEST_F(TerminationForms, FailedRunShowsOnlyTheError) {
     rescisaosimulada = false;
     Tfcalcres form;
     form.show();
+    form.rescau->setCurrentIndex(1);
     form.resavp->setData(QDate(2025, 6, 20));
     form.resafa->setData(QDate(2025, 6, 20));
     form.respag->setData(QDate(2025, 6, 27));

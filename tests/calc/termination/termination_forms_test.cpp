@@ -195,3 +195,31 @@ TEST_F(TerminationReprint, FailedSaveRollsBack) {
 }
 
 } // namespace
+
+namespace {
+
+// Delete on a termination whose notice was sent to eSocial opens the cancellation instead of the
+// question; an unsent one asks "Confirma Descalcular a Rescisão Selecionada?".
+TEST_F(TerminationForms, SentNoticeOpensTheCancellation) {
+    db.exec("update fun set funcon=83, resant=0, resmcr='2025-06-01', resafa='2025-06-20', resavp='2025-06-20' "
+            "where funcod=1");
+    {
+        auto b = bancada();
+        mensagens.answerNo();
+        b->descalcularClick();
+        EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Descalcular a Rescisão Selecionada?"});
+    }
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, enviado) values (1, 1, 1, '2025-06-20', 1)");
+    mensagens.clear();
+    auto b = bancada();
+    QString aberto;
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->objectName();
+        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    b->descalcularClick();
+    EXPECT_EQ(aberto, "fcancavp");
+    EXPECT_TRUE(mensagens.texts("question").isEmpty());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "calc/termination/termination_calculation_form.h"
 
+#include "calc/termination/calculation_viewers.h"
 #include "calc/termination/termination_checks.h"
 #include "calc/termination/termination_rules.h"
 #include "frame/app/main_data_module.h"
@@ -182,7 +183,38 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
         comandos_.insert(i.nome, comandodagrade(RxDBGrid1, menu, i.nome, i.legenda, i.tecla));
     // The documents, the entries and the side registries come with their own work: present, disabled.
     for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
-        it.value()->setEnabled(it.key() == "calculorescisao");
+        it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "visualizarhistorico" ||
+                               it.key() == "consultarmensal" || it.key() == "consultarquinzenal");
+    connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (!f.isEmpty())
+            mostrarhistorico(atual().empresaatual, codfuncionario, f.field("funnom").asString(), unidade, this);
+    });
+    auto consultar = [this](int especie, const QString& legenda) {
+        const Dataset& f = dm2->funcionarios;
+        if (f.isEmpty())
+            return;
+        Dataset itens(dm->zco);
+        itens.setSql("select * from cal where calemp=:emp and calcod=:cod and calmac=:mac "
+                     "and calpro<=9005 and calesp=:esp order by calpro ");
+        itens.setParam("emp", int(f.field("funemp").asInteger()));
+        itens.setParam("cod", codfuncionario);
+        itens.setParam("mac", atual().competenciaatual);
+        itens.setParam("esp", especie);
+        try {
+            itens.open();
+        } catch (const DatabaseError& e) {
+            mostrarerro(e.message(), unidade, this);
+            return;
+        }
+        Tfpesqclc pesquisa(itens, this);
+        pesquisa.setWindowTitle(legenda + f.field("funnom").asString() + ")");
+        pesquisa.exec();
+    };
+    connect(comando("consultarmensal"), &QAction::triggered, this,
+            [consultar] { consultar(1, "   PESQUISA CÁLCULO MENSAL  ("); });
+    connect(comando("consultarquinzenal"), &QAction::triggered, this,
+            [consultar] { consultar(2, "   PESQUISA ADIANTAMENTO QUINZENAL  ("); });
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfcalcres::calcularClick);
     connect(botaocalculo, &QPushButton::clicked, this, &Tfcalcres::calcularClick);
     connect(resavp, &QLineEdit::editingFinished, this, &Tfcalcres::proporpeloaviso);

@@ -1,5 +1,6 @@
 #include "calc/termination/termination_workbench.h"
 
+#include "calc/termination/calculation_viewers.h"
 #include "calc/termination/notice_cancellation_form.h"
 #include "calc/termination/termination_calculation_form.h"
 #include "calc/termination/termination_checks.h"
@@ -87,7 +88,14 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
     for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
         it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "descalculorescisao" ||
                                (it.key() == "dadosparasd" && imprimirseguro) ||
-                               (it.key() == "imprimirconferencia" && imprimirconferencia));
+                               (it.key() == "imprimirconferencia" && imprimirconferencia) ||
+                               it.key() == "visualizarhistorico");
+    connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (!f.isEmpty())
+            mostrarhistorico(atual().empresaatual, int(f.field("funcod").asInteger()), f.field("funnom").asString(),
+                             unidade, this);
+    });
     connect(comando("imprimirconferencia"), &QAction::triggered, this, &Tfselres::conferenciaClick);
     connect(comando("dadosparasd"), &QAction::triggered, this, &Tfselres::dadosparasdClick);
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfselres::calcularClick);

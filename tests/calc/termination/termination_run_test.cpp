@@ -1,6 +1,9 @@
+#include "calc/termination/calculation_viewers.h"
 #include "calc/termination/termination_run.h"
 #include "frame/data/connection.h"
 #include "tests/calc/calc_fixture.h"
+
+#include <QPlainTextEdit>
 
 // The writes of the normal termination on a fresh database: ANA (funcod 1) earns 3,000.00, admitted on
 // 1 January 2020, and leaves on 20 June 2025 with 30 days of indemnified notice; June 2025 is the
@@ -231,6 +234,22 @@ TEST_F(TerminationRun, WorkedNoticeIntoTheNextMonth) {
                 "funcod=1"),
               "81/5/2025-07-01/30/2025-07-20");
     EXPECT_EQ(n("select count(*) from cal where calcod=1 and calmac='2025-07-01'"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The functional history: a worker without one gets his empty row once; the text is read as stored and
+// the viewer cannot edit it.
+TEST_F(TerminationRun, FunctionalHistory) {
+    EXPECT_EQ(historicofuncional(1, 1), "");
+    EXPECT_EQ(n("select count(*) from fhi where fhiemp=1 and fhicod=1"), 1);
+    db.exec("update fhi set fhihis='ADMITIDO COMO AUXILIAR' where fhicod=1");
+    EXPECT_EQ(historicofuncional(1, 1), "ADMITIDO COMO AUXILIAR");
+    EXPECT_EQ(n("select count(*) from fhi"), 1);
+    Tfhisfun viewer;
+    EXPECT_TRUE(viewer.DBMemo1->isReadOnly());
 }
 
 } // namespace

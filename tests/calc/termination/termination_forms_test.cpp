@@ -190,7 +190,7 @@ TEST_F(TerminationReprint, FailedSaveRollsBack) {
     form.chaveidentificacao->setText(QString(30, 'X')); // longer than its column
     EXPECT_FALSE(form.salvar());
     EXPECT_EQ(unidadedoerro(), "urelresc");
-    EXPECT_EQ(db.scalar("select cast (ressda as numeric (18,2)) from fun where funcod=1"), "1000.00");
+    EXPECT_EQ(db.scalar("select cast (cast (ressda as numeric (18,2)) as varchar (20)) from fun where funcod=1"), "1000.00");
     form.hide();
 }
 

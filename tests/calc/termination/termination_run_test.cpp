@@ -122,7 +122,8 @@ TEST_F(TerminationRun, SimulationLeavesNothingBehind) {
     EXPECT_TRUE(existedigitacaomensal(1, 1, competencia));
     const ResultadoDaRescisao res = rodar(true, informada(), true);
     EXPECT_EQ(res.entradas, (QList<int>{5013, 100}));
-    EXPECT_EQ(s("select cast (calval as numeric (18,2)) from cal where calcod=1 and calesp=4 and calpro=5013"),
+    EXPECT_EQ(s("select cast (cast (calval as numeric (18,2)) as varchar (20)) from cal where calcod=1 and calesp=4 and "
+                "calpro=5013"),
               "50.00");
     EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1"), 1);
     EXPECT_EQ(s("select funcon || '/' || coalesce (cast (resmcr as varchar (10)), '-') from fun where funcod=1"), "0/-");
@@ -203,7 +204,7 @@ TEST_F(TerminationRun, ReprintSavesOnlyTheChangedValues) {
     ruim.antepenultimo = Money::fromInt(5000);
     ruim.chave = QString(30, 'X');
     EXPECT_THROW(salvarreimpressao(1, 1, ruim, fgts), DatabaseError);
-    EXPECT_EQ(s("select cast (ressda as numeric (18,2)) from fun where funcod=1"), "1000.00");
+    EXPECT_EQ(s("select cast (cast (ressda as numeric (18,2)) as varchar (20)) from fun where funcod=1"), "1000.00");
 }
 
 // The conference of the kind-1 copy creates its net pay from the earnings row once.

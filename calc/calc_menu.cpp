@@ -8,6 +8,8 @@
 #include "calc/plr/spreadsheet_import_form.h"
 #include "calc/plr/spreadsheet_template_form.h"
 #include "calc/vacation/collective/collective_selection_form.h"
+#include "calc/termination/termination_reprint_form.h"
+#include "calc/termination/termination_workbench.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
@@ -31,4 +33,6 @@ void registrarmoduloscalculo() {
     registrarModulo("pagamentoavulsos", [] { abrirmodulo(fpagavu, fprincip); });
     registrarModulo("pagamentomvi", [] { abrirmodulo(fpagmvi, fprincip); });
     registrarModulo("calculocoletivas", [] { abrirmodulo(fselfco, fprincip); }, Guarda::Acesso);
+    registrarModulo("menurescisaonormal", [] { abrirmodulo(fselres, fprincip); }, Guarda::Acesso);
+    registrarModulo("reimpressaorescisao", [] { abrirmodulo(frelresc, fprincip); }, Guarda::Acesso);
 }

@@ -1,6 +1,7 @@
 #include "reports/reports_menu.h"
 
 #include "calc/monthly/calculation_form.h"
+#include "calc/termination/termination_workbench.h"
 #include "calc/vacation/vacation_calculation_form.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
@@ -25,6 +26,8 @@
 #include "reports/plr/plr_reports.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
+#include "reports/termination/termination_check_list_report.h"
+#include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/collective/collective_documents_report.h"
 #include "reports/vacation/vacation_documents_report.h"
@@ -47,6 +50,9 @@ void registrarrelatorios() {
 
     // The vacation workbench and its calculation form print the vacation documents.
     Tfselfer::imprimirferias = imprimirdocumentosdeferias;
+    // The normal termination workbench prints the unemployment-insurance sheet.
+    Tfselres::imprimirseguro = imprimirsegurodesemprego;
+    Tfselres::imprimirconferencia = imprimirconferenciarescisao;
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;

@@ -445,6 +445,18 @@ CREATE TABLE fun (
   resobs          VARCHAR(200),
   -- eSocial reason of the last position change: 0 promotion, 1 readaptation, 2 reuse, 3 others, 4 none.
   mtvalter        SMALLINT DEFAULT 0 NOT NULL,
+  -- Normal termination: FGTS balance, the three last salaries, notice kind and fulfilment, process
+  -- numbers, death certificate and the end of the quarantine.
+  ressfg          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  ressda          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  ressdp          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  ressdu          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  restav          SMALLINT DEFAULT 0 NOT NULL,
+  indcumprparc    SMALLINT DEFAULT 0 NOT NULL,
+  resnpt          VARCHAR(21),
+  proccs          VARCHAR(21),
+  resnco          VARCHAR(32),
+  dtfimquar       DATE,
   CONSTRAINT pk_fun PRIMARY KEY (funemp, funcod)
 );
 

@@ -97,6 +97,59 @@ BEGIN
   SUSPEND;
 END^
 
+-- A teacher's contracts as the termination values them: the class pay of each contract (hours a week
+-- x classes a month x the class's value), the weekly rest of one sixth of it for a contract whose item
+-- pays the rest (prodsc), and the activity share of the contracts whose item carries it (prohat): the
+-- class pay, with its rest when item 43 carries the activity too, at item 67's percentage. The notice
+-- adds the class pay, the rest and the activity; the vacation and the 13th salary the rest and the
+-- activity (complemento).
+CREATE OR ALTER PROCEDURE resc_contratosprofessor (emp INTEGER, cod INTEGER)
+RETURNS (aulas NUMERIC(18,4), complemento NUMERIC(18,4))
+AS
+DECLARE empreg INTEGER;
+DECLARE cpro INTEGER;
+DECLARE chse NUMERIC(18,4);
+DECLARE caul NUMERIC(18,4);
+DECLARE csal NUMERIC(18,4);
+DECLARE aula NUMERIC(18,4);
+DECLARE dsc SMALLINT;
+DECLARE hat SMALLINT;
+DECLARE hat43 SMALLINT = 0;
+DECLARE pct67 NUMERIC(18,4) = 100;
+DECLARE repousocontrato NUMERIC(18,4);
+DECLARE repouso NUMERIC(18,4) = 0;
+DECLARE atividade NUMERIC(18,4) = 0;
+DECLARE baseatividade NUMERIC(18,4);
+BEGIN
+  aulas = 0;
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  SELECT prohat FROM pro WHERE empreg = :empreg AND procod = 43 INTO :hat43;
+  SELECT propct FROM pro WHERE empreg = :empreg AND procod = 67 INTO :pct67;
+  FOR SELECT cdppro, cdphse, cdpaul, cdpsal FROM cdp WHERE cdpemp = :emp AND cdpcod = :cod ORDER BY cdpctr
+      INTO :cpro, :chse, :caul, :csal
+  DO
+  BEGIN
+    aula = csal * chse;
+    aula = aula * caul;
+    IF (aula > 0) THEN
+    BEGIN
+      aulas = aulas + aula;
+      dsc = 0; hat = 0;
+      SELECT prodsc, prohat FROM pro WHERE empreg = :empreg AND procod = :cpro INTO :dsc, :hat;
+      repousocontrato = IIF(dsc = 1, aula / 6, 0);
+      repouso = repouso + repousocontrato;
+      IF (hat = 1) THEN
+      BEGIN
+        baseatividade = aula + IIF(COALESCE(hat43, 0) = 1, repousocontrato, 0);
+        IF (COALESCE(pct67, 100) <> 100) THEN atividade = atividade + pct67 * baseatividade / 100;
+        ELSE atividade = baseatividade;
+      END
+    END
+  END
+  complemento = repouso + atividade;
+  SUSPEND;
+END^
+
 -- Salary balance of the termination month: the days from the admission (or the 1st) to the last day
 -- worked, less the vacation and leave days of the month and the worked notice, which goes to item 25;
 -- leave days the employer pays go to items 21 (sickness, accident) and 6 (maternity).
@@ -128,6 +181,12 @@ DECLARE r NUMERIC(18,4);
 DECLARE item INTEGER;
 DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
+DECLARE h NUMERIC(18,4);
+DECLARE cpro INTEGER;
+DECLARE chse NUMERIC(18,4);
+DECLARE caul NUMERIC(18,4);
+DECLARE csal NUMERIC(18,4);
+DECLARE cdsc VARCHAR(40);
 BEGIN
   SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph;
@@ -146,7 +205,32 @@ BEGIN
   IF (r < 0) THEN r = 0;
   diassalario = r;
 
-  IF (tfu IN (0, 2, 8)) THEN
+  IF (tfu = 7) THEN
+  BEGIN
+    -- Teachers: each contract's weekly hours times the monthly coefficient, at its hourly value, in
+    -- proportion to the salary days, as the monthly salary pays them (calc_salario); a contract whose
+    -- item is typed is left to the entry.
+    item = 0;
+    IF (r > 0 AND udi > 0) THEN
+      FOR SELECT cdppro, cdphse, cdpaul, cdpsal, cdpdsc FROM cdp WHERE cdpemp = :emp AND cdpcod = :cod
+          ORDER BY cdpctr
+          INTO :cpro, :chse, :caul, :csal, :cdsc
+      DO
+      BEGIN
+        IF (chse > 0 AND csal > 0 AND NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod
+                                                    AND digmac = :mac AND digesp = :esp AND digpro = :cpro)) THEN
+        BEGIN
+          h = ROUND(chse * caul, 2);
+          v = h * r;
+          v = v / udi;
+          v = ROUND(v * csal, 2);
+          IF (v > 0) THEN
+            EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :cpro, :pcc, :chse, 'H', :v, :chse, 0, 0,
+                                               0, :cdsc);
+        END
+      END
+  END
+  ELSE IF (tfu IN (0, 2, 8)) THEN
     item = IIF(rpp <> 0, 44, pag + 1);
   ELSE IF (tfu = 1) THEN
     item = IIF(cat = 26, 79, IIF(fgd <> 0, 49, 48));
@@ -181,7 +265,18 @@ BEGIN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
-      IF (pag = 0) THEN
+      IF (tfu = 7) THEN
+      BEGIN
+        SELECT COALESCE(SUM(ROUND(cdphse * cdpsal * cdpaul, 2)), 0) FROM cdp
+        WHERE cdpemp = :emp AND cdpcod = :cod AND cdphse > 0 INTO :v;
+        IF (n <> udi AND udi > 0) THEN
+        BEGIN
+          v = v * n;
+          v = v / udi;
+        END
+        v = ROUND(v, 2);
+      END
+      ELSE IF (pag = 0) THEN
         v = ROUND(IIF(n = udi, sdm, spd * n), 2);
       ELSE
         v = ROUND(n * hpd * sph, 2);
@@ -228,6 +323,7 @@ DECLARE cme NUMERIC(18,4) = 0;
 DECLARE sindis SMALLINT = 0;
 DECLARE pag SMALLINT;
 DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
 DECLARE remuneracao NUMERIC(18,4);
 DECLARE insalubridade NUMERIC(18,4);
 DECLARE periculosidade NUMERIC(18,4);
@@ -243,7 +339,7 @@ DECLARE ultimo DATE;
 BEGIN
   SELECT dmeudi, dmespm, dmesph, dmecme, sindis FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :udi, :spm, :sph, :cme, :sindis;
-  SELECT funpag, funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pag, :pcc;
+  SELECT funpag, funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pag, :pcc, :tfu;
   SELECT remuneracao, insalubridade, periculosidade FROM resc_remuneracao (:emp, :cod, :mac)
   INTO :remuneracao, :insalubridade, :periculosidade;
   IF (pag <> 0 AND cme > 0) THEN horas = cme;
@@ -253,7 +349,14 @@ BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
   IF (achou = 0 AND api > 0) THEN
   BEGIN
-    IF (cau IN (3, 4)) THEN
+    IF (tfu = 7) THEN
+    BEGIN
+      -- A teacher: the contracts' class pay, rest and activity with the premiums and the notice average.
+      SELECT media FROM resc_media (:emp, :cod, :mac, :esp, 3, :mac, :mac) INTO :media;
+      SELECT aulas + complemento FROM resc_contratosprofessor (:emp, :cod) INTO :base;
+      base = base + insalubridade + periculosidade + media;
+    END
+    ELSE IF (cau IN (3, 4)) THEN
       base = IIF(pag <> 0, sph * horas, spm);
     ELSE IF (basecalculo <> 0) THEN
       base = basecalculo;
@@ -308,7 +411,8 @@ END^
 
 -- 13th salary of the termination: one twelfth of the remuneration for each month of the year that
 -- counts (calc_mesesdecimo, as the instalments count them) (4001), for each month the indemnified
--- notice projects (4006) and for the maternity months (4010); none for a dismissal for just cause, and
+-- notice projects (4006) and for the maternity, accident and sickness months (4010, 4009, 4011); a
+-- teacher's base adds the contracts' rest and activity; none for a dismissal for just cause, and
 -- half of each for reciprocal fault or force majeure (cause 10; Súmula 14 TST). What was advanced in
 -- the year (calc_decimoadiantado: the first instalment with its averages, the advance paid with a
 -- vacation) is deducted (5009).
@@ -317,6 +421,7 @@ CREATE OR ALTER PROCEDURE resc_decimoterceiro (emp INTEGER, cod INTEGER, mac DAT
 AS
 DECLARE adm DATE;
 DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
 DECLARE hpd NUMERIC(18,4) = 0;
 DECLARE spd NUMERIC(18,4) = 0;
 DECLARE remuneracao NUMERIC(18,4);
@@ -337,12 +442,19 @@ DECLARE dias NUMERIC(18,4);
 DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 DECLARE ano INTEGER;
+DECLARE i INTEGER;
+DECLARE item INTEGER;
+DECLARE afastados INTEGER;
 BEGIN
-  SELECT funadm, funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :pcc;
+  SELECT funadm, funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :pcc, :tfu;
   SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd;
   SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :remuneracao;
   IF (basecalculo <> 0) THEN base = basecalculo;
-  ELSE SELECT :remuneracao + media FROM resc_media (:emp, :cod, :mac, :esp, 2, :mac, :mac) INTO :base;
+  ELSE
+  BEGIN
+    SELECT :remuneracao + media FROM resc_media (:emp, :cod, :mac, :esp, 2, :mac, :mac) INTO :base;
+    IF (tfu = 7) THEN SELECT :base + complemento FROM resc_contratosprofessor (:emp, :cod) INTO :base;
+  END
   ano = EXTRACT(YEAR FROM afa);
   ini = MAXVALUE(COALESCE(adm, afa), CAST(ano || '-01-01' AS DATE));
 
@@ -405,18 +517,27 @@ BEGIN
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4006, :pcc, :aviso, 'M', :v, 0, :aviso, 0, 0, '');
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4010) INTO :achou;
-  IF (achou = 0 AND maternidade > 0) THEN
+  -- The twelfths of the maternity (4010), accident (4009) and sickness (4011) months the count took off,
+  -- valued alike; 4011 is paid by social security and counts in no total (resc_totais).
+  i = 0;
+  WHILE (i < 3) DO
   BEGIN
-    v = ROUND(base * maternidade / IIF(cau = 10, 24, 12), 2);
-    IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4010, :pcc, :maternidade, 'M', :v, 0,
-                                         :maternidade, 0, 0, '');
+    i = i + 1;
+    item = DECODE(i, 1, 4010, 2, 4009, 4011);
+    afastados = DECODE(i, 1, maternidade, 2, acidente, doenca);
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    IF (achou = 0 AND afastados > 0) THEN
+    BEGIN
+      v = ROUND(base * afastados / IIF(cau = 10, 24, 12), 2);
+      IF (v > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :afastados, 'M', :v, 0,
+                                           :afastados, 0, 0, '');
+    END
   END
 
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5009) INTO :achou;
   IF (achou = 0 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                              AND calesp = :grava AND calpro IN (4001, 4006, 4010))) THEN
+                              AND calesp = :grava AND calpro IN (4001, 4006, 4009, 4010))) THEN
   BEGIN
     SELECT valor FROM calc_decimoadiantado (:emp, :cod, :mac) INTO :v;
     IF (v > 0) THEN
@@ -464,6 +585,8 @@ CREATE OR ALTER PROCEDURE resc_ferias (emp INTEGER, cod INTEGER, mac DATE, esp I
                                        basecalculo NUMERIC(18,4))
 AS
 DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE professor NUMERIC(18,4) = 0;
 DECLARE hpd NUMERIC(18,4) = 0;
 DECLARE salario NUMERIC(18,4);
 DECLARE remuneracao NUMERIC(18,4);
@@ -507,9 +630,10 @@ DECLARE pct NUMERIC(18,4);
 DECLARE soma NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu;
   SELECT dmehpd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd;
   SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :salario;
+  IF (tfu = 7) THEN SELECT complemento FROM resc_contratosprofessor (:emp, :cod) INTO :professor;
   IF (basecalculo <> 0) THEN salario = basecalculo;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
@@ -575,7 +699,8 @@ BEGIN
         -- The period's own vacation average joins the salary, unless a base was typed.
         remuneracao = salario;
         IF (basecalculo = 0) THEN
-          SELECT :salario + media FROM resc_media (:emp, :cod, :mac, :esp, 1, :ipa, :fpa) INTO :remuneracao;
+          SELECT :salario + media + :professor FROM resc_media (:emp, :cod, :mac, :esp, 1, :ipa, :fpa)
+          INTO :remuneracao;
         -- Concession deadline: twelve months after the period ends, or the next period's own end.
         prazo = NULL;
         SELECT FIRST 1 DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa)) FROM fer

@@ -147,7 +147,9 @@ END^
 
 -- Totals of the termination: earnings (9003), deductions (9004, with the fortnightly advance of the
 -- month) and net pay (9005). The FGTS deposits and fines of the guide (4031 to 4045) and its total
--- (5026) are paid into the worker's account, not to the worker, so they count in neither.
+-- (5026) are paid into the worker's account, not to the worker, so they count in neither; nor do the
+-- 13th salary of the sickness months (4011), which social security pays, and the payment of the
+-- termination (5014), which records the net pay itself.
 CREATE OR ALTER PROCEDURE resc_totais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -170,7 +172,8 @@ BEGIN
   JOIN emp e ON e.empcod = c.calemp
   LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
   WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-    AND (c.calpro < 9000 OR c.calpro = 9002) AND c.calpro NOT BETWEEN 4031 AND 4045 AND c.calpro <> 5026
+    AND (c.calpro < 9000 OR c.calpro = 9002) AND c.calpro NOT BETWEEN 4031 AND 4045
+    AND c.calpro NOT IN (4011, 5014, 5026)
     AND COALESCE(CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END, 0) = 0
   INTO :proventos, :descontos;
   EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9003, 0, 0, '', :proventos, 0, 0, 0, 2,

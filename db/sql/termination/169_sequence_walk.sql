@@ -7,7 +7,8 @@ SET TERM ^ ;
 -- The normal termination of one worker: the month's previous result of the kind is replaced (typed
 -- financial-record items, type 4, are kept); the termination items come first, then the employer's
 -- sequence (premiums, typed items, INSS, income tax), then the typed entries the sequence does not
--- name, the FGTS of the guide and the totals. Nothing is committed here.
+-- name, the FGTS of the guide and the totals, the automatic loan (30) when the deductions exceed the
+-- earnings and the payment of the net pay (5014). Nothing is committed here.
 CREATE OR ALTER PROCEDURE calculodarescisao (emprega INTEGER, emp_cod INTEGER, fun_cod INTEGER, meseano DATE,
                                              condicao INTEGER, mesemcalculo DATE, datadoaviso DATE,
                                              ultimodiatrabalhado DATE, causarescisao INTEGER,
@@ -38,6 +39,7 @@ DECLARE diasmaternidade NUMERIC(18,4);
 DECLARE diassalario NUMERIC(18,4);
 DECLARE item INTEGER;
 DECLARE achou SMALLINT;
+DECLARE saldo NUMERIC(18,4);
 BEGIN
   emp = emp_cod; cod = fun_cod; esp = COALESCE(esp_cal, 4); grava = COALESCE(gravarpara, 4);
   afa = ultimodiatrabalhado;
@@ -73,7 +75,7 @@ BEGIN
   -- Entries typed for the termination whose item the sequence does not name are not lost.
   FOR SELECT DISTINCT d.digpro FROM dig d
       WHERE d.digemp = :emp AND d.digcod = :cod AND d.digmac = :mac AND d.digesp = :esp
-        AND d.digpro NOT IN (5001, 5002, 5004, 5022, 5023, 5026) AND d.digpro NOT BETWEEN 4031 AND 4046
+        AND d.digpro NOT IN (5001, 5002, 5004, 5014, 5022, 5023, 5026) AND d.digpro NOT BETWEEN 4031 AND 4046
         AND NOT EXISTS (SELECT 1 FROM cal c WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac
                           AND c.calesp = :grava AND c.calpro = d.digpro)
       ORDER BY d.digpro
@@ -85,6 +87,28 @@ BEGIN
                                COALESCE(:recgrfcpedido, 0), COALESCE(:saldofgts, 0), COALESCE(:multafgts, 0));
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4046) INTO :achou;
   EXECUTE PROCEDURE resc_totais (:emp, :cod, :mac, :grava);
+
+  -- Earnings (without the family allowance) below the deductions: the difference is lent to the worker
+  -- (item 30, unless typed) and the totals are taken again.
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 30) INTO :achou;
+  IF (achou = 0) THEN
+  BEGIN
+    SELECT ROUND((SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 9003))
+                 - (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 9004))
+                 - (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 99)), 2)
+    FROM rdb$database INTO :saldo;
+    IF (saldo < 0) THEN
+    BEGIN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 30, 0, 0, '', -:saldo, 0, 0, 0, 0, '');
+      DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :grava
+                        AND calpro IN (9003, 9004, 9005);
+      EXECUTE PROCEDURE resc_totais (:emp, :cod, :mac, :grava);
+    END
+  END
+  -- The payment of the termination records its net pay (5014); it is never typed.
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 9005) INTO :saldo;
+  IF (saldo > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5014, 0, 0, '', ROUND(:saldo, 2), 0, 0, 0, 0, '');
 END^
 
 SET TERM ; ^

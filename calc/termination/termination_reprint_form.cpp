@@ -1,0 +1,250 @@
+#include "calc/termination/termination_reprint_form.h"
+
+#include "calc/termination/termination_calculation_form.h"
+#include "calc/termination/termination_rules.h"
+#include "calc/termination/termination_workbench.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/second_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/services/messages.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+
+Tfrelresc* frelresc = nullptr;
+
+namespace {
+const char* const unidade = "urelresc";
+}
+
+Tfrelresc::Tfrelresc(QWidget* parent) : ModalForm("frelresc", "  RE-IMPRESSÃO DE DADOS RESCISÓRIOS", parent) {
+    setGlobal(frelresc);
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setColumns({{"FUNNOM", "Funcionário", 260},
+                           {"FUNADM", "Admissão", 80},
+                           {"RESAFA", "Demissão", 80},
+                           {"RESMRC", "Complementar", 80}});
+    selecao = novalista(this, "selecao", {"RESCISÃO NORMAL+COMPLEMENTAR", "MAIS DE UMA RESC. COMPLEMENTAR"});
+    campo56 = novalista(this, "campo56", {"IMPRIMIR", "NÃO IMPRIMIR"});
+    campo57 = novalista(this, "campo57", {"IMPRIMIR", "NÃO IMPRIMIR"});
+    campo57->setCurrentIndex(1);
+    quitacao = novalista(this, "quitacao", {"NÃO IMPRIMIR", "IMPRIMIR QUITAÇÃO", "IMPRIMIR HOMOLOGAÇÃO"});
+    quitacao->setCurrentIndex(1);
+    codigofgts = novalista(this, "codigofgts", {"HOMOLOGNET", "CÓD. ANTIGO"});
+    chaveidentificacao = novocampo(this, "chaveidentificacao", 25);
+    auto valor = [this](const char* nome) {
+        auto* c = new CampoValor(this);
+        c->setObjectName(nome);
+        return c;
+    };
+    antepenultimosalario = valor("antepenultimosalario");
+    penultimosalario = valor("penultimosalario");
+    ultimosalario = valor("ultimosalario");
+    resrma = valor("resrma");
+    vqtdmeses = new CampoInteiro(this, "00");
+    vqtdmeses->setObjectName("vqtdmeses");
+    auto* campos = new QFormLayout;
+    campos->addRow("Opção Para Seleção e Impressão", selecao);
+    campos->addRow("Campo 56 e 150", campo56);
+    campos->addRow("Campo 57 e 151", campo57);
+    campos->addRow("Termo de Quitação / Homologação", quitacao);
+    campos->addRow("Cód. Afastamento Fgts", codigofgts);
+    campos->addRow("Chave de Identificação", chaveidentificacao);
+    campos->addRow("Antep. Salário", antepenultimosalario);
+    campos->addRow("Penult. Salário", penultimosalario);
+    campos->addRow("Último Salário", ultimosalario);
+    campos->addRow("Meses", vqtdmeses);
+    campos->addRow("Remuneração Mês Anterior", resrma);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(RxDBGrid1, 2);
+    layout->addLayout(campos, 1);
+
+    struct Item {
+        const char *nome, *legenda;
+        QKeySequence tecla;
+    };
+    const Item itens[] = {
+        {"conferenciasemmiolo", "IMPRIMIR CONFERÊNCIA (RESCISÃO NORMAL)", Qt::CTRL | Qt::Key_M},
+        {"conferenciacompsemmiolo", "IMPRIMIR CONFERÊNCIA (RESCISÃO COMPLEMENTAR)           ", Qt::ALT | Qt::Key_P},
+        {"imprimir1621", "IMPRIMIR RESCISÃO  NORMAL", Qt::Key_F10},
+        {"imprimircomp1621", "IMPRIMIR RESCISÃO COMPLEMENTAR", Qt::CTRL | Qt::Key_P},
+        {"imprimirgrfc", "IMPRIMIR A G.R.F.C.", Qt::CTRL | Qt::Key_G},
+        {"composicaomedias", "IMPRIMIR COMPOSIÇÃO DE MÉDIAS", Qt::CTRL | Qt::Key_I},
+        {"atualizarsalarios", "ATUALIZAR OS 3 ÚLTIMOS SALÁRIOS", Qt::Key_F2},
+        {"atualizarrma", "ATUALIZAR REMUNERAÇÃO MÊS ANTERIOR", Qt::Key_F3},
+        {"imprimircd", "DADOS PARA SEGURO DESEMPREGO", Qt::Key_F4},
+        {"selecionarcentro", "SELECIONAR CENTRO DE CUSTOS", Qt::Key_F6},
+        {"selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7},
+        {"localizar", "LOCALIZAR FUNCIONÁRIO", Qt::ALT | Qt::Key_L},
+    };
+    QMenu* menu = menudagrade(RxDBGrid1);
+    for (const Item& i : itens)
+        comandos_.insert(i.nome, comandodagrade(RxDBGrid1, menu, i.nome, i.legenda, i.tecla));
+    // The termination form, the guide, the averages and the other selections come with their own work.
+    for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
+        it.value()->setEnabled(false);
+    comando("conferenciasemmiolo")->setEnabled(bool(Tfselres::imprimirconferencia));
+    comando("conferenciacompsemmiolo")->setEnabled(bool(Tfselres::imprimirconferencia));
+    comando("imprimircd")->setEnabled(bool(Tfselres::imprimirseguro));
+    connect(comando("conferenciasemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(false); });
+    connect(comando("conferenciacompsemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(true); });
+    connect(comando("imprimircd"), &QAction::triggered, this, &Tfrelresc::seguroClick);
+    connect(selecao, &QComboBox::currentIndexChanged, this, [] { dm2->funcionarios.close(); });
+    connect(&dm2->funcionarios, &Dataset::currentRowChanged, this, &Tfrelresc::funcionarioMudou);
+    RxDBGrid1->setDataset(&dm2->funcionarios);
+    RxDBGrid1->installEventFilter(this);
+    setHome(RxDBGrid1);
+    for (Dataset* d : {&dm2->funcionarios, &dm2->calculos})
+        closeOnDone(*d);
+    resize(980, 560);
+}
+
+Tfrelresc::~Tfrelresc() {
+    disconnect(&dm2->funcionarios, nullptr, this, nullptr);
+}
+
+void Tfrelresc::primeiraExibicao() {
+    rescisaosimulada = false;
+    RxDBGrid1->setFocus();
+}
+
+bool Tfrelresc::eventFilter(QObject* objeto, QEvent* evento) {
+    // The list is built when the grid is entered while it is closed (first entry, a new selection).
+    if (objeto == RxDBGrid1 && evento->type() == QEvent::FocusIn && !dm2->funcionarios.isOpen()) {
+        try {
+            abrirlista();
+        } catch (const DatabaseError& e) {
+            mostrarerro(e.message(), unidade, this);
+        }
+    }
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfrelresc::abrirlista() {
+    Dataset& f = dm2->funcionarios;
+    f.close();
+    f.clearParams();
+    if (selecao->currentIndex() == 0)
+        f.setSql("select * from FUN where funemp=:emp and ativo=1 and funcon>=83 order by funnom ");
+    else
+        // One row per complementary month, with the worker's keys under the names the prints read.
+        f.setSql("select distinct d.dmeemp as funemp, d.dmecod as funcod, d.funnom, d.resmrc, f.resmcr, f.funadm, "
+                 "f.funcon, f.resafa, f.resavp, f.respag, f.rescau, f.funcat, f.funsal, f.funsin, f.funpag, "
+                 "f.funtfu, f.funmat, f.funpis, f.funcpf, f.funpen, f.resfpa, f.ressda, f.ressdp, f.ressdu, "
+                 "f.resrma, f.reschi, f.resthq, f.rescfr, f.funmae, f.funend, f.funnum, f.funbai, f.funcpm, "
+                 "f.funcep, f.funest, f.funddd, f.funfon, f.funcel, f.functp, f.funser, f.funufc, f.funnct, "
+                 "f.funsex, f.funesc, f.resapi, f.funcbo, f.funcao "
+                 "from dme d "
+                 "left join fun f on (f.funemp=d.dmeemp and f.funcod=d.dmecod) "
+                 "where d.dmeemp=:emp and d.funcon>=83 and d.resmrc is not null "
+                 "order by d.funnom ");
+    f.setParam("emp", atual().empresaatual);
+    f.open();
+    funcionarioMudou();
+}
+
+void Tfrelresc::funcionarioMudou() {
+    const Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty())
+        return;
+    antepenultimosalario->setValor(f.field("ressda").asMoney());
+    penultimosalario->setValor(f.field("ressdp").asMoney());
+    ultimosalario->setValor(f.field("ressdu").asMoney());
+    resrma->setValor(f.field("resrma").asMoney());
+    chaveidentificacao->setText(f.field("reschi").asString());
+}
+
+ValoresDaReimpressao Tfrelresc::digitados() const {
+    ValoresDaReimpressao v;
+    v.antepenultimo = antepenultimosalario->valor();
+    v.penultimo = penultimosalario->valor();
+    v.ultimo = ultimosalario->valor();
+    v.remuneracaoanterior = resrma->valor();
+    v.chave = chaveidentificacao->text();
+    v.termo = quitacao->currentIndex();
+    v.codigofgts = codigofgts->currentIndex();
+    return v;
+}
+
+ValoresDaReimpressao Tfrelresc::gravados() const {
+    const Dataset& f = dm2->funcionarios;
+    ValoresDaReimpressao v;
+    v.antepenultimo = f.field("ressda").asMoney();
+    v.penultimo = f.field("ressdp").asMoney();
+    v.ultimo = f.field("ressdu").asMoney();
+    v.remuneracaoanterior = f.field("resrma").asMoney();
+    v.chave = f.field("reschi").asString();
+    v.termo = int(f.field("resthq").asInteger());
+    v.codigofgts = int(f.field("rescfr").asInteger());
+    return v;
+}
+
+bool Tfrelresc::salvar() {
+    const Dataset& f = dm2->funcionarios;
+    const int cod = int(f.field("funcod").asInteger());
+    const QDate mes = f.field("resmcr").asDate();
+    const QDate complementar = f.field("resmrc").asDate();
+    try {
+        if (salvarreimpressao(atual().empresaatual, cod, digitados(), gravados()).isEmpty())
+            return true;
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+    relocalizar(cod, mes, complementar);
+    return true;
+}
+
+void Tfrelresc::relocalizar(int funcionario, const QDate& mes, const QDate& complementar) {
+    Dataset& f = dm2->funcionarios;
+    f.refresh();
+    f.locate("funemp;funcod;resmcr;resmrc", {atual().empresaatual, funcionario, mes, complementar});
+}
+
+void Tfrelresc::conferenciaClick(bool complementar) {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty() || !Tfselres::imprimirconferencia)
+        return;
+    if (!complementar) {
+        try {
+            garantirliquidodacopia(atual().empresaatual, int(f.field("funcod").asInteger()),
+                                   f.field("resmcr").asDate());
+        } catch (const DatabaseError& e) {
+            mostrarerro(e.message(), unidade, this);
+            return;
+        }
+    }
+    Tfselres::imprimirconferencia(complementar, this);
+}
+
+void Tfrelresc::seguroClick() {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty() || !Tfselres::imprimirseguro)
+        return;
+    const int cod = int(f.field("funcod").asInteger());
+    const QDate mes = f.field("resmcr").asDate();
+    const QDate complementar = f.field("resmrc").asDate();
+    const ValoresDaReimpressao v = digitados();
+    try {
+        if (salvarsalarios(atual().empresaatual, cod, v, gravados()))
+            relocalizar(cod, mes, complementar);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    Tfselres::imprimirseguro(segurodesemprego::valoresdotrabalhador(v.antepenultimo, v.penultimo, v.ultimo,
+                                                                    f.field("funadm").asDate(),
+                                                                    f.field("resafa").asDate(), vqtdmeses->valor()),
+                             this);
+    relocalizar(cod, mes, complementar);
+}

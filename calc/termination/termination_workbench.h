@@ -1,0 +1,65 @@
+#pragma once
+#include "calc/termination/termination_rules.h"
+#include "frame/forms/modal_form.h"
+
+#include <QHash>
+
+#include <functional>
+
+class DataGrid;
+class QAction;
+class QRadioButton;
+class QPushButton;
+
+// "   CÁLCULO DE RESCISÃO (NORMAL)": the workers of the current establishment who may be terminated, the
+// termination items (kind 4) of the selected one, and from them the calculation (F10, double click),
+// its undo or the cancellation of a notice sent to eSocial (Delete) and the hidden list of dismissed
+// workers (Ctrl+F10, behind the authorisation code).
+class Tfselres : public ModalForm {
+    Q_OBJECT
+public:
+    explicit Tfselres(QWidget* parent = nullptr);
+    ~Tfselres() override;
+
+    DataGrid* RxDBGrid1 = nullptr; // the workers
+    DataGrid* RxDBGrid2 = nullptr; // their termination items
+    int condicaoatual = 0;         // 0 the terminable workers, 99 the dismissed ones
+
+    QAction* comando(const QString& nome) const { return comandos_.value(nome); }
+
+    void calcularClick();    // F10
+    void descalcularClick(); // Delete
+    void modoocultoClick();  // Ctrl+F10
+    void dadosparasdClick(); // Ctrl+S
+    void conferenciaClick(); // Ctrl+H
+
+    // The unemployment-insurance sheet the reports install.
+    static std::function<void(const segurodesemprego::ValoresDoSeguro& valores, QWidget* dono)> imprimirseguro;
+    // The check list of the current worker's termination (complementar: the complementary one).
+    static std::function<void(bool complementar, QWidget* dono)> imprimirconferencia;
+    // Rebuilds the list with the condition of `condicaoatual`.
+    void abrirlista();
+
+protected:
+    void primeiraExibicao() override;
+
+private:
+    void funcionarioMudou();
+    QHash<QString, QAction*> comandos_;
+};
+extern Tfselres* fselres;
+
+// "   Cálculo de Rescisão  (Normal)": simulated or official, then the calculation form.
+class Tfopcresc : public ModalForm {
+    Q_OBJECT
+public:
+    explicit Tfopcresc(QWidget* parent = nullptr);
+    QRadioButton* simulada = nullptr;
+    QRadioButton* oficial = nullptr;
+    QPushButton* botao1 = nullptr;
+    void prosseguirClick();
+};
+extern Tfopcresc* fopcresc;
+
+// The column list that heads every list of the workbench, with the eSocial mark of a sent notice.
+QString camposrescisao();

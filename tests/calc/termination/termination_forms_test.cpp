@@ -1,0 +1,225 @@
+#include "calc/termination/notice_cancellation_form.h"
+#include "calc/termination/termination_calculation_form.h"
+#include "calc/termination/termination_reprint_form.h"
+#include "calc/termination/termination_workbench.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/typed_fields.h"
+#include "tests/calc/calc_fixture.h"
+#include "tests/frame/services/modal_driver.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+// The workbench, the calculation form and the notice cancellation, offscreen. ANA (funcod 1) earns
+// 3,000.00; June 2025 is the competence.
+namespace {
+
+class TerminationForms : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        atual().tipodecalculo = 4;
+        cadastrar(trabalhador(1, "ANA"), 1);
+        db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-01-01', '2024-12-31')");
+    }
+    void TearDown() override {
+        rescisaosimulada = true;
+        CalcTest::TearDown();
+    }
+    // The workbench shown, on ANA.
+    std::unique_ptr<Tfselres> bancada() {
+        auto b = std::make_unique<Tfselres>();
+        b->show();
+        posicionar(1);
+        return b;
+    }
+};
+
+// A sent notice is marked with character 128 (the euro sign of the establishment's code page).
+TEST_F(TerminationForms, SentNoticeIsMarked) {
+    cadastrar(trabalhador(2, "BIA"), 2);
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, enviado) values (1, 1, 1, '2025-06-20', 1)");
+    auto b = bancada();
+    Dataset& f = dm2->funcionarios;
+    ASSERT_TRUE(posicionar(1));
+    EXPECT_EQ(f.field("esocial").asString(), QString(QChar(0x20AC)));
+    ASSERT_TRUE(posicionar(2));
+    EXPECT_EQ(f.field("esocial").asString(), "");
+}
+
+// Conditions 81 to 83 open the calculation form official; the others get the mode dialog first.
+TEST_F(TerminationForms, ConditionChoosesTheModeDialogOrTheOfficialForm) {
+    struct Caso {
+        int condicao;
+        const char* aberto;
+        bool simulada;
+    };
+    const Caso casos[] = {{83, "fcalcres", false}, {81, "fcalcres", false}, {0, "fopcresc", true}};
+    for (const Caso& c : casos) {
+        db.exec(QString("update fun set funcon=%1 where funcod=1").arg(c.condicao));
+        auto b = bancada();
+        QString aberto;
+        bool simulada = true;
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            simulada = rescisaosimulada;
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        b->calcularClick();
+        EXPECT_EQ(aberto, c.aberto) << c.condicao;
+        EXPECT_EQ(simulada, c.simulada) << c.condicao;
+    }
+}
+
+// Users other than user 1 are stopped by the first eSocial check that finds a row.
+TEST_F(TerminationForms, ESocialCheckStopsOtherUsers) {
+    db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, cadastro, enviado) values (1, 'S2200', 1, 1, 0, "
+            "0)");
+    atual().usuarioatual = 2;
+    auto b = bancada();
+    b->calcularClick();
+    ASSERT_EQ(mensagens.texts("information").size(), 1);
+    EXPECT_TRUE(mensagens.texts("information")[0].startsWith(
+        "Trabalhador Com Evento a Ser Enviado Para o Ambiente do ESocial"));
+}
+
+// A simulation proposes the term by the admission: 364 days before the month's end "Imprimir
+// Quitação", 365 "Imprimir Homologação".
+TEST_F(TerminationForms, SimulationProposesTheTerm) {
+    const char* admissoes[] = {"2024-07-01", "2024-06-30"};
+    const int termos[] = {1, 2};
+    for (int i = 0; i < 2; ++i) {
+        db.exec(QString("update fun set funadm='%1' where funcod=1").arg(admissoes[i]));
+        auto b = bancada();
+        rescisaosimulada = true;
+        Tfcalcres form;
+        form.show();
+        EXPECT_EQ(form.resthq->currentIndex(), termos[i]) << admissoes[i];
+        EXPECT_EQ(form.rescau->currentIndex(), 1);
+        form.hide();
+    }
+}
+
+// Notice on Thursday 5 June, no notice days, cause 1: the last day is that Thursday and the payment,
+// 9 days later a Saturday, the Friday before it.
+TEST_F(TerminationForms, NoticeOnAThursdayPaysOnTheFriday) {
+    auto b = bancada();
+    rescisaosimulada = true;
+    Tfcalcres form;
+    form.show();
+    form.rescau->setCurrentIndex(1);
+    form.resavp->setData(QDate(2025, 6, 5));
+    form.proporpeloaviso();
+    EXPECT_EQ(form.resafa->data().value_or(QDate()), QDate(2025, 6, 5));
+    EXPECT_EQ(form.respag->data().value_or(QDate()), QDate(2025, 6, 13));
+    form.hide();
+}
+
+// A run rolled back shows the error window alone, never "Cálculo da Rescisão Finalizado".
+TEST_F(TerminationForms, FailedRunShowsOnlyTheError) {
+    db.exec("update fun set funadm='2025-01-10' where funcod=1");
+    auto b = bancada();
+    rescisaosimulada = false;
+    Tfcalcres form;
+    form.show();
+    form.rescau->setCurrentIndex(1);
+    form.resavp->setData(QDate(2025, 6, 20));
+    form.resafa->setData(QDate(2025, 6, 20));
+    form.respag->setData(QDate(2025, 6, 27));
+    form.resapi->setValor(30);
+    form.resdes->setText("02");
+    // A key longer than its column (25) makes the official update fail.
+    form.reschi->setMaxLength(40);
+    form.reschi->setText(QString(30, 'X'));
+    mensagens.answerYes(); // the FGTS balance not typed
+    form.calcularClick();
+    EXPECT_FALSE(mensagens.saw("Cálculo da Rescisão Finalizado"));
+    EXPECT_EQ(unidadedoerro(), "ucalcres");
+    EXPECT_EQ(itenscomitados(1, 4), 0);
+    form.hide();
+}
+
+// The cancellation's date after the month of the last day worked is refused, and the dialog stays.
+TEST_F(TerminationForms, CancellationDateAfterTheMonth) {
+    TrabalhadorEmRescisao t;
+    t.funcionario = 1;
+    t.mesdocalculo = QDate(2025, 6, 1);
+    t.ultimodia = QDate(2025, 6, 20);
+    Tfcancavp d;
+    d.setTrabalhador(t);
+    d.show();
+    d.resdca->setData(QDate(2025, 7, 1));
+    d.gravarClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Data de Cancelamento Posterior ao Final do Mês do Afastamento"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.desfeito());
+    d.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The reprint: the rows of complementary months carry the worker's keys and his calculation month; a
+// save that fails is rolled back whole and shown with the form's unit.
+class TerminationReprint : public TerminationForms {};
+
+TEST_F(TerminationReprint, ComplementaryRowsCarryTheWorkersKeys) {
+    db.exec("update fun set funcon=99, resmcr='2025-05-01', resmrc='2025-06-01' where funcod=1");
+    db.exec("update dme set funcon=99, resmrc='2025-06-01' where dmecod=1");
+    Tfrelresc form;
+    form.show();
+    form.selecao->setCurrentIndex(1);
+    form.abrirlista();
+    Dataset& f = dm2->funcionarios;
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_EQ(f.field("funemp").asInteger(), 1);
+    EXPECT_EQ(f.field("funcod").asInteger(), 1);
+    EXPECT_EQ(f.field("resmcr").asDate(), QDate(2025, 5, 1));
+    form.hide();
+}
+
+TEST_F(TerminationReprint, FailedSaveRollsBack) {
+    db.exec("update fun set funcon=99, resmcr='2025-06-01', ressda=1000 where funcod=1");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    form.antepenultimosalario->setValor(Money::fromInt(5000));
+    form.chaveidentificacao->setMaxLength(40);
+    form.chaveidentificacao->setText(QString(30, 'X')); // longer than its column
+    EXPECT_FALSE(form.salvar());
+    EXPECT_EQ(unidadedoerro(), "urelresc");
+    EXPECT_EQ(db.scalar("select cast (cast (ressda as numeric (18,2)) as varchar (20)) from fun where funcod=1"), "1000.00");
+    form.hide();
+}
+
+} // namespace
+
+namespace {
+
+// Delete on a termination whose notice was sent to eSocial opens the cancellation instead of the
+// question; an unsent one asks "Confirma Descalcular a Rescisão Selecionada?".
+TEST_F(TerminationForms, SentNoticeOpensTheCancellation) {
+    db.exec("update fun set funcon=83, resant=0, resmcr='2025-06-01', resafa='2025-06-20', resavp='2025-06-20' "
+            "where funcod=1");
+    {
+        auto b = bancada();
+        mensagens.answerNo();
+        b->descalcularClick();
+        EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Descalcular a Rescisão Selecionada?"});
+    }
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, enviado) values (1, 1, 1, '2025-06-20', 1)");
+    mensagens.clear();
+    auto b = bancada();
+    QString aberto;
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->objectName();
+        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    b->descalcularClick();
+    EXPECT_EQ(aberto, "fcancavp");
+    EXPECT_TRUE(mensagens.texts("question").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+#include "calc/termination/calculation_viewers.h"
+#include "calc/termination/termination_run.h"
+#include "frame/data/connection.h"
+#include "tests/calc/calc_fixture.h"
+
+#include <QPlainTextEdit>
+
+// The writes of the normal termination on a fresh database: ANA (funcod 1) earns 3,000.00, admitted on
+// 1 January 2020, and leaves on 20 June 2025 with 30 days of indemnified notice; June 2025 is the
+// competence.
+namespace {
+
+class TerminationRun : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        cadastrar(trabalhador(1, "ANA"), 1);
+    }
+
+    TrabalhadorEmRescisao trabalhadorlido(int cod = 1) {
+        Dataset q(tdm.zco);
+        q.setSql("select f.empreg, f.funemp, f.funcod, f.funcon, f.resant, f.funtfu, f.funpcc, f.tomtip, f.functa, "
+                 "f.funadm, f.resmcr, f.resafa, f.resavp from fun f where f.funemp=1 and f.funcod=:cod");
+        q.setParam("cod", cod);
+        q.open();
+        TrabalhadorEmRescisao t;
+        t.empregador = int(q.field("empreg").asInteger());
+        t.empresa = 1;
+        t.funcionario = cod;
+        t.condicao = int(q.field("funcon").asInteger());
+        t.condicaoanterior = int(q.field("resant").asInteger());
+        t.tipo = int(q.field("funtfu").asInteger());
+        t.centro = int(q.field("funpcc").asInteger());
+        t.tomador = int(q.field("tomtip").asInteger());
+        t.conta = q.field("functa").asString();
+        t.admissao = q.field("funadm").asDate();
+        t.mesdocalculo = q.field("resmcr").asDate();
+        t.ultimodia = q.field("resafa").asDate();
+        t.aviso = q.field("resavp").asDate();
+        tdm.zco.endRead();
+        return t;
+    }
+
+    RescisaoInformada informada() {
+        RescisaoInformada r;
+        r.aviso = QDate(2025, 6, 20);
+        r.ultimodia = QDate(2025, 6, 20);
+        r.pagamento = QDate(2025, 6, 27);
+        r.causa = 1;
+        r.indenizados = 30;
+        r.motivo = "02";
+        r.termo = 2;
+        return r;
+    }
+
+    ResultadoDaRescisao rodar(bool simulada, const RescisaoInformada& r, bool transportar = false) {
+        return executarrescisao(trabalhadorlido(), r, competencia, simulada, transportar, 1, 4);
+    }
+
+    QString s(const QString& sql) { return db.scalar(sql); }
+    int n(const QString& sql) { return db.scalar(sql).toInt(); }
+};
+
+// An official run: the worker in condition 83 with funsit 1 in the competence, the typed data recorded
+// once in dfr (numbered by its generator), the items copied into the monthly payroll with caltrg 0, and a
+// bank-of-hours debt of 3.5 hours typed as item 5041.
+TEST_F(TerminationRun, OfficialRunRecordsTheWorkerAndCopiesTheItems) {
+    db.exec("insert into scp (scpemp, scpcod, scpmac, scppro, scpmaq) values (1, 1, '2025-06-01', 2, -3.5)");
+    const ResultadoDaRescisao res = rodar(false, informada());
+    EXPECT_EQ(res.mes, competencia);
+    EXPECT_EQ(s("select funcon || '/' || funsit || '/' || resmcr || '/' || resdes || '/' || resthq from fun "
+                "where funcod=1"),
+              "83/1/2025-06-01/02/2");
+    EXPECT_EQ(s("select cast (dighrs as numeric (18,2)) || ' ' || dignom from dig where digcod=1 and digesp=4 and "
+                "digpro=5041"),
+              "3.50 DEBITO BANCO DE HORAS");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=4 and calpro=5041 and calval>0"), 1);
+    const int termo = n("select count(*) from cal where calcod=1 and calesp=4 and calpro>0");
+    EXPECT_GT(termo, 0);
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1 and caltrg=0"), termo);
+    EXPECT_EQ(n("select count(*) from dfr where dfremp=1 and dfrcod=1"), 1);
+    const int seq = n("select dfrseq from dfr where dfrcod=1");
+    EXPECT_EQ(seq, n("select gen_id (GEN_DFRSEQ_ID, 0) from rdb$database"));
+
+    // A second run replaces the row of dfr and the copy.
+    rodar(false, informada());
+    EXPECT_EQ(n("select count(*) from dfr where dfrcod=1"), 1);
+    EXPECT_EQ(n("select dfrseq from dfr where dfrcod=1"), seq + 1);
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1"), termo);
+}
+
+TEST_F(TerminationRun, BankOfHoursBalanceAsAnEntry) {
+    struct Caso {
+        const char* saldo;
+        int item;
+        const char* horas;
+    };
+    const Caso casos[] = {{"0", 0, ""}, {"-3.5", 5041, "3.50"}, {"2.25", 100, "2.25"}};
+    for (const Caso& c : casos) {
+        db.exec("delete from scp");
+        db.exec("delete from dig");
+        db.exec(QString("insert into scp (scpemp, scpcod, scpmac, scppro, scpmaq) values (1, 1, '2025-06-01', 2, %1)")
+                    .arg(c.saldo));
+        const ResultadoDaRescisao res = rodar(true, informada());
+        SCOPED_TRACE(c.saldo);
+        EXPECT_EQ(s("select list (digpro || ' ' || cast (dighrs as numeric (18,2))) from dig where digesp=4"),
+                  c.item ? QString("%1 %2").arg(c.item).arg(c.horas) : QString());
+        EXPECT_EQ(res.entradas, c.item ? QList<int>{c.item} : QList<int>{});
+        encerrarsimulacao(1, 1, res.mes, res.entradas);
+    }
+}
+
+// A simulation leaves the monthly payroll and the worker alone, and its close removes its items, its
+// averages and the entries it typed (the copied monthly entry and the bank of hours), never the
+// entries that were there before.
+TEST_F(TerminationRun, SimulationLeavesNothingBehind) {
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-06-01', 1, "
+            "1, 3000, 0)");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 1, 5013, 50)");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, 1, '2025-06-01', 4, 5020, 40)");
+    db.exec("insert into scp (scpemp, scpcod, scpmac, scppro, scpmaq) values (1, 1, '2025-06-01', 2, 2)");
+    EXPECT_TRUE(existedigitacaomensal(1, 1, competencia));
+    const ResultadoDaRescisao res = rodar(true, informada(), true);
+    EXPECT_EQ(res.entradas, (QList<int>{5013, 100}));
+    EXPECT_EQ(s("select cast (cast (calval as numeric (18,2)) as varchar (20)) from cal where calcod=1 and calesp=4 and "
+                "calpro=5013"),
+              "50.00");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1"), 1);
+    EXPECT_EQ(s("select funcon || '/' || coalesce (cast (resmcr as varchar (10)), '-') from fun where funcod=1"), "0/-");
+    EXPECT_EQ(n("select count(*) from dfr"), 0);
+
+    encerrarsimulacao(1, 1, res.mes, res.entradas);
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=4"), 0);
+    EXPECT_EQ(n("select count(*) from med where funcod=1 and calesp=4"), 0);
+    EXPECT_EQ(s("select list (digesp || ':' || digpro) from (select digesp, digpro from dig order by 1, 2)"),
+              "1:5013,4:5020");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1"), 1);
+}
+
+// A run that fails writes nothing: the worker, the entries and the items stay as they were.
+TEST_F(TerminationRun, FailedRunWritesNothing) {
+    db.exec("insert into scp (scpemp, scpcod, scpmac, scppro, scpmaq) values (1, 1, '2025-06-01', 2, -3.5)");
+    RescisaoInformada r = informada();
+    r.chave = QString(30, 'X'); // longer than the identification key's column
+    EXPECT_THROW(rodar(false, r), DatabaseError);
+    EXPECT_EQ(itenscomitados(1, 4), 0);
+    EXPECT_EQ(n("select count(*) from dig"), 0);
+    EXPECT_EQ(s("select funcon || '/' || coalesce (cast (resmcr as varchar (10)), '-') from fun where funcod=1"), "0/-");
+}
+
+// The workbench's undo of a worker in condition 82: the calculation month's items of kinds 1 and 4 and
+// the competence's monthly items go, the condition before the notice comes back, the notice rows not
+// yet sent go while a sent one stays.
+TEST_F(TerminationRun, UndoFromTheWorkbench) {
+    rodar(false, informada());
+    db.exec("update fun set funcon=82, resant=5 where funcod=1");
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, enviado) values (1, 1, 1, '2025-06-20', 0)");
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, enviado, situacao) values (1, 1, 1, '2025-05-20', 1, "
+            "1)");
+    excluirocalculodarescisao(OrigemDoDesfazer::bancada, trabalhadorlido(), competencia);
+    EXPECT_EQ(s("select funcon || '/' || funsit || '/' || coalesce (cast (resmcr as varchar (10)), '-') || '/' || coalesce (cast (resdca as varchar (10)), '-') "
+                "|| '/' || resmca from fun where funcod=1"),
+              "5/0/-/-/0");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1"), 0);
+    EXPECT_EQ(n("select count(*) from basefgts where funcod=1 and funesp in (1, 4)"), 0);
+    EXPECT_EQ(n("select count(*) from dfr"), 0);
+    EXPECT_EQ(s("select list (resavp) from avp"), "2025-05-20");
+}
+
+// The notice cancellation undoes the same way but keeps its date and reason for the eSocial event, and
+// leaves the notice rows alone.
+TEST_F(TerminationRun, CancellationKeepsItsDateAndReason) {
+    rodar(false, informada());
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, enviado) values (1, 1, 1, '2025-06-20', 1)");
+    EXPECT_TRUE(avisoenviado(1, 1));
+    excluirocalculodarescisao(OrigemDoDesfazer::cancelamento, trabalhadorlido(), competencia, QDate(2025, 6, 25), 1);
+    EXPECT_EQ(s("select funcon || '/' || resdca || '/' || resmca from fun where funcod=1"), "0/2025-06-25/1");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1"), 0);
+    EXPECT_EQ(n("select count(*) from avp"), 1);
+}
+
+// The reprint saves only what differs from the row; a failure saves nothing.
+TEST_F(TerminationRun, ReprintSavesOnlyTheChangedValues) {
+    db.exec("update fun set funtat=7, ressda=1000, ressdp=1100, ressdu=1200, resrma=900, reschi='K1', resthq=1, "
+            "rescfr=0 where funcod=1");
+    ValoresDaReimpressao gravados;
+    gravados.antepenultimo = Money::fromInt(1000);
+    gravados.penultimo = Money::fromInt(1100);
+    gravados.ultimo = Money::fromInt(1200);
+    gravados.remuneracaoanterior = Money::fromInt(900);
+    gravados.chave = "K1";
+    gravados.termo = 1;
+    EXPECT_EQ(salvarreimpressao(1, 1, gravados, gravados), QStringList());
+    EXPECT_EQ(n("select funtat from fun where funcod=1"), 7);
+
+    ValoresDaReimpressao fgts = gravados;
+    fgts.codigofgts = 1;
+    EXPECT_EQ(salvarreimpressao(1, 1, fgts, gravados), QStringList{"rescfr"});
+    EXPECT_EQ(s("select funtat || '/' || rescfr || '/' || cast (ressda as numeric (18,2)) || '/' || reschi from fun "
+                "where funcod=1"),
+              "2/1/1000.00/K1");
+
+    ValoresDaReimpressao ruim = fgts;
+    ruim.antepenultimo = Money::fromInt(5000);
+    ruim.chave = QString(30, 'X');
+    EXPECT_THROW(salvarreimpressao(1, 1, ruim, fgts), DatabaseError);
+    EXPECT_EQ(s("select cast (cast (ressda as numeric (18,2)) as varchar (20)) from fun where funcod=1"), "1000.00");
+}
+
+// The conference of the kind-1 copy creates its net pay from the earnings row once.
+TEST_F(TerminationRun, ConferenceCreatesTheMissingNetPayOnce) {
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-06-01', 1, "
+            "9003, 5000, 2)");
+    EXPECT_TRUE(garantirliquidodacopia(1, 1, competencia));
+    EXPECT_FALSE(garantirliquidodacopia(1, 1, competencia));
+    EXPECT_EQ(s("select list (cast (calval as numeric (18,2))) from cal where calcod=1 and calpro=9005"), "0.00");
+}
+
+} // namespace
+
+namespace {
+
+// Notice given on 20 June with 30 worked days: the worker goes into notice in condition 81, his
+// calculation month July, the condition he had kept to be restored.
+TEST_F(TerminationRun, WorkedNoticeIntoTheNextMonth) {
+    db.exec("update fun set funcon=5 where funcod=1");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-07-01', 4, "
+            "1, 3000, 0)");
+    RescisaoInformada r = informada();
+    r.indenizados = 0;
+    r.trabalhados = 30;
+    r.ultimodia = QDate(2025, 7, 20);
+    colocaremaviso(trabalhadorlido(), r, competencia);
+    EXPECT_EQ(s("select funcon || '/' || resant || '/' || resmcr || '/' || resapt || '/' || resafa from fun where "
+                "funcod=1"),
+              "81/5/2025-07-01/30/2025-07-20");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calmac='2025-07-01'"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The functional history: a worker without one gets his empty row once; the text is read as stored and
+// the viewer cannot edit it.
+TEST_F(TerminationRun, FunctionalHistory) {
+    EXPECT_EQ(historicofuncional(1, 1), "");
+    EXPECT_EQ(n("select count(*) from fhi where fhiemp=1 and fhicod=1"), 1);
+    db.exec("update fhi set fhihis='ADMITIDO COMO AUXILIAR' where fhicod=1");
+    EXPECT_EQ(historicofuncional(1, 1), "ADMITIDO COMO AUXILIAR");
+    EXPECT_EQ(n("select count(*) from fhi"), 1);
+    Tfhisfun viewer;
+    EXPECT_TRUE(viewer.DBMemo1->isReadOnly());
+}
+
+} // namespace

@@ -251,10 +251,12 @@ Tffrtfol::Tffrtfol(DadosDaFolha& folha, bool agrupada, bool centroapenas, Connec
     texto(318 + w * 0.25, 110, "F2", "C5", fonte);
     texto(w * 0.75, w * 0.25, "F2", "C6", fonte, Qt::AlignRight);
     // Items.
+    // A gap between the halves keeps a credit's value off the debit's code beside it.
     const qreal metade = w / 2;
-    const qreal nomel = metade - 30 - 50 - 75 - 6;
+    const qreal vao = 8;
+    const qreal nomel = metade - 30 - 50 - 75 - 6 - vao;
     for (int lado = 0; lado < 2; ++lado) {
-        const qreal x = lado * metade;
+        const qreal x = lado * (metade + vao);
         const char* c[] = {lado ? "C5" : "C1", lado ? "C6" : "C2", lado ? "C7" : "C3", lado ? "C8" : "C4"};
         texto(x, 30, "I", c[0], fonte);
         texto(x + 32, nomel, "I", c[1], fonte);
@@ -263,10 +265,10 @@ Tffrtfol::Tffrtfol(DadosDaFolha& folha, bool agrupada, bool centroapenas, Connec
             texto(x + 86 + nomel, 75, "I", c[3], fonte, Qt::AlignRight);
     }
     // The right value: bold for the net pay.
-    b.computed(QRectF(metade + 86 + nomel, 0, 75, 14), [](const ReportRow& r) {
+    b.computed(QRectF(metade + vao + 86 + nomel, 0, 75, 14), [](const ReportRow& r) {
          return r.value("TIPO") == "I" && r.value("C9").isEmpty() ? r.value("C8") : QString();
      }).withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
-    b.computed(QRectF(metade + 86 + nomel, 0, 75, 14), [](const ReportRow& r) {
+    b.computed(QRectF(metade + vao + 86 + nomel, 0, 75, 14), [](const ReportRow& r) {
          return r.value("TIPO") == "I" && !r.value("C9").isEmpty() ? r.value("C8") : QString();
      }).withFont(negrito).aligned(Qt::AlignRight | Qt::AlignVCenter);
     // Bases: five label-value pairs.

@@ -157,6 +157,18 @@ TEST_F(PayrollSheetTest, SingleCentreSheetPairsItemsAndSignsForTheNamedDirectors
     assinaturadiretoria.assinante = {"JOAO", "MARIA", "", ""};
     Tffrtfol layout(f, false, false, &tdm.zco);
     const ReportDocument d = renderReport(layout);
+    // A credit's value, flush right in its column, stands apart from the debit code that starts the other half.
+    const auto texto = [&](const QString& t, qreal y) -> const DrawOp* {
+        for (const DrawOp& op : d.pages[0].ops)
+            if (op.kind == DrawOp::Text && d.textOf(op, 0) == t && (y < 0 || qAbs(op.rect.center().y() - y) < 1))
+                return &op;
+        return nullptr;
+    };
+    const DrawOp* codigo = texto("5001", -1);
+    ASSERT_NE(codigo, nullptr);
+    const DrawOp* valor = texto("10,00", codigo->rect.center().y());
+    ASSERT_NE(valor, nullptr);
+    EXPECT_GE(codigo->rect.left() - valor->rect.right(), 6);
     const QString ultima = d.pageText(d.pageCount() - 1);
     EXPECT_EQ(ultima.count("___________________________"), 2) << ultima.toStdString();
     EXPECT_TRUE(ultima.contains("MARIA"));

@@ -295,6 +295,8 @@ std::shared_ptr<TableSource> faltasemdias(Money& total) {
     return t;
 }
 
+} // namespace
+
 void tabeladefaltas(ReportBand& banda, qreal y, qreal largura) {
     banda.label(QRectF(0, y, largura, 16), "Tabela de Faltas").withFont(negrito());
     const char* linhas[] = {
@@ -304,7 +306,26 @@ void tabeladefaltas(ReportBand& banda, qreal y, qreal largura) {
     for (int i = 0; i < 5; ++i)
         banda.label(QRectF(0, y + 16 * (i + 1), largura / 2, 16), linhas[i]).withFont(fonte());
 }
-} // namespace
+
+void colunasdasfaltas(ReportBand& titulos, ReportBand& detalhe) {
+    const struct {
+        const char* titulo;
+        const char* campo;
+        qreal x, l;
+    } cols[] = {{"Descrição", "", 0, 180},
+                {"Mês/Ano", "MES", 182, 120},
+                {"Horas", "CALHRS", 304, 80},
+                {"Dias", "CALQTD", 386, 80},
+                {"Total Dias", "DIAS", 468, 100}};
+    const qreal altura = detalhe.height;
+    for (const auto& k : cols) {
+        titulos.label(QRectF(k.x, 22, k.l, 16), k.titulo).withFont(negrito());
+        if (*k.campo)
+            detalhe.field(QRectF(k.x, 0, k.l, altura), k.campo).withFont(fonte());
+        else
+            detalhe.label(QRectF(k.x, 0, k.l, altura), "FALTAS E ATRASOS").withFont(fonte());
+    }
+}
 
 Tffrtfta::Tffrtfta() : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, &dm->zco) {
     caption = "  FALTAS";
@@ -325,23 +346,8 @@ void Tffrtfta::beforePrint() {
                "Período Aquisitivo: " + c.field("feripa").asDate().toString("dd/MM/yyyy") + " a " +
                    c.field("ferfpa").asDate().toString("dd/MM/yyyy"))
         .withFont(fonte());
-    const struct {
-        const char* titulo;
-        const char* campo;
-        qreal x, l;
-    } cols[] = {{"Descrição", "", 0, 180},
-                {"Mês/Ano", "MES", 182, 120},
-                {"Horas", "CALHRS", 304, 80},
-                {"Dias", "CALQTD", 386, 80},
-                {"Total Dias", "DIAS", 468, 100}};
     data.detail = ReportBand(BandKind::Detail, 16);
-    for (const auto& k : cols) {
-        data.header.label(QRectF(k.x, 22, k.l, 16), k.titulo).withFont(negrito());
-        if (*k.campo)
-            data.detail.field(QRectF(k.x, 0, k.l, 16), k.campo).withFont(fonte());
-        else
-            data.detail.label(QRectF(k.x, 0, k.l, 16), "FALTAS E ATRASOS").withFont(fonte());
-    }
+    colunasdasfaltas(data.header, data.detail);
     summary = ReportBand(BandKind::Summary, 110);
     tabeladefaltas(summary, 6, w);
     summary.label(QRectF(w / 2, 6, w / 2, 16), "Total (Em Dias) " + total.format(",0.00"))

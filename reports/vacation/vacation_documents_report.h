@@ -82,6 +82,10 @@ ReportDocument documentosdasferias(const ImpressaoDasFerias& impressao);
 // The previews of the workbench and the calculation form.
 void imprimirdocumentosdeferias(const ImpressaoDasFerias& impressao, QWidget* dono);
 void imprimirfaltasdoperiodo(const QString& mes, QWidget* dono);
+// The absences layouts' parts, individual and collective: the column titles over the detail's fields, and
+// the table of the days that absences leave.
+void colunasdasfaltas(ReportBand& titulos, ReportBand& detalhe);
+void tabeladefaltas(ReportBand& banda, qreal y, qreal largura);
 void imprimirperdadeferias(const ImpressaoDaPerda& impressao, QWidget* dono);
 
 // The row's printed value of the demonstrative: earnings up to 5000 and deductions up to 9002 as stored and

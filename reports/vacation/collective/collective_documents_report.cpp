@@ -132,30 +132,10 @@ void Tffrtftac::beforePrint() {
     g.header.height = 40;
     g.header.field(QRectF(0, 0, w / 2, 16), "FUNNOM").withFont(negrito());
     g.header.field(QRectF(w / 2, 0, w / 2, 16), "PERIODO").withFont(fonte());
-    const struct {
-        const char* titulo;
-        const char* campo;
-        qreal x, l;
-    } cols[] = {{"Descrição", "", 0, 180},
-                {"Mês/Ano", "MES", 182, 120},
-                {"Horas", "CALHRS", 304, 80},
-                {"Dias", "CALQTD", 386, 80},
-                {"Total Dias", "DIAS", 468, 100}};
     data.detail = ReportBand(BandKind::Detail, 14);
-    for (const auto& k : cols) {
-        g.header.label(QRectF(k.x, 22, k.l, 16), k.titulo).withFont(negrito());
-        if (*k.campo)
-            data.detail.field(QRectF(k.x, 0, k.l, 14), k.campo).withFont(fonte());
-        else
-            data.detail.label(QRectF(k.x, 0, k.l, 14), "FALTAS E ATRASOS").withFont(fonte());
-    }
+    colunasdasfaltas(g.header, data.detail);
     g.footer.height = 110;
-    g.footer.label(QRectF(0, 6, w, 16), "Tabela de Faltas").withFont(negrito());
-    const char* tabeladefaltas[] = {"De     0,00   a   5,99  Faltas  -  30 dias", "De     6,00  a  14,99  Faltas  -  24 dias",
-                                    "De   15,00  a  23,99  Faltas  -  18 dias", "De   24,00  a  32,99  Faltas  -  12 dias",
-                                    "De  33,00 Faltas em diante  -    0 dias"};
-    for (int i = 0; i < 5; ++i)
-        g.footer.label(QRectF(0, 22 + 16 * i, w / 2, 16), tabeladefaltas[i]).withFont(fonte());
+    tabeladefaltas(g.footer, 6, w);
     g.footer.computed(QRectF(w / 2, 6, w / 2, 16), [](const ReportRow& r) { return "Total (Em Dias) " + r.value("TOTAL"); })
         .withFont(negrito())
         .aligned(Qt::AlignRight | Qt::AlignVCenter);

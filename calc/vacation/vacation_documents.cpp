@@ -134,6 +134,22 @@ ReferenciaDoServidor lerreferenciadoservidor(const QString& arquivoIni) {
     return r;
 }
 
+void abrirlinhasdoaviso(Dataset& linhas, const QStringList& texto) {
+    runWrite(dm->zco, [&] {
+        Dataset q(dm->zco);
+        q.setSql(sqldocumentos::limparaviso());
+        q.exec();
+        q.setSql(sqldocumentos::inserirlinha());
+        for (const QString& l : texto) {
+            q.setParam("lin", l);
+            q.exec();
+        }
+    });
+    linhas.close();
+    linhas.setSql(sqldocumentos::lerlinhas());
+    linhas.open();
+}
+
 bool categoriadoservidor(int funcat) {
     return funcat == 12 || funcat >= 19;
 }
@@ -188,21 +204,8 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
     const bool coletiva = g.field("ferefe").asInteger() != 0 || c.field("fercnp").asInteger() == 1;
     const bool doservidor = servidor && categoriadoservidor(int(f.field("funcat").asInteger()));
     const bool pedircarteira = !doservidor;
-    const QStringList texto =
-        substituirdatasdoaviso(linhasdoaviso(coletiva, pedircarteira), fpa, ipa, igo, fgi, pagamento);
-    runWrite(dm->zco, [&] {
-        Dataset q(dm->zco);
-        q.setSql(sqldocumentos::limparaviso());
-        q.exec();
-        q.setSql(sqldocumentos::inserirlinha());
-        for (const QString& l : texto) {
-            q.setParam("lin", l);
-            q.exec();
-        }
-    });
-    linhas.close();
-    linhas.setSql(sqldocumentos::lerlinhas());
-    linhas.open();
+    abrirlinhasdoaviso(linhas,
+                       substituirdatasdoaviso(linhasdoaviso(coletiva, pedircarteira), fpa, ipa, igo, fgi, pagamento));
 
     const bool comdata = c.field("ferida").asInteger() == 0;
     const QString cidade = e.field("empcid").asString().trimmed();

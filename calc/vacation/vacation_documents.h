@@ -65,6 +65,8 @@ ReferenciaDoServidor lerreferenciadoservidor(const QString& arquivoIni);
 extern ReferenciaDoServidor referenciadoservidor;
 // Category 12 or 19 and above.
 bool categoriadoservidor(int funcat);
+// Writes the notice's lines into this connection's relafe and opens `linhas` on them.
+void abrirlinhasdoaviso(Dataset& linhas, const QStringList& texto);
 
 // What the notice, the receipt and the sold-days documents print.
 struct ImpressaoDasFerias {

@@ -84,23 +84,9 @@ bool prepararcoletiva(ImpressaoDasFerias& imp, Dataset& linhas, Dataset& itens, 
     }
 
     const bool coletiva = c.field("feref1").asInteger() != 0 || escolhas.novoperiodo == 1;
-    const int categoria = int(f.field("funcat").asInteger());
-    const bool textolegal = escolhas.servidor && (categoria == 12 || categoria >= 19);
-    const QStringList texto =
-        substituirdatasdoaviso(linhasdoaviso(coletiva, !textolegal), fpa, ipa, igo, fgi, pagamento);
-    runWrite(dm->zco, [&] {
-        Dataset q(dm->zco);
-        q.setSql(sqldocumentos::limparaviso());
-        q.exec();
-        q.setSql(sqldocumentos::inserirlinha());
-        for (const QString& l : texto) {
-            q.setParam("lin", l);
-            q.exec();
-        }
-    });
-    linhas.close();
-    linhas.setSql(sqldocumentos::lerlinhas());
-    linhas.open();
+    const bool textolegal = escolhas.servidor && categoriadoservidor(int(f.field("funcat").asInteger()));
+    abrirlinhasdoaviso(linhas,
+                       substituirdatasdoaviso(linhasdoaviso(coletiva, !textolegal), fpa, ipa, igo, fgi, pagamento));
 
     const QString cidade = e.field("empcid").asString().trimmed();
     const QString localedata =

@@ -47,6 +47,45 @@ private:
     Dataset q_;
 };
 
+// The termination's informed values kept in the worker's row: the columns both the notice and the run set.
+const char* const colunasinformadas =
+    "resmcr=:mcr, resafa=:afa, resavp=:avp, resapt=:apt, resapi=:api, rescau=:cau, "
+    "ressfg=:sfg, respag=:pag, res009=:v009, res479=:v479, resant=:ant, fundem=:dem, "
+    "resfma=:fma, resdsr=:dsr, resbcr=:bcr, reschi=:chi, resfpa=:fpa, funtct=:tct, "
+    "resspa=:spa, resobs=:resobs, resdes=:resdes, resnco=:resnco, resnpt=:resnpt, proccs=:proccs, "
+    "restav=:restav, indcumprparc=:indcumprparc, multafgts=:multafgts, dtfimquar=:dtfimquar ";
+
+Comando& dadosinformados(Comando& c, const RescisaoInformada& r, const QDate& mcr, int anterior) {
+    return c.p("mcr", mcr)
+        .p("afa", r.ultimodia)
+        .p("avp", r.aviso)
+        .p("apt", r.trabalhados)
+        .p("api", r.indenizados)
+        .p("cau", r.causa)
+        .p("sfg", r.saldofgts)
+        .p("pag", r.pagamento)
+        .p("v009", r.artigo9)
+        .p("v479", r.artigo479)
+        .p("ant", anterior)
+        .p("dem", r.ultimodia.addDays(r.trabalhados))
+        .p("fma", r.fgtsmesanterior)
+        .p("dsr", r.dsr)
+        .p("bcr", r.basecalculo)
+        .p("chi", r.chave)
+        .p("fpa", r.pensao28)
+        .p("tct", r.tipocontrato)
+        .p("spa", r.pensao29)
+        .p("resobs", r.observacoes)
+        .p("resdes", r.motivo)
+        .p("resnco", r.certidao)
+        .p("resnpt", r.processo)
+        .p("proccs", r.processocs)
+        .p("restav", r.tipoaviso)
+        .p("indcumprparc", r.cumprimento)
+        .p("multafgts", r.multafgts)
+        .p("dtfimquar", r.fimquarentena);
+}
+
 // Money read from a one-row query: zero for no row or null.
 Money valor(Dataset& q, const char* coluna) {
     return q.isEmpty() ? Money() : q.field(coluna).asMoney();
@@ -269,50 +308,17 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         condicao = r.trabalhados > 0 ? "funcon=81, " : "funsit=0, funcon=0, ";
     const QDate mcr = t.mesdocalculo.isValid() && t.mesdocalculo < mes ? t.mesdocalculo : mes;
     const int anterior = t.condicao > 80 ? t.condicaoanterior : t.condicao;
-    Comando("update fun set funtat=0, " + condicao +
-            "resmcr=:mcr, resafa=:afa, resavp=:avp, resapt=:apt, resapi=:api, rescau=:cau, "
-            "ressfg=:sfg, respag=:pag, res009=:v009, res479=:v479, resant=:ant, fundem=:dem, "
-            "resfma=:fma, ressda=:sda, ressdp=:sdp, resdsr=:dsr, ressdu=:sdu, resbcr=:bcr, "
-            "funsem=:hse, reschi=:chi, resfpa=:fpa, funtct=:tct, resspa=:spa, resthq=:thq, "
-            "rescfr=:cfr, resrma=:rma, resobs=:resobs, resdes=:resdes, resnco=:resnco, "
-            "resnpt=:resnpt, proccs=:proccs, restav=:restav, indcumprparc=:indcumprparc, "
-            "multafgts=:multafgts, dtfimquar=:dtfimquar "
-            "where funemp=:emp and funcod=:cod ")
-        .p("mcr", mcr)
-        .p("afa", r.ultimodia)
-        .p("avp", r.aviso)
-        .p("apt", r.trabalhados)
-        .p("api", r.indenizados)
-        .p("cau", r.causa)
-        .p("sfg", r.saldofgts)
-        .p("pag", r.pagamento)
-        .p("v009", r.artigo9)
-        .p("v479", r.artigo479)
-        .p("ant", anterior)
-        .p("dem", r.ultimodia.addDays(r.trabalhados))
-        .p("fma", r.fgtsmesanterior)
+    Comando atualizar("update fun set funtat=0, " + condicao + QString(colunasinformadas) +
+                      ", ressda=:sda, ressdp=:sdp, ressdu=:sdu, funsem=:hse, resthq=:thq, rescfr=:cfr, "
+                      "resrma=:rma where funemp=:emp and funcod=:cod ");
+    dadosinformados(atualizar, r, mcr, anterior)
         .p("sda", res.antepenultimo)
         .p("sdp", res.penultimo)
-        .p("dsr", r.dsr)
         .p("sdu", res.ultimo)
-        .p("bcr", r.basecalculo)
         .p("hse", res.horassemanais)
-        .p("chi", r.chave)
-        .p("fpa", r.pensao28)
-        .p("tct", r.tipocontrato)
-        .p("spa", r.pensao29)
         .p("thq", r.termo)
         .p("cfr", r.codigofgts)
         .p("rma", res.remuneracaoanterior)
-        .p("resobs", r.observacoes)
-        .p("resdes", r.motivo)
-        .p("resnco", r.certidao)
-        .p("resnpt", r.processo)
-        .p("proccs", r.processocs)
-        .p("restav", r.tipoaviso)
-        .p("indcumprparc", r.cumprimento)
-        .p("multafgts", r.multafgts)
-        .p("dtfimquar", r.fimquarentena)
         .p("emp", emp)
         .p("cod", cod)
         .exec();
@@ -481,42 +487,10 @@ void colocaremaviso(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, 
     sql += mes >= competencia.addMonths(1) ? "funcon=81, " : "funcon=82, ";
     if (!(mes != competencia && primeirodia(r.aviso) > competencia))
         sql += "funsit=0, ";
-    sql += "resmcr=:mcr, resafa=:afa, resavp=:avp, resapt=:apt, resapi=:api, rescau=:cau, "
-           "ressfg=:sfg, respag=:pag, res009=:v009, res479=:v479, resant=:ant, fundem=:dem, "
-           "resfma=:fma, resdsr=:dsr, resbcr=:bcr, reschi=:chi, resfpa=:fpa, funtct=:tct, "
-           "resspa=:spa, resobs=:resobs, resdes=:resdes, resnco=:resnco, resnpt=:resnpt, proccs=:proccs, "
-           "restav=:restav, indcumprparc=:indcumprparc, multafgts=:multafgts, dtfimquar=:dtfimquar "
-           "where funemp=:emp and funcod=:cod ";
+    sql += QString(colunasinformadas) + "where funemp=:emp and funcod=:cod ";
     runWrite(dm->zco, [&] {
-        Comando(sql)
-            .p("mcr", mes)
-            .p("afa", r.ultimodia)
-            .p("avp", r.aviso)
-            .p("apt", r.trabalhados)
-            .p("api", r.indenizados)
-            .p("cau", r.causa)
-            .p("sfg", r.saldofgts)
-            .p("pag", r.pagamento)
-            .p("v009", r.artigo9)
-            .p("v479", r.artigo479)
-            .p("ant", t.condicao > 80 ? t.condicaoanterior : t.condicao)
-            .p("dem", r.ultimodia.addDays(r.trabalhados))
-            .p("fma", r.fgtsmesanterior)
-            .p("dsr", r.dsr)
-            .p("bcr", r.basecalculo)
-            .p("chi", r.chave)
-            .p("fpa", r.pensao28)
-            .p("tct", r.tipocontrato)
-            .p("spa", r.pensao29)
-            .p("resobs", r.observacoes)
-            .p("resdes", r.motivo)
-            .p("resnco", r.certidao)
-            .p("resnpt", r.processo)
-            .p("proccs", r.processocs)
-            .p("restav", r.tipoaviso)
-            .p("indcumprparc", r.cumprimento)
-            .p("multafgts", r.multafgts)
-            .p("dtfimquar", r.fimquarentena)
+        Comando atualizar(sql);
+        dadosinformados(atualizar, r, mes, t.condicao > 80 ? t.condicaoanterior : t.condicao)
             .p("emp", emp)
             .p("cod", t.funcionario)
             .exec();

@@ -3,6 +3,7 @@
 #include "calc/engine/monthly_data.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/main_data_module.h"
+#include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
@@ -543,4 +544,12 @@ void excluirdigitacao(int tipo) {
     q.setParam("mac", atual().competenciaatual);
     q.setParam("esp", tipo);
     q.exec();
+}
+
+bool abrircontrolececasa(const Dataset& funcionarios) {
+    if (!funcionarios.isOpen() || funcionarios.isEmpty()) return false;
+    const int tipo = int(funcionarios.field("funtfu").asInteger());
+    if (tipo != 0 && tipo != 7 && tipo != 8) return false;
+    atual().codigoselecionado = int(funcionarios.field("funcod").asInteger());
+    return abrirModuloDoItem("controlececasa");
 }

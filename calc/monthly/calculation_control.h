@@ -60,6 +60,9 @@ QString sqlitensdocalculo();
 // without its vacation calculation clears the month's result and, outside runs over all, commits. The
 // worker's monthly data is always loaded last (carregardadosmensais). Throws DatabaseError.
 bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp);
+// The cost-centre, position and salary control for the current worker of the list, offered to workers of
+// kinds 0, 7 and 8 only; true when it was opened (the caller then refreshes its list).
+bool abrircontrolececasa(const Dataset& funcionarios);
 
 // CALCULONORMAL with (empresaatual, worker, month, kind); no commit.
 void calculomensal(int funcionario, const QDate& mes, int esp);

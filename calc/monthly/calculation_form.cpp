@@ -208,11 +208,8 @@ Tfcalculo::Tfcalculo(QWidget* parent) : ModalForm("fcalculo", legendainicialdoca
     // The cost-centre, position and salary control, on the selected worker.
     connect(comando("cargosalario"), &QAction::triggered, this, [this] {
         if (!temfuncionario()) return;
-        const int tipo = int(dm2->funcionarios.field("funtfu").asInteger());
-        if (tipo != 0 && tipo != 7 && tipo != 8) return;
         const int codigo = int(dm2->funcionarios.field("funcod").asInteger());
-        atual().codigoselecionado = codigo;
-        abrirModuloDoItem("controlececasa");
+        if (!abrircontrolececasa(dm2->funcionarios)) return;
         atualizar();
         localizarfuncionario(codigo);
     });

@@ -224,13 +224,7 @@ Tfselfer::Tfselfer(QWidget* parent)
     // The cost-centre, position and salary control, for workers of kinds 0, 7 and 8 only.
     comando("cecasa")->setEnabled(moduloRegistrado("controlececasa"));
     connect(comando("cecasa"), &QAction::triggered, this, [] {
-        Dataset& f = dm2->funcionarios;
-        if (!f.isOpen() || f.isEmpty()) return;
-        const int tipo = int(f.field("funtfu").asInteger());
-        if (tipo != 0 && tipo != 7 && tipo != 8) return;
-        atual().codigoselecionado = int(f.field("funcod").asInteger());
-        abrirModuloDoItem("controlececasa");
-        f.refresh();
+        if (abrircontrolececasa(dm2->funcionarios)) dm2->funcionarios.refresh();
     });
     connect(comando("cadastro"), &QAction::triggered, this, &Tfselfer::cadastroClick);
     connect(comando("localizar"), &QAction::triggered, this, &Tfselfer::localizarClick);

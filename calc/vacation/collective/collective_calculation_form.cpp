@@ -5,6 +5,7 @@
 #include "calc/vacation/collective/collective_vacation.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
 #include "frame/app/second_data_module.h"
 #include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
@@ -17,6 +18,7 @@
 #include "frame/forms/form_commands.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
+#include "registries/legaltables/monthly_indices_form.h"
 #include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
@@ -128,12 +130,14 @@ Tfcalcfco::Tfcalcfco(QWidget* parent) : ModalForm("fcalcfco", "   CÁLCULO DE F�
     novo(menu, "controlececasa", "CENTRO DE CUSTOS - CARGO - SALÁRIO", Qt::CTRL | Qt::Key_E);
     novo(menu, "tabeladeirf", "TABELA DE IMPOSTO DE RENDA - INSS", Qt::CTRL | Qt::Key_B);
     novo(menu, "localizarfuncionario", "LOCALIZAR", Qt::ALT | Qt::Key_L);
-    // The cost-centre control and the tax tables come with their own subsystems.
-    comando("controlececasa")->setEnabled(false);
-    comando("tabeladeirf")->setEnabled(false);
+    comando("controlececasa")->setEnabled(moduloRegistrado("controlececasa"));
     for (QAction* a : comandos_)
         addAction(a);
     connect(comando("cadastrofuncionario"), &QAction::triggered, this, &Tfcalcfco::cadastrofuncionarioClick);
+    connect(comando("controlececasa"), &QAction::triggered, this, [] {
+        if (abrircontrolececasa(dm2->funcionarios)) dm2->funcionarios.refresh();
+    });
+    connect(comando("tabeladeirf"), &QAction::triggered, this, [this] { abrirmodulo(firfins, this); });
     connect(comando("calcularnormais"), &QAction::triggered, this, &Tfcalcfco::calcularnormaisClick);
     connect(comando("digitacaoferias"), &QAction::triggered, this, &Tfcalcfco::digitacaoferiasClick);
     connect(comando("descalculo"), &QAction::triggered, this, &Tfcalcfco::descalculoClick);

@@ -1,4 +1,5 @@
 #include "calc/calc_menu.h"
+#include "calc/monthly/calculation_control.h"
 #include "calc/vacation/vacation_calculation_form.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/module_registry.h"
@@ -343,4 +344,29 @@ TEST_F(VacationForms, ThePublicServantDocumentsFollowTheEstablishmentsMunicipali
     definirPastaPrograma(QString());
     referenciadoservidor = ReferenciaDoServidor{};
     documentosservidor = false;
+}
+
+// The cost-centre, position and salary control opens for the list's worker of kinds 0, 7 and 8 only, with that
+// worker selected; other kinds open nothing.
+TEST_F(VacationForms, TheCostCentreControlOpensForWorkersOfKinds0_7And8Only) {
+    funcionario(1);
+    int aberto = -1;
+    registrarModulo("controlececasa", [&aberto] { aberto = atual().codigoselecionado; });
+    const struct {
+        int tipo;
+        bool abre;
+    } casos[] = {{0, true}, {7, true}, {8, true}, {1, false}, {4, false}};
+    for (const auto& c : casos) {
+        db.exec(QString("update fun set funtfu=%1 where funcod=1").arg(c.tipo));
+        Dataset lista(dm->zco);
+        lista.setSql("select funcod, funtfu from fun where funcod=1");
+        lista.open();
+        aberto = -1;
+        atual().codigoselecionado = 0;
+        EXPECT_EQ(abrircontrolececasa(lista), c.abre) << c.tipo;
+        EXPECT_EQ(aberto, c.abre ? 1 : -1) << c.tipo;
+        lista.close();
+        dm->zco.endRead();
+    }
+    limparModulos();
 }

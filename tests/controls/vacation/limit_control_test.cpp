@@ -157,3 +157,15 @@ TEST_F(LimitControlTest, FormListsCentresAndPeriodsAndPrintsTheCurrentCentre) {
     EXPECT_EQ(f.funcionarios.field("funnom").asString(), "BIA");
     EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
 }
+
+// A period written without a limit date gets the last day on which thirty days can still start inside its
+// concession period: 14/03/2024 + 11 months = 14/02/2025 (14/02/2024 for the period before); a limit the
+// program writes stays.
+TEST_F(LimitControlTest, APeriodWithoutALimitDateGetsElevenMonthsAfterItsEnd) {
+    periodo(2, "2023-03-15", "2024-03-14");
+    periodo(3, "2023-01-10", "2024-01-09", "ferdfi", "'2024-06-30'");
+    EXPECT_EQ(db.scalar("select ferdfi from fer where fercod=2 and feripa='2023-03-15'"), "2025-02-14");
+    EXPECT_EQ(db.scalar("select ferdfi from fer where fercod=3 and feripa='2023-01-10'"), "2024-06-30");
+    db.exec("update fer set ferdfi=null where fercod=2 and feripa='2023-03-15'");
+    EXPECT_EQ(db.scalar("select ferdfi from fer where fercod=2 and feripa='2023-03-15'"), "2025-02-14");
+}

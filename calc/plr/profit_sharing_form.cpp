@@ -46,6 +46,8 @@ Tfdigiplr::Tfdigiplr(QWidget* parent) : ModalForm("fdigiplr", "    CÁLCULO P.L.
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The figures take their own widths and the name the rest, so that names are not cut short.
+    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(grade);
     setHome(grade);

@@ -190,17 +190,7 @@ void Tfrelmme::imprimirClick(EscopoDasMedias escopo) {
 }
 
 void Tfrelmme::outraempresaClick() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) {
-        fecharlistas();
-        try {
-            preenchernivel(nivel, atual().planocentro);
-        } catch (const std::exception& e) {
-            mostrarerro(QString::fromUtf8(e.what()), kUnidade, this);
-        }
-        nivel->setFocus();
-    }
+    if (outroestabelecimento(this, kUnidade, [this] { fecharlistas(); }, nivel)) nivel->setFocus();
 }
 
 void Tfrelmme::localizarClick() {

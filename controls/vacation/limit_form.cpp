@@ -213,15 +213,7 @@ void Tflimifer::imprimirClick(bool somenteatual) {
 }
 
 void Tflimifer::outraempresaClick() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) {
-        fecharlistas();
-        try {
-            preenchernivel(nivel, atual().planocentro);
-        } catch (const std::exception& e) {
-            mostrarerro(QString::fromUtf8(e.what()), kUnidade, this);
-        }
+    if (outroestabelecimento(this, kUnidade, [this] { fecharlistas(); }, nivel)) {
         dm->empresas.close();
         dm->empresas.setParam("emp", atual().empresaatual);
         abrirconsulta(dm->empresas, kUnidade, this);

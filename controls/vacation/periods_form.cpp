@@ -397,16 +397,9 @@ void Tfrelvfe::imprimirClick(bool somenteatual) {
 }
 
 void Tfrelvfe::outraempresaClick() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) {
-        fecharlistas();
-        try {
-            preenchernivel(nivel, atual().planocentro);
-            nivel->setCurrentIndex(nivel->count() - 1);
-        } catch (const std::exception& e) {
-            falha(e);
-        }
+    if (outroestabelecimento(this, kUnidade, [this] { fecharlistas(); }, nivel)) {
+        // This form lists the centres of the last level.
+        nivel->setCurrentIndex(nivel->count() - 1);
         dm->empresas.close();
         dm->empresas.setParam("emp", atual().empresaatual);
         abrirconsulta(dm->empresas, kUnidade, this);

@@ -1,6 +1,10 @@
 #include "controls/vacation/vacation_lists.h"
 
 #include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/services/messages.h"
 #include "frame/data/dataset.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
@@ -46,4 +50,18 @@ PeriodoDoSaldo periododalinha(const Dataset& p) {
     r.ferhfa = p.field("ferhfa").asMoney();
     r.ferdfa = p.field("ferdfa").asMoney();
     return r;
+}
+
+bool outroestabelecimento(QWidget* dono, const char* unidade, const std::function<void()>& fecharlistas,
+                          QComboBox* nivel) {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, dono);
+    if (atual().empresaatual == antes) return false;
+    fecharlistas();
+    try {
+        preenchernivel(nivel, atual().planocentro);
+    } catch (const std::exception& e) {
+        mostrarerro(QString::fromUtf8(e.what()), unidade, dono);
+    }
+    return true;
 }

@@ -55,8 +55,21 @@ const char* const colunasinformadas =
     "resspa=:spa, resobs=:resobs, resdes=:resdes, resnco=:resnco, resnpt=:resnpt, proccs=:proccs, "
     "restav=:restav, indcumprparc=:indcumprparc, multafgts=:multafgts, dtfimquar=:dtfimquar ";
 
+// The eSocial fields of the termination, kept in the worker's row and in its dfr record alike.
+Comando& dadosdodesligamento(Comando& c, const RescisaoInformada& r) {
+    return c.p("resobs", r.observacoes)
+        .p("resdes", r.motivo)
+        .p("resnco", r.certidao)
+        .p("resnpt", r.processo)
+        .p("proccs", r.processocs)
+        .p("restav", r.tipoaviso)
+        .p("indcumprparc", r.cumprimento)
+        .p("multafgts", r.multafgts)
+        .p("dtfimquar", r.fimquarentena);
+}
+
 Comando& dadosinformados(Comando& c, const RescisaoInformada& r, const QDate& mcr, int anterior) {
-    return c.p("mcr", mcr)
+    c.p("mcr", mcr)
         .p("afa", r.ultimodia)
         .p("avp", r.aviso)
         .p("apt", r.trabalhados)
@@ -74,16 +87,8 @@ Comando& dadosinformados(Comando& c, const RescisaoInformada& r, const QDate& mc
         .p("chi", r.chave)
         .p("fpa", r.pensao28)
         .p("tct", r.tipocontrato)
-        .p("spa", r.pensao29)
-        .p("resobs", r.observacoes)
-        .p("resdes", r.motivo)
-        .p("resnco", r.certidao)
-        .p("resnpt", r.processo)
-        .p("proccs", r.processocs)
-        .p("restav", r.tipoaviso)
-        .p("indcumprparc", r.cumprimento)
-        .p("multafgts", r.multafgts)
-        .p("dtfimquar", r.fimquarentena);
+        .p("spa", r.pensao29);
+    return dadosdodesligamento(c, r);
 }
 
 // Money read from a one-row query: zero for no row or null.
@@ -107,8 +112,9 @@ const char* const sqlsalarios =
 // month's monthly pay.
 Money salariodomes(int emp, int cod, const QDate& mes) {
     Money soma = valor(Comando(sqlsalarios).p("emp", emp).p("cod", cod).p("mac", mes).abrir(), "valor");
-    Dataset& d = Comando("select dmespm, dmecme, dmesca, funpag from dme where dmeemp=:emp and dmecod=:cod "
-                         "and dmemac=:mac ")
+    Comando consultadados("select dmespm, dmecme, dmesca, funpag from dme where dmeemp=:emp and dmecod=:cod "
+                         "and dmemac=:mac ");
+    Dataset& d = consultadados
                      .p("emp", emp)
                      .p("cod", cod)
                      .p("mac", mes)
@@ -172,11 +178,12 @@ void limparanterior(const TrabalhadorEmRescisao& t, const QDate& competencia, bo
 
 QList<int> copiardigitacaomensal(int emp, int cod, const QDate& mes) {
     QList<int> itens;
-    Dataset& d = Comando("select distinct digpro from dig d where digemp=:emp and digcod=:cod and digmac=:mac and "
+    Comando consultadados("select distinct digpro from dig d where digemp=:emp and digcod=:cod and digmac=:mac and "
                          "digesp=:esp "
                          "and (not exists (select digemp from dig r where r.digemp=d.digemp and "
                          "r.digcod=d.digcod and "
-                         "r.digmac=d.digmac and r.digpro=d.digpro and r.digesp=4)) ")
+                         "r.digmac=d.digmac and r.digpro=d.digpro and r.digesp=4)) ");
+    Dataset& d = consultadados
                      .p("emp", emp)
                      .p("cod", cod)
                      .p("mac", mes)
@@ -201,7 +208,8 @@ QList<int> copiardigitacaomensal(int emp, int cod, const QDate& mes) {
 
 // The bank-of-hours balance of the competence as an entry of the termination: the item written, or 0.
 int lancarbancodehoras(const TrabalhadorEmRescisao& t, int emp, const QDate& competencia, const QDate& mes) {
-    Dataset& s = Comando("select scpmaq from scp where scpemp=:emp and scpcod=:cod and scpmac=:mac and scppro=2 ")
+    Comando consultasaldo("select scpmaq from scp where scpemp=:emp and scpcod=:cod and scpmac=:mac and scppro=2 ");
+    Dataset& s = consultasaldo
                      .p("emp", emp)
                      .p("cod", t.funcionario)
                      .p("mac", competencia)
@@ -212,8 +220,9 @@ int lancarbancodehoras(const TrabalhadorEmRescisao& t, int emp, const QDate& com
     const bool credito = saldo > Money();
     const int item = credito ? 100 : 5041;
     const Money horas = credito ? saldo : Money() - saldo;
-    Dataset& d = Comando("select digemp from dig d where digemp=:emp and digcod=:cod and digmac=:mac and digpro=:pro "
-                         "                               and digesp=:esp ")
+    Comando consultadados("select digemp from dig d where digemp=:emp and digcod=:cod and digmac=:mac and digpro=:pro "
+                         "                               and digesp=:esp ");
+    Dataset& d = consultadados
                      .p("emp", emp)
                      .p("cod", t.funcionario)
                      .p("mac", mes)
@@ -282,8 +291,9 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
                    const QDate& competencia, int usuario, ResultadoDaRescisao& res) {
     const int emp = atual().empresaatual;
     const int cod = t.funcionario;
-    Dataset& h = Comando("select vkt_rounddec (dmehpd*30, 2) as mensal from dme where dmeemp=:emp and dmecod=:cod "
-                         "and dmemac=:mac ")
+    Comando consultahoras("select vkt_rounddec (dmehpd*30, 2) as mensal from dme where dmeemp=:emp and dmecod=:cod "
+                         "and dmemac=:mac ");
+    Dataset& h = consultahoras
                      .p("emp", emp)
                      .p("cod", cod)
                      .p("mac", mes)
@@ -338,7 +348,7 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .p("esp", 1)
         .p("cnd", t.condicao)
         .exec();
-    Comando("update or insert into dfr (dfremp, dfrusu, dfrmac, dfrseq, dfrcod, "
+    Comando dfr("update or insert into dfr (dfremp, dfrusu, dfrmac, dfrseq, dfrcod, "
             "resavp, resapt, resapi, resafa, rescau, respag, res009, res479, resdsr, ressfg, "
             "resbcr, resfma, restco, resp28, resp29, restqh, resasa, respsa, resusa, resqme, "
             "reshse, resrma, reschv, rescaf, resobs, resdes, resnco, "
@@ -348,8 +358,8 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
             ":fma, :tco, :p28, :p29, :tqh, :asa, :psa, :usa, :qme, :hse, "
             ":rma, :chv, :caf, :resobs, :resdes, :resnco, "
             ":resnpt, :proccs, :restav, :indcumprparc, :multafgts, :dtfimquar) "
-            "matching (dfremp, dfrcod) ")
-        .p("emp", emp)
+            "matching (dfremp, dfrcod) ");
+    dfr.p("emp", emp)
         .p("usu", usuario)
         .p("mac", competencia)
         .p("cod", cod)
@@ -376,17 +386,8 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .p("hse", res.horassemanais)
         .p("rma", res.remuneracaoanterior)
         .p("chv", r.chave)
-        .p("caf", r.codigofgts)
-        .p("resobs", r.observacoes)
-        .p("resdes", r.motivo)
-        .p("resnco", r.certidao)
-        .p("resnpt", r.processo)
-        .p("proccs", r.processocs)
-        .p("restav", r.tipoaviso)
-        .p("indcumprparc", r.cumprimento)
-        .p("multafgts", r.multafgts)
-        .p("dtfimquar", r.fimquarentena)
-        .exec();
+        .p("caf", r.codigofgts);
+    dadosdodesligamento(dfr, r).exec();
     carregardadosmensais(emp, cod, mes);
     Comando("insert into cal (empreg, calemp, calcod, calmac, calpro, calpcc, calesp, calnom, calccc, calncc, "
             "                 calref, calsre, calinc, calhrs, calqtd, calpct, calval, calmed, caldsr, calsal, "

@@ -860,6 +860,29 @@ TEST_F(MonthlyCalculation, TheCallersStatementsWorkOnTheResult) {
     EXPECT_EQ(valor(1, 9005), "2746.59"); // 3,000.00 - 253.41; no tax after the simplified discount
 }
 
+// The reports select a worker's items by the account they were calculated under (calccc) and print its
+// cost centre's name (calncc); the sheets of directors, casual workers and others by the stored kind.
+TEST_F(MonthlyCalculation, ItemsCarryTheWorkersCostCentreAndKind) {
+    db.exec("insert into cc0 (cc0cod, cc0nom, cc0mcc, cc0niv) values (1, 'PLANO', '9.99', 2)");
+    db.exec("update emp set emppcc=1 where empcod=1");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (1, 7, '1.02', 'OFICINA', 2)");
+    funcionario(1, "3000");
+    db.exec("update fun set funtfu=1, funcat=5, funpcc=7, functa='1.02' where funcod=1");
+    db.exec("update dme set funcon=0 where dmecod=1");
+    calcular(1);
+    EXPECT_EQ(txt("select count(*) from cal where calcod=1 and calesp=1"), linhas(1));
+    for (const char* coluna : {"calccc", "calncc", "funtfu", "calcat", "emppcc"})
+        EXPECT_EQ(txt(QString("select count(distinct %1) from cal where calcod=1").arg(coluna)), "1") << coluna;
+    EXPECT_EQ(txt("select max(calccc) || ' ' || max(calncc) || ' ' || max(funtfu) || ' ' || max(calcat) "
+                  "from cal where calcod=1"),
+              "1.02 OFICINA 1 5");
+    // The pay item's switches come along: the director's earnings count for INSS, as their items say.
+    EXPECT_EQ(txt("select count(*) from cal c join pro p on p.empreg=1 and p.procod=c.calpro "
+                  "where c.calcod=1 and (c.caliap<>p.proiap or c.calirf<>p.proirf or c.calfgt<>p.profgt)"),
+              "0");
+    EXPECT_NE(txt("select count(*) from cal where calcod=1 and caliap=1"), "0");
+}
+
 TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction) {
     funcionario(1, "3000");
     Connection c("calculo");

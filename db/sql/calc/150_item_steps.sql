@@ -66,25 +66,45 @@ DECLARE fpcc INTEGER;
 DECLARE cta VARCHAR(30);
 DECLARE ncc VARCHAR(60);
 DECLARE planocentro INTEGER;
+DECLARE empreg INTEGER;
+DECLARE pnom VARCHAR(50);
+DECLARE fcon INTEGER;
+DECLARE iap SMALLINT;
+DECLARE irf SMALLINT;
+DECLARE fgt SMALLINT;
+DECLARE sal SMALLINT;
+DECLARE dsr SMALLINT;
+DECLARE med SMALLINT;
+DECLARE fat SMALLINT;
 BEGIN
   texto = COALESCE(reftexto, fn_referencia(:ref));
-  IF (con IS NULL) THEN
-  BEGIN
-    IF (COALESCE(TRIM(nom), '') = '') THEN
-      SELECT p.pronom FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
-      WHERE e.empcod = :emp INTO :nom;
-    INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
-                     calpct, caltip, calnom, ferper, feripa)
-    VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), :texto, COALESCE(:sre, ''), :val,
-            COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, COALESCE(:nom, ''), COALESCE(:per, 0),
-            :ipa);
-    EXIT;
-  END
   IF (con = 95) THEN mac = COALESCE(cmp, mac);
-  SELECT funtfu, funcat, funvem, tomtip, rescau, resfpd, funpcc, functa FROM fun
-  WHERE funemp = :emp AND funcod = :cod INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta;
+  SELECT funtfu, funcat, funvem, tomtip, rescau, resfpd, funpcc, functa, funcon FROM fun
+  WHERE funemp = :emp AND funcod = :cod INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :fcon;
   SELECT emppcc FROM emp WHERE empcod = :emp INTO :planocentro;
   SELECT pcccta, pccnom FROM pcc WHERE pccemp = :planocentro AND pcccod = COALESCE(:pcc, 0) INTO :cta, :ncc;
+  IF (con IS NULL) THEN
+  BEGIN
+    -- Written directly, without the totals, but with the worker's values that the reports select and
+    -- group by (account and cost-centre name, kind, category, condition, service taker) and the pay
+    -- item's switches, as sp_gravarcalculos writes them.
+    SELECT e.empreg, p.pronom, p.proiap, p.proirf, p.profgt, p.prosal, p.prodsr, p.prodec, p.profat
+    FROM emp e LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
+    WHERE e.empcod = :emp INTO :empreg, :pnom, :iap, :irf, :fgt, :sal, :dsr, :med, :fat;
+    IF (COALESCE(TRIM(nom), '') = '') THEN nom = pnom;
+    SELECT funcon FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :fcon;
+    INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
+                     calpct, caltip, calnom, ferper, feripa, empreg, calccc, calncc, caliap, calirf, calfgt,
+                     calsal, caldsr, calmed, calfat, calcat, emppcc, proemp, funtfu, funvem, espclc, tomtip,
+                     funcon, rescau, resfpd)
+    VALUES (:emp, :cod, :mac, :esp, :pro, COALESCE(:pcc, 0), :texto, COALESCE(:sre, ''), :val,
+            COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, COALESCE(:nom, ''), COALESCE(:per, 0),
+            :ipa, :empreg, COALESCE(:cta, ''), :ncc, COALESCE(:iap, 0), COALESCE(:irf, 0), COALESCE(:fgt, 0),
+            COALESCE(:sal, 0), COALESCE(:dsr, 0), COALESCE(:med, 0), COALESCE(:fat, 0), COALESCE(:cat, 0),
+            COALESCE(:planocentro, 0), :empreg, COALESCE(:tfu, 0), COALESCE(:vem, 0), :esp, COALESCE(:tom, 0),
+            COALESCE(:fcon, 0), COALESCE(:cau, 0), COALESCE(:fpd, 0));
+    EXIT;
+  END
   EXECUTE PROCEDURE sp_gravarcalculos (:emp, :cod, :mac, :pro, :esp, COALESCE(:pcc, 0), :texto, COALESCE(:sre, ''),
                                        :val, COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, 0, :emp,
                                        :nom, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu, 0, :fpcc, :cat, 0, :con,

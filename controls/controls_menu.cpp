@@ -5,6 +5,7 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "controls/financial/automatic_record_forms.h"
 #include "controls/financial/manual_record_forms.h"
 #include "controls/other/averages_form.h"
 #include "controls/vacation/due_date_forms.h"
@@ -26,5 +27,7 @@ void registrarmoduloscontroles() {
     // The financial record of past months; the menu item reloads the establishment when it closes.
     registrarModulo(
         "financeiramanual", [] { abrirmodulo(fcompffi, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "financeiraautomatica", [] { abrirmodulo(fcompfic, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
 }

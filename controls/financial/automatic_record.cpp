@@ -104,12 +104,18 @@ QString semdados() {
 namespace {
 int emp() { return atual().empresaatual; }
 
-void executar(const QString& sql, int funcionario, const QDate& mes) {
-    Dataset q(dm->zco);
+// A statement on the worker and month of the current establishment, with the kind when it names :esp.
+void preparar(Dataset& q, const QString& sql, int funcionario, const QDate& mes, int especie = 0) {
     q.setSql(sql);
     q.setParam("emp", emp());
     q.setParam("cod", funcionario);
     q.setParam("mac", mes);
+    if (sql.contains(":esp")) q.setParam("esp", especie);
+}
+
+void executar(const QString& sql, int funcionario, const QDate& mes, int especie = 0) {
+    Dataset q(dm->zco);
+    preparar(q, sql, funcionario, mes, especie);
     q.exec();
 }
 } // namespace
@@ -259,10 +265,7 @@ QString sqlitensdaficha() {
 
 VerificacaoDaFicha verificacaodaficha(int funcionario, int especie, const QDate& mes) {
     Dataset q(dm->zco);
-    q.setSql(sqlautomatica::verificacao());
-    q.setParam("emp", emp());
-    q.setParam("cod", funcionario);
-    q.setParam("mac", mes);
+    preparar(q, sqlautomatica::verificacao(), funcionario, mes);
     q.open();
     bool incompleto = q.isEmpty();
     for (const char* c : {"dmepds", "dmehpd", "dmesph", "dmespd", "dmespm", "dmesca", "dmesdm", "dmecme", "dmehse"})
@@ -277,13 +280,8 @@ VerificacaoDaFicha verificacaodaficha(int funcionario, int especie, const QDate&
         return VerificacaoDaFicha::Desligamento;
     if (condicao == 8) {
         // Only the kind about to be calculated is cleared; the month's other results stay.
-        Dataset d(dm->zco);
-        d.setSql("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ");
-        d.setParam("emp", emp());
-        d.setParam("cod", funcionario);
-        d.setParam("mac", mes);
-        d.setParam("esp", especie);
-        d.exec();
+        executar("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ", funcionario, mes,
+                 especie);
     }
     return VerificacaoDaFicha::Passa;
 }
@@ -315,11 +313,8 @@ int calculartodosdaficha(Dataset& funcionarios, int especie, const QDate& mes, b
 
 bool temdigitacaomensal(int funcionario, const QDate& mes) {
     Dataset q(dm->zco);
-    q.setSql("select * from dig where digemp=:emp and digcod=:cod and digmac=:mac and digesp=:esp ");
-    q.setParam("emp", emp());
-    q.setParam("cod", funcionario);
-    q.setParam("mac", mes);
-    q.setParam("esp", 1);
+    preparar(q, "select * from dig where digemp=:emp and digcod=:cod and digmac=:mac and digesp=:esp ", funcionario, mes,
+             1);
     q.open();
     return !q.isEmpty();
 }
@@ -362,21 +357,10 @@ void excluirtodososcalculosdaficha(Dataset& funcionarios, int especie, const QDa
                                        funcionarios.field("resafa").asDate(), mes))
             continue;
         const int cod = int(funcionarios.field("funcod").asInteger());
-        Dataset c(dm->zco);
-        c.setSql("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ");
-        c.setParam("emp", emp());
-        c.setParam("cod", cod);
-        c.setParam("mac", mes);
-        c.setParam("esp", especie);
-        c.exec();
+        executar("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ", cod, mes, especie);
         // Only the bases of the kind deleted: the monthly calculation keeps its own.
-        Dataset b(dm->zco);
-        b.setSql("delete from BASEFGTS where funemp=:emp and funcod=:cod and funmac=:mac and funesp=:esp ");
-        b.setParam("emp", emp());
-        b.setParam("cod", cod);
-        b.setParam("mac", mes);
-        b.setParam("esp", especie);
-        b.exec();
+        executar("delete from BASEFGTS where funemp=:emp and funcod=:cod and funmac=:mac and funesp=:esp ", cod, mes,
+                 especie);
     }
     funcionarios.first();
 }
@@ -427,11 +411,8 @@ void excluirtodasasparcelasdaficha(Dataset& funcionarios, int especie, const QDa
     for (funcionarios.first(); !funcionarios.eof(); funcionarios.next()) {
         const int cod = int(funcionarios.field("funcod").asInteger());
         Dataset c(dm->zco);
-        c.setSql("select first 1 calpro from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ");
-        c.setParam("emp", emp());
-        c.setParam("cod", cod);
-        c.setParam("mac", mes);
-        c.setParam("esp", especie);
+        preparar(c, "select first 1 calpro from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ",
+                 cod, mes, especie);
         c.open();
         if (c.isEmpty()) continue;
         apagarparcela(cod, especie, mes);
@@ -517,7 +498,7 @@ void reconstruirdesligamento(int funcionario, const QDate& mes, bool dadigitacao
              mes);
     if (!dadigitacao) {
         Dataset q(dm->zco);
-        q.setSql("insert into CAL (calemp, calcod, calmac, calpro, calpcc, calesp, calnom, calccc, calncc, \n"
+        preparar(q, "insert into CAL (calemp, calcod, calmac, calpro, calpcc, calesp, calnom, calccc, calncc, \n"
                  "calref, calsre, calinc, calhrs, calqtd, \n"
                  "calpct, calval, calmed, caldsr, calsal, calexc, caltip, caliap, calfgt, emppcc, caltrg, \n"
                  "proemp, calirf, calcat, calfat, funtfu, funvem, espclc, tomtip, funcon, rescau, \n"
@@ -525,21 +506,15 @@ void reconstruirdesligamento(int funcionario, const QDate& mes, bool dadigitacao
                  "calref, calsre, calinc, calhrs, calqtd, calpct, \n"
                  "calval, calmed, caldsr, calsal, calexc, caltip, caliap, calfgt, emppcc, 0, proemp, \n"
                  "calirf, calcat, calfat, funtfu, funvem, espclc, tomtip, funcon, rescau, resfpd from cal \n"
-                 "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ");
-        q.setParam("emp", emp());
-        q.setParam("cod", funcionario);
-        q.setParam("mac", mes);
-        q.setParam("esp", 4);
+                 "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp ",
+                 funcionario, mes, 4);
         q.exec();
         return;
     }
     const int centro = centrodomes(funcionario, mes).value_or(CentroDoMes{}).centro;
     Dataset d(dm->zco);
-    d.setSql("select * from dig where digemp=:emp and digcod=:cod and digmac=:mac and digesp=:esp ");
-    d.setParam("emp", emp());
-    d.setParam("cod", funcionario);
-    d.setParam("mac", mes);
-    d.setParam("esp", 1);
+    preparar(d, "select * from dig where digemp=:emp and digcod=:cod and digmac=:mac and digesp=:esp ", funcionario, mes,
+             1);
     d.open();
     for (d.first(); !d.eof(); d.next()) {
         if (d.field("digval").asMoney() <= Money()) continue;

@@ -2,6 +2,12 @@
 
 #include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/users/authorization_boxes.h"
+#include "frame/users/authorization_codes.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
 #include "tests/controls/financial/financial_fixture.h"
 #include "tests/frame/services/modal_driver.h"
 
@@ -104,6 +110,38 @@ TEST_F(AutomaticRecordForms, TheWorkbenchCalculatesAll) {
     EXPECT_NE(db.scalar("select count(*) from cal where calcod=2 and calesp=2"), "0");
     EXPECT_FALSE(calculandotodos);
     EXPECT_TRUE(b.itens->isEnabled());
+}
+
+// Ctrl+L asks the authorisation code of the calculations: a wrong text changes nothing and says nothing; the
+// code turns the item 9002 into an entry of item 99 of the advance.
+TEST_F(AutomaticRecordForms, EntriesFromResultsNeedTheAuthorisation) {
+    cadastrarmaio(trabalhador(1, "ANA").set("funadt", 1), 1);
+    item(1, 9002, "150");
+    atual().competenciaatual = maio;
+    atual().tipodecalculo = 1;
+    Tfcalcfin b;
+    b.show();
+    ASSERT_TRUE(dm2->cmensal.isOpen());
+    ASSERT_FALSE(dm2->cmensal.isEmpty());
+    for (const QString& codigo : {QString("ERRADO"), codigoautorizacao(GrupoAutorizacao::Calculos)}) {
+        ModalDriver caixa([&](QWidget* w) {
+            auto* t = qobject_cast<Tftelaaut*>(w);
+            ASSERT_NE(t, nullptr);
+            t->senha->setText(codigo);
+            t->prosseguir->click();
+        });
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier);
+        QApplication::sendEvent(&b, &tecla);
+        EXPECT_TRUE(caixa.acted());
+        if (codigo == "ERRADO") {
+            EXPECT_EQ(db.scalar("select count(*) from dig"), "0");
+            EXPECT_TRUE(mensagens.shown().isEmpty());
+        }
+    }
+    EXPECT_EQ(db.scalar("select digesp || '/' || digpro || '/' || cast(digval as varchar(20)) from dig"),
+              "2/99/150.0000");
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Concluído a Digitação"});
+    EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
 }
 
 } // namespace

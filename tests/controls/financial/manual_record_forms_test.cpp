@@ -123,4 +123,26 @@ TEST_F(ManualRecordForms, TheMonthlyDataOpenTheRegistryOnTheMonthsSnapshot) {
     definirabrircadastrodotrabalhador(nullptr);
 }
 
+// The FGTS balance of the fine: 0 is refused; Yes stores the balance and the form closes.
+TEST_F(ManualRecordForms, TheFgtsBalanceForm) {
+    cadastrarmaio(trabalhador(1, "ANA").literal("ressfg", "10"), 1);
+    atual().competenciaatual = maio;
+    abrirtrabalhadordaficha(1, maio);
+    Tfsaldofg f;
+    f.show();
+    EXPECT_EQ(f.saldofgts->valor(), m("10"));
+    EXPECT_TRUE(f.nome->text().trimmed() == "ANA");
+    f.saldofgts->setValor(Money());
+    f.atualizarClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Saldo do Fgts Não Informado"});
+    EXPECT_TRUE(f.isVisible());
+    f.saldofgts->setValor(m("750,25"));
+    mensagens.answerYes();
+    f.atualizarClick();
+    EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Atualizar o Saldo de Fgts Informado?"});
+    EXPECT_EQ(db.scalar("select cast(ressfg as varchar(20)) from fun where funcod=1"), "750.2500");
+    EXPECT_EQ(dm2->funcionarios.field("ressfg").asMoney(), m("750,25"));
+    EXPECT_FALSE(f.isVisible());
+}
+
 } // namespace

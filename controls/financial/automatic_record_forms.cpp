@@ -644,11 +644,14 @@ void Tfcalcfin::outraempresaClick() {
     abrirmodulo(fempcalc, this);
     if (!dm->empresas.isOpen() || dm->empresas.isEmpty()) return;
     const int escolhida = int(dm->empresas.field("empcod").asInteger());
-    if (escolhida == atual().empresaatual) return;
+    const int anterior = atual().empresaatual;
+    if (escolhida == anterior) return;
     atual().empresaatual = escolhida;
     if (!carregarempresa()) {
-        // The workbench closes; the program goes on.
+        // The workbench closes on the establishment it had; the program goes on.
         mensagem(atual().titulosistema, "Dados da Empresa Não Localizados, Não É Possível Prosseguir");
+        atual().empresaatual = anterior;
+        carregarempresa();
         reject();
         return;
     }

@@ -144,4 +144,32 @@ TEST_F(AutomaticRecordForms, EntriesFromResultsNeedTheAuthorisation) {
     EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
 }
 
+// F7: when the chosen establishment cannot be loaded the workbench closes with its message and the
+// program goes on.
+TEST_F(AutomaticRecordForms, AnEstablishmentThatCannotBeLoadedClosesTheWorkbench) {
+    cadastrarmaio(trabalhador(1, "ANA"), 1);
+    Establishment(1, 2).name("ALFA FILIAL").set("empafp", 1).insert(db);
+    Worker(2, 5).employer(1).name("EDU").admitted(QDate(2020, 1, 1)).salary("2000.00").insert(db);
+    db.exec("execute procedure sp_dadosdofuncionario (2, 5, '2025-05-01')");
+    atual().competenciaatual = maio;
+    atual().tipodecalculo = 1;
+    Tfcalcfin b;
+    b.show();
+    ASSERT_EQ(dm->empresas.recordCount(), 2);
+    ModalDriver seletor([&](QWidget* w) {
+        dm->empresas.locate("empcod", {2});
+        // The establishment goes away meanwhile (another workstation).
+        db.exec("delete from dme where dmeemp=2");
+        db.exec("delete from fun where funemp=2");
+        db.exec("delete from emp where empcod=2");
+        static_cast<QDialog*>(w)->accept();
+    });
+    b.outraempresaClick();
+    EXPECT_TRUE(seletor.acted());
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Dados da Empresa Não Localizados, Não É Possível Prosseguir"});
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_EQ(atual().empresaatual, 1);
+}
+
 } // namespace

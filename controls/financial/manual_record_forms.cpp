@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -298,12 +299,14 @@ bool Tfficha::eventFilter(QObject* objeto, QEvent* evento) {
         } else if (objeto == lista) {
             entrarnalista();
         }
-    } else if (evento->type() == QEvent::FocusOut && objeto == lista) {
+    } else if (evento->type() == QEvent::FocusOut && objeto == lista &&
+               static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
+        // The list's own pop-up menu keeps the list and its items.
         mostrarcomandos(false);
         QWidget* proximo = QApplication::focusWidget();
         const bool nalinha = proximo == vprocod || proximo == vpcccod || proximo == vdigqtd || proximo == vdighrs ||
                              proximo == vdigval || proximo == nullptr;
-        if (!nalinha && !(menu && menu->isVisible())) financeira.close();
+        if (!nalinha) financeira.close();
     } else if (evento->type() == QEvent::MouseButtonDblClick && objeto == vfuncod) {
         selecionarfuncionario();
     }

@@ -5,6 +5,8 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "controls/financial/automatic_record_forms.h"
+#include "controls/financial/manual_record_forms.h"
 #include "controls/other/averages_form.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
@@ -22,5 +24,10 @@ void registrarmoduloscontroles() {
         "vctferias", [] { abrirmodulo(fvferias, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "vctexperiencia", [] { abrirmodulo(fvexper, fprincip); }, Guarda::Acesso);
+    // The financial record of past months; the menu item reloads the establishment when it closes.
+    registrarModulo(
+        "financeiramanual", [] { abrirmodulo(fcompffi, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "financeiraautomatica", [] { abrirmodulo(fcompfic, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
 }

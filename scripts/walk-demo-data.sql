@@ -1,0 +1,62 @@
+-- Rows for walking the program by hand on a new demonstration database (not loaded by any command):
+--   isql-fb -u SYSDBA -p SENHA build/remvo7400demo.fdb -i scripts/walk-demo-data.sql
+-- with the password of build/remvo7400demo.ini and the program closed. They are made-up figures, except
+-- the 2026 INSS bands, minimum wage and family allowance; the income-tax bands are those of May 2025.
+set term ^ ;
+insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ACME INDUSTRIA LTDA', 0, '11222333')^
+insert into emp (empreg, empcod, empnom, empcgc, emptip, empcid, empest) values (1, 1, 'ACME MATRIZ', '11222333000181', 0, 'SAO PAULO', 'SP')^
+execute block as
+declare cols varchar(8000);
+begin
+  select list(trim(rdb$field_name), ',') from rdb$relation_fields where rdb$relation_name='PRO' and trim(rdb$field_name)<>'EMPREG' into :cols;
+  execute statement 'insert into pro (empreg,' || cols || ') select 1,' || cols || ' from pro where empreg=0';
+end^
+execute block as
+declare cod integer; declare nom varchar(50); declare seq integer;
+begin
+  for select p.procod, p.pronom, p.proscm from pro p where p.empreg=1 and p.proscm>0 order by p.proscm, p.procod into :cod, :nom, :seq do
+  begin
+    if (seq>=9999 or exists (select 1 from scm where empreg=1 and scmseq=:seq)) then
+      select coalesce (max (scmseq), 0) + 1 from scm where empreg=1 and scmseq<9999 into :seq;
+    insert into scm (empreg, scmseq, scmcod, scmnom) values (1, :seq, :cod, :nom);
+  end
+end^
+insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 1, 1621.00, 7.5)^
+insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 2, 2902.84, 9)^
+insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 3, 4354.27, 12)^
+insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 4, 8475.55, 14)^
+insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 1, 2428.80, 0, 0)^
+insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 2, 2826.65, 7.5, 182.16)^
+insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 3, 3751.05, 15, 394.16)^
+insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 4, 4664.68, 22.5, 675.49)^
+insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 5, 999999999, 27.5, 908.73)^
+insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) values ('2026-01-01', 1621, 10, 189.59, 1980.38, 67.54, 1980.38, 67.54)^
+update or insert into mes (mesmac) values ('2026-12-01') matching (mesmac)^
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 1, 1, 'JOAO TESTE', 0, '2024-03-01', 3000.00, 0, 1, '0001', '52998224725')^
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 2, 1, 'MARIA SILVA', 0, '2025-02-10', 2500.00, 0, 1, '0002', '11144477735')^
+execute procedure sp_dadosdofuncionario (1, 1, '2026-12-01')^
+execute procedure sp_dadosdofuncionario (1, 2, '2026-12-01')^
+set term ; ^
+commit;
+-- A one-level cost-centre plan with the workers in its account 1.
+insert into cc0 (cc0cod, cc0nom, cc0mcc, cc0niv) values (1, 'PLANO PADRAO', '9', 1);
+update empreg set emppcc=1 where codigo=1;
+update emp set emppcc=1 where empreg=1 and empcod=1;
+insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (1, 1, '1', 'ADMINISTRACAO', 1);
+update fun set funmac='2026-12-01', funpcc=1, funccc=1, functa='1', centro='ADMINISTRACAO' where funemp=1;
+update dme set funpcc=1, funccc=1, functa='1', centro='ADMINISTRACAO' where dmeemp=1;
+commit;
+-- A few eSocial leave reasons for the walks (a new database has none).
+insert into maf (codigo, descricao) values ('01', 'ACIDENTE/DOENCA DO TRABALHO');
+insert into maf (codigo, descricao) values ('03', 'ACIDENTE/DOENCA NAO RELACIONADA AO TRABALHO');
+insert into maf (codigo, descricao) values ('15', 'GOZO DE FERIAS OU RECESSO');
+insert into maf (codigo, descricao) values ('17', 'LICENCA MATERNIDADE');
+commit;
+set term ^ ;
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funex1, funex2, funmac, funpcc, funccc, functa, centro) values (1, 3, 1, 'PEDRO NOVATO', 0, '2026-11-20', 2000.00, 0, 1, '0003', '39053344705', 45, 45, '2026-12-01', 1, 1, '1', 'ADMINISTRACAO')^
+execute procedure sp_dadosdofuncionario (1, 3, '2026-12-01')^
+set term ; ^
+commit;
+update fun set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where funemp=1;
+update dme set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where dmeemp=1;
+commit;

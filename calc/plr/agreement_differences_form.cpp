@@ -333,15 +333,8 @@ void Tfdigiaum::pesquisarverba(int campo) {
     QLineEdit* codigo = campo == 1 ? pro_cod1 : pro_cod2;
     QLineEdit* nome = campo == 1 ? pro_nom1 : pro_nom2;
     int& sal = campo == 1 ? sal1_ : sal2_;
-    pesquisacadastro("provento");
+    if (!escolhernapesquisa("provento", unidade, this)) return;
     TPesquisaZ& pesquisa = Pesquisa1();
-    try {
-        pesquisa.Mostrar();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
-    if (!pesquisa.PesqOK) return;
     codigo->setText(QString("%1").arg(pesquisa.Dados.field("procod").asInteger(), 3, 10, QChar('0')));
     nome->setText(pesquisa.Dados.field("pronom").asString());
     sal = int(pesquisa.Dados.field("prosal").asInteger());

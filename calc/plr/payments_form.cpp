@@ -215,15 +215,8 @@ void Tfpagavu::centrooriginal() {
 }
 
 void Tfpagavu::nomedocentroButtonClick() {
-    pesquisacadastro("ultimocentro");
+    if (!escolhernapesquisa("ultimocentro", "upagavu", this)) return;
     TPesquisaZ& pesquisa = Pesquisa1();
-    try {
-        pesquisa.Mostrar();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "upagavu", this);
-        return;
-    }
-    if (!pesquisa.PesqOK) return;
     const int centro = int(pesquisa.Dados.field("pcccod").asInteger());
     pcccod->setText(QString::number(centro));
     nomedocentro->setText(pesquisa.Dados.field("pccnom").asString());

@@ -186,13 +186,10 @@ void Tfselfco::botaoClick(const QString& nome) {
 
 void Tfselfco::selecionarcentroClick() {
     cferias->close();
-    pesquisacadastro("centrocalculo");
-    TPesquisaZ& pesquisa = Pesquisa1();
-    QString conta;
+    // Without a choice every centre's candidates come back.
+    const QString conta =
+        escolhernapesquisa("centrocalculo", unidade, this) ? Pesquisa1().Dados.field("pcccta").asString() : QString();
     try {
-        pesquisa.Mostrar();
-        if (pesquisa.PesqOK) conta = pesquisa.Dados.field("pcccta").asString();
-        // Without a choice every centre's candidates come back.
         abrircandidatos(*cferias, atual().empresaatual, atual().competenciaatual, conta);
     } catch (const DatabaseError& e) {
         dm->zco.endRead();

@@ -211,39 +211,32 @@ std::unique_ptr<Tffrtcar2> montarrelatoriodecargosnormal(Tfcontca2& controle) {
     return layout;
 }
 
+namespace {
+// Previews what `montar` lays out for the form; a failed reading shows the error window with the form's unit.
+template <class Form, class Montar> void visualizar(Form* form, const char* unidade, Montar montar) {
+    try {
+        auto layout = montar();
+        previewReport(*layout, form);
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, form);
+    }
+}
+} // namespace
+
 void registrarimpressoesdesalarios() {
     Tfcadniv::imprimir = [](Tfcadniv* registro) {
-        try {
-            auto layout = montarrelatoriodeniveis(registro->lista);
-            previewReport(*layout, registro);
-        } catch (const DatabaseError& e) {
-            mostrarerro(e.message(), "ucadniv", registro);
-        }
+        visualizar(registro, "ucadniv", [registro] { return montarrelatoriodeniveis(registro->lista); });
     };
     Tfaumento::imprimir = [](Tfaumento* correcao) {
-        try {
-            auto layout = montarrelatoriodacorrecao(*correcao);
-            previewReport(*layout, correcao);
-        } catch (const DatabaseError& e) {
-            mostrarerro(e.message(), "uaumento", correcao);
-        }
+        visualizar(correcao, "uaumento", [correcao] { return montarrelatoriodacorrecao(*correcao); });
     };
     Tfcontcar::imprimir = [](Tfcontcar* controle, bool somenteatual) {
-        try {
-            auto layout = montarrelatoriodecargosporcentro(*controle, somenteatual);
-            previewReport(*layout, controle);
-        } catch (const DatabaseError& e) {
-            dm->zco.endRead();
-            mostrarerro(e.message(), "ucontcar", controle);
-        }
+        visualizar(controle, "ucontcar",
+                   [controle, somenteatual] { return montarrelatoriodecargosporcentro(*controle, somenteatual); });
     };
     Tfcontca2::imprimir = [](Tfcontca2* controle) {
-        try {
-            auto layout = montarrelatoriodecargosnormal(*controle);
-            previewReport(*layout, controle);
-        } catch (const DatabaseError& e) {
-            mostrarerro(e.message(), "ucontca2", controle);
-        }
+        visualizar(controle, "ucontca2", [controle] { return montarrelatoriodecargosnormal(*controle); });
     };
     Tfcecasa::imprimir = imprimirhistoricodesalarios;
 }

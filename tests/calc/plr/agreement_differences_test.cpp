@@ -296,23 +296,14 @@ TEST_F(AgreementDifferences, InsertInAnItemFieldSearchesTheItemsAndChecksTheChoi
     Tfdigiaum form;
     form.show();
     auto escolher = [&](QLineEdit* campo, const char* texto, bool duplo) {
-        QString legenda;
-        ModalDriver driver([&](QWidget* dialog) {
-            legenda = dialog->windowTitle();
-            if (texto) {
-                QTest::keyClicks(keyTarget(dialog), texto);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-            } else {
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
-            }
-        });
-        if (duplo)
-            QTest::mouseDClick(campo, Qt::LeftButton);
-        else
-            QTest::keyClick(campo, Qt::Key_Insert);
-        EXPECT_TRUE(driver.acted());
-        return legenda;
+        return responderpesquisa(
+            [&] {
+                if (duplo)
+                    QTest::mouseDClick(campo, Qt::LeftButton);
+                else
+                    QTest::keyClick(campo, Qt::Key_Insert);
+            },
+            texto);
     };
     EXPECT_EQ(escolher(form.pro_cod1, "REAJUSTE DA", false), QString("  PESQUISA PROVENTOS E DESCONTOS"));
     EXPECT_EQ(form.pro_cod1->text(), "2001");

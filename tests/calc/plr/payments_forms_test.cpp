@@ -93,20 +93,7 @@ TEST_F(PaymentForms, TheCostCentreSearchTakesTheCentreAndItsLineOfTheDay) {
     Tfpagavu form;
     form.show();
     auto pesquisar = [&](const char* texto) {
-        QString legenda;
-        ModalDriver driver([&](QWidget* dialog) {
-            legenda = dialog->windowTitle();
-            if (texto) {
-                QTest::keyClicks(keyTarget(dialog), texto);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-            } else {
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
-            }
-        });
-        QTest::keyClick(form.nomedocentro, Qt::Key_F2);
-        EXPECT_TRUE(driver.acted());
-        return legenda;
+        return responderpesquisa([&] { QTest::keyClick(form.nomedocentro, Qt::Key_F2); }, texto);
     };
     form.pavqtd->setText("4");
     form.pavval->setText("1,00");

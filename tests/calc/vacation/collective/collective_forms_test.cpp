@@ -79,20 +79,7 @@ TEST_F(CollectiveForms, F2ListsTheCandidatesOfTheChosenCostCentre) {
     };
     EXPECT_EQ(candidatos(), (QList<int>{1, 2, 3}));
     auto centro = [&](const char* texto) {
-        QString legenda;
-        ModalDriver driver([&](QWidget* dialog) {
-            legenda = dialog->windowTitle();
-            if (texto) {
-                QTest::keyClicks(keyTarget(dialog), texto);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-            } else {
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
-            }
-        });
-        form.comando("selecionarcentro")->trigger();
-        EXPECT_TRUE(driver.acted());
-        return legenda;
+        return responderpesquisa([&] { form.comando("selecionarcentro")->trigger(); }, texto);
     };
     EXPECT_EQ(centro("VENDAS"), QString("  PESQUISA CENTRO DE CUSTOS"));
     EXPECT_EQ(candidatos(), (QList<int>{1, 3}));

@@ -10,6 +10,7 @@
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/report/report_document.h"
+#include "frame/report/report_preview.h"
 #include "tests/controls/salary/salary_fixture.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/report_pdf.h"
@@ -17,7 +18,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -271,6 +274,46 @@ TEST_F(HistoryReport, TheOptionsStartOnTheirFirstItemsAndEscAccepts) {
     }
     EXPECT_FALSE(o.isVisible());
     EXPECT_EQ(o.result(), QDialog::Accepted);
+}
+
+// IMPRIMIR of the control list: the options chosen (model 2, one month) print that month's changes in two
+// lines; afterwards the list is back on every month, so the next printing starts from all of them.
+TEST_F(HistoryReport, PrintingFromTheListTakesTheOptionsAndThenGoesBackToEveryMonth) {
+    auto l = lista();
+    QStringList vistos;
+    int paginas = -1;
+    QStringList textos;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* o = qobject_cast<Tfopcrel*>(modal)) {
+            vistos << o->windowTitle();
+            o->modeloselecionado[1]->setChecked(true);
+            o->opcaomeseano[1]->setChecked(true);
+            o->opcaomesinformado->setDate(QDate(2024, 2, 1));
+            o->findChild<QPushButton*>("prosseguir")->click();
+        } else if (auto* p = qobject_cast<ReportPreview*>(modal)) {
+            vistos << p->windowTitle();
+            paginas = p->pageCount();
+            for (const RenderedPage& pagina : p->document().pages)
+                for (const DrawOp& op : pagina.ops)
+                    textos << op.text;
+            p->reject();
+        }
+    });
+    timer.start(10);
+    imprimirhistoricodesalarios(l.get(), false);
+    timer.stop();
+    ASSERT_EQ(vistos.size(), 2) << vistos.join("|").toStdString();
+    EXPECT_EQ(vistos[0], "  OPÇÕES DE IMPRESSÃO");
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(textos.contains("Salário Anterior")); // model 2
+    EXPECT_TRUE(textos.contains("MERITO"));
+    EXPECT_FALSE(textos.contains("PROMOCAO")); // March is not the month chosen
+    EXPECT_EQ(l->modelo, 1);
+    EXPECT_EQ(l->opcaomes, 0);
+    EXPECT_EQ(l->mesrelatorio, QDate(2024, 3, 1));
+    EXPECT_EQ(l->historico.recordCount(), 2); // every month again
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/positions/positions_report.h"
 #include "reports/controls/other/averages_control_report.h"
+#include "reports/controls/salary/salary_reports.h"
 #include "reports/controls/vacation/due_dates_report.h"
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
@@ -80,6 +81,8 @@ void registrarrelatorios() {
     FormularioDeVencimentos::imprimir = imprimirvencimentos;
     Tfrelvfe::imprimir = imprimirperiodosdeferias;
     Tfrelmme::imprimir = imprimirmediasmensais;
+    // The salary controls print their tables, corrections, positions and change history.
+    registrarimpressoesdesalarios();
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

@@ -5,6 +5,8 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/form_commands.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -151,6 +154,8 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
     connect(mesinicial, &QDateEdit::editingFinished, this, &Tfdigiaum::mesinicialExit);
     connect(pro_cod1, &QLineEdit::editingFinished, this, [this] { verbaExit(1); });
     connect(pro_cod2, &QLineEdit::editingFinished, this, [this] { verbaExit(2); });
+    pro_cod1->installEventFilter(this);
+    pro_cod2->installEventFilter(this);
     resize(980, 680);
 }
 
@@ -308,6 +313,33 @@ bool Tfdigiaum::verbaExit(int campo) {
     nome->setText(v.pronom);
     sal = v.prosal;
     return true;
+}
+
+bool Tfdigiaum::eventFilter(QObject* objeto, QEvent* evento) {
+    const int campo = objeto == pro_cod1 ? 1 : objeto == pro_cod2 ? 2 : 0;
+    if (campo > 0) {
+        const bool insert = evento->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Insert &&
+                            static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier;
+        if (insert || evento->type() == QEvent::MouseButtonDblClick) {
+            pesquisarverba(campo);
+            return true;
+        }
+    }
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfdigiaum::pesquisarverba(int campo) {
+    QLineEdit* codigo = campo == 1 ? pro_cod1 : pro_cod2;
+    QLineEdit* nome = campo == 1 ? pro_nom1 : pro_nom2;
+    int& sal = campo == 1 ? sal1_ : sal2_;
+    if (!escolhernapesquisa("provento", unidade, this)) return;
+    TPesquisaZ& pesquisa = Pesquisa1();
+    codigo->setText(QString("%1").arg(pesquisa.Dados.field("procod").asInteger(), 3, 10, QChar('0')));
+    nome->setText(pesquisa.Dados.field("pronom").asString());
+    sal = int(pesquisa.Dados.field("prosal").asInteger());
+    // The choice passes the same check as a typed code.
+    verbaExit(campo);
 }
 
 void Tfdigiaum::calculardiferencaClick() {

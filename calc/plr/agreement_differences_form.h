@@ -53,6 +53,8 @@ public:
     void percentualChange();
     void mesinicialExit();
     bool verbaExit(int campo); // 1 or 2; false when refused
+    // Insert (or a double click) in an item field: the item search; a choice fills the field and is checked.
+    void pesquisarverba(int campo);
     void marcar(const QString& nome);
     void calculardiferencaClick();
     void efetuarlancamentosClick();
@@ -65,6 +67,7 @@ public:
 
 protected:
     void primeiraExibicao() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mostrar();

@@ -76,6 +76,32 @@ std::optional<CentroDaProducao> centrodaproducao(Connection& conexao, int planoc
     return CentroDaProducao{codigo, q.field("pccnom").asString(), q.field("pcccta").asString()};
 }
 
+std::optional<ProducaoAvulso> producaododia(Connection& conexao, int empresa, const QDate& mes, int funcionario,
+                                            int centro, const QDate& dia) {
+    Dataset q(conexao);
+    q.setSql("select * from pav where pavemp=:emp and pavmac=:mac and pavcod=:cod and pavpcc=:pcc and pavdia=:dia ");
+    q.setParam("emp", empresa);
+    q.setParam("mac", mes);
+    q.setParam("cod", funcionario);
+    q.setParam("pcc", centro);
+    q.setParam("dia", dia);
+    q.open();
+    std::optional<ProducaoAvulso> linha;
+    if (!q.isEmpty()) {
+        linha = ProducaoAvulso{};
+        linha->dia = dia;
+        linha->quantidade = q.field("pavqtd").asMoney();
+        linha->unitario = q.field("pavval").asMoney();
+        linha->referente = q.field("pavref").asString();
+        linha->centro = centro;
+        linha->conta = q.field("pavcta").asString();
+        linha->nomedocentro = q.field("pavnpc").asString();
+    }
+    q.close();
+    conexao.endRead();
+    return linha;
+}
+
 namespace {
 void apagarcalculodoadiantamento(Connection& conexao, int empresa, const QDate& mes, int funcionario) {
     Dataset q(conexao);

@@ -52,6 +52,10 @@ struct CentroDaProducao {
 };
 std::optional<CentroDaProducao> centrodaproducao(Connection& conexao, int planocentro, int codigo,
                                                  const CentroDaProducao& dotrabalhador);
+// The worker's line of that day and cost centre, when there is one (its reference, quantity and unit
+// value are edited again). Throws DatabaseError.
+std::optional<ProducaoAvulso> producaododia(Connection& conexao, int empresa, const QDate& mes, int funcionario,
+                                            int centro, const QDate& dia);
 // Records the line, replacing the one of the same day and cost centre; in the fortnightly advance (kind 2)
 // the worker's calculated monthly and advance items of the month go too. Inside the caller's transaction.
 void gravarproducao(Connection& conexao, int empresa, const QDate& mes, int funcionario, int tipodecalculo,

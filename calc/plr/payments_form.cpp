@@ -4,7 +4,10 @@
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -144,8 +147,12 @@ Tfpagavu::Tfpagavu(QWidget* parent) : ModalForm("fpagavu", "  PAGAMENTO AVULSOS"
     pavref = campo(this, "pavref");
     pavref->setMaxLength(60);
     pcccod = campo(this, "pcccod");
-    nomedocentro = campo(this, "nomedocentro");
-    nomedocentro->setReadOnly(true);
+    // The centre is chosen through the search (F2 or the field's button), never typed.
+    auto* centrobotao = new TQzComboEdit(this);
+    centrobotao->setObjectName("nomedocentro");
+    centrobotao->setReadOnly(true);
+    connect(centrobotao, &TQzComboEdit::buttonClicked, this, &Tfpagavu::nomedocentroButtonClick);
+    nomedocentro = centrobotao;
     gravar = new QPushButton("Gravar", this);
     grade = new DataGrid(this);
     grade->setObjectName("grade");
@@ -205,6 +212,32 @@ void Tfpagavu::centrooriginal() {
     pcccod->setText(QString::number(proprio_.codigo));
     nomedocentro->setText(proprio_.nome);
     conta_ = proprio_.conta;
+}
+
+void Tfpagavu::nomedocentroButtonClick() {
+    if (!escolhernapesquisa("ultimocentro", "upagavu", this)) return;
+    TPesquisaZ& pesquisa = Pesquisa1();
+    const int centro = int(pesquisa.Dados.field("pcccod").asInteger());
+    pcccod->setText(QString::number(centro));
+    nomedocentro->setText(pesquisa.Dados.field("pccnom").asString());
+    conta_ = pesquisa.Dados.field("pcccta").asString();
+    pavqtd->clear();
+    pavval->clear();
+    // The line already recorded for that day and centre comes back for editing.
+    const QDate dia = datadigitada(pavdia);
+    if (!dia.isValid()) return;
+    const ValoresAtuais& v = atual();
+    try {
+        if (const auto linha =
+                producaododia(dm->zco, v.empresaatual, v.competenciaatual, funcionariodospagamentos(), centro, dia)) {
+            pavref->setText(linha->referente);
+            pavqtd->setText(linha->quantidade.format(",0.0000"));
+            pavval->setText(linha->unitario.format(",0.0000"));
+        }
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), "upagavu", this);
+    }
 }
 
 void Tfpagavu::BtnColor1Click() {

@@ -75,6 +75,7 @@ public:
     void BtnColor1Click();
     void excluirClick();
     void centrooriginal(); // F3
+    void nomedocentroButtonClick(); // F2 or the centre field's button: the search of the plan's last level
 
 protected:
     void primeiraExibicao() override;

@@ -1,5 +1,6 @@
 #include "calc/plr/spreadsheet_import.h"
 
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/routines/text_routines.h"
@@ -247,6 +248,8 @@ ResumoDaImportacao importarlinhas(Connection& conexao, const QVector<LinhaDaPlan
         const int funpcc = int(trabalhador.field("funpcc").asInteger());
         const int funtfu = int(trabalhador.field("funtfu").asInteger());
         trabalhador.close();
+        // The worker in hand, as the program-wide value tells the rest of the program.
+        atual().tipotrabalhador = funtfu;
         if (l.verba == 0 || eventoexclusivoesocial(QString::number(l.verba))) {
             r.problemas = true;
             ++r.naoimportados;

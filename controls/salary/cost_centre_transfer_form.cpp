@@ -59,15 +59,8 @@ Tfcenpcc::Tfcenpcc(QWidget* parent)
 Tfcenpcc::~Tfcenpcc() = default;
 
 void Tfcenpcc::escolher(TQzComboEdit* campo, CentroDeCustos& c) {
-    pesquisacadastro("ultimocentro");
+    if (!escolhernapesquisa("ultimocentro", unidade, this)) return;
     TPesquisaZ& pesquisa = Pesquisa1();
-    try {
-        pesquisa.Mostrar();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
-    if (!pesquisa.PesqOK) return;
     c = CentroDeCustos{int(pesquisa.Dados.field("pcccod").asInteger()), pesquisa.Dados.field("pcccta").asString(),
                        pesquisa.Dados.field("pccnom").asString(), int(pesquisa.Dados.field("tomtip").asInteger())};
     campo->setText(c.pccnom);

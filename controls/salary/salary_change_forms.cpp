@@ -35,16 +35,8 @@ const QString& tituloprograma() {
 
 // The registry search of a keyword; `tomar` reads the chosen row. False when nothing was chosen.
 bool pesquisar(const QString& palavra, const std::function<void(const Dataset&)>& tomar, QWidget* janela) {
-    pesquisacadastro(palavra);
-    TPesquisaZ& pesquisa = Pesquisa1();
-    try {
-        pesquisa.Mostrar();
-    } catch (const DatabaseError& erro) {
-        mostrarerro(erro.message(), unidade, janela);
-        return false;
-    }
-    if (!pesquisa.PesqOK) return false;
-    tomar(pesquisa.Dados);
+    if (!escolhernapesquisa(palavra, unidade, janela)) return false;
+    tomar(Pesquisa1().Dados);
     return true;
 }
 } // namespace

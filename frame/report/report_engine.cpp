@@ -190,7 +190,7 @@ private:
     qreal heightOf(const ReportBand& band, const ReportRow& row) const {
         qreal h = band.height;
         for (const ReportElement& e : band.elements) {
-            if (!e.stretch) continue;
+            if (!e.stretch || e.kind == ElementKind::Line) continue;
             const QFontMetricsF fm(e.font);
             const QRectF need = fm.boundingRect(QRectF(0, 0, e.rect.width(), 1e6),
                                                 flagsOf(e) | Qt::TextWordWrap, textOf(e, row));
@@ -217,6 +217,8 @@ private:
             case ElementKind::Line:
                 op.kind = DrawOp::Line;
                 op.line = e.line.translated(origin);
+                // A stretching rule keeps its distance from the foot of a band that grew.
+                if (e.stretch) op.line.setP2(op.line.p2() + QPointF(0, h - band.height));
                 break;
             case ElementKind::Box:
                 op.kind = DrawOp::Box;

@@ -52,7 +52,7 @@ struct ReportElement {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
     bool clip = true;     // text outside the rectangle is cut off
-    bool stretch = false; // a memo grows its band to fit its text
+    bool stretch = false; // a memo grows its band to fit its text; a line grows with its band
     qreal penWidth = 1;
     QImage image;
 

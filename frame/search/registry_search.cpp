@@ -200,20 +200,25 @@ void cadastropadraoClick(TPesquisaZ& pesquisa) {
     pesquisa.RefreshPesquisa();
 }
 
+bool escolhernapesquisa(const QString& palavra, const QString& unidade, QWidget* janela) {
+    pesquisacadastro(palavra);
+    TPesquisaZ& pesquisa = Pesquisa1();
+    try {
+        pesquisa.Mostrar();
+    } catch (const DatabaseError& erro) {
+        mostrarerro(erro.message(), unidade, janela);
+        return false;
+    }
+    return pesquisa.PesqOK;
+}
+
 QMetaObject::Connection ligarpesquisa(TQzComboEdit* campo, const QString& palavra,
                                       const QString& colunaCodigo, QLineEdit* nome,
                                       const QString& colunaNome) {
     QPointer<QLineEdit> alvoNome(nome);
     return QObject::connect(campo, &TQzComboEdit::buttonClicked, campo, [=] {
-        pesquisacadastro(palavra);
+        if (!escolhernapesquisa(palavra, QStringLiteral("udm"), campo->window())) return;
         TPesquisaZ& pesquisa = Pesquisa1();
-        try {
-            pesquisa.Mostrar();
-        } catch (const DatabaseError& erro) {
-            mostrarerro(erro.message(), QStringLiteral("udm"), campo->window());
-            return;
-        }
-        if (!pesquisa.PesqOK) return;
         campo->setText(pesquisa.Dados.field(colunaCodigo).asString());
         if (alvoNome && !colunaNome.isEmpty()) alvoNome->setText(pesquisa.Dados.field(colunaNome).asString());
     });

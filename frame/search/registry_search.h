@@ -22,6 +22,10 @@ TPesquisaZ& Pesquisa1();
 void pesquisacadastro(const QString& campo);
 void pesquisacadastro(TPesquisaZ& pesquisa, const QString& campo);
 
+// Shows the shared dialog set up for the keyword; true when a row was chosen (Pesquisa1().Dados stands on
+// it). A failed reading shows the error window with the caller's unit and window and counts as no choice.
+bool escolhernapesquisa(const QString& palavra, const QString& unidade, QWidget* janela);
+
 // F2: opens the registry behind the dialog's focus column, then reads the rows again.
 void acessomenuClick(TPesquisaZ& pesquisa);
 // Ctrl+F2: creates the registry's default rows when it has none yet, then reads the rows again.

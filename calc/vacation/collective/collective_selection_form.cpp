@@ -9,6 +9,8 @@
 #include "frame/data/dataset.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -71,8 +73,8 @@ Tfselfco::Tfselfco(QWidget* parent)
         };
         connect(novo("efetuarcalculos", "CÁLCULOS E IMPRESSÕES", Qt::Key_F10), &QAction::triggered, this,
                 &Tfselfco::efetuarcalculosClick);
-        // The cost-centre search comes with the registries of the cost centres.
-        novo("selecionarcentro", "SELECIONAR CENTRO DE CUSTOS             ", Qt::Key_F2)->setEnabled(false);
+        connect(novo("selecionarcentro", "SELECIONAR CENTRO DE CUSTOS             ", Qt::Key_F2),
+                &QAction::triggered, this, &Tfselfco::selecionarcentroClick);
         connect(novo("inserirfun", "INSERIR FUNCIONÁRIO SELECIONADO                  ", Qt::Key_Insert),
                 &QAction::triggered, inserirselecionado, &QPushButton::click);
         connect(novo("inserirtodosfun", "INSERIR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Insert),
@@ -180,6 +182,20 @@ void Tfselfco::botaoClick(const QString& nome) {
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
     }
+}
+
+void Tfselfco::selecionarcentroClick() {
+    cferias->close();
+    // Without a choice every centre's candidates come back.
+    const QString conta =
+        escolhernapesquisa("centrocalculo", unidade, this) ? Pesquisa1().Dados.field("pcccta").asString() : QString();
+    try {
+        abrircandidatos(*cferias, atual().empresaatual, atual().competenciaatual, conta);
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+    DBGrid1->setFocus();
 }
 
 void Tfselfco::efetuarcalculosClick() {

@@ -34,6 +34,8 @@ public:
 
     void botaoClick(const QString& nome); // the four buttons, by name
     void efetuarcalculosClick();
+    // F2: the candidates of the cost centre chosen in the search (of every centre without a choice).
+    void selecionarcentroClick();
     void localizarClick();
     // The current candidate may be selected: mode 0 shows the first refusal, mode 1 is silent.
     bool podecalcularferias(int modo);

@@ -2,12 +2,14 @@
 #include "calc/plr/agreement_differences_form.h"
 #include "frame/data/write_transaction.h"
 #include "tests/calc/calc_fixture.h"
+#include "tests/frame/services/modal_driver.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -278,6 +280,47 @@ TEST_F(AgreementDifferences, FromATerminationOnlyTheWorkerInHandIsListed) {
             EXPECT_EQ(nomes, QStringList({"TRABALHADOR 2"})) << chamador;
         EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2); // positioned back
     }
+}
+
+} // namespace
+
+namespace {
+
+// Insert (or a double click) in an item field opens the item search; the choice fills the code, the name and
+// the prosal flag, and passes the field's check; a search left with Esc changes nothing.
+TEST_F(AgreementDifferences, InsertInAnItemFieldSearchesTheItemsAndChecksTheChoice) {
+    atual().titulosistema = "Remvara";
+    atual().modulochamador = 14;
+    db.exec("update pro set prosal=1 where empreg=1 and procod=2001");
+    abrirlista(1);
+    Tfdigiaum form;
+    form.show();
+    auto escolher = [&](QLineEdit* campo, const char* texto, bool duplo) {
+        return responderpesquisa(
+            [&] {
+                if (duplo)
+                    QTest::mouseDClick(campo, Qt::LeftButton);
+                else
+                    QTest::keyClick(campo, Qt::Key_Insert);
+            },
+            texto);
+    };
+    EXPECT_EQ(escolher(form.pro_cod1, "REAJUSTE DA", false), QString("  PESQUISA PROVENTOS E DESCONTOS"));
+    EXPECT_EQ(form.pro_cod1->text(), "2001");
+    EXPECT_EQ(form.pro_nom1->text(), "REAJUSTE DA CONVENCAO");
+    // A search left with Esc keeps what the field held.
+    escolher(form.pro_cod1, nullptr, true);
+    EXPECT_EQ(form.pro_cod1->text(), "2001");
+    // 201 is not among the accepted items: the choice is refused with the field's message.
+    escolher(form.pro_cod2, "OUTRO PROVENTO", true);
+    EXPECT_EQ(form.pro_cod2->text(), "201");
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList({"Informe Evento de Crédito = 94 ou 95 ou Entre os Códigos 2001 2999"}));
+    AjusteCct lido;
+    ASSERT_TRUE(form.lerajuste(lido));
+    EXPECT_EQ(lido.codigo1, 2001);
+    EXPECT_EQ(lido.sal1, 1);
+    EXPECT_EQ(lido.nome1, "REAJUSTE DA CONVENCAO");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -78,6 +79,41 @@ TEST_F(PaymentForms, CasualProductionInTheAdvanceDropsTheMonthsCalculation) {
     EXPECT_EQ(db.scalar("select pavqtd || ':' || pavtot from pav"), "3.0000:7.5000");
     EXPECT_EQ(itenscomitados(1, 1), 0);
     EXPECT_EQ(itenscomitados(1, 2), 0);
+}
+
+// F2 on the cost-centre field searches the plan's last level; the choice takes the centre, clears quantity and
+// unit value and brings back the line of that day and centre; a search left with Esc changes nothing.
+TEST_F(PaymentForms, TheCostCentreSearchTakesTheCentreAndItsLineOfTheDay) {
+    atual().planocentro = 1;
+    atual().niveiscentro = 2;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, ativo, pccafp) values (1, 5, '1.01', 'COLHEITA', 2, 1, 1)");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, ativo, pccafp) values (1, 6, '1.02', 'PLANTIO', 2, 1, 1)");
+    db.exec("insert into pav (pavemp, pavmac, pavcod, pavseq, pavdia, pavqtd, pavref, pavval, pavpcc, pavcta, pavnpc) "
+            "values (1, '2025-06-01', 1, 0, '2025-06-01', 12, 'SACAS', 3.5, 6, '1.02', 'PLANTIO')");
+    Tfpagavu form;
+    form.show();
+    auto pesquisar = [&](const char* texto) {
+        return responderpesquisa([&] { QTest::keyClick(form.nomedocentro, Qt::Key_F2); }, texto);
+    };
+    form.pavqtd->setText("4");
+    form.pavval->setText("1,00");
+    EXPECT_EQ(pesquisar("COLHEITA"), QString("  PESQUISA CENTRO DE CUSTOS"));
+    EXPECT_EQ(form.pcccod->text(), "5");
+    EXPECT_EQ(form.nomedocentro->text(), "COLHEITA");
+    EXPECT_EQ(form.pavqtd->text(), "");
+    EXPECT_EQ(form.pavval->text(), "");
+    pesquisar(nullptr);
+    EXPECT_EQ(form.pcccod->text(), "5");
+    pesquisar("PLANTIO");
+    EXPECT_EQ(form.pavref->text(), "SACAS");
+    EXPECT_EQ(form.pavqtd->text(), "12,0000");
+    EXPECT_EQ(form.pavval->text(), "3,5000");
+    // Recording again replaces that line, in its centre.
+    form.pavqtd->setText("13");
+    form.gravar->click();
+    EXPECT_EQ(db.scalar("select count(*) || ':' || max(pavqtd) || ':' || max(pavnpc) || ':' || max(pavcta) from pav"),
+              "1:13.0000:PLANTIO:1.02");
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
 }
 
 TEST_F(PaymentForms, OtherJobsFormChecksProposesTheNameAndCopies) {

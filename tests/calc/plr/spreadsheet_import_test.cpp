@@ -294,8 +294,11 @@ TEST_F(SpreadsheetImport, QuestionsRefuseTheLineAndNoStopsTheRun) {
 TEST_F(SpreadsheetImport, WorkersAreFoundByPisOrRegistrationNumber) {
     importar({{"MATRICULA", "VERBA", "VALOR"}, {"10000000002", "1", "#7"}}, ChaveDoTrabalhador::Pis);
     EXPECT_EQ(dig(2), "1:7.0000:0.0000:1:1:1");
-    importar({{"MATRICULA", "VERBA", "VALOR"}, {"#3", "1", "#9"}}, ChaveDoTrabalhador::Matricula);
+    EXPECT_EQ(atual().tipotrabalhador, 3); // the kind of the worker found
+    // An unknown worker after the found one leaves the kind of the last worker found.
+    importar({{"MATRICULA", "VERBA", "VALOR"}, {"#3", "1", "#9"}, {"#77", "1", "#9"}}, ChaveDoTrabalhador::Matricula);
     EXPECT_EQ(dig(3), "1:9.0000:0.0000:1:1:1");
+    EXPECT_EQ(atual().tipotrabalhador, 4);
 }
 
 // Three items per worker: blocks from rows 2, 5 and 8, the fills alternating; filled in, it imports back.

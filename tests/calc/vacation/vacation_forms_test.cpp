@@ -258,17 +258,7 @@ TEST_F(VacationForms, F6ListsTheWorkersOfTheChosenCostCentre) {
     };
     EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
     auto centro = [&](const char* texto) {
-        ModalDriver driver([texto](QWidget* dialog) {
-            if (texto) {
-                QTest::keyClicks(keyTarget(dialog), texto);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
-            } else {
-                QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
-            }
-        });
-        bancada.comando("centro")->trigger();
-        EXPECT_TRUE(driver.acted());
+        responderpesquisa([&] { bancada.comando("centro")->trigger(); }, texto);
     };
     centro("VENDAS");
     EXPECT_EQ(listados(), (QList<int>{1, 3}));

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,4 +52,23 @@ private:
 inline QWidget* keyTarget(QWidget* dialog) {
     QWidget* focus = dialog->focusWidget();
     return focus ? focus : dialog;
+}
+
+// Opens a search with `abrir` and answers its dialog as a user: types `texto` into the filter and picks the
+// row found, or leaves with Esc when there is no text. Returns the dialog's caption.
+inline QString responderpesquisa(const std::function<void()>& abrir, const char* texto) {
+    QString legenda;
+    ModalDriver driver([&](QWidget* dialog) {
+        legenda = dialog->windowTitle();
+        if (texto) {
+            QTest::keyClicks(keyTarget(dialog), texto);
+            QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
+            QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
+        } else {
+            QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
+        }
+    });
+    abrir();
+    EXPECT_TRUE(driver.acted());
+    return legenda;
 }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 
 // The selection and calculation forms offscreen, answering through the scripted message service.
 class CollectiveForms : public CollectiveTest {
@@ -52,6 +53,41 @@ TEST_F(CollectiveForms, F10WithoutSelectionAsksToSelect) {
     form.comando("efetuarcalculos")->trigger();
     EXPECT_EQ(mensagens.texts(), QStringList{"É Necessário Selecionar Funcionário(s) "});
     EXPECT_EQ(fcalcfco, nullptr);
+    form.close();
+}
+
+// F2 lists the candidates of the cost centre chosen in the search (accounts starting with the centre's); a
+// search left with Esc lists every centre's candidates again.
+TEST_F(CollectiveForms, F2ListsTheCandidatesOfTheChosenCostCentre) {
+    atual().planocentro = 5;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 1, '1', 'RAIZ', 1)");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 2, '1.001', 'PRODUCAO', 2)");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 3, '1.002', 'VENDAS', 2)");
+    for (int cod : {1, 2, 3})
+        trabalhador(cod);
+    db.exec("update fun set functa='1.002.001' where funcod in (1, 3)");
+    db.exec("update fun set functa='1.001.001' where funcod=2");
+    Tfselfco form;
+    form.show();
+    EXPECT_TRUE(form.comando("selecionarcentro")->isEnabled());
+    auto candidatos = [&] {
+        QList<int> r;
+        for (form.cferias->first(); !form.cferias->eof(); form.cferias->next())
+            r << int(form.cferias->field("funcod").asInteger());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    EXPECT_EQ(candidatos(), (QList<int>{1, 2, 3}));
+    auto centro = [&](const char* texto) {
+        return responderpesquisa([&] { form.comando("selecionarcentro")->trigger(); }, texto);
+    };
+    EXPECT_EQ(centro("VENDAS"), QString("  PESQUISA CENTRO DE CUSTOS"));
+    EXPECT_EQ(candidatos(), (QList<int>{1, 3}));
+    centro("PRODUCAO");
+    EXPECT_EQ(candidatos(), (QList<int>{2}));
+    centro(nullptr);
+    EXPECT_EQ(candidatos(), (QList<int>{1, 2, 3}));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("|").toStdString();
     form.close();
 }
 

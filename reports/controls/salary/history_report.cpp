@@ -1,0 +1,223 @@
+#include "reports/controls/salary/history_report.h"
+
+#include "controls/salary/salary_change_forms.h"
+#include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/dataset.h"
+#include "frame/report/report_data.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList colunashistorico = {"TCEMEX",  "TCECEN1", "TCECEN2", "TCEMOT1", "TCENCA1",
+                                      "TCENCA2", "TCEMOT2", "TCESAL1", "TCESAL2", "TCEMOT3"};
+
+QList<QRadioButton*> grupo(QWidget* dono, QVBoxLayout* raiz, const QString& nome, const QStringList& itens) {
+    auto* caixa = new QGroupBox(dono);
+    caixa->setObjectName(nome);
+    auto* l = new QVBoxLayout(caixa);
+    QList<QRadioButton*> botoes;
+    for (const QString& texto : itens) {
+        auto* r = new QRadioButton(texto, caixa);
+        l->addWidget(r);
+        botoes << r;
+    }
+    botoes.first()->setChecked(true);
+    raiz->addWidget(caixa);
+    return botoes;
+}
+
+RowText motivo(const QString& coluna) {
+    return [coluna](const ReportRow& r) { return motivoimpresso(r.value(coluna)); };
+}
+} // namespace
+
+QString motivoimpresso(const QString& motivo) {
+    QString s = motivo.trimmed();
+    s.remove('\r');
+    return s;
+}
+
+Tfopcrel::Tfopcrel(QWidget* parent) : ModalForm("fopcrel", "  OPÇÕES DE IMPRESSÃO", parent) {
+    auto* raiz = new QVBoxLayout(this);
+    modeloselecionado = grupo(this, raiz, "modeloselecionado", {"MODELO 1", "MODELO 2"});
+    opcaomeseano = grupo(this, raiz, "opcaomeseano", {"TODOS OS MÊSES", "MÊS E ANO SELECIONADO"});
+    raiz->addWidget(new QLabel("Mês e Ano", this));
+    opcaomesinformado = new QDateEdit(this);
+    opcaomesinformado->setObjectName("opcaomesinformado");
+    opcaomesinformado->setDisplayFormat("MM/yyyy");
+    opcaomesinformado->setDate(atual().competenciaatual);
+    raiz->addWidget(opcaomesinformado);
+    opcaoimpressao = grupo(this, raiz, "opcaoimpressao", {"TODOS OS FUNCIONÁRIOS", "FUNCIONÁRIO SELECIONADO"});
+    auto* prosseguir = new QPushButton("&Prosseguir", this);
+    prosseguir->setObjectName("prosseguir");
+    raiz->addWidget(prosseguir);
+    connect(prosseguir, &QPushButton::clicked, this, &QDialog::accept);
+    setEsc([this] { accept(); });
+    setHome(modeloselecionado.first());
+}
+
+int Tfopcrel::escolhido(const QList<QRadioButton*>& grupo) {
+    for (int i = 0; i < grupo.size(); ++i)
+        if (grupo[i]->isChecked()) return i;
+    return 0;
+}
+
+Tffrtccs::Tffrtccs(std::shared_ptr<TableSource> funcionarios, std::vector<std::shared_ptr<TableSource>> historicos,
+                   bool duaslinhas)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, &dm->zco) {
+    caption = "  IMPRESSÃO";
+    nomedorelatorio = "IMPRESSÃO DE RELATORIO";
+    page.landscape = true;
+    montarcabecalho();
+    const qreal w = page.contentWidth();
+    const QFont fonte = reportFont("Arial", 9);
+    const QFont negrito = reportFont("Arial", 9, true);
+    setSource(funcionarios);
+
+    data.detail.height = 20;
+    data.detail.visibleWhen = [historicos](const ReportRow& r) {
+        const int i = r.value("HISTORICO").toInt();
+        return i >= 0 && i < int(historicos.size()) && historicos[size_t(i)]->rowCount() > 0;
+    };
+    data.detail.field(QRectF(0, 3, w, 15), "FUNNOM").withFont(reportFont("Arial", 11, true));
+    ReportLevel& linhas = data.addSubLevel([historicos](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
+        const int i = r.value("HISTORICO").toInt();
+        return i >= 0 && i < int(historicos.size()) ? historicos[size_t(i)] : nullptr;
+    });
+    ReportBand& titulos = linhas.header;
+    ReportBand& linha = linhas.detail;
+    constexpr Qt::Alignment direita = Qt::AlignRight | Qt::AlignTop;
+    const auto texto = [&](ReportBand& b, qreal x, qreal y, qreal largura, const QString& coluna) -> ReportElement& {
+        return b.field(QRectF(x + 2, y, largura - 4, 13), coluna).withFont(fonte).aligned(Qt::AlignLeft | Qt::AlignTop);
+    };
+    const auto memo = [&](ReportBand& b, qreal x, qreal y, qreal largura, const QString& coluna) {
+        b.computed(QRectF(x + 2, y, largura - 4, 13), motivo(coluna))
+            .withFont(fonte)
+            .aligned(Qt::AlignLeft | Qt::AlignTop)
+            .stretching();
+    };
+    const auto titulo = [&](qreal x, qreal y, qreal largura, const QString& t) {
+        titulos.label(QRectF(x + 2, y, largura - 4, 13), t).withFont(negrito);
+    };
+    if (!duaslinhas) {
+        // Mês e Ano, the two centres and their reason, the two functions and their reason, the two salaries
+        // and their reason.
+        const qreal x[] = {0, 52, 172, 292, 422, 542, 662, 792, 867, 942, w};
+        const QStringList nomes = {"Mês e Ano",     "Centro de Custos Anterior", "Centro de Custos Atual", "Motivo",
+                                   "Função Anterior", "Função Atual",            "Motivo",                 "Salário Ant.",
+                                   "Salário Atual", "Motivo"};
+        titulos.height = 17;
+        for (int i = 0; i < 10; ++i)
+            titulo(x[i], 2, x[i + 1] - x[i], nomes[i]);
+        titulos.box(QRectF(0, 0, w, 17));
+        linha.height = 15;
+        texto(linha, x[0], 1, x[1] - x[0], "TCEMEX");
+        texto(linha, x[1], 1, x[2] - x[1], "TCECEN1");
+        texto(linha, x[2], 1, x[3] - x[2], "TCECEN2");
+        memo(linha, x[3], 1, x[4] - x[3], "TCEMOT1");
+        texto(linha, x[4], 1, x[5] - x[4], "TCENCA1");
+        texto(linha, x[5], 1, x[6] - x[5], "TCENCA2");
+        memo(linha, x[6], 1, x[7] - x[6], "TCEMOT2");
+        texto(linha, x[7], 1, x[8] - x[7], "TCESAL1").formatted("#,##0.00").aligned(direita);
+        texto(linha, x[8], 1, x[9] - x[8], "TCESAL2").formatted("#,##0.00").aligned(direita);
+        memo(linha, x[9], 1, x[10] - x[9], "TCEMOT3");
+        // The nine rules between the columns end 2 pixels above the row's foot, whatever its tallest reason.
+        for (int i = 1; i <= 9; ++i)
+            linha.line(QLineF(x[i], 0, x[i], linha.height - 2)).stretching();
+        return;
+    }
+    // Two lines per change: the previous values above, the month, the current values and the reasons below.
+    const qreal x[] = {0, 52, 232, 382, 562, 712, 812, w};
+    titulos.height = 30;
+    titulo(x[1], 1, x[2] - x[1], "Centro de Custos Anterior");
+    titulo(x[3], 1, x[4] - x[3], "Função Anterior");
+    titulo(x[5], 1, x[6] - x[5], "Salário Anterior");
+    const QStringList abaixo = {"Mês e Ano", "Centro de Custos Atual", "Motivo", "Função Atual",
+                                "Motivo",    "Salário Atual",          "Motivo"};
+    for (int i = 0; i < 7; ++i)
+        titulo(x[i], 15, x[i + 1] - x[i], abaixo[i]);
+    titulos.line(QLineF(0, 29, w, 29));
+    linha.height = 30;
+    texto(linha, x[1], 1, x[2] - x[1], "TCECEN1");
+    texto(linha, x[3], 1, x[4] - x[3], "TCENCA1");
+    texto(linha, x[5], 1, x[6] - x[5], "TCESAL1").formatted("#,##0.00").aligned(direita);
+    texto(linha, x[0], 15, x[1] - x[0], "TCEMEX");
+    texto(linha, x[1], 15, x[2] - x[1], "TCECEN2");
+    memo(linha, x[2], 15, x[3] - x[2], "TCEMOT1");
+    texto(linha, x[3], 15, x[4] - x[3], "TCENCA2");
+    memo(linha, x[4], 15, x[5] - x[4], "TCEMOT2");
+    texto(linha, x[5], 15, x[6] - x[5], "TCESAL2").formatted("#,##0.00").aligned(direita);
+    memo(linha, x[6], 15, x[7] - x[6], "TCEMOT3");
+}
+
+std::unique_ptr<Tffrtccs> montarhistoricodesalarios(Tfcecasa& lista, int modelo, bool somenteatual) {
+    Dataset& funcionarios = lista.funcionarios;
+    auto nomes = std::make_shared<TableSource>(QStringList{"FUNNOM", "HISTORICO"});
+    std::vector<std::shared_ptr<TableSource>> historicos;
+    if (funcionarios.isOpen() && !funcionarios.isEmpty()) {
+        const int lembrado = funcionarios.row();
+        const int de = somenteatual ? lembrado : 0;
+        const int ate = somenteatual ? lembrado : funcionarios.recordCount() - 1;
+        // Moving through the workers reloads each one's history with the month option in force.
+        for (int i = de; i <= ate; ++i) {
+            if (funcionarios.row() == i)
+                lista.abrirhistorico();
+            else
+                funcionarios.setRow(i);
+            // The list has shown why it could not read it.
+            if (!lista.historico.isOpen()) return nullptr;
+            nomes->addRow({funcionarios.field("funnom").asString(), QString::number(historicos.size())});
+            historicos.push_back(snapshotOf(lista.historico, colunashistorico));
+        }
+        if (funcionarios.row() != lembrado) funcionarios.setRow(lembrado);
+    }
+    std::unique_ptr<Tffrtccs> layout;
+    if (modelo == 1)
+        layout = std::make_unique<Tffrtccs2>(nomes, historicos);
+    else
+        layout = std::make_unique<Tffrtccs>(nomes, historicos);
+    layout->mesextenso = mesdacompetencia(atual().competenciaatual);
+    return layout;
+}
+
+void imprimirhistoricodesalarios(Tfcecasa* lista, bool doajuste) {
+    if (!doajuste) {
+        Tfopcrel opcoes(lista);
+        if (opcoes.exec() == QDialog::Accepted) {
+            lista->modelo = Tfopcrel::escolhido(opcoes.modeloselecionado);
+            lista->opcaomes = Tfopcrel::escolhido(opcoes.opcaomeseano);
+            lista->opcaofuncionario = Tfopcrel::escolhido(opcoes.opcaoimpressao);
+            if (lista->opcaomes == 1) {
+                const QDate m = opcoes.opcaomesinformado->date();
+                lista->mesrelatorio = QDate(m.year(), m.month(), 1);
+            }
+        }
+    }
+    const int modelo = doajuste ? 0 : lista->modelo;
+    const bool somenteatual = doajuste || lista->opcaofuncionario == 1;
+    try {
+        auto layout = montarhistoricodesalarios(*lista, modelo, somenteatual);
+        if (layout) previewReport(*layout, lista);
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), "ucecasa", lista);
+    }
+    if (doajuste) {
+        lista->abrirhistorico();
+        return;
+    }
+    // The next printing starts again from every month.
+    const QDate c = atual().competenciaatual;
+    lista->opcaomes = 0;
+    lista->mesrelatorio = QDate(c.year(), c.month(), 1);
+    lista->abrirhistorico();
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include "frame/report/fortes_report.h"
+
+#include <memory>
+
+class Dataset;
+class Tfaumento;
+class Tfcadniv;
+class Tfcontca2;
+class Tfcontcar;
+
+// "  NÍVEIS DE SALÁRIO": the levels and bands of the salary tables' list as it stands.
+class Tffrtniv : public Tffortes {
+public:
+    explicit Tffrtniv(Dataset& lista);
+
+protected:
+    void beforePrint() override;
+
+private:
+    Dataset& lista_;
+};
+
+// The collective correction's result list as it stands: the workers' salaries (Tffrtaum) or the tables'
+// bands (Tffrtaumt), before and after the raise.
+class Tffrtaum : public Tffortes {
+public:
+    explicit Tffrtaum(Dataset& resultado, bool tabelas = false);
+
+protected:
+    void beforePrint() override;
+
+private:
+    Dataset& resultado_;
+};
+class Tffrtaumt : public Tffrtaum {
+public:
+    explicit Tffrtaumt(Dataset& resultado) : Tffrtaum(resultado, true) {}
+};
+
+// "CONTROLE DE CARGOS POR CENTRO DE CUSTOS": each centre's positions planned and occupied; a centre without
+// positions leaves no trace. `centros` holds PCCNOM, `cargos` (one table per centre, in the same order)
+// TCCDSC, TCCQTD, QTDE and SALDO.
+class Tffrtcarc : public Tffortes {
+public:
+    Tffrtcarc(std::shared_ptr<TableSource> centros, std::vector<std::shared_ptr<TableSource>> cargos);
+};
+
+// "CONTROLE DE CARGOS  (NORMAL)": the employer's positions with the totals of the printed lines.
+class Tffrtcar2 : public Tffortes {
+public:
+    explicit Tffrtcar2(Dataset& cargos);
+
+protected:
+    void beforePrint() override;
+
+private:
+    Dataset& cargos_;
+};
+
+// The layouts as the forms print them, with the competence's month.
+std::unique_ptr<Tffrtniv> montarrelatoriodeniveis(Dataset& lista);
+std::unique_ptr<Tffrtaum> montarrelatoriodacorrecao(Tfaumento& correcao);
+// Walks the form's centres (all, or the current one only) reading each one's positions, and puts the list
+// back on the centre it was on. Throws DatabaseError.
+std::unique_ptr<Tffrtcarc> montarrelatoriodecargosporcentro(Tfcontcar& controle, bool somenteatual);
+std::unique_ptr<Tffrtcar2> montarrelatoriodecargosnormal(Tfcontca2& controle);
+
+// Installs the print commands of the salary controls' forms.
+void registrarimpressoesdesalarios();

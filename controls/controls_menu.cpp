@@ -1,6 +1,7 @@
 #include "controls/controls_menu.h"
 
 #include "controls/salary/salary_menu.h"
+#include "controls/transport/transport_menu.h"
 
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
@@ -23,4 +24,5 @@ void registrarmoduloscontroles() {
     registrarModulo(
         "vctexperiencia", [] { abrirmodulo(fvexper, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
+    registrarmodulostransporte();
 }

@@ -1,5 +1,6 @@
 #include "controls/controls_menu.h"
 
+#include "controls/credits/credits_menu.h"
 #include "controls/salary/salary_menu.h"
 #include "controls/transport/transport_menu.h"
 
@@ -25,4 +26,5 @@ void registrarmoduloscontroles() {
         "vctexperiencia", [] { abrirmodulo(fvexper, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
     registrarmodulostransporte();
+    registrarmoduloscreditos();
 }

@@ -1,0 +1,9 @@
+#include "controls/credits/credits_menu.h"
+
+#include "controls/credits/other_credits_form.h"
+#include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
+
+void registrarmoduloscreditos() {
+    registrarModulo("outroscreditos", [] { abrirmodulo(fcadocr); }, Guarda::Acesso);
+}

@@ -1,9 +1,12 @@
 #include "controls/credits/credits_menu.h"
 
+#include "controls/credits/credits_spreadsheet_forms.h"
 #include "controls/credits/other_credits_form.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 
 void registrarmoduloscreditos() {
     registrarModulo("outroscreditos", [] { abrirmodulo(fcadocr); }, Guarda::Acesso);
+    // The import of the control's centre list ("IMPORTAR DE PLANILHA EXCEL").
+    registrarModulo("importaroutroscreditos", [] { abrirmodulo(fxlsocr); });
 }

@@ -12,7 +12,9 @@ QString sqltransporte::novaempresa() {
            ":mac, :nom, :sub, :iti) returning (etrcod) ";
 }
 QString sqltransporte::ultimalinha() {
-    return "select coalesce (max (etrlin), 0) as ultimo from etr where etremp=:emp and etrcod=:cod and etrmac=:mac";
+    // Over every month: the table of a month shows the lines of earlier months too, and a number taken
+    // again would put the new line over one of them.
+    return "select coalesce (max (etrlin), 0) as ultimo from etr where etremp=:emp and etrcod=:cod";
 }
 QString sqltransporte::gravarlinha() {
     // The month is part of the match: a line kept in several months is written in the month typed only.
@@ -50,12 +52,11 @@ int inserirempresatransporte(Connection& conexao, int emp, const QDate& mac, con
     });
 }
 
-int proximalinhatransporte(Connection& conexao, int emp, int cod, const QDate& mac) {
+int proximalinhatransporte(Connection& conexao, int emp, int cod) {
     Dataset q(conexao);
     q.setSql(sqltransporte::ultimalinha());
     q.setParam("emp", emp);
     q.setParam("cod", cod);
-    q.setParam("mac", mac);
     q.open();
     const int ultimo = int(q.field("ultimo").asInteger());
     conexao.endRead();

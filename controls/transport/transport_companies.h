@@ -15,7 +15,7 @@ class Connection;
 namespace sqltransporte {
 QString tabela();       // sp_tabeladeetr: :emp, :mac
 QString novaempresa();  // :emp, :mac, :nom, :sub, :iti; returning (etrcod)
-QString ultimalinha();  // :emp, :cod, :mac
+QString ultimalinha();  // :emp, :cod
 QString gravarlinha();  // :emp, :cod, :mac, :nom, :lin, :iti, :vpa
 QString alterarempresa(); // :nom, :sub, :emp, :cod, :mac
 QString linhaemuso();   // :emp, :etr, :lin
@@ -27,8 +27,8 @@ QString excluirempresa(); // :emp, :cod, :mac
 // Inserts the company row (line 0) of month `mac` with a code from GEN_EMPTRA_ID; returns the code.
 // Throws DatabaseError (nothing written).
 int inserirempresatransporte(Connection& conexao, int emp, const QDate& mac, const QString& nome, int subsistema);
-// The number of the next line of company `cod` in month `mac`: the greatest line there plus one.
-int proximalinhatransporte(Connection& conexao, int emp, int cod, const QDate& mac);
+// The number of the next line of company `cod`: its greatest line in any month plus one.
+int proximalinhatransporte(Connection& conexao, int emp, int cod);
 
 // A line as typed in the registry.
 struct LinhaTransporte {

@@ -184,7 +184,7 @@ void Tfcadetr::inserirlinhaClick() {
         return;
     }
     try {
-        vetrlin = proximalinhatransporte(dm->zco, atual().empresaatual, empresadatabela(), atual().competenciaatual);
+        vetrlin = proximalinhatransporte(dm->zco, atual().empresaatual, empresadatabela());
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), kUnidade, this);
         return;

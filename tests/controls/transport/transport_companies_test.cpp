@@ -3,6 +3,7 @@
 #include "controls/transport/transport_company_forms.h"
 
 #include "frame/data/data_grid.h"
+#include "frame/data/dataset.h"
 #include "frame/fields/typed_fields.h"
 #include "tests/controls/salary/salary_fixture.h"
 
@@ -33,12 +34,21 @@ TEST_F(TransportCompanies, ANewCompanyTakesItsCodeFromTheGeneratorAndItsLinesNum
     EXPECT_EQ(db.scalar(QString("select etrlin||'|'||etrnom||'|'||etrsub||'|'||coalesce(trim(etriti),'') from etr "
                                 "where etrcod=%1").arg(a)),
               "0|VIACAO SUL|7|");
-    EXPECT_EQ(proximalinhatransporte(tdm.zco, 21, a, mar), 1);
+    EXPECT_EQ(proximalinhatransporte(tdm.zco, 21, a), 1);
     linha(a, 1, mar, "CENTRO", "4.5");
     linha(a, 2, mar, "BAIRRO", "4.5");
-    // Lines of another month do not count.
-    linha(a, 5, fev, "ANTIGA", "4");
-    EXPECT_EQ(proximalinhatransporte(tdm.zco, 21, a, mar), 3);
+    EXPECT_EQ(proximalinhatransporte(tdm.zco, 21, a), 3);
+    EXPECT_EQ(proximalinhatransporte(tdm.zco, 21, b), 1);
+    // The lines of February show in March's table: a new line takes a number none of them has.
+    linha(b, 1, fev, "ANTIGA", "4");
+    linha(b, 2, fev, "OUTRA", "4");
+    Dataset t(tdm.zco);
+    t.setSql(sqltransporte::tabela());
+    t.setParam("emp", 21);
+    t.setParam("mac", mar);
+    t.open();
+    EXPECT_TRUE(t.locate("cod_pri;etr_lin", {b, 2}));
+    EXPECT_EQ(proximalinhatransporte(tdm.zco, 21, b), 3);
 }
 
 TEST_F(TransportCompanies, ALineIsRefusedWithoutCompanyItineraryOrFare) {

@@ -8,16 +8,15 @@
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/spreadsheet_file.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -75,27 +74,13 @@ Tfxlsocr::Tfxlsocr(QWidget* parent) : ModalForm("fxlsocr", "  IMPORTAR OUTROS CR
 Tfxlsocr::~Tfxlsocr() = default;
 
 void Tfxlsocr::escolherarquivo() {
-    const QString arquivo = QFileDialog::getOpenFileName(
-        this, windowTitle(), QCoreApplication::applicationDirPath(),
-        "Arquivos Excel 2004 em diante (*.xlsx);;Arquivos Excel 97-2003 (*.xls)");
-    if (!arquivo.isEmpty()) filename->setText(arquivo);
+    escolherplanilha(this, filename);
 }
 
 void Tfxlsocr::BitBtn1Click() {
-    const QString arquivo = filename->text().trimmed();
-    if (arquivo.isEmpty() || !QFileInfo::exists(arquivo)) {
-        mensagem(titulo(), "Informe o Nome do Arquivo Para a Importação");
-        escolherarquivo();
-        return;
-    }
-    Spreadsheet planilha;
-    try {
-        planilha = readSpreadsheet(arquivo);
-    } catch (const SpreadsheetError& e) {
-        mostrarerro(e.message(), unidade, this);
-        filename->setFocus();
-        return;
-    }
+    const std::optional<Spreadsheet> lida = planilhadocampo(this, filename, unidade);
+    if (!lida) return;
+    const Spreadsheet& planilha = *lida;
     const ColunasOutrosCreditos colunas = colunasoutroscreditos(planilha);
     if (const QStringList ausentes = colunasausentesoutroscreditos(colunas); !ausentes.isEmpty()) {
         for (const QString& m : ausentes)

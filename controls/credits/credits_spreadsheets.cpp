@@ -1,6 +1,7 @@
 #include "controls/credits/credits_spreadsheets.h"
 
 #include "controls/credits/other_credits.h"
+#include "controls/salary/salary_raise_import.h"
 #include "frame/core/file_output.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
@@ -51,17 +52,10 @@ int importaroutroscreditos(Connection& conexao, const Spreadsheet& planilha, con
             f.sql().add("and funpis=:mat ");
             f.setParam("mat", chave);
             break;
-        case IdentificadorCredito::Matricula: {
-            bool numero = false;
-            const qlonglong matricula = chave.toLongLong(&numero);
-            if (!numero)
-                throw std::runtime_error(
-                    QString("Matrícula Inválida na Linha %1: %2").arg(linha + 1).arg(chave).toStdString());
-            // The registration is kept as text: the key is compared as the number it is.
+        case IdentificadorCredito::Matricula:
             f.sql().add("and funmat=:mat ");
-            f.setParam("mat", QString::number(matricula));
+            f.setParam("mat", matriculadaplanilha(linha + 1, chave));
             break;
-        }
         case IdentificadorCredito::Cpf:
             f.sql().add("and funcpf=:mat ");
             f.setParam("mat", chave);
@@ -70,15 +64,7 @@ int importaroutroscreditos(Connection& conexao, const Spreadsheet& planilha, con
         f.open();
         conexao.endRead();
         if (f.isEmpty()) continue;
-        const SpreadsheetCell* celula = planilha.cell(linha, colunas.valor);
-        Money valor;
-        if (celula && !celula->text.trimmed().isEmpty()) {
-            const auto lido = cellAmount(celula);
-            if (!lido)
-                throw std::runtime_error(
-                    QString("Valor Inválido na Linha %1: %2").arg(linha + 1).arg(celula->text).toStdString());
-            valor = *lido;
-        }
+        const Money valor = valordaplanilha(planilha.cell(linha, colunas.valor), linha + 1, "Valor");
         if (valor <= Money()) continue;
         try {
             gravaroutroscreditos(conexao, imp.empresa, imp.competencia, {int(f.field("funcod").asInteger())}, valor);

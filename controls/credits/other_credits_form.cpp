@@ -9,12 +9,14 @@
 #include "frame/fields/typed_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -28,14 +30,6 @@ std::function<void(const RelatorioOutrosCreditos&, QWidget*)> Tfcadocr::imprimir
 namespace {
 const char* kUnidade = "ucadocr";
 
-QVBoxLayout* comlegenda(QWidget* pai, const QString& legenda, QWidget* campo) {
-    auto* l = new QVBoxLayout;
-    auto* r = new QLabel(legenda, pai);
-    r->setBuddy(campo);
-    l->addWidget(r);
-    l->addWidget(campo);
-    return l;
-}
 
 QList<int> codigosdalista(const Dataset& f) {
     QList<int> codigos;
@@ -111,10 +105,10 @@ Tfcadocr::Tfcadocr(QWidget* parent) : ModalForm("fcadocr", "  OUTROS CRÉDITOS",
     for (QWidget* w : std::initializer_list<QWidget*>{nivel, opcao, RxDBGrid1, RxDBGrid2})
         w->installEventFilter(this);
 
-    auto* campos = new QHBoxLayout;
-    campos->addLayout(comlegenda(this, "Nível", nivel));
-    campos->addLayout(comlegenda(this, "Opção", opcao));
-    campos->addStretch(1);
+    auto* campos = new QGridLayout;
+    colocarcomlegenda(campos, 0, 0, "Nível", nivel);
+    colocarcomlegenda(campos, 0, 1, "Opção", opcao);
+    campos->setColumnStretch(2, 1);
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid1, 1);
     grades->addWidget(RxDBGrid2, 2);
@@ -284,9 +278,11 @@ Tfoutroc::Tfoutroc(Tfcadocr* l, QWidget* parent) : ModalForm("foutroc", "   OUTR
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(gravarfuncionario);
     botoes->addWidget(gravarcentro);
+    auto* valor = new QGridLayout;
+    colocarcomlegenda(valor, 0, 0, "Valor Outros Créditos", ocrval);
     auto* v = new QVBoxLayout(this);
     v->addWidget(funnom);
-    v->addLayout(comlegenda(this, "Valor Outros Créditos", ocrval));
+    v->addLayout(valor);
     v->addLayout(botoes);
     setEsc([this] { reject(); });
     if (lista && lista->funcionarios.isOpen() && !lista->funcionarios.isEmpty()) {

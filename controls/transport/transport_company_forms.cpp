@@ -7,6 +7,7 @@
 #include "frame/data/write_transaction.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -27,14 +28,6 @@ void avisar(const QString& texto) {
     mensagem(atual().titulosistema, texto);
 }
 
-QVBoxLayout* comlegenda(QWidget* pai, const QString& legenda, QWidget* campo) {
-    auto* l = new QVBoxLayout;
-    auto* r = new QLabel(legenda, pai);
-    r->setBuddy(campo);
-    l->addWidget(r);
-    l->addWidget(campo);
-    return l;
-}
 } // namespace
 
 Tfemptra::Tfemptra(QWidget* parent) : ModalForm("femptra", "  EMPRESAS DE TRANSPORTE", parent, Keys::Own) {
@@ -47,10 +40,11 @@ Tfemptra::Tfemptra(QWidget* parent) : ModalForm("femptra", "  EMPRESAS DE TRANSP
     prosseguir = new QPushButton("&Prosseguir", this);
     prosseguir->setDefault(true);
     connect(prosseguir, &QPushButton::clicked, this, &QDialog::accept);
-    auto* l = new QHBoxLayout(this);
-    l->addLayout(comlegenda(this, "Nome da Empresa de Transportes", descricao), 1);
-    l->addLayout(comlegenda(this, "Sub\nSistema", subsistema));
-    l->addWidget(prosseguir, 0, Qt::AlignBottom);
+    auto* l = new QGridLayout(this);
+    colocarcomlegenda(l, 0, 0, "Nome da Empresa de Transportes", descricao);
+    colocarcomlegenda(l, 0, 1, "Sub\nSistema", subsistema);
+    l->addWidget(prosseguir, 1, 2);
+    l->setColumnStretch(0, 1);
     setEsc([this] { reject(); });
 }
 
@@ -91,12 +85,15 @@ Tfcadetr::Tfcadetr(QWidget* parent)
     connect(&ClientDataSet1, &Dataset::currentRowChanged, this, &Tfcadetr::linhaatual);
     connect(&ClientDataSet1, &Dataset::rowsReset, this, &Tfcadetr::linhaatual);
 
-    auto* campos = new QHBoxLayout;
-    campos->addLayout(comlegenda(this, "Empresa de Transportes", vetrnom), 2);
-    campos->addLayout(comlegenda(this, "Itinerário", vetriti), 2);
-    campos->addLayout(comlegenda(this, "Passagem", vetrvpa), 1);
-    campos->addLayout(comlegenda(this, "Subsistema", etrsub));
-    campos->addWidget(gravar, 0, Qt::AlignBottom);
+    auto* campos = new QGridLayout;
+    colocarcomlegenda(campos, 0, 0, "Empresa de Transportes", vetrnom);
+    colocarcomlegenda(campos, 0, 1, "Itinerário", vetriti);
+    colocarcomlegenda(campos, 0, 2, "Passagem", vetrvpa);
+    colocarcomlegenda(campos, 0, 3, "Subsistema", etrsub);
+    campos->addWidget(gravar, 1, 4);
+    campos->setColumnStretch(0, 2);
+    campos->setColumnStretch(1, 2);
+    campos->setColumnStretch(2, 1);
     auto* l = new QVBoxLayout(this);
     l->addWidget(RXDBGrid1, 1);
     l->addLayout(campos);

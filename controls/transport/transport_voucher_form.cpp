@@ -8,6 +8,7 @@
 #include "frame/fields/typed_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -28,14 +30,6 @@ std::function<void(const RelatorioVale&, QWidget*)> Tfcadvtr::imprimir;
 namespace {
 const char* kUnidade = "ucadvtr";
 
-QVBoxLayout* comlegenda(QWidget* pai, const QString& legenda, QWidget* campo) {
-    auto* l = new QVBoxLayout;
-    auto* r = new QLabel(legenda, pai);
-    r->setBuddy(campo);
-    l->addWidget(r);
-    l->addWidget(campo);
-    return l;
-}
 
 void avisar(const QString& texto) {
     mensagem(atual().titulosistema, texto);
@@ -128,15 +122,15 @@ Tfcadvtr::Tfcadvtr(QWidget* parent)
                                                       RxDBGrid1, RxDBGrid2, RxDBGrid3})
         w->installEventFilter(this);
 
-    auto* campos = new QHBoxLayout;
-    campos->addLayout(comlegenda(this, "Mês e Ano", mesinformado));
-    campos->addLayout(comlegenda(this, "Dias Úteis ", diasuteisgeral));
-    campos->addLayout(comlegenda(this, "Faltas Mês Anterior", faltamesanterior));
-    campos->addLayout(comlegenda(this, "Qtde\nDiária", quantidade));
-    campos->addLayout(comlegenda(this, "Qtde\nde Dias", diasuteis));
-    campos->addLayout(comlegenda(this, "Valor\nFornecido", valorvtr));
-    campos->addWidget(gravar, 0, Qt::AlignBottom);
-    campos->addStretch(1);
+    auto* campos = new QGridLayout;
+    colocarcomlegenda(campos, 0, 0, "Mês e Ano", mesinformado);
+    colocarcomlegenda(campos, 0, 1, "Dias Úteis ", diasuteisgeral);
+    colocarcomlegenda(campos, 0, 2, "Faltas Mês Anterior", faltamesanterior);
+    colocarcomlegenda(campos, 0, 3, "Qtde\nDiária", quantidade);
+    colocarcomlegenda(campos, 0, 4, "Qtde\nde Dias", diasuteis);
+    colocarcomlegenda(campos, 0, 5, "Valor\nFornecido", valorvtr);
+    campos->addWidget(gravar, 1, 6);
+    campos->setColumnStretch(7, 1);
     auto* direita = new QVBoxLayout;
     direita->addWidget(RxDBGrid3, 1);
     direita->addWidget(RxDBGrid2, 1);

@@ -59,7 +59,7 @@ Tfcadocr::Tfcadocr(QWidget* parent) : ModalForm("fcadocr", "  OUTROS CRÉDITOS",
     RxDBGrid2->setColumns({{"FUNMAT", "Matric", 60},
                            {"FUNNOM", "Funcionário", 260},
                            {"FUNCPF", "Cpf", 110},
-                           {"NCAUSA", "Status", 120},
+                           {"NCAUSA", "Status", 150},
                            {"OCRVAL", "Valor", 90}});
     RxDBGrid2->setDataset(&funcionarios);
     connect(&centro, &Dataset::currentRowChanged, this, &Tfcadocr::abrirfuncionarios);

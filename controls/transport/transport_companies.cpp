@@ -97,7 +97,18 @@ void alterarempresatransporte(Connection& conexao, int emp, int cod, const QDate
         q.setParam("emp", emp);
         q.setParam("cod", cod);
         q.setParam("mac", mac);
-        q.exec();
+        if (q.exec() > 0) return;
+        // A company kept from an earlier month has no row in this one: the new name starts here.
+        Dataset i(conexao);
+        i.setSql("insert into etr (etremp, etrcod, etrlin, etrmac, etrnom, etrsub, etriti) "
+                 "values (:emp, :cod, 0, :mac, :nom, :sub, :iti)");
+        i.setParam("emp", emp);
+        i.setParam("cod", cod);
+        i.setParam("mac", mac);
+        i.setParam("nom", nome);
+        i.setParam("sub", subsistema);
+        i.setParam("iti", QString());
+        i.exec();
     });
 }
 

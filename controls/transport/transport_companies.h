@@ -43,7 +43,8 @@ std::optional<Refusal> recusalinhatransporte(const LinhaTransporte& l);
 // Writes the line of month `mac`: the row of that month is updated, or inserted when the month has none.
 // The rows of the same line in other months stay as they are.
 void gravarlinhatransporte(Connection& conexao, int emp, const QDate& mac, const LinhaTransporte& l);
-// Renames the company (and sets its subsystem) on its row of month `mac`; its saved lines keep their name.
+// Renames the company (and sets its subsystem) on its row of month `mac`, which a company kept from an
+// earlier month gets then; its saved lines keep their name.
 void alterarempresatransporte(Connection& conexao, int emp, int cod, const QDate& mac, const QString& nome,
                               int subsistema);
 // True when a voucher row of any month of establishment `emp` uses the company (linha 0: any of its

@@ -4,6 +4,7 @@
 #include "controls/credits/credits_spreadsheets.h"
 
 #include "frame/fields/entry_fields.h"
+#include "frame/data/dataset.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
 #include "tests/controls/salary/salary_fixture.h"
 #include "tests/support/payroll_builders.h"
@@ -147,6 +148,34 @@ TEST_F(CreditsSpreadsheets, TheImportFormTellsTheMissingColumnAndEndsASheetOfTit
     f.BitBtn1Click();
     EXPECT_EQ(mensagens.texts("information"), QStringList{"Importação de Outros Créditos Concluído"});
     EXPECT_EQ(creditos(), "");
+}
+
+TEST_F(CreditsSpreadsheets, TheSheetFormWritesTheCentresWorkersByTheChosenIdentifier) {
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip) values (3, 10, '1.01', 'VENDAS', 1, 0)");
+    QTemporaryDir pasta;
+    QStringList abertas;
+    const auto destino = Tfplnocr::destino;
+    const auto abrir = Tfplnocr::abrirplanilha;
+    Tfplnocr::destino = [&](QWidget*) { return pasta.filePath(QString("p%1.xlsx").arg(abertas.size())); };
+    Tfplnocr::abrirplanilha = [&](const QString& arquivo) { abertas << arquivo; };
+    Tfplnocr f;
+    f.show();
+    processar();
+    ASSERT_EQ(f.centros.recordCount(), 1);
+    const QStringList esperados[] = {{"11111111111", "22222222222"}, {"10", "20"}, {"12345678901", "22233344455"}};
+    for (int i = 0; i < 3; ++i) {
+        f.utilizar->setCurrentIndex(i);
+        ASSERT_TRUE(f.funcionarios.isOpen());
+        f.gerarplanilhaClick();
+        ASSERT_EQ(abertas.size(), i + 1);
+        const Spreadsheet p = readSpreadsheet(abertas.last());
+        // The dismissed and the inactive are left out.
+        ASSERT_EQ(p.rowCount(), 3) << i;
+        EXPECT_EQ(p.text(1, 0), "T1");
+        EXPECT_EQ((QStringList{p.text(1, 1), p.text(2, 1)}), esperados[i]) << i;
+    }
+    Tfplnocr::destino = destino;
+    Tfplnocr::abrirplanilha = abrir;
 }
 
 } // namespace

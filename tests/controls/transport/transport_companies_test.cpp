@@ -81,6 +81,26 @@ TEST_F(TransportCompanies, SavingALineWritesTheMonthTypedAndLeavesOtherMonthsAlo
     EXPECT_EQ(db.scalar("select count(*) from etr where etrcod=3 and etrlin=1"), "3");
 }
 
+TEST_F(TransportCompanies, RenamingACompanyKeptFromAnEarlierMonthGivesItARowInTheCompetence) {
+    linha(3, 0, fev, "", "0");
+    linha(3, 1, fev, "CENTRO", "4");
+    alterarempresatransporte(tdm.zco, 21, 3, mar, "VIACAO NORTE", 4);
+    EXPECT_EQ(db.scalar("select etrnom||'|'||etrsub||'|'||etrmac from etr where etrcod=3 and etrlin=0 order by etrmac "
+                        "rows 1"),
+              "VIACAO SUL|0|2024-02-01");
+    EXPECT_EQ(db.scalar("select etrnom||'|'||etrsub from etr where etrcod=3 and etrlin=0 and etrmac='2024-03-01'"),
+              "VIACAO NORTE|4");
+    alterarempresatransporte(tdm.zco, 21, 3, mar, "VIACAO LESTE", 5);
+    EXPECT_EQ(db.scalar("select count(*) from etr where etrcod=3 and etrlin=0"), "2");
+    Dataset t(tdm.zco);
+    t.setSql(sqltransporte::tabela());
+    t.setParam("emp", 21);
+    t.setParam("mac", mar);
+    t.open();
+    ASSERT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.field("etr_nom").asString().trimmed(), "VIACAO LESTE");
+}
+
 TEST_F(TransportCompanies, AVoucherRowOfAnyMonthKeepsItsLineAndCompany) {
     linha(3, 0, mar, "", "0");
     linha(3, 1, mar, "CENTRO", "4");

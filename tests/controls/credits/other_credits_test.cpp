@@ -126,6 +126,26 @@ TEST_F(OtherCredits, TheDialogWritesTheWorkerOrTheWholeCentreAfterTheQuestion) {
               "1=150.0000 2=0.0000");
 }
 
+TEST_F(OtherCredits, AFailedWriteOfTheCentreRollsBackEveryWorkerAndShowsTheErrorWindow) {
+    db.exec("create exception ex_teste_ocr 'falha provocada'");
+    db.exec("create trigger tg_teste_ocr for ocr before insert as begin if (new.ocrcod = 2) then exception ex_teste_ocr; end");
+    Tfcadocr l;
+    l.show();
+    processar();
+    l.nivel->setCurrentIndex(1);
+    l.opcao->setCurrentIndex(2);
+    l.abrirlistas();
+    ASSERT_TRUE(l.centro.locate("pccnom", {"VENDAS"}));
+    ASSERT_EQ(l.funcionarios.recordCount(), 2);
+    Tfoutroc d(&l);
+    d.ocrval->setText("150,00");
+    mensagens.answerYes();
+    d.gravarClick(true);
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_TRUE(mensagens.texts("error")[0].contains("falha provocada"));
+    EXPECT_EQ(db.scalar("select count(*) from ocr"), "0");
+}
+
 TEST_F(OtherCredits, DeletingOneValueAsksNothingAndACentreAsksWithNoPreselected) {
     gravaroutroscreditos(tdm.zco, 21, mar, {1, 2, 4}, Money::fromInt(50));
     gravaroutroscreditos(tdm.zco, 21, QDate(2024, 2, 1), {1}, Money::fromInt(50));

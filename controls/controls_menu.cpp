@@ -1,6 +1,8 @@
 #include "controls/controls_menu.h"
 
+#include "controls/credits/credits_menu.h"
 #include "controls/salary/salary_menu.h"
+#include "controls/transport/transport_menu.h"
 
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
@@ -30,4 +32,6 @@ void registrarmoduloscontroles() {
     registrarModulo(
         "financeiraautomatica", [] { abrirmodulo(fcompfic, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
+    registrarmodulostransporte();
+    registrarmoduloscreditos();
 }

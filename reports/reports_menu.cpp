@@ -11,12 +11,16 @@
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/positions/positions_report.h"
+#include "reports/controls/credits/other_credits_report.h"
 #include "reports/controls/other/averages_control_report.h"
 #include "reports/controls/salary/salary_reports.h"
+#include "reports/controls/transport/voucher_report.h"
 #include "reports/controls/vacation/due_dates_report.h"
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
+#include "controls/credits/other_credits_form.h"
 #include "controls/other/averages_form.h"
+#include "controls/transport/transport_voucher_form.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
 #include "controls/vacation/periods_form.h"
@@ -83,6 +87,9 @@ void registrarrelatorios() {
     Tfrelmme::imprimir = imprimirmediasmensais;
     // The salary controls print their tables, corrections, positions and change history.
     registrarimpressoesdesalarios();
+    // The other credits and transport voucher listings.
+    Tfcadocr::imprimir = imprimiroutroscreditos;
+    Tfcadvtr::imprimir = imprimirvaletransporte;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

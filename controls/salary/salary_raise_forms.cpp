@@ -7,6 +7,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/spreadsheet_file.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 #include "frame/services/messages.h"
@@ -78,27 +79,13 @@ Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO P
 Tfxlsaum::~Tfxlsaum() = default;
 
 void Tfxlsaum::escolherarquivo() {
-    const QString arquivo = QFileDialog::getOpenFileName(
-        this, windowTitle(), QCoreApplication::applicationDirPath(),
-        "Arquivos Excel 2004 em diante (*.xlsx);;Arquivos Excel 97-2003 (*.xls)");
-    if (!arquivo.isEmpty()) filename->setText(arquivo);
+    escolherplanilha(this, filename);
 }
 
 void Tfxlsaum::importarClick() {
-    const QString arquivo = filename->text().trimmed();
-    if (arquivo.isEmpty() || !QFileInfo::exists(arquivo)) {
-        mensagem(titulo(), "Informe o Nome do Arquivo Para a Importação");
-        escolherarquivo();
-        return;
-    }
-    Spreadsheet planilha;
-    try {
-        planilha = readSpreadsheet(arquivo);
-    } catch (const SpreadsheetError& e) {
-        mostrarerro(e.message(), unidade, this);
-        filename->setFocus();
-        return;
-    }
+    const std::optional<Spreadsheet> lida = planilhadocampo(this, filename, unidade);
+    if (!lida) return;
+    const Spreadsheet& planilha = *lida;
     const ColunasAumento colunas = colunasdoaumento(planilha);
     if (const QString ausente = colunaausente(colunas); !ausente.isEmpty()) {
         mensagem(titulo(), ausente);

@@ -9,6 +9,22 @@
 
 #include <stdexcept>
 
+QString matriculadaplanilha(int linha, const QString& chave) {
+    bool numero = false;
+    const qlonglong matricula = chave.toLongLong(&numero);
+    if (!numero) throw std::runtime_error(QString("Matrícula Inválida na Linha %1: %2").arg(linha).arg(chave).toStdString());
+    // The registration is kept as text: the key is compared as the number it is.
+    return QString::number(matricula);
+}
+
+Money valordaplanilha(const SpreadsheetCell* celula, int linha, const QString& oque) {
+    if (!celula || celula->text.trimmed().isEmpty()) return Money();
+    const auto valor = cellAmount(celula);
+    if (!valor)
+        throw std::runtime_error(QString("%1 Inválido na Linha %2: %3").arg(oque).arg(linha).arg(celula->text).toStdString());
+    return *valor;
+}
+
 ColunasAumento colunasdoaumento(const Spreadsheet& planilha) {
     ColunasAumento c;
     for (int coluna = 0; coluna < planilha.columnCount(); ++coluna) {
@@ -45,31 +61,15 @@ int importaraumentos(Connection& conexao, const Spreadsheet& planilha, const Col
             f.sql().add("and funpis=:mat ");
             f.setParam("mat", chave);
         } else {
-            bool numero = false;
-            const qlonglong matricula = chave.toLongLong(&numero);
-            if (!numero)
-                throw std::runtime_error(
-                    QString("Matrícula Inválida na Linha %1: %2").arg(linha + 1).arg(chave).toStdString());
-            // The registration is kept as text: the key is compared as the number it is.
             f.sql().add("and funmat=:mat ");
-            f.setParam("mat", QString::number(matricula));
+            f.setParam("mat", matriculadaplanilha(linha + 1, chave));
         }
         f.open();
         conexao.endRead();
         if (f.isEmpty() || f.field("funcon").asInteger() > 82) continue;
         if (f.field("funtab").asInteger() != 0) continue;
         const QString motivo = planilha.text(linha, colunas.motivo);
-        const SpreadsheetCell* celula = planilha.cell(linha, colunas.novo);
-        Money novo;
-        if (celula && !celula->text.trimmed().isEmpty()) {
-            const auto valor = cellAmount(celula);
-            if (!valor)
-                throw std::runtime_error(QString("Novo Salário Inválido na Linha %1: %2")
-                                             .arg(linha + 1)
-                                             .arg(celula->text)
-                                             .toStdString());
-            novo = *valor;
-        }
+        const Money novo = valordaplanilha(planilha.cell(linha, colunas.novo), linha + 1, "Novo Salário");
         const Money atual = f.field("funsal").asMoney();
         if (novo <= Money() || novo == atual || motivo.isEmpty()) continue;
         const int codigo = int(f.field("funcod").asInteger());

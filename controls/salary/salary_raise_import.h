@@ -9,6 +9,7 @@
 
 class Connection;
 class Spreadsheet;
+struct SpreadsheetCell;
 
 // Raises brought in from a spreadsheet: one line per worker with his key (PIS or registration), the new
 // salary and the reason, in the columns titled "MATRICULA", "NOVO" and "MOTIVO".
@@ -23,6 +24,14 @@ struct ColunasAumento {
 ColunasAumento colunasdoaumento(const Spreadsheet& planilha);
 // The message of the first missing column, in the order key, new salary, reason; "" when all are there.
 QString colunaausente(const ColunasAumento& colunas);
+
+// What the imports of a spreadsheet share. The registration number of a key cell as the number it is
+// ("0012" gives "12"); a key that is no whole number throws std::runtime_error "Matrícula Inválida na
+// Linha 3: 12A" (lines counted as the sheet counts them).
+QString matriculadaplanilha(int linha, const QString& chave);
+// The amount of a cell, 0 for an empty one; a cell that is no amount throws std::runtime_error
+// "<oque> Inválido na Linha 3: <text>".
+Money valordaplanilha(const SpreadsheetCell* celula, int linha, const QString& oque);
 
 struct ImportacaoAumento {
     int empresa = 0;

@@ -12,5 +12,14 @@ CREATE TABLE vtr (
   vtruni  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   vtrtot  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   vtrcta  VARCHAR(30),
+  -- Days counted, of vacation, of leave and of absence by the automatic count of the voucher control.
+  qtddia  NUMERIC(18,4) DEFAULT 0,
+  qtdfer  NUMERIC(18,4) DEFAULT 0,
+  qtdafa  NUMERIC(18,4) DEFAULT 0,
+  qtdfta  NUMERIC(18,4) DEFAULT 0,
+  -- The worker's name, and his condition when the row was inserted.
+  vtrnom  VARCHAR(50),
+  vtrcon  INTEGER DEFAULT 0,
+  vtrtat  SMALLINT DEFAULT 0,
   CONSTRAINT pk_vtr PRIMARY KEY (vtremp, vtrcod, vtrmac, vtretr, vtrlin)
 );

@@ -1,0 +1,206 @@
+#include "controls/credits/credits_spreadsheet_forms.h"
+
+#include "controls/credits/credits_spreadsheets.h"
+#include "controls/vacation/vacation_lists.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/spreadsheet_file.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+#include "frame/services/wait_window.h"
+#include "frame/spreadsheet/spreadsheet_reader.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QUrl>
+
+Tfxlsocr* fxlsocr = nullptr;
+Tfplnocr* fplnocr = nullptr;
+std::function<QString(QWidget*)> Tfplnocr::destino = [](QWidget* pai) {
+    return QFileDialog::getSaveFileName(pai, "  CRIAR PLANILHA DE OUTROS CRÉDITOS (EXCEL)", QString(),
+                                        "Arquivos Excel 2004 em diante (*.xlsx)");
+};
+std::function<void(const QString&)> Tfplnocr::abrirplanilha = [](const QString& arquivo) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+};
+
+namespace {
+const char* const unidade = "uxlsocr";
+const QString& titulo() {
+    return atual().titulosistema;
+}
+} // namespace
+
+Tfxlsocr::Tfxlsocr(QWidget* parent) : ModalForm("fxlsocr", "  IMPORTAR OUTROS CRÉDITOS PLANILHA EXCEL", parent) {
+    setGlobal(fxlsocr);
+    filename = new TQzComboEdit(this);
+    filename->setObjectName("filename");
+    utilizar = novalista(this, "utilizar", {"PIS", "MATRICULA", "CPF"});
+    demitidos = novalista(this, "demitidos", {"NÃO CONSIDERAR DEMITIDOS", "CONSIDERAR DEMITIDOS"});
+    importar = new QPushButton("&Importar Planilha", this);
+    criarplanilha = new QPushButton("Criar &Planilha", this);
+    auto* aviso = new QLabel("Atenção: O arquivo a ser importado deve ter o nome das colunas conforme descrito acima.\r\n\r\n"
+                             "A primeira linha será considerada cabeçalho e não será considerada para importação.\r\n\r\n"
+                             "Não será importado funcionarios sem uma das colunas indicadas.",
+                             this);
+    aviso->setWordWrap(true);
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 2);
+    g->addWidget(filename, 1, 0, 1, 2);
+    g->addWidget(new QLabel("Utilizar", this), 2, 0);
+    g->addWidget(utilizar, 3, 0);
+    g->addWidget(demitidos, 3, 1);
+    g->addWidget(new QLabel("MATRICULA", this), 4, 0);
+    g->addWidget(new QLabel("VALOR", this), 4, 1);
+    g->addWidget(aviso, 5, 0, 1, 2);
+    g->addWidget(importar, 6, 0);
+    g->addWidget(criarplanilha, 6, 1);
+    connect(filename, &TQzComboEdit::buttonClicked, this, &Tfxlsocr::escolherarquivo);
+    connect(importar, &QPushButton::clicked, this, &Tfxlsocr::BitBtn1Click);
+    connect(criarplanilha, &QPushButton::clicked, this, [this] { abrirmodulo(fplnocr, this); });
+    setHome(filename);
+    resize(560, 340);
+}
+
+Tfxlsocr::~Tfxlsocr() = default;
+
+void Tfxlsocr::escolherarquivo() {
+    escolherplanilha(this, filename);
+}
+
+void Tfxlsocr::BitBtn1Click() {
+    const std::optional<Spreadsheet> lida = planilhadocampo(this, filename, unidade);
+    if (!lida) return;
+    const Spreadsheet& planilha = *lida;
+    const ColunasOutrosCreditos colunas = colunasoutroscreditos(planilha);
+    if (const QStringList ausentes = colunasausentesoutroscreditos(colunas); !ausentes.isEmpty()) {
+        for (const QString& m : ausentes)
+            mensagem(titulo(), m);
+        filename->setFocus();
+        return;
+    }
+    ImportacaoOutrosCreditos imp;
+    imp.empresa = atual().empresaatual;
+    imp.competencia = atual().competenciaatual;
+    imp.identificador = IdentificadorCredito(std::max(0, utilizar->currentIndex()));
+    imp.demitidos = demitidos->currentIndex() == 1;
+    if (!fsplash) new Tfsplash;
+    try {
+        importaroutroscreditos(
+            dm->zco, planilha, colunas, imp, [](const QString& texto) { mensagemdeespera(texto); },
+            [this](const QString& erro) { mostrarerro(erro, unidade, this); });
+    } catch (const std::exception& e) {
+        fecharespera();
+        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
+        filename->setFocus();
+        return;
+    }
+    sinalsonoro(0);
+    fecharespera();
+    mensagem(titulo(), "Importação de Outros Créditos Concluído");
+    filename->setFocus();
+}
+
+Tfplnocr::Tfplnocr(QWidget* parent)
+    : ModalForm("fplnocr", "  CRIAR PLANILHA DE OUTROS CRÉDITOS (EXCEL)", parent), centros(dm->zco), funcionarios(dm->zco) {
+    setGlobal(fplnocr);
+    nivel = novalista(this, "nivel", {});
+    selecao = novalista(this, "selecao",
+                        {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                         "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
+    utilizar = novalista(this, "utilizar", {"Nº DO PIS", "MATRICULA", "Nº DO CPF"});
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 300}});
+    RxDBGrid1->setDataset(&centros);
+    RXDBGrid2 = new DataGrid(this);
+    RXDBGrid2->setObjectName("RXDBGrid2");
+    RXDBGrid2->setColumns({{"FUNNOM", "FUNCIONÁRIOS", 300}});
+    RXDBGrid2->setDataset(&funcionarios);
+    for (DataGrid* g : {RxDBGrid1, RXDBGrid2}) {
+        QMenu* menu = menudagrade(g);
+        connect(comandodagrade(g, menu, "gerarplanilha" + g->objectName(), "GERAR A PLANILHA DE OUTROS CRÉDITOS",
+                               Qt::Key_Insert),
+                &QAction::triggered, this, &Tfplnocr::gerarplanilhaClick);
+    }
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel("Nível", this), 0, 0);
+    g->addWidget(nivel, 1, 0);
+    g->addWidget(new QLabel("Seleção", this), 0, 1);
+    g->addWidget(selecao, 1, 1);
+    g->addWidget(new QLabel("Utilizar", this), 0, 2);
+    g->addWidget(utilizar, 1, 2);
+    g->addWidget(RxDBGrid1, 2, 0, 1, 2);
+    g->addWidget(RXDBGrid2, 2, 2, 1, 1);
+    connect(&centros, &Dataset::currentRowChanged, this, &Tfplnocr::abrirfuncionarios);
+    for (QComboBox* c : {static_cast<QComboBox*>(nivel), static_cast<QComboBox*>(selecao),
+                         static_cast<QComboBox*>(utilizar)})
+        connect(c, &QComboBox::currentIndexChanged, this, &Tfplnocr::abrircentros);
+    closeOnDone(funcionarios);
+    closeOnDone(centros);
+    setHome(nivel);
+    resize(760, 480);
+}
+
+Tfplnocr::~Tfplnocr() = default;
+
+void Tfplnocr::primeiraExibicao() {
+    try {
+        const QSignalBlocker bloqueio(nivel);
+        preenchernivel(nivel, atual().planocentro);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    abrircentros();
+}
+
+void Tfplnocr::abrircentros() {
+    funcionarios.close();
+    centros.close();
+    centros.clearParams();
+    centros.setSql(sqlplanilhacreditos::centros());
+    centros.setParam("emp", atual().planocentro);
+    centros.setParam("niv", nivel->currentIndex() + 1);
+    if (!abrirconsulta(centros, unidade, this)) return;
+    abrirfuncionarios();
+}
+
+void Tfplnocr::abrirfuncionarios() {
+    funcionarios.close();
+    if (!centros.isOpen() || centros.isEmpty()) return;
+    const bool todos = selecao->currentIndex() == 9;
+    funcionarios.clearParams();
+    funcionarios.setSql(sqlplanilhacreditos::funcionarios(IdentificadorCredito(std::max(0, utilizar->currentIndex())), todos));
+    if (!todos) funcionarios.setParam("tfu", selecao->currentIndex());
+    funcionarios.setParam("emp", atual().empresaatual);
+    funcionarios.setParam("adm", ultimodiadomes(atual().competenciaatual));
+    funcionarios.setParam("cta", centros.field("pcccta").asString());
+    abrirconsulta(funcionarios, unidade, this);
+}
+
+void Tfplnocr::gerarplanilhaClick() {
+    const QString arquivo = destino ? destino(this) : QString();
+    if (arquivo.isEmpty()) return;
+    QList<LinhaPlanilhaCredito> linhas;
+    for (int i = 0; funcionarios.isOpen() && i < funcionarios.recordCount(); ++i) {
+        funcionarios.setRow(i);
+        linhas.append({funcionarios.field("funnom").asString().trimmed(), funcionarios.field("matricula").asString().trimmed()});
+    }
+    if (funcionarios.isOpen() && !funcionarios.isEmpty()) funcionarios.setRow(0);
+    try {
+        escreverplanilhaoutroscreditos(arquivo, linhas, IdentificadorCredito(std::max(0, utilizar->currentIndex())));
+    } catch (const std::exception& e) {
+        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
+        return;
+    }
+    if (abrirplanilha) abrirplanilha(arquivo);
+}

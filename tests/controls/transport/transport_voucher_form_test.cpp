@@ -1,0 +1,82 @@
+// The voucher control form offscreen: its lists, the manual save, the working days and the messages of
+// its runs.
+#include "controls/transport/transport_voucher_form.h"
+
+#include "frame/data/data_grid.h"
+#include "frame/fields/typed_fields.h"
+#include "frame/routines/date_routines.h"
+#include "tests/controls/salary/salary_fixture.h"
+#include "tests/support/payroll_builders.h"
+
+#include <QAction>
+#include <QDateEdit>
+
+namespace {
+
+class TransportVoucherForm : public SalaryControlsTest {
+protected:
+    void SetUp() override {
+        SalaryControlsTest::SetUp();
+        for (int cod : {1, 2, 3}) {
+            Worker(21, cod).employer(3).name(QString("T%1").arg(cod)).admitted(QDate(2020, 1, 6)).insert(db);
+            db.exec(QString("update fun set funvat=%1, funqvt=2, functa='1.01' where funcod=%2").arg(cod == 3 ? 0 : 1).arg(cod));
+        }
+        db.exec("insert into etr (etremp, etrcod, etrlin, etrmac, etrnom, etriti, etrvpa) values "
+                "(21, 5, 0, '2024-03-01', 'VIACAO SUL', '', 0)");
+        db.exec("insert into etr (etremp, etrcod, etrlin, etrmac, etrnom, etriti, etrvpa) values "
+                "(21, 5, 1, '2024-03-01', 'VIACAO SUL', 'CENTRO', 4.4)");
+    }
+};
+
+TEST_F(TransportVoucherForm, TheManualSaveNeedsALineRowAndWritesTheTypedValues) {
+    Tfcadvtr f;
+    f.show();
+    processar();
+    EXPECT_EQ(f.windowTitle(), "CONTROLE DE VALE TRANSPORTE (" + nomedomes(QDate(2024, 3, 1)).trimmed() + "/2024)");
+    f.RxDBGrid1->setFocus();
+    processar();
+    f.abrirfuncionarios();
+    ASSERT_EQ(f.funcionarios.recordCount(), 2); // T3 takes no vouchers
+    EXPECT_EQ(f.quantidade->valor(), 2);
+    ASSERT_EQ(f.tabela.recordCount(), 2);
+    f.tabela.setRow(0); // the company's own row
+    f.BitBtn1Click();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Informe a Empresa e Linha de Transporte"});
+    EXPECT_EQ(db.scalar("select count(*) from vtr"), "0");
+    f.tabela.setRow(1);
+    f.diasuteis->setValor(21);
+    f.valorvtr->setText("150,00");
+    f.BitBtn1Click();
+    EXPECT_EQ(db.scalar("select vtrcod||'|'||vtrqdv||'|'||vtrqtd||'|'||vtruni||'|'||vtrtot||'|'||vtrnet||'|'||vtriti from vtr"),
+              "1|2|42|4.4000|150.0000|VIACAO SUL|CENTRO");
+    EXPECT_EQ(f.linhas.recordCount(), 1);
+    f.excluirlinhaClick();
+    EXPECT_EQ(db.scalar("select count(*) from vtr"), "0");
+}
+
+TEST_F(TransportVoucherForm, WorkingDaysFillTheReRecordCaptionAndARunWithoutRowsStops) {
+    Tfcadvtr f;
+    f.show();
+    processar();
+    f.mesinformado->setDate(QDate(2021, 2, 1));
+    f.regravarClick(Regravacao::DiasUteis);
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Informe a Quantidade de Dias Uteis."});
+    f.diasuteisgeralEnter();
+    EXPECT_EQ(f.diasuteisgeral->valor(), 20);
+    EXPECT_EQ(f.regravardiasuteis->text(), "REGRAVAR TODOS (UTILIZANDO 20 DIAS ÚTEIS)");
+    // A value already typed stays.
+    f.diasuteisgeral->setValor(18);
+    f.diasuteisgeralEnter();
+    EXPECT_EQ(f.diasuteisgeral->valor(), 18);
+
+    f.mesinformado->setDate(QDate(2024, 3, 1));
+    f.abrirfuncionarios();
+    mensagens.clear();
+    f.automaticoClick(false);
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"É Necessário Cadastrar Uma Linha e Quantidade Manualmente"});
+    mensagens.clear();
+    f.copiarClick(false);
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Lançamentos Importados Com Sucesso"});
+}
+
+} // namespace

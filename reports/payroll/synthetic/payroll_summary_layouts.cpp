@@ -1,0 +1,147 @@
+#include "reports/payroll/synthetic/payroll_summary_layouts.h"
+
+#include "frame/core/current_values.h"
+#include "frame/report/report_data.h"
+
+namespace {
+
+const QStringList colunas = {"TIPO", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"};
+
+QString codigo(int pro) { return pro > 0 ? QString("%1").arg(pro, 4, 10, QChar('0')) : QString(); }
+
+QString quantidade(qint64 qtd, int pro) { return pro > 0 ? Money::fromInt(qtd).format(",0.00") : QString(); }
+
+QString valor(Money v, int pro) { return pro > 0 ? v.format(",0.00") : QString(); }
+
+} // namespace
+
+LinhasDoResumo::LinhasDoResumo() : tabela(std::make_shared<TableSource>(colunas)) {}
+
+void LinhasDoResumo::linha(const QString& tipo, const QStringList& textos) { tabela->addRow(QStringList{tipo} + textos); }
+
+void LinhasDoResumo::itens(const QList<LinhaDoResumo>& linhas) {
+    linha("CH", {});
+    for (const LinhaDoResumo& l : linhas) {
+        const bool total = l.dpro >= 9003 && l.dpro <= 9005;
+        linha(total ? "IB" : "I",
+              {codigo(l.cpro), l.ncpr, quantidade(l.cqtd, l.cpro), valor(l.chrs, l.cpro), valor(l.cval, l.cpro),
+               codigo(l.dpro), l.ndpr, quantidade(l.dqtd, l.dpro), valor(l.dhrs, l.dpro), valor(l.dval, l.dpro)});
+    }
+}
+
+void LinhasDoResumo::inss(const BlocoInss& b) {
+    const auto v = valordoresumo;
+    linha("H", {"", "SALÁRIO", "FÉRIAS", "13º SALÁRIO"});
+    linha("L", {"I N S S", v(b.binsssal), v(b.binssfer), v(b.binss13)});
+    linha("L", {"DESC. 3ºS-RAT", v(b.baseterceiros)});
+    linha("L", {"EMPRESA", v(b.insssalemp), v(b.inssferemp), v(b.inss13emp)});
+    linha("L", {"TERCEIROS", v(b.insssaltc), v(b.inssfertc), v(b.inss13tc)});
+    linha("L", {b.rotulorat, v(b.insssalrat), v(b.inssferrat), v(b.inss13rat)});
+    linha("P", {"SEGURADOS", v(b.segurados), "EMPRESA", v(b.empresa), "TERCEIROS", v(b.terceiros), "DEDUÇÕES",
+                v(b.descontos)});
+    linha("P", {"RET./COMP./DED.", v(b.retencoes), "TOTAL", v(b.totalinss), "COOP. TRABALHO", v(b.cooperativa),
+                "SALDO", v(b.reembolso)});
+}
+
+std::shared_ptr<TableSource> montarresumogeral(Connection& conexao, const ContextoDoResumo& c,
+                                               const EmpresaDoResumo& empresa, bool blocos) {
+    const OpcoesDoResumo& o = c.opcoes;
+    Dataset geral(conexao);
+    geral.setSql(sqlresumo::geral(o));
+    geral.setParam("emp", c.empresa);
+    geral.setParam("mac", c.mes);
+    if (o.calculo != 7) geral.setParam("esp", o.calculo + 1);
+    geral.setParam("niv", 1);
+    if (o.regimeproprio < 2) geral.setParam("rpp", o.regimeproprio);
+    geral.open();
+    const QList<LinhaDoResumo> itens = distribuiritens(itensdoresumo(geral));
+    geral.close();
+
+    LinhasDoResumo r;
+    // Without item lines the summary is the page header alone.
+    if (itens.isEmpty()) return r.tabela;
+    r.linha("TG", {"RESUMO GERAL"});
+    r.itens(itens);
+    if (!blocos || o.regimeproprio >= 2) return r.tabela;
+    r.linha("T", {"RESUMO GERAL"});
+    const BlocoInss inss = blocoinssgeral(conexao, c, empresa);
+    if (inss.imprimir()) r.inss(inss);
+    return r.tabela;
+}
+
+void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
+    const qreal w = layout.page.contentWidth();
+    ReportBand& b = layout.data.detail;
+    b.height = 15;
+    const QFont fonte = reportFont("Arial", 11);
+    const QFont negrito = reportFont("Arial", 11, true);
+    const QFont item = reportFont("Arial", fontepequena ? 8 : 11);
+    const QFont itemnegrito = reportFont("Arial", fontepequena ? 8 : 11, true);
+    const QFont titulo = reportFont("Arial", 13, true);
+    const auto texto = [&](const QRectF& r, const QStringList& tipos, const char* coluna, const QFont& f,
+                           Qt::Alignment a = Qt::AlignLeft) {
+        const QString c = coluna;
+        b.computed(r, [tipos, c](const ReportRow& row) {
+             return tipos.contains(row.value("TIPO")) ? row.value(c) : QString();
+         }).withFont(f).aligned(a | Qt::AlignVCenter);
+    };
+    const auto rotulo = [&](const QRectF& r, const QString& tipo, const QString& t, const QFont& f,
+                            Qt::Alignment a = Qt::AlignLeft) {
+        b.computed(r, [tipo, t](const ReportRow& row) { return row.value("TIPO") == tipo ? t : QString(); })
+            .withFont(f)
+            .aligned(a | Qt::AlignVCenter);
+    };
+    texto(QRectF(0, 0, w, 14), {"TG", "T"}, "C1", titulo, Qt::AlignHCenter);
+
+    // The item list: earnings on the left, deductions on the right.
+    const qreal metade = w / 2;
+    const qreal vao = 6;
+    const qreal nome = metade - vao - 30 - 3 * 62;
+    static const char* const lados[2][5] = {{"C1", "C2", "C3", "C4", "C5"}, {"C6", "C7", "C8", "C9", "C10"}};
+    for (int lado = 0; lado < 2; ++lado) {
+        const qreal x = lado * (metade + vao);
+        const QStringList cabecalho = {"Cód", "Descrição", "Quantidade", "Horas", "Total"};
+        const qreal xs[5] = {x, x + 30, x + 30 + nome, x + 30 + nome + 62, x + 30 + nome + 124};
+        const qreal ls[5] = {30, nome, 62, 62, 62};
+        for (int i = 0; i < 5; ++i) {
+            const Qt::Alignment a = i >= 2 ? Qt::AlignRight : Qt::AlignLeft;
+            rotulo(QRectF(xs[i], 0, ls[i], 14), "CH", cabecalho[i], negrito, a);
+            texto(QRectF(xs[i], 0, ls[i], 14), lado == 0 ? QStringList{"I", "IB"} : QStringList{"I"}, lados[lado][i],
+                  item, a);
+            if (lado == 1) texto(QRectF(xs[i], 0, ls[i], 14), {"IB"}, lados[lado][i], itemnegrito, a);
+        }
+    }
+    // Blocks: a label and three amounts, or four label-amount pairs.
+    const qreal coluna = (w - 160) / 3;
+    texto(QRectF(0, 0, 158, 14), {"L"}, "C1", fonte);
+    texto(QRectF(0, 0, 158, 14), {"H"}, "C1", negrito);
+    static const char* const tres[] = {"C2", "C3", "C4"};
+    for (int i = 0; i < 3; ++i) {
+        texto(QRectF(160 + i * coluna, 0, coluna - 4, 14), {"L"}, tres[i], fonte, Qt::AlignRight);
+        texto(QRectF(160 + i * coluna, 0, coluna - 4, 14), {"H"}, tres[i], negrito, Qt::AlignRight);
+    }
+    const qreal par = w / 4;
+    static const char* const pares[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"};
+    for (int p = 0; p < 4; ++p) {
+        texto(QRectF(p * par, 0, par * 0.5, 14), {"P"}, pares[2 * p], negrito);
+        texto(QRectF(p * par + par * 0.5, 0, par * 0.48, 14), {"P"}, pares[2 * p + 1], fonte, Qt::AlignRight);
+    }
+}
+
+Tffrtrfg::Tffrtrfg(const ContextoDoResumo& contexto, Connection* conexao)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, conexao), contexto_(contexto),
+      conexao_(conexao) {
+    caption = "  RELATORIO RESUMO GERAL FOLHA DE PAGAMENTO";
+    nomedorelatorio = titulodoresumo(contexto.opcoes.calculo);
+    montarbandadoresumo(*this, contexto.opcoes.fontepequena == 1);
+}
+
+void Tffrtrfg::beforePrint() {
+    Tffortes::beforePrint();
+    if (!conexao_) {
+        setSource(LinhasDoResumo().tabela);
+        return;
+    }
+    const EmpresaDoResumo empresa = lerempresadoresumo(*conexao_, contexto_.empresa);
+    setSource(montarresumogeral(*conexao_, contexto_, empresa, blocos));
+}

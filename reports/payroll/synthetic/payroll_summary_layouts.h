@@ -1,0 +1,40 @@
+#pragma once
+#include "frame/report/fortes_report.h"
+#include "reports/payroll/synthetic/payroll_summary.h"
+
+#include <memory>
+
+// The printed synthetic payroll summaries. Every printed line is one row of a table: its kind and its
+// texts (C1 to C10). Kinds: "TG" the summary's title, "CH" the item list's column header, "I" an item line
+// ("IB" with the deduction side in bold: the totals 9003 to 9005), "T" a block title, "H" the captions of
+// a block's three columns, "L" a block row (label and three amounts), "P" four label-amount pairs.
+class LinhasDoResumo {
+public:
+    LinhasDoResumo();
+    void linha(const QString& tipo, const QStringList& textos);
+    void itens(const QList<LinhaDoResumo>& linhas);
+    void inss(const BlocoInss& bloco);
+    std::shared_ptr<TableSource> tabela;
+};
+
+// The general summary (`Tffrtrfg`): the establishment's item totals of the month and kind and, when
+// `blocos`, the contribution blocks. Throws DatabaseError.
+std::shared_ptr<TableSource> montarresumogeral(Connection& conexao, const ContextoDoResumo& contexto,
+                                               const EmpresaDoResumo& empresa, bool blocos);
+
+class Tffrtrfg : public Tffortes {
+public:
+    Tffrtrfg(const ContextoDoResumo& contexto, Connection* conexao);
+    void beforePrint() override;
+
+    // "QUINZENAL" with the establishment's `emprir` 0 prints the item list alone.
+    bool blocos = true;
+
+private:
+    ContextoDoResumo contexto_;
+    Connection* conexao_;
+};
+
+// The band that prints the rows of LinhasDoResumo over the page's width; the item texts with the small
+// font when asked.
+void montarbandadoresumo(ReportLayout& layout, bool fontepequena);

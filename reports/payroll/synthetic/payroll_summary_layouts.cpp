@@ -43,6 +43,63 @@ void LinhasDoResumo::inss(const BlocoInss& b) {
                 "SALDO", v(b.reembolso)});
 }
 
+void LinhasDoResumo::fgts(const BlocoFgts& b) {
+    const auto v = valordoresumo;
+    linha("T", {"F G T S"});
+    linha("H", {"", "SALÁRIO", "FÉRIAS", "13º SALÁRIO"});
+    linha("L", {"BASE", v(b.basesalario), v(b.baseferias), v(b.base13)});
+    linha("L", {"VLR. FGTS", v(b.valorsalario), v(b.valorferias), v(b.valor13)});
+    linha("P", {"BASE GRRF", v(b.basegrrf), "VLR. GRRF", v(b.valorgrrf), "BASE 13º ", v(b.base13salario)});
+    linha("P", {"VALOR FGTS", v(b.valorfgts), "CONTRIBUIÇÃO SOCIAL", v(b.contribuicao), "TOTAL", v(b.total)});
+}
+
+void LinhasDoResumo::grrf(const BlocoGrrf& b) {
+    const auto v = valordoresumo;
+    const auto& x = b.bases;
+    const auto& y = b.valores;
+    linha("T", {"G R R F"});
+    linha("H", {"", "SALÁRIO", "FÉRIAS", "13º SALÁRIO"});
+    linha("L", {"MÊS ANTERIOR", v(x[0]), v(x[1]), v(x[2])});
+    linha("L", {"VLR. FGTS", v(y[0]), v(y[1]), v(y[2])});
+    linha("L", {"MÊS ATUAL", v(x[3]), v(x[4]), v(x[5])});
+    linha("L", {"VLR. FGTS", v(y[3]), v(y[4]), v(y[5])});
+    linha("H", {"", "AVISO INDENIZADO", "13º SALÁRIO IND.", "MULTA"});
+    linha("L", {"BASE", v(x[6]), v(x[7]), v(x[8])});
+    linha("L", {"VLR. FGTS", v(y[6]), v(y[7]), v(y[8])});
+    linha("P", {"VALOR FGTS", v(b.valorfgts), "CONTRIBUIÇÃO SOCIAL", v(b.contribuicao), "TOTAL", v(b.total)});
+}
+
+void LinhasDoResumo::irf(const BlocoIrf& b) {
+    const auto v = valordoresumo;
+    linha("T", {"I R F"});
+    linha("P", {"FOLHA DE PAGAMENTO+PLR", v(b.folha), "ADTO. QUINZENAL", v(b.quinzenal), "FÉRIAS", v(b.ferias),
+                "13º SALÁRIO", v(b.decimo)});
+    linha("P", {"RESCISÃO", v(b.rescisao), "AUTÔNOMOS/TRANSP.", v(b.autonomos), "TOTAL", v(b.total())});
+}
+
+void LinhasDoResumo::pis(const BlocoPis& b) {
+    const auto v = valordoresumo;
+    linha("T", {"P I S  SOBRE FOLHA"});
+    QStringList t = {b.pendente ? "PENDENTE" : "SALÁRIO", v(b.salario), b.pendente ? "" : "13º SALÁRIO",
+                     b.pendente ? "" : v(b.decimo)};
+    if (b.anterior) t << "PENDENTE ANTERIOR" << v(b.pendenteanterior) << "TOTAL" << v(b.total);
+    linha("P", t);
+}
+
+void LinhasDoResumo::quantidades(const QuantidadesModeloI& q) {
+    const auto n = [](int v) { return QString("%1").arg(v, 5, 10, QChar('0')); };
+    linha("T", {"QUANTIDADE DE FUNCIONÁRIOS"});
+    linha("P", {"MÊS ANTERIOR:", n(q.anterior), "ADMISSÕES:", n(q.admissoes), "DEMISSÕES:", n(q.demissoes)});
+    linha("P", {"TRANSF. DE ENTRADA:", n(q.entradas), "TRANSF. DE SAÍDA:", n(q.saidas), "QUANTIDADE ATUAL:",
+                n(q.atual())});
+}
+
+void LinhasDoResumo::textos(const QString& titulo, const QStringList& textos) {
+    linha("T", {titulo});
+    for (qsizetype i = 0; i < textos.size(); i += 3)
+        linha("X", textos.mid(i, 3));
+}
+
 std::shared_ptr<TableSource> montarresumogeral(Connection& conexao, const ContextoDoResumo& c,
                                                const EmpresaDoResumo& empresa, bool blocos) {
     const OpcoesDoResumo& o = c.opcoes;
@@ -62,10 +119,23 @@ std::shared_ptr<TableSource> montarresumogeral(Connection& conexao, const Contex
     if (itens.isEmpty()) return r.tabela;
     r.linha("TG", {"RESUMO GERAL"});
     r.itens(itens);
-    if (!blocos || o.regimeproprio >= 2) return r.tabela;
-    r.linha("T", {"RESUMO GERAL"});
-    const BlocoInss inss = blocoinssgeral(conexao, c, empresa);
-    if (inss.imprimir()) r.inss(inss);
+    if (blocos) {
+        if (o.regimeproprio < 2) r.linha("T", {"RESUMO GERAL"});
+        const BlocoInss inss = blocoinssgeral(conexao, c, empresa);
+        if (inss.imprimir()) r.inss(inss);
+        const BlocoFgts fgts = blocofgts(conexao, c);
+        if (fgts.imprimir) r.fgts(fgts);
+        const BlocoGrrf grrf = blocogrrf(conexao, c);
+        if (grrf.imprimir) r.grrf(grrf);
+        BlocoIrf irf = blocoirf(conexao, c, empresa);
+        if (irf.imprimir) r.irf(irf);
+        const BlocoPis pis = blocopis(conexao, c, empresa, irf);
+        if (pis.imprimir) r.pis(pis);
+        const QuantidadesModeloI q = quantidadesmodeloi(conexao, c);
+        if (q.imprimir) r.quantidades(q);
+    }
+    if (o.qtdefuncionarios == 2) r.textos("QUANTIDADE DE FUNCIONÁRIOS", quantidadesmodeloii(conexao, c));
+    r.textos("DEMONSTRATIVO DE AFASTAMENTOS", afastamentos(conexao, c));
     return r.tabela;
 }
 
@@ -122,10 +192,15 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     }
     const qreal par = w / 4;
     static const char* const pares[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"};
+    // The pairs' labels reach "FOLHA DE PAGAMENTO+PLR": a smaller type keeps four pairs on a line.
+    const QFont rotulopar = reportFont("Arial", 9, true);
+    const QFont valorpar = reportFont("Arial", 9);
     for (int p = 0; p < 4; ++p) {
-        texto(QRectF(p * par, 0, par * 0.5, 14), {"P"}, pares[2 * p], negrito);
-        texto(QRectF(p * par + par * 0.5, 0, par * 0.48, 14), {"P"}, pares[2 * p + 1], fonte, Qt::AlignRight);
+        texto(QRectF(p * par, 0, par * 0.63, 14), {"P"}, pares[2 * p], rotulopar);
+        texto(QRectF(p * par + par * 0.63, 0, par * 0.35, 14), {"P"}, pares[2 * p + 1], valorpar, Qt::AlignRight);
     }
+    for (int i = 0; i < 3; ++i)
+        texto(QRectF(i * w / 3, 0, w / 3 - 4, 14), {"X"}, pares[i], fonte);
 }
 
 Tffrtrfg::Tffrtrfg(const ContextoDoResumo& contexto, Connection* conexao)

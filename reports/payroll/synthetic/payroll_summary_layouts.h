@@ -1,19 +1,26 @@
 #pragma once
 #include "frame/report/fortes_report.h"
-#include "reports/payroll/synthetic/payroll_summary.h"
+#include "reports/payroll/synthetic/payroll_summary_blocks.h"
 
 #include <memory>
 
 // The printed synthetic payroll summaries. Every printed line is one row of a table: its kind and its
 // texts (C1 to C10). Kinds: "TG" the summary's title, "CH" the item list's column header, "I" an item line
 // ("IB" with the deduction side in bold: the totals 9003 to 9005), "T" a block title, "H" the captions of
-// a block's three columns, "L" a block row (label and three amounts), "P" four label-amount pairs.
+// a block's three columns, "L" a block row (label and three amounts), "P" four label-amount pairs, "X"
+// three texts.
 class LinhasDoResumo {
 public:
     LinhasDoResumo();
     void linha(const QString& tipo, const QStringList& textos);
     void itens(const QList<LinhaDoResumo>& linhas);
     void inss(const BlocoInss& bloco);
+    void fgts(const BlocoFgts& bloco);
+    void grrf(const BlocoGrrf& bloco);
+    void irf(const BlocoIrf& bloco);
+    void pis(const BlocoPis& bloco);
+    void quantidades(const QuantidadesModeloI& q);
+    void textos(const QString& titulo, const QStringList& textos);
     std::shared_ptr<TableSource> tabela;
 };
 

@@ -231,11 +231,65 @@ TaxasDoCentro taxasdocentro(Connection& conexao, const ContextoDoResumo& c, cons
     return t;
 }
 
+void somarinss(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoResumo& e, const ChamadaDoInss& k,
+               BlocoInss& b) {
+    const TaxasDoCentro t = taxasdocentro(conexao, c, e, k.tomtip, k.tomrat, k.tompte);
+    b.empfap = t.empfap;
+    Dataset inss(conexao);
+    inss.setSql("select * from sp_resumodoinss (:emp_cod, :meseano, :cal_esp, :pcc_cta, :regime, :pcc_emp, "
+                ":pct_pat, :pct_pte, :emp_sim, :emp_pfp, :emp_prp, :emp_pea, :tomtip, :geral, :nivel, :ultimo, "
+                ":emp_dom) ");
+    inss.setParam("emp_cod", c.empresa);
+    inss.setParam("meseano", c.mes);
+    inss.setParam("cal_esp", c.opcoes.calculo);
+    inss.setParam("pcc_cta", k.pcccta);
+    inss.setParam("regime", c.opcoes.regimeproprio);
+    inss.setParam("pcc_emp", c.plano);
+    inss.setParam("pct_pat", t.pct_pat);
+    inss.setParam("pct_pte", t.pct_pte);
+    inss.setParam("emp_sim", t.empsim);
+    inss.setParam("emp_pfp", k.emp_pfp);
+    inss.setParam("emp_prp", e.empprp);
+    inss.setParam("emp_pea", e.emppea);
+    inss.setParam("tomtip", k.tomtip);
+    inss.setParam("geral", "N");
+    inss.setParam("nivel", k.nivel);
+    inss.setParam("ultimo", c.niveiscentro);
+    inss.setParam("emp_dom", k.emp_dom);
+    inss.open();
+    if (inss.isEmpty()) return;
+    const auto v = [&](const char* coluna) { return inss.field(coluna).asMoney(); };
+    b.binsssal += v("binsssal");
+    b.baseterceiros += v("baseterceiros");
+    b.insssalemp += v("insssalemp");
+    b.insssaltc += v("insssaltc");
+    b.insssalrat += v("insssalrat");
+    b.binssfer += v("binssfer");
+    b.inssferemp += v("inssferemp");
+    b.inssfertc += v("inssfertc");
+    b.inssferrat += v("inssferrat");
+    b.binss13 += v("binss13");
+    b.inss13emp += v("inss13emp");
+    b.inss13tc += v("inss13tc");
+    b.inss13rat += v("inss13rat");
+    b.empresa += v("empresa");
+    b.segurados += v("segurados");
+    b.terceiros += v("terceiros");
+    b.descontos += v("descontos");
+    b.retencoes += v("retencoes");
+    b.reembolso += v("reembolso") + v("reembolsofamilia");
+    b.totalinss += v("totalinss");
+}
+
+QString rotulodorat(const QDate& mes, Money empfap) {
+    return mes < inicioDoFap ? QString("RAT") : "RAT (FAP=" + empfap.format("#,##0.0000").trimmed() + ")";
+}
+
 BlocoInss blocoinssgeral(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoResumo& e) {
     BlocoInss b;
     const OpcoesDoResumo& o = c.opcoes;
     b.empfap = e.empfap;
-    b.rotulorat = c.mes < inicioDoFap ? QString("RAT") : QString();
+    b.rotulorat = rotulodorat(c.mes, e.empfap);
     if (o.regimeproprio >= 2 || o.calculo == 1 || o.calculo == 4) return b;
     b.calculado = true;
 
@@ -260,56 +314,16 @@ BlocoInss blocoinssgeral(Connection& conexao, const ContextoDoResumo& c, const E
     centro.setParam("fin", ultimodiadomes(c.mes));
     centro.open();
 
-    Dataset inss(conexao);
-    inss.setSql("select * from sp_resumodoinss (:emp_cod, :meseano, :cal_esp, :pcc_cta, :regime, :pcc_emp, "
-                ":pct_pat, :pct_pte, :emp_sim, :emp_pfp, :emp_prp, :emp_pea, :tomtip, :geral, :nivel, :ultimo, "
-                ":emp_dom) ");
     for (centro.first(); !centro.eof(); centro.next()) {
-        const int tomtip = int(centro.field("tomtip").asInteger());
-        const TaxasDoCentro t = taxasdocentro(conexao, c, e, tomtip, centro.field("tomrat").asMoney(),
-                                              centro.field("tompte").asMoney());
-        b.empfap = t.empfap;
-        inss.close();
-        inss.setParam("emp_cod", c.empresa);
-        inss.setParam("meseano", c.mes);
-        inss.setParam("cal_esp", o.calculo);
-        inss.setParam("pcc_cta", centro.field("pcccta").asString());
-        inss.setParam("regime", o.regimeproprio);
-        inss.setParam("pcc_emp", c.plano);
-        inss.setParam("pct_pat", t.pct_pat);
-        inss.setParam("pct_pte", t.pct_pte);
-        inss.setParam("emp_sim", t.empsim);
-        inss.setParam("emp_pfp", o.selecao == 1 ? Money::fromInt(12) : e.emppfp);
-        inss.setParam("emp_prp", e.empprp);
-        inss.setParam("emp_pea", e.emppea);
-        inss.setParam("tomtip", tomtip);
-        inss.setParam("geral", "N");
-        inss.setParam("nivel", int(centro.field("pccniv").asInteger()) - 1);
-        inss.setParam("ultimo", c.niveiscentro);
-        inss.setParam("emp_dom", o.nivel > 0 ? 0 : o.selecao);
-        inss.open();
-        if (inss.isEmpty()) continue;
-        const auto v = [&](const char* coluna) { return inss.field(coluna).asMoney(); };
-        b.binsssal += v("binsssal");
-        b.baseterceiros += v("baseterceiros");
-        b.insssalemp += v("insssalemp");
-        b.insssaltc += v("insssaltc");
-        b.insssalrat += v("insssalrat");
-        b.binssfer += v("binssfer");
-        b.inssferemp += v("inssferemp");
-        b.inssfertc += v("inssfertc");
-        b.inssferrat += v("inssferrat");
-        b.binss13 += v("binss13");
-        b.inss13emp += v("inss13emp");
-        b.inss13tc += v("inss13tc");
-        b.inss13rat += v("inss13rat");
-        b.empresa += v("empresa");
-        b.segurados += v("segurados");
-        b.terceiros += v("terceiros");
-        b.descontos += v("descontos");
-        b.retencoes += v("retencoes");
-        b.reembolso += v("reembolso") + v("reembolsofamilia");
-        b.totalinss += v("totalinss");
+        ChamadaDoInss k;
+        k.pcccta = centro.field("pcccta").asString();
+        k.tomtip = int(centro.field("tomtip").asInteger());
+        k.tomrat = centro.field("tomrat").asMoney();
+        k.tompte = centro.field("tompte").asMoney();
+        k.emp_pfp = o.selecao == 1 ? Money::fromInt(12) : e.emppfp;
+        k.nivel = int(centro.field("pccniv").asInteger()) - 1;
+        k.emp_dom = o.nivel > 0 ? 0 : o.selecao;
+        somarinss(conexao, c, e, k, b);
     }
 
     Dataset q(conexao);
@@ -335,7 +349,7 @@ BlocoInss blocoinssgeral(Connection& conexao, const ContextoDoResumo& c, const E
         compensacao = q.field("compensacao").asMoney();
     }
     liquidarinss(b, compensacao);
-    if (b.rotulorat.isEmpty()) b.rotulorat = "RAT (FAP=" + b.empfap.format("#,##0.0000").trimmed() + ")";
+    b.rotulorat = rotulodorat(c.mes, b.empfap);
     return b;
 }
 

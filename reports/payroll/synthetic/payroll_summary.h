@@ -125,6 +125,21 @@ struct TaxasDoCentro {
 TaxasDoCentro taxasdocentro(Connection& conexao, const ContextoDoResumo& contexto, const EmpresaDoResumo& empresa,
                             int tomtip, Money tomrat, Money tompte);
 
+// One call of sp_resumodoinss for a centre, its results added to the block (and the factor of its rate
+// kept for the RAT caption). Throws DatabaseError.
+struct ChamadaDoInss {
+    QString pcccta;
+    int tomtip = 0;
+    Money tomrat, tompte;
+    Money emp_pfp;
+    int nivel = 0;
+    int emp_dom = 0;
+};
+void somarinss(Connection& conexao, const ContextoDoResumo& contexto, const EmpresaDoResumo& empresa,
+               const ChamadaDoInss& chamada, BlocoInss& bloco);
+// "RAT" before 2010, else "RAT (FAP=1,0000)".
+QString rotulodorat(const QDate& mes, Money empfap);
+
 // The general summary's INSS block over the centres of the plan's last level. Throws DatabaseError.
 BlocoInss blocoinssgeral(Connection& conexao, const ContextoDoResumo& contexto, const EmpresaDoResumo& empresa);
 

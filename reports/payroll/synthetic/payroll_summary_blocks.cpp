@@ -8,10 +8,13 @@ namespace {
 
 QString especie(int calculo) { return calculo == 7 ? "and calesp in (1, 7) " : "and calesp=:esp "; }
 
-void parametros(Dataset& q, const ContextoDoResumo& c, const QDate& mes) {
+QString conta(const CentroDoResumo* centro) { return centro ? "and calccc starting with :cta " : QString(); }
+
+void parametros(Dataset& q, const ContextoDoResumo& c, const QDate& mes, const CentroDoResumo* centro = nullptr) {
     q.setParam("emp", c.empresa);
     q.setParam("mac", mes);
     if (c.opcoes.calculo != 7) q.setParam("esp", c.opcoes.calculo + 1);
+    if (centro) q.setParam("cta", centro->pcccta);
 }
 
 // calpro -> sum of calval of a "select calpro, ... as calval ... group by calpro" query.
@@ -39,17 +42,38 @@ bool em(int indice, std::initializer_list<int> indices) { return std::find(indic
 
 } // namespace
 
-BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c) {
+BlocoInss blocoinssdocentro(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoResumo& e,
+                            const CentroDoResumo& centro) {
+    BlocoInss b;
+    const OpcoesDoResumo& o = c.opcoes;
+    if (o.calculo == 1 || o.calculo == 4) return b;
+    b.calculado = true;
+    ChamadaDoInss k;
+    k.pcccta = centro.pcccta;
+    k.tomtip = centro.tomtip;
+    k.tomrat = centro.tomrat;
+    k.tompte = centro.tompte;
+    k.emp_pfp = e.emppfp;
+    k.nivel = o.nivel;
+    somarinss(conexao, c, e, k, b);
+    liquidarinss(b, Money());
+    b.rotulorat = rotulodorat(c.mes, b.empfap);
+    return b;
+}
+
+BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c, const CentroDoResumo* centro) {
     BlocoFgts b;
     const int i = c.opcoes.calculo;
-    if (c.opcoes.regimeproprio >= 2) return b;
+    // The per-centre block prints for every regime.
+    if (!centro && c.opcoes.regimeproprio >= 2) return b;
     b.imprimir = true;
     Dataset q(conexao);
     // 1. The month's FGTS values and bases.
     q.setSql("select calpro, coalesce (sum (calval), 0) as calval from CAL where calemp=:emp "
              "and funtfu in (0, 1, 2, 3, 7, 8) and calmac=:mac " +
-             especie(i) + "and ((calpro >= 9006 and calpro <= 9008) or (calpro>=9014 and calpro<=9016)) group by calpro ");
-    parametros(q, c, c.mes);
+             especie(i) + conta(centro) +
+             "and ((calpro >= 9006 and calpro <= 9008) or (calpro>=9014 and calpro<=9016)) group by calpro ");
+    parametros(q, c, c.mes, centro);
     QMap<int, Money> m = porcodigo(q);
     Money A = m.value(9006), B = m.value(9007) + m.value(9008), C = m.value(9014), D = m.value(9015) + m.value(9016);
     Money GV, GB;
@@ -57,19 +81,21 @@ BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c) {
     if (i == 4 || i == 5) {
         Dataset w(conexao);
         w.setSql("select distinct calcod from CAL where calemp=:emp and funcon>=81 and funtfu in (0, 2, 3, 7, 8) "
-                 "and calmac=:mac and calesp in (1, 7) and ((calpro = 4033) or (calpro = 9997)) ");
+                 "and calmac=:mac and calesp in (1, 7) and ((calpro = 4033) or (calpro = 9997)) " + conta(centro));
         w.setParam("emp", c.empresa);
         w.setParam("mac", c.mes);
+        if (centro) w.setParam("cta", centro->pcccta);
         w.open();
         Dataset itens(conexao);
         itens.setSql(i == 4 ? "select calpro, calval from CAL where calemp=:emp and calcod=:cod and calmac=:mac and "
-                              "calesp=5 and calpro in (9007, 9015) "
+                              "calesp=5 and calpro in (9007, 9015) " + conta(centro)
                             : "select calpro, calval from CAL where calemp=:emp and calcod=:cod and calmac=:mac and "
-                              "calesp=6 and calpro in (9008, 9016) ");
+                              "calesp=6 and calpro in (9008, 9016) " + conta(centro));
         for (w.first(); !w.eof(); w.next()) {
             itens.setParam("emp", c.empresa);
             itens.setParam("cod", w.field("calcod").value());
             itens.setParam("mac", c.mes);
+            if (centro) itens.setParam("cta", centro->pcccta);
             itens.open();
             for (itens.first(); !itens.eof(); itens.next()) {
                 const int pro = int(itens.field("calpro").asInteger());
@@ -91,18 +117,20 @@ BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c) {
     } else {
         const auto somadas = [&](const QString& itens, const QString& condicao) {
             q.setSql("select coalesce (sum (calval), 0) as calval from CAL where calemp=:emp and calmac=:mac "
-                     "and calpro in (" + itens + ") " + condicao + especie(i));
+                     "and calpro in (" + itens + ") " + condicao + especie(i) + conta(centro));
             q.clearParams();
-            parametros(q, c, c.mes);
+            parametros(q, c, c.mes, centro);
             if (condicao.contains(":rpp")) q.setParam("rpp", c.opcoes.regimeproprio);
             return soma(q);
         };
-        const Money S1 = somadas("9, 23, 37, 39", "and calcat<>7 and funrpp=:rpp ");
+        // Per centre only the items with FGTS incidence count.
+        const QString fgt = centro ? "and calfgt>0 " : "";
+        const Money S1 = somadas("9, 23, 37, 39", "and calcat<>7 and funrpp=:rpp " + fgt);
         if (S1 > Money()) {
             VB = S1;
             VV = percentual(S1, "0.08");
         }
-        const Money S2 = somadas("9996", "and calcat<>7 and funrpp=:rpp ");
+        const Money S2 = somadas("9996", "and calcat<>7 and funrpp=:rpp " + fgt);
         if (S2 > Money()) {
             VB -= S2;
             VV -= percentual(S2, "0.08");
@@ -116,22 +144,31 @@ BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c) {
         A -= VV;
     }
     // 4. The social contribution.
-    q.setSql("select coalesce(sum(calval),0) as calval from CAL where calemp=:emp and funtfu in (0, 1, 2, 3, 7, 8) "
-             "and calmac=:mac and calpro = 9047 " +
-             especie(i) +
-             (em(i, {0, 3, 6, 7}) ? "and (rescau=0 or rescau=2 or rescau=3 and resfpd=0 or rescau=4 and resfpd=0 "
-                                    "or rescau=5 or rescau=9) "
-                                  : ""));
+    if (!centro)
+        q.setSql("select coalesce(sum(calval),0) as calval from CAL where calemp=:emp and funtfu in (0, 1, 2, 3, 7, 8) "
+                 "and calmac=:mac and calpro = 9047 " +
+                 especie(i) +
+                 (em(i, {0, 3, 6, 7}) ? "and (rescau=0 or rescau=2 or rescau=3 and resfpd=0 or rescau=4 and resfpd=0 "
+                                        "or rescau=5 or rescau=9) "
+                                      : ""));
+    else
+        q.setSql("select coalesce(sum(calval),0) as calval from CAL where calemp=:emp and calmac=:mac and calpro=9047 " +
+                 especie(i) +
+                 "and funcon<=81 and funtfu in (0, 1, 2, 3, 7, 8) and calccc starting with :cta " +
+                 (em(i, {0, 3, 6, 7}) ? "and (rescau=0 or rescau=1 or rescau=2 or rescau=3 and resfpd=0 or rescau=4 "
+                                        "and resfpd=0 or rescau=5 or rescau=9) "
+                                      : ""));
     q.clearParams();
-    parametros(q, c, c.mes);
+    parametros(q, c, c.mes, centro);
     const Money CS = soma(q);
     // 5. What next month's termination guides take of this month.
     const QDate seguinte = c.mes.addMonths(1);
     q.setSql("select calpro, coalesce (sum (calval),0) as calval from CAL where "
-             "calemp=:emp and calmac=:mac and calpro in (4031, 4036, 4037, 9990, 9994, 9995, 9997, 9998) " +
-             especie(i) + "and funcon>=81 and funtfu in (0, 2, 3, 7, 8) group by calpro ");
+             "calemp=:emp and calmac=:mac and calpro in " +
+             QString(centro ? "(4031, 4036, 4037, 9990, 9994, 9995) " : "(4031, 4036, 4037, 9990, 9994, 9995, 9997, 9998) ") +
+             especie(i) + conta(centro) + "and funcon>=81 and funtfu in (0, 2, 3, 7, 8) group by calpro ");
     q.clearParams();
-    parametros(q, c, seguinte);
+    parametros(q, c, seguinte, centro);
     m = porcodigo(q);
     Money NB = m.value(9990), NV = m.value(4031);
     if (em(i, {0, 2, 5})) {
@@ -143,8 +180,8 @@ BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c) {
         NV += m.value(4037);
     }
     if (em(i, {2, 5})) NV += m.value(9997) + m.value(9998);
-    // 6.
-    if (i == 4 || i == 5) {
+    // 6. (not per centre)
+    if (!centro && (i == 4 || i == 5)) {
         q.setSql("select calpro, coalesce (sum (calval),0) as calval from CAL where calemp=:emp "
                  "and calmac=:mac and calpro in (4037, 9995) and calesp=:esp and funcon>=81 and "
                  "funtfu in (0, 2, 3, 7, 8) group by calpro ");
@@ -175,20 +212,20 @@ BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c) {
     return b;
 }
 
-BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& c) {
+BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& c, const CentroDoResumo* centro) {
     BlocoGrrf b;
     const int i = c.opcoes.calculo;
-    if (c.opcoes.regimeproprio >= 2 || !em(i, {0, 3, 5, 6, 7})) return b;
+    if (centro ? !em(i, {0, 3, 6, 7}) : c.opcoes.regimeproprio >= 2 || !em(i, {0, 3, 5, 6, 7})) return b;
     b.imprimir = true;
     Dataset q(conexao);
     q.setSql("select calpro, coalesce(sum(calval),0) as calval from CAL where calemp=:emp and funcon >= 81 "
              "and funtfu in (0, 2, 3, 7, 8) and calmac=:mac " +
-             especie(i) +
+             especie(i) + conta(centro) +
              "and ((calpro >= 4031 and calpro <= 4038) or (calpro >= 4041 and calpro <= 4045) or "
              "(calpro >= 9990 and calpro <= 9998)) group by calpro ");
-    parametros(q, c, c.mes);
+    parametros(q, c, c.mes, centro);
     QMap<int, Money> m = porcodigo(q);
-    if (i == 5 || i == 6) {
+    if (!centro && (i == 5 || i == 6)) {
         q.setSql("select calpro, coalesce (sum (calval),0) as calval from CAL where calemp=:emp and "
                  "funcon>=81 and funtfu in (0, 2, 3, 7, 8) and calmac=:mac and calesp=:esp and "
                  "(calpro=4037 or calpro=9995) group by calpro ");
@@ -210,11 +247,11 @@ BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& c) {
         b.valores[8] += m.value(pro);
     q.setSql("select coalesce (sum (calval), 0) as calval from CAL where calemp=:emp and funtfu in (0, 2, 3, 7, 8) "
              "and calmac=:mac and calpro = 9047 " +
-             especie(i) +
+             especie(i) + (centro ? "and funcon>=81 " + conta(centro) : QString()) +
              "and (rescau=1 or rescau=3 and resfpd=1 or rescau=4 and resfpd=1 "
              "or rescau=6 or rescau=7 or rescau=8 or rescau=10 or rescau=11) ");
     q.clearParams();
-    parametros(q, c, c.mes);
+    parametros(q, c, c.mes, centro);
     b.contribuicao = soma(q);
     for (Money v : b.valores)
         b.valorfgts += v;
@@ -222,13 +259,16 @@ BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& c) {
     return b;
 }
 
-BlocoIrf blocoirf(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoResumo& e) {
+BlocoIrf blocoirf(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoResumo& e,
+                  const CentroDoResumo* centro) {
     BlocoIrf b;
     const int i = c.opcoes.calculo;
-    if (c.opcoes.regimeproprio >= 2 || i == 4 || i == 6) return b;
+    if ((!centro && c.opcoes.regimeproprio >= 2) || i == 4 || i == 6) return b;
     b.imprimir = true;
     Dataset q(conexao);
-    if (c.mes != primeirodiadomes(c.competencia)) {
+    if (centro) {
+        // The pending PIS belongs to the establishment's summary.
+    } else if (c.mes != primeirodiadomes(c.competencia)) {
         q.setSql("select cnfpis from cnf where cnfemp=:emp and cnfmac=:mac and cnfcgc=:cgc and pcccod=0 and tomtip=0 ");
         q.setParam("emp", c.empresa);
         q.setParam("mac", c.mes.addMonths(-1));
@@ -239,7 +279,7 @@ BlocoIrf blocoirf(Connection& conexao, const ContextoDoResumo& c, const EmpresaD
     } else {
         b.pispendente = e.empvia;
     }
-    if (c.opcoes.nivel > 0 && i == 0) {
+    if (!centro && c.opcoes.nivel > 0 && i == 0) {
         b.piscentro = b.pispendente;
         b.pispendente = Money();
     }
@@ -248,9 +288,9 @@ BlocoIrf blocoirf(Connection& conexao, const ContextoDoResumo& c, const EmpresaD
     q.setParam("cod", c.empresa);
     q.setParam("mes", ultimodiadomes(c.mes));
     q.setParam("cen", c.plano);
-    q.setParam("niv", 1);
+    q.setParam("niv", centro ? c.opcoes.nivel + 1 : 1);
     q.setParam("reg", e.emprir);
-    q.setParam("pcc", 0);
+    q.setParam("pcc", centro ? centro->pcccod : 0);
     q.setParam("cg1", e.empcg1);
     q.setParam("unf", 1);
     q.setParam("opc", 0);
@@ -284,11 +324,19 @@ BlocoIrf blocoirf(Connection& conexao, const ContextoDoResumo& c, const EmpresaD
     return b;
 }
 
-BlocoPis blocopis(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoResumo& e, BlocoIrf& irf) {
+BlocoPis blocopis(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoResumo& e, BlocoIrf& irf,
+                  const CentroDoResumo* centro) {
     BlocoPis b;
     const int i = c.opcoes.calculo;
-    if (c.opcoes.regimeproprio >= 2) return b;
     const Money pis = irf.pissalario + irf.pisdecimo;
+    if (centro) {
+        // Per centre: the procedure's PIS for the indexes 0, 5 and 7, nothing pending.
+        b.imprimir = em(i, {0, 5, 7}) && pis > Money();
+        b.salario = irf.pissalario;
+        b.decimo = irf.pisdecimo;
+        return b;
+    }
+    if (c.opcoes.regimeproprio >= 2) return b;
     if (e.empvpa > Money() && pis.isZero()) {
         Dataset q(conexao);
         const auto positiva = [&](const QString& sql, const char* coluna) {
@@ -330,15 +378,15 @@ BlocoPis blocopis(Connection& conexao, const ContextoDoResumo& c, const EmpresaD
     return b;
 }
 
-QuantidadesModeloI quantidadesmodeloi(Connection& conexao, const ContextoDoResumo& c) {
+QuantidadesModeloI quantidadesmodeloi(Connection& conexao, const ContextoDoResumo& c, const CentroDoResumo* centro) {
     QuantidadesModeloI r;
-    if (c.opcoes.regimeproprio > 1 || c.opcoes.qtdefuncionarios != 1) return r;
+    if ((!centro && c.opcoes.regimeproprio > 1) || c.opcoes.qtdefuncionarios != 1) return r;
     Dataset q(conexao);
     q.setSql("select * from sp_qtdefuncionarios (:emp, :mac, :cta, :tfu, :fme, :man) ");
     q.setParam("emp", c.empresa);
     q.setParam("mac", c.mes);
-    q.setParam("cta", QString(""));
-    q.setParam("tfu", c.opcoes.selecao);
+    q.setParam("cta", centro ? centro->pcccta + "%" : QString(""));
+    q.setParam("tfu", centro ? 0 : c.opcoes.selecao);
     q.setParam("fme", ultimodiadomes(c.mes));
     q.setParam("man", c.mes.addMonths(-1));
     q.open();
@@ -357,9 +405,12 @@ QuantidadesModeloI quantidadesmodeloi(Connection& conexao, const ContextoDoResum
 namespace {
 const QString primeiralinhadme = "select count (dmeemp) as qtde from dme where dmeemp=:emp and dmemac=:mac and funafp=1 ";
 
-qlonglong contar(Connection& conexao, const ContextoDoResumo& c, const QString& sql) {
+QString contadme(const CentroDoResumo* centro) { return centro ? "and functa starting with :cta " : QString(); }
+
+qlonglong contar(Connection& conexao, const ContextoDoResumo& c, const QString& sql, const CentroDoResumo* centro) {
     Dataset q(conexao);
-    q.setSql(sql);
+    q.setSql(sql + contadme(centro));
+    if (centro) q.setParam("cta", centro->pcccta);
     q.setParam("emp", c.empresa);
     q.setParam("mac", c.mes);
     q.setParam("fin", ultimodiadomes(c.mes));
@@ -369,23 +420,25 @@ qlonglong contar(Connection& conexao, const ContextoDoResumo& c, const QString& 
 }
 } // namespace
 
-QStringList quantidadesmodeloii(Connection& conexao, const ContextoDoResumo& c) {
+QStringList quantidadesmodeloii(Connection& conexao, const ContextoDoResumo& c, const CentroDoResumo* centro) {
     const qlonglong ativos =
         contar(conexao, c,
                primeiralinhadme + "and funadm<=:fin and funtfu=:tfu and ((fundte is null) or (fundte is not null and "
                                   "fundte<=:fin)) and funcon<=82 and (((funtes is null) or funtes is not null and "
-                                  "funtes>:fin) and (fundte is null or fundte is not null and fundte<=:fin)) ");
+                                  "funtes>:fin) and (fundte is null or fundte is not null and fundte<=:fin)) ",
+               centro);
     const qlonglong desligamento =
         contar(conexao, c,
                primeiralinhadme + "and funadm<=:fin and funtfu=:tfu and funcon=83 and (((funtes is null) or "
                                   "(funtes is not null and funtes>=:mac and funtes<=:fin)) and ((fundte is null) or "
-                                  "(fundte is not null and fundte<=:fin))) ");
+                                  "(fundte is not null and fundte<=:fin))) ",
+               centro);
     return {"FUNCIONÁRIOS ATIVOS: " + QString::number(ativos),
             "FUNCIONÁRIOS EM DESLIGAMENTO: " + QString::number(desligamento),
             "TOTAL DE FUNCIONÁRIOS: " + QString::number(ativos + desligamento)};
 }
 
-QStringList afastamentos(Connection& conexao, const ContextoDoResumo& c) {
+QStringList afastamentos(Connection& conexao, const ContextoDoResumo& c, const CentroDoResumo* centro) {
     // In print order, with the condition each one counts.
     static const std::pair<int, const char*> textos[6] = {{2, "ACIDENTE DE TRABALHO: "},
                                                           {5, "AUXILIO DOENÇA: "},
@@ -398,8 +451,9 @@ QStringList afastamentos(Connection& conexao, const ContextoDoResumo& c) {
              "and funafp=1 and funadm<=:fin and funtfu=:tfu and ((fundte is null) or "
              "(fundte is not null and fundte<=:fin)) and funcon in (1, 2, 3, 4, 5, 6) "
              "and (((funtes is null) or funtes is not null and funtes>:fin) and "
-             "(fundte is null or fundte is not null and fundte<=:fin)) "
-             "group by funcon ");
+             "(fundte is null or fundte is not null and fundte<=:fin)) " +
+             contadme(centro) + "group by funcon ");
+    if (centro) q.setParam("cta", centro->pcccta);
     q.setParam("emp", c.empresa);
     q.setParam("mac", c.mes);
     q.setParam("fin", ultimodiadomes(c.mes));

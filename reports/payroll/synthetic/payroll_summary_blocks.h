@@ -7,6 +7,20 @@
 // counts and leaves, from the calculated items of `cal`, the monthly tables and the procedures sp_darf
 // and sp_qtdefuncionarios. Each function throws DatabaseError.
 
+// A cost centre of the per-centre summary: the blocks are restricted to its account (and the accounts
+// below it); without one they cover the establishment.
+struct CentroDoResumo {
+    int pcccod = 0;
+    QString pcccta;
+    int tomtip = 0;
+    Money tomrat, tompte;
+};
+
+// The INSS block of one centre: one call of sp_resumodoinss, shown as returned and netted with the
+// centre's own reimbursements (no compensation, no earlier differences). Throws DatabaseError.
+BlocoInss blocoinssdocentro(Connection& conexao, const ContextoDoResumo& contexto, const EmpresaDoResumo& empresa,
+                            const CentroDoResumo& centro);
+
 struct BlocoFgts {
     bool imprimir = false; // the regime below 2
     Money basesalario, baseferias, base13;    // C, VB, D
@@ -14,7 +28,7 @@ struct BlocoFgts {
     Money basegrrf, valorgrrf, base13salario; // GB, GV, D - GB
     Money valorfgts, contribuicao, total;     // T - GV, CS, T + CS - GV
 };
-BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& contexto);
+BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& contexto, const CentroDoResumo* centro = nullptr);
 
 struct BlocoGrrf {
     bool imprimir = false; // the regime below 2 and the indexes 0, 3, 5, 6, 7
@@ -23,7 +37,7 @@ struct BlocoGrrf {
     std::array<Money, 9> bases{}, valores{};
     Money valorfgts, contribuicao, total;
 };
-BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& contexto);
+BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& contexto, const CentroDoResumo* centro = nullptr);
 
 // The income tax withheld by kind and the PIS the tax procedure returned, with the pending PIS that the
 // PIS block prints.
@@ -33,7 +47,8 @@ struct BlocoIrf {
     Money total() const { return folha + quinzenal + ferias + decimo + rescisao + autonomos; }
     Money pissalario, pisdecimo, pispendente, piscentro;
 };
-BlocoIrf blocoirf(Connection& conexao, const ContextoDoResumo& contexto, const EmpresaDoResumo& empresa);
+BlocoIrf blocoirf(Connection& conexao, const ContextoDoResumo& contexto, const EmpresaDoResumo& empresa,
+                  const CentroDoResumo* centro = nullptr);
 
 struct BlocoPis {
     bool imprimir = false;
@@ -43,16 +58,18 @@ struct BlocoPis {
 };
 // Uses (and completes) the PIS figures the income-tax block left.
 BlocoPis blocopis(Connection& conexao, const ContextoDoResumo& contexto, const EmpresaDoResumo& empresa,
-                  BlocoIrf& irf);
+                  BlocoIrf& irf, const CentroDoResumo* centro = nullptr);
 
 struct QuantidadesModeloI {
     bool imprimir = false;
     int anterior = 0, admissoes = 0, demissoes = 0, entradas = 0, saidas = 0;
     int atual() const { return anterior + admissoes + entradas - demissoes - saidas; }
 };
-QuantidadesModeloI quantidadesmodeloi(Connection& conexao, const ContextoDoResumo& contexto);
+QuantidadesModeloI quantidadesmodeloi(Connection& conexao, const ContextoDoResumo& contexto,
+                                      const CentroDoResumo* centro = nullptr);
 
 // "FUNCIONÁRIOS ATIVOS: 12", "FUNCIONÁRIOS EM DESLIGAMENTO: 1", "TOTAL DE FUNCIONÁRIOS: 13".
-QStringList quantidadesmodeloii(Connection& conexao, const ContextoDoResumo& contexto);
+QStringList quantidadesmodeloii(Connection& conexao, const ContextoDoResumo& contexto,
+                                const CentroDoResumo* centro = nullptr);
 // The six leave texts, "ACIDENTE DE TRABALHO: 0000" first.
-QStringList afastamentos(Connection& conexao, const ContextoDoResumo& contexto);
+QStringList afastamentos(Connection& conexao, const ContextoDoResumo& contexto, const CentroDoResumo* centro = nullptr);

@@ -253,7 +253,6 @@ void Tfrelrfp::outraempresa() {
 }
 
 ReportDocument Tfrelrfp::documentodaimpressao(bool centroapenas) {
-    Q_UNUSED(centroapenas);
     mesdorelatorio = primeirodiadomes(mesinformado->date());
     if (nivel->currentIndex() > 0) selecao->setCurrentIndex(0);
     if (regimeproprio->currentIndex() == 2) {
@@ -263,10 +262,24 @@ ReportDocument Tfrelrfp::documentodaimpressao(bool centroapenas) {
     }
     const ContextoDoResumo c = contexto();
     const EmpresaDoResumo empresa = lerempresadoresumo(dm->zco, c.empresa);
+    const bool blocos = !(c.opcoes.calculo == 1 && empresa.emprir == 0);
     Tffrtrfg geral(c, &dm->zco);
     geral.mesextenso = mesextensodoresumo(c.mes);
-    geral.blocos = !(c.opcoes.calculo == 1 && empresa.emprir == 0);
-    ReportDocument d = renderReport(geral);
+    geral.blocos = blocos;
+    if (c.opcoes.nivel == 0) return renderReport(geral);
+
+    // One section per centre, then the general summary in the same preview (the selected centre alone
+    // prints no general summary).
+    if (!centro.isOpen()) abrircentrosdoresumo(centro, c);
+    Tffrtrfp porcentro(c, centro, centroapenas, &dm->zco);
+    porcentro.mesextenso = geral.mesextenso;
+    porcentro.blocos = blocos;
+    ReportDocument d = renderReport(porcentro);
+    if (!centroapenas) {
+        ReportDocument g = renderReport(geral);
+        for (RenderedPage& p : g.pages)
+            d.pages.push_back(std::move(p));
+    }
     return d;
 }
 

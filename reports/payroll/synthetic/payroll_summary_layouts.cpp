@@ -2,10 +2,12 @@
 
 #include "frame/core/current_values.h"
 #include "frame/report/report_data.h"
+#include "frame/routines/date_routines.h"
+#include "reports/payroll/analytic/payroll_sheet_layouts.h"
 
 namespace {
 
-const QStringList colunas = {"TIPO", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"};
+const QStringList colunas = {"BLOCO", "TIPO", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"};
 
 QString codigo(int pro) { return pro > 0 ? QString("%1").arg(pro, 4, 10, QChar('0')) : QString(); }
 
@@ -17,7 +19,13 @@ QString valor(Money v, int pro) { return pro > 0 ? v.format(",0.00") : QString()
 
 LinhasDoResumo::LinhasDoResumo() : tabela(std::make_shared<TableSource>(colunas)) {}
 
-void LinhasDoResumo::linha(const QString& tipo, const QStringList& textos) { tabela->addRow(QStringList{tipo} + textos); }
+void LinhasDoResumo::linha(const QString& tipo, const QStringList& textos) {
+    tabela->addRow(QStringList{QString::number(bloco_), tipo} + textos);
+}
+
+void LinhasDoResumo::novapagina() {
+    if (tabela->rowCount() > 0) ++bloco_;
+}
 
 void LinhasDoResumo::itens(const QList<LinhaDoResumo>& linhas) {
     linha("CH", {});
@@ -29,7 +37,7 @@ void LinhasDoResumo::itens(const QList<LinhaDoResumo>& linhas) {
     }
 }
 
-void LinhasDoResumo::inss(const BlocoInss& b) {
+void LinhasDoResumo::inss(const BlocoInss& b, bool cooperativa) {
     const auto v = valordoresumo;
     linha("H", {"", "SALÁRIO", "FÉRIAS", "13º SALÁRIO"});
     linha("L", {"I N S S", v(b.binsssal), v(b.binssfer), v(b.binss13)});
@@ -39,8 +47,11 @@ void LinhasDoResumo::inss(const BlocoInss& b) {
     linha("L", {b.rotulorat, v(b.insssalrat), v(b.inssferrat), v(b.inss13rat)});
     linha("P", {"SEGURADOS", v(b.segurados), "EMPRESA", v(b.empresa), "TERCEIROS", v(b.terceiros), "DEDUÇÕES",
                 v(b.descontos)});
-    linha("P", {"RET./COMP./DED.", v(b.retencoes), "TOTAL", v(b.totalinss), "COOP. TRABALHO", v(b.cooperativa),
-                "SALDO", v(b.reembolso)});
+    if (cooperativa)
+        linha("P", {"RET./COMP./DED.", v(b.retencoes), "TOTAL", v(b.totalinss), "COOP. TRABALHO", v(b.cooperativa),
+                    "SALDO", v(b.reembolso)});
+    else
+        linha("P", {"RET./COMP./DED.", v(b.retencoes), "TOTAL", v(b.totalinss), "SALDO", v(b.reembolso)});
 }
 
 void LinhasDoResumo::fgts(const BlocoFgts& b) {
@@ -139,8 +150,77 @@ std::shared_ptr<TableSource> montarresumogeral(Connection& conexao, const Contex
     return r.tabela;
 }
 
+std::shared_ptr<TableSource> montarresumoporcentro(Connection& conexao, const ContextoDoResumo& c,
+                                                   const EmpresaDoResumo& empresa, Dataset& centro, bool centroapenas,
+                                                   bool blocos) {
+    LinhasDoResumo r;
+    if (!centro.isOpen() || centro.isEmpty()) return r.tabela;
+    Dataset linhas(conexao);
+    const auto secao = [&] {
+        CentroDoResumo k;
+        k.pcccod = int(centro.field("pcccod").asInteger());
+        k.pcccta = centro.field("pcccta").asString();
+        k.tomtip = int(centro.field("tomtip").asInteger());
+        k.tomrat = centro.field("tomrat").asMoney();
+        k.tompte = centro.field("tompte").asMoney();
+        const QString nome = centro.field("pccnom").asString();
+        const bool tomador = k.tomtip > 0;
+        QStringList endereco;
+        if (tomador)
+            endereco = {enderecodotomador(centro.field("tomend").asString(), centro.field("tomnum").asString(),
+                                          centro.field("tombai").asString(), centro.field("tomcep").asString(),
+                                          centro.field("tomcid").asString(), centro.field("tomest").asString(), true),
+                        inscricaodotomador(int(centro.field("tomcad").asInteger()), centro.field("tommat").asString())};
+        abrirlinhasdoresumo(linhas, centro, c);
+        const QList<LinhaDoResumo> itens = distribuiritens(itensdoresumo(linhas));
+        linhas.close();
+        if (itens.isEmpty()) {
+            if (tomador) return;
+            Dataset n(conexao);
+            n.setSql("select nftemp from nft where nftemp=:emp and nftpcc=:pcc and nftdia>=:ini and nftdia<=:fin and "
+                     "nftval>0 ");
+            n.setParam("emp", c.empresa);
+            n.setParam("pcc", k.pcccod);
+            n.setParam("ini", primeirodiadomes(c.mes));
+            n.setParam("fin", ultimodiadomes(c.mes));
+            n.open();
+            if (n.isEmpty()) return;
+        }
+        r.novapagina();
+        r.linha("T", {nome});
+        if (tomador) r.linha("E", endereco);
+        r.itens(itens);
+        r.novapagina();
+        if (blocos) {
+            r.linha("T", {nome});
+            if (tomador) r.linha("E", endereco);
+            r.inss(blocoinssdocentro(conexao, c, empresa, k), false);
+            const BlocoFgts fgts = blocofgts(conexao, c, &k);
+            if (fgts.imprimir) r.fgts(fgts);
+            const BlocoGrrf grrf = blocogrrf(conexao, c, &k);
+            if (grrf.imprimir) r.grrf(grrf);
+            BlocoIrf irf = blocoirf(conexao, c, empresa, &k);
+            if (irf.imprimir) r.irf(irf);
+            const BlocoPis pis = blocopis(conexao, c, empresa, irf, &k);
+            if (pis.imprimir) r.pis(pis);
+            const QuantidadesModeloI q = quantidadesmodeloi(conexao, c, &k);
+            if (q.imprimir) r.quantidades(q);
+        }
+        if (c.opcoes.qtdefuncionarios == 2) r.textos("QUANTIDADE DE FUNCIONÁRIOS", quantidadesmodeloii(conexao, c, &k));
+        r.textos("DEMONSTRATIVO DE AFASTAMENTOS", afastamentos(conexao, c, &k));
+    };
+    if (centroapenas) {
+        secao();
+    } else {
+        for (centro.first(); !centro.eof(); centro.next())
+            secao();
+    }
+    return r.tabela;
+}
+
 void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     const qreal w = layout.page.contentWidth();
+    layout.data.addGroup("BLOCO").newPage = true;
     ReportBand& b = layout.data.detail;
     b.height = 15;
     const QFont fonte = reportFont("Arial", 11);
@@ -201,6 +281,8 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     }
     for (int i = 0; i < 3; ++i)
         texto(QRectF(i * w / 3, 0, w / 3 - 4, 14), {"X"}, pares[i], fonte);
+    texto(QRectF(0, 0, w * 0.7, 14), {"E"}, "C1", fonte);
+    texto(QRectF(w * 0.7, 0, w * 0.3, 14), {"E"}, "C2", fonte, Qt::AlignRight);
 }
 
 Tffrtrfg::Tffrtrfg(const ContextoDoResumo& contexto, Connection* conexao)
@@ -219,4 +301,22 @@ void Tffrtrfg::beforePrint() {
     }
     const EmpresaDoResumo empresa = lerempresadoresumo(*conexao_, contexto_.empresa);
     setSource(montarresumogeral(*conexao_, contexto_, empresa, blocos));
+}
+
+Tffrtrfp::Tffrtrfp(const ContextoDoResumo& contexto, Dataset& centro, bool centroapenas, Connection* conexao)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, conexao), contexto_(contexto),
+      centro_(centro), centroapenas_(centroapenas), conexao_(conexao) {
+    caption = "  RELATORIO RESUMO FOLHA DE PAGAMENTO";
+    nomedorelatorio = titulodoresumo(contexto.opcoes.calculo);
+    montarbandadoresumo(*this, contexto.opcoes.fontepequena == 1);
+}
+
+void Tffrtrfp::beforePrint() {
+    Tffortes::beforePrint();
+    if (!conexao_) {
+        setSource(LinhasDoResumo().tabela);
+        return;
+    }
+    const EmpresaDoResumo empresa = lerempresadoresumo(*conexao_, contexto_.empresa);
+    setSource(montarresumoporcentro(*conexao_, contexto_, empresa, centro_, centroapenas_, blocos));
 }

@@ -4,17 +4,18 @@
 
 #include <memory>
 
-// The printed synthetic payroll summaries. Every printed line is one row of a table: its kind and its
-// texts (C1 to C10). Kinds: "TG" the summary's title, "CH" the item list's column header, "I" an item line
+// The printed synthetic payroll summaries. Every printed line is one row of a table: its page block (a
+// new block starts a page), its kind and its texts (C1 to C10). Kinds: "TG" the summary's title, "CH" the item list's column header, "I" an item line
 // ("IB" with the deduction side in bold: the totals 9003 to 9005), "T" a block title, "H" the captions of
 // a block's three columns, "L" a block row (label and three amounts), "P" four label-amount pairs, "X"
-// three texts.
+// three texts, "E" an address (C1) with its registration (C2).
 class LinhasDoResumo {
 public:
     LinhasDoResumo();
     void linha(const QString& tipo, const QStringList& textos);
+    void novapagina();
     void itens(const QList<LinhaDoResumo>& linhas);
-    void inss(const BlocoInss& bloco);
+    void inss(const BlocoInss& bloco, bool cooperativa = true);
     void fgts(const BlocoFgts& bloco);
     void grrf(const BlocoGrrf& bloco);
     void irf(const BlocoIrf& bloco);
@@ -22,6 +23,9 @@ public:
     void quantidades(const QuantidadesModeloI& q);
     void textos(const QString& titulo, const QStringList& textos);
     std::shared_ptr<TableSource> tabela;
+
+private:
+    int bloco_ = 0;
 };
 
 // The general summary (`Tffrtrfg`): the establishment's item totals of the month and kind and, when
@@ -39,6 +43,28 @@ public:
 
 private:
     ContextoDoResumo contexto_;
+    Connection* conexao_;
+};
+
+// The summary per cost centre (`Tffrtrfp`): for each centre of `centro` (or its current one), a page with
+// its name and item lines and a page with its contribution blocks. An ordinary centre listed only for its
+// invoices prints its name, an empty item list and its blocks; a service taker without lines prints
+// nothing. Moves `centro`. Throws DatabaseError.
+std::shared_ptr<TableSource> montarresumoporcentro(Connection& conexao, const ContextoDoResumo& contexto,
+                                                   const EmpresaDoResumo& empresa, Dataset& centro, bool centroapenas,
+                                                   bool blocos);
+
+class Tffrtrfp : public Tffortes {
+public:
+    Tffrtrfp(const ContextoDoResumo& contexto, Dataset& centro, bool centroapenas, Connection* conexao);
+    void beforePrint() override;
+
+    bool blocos = true;
+
+private:
+    ContextoDoResumo contexto_;
+    Dataset& centro_;
+    bool centroapenas_;
     Connection* conexao_;
 };
 

@@ -259,3 +259,57 @@ TEST_F(PayrollSummaryTest, MonthlyPrintingMenuOpensTheSummaryBehindTheGuard) {
     EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
     limparModulos();
 }
+
+// Per centre at level "002", RAT 2 % x FAP 1.5 = 3 %, and PRODUCAO a service taker with its own RAT 4 % x 1.5
+// = 6 %: ESCRITORIO (base 1,000.00) employer 200 + RAT 30 = 230.00, third parties 58.00, insured 80.00,
+// total 368.00; PRODUCAO (base 2,500.00) RAT 150.00. VENDAS has only an invoice of the month.
+TEST_F(PayrollSummaryTest, PerCentreSectionsComeBeforeTheGeneralSummary) {
+    db.exec("update pcc set tomtip=1, tomend='RUA A', tomnum='5', tombai='CENTRO', tomcep='01234567', "
+            "tomcid='SAO PAULO', tomest='SP', tomcad=0, tommat='11222333000181', tomrat=4 where pccemp=5 and pcccod=2");
+    centro(4, "1.003", "VENDAS", 2);
+    db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftval, nftdia) values (1, '2025-06-01', 4, '1', 10, "
+            "'2025-06-15')");
+    Tfrelrfp form;
+    form.pastaopcoes = pasta.path() + "/";
+    form.show();
+    form.nivel->setCurrentIndex(1);
+    ASSERT_TRUE(form.entrarnasgrades());
+    ASSERT_EQ(form.centro.recordCount(), 3); // ESCRITORIO, PRODUCAO, VENDAS
+    const QStringList p = pdfPages(form.documentodaimpressao(false));
+    ASSERT_EQ(p.size(), 7) << p.join("\f").toStdString();
+    const auto contem = [&](int pagina, const QStringList& textos) {
+        for (const QString& t : textos)
+            EXPECT_TRUE(p[pagina].contains(t)) << pagina << ": " << t.toStdString() << "\n" << p[pagina].toStdString();
+    };
+    contem(0, {"ESCRITORIO", "0001 SALARIO 1,00 0,00 1.000,00 5001 INSS 1,00 0,00 80,00"});
+    contem(1, {"ESCRITORIO", "EMPRESA 200,00 0,00 0,00", "RAT (FAP=1,5000) 30,00 0,00 0,00",
+               QString::fromUtf8("SEGURADOS 80,00 EMPRESA 230,00 TERCEIROS 58,00 DEDUÇÕES 0,00"),
+               "RET./COMP./DED. 0,00 TOTAL 368,00 SALDO 0,00", "F G T S"});
+    EXPECT_FALSE(p[1].contains("COOP."));
+    contem(2, {"PRODUCAO", "RUA A, 5 CENTRO - CEP: 01234-567 - SAO PAULO/SP Cnpj: 11.222.333/0001-81",
+               "0001 SALARIO 1,00 0,00 2.500,00"});
+    contem(3, {"PRODUCAO", "Cnpj: 11.222.333/0001-81", "RAT (FAP=1,5000) 150,00 0,00 0,00"});
+    // The centre listed for its invoice: its name and an empty item list, then its blocks.
+    contem(4, {"VENDAS", "Cód Descrição Quantidade Horas Total"});
+    EXPECT_FALSE(p[4].contains("SALARIO"));
+    contem(5, {"VENDAS", "I N S S"});
+    contem(6, {"RESUMO GERAL", "0001 SALARIO 2,00 0,00 3.500,00"});
+
+    // The selected centre alone, without the general summary.
+    form.centro.first();
+    const QStringList s = pdfPages(form.documentodaimpressao(true));
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_TRUE(s[0].contains("ESCRITORIO"));
+    EXPECT_FALSE(s.join("\f").contains("RESUMO GERAL"));
+    form.done(0);
+}
+
+TEST_F(PayrollSummaryTest, PerCentreGrrfLeavesOutTheSecondInstalment) {
+    CentroDoResumo k;
+    k.pcccta = "1.001";
+    ContextoDoResumo c = contexto(5);
+    EXPECT_FALSE(blocogrrf(tdm.zco, c, &k).imprimir);
+    EXPECT_TRUE(blocogrrf(tdm.zco, c).imprimir);
+    c.opcoes.calculo = 0;
+    EXPECT_TRUE(blocogrrf(tdm.zco, c, &k).imprimir);
+}

@@ -27,6 +27,7 @@
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/payroll/synthetic/payroll_summary_form.h"
+#include "reports/payroll/synthetic/period_summary_form.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
@@ -43,6 +44,8 @@ void registrarrelatorios() {
         "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "resumofolha", [] { abrirmodulo(frelrfp, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relatoriosinteticaperiodo", [] { abrirmodulo(frelrfp2, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

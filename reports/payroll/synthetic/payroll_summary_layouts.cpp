@@ -7,7 +7,7 @@
 
 namespace {
 
-const QStringList colunas = {"BLOCO", "TIPO", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"};
+const QStringList colunas = {"BLOCO", "TIPO", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "BASES"};
 
 QString codigo(int pro) { return pro > 0 ? QString("%1").arg(pro, 4, 10, QChar('0')) : QString(); }
 
@@ -20,7 +20,10 @@ QString valor(Money v, int pro) { return pro > 0 ? v.format(",0.00") : QString()
 LinhasDoResumo::LinhasDoResumo() : tabela(std::make_shared<TableSource>(colunas)) {}
 
 void LinhasDoResumo::linha(const QString& tipo, const QStringList& textos) {
-    tabela->addRow(QStringList{QString::number(bloco_), tipo} + textos);
+    QStringList t = textos;
+    while (t.size() < 10)
+        t << QString();
+    tabela->addRow(QStringList{QString::number(bloco_), tipo} + t.mid(0, 10) + QStringList{bases.toSqlText()});
 }
 
 void LinhasDoResumo::novapagina() {
@@ -281,6 +284,15 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     }
     for (int i = 0; i < 3; ++i)
         texto(QRectF(i * w / 3, 0, w / 3 - 4, 14), {"X"}, pares[i], fonte);
+    // The one-column list of the period summary.
+    const qreal xp[5] = {0, 40, w - 3 * 90, w - 2 * 90, w - 90};
+    const qreal lp[5] = {38, w - 40 - 3 * 90, 88, 88, 88};
+    const QStringList cabecalhop = {"Cód", "Descrição", "Quantidade", "Horas", "Total"};
+    for (int i = 0; i < 5; ++i) {
+        const Qt::Alignment a = i >= 2 ? Qt::AlignRight : Qt::AlignLeft;
+        rotulo(QRectF(xp[i], 0, lp[i], 14), "CP", cabecalhop[i], negrito, a);
+        texto(QRectF(xp[i], 0, lp[i], 14), {"IP"}, lados[0][i], item, a);
+    }
     texto(QRectF(0, 0, w * 0.7, 14), {"E"}, "C1", fonte);
     texto(QRectF(w * 0.7, 0, w * 0.3, 14), {"E"}, "C2", fonte, Qt::AlignRight);
 }

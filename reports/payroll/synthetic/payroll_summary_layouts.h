@@ -8,12 +8,16 @@
 // new block starts a page), its kind and its texts (C1 to C10). Kinds: "TG" the summary's title, "CH" the item list's column header, "I" an item line
 // ("IB" with the deduction side in bold: the totals 9003 to 9005), "T" a block title, "H" the captions of
 // a block's three columns, "L" a block row (label and three amounts), "P" four label-amount pairs, "X"
-// three texts, "E" an address (C1) with its registration (C2).
+// three texts, "E" an address (C1) with its registration (C2), "CP" and "IP" the column header and an
+// item line of the one-column list of the period summary.
 class LinhasDoResumo {
 public:
     LinhasDoResumo();
     void linha(const QString& tipo, const QStringList& textos);
     void novapagina();
+    // The running total kept in column BASES of every following row (the page footer of the period summary
+    // shows it as of the page's last row).
+    Money bases;
     void itens(const QList<LinhaDoResumo>& linhas);
     void inss(const BlocoInss& bloco, bool cooperativa = true);
     void fgts(const BlocoFgts& bloco);

@@ -313,3 +313,12 @@ TEST_F(PayrollSummaryTest, PerCentreGrrfLeavesOutTheSecondInstalment) {
     c.opcoes.calculo = 0;
     EXPECT_TRUE(blocogrrf(tdm.zco, c, &k).imprimir);
 }
+
+TEST_F(PayrollSummaryTest, MonthlyPrintingMenuOpensTheSheetByPeriodBehindTheGuard) {
+    limparModulos();
+    registrarModulosDoMenu();
+    atual().empresaatual = 0;
+    EXPECT_TRUE(abrirModuloDoItem("relatoriosinteticaperiodo"));
+    EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
+    limparModulos();
+}

@@ -28,6 +28,7 @@
 #include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/payroll/synthetic/payroll_summary_form.h"
 #include "reports/payroll/synthetic/period_summary_form.h"
+#include "reports/payroll/synthetic/picked_workers_form.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
@@ -46,6 +47,8 @@ void registrarrelatorios() {
         "resumofolha", [] { abrirmodulo(frelrfp, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "relatoriosinteticaperiodo", [] { abrirmodulo(frelrfp2, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relatoriofolhaselecionada", [] { abrirmodulo(frelfps, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

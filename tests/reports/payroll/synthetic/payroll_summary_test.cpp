@@ -322,3 +322,12 @@ TEST_F(PayrollSummaryTest, MonthlyPrintingMenuOpensTheSheetByPeriodBehindTheGuar
     EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
     limparModulos();
 }
+
+TEST_F(PayrollSummaryTest, MonthlyPrintingMenuOpensThePickedWorkersSheetBehindTheGuard) {
+    limparModulos();
+    registrarModulosDoMenu();
+    atual().empresaatual = 0;
+    EXPECT_TRUE(abrirModuloDoItem("relatoriofolhaselecionada"));
+    EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
+    limparModulos();
+}

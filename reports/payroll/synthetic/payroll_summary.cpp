@@ -69,16 +69,7 @@ QString geral(const OpcoesDoResumo& o) {
 
 } // namespace sqlresumo
 
-QStringList niveisdoresumo(Connection& conexao, int plano) {
-    Dataset q(conexao);
-    q.setSql(sqlresumo::niveis());
-    q.setParam("emp", plano);
-    q.open();
-    QStringList lista;
-    for (q.first(); !q.eof(); q.next())
-        lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
-    return lista;
-}
+QStringList niveisdoresumo(Connection& conexao, int plano) { return niveisdoplano(conexao, plano); }
 
 void abrircentrosdoresumo(Dataset& centro, const ContextoDoResumo& c) {
     centro.close();

@@ -14,6 +14,7 @@
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
+#include "reports/payroll/synthetic/summary_preview.h"
 #include "reports/payroll/synthetic/payroll_summary_layouts.h"
 
 #include <QDateEdit>
@@ -285,14 +286,6 @@ ReportDocument Tfrelrfp::documentodaimpressao(bool centroapenas) {
 
 void Tfrelrfp::imprimir(bool centroapenas) {
     const QVariant atualcentro = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
-    try {
-        ReportDocument d = documentodaimpressao(centroapenas);
-        dm->zco.endRead();
-        ReportPreview preview(std::move(d), this);
-        preview.exec();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    previsualizardocumento(this, unidade, [&] { return documentodaimpressao(centroapenas); });
     if (atualcentro.isValid() && centro.isOpen()) centro.locate("pcccod", {atualcentro});
 }

@@ -10,6 +10,7 @@
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
+#include "reports/payroll/synthetic/summary_preview.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -238,14 +239,6 @@ ReportDocument Tfrelrfp2::documentodaimpressao(bool centroapenas) {
 
 void Tfrelrfp2::imprimir(bool centroapenas) {
     const QVariant atualcentro = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
-    try {
-        ReportDocument d = documentodaimpressao(centroapenas);
-        dm->zco.endRead();
-        ReportPreview preview(std::move(d), this);
-        preview.exec();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    previsualizardocumento(this, unidade, [&] { return documentodaimpressao(centroapenas); });
     if (atualcentro.isValid() && centro.isOpen()) centro.locate("pcccod", {atualcentro});
 }

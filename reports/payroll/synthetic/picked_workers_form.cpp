@@ -12,6 +12,7 @@
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
+#include "reports/payroll/synthetic/summary_preview.h"
 #include "reports/payroll/analytic/payroll_sheet_layouts.h"
 #include "reports/payroll/synthetic/payroll_summary.h"
 #include "reports/payroll/synthetic/picked_workers_sheet.h"
@@ -231,7 +232,7 @@ bool Tfrelfps::entrarnagrade() {
         if (o.selecao != 9) centro.setParam("tfu", o.selecao);
         centro.open();
         abrircadastrados();
-        atualizarescolhidos();
+        abrirescolhidos(folha, escolhidos);
         dm->zco.endRead();
         return true;
     } catch (const DatabaseError& e) {
@@ -264,20 +265,22 @@ void Tfrelfps::abrircadastrados() {
     cadastrados.open();
 }
 
-void Tfrelfps::atualizarescolhidos() { abrirescolhidos(folha, escolhidos); }
+void Tfrelfps::atualizarescolhidos() {
+    try {
+        abrirescolhidos(folha, escolhidos);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+}
 
 void Tfrelfps::escolher() {
     if (!cadastrados.isOpen() || cadastrados.isEmpty()) return;
     const int cod = int(cadastrados.field("dmecod").asInteger());
     if (escolhidos.contains(cod)) return;
     escolhidos << cod;
-    try {
-        atualizarescolhidos();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    atualizarescolhidos();
 }
 
 void Tfrelfps::escolhertodos() {
@@ -287,26 +290,14 @@ void Tfrelfps::escolhertodos() {
         if (!escolhidos.contains(cod)) escolhidos << cod;
     }
     cadastrados.first();
-    try {
-        atualizarescolhidos();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    atualizarescolhidos();
 }
 
 void Tfrelfps::excluirescolhido() {
     Dataset& f = folha.funcionarios;
     if (!f.isOpen() || f.isEmpty() || f.field("funnom").asString().isEmpty()) return;
     escolhidos.removeAll(int(f.field("dmecod").asInteger()));
-    try {
-        atualizarescolhidos();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    atualizarescolhidos();
 }
 
 bool Tfrelfps::eventFilter(QObject* objeto, QEvent* evento) {
@@ -395,7 +386,7 @@ void Tfrelfps::outraempresa() {
 
 ReportDocument Tfrelfps::documentografico() {
     if (!centro.isOpen()) entrarnagrade();
-    atualizarescolhidos();
+    abrirescolhidos(folha, escolhidos);
     return folhadosescolhidos(folha, dm->zco, mesextensodoresumo(folha.mes));
 }
 
@@ -404,39 +395,27 @@ ReportDocument Tfrelfps::documentomatricial() {
     // The sheet prints the one centre list of the first level over the picked workers.
     folha.opcoes.nivel = 0;
     folha.abrircentros();
-    atualizarescolhidos();
+    abrirescolhidos(folha, escolhidos);
     const CabecalhoEmpresa empresa = lerCabecalhoEmpresa(dm->zco, atual().empresaatual);
     ReportDocument d = folhamatricialdosescolhidos(folha, dm->zco, empresa);
     folha.centro.close();
-    atualizarescolhidos();
+    abrirescolhidos(folha, escolhidos);
     return d;
 }
 
 void Tfrelfps::imprimirgrafico() {
     const QVariant centroatual = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
-    try {
-        ReportDocument d = documentografico();
-        dm->zco.endRead();
-        ReportPreview preview(std::move(d), this);
-        preview.exec();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    previsualizardocumento(this, unidade, [this] { return documentografico(); });
     if (centroatual.isValid() && centro.isOpen()) centro.locate("pcccod", {centroatual});
 }
 
 void Tfrelfps::imprimirmatricial() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        ReportDocument d = documentomatricial();
-        dm->zco.endRead();
-        QApplication::restoreOverrideCursor();
-        ReportPreview preview(std::move(d), this);
-        preview.exec();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        QApplication::restoreOverrideCursor();
-        mostrarerro(e.message(), unidade, this);
-    }
+    previsualizardocumento(this, unidade, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The cursor comes back however the run ends.
+        struct Restaurar {
+            ~Restaurar() { QApplication::restoreOverrideCursor(); }
+        } restaurar;
+        return documentomatricial();
+    });
 }

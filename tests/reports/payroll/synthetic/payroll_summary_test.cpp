@@ -331,3 +331,31 @@ TEST_F(PayrollSummaryTest, MonthlyPrintingMenuOpensThePickedWorkersSheetBehindTh
     EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
     limparModulos();
 }
+
+TEST_F(PayrollSummaryTest, TotalsPrintInBoldAndTheAdvanceWithoutWithholdingHasNoBlocks) {
+    Tffrtrfg layout(contexto(), &tdm.zco);
+    const ReportDocument d = renderReport(layout);
+    ASSERT_GE(d.pageCount(), 1);
+    QStringList negritos;
+    for (const DrawOp& op : d.pages[0].ops)
+        if (op.kind == DrawOp::Text && op.band == BandKind::Detail && op.font.bold() &&
+            (d.textOf(op, 0).startsWith("TOTAL DE") || d.textOf(op, 0).startsWith("LIQUIDO") ||
+             d.textOf(op, 0) == "SALARIO" || d.textOf(op, 0) == "INSS"))
+            negritos << d.textOf(op, 0);
+    EXPECT_EQ(negritos, QStringList({"TOTAL DE PROVENTOS", "TOTAL DE DESCONTOS", "LIQUIDO A RECEBER"}));
+
+    // The form leaves the blocks out of the advance of an establishment that withholds no tax on it (emprir 0).
+    Tfrelrfp form;
+    form.pastaopcoes = pasta.path() + "/";
+    form.show();
+    form.calculo->setCurrentIndex(1);
+    QString p = pdfPages(form.documentodaimpressao(false)).join("\f");
+    EXPECT_TRUE(p.contains("0001 SALARIO 1,00 0,00 400,00")) << p.toStdString();
+    for (const char* bloco : {"F G T S", "I R F", "P I S"})
+        EXPECT_FALSE(p.contains(bloco)) << bloco;
+    EXPECT_TRUE(p.contains("DEMONSTRATIVO DE AFASTAMENTOS"));
+    db.exec("update emp set emprir=1 where empcod=1");
+    p = pdfPages(form.documentodaimpressao(false)).join("\f");
+    EXPECT_TRUE(p.contains("I R F")) << p.toStdString();
+    form.done(0);
+}

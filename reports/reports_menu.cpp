@@ -31,6 +31,9 @@
 #include "reports/plr/plr_reports.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
+#include "reports/payroll/synthetic/payroll_summary_form.h"
+#include "reports/payroll/synthetic/period_summary_form.h"
+#include "reports/payroll/synthetic/picked_workers_form.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
@@ -45,6 +48,12 @@ void registrarrelatorios() {
         "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "resumofolha", [] { abrirmodulo(frelrfp, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relatoriosinteticaperiodo", [] { abrirmodulo(frelrfp2, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relatoriofolhaselecionada", [] { abrirmodulo(frelfps, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

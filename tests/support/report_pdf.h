@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class ReportDocument;
 class ReportLayout;
 
 // Output of a command-line tool (pdftotext, pdfinfo, unzip); "<program falhou>" when it cannot run.
@@ -11,3 +12,5 @@ QByteArray toolOutput(const QString& program, const QStringList& args);
 // The report as its PDF reads: rendered, exported and read back with "pdftotext -raw" (the texts in the
 // order they are drawn, one printed line a line), page by page.
 QStringList pdfPages(ReportLayout& layout);
+// The same for pages already laid out (chained reports in one document).
+QStringList pdfPages(const ReportDocument& document);

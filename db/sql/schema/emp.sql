@@ -91,6 +91,8 @@ CREATE TABLE emp (
   empdht            SMALLINT DEFAULT 0 NOT NULL,
   emppia            SMALLINT DEFAULT 1 NOT NULL,
   empppe            SMALLINT DEFAULT 0 NOT NULL,
+  -- Whether the payroll summary prints the provision block (it never does).
+  emppvs            SMALLINT DEFAULT 0 NOT NULL,
   ftafer            SMALLINT DEFAULT 0 NOT NULL,
   empdaq            INTEGER DEFAULT 0 NOT NULL,
   empctt            SMALLINT DEFAULT 0 NOT NULL,
@@ -116,6 +118,8 @@ CREATE TABLE emp (
   empmem            SMALLINT DEFAULT 0 NOT NULL,
   empppo            SMALLINT DEFAULT 0 NOT NULL,
   empvpa            NUMERIC(18,4) DEFAULT 0,
+  -- The PIS on the payroll still pending from earlier months.
+  empvia            NUMERIC(18,4) DEFAULT 0,
   empsim            SMALLINT DEFAULT 0 NOT NULL,
   empprp            NUMERIC(18,4) DEFAULT 0,
   empsrp            NUMERIC(18,4) DEFAULT 0,

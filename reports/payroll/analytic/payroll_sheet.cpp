@@ -112,8 +112,8 @@ DadosDaFolha::DadosDaFolha(Connection& conexao, QObject* parent)
     });
 }
 
-QStringList DadosDaFolha::niveis() {
-    Dataset q(conexao_);
+QStringList niveisdoplano(Connection& conexao, int plano) {
+    Dataset q(conexao);
     q.setSql(sqlfolha::niveis());
     q.setParam("emp", plano);
     q.open();
@@ -122,6 +122,8 @@ QStringList DadosDaFolha::niveis() {
         lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
     return lista;
 }
+
+QStringList DadosDaFolha::niveis() { return niveisdoplano(conexao_, plano); }
 
 void DadosDaFolha::abrircentros() {
     centro.close();

@@ -33,6 +33,9 @@ struct OpcoesDaFolha {
 // worker ("TODOS" adds nothing).
 QString titulodafolha(int calculo, int selecao);
 
+// The levels of a cost-centre plan as the "Nível" lists show them ("001", ...). Throws DatabaseError.
+QStringList niveisdoplano(Connection& conexao, int plano);
+
 namespace sqlfolha {
 QString niveis();
 QString centros(const OpcoesDaFolha& opcoes);

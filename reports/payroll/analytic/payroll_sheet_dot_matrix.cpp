@@ -55,6 +55,21 @@ void PaginasMatriciais::escreverfim(int linha, int colunafinal, const QString& t
     op.rect.moveLeft(colunafinal * colunanormal - texto.size() * largura);
 }
 
+void cabecalhomatricial(PaginasMatriciais& p, const CabecalhoEmpresa& e, const QDate& mes, const QString& titulo,
+                        int antes) {
+    p.novapagina();
+    const int n = antes + p.pagina();
+    p.escrever(1, 1, centralizar(e.empnom, 40), FonteMatricial::NegritoExpandido);
+    p.escrever(2, 1, e.empeco, FonteMatricial::Condensada17);
+    static const char* const prefixos[] = {"Cnpj: ", "Cei: ", "Cpf: "};
+    const QString prefixo = e.emptip >= 0 && e.emptip <= 2 ? prefixos[e.emptip] : "";
+    p.escreverfim(2, 79, prefixo + e.empcgm, FonteMatricial::Condensada17);
+    p.escrever(3, 1, retirarespacos(nomedomes(mes)) + "/" + QString::number(mes.year()), FonteMatricial::Condensada17);
+    p.escrever(3, 15, centralizar(titulo, 80), FonteMatricial::Condensada17);
+    p.escreverfim(3, 78, "PAG: " + QString("%1").arg(n, 3, 10, QChar('0')), FonteMatricial::Condensada17);
+    p.escrever(4, 1, QString(80, '-'), FonteMatricial::Normal);
+}
+
 namespace {
 
 class Impressao {
@@ -64,18 +79,7 @@ public:
     }
 
     void novapagina() {
-        p_.novapagina();
-        const int n = p_.pagina();
-        p_.escrever(1, 1, centralizar(e_.empnom, 40), FonteMatricial::NegritoExpandido);
-        p_.escrever(2, 1, e_.empeco, FonteMatricial::Condensada17);
-        static const char* const prefixos[] = {"Cnpj: ", "Cei: ", "Cpf: "};
-        const QString prefixo = e_.emptip >= 0 && e_.emptip <= 2 ? prefixos[e_.emptip] : "";
-        p_.escreverfim(2, 79, prefixo + e_.empcgm, FonteMatricial::Condensada17);
-        p_.escrever(3, 1, retirarespacos(nomedomes(f_.mes)) + "/" + QString::number(f_.mes.year()),
-                    FonteMatricial::Condensada17);
-        p_.escrever(3, 15, centralizar(titulo_, 80), FonteMatricial::Condensada17);
-        p_.escreverfim(3, 78, "PAG: " + QString("%1").arg(n, 3, 10, QChar('0')), FonteMatricial::Condensada17);
-        p_.escrever(4, 1, QString(80, '-'), FonteMatricial::Normal);
+        cabecalhomatricial(p_, e_, f_.mes, titulo_, 0);
         linha_ = 5;
     }
 

@@ -24,6 +24,11 @@ public:
     ReportDocument documento;
 };
 
+// A new page with the sheet's four header lines (establishment, address and registration, month, title and
+// page number: `antes` pages precede the document's).
+void cabecalhomatricial(PaginasMatriciais& paginas, const CabecalhoEmpresa& empresa, const QDate& mes,
+                        const QString& titulo, int antes);
+
 // The sheet of the listed centres and workers (the selected centre only, or as the level says): the page
 // header on every page, each worker with his items, bases and signature, and each centre's totals.
 // Moves the lists' rows. Throws DatabaseError.

@@ -1,0 +1,291 @@
+#include "reports/payroll/synthetic/payroll_summary_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/database_errors.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
+#include "frame/options/option_files.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+#include "reports/payroll/synthetic/summary_preview.h"
+#include "reports/payroll/synthetic/payroll_summary_layouts.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+Tfrelrfp* frelrfp = nullptr;
+
+namespace {
+const char* const unidade = "urelrfp";
+} // namespace
+
+Tfrelrfp::Tfrelrfp(QWidget* parent)
+    : ModalForm("frelrfp", "  RESUMO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()), centro(dm->zco),
+      resumo(dm->zco) {
+    setGlobal(frelrfp);
+    auto* opcoesl = new QGridLayout;
+    int coluna = 0;
+    const auto rotulo = [&](const QString& texto, QWidget* controle) {
+        opcoesl->addWidget(new QLabel(texto, this), 0, coluna);
+        opcoesl->addWidget(controle, 1, coluna);
+        ++coluna;
+        controle->installEventFilter(this);
+    };
+    mesinformado = new QDateEdit(this);
+    mesinformado->setObjectName("mesinformado");
+    mesinformado->setDisplayFormat("MM/yyyy");
+    rotulo("Mês e Ano", mesinformado);
+    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
+        auto* c = new TQzComboBox(this);
+        c->setObjectName(nome);
+        c->addItems(itens);
+        c->setCurrentIndex(padrao);
+        rotulo(texto, c);
+        return c;
+    };
+    calculo = combo("calculo", "Cálculo",
+                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARCELA 13º SALÁRIO",
+                     "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL+ RESCISÃO COMPLEMENTAR"},
+                    0);
+    nivel = combo("nivel", "Nível", {}, -1);
+    regimeproprio = combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"}, 0);
+    selecao = combo("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"}, 0);
+    fontepequena = combo("fontepequena", "Fonte\nPequena", {"NÃO", "SIM"}, 0);
+    qtdefuncionarios = combo("qtdefuncionarios", "Quantit. Colaboradores",
+                             {"NÃO IMPRIMIR", "IMPRIMIR MODELO I", "IMPRIMIR MODELO II"}, 2);
+    connect(nivel, &QComboBox::currentIndexChanged, this, &Tfrelrfp::nivelMudou);
+
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 260}});
+    RxDBGrid1->setDataset(&centro);
+    RxDBGrid2 = new DataGrid(this);
+    RxDBGrid2->setObjectName("RxDBGrid2");
+    RxDBGrid2->setColumns({{"RFPPRO", "Cód", 45}, {"RFPNOM", "Descrição", 240}, {"RFPQTD", "Qtde", 70}, {"RFPVAL", "Valor", 100}});
+    RxDBGrid2->setDataset(&resumo);
+    for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
+        g->installEventFilter(this);
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(opcoesl);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(RxDBGrid1);
+    grades->addWidget(RxDBGrid2, 1);
+    l->addLayout(grades, 1);
+
+    QMenu* menu = menudagrade(RxDBGrid1);
+    RxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RxDBGrid2, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(RxDBGrid2->viewport()->mapToGlobal(p)); });
+    const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
+        QAction* a = comandodagrade(RxDBGrid1, menu, nome, legenda, tecla);
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    impressao = comando("impressao", "IMPRIMIR TODOS", Qt::Key_F10);
+    imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
+    selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    localizar = comando("localizar", "LOCALIZAR CENTRO DE CUSTOS", Qt::ALT | Qt::Key_L);
+    connect(impressao, &QAction::triggered, this, [this] { imprimir(false); });
+    connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(true); });
+    connect(selecionarempresa, &QAction::triggered, this, &Tfrelrfp::outraempresa);
+    connect(localizar, &QAction::triggered, this, &Tfrelrfp::localizarcentro);
+    connect(&centro, &Dataset::currentRowChanged, this, &Tfrelrfp::centroMudou);
+
+    setEsc([this] { voltar(); });
+    closeOnDone(centro);
+    closeOnDone(resumo);
+    resize(900, 560);
+}
+
+Tfrelrfp::~Tfrelrfp() = default;
+
+OpcoesDoResumo Tfrelrfp::opcoes() const {
+    OpcoesDoResumo o;
+    o.calculo = calculo->currentIndex();
+    o.nivel = std::max(0, nivel->currentIndex());
+    o.regimeproprio = regimeproprio->currentIndex();
+    o.selecao = selecao->currentIndex();
+    o.fontepequena = fontepequena->currentIndex();
+    o.qtdefuncionarios = qtdefuncionarios->currentIndex();
+    return o;
+}
+
+ContextoDoResumo Tfrelrfp::contexto() const {
+    ContextoDoResumo c;
+    c.opcoes = opcoes();
+    c.mes = mesdorelatorio;
+    c.competencia = atual().competenciaatual;
+    c.empresa = atual().empresaatual;
+    c.plano = atual().planocentro;
+    c.niveiscentro = atual().niveiscentro;
+    return c;
+}
+
+void Tfrelrfp::preencherniveis() {
+    QStringList niveis;
+    try {
+        niveis = niveisdoresumo(dm->zco, atual().planocentro);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+    const QSignalBlocker b(nivel);
+    nivel->clear();
+    nivel->addItems(niveis);
+    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+    nivelMudou();
+}
+
+void Tfrelrfp::primeiraExibicao() {
+    mesdorelatorio = primeirodiadomes(atual().competenciaatual);
+    mesinformado->setDate(mesdorelatorio);
+    preencherniveis();
+    const QString login = atual().loginusuario;
+    gravaropcoes(this, login, 0, pastaopcoes);
+    const SecaoOpcoes s = lersecaoopcoes(login, "frelrfp", pastaopcoes);
+    const auto aplicar = [&](TQzComboBox* c) {
+        const int i = s.inteiro(c->objectName(), c->currentIndex());
+        if (i >= 0 && i < c->count()) c->setCurrentIndex(i);
+    };
+    aplicar(calculo);
+    aplicar(nivel);
+    nivelMudou();
+    for (TQzComboBox* c : {qtdefuncionarios, regimeproprio, selecao, fontepequena})
+        aplicar(c);
+    fecharlistagem();
+    mesinformado->setFocus();
+}
+
+void Tfrelrfp::done(int resultado) {
+    gravaropcoes(this, atual().loginusuario, 1, pastaopcoes);
+    fecharlistagem();
+    ModalForm::done(resultado);
+}
+
+void Tfrelrfp::nivelMudou() {
+    const bool primeiro = nivel->currentIndex() <= 0;
+    selecao->setEnabled(primeiro);
+    if (!primeiro) selecao->setCurrentIndex(0);
+}
+
+void Tfrelrfp::fecharlistagem() {
+    centro.close();
+    resumo.close();
+}
+
+bool Tfrelrfp::entrarnasgrades() {
+    mesdorelatorio = primeirodiadomes(mesinformado->date());
+    if (centro.isOpen()) return true;
+    try {
+        abrircentrosdoresumo(centro, contexto());
+        dm->zco.endRead();
+        return true;
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        fecharlistagem();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+}
+
+void Tfrelrfp::centroMudou() {
+    if (!centro.isOpen()) {
+        resumo.close();
+        return;
+    }
+    try {
+        abrirlinhasdoresumo(resumo, centro, contexto());
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        resumo.close();
+        mostrarerro(e.message(), unidade, this);
+    }
+}
+
+bool Tfrelrfp::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == RxDBGrid1 || objeto == RxDBGrid2)
+            entrarnasgrades();
+        else if (qobject_cast<QComboBox*>(objeto) || objeto == mesinformado)
+            fecharlistagem();
+    }
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfrelrfp::voltar() {
+    QWidget* f = focusWidget();
+    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
+        reject();
+    else if (f == RxDBGrid2)
+        RxDBGrid1->setFocus();
+    else if (f == RxDBGrid1)
+        mesinformado->setFocus();
+    else
+        RxDBGrid1->setFocus();
+}
+
+void Tfrelrfp::localizarcentro() {
+    if (centro.isOpen()) localizarregistro(this, centro, {"pccnom", "pccnom"});
+}
+
+void Tfrelrfp::outraempresa() {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, this);
+    if (atual().empresaatual != antes) {
+        fecharlistagem();
+        preencherniveis();
+        mesinformado->setFocus();
+    }
+}
+
+ReportDocument Tfrelrfp::documentodaimpressao(bool centroapenas) {
+    mesdorelatorio = primeirodiadomes(mesinformado->date());
+    if (nivel->currentIndex() > 0) selecao->setCurrentIndex(0);
+    if (regimeproprio->currentIndex() == 2) {
+        const QSignalBlocker b(nivel);
+        nivel->setCurrentIndex(nivel->count() > 0 ? 0 : -1);
+        nivelMudou();
+    }
+    const ContextoDoResumo c = contexto();
+    const EmpresaDoResumo empresa = lerempresadoresumo(dm->zco, c.empresa);
+    const bool blocos = !(c.opcoes.calculo == 1 && empresa.emprir == 0);
+    Tffrtrfg geral(c, &dm->zco);
+    geral.mesextenso = mesextensodoresumo(c.mes);
+    geral.blocos = blocos;
+    if (c.opcoes.nivel == 0) return renderReport(geral);
+
+    // One section per centre, then the general summary in the same preview (the selected centre alone
+    // prints no general summary).
+    if (!centro.isOpen()) abrircentrosdoresumo(centro, c);
+    Tffrtrfp porcentro(c, centro, centroapenas, &dm->zco);
+    porcentro.mesextenso = geral.mesextenso;
+    porcentro.blocos = blocos;
+    ReportDocument d = renderReport(porcentro);
+    if (!centroapenas) {
+        ReportDocument g = renderReport(geral);
+        for (RenderedPage& p : g.pages)
+            d.pages.push_back(std::move(p));
+    }
+    return d;
+}
+
+void Tfrelrfp::imprimir(bool centroapenas) {
+    const QVariant atualcentro = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
+    previsualizardocumento(this, unidade, [&] { return documentodaimpressao(centroapenas); });
+    if (atualcentro.isValid() && centro.isOpen()) centro.locate("pcccod", {atualcentro});
+}

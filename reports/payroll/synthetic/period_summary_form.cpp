@@ -1,0 +1,244 @@
+#include "reports/payroll/synthetic/period_summary_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/database_errors.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+#include "reports/payroll/synthetic/summary_preview.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QVBoxLayout>
+
+Tfrelrfp2* frelrfp2 = nullptr;
+
+namespace {
+const char* const unidade = "urelrfp2";
+} // namespace
+
+Tfrelrfp2::Tfrelrfp2(QWidget* parent)
+    : ModalForm("frelrfp2", "  RESUMO FOLHA DE PAGAMENTO (POR PERÍODO)", parent), centro(dm->zco), resumo(dm->zco) {
+    setGlobal(frelrfp2);
+    auto* opcoesl = new QGridLayout;
+    int coluna = 0;
+    const auto rotulo = [&](const QString& texto, QWidget* controle) {
+        opcoesl->addWidget(new QLabel(texto, this), 0, coluna);
+        opcoesl->addWidget(controle, 1, coluna);
+        ++coluna;
+        controle->installEventFilter(this);
+    };
+    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens) {
+        auto* c = new TQzComboBox(this);
+        c->setObjectName(nome);
+        c->addItems(itens);
+        c->setCurrentIndex(itens.isEmpty() ? -1 : 0);
+        rotulo(texto, c);
+        connect(c, &QComboBox::currentIndexChanged, this, &Tfrelrfp2::opcaoMudou);
+        return c;
+    };
+    calculo = combo("calculo", "Cálculo",
+                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARCELA 13º SALÁRIO",
+                     "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL + COMPLEMENTAR"});
+    nivel = combo("nivel", "Nível", {});
+    regimeproprio = combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"});
+    selecao = combo("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"});
+    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelrfp2::selecaoMudou);
+    mesinformado = new QDateEdit(this);
+    mesinformado->setObjectName("mesinformado");
+    mesinformado->setDisplayFormat("MM/yyyy");
+    rotulo("Mês e Ano Inicial", mesinformado);
+    connect(mesinformado, &QDateEdit::dateChanged, this, &Tfrelrfp2::opcaoMudou);
+    opcaoverbas = combo("opcaoverbas", "Opção das Verbas", {"VERBAS AGRUPADAS", "VERBAS INDIVIDUAIS"});
+    CheckGroup = new QListWidget(this);
+    CheckGroup->setObjectName("CheckGroup");
+    connect(CheckGroup, &QListWidget::itemChanged, this, &Tfrelrfp2::opcaoMudou);
+
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 240}});
+    RxDBGrid1->setDataset(&centro);
+    RxDBGrid2 = new DataGrid(this);
+    RxDBGrid2->setObjectName("RxDBGrid2");
+    RxDBGrid2->setColumns({{"RFPPRO", "Cód", 45}, {"RFPNOM", "Descrição", 240}, {"RFPVAL", "Valor", 100}});
+    RxDBGrid2->setDataset(&resumo);
+    for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
+        g->installEventFilter(this);
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(opcoesl);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(CheckGroup);
+    grades->addWidget(RxDBGrid1);
+    grades->addWidget(RxDBGrid2, 1);
+    l->addLayout(grades, 1);
+
+    QMenu* menu = menudagrade(RxDBGrid1);
+    RxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RxDBGrid2, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(RxDBGrid2->viewport()->mapToGlobal(p)); });
+    const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
+        QAction* a = comandodagrade(RxDBGrid1, menu, nome, legenda, tecla);
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    impressao = comando("impressao", "IMPRIMIR TODOS", Qt::Key_F10);
+    imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
+    localizar = comando("localizar", "LOCALIZAR CENTRO DE CUSTOS", Qt::ALT | Qt::Key_L);
+    connect(impressao, &QAction::triggered, this, [this] { imprimir(false); });
+    connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(true); });
+    connect(localizar, &QAction::triggered, this, [this] {
+        if (centro.isOpen()) localizarregistro(this, centro, {"pccnom", "pccnom"});
+    });
+    connect(&centro, &Dataset::currentRowChanged, this, &Tfrelrfp2::centroMudou);
+    setEsc([this] { voltar(); });
+    closeOnDone(centro);
+    closeOnDone(resumo);
+    resize(1000, 560);
+}
+
+Tfrelrfp2::~Tfrelrfp2() = default;
+
+void Tfrelrfp2::montarlista(const QDate& inicio) {
+    const QSignalBlocker b(CheckGroup);
+    CheckGroup->clear();
+    for (const QDate& m : mesesdoperiodo(inicio)) {
+        auto* i = new QListWidgetItem(mesdalista(m), CheckGroup);
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(Qt::Checked);
+    }
+    mes_informado = inicio.month();
+    ano_informado = inicio.year();
+}
+
+void Tfrelrfp2::primeiraExibicao() {
+    const QDate inicio = primeirodiadomes(atual().competenciaatual).addMonths(-12);
+    {
+        const QSignalBlocker b(mesinformado);
+        mesinformado->setDate(inicio);
+    }
+    montarlista(inicio);
+    QStringList niveis;
+    try {
+        niveis = niveisdoresumo(dm->zco, atual().planocentro);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+    {
+        const QSignalBlocker b(nivel);
+        nivel->addItems(niveis);
+        nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+    }
+    entrarnasgrades();
+    calculo->setFocus();
+}
+
+PeriodoDoResumo Tfrelrfp2::periodo() const {
+    PeriodoDoResumo p;
+    OpcoesDoResumo& o = p.contexto.opcoes;
+    o.calculo = calculo->currentIndex();
+    o.nivel = std::max(0, nivel->currentIndex());
+    o.regimeproprio = regimeproprio->currentIndex();
+    o.selecao = selecao->currentIndex();
+    p.contexto.mes = primeirodiadomes(mesinformado->date());
+    p.contexto.competencia = atual().competenciaatual;
+    p.contexto.empresa = atual().empresaatual;
+    p.contexto.plano = atual().planocentro;
+    p.contexto.niveiscentro = atual().niveiscentro;
+    p.opcaoverbas = opcaoverbas->currentIndex();
+    p.meses = mesesdoperiodo(p.contexto.mes);
+    for (int i = 0; i < CheckGroup->count(); ++i)
+        if (CheckGroup->item(i)->checkState() == Qt::Checked) p.marcados << i;
+    return p;
+}
+
+void Tfrelrfp2::opcaoMudou() {
+    centro.close();
+    resumo.close();
+}
+
+void Tfrelrfp2::selecaoMudou() {
+    if (selecao->currentIndex() != 1) return;
+    nivel->setCurrentIndex(nivel->count() > 0 ? 0 : -1);
+    regimeproprio->setCurrentIndex(0);
+}
+
+bool Tfrelrfp2::entrarnasgrades() {
+    const QDate inicio = mesinformado->date();
+    if (inicio.month() != mes_informado || inicio.year() != ano_informado) montarlista(inicio);
+    if (centro.isOpen()) return true;
+    try {
+        abrircentrosdoperiodo(centro, periodo());
+        dm->zco.endRead();
+        return true;
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        opcaoMudou();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+}
+
+void Tfrelrfp2::centroMudou() {
+    if (!centro.isOpen()) {
+        resumo.close();
+        return;
+    }
+    try {
+        abrirlinhasdoperiodo(resumo, centro, periodo());
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        resumo.close();
+        mostrarerro(e.message(), unidade, this);
+    }
+}
+
+bool Tfrelrfp2::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn && (objeto == RxDBGrid1 || objeto == RxDBGrid2)) entrarnasgrades();
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfrelrfp2::voltar() {
+    QWidget* f = focusWidget();
+    if (f == calculo)
+        reject();
+    else if (f == RxDBGrid2)
+        RxDBGrid1->setFocus();
+    else if (f == RxDBGrid1)
+        calculo->setFocus();
+    else
+        RxDBGrid1->setFocus();
+}
+
+ReportDocument Tfrelrfp2::documentodaimpressao(bool centroapenas) {
+    if (nivel->currentIndex() > 0) selecao->setCurrentIndex(0);
+    if (regimeproprio->currentIndex() == 2) {
+        nivel->setCurrentIndex(nivel->count() > 0 ? 0 : -1);
+        selecao->setCurrentIndex(0);
+    }
+    const PeriodoDoResumo p = periodo();
+    if (!centro.isOpen()) abrircentrosdoperiodo(centro, p);
+    Tffrtrfg2 layout(p, centro, centroapenas, &dm->zco);
+    layout.periodoselecionado = textodoperiodo(p.meses, p.marcados);
+    layout.mesextenso = mesdalista(p.contexto.mes);
+    return renderReport(layout);
+}
+
+void Tfrelrfp2::imprimir(bool centroapenas) {
+    const QVariant atualcentro = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
+    previsualizardocumento(this, unidade, [&] { return documentodaimpressao(centroapenas); });
+    if (atualcentro.isValid() && centro.isOpen()) centro.locate("pcccod", {atualcentro});
+}

@@ -1,0 +1,421 @@
+#include "reports/payroll/synthetic/picked_workers_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/database_errors.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+#include "reports/payroll/synthetic/summary_preview.h"
+#include "reports/payroll/analytic/payroll_sheet_layouts.h"
+#include "reports/payroll/synthetic/payroll_summary.h"
+#include "reports/payroll/synthetic/picked_workers_sheet.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+Tfrelfps* frelfps = nullptr;
+
+namespace {
+const char* const unidade = "urelfps";
+const char* const arraste = "application/x-remvara-trabalhador";
+} // namespace
+
+Tfrelfps::Tfrelfps(QWidget* parent)
+    : ModalForm("frelfps", "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)", parent), centro(dm->zco),
+      cadastrados(dm->zco), folha(dm->zco) {
+    setGlobal(frelfps);
+    auto* opcoesl = new QGridLayout;
+    int coluna = 0;
+    const auto rotulo = [&](const QString& texto, QWidget* controle) {
+        opcoesl->addWidget(new QLabel(texto, this), 0, coluna);
+        opcoesl->addWidget(controle, 1, coluna);
+        ++coluna;
+        controle->installEventFilter(this);
+    };
+    mesinformado = new QDateEdit(this);
+    mesinformado->setObjectName("mesinformado");
+    mesinformado->setDisplayFormat("MM/yyyy");
+    rotulo("Mês e Ano", mesinformado);
+    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
+        auto* c = new TQzComboBox(this);
+        c->setObjectName(nome);
+        c->addItems(itens);
+        c->setCurrentIndex(padrao);
+        rotulo(texto, c);
+        return c;
+    };
+    selecao = combo("selecao", "Seleção",
+                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR", "ESTAGIÁRIOS",
+                     "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
+                    9);
+    calculo = combo("calculo", "Cálculo",
+                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARC. 13º SALARIO", "2ª PARC. 13º SALARIO",
+                     "RESCISÃO COMPLEM.", "MENSAL + COMPLEM."},
+                    0);
+    opcaoimpressao = combo("opcaoimpressao", "Impressão", {"SEQUÊNCIAL", "CÁLCULO CHEIO"}, 0);
+    bases = combo("bases", "Bases", {"NÃO", "SIM"}, 1);
+    assinatura = combo("assinatura", "Assinatura", {"NÃO", "SIM"}, 0);
+    estados = combo("estados", "UF",
+                    {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "FN", "GO", "MA", "MG", "MS", "MT", "PA",
+                     "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "TODAS"},
+                    28);
+    nivel = new TQzComboBox(this);
+    nivel->setObjectName("nivel");
+    nivel->hide();
+    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelfps::selecaoMudou);
+
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setColumns({{"FUNNOM", "Funcionários Cadastrados", 260}, {"FUNCAO", "Cargo", 160}, {"FUNEST", "UF", 40}});
+    RxDBGrid1->setDataset(&cadastrados);
+    RxDBGrid2 = new DataGrid(this);
+    RxDBGrid2->setObjectName("RxDBGrid2");
+    RxDBGrid2->setColumns({{"FUNNOM", "Funcionários Selecionados", 260}});
+    RxDBGrid2->setDataset(&folha.funcionarios);
+    RxDBGrid2->setAcceptDrops(true);
+    RxDBGrid2->viewport()->setAcceptDrops(true);
+    for (QObject* o : {static_cast<QObject*>(RxDBGrid1), static_cast<QObject*>(RxDBGrid2),
+                       static_cast<QObject*>(RxDBGrid1->viewport()), static_cast<QObject*>(RxDBGrid2->viewport())})
+        o->installEventFilter(this);
+    connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &Tfrelfps::escolher);
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(opcoesl);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(RxDBGrid1, 1);
+    grades->addWidget(RxDBGrid2, 1);
+    l->addLayout(grades, 1);
+
+    QMenu* menu = menudagrade(RxDBGrid1);
+    const auto comando = [&](QMenu* m, DataGrid* g, const char* nome, const QString& legenda, const QKeySequence& t) {
+        return comandodagrade(g, m, nome, legenda, t);
+    };
+    impressao = comando(menu, RxDBGrid1, "impressao", "IMPRIMIR (MODO GRÁFICO)", Qt::Key_F10);
+    impressaomsdos = comando(menu, RxDBGrid1, "impressaomsdos", "IMPRIMIR (MODO MS-DOS)", Qt::CTRL | Qt::Key_T);
+    selecionarempresa = comando(menu, RxDBGrid1, "selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    inserirfuncionario =
+        comando(menu, RxDBGrid1, "inserirfuncionario", "INSERIR FUNCIONÁRIO SELECIONADO", Qt::Key_Insert);
+    inserirtodos = comando(menu, RxDBGrid1, "inserirtodos", "INSERIR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Insert);
+    localizarcentro = comando(menu, RxDBGrid1, "localizarcentro", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    QMenu* menu2 = menudagrade(RxDBGrid2);
+    menu2->addAction(impressao);
+    menu2->addAction(impressaomsdos);
+    menu2->addAction(selecionarempresa);
+    excluir = comando(menu2, RxDBGrid2, "excluir", "EXCLUIR FUNCIONÁRIO SELECIONADO", Qt::Key_Delete);
+    menu2->addAction(localizarcentro);
+    for (QAction* a : {impressao, impressaomsdos, selecionarempresa, localizarcentro}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(impressao, &QAction::triggered, this, &Tfrelfps::imprimirgrafico);
+    connect(impressaomsdos, &QAction::triggered, this, &Tfrelfps::imprimirmatricial);
+    connect(selecionarempresa, &QAction::triggered, this, &Tfrelfps::outraempresa);
+    connect(inserirfuncionario, &QAction::triggered, this, &Tfrelfps::escolher);
+    connect(inserirtodos, &QAction::triggered, this, &Tfrelfps::escolhertodos);
+    connect(excluir, &QAction::triggered, this, &Tfrelfps::excluirescolhido);
+    connect(localizarcentro, &QAction::triggered, this, [this] {
+        if (RxDBGrid2->hasFocus() && folha.funcionarios.isOpen())
+            localizarregistro(this, folha.funcionarios, {"funnom", "funmat"});
+        else if (cadastrados.isOpen())
+            localizarregistro(this, cadastrados, {"funnom", "funmat"});
+    });
+    connect(&centro, &Dataset::currentRowChanged, this, [this] {
+        try {
+            abrircadastrados();
+            dm->zco.endRead();
+        } catch (const DatabaseError& e) {
+            dm->zco.endRead();
+            cadastrados.close();
+            mostrarerro(e.message(), unidade, this);
+        }
+    });
+    setEsc([this] { voltar(); });
+    closeOnDone(centro);
+    closeOnDone(cadastrados);
+    closeOnDone(folha.funcionarios);
+    resize(900, 560);
+}
+
+Tfrelfps::~Tfrelfps() = default;
+
+OpcoesDaFolha Tfrelfps::opcoes() const {
+    OpcoesDaFolha o;
+    o.selecao = selecao->currentIndex();
+    o.calculo = calculo->currentIndex();
+    o.nivel = std::max(0, nivel->currentIndex());
+    o.opcaoimpressao = opcaoimpressao->currentIndex();
+    o.bases = bases->currentIndex();
+    o.assinatura = assinatura->currentIndex();
+    o.diretoria = 0;
+    return o;
+}
+
+void Tfrelfps::preencherniveis() {
+    QStringList niveis;
+    try {
+        niveis = niveisdoresumo(dm->zco, atual().planocentro);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+    nivel->clear();
+    nivel->addItems(niveis);
+    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+}
+
+void Tfrelfps::primeiraExibicao() {
+    mesinformado->setDate(primeirodiadomes(atual().competenciaatual));
+    preencherniveis();
+    selecaoMudou();
+    mesinformado->setFocus();
+}
+
+void Tfrelfps::selecaoMudou() {
+    const int s = selecao->currentIndex();
+    const bool habilitado = s == 0 || s == 1 || s == 2 || s == 6 || s == 7 || s == 8;
+    calculo->setEnabled(habilitado);
+    if (!habilitado) calculo->setCurrentIndex(0);
+}
+
+bool Tfrelfps::calculoSaida() {
+    if (selecao->currentIndex() == 6 && calculo->currentIndex() >= 2) {
+        mensagem(atual().titulosistema, "Tipo de Cálculo Selecionado Inexistente Para Estagiário");
+        calculo->setCurrentIndex(0);
+        calculo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void Tfrelfps::fecharlistas() {
+    centro.close();
+    cadastrados.close();
+    escolhidos.clear();
+    folha.funcionarios.close();
+}
+
+bool Tfrelfps::entrarnagrade() {
+    folha.mes = primeirodiadomes(mesinformado->date());
+    folha.opcoes = opcoes();
+    folha.empresa = atual().empresaatual;
+    folha.plano = atual().planocentro;
+    folha.niveiscentro = atual().niveiscentro;
+    if (centro.isOpen()) return true;
+    try {
+        const OpcoesDaFolha& o = folha.opcoes;
+        centro.clearParams();
+        centro.setSql(sqlselecionados::centros(o.calculo, o.selecao));
+        centro.setParam("emp", folha.plano);
+        centro.setParam("cal_emp", folha.empresa);
+        centro.setParam("mac", folha.mes);
+        if (o.calculo != 7) centro.setParam("esp", o.calculo + 1);
+        centro.setParam("niv", o.nivel + 1);
+        if (o.selecao != 9) centro.setParam("tfu", o.selecao);
+        centro.open();
+        abrircadastrados();
+        abrirescolhidos(folha, escolhidos);
+        dm->zco.endRead();
+        return true;
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        fecharlistas();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+}
+
+void Tfrelfps::abrircadastrados() {
+    cadastrados.close();
+    if (!centro.isOpen() || centro.isEmpty()) return;
+    const OpcoesDaFolha& o = folha.opcoes;
+    const int c = o.calculo;
+    cadastrados.clearParams();
+    cadastrados.setSql(sqlselecionados::cadastrados(c, o.selecao, estados->currentIndex(), folha.ultimonivel()));
+    cadastrados.setParam("emp", folha.empresa);
+    cadastrados.setParam("mac", folha.mes);
+    cadastrados.setParam("adm", ultimodiadomes(folha.mes));
+    if (c != 7) cadastrados.setParam("esp", c + 1);
+    if (estados->currentIndex() < 28) cadastrados.setParam("est", estados->currentIndex());
+    if (o.selecao != 9) cadastrados.setParam("tfu", o.selecao);
+    cadastrados.setParam("cta", centro.field("pcccta").asString() + "%");
+    if (c != 6) cadastrados.setParam("dem", folha.mes);
+    if (c == 6 || c == 7) {
+        cadastrados.setParam("ini", folha.mes);
+        cadastrados.setParam("fin", ultimodiadomes(folha.mes));
+    }
+    cadastrados.open();
+}
+
+void Tfrelfps::atualizarescolhidos() {
+    try {
+        abrirescolhidos(folha, escolhidos);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+}
+
+void Tfrelfps::escolher() {
+    if (!cadastrados.isOpen() || cadastrados.isEmpty()) return;
+    const int cod = int(cadastrados.field("dmecod").asInteger());
+    if (escolhidos.contains(cod)) return;
+    escolhidos << cod;
+    atualizarescolhidos();
+}
+
+void Tfrelfps::escolhertodos() {
+    if (!cadastrados.isOpen()) return;
+    for (cadastrados.first(); !cadastrados.eof(); cadastrados.next()) {
+        const int cod = int(cadastrados.field("dmecod").asInteger());
+        if (!escolhidos.contains(cod)) escolhidos << cod;
+    }
+    cadastrados.first();
+    atualizarescolhidos();
+}
+
+void Tfrelfps::excluirescolhido() {
+    Dataset& f = folha.funcionarios;
+    if (!f.isOpen() || f.isEmpty() || f.field("funnom").asString().isEmpty()) return;
+    escolhidos.removeAll(int(f.field("dmecod").asInteger()));
+    atualizarescolhidos();
+}
+
+bool Tfrelfps::eventFilter(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::FocusIn:
+        if (objeto == RxDBGrid1)
+            entrarnagrade();
+        else if (qobject_cast<QComboBox*>(objeto) || objeto == mesinformado)
+            fecharlistas();
+        break;
+    case QEvent::FocusOut:
+        if (objeto == calculo) calculoSaida();
+        break;
+    case QEvent::MouseButtonPress:
+        if (objeto == RxDBGrid1->viewport()) {
+            const auto* m = static_cast<QMouseEvent*>(evento);
+            arrastando_ = m->button() == Qt::LeftButton;
+            inicioarraste_ = m->position().toPoint();
+        }
+        break;
+    case QEvent::MouseMove:
+        if (objeto == RxDBGrid1->viewport() && arrastando_ &&
+            (static_cast<QMouseEvent*>(evento)->position().toPoint() - inicioarraste_).manhattanLength() >=
+                QApplication::startDragDistance()) {
+            arrastando_ = false;
+            auto* drag = new QDrag(RxDBGrid1);
+            auto* dados = new QMimeData;
+            dados->setData(arraste, QByteArray());
+            drag->setMimeData(dados);
+            drag->exec(Qt::CopyAction);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        arrastando_ = false;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (objeto == RxDBGrid2->viewport()) {
+            // Only a worker dragged from the available list.
+            auto* d = static_cast<QDragMoveEvent*>(evento);
+            if (d->source() == RxDBGrid1 && d->mimeData()->hasFormat(arraste))
+                d->acceptProposedAction();
+            else
+                d->ignore();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (objeto == RxDBGrid2->viewport()) {
+            auto* d = static_cast<QDropEvent*>(evento);
+            if (d->source() == RxDBGrid1) {
+                d->acceptProposedAction();
+                escolher();
+            }
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfrelfps::voltar() {
+    QWidget* f = focusWidget();
+    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
+        reject();
+    else if (f == RxDBGrid2)
+        RxDBGrid1->setFocus();
+    else if (f == RxDBGrid1)
+        mesinformado->setFocus();
+    else
+        RxDBGrid1->setFocus();
+}
+
+void Tfrelfps::outraempresa() {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, this);
+    if (atual().empresaatual != antes) {
+        fecharlistas();
+        preencherniveis();
+        mesinformado->setFocus();
+    }
+}
+
+ReportDocument Tfrelfps::documentografico() {
+    if (!centro.isOpen()) entrarnagrade();
+    abrirescolhidos(folha, escolhidos);
+    return folhadosescolhidos(folha, dm->zco, mesextensodoresumo(folha.mes));
+}
+
+ReportDocument Tfrelfps::documentomatricial() {
+    if (!centro.isOpen()) entrarnagrade();
+    // The sheet prints the one centre list of the first level over the picked workers.
+    folha.opcoes.nivel = 0;
+    folha.abrircentros();
+    abrirescolhidos(folha, escolhidos);
+    const CabecalhoEmpresa empresa = lerCabecalhoEmpresa(dm->zco, atual().empresaatual);
+    ReportDocument d = folhamatricialdosescolhidos(folha, dm->zco, empresa);
+    folha.centro.close();
+    abrirescolhidos(folha, escolhidos);
+    return d;
+}
+
+void Tfrelfps::imprimirgrafico() {
+    const QVariant centroatual = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
+    previsualizardocumento(this, unidade, [this] { return documentografico(); });
+    if (centroatual.isValid() && centro.isOpen()) centro.locate("pcccod", {centroatual});
+}
+
+void Tfrelfps::imprimirmatricial() {
+    previsualizardocumento(this, unidade, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The cursor comes back however the run ends.
+        struct Restaurar {
+            ~Restaurar() { QApplication::restoreOverrideCursor(); }
+        } restaurar;
+        return documentomatricial();
+    });
+}

@@ -500,7 +500,9 @@ void excluirverbasfgts(int funcionario, const QDate& mes) {
 void gerarverbasgrrf(int funcionario, const QDate& mes) {
     const int centro = centrodomes(funcionario, mes).value_or(CentroDoMes{}).centro;
     const Dataset& f = dm2->funcionarios;
-    const Money taxa = Money::fromInt(f.field("funcat").asInteger() == 2 ? 2 : 8);
+    // The apprentice (category 7) deposits 2 %, everybody else 8 % (Law 8.036/1990, art. 15, § 7), as the
+    // calculation's own FGTS does.
+    const Money taxa = Money::fromInt(f.field("funcat").asInteger() == 7 ? 2 : 8);
     const Money saldo = f.field("ressfg").asMoney();
     excluirverbasfgts(funcionario, mes);
 

@@ -257,15 +257,22 @@ protected:
     }
 };
 
-TEST_F(GrrfItems, TheDepositFollowsTheCategory) {
+TEST_F(GrrfItems, ACasualWorkerDepositsTheFullRate) {
     desligado(2, 6);
+    gerar();
+    EXPECT_EQ(valor(1, 4032), "80,00"); // category 2 is a casual worker: 1000.00 x 8 %
+    EXPECT_EQ(referencia(1, 4032), " 8,00 ");
+}
+
+TEST_F(GrrfItems, TheDepositFollowsTheCategory) {
+    desligado(7, 6); // an apprentice
     EXPECT_TRUE(grrfpermitida(83, 6, QDate(2025, 5, 20), maio, 1));
     EXPECT_FALSE(grrfpermitida(83, 2, QDate(2025, 5, 20), maio, 1));
     EXPECT_FALSE(grrfpermitida(83, 1, QDate(2025, 4, 20), maio, 1));
     EXPECT_FALSE(grrfpermitida(83, 1, QDate(2025, 5, 20), maio, 2));
     gerar();
     EXPECT_EQ(valor(1, 9991), "1000,00");
-    EXPECT_EQ(valor(1, 4032), "20,00"); // 1000.00 x 2 %
+    EXPECT_EQ(valor(1, 4032), "20,00"); // 1000.00 x 2 %, the apprentice's rate
     EXPECT_EQ(referencia(1, 4032), " 2,00 ");
     // Cause 6: no fine, 5026 is the deposit.
     EXPECT_EQ(valor(1, 4041), "");

@@ -7,6 +7,8 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/app/second_data_module.h"
+#include "frame/data/dataset.h"
 #include "registries/auxiliary/positions/position_form.h"
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
@@ -27,6 +29,7 @@
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/termination/termination_check_list_report.h"
+#include "reports/termination/termination_form_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/collective/collective_documents_report.h"
@@ -53,6 +56,13 @@ void registrarrelatorios() {
     // The normal termination workbench prints the unemployment-insurance sheet.
     Tfselres::imprimirseguro = imprimirsegurodesemprego;
     Tfselres::imprimirconferencia = imprimirconferenciarescisao;
+    // The termination forms print the TRCT of the current worker with its term.
+    Tfselres::imprimirrescisao = [](int origem, bool complementar, bool simulada, int termo, QWidget* dono) {
+        if (dm2->funcionarios.isEmpty())
+            return;
+        imprimirrescisao({origem, complementar, simulada, int(dm2->funcionarios.field("funcod").asInteger())},
+                         termo, dono);
+    };
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;

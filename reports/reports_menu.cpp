@@ -29,6 +29,7 @@
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/termination/termination_check_list_report.h"
+#include "reports/termination/grrf_guide_report.h"
 #include "reports/termination/termination_form_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
@@ -62,6 +63,10 @@ void registrarrelatorios() {
             return;
         imprimirrescisao({origem, complementar, simulada, int(dm2->funcionarios.field("funcod").asInteger())},
                          termo, dono);
+    };
+    Tfselres::imprimirgrrf = [](int origem, bool complementar, QWidget* dono) {
+        if (!dm2->funcionarios.isEmpty())
+            imprimirgrrf({origem, complementar, false, int(dm2->funcionarios.field("funcod").asInteger())}, dono);
     };
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };

@@ -187,7 +187,15 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
     for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
         it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "visualizarhistorico" ||
                                it.key() == "consultarmensal" || it.key() == "consultarquinzenal" ||
-                               (it.key() == "impressaorescisao" && Tfselres::imprimirrescisao));
+                               (it.key() == "impressaorescisao" && Tfselres::imprimirrescisao) ||
+                               (it.key() == "impressaogrfc" && Tfselres::imprimirgrrf));
+    connect(comando("impressaogrfc"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !Tfselres::imprimirgrrf)
+            return;
+        Tfselres::imprimirgrrf(0, false, this);
+        RxDBGrid1->setFocus();
+    });
     connect(comando("impressaorescisao"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;
         if (f.isEmpty() || !Tfselres::imprimirrescisao)

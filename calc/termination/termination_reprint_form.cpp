@@ -99,6 +99,15 @@ Tfrelresc::Tfrelresc(QWidget* parent) : ModalForm("frelresc", "  RE-IMPRESSÃO D
     comando("imprimir1621")->setEnabled(bool(Tfselres::imprimirrescisao));
     comando("imprimircomp1621")->setEnabled(bool(Tfselres::imprimirrescisao));
     connect(comando("imprimir1621"), &QAction::triggered, this, [this] { imprimirClick(false); });
+    comando("imprimirgrfc")->setEnabled(bool(Tfselres::imprimirgrrf));
+    // The guide of the selection: the complementary months' rows print the complementary guide.
+    connect(comando("imprimirgrfc"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (!f.isOpen() || f.isEmpty() || !Tfselres::imprimirgrrf)
+            return;
+        Tfselres::imprimirgrrf(1, selecao->currentIndex() == 1, this);
+        RxDBGrid1->setFocus();
+    });
     connect(comando("imprimircomp1621"), &QAction::triggered, this, [this] { imprimirClick(true); });
     connect(comando("conferenciasemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(false); });
     connect(comando("conferenciacompsemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(true); });

@@ -30,6 +30,7 @@ Tfopcresc* fopcresc = nullptr;
 std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres::imprimirseguro;
 std::function<void(bool, QWidget*)> Tfselres::imprimirconferencia;
 std::function<void(int, bool, bool, int, QWidget*)> Tfselres::imprimirrescisao;
+std::function<void(int, bool, QWidget*)> Tfselres::imprimirgrrf;
 
 namespace {
 const char* const unidade = "uselres";
@@ -91,6 +92,7 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
                                (it.key() == "dadosparasd" && imprimirseguro) ||
                                (it.key() == "imprimirconferencia" && imprimirconferencia) ||
                                (it.key() == "imprimir" && imprimirrescisao) ||
+                               (it.key() == "imprimirgrrf" && imprimirgrrf) ||
                                it.key() == "visualizarhistorico");
     connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;
@@ -100,6 +102,7 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
     });
     connect(comando("imprimirconferencia"), &QAction::triggered, this, &Tfselres::conferenciaClick);
     connect(comando("imprimir"), &QAction::triggered, this, &Tfselres::imprimirClick);
+    connect(comando("imprimirgrrf"), &QAction::triggered, this, &Tfselres::grrfClick);
     connect(comando("dadosparasd"), &QAction::triggered, this, &Tfselres::dadosparasdClick);
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfselres::calcularClick);
     connect(comando("descalculorescisao"), &QAction::triggered, this, &Tfselres::descalcularClick);
@@ -271,6 +274,14 @@ void Tfselres::imprimirClick() {
     if (f.isEmpty() || !imprimirrescisao)
         return;
     imprimirrescisao(0, false, true, int(f.field("resthq").asInteger()), this);
+}
+
+void Tfselres::grrfClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !imprimirgrrf)
+        return;
+    imprimirgrrf(0, false, this);
+    RxDBGrid1->setFocus();
 }
 
 void Tfselres::modoocultoClick() {

@@ -33,6 +33,7 @@ public:
     void dadosparasdClick(); // Ctrl+S
     void conferenciaClick(); // Ctrl+H
     void imprimirClick();    // Ctrl+F
+    void grrfClick();        // Ctrl+G
 
     // The unemployment-insurance sheet the reports install.
     static std::function<void(const segurodesemprego::ValoresDoSeguro& valores, QWidget* dono)> imprimirseguro;
@@ -43,6 +44,8 @@ public:
     // termination; simulada a normal one still simulated (its kind 4).
     static std::function<void(int origem, bool complementar, bool simulada, int termo, QWidget* dono)>
         imprimirrescisao;
+    // The termination FGTS guide of the current worker (origem and complementar as above).
+    static std::function<void(int origem, bool complementar, QWidget* dono)> imprimirgrrf;
     // Rebuilds the list with the condition of `condicaoatual`.
     void abrirlista();
 

@@ -35,6 +35,7 @@
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/collective/collective_documents_report.h"
 #include "reports/vacation/vacation_documents_report.h"
+#include "reports/vacation/vacation_reprint_form.h"
 
 void registrarrelatorios() {
     registrarModulo(
@@ -44,6 +45,8 @@ void registrarrelatorios() {
         "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "reimpressaoferias", [] { abrirmodulo(frelfer, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

@@ -46,10 +46,11 @@ QString data(const QDate& d) {
 QString valor(Money v) {
     return v.format(",0.00");
 }
-// "%5.2n" without blanks, the decimals dropped when the tenths are zero ("30,00" -> "30", "12,50" stays).
+// "%5.2n" without blanks, whole days without their decimals ("30,00" -> "30"; "12,50" and "20,05" stay:
+// dropping the decimals whenever the tenths are zero would print 20,05 days as 20).
 QString dias(Money d) {
     QString t = valor(d);
-    if (t.size() >= 2 && t.at(t.size() - 2) == '0') t.chop(3);
+    if (t.endsWith(",00")) t.chop(3);
     return t;
 }
 } // namespace
@@ -222,6 +223,7 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
                                       int(f.field("funufc").asInteger()));
     imp.localedataaviso = localedata(datadoaviso(igo));
     imp.localedatarecibo = localedata(pagamento);
+    imp.localedataabono = imp.localedatarecibo;
     imp.coletiva = coletiva;
     if (doservidor) imp.referencialegal = referenciadoservidor.linhas;
     imp.linhaaquisitiva = linhaaquisitiva(ipa, fpa, igo, coletiva);

@@ -79,6 +79,9 @@ struct ImpressaoDasFerias {
     QString carteira;
     QString localedataaviso;  // empty when the place and date are not printed
     QString localedatarecibo; // with the payment date
+    QString localedataabono;  // the sold days' receipt: the payment date, or the notice's on a reprint
+    // Printed again from the stored calculation: the amount texts keep "R$" in capitals.
+    bool reimpressao = false;
     QString linhaaquisitiva;
     QString credito; // empty for a worker not paid by bank credit
     QString linhagozo;

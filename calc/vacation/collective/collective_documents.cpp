@@ -103,6 +103,7 @@ bool prepararcoletiva(ImpressaoDasFerias& imp, Dataset& linhas, Dataset& itens, 
     imp.localedataaviso = localedata;
     // The receipt is dated with the payment date of the selected row, whatever the choice of the date.
     imp.localedatarecibo = cidade + ", " + data(f.field("cfrpag").asDate());
+    imp.localedataabono = imp.localedatarecibo;
     imp.coletiva = coletiva;
     imp.linhaaquisitiva = linhaaquisitiva(ipa, fpa, igo, coletiva);
     imp.linhagozo = "GOZO: " + data(igo) + " A " + data(fgi);

@@ -107,24 +107,6 @@ namespace {
 
 constexpr qreal largura = 718;
 
-void caixa(ReportBand& b, const QRectF& r, const QString& rotulo, const QString& valor,
-           Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
-    b.box(r);
-    b.label(QRectF(r.x() + 2, r.y() + 1, r.width() - 4, 10), rotulo).withFont(reportFont("Arial", 8));
-    b.label(QRectF(r.x() + 3, r.y() + 11, r.width() - 6, r.height() - 12), valor)
-        .withFont(reportFont("Arial", 10))
-        .aligned(alinhamento);
-}
-
-void barra(ReportBand& b, qreal y, const QString& texto) {
-    b.box(QRectF(0, y, largura, 14));
-    b.label(QRectF(3, y, largura - 6, 14), texto).withFont(reportFont("Arial", 9, true));
-}
-
-QString datadacoluna(const Dataset& d, const char* coluna) {
-    return d.field(coluna).isNull() ? QString() : d.field(coluna).asDate().toString("dd/MM/yyyy");
-}
-
 // An amount box prints nothing for zero.
 QString quantia(Money v) {
     const QString t = v.format(",0.00");
@@ -135,16 +117,8 @@ QString quantia(Money v) {
 
 void Tffrtgrfp::beforePrint() {
     const int emp = atual().empresaatual;
-    Dataset f(conexao_);
-    f.setSql("select * from fun where funemp=:emp and funcod=:cod ");
-    f.setParam("emp", emp);
-    f.setParam("cod", impressao_.funcionario);
-    f.open();
-    Dataset e(conexao_);
-    e.setSql("select * from emp where empcod=:emp ");
-    e.setParam("emp", emp);
-    e.open();
-    if (f.isEmpty() || e.isEmpty()) throw DatabaseError("Trabalhador ou estabelecimento não encontrado");
+    Dataset f(conexao_), e(conexao_);
+    abrirtrabalhadoreempresa(f, e, impressao_.funcionario);
     auto texto = [](const Dataset& d, const char* c) { return d.field(c).asString(); };
     const MesDaRescisao m = mesdagrrf(impressao_, f.field("resmcr").asDate(), f.field("resmrc").asDate());
     const QString especie = m.especie == 7 ? "and calesp=7 " : "and calesp=1 ";
@@ -178,22 +152,8 @@ void Tffrtgrfp::beforePrint() {
     valores_ = valoresdagrrf(itens, m.mes, contribuicao, regime, categoria);
     const ValoresDaGrrf& v = valores_;
 
-    QString tomador, nometomador;
-    {
-        Dataset t(conexao_);
-        t.setSql("select * from pcc where pccemp=:emp and pcccod=:cod ");
-        t.setParam("emp", atual().planocentro);
-        t.setParam("cod", int(f.field("funpcc").asInteger()));
-        t.open();
-        if (!t.isEmpty() && t.field("tomtip").asInteger() >= 1) {
-            const int cad = int(t.field("tomcad").asInteger());
-            tomador = cad == 0   ? cnpjformatado(texto(t, "tommat"))
-                      : cad == 1 ? ceiformatado(texto(t, "tommat"))
-                                 : QString();
-            nometomador = texto(t, "pccnom");
-            if (tomador == texto(e, "empcgm")) tomador = nometomador = QString();
-        }
-    }
+    const QPair<QString, QString> tomador =
+        tomadordotrabalhador(conexao_, int(f.field("funpcc").asInteger()), texto(e, "empcgm"));
     QString signatario = texto(e, "emprsp");
     if (!texto(e, "empcpa").trimmed().isEmpty())
         signatario += " " + cpfformatado(texto(e, "empcpa").trimmed());
@@ -213,68 +173,69 @@ void Tffrtgrfp::beforePrint() {
         b.label(QRectF(0, y + 22, 560, 16), "C O M P L E M E N T A R")
             .withFont(reportFont("Arial", 11, true))
             .aligned(Qt::AlignCenter);
-    caixa(b, QRectF(560, y, 158, 44), "00  Para Uso da Caixa", QString());
+    caixadarescisao(b, QRectF(560, y, 158, 44), "00  Para Uso da Caixa", QString());
     y += 44;
-    barra(b, y, "DADOS DO EMPREGADOR");
+    barradarescisao(b, y, "DADOS DO EMPREGADOR");
     y += 14;
-    caixa(b, QRectF(0, y, 518, h), "02  Razão Social/Nome", texto(e, "empnom"));
-    caixa(b, QRectF(518, y, 200, h * 2), "01  Carimbo-CIEF", QString());
+    caixadarescisao(b, QRectF(0, y, 518, h), "02  Razão Social/Nome", texto(e, "empnom"));
+    caixadarescisao(b, QRectF(518, y, 200, h * 2), "01  Carimbo-CIEF", QString());
     y += h;
-    caixa(b, QRectF(0, y, 200, h), "03  Cnpj/Cei", texto(e, "empcgm"));
-    caixa(b, QRectF(200, y, 318, h), "04  Pessoa Contato          Ddd Telefone",
-          texto(e, "empras") + "   " + texto(e, "empddd") + " " + texto(e, "empfon"));
+    caixadarescisao(b, QRectF(0, y, 200, h), "03  Cnpj/Cei", texto(e, "empcgm"));
+    caixadarescisao(b, QRectF(200, y, 318, h), "04  Pessoa Contato          Ddd Telefone",
+                    texto(e, "empras") + "   " + texto(e, "empddd") + " " + texto(e, "empfon"));
     y += h;
-    caixa(b, QRectF(0, y, 718, h), "05  Endereço (logradouro, nº, andar, apto)",
-          !texto(e, "empend").isEmpty() && !texto(e, "empnum").isEmpty()
-              ? texto(e, "empend") + ", " + texto(e, "empnum")
-              : texto(e, "empend"));
+    caixadarescisao(b, QRectF(0, y, 718, h), "05  Endereço (logradouro, nº, andar, apto)",
+                    !texto(e, "empend").isEmpty() && !texto(e, "empnum").isEmpty()
+                        ? texto(e, "empend") + ", " + texto(e, "empnum")
+                        : texto(e, "empend"));
     y += h;
-    caixa(b, QRectF(0, y, 250, h), "06  Bairro/Distrito", texto(e, "empbai"));
-    caixa(b, QRectF(250, y, 268, h), "07  Município", texto(e, "empcid"));
-    caixa(b, QRectF(518, y, 60, h), "08  Uf", texto(e, "empnuf"));
-    caixa(b, QRectF(578, y, 140, h), "09  Cep", cepformatado(texto(e, "empcep")));
+    caixadarescisao(b, QRectF(0, y, 250, h), "06  Bairro/Distrito", texto(e, "empbai"));
+    caixadarescisao(b, QRectF(250, y, 268, h), "07  Município", texto(e, "empcid"));
+    caixadarescisao(b, QRectF(518, y, 60, h), "08  Uf", texto(e, "empnuf"));
+    caixadarescisao(b, QRectF(578, y, 140, h), "09  Cep", cepformatado(texto(e, "empcep")));
     y += h;
-    caixa(b, QRectF(0, y, 200, h), "10  Tomador de Serviço (Cnpj/Cei)", tomador);
-    caixa(b, QRectF(200, y, 318, h), "11  Tomador de Serviço (Razão Social)", nometomador);
-    caixa(b, QRectF(518, y, 60, h), "12  Fpas", texto(e, "empcfp"));
-    caixa(b, QRectF(578, y, 60, h), "13  Simples", simplesdagrrf(regime));
-    caixa(b, QRectF(638, y, 80, h), "14  Cnae", texto(e, "empcnf"));
+    caixadarescisao(b, QRectF(0, y, 200, h), "10  Tomador de Serviço (Cnpj/Cei)", tomador.first);
+    caixadarescisao(b, QRectF(200, y, 318, h), "11  Tomador de Serviço (Razão Social)", tomador.second);
+    caixadarescisao(b, QRectF(518, y, 60, h), "12  Fpas", texto(e, "empcfp"));
+    caixadarescisao(b, QRectF(578, y, 60, h), "13  Simples", simplesdagrrf(regime));
+    caixadarescisao(b, QRectF(638, y, 80, h), "14  Cnae", texto(e, "empcnf"));
     y += h;
-    barra(b, y, "DADOS DO TRABALHADOR");
+    barradarescisao(b, y, "DADOS DO TRABALHADOR");
     y += 14;
-    caixa(b, QRectF(0, y, 518, h), "15  Nome do Trabalhador", texto(f, "funnom"));
-    caixa(b, QRectF(518, y, 200, h), "16  Nº Pis/Pasep", pisformatado(texto(f, "funpis")));
+    caixadarescisao(b, QRectF(0, y, 518, h), "15  Nome do Trabalhador", texto(f, "funnom"));
+    caixadarescisao(b, QRectF(518, y, 200, h), "16  Nº Pis/Pasep", pisformatado(texto(f, "funpis")));
     y += h;
-    caixa(b, QRectF(0, y, 110, h), "17  Data Admissão", datadacoluna(f, "funadm"));
-    caixa(b, QRectF(110, y, 50, h), "18  Cat.", texto(f, "funcat"));
-    caixa(b, QRectF(160, y, 120, h), "19  Data Movimentação", datadacoluna(f, "resafa"));
-    caixa(b, QRectF(280, y, 60, h), "Código",
-          codigodemovimentacao(int(f.field("rescau").asInteger()), categoria));
-    caixa(b, QRectF(340, y, 150, h), "20  Av. Prévio  1  Trabalhado  2  Indenizado",
-          f.field("resapi").asInteger() > 0 ? "2" : "1");
-    caixa(b, QRectF(490, y, 228, h), "21  Recolhimento dissídio/acordo  Data homologação/publicação",
-          QString());
+    caixadarescisao(b, QRectF(0, y, 110, h), "17  Data Admissão", datadacoluna(f, "funadm"));
+    caixadarescisao(b, QRectF(110, y, 50, h), "18  Cat.", texto(f, "funcat"));
+    caixadarescisao(b, QRectF(160, y, 120, h), "19  Data Movimentação", datadacoluna(f, "resafa"));
+    caixadarescisao(b, QRectF(280, y, 60, h), "Código",
+                    codigodemovimentacao(int(f.field("rescau").asInteger()), categoria));
+    caixadarescisao(b, QRectF(340, y, 150, h), "20  Av. Prévio  1  Trabalhado  2  Indenizado",
+                    f.field("resapi").asInteger() > 0 ? "2" : "1");
+    caixadarescisao(b, QRectF(490, y, 228, h),
+                    "21  Recolhimento dissídio/acordo  Data homologação/publicação", QString());
     y += h;
-    caixa(b, QRectF(0, y, 130, h), "22  Data de Nascimento", datadacoluna(f, "funnct"));
-    caixa(b, QRectF(130, y, 260, h), "23  Cart. Trabalho (Nº/Série/Uf)",
-          texto(f, "functp") + "   " + texto(f, "funser") + "   " +
-              siglauf(int(f.field("funufc").asInteger())));
+    caixadarescisao(b, QRectF(0, y, 130, h), "22  Data de Nascimento", datadacoluna(f, "funnct"));
+    caixadarescisao(b, QRectF(130, y, 260, h), "23  Cart. Trabalho (Nº/Série/Uf)",
+                    texto(f, "functp") + "   " + texto(f, "funser") + "   " +
+                        siglauf(int(f.field("funufc").asInteger())));
     const bool opcao = !f.field("funadm").isNull() && f.field("funadm").asDate() < QDate(1988, 10, 5);
-    caixa(b, QRectF(390, y, 130, h), "24 - Data Opção", opcao ? datadacoluna(f, "funadm") : QString());
+    caixadarescisao(b, QRectF(390, y, 130, h), "24 - Data Opção",
+                    opcao ? datadacoluna(f, "funadm") : QString());
     if (opcao)
         b.label(QRectF(525, y + 2, 190, 22), "campo obrigatório\nadmissão anterior a 05/10/1988")
             .withFont(reportFont("Arial", 8))
             .wrapped();
     y += h;
-    barra(b, y, "INFORMAÇÃO DE REMUNERAÇÃO/SALDO FINS RESCISÓRIOS");
+    barradarescisao(b, y, "INFORMAÇÃO DE REMUNERAÇÃO/SALDO FINS RESCISÓRIOS");
     y += 14;
     const qreal w = largura / 5;
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-    caixa(b, QRectF(0, y, w, h), "25  Mês Anterior à Rescisão", quantia(v.c25), direita);
-    caixa(b, QRectF(w, y, w, h), "26  Mês da Rescisão", quantia(v.c26), direita);
-    caixa(b, QRectF(2 * w, y, w, h), "27  Av. Prévio Indenizado", quantia(v.c27), direita);
-    caixa(b, QRectF(3 * w, y, w, h), "28  Saldo p/fins rescisórios", quantia(v.c28), direita);
-    caixa(b, QRectF(4 * w, y, w, h), "29  Somatório (Campos 25 a 28)", quantia(v.c29), direita);
+    caixadarescisao(b, QRectF(0, y, w, h), "25  Mês Anterior à Rescisão", quantia(v.c25), direita);
+    caixadarescisao(b, QRectF(w, y, w, h), "26  Mês da Rescisão", quantia(v.c26), direita);
+    caixadarescisao(b, QRectF(2 * w, y, w, h), "27  Av. Prévio Indenizado", quantia(v.c27), direita);
+    caixadarescisao(b, QRectF(3 * w, y, w, h), "28  Saldo p/fins rescisórios", quantia(v.c28), direita);
+    caixadarescisao(b, QRectF(4 * w, y, w, h), "29  Somatório (Campos 25 a 28)", quantia(v.c29), direita);
     y += h + 4;
     b.label(QRectF(0, y, largura, 12),
             "Os valores lançados nos campos abaixo devem contemplar além daqueles devidos ao trabalhador a "
@@ -285,13 +246,13 @@ void Tffrtgrfp::beforePrint() {
                                             "for o caso.")
         .withFont(reportFont("Arial", 9));
     y += 28;
-    barra(b, y, "INFORMAÇÃO DE REMUNERAÇÃO/SALDO FINS RESCISÓRIOS");
+    barradarescisao(b, y, "INFORMAÇÃO DE REMUNERAÇÃO/SALDO FINS RESCISÓRIOS");
     y += 14;
-    caixa(b, QRectF(0, y, w, h), "30  Mês Anterior à Rescisão", quantia(v.c30), direita);
-    caixa(b, QRectF(w, y, w, h), "31  Mês da Rescisão", quantia(v.c31), direita);
-    caixa(b, QRectF(2 * w, y, w, h), "32  Av. Prévio Indenizado", quantia(v.c32), direita);
-    caixa(b, QRectF(3 * w, y, w, h), "33  Multa Rescisória", quantia(v.c33), direita);
-    caixa(b, QRectF(4 * w, y, w, h), "34  Total a Recolher", quantia(v.c34), direita);
+    caixadarescisao(b, QRectF(0, y, w, h), "30  Mês Anterior à Rescisão", quantia(v.c30), direita);
+    caixadarescisao(b, QRectF(w, y, w, h), "31  Mês da Rescisão", quantia(v.c31), direita);
+    caixadarescisao(b, QRectF(2 * w, y, w, h), "32  Av. Prévio Indenizado", quantia(v.c32), direita);
+    caixadarescisao(b, QRectF(3 * w, y, w, h), "33  Multa Rescisória", quantia(v.c33), direita);
+    caixadarescisao(b, QRectF(4 * w, y, w, h), "34  Total a Recolher", quantia(v.c34), direita);
     y += h;
     const QDate pagamento = datacomplementar ? f.field("resprc").asDate() : f.field("respag").asDate();
     b.box(QRectF(0, y, 430, 80));
@@ -306,7 +267,7 @@ void Tffrtgrfp::beforePrint() {
         b.label(QRectF(3, y + 56, 420, 14), signatario)
             .withFont(reportFont("Arial", 10))
             .aligned(Qt::AlignCenter);
-    caixa(b, QRectF(430, y, 288, 80), "Autenticação Mecanica", QString());
+    caixadarescisao(b, QRectF(430, y, 288, 80), "Autenticação Mecanica", QString());
     auto linha = std::make_shared<TableSource>(QStringList{"X"});
     linha->addRow({""});
     setSource(linha);

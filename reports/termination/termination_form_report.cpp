@@ -36,10 +36,6 @@ QString agrupar(const QString& texto, std::initializer_list<int> tamanhos, const
     return r;
 }
 
-QString datadacoluna(const Dataset& d, const char* coluna) {
-    return d.field(coluna).isNull() ? QString() : d.field(coluna).asDate().toString("dd/MM/yyyy");
-}
-
 QString anos(const QDate& inicio, const QDate& fim, bool doisdigitos) {
     auto ano = [doisdigitos](const QDate& d) {
         return doisdigitos ? QString::number(d.year()).right(2) : QString::number(d.year());
@@ -174,6 +170,60 @@ QPair<QString, QString> sindicatodotrabalhador(Connection& conexao, int emp, int
             cgc.isEmpty() ? QString() : cnpjformatado(cgc) + " - " + s.field("sinnom").asString()};
 }
 
+void abrirtrabalhadoreempresa(Dataset& f, Dataset& e, int codigo) {
+    const int emp = atual().empresaatual;
+    f.setSql("select * from fun where funemp=:emp and funcod=:cod ");
+    f.setParam("emp", emp);
+    f.setParam("cod", codigo);
+    f.open();
+    e.setSql("select * from emp where empcod=:emp ");
+    e.setParam("emp", emp);
+    e.open();
+    if (f.isEmpty() || e.isEmpty()) throw DatabaseError("Trabalhador ou estabelecimento não encontrado");
+}
+
+QString datadacoluna(const Dataset& d, const char* coluna) {
+    return d.field(coluna).isNull() ? QString() : d.field(coluna).asDate().toString("dd/MM/yyyy");
+}
+
+QString codigodoafastamento(int causa, int multafgts, int rescfr) {
+    static const char* const homolognet[] = {"JC2", "SJ2", "   ", "SJ1", "   ", "FT1",
+                                             "PD0", "PD0", "RA2", "RA1", "CR0", "   "};
+    static const char* const antigos[] = {"NAO", " 01", "NAO", "NAO", " 05", " 23",
+                                          " 04", " 04", " 01", "NAO", " 02", " 06"};
+    if (causa < 0 || causa > 11) return {};
+    if (rescfr == 0) return homolognet[causa];
+    return causa == 1 && multafgts == 1 ? " 07" : antigos[causa];
+}
+
+QPair<QString, QString> tomadordotrabalhador(Connection& conexao, int funpcc, const QString& empcgm) {
+    Dataset t(conexao);
+    t.setSql("select * from pcc where pccemp=:emp and pcccod=:cod ");
+    t.setParam("emp", atual().planocentro);
+    t.setParam("cod", funpcc);
+    t.open();
+    if (t.isEmpty() || t.field("tomtip").asInteger() < 1) return {};
+    const int cad = int(t.field("tomcad").asInteger());
+    const QString mat = t.field("tommat").asString();
+    const QString tomador = cad == 0 ? cnpjformatado(mat) : cad == 1 ? ceiformatado(mat) : QString();
+    if (tomador == empcgm) return {};
+    return {tomador, t.field("pccnom").asString()};
+}
+
+void caixadarescisao(ReportBand& b, const QRectF& r, const QString& rotulo, const QString& valor,
+                     bool negrito, Qt::Alignment alinhamento, bool estreita) {
+    b.box(r);
+    b.label(QRectF(r.x() + 2, r.y() + 1, r.width() - 4, 10), rotulo).withFont(reportFont("Arial", 8));
+    b.label(QRectF(r.x() + 3, r.y() + 11, r.width() - 6, r.height() - 12), valor)
+        .withFont(reportFont(estreita ? "Arial Narrow" : "Arial", estreita ? 9 : 10, negrito))
+        .aligned(alinhamento);
+}
+
+void barradarescisao(ReportBand& b, qreal y, const QString& texto) {
+    b.box(QRectF(0, y, 718, 14));
+    b.label(QRectF(3, y, 712, 14), texto).withFont(reportFont("Arial", 9, true));
+}
+
 MesDaRescisao mesdarescisao(const ImpressaoDaRescisao& impressao, const QDate& resmcr, const QDate& resmrc) {
     if (impressao.complementar) return {resmrc, 7};
     return {resmcr, impressao.simulada ? 4 : 1};
@@ -231,10 +281,6 @@ CausaDoAfastamento causadotrct(int causa, int categoria, const QString& resdes, 
         "Rescisão antecipada pelo empregado, contrato por prazo determinado",
         "Rescisão por culpa recíproca",
         "Suspensão trabalho avulso mais de 90 dias"};
-    static const char* const homolognet[] = {"JC2", "SJ2", "   ", "SJ1", "   ", "FT1",
-                                             "PD0", "PD0", "RA2", "RA1", "CR0", "   "};
-    static const char* const antigos[] = {"NAO", " 01", "NAO", "NAO", " 05", " 23",
-                                          " 04", " 04", " 01", "NAO", " 02", " 06"};
     CausaDoAfastamento r;
     if (categoria == 7 && resdes == "14") {
         r.texto = encerramento;
@@ -250,26 +296,15 @@ CausaDoAfastamento causadotrct(int causa, int categoria, const QString& resdes, 
             r.texto = multafgts == 1 ? "Saque Acordo" : "Despedida Sem Justa Causa, pelo Empregador";
     } else
         r.texto = QString::fromUtf8(categoria == 7 ? aprendiz[causa] : outros[causa]);
-    if (rescfr == 0)
-        r.codigo = homolognet[causa];
-    else
-        r.codigo = causa == 1 && multafgts == 1 ? " 07" : antigos[causa];
+    r.codigo = codigodoafastamento(causa, multafgts, rescfr);
     return r;
 }
 
 QuadrosDoTrct quadrosdotrct(Connection& conexao, const ImpressaoDaRescisao& impressao) {
     const int emp = atual().empresaatual;
     const int cod = impressao.funcionario;
-    Dataset f(conexao);
-    f.setSql("select * from fun where funemp=:emp and funcod=:cod ");
-    f.setParam("emp", emp);
-    f.setParam("cod", cod);
-    f.open();
-    Dataset e(conexao);
-    e.setSql("select * from emp where empcod=:emp ");
-    e.setParam("emp", emp);
-    e.open();
-    if (f.isEmpty() || e.isEmpty()) throw DatabaseError("Trabalhador ou estabelecimento não encontrado");
+    Dataset f(conexao), e(conexao);
+    abrirtrabalhadoreempresa(f, e, cod);
 
     const MesDaRescisao m = mesdarescisao(impressao, f.field("resmcr").asDate(), f.field("resmrc").asDate());
     Consultas q(conexao, emp, cod, m);
@@ -545,21 +580,8 @@ QuadrosDoTrct quadrosdotrct(Connection& conexao, const ImpressaoDaRescisao& impr
     caixa("06", "06  Uf", texto(e, "empnuf"));
     caixa("07", "07  Cep", cepformatado(texto(e, "empcep")));
     caixa("08", "08  Cnae", texto(e, "empcnf"));
-    {
-        QString tomador;
-        Dataset t(conexao);
-        t.setSql("select tomtip, tomcad, tommat from pcc where pccemp=:emp and pcccod=:cod ");
-        t.setParam("emp", atual().planocentro);
-        t.setParam("cod", int(f.field("funpcc").asInteger()));
-        t.open();
-        if (!t.isEmpty() && t.field("tomtip").asInteger() >= 1) {
-            const int cad = int(t.field("tomcad").asInteger());
-            tomador = cad == 0   ? cnpjformatado(texto(t, "tommat"))
-                      : cad == 1 ? ceiformatado(texto(t, "tommat"))
-                                 : QString();
-        }
-        caixa("09", "09  Cnpj/Cei Tomador/Obra", tomador == texto(e, "empcgm") ? QString() : tomador);
-    }
+    caixa("09", "09  Cnpj/Cei Tomador/Obra",
+          tomadordotrabalhador(conexao, int(f.field("funpcc").asInteger()), texto(e, "empcgm")).first);
     caixa("10", "10  Pis/Pasep", pisformatado(texto(f, "funpis")));
     caixa("11", "11  Nome", texto(f, "funnom"));
     caixa("12", "12  Endereço (logradouro, nº, andar, apartamento)",
@@ -621,16 +643,10 @@ constexpr qreal largura = 718;
 // A bordered box with its caption on top and its text under it.
 void caixa(ReportBand& b, const QRectF& r, const CaixaDoTrct& c, bool negrito = false,
            bool estreita = false) {
-    b.box(r);
-    if (!c.visivel) return;
-    b.label(QRectF(r.x() + 2, r.y() + 1, r.width() - 4, 10), c.rotulo).withFont(reportFont("Arial", 8));
-    QFont fonte = reportFont(estreita ? "Arial Narrow" : "Arial", estreita ? 9 : 10, negrito);
-    b.label(QRectF(r.x() + 3, r.y() + 11, r.width() - 6, r.height() - 12), c.valor).withFont(fonte);
-}
-
-void barra(ReportBand& b, qreal y, const QString& texto, qreal altura = 14) {
-    b.box(QRectF(0, y, largura, altura));
-    b.label(QRectF(3, y, largura - 6, altura), texto).withFont(reportFont("Arial", 9, true));
+    if (c.visivel)
+        caixadarescisao(b, r, c.rotulo, c.valor, negrito, Qt::AlignLeft | Qt::AlignVCenter, estreita);
+    else
+        b.box(r);
 }
 
 // One line of the pay-item grid: three pairs of caption and value.
@@ -682,21 +698,21 @@ void Tffrtre4::beforePrint() {
     fila({{"01", 180}, {"02", 538}});
     fila({{"03", 440}, {"04", 278}});
     fila({{"05", 220}, {"06", 40}, {"07", 90}, {"08", 90}, {"09", 278}});
-    barra(b, y, "IDENTIFICAÇÃO DO TRABALHADOR");
+    barradarescisao(b, y, "IDENTIFICAÇÃO DO TRABALHADOR");
     y += 14;
     fila({{"10", 150}, {"11", 568}});
     fila({{"12", 440}, {"13", 278}});
     fila({{"14", 220}, {"15", 40}, {"16", 90}, {"17", 368}});
     fila({{"18", 150}, {"19", 120}, {"20", 448}});
-    barra(b, y, "DADOS DO CONTRATO");
+    barradarescisao(b, y, "DADOS DO CONTRATO");
     y += 14;
     fila({{"21", 718}});
     fila({{"22", 470}, {"23", 248}});
     fila({{"24", 120}, {"25", 120}, {"26", 120}, {"27", 100}, {"28", 258}});
     fila({{"29", 200}, {"30", 120}, {"31", 130}, {"32", 268}});
-    barra(b, y, "DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS");
+    barradarescisao(b, y, "DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS");
     y += 14;
-    barra(b, y, "VERBAS RESCISÓRIAS");
+    barradarescisao(b, y, "VERBAS RESCISÓRIAS");
     y += 14;
     auto cabecalho = [&](const QString& a, const QString& v) {
         const qreal par = largura / 3;
@@ -729,7 +745,7 @@ void Tffrtre4::beforePrint() {
         linhadagrade(b, y, q, proventos[i], i == proventos.size() - 1);
         y += 22;
     }
-    barra(b, y, "DEDUÇÕES");
+    barradarescisao(b, y, "DEDUÇÕES");
     y += 14;
     cabecalho("Desconto", "Valor");
     const QList<QStringList> deducoes = {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Connection;
+class Dataset;
 class QWidget;
 
 // What the caller of the termination documents hands them: where it prints from (origemimpressao: 0 the
@@ -51,6 +52,23 @@ QPair<QString, QString> sindicatodotrabalhador(Connection& conexao, int emp, int
 // Boxes 28 and 29: the percentages of the active alimony beneficiaries when the switch is on, "0,00%"
 // otherwise.
 QString pensaodotrct(Connection& conexao, int emp, int funcionario, bool aplica);
+
+// The worker (`fun`) and the current establishment (`emp`) of a termination document. Throws DatabaseError,
+// also when either is missing.
+void abrirtrabalhadoreempresa(Dataset& funcionario, Dataset& empresa, int codigo);
+// A date column as text, empty for null.
+QString datadacoluna(const Dataset& dados, const char* coluna);
+// Box 27 by the code kind (rescfr 0 HomologNet, else the old FGTS codes); a dismissal by agreement
+// (multafgts 1) codes " 07" among the old ones. Empty outside the causes 0 to 11.
+QString codigodoafastamento(int causa, int multafgts, int rescfr);
+// The service taker of the worker's cost centre `funpcc` (a taker kind 1 or more): its registration grouped
+// as a CNPJ or a CEI and its name; both empty when it has the establishment's own registration `empcgm`.
+QPair<QString, QString> tomadordotrabalhador(Connection& conexao, int funpcc, const QString& empcgm);
+// The documents' bordered box with its caption on top and its text under it, and their grey bars.
+void caixadarescisao(ReportBand& banda, const QRectF& r, const QString& rotulo, const QString& valor,
+                     bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter,
+                     bool estreita = false);
+void barradarescisao(ReportBand& banda, qreal y, const QString& texto);
 
 // One value box of the page with its caption; a box not visible is not printed.
 struct CaixaDoTrct {

@@ -47,13 +47,10 @@ CausaDoAfastamento causadotermo(int causa, int categoria, int multafgts, int res
                                          "Rescisão antec. pelo empregado, contrato por prazo determinado",
                                          "Rescisão por culpa recíproca",
                                          "Suspensão trabalho avulso mais de 90 dias"};
-    static const char* const homolognet[] = {"JC2", "SJ2", "   ", "SJ1", "   ", "FT1",
-                                             "PD0", "PD0", "RA2", "RA1", "CR0", "   "};
-    static const char* const antigos[] = {"NAO", " 01", "NAO", "NAO", " 05", " 23",
-                                          " 04", " 04", " 01", "NAO", " 02", " 06"};
     // A dismissal by agreement is no dismissal without cause: the terms name it and code it as the TRCT.
-    if (causa == 1 && multafgts == 1) return {"Saque Acordo", rescfr == 0 ? "SJ2" : " 07", false};
-    return {QString::fromUtf8(textos[causa]), rescfr == 0 ? homolognet[causa] : antigos[causa], false};
+    const QString texto =
+        causa == 1 && multafgts == 1 ? QString("Saque Acordo") : QString::fromUtf8(textos[causa]);
+    return {texto, codigodoafastamento(causa, multafgts, rescfr), false};
 }
 
 QString categoriadotermo(int funcat) {
@@ -85,40 +82,13 @@ Tffrthre::Tffrthre(Connection& conexao, const ImpressaoDaRescisao& impressao)
 }
 
 namespace {
-
 constexpr qreal largura = 718;
-
-void caixa(ReportBand& b, const QRectF& r, const QString& rotulo, const QString& valor,
-           bool negrito = false) {
-    b.box(r);
-    b.label(QRectF(r.x() + 2, r.y() + 1, r.width() - 4, 10), rotulo).withFont(reportFont("Arial", 8));
-    b.label(QRectF(r.x() + 3, r.y() + 11, r.width() - 6, r.height() - 12), valor)
-        .withFont(reportFont("Arial", 10, negrito));
 }
-
-void barra(ReportBand& b, qreal y, const QString& texto) {
-    b.box(QRectF(0, y, largura, 14));
-    b.label(QRectF(3, y, largura - 6, 14), texto).withFont(reportFont("Arial", 9, true));
-}
-
-QString datadacoluna(const Dataset& d, const char* coluna) {
-    return d.field(coluna).isNull() ? QString() : d.field(coluna).asDate().toString("dd/MM/yyyy");
-}
-
-} // namespace
 
 void Tffrthre::beforePrint() {
     const int emp = atual().empresaatual;
-    Dataset f(conexao_);
-    f.setSql("select * from fun where funemp=:emp and funcod=:cod ");
-    f.setParam("emp", emp);
-    f.setParam("cod", impressao_.funcionario);
-    f.open();
-    Dataset e(conexao_);
-    e.setSql("select * from emp where empcod=:emp ");
-    e.setParam("emp", emp);
-    e.open();
-    if (f.isEmpty() || e.isEmpty()) throw DatabaseError("Trabalhador ou estabelecimento não encontrado");
+    Dataset f(conexao_), e(conexao_);
+    abrirtrabalhadoreempresa(f, e, impressao_.funcionario);
     auto texto = [](const Dataset& d, const char* c) { return d.field(c).asString(); };
 
     const bool q = quitacao();
@@ -180,40 +150,40 @@ void Tffrthre::beforePrint() {
         .aligned(Qt::AlignCenter);
     qreal y = 24;
     const qreal h = 26;
-    barra(b, y, "EMPREGADOR");
+    barradarescisao(b, y, "EMPREGADOR");
     y += 14;
-    caixa(b, QRectF(0, y, 200, h), "01  Cnpj/Cei", texto(e, "empcgm"));
-    caixa(b, QRectF(200, y, 518, h), "02  Razão Social/Nome", texto(e, "empnom"));
+    caixadarescisao(b, QRectF(0, y, 200, h), "01  Cnpj/Cei", texto(e, "empcgm"));
+    caixadarescisao(b, QRectF(200, y, 518, h), "02  Razão Social/Nome", texto(e, "empnom"));
     y += h;
-    barra(b, y, "TRABALHADOR");
+    barradarescisao(b, y, "TRABALHADOR");
     y += 14;
-    caixa(b, QRectF(0, y, 200, h), "10  Pis/Pasep", pisformatado(texto(f, "funpis")));
-    caixa(b, QRectF(200, y, 518, h), "11  Nome", texto(f, "funnom"), true);
+    caixadarescisao(b, QRectF(0, y, 200, h), "10  Pis/Pasep", pisformatado(texto(f, "funpis")));
+    caixadarescisao(b, QRectF(200, y, 518, h), "11  Nome", texto(f, "funnom"), true);
     y += h;
-    caixa(b, QRectF(0, y, 250, h), "17  Carteira de Trabalho (Nº, Série, Uf)",
-          texto(f, "functp") + "   " + texto(f, "funser") + "   " +
-              siglauf(int(f.field("funufc").asInteger())));
-    caixa(b, QRectF(250, y, 150, h), "18  Cpf", cpfformatado(texto(f, "funcpf")));
-    caixa(b, QRectF(400, y, 120, h), "19  Data Nascimento", datadacoluna(f, "funnct"));
-    caixa(b, QRectF(520, y, 198, h), "20  Nome da Mãe", texto(f, "funmae"));
+    caixadarescisao(b, QRectF(0, y, 250, h), "17  Carteira de Trabalho (Nº, Série, Uf)",
+                    texto(f, "functp") + "   " + texto(f, "funser") + "   " +
+                        siglauf(int(f.field("funufc").asInteger())));
+    caixadarescisao(b, QRectF(250, y, 150, h), "18  Cpf", cpfformatado(texto(f, "funcpf")));
+    caixadarescisao(b, QRectF(400, y, 120, h), "19  Data Nascimento", datadacoluna(f, "funnct"));
+    caixadarescisao(b, QRectF(520, y, 198, h), "20  Nome da Mãe", texto(f, "funmae"));
     y += h;
-    barra(b, y, "CONTRATO");
+    barradarescisao(b, y, "CONTRATO");
     y += 14;
-    caixa(b, QRectF(0, y, 718, h), "22  Causa do Afastamento", causa.texto);
+    caixadarescisao(b, QRectF(0, y, 718, h), "22  Causa do Afastamento", causa.texto);
     y += h;
-    caixa(b, QRectF(0, y, 130, h), "24 Data de Admissão", datadacoluna(f, "funadm"));
-    caixa(b, QRectF(130, y, 130, h), "25 Data do Aviso Prévio", datadacoluna(f, "resavp"));
-    caixa(b, QRectF(260, y, 130, h), "26 Data de Afastamento", datadacoluna(f, "resafa"));
-    caixa(b, QRectF(390, y, 110, h), "27  Cód. Afastamento", causa.codigo);
-    caixa(b, QRectF(500, y, 218, h), "29  Pensão Alimenticia (% Fgts)",
-          pensaodotrct(conexao_, emp, impressao_.funcionario, f.field("resspa").asInteger() == 1));
+    caixadarescisao(b, QRectF(0, y, 130, h), "24 Data de Admissão", datadacoluna(f, "funadm"));
+    caixadarescisao(b, QRectF(130, y, 130, h), "25 Data do Aviso Prévio", datadacoluna(f, "resavp"));
+    caixadarescisao(b, QRectF(260, y, 130, h), "26 Data de Afastamento", datadacoluna(f, "resafa"));
+    caixadarescisao(b, QRectF(390, y, 110, h), "27  Cód. Afastamento", causa.codigo);
+    caixadarescisao(b, QRectF(500, y, 218, h), "29  Pensão Alimenticia (% Fgts)",
+                    pensaodotrct(conexao_, emp, impressao_.funcionario, f.field("resspa").asInteger() == 1));
     y += h;
-    caixa(b, QRectF(0, y, 718, h), "30 Categ. Trabalhador",
-          categoriadotermo(int(f.field("funcat").asInteger())));
+    caixadarescisao(b, QRectF(0, y, 718, h), "30 Categ. Trabalhador",
+                    categoriadotermo(int(f.field("funcat").asInteger())));
     y += h;
-    caixa(b, QRectF(0, y, 150, h), "31  Código Sindical", q ? QString() : sindicato.first);
-    caixa(b, QRectF(150, y, 568, h), "32  CNPJ e Nome da Entidade Sindical Laboral",
-          q ? QString() : sindicato.second);
+    caixadarescisao(b, QRectF(0, y, 150, h), "31  Código Sindical", q ? QString() : sindicato.first);
+    caixadarescisao(b, QRectF(150, y, 568, h), "32  CNPJ e Nome da Entidade Sindical Laboral",
+                    q ? QString() : sindicato.second);
     y += h + 12;
     b.memo(QRectF(0, y, largura, 190), memo_.join("\n"))
         .withFont(reportFont("Arial", 11))

@@ -116,6 +116,28 @@ QString textodosdias(Money diasferias, Money diaslicenca) {
     return t;
 }
 
+TextosDasFerias textosdogozo(const QDate& ipa, const QDate& fpa, const QDate& igo, const QDate& fgi,
+                             const QDate& pagamento, const QString& empresa, const QString& diasferias, int abono,
+                             Money diasabono) {
+    TextosDasFerias t;
+    t.fimperiodoaquisitivo = data(fpa);
+    t.inicioperiodoaquisitivo = data(ipa);
+    t.iniciogozo = data(igo);
+    t.fimgozo = data(fgi);
+    t.retornoferias = data(fgi.addDays(1));
+    t.pagamentoferias = data(pagamento);
+    t.nomeempresaferias = empresa.trimmed();
+    t.diasferias = diasferias;
+    t.quantidadeabono = abono;
+    if (abono > 0) {
+        t.fimperiodoabono = data(fpa);
+        t.inicioperiodoabono = data(ipa);
+        t.datasolicitacaoabono = dataporextenso(fpa.addDays(-15));
+        t.diasabono = numerocomzeros(2, 0, int(diasabono.units() / Money::kUnit));
+    }
+    return t;
+}
+
 QString carteiradetrabalho(const QString& numero, const QString& serie, int estado) {
     return "CTPS: " + numero.trimmed() + "-" + serie.trimmed() + "/" + siglauf(estado);
 }
@@ -241,16 +263,9 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
     imp.medias = &dm2->medias;
 
     TextosDasFerias& t = textosferias;
-    t = TextosDasFerias{};
-    t.fimperiodoaquisitivo = data(fpa);
-    t.inicioperiodoaquisitivo = data(ipa);
-    t.iniciogozo = data(igo);
-    t.fimgozo = data(fgi);
-    t.retornoferias = data(fgi.addDays(1));
-    t.pagamentoferias = data(pagamento);
-    t.nomeempresaferias = imp.empresa.trimmed();
-    t.diasferias = textodosdias(g.field("cfrd09").asMoney(), g.field("cfrd69").asMoney());
-    t.quantidadeabono = int(g.field("ferabo").asMoney().units() / Money::kUnit);
+    t = textosdogozo(ipa, fpa, igo, fgi, pagamento, imp.empresa,
+                     textodosdias(g.field("cfrd09").asMoney(), g.field("cfrd69").asMoney()),
+                     int(g.field("ferabo").asMoney().units() / Money::kUnit), g.field("cfrd13").asMoney());
 
     if (t.quantidadeabono > 0) {
         abono.close();
@@ -263,10 +278,6 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
         abono.setParam("ipa", ipa);
         abono.open();
         imp.abono = &abono;
-        t.fimperiodoabono = data(fpa);
-        t.inicioperiodoabono = data(ipa);
-        t.datasolicitacaoabono = dataporextenso(fpa.addDays(-15));
-        t.diasabono = numerocomzeros(2, 0, int(g.field("cfrd13").asMoney().units() / Money::kUnit));
         imp.para = "PARA: " + imp.empresa.trimmed();
         imp.localedatasolicitacao = comdata ? cidade + ", " + t.datasolicitacaoabono : QString();
         imp.baseabono =

@@ -137,16 +137,9 @@ bool prepararreimpressaodeferias(ImpressaoDasFerias& imp, const Dataset& f, cons
     imp.medias = &medias;
 
     TextosDasFerias& t = textosferias;
-    t = TextosDasFerias{};
-    t.fimperiodoaquisitivo = data(fpa);
-    t.inicioperiodoaquisitivo = data(ipa);
-    t.iniciogozo = data(igo);
-    t.fimgozo = data(fgi);
-    t.retornoferias = data(fgi.addDays(1));
-    t.pagamentoferias = data(pagamento);
-    t.nomeempresaferias = imp.empresa.trimmed();
-    t.diasferias = textodosdias(g.field("cfrd091").asMoney(), g.field("cfrd691").asMoney());
-    t.quantidadeabono = abonodias;
+    t = textosdogozo(ipa, fpa, igo, fgi, pagamento, imp.empresa,
+                     textodosdias(g.field("cfrd091").asMoney(), g.field("cfrd691").asMoney()), abonodias,
+                     g.field("cfrd131").asMoney());
     if (abonodias > 0) {
         abono.close();
         abono.clearParams();
@@ -156,10 +149,6 @@ bool prepararreimpressaodeferias(ImpressaoDasFerias& imp, const Dataset& f, cons
         abono.setParam("mac", cfrmac);
         abono.open();
         imp.abono = &abono;
-        t.fimperiodoabono = data(fpa);
-        t.inicioperiodoabono = data(ipa);
-        t.datasolicitacaoabono = dataporextenso(fpa.addDays(-15));
-        t.diasabono = numerocomzeros(2, 0, int(g.field("cfrd131").asMoney().units() / Money::kUnit));
         imp.para = "PARA: " + imp.empresa.trimmed();
         imp.localedatasolicitacao = cidade + ", " + t.datasolicitacaoabono;
         imp.baseabono = imp.base;

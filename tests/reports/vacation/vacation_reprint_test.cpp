@@ -19,17 +19,7 @@ protected:
         VacationTest::TearDown();
     }
     void calcular(int cod, const QDate& inicio, int dias, int abono = 0) {
-        PedidoDeFerias p;
-        p.empresa = 1;
-        p.funcionario = cod;
-        p.inicioaquisitivo = QDate(2024, 1, 1);
-        p.fimaquisitivo = QDate(2024, 12, 31);
-        p.iniciogozo = inicio;
-        p.fimgozo = inicio.addDays(dias - 1);
-        p.fimferiados = p.fimgozo;
-        p.pagamento = pagamentodasferias(inicio);
-        p.abono = abono;
-        p.dobro = 0;
+        PedidoDeFerias p = pedido(cod, inicio, dias, abono);
         p.coletivas = false;
         ASSERT_TRUE(calcularferias(p).calculado) << mensagens.texts().join("|").toStdString();
         if (tdm.zco.inTransaction()) tdm.zco.commit();

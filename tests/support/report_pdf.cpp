@@ -15,11 +15,15 @@ QByteArray toolOutput(const QString& program, const QStringList& args) {
 }
 
 QStringList pdfPages(ReportLayout& layout) {
+    return pdfPages(renderReport(layout));
+}
+
+QStringList pdfPages(const ReportDocument& document) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("relatorio.pdf");
     QFile f(pdf);
     if (!f.open(QIODevice::WriteOnly)) return {"<pdf não gravado>"};
-    f.write(reportPdf(renderReport(layout)));
+    f.write(reportPdf(document));
     f.close();
     return QString::fromUtf8(toolOutput("pdftotext", {"-raw", pdf, "-"})).split('\f', Qt::SkipEmptyParts);
 }

@@ -3,11 +3,6 @@
 #include "tests/calc/calc_fixture.h"
 #include "tests/support/report_pdf.h"
 
-#include "frame/report/report_renderer.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-
 // The TRCT and its terms on a fresh database: ANA (funcod 1) terminated on 20 June 2025, her normal
 // termination in June (resmcr), a complementary one in July (resmrc).
 namespace {
@@ -43,14 +38,7 @@ protected:
     QStringList paginas(ImpressaoDaRescisao i, int termo) {
         if (tdm.zco.inTransaction()) tdm.zco.commit();
         QString unidade;
-        const ReportDocument d = documentodarescisao(tdm.zco, i, termo, unidade);
-        QTemporaryDir dir;
-        QFile f(dir.filePath("r.pdf"));
-        if (!f.open(QIODevice::WriteOnly)) return {};
-        f.write(reportPdf(d));
-        f.close();
-        QStringList r = QString::fromUtf8(toolOutput("pdftotext", {"-raw", f.fileName(), "-"}))
-                            .split('\f', Qt::SkipEmptyParts);
+        QStringList r = pdfPages(documentodarescisao(tdm.zco, i, termo, unidade));
         // The legal texts wrap: one line of words per page.
         for (QString& p : r)
             p = p.simplified();

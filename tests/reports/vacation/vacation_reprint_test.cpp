@@ -4,11 +4,6 @@
 #include "tests/calc/vacation/vacation_fixture.h"
 #include "tests/support/report_pdf.h"
 
-#include "frame/report/report_renderer.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-
 // The vacation reprint on enjoyments calculated in June 2025 (salary 3,000.00, period 2024).
 namespace {
 
@@ -25,14 +20,7 @@ protected:
         if (tdm.zco.inTransaction()) tdm.zco.commit();
     }
     // The document's pages as its PDF reads, each on one line.
-    QString pdf(const ReportDocument& d) {
-        QTemporaryDir dir;
-        QFile f(dir.filePath("r.pdf"));
-        if (!f.open(QIODevice::WriteOnly)) return {};
-        f.write(reportPdf(d));
-        f.close();
-        return QString::fromUtf8(toolOutput("pdftotext", {"-raw", f.fileName(), "-"})).simplified();
-    }
+    QString pdf(const ReportDocument& d) { return pdfPages(d).join(' ').simplified(); }
 };
 
 // Only active workers with an enjoyment, condition not 8 and up to 80, kinds 0, 2, 7, 8, category not 17

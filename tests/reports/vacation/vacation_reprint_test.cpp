@@ -1,4 +1,6 @@
+#include "app/menu_modules.h"
 #include "calc/vacation/vacation_workbench.h"
+#include "frame/app/module_registry.h"
 #include "reports/vacation/vacation_documents_report.h"
 #include "reports/vacation/vacation_reprint_form.h"
 #include "tests/calc/vacation/vacation_fixture.h"
@@ -105,6 +107,16 @@ TEST_F(VacationReprint, DaysTextKeepsItsDecimals) {
               "20 dias de ferias e 10 dias de licenca remunerada");
     EXPECT_EQ(textodosdias(*Money::parse(QString("20.50")), Money()), "20,50 dias de ferias");
     EXPECT_EQ(valordorecibo(Money::fromInt(10), true).left(12), "R$ 10,00 (de");
+}
+
+// "REIMPRESSÃO DE FÉRIAS" opens the reprint behind the module guard.
+TEST_F(VacationReprint, MenuItemOpensTheReprintBehindTheGuard) {
+    limparModulos();
+    registrarModulosDoMenu();
+    atual().empresaatual = 0;
+    EXPECT_TRUE(abrirModuloDoItem("reimpressaoferias"));
+    EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
+    limparModulos();
 }
 
 } // namespace

@@ -231,11 +231,13 @@ void Tffrtgrfp::beforePrint() {
     y += 14;
     const qreal w = largura / 5;
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-    caixadarescisao(b, QRectF(0, y, w, h), "25  Mês Anterior à Rescisão", quantia(v.c25), direita);
-    caixadarescisao(b, QRectF(w, y, w, h), "26  Mês da Rescisão", quantia(v.c26), direita);
-    caixadarescisao(b, QRectF(2 * w, y, w, h), "27  Av. Prévio Indenizado", quantia(v.c27), direita);
-    caixadarescisao(b, QRectF(3 * w, y, w, h), "28  Saldo p/fins rescisórios", quantia(v.c28), direita);
-    caixadarescisao(b, QRectF(4 * w, y, w, h), "29  Somatório (Campos 25 a 28)", quantia(v.c29), direita);
+    caixadarescisao(b, QRectF(0, y, w, h), "25  Mês Anterior à Rescisão", quantia(v.c25), false, direita);
+    caixadarescisao(b, QRectF(w, y, w, h), "26  Mês da Rescisão", quantia(v.c26), false, direita);
+    caixadarescisao(b, QRectF(2 * w, y, w, h), "27  Av. Prévio Indenizado", quantia(v.c27), false, direita);
+    caixadarescisao(b, QRectF(3 * w, y, w, h), "28  Saldo p/fins rescisórios", quantia(v.c28), false,
+                    direita);
+    caixadarescisao(b, QRectF(4 * w, y, w, h), "29  Somatório (Campos 25 a 28)", quantia(v.c29), false,
+                    direita);
     y += h + 4;
     b.label(QRectF(0, y, largura, 12),
             "Os valores lançados nos campos abaixo devem contemplar além daqueles devidos ao trabalhador a "
@@ -248,11 +250,11 @@ void Tffrtgrfp::beforePrint() {
     y += 28;
     barradarescisao(b, y, "INFORMAÇÃO DE REMUNERAÇÃO/SALDO FINS RESCISÓRIOS");
     y += 14;
-    caixadarescisao(b, QRectF(0, y, w, h), "30  Mês Anterior à Rescisão", quantia(v.c30), direita);
-    caixadarescisao(b, QRectF(w, y, w, h), "31  Mês da Rescisão", quantia(v.c31), direita);
-    caixadarescisao(b, QRectF(2 * w, y, w, h), "32  Av. Prévio Indenizado", quantia(v.c32), direita);
-    caixadarescisao(b, QRectF(3 * w, y, w, h), "33  Multa Rescisória", quantia(v.c33), direita);
-    caixadarescisao(b, QRectF(4 * w, y, w, h), "34  Total a Recolher", quantia(v.c34), direita);
+    caixadarescisao(b, QRectF(0, y, w, h), "30  Mês Anterior à Rescisão", quantia(v.c30), false, direita);
+    caixadarescisao(b, QRectF(w, y, w, h), "31  Mês da Rescisão", quantia(v.c31), false, direita);
+    caixadarescisao(b, QRectF(2 * w, y, w, h), "32  Av. Prévio Indenizado", quantia(v.c32), false, direita);
+    caixadarescisao(b, QRectF(3 * w, y, w, h), "33  Multa Rescisória", quantia(v.c33), false, direita);
+    caixadarescisao(b, QRectF(4 * w, y, w, h), "34  Total a Recolher", quantia(v.c34), false, direita);
     y += h;
     const QDate pagamento = datacomplementar ? f.field("resprc").asDate() : f.field("respag").asDate();
     b.box(QRectF(0, y, 430, 80));

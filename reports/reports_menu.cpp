@@ -7,6 +7,8 @@
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
+#include "frame/app/second_data_module.h"
+#include "frame/data/dataset.h"
 #include "registries/auxiliary/positions/position_form.h"
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
@@ -35,10 +37,13 @@
 #include "reports/payroll/synthetic/period_summary_form.h"
 #include "reports/payroll/synthetic/picked_workers_form.h"
 #include "reports/termination/termination_check_list_report.h"
+#include "reports/termination/grrf_guide_report.h"
+#include "reports/termination/termination_form_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
 #include "reports/vacation/averages_report.h"
 #include "reports/vacation/collective/collective_documents_report.h"
 #include "reports/vacation/vacation_documents_report.h"
+#include "reports/vacation/vacation_reprint_form.h"
 
 void registrarrelatorios() {
     registrarModulo(
@@ -54,6 +59,8 @@ void registrarrelatorios() {
         "relatoriosinteticaperiodo", [] { abrirmodulo(frelrfp2, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "relatoriofolhaselecionada", [] { abrirmodulo(frelfps, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "reimpressaoferias", [] { abrirmodulo(frelfer, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)
@@ -67,6 +74,17 @@ void registrarrelatorios() {
     // The normal termination workbench prints the unemployment-insurance sheet.
     Tfselres::imprimirseguro = imprimirsegurodesemprego;
     Tfselres::imprimirconferencia = imprimirconferenciarescisao;
+    // The termination forms print the TRCT of the current worker with its term.
+    Tfselres::imprimirrescisao = [](int origem, bool complementar, bool simulada, int termo, QWidget* dono) {
+        if (dm2->funcionarios.isEmpty())
+            return;
+        imprimirrescisao({origem, complementar, simulada, int(dm2->funcionarios.field("funcod").asInteger())},
+                         termo, dono);
+    };
+    Tfselres::imprimirgrrf = [](int origem, bool complementar, QWidget* dono) {
+        if (!dm2->funcionarios.isEmpty())
+            imprimirgrrf({origem, complementar, false, int(dm2->funcionarios.field("funcod").asInteger())}, dono);
+    };
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;

@@ -3,6 +3,7 @@
 #include "calc/termination/calculation_viewers.h"
 #include "calc/termination/termination_checks.h"
 #include "calc/termination/termination_rules.h"
+#include "calc/termination/termination_workbench.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
@@ -12,6 +13,7 @@
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/services/messages.h"
+#include "frame/users/authorization_boxes.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -184,7 +186,24 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
     // The documents, the entries and the side registries come with their own work: present, disabled.
     for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
         it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "visualizarhistorico" ||
-                               it.key() == "consultarmensal" || it.key() == "consultarquinzenal");
+                               it.key() == "consultarmensal" || it.key() == "consultarquinzenal" ||
+                               (it.key() == "impressaorescisao" && Tfselres::imprimirrescisao) ||
+                               (it.key() == "impressaogrfc" && Tfselres::imprimirgrrf));
+    connect(comando("impressaogrfc"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !Tfselres::imprimirgrrf)
+            return;
+        Tfselres::imprimirgrrf(0, false, this);
+        RxDBGrid1->setFocus();
+    });
+    connect(comando("impressaorescisao"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (f.isEmpty() || !Tfselres::imprimirrescisao)
+            return;
+        if (f.field("funcon").asInteger() == 99 && !autorizacaoliberada(GrupoAutorizacao::Calculos))
+            return;
+        Tfselres::imprimirrescisao(0, false, rescisaosimulada, resthq->currentIndex(), this);
+    });
     connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;
         if (!f.isEmpty())

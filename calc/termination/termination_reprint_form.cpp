@@ -96,6 +96,19 @@ Tfrelresc::Tfrelresc(QWidget* parent) : ModalForm("frelresc", "  RE-IMPRESSÃO D
     comando("conferenciasemmiolo")->setEnabled(bool(Tfselres::imprimirconferencia));
     comando("conferenciacompsemmiolo")->setEnabled(bool(Tfselres::imprimirconferencia));
     comando("imprimircd")->setEnabled(bool(Tfselres::imprimirseguro));
+    comando("imprimir1621")->setEnabled(bool(Tfselres::imprimirrescisao));
+    comando("imprimircomp1621")->setEnabled(bool(Tfselres::imprimirrescisao));
+    connect(comando("imprimir1621"), &QAction::triggered, this, [this] { imprimirClick(false); });
+    comando("imprimirgrfc")->setEnabled(bool(Tfselres::imprimirgrrf));
+    // The guide of the selection: the complementary months' rows print the complementary guide.
+    connect(comando("imprimirgrfc"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (!f.isOpen() || f.isEmpty() || !Tfselres::imprimirgrrf)
+            return;
+        Tfselres::imprimirgrrf(1, selecao->currentIndex() == 1, this);
+        RxDBGrid1->setFocus();
+    });
+    connect(comando("imprimircomp1621"), &QAction::triggered, this, [this] { imprimirClick(true); });
     connect(comando("conferenciasemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(false); });
     connect(comando("conferenciacompsemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(true); });
     connect(comando("imprimircd"), &QAction::triggered, this, &Tfrelresc::seguroClick);
@@ -225,6 +238,16 @@ void Tfrelresc::conferenciaClick(bool complementar) {
         }
     }
     Tfselres::imprimirconferencia(complementar, this);
+}
+
+void Tfrelresc::imprimirClick(bool complementar) {
+    const Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty() || !Tfselres::imprimirrescisao)
+        return;
+    // What the user corrected goes into the worker's row before the form reads it.
+    if (!salvar())
+        return;
+    Tfselres::imprimirrescisao(1, complementar, false, quitacao->currentIndex(), this);
 }
 
 void Tfrelresc::seguroClick() {

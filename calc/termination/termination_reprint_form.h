@@ -34,6 +34,7 @@ public:
     void abrirlista();
     void conferenciaClick(bool complementar); // Ctrl+M, Alt+P
     void seguroClick();                       // F4
+    void imprimirClick(bool complementar);    // F10, Ctrl+P
     // The values typed and as stored in the current row.
     ValoresDaReimpressao digitados() const;
     ValoresDaReimpressao gravados() const;

@@ -29,6 +29,8 @@ Tfselres* fselres = nullptr;
 Tfopcresc* fopcresc = nullptr;
 std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres::imprimirseguro;
 std::function<void(bool, QWidget*)> Tfselres::imprimirconferencia;
+std::function<void(int, bool, bool, int, QWidget*)> Tfselres::imprimirrescisao;
+std::function<void(int, bool, QWidget*)> Tfselres::imprimirgrrf;
 
 namespace {
 const char* const unidade = "uselres";
@@ -89,6 +91,8 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
         it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "descalculorescisao" ||
                                (it.key() == "dadosparasd" && imprimirseguro) ||
                                (it.key() == "imprimirconferencia" && imprimirconferencia) ||
+                               (it.key() == "imprimir" && imprimirrescisao) ||
+                               (it.key() == "imprimirgrrf" && imprimirgrrf) ||
                                it.key() == "visualizarhistorico");
     connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;
@@ -97,6 +101,8 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
                              unidade, this);
     });
     connect(comando("imprimirconferencia"), &QAction::triggered, this, &Tfselres::conferenciaClick);
+    connect(comando("imprimir"), &QAction::triggered, this, &Tfselres::imprimirClick);
+    connect(comando("imprimirgrrf"), &QAction::triggered, this, &Tfselres::grrfClick);
     connect(comando("dadosparasd"), &QAction::triggered, this, &Tfselres::dadosparasdClick);
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfselres::calcularClick);
     connect(comando("descalculorescisao"), &QAction::triggered, this, &Tfselres::descalcularClick);
@@ -259,6 +265,23 @@ void Tfselres::conferenciaClick() {
     if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !imprimirconferencia)
         return;
     imprimirconferencia(false, this);
+}
+
+// The list's termination items are its kind 4; the normal termination is printed whatever the worker's
+// last print was.
+void Tfselres::imprimirClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || !imprimirrescisao)
+        return;
+    imprimirrescisao(0, false, true, int(f.field("resthq").asInteger()), this);
+}
+
+void Tfselres::grrfClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !imprimirgrrf)
+        return;
+    imprimirgrrf(0, false, this);
+    RxDBGrid1->setFocus();
 }
 
 void Tfselres::modoocultoClick() {

@@ -32,11 +32,20 @@ public:
     void modoocultoClick();  // Ctrl+F10
     void dadosparasdClick(); // Ctrl+S
     void conferenciaClick(); // Ctrl+H
+    void imprimirClick();    // Ctrl+F
+    void grrfClick();        // Ctrl+G
 
     // The unemployment-insurance sheet the reports install.
     static std::function<void(const segurodesemprego::ValoresDoSeguro& valores, QWidget* dono)> imprimirseguro;
     // The check list of the current worker's termination (complementar: the complementary one).
     static std::function<void(bool complementar, QWidget* dono)> imprimirconferencia;
+    // The termination form of the current worker with the term chosen (0 none, 1 discharge, 2 homologation):
+    // origem 0 these forms, 1 the reprint, 2 the complementary termination; complementar the complementary
+    // termination; simulada a normal one still simulated (its kind 4).
+    static std::function<void(int origem, bool complementar, bool simulada, int termo, QWidget* dono)>
+        imprimirrescisao;
+    // The termination FGTS guide of the current worker (origem and complementar as above).
+    static std::function<void(int origem, bool complementar, QWidget* dono)> imprimirgrrf;
     // Rebuilds the list with the condition of `condicaoatual`.
     void abrirlista();
 

@@ -46,10 +46,11 @@ QString data(const QDate& d) {
 QString valor(Money v) {
     return v.format(",0.00");
 }
-// "%5.2n" without blanks, the decimals dropped when the tenths are zero ("30,00" -> "30", "12,50" stays).
+// "%5.2n" without blanks, whole days without their decimals ("30,00" -> "30"; "12,50" and "20,05" stay:
+// dropping the decimals whenever the tenths are zero would print 20,05 days as 20).
 QString dias(Money d) {
     QString t = valor(d);
-    if (t.size() >= 2 && t.at(t.size() - 2) == '0') t.chop(3);
+    if (t.endsWith(",00")) t.chop(3);
     return t;
 }
 } // namespace
@@ -112,6 +113,28 @@ QString linhaaquisitiva(const QDate& inicioaquisitivo, const QDate& fimaquisitiv
 QString textodosdias(Money diasferias, Money diaslicenca) {
     QString t = dias(diasferias) + " dias de ferias";
     if (diaslicenca > Money()) t += " e " + dias(diaslicenca) + " dias de licenca remunerada";
+    return t;
+}
+
+TextosDasFerias textosdogozo(const QDate& ipa, const QDate& fpa, const QDate& igo, const QDate& fgi,
+                             const QDate& pagamento, const QString& empresa, const QString& diasferias, int abono,
+                             Money diasabono) {
+    TextosDasFerias t;
+    t.fimperiodoaquisitivo = data(fpa);
+    t.inicioperiodoaquisitivo = data(ipa);
+    t.iniciogozo = data(igo);
+    t.fimgozo = data(fgi);
+    t.retornoferias = data(fgi.addDays(1));
+    t.pagamentoferias = data(pagamento);
+    t.nomeempresaferias = empresa.trimmed();
+    t.diasferias = diasferias;
+    t.quantidadeabono = abono;
+    if (abono > 0) {
+        t.fimperiodoabono = data(fpa);
+        t.inicioperiodoabono = data(ipa);
+        t.datasolicitacaoabono = dataporextenso(fpa.addDays(-15));
+        t.diasabono = numerocomzeros(2, 0, int(diasabono.units() / Money::kUnit));
+    }
     return t;
 }
 
@@ -222,6 +245,7 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
                                       int(f.field("funufc").asInteger()));
     imp.localedataaviso = localedata(datadoaviso(igo));
     imp.localedatarecibo = localedata(pagamento);
+    imp.localedataabono = imp.localedatarecibo;
     imp.coletiva = coletiva;
     if (doservidor) imp.referencialegal = referenciadoservidor.linhas;
     imp.linhaaquisitiva = linhaaquisitiva(ipa, fpa, igo, coletiva);
@@ -239,16 +263,9 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
     imp.medias = &dm2->medias;
 
     TextosDasFerias& t = textosferias;
-    t = TextosDasFerias{};
-    t.fimperiodoaquisitivo = data(fpa);
-    t.inicioperiodoaquisitivo = data(ipa);
-    t.iniciogozo = data(igo);
-    t.fimgozo = data(fgi);
-    t.retornoferias = data(fgi.addDays(1));
-    t.pagamentoferias = data(pagamento);
-    t.nomeempresaferias = imp.empresa.trimmed();
-    t.diasferias = textodosdias(g.field("cfrd09").asMoney(), g.field("cfrd69").asMoney());
-    t.quantidadeabono = int(g.field("ferabo").asMoney().units() / Money::kUnit);
+    t = textosdogozo(ipa, fpa, igo, fgi, pagamento, imp.empresa,
+                     textodosdias(g.field("cfrd09").asMoney(), g.field("cfrd69").asMoney()),
+                     int(g.field("ferabo").asMoney().units() / Money::kUnit), g.field("cfrd13").asMoney());
 
     if (t.quantidadeabono > 0) {
         abono.close();
@@ -261,10 +278,6 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
         abono.setParam("ipa", ipa);
         abono.open();
         imp.abono = &abono;
-        t.fimperiodoabono = data(fpa);
-        t.inicioperiodoabono = data(ipa);
-        t.datasolicitacaoabono = dataporextenso(fpa.addDays(-15));
-        t.diasabono = numerocomzeros(2, 0, int(g.field("cfrd13").asMoney().units() / Money::kUnit));
         imp.para = "PARA: " + imp.empresa.trimmed();
         imp.localedatasolicitacao = comdata ? cidade + ", " + t.datasolicitacaoabono : QString();
         imp.baseabono =

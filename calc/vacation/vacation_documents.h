@@ -27,6 +27,12 @@ struct TextosDasFerias {
     QString diasabono;
 };
 extern TextosDasFerias textosferias;
+// The texts of an enjoyment: its dates (fimgozo the end for the return), the establishment's name, the days
+// text and the sold days with their period and the request's date (15 days before the period end), the
+// days `diasabono` as a number of whole days.
+TextosDasFerias textosdogozo(const QDate& inicioaquisitivo, const QDate& fimaquisitivo, const QDate& iniciogozo,
+                             const QDate& fimgozo, const QDate& pagamento, const QString& empresa,
+                             const QString& diasferias, int abono, Money diasabono);
 
 // "05 DE MARCO DE 2018.": the day in two digits, the month name and the year.
 QString dataporextenso(const QDate& data);
@@ -79,6 +85,9 @@ struct ImpressaoDasFerias {
     QString carteira;
     QString localedataaviso;  // empty when the place and date are not printed
     QString localedatarecibo; // with the payment date
+    QString localedataabono;  // the sold days' receipt: the payment date, or the notice's on a reprint
+    // Printed again from the stored calculation: the amount texts keep "R$" in capitals.
+    bool reimpressao = false;
     QString linhaaquisitiva;
     QString credito; // empty for a worker not paid by bank credit
     QString linhagozo;

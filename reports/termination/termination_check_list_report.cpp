@@ -22,8 +22,7 @@ QList<LinhaDaConferencia> linhasdaconferencia(const QList<ItemDaConferencia>& it
     Money proventos, descontos;
     for (const ItemDaConferencia& i : itens) {
         const int c = i.codigo;
-        if (c == 4011 || (c >= 4031 && c <= 4045) || c == 5014 || c == 5026)
-            continue;
+        if (c == 4011 || (c >= 4031 && c <= 4045) || c == 5014 || c == 5026) continue;
         LinhaDaConferencia l;
         l.codigo = numerocomzeros(4, 0, c);
         if (c >= 9003 && c <= 9005) {
@@ -35,8 +34,7 @@ QList<LinhaDaConferencia> linhasdaconferencia(const QList<ItemDaConferencia>& it
             linhas << l;
             continue;
         }
-        if (i.valor <= Money())
-            continue;
+        if (i.valor <= Money()) continue;
         l.nome = i.nome.left(23);
         l.referencia = i.referencia;
         l.valor = valor10(i.valor);
@@ -46,8 +44,7 @@ QList<LinhaDaConferencia> linhasdaconferencia(const QList<ItemDaConferencia>& it
             l.topo = esquerda;
         } else {
             l.direita = true;
-            if (c <= 9002)
-                descontos = descontos + i.valor;
+            if (c <= 9002) descontos = descontos + i.valor;
             direita += 15;
             l.topo = direita;
         }
@@ -57,8 +54,7 @@ QList<LinhaDaConferencia> linhasdaconferencia(const QList<ItemDaConferencia>& it
 }
 
 QPair<QString, QString> causadaconferencia(int causa, int categoria) {
-    if (categoria == 2)
-        return {"SUSP TRAB AVULSO MAIS DE 90 DIAS", " 06"};
+    if (categoria == 2) return {"SUSP TRAB AVULSO MAIS DE 90 DIAS", " 06"};
     static const char* const textos[][2] = {{"DISPENSADO POR JUSTA CAUSA", "NAO"},
                                             {"DISPENSADO SEM JUSTA CAUSA", " 01"},
                                             {"PEDIDO DE DEMISSAO P/JUSTA CAUSA", "NAO"},
@@ -71,8 +67,7 @@ QPair<QString, QString> causadaconferencia(int causa, int categoria) {
                                             {"EXTINÇÃO ANTECIPADA (P/PEDIDO)", "NAO"},
                                             {"CULPA RECIPROCA OU FORÇA MAIOR", " 02"},
                                             {"SUSP TRAB AVULSO MAIS DE 90 DIAS", " 06"}};
-    if (causa < 0 || causa > 11)
-        return {QString::number(causa), QString()};
+    if (causa < 0 || causa > 11) return {QString::number(causa), QString()};
     return {QString::fromUtf8(textos[causa][0]), QString::fromUtf8(textos[causa][1])};
 }
 
@@ -98,14 +93,15 @@ Tffrtcres::Tffrtcres(const Dataset& f, bool complementar) {
         q.setParam("emp", emp);
         q.setParam("cod", int(f.field("funsin").asInteger()));
         q.open();
-        if (!q.isEmpty())
-            remuneracao = valor10(q.field("sinsmc").asMoney());
+        if (!q.isEmpty()) remuneracao = valor10(q.field("sinsmc").asMoney());
     }
     if (!remuneracao.isEmpty())
-        remuneracao += f.field("funpag").asInteger() != 0 && f.field("funtfu").asInteger() != 7 ? " Por Hora" : " Mensal";
+        remuneracao += f.field("funpag").asInteger() != 0 && f.field("funtfu").asInteger() != 7 ? " Por Hora"
+                                                                                                : " Mensal";
 
     Dataset c(dm->zco);
-    c.setSql("select * from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp order by calpro ");
+    c.setSql("select * from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp order by "
+             "calpro ");
     c.setParam("emp", emp);
     c.setParam("cod", cod);
     c.setParam("mac", mac);
@@ -114,32 +110,37 @@ Tffrtcres::Tffrtcres(const Dataset& f, bool complementar) {
     QList<ItemDaConferencia> itens;
     for (c.first(); !c.eof(); c.next())
         itens << ItemDaConferencia{int(c.field("calpro").asInteger()), c.field("calnom").asString(),
-                                   c.field("calref").asString().trimmed() + c.field("calsre").asString().trimmed(),
+                                   c.field("calref").asString().trimmed() +
+                                       c.field("calsre").asString().trimmed(),
                                    c.field("calval").asMoney()};
 
     const QFont fonte = reportFont("Arial", 11);
     summary.height = 1000;
-    summary.label(QRectF(0, 0, 718, 22), complementar ? "CONFERÊNCIA DE RESCISÃO (COMPLEMENTAR)"
-                                                      : "CONFERÊNCIA DE RESCISÃO (NORMAL)")
+    summary
+        .label(QRectF(0, 0, 718, 22),
+               complementar ? "CONFERÊNCIA DE RESCISÃO (COMPLEMENTAR)" : "CONFERÊNCIA DE RESCISÃO (NORMAL)")
         .withFont(reportFont("Arial", 15, true))
         .aligned(Qt::AlignCenter);
-    const QString nome = (texto(f, "funmat").isEmpty() ? numerocomzeros(6, 0, cod) : texto(f, "funmat")) + " " +
-                         texto(f, "funnom");
+    const QString nome = (texto(f, "funmat").isEmpty() ? numerocomzeros(6, 0, cod) : texto(f, "funmat")) +
+                         " " + texto(f, "funnom");
     const QString cpf = texto(f, "funcpf");
-    const auto causa = causadaconferencia(int(f.field("rescau").asInteger()), int(f.field("funcat").asInteger()));
+    const auto causa =
+        causadaconferencia(int(f.field("rescau").asInteger()), int(f.field("funcat").asInteger()));
     auto data = [&f](const char* c) {
         return f.field(c).isNull() ? QString() : f.field(c).asDate().toString("dd/MM/yyyy");
     };
     const QStringList caixas = {
-        "Cnpj/Cei: " + (dm->empresas.isOpen() && !dm->empresas.isEmpty() ? dm->empresas.field("empcgm").asString()
-                                                                          : QString()),
+        "Cnpj/Cei: " + (dm->empresas.isOpen() && !dm->empresas.isEmpty()
+                            ? dm->empresas.field("empcgm").asString()
+                            : QString()),
         "Razão Social/Nome: " + (dm->empresas.isOpen() && !dm->empresas.isEmpty()
                                      ? dm->empresas.field("empnom").asString()
                                      : QString()),
         "Pis/Pasep: " + texto(f, "funpis"),
         "Nome: " + nome,
-        "C.P.F.: " + (cpf.isEmpty() ? QString()
-                                    : cpf.mid(0, 3) + "." + cpf.mid(3, 3) + "." + cpf.mid(6, 3) + "-" + cpf.mid(9, 2)),
+        "C.P.F.: " + (cpf.isEmpty()
+                          ? QString()
+                          : cpf.mid(0, 3) + "." + cpf.mid(3, 3) + "." + cpf.mid(6, 3) + "-" + cpf.mid(9, 2)),
         "Remuneração P/Fins Rescisórios: " + remuneracao,
         "Data de Admissão: " + data("funadm") + "   Data Aviso Prévio: " + data("resavp") +
             "   Data Afastamento: " + data("resafa") + "   Data Pagamento: " + data("respag"),

@@ -14,7 +14,7 @@ QString texto(const Dataset& f, const char* coluna) {
 }
 QString data(const Dataset& f, const char* coluna) {
     return f.hasField(coluna) && !f.field(coluna).isNull() ? f.field(coluna).asDate().toString("dd/MM/yyyy")
-                                                          : QString();
+                                                           : QString();
 }
 Money valor(const Dataset& f, const char* coluna) {
     return f.hasField(coluna) ? f.field(coluna).asMoney() : Money();
@@ -31,8 +31,9 @@ QStringList linhasdoseguro(const Dataset& f, const ValoresDoSeguro& v, const QSt
       << "Carteira de Trabalho: " + texto(f, "functp") + "     Série: " + texto(f, "funser") + "     " +
              uf(texto(f, "funufc"))
       << cpf(texto(f, "funcpf")) << "Nascimento: " + data(f, "funnct")
-      << (texto(f, "funsex") == "0" ? "Sexo: Masculino (1)" : "Sexo: Feminino (2)") << escolaridade(texto(f, "funesc"))
-      << "Cnpj da Empresa: " + inscricao << "Admissão: " + data(f, "funadm") << "Data da Dispensa: " + data(f, "resafa")
+      << (texto(f, "funsex") == "0" ? "Sexo: Masculino (1)" : "Sexo: Feminino (2)")
+      << escolaridade(texto(f, "funesc")) << "Cnpj da Empresa: " + inscricao
+      << "Admissão: " + data(f, "funadm") << "Data da Dispensa: " + data(f, "resafa")
       << (f.hasField("resapi") && f.field("resapi").asInteger() != 0 ? "Aviso Prévio Trabalhado: SIM"
                                                                      : "Aviso Prévio Trabalhado: NÃO")
       << "Mêses Trabalhados: " + numerocomzeros(2, 0, v.meses) << linhasalario(0, v.antepenultimo, ultimodia)

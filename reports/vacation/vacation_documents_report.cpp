@@ -106,9 +106,10 @@ Money TotaisDoRecibo::valor(int item, Money v) {
     return v;
 }
 
-QString valordorecibo(Money liquido) {
+QString valordorecibo(Money liquido, bool reimpressao) {
     const QString palavras = valorextenso("", 3, " ", 200, 1, "", liquido).value(0).trimmed();
-    return ("R$ " + liquido.format(",0.00") + " (" + palavras + "),").toLower();
+    const QString texto = (liquido.format(",0.00") + " (" + palavras + "),").toLower();
+    return (reimpressao ? "R$ " : "r$ ") + texto;
 }
 
 Tffrtafe::Tffrtafe(const ImpressaoDasFerias& impressao)
@@ -203,7 +204,7 @@ void Tffrtrfe::beforePrint() {
         "Recebi de vempresa a importancia liquida de vlrextenso conforme demonstrativo acima, referente a "
         "vdiasdeferias .";
     frase.replace("vempresa", imp_.empresa.trimmed());
-    frase.replace("vlrextenso", valordorecibo(liquido_));
+    frase.replace("vlrextenso", valordorecibo(liquido_, imp_.reimpressao));
     frase.replace("vdiasdeferias", textosferias.diasferias);
     summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 200 : 250);
     summary.memo(QRectF(0, 10, w, 54), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
@@ -261,7 +262,7 @@ void Tffrtrab::beforePrint() {
         "Consolidação das Leis do Trabalho (Redação dada pelo Decreto-Lei Nº 1.535/77), equivalente a "
         "vdiasdeabono dias.";
     frase.replace("vempresa", imp_.empresa.trimmed());
-    frase.replace("vlrextenso", valordorecibo(liquido_));
+    frase.replace("vlrextenso", valordorecibo(liquido_, imp_.reimpressao));
     frase.replace("vdiasdeabono", textosferias.diasabono);
     frase.replace("iperiodo", textosferias.inicioperiodoabono);
     frase.replace("fperiodo", textosferias.fimperiodoabono);
@@ -269,7 +270,7 @@ void Tffrtrab::beforePrint() {
     summary.memo(QRectF(0, 10, w, 60), frase + "\n\nPara maior clareza firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
-    assinatura(summary, 80, w, imp_.localedatarecibo, imp_.matricula + " " + imp_.nome, imp_.carteira);
+    assinatura(summary, 80, w, imp_.localedataabono, imp_.matricula + " " + imp_.nome, imp_.carteira);
 }
 
 namespace {

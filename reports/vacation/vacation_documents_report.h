@@ -95,5 +95,5 @@ struct TotaisDoRecibo {
     Money debito;
     Money valor(int item, Money valor);
 };
-// The receipt's sentence: "R$ 1.234,56 (hum mil ...)," in lower case.
-QString valordorecibo(Money liquido);
+// The receipt's sentence: "R$ 1.234,56 (hum mil ...)," in lower case (the reprint keeps "R$" in capitals).
+QString valordorecibo(Money liquido, bool reimpressao = false);

@@ -103,6 +103,7 @@ bool prepararcoletiva(ImpressaoDasFerias& imp, Dataset& linhas, Dataset& itens, 
     imp.localedataaviso = localedata;
     // The receipt is dated with the payment date of the selected row, whatever the choice of the date.
     imp.localedatarecibo = cidade + ", " + data(f.field("cfrpag").asDate());
+    imp.localedataabono = imp.localedatarecibo;
     imp.coletiva = coletiva;
     imp.linhaaquisitiva = linhaaquisitiva(ipa, fpa, igo, coletiva);
     imp.linhagozo = "GOZO: " + data(igo) + " A " + data(fgi);
@@ -116,22 +117,11 @@ bool prepararcoletiva(ImpressaoDasFerias& imp, Dataset& linhas, Dataset& itens, 
     imp.medias = &dm2->medias;
 
     TextosDasFerias& t = textosferias;
-    t = TextosDasFerias{};
-    t.fimperiodoaquisitivo = data(fpa);
-    t.inicioperiodoaquisitivo = data(ipa);
-    t.iniciogozo = data(igo);
-    t.fimgozo = data(fgi);
-    t.retornoferias = data(fgi.addDays(1));
-    t.pagamentoferias = data(pagamento);
-    t.nomeempresaferias = imp.empresa.trimmed();
-    t.diasferias = textodosdias(campo("cfrd09").asMoney(), Money());
-    t.quantidadeabono = vendidos;
+    t = textosdogozo(ipa, fpa, igo, fgi, pagamento, imp.empresa, textodosdias(campo("cfrd09").asMoney(), Money()),
+                     vendidos, campo("cfrd13").asMoney());
     if (vendidos > 0) {
         abrir(abono, sqldocumentoscoletivos::itensdoabono(), empresa, funcionario, calmac);
         imp.abono = &abono;
-        t.fimperiodoabono = data(fpa);
-        t.inicioperiodoabono = data(ipa);
-        t.diasabono = numerocomzeros(2, 0, int(campo("cfrd13").asMoney().units() / Money::kUnit));
         imp.para = "PARA: " + imp.empresa.trimmed();
         imp.localedatasolicitacao = localedata;
         imp.baseabono = "BASE DE CALCULO: " + valor(campo("cfrvba").asMoney());

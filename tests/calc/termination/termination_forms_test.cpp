@@ -48,6 +48,48 @@ TEST_F(TerminationForms, SentNoticeIsMarked) {
     EXPECT_EQ(f.field("esocial").asString(), "");
 }
 
+// Every print command hands the TRCT what it prints: the list's Ctrl+F the normal termination (its kind
+// 4) with the worker's stored term, whatever was printed before; the reprint's F10 and Ctrl+P the normal
+// and the complementary one with the term chosen.
+TEST_F(TerminationForms, PrintCommandsHandTheKindOfTermination) {
+    QList<QList<int>> chamadas;
+    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool simulada, int termo, QWidget*) {
+        chamadas << QList<int>{origem, complementar, simulada, termo};
+    };
+    QList<QList<int>> guias;
+    Tfselres::imprimirgrrf = [&](int origem, bool complementar, QWidget*) { guias << QList<int>{origem, complementar}; };
+    db.exec("update fun set resthq=2, resmcr='2025-06-01', resmrc='2025-07-01' where funcod=1");
+    {
+        auto b = bancada();
+        ASSERT_TRUE(b->comando("imprimir")->isEnabled());
+        b->comando("imprimir")->trigger();
+        b->comando("imprimirgrrf")->trigger();
+    }
+    db.exec("update fun set funcon=99 where funcod=1");
+    {
+        Tfrelresc form;
+        form.show();
+        form.abrirlista();
+        ASSERT_FALSE(dm2->funcionarios.isEmpty());
+        form.quitacao->setCurrentIndex(1);
+        form.comando("imprimir1621")->trigger();
+        form.comando("imprimircomp1621")->trigger();
+        EXPECT_EQ(db.scalar("select resthq from fun where funcod=1"), "1"); // the choice saved first
+        form.comando("imprimirgrfc")->trigger();
+        // A row of the complementary months prints the complementary guide.
+        db.exec("update dme set funcon=99, resmrc='2025-07-01' where dmecod=1");
+        form.selecao->setCurrentIndex(1);
+        form.abrirlista();
+        ASSERT_FALSE(dm2->funcionarios.isEmpty());
+        form.comando("imprimirgrfc")->trigger();
+        form.hide();
+    }
+    Tfselres::imprimirrescisao = nullptr;
+    Tfselres::imprimirgrrf = nullptr;
+    EXPECT_EQ(chamadas, (QList<QList<int>>{{0, 0, 1, 2}, {1, 0, 0, 1}, {1, 1, 0, 1}}));
+    EXPECT_EQ(guias, (QList<QList<int>>{{0, 0}, {1, 0}, {1, 1}}));
+}
+
 // Conditions 81 to 83 open the calculation form official; the others get the mode dialog first.
 TEST_F(TerminationForms, ConditionChoosesTheModeDialogOrTheOfficialForm) {
     struct Caso {

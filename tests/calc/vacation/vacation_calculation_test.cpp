@@ -5,21 +5,6 @@
 // 2024 unless a test says otherwise; June 2025 has 30 days.
 class VacationCalculation : public VacationTest {
 protected:
-    PedidoDeFerias pedido(int cod, const QDate& inicio = QDate(2025, 6, 1), int dias = 30, int abono = 0) {
-        PedidoDeFerias p;
-        p.empresa = 1;
-        p.funcionario = cod;
-        p.periodo = 1;
-        p.inicioaquisitivo = QDate(2024, 1, 1);
-        p.fimaquisitivo = QDate(2024, 12, 31);
-        p.iniciogozo = inicio;
-        p.fimgozo = inicio.addDays(dias - 1);
-        p.fimferiados = p.fimgozo;
-        p.pagamento = pagamentodasferias(inicio);
-        p.abono = abono;
-        p.dobro = 0;
-        return p;
-    }
     // The calculation with the routine replaced by one that keeps what it received.
     ResultadoDasFerias simular(PedidoDeFerias& p) {
         return calcularferias(p, nullptr, [this](const EntradasDasFerias& e) { recebidas = e; });

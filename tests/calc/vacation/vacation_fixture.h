@@ -33,6 +33,23 @@ protected:
         db.exec("update emp set ftafer=0 where empcod=1");
     }
 
+    // An enjoyment of period 1 (2024) from `inicio` for `dias` days, paid on the proposed day.
+    PedidoDeFerias pedido(int cod, const QDate& inicio = QDate(2025, 6, 1), int dias = 30, int abono = 0) {
+        PedidoDeFerias p;
+        p.empresa = 1;
+        p.funcionario = cod;
+        p.periodo = 1;
+        p.inicioaquisitivo = QDate(2024, 1, 1);
+        p.fimaquisitivo = QDate(2024, 12, 31);
+        p.iniciogozo = inicio;
+        p.fimgozo = inicio.addDays(dias - 1);
+        p.fimferiados = p.fimgozo;
+        p.pagamento = pagamentodasferias(inicio);
+        p.abono = abono;
+        p.dobro = 0;
+        return p;
+    }
+
     // The routine's inputs for 30 days from 1 June 2025 of period 1, as the calculation form hands them.
     EntradasDasFerias entradas(int cod) {
         EntradasDasFerias e;

@@ -17,17 +17,7 @@ protected:
     }
     // Calculates the enjoyment and opens the workbench's rows on it.
     void calcular(int cod, const QDate& inicio, int dias, int abono = 0, bool coletivas = false) {
-        PedidoDeFerias p;
-        p.empresa = 1;
-        p.funcionario = cod;
-        p.inicioaquisitivo = QDate(2024, 1, 1);
-        p.fimaquisitivo = QDate(2024, 12, 31);
-        p.iniciogozo = inicio;
-        p.fimgozo = inicio.addDays(dias - 1);
-        p.fimferiados = p.fimgozo;
-        p.pagamento = pagamentodasferias(inicio);
-        p.abono = abono;
-        p.dobro = 0;
+        PedidoDeFerias p = pedido(cod, inicio, dias, abono);
         p.coletivas = coletivas;
         ASSERT_TRUE(calcularferias(p).calculado) << mensagens.texts().join("|").toStdString();
         abrirbancada(cod);

@@ -91,6 +91,7 @@ CREATE TABLE emp (
   empdht            SMALLINT DEFAULT 0 NOT NULL,
   emppia            SMALLINT DEFAULT 1 NOT NULL,
   empppe            SMALLINT DEFAULT 0 NOT NULL,
+  emppvs            SMALLINT DEFAULT 0 NOT NULL,
   ftafer            SMALLINT DEFAULT 0 NOT NULL,
   empdaq            INTEGER DEFAULT 0 NOT NULL,
   empctt            SMALLINT DEFAULT 0 NOT NULL,

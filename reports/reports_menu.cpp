@@ -25,6 +25,7 @@
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
+#include "reports/payroll/payments/without_advance_report.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
@@ -40,6 +41,8 @@ void registrarrelatorios() {
         "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "quinzenalcalculado", [] { imprimirsemquinzenal(fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

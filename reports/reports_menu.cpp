@@ -26,6 +26,7 @@
 #include "reports/plr/plr_reports.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/payments/without_advance_report.h"
+#include "reports/payroll/provisions/provision_workbench.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/unemployment_sheet_report.h"
@@ -43,6 +44,8 @@ void registrarrelatorios() {
         "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "quinzenalcalculado", [] { imprimirsemquinzenal(fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "provisao", [] { abrirmodulo(frelprov, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

@@ -25,6 +25,7 @@
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
+#include "reports/payroll/payments/bank_credit_form.h"
 #include "reports/payroll/payments/without_advance_report.h"
 #include "reports/payroll/provisions/provision_workbench.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
@@ -46,6 +47,8 @@ void registrarrelatorios() {
         "quinzenalcalculado", [] { imprimirsemquinzenal(fprincip); }, Guarda::Acesso);
     registrarModulo(
         "provisao", [] { abrirmodulo(frelprov, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relacaobancaria", [] { abrirmodulo(frelcred, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

@@ -26,8 +26,8 @@ struct Somas {
     Money totalpago() const { return pago[0] + pago[1] + pago[2]; }
 };
 
-LinhaDaProvisao linha(const QString& tipo, const QString& texto, std::initializer_list<std::pair<int, QString>> vs = {}) {
-    LinhaDaProvisao l;
+LinhaDoRelatorio linha(const QString& tipo, const QString& texto, std::initializer_list<std::pair<int, QString>> vs = {}) {
+    LinhaDoRelatorio l;
     l.tipo = tipo;
     l.texto = texto;
     for (const auto& [i, t] : vs)
@@ -35,8 +35,8 @@ LinhaDaProvisao linha(const QString& tipo, const QString& texto, std::initialize
     return l;
 }
 
-LinhaDaProvisao titulos(const QStringList& t) {
-    LinhaDaProvisao l;
+LinhaDoRelatorio titulos(const QStringList& t) {
+    LinhaDoRelatorio l;
     l.tipo = "H";
     l.texto = t.value(0);
     for (int i = 1; i < t.size() && i <= 8; ++i)
@@ -84,20 +84,20 @@ QStringList titulosdorelatorio(int opcao, int tipo) {
     return t;
 }
 
-QList<LinhaDaProvisao> linhasdaprovisaomensal(ListasDaProvisao& listas, const CentrosDaProvisao& c) {
+QList<LinhaDoRelatorio> linhasdaprovisaomensal(ListasDaProvisao& listas, const CentrosDaProvisao& c) {
     const int opcao = listas.opcoes.opcao, tipo = listas.opcoes.tipo;
     const bool vacmensal = opcao == 0 && tipo == 1;
     const bool integralferias = opcao == 0 && tipo == 0;
     const int base = integralferias ? 1 : 0; // the period takes the first column
     const QStringList t = titulosdorelatorio(opcao, tipo);
-    QList<LinhaDaProvisao> linhas;
+    QList<LinhaDoRelatorio> linhas;
     Somas empresa;
     Retorno retorno(listas);
     for (int r : centrosdorelatorio(listas, c.umcentro)) {
         listas.centro.setRow(r);
         const bool bandas = !c.primeironivel && temfuncionarios(listas);
         if (bandas) {
-            LinhaDaProvisao cc = linha("C", listas.centro.field("pccnom").asString());
+            LinhaDoRelatorio cc = linha("C", listas.centro.field("pccnom").asString());
             cc.novapagina = true;
             linhas << cc << titulos(t);
         }
@@ -108,7 +108,7 @@ QList<LinhaDaProvisao> linhasdaprovisaomensal(ListasDaProvisao& listas, const Ce
             const Dataset& p = listas.provisao;
             const QString nome = listas.funcionarios.field("funnom").asString();
             for (int i = 0; p.isOpen() && i < p.recordCount(); ++i) {
-                LinhaDaProvisao d = linha("D", nome == anterior ? QString() : nome);
+                LinhaDoRelatorio d = linha("D", nome == anterior ? QString() : nome);
                 anterior = nome;
                 const auto campo = [&](const QString& n) { return Field(&p, p.columnIndex(n), i); };
                 if (integralferias) d.valores[0] = campo("spr6").asDate().toString("dd/MM/yyyy");
@@ -157,11 +157,11 @@ QList<LinhaDaProvisao> linhasdaprovisaomensal(ListasDaProvisao& listas, const Ce
             }
         }
         if (bandas) {
-            LinhaDaProvisao t1 = linha("T", "Total do Centro de Custos",
+            LinhaDoRelatorio t1 = linha("T", "Total do Centro de Custos",
                                        {{base + 2, v(centro.s[2])}, {base + 3, v(centro.s[3])}, {base + 4, v(centro.s[4])}});
-            LinhaDaProvisao t2 = linha("T", "Total Pago no Mês",
+            LinhaDoRelatorio t2 = linha("T", "Total Pago no Mês",
                                        {{base + 2, v(centro.pago[0])}, {base + 3, v(centro.pago[1])}, {base + 4, v(centro.pago[2])}});
-            LinhaDaProvisao t3 = linha("T", "", {{base + 2, v(centro.s[2] + centro.s[3] + centro.s[4])}});
+            LinhaDoRelatorio t3 = linha("T", "", {{base + 2, v(centro.s[2] + centro.s[3] + centro.s[4])}});
             if (vacmensal) {
                 t1.valores[0] = v(centro.s[0]);
                 t1.valores[1] = v(centro.s[1]);
@@ -174,11 +174,11 @@ QList<LinhaDaProvisao> linhasdaprovisaomensal(ListasDaProvisao& listas, const Ce
     }
     if (!(c.umcentro && !c.primeironivel)) {
         const Money total = empresa.s[2] + empresa.s[3] + empresa.s[4];
-        LinhaDaProvisao e1 = linha("T", "Total da Empresa",
+        LinhaDoRelatorio e1 = linha("T", "Total da Empresa",
                                    {{base + 2, v(empresa.s[2])}, {base + 3, v(empresa.s[3])}, {base + 4, v(empresa.s[4])}});
-        LinhaDaProvisao e2 = linha("T", "Total Pago no Mês",
+        LinhaDoRelatorio e2 = linha("T", "Total Pago no Mês",
                                    {{base + 2, v(empresa.pago[0])}, {base + 3, v(empresa.pago[1])}, {base + 4, v(empresa.pago[2])}});
-        LinhaDaProvisao e3 = linha("T", "Total da Empresa (-) Total Pago no Mês ",
+        LinhaDoRelatorio e3 = linha("T", "Total da Empresa (-) Total Pago no Mês ",
                                    {{base + 2, v(empresa.s[2] - empresa.pago[0])},
                                     {base + 3, v(empresa.s[3] - empresa.pago[1])},
                                     {base + 4, v(empresa.s[4] - empresa.pago[2])}});
@@ -196,14 +196,14 @@ QList<LinhaDaProvisao> linhasdaprovisaomensal(ListasDaProvisao& listas, const Ce
     return linhas;
 }
 
-QList<LinhaDaProvisao> linhasdosaldodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c) {
+QList<LinhaDoRelatorio> linhasdosaldodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c) {
     const bool decimo = listas.opcoes.opcao == 1;
     const QStringList t = titulosdorelatorio(listas.opcoes.opcao, 2);
-    QList<LinhaDaProvisao> linhas;
+    QList<LinhaDoRelatorio> linhas;
     Somas empresa;
     Money totaldecimodomes, totalanterior;
     const auto totais = [](const QString& texto, const Somas& s) {
-        LinhaDaProvisao l = linha("T", texto);
+        LinhaDoRelatorio l = linha("T", texto);
         const QList<Money> m = {s.s[0], s.s[1], s.s[2], s.s[0] + s.s[1] + s.s[2],
                                 s.s[3], s.s[4], s.s[5], s.s[3] + s.s[4] + s.s[5]};
         for (int i = 0; i < 8; ++i)
@@ -215,7 +215,7 @@ QList<LinhaDaProvisao> linhasdosaldodaprovisao(ListasDaProvisao& listas, const C
         listas.centro.setRow(r);
         const bool bandas = !c.primeironivel && temfuncionarios(listas);
         if (bandas) {
-            LinhaDaProvisao cc = linha("C", listas.centro.field("pccnom").asString());
+            LinhaDoRelatorio cc = linha("C", listas.centro.field("pccnom").asString());
             cc.novapagina = true;
             linhas << cc << titulos(t);
         }
@@ -227,7 +227,7 @@ QList<LinhaDaProvisao> linhasdosaldodaprovisao(ListasDaProvisao& listas, const C
             const QString nome = listas.funcionarios.field("funnom").asString();
             for (int i = 0; p.isOpen() && i < p.recordCount(); ++i) {
                 const auto campo = [&](const QString& n) { return Field(&p, p.columnIndex(n), i).asMoney(); };
-                LinhaDaProvisao d = linha("D", nome == anterior ? QString() : nome);
+                LinhaDoRelatorio d = linha("D", nome == anterior ? QString() : nome);
                 anterior = nome;
                 const Money sdedte = campo("sdedte");
                 d.valores[0] = v(campo("sdeant"));
@@ -279,8 +279,8 @@ QList<LinhaDaProvisao> linhasdosaldodaprovisao(ListasDaProvisao& listas, const C
     return linhas;
 }
 
-QList<LinhaDaProvisao> linhasdoresumodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c) {
-    QList<LinhaDaProvisao> linhas;
+QList<LinhaDoRelatorio> linhasdoresumodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c) {
+    QList<LinhaDoRelatorio> linhas;
     const auto bloco = [&](const QString& titulo, Dataset& q) {
         linhas << linha("H", titulo, {{0, "VALOR"}, {1, "I N S S"}, {2, "F G T S"}, {3, "TOTAL"}});
         const auto grupo = [&](const QString& nome, const char* s, const char* i, const char* f) {
@@ -295,7 +295,7 @@ QList<LinhaDaProvisao> linhasdoresumodaprovisao(ListasDaProvisao& listas, const 
     if (!c.primeironivel) {
         for (int r : centrosdorelatorio(listas, c.umcentro)) {
             listas.centro.setRow(r);
-            LinhaDaProvisao cc = linha("C", listas.centro.field("pccnom").asString());
+            LinhaDoRelatorio cc = linha("C", listas.centro.field("pccnom").asString());
             cc.novapagina = true;
             linhas << cc;
             Dataset q(conexao);
@@ -318,15 +318,15 @@ QList<LinhaDaProvisao> linhasdoresumodaprovisao(ListasDaProvisao& listas, const 
     q.setParam("emp", listas.empresa);
     q.setParam("mac", listas.mes);
     q.open();
-    LinhaDaProvisao geral = linha("C", "RESUMO GERAL");
+    LinhaDoRelatorio geral = linha("C", "RESUMO GERAL");
     geral.novapagina = !linhas.isEmpty();
     linhas << geral;
     bloco("PROVISÃO MENSAL", q);
     return linhas;
 }
 
-QList<LinhaDaProvisao> linhasdaconsistencia(ListasDaProvisao& listas) {
-    QList<LinhaDaProvisao> linhas;
+QList<LinhaDoRelatorio> linhasdaconsistencia(ListasDaProvisao& listas) {
+    QList<LinhaDoRelatorio> linhas;
     const Dataset& q = listas.consistencia;
     Money saldoanterior, saldoatual;
     for (int i = 0; q.isOpen() && i < q.recordCount(); ++i) {
@@ -344,84 +344,25 @@ QList<LinhaDaProvisao> linhasdaconsistencia(ListasDaProvisao& listas) {
     return linhas;
 }
 
-namespace {
-const QStringList colunasdaslinhas = {"TIPO", "TEXTO", "V0", "V1", "V2", "V3", "V4", "V5", "V6", "V7", "PAGINA"};
-}
-
-Tffrtprovisao::Tffrtprovisao(const QString& legenda, const QStringList& titulos, bool cabecalho, Connection* conexao)
-    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, conexao) {
-    caption = legenda;
-    const qreal w = page.contentWidth();
-    const int n = std::max(1, int(titulos.size()) - 1);
-    const qreal largura = n > 5 ? 64 : 80;
-    const qreal texto = w - n * largura;
-    const QFont fonte = reportFont("Arial", 9);
-    const QFont negrito = reportFont("Arial", 9, true);
-    ReportGroup& pagina = data.addGroup("PAGINA");
-    pagina.newPage = true;
-    if (cabecalho) {
-        columnHeader.height = 16;
-        columnHeader.label(QRectF(0, 0, texto, 14), titulos.value(0)).withFont(negrito);
-        for (int i = 1; i < titulos.size(); ++i)
-            columnHeader.label(QRectF(texto + (i - 1) * largura, 0, largura - 2, 14), titulos[i])
-                .withFont(negrito)
-                .aligned(Qt::AlignRight | Qt::AlignVCenter);
-        columnHeader.line(QLineF(0, 15, w, 15));
-    }
-    ReportBand& b = data.detail;
-    b.height = 14;
-    const auto negritoem = [](const ReportRow& r) {
-        const QString t = r.value("TIPO");
-        return t == "C" || t == "H" || t == "T";
-    };
-    b.computed(QRectF(0, 0, texto, 13), [=](const ReportRow& r) { return negritoem(r) ? QString() : r.value("TEXTO"); })
-        .withFont(fonte);
-    b.computed(QRectF(0, 0, texto, 13), [=](const ReportRow& r) {
-         if (r.value("TIPO") == "S") return QString(200, '-');
-         return negritoem(r) ? r.value("TEXTO") : QString();
-     }).withFont(negrito);
-    for (int i = 0; i < n && i < 8; ++i) {
-        const QString c = QString("V%1").arg(i);
-        b.field(QRectF(texto + i * largura, 0, largura - 2, 13), c).withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
-    }
-}
-
-void Tffrtprovisao::beforePrint() {
-    Tffortes::beforePrint();
-    auto tabela = std::make_shared<TableSource>(colunasdaslinhas);
-    int pagina = 0;
-    bool primeira = true;
-    for (const LinhaDaProvisao& l : linhas) {
-        if (l.novapagina && !primeira) ++pagina;
-        primeira = false;
-        QStringList row = {l.tipo, l.texto};
-        for (const QString& x : l.valores)
-            row << x;
-        row << QString::number(pagina);
-        tabela->addRow(row);
-    }
-    setSource(tabela);
-}
-
-std::unique_ptr<Tffrtprovisao> relatoriodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c,
+std::unique_ptr<Tffrtlinhas> relatoriodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c,
                                                    Connection* conexao) {
     const int opcao = listas.opcoes.opcao, tipo = listas.opcoes.tipo;
-    auto l = std::make_unique<Tffrtprovisao>("  PROVISÃO", titulosdorelatorio(opcao, tipo), c.primeironivel, conexao);
+    auto l = std::make_unique<Tffrtlinhas>("  PROVISÃO", titulosdorelatorio(opcao, tipo), c.primeironivel, conexao);
     l->nomedorelatorio = titulodaprovisao(opcao, tipo);
     l->linhas = tipo == 2 ? linhasdosaldodaprovisao(listas, c) : linhasdaprovisaomensal(listas, c);
     return l;
 }
 
-std::unique_ptr<Tffrtprovisao> resumodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c,
+std::unique_ptr<Tffrtlinhas> resumodaprovisao(ListasDaProvisao& listas, const CentrosDaProvisao& c,
                                                 Connection* conexao) {
-    auto l = std::make_unique<Tffrtprovisao>("   RESUMO DA PROVISÃO", QStringList{"", "", "", "", ""}, false, conexao);
+    auto l = std::make_unique<Tffrtlinhas>("   RESUMO DA PROVISÃO", QStringList{"", "", "", "", ""}, false, conexao);
     l->nomedorelatorio = "Resumo da Provisão Mensal";
     l->linhas = linhasdoresumodaprovisao(listas, c);
     return l;
 }
 
-std::unique_ptr<Tffrtprovisao> consistenciadaprovisao(ListasDaProvisao& listas, Connection* conexao) {
-    auto l = std::make_unique<Tffrtprovisao>("  CONSISTENCIA PROVISÕES",
+std::unique_ptr<Tffrtlinhas> consistenciadaprovisao(ListasDaProvisao& listas, Connection* conexao) {
+    auto l = std::make_unique<Tffrtlinhas>("  CONSISTENCIA PROVISÕES",
                                              QStringList{"Funcionário", "Admissão", "Demissão", "Anterior", "Atual"},
                                              true, conexao);
     l->nomedorelatorio = "CONSISTÊNCIA " + mesdacompetencia(listas.mes);

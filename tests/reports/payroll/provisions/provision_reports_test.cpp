@@ -33,9 +33,9 @@ protected:
         listas.opcoes = {opcao, tipo, nivel, 0};
         listas.abrircentros();
     }
-    static QString texto(const QList<LinhaDaProvisao>& linhas) {
+    static QString texto(const QList<LinhaDoRelatorio>& linhas) {
         QStringList l;
-        for (const LinhaDaProvisao& x : linhas) {
+        for (const LinhaDoRelatorio& x : linhas) {
             QStringList v;
             for (const QString& s : x.valores)
                 if (!s.isEmpty()) v << s;

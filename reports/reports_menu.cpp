@@ -26,6 +26,7 @@
 #include "reports/plr/plr_reports.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/payments/bank_credit_form.h"
+#include "reports/payroll/payments/net_pay_form.h"
 #include "reports/payroll/payments/without_advance_report.h"
 #include "reports/payroll/provisions/provision_workbench.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
@@ -49,6 +50,8 @@ void registrarrelatorios() {
         "provisao", [] { abrirmodulo(frelprov, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "relacaobancaria", [] { abrirmodulo(frelcred, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

@@ -65,7 +65,7 @@ TEST_F(WithoutAdvanceTest, TheMenuItemsOfThisListAndTheProvisionsAreBehindTheGua
     limparModulos();
     registrarModulosDoMenu();
     atual().empresaatual = 0;
-    for (const char* item : {"quinzenalcalculado", "provisao", "relacaobancaria"}) {
+    for (const char* item : {"quinzenalcalculado", "provisao", "relacaobancaria", "liquidoetroco"}) {
         SCOPED_TRACE(item);
         mensagens.clear();
         EXPECT_TRUE(abrirModuloDoItem(item));

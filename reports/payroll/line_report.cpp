@@ -2,6 +2,16 @@
 
 #include "frame/report/report_data.h"
 
+LinhaDoRelatorio linhadorelatorio(const QString& tipo, const QString& texto,
+                                  std::initializer_list<std::pair<int, QString>> valores) {
+    LinhaDoRelatorio l;
+    l.tipo = tipo;
+    l.texto = texto;
+    for (const auto& [i, t] : valores)
+        l.valores[size_t(i)] = t;
+    return l;
+}
+
 namespace {
 const QStringList colunasdaslinhas = {"TIPO", "TEXTO", "V0", "V1", "V2", "V3", "V4", "V5", "V6", "V7", "PAGINA"};
 }

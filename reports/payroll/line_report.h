@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 // A report printed as prepared lines: each line has a kind, a text (a worker's name or a total's label)
 // and up to eight further columns (amounts formatted "%10.2n", dates, codes).
@@ -15,6 +17,10 @@ struct LinhaDoRelatorio {
     std::array<QString, 8> valores; // empty when not printed
     bool novapagina = false;        // the line starts a page
 };
+
+// A line of the kind with its text and the given columns (index, text).
+LinhaDoRelatorio linhadorelatorio(const QString& tipo, const QString& texto,
+                                  std::initializer_list<std::pair<int, QString>> valores = {});
 
 // The lines under their column titles (the first is the text column's); bands, titles and totals in bold.
 class Tffrtlinhas : public Tffortes {

@@ -14,6 +14,7 @@
 #include "frame/records/record_writer.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
+#include "reports/payroll/list_helpers.h"
 #include "frame/services/messages.h"
 #include "reports/payroll/directors_signature.h"
 #include "reports/payroll/payments/bank_credit.h"
@@ -61,15 +62,7 @@ ListasDoCredito::ListasDoCredito(Connection& conexao, QObject* parent)
 }
 
 QStringList ListasDoCredito::niveis() {
-    Dataset q(conexao_);
-    q.setSql("select distinct pccniv as nivel from pcc where pccemp=:emp ");
-    q.setParam("emp", plano);
-    q.open();
-    QStringList lista;
-    for (q.first(); !q.eof(); q.next())
-        lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
-    lista.sort();
-    return lista;
+    return niveisdoplano(conexao_, plano);
 }
 
 void ListasDoCredito::abrircentros() {
@@ -135,12 +128,7 @@ QList<LinhaDoRelatorio> linhasdocredito(ListasDoCredito& l, bool agencia, bool s
     const int centroatual = l.centro.row(), bancoatual = l.bancos.isOpen() ? l.bancos.row() : -1;
     int quantidadegeral = 0;
     Money totalgeral;
-    const auto linha = [](const QString& tipo, const QString& texto) {
-        LinhaDoRelatorio x;
-        x.tipo = tipo;
-        x.texto = texto;
-        return x;
-    };
+    const auto linha = [](const QString& tipo, const QString& texto) { return linhadorelatorio(tipo, texto); };
     QList<int> centros;
     if (l.centro.isOpen())
         for (int r = 0; r < l.centro.recordCount(); ++r)
@@ -277,6 +265,17 @@ void perguntarperiodo(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, 
     fim = dialogo.final_->date();
 }
 
+void periododocalculo(bool pergunta, bool ferias, const QDate& mes, const PerguntaDoPeriodo& perguntar, QDate& inicio,
+                      QDate& fim, QLabel* rotulo, QWidget* dono) {
+    if (!pergunta) {
+        rotulo->hide();
+        return;
+    }
+    perguntar(primeirodiadomes(mes), ferias, inicio, fim, dono);
+    rotulo->setText(textodoperiodo(inicio, fim));
+    rotulo->show();
+}
+
 QString textodoperiodo(const QDate& inicio, const QDate& fim) {
     return "De " + inicio.toString("dd/MM") + " à " + fim.toString("dd/MM");
 }
@@ -397,17 +396,7 @@ void Tfrelcred::primeiraExibicao() {
 void Tfrelcred::preencherniveis() {
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
-    QStringList niveis;
-    try {
-        niveis = listas.niveis();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
-    nivel->clear();
-    nivel->addItems(niveis);
-    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+    ::preencherniveis(nivel, listas.plano, unidade, this);
 }
 
 void Tfrelcred::selecaoMudou() {
@@ -419,16 +408,8 @@ void Tfrelcred::selecaoMudou() {
 
 void Tfrelcred::calculoSaida() {
     const int c = calculo->currentIndex();
-    if (c != 4 && c != 5) {
-        periodo->hide();
-        return;
-    }
-    QDate inicio = listas.iniciopesq, fim = listas.finalpesq;
-    perguntar(primeirodiadomes(mesinformado->date()), c == 5, inicio, fim, this);
-    listas.iniciopesq = inicio;
-    listas.finalpesq = fim;
-    periodo->setText(textodoperiodo(inicio, fim));
-    periodo->show();
+    periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq, listas.finalpesq,
+                     periodo, this);
 }
 
 bool Tfrelcred::entrarnasgrades() {
@@ -471,17 +452,7 @@ bool Tfrelcred::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfrelcred::voltar() {
-    QWidget* f = focusWidget();
-    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
-        reject();
-    else if (f == RxDBGrid3)
-        RxDBGrid2->setFocus();
-    else if (f == RxDBGrid2)
-        RxDBGrid1->setFocus();
-    else if (f == RxDBGrid1)
-        mesinformado->setFocus();
-    else
-        RxDBGrid1->setFocus();
+    if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid2, RxDBGrid3})) reject();
 }
 
 void Tfrelcred::atualizarmarcas() {

@@ -81,6 +81,11 @@ private:
 extern Tfperiodo* fperiodo;
 // Asks for the period inside the month; whichever way the dialog ends its dates are taken.
 void perguntarperiodo(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono);
+using PerguntaDoPeriodo = std::function<void(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono)>;
+// Leaving "Cálculo": for a termination or the vacation (`ferias`) asks the period of the search and shows
+// it in `rotulo`; for the other kinds (`pergunta` false) hides the label.
+void periododocalculo(bool pergunta, bool ferias, const QDate& mes, const PerguntaDoPeriodo& perguntar, QDate& inicio,
+                      QDate& fim, QLabel* rotulo, QWidget* dono);
 // "De 01/06 à 30/06".
 QString textodoperiodo(const QDate& inicio, const QDate& fim);
 
@@ -115,7 +120,7 @@ public:
     // The folder chooser of the text file (the system's dialog in the program); empty: cancelled.
     std::function<QString(const QString& proposta)> escolherpasta;
     // The period dialog (Tfperiodo in the program).
-    std::function<void(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono)> perguntar;
+    PerguntaDoPeriodo perguntar;
 
     bool entrarnasgrades();
     void selecaoMudou();

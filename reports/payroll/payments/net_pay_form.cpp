@@ -13,6 +13,7 @@
 #include "frame/records/record_writer.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
+#include "reports/payroll/list_helpers.h"
 #include "frame/services/messages.h"
 #include "reports/payroll/payments/bank_credit_form.h"
 
@@ -45,10 +46,7 @@ QString funcionarios5(int n) {
     return QString("%1").arg(n, 5, 10, QChar('0')) + " Funcionários";
 }
 LinhaDoRelatorio linha(const QString& tipo, const QString& texto) {
-    LinhaDoRelatorio x;
-    x.tipo = tipo;
-    x.texto = texto;
-    return x;
+    return linhadorelatorio(tipo, texto);
 }
 // The centres a print walks by its range.
 QList<int> centrosdafaixa(const ListasDoLiquido& l, int faixa) {
@@ -79,15 +77,7 @@ ListasDoLiquido::ListasDoLiquido(Connection& conexao, QObject* parent)
 }
 
 QStringList ListasDoLiquido::niveis() {
-    Dataset q(conexao_);
-    q.setSql("select distinct pccniv as nivel from pcc where pccemp=:emp ");
-    q.setParam("emp", plano);
-    q.open();
-    QStringList lista;
-    for (q.first(); !q.eof(); q.next())
-        lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
-    lista.sort();
-    return lista;
+    return niveisdoplano(conexao_, plano);
 }
 
 void ListasDoLiquido::abrircentros() {
@@ -391,17 +381,7 @@ void Tfrelliq::primeiraExibicao() {
 void Tfrelliq::preencherniveis() {
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
-    QStringList niveis;
-    try {
-        niveis = listas.niveis();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
-    nivel->clear();
-    nivel->addItems(niveis);
-    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+    ::preencherniveis(nivel, listas.plano, unidade, this);
 }
 
 void Tfrelliq::selecaoMudou() {
@@ -424,16 +404,8 @@ void Tfrelliq::trocoMudou() {
 
 void Tfrelliq::calculoSaida() {
     const int c = calculo->currentIndex();
-    if (c != 4 && c != 5) {
-        periodo->hide();
-        return;
-    }
-    QDate inicio = listas.iniciopesq, fim = listas.finalpesq;
-    perguntar(primeirodiadomes(mesinformado->date()), c == 5, inicio, fim, this);
-    listas.iniciopesq = inicio;
-    listas.finalpesq = fim;
-    periodo->setText(textodoperiodo(inicio, fim));
-    periodo->show();
+    periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq, listas.finalpesq,
+                     periodo, this);
 }
 
 bool Tfrelliq::entrarnasgrades() {
@@ -474,15 +446,7 @@ bool Tfrelliq::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfrelliq::voltar() {
-    QWidget* f = focusWidget();
-    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
-        reject();
-    else if (f == RxDBGrid2)
-        RxDBGrid1->setFocus();
-    else if (f == RxDBGrid1)
-        mesinformado->setFocus();
-    else
-        RxDBGrid1->setFocus();
+    if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid2})) reject();
 }
 
 void Tfrelliq::imprimir(int faixa) {

@@ -78,7 +78,7 @@ public:
     QAction* selecionarempresa = nullptr;
 
     ListasDoLiquido listas;
-    std::function<void(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono)> perguntar;
+    std::function<void(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono)> perguntar; // Tfperiodo
     // The save dialog of the spreadsheet (empty: cancelled) and the desktop's opening of the file.
     std::function<QString()> escolherplanilha;
     std::function<void(const QString&)> abrirplanilha;

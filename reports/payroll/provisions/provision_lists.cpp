@@ -1,6 +1,7 @@
 #include "reports/payroll/provisions/provision_lists.h"
 
 #include "frame/routines/date_routines.h"
+#include "reports/payroll/list_helpers.h"
 
 namespace sqlprovisao {
 
@@ -131,15 +132,7 @@ ListasDaProvisao::ListasDaProvisao(Connection& conexao, QObject* parent)
 }
 
 QStringList ListasDaProvisao::niveis() {
-    Dataset q(conexao_);
-    q.setSql(sqlprovisao::niveis());
-    q.setParam("emp", plano);
-    q.open();
-    QStringList lista;
-    for (q.first(); !q.eof(); q.next())
-        lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
-    lista.sort();
-    return lista;
+    return niveisdoplano(conexao_, plano);
 }
 
 void ListasDaProvisao::abrircentros() {

@@ -27,12 +27,7 @@ struct Somas {
 };
 
 LinhaDoRelatorio linha(const QString& tipo, const QString& texto, std::initializer_list<std::pair<int, QString>> vs = {}) {
-    LinhaDoRelatorio l;
-    l.tipo = tipo;
-    l.texto = texto;
-    for (const auto& [i, t] : vs)
-        l.valores[size_t(i)] = t;
-    return l;
+    return linhadorelatorio(tipo, texto, vs);
 }
 
 LinhaDoRelatorio titulos(const QStringList& t) {

@@ -11,6 +11,7 @@
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
+#include "reports/payroll/list_helpers.h"
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"
 #include "reports/payroll/provisions/provision_forms.h"
@@ -150,18 +151,7 @@ void Tfrelprov::primeiraExibicao() {
 void Tfrelprov::preencherniveis() {
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
-    QStringList niveis;
-    try {
-        niveis = listas.niveis();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
-    const QSignalBlocker b(nivel);
-    nivel->clear();
-    nivel->addItems(niveis);
-    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+    ::preencherniveis(nivel, listas.plano, unidade, this);
 }
 
 void Tfrelprov::tipoMudou() {
@@ -240,17 +230,7 @@ bool Tfrelprov::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfrelprov::voltar() {
-    QWidget* f = focusWidget();
-    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
-        reject();
-    else if (f == RxDBGrid2)
-        RxDBGrid3->setFocus();
-    else if (f == RxDBGrid3)
-        RxDBGrid1->setFocus();
-    else if (f == RxDBGrid1)
-        mesinformado->setFocus();
-    else
-        RxDBGrid1->setFocus();
+    if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid3, RxDBGrid2})) reject();
 }
 
 void Tfrelprov::imprimir(bool centroapenas) {

@@ -46,16 +46,6 @@ protected:
                     .arg(cod)
                     .arg(valor));
     }
-    static QString texto(const QList<LinhaDoRelatorio>& linhas) {
-        QStringList l;
-        for (const LinhaDoRelatorio& x : linhas) {
-            QStringList v;
-            for (const QString& s : x.valores)
-                if (!s.isEmpty()) v << s;
-            l << x.tipo + " " + x.texto + (v.isEmpty() ? QString() : " | " + v.join(' '));
-        }
-        return l.join('\n');
-    }
     ListasDoCredito listas{tdm.zco};
 };
 
@@ -65,7 +55,7 @@ TEST_F(BankCreditTest, OnlyMarkedWorkersPrintAndABankWithoutThemPrintsNothing) {
     ASSERT_EQ(listas.bancos.recordCount(), 2);
     EXPECT_EQ(listas.bancos.field("ban_nom").asString(), "BANCO DO BRASIL");
     ASSERT_EQ(listas.funcionarios.recordCount(), 2);
-    EXPECT_EQ(texto(linhasdocredito(listas, true, false, nullptr)).toStdString(),
+    EXPECT_EQ(textodaslinhas(linhasdocredito(listas, true, false, nullptr)).toStdString(),
               QString::fromUtf8("C BANCO: BANCO DO BRASIL   AG: CENTRO | GERAL\n"
                                 "H FUNCIONÁRIO | CPF VALOR MATRÍCULA C/CORRENTE\n"
                                 "D ANA | 123.456.789-01 1.234,56 1 111-1\n"
@@ -75,7 +65,7 @@ TEST_F(BankCreditTest, OnlyMarkedWorkersPrintAndABankWithoutThemPrintsNothing) {
     // By bank only the branch is a column of its own.
     listas.opcoes.agrupamento = 0;
     listas.abrircentros();
-    const QString porbanco = texto(linhasdocredito(listas, false, false, nullptr));
+    const QString porbanco = textodaslinhas(linhasdocredito(listas, false, false, nullptr));
     EXPECT_TRUE(porbanco.contains("D ANA | 123.456.789-01 1.234,56 1 111-1 1234-5")) << porbanco.toStdString();
 }
 
@@ -87,7 +77,7 @@ TEST_F(BankCreditTest, MarksToggleAndTheSelectedBankPrintsAlone) {
     listas.abrirfuncionarios();
     EXPECT_EQ(listas.funcionarios.field("fun_crb").asString(), "S");
     EXPECT_EQ(db.scalar("select funtat from fun where funcod=3"), "2");
-    const QString l = texto(linhasdocredito(listas, true, true, nullptr));
+    const QString l = textodaslinhas(linhasdocredito(listas, true, true, nullptr));
     EXPECT_TRUE(l.startsWith("C BANCO: ITAU")) << l.toStdString();
     EXPECT_FALSE(l.contains("ANA"));
     EXPECT_TRUE(l.endsWith(QString::fromUtf8("T QTDE. FUNCIONÁRIOS GERAL 0001 | TOTAL À PAGAR 500,00"))) << l.toStdString();

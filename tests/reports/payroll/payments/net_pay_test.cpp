@@ -37,23 +37,13 @@ protected:
                     .arg(cod)
                     .arg(valor, cta));
     }
-    static QString texto(const QList<LinhaDoRelatorio>& linhas) {
-        QStringList l;
-        for (const LinhaDoRelatorio& x : linhas) {
-            QStringList v;
-            for (const QString& s : x.valores)
-                if (!s.isEmpty()) v << s;
-            l << x.tipo + " " + x.texto + (v.isEmpty() ? QString() : " | " + v.join(' '));
-        }
-        return l.join('\n');
-    }
     ListasDoLiquido listas{tdm.zco};
 };
 
 TEST_F(NetPayTest, NetAmountsByCentreWithTheirAccounts) {
     listas.abrircentros();
     ASSERT_EQ(listas.centro.recordCount(), 2); // ESCRITORIO, PRODUCAO
-    const QString l = texto(linhasdeliquidos(listas, 0, false));
+    const QString l = textodaslinhas(linhasdeliquidos(listas, 0, false));
     EXPECT_EQ(l.toStdString(), QString::fromUtf8("C ESCRITORIO\n"
                                                  "H FUNCIONÁRIO | Líquido MATRIC. AGENCIA Nº C/C - TIPO BANCO\n"
                                                  "D CARLA | 1,00 0003 1234 5678-9 - CC BANCO DO BRASIL\n"
@@ -74,14 +64,14 @@ TEST_F(NetPayTest, NetAmountsByCentreWithTheirAccounts) {
     listas.abrircentros();
     listas.centro.setRow(1);
     listas.funcionarios.setRow(1);
-    const QString um = texto(linhasdeliquidos(listas, 2, false));
+    const QString um = textodaslinhas(linhasdeliquidos(listas, 2, false));
     EXPECT_FALSE(um.contains("ANA"));
     EXPECT_TRUE(um.contains(QString::fromUtf8("T TOTAL GERAL | 2,00 00001 Funcionários"))) << um.toStdString();
 }
 
 TEST_F(NetPayTest, ChangeOfTheCentresAndOfTheWhole) {
     listas.abrircentros();
-    const QString l = texto(linhasdetroco(listas, 0, false, false));
+    const QString l = textodaslinhas(linhasdetroco(listas, 0, false, false));
     // PRODUCAO 2,99 = 2,00 + 0,50 + 0,25 + 2 x 0,10 + 4 x 0,01; everyone 3,99 adds a real.
     EXPECT_TRUE(l.contains(QString::fromUtf8("C PRODUCAO\nT RESUMO DE NOTAS E MOEDAS DO CENTRO DE CUSTOS | 2,99\n"
                                              "D 1 Cédula de Dois Reais\nD 1 Moeda de Cinquenta Centavos\n"
@@ -100,7 +90,7 @@ TEST_F(NetPayTest, ChangeOfTheCentresAndOfTheWhole) {
     listas.nivel = 0;
     listas.abrircentros();
     ASSERT_EQ(listas.centro.recordCount(), 1);
-    const QString unico = texto(linhasdetroco(listas, 0, true, false));
+    const QString unico = textodaslinhas(linhasdetroco(listas, 0, true, false));
     EXPECT_TRUE(unico.startsWith("T RESUMO GERAL DE NOTAS E MOEDAS | 3,99")) << unico.toStdString();
     db.exec("update cal set calval=0");
     listas.abrircentros();

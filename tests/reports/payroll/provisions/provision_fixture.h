@@ -3,6 +3,7 @@
 #include "frame/core/current_values.h"
 #include "frame/core/ini_file.h"
 #include "frame/data/money.h"
+#include "reports/payroll/line_report.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
@@ -87,6 +88,17 @@ protected:
                          .arg(coluna)
                          .arg(cod)
                          .arg(mes));
+    }
+    // The printed lines as "kind text | columns", one a line.
+    static QString textodaslinhas(const QList<LinhaDoRelatorio>& linhas) {
+        QStringList l;
+        for (const LinhaDoRelatorio& x : linhas) {
+            QStringList v;
+            for (const QString& s : x.valores)
+                if (!s.isEmpty()) v << s;
+            l << x.tipo + " " + x.texto + (v.isEmpty() ? QString() : " | " + v.join(' '));
+        }
+        return l.join('\n');
     }
     static Money m(const char* texto) { return Money::parse(QString::fromUtf8(texto)).value(); }
 

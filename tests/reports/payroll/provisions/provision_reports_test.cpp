@@ -33,16 +33,6 @@ protected:
         listas.opcoes = {opcao, tipo, nivel, 0};
         listas.abrircentros();
     }
-    static QString texto(const QList<LinhaDoRelatorio>& linhas) {
-        QStringList l;
-        for (const LinhaDoRelatorio& x : linhas) {
-            QStringList v;
-            for (const QString& s : x.valores)
-                if (!s.isEmpty()) v << s;
-            l << x.tipo + " " + x.texto + (v.isEmpty() ? QString() : " | " + v.join(' '));
-        }
-        return l.join('\n');
-    }
     ListasDaProvisao listas{tdm.zco};
 };
 
@@ -87,7 +77,7 @@ TEST_F(ProvisionReportsTest, ListsFollowTheLevelTheCentreAndTheWorker) {
 
 TEST_F(ProvisionReportsTest, MonthlyVacationReportAtALaterLevel) {
     abrir(0, 1, 1);
-    const QString l = texto(linhasdaprovisaomensal(listas, {false, false}));
+    const QString l = textodaslinhas(linhasdaprovisaomensal(listas, {false, false}));
     // ESCRITORIO: BRUNO was paid nothing of his balance, so no paid line although the item exists.
     // PRODUCAO: ANA paid 999,99 - 599,99 = 400,00, INSS -10 -> 0,00, FGTS 0,00.
     const QString esperado = QString::fromUtf8(
@@ -116,13 +106,13 @@ TEST_F(ProvisionReportsTest, MonthlyVacationReportAtALaterLevel) {
 
 TEST_F(ProvisionReportsTest, TheFirstLevelPrintsNoCentreBandsAndOneCentreDropsTheSummary) {
     abrir(1, 1, 0);
-    const QString primeiro = texto(linhasdaprovisaomensal(listas, {true, false}));
+    const QString primeiro = textodaslinhas(linhasdaprovisaomensal(listas, {true, false}));
     EXPECT_FALSE(primeiro.contains("C GERAL"));
     EXPECT_FALSE(primeiro.contains("Total do Centro"));
     EXPECT_TRUE(primeiro.contains("Total da Empresa"));
     abrir(1, 1, 1);
     listas.centro.setRow(1);
-    const QString um = texto(linhasdaprovisaomensal(listas, {false, true}));
+    const QString um = textodaslinhas(linhasdaprovisaomensal(listas, {false, true}));
     EXPECT_TRUE(um.contains("C PRODUCAO"));
     EXPECT_FALSE(um.contains("ESCRITORIO"));
     EXPECT_FALSE(um.contains("Total da Empresa"));
@@ -133,7 +123,7 @@ TEST_F(ProvisionReportsTest, TheFirstLevelPrintsNoCentreBandsAndOneCentreDropsTh
 TEST_F(ProvisionReportsTest, TheThirteenthPaidLineIsTheAdvanceOfTheRow) {
     db.exec("update spr set sdedte=120, sdedti=33.36, sdedtf=9.60 where sprcod=1 and sprmac='2025-06-01'");
     abrir(1, 1, 1);
-    const QString l = texto(linhasdaprovisaomensal(listas, {false, false}));
+    const QString l = textodaslinhas(linhasdaprovisaomensal(listas, {false, false}));
     EXPECT_TRUE(l.contains(QString::fromUtf8("P VALOR JÁ PAGO | -120,00 -33,36 -9,60"))) << l.toStdString();
     EXPECT_EQ(l.count("P "), 1);
 }
@@ -141,7 +131,7 @@ TEST_F(ProvisionReportsTest, TheThirteenthPaidLineIsTheAdvanceOfTheRow) {
 TEST_F(ProvisionReportsTest, BalanceReportAddsTheAdvancedThirteenth) {
     db.exec("update spr set sdedte=120 where sprcod=1 and sprmac='2025-06-01'");
     abrir(1, 2, 0);
-    const QString l = texto(linhasdosaldodaprovisao(listas, {true, false}));
+    const QString l = textodaslinhas(linhasdosaldodaprovisao(listas, {true, false}));
     // Saldo anterior 500,00 (ANA) + 0,00 (BRUNO); ANA's 13th balance row: 250,00 / 69,50 / 20,00 and the
     // balances after payments as the database left them.
     EXPECT_TRUE(l.contains("D ANA | 500,00 250,00 120,00 69,50 20,00")) << l.toStdString();
@@ -151,7 +141,7 @@ TEST_F(ProvisionReportsTest, BalanceReportAddsTheAdvancedThirteenth) {
 
 TEST_F(ProvisionReportsTest, SummaryAndConsistencyPrint) {
     abrir(0, 1, 1);
-    const QString r = texto(linhasdoresumodaprovisao(listas, {false, false}));
+    const QString r = textodaslinhas(linhasdoresumodaprovisao(listas, {false, false}));
     EXPECT_TRUE(r.contains(QString::fromUtf8("C ESCRITORIO\nH PROVISÃO MENSAL | VALOR I N S S F G T S TOTAL\n"
                                              "D FÉRIAS | 133,33 37,07 10,67 181,07\n"
                                              "D 13º SALÁRIO | 100,00 27,80 8,00 135,80")))
@@ -162,7 +152,7 @@ TEST_F(ProvisionReportsTest, SummaryAndConsistencyPrint) {
 
     listas.centro.setRow(1);
     listas.abrirconsistencia();
-    const QString c = texto(linhasdaconsistencia(listas));
+    const QString c = textodaslinhas(linhasdaconsistencia(listas));
     EXPECT_EQ(c.toStdString(), "D ANA | 10/04/2025 500,00 500,00\nT Total | 500,00 500,00");
 
     auto layout = consistenciadaprovisao(listas, &tdm.zco);

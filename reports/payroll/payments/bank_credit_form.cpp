@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -260,7 +261,12 @@ bool Tfperiodo::eventFilter(QObject* objeto, QEvent* evento) {
 void perguntarperiodo(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono) {
     const QString pergunta = ferias ? "Informe Início de Gozo. Dentro da Competência" : QString();
     Tfperiodo dialogo(primeirodiadomes(mes), ultimodiadomes(mes), pergunta, dono);
-    dialogo.exec();
+    aplicarperiodo(dialogo, dialogo.exec(), inicio, fim);
+}
+
+void aplicarperiodo(const Tfperiodo& dialogo, int resultado, QDate& inicio, QDate& fim) {
+    // Esc leaves the period that was asked for before.
+    if (resultado != QDialog::Accepted) return;
     inicio = dialogo.inicio->date();
     fim = dialogo.final_->date();
 }
@@ -273,7 +279,7 @@ void periododocalculo(bool pergunta, bool ferias, const QDate& mes, const Pergun
     }
     perguntar(primeirodiadomes(mes), ferias, inicio, fim, dono);
     rotulo->setText(textodoperiodo(inicio, fim));
-    rotulo->show();
+    rotulo->setVisible(inicio.isValid() && fim.isValid());
 }
 
 QString textodoperiodo(const QDate& inicio, const QDate& fim) {

@@ -60,7 +60,7 @@ QList<LinhaDoRelatorio> linhasdocredito(ListasDoCredito& listas, bool agencia, b
 std::unique_ptr<Tffrtlinhas> relacaodecredito(ListasDoCredito& listas, bool selecionado,
                                               const AssinaturaDiretoria* assinatura, Connection* conexao);
 
-// "   PERÍODO PARA PESQUISA": a start and an end inside the limits; Esc keeps the dates shown.
+// "   PERÍODO PARA PESQUISA": a start and an end inside the limits; Enter in the end accepts, Esc cancels.
 class Tfperiodo : public ModalForm {
     Q_OBJECT
 public:
@@ -79,8 +79,10 @@ private:
     QDate limiteinicial_, limitefinal_;
 };
 extern Tfperiodo* fperiodo;
-// Asks for the period inside the month; whichever way the dialog ends its dates are taken.
+// Asks for the period inside the month; Esc keeps the period as it was.
 void perguntarperiodo(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono);
+// The dialog's dates when it ended with Enter; nothing changes after Esc.
+void aplicarperiodo(const Tfperiodo& dialogo, int resultado, QDate& inicio, QDate& fim);
 using PerguntaDoPeriodo = std::function<void(const QDate& mes, bool ferias, QDate& inicio, QDate& fim, QWidget* dono)>;
 // Leaving "Cálculo": for a termination or the vacation (`ferias`) asks the period of the search and shows
 // it in `rotulo`; for the other kinds (`pergunta` false) hides the label.

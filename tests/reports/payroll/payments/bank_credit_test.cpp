@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 
@@ -143,6 +144,14 @@ TEST_F(BankCreditTest, ThePeriodStaysInsideTheMonthAndEscKeepsIt) {
     d.finalSaida();
     EXPECT_EQ(d.final_->date(), QDate(2025, 6, 30));
     EXPECT_EQ(textodoperiodo(QDate(2025, 6, 15), QDate(2025, 6, 30)), QString::fromUtf8("De 15/06 à 30/06"));
+    // Enter takes the dates; Esc keeps the period asked for before.
+    QDate i = QDate(2025, 6, 3), f = QDate(2025, 6, 4);
+    aplicarperiodo(d, QDialog::Rejected, i, f);
+    EXPECT_EQ(i, QDate(2025, 6, 3));
+    EXPECT_EQ(f, QDate(2025, 6, 4));
+    aplicarperiodo(d, QDialog::Accepted, i, f);
+    EXPECT_EQ(i, QDate(2025, 6, 15));
+    EXPECT_EQ(f, QDate(2025, 6, 30));
 
     Tfrelcred form;
     form.show();

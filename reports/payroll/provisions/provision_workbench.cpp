@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -130,6 +131,22 @@ Tfrelprov::Tfrelprov(QWidget* parent) : ModalForm("frelprov", legenda, parent), 
     connect(refazerfuncionario, &QAction::triggered, this, &Tfrelprov::refazer);
     connect(excluirprovisoes, &QAction::triggered, this, &Tfrelprov::excluir);
     connect(consistencia, &QAction::triggered, this, &Tfrelprov::imprimirconsistencia);
+    auto* barra = new QMenuBar(this);
+    QMenu* opcoes = barra->addMenu("     OPÇÕES DISPONÍVEIS     ");
+    const auto item = [&](const QString& texto, auto acao) {
+        QAction* a = opcoes->addAction(texto);
+        connect(a, &QAction::triggered, this, acao);
+        opcoesdisponiveis << a;
+    };
+    item("IMPRIMIR TODOS", [this] { imprimir(false); });
+    item("IMPRIMIR CENTRO SELECIONADO", [this] { imprimir(true); });
+    item("SELECIONAR OUTRA EMPRESA", [this] { outraempresa(); });
+    item("LOCALIZAR", [this] { localizarClick(); });
+    item("ATUALIZAR SANDO ANTERIOR", [this] { informarsaldo(); });
+    item("REFAZER MÊSES ANTERIORES (T0D0S)", [this] { refazertodosClick(); });
+    item("REFAZER MÊSES ANTERIORES (FUNCIONÁRIO SELECIONADO)", [this] { refazer(); });
+    item("LIMPAR TABELA DE PROVISÃO (FUNCIONÁRIO SELECIONADO)", [this] { excluir(); });
+    l->setMenuBar(barra);
     habilitar(nullptr);
 
     setEsc([this] { voltar(); });
@@ -209,7 +226,10 @@ void Tfrelprov::habilitar(QObject* grade) {
     const bool trabalhador = grade == RxDBGrid3;
     refazerfuncionario->setEnabled(trabalhador);
     excluirprovisoes->setEnabled(trabalhador);
-    saldoanterior->setEnabled(trabalhador && primeirodiadomes(mesinformado->date()) == atual().competenciaatual);
+    const bool competencia = primeirodiadomes(mesinformado->date()) == atual().competenciaatual;
+    saldoanterior->setEnabled(trabalhador && competencia);
+    for (int i = 0; i < opcoesdisponiveis.size(); ++i)
+        opcoesdisponiveis[i]->setEnabled(i < 6 ? lista && (i != 4 || !trabalhador || competencia) : trabalhador);
 }
 
 bool Tfrelprov::eventFilter(QObject* objeto, QEvent* evento) {

@@ -40,6 +40,9 @@ public:
     QAction* refazerfuncionario = nullptr;
     QAction* excluirprovisoes = nullptr;
     QAction* consistencia = nullptr;
+    // The main menu "     OPÇÕES DISPONÍVEIS     ": print all, print the centre, picker, find, balance,
+    // recalculate all, recalculate the worker, clear the worker's table.
+    QList<QAction*> opcoesdisponiveis;
 
     ListasDaProvisao listas;
     bool umcentro = false; // the one-centre flag of the last print command

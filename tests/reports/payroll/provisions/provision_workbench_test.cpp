@@ -1,11 +1,13 @@
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
+#include "reports/payroll/list_helpers.h"
 #include "reports/payroll/provisions/provision_forms.h"
 #include "reports/payroll/provisions/provision_workbench.h"
 #include "tests/reports/payroll/provisions/provision_fixture.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QButtonGroup>
 #include <QDateEdit>
 
@@ -168,4 +170,19 @@ TEST_F(ProvisionWorkbenchTest, AnEarlierMonthsFormFillsTheMonthAndTheFinalBalanc
     form.gravar();
     EXPECT_EQ(spr(1, "2025-05-01", "sfeatu"), m("1083,33"));
     EXPECT_EQ(spr(1, "2025-05-01", "ifeprv"), m("23,17"));
+}
+
+TEST_F(ProvisionWorkbenchTest, CommandsFollowTheListInUseAndEscWalksBack) {
+    Tfrelprov form;
+    form.show();
+    QApplication::processEvents();
+    for (QAction* a : form.opcoesdisponiveis)
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(form.excluirprovisoes->isEnabled());
+    ASSERT_EQ(form.opcoesdisponiveis.size(), 8);
+    // Escape: provision grid -> workers -> centres -> month field -> closes.
+    EXPECT_FALSE(voltarnasgrades(form.RxDBGrid2, form.mesinformado, {form.RxDBGrid1, form.RxDBGrid3, form.RxDBGrid2}));
+    EXPECT_FALSE(voltarnasgrades(form.opcao, form.mesinformado, {form.RxDBGrid1, form.RxDBGrid3, form.RxDBGrid2}));
+    EXPECT_TRUE(voltarnasgrades(form.mesinformado, form.mesinformado, {form.RxDBGrid1, form.RxDBGrid3, form.RxDBGrid2}));
+    form.done(0);
 }

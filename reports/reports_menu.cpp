@@ -32,6 +32,10 @@
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
+#include "reports/payroll/payments/bank_credit_form.h"
+#include "reports/payroll/payments/net_pay_form.h"
+#include "reports/payroll/payments/without_advance_report.h"
+#include "reports/payroll/provisions/provision_workbench.h"
 #include "reports/payroll/synthetic/cost_centre_summary.h"
 #include "reports/payroll/synthetic/payroll_summary_form.h"
 #include "reports/payroll/synthetic/period_summary_form.h"
@@ -61,6 +65,14 @@ void registrarrelatorios() {
         "relatoriofolhaselecionada", [] { abrirmodulo(frelfps, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "reimpressaoferias", [] { abrirmodulo(frelfer, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "quinzenalcalculado", [] { imprimirsemquinzenal(fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "provisao", [] { abrirmodulo(frelprov, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relacaobancaria", [] { abrirmodulo(frelcred, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

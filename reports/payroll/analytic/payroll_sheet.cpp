@@ -112,17 +112,6 @@ DadosDaFolha::DadosDaFolha(Connection& conexao, QObject* parent)
     });
 }
 
-QStringList niveisdoplano(Connection& conexao, int plano) {
-    Dataset q(conexao);
-    q.setSql(sqlfolha::niveis());
-    q.setParam("emp", plano);
-    q.open();
-    QStringList lista;
-    for (q.first(); !q.eof(); q.next())
-        lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
-    return lista;
-}
-
 QStringList DadosDaFolha::niveis() { return niveisdoplano(conexao_, plano); }
 
 void DadosDaFolha::abrircentros() {

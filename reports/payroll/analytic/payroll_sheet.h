@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/payroll/list_helpers.h"
 #include "frame/data/dataset.h"
 #include "frame/data/money.h"
 
@@ -33,8 +34,6 @@ struct OpcoesDaFolha {
 // worker ("TODOS" adds nothing).
 QString titulodafolha(int calculo, int selecao);
 
-// The levels of a cost-centre plan as the "Nível" lists show them ("001", ...). Throws DatabaseError.
-QStringList niveisdoplano(Connection& conexao, int plano);
 
 namespace sqlfolha {
 QString niveis();

@@ -1,0 +1,18 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Connection;
+class QComboBox;
+class QWidget;
+
+// What the payroll report forms with a level, centre and worker lists share.
+
+// The levels of a cost-centre plan as the "Nível" lists show them ("001", ...). Throws DatabaseError.
+QStringList niveisdoplano(Connection& conexao, int plano);
+// Fills a "Nível" list with the plan's levels, the first chosen; a failure shows the error window.
+void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidget* dono);
+// Esc through a form's lists: from each grid of `grades` (last first) back to the one before it, from the
+// first grid to `campo`, from any other control to the first grid; true (close the form) from `campo`.
+bool voltarnasgrades(QWidget* foco, QWidget* campo, const QList<QWidget*>& grades);

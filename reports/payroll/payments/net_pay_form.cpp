@@ -1,0 +1,515 @@
+#include "reports/payroll/payments/net_pay_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/core/file_output.h"
+#include "frame/core/ini_file.h"
+#include "frame/data/data_grid.h"
+#include "frame/data/database_errors.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/forms/form_commands.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/records/record_writer.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "reports/payroll/list_helpers.h"
+#include "frame/services/messages.h"
+#include "reports/payroll/payments/bank_credit_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <xlsxwriter.h>
+
+Tfrelliq* frelliq = nullptr;
+
+namespace {
+const char* const unidade = "urelliq";
+QString v13(const Money& m) {
+    return m.format(",0.00");
+}
+QString funcionarios5(int n) {
+    return QString("%1").arg(n, 5, 10, QChar('0')) + " Funcionários";
+}
+LinhaDoRelatorio linha(const QString& tipo, const QString& texto) {
+    return linhadorelatorio(tipo, texto);
+}
+// The centres a print walks by its range.
+QList<int> centrosdafaixa(const ListasDoLiquido& l, int faixa) {
+    QList<int> r;
+    if (!l.centro.isOpen()) return r;
+    for (int i = 0; i < l.centro.recordCount(); ++i)
+        if (faixa == 0 || i == l.centro.row()) r << i;
+    return r;
+}
+QList<int> funcionariosdafaixa(const ListasDoLiquido& l, int faixa, int trabalhador) {
+    QList<int> r;
+    if (!l.funcionarios.isOpen()) return r;
+    for (int i = 0; i < l.funcionarios.recordCount(); ++i)
+        if (faixa != 2 || i == trabalhador) r << i;
+    return r;
+}
+} // namespace
+
+ListasDoLiquido::ListasDoLiquido(Connection& conexao, QObject* parent)
+    : QObject(parent), centro(conexao), funcionarios(conexao), conexao_(conexao) {
+    funcionarios.setDisplayFormat("calval", ",0.00");
+    connect(&centro, &Dataset::currentRowChanged, this, [this] {
+        if (centro.isOpen())
+            abrirfuncionarios();
+        else
+            funcionarios.close();
+    });
+}
+
+QStringList ListasDoLiquido::niveis() {
+    return niveisdoplano(conexao_, plano);
+}
+
+void ListasDoLiquido::abrircentros() {
+    centro.close();
+    centro.clearParams();
+    centro.setSql("select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom");
+    centro.setParam("emp", plano);
+    centro.setParam("niv", nivel + 1);
+    centro.open();
+}
+
+void ListasDoLiquido::abrirfuncionarios() {
+    funcionarios.close();
+    funcionarios.clearParams();
+    if (!centro.isOpen() || centro.isEmpty()) return;
+    const QString sql = sqlliquidos(opcoes);
+    funcionarios.setSql(sql);
+    funcionarios.setParam("emp", empresa);
+    funcionarios.setParam("mac", mes);
+    funcionarios.setParam("adm", ultimodiadomes(mes));
+    funcionarios.setParam("cta", centro.field("pcccta").asString());
+    if (sql.contains(":esp")) {
+        static const int esp[] = {1, 2, 5, 6};
+        funcionarios.setParam("esp", esp[qBound(0, opcoes.calculo, 3)]);
+    }
+    if (sql.contains(":tfu")) funcionarios.setParam("tfu", opcoes.selecao);
+    if (sql.contains(":ini")) {
+        // The G.R.R.F. takes the terminations of the month itself.
+        const bool mesinteiro = opcoes.calculo == 7;
+        funcionarios.setParam("ini", mesinteiro ? mes : iniciopesq);
+        funcionarios.setParam("fin", mesinteiro ? ultimodiadomes(mes) : finalpesq);
+    }
+    funcionarios.open();
+}
+
+QList<LinhaDoRelatorio> linhasdeliquidos(ListasDoLiquido& l, int faixa, bool unico) {
+    QList<LinhaDoRelatorio> linhas;
+    const int centroatual = l.centro.row();
+    const int trabalhador = l.funcionarios.isOpen() ? l.funcionarios.row() : -1;
+    const bool semconta = l.opcoes.ccorrente == 2;
+    Money totalgeral;
+    int quantidadegeral = 0;
+    LinhaDoRelatorio h = linha("H", "FUNCIONÁRIO");
+    h.valores = {"Líquido", "MATRIC."};
+    if (!semconta) {
+        h.valores[2] = "AGENCIA";
+        h.valores[3] = "Nº C/C - TIPO";
+        h.valores[4] = "BANCO";
+    }
+    for (int c : centrosdafaixa(l, unico ? (faixa == 0 ? 0 : 1) : faixa)) {
+        l.centro.setRow(c);
+        const Dataset& f = l.funcionarios;
+        const QList<int> rows = funcionariosdafaixa(l, faixa, trabalhador);
+        if (rows.isEmpty()) continue;
+        const auto campo = [&](const char* n, int i) { return Field(&f, f.columnIndex(n), i); };
+        if (!unico && campo("calval", rows.first()).asMoney() > Money()) {
+            LinhaDoRelatorio cc = linha("C", l.centro.field("pccnom").asString());
+            cc.novapagina = true;
+            linhas << cc;
+        }
+        linhas << h;
+        Money total;
+        int quantidade = 0;
+        for (int i : rows) {
+            LinhaDoRelatorio d = linha("D", campo("funnom", i).asString());
+            const Money valor = campo("calval", i).asMoney();
+            d.valores[0] = v13(valor);
+            d.valores[1] = campo("funmat", i).asString();
+            if (!semconta && campo("funccc", i).asInteger() == 1) {
+                d.valores[2] = campo("funcag", i).asString();
+                const QString tipo = campo("funcef", i).asString().trimmed();
+                d.valores[3] = campo("funcco", i).asString() + (tipo.isEmpty() ? QString() : " - " + tipo);
+                d.valores[4] = campo("nbanco", i).asString();
+            }
+            linhas << d;
+            if (unico && valor <= Money()) continue;
+            ++quantidade;
+            total += valor;
+        }
+        if (!unico && total > Money()) {
+            LinhaDoRelatorio t = linha("T", "TOTAL DO CENTRO");
+            t.valores[0] = v13(total);
+            t.valores[1] = funcionarios5(quantidade);
+            linhas << t;
+        }
+        totalgeral += total;
+        quantidadegeral += quantidade;
+    }
+    LinhaDoRelatorio g = linha("T", "TOTAL GERAL");
+    g.valores[0] = v13(totalgeral);
+    g.valores[1] = funcionarios5(quantidadegeral);
+    linhas << g;
+    if (l.centro.isOpen() && centroatual >= 0) l.centro.setRow(centroatual);
+    if (l.funcionarios.isOpen() && trabalhador >= 0 && trabalhador < l.funcionarios.recordCount())
+        l.funcionarios.setRow(trabalhador);
+    return linhas;
+}
+
+namespace {
+void blocodotroco(QList<LinhaDoRelatorio>& linhas, const Money& total, bool detalhado) {
+    for (const QString& t : textodotroco(troco(total), detalhado).split('\n'))
+        linhas << linha("D", t);
+}
+} // namespace
+
+QList<LinhaDoRelatorio> linhasdetroco(ListasDoLiquido& l, int faixa, bool unico, bool detalhado) {
+    QList<LinhaDoRelatorio> linhas;
+    const int centroatual = l.centro.row();
+    const int trabalhador = l.funcionarios.isOpen() ? l.funcionarios.row() : -1;
+    Money totalgeral;
+    for (int c : centrosdafaixa(l, unico ? (faixa == 0 ? 0 : 1) : faixa)) {
+        l.centro.setRow(c);
+        const Dataset& f = l.funcionarios;
+        const QList<int> rows = funcionariosdafaixa(l, faixa, trabalhador);
+        if (rows.isEmpty()) continue;
+        Money total;
+        for (int i : rows) {
+            const Money valor = Field(&f, f.columnIndex("calval"), i).asMoney();
+            if (valor > Money()) total += valor;
+        }
+        totalgeral += total;
+        if (unico) continue;
+        LinhaDoRelatorio cc = linha("C", l.centro.field("pccnom").asString());
+        cc.novapagina = true;
+        linhas << cc;
+        if (total > Money()) {
+            LinhaDoRelatorio t = linha("T", "RESUMO DE NOTAS E MOEDAS DO CENTRO DE CUSTOS");
+            t.valores[0] = v13(total);
+            linhas << t;
+            blocodotroco(linhas, total, detalhado);
+        }
+    }
+    if (totalgeral > Money()) {
+        LinhaDoRelatorio g = linha("T", "RESUMO GERAL DE NOTAS E MOEDAS");
+        g.valores[0] = v13(totalgeral);
+        g.novapagina = !unico && !linhas.isEmpty();
+        linhas << g;
+        blocodotroco(linhas, totalgeral, detalhado);
+    }
+    if (l.centro.isOpen() && centroatual >= 0) l.centro.setRow(centroatual);
+    if (l.funcionarios.isOpen() && trabalhador >= 0 && trabalhador < l.funcionarios.recordCount())
+        l.funcionarios.setRow(trabalhador);
+    return linhas;
+}
+
+std::unique_ptr<Tffrtlinhas> relatoriodeliquidos(ListasDoLiquido& l, int faixa, int troco, Connection* conexao) {
+    const bool unico = l.centro.isOpen() && l.centro.recordCount() == 1;
+    std::unique_ptr<Tffrtlinhas> r;
+    if (troco == 0) {
+        r = std::make_unique<Tffrtlinhas>("  LÍQUIDOS E TRÔCO", QStringList{"", "", "", "", "", ""}, false, conexao);
+        r->linhas = linhasdeliquidos(l, faixa, unico);
+    } else {
+        r = std::make_unique<Tffrtlinhas>(unico ? "  LÍQUIDOS E TRÔCO" : "  TRÔCO", QStringList{"", ""}, false, conexao);
+        r->linhas = linhasdetroco(l, faixa, unico, troco == 2);
+    }
+    r->nomedorelatorio = titulodoliquido(l.opcoes.calculo, troco != 0);
+    return r;
+}
+
+QStringList linhasdoarquivodeliquidos(ListasDoLiquido& l) {
+    QStringList linhas;
+    Money total;
+    const int centroatual = l.centro.row();
+    for (int c = 0; l.centro.isOpen() && c < l.centro.recordCount(); ++c) {
+        l.centro.setRow(c);
+        const Dataset& f = l.funcionarios;
+        for (int i = 0; f.isOpen() && i < f.recordCount(); ++i) {
+            const auto campo = [&](const char* n) { return Field(&f, f.columnIndex(n), i); };
+            const Money valor = campo("calval").asMoney();
+            linhas << linhadeliquido(l.empresa, campo("funcpf").asString(), campo("funnom").asString(), valor);
+            total += valor;
+        }
+    }
+    linhas << totaldeliquidos(total);
+    if (l.centro.isOpen() && centroatual >= 0) l.centro.setRow(centroatual);
+    return linhas;
+}
+
+void gravarplanilhadeliquidos(const Dataset& f, const QString& caminho) {
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) throw FileOutputError("Não foi possível gravar o arquivo " + caminho + ": pasta temporária indisponível");
+    const QByteArray arquivo = QFile::encodeName(pasta.filePath("liquidos.xlsx"));
+    lxw_workbook* livro = workbook_new(arquivo.constData());
+    if (!livro) throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
+    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+    lxw_format* valor = workbook_add_format(livro);
+    format_set_num_format(valor, "#,##0.00");
+    const char* titulos[] = {"Matricula", "Nome do Colaborador", "Banco", "Agência", "Conta Corrente", "Valor"};
+    const char* colunas[] = {"funmat", "funnom", "nbanco", "funcag", "funcco"};
+    for (int c = 0; c < 6; ++c)
+        worksheet_write_string(folha, 0, lxw_col_t(c), titulos[c], nullptr);
+    for (int i = 0; f.isOpen() && i < f.recordCount(); ++i) {
+        const lxw_row_t r = lxw_row_t(i + 1);
+        for (int c = 0; c < 5; ++c)
+            worksheet_write_string(folha, r, lxw_col_t(c),
+                                   Field(&f, f.columnIndex(colunas[c]), i).asString().toUtf8().constData(), nullptr);
+        const Money m = Field(&f, f.columnIndex("calval"), i).asMoney().rounded(2, Rounding::HalfUp);
+        worksheet_write_number(folha, r, 5, double(m.units()) / double(Money::kUnit), valor);
+    }
+    worksheet_set_column(folha, 1, 1, 40, nullptr);
+    if (workbook_close(livro) != LXW_NO_ERROR) throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
+    QFile lido(QString::fromLocal8Bit(arquivo));
+    if (!lido.open(QIODevice::ReadOnly)) throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
+    writeFileAtomically(caminho, lido.readAll());
+}
+
+Tfrelliq::Tfrelliq(QWidget* parent)
+    : ModalForm("frelliq", "  LÍQUIDO - TRÔCO - CHEQUES (FORM. CONTÍNUO)", parent), listas(dm->zco) {
+    setGlobal(frelliq);
+    perguntar = perguntarperiodo;
+    escolherplanilha = [this] {
+        QString f = QFileDialog::getSaveFileName(this, QString(), QString(), "Arquivo Excel (*.xlsx)");
+        if (!f.isEmpty() && !f.endsWith(".xlsx", Qt::CaseInsensitive)) f += ".xlsx";
+        return f;
+    };
+    abrirplanilha = [](const QString& f) { QDesktopServices::openUrl(QUrl::fromLocalFile(f)); };
+    auto* campos = new QGridLayout;
+    int coluna = 0;
+    const auto rotulo = [&](const QString& texto, QWidget* controle) {
+        campos->addWidget(new QLabel(texto, this), 0, coluna);
+        campos->addWidget(controle, 1, coluna++);
+        controle->installEventFilter(this);
+    };
+    mesinformado = new QDateEdit(this);
+    mesinformado->setObjectName("mesinformado");
+    mesinformado->setDisplayFormat("MM/yyyy");
+    rotulo("Mês e Ano", mesinformado);
+    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
+        auto* c = new TQzComboBox(this);
+        c->setObjectName(nome);
+        c->addItems(itens);
+        c->setCurrentIndex(padrao);
+        rotulo(texto, c);
+        return c;
+    };
+    calculo = combo("calculo", "Cálculo", calculosdoliquido(), 0);
+    selecao = combo("selecao", "Seleção",
+                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR", "ESTAGIÁRIOS",
+                     "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
+                    0);
+    troco = combo("troco", "Opção", {"LÍQUIDO", "TROCO COMPLETO", "TROCO DETALHADO"}, 0);
+    nivel = combo("nivel", "Nível", {}, -1);
+    ccorrente = combo("ccorrente", "C/Corrente", {"TODOS", "COM CONTA", "SEM CONTA"}, 1);
+    periodo = new QLabel(this);
+    periodo->hide();
+    campos->addWidget(periodo, 2, 0, 1, 3);
+    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelliq::selecaoMudou);
+    connect(troco, &QComboBox::currentIndexChanged, this, &Tfrelliq::trocoMudou);
+
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 240}});
+    RxDBGrid1->setDataset(&listas.centro);
+    RxDBGrid2 = new DataGrid(this);
+    RxDBGrid2->setObjectName("RxDBGrid2");
+    RxDBGrid2->setColumns({{"FUNNOM", "Funcionário", 260}, {"CALVAL", "Líquido", 90}});
+    RxDBGrid2->setDataset(&listas.funcionarios);
+    for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
+        g->installEventFilter(this);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(campos);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(RxDBGrid1);
+    grades->addWidget(RxDBGrid2, 1);
+    l->addLayout(grades, 1);
+
+    QMenu* menu = menudagrade(RxDBGrid1);
+    RxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RxDBGrid2, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(RxDBGrid2->viewport()->mapToGlobal(p)); });
+    const auto comando = [&](const char* nome, const QString& texto, const QKeySequence& tecla) {
+        QAction* a = comandodagrade(RxDBGrid1, menu, nome, texto, tecla);
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    imprimirtodos = comando("imprimirtodos", "IMPRIMIR TODOS", Qt::Key_F10);
+    imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
+    imprimirfuncionario = comando("imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::ALT | Qt::Key_F10);
+    gerarplanilha = comando("gerarplanilha", "GERAR PLANILHA EXCEL", Qt::CTRL | Qt::Key_X);
+    selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    connect(imprimirtodos, &QAction::triggered, this, [this] { imprimir(0); });
+    connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(1); });
+    connect(imprimirfuncionario, &QAction::triggered, this, [this] { imprimir(2); });
+    connect(gerarplanilha, &QAction::triggered, this, &Tfrelliq::gerarplanilhaClick);
+    connect(selecionarempresa, &QAction::triggered, this, &Tfrelliq::outraempresa);
+    setSave([this] { gerararquivo(); });
+    setEsc([this] { voltar(); });
+    closeOnDone(listas.centro);
+    resize(820, 560);
+}
+
+Tfrelliq::~Tfrelliq() = default;
+
+void Tfrelliq::primeiraExibicao() {
+    listas.mes = atual().competenciaatual;
+    mesinformado->setDate(listas.mes);
+    preencherniveis();
+    mesinformado->setFocus();
+}
+
+void Tfrelliq::preencherniveis() {
+    listas.empresa = atual().empresaatual;
+    listas.plano = atual().planocentro;
+    ::preencherniveis(nivel, listas.plano, unidade, this);
+}
+
+void Tfrelliq::selecaoMudou() {
+    const int s = selecao->currentIndex();
+    const bool habilitado = s != 4 && s != 5;
+    calculo->setEnabled(habilitado);
+    if (!habilitado) calculo->setCurrentIndex(0);
+}
+
+void Tfrelliq::trocoMudou() {
+    const QSignalBlocker b(ccorrente);
+    ccorrente->clear();
+    if (troco->currentIndex() == 2)
+        ccorrente->addItems({"ITAÚ", "BRASIL (1)", "BRADESCO", "BANCO REAL", "BRASIL (2)"});
+    else
+        ccorrente->addItems({"TODOS", "COM CONTA", "SEM CONTA"});
+    ccorrente->setCurrentIndex(0);
+    calculo->setCurrentIndex(0);
+}
+
+void Tfrelliq::calculoSaida() {
+    const int c = calculo->currentIndex();
+    periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq, listas.finalpesq,
+                     periodo, this);
+}
+
+bool Tfrelliq::entrarnasgrades() {
+    listas.mes = primeirodiadomes(mesinformado->date());
+    if (listas.centro.isOpen()) return true;
+    listas.nivel = std::max(0, nivel->currentIndex());
+    // "TROCO DETALHADO" lists banks in the account field: by position they select as the account choices do.
+    listas.opcoes = {calculo->currentIndex(), selecao->currentIndex(),
+                     troco->currentIndex() == 2 ? (ccorrente->currentIndex() == 1 || ccorrente->currentIndex() == 2
+                                                       ? ccorrente->currentIndex()
+                                                       : 0)
+                                                : ccorrente->currentIndex(),
+                     listas.nivel + 1 == atual().niveiscentro};
+    listas.empresa = atual().empresaatual;
+    listas.plano = atual().planocentro;
+    try {
+        listas.abrircentros();
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        listas.fechar();
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+    return true;
+}
+
+bool Tfrelliq::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == RxDBGrid1 || objeto == RxDBGrid2)
+            entrarnasgrades();
+        else if (qobject_cast<QComboBox*>(objeto) || objeto == mesinformado)
+            listas.fechar();
+    } else if (evento->type() == QEvent::FocusOut && objeto == calculo) {
+        if (!QApplication::activeModalWidget()) calculoSaida();
+    }
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfrelliq::voltar() {
+    if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid2})) reject();
+}
+
+void Tfrelliq::imprimir(int faixa) {
+    if (!entrarnasgrades()) return;
+    try {
+        auto layout = relatoriodeliquidos(listas, faixa, troco->currentIndex(), &dm->zco);
+        layout->mesextenso = mesdacompetencia(listas.mes);
+        dm->zco.endRead();
+        previewReport(*layout, this);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
+}
+
+void Tfrelliq::gerararquivo() {
+    if (!entrarnasgrades()) return;
+    const QString nome = nomedoarquivodeliquidos(calculo->currentIndex(), selecao->currentIndex(), listas.empresa,
+                                                 listas.mes);
+    QString pasta = programFolder();
+    while (pasta.endsWith('/') || pasta.endsWith('\\'))
+        pasta.chop(1);
+    try {
+        const QStringList linhas = linhasdoarquivodeliquidos(listas);
+        dm->zco.endRead();
+        RecordFile arquivo(pasta + "/" + nome);
+        for (const QString& l : linhas)
+            arquivo.add(l);
+        arquivo.commit();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+        return;
+    } catch (const RecordError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    mensagem(atual().titulosistema, "Arquivo " + nome + " gerado na pasta " + pasta);
+}
+
+void Tfrelliq::gerarplanilhaClick() {
+    if (!entrarnasgrades()) return;
+    const QString arquivo = escolherplanilha ? escolherplanilha() : QString();
+    if (arquivo.isEmpty()) return;
+    try {
+        gravarplanilhadeliquidos(listas.funcionarios, arquivo);
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    if (abrirplanilha) abrirplanilha(arquivo);
+}
+
+void Tfrelliq::outraempresa() {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, this);
+    if (atual().empresaatual != antes) {
+        listas.fechar();
+        preencherniveis();
+        mesinformado->setFocus();
+    }
+}

@@ -1,0 +1,149 @@
+#include "frame/data/dataset.h"
+#include "reports/payroll/payments/bank_credit.h"
+#include "reports/payroll/payments/net_pay.h"
+#include "tests/reports/payroll/provisions/provision_fixture.h"
+
+#include <QFile>
+
+// June 2025: ANA (12345678901) nets 1.234,56 in the monthly payroll and 300,00 in
+// the fortnightly advance; BRUNO (12345678902) nets 2.000,00 in the monthly payroll and took vacation
+// from 10/06 netting 900,00 + 100,00 of the 13th's advance; CARLA has no CPF.
+class PaymentRulesTest : public ProvisionTest {
+protected:
+    void SetUp() override {
+        ProvisionTest::SetUp();
+        pessoa(1, "ANA", "12345678901");
+        pessoa(2, "BRUNO", "12345678902");
+        pessoa(3, "CARLA", "");
+        liquido(1, 1, "1234.56");
+        liquido(1, 2, "300");
+        liquido(2, 1, "2000");
+        liquido(3, 1, "500");
+        db.exec("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, cfrvli, cfrv20) values "
+                "(1, 2, '2024-03-01', 1, '2025-06-10', 900, 100)");
+    }
+    void pessoa(int cod, const QString& nome, const QString& cpf) {
+        Worker(1, cod).employer(1).name(nome).admitted(QDate(2024, 3, 1)).cpf(cpf).set("funafp", 1).insert(db);
+        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, funcpf, funadm, functa, funccc, nbanco, "
+                        "funcag, funcco, funmat) values (1, %1, '2025-06-01', '%2', '%3', '2024-03-01', '1.001', 1, "
+                        "'BANCO', '12345', '999-1', '000%1')")
+                    .arg(cod)
+                    .arg(nome, limpo(cpf)));
+    }
+    static QString limpo(const QString& cpf) { return QString(cpf).remove('.').remove('-'); }
+    void liquido(int cod, int esp, const QString& valor) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc) values "
+                        "(1, %1, '2025-06-01', %2, 9005, %3, '1.001')")
+                    .arg(cod)
+                    .arg(esp)
+                    .arg(valor));
+    }
+};
+
+TEST_F(PaymentRulesTest, BankListTextsAndCodes) {
+    EXPECT_EQ(cpfdocredito("12345678901"), "123.456.789-01");
+    EXPECT_EQ(cpfdocredito("123.456.789-01"), "123.456.789-01"); // the punctuation does not shift the cut
+    EXPECT_EQ(cpfdocredito("   "), "");
+    EXPECT_EQ(matriculadocredito("0000", 17), "17");
+    EXPECT_EQ(matriculadocredito("", 17), "17");
+    EXPECT_EQ(matriculadocredito("0105", 17), "0105");
+    EXPECT_EQ(agenciadocredito("12345"), "1234-5");
+    EXPECT_EQ(agenciadocredito("1234"), "1234");
+    EXPECT_EQ(quantidadedocredito(7), "0007");
+    const QList<int> esp = {1, 2, 5, 6, 4, 3, 7};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(espdocredito(i), esp[i]);
+}
+
+TEST_F(PaymentRulesTest, TheMarkIsWrittenForEveryGivenWorker) {
+    marcarcredito(tdm.zco, 1, {1, 2}, "S");
+    EXPECT_EQ(db.scalar("select list(funcrb||funtat, ',') from (select funcrb, funtat from fun where funcod<3 order by funcod)"),
+              "S2,S2");
+    EXPECT_EQ(db.scalar("select count(*) from fun where funcod=3 and funcrb='S'"), "0");
+    marcarcredito(tdm.zco, 1, {2}, "N");
+    EXPECT_EQ(db.scalar("select funcrb from fun where funcod=2"), "N");
+}
+
+TEST_F(PaymentRulesTest, TheImportFileJoinsDigitsAndCents) {
+    EXPECT_EQ(linhadeimportacao("123.456.789-01", m("1234,56")), "12345678901123456");
+    ImportacaoDoCredito o{1, junho, 0, 9, {}, {}};
+    EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"12345678901123456", "12345678902200000"}));
+    o.calculo = 1;
+    EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"1234567890130000"}));
+    // Vacation: the net value and the 13th's advance paid with it, within the period.
+    o.calculo = 5;
+    o.inicio = QDate(2025, 6, 1);
+    o.fim = QDate(2025, 6, 30);
+    EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"12345678902100000"}));
+    o.inicio = QDate(2025, 6, 11);
+    EXPECT_TRUE(linhasdeimportacao(tdm.zco, o).isEmpty());
+    // Every kind's statement runs.
+    for (int c = 0; c < 7; ++c) {
+        o.calculo = c;
+        o.selecao = c % 2 ? 0 : 9;
+        EXPECT_NO_THROW(linhasdeimportacao(tdm.zco, o)) << c;
+    }
+    const QString caminho = gravarimportacao(pasta.path(), {"12345678901123456", "12345678902200000"});
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("12345678901123456\r\n12345678902200000\r\n"));
+    EXPECT_TRUE(caminho.endsWith("/IMPORTACAO.TXT"));
+}
+
+TEST_F(PaymentRulesTest, ChangeBreaksTheAmountIntoNotesAndCoins) {
+    EXPECT_EQ(textodotroco(troco(m("0,99")), false).toStdString(),
+              QString::fromUtf8("1 Moeda de Cinquenta Centavos\n1 Moeda de Vinte e Cinco Centavos\n"
+                                "2 Moedas de Dez Centavos\n4 Moedas de Um Centavo")
+                  .toStdString());
+    EXPECT_EQ(textodotroco(troco(m("2,00")), false), QString::fromUtf8("1 Cédula de Dois Reais"));
+    EXPECT_EQ(textodotroco(troco(m("1,00")), false), QString::fromUtf8("1 Moeda de Um Real"));
+    EXPECT_EQ(textodotroco(troco(m("300,00")), false), QString::fromUtf8("3 Cédulas de Cem Reais"));
+    EXPECT_TRUE(troco(Money()).isEmpty());
+    // 188,05 = 100 + 50 + 20 + 10 + 5 + 2 + 1 + 0,05.
+    EXPECT_EQ(troco(m("188,05")).size(), 8);
+    EXPECT_EQ(textodotroco(troco(m("0,05")), true).toStdString(),
+              "Quantidade: 1\nDescricao: Cinco Centavos\nTipo: Moeda\nValor: 0,05\n"
+              "--------------------------------------------");
+}
+
+TEST_F(PaymentRulesTest, NetPayFileNamesLinesAndTitles) {
+    EXPECT_EQ(nomedoarquivodeliquidos(0, 0, 1, QDate(2018, 1, 1)), "CRE_MEN_FUN_001_01_2018.txt");
+    EXPECT_EQ(nomedoarquivodeliquidos(0, 9, 12, QDate(2018, 11, 1)), "CRE_MEN_012_11_2018.txt");
+    EXPECT_NE(nomedoarquivodeliquidos(6, 0, 1, junho), nomedoarquivodeliquidos(7, 0, 1, junho));
+    EXPECT_EQ(linhadeliquido(1, "12345678901", "ANA", m("1234,56")),
+              "001 00012345678901 ANA" + QString(47, ' ') + " 000000000123456");
+    EXPECT_EQ(linhadeliquido(1, "", QString(52, 'X'), m("1")), "001 00000000000000 " + QString(52, 'X') + " 000000000000100");
+    EXPECT_EQ(linhadeliquido(1, "123.456.789-01", "A", m("1")).mid(4, 14), "123.456.789-01");
+    EXPECT_EQ(totaldeliquidos(m("3234,56")), "Total Geral 000000000323456");
+    EXPECT_EQ(titulodoliquido(0, false), QString::fromUtf8("RELATÓRIO LÍQUIDOS (MENSAL)"));
+    EXPECT_EQ(titulodoliquido(2, true), QString::fromUtf8("RELATÓRIO TROCO (1ª PARCELA 13º SALÁRIO)"));
+    EXPECT_TRUE(titulodoliquido(4, false).isEmpty());
+}
+
+TEST_F(PaymentRulesTest, EveryNetPayListRuns) {
+    for (int c = 0; c < 9; ++c) {
+        SCOPED_TRACE(c);
+        OpcoesDoLiquido o{c, 9, 0, false};
+        Dataset q(tdm.zco);
+        const QString texto = sqlliquidos(o);
+        q.setSql(texto);
+        for (const char* p : {"emp", "mac", "adm", "cta", "esp", "ini", "fin"}) {
+            if (!texto.contains(QString(":") + p)) continue;
+            if (QString(p) == "emp") q.setParam(p, 1);
+            else if (QString(p) == "cta") q.setParam(p, "1");
+            else if (QString(p) == "esp") q.setParam(p, 1);
+            else if (QString(p) == "adm" || QString(p) == "fin") q.setParam(p, QDate(2025, 6, 30));
+            else q.setParam(p, junho);
+        }
+        ASSERT_NO_THROW(q.open());
+        if (c == 0) {
+            ASSERT_EQ(q.recordCount(), 3);
+            EXPECT_EQ(q.field("funnom").asString(), "ANA");
+            EXPECT_EQ(q.field("calval").asMoney(), m("1234,56"));
+        }
+        if (c == 5) {
+            ASSERT_EQ(q.recordCount(), 1);
+            EXPECT_EQ(q.field("calval").asMoney(), m("1000"));
+        }
+    }
+}

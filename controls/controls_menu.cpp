@@ -6,6 +6,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/supplier_withholding_form.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
 #include "controls/vacation/periods_form.h"
@@ -22,5 +23,7 @@ void registrarmoduloscontroles() {
         "vctferias", [] { abrirmodulo(fvferias, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "vctexperiencia", [] { abrirmodulo(fvexper, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "retencaoirfpj", [] { abrirmodulo(fretenpj, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
 }

@@ -601,4 +601,21 @@ BEGIN
   DO SUSPEND;
 END^
 
+-- The rows of supplier invoices, occurrences and courses are numbered by the database: a program writes
+-- none (null) or 0 as the sequence of a new row.
+CREATE OR ALTER TRIGGER tr_vre_seq FOR vre ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.vreseq IS NULL OR NEW.vreseq = 0) THEN NEW.vreseq = GEN_ID(GEN_VRESEQ_ID, 1);
+END^
+
+CREATE OR ALTER TRIGGER tr_foc_seq FOR foc ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.focseq IS NULL OR NEW.focseq = 0) THEN NEW.focseq = GEN_ID(GEN_FOCSEQ_ID, 1);
+END^
+
+CREATE OR ALTER TRIGGER tr_fcu_seq FOR fcu ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.fcuseq IS NULL OR NEW.fcuseq = 0) THEN NEW.fcuseq = GEN_ID(GEN_FCUSEQ_ID, 1);
+END^
+
 SET TERM ; ^

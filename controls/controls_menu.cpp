@@ -6,6 +6,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/occurrences_courses_forms.h"
 #include "controls/other/supplier_withholding_form.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
@@ -25,5 +26,9 @@ void registrarmoduloscontroles() {
         "vctexperiencia", [] { abrirmodulo(fvexper, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "retencaoirfpj", [] { abrirmodulo(fretenpj, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "menuocorrencias", [] { abrirmodulo(freloco, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "menucursos", [] { abrirmodulo(frelcrs, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
 }

@@ -12,10 +12,12 @@
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/positions/positions_report.h"
 #include "reports/controls/other/averages_control_report.h"
+#include "reports/controls/other/occurrences_courses_report.h"
 #include "reports/controls/vacation/due_dates_report.h"
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/occurrences_courses_forms.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
 #include "controls/vacation/periods_form.h"
@@ -80,6 +82,8 @@ void registrarrelatorios() {
     FormularioDeVencimentos::imprimir = imprimirvencimentos;
     Tfrelvfe::imprimir = imprimirperiodosdeferias;
     Tfrelmme::imprimir = imprimirmediasmensais;
+    Tfreloco::imprimir = imprimirocorrencias;
+    Tfrelcrs::imprimir = imprimircursos;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

@@ -132,3 +132,49 @@ void excluircurso(Connection& c, int empresa, int cod, int crs, int seq) {
     q.setParam("seq", seq);
     q.exec();
 }
+
+namespace {
+QString data(const Dataset& q, const char* coluna) {
+    const QDate d = q.field(coluna).asDate();
+    return d.isValid() ? d.toString("dd/MM/yyyy") : QString();
+}
+
+QList<LinhaDoControle> linhasdotrabalhador(Dataset& r, TipoDeControle tipo) {
+    QList<LinhaDoControle> linhas;
+    if (!r.isOpen()) return linhas;
+    for (r.first(); !r.eof(); r.next()) {
+        if (tipo == TipoDeControle::Ocorrencias) {
+            const QString nom = r.field("focnom").asString().trimmed();
+            const QString obs = r.field("focobs").asString().trimmed();
+            if (nom.isEmpty() && obs.isEmpty()) continue;
+            linhas.append({{data(r, "focini"), data(r, "focfin"), nom}, obs});
+        } else {
+            const QString dsc = r.field("fcudsc").asString().trimmed();
+            if (dsc.isEmpty()) continue;
+            linhas.append({{r.field("fcuins").asString().trimmed(), dsc, data(r, "fcudco"),
+                            r.field("fcucho").asMoney().format(",0.00") + " Hs"},
+                           r.field("fcuctd").asString().trimmed()});
+        }
+    }
+    return linhas;
+}
+} // namespace
+
+QList<TrabalhadorDoControle> montarrelatoriodocontrole(Dataset& funcionarios, Dataset& registros,
+                                                       const std::function<void()>& abrirregistros,
+                                                       TipoDeControle tipo, bool selecionado) {
+    QList<TrabalhadorDoControle> r;
+    if (!funcionarios.isOpen() || funcionarios.isEmpty()) return r;
+    auto um = [&] {
+        abrirregistros();
+        TrabalhadorDoControle t{funcionarios.field("funnom").asString().trimmed(), linhasdotrabalhador(registros, tipo)};
+        if (!t.linhas.isEmpty()) r.append(t);
+    };
+    if (selecionado) {
+        um();
+        return r;
+    }
+    for (funcionarios.first(); !funcionarios.eof(); funcionarios.next())
+        um();
+    return r;
+}

@@ -3,7 +3,11 @@
 #include "frame/forms/refusal.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class Connection;
 class Dataset;
@@ -63,3 +67,23 @@ struct Curso {
 Refusals verificarcurso(Connection& c, int empresa, Curso& k);
 void gravarcurso(Connection& c, int empresa, const Curso& k, ModoDoRegistro modo);
 void excluircurso(Connection& c, int empresa, int cod, int crs, int seq);
+
+// The printed records: per worker his name and his lines (the first-line columns and a second line).
+// Occurrences: start, end, description, and the complement below; a record with neither description nor
+// complement is left out. Courses: institution, description, conclusion, workload with " Hs", and the
+// content below when there is one; a course without a description is left out. A worker with no record
+// left prints nothing.
+enum class TipoDeControle { Ocorrencias, Cursos };
+struct LinhaDoControle {
+    QStringList colunas;
+    QString segunda;
+};
+struct TrabalhadorDoControle {
+    QString funnom;
+    QList<LinhaDoControle> linhas;
+};
+// Walks the workers (all, or only the current one), having each one's records read again
+// (`abrirregistros`) as the screen does.
+QList<TrabalhadorDoControle> montarrelatoriodocontrole(Dataset& funcionarios, Dataset& registros,
+                                                       const std::function<void()>& abrirregistros,
+                                                       TipoDeControle tipo, bool selecionado);

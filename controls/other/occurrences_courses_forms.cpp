@@ -26,8 +26,8 @@ Tfreloco* freloco = nullptr;
 Tfrelcrs* frelcrs = nullptr;
 Tfocorre* focorre = nullptr;
 Tfcursos* fcursos = nullptr;
-std::function<void(ControleDoTrabalhador&, bool)> Tfreloco::imprimir;
-std::function<void(ControleDoTrabalhador&, bool)> Tfrelcrs::imprimir;
+std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)> Tfreloco::imprimir;
+std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)> Tfrelcrs::imprimir;
 
 namespace {
 // The header of the reports: the establishment, kept open while the form is.
@@ -149,7 +149,14 @@ void ControleDoTrabalhador::alterarClick() {
 void ControleDoTrabalhador::imprimirClick(bool selecionado) {
     if (!funcionarios.isOpen() || funcionarios.isEmpty()) return;
     const QVariant funcod = funcionarios.field("funcod").value();
-    if (relatorio()) relatorio()(*this, selecionado);
+    QList<TrabalhadorDoControle> r;
+    try {
+        r = montarrelatoriodocontrole(funcionarios, registros, [this] { abrirregistros(); }, tipo(), selecionado);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade_, this);
+        return;
+    }
+    if (relatorio()) relatorio()(r, this);
     funcionarios.locate("funcod", {funcod});
     abrirregistros();
 }

@@ -45,8 +45,9 @@ protected:
     ControleDoTrabalhador(const QString& nome, const QString& legenda, const QString& item, QWidget* parent);
     void montar(const QList<struct GridColumn>& colunas);
     virtual void abrirdialogo() = 0;
-    // The report, installed by the reports: the form with its lists, and whether only the current worker.
-    virtual const std::function<void(ControleDoTrabalhador&, bool)>& relatorio() const = 0;
+    virtual TipoDeControle tipo() const = 0;
+    // The report, installed by the reports.
+    virtual const std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)>& relatorio() const = 0;
     void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     const char* unidade_;
@@ -61,11 +62,12 @@ public:
     ~Tfreloco() override;
     void excluirClick() override;
     void abrirregistros() override;
-    static std::function<void(ControleDoTrabalhador&, bool)> imprimir;
+    static std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)> imprimir;
 
 protected:
     void abrirdialogo() override;
-    const std::function<void(ControleDoTrabalhador&, bool)>& relatorio() const override { return imprimir; }
+    TipoDeControle tipo() const override { return TipoDeControle::Ocorrencias; }
+    const std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)>& relatorio() const override { return imprimir; }
 };
 extern Tfreloco* freloco;
 
@@ -77,11 +79,12 @@ public:
     ~Tfrelcrs() override;
     void excluirClick() override;
     void abrirregistros() override;
-    static std::function<void(ControleDoTrabalhador&, bool)> imprimir;
+    static std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)> imprimir;
 
 protected:
     void abrirdialogo() override;
-    const std::function<void(ControleDoTrabalhador&, bool)>& relatorio() const override { return imprimir; }
+    TipoDeControle tipo() const override { return TipoDeControle::Cursos; }
+    const std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)>& relatorio() const override { return imprimir; }
 };
 extern Tfrelcrs* frelcrs;
 

@@ -6,6 +6,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/intermittent_callups_forms.h"
 #include "controls/other/occurrences_courses_forms.h"
 #include "controls/other/supplier_withholding_form.h"
 #include "controls/vacation/due_date_forms.h"
@@ -30,5 +31,7 @@ void registrarmoduloscontroles() {
         "menuocorrencias", [] { abrirmodulo(freloco, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "menucursos", [] { abrirmodulo(frelcrs, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "trabalhointermitente", [] { abrirmodulo(fselcpti, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
 }

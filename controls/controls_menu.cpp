@@ -6,6 +6,7 @@
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/health_plan_values_forms.h"
 #include "controls/other/intermittent_callups_forms.h"
 #include "controls/other/occurrences_courses_forms.h"
 #include "controls/other/supplier_withholding_form.h"
@@ -33,5 +34,7 @@ void registrarmoduloscontroles() {
         "menucursos", [] { abrirmodulo(frelcrs, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "trabalhointermitente", [] { abrirmodulo(fselcpti, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "planodependentes", [] { abrirmodulo(fcadppc, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
 }

@@ -601,7 +601,7 @@ BEGIN
   DO SUSPEND;
 END^
 
--- The rows of supplier invoices, occurrences and courses are numbered by the database: a program writes
+-- The rows of supplier invoices, occurrences, courses and health-plan amounts are numbered by the database: a program writes
 -- none (null) or 0 as the sequence of a new row.
 CREATE OR ALTER TRIGGER tr_vre_seq FOR vre ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
@@ -616,6 +616,11 @@ END^
 CREATE OR ALTER TRIGGER tr_fcu_seq FOR fcu ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.fcuseq IS NULL OR NEW.fcuseq = 0) THEN NEW.fcuseq = GEN_ID(GEN_FCUSEQ_ID, 1);
+END^
+
+CREATE OR ALTER TRIGGER tr_ppc_seq FOR ppc ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.oppseq IS NULL OR NEW.oppseq = 0) THEN NEW.oppseq = GEN_ID(GEN_PPCSEQ_ID, 1);
 END^
 
 SET TERM ; ^

@@ -8,6 +8,7 @@
 #include "controls/other/averages_form.h"
 #include "controls/other/health_plan_values_forms.h"
 #include "controls/other/intermittent_callups_forms.h"
+#include "controls/other/materials_forms.h"
 #include "controls/other/occurrences_courses_forms.h"
 #include "controls/other/supplier_withholding_form.h"
 #include "controls/vacation/due_date_forms.h"
@@ -36,5 +37,7 @@ void registrarmoduloscontroles() {
         "trabalhointermitente", [] { abrirmodulo(fselcpti, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "planodependentes", [] { abrirmodulo(fcadppc, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "materiaisuniformes", [] { abrirmodulo(fmatuni, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
 }

@@ -623,4 +623,11 @@ BEGIN
   IF (NEW.oppseq IS NULL OR NEW.oppseq = 0) THEN NEW.oppseq = GEN_ID(GEN_PPCSEQ_ID, 1);
 END^
 
+-- An issued item is numbered by the database and is returned (matsit 1) exactly while it has a return date.
+CREATE OR ALTER TRIGGER tr_fmu_seq FOR fmu ACTIVE BEFORE INSERT OR UPDATE POSITION 0 AS
+BEGIN
+  IF (INSERTING AND (NEW.fmuseq IS NULL OR NEW.fmuseq = 0)) THEN NEW.fmuseq = GEN_ID(GEN_FMUSEQ_ID, 1);
+  NEW.matsit = IIF(NEW.matdev IS NULL, 0, 1);
+END^
+
 SET TERM ; ^

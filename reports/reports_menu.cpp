@@ -12,11 +12,13 @@
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/positions/positions_report.h"
 #include "reports/controls/other/averages_control_report.h"
+#include "reports/controls/other/materials_report.h"
 #include "reports/controls/other/occurrences_courses_report.h"
 #include "reports/controls/vacation/due_dates_report.h"
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/materials_forms.h"
 #include "controls/other/occurrences_courses_forms.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
@@ -84,6 +86,7 @@ void registrarrelatorios() {
     Tfrelmme::imprimir = imprimirmediasmensais;
     Tfreloco::imprimir = imprimirocorrencias;
     Tfrelcrs::imprimir = imprimircursos;
+    Tfmatuni::imprimir = imprimirmateriais;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

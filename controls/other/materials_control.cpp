@@ -200,3 +200,49 @@ int inserirparatodos(Connection& c, int empresa, const QDate& competencia, Datas
     funcionarios.first();
     return n;
 }
+
+QList<TrabalhadorDosMateriais> montarrelatoriomateriais(Dataset& funcionarios, Dataset& materiais,
+                                                        const std::function<void()>& abrir, bool selecionado) {
+    QList<TrabalhadorDosMateriais> r;
+    if (!funcionarios.isOpen() || funcionarios.isEmpty()) return r;
+    auto um = [&] {
+        abrir();
+        TrabalhadorDosMateriais t;
+        t.funnom = funcionarios.field("funnom").asString().trimmed();
+        t.funcpf = funcionarios.field("funcpf").asString().trimmed();
+        t.functp = funcionarios.field("functp").asString().trimmed();
+        t.funser = funcionarios.field("funser").asString().trimmed();
+        t.funcao = funcionarios.field("funcao").asString().trimmed();
+        t.funufc = int(funcionarios.field("funufc").asInteger());
+        if (materiais.isOpen())
+            for (materiais.first(); !materiais.eof(); materiais.next())
+                t.itens.append({materiais.field("fmudia").asDate(), materiais.field("matdev").asDate(),
+                                materiais.field("matnom").asString().trimmed(), materiais.field("matnca").asString().trimmed(),
+                                materiais.field("matqtd").asMoney(), materiais.field("matuni").asMoney(),
+                                materiais.field("mattot").asMoney(), int(materiais.field("matsit").asInteger())});
+        if (!t.itens.isEmpty()) r.append(t);
+    };
+    if (selecionado) {
+        um();
+        return r;
+    }
+    for (funcionarios.first(); !funcionarios.eof(); funcionarios.next())
+        um();
+    funcionarios.first();
+    return r;
+}
+
+QString cpfdotermo(const QString& cpf) {
+    const QString c = cpf.trimmed();
+    if (c.isEmpty()) return {};
+    return c.mid(0, 3) + "." + c.mid(3, 3) + "." + c.mid(6, 3) + "-" + c.mid(9, 2);
+}
+
+QString localedata(const QString& cidade, const QString& uf, const QDate& data) {
+    return cidade.trimmed() + "/" + uf + " " + QString::number(data.day()).rightJustified(2, '0') + " DE " +
+           nomedomes(data).trimmed() + " DE " + QString::number(data.year()).rightJustified(4, '0');
+}
+
+QString situacaodomaterial(int matsit) {
+    return matsit == 0 ? "Normal" : "Devolvido";
+}

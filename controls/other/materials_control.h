@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Connection;
 class Dataset;
 
@@ -58,3 +60,27 @@ int inserirparatodos(Connection& c, int empresa, const QDate& competencia, Datas
                      const MaterialEmitido& fonte);
 // The issue of the current row of an issued-items list.
 MaterialEmitido emissaodalinha(const Dataset& materiais);
+
+// The printed models. Per worker with issued items (a worker without any prints no block): his data and
+// his items as the issued-items list holds them.
+struct ItemDosMateriais {
+    QDate fmudia, matdev;
+    QString matnom, matnca;
+    Money matqtd, matuni, mattot;
+    int matsit = 0; // 0 with the worker
+};
+struct TrabalhadorDosMateriais {
+    QString funnom, funcpf, functp, funser, funcao;
+    int funufc = 0;
+    QList<ItemDosMateriais> itens;
+};
+enum class ModeloDosMateriais { Modelo1 = 1, Modelo2 = 2, Modelo3 = 3 };
+// Walks the workers (all, or only the current one), having each one's items read again (`abrirmateriais`).
+QList<TrabalhadorDosMateriais> montarrelatoriomateriais(Dataset& funcionarios, Dataset& materiais,
+                                                        const std::function<void()>& abrirmateriais, bool selecionado);
+// "123.456.789-01"; an empty CPF stays empty.
+QString cpfdotermo(const QString& cpf);
+// "<city>/<UF> 05 DE MARCO DE 2018".
+QString localedata(const QString& cidade, const QString& uf, const QDate& data);
+// "Normal" for 0, "Devolvido" otherwise.
+QString situacaodomaterial(int matsit);

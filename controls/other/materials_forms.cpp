@@ -21,12 +21,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 Tfmatuni* fmatuni = nullptr;
 Tfpesqmat* fpesqmat = nullptr;
-std::function<void(Tfmatuni&, bool)> Tfmatuni::imprimir;
+std::function<void(ModeloDosMateriais, const QDate&, const QList<TrabalhadorDosMateriais>&, QWidget*)> Tfmatuni::imprimir;
 
 namespace {
 const char* const unidade = "umatuni";
@@ -393,7 +394,53 @@ void Tfmatuni::inserirtodosClick() {
 
 void Tfmatuni::imprimirClick(bool selecionado) {
     if (!funcionarios.isOpen() || funcionarios.isEmpty()) return;
-    if (imprimir) imprimir(*this, selecionado);
+    ModeloDosMateriais modelo;
+    QDate recibo;
+    {
+        Tfmodelomat m(this);
+        if (m.exec() != QDialog::Accepted) return;
+        modelo = m.escolhido();
+        recibo = m.recibo();
+    }
+    QList<TrabalhadorDosMateriais> r;
+    try {
+        r = montarrelatoriomateriais(funcionarios, materiais, [this] { abrirmateriais(); }, selecionado);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    if (imprimir) imprimir(modelo, recibo, r, this);
+    funcionarios.first();
+}
+
+Tfmodelomat::Tfmodelomat(QWidget* parent) : ModalForm("fmodelomat", "  MODELO", parent, Keys::Own) {
+    auto* g = new QGridLayout(this);
+    for (int i = 0; i < 3; ++i) {
+        modelo[i] = new QRadioButton(QString("MODELO %1").arg(i + 1), this);
+        g->addWidget(modelo[i], i, 0, 1, 2);
+    }
+    modelo[0]->setChecked(true);
+    datarecibo = new CampoData(this);
+    datarecibo->setObjectName("datarecibo");
+    colocarcomlegenda(g, 3, 0, "Data Recibo", datarecibo);
+    ok = new QPushButton("&OK", this);
+    ok->setDefault(true);
+    g->addWidget(ok, 5, 1);
+    connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+    setFixedSize(194, 160);
+}
+
+Tfmodelomat::~Tfmodelomat() = default;
+
+ModeloDosMateriais Tfmodelomat::escolhido() const {
+    if (modelo[1]->isChecked()) return ModeloDosMateriais::Modelo2;
+    if (modelo[2]->isChecked()) return ModeloDosMateriais::Modelo3;
+    return ModeloDosMateriais::Modelo1;
+}
+
+QDate Tfmodelomat::recibo() const {
+    const QDate d = datarecibo->data().value_or(QDate());
+    return d.isValid() ? d : QDate::currentDate();
 }
 
 void Tfmatuni::outraempresaClick() {

@@ -63,8 +63,8 @@ public:
     void outraempresaClick();
     void limparentrada();
 
-    // The printing, installed by the reports: the form with its lists, and whether only the current worker.
-    static std::function<void(Tfmatuni&, bool)> imprimir;
+    // The printing, installed by the reports: the model, the receipt date and the workers.
+    static std::function<void(ModeloDosMateriais, const QDate&, const QList<TrabalhadorDosMateriais>&, QWidget*)> imprimir;
 
 protected:
     void primeiraExibicao() override;
@@ -74,6 +74,19 @@ private:
     QList<QAction*> acoesdoitem_, acoesdalista_;
 };
 extern Tfmatuni* fmatuni;
+
+// "  MODELO": the model to print and the receipt date (today when left empty).
+class Tfmodelomat : public ModalForm {
+    Q_OBJECT
+public:
+    explicit Tfmodelomat(QWidget* parent = nullptr);
+    ~Tfmodelomat() override;
+    class QRadioButton* modelo[3] = {};
+    CampoData* datarecibo = nullptr;
+    QPushButton* ok = nullptr;
+    ModeloDosMateriais escolhido() const;
+    QDate recibo() const;
+};
 
 // "  PESQUISAR MATERIAIS - UNIFORMES - EPI'S": the establishment's materials table of the competence.
 class Tfpesqmat : public ModalForm {

@@ -134,6 +134,24 @@ bool ControleDoTrabalhador::eventFilter(QObject* objeto, QEvent* evento) {
     return ModalForm::eventFilter(objeto, evento);
 }
 
+void ControleDoTrabalhador::abrirregistros() {
+    if (!funcionarios.isOpen() || funcionarios.isEmpty()) {
+        registros.close();
+        return;
+    }
+    try {
+        registros.close();
+        registros.clearParams();
+        registros.setSql(sqlregistros());
+        registros.setParam("emp", atual().empresaatual);
+        registros.setParam("cod", int(funcionarios.field("funcod").asInteger()));
+        registros.open();
+        if (registros.hasField("fcucho")) registros.setDisplayFormat("fcucho", ",0.00");
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade_, this);
+    }
+}
+
 void ControleDoTrabalhador::incluirClick() {
     if (!funcionarios.isOpen() || funcionarios.isEmpty()) return;
     modo = ModoDoRegistro::Incluir;
@@ -183,23 +201,6 @@ Tfreloco::Tfreloco(QWidget* parent) : ControleDoTrabalhador("freloco", "  CONTRO
 
 Tfreloco::~Tfreloco() = default;
 
-void Tfreloco::abrirregistros() {
-    if (!funcionarios.isOpen() || funcionarios.isEmpty()) {
-        registros.close();
-        return;
-    }
-    try {
-        registros.close();
-        registros.clearParams();
-        registros.setSql(sqlocorrencias::registros());
-        registros.setParam("emp", atual().empresaatual);
-        registros.setParam("cod", int(funcionarios.field("funcod").asInteger()));
-        registros.open();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade_, this);
-    }
-}
-
 void Tfreloco::abrirdialogo() {
     abrirmodulo(focorre, this);
 }
@@ -223,24 +224,6 @@ Tfrelcrs::Tfrelcrs(QWidget* parent) : ControleDoTrabalhador("frelcrs", "  CONTRO
 }
 
 Tfrelcrs::~Tfrelcrs() = default;
-
-void Tfrelcrs::abrirregistros() {
-    if (!funcionarios.isOpen() || funcionarios.isEmpty()) {
-        registros.close();
-        return;
-    }
-    try {
-        registros.close();
-        registros.clearParams();
-        registros.setSql(sqlcursos::registros());
-        registros.setParam("emp", atual().empresaatual);
-        registros.setParam("cod", int(funcionarios.field("funcod").asInteger()));
-        registros.open();
-        registros.setDisplayFormat("fcucho", ",0.00");
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade_, this);
-    }
-}
 
 void Tfrelcrs::abrirdialogo() {
     abrirmodulo(fcursos, this);

@@ -39,13 +39,14 @@ public:
     void imprimirClick(bool selecionado);
     void outraempresaClick();
     void localizarClick();
-    virtual void abrirregistros() = 0;
+    void abrirregistros();
 
 protected:
     ControleDoTrabalhador(const QString& nome, const QString& legenda, const QString& item, QWidget* parent);
     void montar(const QList<struct GridColumn>& colunas);
     virtual void abrirdialogo() = 0;
     virtual TipoDeControle tipo() const = 0;
+    virtual QString sqlregistros() const = 0; // :emp, :cod
     // The report, installed by the reports.
     virtual const std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)>& relatorio() const = 0;
     void primeiraExibicao() override;
@@ -61,12 +62,12 @@ public:
     explicit Tfreloco(QWidget* parent = nullptr);
     ~Tfreloco() override;
     void excluirClick() override;
-    void abrirregistros() override;
     static std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)> imprimir;
 
 protected:
     void abrirdialogo() override;
     TipoDeControle tipo() const override { return TipoDeControle::Ocorrencias; }
+    QString sqlregistros() const override { return sqlocorrencias::registros(); }
     const std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)>& relatorio() const override { return imprimir; }
 };
 extern Tfreloco* freloco;
@@ -78,12 +79,12 @@ public:
     explicit Tfrelcrs(QWidget* parent = nullptr);
     ~Tfrelcrs() override;
     void excluirClick() override;
-    void abrirregistros() override;
     static std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)> imprimir;
 
 protected:
     void abrirdialogo() override;
     TipoDeControle tipo() const override { return TipoDeControle::Cursos; }
+    QString sqlregistros() const override { return sqlcursos::registros(); }
     const std::function<void(const QList<TrabalhadorDoControle>&, QWidget*)>& relatorio() const override { return imprimir; }
 };
 extern Tfrelcrs* frelcrs;

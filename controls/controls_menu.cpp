@@ -10,6 +10,11 @@
 #include "controls/financial/automatic_record_forms.h"
 #include "controls/financial/manual_record_forms.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/health_plan_values_forms.h"
+#include "controls/other/intermittent_callups_forms.h"
+#include "controls/other/materials_forms.h"
+#include "controls/other/occurrences_courses_forms.h"
+#include "controls/other/supplier_withholding_form.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
 #include "controls/vacation/periods_form.h"
@@ -31,6 +36,18 @@ void registrarmoduloscontroles() {
         "financeiramanual", [] { abrirmodulo(fcompffi, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "financeiraautomatica", [] { abrirmodulo(fcompfic, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "retencaoirfpj", [] { abrirmodulo(fretenpj, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "menuocorrencias", [] { abrirmodulo(freloco, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "menucursos", [] { abrirmodulo(frelcrs, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "trabalhointermitente", [] { abrirmodulo(fselcpti, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "planodependentes", [] { abrirmodulo(fcadppc, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "materiaisuniformes", [] { abrirmodulo(fmatuni, fprincip); }, Guarda::Acesso);
     registrarmodulossalariais();
     registrarmodulostransporte();
     registrarmoduloscreditos();

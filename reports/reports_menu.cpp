@@ -17,12 +17,16 @@
 #include "reports/controls/other/averages_control_report.h"
 #include "reports/controls/salary/salary_reports.h"
 #include "reports/controls/transport/voucher_report.h"
+#include "reports/controls/other/materials_report.h"
+#include "reports/controls/other/occurrences_courses_report.h"
 #include "reports/controls/vacation/due_dates_report.h"
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
 #include "controls/credits/other_credits_form.h"
 #include "controls/other/averages_form.h"
 #include "controls/transport/transport_voucher_form.h"
+#include "controls/other/materials_forms.h"
+#include "controls/other/occurrences_courses_forms.h"
 #include "controls/vacation/due_date_forms.h"
 #include "controls/vacation/limit_form.h"
 #include "controls/vacation/periods_form.h"
@@ -129,6 +133,9 @@ void registrarrelatorios() {
     // The other credits and transport voucher listings.
     Tfcadocr::imprimir = imprimiroutroscreditos;
     Tfcadvtr::imprimir = imprimirvaletransporte;
+    Tfreloco::imprimir = imprimirocorrencias;
+    Tfrelcrs::imprimir = imprimircursos;
+    Tfmatuni::imprimir = imprimirmateriais;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

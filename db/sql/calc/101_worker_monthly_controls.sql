@@ -601,4 +601,33 @@ BEGIN
   DO SUSPEND;
 END^
 
+-- The rows of supplier invoices, occurrences, courses and health-plan amounts are numbered by the database: a program writes
+-- none (null) or 0 as the sequence of a new row.
+CREATE OR ALTER TRIGGER tr_vre_seq FOR vre ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.vreseq IS NULL OR NEW.vreseq = 0) THEN NEW.vreseq = GEN_ID(GEN_VRESEQ_ID, 1);
+END^
+
+CREATE OR ALTER TRIGGER tr_foc_seq FOR foc ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.focseq IS NULL OR NEW.focseq = 0) THEN NEW.focseq = GEN_ID(GEN_FOCSEQ_ID, 1);
+END^
+
+CREATE OR ALTER TRIGGER tr_fcu_seq FOR fcu ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.fcuseq IS NULL OR NEW.fcuseq = 0) THEN NEW.fcuseq = GEN_ID(GEN_FCUSEQ_ID, 1);
+END^
+
+CREATE OR ALTER TRIGGER tr_ppc_seq FOR ppc ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.oppseq IS NULL OR NEW.oppseq = 0) THEN NEW.oppseq = GEN_ID(GEN_PPCSEQ_ID, 1);
+END^
+
+-- An issued item is numbered by the database and is returned (matsit 1) exactly while it has a return date.
+CREATE OR ALTER TRIGGER tr_fmu_seq FOR fmu ACTIVE BEFORE INSERT OR UPDATE POSITION 0 AS
+BEGIN
+  IF (INSERTING AND (NEW.fmuseq IS NULL OR NEW.fmuseq = 0)) THEN NEW.fmuseq = GEN_ID(GEN_FMUSEQ_ID, 1);
+  NEW.matsit = IIF(NEW.matdev IS NULL, 0, 1);
+END^
+
 SET TERM ; ^

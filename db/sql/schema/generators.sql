@@ -45,3 +45,10 @@ CREATE SEQUENCE GEN_PGA_ID;
 CREATE SEQUENCE GEN_PTA_ID;
 CREATE SEQUENCE GEN_MVI_ID;
 CREATE SEQUENCE GEN_DFRSEQ_ID;
+-- The numbers the database gives supplier invoices, materials issued, occurrences, intermittent call-ups and
+-- the dependants' health-plan amounts.
+CREATE SEQUENCE GEN_VRESEQ_ID;
+CREATE SEQUENCE GEN_FMUSEQ_ID;
+CREATE SEQUENCE GEN_FOCSEQ_ID;
+CREATE SEQUENCE GEN_CPTI_ID;
+CREATE SEQUENCE GEN_PPCSEQ_ID;

@@ -6,6 +6,7 @@
 #include "calc/engine/leave_days.h"
 #include "calc/engine/monthly_data.h"
 #include "calc/engine/sequence_dispatcher.h"
+#include "calc/termination/termination_statement.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
@@ -18,30 +19,6 @@ QDate primeirodia(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 QDate ultimodiadomes(const QDate& d) { return primeirodia(d).addMonths(1).addDays(-1); }
 
 QVariant quantia(Money v) { return QVariant::fromValue(v); }
-
-int funcionarioatual() { return int(dm2->funcionarios.field("funcod").asInteger()); }
-
-// A statement of the main connection with its parameters.
-class Comando {
-public:
-    explicit Comando(const QString& sql) : q_(dm->zco) { q_.setSql(sql); }
-    Comando& p(const QString& nome, const QVariant& v) {
-        q_.setParam(nome, v);
-        return *this;
-    }
-    Comando& p(const QString& nome, const QDate& v) { return p(nome, QVariant(v)); }
-    Comando& p(const QString& nome, int v) { return p(nome, QVariant(v)); }
-    Comando& p(const QString& nome, Money v) { return p(nome, quantia(v)); }
-    Comando& p(const QString& nome, const QString& v) { return p(nome, QVariant(v)); }
-    int exec() { return q_.exec(); }
-    Dataset& abrir() {
-        q_.open();
-        return q_;
-    }
-
-private:
-    Dataset q_;
-};
 
 // The termination's rules called with the engine's routing (rco at the competence in condition 95).
 void regra(const QString& procedimento, const EntradasDoComplemento& e, const ArgumentosDaRegra& extras) {

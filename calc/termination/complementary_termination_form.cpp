@@ -185,6 +185,7 @@ void Tfcalcrco::reabrir() {
         complementar.setParam("cod", codfuncionario);
         complementar.setParam("mac", v.competenciaatual);
         complementar.open();
+        complementar.setDisplayFormat("calval", ",0.00");
         Dataset& c = dm2->calculos;
         c.close();
         c.setSql("select * from rco where calemp=:emp and calcod=:cod and calmac=:mac "
@@ -268,6 +269,7 @@ void Tfcalcrco::primeiraExibicao() {
         calculos.setParam("cod", codfuncionario);
         calculos.setParam("mac", resmcr);
         calculos.open();
+        calculos.setDisplayFormat("calval", ",0.00");
         Dataset& a = dm2->afastamentos;
         a.close();
         a.setSql("select first 2 f.*, case funcau when 0 then 'ATIVO' "

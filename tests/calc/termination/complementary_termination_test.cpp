@@ -71,7 +71,10 @@ TEST_F(ComplementaryTerminationRun, ARunFilesTheComplementAndPublishesItAsKind7)
     EXPECT_EQ(valor(4012), "25,00");
     EXPECT_EQ(valor(4005), "25,00");
     EXPECT_EQ(valor(1), "200,00");
+    // The payment of the complement is its net pay; the FGTS guide counts in no total.
     EXPECT_FALSE(valor(5014).isEmpty());
+    EXPECT_EQ(valor(9005), valor(5014));
+    EXPECT_FALSE(valor(5026).isEmpty());
     // The competence's monthly data carry the difference as salary, condition 95; the worker is marked.
     EXPECT_EQ(s("select cast (dmesca as numeric (18,2)) || '/' || cast (dmespd as numeric (18,2)) || '/' || funcon "
                 "|| '/' || cast (resvrc as numeric (18,2)) || '/' || cast (ressrc as numeric (18,2)) from dme "

@@ -15,10 +15,16 @@
 
 namespace {
 
-QDate primeirodia(const QDate& d) { return QDate(d.year(), d.month(), 1); }
-QDate ultimodiadomes(const QDate& d) { return primeirodia(d).addMonths(1).addDays(-1); }
+QDate primeirodia(const QDate& d) {
+    return QDate(d.year(), d.month(), 1);
+}
+QDate ultimodiadomes(const QDate& d) {
+    return primeirodia(d).addMonths(1).addDays(-1);
+}
 
-QVariant quantia(Money v) { return QVariant::fromValue(v); }
+QVariant quantia(Money v) {
+    return QVariant::fromValue(v);
+}
 
 // The termination's rules called with the engine's routing (rco at the competence in condition 95).
 void regra(const QString& procedimento, const EntradasDoComplemento& e, const ArgumentosDaRegra& extras) {
@@ -31,7 +37,8 @@ void abrirnovoperiodo(const EntradasDoComplemento& e) {
     const QDate admissao = dm2->funcionarios.field("funadm").asDate();
     if (!admissao.isValid() || admissao.month() != e.mes.month()) return;
     const int emp = atual().empresaatual;
-    Comando periodos("select feripa, ferfpa from fer where feremp=:emp and fercod=:cod order by feripa desc ");
+    Comando periodos(
+        "select feripa, ferfpa from fer where feremp=:emp and fercod=:cod order by feripa desc ");
     Dataset& q = periodos.p("emp", emp).p("cod", e.funcionario).abrir();
     const QDate inicio = primeirodia(e.mes), fim = ultimodiadomes(e.mes);
     for (q.first(); !q.eof(); q.next()) {
@@ -41,7 +48,8 @@ void abrirnovoperiodo(const EntradasDoComplemento& e) {
     for (q.first(); !q.eof(); q.next()) {
         const QDate fpa = q.field("ferfpa").asDate();
         if (fpa.isValid() && fpa >= inicio && fpa <= fim) {
-            Comando("insert into fer (feremp, fercod, feripa, ferfpa, functa) values (:emp, :cod, :ipa, :fpa, :cta) ")
+            Comando("insert into fer (feremp, fercod, feripa, ferfpa, functa) values (:emp, :cod, :ipa, "
+                    ":fpa, :cta) ")
                 .p("emp", emp)
                 .p("cod", e.funcionario)
                 .p("ipa", fpa.addDays(1))
@@ -61,13 +69,19 @@ Money valordepericulosidade(const EntradasDoComplemento& e) {
         valorpericulosidade(premio);
         return premio;
     }
-    Comando itens("select c.calpro, c.calval from CAL c where c.calemp=:emp and c.calcod=:cod and "
-                  "c.calmac=:mac and (select p.proper from pro p where p.empreg=(select e.empreg from "
-                  "emp e where e.empcod=c.calemp) and p.procod=c.calpro and p.procod<=8999)=1 and c.calesp=:esp ");
-    Dataset& q = itens.p("emp", atual().empresaatual).p("cod", e.funcionario).p("mac", e.mes).p("esp", e.especielida).abrir();
+    Comando itens(
+        "select c.calpro, c.calval from CAL c where c.calemp=:emp and c.calcod=:cod and "
+        "c.calmac=:mac and (select p.proper from pro p where p.empreg=(select e.empreg from "
+        "emp e where e.empcod=c.calemp) and p.procod=c.calpro and p.procod<=8999)=1 and c.calesp=:esp ");
+    Dataset& q = itens.p("emp", atual().empresaatual)
+                     .p("cod", e.funcionario)
+                     .p("mac", e.mes)
+                     .p("esp", e.especielida)
+                     .abrir();
     Money soma;
     for (q.first(); !q.eof(); q.next())
-        soma += q.field("calpro").asInteger() > 5000 ? -q.field("calval").asMoney() : q.field("calval").asMoney();
+        soma +=
+            q.field("calpro").asInteger() > 5000 ? -q.field("calval").asMoney() : q.field("calval").asMoney();
     if (soma <= Money()) return Money();
     Comando empresa("select empppe from emp where empcod=:cod ");
     Dataset& emp = empresa.p("cod", atual().empresaatual).abrir();
@@ -86,8 +100,9 @@ Money totaldomes(const EntradasDoComplemento& e, int item) {
 
 // The quantity of an item the complement wrote (months of 4001 and 4006).
 int quantidadeescrita(const EntradasDoComplemento& e, int item) {
-    Comando q("select coalesce (sum (calqtd), 0) as qtd from rco where calemp=:emp and calcod=:cod and calmac=:mac "
-              "and calesp=:esp and calpro=:pro ");
+    Comando q(
+        "select coalesce (sum (calqtd), 0) as qtd from rco where calemp=:emp and calcod=:cod and calmac=:mac "
+        "and calesp=:esp and calpro=:pro ");
     Dataset& d = q.p("emp", atual().empresaatual)
                      .p("cod", e.funcionario)
                      .p("mac", atual().competenciaatual)
@@ -99,23 +114,32 @@ int quantidadeescrita(const EntradasDoComplemento& e, int item) {
 
 // Step 13: the leave figures concluded in the database. They are recorded for the competence, where
 // the complement's FGTS reads them (the termination month's own figures stay as its run left them).
-void concluirafastamentos(const EntradasDoComplemento& e, Money diasafastado, Money insalubridadeepericulosidade) {
+void concluirafastamentos(const EntradasDoComplemento& e, Money diasafastado,
+                          Money insalubridadeepericulosidade) {
     const QDate admissao = dm2->funcionarios.field("funadm").asDate();
-    const QDate inicio13 = std::max(admissao.isValid() ? admissao : e.ultimodia, QDate(e.ultimodia.year(), 1, 1));
+    const QDate inicio13 =
+        std::max(admissao.isValid() ? admissao : e.ultimodia, QDate(e.ultimodia.year(), 1, 1));
     int maternidade = 0, acidente = 0, doenca = 0, militar = 0, semdireito = 0;
-    mesesafastadosporcausa(e.funcionario, maternidade, acidente, inicio13, e.ultimodia, doenca, militar, semdireito);
+    mesesafastadosporcausa(e.funcionario, maternidade, acidente, inicio13, e.ultimodia, doenca, militar,
+                           semdireito);
     Comando perdidos("select perdidos from calc_mesesdecimo (:emp, :cod, :ini, :fim)");
-    Dataset& pd = perdidos.p("emp", atual().empresaatual).p("cod", e.funcionario).p("ini", inicio13).p("fim", e.ultimodia).abrir();
+    Dataset& pd = perdidos.p("emp", atual().empresaatual)
+                      .p("cod", e.funcionario)
+                      .p("ini", inicio13)
+                      .p("fim", e.ultimodia)
+                      .abrir();
     const int fracao = quantidadeescrita(e, 4001) + quantidadeescrita(e, 4006) -
                        (pd.isEmpty() ? 0 : int(pd.field("perdidos").asInteger()));
     Dataset& d = dm2->dados;
     Dataset& emp = dm->empresas;
-    Comando c("execute procedure concluirafastamento (:emp_cod, :fun_cod, :meseano, :esp_cal, :diasafastado, :emp_sim, "
-              ":emp_pcc, :fun_pag, :fun_con, :fun_cat, :fun_pcc, :fun_per, :fun_vat, "
-              ":fun_pin, :fun_mob, :fun_pen, :fun_pva, :fun_anu, :fun_bie, :fun_tri, :fun_qui, :fun_tfu, :fun_dms, "
-              ":fun_apo, :fun_com, :fun_vem, :fun_tcp, :fun_cta, :tom_tip, :res_cau, "
-              ":res_fpd, :dme_sca, :dme_cme, :dme_spm, :dme_sfa, :dme_irf, :dme_udi, :ins_per, :fracaodecimo, "
-              ":mesesacidente, :mesesmilitar, :fun_rpp); ");
+    Comando c(
+        "execute procedure concluirafastamento (:emp_cod, :fun_cod, :meseano, :esp_cal, :diasafastado, "
+        ":emp_sim, "
+        ":emp_pcc, :fun_pag, :fun_con, :fun_cat, :fun_pcc, :fun_per, :fun_vat, "
+        ":fun_pin, :fun_mob, :fun_pen, :fun_pva, :fun_anu, :fun_bie, :fun_tri, :fun_qui, :fun_tfu, :fun_dms, "
+        ":fun_apo, :fun_com, :fun_vem, :fun_tcp, :fun_cta, :tom_tip, :res_cau, "
+        ":res_fpd, :dme_sca, :dme_cme, :dme_spm, :dme_sfa, :dme_irf, :dme_udi, :ins_per, :fracaodecimo, "
+        ":mesesacidente, :mesesmilitar, :fun_rpp); ");
     c.p("emp_cod", atual().empresaatual)
         .p("fun_cod", e.funcionario)
         .p("meseano", atual().competenciaatual)
@@ -125,9 +149,9 @@ void concluirafastamentos(const EntradasDoComplemento& e, Money diasafastado, Mo
         .p("emp_pcc", int(emp.field("emppcc").asInteger()))
         .p("fun_pag", int(d.field("funpag").asInteger()))
         .p("fun_con", int(dm2->funcionarios.field("funcon").asInteger()));
-    for (const char* coluna : {"funcat", "funpcc", "funvat", "funmob", "funanu", "funbie", "funtri", "funqui", "funtfu",
-                               "fundms", "funapo", "funcom", "funvem", "funtcp", "tomtip", "rescau", "resfpd", "dmesfa",
-                               "dmeirf", "dmeudi", "funrpp"}) {
+    for (const char* coluna : {"funcat", "funpcc", "funvat", "funmob", "funanu", "funbie", "funtri",
+                               "funqui", "funtfu", "fundms", "funapo", "funcom", "funvem", "funtcp",
+                               "tomtip", "rescau", "resfpd", "dmesfa", "dmeirf", "dmeudi", "funrpp"}) {
         QString nome = QString::fromLatin1(coluna);
         nome = nome.left(3) + "_" + nome.mid(3);
         c.p(nome, int(d.field(coluna).asInteger()));
@@ -171,8 +195,9 @@ void calcularrescisaocomplementar(const EntradasDoComplemento& e) {
     const Money periculosidade = valordepericulosidade(e);
 
     // Vacation (it answers the enjoyment days of the month), 13th salary, notice and indemnities.
-    Comando ferias("execute procedure resc_ferias (:emp, :cod, :mac, :esp, :grava, :avp, :afa, :cau, :apt, :api, "
-                   ":bcr, :per, :ipa, :con, :cmp) ");
+    Comando ferias(
+        "execute procedure resc_ferias (:emp, :cod, :mac, :esp, :grava, :avp, :afa, :cau, :apt, :api, "
+        ":bcr, :per, :ipa, :con, :cmp) ");
     Dataset& f = ferias.p("emp", emp)
                      .p("cod", e.funcionario)
                      .p("mac", e.mes)
@@ -192,7 +217,10 @@ void calcularrescisaocomplementar(const EntradasDoComplemento& e) {
     const Money diasdegozo = f.isEmpty() ? Money() : f.field("diasdegozo").asMoney();
     const int indenizados = int(e.indenizados.rounded(0, Rounding::HalfUp).units() / 10000);
     regra("resc_decimoterceiro", e,
-          {{"afa", e.ultimodia}, {"cau", e.causa}, {"api", indenizados}, {"basecalculo", quantia(e.basecalculo)}});
+          {{"afa", e.ultimodia},
+           {"cau", e.causa},
+           {"api", indenizados},
+           {"basecalculo", quantia(e.basecalculo)}});
     regra("resc_aviso", e,
           {{"afa", e.ultimodia},
            {"cau", e.causa},
@@ -207,7 +235,8 @@ void calcularrescisaocomplementar(const EntradasDoComplemento& e) {
            {"basecalculo", quantia(e.basecalculo)}});
 
     executarsequencia(e.especielida, e.especiegravada, e.funcionario, e.mes, e.ultimodia, diastrabalhados,
-                      diasdegozo > Money() ? diasdegozo : Money(), diasafastado, afastamentodomes, diasmaternidade);
+                      diasdegozo > Money() ? diasdegozo : Money(), diasafastado, afastamentodomes,
+                      diasmaternidade);
     concluirafastamentos(e, diasafastado, insalubridade + periculosidade);
 
     regra("resc_fgts", e,
@@ -232,8 +261,8 @@ void calcularrescisaocomplementar(const EntradasDoComplemento& e) {
     // 5014: the payment of the complement is its net pay; never typed.
     const Money liquido = totaldomes(e, 9005);
     if (liquido > Money())
-        gravarcalculo(emp, e.funcionario, 5014, e.mes, centro, "", "", liquido.rounded(2, Rounding::HalfUp), Money(),
-                      Money(), Money(), e.especiegravada, 0, emp, "");
+        gravarcalculo(emp, e.funcionario, 5014, e.mes, centro, "", "", liquido.rounded(2, Rounding::HalfUp),
+                      Money(), Money(), Money(), e.especiegravada, 0, emp, "");
 }
 
 Money diferencasalarial(const Money& novo, const Money& anterior, int funpag, const Money& horasdomes) {
@@ -242,7 +271,8 @@ Money diferencasalarial(const Money& novo, const Money& anterior, int funpag, co
     return novo - anterior;
 }
 
-std::optional<RecusaDoComplemento> executarcomplemento(const PedidoDoComplemento& p, const QDate& competencia) {
+std::optional<RecusaDoComplemento> executarcomplemento(const PedidoDoComplemento& p,
+                                                       const QDate& competencia) {
     const int emp = atual().empresaatual;
     const int cod = p.funcionario;
     WriteTransaction escrita(dm->zco);
@@ -257,16 +287,18 @@ std::optional<RecusaDoComplemento> executarcomplemento(const PedidoDoComplemento
         carregardadosmensais(emp, cod, p.mesrescisao);
     carregardadosmensais(emp, cod, competencia);
 
-    const char* const diasdomes = "select dmeudi, dmecme from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
+    const char* const diasdomes =
+        "select dmeudi, dmecme from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
     if (Comando(diasdomes).p("emp", emp).p("cod", cod).p("mac", p.mesrescisao).abrir().isEmpty())
         return RecusaDoComplemento{{"Dados Mensais da Rescisão Não Localizado", ""}, true};
     Comando consultacompetencia(diasdomes);
     Dataset& c = consultacompetencia.p("emp", emp).p("cod", cod).p("mac", competencia).abrir();
     const Money dias = c.isEmpty() ? Money() : c.field("dmeudi").asMoney();
     const Money horas = c.isEmpty() || c.field("dmecme").asMoney() <= Money() ? Money::fromInt(220)
-                                                                               : c.field("dmecme").asMoney();
+                                                                              : c.field("dmecme").asMoney();
     // The per-day figures divide by the competence's days: without them nothing is calculated.
-    if (dias <= Money()) return RecusaDoComplemento{{"Dados Mensais da Competência Sem Dias, Verifique", ""}, false};
+    if (dias <= Money())
+        return RecusaDoComplemento{{"Dados Mensais da Competência Sem Dias, Verifique", ""}, false};
 
     const Money diferenca = p.novosalario - p.salarioanterior;
     Comando("update dme set dmesca=:sal, dmespm=:sal, dmesdm=:sal, dmespd=:spd, dmesph=:sph, "
@@ -305,13 +337,14 @@ std::optional<RecusaDoComplemento> executarcomplemento(const PedidoDoComplemento
     dm2->funcionarios.refresh();
     dm2->funcionarios.locate("funcod", {cod});
 
-    for (const char* sql : {"delete from CAL where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=1 ",
-                            "delete from CAL where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=7 ",
-                            "delete from rco where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=1 "})
+    for (const char* sql :
+         {"delete from CAL where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=1 ",
+          "delete from CAL where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=7 ",
+          "delete from rco where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=1 "})
         Comando(sql).p("emp", emp).p("cod", cod).p("mac", competencia).exec();
 
-    gravarbases(1, cod, p.centro, competencia, 0, int(dm2->funcionarios.field("funcon").asInteger()), p.tipo, p.conta,
-                p.nomecentro, p.tomador, 0, competencia);
+    gravarbases(1, cod, p.centro, competencia, 0, int(dm2->funcionarios.field("funcon").asInteger()), p.tipo,
+                p.conta, p.nomecentro, p.tomador, 0, competencia);
     calcularrescisaocomplementar(p.calculo);
 
     // The termination month gets its own salary and condition back.
@@ -328,8 +361,9 @@ std::optional<RecusaDoComplemento> executarcomplemento(const PedidoDoComplemento
         .p("mac", p.mesrescisao)
         .exec();
 
-    Comando("delete from rco where calemp=:emp and calcod=:cod and calmac=:mac and calpro>9005 and calesp=:esp "
-            "and calval<0 ")
+    Comando(
+        "delete from rco where calemp=:emp and calcod=:cod and calmac=:mac and calpro>9005 and calesp=:esp "
+        "and calval<0 ")
         .p("emp", emp)
         .p("cod", cod)
         .p("mac", competencia)
@@ -381,8 +415,9 @@ void descalcularcomplemento(int funcionario, const QDate& competencia) {
             .p("emp", emp)
             .p("cod", funcionario)
             .exec();
-        Comando("delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and (calesp=1 or calesp=4 or "
-                "calesp=7) ")
+        Comando(
+            "delete from CAL where calemp=:emp and calcod=:cod and calmac=:mac and (calesp=1 or calesp=4 or "
+            "calesp=7) ")
             .p("emp", emp)
             .p("cod", funcionario)
             .p("mac", competencia)

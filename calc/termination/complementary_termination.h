@@ -32,8 +32,8 @@ struct EntradasDoComplemento {
     int especielida = 1, especiegravada = 1;
     bool fimexperiencia1 = false, fimexperiencia2 = false; // last day = end of the first period / extension
     QDate fimexp1, fimexp2;
-    Money basecalculo;  // the base typed for vacation, 13th salary and notice; 0 when not typed
-    int multafgts = 0;  // 1 a dismissal by agreement (art. 484-A CLT): half the notice and a 20 % fine
+    Money basecalculo; // the base typed for vacation, 13th salary and notice; 0 when not typed
+    int multafgts = 0; // 1 a dismissal by agreement (art. 484-A CLT): half the notice and a 20 % fine
 };
 
 // Runs the whole calculation for the worker of dm2->funcionarios (condition 95) with dm2->dados on his
@@ -44,15 +44,15 @@ void calcularrescisaocomplementar(const EntradasDoComplemento& e);
 struct PedidoDoComplemento {
     int funcionario = 0;
     int funpag = 0;
-    QDate mesrescisao;   // resmcr
-    Money novosalario;   // the new base salary typed ("Sal. Base (Novo)")
+    QDate mesrescisao; // resmcr
+    Money novosalario; // the new base salary typed ("Sal. Base (Novo)")
     Money salarioanterior;
-    Money basecalculo;   // "Base Cálc. Férias 13º e Av. Prévio"
-    int dissidio = 0;    // resrcc
-    int campo21 = 0;     // resc21
-    QString texto21;     // resv21
-    int quitacao = 0;    // resthq
-    int codigofgts = 0;  // rescfr
+    Money basecalculo;  // "Base Cálc. Férias 13º e Av. Prévio"
+    int dissidio = 0;   // resrcc
+    int campo21 = 0;    // resc21
+    QString texto21;    // resv21
+    int quitacao = 0;   // resthq
+    int codigofgts = 0; // rescfr
     QDate pagamento;
     EntradasDoComplemento calculo;
     // The worker's values the bases are written with.
@@ -72,7 +72,8 @@ struct RecusaDoComplemento {
 // removed, the bases and the calculation written, the termination month restored, negative totals
 // removed, the complement copied to cal as kind 7 and the report rows made. A refusal writes nothing; an
 // error rolls everything back and is thrown on (DatabaseError).
-std::optional<RecusaDoComplemento> executarcomplemento(const PedidoDoComplemento& p, const QDate& competencia);
+std::optional<RecusaDoComplemento> executarcomplemento(const PedidoDoComplemento& p,
+                                                       const QDate& competencia);
 
 // The undo of the competence's complement: its monthly data, its items of kinds 1, 4 and 7 and its rco
 // rows deleted and the worker back to condition 99, in one write.

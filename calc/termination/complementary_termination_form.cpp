@@ -28,12 +28,15 @@ Tfcalcrco* fcalcrco = nullptr;
 namespace {
 const char* const unidade = "ucalcrco";
 
-QDate datade(const CampoData* c) { return c->data().value_or(QDate()); }
+QDate datade(const CampoData* c) {
+    return c->data().value_or(QDate());
+}
 
-const char* const sqlitenscomplemento = "select * from rco "
-                                        "where calemp=:emp and calcod=:cod and calmac=:mac and calpro<=9005 and "
-                                        "calesp=1 "
-                                        "order by calpro ";
+const char* const sqlitenscomplemento =
+    "select * from rco "
+    "where calemp=:emp and calcod=:cod and calmac=:mac and calpro<=9005 and "
+    "calesp=1 "
+    "order by calpro ";
 } // namespace
 
 Tfcalcrco::Tfcalcrco(QWidget* parent)
@@ -66,12 +69,13 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
     codigofgts = novalista(this, "codigofgts", {"HOMOLOGNET", "CÓD. ANTIGO"});
     diferenca = valor("diferenca");
     vresbcc = valor("vresbcc");
-    causarescisao = novalista(this, "causarescisao",
-                              {"DISPENSADO (POR JUSTA CAUSA)", "DISPENSADO (SEM JUSTA CAUSA)",
-                               "PEDIDO DE DISPENSA (POR JUSTA CAUSA)", "PEDIDO DE DISPENSA (SEM JUSTA CAUSA)",
-                               "APOSENTADORIA", "FALECIMENTO", "VENCIMENTO DE CONTRATO",
-                               "VENCIMENTO DE CONTRATO (POR PEDIDO)", "EXTINÇÃO ANTECIPADA          (POR DISPENSA)",
-                               "EXTINÇÃO ANTECIPADA          (POR PEDIDO)", "CULPA RECIPROCA OU FORÇA MAIOR"});
+    causarescisao =
+        novalista(this, "causarescisao",
+                  {"DISPENSADO (POR JUSTA CAUSA)", "DISPENSADO (SEM JUSTA CAUSA)",
+                   "PEDIDO DE DISPENSA (POR JUSTA CAUSA)", "PEDIDO DE DISPENSA (SEM JUSTA CAUSA)",
+                   "APOSENTADORIA", "FALECIMENTO", "VENCIMENTO DE CONTRATO",
+                   "VENCIMENTO DE CONTRATO (POR PEDIDO)", "EXTINÇÃO ANTECIPADA          (POR DISPENSA)",
+                   "EXTINÇÃO ANTECIPADA          (POR PEDIDO)", "CULPA RECIPROCA OU FORÇA MAIOR"});
     causarescisao->setEnabled(false);
     vresc21 = novalista(this, "vresc21", {"NÃO", "SIM"});
     vresv21 = novocampo(this, "vresv21", 18);
@@ -87,7 +91,9 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
     auto grade = [this](const char* nome, Dataset* d) {
         auto* g = new DataGrid(this);
         g->setObjectName(nome);
-        g->setColumns({{"CALPRO", "Cód", 40}, {"CALNOM", "Descrição", 220}, {"CALREF", "Ref.", 70},
+        g->setColumns({{"CALPRO", "Cód", 40},
+                       {"CALNOM", "Descrição", 220},
+                       {"CALREF", "Ref.", 70},
                        {"CALVAL", "Valor", 90}});
         g->setDataset(d);
         return g;
@@ -111,8 +117,9 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
         campos2->addWidget(w, 1, coluna++);
     };
     par2("Sal. Base (Novo)", diferenca), par2("Base Cálc. Férias\n13º e Av. Prévio", vresbcc),
-        par2("Causa do Desligamento", causarescisao), par2("Modificar o Campo 21", vresc21), par2("", vresv21),
-        par2("Termo de Quitação / Homologação", quitacao), par2("Dissídio\nColetivo", resrcc);
+        par2("Causa do Desligamento", causarescisao), par2("Modificar o Campo 21", vresc21),
+        par2("", vresv21), par2("Termo de Quitação / Homologação", quitacao),
+        par2("Dissídio\nColetivo", resrcc);
     auto* grades = new QHBoxLayout;
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(new QLabel("VALORES DA RESCISÃO NORMAL", this));
@@ -144,7 +151,8 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
     for (const Item& i : itens)
         comandos_.insert(i.nome, comandodagrade(RxDBGrid1, menu, i.nome, i.legenda, i.tecla));
     // The collective-agreement form and the documents come with their own work: present, disabled.
-    for (const char* nome : {"diferencacctcomplementar", "impressaosemmiolo", "imprimir1621", "impressaogrfc"})
+    for (const char* nome :
+         {"diferencacctcomplementar", "impressaosemmiolo", "imprimir1621", "impressaogrfc"})
         comando(nome)->setEnabled(false);
     RxDBGrid2->addActions(menu->actions());
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfcalcrco::calculorescisaoClick);
@@ -219,15 +227,17 @@ void Tfcalcrco::primeiraExibicao() {
     const QDate resmcr = f.field("resmcr").asDate();
     try {
         Dataset q(dm->zco);
-        q.setSql("select calemp from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calpro=4008 and "
-                 "calesp=1 ");
+        q.setSql(
+            "select calemp from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calpro=4008 and "
+            "calesp=1 ");
         q.setParam("emp", v.empresaatual);
         q.setParam("cod", codfuncionario);
         q.setParam("mac", resmcr);
         q.open();
         const bool pago = !q.isEmpty();
         dm->zco.endRead();
-        if (pago && !confirmar(v.titulosistema, "Artigo 9º Já Indenizado - Confirma Prosseguir Com o Cálculo?")) {
+        if (pago &&
+            !confirmar(v.titulosistema, "Artigo 9º Já Indenizado - Confirma Prosseguir Com o Cálculo?")) {
             fecharlogo();
             return;
         }
@@ -386,11 +396,12 @@ void Tfcalcrco::calculorescisaoClick() {
         return;
     }
     if (diferencasalarial(diferenca->valor(), salarioanterior, funpag, horasdarescisao).isZero() &&
-        !confirmarpadraonao(titulo, "ATENÇÃO, NÃO HOUVE DIFERENÇA SALARIAL A SER CALCULADA.\r\r"
-                                    "SERÁ UTILIZADO O SALÁRIO RESCISÓRIO PARA EVENTUAIS PAGAMENTOS NÃO REALIZADOS NA "
-                                    "RESCISÃO.\r\r"
-                                    "DIGITE AS VERBAS INDENIZATORIAS COM VALOR 0,00 PARA NÃO DUPLICAR PAGAMENTOS JÁ "
-                                    "EFETUADOS"))
+        !confirmarpadraonao(titulo,
+                            "ATENÇÃO, NÃO HOUVE DIFERENÇA SALARIAL A SER CALCULADA.\r\r"
+                            "SERÁ UTILIZADO O SALÁRIO RESCISÓRIO PARA EVENTUAIS PAGAMENTOS NÃO REALIZADOS NA "
+                            "RESCISÃO.\r\r"
+                            "DIGITE AS VERBAS INDENIZATORIAS COM VALOR 0,00 PARA NÃO DUPLICAR PAGAMENTOS JÁ "
+                            "EFETUADOS"))
         return;
 
     PedidoDoComplemento p;
@@ -495,11 +506,12 @@ void Tfcalcrco::done(int result) {
             mostrarerro(e.message(), unidade, this);
         }
         if (semdados &&
-            !confirmarpadraonao(v.titulosistema, "A T E N Ç Ã O - OS DADOS DO COMPLEMENTO PARA O E-SOCIAL NÃO FORAM "
-                                                 "LOCALIZADOS\r\r"
-                                                 "PARA ACESSAR E INFORMAR OS DADOS, PRESSIONE A TECLA [F5]\r\r"
-                                                 "CONFIRMA FINALIZAR O CÁLCULO SEM PRESTAR INFORMAÇÕES SOBRE O "
-                                                 "COMPLEMENTO?"))
+            !confirmarpadraonao(v.titulosistema,
+                                "A T E N Ç Ã O - OS DADOS DO COMPLEMENTO PARA O E-SOCIAL NÃO FORAM "
+                                "LOCALIZADOS\r\r"
+                                "PARA ACESSAR E INFORMAR OS DADOS, PRESSIONE A TECLA [F5]\r\r"
+                                "CONFIRMA FINALIZAR O CÁLCULO SEM PRESTAR INFORMAÇÕES SOBRE O "
+                                "COMPLEMENTO?"))
             return;
     }
     ModalForm::done(result);

@@ -27,13 +27,16 @@ protected:
     // A dismissed worker in complementary termination with June's and September's monthly data.
     void trabalhador(int cod, const QString& admissao = "2020-03-10", const QString& diferenca = "300") {
         monthlyEmployee(db, cod, "3000", admissao, {"2025-06-01"});
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
-                        "dmespm, dmesca, dmecme, resvrc, funcon) values (1, %1, %2, 30, "
-                        "round (cast (%3 as numeric (18,8)) / 30, 2), %3, 7.3333, 220, "
-                        "cast (%3 as numeric (18,8)) / 220, %3, %3, 220, 3000 + %3, 95)")
-                    .arg(cod)
-                    .arg(competencia, diferenca));
-        db.exec(QString("update fun set funcon=95, resafa='2025-06-20', resmcr='2025-06-01' where funcod=%1").arg(cod));
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
+                "dmespm, dmesca, dmecme, resvrc, funcon) values (1, %1, %2, 30, "
+                "round (cast (%3 as numeric (18,8)) / 30, 2), %3, 7.3333, 220, "
+                "cast (%3 as numeric (18,8)) / 220, %3, %3, 220, 3000 + %3, 95)")
+                .arg(cod)
+                .arg(competencia, diferenca));
+        db.exec(QString("update fun set funcon=95, resafa='2025-06-20', resmcr='2025-06-01' where funcod=%1")
+                    .arg(cod));
     }
 
     // The routing of condition 95 that ends every call: per, ipa, con, cmp.
@@ -41,27 +44,31 @@ protected:
 
     std::string valor(int pro, int cod = 1) {
         return db
-            .scalar(QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
-                            "from rco where calemp=1 and calcod=%1 and calmac=%2 and calesp=1 and calpro=%3")
-                        .arg(cod)
-                        .arg(competencia)
-                        .arg(pro))
+            .scalar(
+                QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                        "from rco where calemp=1 and calcod=%1 and calmac=%2 and calesp=1 and calpro=%3")
+                    .arg(cod)
+                    .arg(competencia)
+                    .arg(pro))
             .toStdString();
     }
     std::string referencia(int pro, int cod = 1) {
         return db
-            .scalar(QString("select trim (max (calref)) || max (calsre) from rco where calemp=1 and calcod=%1 and "
-                            "calmac=%2 and calesp=1 and calpro=%3")
-                        .arg(cod)
-                        .arg(competencia)
-                        .arg(pro))
+            .scalar(
+                QString(
+                    "select trim (max (calref)) || max (calsre) from rco where calemp=1 and calcod=%1 and "
+                    "calmac=%2 and calesp=1 and calpro=%3")
+                    .arg(cod)
+                    .arg(competencia)
+                    .arg(pro))
             .toStdString();
     }
     int linhasemcal(int cod = 1) {
         return db.scalar(QString("select count (*) from cal where calcod=%1").arg(cod)).toInt();
     }
 
-    void ferias(int cod, int causa, const QString& base, const QString& afa = "2025-06-20", int indenizado = 0) {
+    void ferias(int cod, int causa, const QString& base, const QString& afa = "2025-06-20",
+                int indenizado = 0) {
         db.exec(QString("execute procedure resc_ferias (1, %1, %2, 1, 1, '%3', '%3', %4, 0, %5, %6, %7)")
                     .arg(cod)
                     .arg(mes, afa)
@@ -159,8 +166,10 @@ TEST_F(ComplementaryTerminationItems, ThirteenthSalaryMonthsAndNoticeMonths) {
     trabalhador(3);
     db.exec("update fun set resafa='2025-11-20', resmcr='2025-11-01' where funcod=3");
     db.exec("insert into dme (dmeemp, dmecod, dmemac, dmeudi) values (1, 3, '2025-11-01', 30)");
-    db.exec(QString("execute procedure resc_decimoterceiro (1, 3, '2025-11-01', 1, 1, '2025-11-20', 1, 33, 0, %1)")
-                .arg(rota()));
+    db.exec(
+        QString(
+            "execute procedure resc_decimoterceiro (1, 3, '2025-11-01', 1, 1, '2025-11-20', 1, 33, 0, %1)")
+            .arg(rota()));
     EXPECT_EQ(valor(4001, 3), "275.00");
     EXPECT_EQ(referencia(4001, 3), "11,00M");
     EXPECT_EQ(valor(4006, 3), "25.00");
@@ -171,34 +180,41 @@ TEST_F(ComplementaryTerminationItems, NoticeAndEarlyEndOfAnExperienceContract) {
     // A resignation with 15 days of notice not worked and a typed base of 3,000.00: the base counts,
     // pro rata: 3,000 x 15 / 30 = 1,500.00 (the difference of the competence is 2,000.00).
     trabalhador(1, "2020-03-10", "2000");
-    db.exec(QString("execute procedure resc_aviso (1, 1, %1, 1, 1, '2025-06-20', 3, 15, 0, 0, 0, 0, null, null, 0, "
-                    "3000, %2)")
-                .arg(mes, rota()));
+    db.exec(
+        QString(
+            "execute procedure resc_aviso (1, 1, %1, 1, 1, '2025-06-20', 3, 15, 0, 0, 0, 0, null, null, 0, "
+            "3000, %2)")
+            .arg(mes, rota()));
     EXPECT_EQ(valor(5016), "1500.00");
     EXPECT_EQ(referencia(5016), "15,00D");
     EXPECT_EQ(valor(4002), "0.00");
 
     // A whole notice of a resignation is the salary alone, never the typed base.
     trabalhador(2, "2020-03-10", "2000");
-    db.exec(QString("execute procedure resc_aviso (1, 2, %1, 1, 1, '2025-06-20', 3, 30, 0, 0, 0, 0, null, null, 0, "
-                    "3000, %2)")
-                .arg(mes, rota()));
+    db.exec(
+        QString(
+            "execute procedure resc_aviso (1, 2, %1, 1, 1, '2025-06-20', 3, 30, 0, 0, 0, 0, null, null, 0, "
+            "3000, %2)")
+            .arg(mes, rota()));
     EXPECT_EQ(valor(5016, 2), "2000.00");
 
     // The employer ends an experience contract 20 days before its first period ends (10 July), the
     // article 479 indemnity chosen: half the 20 days, 10 days of the difference's 300 / 30 = 100.00.
     trabalhador(3, "2025-04-12");
-    db.exec(QString("execute procedure resc_aviso (1, 3, %1, 1, 1, '2025-06-20', 8, 0, 0, 1, 0, 0, '2025-07-10', "
-                    "'2025-08-09', 0, 0, %2)")
-                .arg(mes, rota()));
+    db.exec(
+        QString("execute procedure resc_aviso (1, 3, %1, 1, 1, '2025-06-20', 8, 0, 0, 1, 0, 0, '2025-07-10', "
+                "'2025-08-09', 0, 0, %2)")
+            .arg(mes, rota()));
     EXPECT_EQ(valor(4007, 3), "100.00");
     EXPECT_EQ(referencia(4007, 3), "10,00D");
 
     // A dismissal by agreement keeps half the notice: 30 days of 300.00 give 150.00.
     trabalhador(4);
-    db.exec(QString("execute procedure resc_aviso (1, 4, %1, 1, 1, '2025-06-20', 1, 30, 0, 0, 0, 0, null, null, 1, "
-                    "0, %2)")
-                .arg(mes, rota()));
+    db.exec(
+        QString(
+            "execute procedure resc_aviso (1, 4, %1, 1, 1, '2025-06-20', 1, 30, 0, 0, 0, 0, null, null, 1, "
+            "0, %2)")
+            .arg(mes, rota()));
     EXPECT_EQ(valor(4002, 4), "150.00");
     EXPECT_EQ(linhasemcal(1) + linhasemcal(2) + linhasemcal(3) + linhasemcal(4), 0);
 }
@@ -221,7 +237,8 @@ TEST_F(ComplementaryTerminationItems, FgtsFromTheComplementsItems) {
         trabalhador(c.cod);
         db.exec(QString("update fun set funrpp=%1 where funcod=%2").arg(c.rpp).arg(c.cod));
         for (auto [pro, irf, val] : {std::tuple{1, 0, "8000"}, std::tuple{9, 4, "1000"}})
-            db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval, calfgt, calirf, funcon) "
+            db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval, calfgt, "
+                            "calirf, funcon) "
                             "values (1, %1, %2, 1, %3, %4, 1, %5, 95)")
                         .arg(c.cod)
                         .arg(competencia)
@@ -260,22 +277,26 @@ class VacationPartOfATermination : public ComplementaryTerminationItems {
 protected:
     void gozo(int cod, const QString& mes, const QString& inicio, const QString& fim, const QString& colunas,
               const QString& valores) {
-        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-03-10', '2025-03-09')")
-                    .arg(cod));
-        db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmic, cfrmfc, ferigo, ferfgo%1) "
-                        "values (1, %2, '2024-03-10', 1, '%3', '%3', '%4', '%5'%6)")
-                    .arg(colunas.isEmpty() ? "" : ", " + colunas)
-                    .arg(cod)
-                    .arg(mes, inicio, fim, valores.isEmpty() ? "" : ", " + valores));
+        db.exec(
+            QString(
+                "insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-03-10', '2025-03-09')")
+                .arg(cod));
+        db.exec(
+            QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmic, cfrmfc, ferigo, ferfgo%1) "
+                    "values (1, %2, '2024-03-10', 1, '%3', '%3', '%4', '%5'%6)")
+                .arg(colunas.isEmpty() ? "" : ", " + colunas)
+                .arg(cod)
+                .arg(mes, inicio, fim, valores.isEmpty() ? "" : ", " + valores));
     }
     void calcular(int cod, const QString& mes, int diasgozo) {
         // A selectable procedure runs as its rows are fetched.
-        db.scalar(QString("select dias from resc_feriasrescisao (1, %1, '%2', 1, 1, 1, '2024-03-10', '2025-03-09', %3, 0, "
-                        "95, %4)")
-                    .arg(cod)
-                    .arg(mes)
-                    .arg(diasgozo)
-                    .arg(competencia));
+        db.scalar(QString("select dias from resc_feriasrescisao (1, %1, '%2', 1, 1, 1, '2024-03-10', "
+                          "'2025-03-09', %3, 0, "
+                          "95, %4)")
+                      .arg(cod)
+                      .arg(mes)
+                      .arg(diasgozo)
+                      .arg(competencia));
     }
 };
 
@@ -301,7 +322,8 @@ TEST_F(VacationPartOfATermination, PaidLeaveDaysAndTheVacationDifference) {
 // a new base of 10.00 gives 10.00 / 30 x 31 = 10.33 for July's 31 days, nothing; June's 30 days give
 // 10.00, written.
 TEST_F(VacationPartOfATermination, NoDifferenceOfADaysPayInAMonthOf31Days) {
-    for (auto [cod, mes, fim] : {std::tuple{1, "2025-07-01", "2025-07-31"}, std::tuple{2, "2025-06-01", "2025-06-30"}}) {
+    for (auto [cod, mes, fim] :
+         {std::tuple{1, "2025-07-01", "2025-07-31"}, std::tuple{2, "2025-06-01", "2025-06-30"}}) {
         trabalhador(cod, "2020-03-10");
         db.exec(QString("update dme set resvrc=10 where dmecod=%1 and dmemac=%2").arg(cod).arg(competencia));
         gozo(cod, mes, mes, fim, "", "");
@@ -323,8 +345,9 @@ TEST_F(VacationPartOfATermination, ThirteenthAdvanceWithItsFgts) {
         EXPECT_EQ(referencia(20, cod), "50,00%");
         EXPECT_EQ(valor(9991, cod), "1500.00");
         EXPECT_EQ(valor(4033, cod), fgts);
-        EXPECT_EQ(db.scalar(QString("select dtevan from dte where dtecod=%1 and dteano=2025").arg(cod)).toDouble(),
-                  1500.0);
+        EXPECT_EQ(
+            db.scalar(QString("select dtevan from dte where dtecod=%1 and dteano=2025").arg(cod)).toDouble(),
+            1500.0);
     }
 }
 

@@ -6,6 +6,26 @@
 
 SET TERM ^ ;
 
+-- The one-third bonus item of a vacation amount (37, 38, 39, 40, 76, 78, 91, 92): the amount at the
+-- item's own percentage, rounded, or the stored bonus when one is given; not written when typed or 0.
+CREATE OR ALTER PROCEDURE resc_tercodeferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                              item INTEGER, pcc INTEGER, base NUMERIC(18,4),
+                                              armazenado NUMERIC(18,4), con SMALLINT, cmp DATE)
+AS
+DECLARE achou SMALLINT;
+DECLARE r NUMERIC(18,4) = 0;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
+  IF (achou = 1 OR base <= 0) THEN EXIT;
+  SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :item WHERE e.empcod = :emp INTO :r;
+  r = COALESCE(r, 0);
+  v = COALESCE(armazenado, ROUND(base * r / 100, 2));
+  IF (v > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, '%', :v, 0, 0, :r, 0, '', NULL, NULL,
+                                       :con, :cmp, fn_referencia(:r, 5));
+END^
+
 -- One enjoyment (ferper) of the period ipa..fpa in the termination month mac: the paid-leave days (69),
 -- the vacation, sold days and double vacation of the month with their differences to the new base
 -- (23, 24, 89, 90) and the one-third bonus of each (37 to 40, 76, 78, 91, 92), and the 13th-salary
@@ -78,7 +98,6 @@ DECLARE d NUMERIC(18,4) = 30;
 DECLARE udiini NUMERIC(18,4);
 DECLARE mf0 NUMERIC(18,4);
 DECLARE x NUMERIC(18,4);
-DECLARE r NUMERIC(18,4);
 DECLARE vv NUMERIC(18,4) = 0;
 DECLARE dd NUMERIC(18,4) = 0;
 DECLARE ww NUMERIC(18,4) = 0;
@@ -252,26 +271,12 @@ BEGIN
   END
 
   -- The one-third bonus of the vacation, of its difference, of the sold days and of their difference.
-  i = 0;
-  WHILE (i < 4) DO
-  BEGIN
-    i = i + 1;
-    item = DECODE(i, 1, 37, 2, 39, 3, 38, 40);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
-    x = DECODE(i, 1, vv, 2, dd, 3, ww, ee);
-    IF (achou = 0 AND x > 0) THEN
-    BEGIN
-      r = 0;
-      SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :item WHERE e.empcod = :emp INTO :r;
-      r = COALESCE(r, 0);
-      IF (i = 1 AND l = d09) THEN v = v37;
-      ELSE IF (i = 3 AND j = d13 AND mac = mi) THEN v = v38;
-      ELSE v = ROUND(x * r / 100, 2);
-      IF (v > 0) THEN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, '%', :v, 0, 0, :r, 0, '',
-                                           NULL, NULL, :con, :cmp, fn_referencia(:r, 5));
-    END
-  END
+  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 37, :pcc, :vv, IIF(:l = :d09, :v37, NULL),
+                                        :con, :cmp);
+  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 39, :pcc, :dd, NULL, :con, :cmp);
+  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 38, :pcc, :ww,
+                                        IIF(:j = :d13 AND :mac = :mi, :v38, NULL), :con, :cmp);
+  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 40, :pcc, :ee, NULL, :con, :cmp);
 
   -- The double vacation (75, its third 76) and its difference (89, its third 91); the double sold days
   -- (77, 78) and their difference (90, 92), valued on the second base.
@@ -295,18 +300,8 @@ BEGIN
                                            NULL, NULL, :con, :cmp);
     END
     IF (i = 1) THEN v2 = v; ELSE w2 = v;
-    -- Its third.
-    item = IIF(i = 1, 76, 78);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
-    IF (achou = 0 AND v > 0) THEN
-    BEGIN
-      r = 0;
-      SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :item WHERE e.empcod = :emp INTO :r;
-      x = ROUND(v * COALESCE(r, 0) / 100, 2);
-      IF (x > 0) THEN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, '%', :x, 0, 0, :r, 0, '',
-                                           NULL, NULL, :con, :cmp, fn_referencia(:r, 5));
-    END
+    EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, IIF(:i = 1, 76, 78), :pcc, :v, NULL, :con,
+                                          :cmp);
     -- Its difference.
     item = IIF(i = 1, 89, 90);
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
@@ -320,18 +315,8 @@ BEGIN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :qtd, 'D', :x, 0, :qtd, 0, 0, '',
                                            NULL, NULL, :con, :cmp);
     END
-    -- The difference's third.
-    item = IIF(i = 1, 91, 92);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
-    IF (achou = 0 AND x > 0) THEN
-    BEGIN
-      r = 0;
-      SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :item WHERE e.empcod = :emp INTO :r;
-      v = ROUND(x * COALESCE(r, 0) / 100, 2);
-      IF (v > 0) THEN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, '%', :v, 0, 0, :r, 0, '',
-                                           NULL, NULL, :con, :cmp, fn_referencia(:r, 5));
-    END
+    EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, IIF(:i = 1, 91, 92), :pcc, :x, NULL, :con,
+                                          :cmp);
   END
 
   -- The 13th-salary advance paid with a vacation that began in this month, with its FGTS.

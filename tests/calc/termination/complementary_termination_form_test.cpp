@@ -51,13 +51,15 @@ TEST_F(ComplementaryTerminationForm, OpeningRefusals) {
     db.exec("update fun set resafa='2025-05-20', resmrc='2025-03-01' where funcod=1");
     {
         auto f = abrir();
-        EXPECT_EQ(mensagens.texts("information"), QStringList{"Rescisão Complementar Já Calculada Em 03/2025"});
+        EXPECT_EQ(mensagens.texts("information"),
+                  QStringList{"Rescisão Complementar Já Calculada Em 03/2025"});
         EXPECT_FALSE(f->isVisible());
     }
     // Article 9 paid with the termination: asked; No closes, Yes goes on.
     mensagens.clear();
     db.exec("update fun set resmrc=null where funcod=1");
-    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-05-01', 1, 4008, "
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-05-01', 1, "
+            "4008, "
             "3000)");
     for (bool sim : {false, true}) {
         sim ? mensagens.answerYes() : mensagens.answerNo();
@@ -86,9 +88,10 @@ TEST_F(ComplementaryTerminationForm, TheCalculationRefusesWritingNothing) {
     mensagens.clear();
     f->datapagamento->setData(QDate(2025, 6, 30));
     f->calculorescisaoClick();
-    EXPECT_EQ(mensagens.texts("information"),
-              QStringList{"Sem Diferença Determinada e Sem Digitação de Verba a Ser Calculada, Não É Possível "
-                          "Calcular"});
+    EXPECT_EQ(
+        mensagens.texts("information"),
+        QStringList{"Sem Diferença Determinada e Sem Digitação de Verba a Ser Calculada, Não É Possível "
+                    "Calcular"});
     nadagravado();
     // With an entry of the complement (kind 7, month of the last day) the zero difference is asked; No.
     mensagens.clear();
@@ -97,7 +100,8 @@ TEST_F(ComplementaryTerminationForm, TheCalculationRefusesWritingNothing) {
     mensagens.answerNo();
     f->calculorescisaoClick();
     ASSERT_EQ(mensagens.texts("question").size(), 1);
-    EXPECT_TRUE(mensagens.texts("question")[0].startsWith("ATENÇÃO, NÃO HOUVE DIFERENÇA SALARIAL A SER CALCULADA."));
+    EXPECT_TRUE(
+        mensagens.texts("question")[0].startsWith("ATENÇÃO, NÃO HOUVE DIFERENÇA SALARIAL A SER CALCULADA."));
     nadagravado();
 }
 
@@ -110,8 +114,10 @@ TEST_F(ComplementaryTerminationForm, AnExperienceCauseIsAdjusted) {
     f->diferenca->setValor(m("3300"));
     mensagens.answerNo();
     f->calculorescisaoClick();
-    EXPECT_EQ(mensagens.texts("information"), QStringList{"Motivo do Desligamento Incorreto e Será Ajustado"});
-    EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Prosseguir Com o Motivo do Desligamento Ajustado"});
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Motivo do Desligamento Incorreto e Será Ajustado"});
+    EXPECT_EQ(mensagens.texts("question"),
+              QStringList{"Confirma Prosseguir Com o Motivo do Desligamento Ajustado"});
     EXPECT_EQ(f->causarescisao->currentIndex(), 6);
     nadagravado();
 }
@@ -139,8 +145,9 @@ TEST_F(ComplementaryTerminationForm, CalculateAndUndo) {
 // A failure during the run is shown with the form's unit and leaves nothing behind.
 TEST_F(ComplementaryTerminationForm, AFailureIsShownAndRolledBack) {
     db.exec("create exception ex_teste 'falha no meio do cálculo'");
-    db.exec("create trigger tr_teste for cal before insert as begin if (new.calesp = 7) then exception ex_teste; "
-            "end");
+    db.exec(
+        "create trigger tr_teste for cal before insert as begin if (new.calesp = 7) then exception ex_teste; "
+        "end");
     auto f = abrir();
     f->diferenca->setValor(m("3300"));
     f->calculorescisaoClick();
@@ -149,7 +156,9 @@ TEST_F(ComplementaryTerminationForm, AFailureIsShownAndRolledBack) {
     EXPECT_FALSE(mensagens.saw("Cálculo da Rescisão Complementar Concluído"));
     EXPECT_EQ(s("select count (*) from rco where calcod=1").toInt(), 0);
     EXPECT_EQ(s("select funcon || '/' || resqrc from fun where funcod=1"), "99/0");
-    EXPECT_EQ(s("select cast (cast (dmesca as numeric (18,2)) as varchar (20)) from dme where dmecod=1 and dmemac='2025-06-01'"), "3000.00");
+    EXPECT_EQ(s("select cast (cast (dmesca as numeric (18,2)) as varchar (20)) from dme where dmecod=1 and "
+                "dmemac='2025-06-01'"),
+              "3000.00");
 }
 
 } // namespace

@@ -23,8 +23,9 @@ protected:
         db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-03-10', '2025-03-09')");
         db.exec("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, ferdgo) "
                 "values (1, 1, '2024-03-10', 1, '2024-07-01', '2024-07-30', 30)");
-        db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-05-01', 1, "
-                "4001, 1250)");
+        db.exec(
+            "insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-05-01', 1, "
+            "4001, 1250)");
         preparar(1);
     }
 
@@ -76,23 +77,28 @@ TEST_F(ComplementaryTerminationRun, ARunFilesTheComplementAndPublishesItAsKind7)
     EXPECT_EQ(valor(9005), valor(5014));
     EXPECT_FALSE(valor(5026).isEmpty());
     // The competence's monthly data carry the difference as salary, condition 95; the worker is marked.
-    EXPECT_EQ(s("select cast (dmesca as numeric (18,2)) || '/' || cast (dmespd as numeric (18,2)) || '/' || funcon "
-                "|| '/' || cast (resvrc as numeric (18,2)) || '/' || cast (ressrc as numeric (18,2)) from dme "
-                "where dmecod=1 and dmemac='2025-06-01'"),
-              "300.00/10.00/95/3300.00/3000.00");
-    EXPECT_EQ(s("select funcon || '/' || resmrc || '/' || cast (resbrc as numeric (18,2)) || '/' || resqrc || '/' "
-                "|| resprc from fun where funcod=1"),
-              "95/2025-06-01/300.00/1/2025-06-30");
+    EXPECT_EQ(
+        s("select cast (dmesca as numeric (18,2)) || '/' || cast (dmespd as numeric (18,2)) || '/' || funcon "
+          "|| '/' || cast (resvrc as numeric (18,2)) || '/' || cast (ressrc as numeric (18,2)) from dme "
+          "where dmecod=1 and dmemac='2025-06-01'"),
+        "300.00/10.00/95/3300.00/3000.00");
+    EXPECT_EQ(
+        s("select funcon || '/' || resmrc || '/' || cast (resbrc as numeric (18,2)) || '/' || resqrc || '/' "
+          "|| resprc from fun where funcod=1"),
+        "95/2025-06-01/300.00/1/2025-06-30");
     // Every rco item is in cal as kind 7 with caltrg 0; nothing of kind 1 in cal at the competence.
-    const int itens = s("select count (*) from rco where calcod=1 and calmac='2025-06-01' and calesp=1").toInt();
+    const int itens =
+        s("select count (*) from rco where calcod=1 and calmac='2025-06-01' and calesp=1").toInt();
     EXPECT_GT(itens, 5);
-    EXPECT_EQ(s("select count (*) from cal where calcod=1 and calmac='2025-06-01' and calesp=7 and caltrg=0").toInt(),
+    EXPECT_EQ(s("select count (*) from cal where calcod=1 and calmac='2025-06-01' and calesp=7 and caltrg=0")
+                  .toInt(),
               itens);
     EXPECT_EQ(s("select count (*) from cal where calcod=1 and calmac='2025-06-01' and calesp=1").toInt(), 0);
     // The termination month keeps its salary, its condition 83 and its own items.
-    EXPECT_EQ(s("select cast (dmesca as numeric (18,2)) || '/' || cast (dmespd as numeric (18,2)) || '/' || funcon "
-                "from dme where dmecod=1 and dmemac='2025-05-01'"),
-              "3000.00/100.00/83");
+    EXPECT_EQ(
+        s("select cast (dmesca as numeric (18,2)) || '/' || cast (dmespd as numeric (18,2)) || '/' || funcon "
+          "from dme where dmecod=1 and dmemac='2025-05-01'"),
+        "3000.00/100.00/83");
     EXPECT_EQ(valor(4001, "cal", 1).isEmpty(), true); // none at the competence
     EXPECT_EQ(item(1, 4001, 1, "cal", maio).section('|', 0, 0), "1250,00");
 }
@@ -100,17 +106,22 @@ TEST_F(ComplementaryTerminationRun, ARunFilesTheComplementAndPublishesItAsKind7)
 // Running again in the month replaces the earlier results; the undo leaves nothing of the competence.
 TEST_F(ComplementaryTerminationRun, ARerunReplacesAndTheUndoRemovesEverything) {
     ASSERT_FALSE(rodar(pedido()).has_value());
-    const QString antes = s("select count (*) || '/' || cast (sum (calval) as numeric (18,2)) from rco where calcod=1");
+    const QString antes =
+        s("select count (*) || '/' || cast (sum (calval) as numeric (18,2)) from rco where calcod=1");
     preparar(1);
     ASSERT_FALSE(rodar(pedido()).has_value());
-    EXPECT_EQ(s("select count (*) || '/' || cast (sum (calval) as numeric (18,2)) from rco where calcod=1"), antes);
+    EXPECT_EQ(s("select count (*) || '/' || cast (sum (calval) as numeric (18,2)) from rco where calcod=1"),
+              antes);
 
     descalcularcomplemento(1, competencia);
-    EXPECT_EQ(s("select funcon || '/' || cast (resbrc as numeric (18,2)) || '/' || coalesce (resmrc, 'null') from "
-                "fun where funcod=1"),
-              "99/0.00/null");
+    EXPECT_EQ(
+        s("select funcon || '/' || cast (resbrc as numeric (18,2)) || '/' || coalesce (resmrc, 'null') from "
+          "fun where funcod=1"),
+        "99/0.00/null");
     EXPECT_EQ(s("select count (*) from rco where calcod=1").toInt(), 0);
-    EXPECT_EQ(s("select count (*) from cal where calcod=1 and calmac='2025-06-01' and calesp in (1, 4, 7)").toInt(), 0);
+    EXPECT_EQ(
+        s("select count (*) from cal where calcod=1 and calmac='2025-06-01' and calesp in (1, 4, 7)").toInt(),
+        0);
     EXPECT_EQ(s("select count (*) from dme where dmecod=1 and dmemac='2025-06-01'").toInt(), 0);
     EXPECT_EQ(s("select count (*) from cal where calcod=1 and calmac='2025-05-01'").toInt(), 1);
 }
@@ -120,27 +131,32 @@ TEST_F(ComplementaryTerminationRun, ARerunReplacesAndTheUndoRemovesEverything) {
 TEST_F(ComplementaryTerminationRun, AnErrorRollsTheWholeRunBack) {
     ASSERT_FALSE(rodar(pedido()).has_value());
     descalcularcomplemento(1, competencia);
-    db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-06-01', 1, 4046, "
+    db.exec("insert into rco (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2025-06-01', 1, "
+            "4046, "
             "77)");
     db.exec("create exception ex_teste 'falha no meio do cálculo'");
-    db.exec("create trigger tr_teste for cal before insert as begin if (new.calesp = 7) then exception ex_teste; "
-            "end");
+    db.exec(
+        "create trigger tr_teste for cal before insert as begin if (new.calesp = 7) then exception ex_teste; "
+        "end");
     preparar(1);
-    const QString dados = s("select cast (dmesca as numeric (18,2)) || '/' || funcon from dme where dmecod=1 and "
-                            "dmemac='2025-06-01'");
+    const QString dados =
+        s("select cast (dmesca as numeric (18,2)) || '/' || funcon from dme where dmecod=1 and "
+          "dmemac='2025-06-01'");
     EXPECT_THROW(rodar(pedido()), DatabaseError);
     tdm.zco.endRead();
     EXPECT_EQ(s("select cast (dmesca as numeric (18,2)) || '/' || funcon from dme where dmecod=1 and "
                 "dmemac='2025-06-01'"),
               dados);
     EXPECT_EQ(s("select funcon || '/' || resqrc from fun where funcod=1"), "99/1");
-    EXPECT_EQ(s("select count (*) || '/' || cast (sum (calval) as numeric (18,2)) from rco where calcod=1"), "1/77.00");
+    EXPECT_EQ(s("select count (*) || '/' || cast (sum (calval) as numeric (18,2)) from rco where calcod=1"),
+              "1/77.00");
 }
 
 TEST(ComplementarySalaryDifference, HourlyRatesBecomeAMonthsPay) {
     const Money horas = Money::fromInt(220);
     EXPECT_EQ(diferencasalarial(Money::fromInt(15), Money::fromInt(15), 1, horas), Money());
-    EXPECT_EQ(diferencasalarial(Money::parse(u"15,50").value(), Money::fromInt(15), 1, horas), Money::fromInt(110));
+    EXPECT_EQ(diferencasalarial(Money::parse(u"15,50").value(), Money::fromInt(15), 1, horas),
+              Money::fromInt(110));
     EXPECT_EQ(diferencasalarial(Money::fromInt(3300), Money::fromInt(3000), 0, horas), Money::fromInt(300));
 }
 

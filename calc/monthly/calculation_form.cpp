@@ -4,6 +4,7 @@
 #include "calc/entries/entry_rules.h"
 #include "calc/entries/manual_entries_form.h"
 #include "calc/monthly/calculation_dialogs.h"
+#include "calc/termination/complementary_termination_form.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
@@ -510,7 +511,11 @@ void Tfcalculo::calcularClick() {
     calculandotodos = false;
     if (!temfuncionario()) return;
     const int tipo = atual().tipodecalculo;
-    if (tipo == 7) return; // the complementary termination form comes later
+    if (tipo == 7) {
+        abrirmodulo(fcalcrco, this);
+        atualizar();
+        return;
+    }
     if (tipo != 1 && tipo != 2 && tipo != 5 && tipo != 6) return;
     const QDate competencia = atual().competenciaatual;
     const int cod = int(dm2->funcionarios.field("funcod").asInteger());

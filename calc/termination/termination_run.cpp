@@ -2,6 +2,7 @@
 
 #include "calc/engine/calculated_items.h"
 #include "calc/engine/monthly_data.h"
+#include "calc/termination/termination_statement.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
@@ -12,40 +13,6 @@ namespace {
 QDate primeirodia(const QDate& d) {
     return QDate(d.year(), d.month(), 1);
 }
-
-// A statement of the main connection with its parameters, executed at once.
-class Comando {
-public:
-    explicit Comando(const QString& sql) : q_(dm->zco) { q_.setSql(sql); }
-    Comando& p(const QString& nome, const QVariant& v) {
-        q_.setParam(nome, v);
-        return *this;
-    }
-    Comando& p(const QString& nome, const QDate& v) {
-        q_.setParam(nome, v);
-        return *this;
-    }
-    Comando& p(const QString& nome, Money v) {
-        q_.setParam(nome, v);
-        return *this;
-    }
-    Comando& p(const QString& nome, int v) {
-        q_.setParam(nome, v);
-        return *this;
-    }
-    Comando& p(const QString& nome, const QString& v) {
-        q_.setParam(nome, v);
-        return *this;
-    }
-    int exec() { return q_.exec(); }
-    Dataset& abrir() {
-        q_.open();
-        return q_;
-    }
-
-private:
-    Dataset q_;
-};
 
 // The termination's informed values kept in the worker's row: the columns both the notice and the run set.
 const char* const colunasinformadas =

@@ -120,7 +120,7 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(valor(4004), "750.00");
     EXPECT_EQ(referencia(4004), "7,50D");
     EXPECT_EQ(valor(4012), "500.00");
-    EXPECT_EQ(valor(4005), "1416.67"); // one third of 4,250.00
+    EXPECT_EQ(valor(4005), "1416.70"); // 33.334 % (the item's percentage) of 4,250.00
     // INSS on the salary balance by bands (113.85 + 43.38) and on the 13th apart; no income tax below
     // the exempt limit, the 13th's base counting both 13th items less its INSS.
     EXPECT_EQ(valor(5001), "157.23");
@@ -148,9 +148,9 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(valor(9993), "10660.00");
     EXPECT_EQ(valor(5026), "4924.00"); // 660.00 of deposits and 4,264.00 of fines
     // The guide's deposits and fines are not paid to the worker.
-    EXPECT_EQ(valor(9003), "13916.67");
+    EXPECT_EQ(valor(9003), "13916.70");
     EXPECT_EQ(valor(9004), "269.73");
-    EXPECT_EQ(valor(9005), "13646.94");
+    EXPECT_EQ(valor(9005), "13646.97");
     EXPECT_EQ(db.scalar("select count(*) from basefgts where funemp=1 and funcod=1 and funesp=4").toInt(), 1);
 }
 
@@ -171,7 +171,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "1500.00",
          "3000.00",
          "750.00",
-         "1250.00",
+         "1250.03",
          "0.00",
          "0.00",
          "0.00"},
@@ -185,7 +185,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "0.00",
          "3000.00",
          "0.00",
-         "1000.00",
+         "1000.02",
          "0.00",
          "0.00",
          "0.00"},
@@ -199,7 +199,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "1500.00",
          "3000.00",
          "750.00",
-         "1416.67",
+         "1416.70",
          "160.00",
          "32.00",
          "2576.00"},
@@ -213,7 +213,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "1500.00",
          "3000.00",
          "750.00",
-         "1250.00",
+         "1250.03",
          "160.00",
          "64.00",
          "4392.00"},
@@ -245,14 +245,14 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
 // 45 days of notice, 2 of them the notice's; FGTS balance 10,000.00). Deposits of 8 %: salary 2,000.00
 // -> 160.00, 13th 1,500.00 -> 120.00, indemnified 13th 250.00 -> 20.00, notice 4,500.00 -> 360.00.
 //   1 and 2 (indirect dismissal, CLT art. 483): notice 4,500.00, 13th 6/12 and 1/12 projected, vacation
-//     7.5 days and 5 on the projection, one third of 4,250.00; 40 % fines: 64 + 4,000 + 48 + 8 + 144,
+//     7.5 days and 5 on the projection, 33.334 % of 4,250.00; 40 % fines: 64 + 4,000 + 48 + 8 + 144,
 //     guide 660.00 + 4,264.00.
 //   10 (reciprocal fault, Súmula 14 TST; Lei 8.036 art. 18 §2): half the notice (2,250.00), half the 13th
 //     (750.00 and 125.00) and half the proportional vacation (375.00 and 250.00), the due vacation whole;
-//     one third of 3,625.00 = 1,208.33; deposits 160 + 60 + 10 + 180, fines of 20 %: 32 + 2,000 + 12 + 2 +
+//     33.334 % of 3,625.00 = 1,208.36; deposits 160 + 60 + 10 + 180, fines of 20 %: 32 + 2,000 + 12 + 2 +
 //     36; guide 2,492.00.
 //   4 retirement, 5 death, 9 early end by the worker: no notice, 13th 6/12, vacation 3 months (the 10 days
-//     of June fall short), one third of 3,750.00; no guide.
+//     of June fall short), 33.334 % of 3,750.00; no guide.
 //   6 and 7 (end of a fixed-term contract): the same, and the guide's deposits without fines: 280.00.
 //   8 (early end by the employer): the same, with the 40 % fines: 160 + 120 + 64 + 4,000 + 48 = 4,392.00.
 TEST_F(TerminationCalculation, CausesAsTheLawHasThem) {
@@ -260,15 +260,15 @@ TEST_F(TerminationCalculation, CausesAsTheLawHasThem) {
         int causa, indenizado;
         const char *aviso, *decimo, *decimoaviso, *proporcionais, *projecao, *terco, *multasaldo, *guia;
     } casos[] = {
-        {1, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.67", "4000.00", "4924.00"},
-        {2, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.67", "4000.00", "4924.00"},
-        {10, 45, "2250.00", "750.00", "125.00", "375.00", "250.00", "1208.33", "2000.00", "2492.00"},
-        {4, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
-        {5, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
-        {6, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "280.00"},
-        {7, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "280.00"},
-        {8, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "4000.00", "4392.00"},
-        {9, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
+        {1, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.70", "4000.00", "4924.00"},
+        {2, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.70", "4000.00", "4924.00"},
+        {10, 45, "2250.00", "750.00", "125.00", "375.00", "250.00", "1208.36", "2000.00", "2492.00"},
+        {4, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "0.00"},
+        {5, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "0.00"},
+        {6, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "280.00"},
+        {7, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "280.00"},
+        {8, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "4000.00", "4392.00"},
+        {9, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "0.00"},
     };
     int cod = 0;
     for (const Caso& c : casos) {
@@ -295,7 +295,7 @@ TEST_F(TerminationCalculation, CausesAsTheLawHasThem) {
 
 // A worker admitted on 1 September 2024 with no acquisition period recorded: his vacation counts from
 // the admission. To 20 July with 30 days of notice: September to July, 11 months, one of them the
-// notice's; 25 days proportional (2,500.00) and 2.5 on the projection (250.00), one third 916.67.
+// notice's; 25 days proportional (2,500.00) and 2.5 on the projection (250.00), 33.334 % of it 916.69.
 TEST_F(TerminationCalculation, VacationFromTheAdmissionWithoutARecordedPeriod) {
     funcionario(1, "3000", "2024-09-01");
     Rescisao r;
@@ -305,7 +305,7 @@ TEST_F(TerminationCalculation, VacationFromTheAdmissionWithoutARecordedPeriod) {
     EXPECT_EQ(valor(4004), "2500.00");
     EXPECT_EQ(referencia(4004), "25,00D");
     EXPECT_EQ(valor(4012), "250.00");
-    EXPECT_EQ(valor(4005), "916.67");
+    EXPECT_EQ(valor(4005), "916.69");
     EXPECT_EQ(valor(4002), "3000.00");
     EXPECT_GT(db.scalar("select calval from cal where calcod=1 and calesp=4 and calpro=9005").toDouble(), 0);
 }
@@ -329,7 +329,7 @@ TEST_F(TerminationCalculation, EarlyEndOfAnExperienceContract) {
     EXPECT_EQ(valor(1), "400.00");
     EXPECT_EQ(valor(4001), "250.00"); // May only: 4 June falls short of 15 days
     EXPECT_EQ(valor(4004), "250.00"); // one month, 2.5 days
-    EXPECT_EQ(valor(4005), "83.33");
+    EXPECT_EQ(valor(4005), "83.34");
 
     // Without the choice, or when the last day is the end of the first period, nothing is owed.
     r.artigo479 = 0;
@@ -367,8 +367,8 @@ TEST_F(TerminationCalculation, TypedEntriesWinAndARunReplacesThePreviousOne) {
     EXPECT_EQ(db.scalar("select count(*) from cal where calemp=1 and calcod=1 and calesp=4 and calpro=9005")
                   .toInt(),
               1);
-    // 2,000 + 1,234.56 + 1,500 + 250 + 3,000 + 750 + 500 + 1,416.67 + 300 of earnings.
-    EXPECT_EQ(valor(9003), "10951.23");
+    // 2,000 + 1,234.56 + 1,500 + 250 + 3,000 + 750 + 500 + 1,416.70 + 300 of earnings.
+    EXPECT_EQ(valor(9003), "10951.26");
     // Nothing of another kind or month is touched.
     EXPECT_EQ(valor(4003, 1, 1), "0.00");
 }
@@ -411,7 +411,7 @@ TEST_F(TerminationCalculation, VacationPastItsDeadlineIsPaidTwice) {
     calcular({});
     EXPECT_EQ(valor(4003), "9000.00"); // 60 days of 2023-24 and 30 of 2024-25
     EXPECT_EQ(referencia(4003), "90,00D");
-    EXPECT_EQ(valor(4005), "3416.67");
+    EXPECT_EQ(valor(4005), "3416.74");
 }
 
 // Absences: 14 days recorded on the complete period take 6 days off; 20 days typed for the termination
@@ -549,8 +549,8 @@ TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
     EXPECT_EQ(valor(9002), "1200.00");
     EXPECT_EQ(valor(73), "150.00");
     // 13,916.67 + 150.00 of earnings; 157.23 + 112.50 + 1,200.00 of deductions.
-    EXPECT_EQ(valor(9003), "14066.67");
-    EXPECT_EQ(valor(9005), "12596.94");
+    EXPECT_EQ(valor(9003), "14066.70");
+    EXPECT_EQ(valor(9005), "12596.97");
     EXPECT_EQ(valor(1, 2), "500.00");
     EXPECT_EQ(db.scalar("select count(*) from cal where calcod=3").toInt(), 0);
 }

@@ -41,7 +41,10 @@ BEGIN
                                            COALESCE(p.profav, 0)) AS sinal
           FROM rco c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
           WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
+            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa
+            -- A complementary termination's guide (deposits, fines, 5026) goes to the worker's FGTS
+            -- account and its payment (5014) records the net pay: none counts, as in the termination.
+            AND c.calpro NOT BETWEEN 4031 AND 4045 AND c.calpro NOT IN (4011, 5014, 5026)) s
     INTO :proventos, :descontos;
   ELSE
     SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)

@@ -180,8 +180,10 @@ DECLARE csal NUMERIC(18,4);
 DECLARE cdsc VARCHAR(40);
 DECLARE causa SMALLINT;
 BEGIN
+  -- A complementary termination (condition 95) pays the salary difference its competence's data carry.
   SELECT dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, dmedsr, funvco FROM dme
-  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr, :vco;
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = IIF(:con = 95, COALESCE(:cmp, :mac), :mac)
+  INTO :udi, :spd, :sdm, :hpd, :hrs, :sph, :dsr, :vco;
   SELECT funtfu, COALESCE(funpag, 0), COALESCE(funrpp, 0), COALESCE(funcat, 0), COALESCE(funfgd, 0), funcon, funpcc,
          funadm, COALESCE(resapt, 0), resavp, resafa, resmcr, COALESCE(funcom, 0), rescau
   FROM fun WHERE funemp = :emp AND funcod = :cod

@@ -64,9 +64,35 @@ BEGIN
   SUSPEND;
 END^
 
+-- How many days an item of the monthly payroll (kind 1) of the month stands for: each calculated row
+-- counts its quantity, else its hours over the daily hours of the month, else its value over the daily
+-- salary (absences are typed as days, hours or a value).
+CREATE OR ALTER PROCEDURE calc_quantidadeemdias (emp INTEGER, cod INTEGER, mac DATE, pro INTEGER)
+RETURNS (dias NUMERIC(18,4))
+AS
+DECLARE hpd NUMERIC(18,4) = 0;
+DECLARE spd NUMERIC(18,4) = 0;
+DECLARE qtd NUMERIC(18,4);
+DECLARE hrs NUMERIC(18,4);
+DECLARE val NUMERIC(18,4);
+BEGIN
+  dias = 0;
+  SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd;
+  FOR SELECT calqtd, calhrs, calval FROM cal
+      WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calpro = :pro AND calesp = 1
+      INTO :qtd, :hrs, :val
+  DO
+  BEGIN
+    IF (qtd > 0) THEN dias = dias + qtd;
+    ELSE IF (hrs > 0 AND hpd > 0) THEN dias = dias + hrs / hpd;
+    ELSE IF (val > 0 AND spd > 0) THEN dias = dias + val / spd;
+  END
+  SUSPEND;
+END^
+
 -- Months of the 13th salary from ini (1 January, or the admission when later) to fim (the last day
 -- counted), as the law counts them: a month counts when the worker was employed 15 days or more of it,
--- less the month's absences of the monthly payroll (items 5012 and 5051, in days); a month that fell
+-- less the month's absences of the monthly payroll (items 5012 and 5051, in days: calc_quantidadeemdias); a month that fell
 -- short by its absences alone is a lost month. The last month counts with 15 days, its absences being
 -- the caller's to weigh. Months of sickness or accident benefit (from the leave's 16th day), military
 -- service, maternity and leave without rights are then taken off (meses never below 0); maternity
@@ -94,8 +120,8 @@ BEGIN
   BEGIN
     um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO pm));
     span = DATEDIFF(DAY FROM ini TO MINVALUE(fim, um));
-    SELECT COALESCE(SUM(calqtd), 0) FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :pm
-      AND calesp = 1 AND calpro IN (5012, 5051) INTO :faltas;
+    SELECT (SELECT dias FROM calc_quantidadeemdias (:emp, :cod, :pm, 5012))
+           + (SELECT dias FROM calc_quantidadeemdias (:emp, :cod, :pm, 5051)) FROM rdb$database INTO :faltas;
     IF (span - faltas >= 14) THEN meses = meses + 1;
     ELSE IF (span >= 14) THEN perdidos = perdidos + 1;
   END
@@ -104,8 +130,8 @@ BEGIN
   BEGIN
     um = DATEADD(-1 DAY TO DATEADD(1 MONTH TO x));
     span = DATEDIFF(DAY FROM x TO um);
-    SELECT COALESCE(SUM(calqtd), 0) FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :x
-      AND calesp = 1 AND calpro IN (5012, 5051) INTO :faltas;
+    SELECT (SELECT dias FROM calc_quantidadeemdias (:emp, :cod, :x, 5012))
+           + (SELECT dias FROM calc_quantidadeemdias (:emp, :cod, :x, 5051)) FROM rdb$database INTO :faltas;
     IF (span - faltas >= 14) THEN meses = meses + 1;
     ELSE perdidos = perdidos + 1;
     x = DATEADD(1 MONTH TO x);

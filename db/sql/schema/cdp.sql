@@ -8,5 +8,7 @@ CREATE TABLE cdp (
   cdppro  INTEGER DEFAULT 0 NOT NULL,
   cdpaul  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   cdpdsc  VARCHAR(40) DEFAULT '' NOT NULL,
+  -- The name of the contract's pay item, as the contract lists show it.
+  cdpnom  VARCHAR(50),
   CONSTRAINT pk_cdp PRIMARY KEY (cdpemp, cdpcod, cdpctr)
 );

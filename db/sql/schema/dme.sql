@@ -54,6 +54,8 @@ CREATE TABLE dme (
   funsat          NUMERIC(18,4) DEFAULT 0,
   fun13d          INTEGER DEFAULT 0,
   resvrc          NUMERIC(18,4) DEFAULT 0,
+  -- The salary of the normal termination that a complementary termination of the month starts from.
+  ressrc          NUMERIC(18,4) DEFAULT 0,
   funmob          INTEGER DEFAULT 0,
   funtfu          INTEGER DEFAULT 0,
   tomtip          INTEGER DEFAULT 0,

@@ -185,6 +185,8 @@ CREATE TABLE fun (
   res009        SMALLINT DEFAULT 0 NOT NULL,
   res479        SMALLINT DEFAULT 0 NOT NULL,
   resbrc        NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  -- 1 once a complementary termination was calculated for the worker.
+  resqrc        SMALLINT DEFAULT 0 NOT NULL,
   resiba        NUMERIC(18,4) DEFAULT 0 NOT NULL,
   reschi        VARCHAR(25),
   resant        INTEGER DEFAULT 0 NOT NULL,

@@ -3,6 +3,10 @@
 -- sequence (CALCULARSEQUENCIA: typed items, premiums, INSS, income tax), values the FGTS deposits and
 -- fines of the termination guide and writes the totals. Items land in cal under the kind given.
 -- Amounts are NUMERIC with four decimals; item values are rounded to cents (ROUND: halves away from zero).
+-- The complementary termination (calc/termination) runs the same items from the program: it passes the
+-- engine's routing (per, ipa, con, cmp; calc/150_item_steps.sql) and, in condition 95, the items are
+-- written to and read from rco at the competence cmp, whose monthly data (dme) carry the salary
+-- difference the complement pays; the month mac stays the termination's (typed entries, absences).
 
 SET TERM ^ ;
 
@@ -69,7 +73,7 @@ END^
 -- 13th salary (2) or the notice (3), for a worker whose monthly data asks for averages, as the
 -- database's averages procedure gives it.
 CREATE OR ALTER PROCEDURE resc_media (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, qual INTEGER, ipa DATE,
-                                      fpa DATE)
+                                      fpa DATE, dmes DATE = NULL)
 RETURNS (media NUMERIC(18,4))
 AS
 DECLARE med SMALLINT = 0;
@@ -83,7 +87,8 @@ DECLARE md NUMERIC(18,4);
 DECLARE ma NUMERIC(18,4);
 BEGIN
   media = 0;
-  SELECT dmemed, dmemme, dmesph, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  SELECT dmemed, dmemme, dmesph, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod
+    AND dmemac = COALESCE(:dmes, :mac)
   INTO :med, :mme, :sph, :spm;
   IF (med = 1) THEN
   BEGIN
@@ -314,8 +319,10 @@ END^
 CREATE OR ALTER PROCEDURE resc_aviso (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                       afa DATE, cau INTEGER, api INTEGER, artigonono INTEGER,
                                       artigo479 INTEGER, fimexp1 INTEGER, fimexp2 INTEGER, exp01 DATE,
-                                      exp02 DATE, acordo INTEGER, basecalculo NUMERIC(18,4))
+                                      exp02 DATE, acordo INTEGER, basecalculo NUMERIC(18,4),
+                                      per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
+DECLARE dmes DATE;
 DECLARE udi NUMERIC(18,4) = 30;
 DECLARE spm NUMERIC(18,4) = 0;
 DECLARE sph NUMERIC(18,4) = 0;
@@ -337,45 +344,49 @@ DECLARE v NUMERIC(18,4);
 DECLARE d DATE;
 DECLARE ultimo DATE;
 BEGIN
-  SELECT dmeudi, dmespm, dmesph, dmecme, sindis FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
+  SELECT dmeudi, dmespm, dmesph, dmecme, sindis FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :dmes
   INTO :udi, :spm, :sph, :cme, :sindis;
   SELECT funpag, funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pag, :pcc, :tfu;
-  SELECT remuneracao, insalubridade, periculosidade FROM resc_remuneracao (:emp, :cod, :mac)
+  SELECT remuneracao, insalubridade, periculosidade FROM resc_remuneracao (:emp, :cod, :dmes)
   INTO :remuneracao, :insalubridade, :periculosidade;
   IF (pag <> 0 AND cme > 0) THEN horas = cme;
   IF (udi IS NULL OR udi <= 0) THEN udi = 30;
 
   item = IIF(cau = 3, 5016, 4002);
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND api > 0) THEN
   BEGIN
     IF (tfu = 7) THEN
     BEGIN
       -- A teacher: the contracts' class pay, rest and activity with the premiums and the notice average.
-      SELECT media FROM resc_media (:emp, :cod, :mac, :esp, 3, :mac, :mac) INTO :media;
+      SELECT media FROM resc_media (:emp, :cod, :mac, IIF(:con = 95, 7, :esp), 3, :mac, :mac, :dmes) INTO :media;
       SELECT aulas + complemento FROM resc_contratosprofessor (:emp, :cod) INTO :base;
       base = base + insalubridade + periculosidade + media;
     END
-    ELSE IF (cau IN (3, 4)) THEN
+    -- A resignation or retirement values a whole notice at the salary alone; a typed base still values
+    -- a notice of other than 30 days.
+    ELSE IF (cau IN (3, 4) AND NOT (api <> 30 AND basecalculo <> 0)) THEN
       base = IIF(pag <> 0, sph * horas, spm);
     ELSE IF (basecalculo <> 0) THEN
       base = basecalculo;
     ELSE
     BEGIN
-      SELECT media FROM resc_media (:emp, :cod, :mac, :esp, 3, :mac, :mac) INTO :media;
+      SELECT media FROM resc_media (:emp, :cod, :mac, IIF(:con = 95, 7, :esp), 3, :mac, :mac, :dmes) INTO :media;
       base = IIF(pag <> 0, sph * horas + insalubridade + periculosidade, remuneracao) + media;
     END
     v = IIF(api = 30, base, base * api / udi);
     IF ((acordo = 1 AND cau <> 3) OR cau = 10) THEN v = v / 2;
     v = ROUND(v, 2);
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :api, 'D', :v, 0, 0, 0, 0, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :api, 'D', :v, 0, 0, 0, 0, '', NULL, NULL, :con,
+                                         :cmp);
   END
 
   IF (cau IN (8, 9)) THEN
   BEGIN
     item = IIF(cau = 8, 4007, 5035);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
     IF (achou = 0 AND artigo479 = 1) THEN
     BEGIN
       dias = 0;
@@ -387,12 +398,13 @@ BEGIN
       BEGIN
         v = ROUND(spm * dias / udi, 2);
         IF (v > 0) THEN
-          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :dias, 'D', :v, 0, 0, 0, 0, '');
+          EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :dias, 'D', :v, 0, 0, 0, 0, '', NULL, NULL, :con,
+                                         :cmp);
       END
     END
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND cau IN (1, 2) AND artigonono = 1 AND sindis BETWEEN 1 AND 12) THEN
   BEGIN
     -- The 30 days that end on the eve of the next date-base month.
@@ -405,7 +417,7 @@ BEGIN
     d = DATEADD(api DAY TO afa);
     IF (d BETWEEN DATEADD(-29 DAY TO ultimo) AND ultimo AND spm > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4008, :pcc, :udi, 'D', ROUND(:spm, 2), 0, 0, 0, 0,
-                                         '');
+                                         '', NULL, NULL, :con, :cmp);
   END
 END^
 
@@ -417,8 +429,11 @@ END^
 -- the year (calc_decimoadiantado: the first instalment with its averages, the advance paid with a
 -- vacation) is deducted (5009).
 CREATE OR ALTER PROCEDURE resc_decimoterceiro (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                               afa DATE, cau INTEGER, api INTEGER, basecalculo NUMERIC(18,4))
+                                               afa DATE, cau INTEGER, api INTEGER, basecalculo NUMERIC(18,4),
+                                               per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
+                                               cmp DATE = NULL)
 AS
+DECLARE dmes DATE;
 DECLARE adm DATE;
 DECLARE pcc INTEGER;
 DECLARE tfu SMALLINT;
@@ -447,12 +462,14 @@ DECLARE item INTEGER;
 DECLARE afastados INTEGER;
 BEGIN
   SELECT funadm, funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :pcc, :tfu;
-  SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd;
-  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :remuneracao;
+  dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
+  SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :dmes INTO :hpd, :spd;
+  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :dmes) INTO :remuneracao;
   IF (basecalculo <> 0) THEN base = basecalculo;
   ELSE
   BEGIN
-    SELECT :remuneracao + media FROM resc_media (:emp, :cod, :mac, :esp, 2, :mac, :mac) INTO :base;
+    SELECT :remuneracao + media FROM resc_media (:emp, :cod, :mac, IIF(:con = 95, 7, :esp), 2, :mac, :mac, :dmes)
+    INTO :base;
     IF (tfu = 7) THEN SELECT :base + complemento FROM resc_contratosprofessor (:emp, :cod) INTO :base;
   END
   ano = EXTRACT(YEAR FROM afa);
@@ -503,19 +520,21 @@ BEGIN
     END
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND meses > 0) THEN
   BEGIN
     v = ROUND(base * meses / IIF(cau = 10, 24, 12), 2);
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '',
+                                         NULL, NULL, :con, :cmp);
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND aviso > 0) THEN
   BEGIN
     v = ROUND(base * aviso / IIF(cau = 10, 24, 12), 2);
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4006, :pcc, :aviso, 'M', :v, 0, :aviso, 0, 0, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4006, :pcc, :aviso, 'M', :v, 0, :aviso, 0, 0, '',
+                                         NULL, NULL, :con, :cmp);
   END
   -- The twelfths of the maternity (4010), accident (4009) and sickness (4011) months the count took off,
   -- valued alike; 4011 is paid by social security and counts in no total (resc_totais).
@@ -525,16 +544,18 @@ BEGIN
     i = i + 1;
     item = DECODE(i, 1, 4010, 2, 4009, 4011);
     afastados = DECODE(i, 1, maternidade, 2, acidente, doenca);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
     IF (achou = 0 AND afastados > 0) THEN
     BEGIN
       v = ROUND(base * afastados / IIF(cau = 10, 24, 12), 2);
       IF (v > 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :afastados, 'M', :v, 0,
-                                           :afastados, 0, 0, '');
+                                           :afastados, 0, 0, '', NULL, NULL, :con, :cmp);
     END
   END
 
+  -- A complement deducts no advance: the termination it completes deducted it.
+  IF (con = 95) THEN EXIT;
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5009) INTO :achou;
   IF (achou = 0 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                               AND calesp = :grava AND calpro IN (4001, 4006, 4009, 4010))) THEN
@@ -582,8 +603,20 @@ END^
 -- (resc_periodosaquisitivos).
 CREATE OR ALTER PROCEDURE resc_ferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                        avp DATE, afa DATE, cau INTEGER, apt INTEGER, api INTEGER,
-                                       basecalculo NUMERIC(18,4))
+                                       basecalculo NUMERIC(18,4), per INTEGER = NULL, ipa0 DATE = NULL,
+                                       con SMALLINT = NULL, cmp DATE = NULL)
+RETURNS (diasdegozo NUMERIC(18,4))
 AS
+DECLARE dmes DATE;
+DECLARE gper INTEGER;
+DECLARE gmic DATE;
+DECLARE gmfc DATE;
+DECLARE gigo DATE;
+DECLARE gfgo DATE;
+DECLARE giab DATE;
+DECLARE gfab DATE;
+DECLARE diasdeabono NUMERIC(18,4) = 0;
+DECLARE processado SMALLINT;
 DECLARE pcc INTEGER;
 DECLARE tfu SMALLINT;
 DECLARE professor NUMERIC(18,4) = 0;
@@ -631,8 +664,10 @@ DECLARE soma NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
   SELECT funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu;
-  SELECT dmehpd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd;
-  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :mac) INTO :salario;
+  diasdegozo = 0;
+  dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
+  SELECT dmehpd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :dmes INTO :hpd;
+  SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :dmes) INTO :salario;
   IF (tfu = 7) THEN SELECT complemento FROM resc_contratosprofessor (:emp, :cod) INTO :professor;
   IF (basecalculo <> 0) THEN salario = basecalculo;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
@@ -659,8 +694,10 @@ BEGIN
       IF (ipa > inicio) THEN inicio = ipa;
       SELECT meses FROM resc_contameses (:inicio, DATEADD(:api DAY TO :afa)) INTO :mesesaviso;
     END
+    processado = 0;
     IF (DATEDIFF(DAY FROM ipa TO fimcontagem) >= 14 OR mesesaviso > 0) THEN
     BEGIN
+      processado = 1;
       SELECT acidente, militar, maternidade, doenca, semdireito FROM calc_mesesafastados (:emp, :cod, :ipa, :fpa)
       INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
       meses = meses - militar - semdireito;
@@ -699,7 +736,7 @@ BEGIN
         -- The period's own vacation average joins the salary, unless a base was typed.
         remuneracao = salario;
         IF (basecalculo = 0) THEN
-          SELECT :salario + media + :professor FROM resc_media (:emp, :cod, :mac, :esp, 1, :ipa, :fpa)
+          SELECT :salario + media + :professor FROM resc_media (:emp, :cod, :mac, IIF(:con = 95, 7, :esp), 1, :ipa, :fpa, :dmes)
           INTO :remuneracao;
         -- Concession deadline: twelve months after the period ends, or the next period's own end.
         prazo = NULL;
@@ -760,6 +797,25 @@ BEGIN
         END
       END
     END
+    -- A complement values again the enjoyments of each period it counted (resc_feriasrescisao), with the
+    -- enjoyment and sold days of the month gathered so far.
+    IF (con = 95 AND processado = 1) THEN
+      FOR SELECT ferper, cfrmic, cfrmfc, ferigo, ferfgo, feriab, ferfab FROM fergozo
+          WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa
+          INTO :gper, :gmic, :gmfc, :gigo, :gfgo, :giab, :gfab
+      DO
+      BEGIN
+        IF (gmic <= mac AND gmfc >= mac AND gigo IS NOT NULL AND gfgo IS NOT NULL AND MAXVALUE(gigo, mac) <= gfgo) THEN
+          diasdegozo = diasdegozo + DATEDIFF(DAY FROM MAXVALUE(gigo, mac) TO gfgo) + 1;
+        IF (giab IS NOT NULL AND gfab IS NOT NULL
+            AND DATEADD(1 - EXTRACT(DAY FROM giab) DAY TO giab) <= mac
+            AND DATEADD(1 - EXTRACT(DAY FROM gfab) DAY TO gfab) >= mac
+            AND MAXVALUE(giab, mac) <= MINVALUE(gfab, ult)) THEN
+          diasdeabono = diasdeabono + DATEDIFF(DAY FROM MAXVALUE(giab, mac) TO MINVALUE(gfab, ult)) + 1;
+        SELECT dias FROM resc_feriasrescisao (:emp, :cod, :mac, :esp, :grava, :gper, :ipa, :fpa, :diasdegozo,
+                                              :diasdeabono, :con, :cmp)
+        INTO :v;
+      END
   END
 
   IF (cau = 0) THEN BEGIN proporcionaisdias = 0; proporcionais = 0; END
@@ -770,44 +826,46 @@ BEGIN
     projecaodias = projecaodias / 2; projecao = projecao / 2;
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4012) INTO :achou;
-  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4012) INTO :projecao;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4012, NULL, NULL, :con, :cmp) INTO :achou;
+  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4012, NULL, NULL, :con, :cmp) INTO :projecao;
   ELSE
   BEGIN
     projecao = ROUND(projecao, 2);
     IF (projecao > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4012, :pcc, :projecaodias, 'D', :projecao, 0,
-                                         :projecaodias, 0, 0, '');
+                                         :projecaodias, 0, 0, '', NULL, NULL, :con, :cmp);
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4004) INTO :achou;
-  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4004) INTO :proporcionais;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4004, NULL, NULL, :con, :cmp) INTO :achou;
+  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4004, NULL, NULL, :con, :cmp) INTO :proporcionais;
   ELSE
   BEGIN
     proporcionais = ROUND(proporcionais, 2);
     IF (proporcionais > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4004, :pcc, :proporcionaisdias, 'D',
-                                         :proporcionais, 0, :proporcionaisdias, 0, 0, '');
+                                         :proporcionais, 0, :proporcionaisdias, 0, 0, '', NULL, NULL, :con, :cmp);
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4003) INTO :achou;
-  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4003) INTO :vencidos;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4003, NULL, NULL, :con, :cmp) INTO :achou;
+  IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4003, NULL, NULL, :con, :cmp) INTO :vencidos;
   ELSE
   BEGIN
     vencidos = ROUND(vencidos, 2);
     IF (vencidos > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4003, :pcc, :vencidosdias, 'D', :vencidos, 0,
-                                         :vencidosdias, 0, 0, '');
+                                         :vencidosdias, 0, 0, '', NULL, NULL, :con, :cmp);
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4005) INTO :achou;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4005, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0) THEN
   BEGIN
     soma = vencidos + proporcionais + projecao;
     pct = 0;
     SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = 4005 WHERE e.empcod = :emp
     INTO :pct;
-    -- The catalogue keeps one third as 33.334 %; the bonus is one third exactly.
-    v = ROUND(IIF(pct BETWEEN 33.33 AND 33.34, soma / 3, soma * pct / 100), 2);
+    -- The bonus at the item's own percentage (the catalogue keeps one third as 33.334 %).
+    soma = ROUND(soma, 2);
+    v = ROUND(soma * COALESCE(pct, 0) / 100, 2);
     IF (soma > 0 AND v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4005, :pcc, :pct, '%', :v, 0, 0, :pct, 0, '');
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4005, :pcc, :pct, '%', :v, 0, 0, :pct, 0, '', NULL,
+                                         NULL, :con, :cmp);
   END
 END^
 

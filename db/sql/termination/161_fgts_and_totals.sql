@@ -10,11 +10,16 @@ SET TERM ^ ;
 -- previous month 4031/9990 when asked), and a dismissal by the employer's fault (causes 1, 2 and 8)
 -- the fines on them and on the account balance (4041 to 4045, bases 9993): 40 %, 20 % in a dismissal
 -- by agreement and for reciprocal fault or force majeure (Lei 8.036 art. 18 §2). 5026 carries the
--- guide's total. Items typed for the termination win.
+-- guide's total. Items typed for the termination win. A complementary termination (condition 95, con
+-- and cmp as in calc/150_item_steps.sql) takes its bases from its own items in rco at the competence, by
+-- the FGTS kind (calfgt) and income-tax kind (calirf) each was written with, and the leave bases that
+-- concluirafastamento recorded for it there; it has no monthly deposit of its own (9014, 9006).
 CREATE OR ALTER PROCEDURE resc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                      cau INTEGER, mesanterior INTEGER, recolherpedido INTEGER,
-                                     saldo NUMERIC(18,4), acordo INTEGER)
+                                     saldo NUMERIC(18,4), acordo INTEGER, per INTEGER = NULL, ipa DATE = NULL,
+                                     con SMALLINT = NULL, cmp DATE = NULL)
 AS
+DECLARE dmes DATE;
 DECLARE pcc INTEGER;
 DECLARE cat INTEGER;
 DECLARE rpp SMALLINT;
@@ -40,6 +45,21 @@ BEGIN
   taxa = IIF(rpp <> 0, 0, IIF(cat = 7, 2, 8));
   multa = IIF(acordo = 1 OR cau = 10, 20, 40);
 
+  dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
+  IF (con = 95) THEN
+  BEGIN
+    SELECT COALESCE(SUM(IIF(calfgt = 1 AND calirf < 4, v, 0)), 0), COALESCE(SUM(IIF(calfgt = 1 AND calirf >= 4, v, 0)), 0),
+           COALESCE(SUM(IIF(calfgt IN (2, 3, 4), v, 0)), 0), COALESCE(SUM(IIF(calfgt = 5, v, 0)), 0),
+           COALESCE(SUM(IIF(calfgt = 6, v, 0)), 0)
+    FROM (SELECT calfgt, calirf, calval * IIF(calpro >= 5000, -1, 1) AS v FROM rco
+          WHERE calemp = :emp AND calcod = :cod AND calmac = :dmes AND calpro <= 9000 AND calesp = :grava
+            AND calfgt > 0)
+    INTO :salario, :ferias, :decimo, :indenizado, :aviso;
+    SELECT :salario + COALESCE(SUM(bfgtsafa), 0), :decimo + COALESCE(SUM(bfgts13afa), 0) FROM basefgts
+    WHERE funemp = :emp AND funcod = :cod AND funmac = :dmes AND funesp = :esp
+    INTO :salario, :decimo;
+  END
+  ELSE
   SELECT COALESCE(SUM(IIF(p.profgt = 1 AND p.proife = 0 AND p.proifi = 0, v, 0)), 0),
          COALESCE(SUM(IIF(p.profgt = 1 AND (p.proife = 1 OR p.proifi = 1), v, 0)), 0),
          COALESCE(SUM(IIF(p.profdr = 1, v, 0)), 0),
@@ -59,7 +79,7 @@ BEGIN
   IF (aviso < 0) THEN aviso = 0;
 
   b = salario + ferias + decimo + indenizado + aviso;
-  IF (b > 0) THEN
+  IF (b > 0 AND con IS DISTINCT FROM 95) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9014, :pcc, 0, '', :b, 0, 0, 0, 2, '');
     v = ROUND(b * taxa / 100, 2);
@@ -72,7 +92,7 @@ BEGIN
   -- A second 13th-salary instalment calculated in this month joins the guide's 13th base (its own
   -- deposit of the month stays with that calculation).
   SELECT :decimo + COALESCE(SUM(bfgts13), 0) FROM basefgts
-  WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = 6 INTO :decimo;
+  WHERE funemp = :emp AND funcod = :cod AND funmac = :dmes AND funesp = 6 INTO :decimo;
 
   IF (mesanterior = 1) THEN
     SELECT COALESCE(SUM(calval), 0) FROM cal WHERE calemp = :emp AND calcod = :cod
@@ -86,19 +106,21 @@ BEGIN
     itembase = DECODE(i, 1, 9990, 2, 9994, 3, 9995, 4, 9991, 5, 9996, 6, 9997, 7, 9998, 9992);
     b = DECODE(i, 1, anterior, 2, feriasanterior, 3, decimoanterior, 4, salario, 5, ferias, 6, decimo, 7, indenizado,
                aviso);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito) INTO :achou;
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito, NULL, NULL, :con, :cmp)
+    INTO :achou;
     IF (achou = 1) THEN
-      SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito) INTO :v;
+      SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito, NULL, NULL, :con, :cmp) INTO :v;
     ELSE
     BEGIN
       v = 0;
       IF (b > 0) THEN
       BEGIN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :itembase, :pcc, :taxa, '%', :b, 0, 0, 0, 2, '');
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :itembase, :pcc, :taxa, '%', :b, 0, 0, 0, 2, '',
+                                           NULL, NULL, :con, :cmp);
         v = ROUND(b * taxa / 100, 2);
         IF (v > 0) THEN
           EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :deposito, :pcc, :taxa, '%', :v, 0, 0, :taxa,
-                                             0, '');
+                                             0, '', NULL, NULL, :con, :cmp);
       END
     END
     IF (i = 1) THEN anterior = v;
@@ -121,28 +143,31 @@ BEGIN
       deposito = 4040 + i;
       b = DECODE(i, 1, salario + ferias, 2, ROUND(saldo + anterior + feriasanterior + decimoanterior, 2), 3, decimo,
                  4, indenizado, aviso);
-      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito) INTO :achou;
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito, NULL, NULL, :con, :cmp)
+      INTO :achou;
       IF (achou = 1) THEN
       BEGIN
-        SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito) INTO :v;
+        SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito, NULL, NULL, :con, :cmp) INTO :v;
         total = total + v;
       END
       ELSE IF (b > 0) THEN
       BEGIN
-        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9993, :pcc, :multa, '%', :b, 0, 0, 0, 2, '');
+        EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9993, :pcc, :multa, '%', :b, 0, 0, 0, 2, '', NULL,
+                                           NULL, :con, :cmp);
         v = ROUND(b * multa / 100, 2);
         IF (v > 0) THEN
         BEGIN
           total = total + v;
           EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :deposito, :pcc, :multa, '%', :v, 0, 0, :multa,
-                                             0, '');
+                                             0, '', NULL, NULL, :con, :cmp);
         END
       END
     END
   END
   total = ROUND(total, 2);
   IF (total > 0) THEN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5026, :pcc, 0, '', :total, 0, 0, 0, 0, '');
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5026, :pcc, 0, '', :total, 0, 0, 0, 0, '', NULL,
+                                       NULL, :con, :cmp);
 END^
 
 -- Totals of the termination: earnings (9003), deductions (9004, with the fortnightly advance of the

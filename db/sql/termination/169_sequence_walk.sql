@@ -40,6 +40,7 @@ DECLARE diassalario NUMERIC(18,4);
 DECLARE item INTEGER;
 DECLARE achou SMALLINT;
 DECLARE saldo NUMERIC(18,4);
+DECLARE gozo NUMERIC(18,4);
 BEGIN
   emp = emp_cod; cod = fun_cod; esp = COALESCE(esp_cal, 4); grava = COALESCE(gravarpara, 4);
   afa = ultimodiatrabalhado;
@@ -67,7 +68,8 @@ BEGIN
                                 COALESCE(:finalexperiencia2, 0), :finalexp01, :finalexp02, COALESCE(:multafgts, 0),
                                 :bcr);
   EXECUTE PROCEDURE resc_decimoterceiro (:emp, :cod, :mac, :esp, :grava, :afa, :cau, :api, :bcr);
-  EXECUTE PROCEDURE resc_ferias (:emp, :cod, :mac, :esp, :grava, :datadoaviso, :afa, :cau, :apt, :api, :bcr);
+  EXECUTE PROCEDURE resc_ferias (:emp, :cod, :mac, :esp, :grava, :datadoaviso, :afa, :cau, :apt, :api, :bcr)
+  RETURNING_VALUES :gozo;
 
   EXECUTE PROCEDURE calcularsequencia (:emp, :esp, :grava, :cod, :mac, :afa, :diassalario, :diasdeferias,
                                        :diasafastado, :afastamentodomes, :diasmaternidade);

@@ -140,6 +140,25 @@ TEST_F(CalculationForm, F10CalculatesTheSelectedWorkerAndCommits) {
     EXPECT_EQ(mensagens.tones().size(), 1);
 }
 
+// In the complementary-termination kind F10 opens the complement's form on the selected worker.
+TEST_F(CalculationForm, F10OfTheComplementaryKindOpensItsForm) {
+    cadastrar(trabalhador(1, "ANA").set("funcon", 99).set("resafa", QDate(2025, 5, 20)).set("resmcr", QDate(2025, 5, 1)),
+              1);
+    atual().tipodecalculo = 7;
+    Tfcalculo f;
+    f.show();
+    ASSERT_TRUE(posicionar(1));
+    QString aberto;
+    ModalDriver fechar([&](QWidget* w) {
+        aberto = w->objectName() + "|" + w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    f.calcularClick();
+    EXPECT_TRUE(fechar.acted());
+    EXPECT_EQ(aberto.toStdString(), "fcalcrco| RESCISÃO COMPLEMENTAR - (ANA)");
+    EXPECT_EQ(erros(), "");
+}
+
 // A failure rolls back: the previous result stays, and the error window names the unit "ucalculo".
 TEST_F(CalculationForm, AFailedCalculationRollsBackAndShowsTheErrorWindow) {
     cadastrar(trabalhador(1, "ANA"), 1);

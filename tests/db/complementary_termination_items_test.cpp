@@ -1,0 +1,354 @@
+#include "tests/support/payroll_builders.h"
+#include "tests/support/payroll_fixtures.h"
+#include "tests/support/temp_database.h"
+
+#include <QDate>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// The termination items of a complementary termination: the same procedures as the normal termination,
+// called with the engine's routing for condition 95, so that the items go to rco at the competence and
+// the salaries are those of the competence's monthly data (the difference the complement pays).
+// Figures are worked by hand. The worker was dismissed in June 2025 (the termination month, mac) on a
+// salary of 3,000.00; the competence is September 2025, whose monthly data carry a difference of 300.00
+// a month (10.00 a day) and the new base salary of 3,300.00 (resvrc).
+namespace {
+
+constexpr const char* mes = "'2025-06-01'";
+constexpr const char* competencia = "'2025-09-01'";
+
+class ComplementaryTerminationItems : public ::testing::Test {
+protected:
+    TempDatabase db;
+
+    void SetUp() override { cadastrarempregadorcomtabelas2025(db); }
+
+    // A dismissed worker in complementary termination with June's and September's monthly data.
+    void trabalhador(int cod, const QString& admissao = "2020-03-10", const QString& diferenca = "300") {
+        monthlyEmployee(db, cod, "3000", admissao, {"2025-06-01"});
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmespd, dmesdm, dmehpd, dmehrs, dmesph, "
+                "dmespm, dmesca, dmecme, resvrc, funcon) values (1, %1, %2, 30, "
+                "round (cast (%3 as numeric (18,8)) / 30, 2), %3, 7.3333, 220, "
+                "cast (%3 as numeric (18,8)) / 220, %3, %3, 220, 3000 + %3, 95)")
+                .arg(cod)
+                .arg(competencia, diferenca));
+        db.exec(QString("update fun set funcon=95, resafa='2025-06-20', resmcr='2025-06-01' where funcod=%1")
+                    .arg(cod));
+    }
+
+    // The routing of condition 95 that ends every call: per, ipa, con, cmp.
+    static QString rota() { return QString("null, null, 95, %1").arg(competencia); }
+
+    std::string valor(int pro, int cod = 1) {
+        return db
+            .scalar(
+                QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                        "from rco where calemp=1 and calcod=%1 and calmac=%2 and calesp=1 and calpro=%3")
+                    .arg(cod)
+                    .arg(competencia)
+                    .arg(pro))
+            .toStdString();
+    }
+    std::string referencia(int pro, int cod = 1) {
+        return db
+            .scalar(
+                QString(
+                    "select trim (max (calref)) || max (calsre) from rco where calemp=1 and calcod=%1 and "
+                    "calmac=%2 and calesp=1 and calpro=%3")
+                    .arg(cod)
+                    .arg(competencia)
+                    .arg(pro))
+            .toStdString();
+    }
+    int linhasemcal(int cod = 1) {
+        return db.scalar(QString("select count (*) from cal where calcod=%1").arg(cod)).toInt();
+    }
+
+    void ferias(int cod, int causa, const QString& base, const QString& afa = "2025-06-20",
+                int indenizado = 0) {
+        db.exec(QString("execute procedure resc_ferias (1, %1, %2, 1, 1, '%3', '%3', %4, 0, %5, %6, %7)")
+                    .arg(cod)
+                    .arg(mes, afa)
+                    .arg(causa)
+                    .arg(indenizado)
+                    .arg(base, rota()));
+    }
+};
+
+// A complete period (March 2024 to March 2025) loses days to its absences: 14 take 6 days, 15 take 12,
+// 33 take them all. The base is typed (3,000.00: 100.00 a day). The running period, from 10 March 2025
+// to 20 June, has 3 months (7.5 days, 750.00) as proportional vacation (a resignation, cause 3).
+TEST_F(ComplementaryTerminationItems, AbsencesTakeDaysOffACompletePeriod) {
+    struct Caso {
+        int cod, faltas;
+        const char *dias, *vencidas, *terco;
+    } casos[] = {
+        {1, 14, "24,00D", "2400.00", "1050.02"}, // (2,400 + 750) x 33.334 % = 1,050.021
+        {2, 15, "18,00D", "1800.00", "850.02"},  // (1,800 + 750) x 33.334 % = 850.017
+        {3, 33, "", "0.00", "250.01"},           // 750 x 33.334 % = 250.005
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.faltas);
+        trabalhador(c.cod);
+        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa, ferdfa) "
+                        "values (1, %1, '2024-03-10', '2025-03-09', %2)")
+                    .arg(c.cod)
+                    .arg(c.faltas));
+        ferias(c.cod, 3, "3000");
+        EXPECT_EQ(referencia(4003, c.cod), c.dias);
+        EXPECT_EQ(valor(4003, c.cod), c.vencidas);
+        EXPECT_EQ(valor(4004, c.cod), "750.00");
+        EXPECT_EQ(referencia(4004, c.cod), "7,50D");
+        EXPECT_EQ(valor(4005, c.cod), c.terco);
+        EXPECT_EQ(linhasemcal(c.cod), 0);
+    }
+}
+
+// Admitted on 10 November 2024, dismissed on 20 June 2025: 7 months of the running period (17.5 days);
+// 20 absence days (15 to 24) take one day a month: 10.5 days proportional, 1,050.00 at 100.00 a day.
+// Dismissed for just cause the same period pays no proportional vacation.
+TEST_F(ComplementaryTerminationItems, ProportionalVacationAfterAbsencesAndNoneForJustCause) {
+    for (int causa : {3, 0}) {
+        const int cod = causa == 3 ? 1 : 2;
+        trabalhador(cod, "2024-11-10");
+        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa, ferdfa) "
+                        "values (1, %1, '2024-11-10', '2025-11-09', 20)")
+                    .arg(cod));
+        ferias(cod, causa, "3000");
+        if (causa == 3) {
+            EXPECT_EQ(valor(4004, cod), "1050.00");
+            EXPECT_EQ(referencia(4004, cod), "10,50D");
+        } else {
+            EXPECT_EQ(valor(4004, cod), "0.00");
+            EXPECT_EQ(valor(4005, cod), "0.00");
+        }
+    }
+}
+
+// Thirty due days are the whole base, and the bonus is the item's 33.334 %: 1,000.02 on 3,000.00.
+TEST_F(ComplementaryTerminationItems, BonusAtTheItemsPercentage) {
+    trabalhador(1);
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-03-10', '2025-03-09')");
+    ferias(1, 0, "3000");
+    EXPECT_EQ(valor(4003), "3000.00");
+    EXPECT_EQ(valor(4004), "0.00");
+    EXPECT_EQ(valor(4005), "1000.02");
+    EXPECT_EQ(referencia(4005), "33,33%");
+}
+
+// 13th salary on the competence's difference (300.00 a month, 25.00 a twelfth), the base not typed.
+TEST_F(ComplementaryTerminationItems, ThirteenthSalaryMonthsAndNoticeMonths) {
+    // Admitted on 10 March 2025, last day 20 June: March (21 days), April, May and June (19) count.
+    trabalhador(1, "2025-03-10");
+    db.exec(QString("execute procedure resc_decimoterceiro (1, 1, %1, 1, 1, '2025-06-20', 1, 0, 0, %2)")
+                .arg(mes, rota()));
+    EXPECT_EQ(valor(4001), "100.00");
+    EXPECT_EQ(referencia(4001), "4,00M");
+
+    // 80 hours of absence at 8 hours a day in March's payroll are 10 days: March (21 - 10 < 14) is lost,
+    // 3 months remain. With 30 days of notice the projection (20 July) reaches July: 7 - 3 + 1 = 5 months
+    // less the 3 counted and the lost one leaves 1 notice month.
+    trabalhador(2, "2025-03-10");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmeudi, dmehpd, dmespd, dmespm) "
+            "values (1, 2, '2025-03-01', 30, 8, 100, 3000)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) "
+            "values (1, 2, '2025-03-01', 1, 5012, 80, 1000)");
+    db.exec(QString("execute procedure resc_decimoterceiro (1, 2, %1, 1, 1, '2025-06-20', 1, 30, 0, %2)")
+                .arg(mes, rota()));
+    EXPECT_EQ(valor(4001, 2), "75.00");
+    EXPECT_EQ(valor(4006, 2), "25.00");
+
+    // Admitted years before, last day 20 November, 33 days of notice: 11 months; the projection to
+    // 23 December gives 12 - 11 = 1 notice month.
+    trabalhador(3);
+    db.exec("update fun set resafa='2025-11-20', resmcr='2025-11-01' where funcod=3");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmeudi) values (1, 3, '2025-11-01', 30)");
+    db.exec(
+        QString(
+            "execute procedure resc_decimoterceiro (1, 3, '2025-11-01', 1, 1, '2025-11-20', 1, 33, 0, %1)")
+            .arg(rota()));
+    EXPECT_EQ(valor(4001, 3), "275.00");
+    EXPECT_EQ(referencia(4001, 3), "11,00M");
+    EXPECT_EQ(valor(4006, 3), "25.00");
+    EXPECT_EQ(linhasemcal(1) + linhasemcal(2) + linhasemcal(3), 1); // only March's absence
+}
+
+TEST_F(ComplementaryTerminationItems, NoticeAndEarlyEndOfAnExperienceContract) {
+    // A resignation with 15 days of notice not worked and a typed base of 3,000.00: the base counts,
+    // pro rata: 3,000 x 15 / 30 = 1,500.00 (the difference of the competence is 2,000.00).
+    trabalhador(1, "2020-03-10", "2000");
+    db.exec(
+        QString(
+            "execute procedure resc_aviso (1, 1, %1, 1, 1, '2025-06-20', 3, 15, 0, 0, 0, 0, null, null, 0, "
+            "3000, %2)")
+            .arg(mes, rota()));
+    EXPECT_EQ(valor(5016), "1500.00");
+    EXPECT_EQ(referencia(5016), "15,00D");
+    EXPECT_EQ(valor(4002), "0.00");
+
+    // A whole notice of a resignation is the salary alone, never the typed base.
+    trabalhador(2, "2020-03-10", "2000");
+    db.exec(
+        QString(
+            "execute procedure resc_aviso (1, 2, %1, 1, 1, '2025-06-20', 3, 30, 0, 0, 0, 0, null, null, 0, "
+            "3000, %2)")
+            .arg(mes, rota()));
+    EXPECT_EQ(valor(5016, 2), "2000.00");
+
+    // The employer ends an experience contract 20 days before its first period ends (10 July), the
+    // article 479 indemnity chosen: half the 20 days, 10 days of the difference's 300 / 30 = 100.00.
+    trabalhador(3, "2025-04-12");
+    db.exec(
+        QString("execute procedure resc_aviso (1, 3, %1, 1, 1, '2025-06-20', 8, 0, 0, 1, 0, 0, '2025-07-10', "
+                "'2025-08-09', 0, 0, %2)")
+            .arg(mes, rota()));
+    EXPECT_EQ(valor(4007, 3), "100.00");
+    EXPECT_EQ(referencia(4007, 3), "10,00D");
+
+    // A dismissal by agreement keeps half the notice: 30 days of 300.00 give 150.00.
+    trabalhador(4);
+    db.exec(
+        QString(
+            "execute procedure resc_aviso (1, 4, %1, 1, 1, '2025-06-20', 1, 30, 0, 0, 0, 0, null, null, 1, "
+            "0, %2)")
+            .arg(mes, rota()));
+    EXPECT_EQ(valor(4002, 4), "150.00");
+    EXPECT_EQ(linhasemcal(1) + linhasemcal(2) + linhasemcal(3) + linhasemcal(4), 0);
+}
+
+// The FGTS of the complement from its own items in rco: salary items (calfgt 1, calirf below 4)
+// 8,000.00 and vacation items (calirf 4) 1,000.00 at 8 %: 640.00 and 80.00; the 40 % fine on the
+// 720.00 of deposits, 288.00; the guide 640 + 80 + 288 = 1,008.00. A worker of the own regime (funrpp)
+// has no deposit, no fine and no guide; an agreement has a fine of 20 % (144.00).
+TEST_F(ComplementaryTerminationItems, FgtsFromTheComplementsItems) {
+    struct Caso {
+        int cod, rpp, acordo;
+        const char *salario, *ferias, *multa, *guia;
+    } casos[] = {
+        {1, 0, 0, "640.00", "80.00", "288.00", "1008.00"},
+        {2, 1, 0, "0.00", "0.00", "0.00", "0.00"},
+        {3, 0, 1, "640.00", "80.00", "144.00", "864.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cod);
+        trabalhador(c.cod);
+        db.exec(QString("update fun set funrpp=%1 where funcod=%2").arg(c.rpp).arg(c.cod));
+        for (auto [pro, irf, val] : {std::tuple{1, 0, "8000"}, std::tuple{9, 4, "1000"}})
+            db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval, calfgt, "
+                            "calirf, funcon) "
+                            "values (1, %1, %2, 1, %3, %4, 1, %5, 95)")
+                        .arg(c.cod)
+                        .arg(competencia)
+                        .arg(pro)
+                        .arg(val)
+                        .arg(irf));
+        db.exec(QString("execute procedure resc_fgts (1, %1, %2, 1, 1, 1, 0, 0, 0, %3, %4)")
+                    .arg(c.cod)
+                    .arg(mes)
+                    .arg(c.acordo)
+                    .arg(rota()));
+        EXPECT_EQ(valor(4032, c.cod), c.salario);
+        EXPECT_EQ(valor(4038, c.cod), c.ferias);
+        EXPECT_EQ(valor(4041, c.cod), c.multa);
+        EXPECT_EQ(valor(5026, c.cod), c.guia);
+        EXPECT_EQ(valor(9006, c.cod), "0.00"); // no monthly deposit of its own
+        EXPECT_EQ(linhasemcal(c.cod), 0);
+    }
+}
+
+// The leave bases that concluirafastamento recorded for the complement join its deposits.
+TEST_F(ComplementaryTerminationItems, LeaveBasesJoinTheDeposits) {
+    trabalhador(1);
+    db.exec(QString("insert into basefgts (funemp, funcod, funmac, funesp, bfgtsafa, bfgts13afa) "
+                    "values (1, 1, %1, 1, 500, 250)")
+                .arg(competencia));
+    db.exec(QString("execute procedure resc_fgts (1, 1, %1, 1, 1, 1, 0, 0, 0, 0, %2)").arg(mes, rota()));
+    EXPECT_EQ(valor(9991), "500.00");
+    EXPECT_EQ(valor(4032), "40.00");
+    EXPECT_EQ(valor(9997), "250.00");
+    EXPECT_EQ(valor(4033), "20.00");
+}
+
+// The vacation part of a termination, for one enjoyment of the period 2024-25.
+class VacationPartOfATermination : public ComplementaryTerminationItems {
+protected:
+    void gozo(int cod, const QString& mes, const QString& inicio, const QString& fim, const QString& colunas,
+              const QString& valores) {
+        db.exec(
+            QString(
+                "insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-03-10', '2025-03-09')")
+                .arg(cod));
+        db.exec(
+            QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmic, cfrmfc, ferigo, ferfgo%1) "
+                    "values (1, %2, '2024-03-10', 1, '%3', '%3', '%4', '%5'%6)")
+                .arg(colunas.isEmpty() ? "" : ", " + colunas)
+                .arg(cod)
+                .arg(mes, inicio, fim, valores.isEmpty() ? "" : ", " + valores));
+    }
+    void calcular(int cod, const QString& mes, int diasgozo) {
+        // A selectable procedure runs as its rows are fetched.
+        db.scalar(QString("select dias from resc_feriasrescisao (1, %1, '%2', 1, 1, 1, '2024-03-10', "
+                          "'2025-03-09', %3, 0, "
+                          "95, %4)")
+                      .arg(cod)
+                      .arg(mes)
+                      .arg(diasgozo)
+                      .arg(competencia));
+    }
+};
+
+// A one-month vacation calculation in the termination month (MI = MF = June) of 30 days with 10 days of
+// paid leave: the 10 days go to item 69 at their stored value, the 20 others are the vacation. The new
+// base (3,300.00) for 20 days is 2,200.00 against 2,000.00 paid on the old base (3,000.00): a difference
+// of 200.00 (23), with its third at 33.334 %, 66.67 (39).
+TEST_F(VacationPartOfATermination, PaidLeaveDaysAndTheVacationDifference) {
+    trabalhador(1);
+    gozo(1, "2025-06-01", "2025-06-01", "2025-06-30", "cfrd09, cfrv09, cfrd69, cfrv69, cfrvba",
+         "20, 2000, 10, 1000, 3000");
+    calcular(1, "2025-06-01", 30);
+    EXPECT_EQ(valor(69), "1000.00");
+    EXPECT_EQ(referencia(69), "10,00D");
+    EXPECT_EQ(valor(9), "0.00"); // the vacation itself was paid by the vacation calculation
+    EXPECT_EQ(valor(23), "200.00");
+    EXPECT_EQ(referencia(23), "20,00D");
+    EXPECT_EQ(valor(39), "66.67");
+    EXPECT_EQ(linhasemcal(), 0);
+}
+
+// In a month of 31 days a vacation difference up to a day's pay plus one (10.00 + 1) is no difference:
+// a new base of 10.00 gives 10.00 / 30 x 31 = 10.33 for July's 31 days, nothing; June's 30 days give
+// 10.00, written.
+TEST_F(VacationPartOfATermination, NoDifferenceOfADaysPayInAMonthOf31Days) {
+    for (auto [cod, mes, fim] :
+         {std::tuple{1, "2025-07-01", "2025-07-31"}, std::tuple{2, "2025-06-01", "2025-06-30"}}) {
+        trabalhador(cod, "2020-03-10");
+        db.exec(QString("update dme set resvrc=10 where dmecod=%1 and dmemac=%2").arg(cod).arg(competencia));
+        gozo(cod, mes, mes, fim, "", "");
+        calcular(cod, mes, 31);
+    }
+    EXPECT_EQ(valor(23, 1), "0.00");
+    EXPECT_EQ(valor(23, 2), "10.00");
+}
+
+// The 13th-salary advance paid with a vacation that began in the month comes back with its FGTS: 2 % for
+// a worker of category 2, 8 % for the others, on 1,500.00.
+TEST_F(VacationPartOfATermination, ThirteenthAdvanceWithItsFgts) {
+    for (auto [cod, cat, fgts] : {std::tuple{1, 2, "30.00"}, std::tuple{2, 1, "120.00"}}) {
+        trabalhador(cod);
+        db.exec(QString("update fun set funcat=%1 where funcod=%2").arg(cat).arg(cod));
+        gozo(cod, "2025-06-01", "2025-06-10", "2025-06-29", "cfrv20", "1500");
+        calcular(cod, "2025-06-01", 20);
+        EXPECT_EQ(valor(20, cod), "1500.00");
+        EXPECT_EQ(referencia(20, cod), "50,00%");
+        EXPECT_EQ(valor(9991, cod), "1500.00");
+        EXPECT_EQ(valor(4033, cod), fgts);
+        EXPECT_EQ(
+            db.scalar(QString("select dtevan from dte where dtecod=%1 and dteano=2025").arg(cod)).toDouble(),
+            1500.0);
+    }
+}
+
+} // namespace

@@ -60,3 +60,8 @@ commit;
 update fun set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where funemp=1;
 update dme set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where dmeemp=1;
 commit;
+-- A position with its CBO.
+insert into car (empreg, carcod, carnom, carcbo) values (1, 1, 'AUXILIAR ADMINISTRATIVO', '411010');
+update fun set funcar=1, funcbo='411010', funcao='AUXILIAR ADMINISTRATIVO' where funemp=1;
+update dme set funcar=1, funcbo='411010', funcao='AUXILIAR ADMINISTRATIVO' where dmeemp=1;
+commit;

@@ -3,6 +3,8 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 
+#include <QFontMetricsF>
+
 QString inscricaoComPrefixo(int emptip, const QString& empcgm) {
     switch (emptip) {
     case 0:
@@ -88,6 +90,7 @@ void Tffortes::montarcabecalho() {
     const qreal pagina = opcoes_.titulolargo ? 100 : 150;
     pageHeader.computed(QRectF(0, 25, mes, 20), [this](const ReportRow&) { return mesextenso; })
         .withFont(tahoma13);
+    titulo_ = pageHeader.elements.size();
     pageHeader
         .computed(opcoes_.titulolargo ? QRectF(mes, 25, w - 290, 20) : larguraDoTitulo(w),
                   [this](const ReportRow&) { return nomedorelatorio; })
@@ -107,6 +110,24 @@ QString Tffortes::title() const {
 void Tffortes::beforePrint() {
     if (opcoes_.origem == OrigemDoCabecalho::EstabelecimentoAtual && conexao_)
         empresas = lerCabecalhoEmpresa(*conexao_, atual().empresaatual);
+    ajustartitulo();
+}
+
+// A name wider than its box would be cut at both ends: it takes the room left between the month text and
+// the page numbers, still centred, and only when even that is too narrow a smaller type.
+void Tffortes::ajustartitulo() {
+    if (titulo_ >= pageHeader.elements.size()) return;
+    ReportElement& t = pageHeader.elements[titulo_];
+    const qreal w = page.contentWidth();
+    t.rect = opcoes_.titulolargo ? QRectF(140, 25, w - 290, 20) : larguraDoTitulo(w);
+    t.font = reportFont("Tahoma", 13);
+    if (QFontMetricsF(t.font).horizontalAdvance(nomedorelatorio) <= t.rect.width()) return;
+    const qreal esquerda = QFontMetricsF(reportFont("Tahoma", 13)).horizontalAdvance(mesextenso);
+    const qreal direita = 50 + QFontMetricsF(reportFont()).horizontalAdvance("Página:   999");
+    const qreal livre = w - 2 * (std::max(esquerda, direita) + 6);
+    if (livre > t.rect.width()) t.rect = QRectF((w - livre) / 2, t.rect.top(), livre, t.rect.height());
+    for (int px = 12; px >= 8 && QFontMetricsF(t.font).horizontalAdvance(nomedorelatorio) > t.rect.width(); --px)
+        t.font = reportFont("Tahoma", px);
 }
 
 void Tffortes::afterPrint() {

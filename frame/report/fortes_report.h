@@ -64,6 +64,8 @@ protected:
     void montarcabecalho();
 
 private:
+    void ajustartitulo();
+    size_t titulo_ = size_t(-1); // the report name's element of the page header
     OpcoesDoCabecalho opcoes_;
     Connection* conexao_;
 };

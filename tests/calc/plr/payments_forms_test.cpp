@@ -7,6 +7,7 @@
 #include "tests/frame/services/modal_driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -156,6 +157,20 @@ TEST_F(PaymentForms, OtherJobsFormChecksProposesTheNameAndCopies) {
     EXPECT_EQ(db.scalar("select mvinom || ':' || mvivlr || ':' || cateso || ':' || mviesp from mvi where mvicod=1"),
               "EMPRESA ANTERIOR:1500.0000:101:1");
     EXPECT_FALSE(form.grupo->isEnabled());
+}
+
+TEST_F(PaymentForms, OtherJobsF4RecordsFromAnyFieldOfTheGroup) {
+    Tfpagmvi form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.comando("inserir")->trigger();
+    QTest::keyClick(form.mvidia, Qt::Key_F4);
+    ASSERT_EQ(mensagens.texts("information"), QStringList({"Informe o Cnpj ou Cei"}));
+    form.mvicgc->setFocus();
+    QTest::keyClicks(form.mvicgc, "11444777000161");
+    QTest::keyClick(form.mvicgc, Qt::Key_F4);
+    EXPECT_EQ(mensagens.texts("information").last(),
+              QString::fromUtf8("Informe a Razão Social do Estabalecimento a Que se Refere o Pagamento"));
 }
 
 TEST_F(PaymentForms, TheCalculationFormsItemsOpenTheFormOfTheWorkersKind) {

@@ -64,6 +64,31 @@ TEST(Tffortes, HeaderCarriesMonthNameAndPageNumbers) {
     EXPECT_TRUE(name.alignment & Qt::AlignHCenter);
 }
 
+TEST(Tffortes, ANameWiderThanItsBoxIsPrintedWholeBetweenTheMonthAndThePageNumbers) {
+    // Names too wide for the title's own box: the first fits the room beside the month text in its own type,
+    // the second only in a smaller one; neither is cut, and both stay centred.
+    for (const QString& nome : {QString("MENSAGENS DE ERROS E INFORMATIVO CÁLCULO DE FÉRIAS COLETIVAS"),
+                                QString("MENSAGENS DE ERROS E INFORMATIVO DO CÁLCULO DE FÉRIAS COLETIVAS EM GRUPO")}) {
+        Tffortes layout;
+        layout.empresas = {"ACME MATRIZ", "", "11222333000181", 0};
+        layout.mesextenso = "DEZEMBRO/2026";
+        layout.nomedorelatorio = nome;
+        const ReportDocument d = renderReport(layout);
+        const DrawOp& mes = d.pages[0].ops[3];
+        const DrawOp& titulo = d.pages[0].ops[4];
+        const DrawOp& pagina = d.pages[0].ops[5];
+        ASSERT_EQ(titulo.text, nome);
+        const qreal largura = QFontMetricsF(titulo.font).horizontalAdvance(titulo.text);
+        EXPECT_LE(largura, titulo.rect.width()) << nome.toStdString();
+        EXPECT_GE(titulo.font.pixelSize(), 8);
+        EXPECT_DOUBLE_EQ(titulo.rect.center().x(), layout.page.leftMargin + layout.page.contentWidth() / 2);
+        EXPECT_GT(titulo.rect.center().x() - largura / 2,
+                  mes.rect.left() + QFontMetricsF(mes.font).horizontalAdvance(mes.text));
+        EXPECT_LT(titulo.rect.center().x() + largura / 2,
+                  pagina.rect.right() - QFontMetricsF(pagina.font).horizontalAdvance(d.textOf(pagina, 0)));
+    }
+}
+
 TEST(Tffortes, ReadsTheCurrentEstablishmentBeforePrinting) {
     TempDatabase db;
     Establishment(1, 7)

@@ -2,6 +2,8 @@
 
 #include "frame/report/report_data.h"
 
+#include <QFontMetricsF>
+
 LinhaDoRelatorio linhadorelatorio(const QString& tipo, const QString& texto,
                                   std::initializer_list<std::pair<int, QString>> valores) {
     LinhaDoRelatorio l;
@@ -48,9 +50,22 @@ Tffrtlinhas::Tffrtlinhas(const QString& legenda, const QStringList& titulos, boo
          if (r.value("TIPO") == "S") return QString(200, '-');
          return negritoem(r) ? r.value("TEXTO") : QString();
      }).withFont(negrito);
+    // A value wider than its column (a total's "00003 Funcionários") would be cut and butt against the
+    // amount before it: it starts at its column and runs on over the empty columns after it.
+    const auto cabe = [=](const QString& s) { return QFontMetricsF(fonte).horizontalAdvance(s) <= largura - 2; };
     for (int i = 0; i < n && i < 8; ++i) {
         const QString c = QString("V%1").arg(i);
-        b.field(QRectF(texto + i * largura, 0, largura - 2, 13), c).withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
+        const qreal x = texto + i * largura;
+        b.computed(QRectF(x, 0, largura - 2, 13), [=](const ReportRow& r) {
+             const QString s = r.value(c);
+             return cabe(s) ? s : QString();
+         })
+            .withFont(fonte)
+            .aligned(Qt::AlignRight | Qt::AlignVCenter);
+        b.computed(QRectF(x, 0, w - x, 13), [=](const ReportRow& r) {
+             const QString s = r.value(c);
+             return cabe(s) ? QString() : s;
+         }).withFont(fonte);
     }
 }
 

@@ -5,6 +5,10 @@
 #include "frame/routines/date_routines.h"
 #include "reports/payroll/analytic/payroll_sheet_layouts.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace {
 
 const QStringList colunas = {"BLOCO", "TIPO", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "BASES"};
@@ -278,9 +282,15 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     // The pairs' labels reach "FOLHA DE PAGAMENTO+PLR": a smaller type keeps four pairs on a line.
     const QFont rotulopar = reportFont("Arial", 9, true);
     const QFont valorpar = reportFont("Arial", 9);
+    // Even so the first label is wider than its share: the first pair takes the room it needs from the
+    // last one, whose labels are short ("DEDUÇÕES", "SALDO", "13º SALÁRIO").
+    const qreal mais =
+        std::max(0.0, QFontMetricsF(rotulopar).horizontalAdvance("FOLHA DE PAGAMENTO+PLR") + 2 - par * 0.63);
     for (int p = 0; p < 4; ++p) {
-        texto(QRectF(p * par, 0, par * 0.63, 14), {"P"}, pares[2 * p], rotulopar);
-        texto(QRectF(p * par + par * 0.63, 0, par * 0.35, 14), {"P"}, pares[2 * p + 1], valorpar, Qt::AlignRight);
+        const qreal x = p * par + (p > 0 ? mais : 0);
+        const qreal rotulo = par * 0.63 + (p == 0 ? mais : 0) - (p == 3 ? mais : 0);
+        texto(QRectF(x, 0, rotulo, 14), {"P"}, pares[2 * p], rotulopar);
+        texto(QRectF(x + rotulo, 0, par * 0.35, 14), {"P"}, pares[2 * p + 1], valorpar, Qt::AlignRight);
     }
     for (int i = 0; i < 3; ++i)
         texto(QRectF(i * w / 3, 0, w / 3 - 4, 14), {"X"}, pares[i], fonte);

@@ -1,4 +1,5 @@
 #include "frame/fields/entry_fields.h"
+#include "frame/report/report_document.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
 #include "reports/payroll/payments/net_pay_form.h"
 #include "tests/reports/payroll/provisions/provision_fixture.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QFontMetricsF>
 
 // June 2025, monthly payroll at level 002: PRODUCAO pays ANA 0,99 (account 5678-9, kind CC, BANCO DO
 // BRASIL) and BRUNO 2,00 (no account); ESCRITORIO pays CARLA 1,00 (with account).
@@ -67,6 +69,40 @@ TEST_F(NetPayTest, NetAmountsByCentreWithTheirAccounts) {
     const QString um = textodaslinhas(linhasdeliquidos(listas, 2, false));
     EXPECT_FALSE(um.contains("ANA"));
     EXPECT_TRUE(um.contains(QString::fromUtf8("T TOTAL GERAL | 2,00 00001 Funcionários"))) << um.toStdString();
+}
+
+// The printed total line: "00003 Funcionários" is wider than a value column; it must print whole and
+// clear of the general total before it (it was cut and ran into "3,99").
+TEST_F(NetPayTest, TheCountOfATotalPrintsWholeBesideItsAmount) {
+    listas.abrircentros();
+    auto layout = relatoriodeliquidos(listas, 0, 0, &tdm.zco);
+    layout->mesextenso = "JUNHO/2025";
+    const ReportDocument d = renderReport(*layout);
+    ASSERT_EQ(d.pageCount(), 2);
+    const auto desenho = [&](const QString& t) -> const DrawOp* {
+        for (const DrawOp& op : d.pages.back().ops)
+            if (op.kind == DrawOp::Text && op.text == t) return &op;
+        return nullptr;
+    };
+    // The drawn extent of a text in its box, as the renderer aligns it.
+    const auto extensao = [](const DrawOp& op) {
+        const qreal l = QFontMetricsF(op.font).horizontalAdvance(op.text);
+        const qreal x = (op.alignment & Qt::AlignRight) ? op.rect.right() - l : op.rect.left();
+        return std::pair<qreal, qreal>(x, x + l);
+    };
+    const DrawOp* quantidade = desenho(QString::fromUtf8("00003 Funcionários"));
+    const DrawOp* total = desenho("3,99");
+    ASSERT_TRUE(quantidade && total);
+    const auto [qi, qf] = extensao(*quantidade);
+    const auto [ti, tf] = extensao(*total);
+    EXPECT_GE(qi, quantidade->rect.left() - 0.01);
+    EXPECT_LE(qf, quantidade->rect.right() + 0.01); // not cut
+    EXPECT_GT(qi, tf);                              // not over the amount
+    EXPECT_NEAR(quantidade->rect.top(), total->rect.top(), 0.01);
+    // A value that fits stays right-aligned under its title.
+    const DrawOp* matricula = desenho("0002"); // BRUNO's registration
+    ASSERT_TRUE(matricula);
+    EXPECT_TRUE(matricula->alignment & Qt::AlignRight);
 }
 
 TEST_F(NetPayTest, ChangeOfTheCentresAndOfTheWhole) {

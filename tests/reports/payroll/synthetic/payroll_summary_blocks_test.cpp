@@ -2,6 +2,10 @@
 #include "tests/reports/payroll/analytic/payroll_sheet_fixture.h"
 #include "tests/support/report_pdf.h"
 
+#include "frame/report/report_document.h"
+
+#include <QFontMetricsF>
+
 // The blocks after the INSS block in June 2025. ANA (PRODUCAO) and BRUNO (ESCRITORIO) of the monthly
 // payroll with their salary, INSS base and FGTS; each test adds the items its block reads.
 class PayrollSummaryBlocksTest : public PayrollSheetTest {
@@ -124,6 +128,27 @@ TEST_F(PayrollSummaryBlocksTest, IncomeTaxByKindAndThePisOfTheProcedure) {
     EXPECT_EQ(QStringList({q.folha.toString(2), q.quinzenal.toString(2), q.autonomos.toString(2)}),
               QStringList({"0,00", "10,00", "0,00"}));
     EXPECT_FALSE(blocoirf(tdm.zco, contexto(4), lerempresadoresumo(tdm.zco, 1)).imprimir);
+}
+
+// On the page the labels of the four-pair lines print whole: "FOLHA DE PAGAMENTO+PLR" was cut to
+// "FOLHA DE PAGAMENTO+I" by its box; its amount still ends where the pair's share ends.
+TEST_F(PayrollSummaryBlocksTest, ThePairLabelsPrintWhole) {
+    itemde("2025-06-01", 1, 1, 5002, "1234567.89");
+    Tffrtrfg layout(contexto(), &tdm.zco);
+    layout.mesextenso = "JUNHO/2025";
+    const ReportDocument d = renderReport(layout);
+    const DrawOp* folha = nullptr;
+    const DrawOp* valor = nullptr;
+    for (const DrawOp& op : d.pages.front().ops) {
+        if (op.kind != DrawOp::Text) continue;
+        if (op.text == "FOLHA DE PAGAMENTO+PLR") folha = &op;
+        if (folha && !valor && op.text.trimmed() == "1.234.567,89" && qAbs(op.rect.top() - folha->rect.top()) < 1)
+            valor = &op;
+    }
+    ASSERT_TRUE(folha && valor);
+    EXPECT_LE(QFontMetricsF(folha->font).horizontalAdvance(folha->text), folha->rect.width());
+    EXPECT_LE(QFontMetricsF(valor->font).horizontalAdvance(valor->text.trimmed()), valor->rect.width());
+    EXPECT_GE(valor->rect.left(), folha->rect.right() - 0.01);
 }
 
 // Without INSS bases in cal the procedure returns no PIS; the bases of basefgts, 2,000.00 of the payroll

@@ -1,9 +1,12 @@
+#include "calc/entries/manual_entries_form.h"
 #include "calc/termination/notice_cancellation_form.h"
 #include "calc/termination/termination_calculation_form.h"
 #include "calc/termination/termination_reprint_form.h"
 #include "calc/termination/termination_workbench.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/typed_fields.h"
+#include "registries/workers/worker_form_hook.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/frame/services/modal_driver.h"
 
@@ -262,6 +265,106 @@ TEST_F(TerminationForms, SentNoticeOpensTheCancellation) {
     b->descalcularClick();
     EXPECT_EQ(aberto, "fcancavp");
     EXPECT_TRUE(mensagens.texts("question").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The calculation form's side commands open their forms with the worker selected: the registry, the pay
+// items and the control by their hooks and items, the others as modal forms (the agreement differences
+// with modulochamador 23, then back to the kind of calculation).
+TEST_F(TerminationForms, SideCommandsOfTheCalculationFormOpenTheirForms) {
+    QStringList abertos;
+    int selecionado = 0;
+    definirabrircadastrodotrabalhador([&](QWidget*) {
+        abertos << "cadastro";
+        selecionado = atual().codigoselecionado;
+    });
+    registrarModulo("provdescontos", [&] { abertos << "provdescontos"; });
+    registrarModulo("controlececasa", [&] { abertos << "controlececasa"; });
+    auto b = bancada();
+    rescisaosimulada = true;
+    Tfcalcres form;
+    form.show();
+    ASSERT_TRUE(form.comando("controlececasa")->isEnabled());
+    for (const char* c : {"cadastrodofuncionario", "provdescontos", "controlececasa"})
+        form.comando(c)->trigger();
+    EXPECT_EQ(abertos, (QStringList{"cadastro", "provdescontos", "controlececasa"}));
+    EXPECT_EQ(selecionado, 1);
+    const struct {
+        const char* comando;
+        const char* forma;
+        int chamador;
+    } casos[] = {{"diferencacctrescisao", "fdigiaum", 23},
+                 {"examestoxicologicos", "fcadetox", 4},
+                 {"tabeladeirf", "firfins", 4}};
+    for (const auto& c : casos) {
+        QString aberto;
+        int chamador = -1;
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            chamador = atual().modulochamador;
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        form.comando(c.comando)->trigger();
+        EXPECT_EQ(aberto, c.forma) << c.comando;
+        EXPECT_EQ(chamador, c.chamador) << c.comando;
+        EXPECT_EQ(atual().modulochamador, 4) << c.comando;
+    }
+    // A dismissed worker's registry is refused.
+    abertos.clear();
+    db.exec("update fun set funcon=99 where funcod=1");
+    dm2->funcionarios.refresh();
+    posicionar(1);
+    form.comando("cadastrodofuncionario")->trigger();
+    EXPECT_TRUE(abertos.isEmpty());
+    form.hide();
+    definirabrircadastrodotrabalhador({});
+    limparModulos();
+}
+
+// F2 asks first; entries changed in the entries form undo the termination (condition back to resant,
+// the calculation month gone), entries left alone keep it.
+TEST_F(TerminationForms, TypedEntriesUndoTheTerminationWhenChanged) {
+    db.exec("update fun set funcon=82, resant=1, resmcr='2025-06-01', resafa='2025-06-20', resavp='2025-06-20' "
+            "where funcod=1");
+    auto b = bancada();
+    rescisaosimulada = false;
+    Tfcalcres form;
+    form.show();
+    mensagens.answerNo();
+    {
+        bool aberto = false;
+        ModalDriver driver([&](QWidget* w) {
+            aberto = true;
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        form.digitacaoClick();
+        EXPECT_FALSE(aberto);
+    }
+    EXPECT_TRUE(mensagens.texts("question").value(0).startsWith(
+        "ATENÇÃO, AO EFETUAR QUALQUER LANÇAMENTO O CÁLCULO DE RESCISÃO SERÁ EXCLUÍDO"));
+    for (bool alterada : {false, true}) {
+        mensagens.answerYes();
+        QString aberto;
+        int chamador = -1;
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            chamador = atual().modulochamador;
+            digitacaoalterada = alterada;
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        form.digitacaoClick();
+        EXPECT_EQ(aberto, "fdigimen");
+        EXPECT_EQ(chamador, 20);
+        EXPECT_EQ(atual().modulochamador, 4);
+        EXPECT_EQ(db.scalar("select funcon from fun where funcod=1"), alterada ? "1" : "82") << alterada;
+        EXPECT_EQ(db.scalar("select coalesce (cast (resmcr as varchar (10)), '-') from fun where funcod=1"),
+                  alterada ? "-" : "2025-06-01")
+            << alterada;
+    }
+    form.hide();
 }
 
 } // namespace

@@ -34,6 +34,8 @@ public:
     void conferenciaClick(); // Ctrl+H
     void imprimirClick();    // Ctrl+F
     void grrfClick();        // Ctrl+G
+    void cadastroClick();    // Ctrl+D
+    void centroClick();      // F6
 
     // The unemployment-insurance sheet the reports install.
     static std::function<void(const segurodesemprego::ValoresDoSeguro& valores, QWidget* dono)> imprimirseguro;
@@ -54,7 +56,10 @@ protected:
 
 private:
     void funcionarioMudou();
+    void atualizarlista(int codigo);
     QHash<QString, QAction*> comandos_;
+    bool filtrocentro_ = false; // the list of the cost-centre selection (F6)
+    QString contacentro_;       // its account, empty for every centre
 };
 extern Tfselres* fselres;
 

@@ -368,3 +368,49 @@ TEST_F(TerminationForms, TypedEntriesUndoTheTerminationWhenChanged) {
 }
 
 } // namespace
+
+namespace {
+
+// The workbench's F6 lists the workers of the cost centre picked (of every centre when the search is left),
+// its Ctrl+D opens the registry on the worker and refreshes the list, and Ctrl+C opens the control.
+TEST_F(TerminationForms, WorkbenchFiltersByCostCentreAndOpensTheRegistry) {
+    atual().planocentro = 1;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, ativo, pccafp) values (1, 5, '1.01', 'COLHEITA', 2, 1, 1)");
+    cadastrar(trabalhador(2, "BIA"), 2);
+    db.exec("update fun set functa='1.01.003' where funcod=1");
+    db.exec("update fun set functa='1.02.001' where funcod=2");
+    int controle = 0;
+    registrarModulo("controlececasa", [&] { controle = atual().codigoselecionado; });
+    auto b = bancada();
+    auto nomes = [] {
+        QStringList n;
+        Dataset& f = dm2->funcionarios;
+        for (f.first(); !f.eof(); f.next())
+            n << f.field("funnom").asString();
+        return n;
+    };
+    ASSERT_EQ(nomes(), (QStringList{"ANA", "BIA"}));
+    EXPECT_EQ(responderpesquisa([&] { b->comando("selecionarcentro")->trigger(); }, "COLHEITA"),
+              QString("  PESQUISA CENTRO DE CUSTOS"));
+    EXPECT_EQ(nomes(), QStringList{"ANA"});
+    responderpesquisa([&] { b->comando("selecionarcentro")->trigger(); }, nullptr);
+    EXPECT_EQ(nomes(), (QStringList{"ANA", "BIA"}));
+
+    int selecionado = 0;
+    definirabrircadastrodotrabalhador([&](QWidget*) {
+        selecionado = atual().codigoselecionado;
+        db.exec("update fun set funsal=3500 where funcod=2");
+    });
+    posicionar(2);
+    b->comando("cadastrodofuncionario")->trigger();
+    EXPECT_EQ(selecionado, 2);
+    EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2);
+    EXPECT_EQ(dm2->funcionarios.field("funsal").asMoney(), Money::fromInt(3500));
+    ASSERT_TRUE(b->comando("controlececasa")->isEnabled());
+    b->comando("controlececasa")->trigger();
+    EXPECT_EQ(controle, 2);
+    definirabrircadastrodotrabalhador({});
+    limparModulos();
+}
+
+} // namespace

@@ -203,8 +203,15 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
     // The documents come with the reports: present, disabled till they install their printers.
     comando("impressaorescisao")->setEnabled(bool(Tfselres::imprimirrescisao));
     comando("impressaogrfc")->setEnabled(bool(Tfselres::imprimirgrrf));
-    comando("impressaoconferencia")->setEnabled(false);
-    comando("impressaomedias")->setEnabled(false);
+    comando("impressaoconferencia")->setEnabled(bool(Tfselres::imprimirconferencia));
+    comando("impressaomedias")->setEnabled(bool(Tfselres::imprimirmedias));
+    connect(comando("impressaoconferencia"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !Tfselres::imprimirconferencia)
+            return;
+        Tfselres::imprimirconferencia(false, this);
+    });
+    connect(comando("impressaomedias"), &QAction::triggered, this, &Tfcalcres::mediasClick);
     comando("provdescontos")->setEnabled(moduloRegistrado("provdescontos"));
     comando("controlececasa")->setEnabled(moduloRegistrado("controlececasa"));
     connect(comando("cadastrodofuncionario"), &QAction::triggered, this, &Tfcalcres::cadastroClick);
@@ -425,6 +432,25 @@ void Tfcalcres::primeiraExibicao() {
     comando("controlececasa")->setVisible(tipo == 0 || tipo == 7 || tipo == 8);
     reabrircalculos();
     RxDBGrid1->setFocus();
+}
+
+void Tfcalcres::mediasClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || !Tfselres::imprimirmedias)
+        return;
+    if (!rescisaosimulada && !f.field("resafa").asDate().isValid()) {
+        mensagem(atual().titulosistema, "Não Existe Cálculo Para Montagem de Médias No Período Selecionado");
+        RxDBGrid1->setFocus();
+        return;
+    }
+    try {
+        abrirmediasdarescisao(dm2->medias, atual().empresaatual, codfuncionario, meseanodocalculo);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    Tfselres::imprimirmedias(this);
+    dm2->medias.close();
 }
 
 // The registry, the pay items and the control may change the worker's row: read it again, on him.

@@ -49,6 +49,7 @@ public:
     void atualizarcausarescisao();
     void cadastroClick();   // Ctrl+D
     void digitacaoClick();  // F2
+    void mediasClick();     // Ctrl+M
     void escolhermotivo();  // F2 in resdes
     void escolherprocesso(QLineEdit* campo); // F2 in resnpt, proccs
 

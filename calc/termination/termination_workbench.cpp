@@ -37,6 +37,7 @@ std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres
 std::function<void(bool, QWidget*)> Tfselres::imprimirconferencia;
 std::function<void(int, bool, bool, int, QWidget*)> Tfselres::imprimirrescisao;
 std::function<void(int, bool, QWidget*)> Tfselres::imprimirgrrf;
+std::function<void(QWidget*)> Tfselres::imprimirmedias;
 
 namespace {
 const char* const unidade = "uselres";
@@ -45,6 +46,18 @@ QDate ultimodiadomes(const QDate& d) {
     return QDate(d.year(), d.month(), d.daysInMonth());
 }
 } // namespace
+
+void abrirmediasdarescisao(Dataset& medias, int empresa, int funcionario, const QDate& mac) {
+    medias.close();
+    medias.clearParams();
+    medias.setSql("select * from med where funemp=:emp and funcod=:cod and funmac=:mac and calesp=:esp "
+                  "order by funemp, funcod, funmac, funesp, iniper, funseq ");
+    medias.setParam("emp", empresa);
+    medias.setParam("cod", funcionario);
+    medias.setParam("mac", mac);
+    medias.setParam("esp", 4);
+    medias.open();
+}
 
 QString camposrescisao() {
     // Character 128 of the establishment's code page (WIN1252, the euro sign): a bare ascii_char (128)
@@ -97,7 +110,8 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
     comando("imprimirconferencia")->setEnabled(bool(imprimirconferencia));
     comando("imprimir")->setEnabled(bool(imprimirrescisao));
     comando("imprimirgrrf")->setEnabled(bool(imprimirgrrf));
-    comando("imprimirmedias")->setEnabled(false);
+    comando("imprimirmedias")->setEnabled(bool(imprimirmedias));
+    connect(comando("imprimirmedias"), &QAction::triggered, this, &Tfselres::mediasClick);
     comando("controlececasa")->setEnabled(moduloRegistrado("controlececasa"));
     connect(comando("cadastrodofuncionario"), &QAction::triggered, this, &Tfselres::cadastroClick);
     connect(comando("selecionarcentro"), &QAction::triggered, this, &Tfselres::centroClick);
@@ -350,6 +364,27 @@ void Tfselres::grrfClick() {
         return;
     imprimirgrrf(0, false, this);
     RxDBGrid1->setFocus();
+}
+
+void Tfselres::mediasClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || !imprimirmedias)
+        return;
+    const QDate afastamento = f.field("resafa").asDate();
+    if (!afastamento.isValid()) {
+        mensagem(atual().titulosistema, "Não Existe Cálculo Para Montagem de Médias No Período Selecionado");
+        RxDBGrid1->setFocus();
+        return;
+    }
+    try {
+        abrirmediasdarescisao(dm2->medias, atual().empresaatual, int(f.field("funcod").asInteger()),
+                              QDate(afastamento.year(), afastamento.month(), 1));
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    imprimirmedias(this);
+    dm2->medias.close();
 }
 
 void Tfselres::modoocultoClick() {

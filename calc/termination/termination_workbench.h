@@ -7,6 +7,7 @@
 #include <functional>
 
 class DataGrid;
+class Dataset;
 class QAction;
 class QRadioButton;
 class QPushButton;
@@ -48,6 +49,9 @@ public:
         imprimirrescisao;
     // The termination FGTS guide of the current worker (origem and complementar as above).
     static std::function<void(int origem, bool complementar, QWidget* dono)> imprimirgrrf;
+    // The composition of the averages open in dm2->medias.
+    static std::function<void(QWidget* dono)> imprimirmedias;
+    void mediasClick(); // Ctrl+M
     // Rebuilds the list with the condition of `condicaoatual`.
     void abrirlista();
 
@@ -74,6 +78,9 @@ public:
     void prosseguirClick();
 };
 extern Tfopcresc* fopcresc;
+
+// Opens `medias` on the termination averages (kind 4) of the worker in the month `mac`.
+void abrirmediasdarescisao(Dataset& medias, int empresa, int funcionario, const QDate& mac);
 
 // The column list that heads every list of the workbench, with the eSocial mark of a sent notice.
 QString camposrescisao();

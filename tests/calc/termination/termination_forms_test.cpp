@@ -414,3 +414,39 @@ TEST_F(TerminationForms, WorkbenchFiltersByCostCentreAndOpensTheRegistry) {
 }
 
 } // namespace
+
+namespace {
+
+// The averages of the list and of the form: without a last day worked the message and nothing opened; with
+// one, the kind-4 averages of its month, closed again after the composition.
+TEST_F(TerminationForms, AveragesOpenTheTerminationMonthsKind4) {
+    int linhas = -1;
+    Tfselres::imprimirmedias = [&](QWidget*) { linhas = dm2->medias.isOpen() ? dm2->medias.recordCount() : -1; };
+    db.exec("insert into med (funemp, funcod, funmac, calesp, iniper, funseq) values (1, 1, '2025-06-01', 4, "
+            "'2024-06-01', 1)");
+    db.exec("insert into med (funemp, funcod, funmac, calesp, iniper, funseq) values (1, 1, '2025-06-01', 1, "
+            "'2024-06-01', 1)");
+    {
+        auto b = bancada();
+        b->comando("imprimirmedias")->trigger();
+        EXPECT_EQ(mensagens.texts("information"),
+                  QStringList{"Não Existe Cálculo Para Montagem de Médias No Período Selecionado"});
+        EXPECT_EQ(linhas, -1);
+    }
+    db.exec("update fun set funcon=83, resmcr='2025-06-01', resafa='2025-06-20' where funcod=1");
+    auto b = bancada();
+    ASSERT_TRUE(b->comando("imprimirmedias")->isEnabled());
+    b->comando("imprimirmedias")->trigger();
+    EXPECT_EQ(linhas, 1);
+    EXPECT_FALSE(dm2->medias.isOpen());
+    linhas = -1;
+    rescisaosimulada = false;
+    Tfcalcres form;
+    form.show();
+    form.comando("impressaomedias")->trigger();
+    EXPECT_EQ(linhas, 1);
+    form.hide();
+    Tfselres::imprimirmedias = {};
+}
+
+} // namespace

@@ -35,6 +35,10 @@ public:
     void conferenciaClick(bool complementar); // Ctrl+M, Alt+P
     void seguroClick();                       // F4
     void imprimirClick(bool complementar);    // F10, Ctrl+P
+    void salariosClick();                     // F2
+    void remuneracaoClick();                  // F3
+    void centroClick();                       // F6
+    void mediasClick();                       // Ctrl+I
     // The values typed and as stored in the current row.
     ValoresDaReimpressao digitados() const;
     ValoresDaReimpressao gravados() const;
@@ -49,5 +53,6 @@ private:
     void funcionarioMudou();
     void relocalizar(int funcionario, const QDate& mes, const QDate& complementar);
     QHash<QString, QAction*> comandos_;
+    QString contacentro_; // the cost centre of F6, empty for every one
 };
 extern Tfrelresc* frelresc;

@@ -450,3 +450,66 @@ TEST_F(TerminationForms, AveragesOpenTheTerminationMonthsKind4) {
 }
 
 } // namespace
+
+namespace {
+
+// F2 and F3 of the reprint, worked by hand for a termination calculated in June 2025:
+//   April: item 10 FGTS earnings 1,000.00 + dmespm 200.00 (item 43 of 500.00 left out) = 1,200.00
+//   May:   item 10 1,100.00 (item 11 outside the FGTS left out), no monthly data       = 1,100.00
+//   June:  item 10 1,300.00 + dmespm 500.00 (item 4002 of 900.00 left out)               = 1,800.00
+//   previous month's remuneration: May's earnings 9003 2,000.00 - 5012 150.00 - 5038 50.00 = 1,800.00
+TEST_F(TerminationReprint, UpdatesTheLastSalariesAndThePreviousRemuneration) {
+    db.exec("update fun set funcon=83, resmcr='2025-06-01', ressda=1, ressdp=2, ressdu=3, resrma=4 where funcod=1");
+    const struct {
+        const char* mes;
+        int item, fgts;
+        const char* valor;
+    } itens[] = {{"2025-04-01", 10, 1, "1000"}, {"2025-04-01", 43, 1, "500"},  {"2025-05-01", 10, 1, "1100"},
+                 {"2025-05-01", 11, 0, "300"},  {"2025-06-01", 10, 1, "1300"}, {"2025-06-01", 4002, 1, "900"},
+                 {"2025-05-01", 9003, 0, "2000"}, {"2025-05-01", 5012, 0, "150"}, {"2025-05-01", 5038, 0, "50"}};
+    for (const auto& i : itens)
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calfgt) values (1, 1, '%1', "
+                        "1, %2, %3, %4)")
+                    .arg(i.mes)
+                    .arg(i.item)
+                    .arg(i.valor)
+                    .arg(i.fgts));
+    db.exec("update or insert into dme (dmeemp, dmecod, dmemac, dmespm) values (1, 1, '2025-04-01', 200) "
+            "matching (dmeemp, dmecod, dmemac)");
+    db.exec("update or insert into dme (dmeemp, dmecod, dmemac, dmespm) values (1, 1, '2025-06-01', 500) "
+            "matching (dmeemp, dmecod, dmemac)");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    ASSERT_TRUE(posicionar(1));
+    form.comando("atualizarsalarios")->trigger();
+    form.comando("atualizarrma")->trigger();
+    EXPECT_EQ(db.scalar("select cast (ressda as numeric (18,2)) || ' ' || cast (ressdp as numeric (18,2)) || ' ' || "
+                        "cast (ressdu as numeric (18,2)) || ' ' || cast (resrma as numeric (18,2)) || ' ' || funtat "
+                        "from fun where funcod=1"),
+              "1200.00 1100.00 1800.00 1800.00 2");
+    EXPECT_EQ(form.antepenultimosalario->valor(), Money::fromInt(1200));
+    EXPECT_EQ(form.ultimosalario->valor(), Money::fromInt(1800));
+    EXPECT_EQ(form.resrma->valor(), Money::fromInt(1800));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+    form.hide();
+}
+
+// F6 narrows the reprint's list to the workers of the cost centre picked.
+TEST_F(TerminationReprint, CostCentreNarrowsTheList) {
+    atual().planocentro = 1;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, ativo, pccafp) values (1, 5, '1.01', 'COLHEITA', 2, 1, 1)");
+    cadastrar(trabalhador(2, "BIA"), 2);
+    db.exec("update fun set funcon=83, functa='1.01.003' where funcod=1");
+    db.exec("update fun set funcon=83, functa='1.02.001' where funcod=2");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    EXPECT_EQ(dm2->funcionarios.recordCount(), 2);
+    responderpesquisa([&] { form.comando("selecionarcentro")->trigger(); }, "COLHEITA");
+    ASSERT_EQ(dm2->funcionarios.recordCount(), 1);
+    EXPECT_EQ(dm2->funcionarios.field("funnom").asString(), "ANA");
+    form.hide();
+}
+
+} // namespace

@@ -26,6 +26,7 @@
 #include "registries/workers/exams/toxicological_exams_form.h"
 #include "registries/workers/worker_form_hook.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
@@ -137,6 +138,13 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
     botaocalculo = new QPushButton("&Calcular a Rescisão", this);
     botaocalculo->setObjectName("botaocalculo");
 
+    // The long eSocial texts would widen the form past the screen: the closed lists show what fits, their
+    // pop-ups the whole text.
+    for (TQzComboBox* c : {rescau, multafgts, restav, indcumprparc, funtct}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(16);
+        c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+    }
     auto* campos = new QGridLayout;
     int linha = 0;
     auto par = [&](const QString& rotulo, QWidget* w, int coluna) {

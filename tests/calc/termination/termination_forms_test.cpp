@@ -513,3 +513,18 @@ TEST_F(TerminationReprint, CostCentreNarrowsTheList) {
 }
 
 } // namespace
+
+namespace {
+
+// The calculation form fits a 1366 x 768 screen.
+TEST_F(TerminationForms, CalculationFormFitsTheScreen) {
+    auto b = bancada();
+    Tfcalcres form;
+    form.show();
+    EXPECT_LE(form.sizeHint().width(), 1366);
+    EXPECT_LE(form.sizeHint().height(), 740);
+    EXPECT_LE(form.minimumSizeHint().width(), 1366);
+    form.hide();
+}
+
+} // namespace

@@ -4,11 +4,13 @@
 #include "calc/termination/termination_rules.h"
 #include "calc/termination/termination_workbench.h"
 #include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/find/dataset_locate.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
@@ -115,8 +117,10 @@ Tfrelresc::Tfrelresc(QWidget* parent) : ModalForm("frelresc", "  RE-IMPRESSÃO D
     connect(comando("conferenciasemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(false); });
     connect(comando("conferenciacompsemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(true); });
     connect(comando("imprimircd"), &QAction::triggered, this, &Tfrelresc::seguroClick);
-    for (const char* c : {"atualizarsalarios", "atualizarrma", "selecionarcentro", "localizar"})
+    for (const char* c : {"atualizarsalarios", "atualizarrma", "selecionarcentro", "selecionarempresa", "localizar"})
         comando(c)->setEnabled(true);
+    comando("selecionarempresa")->setShortcutContext(Qt::WindowShortcut); // F7 anywhere
+    connect(comando("selecionarempresa"), &QAction::triggered, this, &Tfrelresc::empresaClick);
     comando("composicaomedias")->setEnabled(bool(Tfselres::imprimirmedias));
     connect(comando("atualizarsalarios"), &QAction::triggered, this, &Tfrelresc::salariosClick);
     connect(comando("atualizarrma"), &QAction::triggered, this, &Tfrelresc::remuneracaoClick);
@@ -371,4 +375,19 @@ void Tfrelresc::mediasClick() {
     }
     Tfselres::imprimirmedias(this);
     m.close();
+}
+
+// Another establishment: its list at once.
+void Tfrelresc::empresaClick() {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, this);
+    if (atual().empresaatual == antes)
+        return;
+    contacentro_.clear();
+    try {
+        abrirlista();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    campo56->setFocus();
 }

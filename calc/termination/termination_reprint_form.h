@@ -38,6 +38,7 @@ public:
     void salariosClick();                     // F2
     void remuneracaoClick();                  // F3
     void centroClick();                       // F6
+    void empresaClick();                      // F7
     void mediasClick();                       // Ctrl+I
     // The values typed and as stored in the current row.
     ValoresDaReimpressao digitados() const;

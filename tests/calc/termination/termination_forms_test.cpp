@@ -509,6 +509,15 @@ TEST_F(TerminationReprint, CostCentreNarrowsTheList) {
     responderpesquisa([&] { form.comando("selecionarcentro")->trigger(); }, "COLHEITA");
     ASSERT_EQ(dm2->funcionarios.recordCount(), 1);
     EXPECT_EQ(dm2->funcionarios.field("funnom").asString(), "ANA");
+    // F7 opens the establishment picker; the same establishment kept leaves the list as it was.
+    QString aberto;
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->objectName();
+        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    form.comando("selecionarempresa")->trigger();
+    EXPECT_EQ(aberto, "fselemp");
+    EXPECT_EQ(dm2->funcionarios.recordCount(), 1);
     form.hide();
 }
 

@@ -444,21 +444,13 @@ void Tfcalcres::primeiraExibicao() {
 
 void Tfcalcres::mediasClick() {
     const Dataset& f = dm2->funcionarios;
-    if (f.isEmpty() || !Tfselres::imprimirmedias)
+    if (f.isEmpty())
         return;
-    if (!rescisaosimulada && !f.field("resafa").asDate().isValid()) {
-        mensagem(atual().titulosistema, "Não Existe Cálculo Para Montagem de Médias No Período Selecionado");
-        RxDBGrid1->setFocus();
-        return;
-    }
-    try {
-        abrirmediasdarescisao(dm2->medias, atual().empresaatual, codfuncionario, meseanodocalculo);
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
-    Tfselres::imprimirmedias(this);
-    dm2->medias.close();
+    // A simulation's averages are of its month; an official one needs the stored last day worked.
+    mostrarmediasdarescisao(
+        rescisaosimulada ? meseanodocalculo : f.field("resafa").asDate(),
+        [this](Dataset& m) { abrirmediasdarescisao(m, atual().empresaatual, codfuncionario, meseanodocalculo); },
+        unidade, RxDBGrid1);
 }
 
 // The registry, the pay items and the control may change the worker's row: read it again, on him.

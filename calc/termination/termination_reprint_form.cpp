@@ -300,36 +300,34 @@ void Tfrelresc::seguroClick() {
     relocalizar(cod, mes, complementar);
 }
 
-void Tfrelresc::salariosClick() {
+// Recomputes values of the current row's termination month and saves them (`atualizar`), then reads the
+// row again; false when there is no row or the work failed (shown).
+bool Tfrelresc::atualizarlinha(const std::function<void(int funcionario, const QDate& mes)>& atualizar) {
     Dataset& f = dm2->funcionarios;
     if (!f.isOpen() || f.isEmpty())
-        return;
+        return false;
     const int cod = int(f.field("funcod").asInteger());
     const QDate mes = f.field("resmcr").asDate();
     const QDate complementar = f.field("resmrc").asDate();
     try {
-        atualizarultimossalarios(atual().empresaatual, cod, mes);
+        atualizar(cod, mes);
         relocalizar(cod, mes, complementar);
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
-        return;
+        return false;
     }
-    funcionarioMudou();
+    return true;
+}
+
+void Tfrelresc::salariosClick() {
+    if (atualizarlinha([](int cod, const QDate& mes) { atualizarultimossalarios(atual().empresaatual, cod, mes); }))
+        funcionarioMudou();
 }
 
 void Tfrelresc::remuneracaoClick() {
-    Dataset& f = dm2->funcionarios;
-    if (!f.isOpen() || f.isEmpty())
-        return;
-    const int cod = int(f.field("funcod").asInteger());
-    const QDate mes = f.field("resmcr").asDate();
-    const QDate complementar = f.field("resmrc").asDate();
-    try {
+    atualizarlinha([this](int cod, const QDate& mes) {
         resrma->setValor(atualizarremuneracaoanterior(atual().empresaatual, cod, mes));
-        relocalizar(cod, mes, complementar);
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-    }
+    });
 }
 
 // The list of one cost centre; a search left changes nothing.
@@ -351,30 +349,23 @@ void Tfrelresc::centroClick() {
 // The averages of every kind of the month of the last day worked.
 void Tfrelresc::mediasClick() {
     const Dataset& f = dm2->funcionarios;
-    if (!f.isOpen() || f.isEmpty() || !Tfselres::imprimirmedias)
+    if (!f.isOpen() || f.isEmpty())
         return;
     const QDate afastamento = f.field("resafa").asDate();
-    if (!afastamento.isValid()) {
-        mensagem(atual().titulosistema, "Não Existe Cálculo Para Montagem de Médias No Período Selecionado");
-        RxDBGrid1->setFocus();
-        return;
-    }
-    Dataset& m = dm2->medias;
-    try {
-        m.close();
-        m.clearParams();
-        m.setSql("select * from med where funemp=:emp and funcod=:cod and funmac=:mac "
-                 "order by funemp, funcod, funmac, funesp, funseq ");
-        m.setParam("emp", atual().empresaatual);
-        m.setParam("cod", int(f.field("funcod").asInteger()));
-        m.setParam("mac", QDate(afastamento.year(), afastamento.month(), 1));
-        m.open();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
-    Tfselres::imprimirmedias(this);
-    m.close();
+    const int cod = int(f.field("funcod").asInteger());
+    mostrarmediasdarescisao(
+        afastamento,
+        [&](Dataset& m) {
+            m.close();
+            m.clearParams();
+            m.setSql("select * from med where funemp=:emp and funcod=:cod and funmac=:mac "
+                     "order by funemp, funcod, funmac, funesp, funseq ");
+            m.setParam("emp", atual().empresaatual);
+            m.setParam("cod", cod);
+            m.setParam("mac", QDate(afastamento.year(), afastamento.month(), 1));
+            m.open();
+        },
+        unidade, RxDBGrid1);
 }
 
 // Another establishment: its list at once.

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class CampoInteiro;
 class CampoValor;
 class DataGrid;
@@ -53,6 +55,7 @@ protected:
 private:
     void funcionarioMudou();
     void relocalizar(int funcionario, const QDate& mes, const QDate& complementar);
+    bool atualizarlinha(const std::function<void(int funcionario, const QDate& mes)>& atualizar);
     QHash<QString, QAction*> comandos_;
     QString contacentro_; // the cost centre of F6, empty for every one
 };

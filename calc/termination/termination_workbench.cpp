@@ -366,25 +366,37 @@ void Tfselres::grrfClick() {
     RxDBGrid1->setFocus();
 }
 
-void Tfselres::mediasClick() {
-    const Dataset& f = dm2->funcionarios;
-    if (f.isEmpty() || !imprimirmedias)
+void mostrarmediasdarescisao(const QDate& afastamento, const std::function<void(Dataset&)>& abrir,
+                             const char* unidade, QWidget* grade) {
+    if (!Tfselres::imprimirmedias)
         return;
-    const QDate afastamento = f.field("resafa").asDate();
     if (!afastamento.isValid()) {
         mensagem(atual().titulosistema, "Não Existe Cálculo Para Montagem de Médias No Período Selecionado");
-        RxDBGrid1->setFocus();
+        grade->setFocus();
         return;
     }
     try {
-        abrirmediasdarescisao(dm2->medias, atual().empresaatual, int(f.field("funcod").asInteger()),
-                              QDate(afastamento.year(), afastamento.month(), 1));
+        abrir(dm2->medias);
     } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), unidade, this);
+        mostrarerro(e.message(), unidade, grade->window());
         return;
     }
-    imprimirmedias(this);
+    Tfselres::imprimirmedias(grade->window());
     dm2->medias.close();
+}
+
+void Tfselres::mediasClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty())
+        return;
+    const QDate afastamento = f.field("resafa").asDate();
+    const int cod = int(f.field("funcod").asInteger());
+    mostrarmediasdarescisao(
+        afastamento,
+        [&](Dataset& m) {
+            abrirmediasdarescisao(m, atual().empresaatual, cod, QDate(afastamento.year(), afastamento.month(), 1));
+        },
+        unidade, RxDBGrid1);
 }
 
 void Tfselres::modoocultoClick() {

@@ -82,5 +82,10 @@ extern Tfopcresc* fopcresc;
 // Opens `medias` on the termination averages (kind 4) of the worker in the month `mac`.
 void abrirmediasdarescisao(Dataset& medias, int empresa, int funcionario, const QDate& mac);
 
+// The averages composition of a termination: without the last day worked `afastamento` the message and the
+// focus to `grade`; else `abrir` opens dm2->medias, Tfselres::imprimirmedias shows them and they are closed.
+void mostrarmediasdarescisao(const QDate& afastamento, const std::function<void(Dataset& medias)>& abrir,
+                             const char* unidade, QWidget* grade);
+
 // The column list that heads every list of the workbench, with the eSocial mark of a sent notice.
 QString camposrescisao();

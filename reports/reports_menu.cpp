@@ -101,6 +101,7 @@ void registrarrelatorios() {
         if (!dm2->funcionarios.isEmpty())
             imprimirgrrf({origem, complementar, false, int(dm2->funcionarios.field("funcod").asInteger())}, dono);
     };
+    Tfselres::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfselfer::imprimirperda = imprimirperdadeferias;
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;

@@ -1,5 +1,8 @@
 #include "calc/termination/termination_calculation_form.h"
 
+#include "calc/entries/manual_entries_form.h"
+#include "calc/monthly/calculation_control.h"
+#include "calc/plr/agreement_differences_form.h"
 #include "calc/termination/calculation_viewers.h"
 #include "calc/termination/termination_checks.h"
 #include "calc/termination/termination_rules.h"
@@ -8,13 +11,22 @@
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
+#include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/services/messages.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/users/authorization_boxes.h"
+#include "registries/legaltables/monthly_indices_form.h"
+#include "registries/workers/exams/toxicological_exams_form.h"
+#include "registries/workers/worker_form_hook.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
@@ -74,7 +86,13 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
                           {"Normal (100% do Aviso Prévio e 40% de Multa Sobre o Fgts)",
                            "Acôrdo de Demissão (50% do Aviso Prévio e 20% de Multa Sobre o Fgts)"});
     dtfimquar = data("dtfimquar");
-    resdes = novocampo(this, "resdes", 3);
+    auto pesquisavel = [this](const char* nome, int tamanho) {
+        auto* c = new TQzComboEdit(this);
+        c->setObjectName(nome);
+        c->setMaxLength(tamanho);
+        return c;
+    };
+    resdes = pesquisavel("resdes", 3);
     resdes->setReadOnly(true);
     restav = novalista(this, "restav",
                        {"Aviso prévio trabalhado dado pelo empregador ao empregado, que optou pela redução de duas "
@@ -94,8 +112,8 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
                               "Aviso Prévio Indenizado ou Não Exigível"});
     indcumprparc->setCurrentIndex(4);
     resfma = novalista(this, "resfma", {"Não Adicionar", "Adicionar"});
-    resnpt = novocampo(this, "resnpt", 21);
-    proccs = novocampo(this, "proccs", 21);
+    resnpt = pesquisavel("resnpt", 21);
+    proccs = pesquisavel("proccs", 21);
     resthq = novalista(this, "resthq", {"Não Imprimir", "Imprimir Quitação", "Imprimir Homologação"});
     resnco = novocampo(this, "resnco", 32);
     resrma = valor("resrma");
@@ -120,6 +138,13 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
     botaocalculo = new QPushButton("&Calcular a Rescisão", this);
     botaocalculo->setObjectName("botaocalculo");
 
+    // The long eSocial texts would widen the form past the screen: the closed lists show what fits, their
+    // pop-ups the whole text.
+    for (TQzComboBox* c : {rescau, multafgts, restav, indcumprparc, funtct}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(16);
+        c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+    }
     auto* campos = new QGridLayout;
     int linha = 0;
     auto par = [&](const QString& rotulo, QWidget* w, int coluna) {
@@ -183,12 +208,53 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
     };
     for (const Item& i : itens)
         comandos_.insert(i.nome, comandodagrade(RxDBGrid1, menu, i.nome, i.legenda, i.tecla));
-    // The documents, the entries and the side registries come with their own work: present, disabled.
-    for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
-        it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "visualizarhistorico" ||
-                               it.key() == "consultarmensal" || it.key() == "consultarquinzenal" ||
-                               (it.key() == "impressaorescisao" && Tfselres::imprimirrescisao) ||
-                               (it.key() == "impressaogrfc" && Tfselres::imprimirgrrf));
+    // The documents come with the reports: present, disabled till they install their printers.
+    comando("impressaorescisao")->setEnabled(bool(Tfselres::imprimirrescisao));
+    comando("impressaogrfc")->setEnabled(bool(Tfselres::imprimirgrrf));
+    comando("impressaoconferencia")->setEnabled(bool(Tfselres::imprimirconferencia));
+    comando("impressaomedias")->setEnabled(bool(Tfselres::imprimirmedias));
+    connect(comando("impressaoconferencia"), &QAction::triggered, this, [this] {
+        const Dataset& f = dm2->funcionarios;
+        if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !Tfselres::imprimirconferencia)
+            return;
+        Tfselres::imprimirconferencia(false, this);
+    });
+    connect(comando("impressaomedias"), &QAction::triggered, this, &Tfcalcres::mediasClick);
+    comando("provdescontos")->setEnabled(moduloRegistrado("provdescontos"));
+    comando("controlececasa")->setEnabled(moduloRegistrado("controlececasa"));
+    connect(comando("cadastrodofuncionario"), &QAction::triggered, this, &Tfcalcres::cadastroClick);
+    connect(comando("digitacaorescisao"), &QAction::triggered, this, &Tfcalcres::digitacaoClick);
+    connect(comando("diferencacctrescisao"), &QAction::triggered, this, [this] {
+        atual().modulochamador = 23;
+        abrirmodulo(fdigiaum, this);
+        atual().modulochamador = atual().tipodecalculo;
+    });
+    connect(comando("examestoxicologicos"), &QAction::triggered, this, [this] {
+        if (dm2->funcionarios.isEmpty() || codfuncionario == 0) {
+            mensagem(atual().titulosistema, "É Necessário Efetuar Cadastros");
+            return;
+        }
+        atual().codigoselecionado = codfuncionario;
+        abrirmodulo(fcadetox, this);
+    });
+    connect(comando("tabeladeirf"), &QAction::triggered, this, [this] { abrirmodulo(firfins, this); });
+    connect(comando("provdescontos"), &QAction::triggered, this, [this] {
+        abrirModuloDoItem("provdescontos");
+        atualizarfuncionario();
+    });
+    connect(comando("controlececasa"), &QAction::triggered, this, [this] {
+        if (abrircontrolececasa(dm2->funcionarios))
+            atualizarfuncionario();
+    });
+    connect(comando("localizar"), &QAction::triggered, this, [this] {
+        if (!dm2->funcionarios.isOpen())
+            return;
+        TDataSetLocate localizador(&dm2->funcionarios, "funnom", "funmat", this);
+        localizador.Execute();
+    });
+    connect(resdes, &TQzComboEdit::buttonClicked, this, &Tfcalcres::escolhermotivo);
+    connect(resnpt, &TQzComboEdit::buttonClicked, this, [this] { escolherprocesso(resnpt); });
+    connect(proccs, &TQzComboEdit::buttonClicked, this, [this] { escolherprocesso(proccs); });
     connect(comando("impressaogrfc"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;
         if (f.isEmpty() || f.field("funcon").asInteger() == 99 || !Tfselres::imprimirgrrf)
@@ -371,8 +437,118 @@ void Tfcalcres::primeiraExibicao() {
         resapi->setEnabled(false);
     if (resapi->valor() != 0)
         resapt->setEnabled(false);
+    comando("controlececasa")->setVisible(tipo == 0 || tipo == 7 || tipo == 8);
     reabrircalculos();
     RxDBGrid1->setFocus();
+}
+
+void Tfcalcres::mediasClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty())
+        return;
+    // A simulation's averages are of its month; an official one needs the stored last day worked.
+    mostrarmediasdarescisao(
+        rescisaosimulada ? meseanodocalculo : f.field("resafa").asDate(),
+        [this](Dataset& m) { abrirmediasdarescisao(m, atual().empresaatual, codfuncionario, meseanodocalculo); },
+        unidade, RxDBGrid1);
+}
+
+// The registry, the pay items and the control may change the worker's row: read it again, on him.
+void Tfcalcres::atualizarfuncionario() {
+    Dataset& f = dm2->funcionarios;
+    try {
+        f.refresh();
+        f.locate("funcod", {codfuncionario});
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+}
+
+void Tfcalcres::cadastroClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || f.field("funcon").asInteger() == 99)
+        return;
+    atual().codigoselecionado = codfuncionario;
+    atual().tipotrabalhador = int(f.field("funtfu").asInteger());
+    atual().cadastromensal = false; // not a new worker
+    abrircadastrodotrabalhador(this);
+    atualizarfuncionario();
+}
+
+// Entries typed after a calculation make it stale: the termination is undone when any was changed.
+void Tfcalcres::digitacaoClick() {
+    const ValoresAtuais& v = atual();
+    const Dataset& f = dm2->funcionarios;
+    const bool desligado = !f.isEmpty() && f.field("funcon").asInteger() == 99;
+    if (desligado && !autorizacaoliberada(GrupoAutorizacao::Calculos))
+        return;
+    if (f.isEmpty() || codfuncionario == 0)
+        return;
+    if (f.field("funcon").asInteger() > 83 && !desligado) {
+        reabrirnagrade();
+        return;
+    }
+    if (confirmarpadraonao(v.titulosistema, "ATENÇÃO, AO EFETUAR QUALQUER LANÇAMENTO O CÁLCULO DE RESCISÃO SERÁ "
+                                            "EXCLUÍDO\rE O MESMO DEVERÁ SER REFEITO\r\rCONFIRMA PROSSEGUIR?")) {
+        digitacaoalterada = false;
+        try {
+            dm->proventos.close();
+            dm->proventos.clearParams();
+            dm->proventos.setSql("select * from pro where empreg=:emp and ativo=1 and procod<=9000 order by procod");
+            dm->proventos.setParam("emp", v.empregadoratual);
+            dm->proventos.open();
+        } catch (const DatabaseError& e) {
+            mostrarerro(e.message(), unidade, this);
+            return;
+        }
+        atual().modulochamador = 20;
+        abrirmodulo(fdigimen, this);
+        atual().modulochamador = atual().tipodecalculo;
+        dm->proventos.close();
+        if (digitacaoalterada) {
+            try {
+                excluirocalculodarescisao(OrigemDoDesfazer::calculo, trabalhadordalista(f), v.competenciaatual);
+            } catch (const DatabaseError& e) {
+                mostrarerro(e.message(), unidade, this);
+            }
+            atualizarfuncionario();
+        }
+    }
+    reabrirnagrade();
+}
+
+void Tfcalcres::reabrirnagrade() {
+    try {
+        reabrircalculos();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    RxDBGrid1->setFocus();
+}
+
+// The eSocial reasons of dismissal, the transfer reasons left out.
+void Tfcalcres::escolhermotivo() {
+    TPesquisaZ pesquisa(dm->zco);
+    pesquisa.Caption = "  Pesquisa Motivos Desligamento";
+    pesquisa.setSql("select codigo, descricao from cre where (codigo<>'11' and codigo<>'12' and codigo<>'13')");
+    pesquisa.GridFields = {"codigo", "descricao"};
+    pesquisa.GridDisplay = {"Cód", "Motivos de Desligamento"};
+    pesquisa.GridColLargura = {"30", "850"};
+    pesquisa.Focus = "CODIGO";
+    try {
+        pesquisa.Mostrar();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    if (pesquisa.PesqOK)
+        resdes->setText(pesquisa.Dados.field("codigo").asString());
+}
+
+void Tfcalcres::escolherprocesso(QLineEdit* campo) {
+    campo->clear();
+    if (escolhernapesquisa("paj", unidade, this))
+        campo->setText(Pesquisa1().Dados.field("pajnum").asString());
 }
 
 RescisaoInformada Tfcalcres::informada() const {

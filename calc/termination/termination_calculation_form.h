@@ -13,6 +13,7 @@ class QAction;
 class QLineEdit;
 class QPushButton;
 class TQzComboBox;
+class TQzComboEdit;
 
 // "   CÁLCULO DE RESCISÃO (NORMAL)": the termination data of the current worker of dm2.funcionarios and
 // its calculation (F10, "&Calcular a Rescisão"), official (rescisaosimulada false: the data stay in the
@@ -33,8 +34,8 @@ public:
     TQzComboBox *rescau = nullptr, *res009 = nullptr, *res479 = nullptr, *multafgts = nullptr, *restav = nullptr,
                 *indcumprparc = nullptr, *resfma = nullptr, *resthq = nullptr, *rescaf = nullptr,
                 *resfpa = nullptr, *resspa = nullptr, *funtct = nullptr;
-    QLineEdit *resdes = nullptr, *resnpt = nullptr, *proccs = nullptr, *resnco = nullptr, *reschi = nullptr,
-              *resobs = nullptr;
+    TQzComboEdit *resdes = nullptr, *resnpt = nullptr, *proccs = nullptr; // F2 or the button: the picker
+    QLineEdit *resnco = nullptr, *reschi = nullptr, *resobs = nullptr;
     DataGrid* RxDBGrid1 = nullptr;
     QPushButton* botaocalculo = nullptr;
 
@@ -46,6 +47,11 @@ public:
     // Leaving the notice date or the cause: the last day worked and the payment date proposed.
     void proporpeloaviso();
     void atualizarcausarescisao();
+    void cadastroClick();   // Ctrl+D
+    void digitacaoClick();  // F2
+    void mediasClick();     // Ctrl+M
+    void escolhermotivo();  // F2 in resdes
+    void escolherprocesso(QLineEdit* campo); // F2 in resnpt, proccs
 
 protected:
     void primeiraExibicao() override;
@@ -54,6 +60,8 @@ protected:
 private:
     bool podefechar();
     void reabrircalculos();
+    void reabrirnagrade();
+    void atualizarfuncionario();
     void focarcontrole(const QString& nome);
     QHash<QString, QAction*> comandos_;
     ResultadoDaRescisao simulacao_;

@@ -4,13 +4,18 @@
 #include "calc/termination/termination_rules.h"
 #include "calc/termination/termination_workbench.h"
 #include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -112,7 +117,25 @@ Tfrelresc::Tfrelresc(QWidget* parent) : ModalForm("frelresc", "  RE-IMPRESSÃO D
     connect(comando("conferenciasemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(false); });
     connect(comando("conferenciacompsemmiolo"), &QAction::triggered, this, [this] { conferenciaClick(true); });
     connect(comando("imprimircd"), &QAction::triggered, this, &Tfrelresc::seguroClick);
-    connect(selecao, &QComboBox::currentIndexChanged, this, [] { dm2->funcionarios.close(); });
+    for (const char* c : {"atualizarsalarios", "atualizarrma", "selecionarcentro", "selecionarempresa", "localizar"})
+        comando(c)->setEnabled(true);
+    comando("selecionarempresa")->setShortcutContext(Qt::WindowShortcut); // F7 anywhere
+    connect(comando("selecionarempresa"), &QAction::triggered, this, &Tfrelresc::empresaClick);
+    comando("composicaomedias")->setEnabled(bool(Tfselres::imprimirmedias));
+    connect(comando("atualizarsalarios"), &QAction::triggered, this, &Tfrelresc::salariosClick);
+    connect(comando("atualizarrma"), &QAction::triggered, this, &Tfrelresc::remuneracaoClick);
+    connect(comando("selecionarcentro"), &QAction::triggered, this, &Tfrelresc::centroClick);
+    connect(comando("composicaomedias"), &QAction::triggered, this, &Tfrelresc::mediasClick);
+    connect(comando("localizar"), &QAction::triggered, this, [this] {
+        if (!dm2->funcionarios.isOpen())
+            return;
+        TDataSetLocate localizador(&dm2->funcionarios, "funnom", "funmat", this);
+        localizador.Execute();
+    });
+    connect(selecao, &QComboBox::currentIndexChanged, this, [this] {
+        contacentro_.clear();
+        dm2->funcionarios.close();
+    });
     connect(&dm2->funcionarios, &Dataset::currentRowChanged, this, &Tfrelresc::funcionarioMudou);
     RxDBGrid1->setDataset(&dm2->funcionarios);
     RxDBGrid1->installEventFilter(this);
@@ -147,7 +170,10 @@ void Tfrelresc::abrirlista() {
     Dataset& f = dm2->funcionarios;
     f.close();
     f.clearParams();
-    if (selecao->currentIndex() == 0)
+    if (selecao->currentIndex() == 0 && !contacentro_.isEmpty())
+        f.setSql("select * from FUN where funemp=:emp and ativo=1 and funcon>=83 and functa starting with :pcc "
+                 "order by funnom ");
+    else if (selecao->currentIndex() == 0)
         f.setSql("select * from FUN where funemp=:emp and ativo=1 and funcon>=83 order by funnom ");
     else
         // One row per complementary month, with the worker's keys under the names the prints read.
@@ -159,9 +185,11 @@ void Tfrelresc::abrirlista() {
                  "f.funsex, f.funesc, f.resapi, f.funcbo, f.funcao "
                  "from dme d "
                  "left join fun f on (f.funemp=d.dmeemp and f.funcod=d.dmecod) "
-                 "where d.dmeemp=:emp and d.funcon>=83 and d.resmrc is not null "
-                 "order by d.funnom ");
+                 "where d.dmeemp=:emp and d.funcon>=83 and d.resmrc is not null " +
+                 QString(contacentro_.isEmpty() ? "order by d.funnom " : "and d.functa starting with :pcc order by d.funnom "));
     f.setParam("emp", atual().empresaatual);
+    if (!contacentro_.isEmpty())
+        f.setParam("pcc", contacentro_);
     f.open();
     funcionarioMudou();
 }
@@ -270,4 +298,87 @@ void Tfrelresc::seguroClick() {
                                                                     f.field("resafa").asDate(), vqtdmeses->valor()),
                              this);
     relocalizar(cod, mes, complementar);
+}
+
+// Recomputes values of the current row's termination month and saves them (`atualizar`), then reads the
+// row again; false when there is no row or the work failed (shown).
+bool Tfrelresc::atualizarlinha(const std::function<void(int funcionario, const QDate& mes)>& atualizar) {
+    Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty())
+        return false;
+    const int cod = int(f.field("funcod").asInteger());
+    const QDate mes = f.field("resmcr").asDate();
+    const QDate complementar = f.field("resmrc").asDate();
+    try {
+        atualizar(cod, mes);
+        relocalizar(cod, mes, complementar);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return false;
+    }
+    return true;
+}
+
+void Tfrelresc::salariosClick() {
+    if (atualizarlinha([](int cod, const QDate& mes) { atualizarultimossalarios(atual().empresaatual, cod, mes); }))
+        funcionarioMudou();
+}
+
+void Tfrelresc::remuneracaoClick() {
+    atualizarlinha([this](int cod, const QDate& mes) {
+        resrma->setValor(atualizarremuneracaoanterior(atual().empresaatual, cod, mes));
+    });
+}
+
+// The list of one cost centre; a search left changes nothing.
+void Tfrelresc::centroClick() {
+    if (!escolhernapesquisa("centrocalculo", unidade, this))
+        return;
+    const QString conta = Pesquisa1().Dados.field("pcccta").asString();
+    if (conta.isEmpty())
+        return;
+    contacentro_ = conta;
+    try {
+        abrirlista();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    RxDBGrid1->setFocus();
+}
+
+// The averages of every kind of the month of the last day worked.
+void Tfrelresc::mediasClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (!f.isOpen() || f.isEmpty())
+        return;
+    const QDate afastamento = f.field("resafa").asDate();
+    const int cod = int(f.field("funcod").asInteger());
+    mostrarmediasdarescisao(
+        afastamento,
+        [&](Dataset& m) {
+            m.close();
+            m.clearParams();
+            m.setSql("select * from med where funemp=:emp and funcod=:cod and funmac=:mac "
+                     "order by funemp, funcod, funmac, funesp, funseq ");
+            m.setParam("emp", atual().empresaatual);
+            m.setParam("cod", cod);
+            m.setParam("mac", QDate(afastamento.year(), afastamento.month(), 1));
+            m.open();
+        },
+        unidade, RxDBGrid1);
+}
+
+// Another establishment: its list at once.
+void Tfrelresc::empresaClick() {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, this);
+    if (atual().empresaatual == antes)
+        return;
+    contacentro_.clear();
+    try {
+        abrirlista();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    campo56->setFocus();
 }

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class CampoInteiro;
 class CampoValor;
 class DataGrid;
@@ -35,6 +37,11 @@ public:
     void conferenciaClick(bool complementar); // Ctrl+M, Alt+P
     void seguroClick();                       // F4
     void imprimirClick(bool complementar);    // F10, Ctrl+P
+    void salariosClick();                     // F2
+    void remuneracaoClick();                  // F3
+    void centroClick();                       // F6
+    void empresaClick();                      // F7
+    void mediasClick();                       // Ctrl+I
     // The values typed and as stored in the current row.
     ValoresDaReimpressao digitados() const;
     ValoresDaReimpressao gravados() const;
@@ -48,6 +55,8 @@ protected:
 private:
     void funcionarioMudou();
     void relocalizar(int funcionario, const QDate& mes, const QDate& complementar);
+    bool atualizarlinha(const std::function<void(int funcionario, const QDate& mes)>& atualizar);
     QHash<QString, QAction*> comandos_;
+    QString contacentro_; // the cost centre of F6, empty for every one
 };
 extern Tfrelresc* frelresc;

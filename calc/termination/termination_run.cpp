@@ -641,3 +641,53 @@ bool garantirliquidodacopia(int empresa, int funcionario, const QDate& mes) {
                    .exec() > 0;
     });
 }
+
+QList<Money> atualizarultimossalarios(int empresa, int funcionario, const QDate& mes) {
+    QList<Money> salarios;
+    for (int atras = 2; atras >= 0; --atras) {
+        const QDate m = mes.addMonths(-atras);
+        Comando consulta("select coalesce (sum (calval), 0) as valor from cal where calemp=:emp and calcod=:cod and calmac=:mac "
+                    "and calpro<5000 and calpro<>1 and calpro<>2 and calpro<>3 "
+                    "and calpro<>6 and calpro<>9 and calpro<>37 and calpro<>25 "
+                    "and calpro<>4002 and calpro<>13 and calpro<>38 and calpro<>40 "
+                    "and calpro<>21 and calpro<>23 and calpro<>24 and calpro<>33 "
+                    "and calpro<>34 and calpro<>35 and calpro<>36 and calpro<>43 "
+                    "and calpro<>75 and calpro<>76 and calpro<>77 and calpro<>78 "
+                    "and calpro<>89 and calpro<>90 and calpro<>91 and calpro<>92 "
+                    "and calesp=1 and calfgt=1 and calsal=0 ");
+        consulta.p("emp", empresa).p("cod", funcionario).p("mac", m);
+        const Money itens = valor(consulta.abrir(), "valor");
+        Comando dados("select dmespm from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
+        dados.p("emp", empresa).p("cod", funcionario).p("mac", m);
+        salarios << itens + valor(dados.abrir(), "dmespm");
+    }
+    runWrite(dm->zco, [&] {
+        Comando("update fun set funtat=2, ressda=:sda, ressdp=:sdp, ressdu=:sdu where funemp=:emp and funcod=:cod ")
+            .p("sda", salarios[0])
+            .p("sdp", salarios[1])
+            .p("sdu", salarios[2])
+            .p("emp", empresa)
+            .p("cod", funcionario)
+            .exec();
+    });
+    return salarios;
+}
+
+Money atualizarremuneracaoanterior(int empresa, int funcionario, const QDate& mes) {
+    const QDate anterior = mes.addMonths(-1);
+    auto soma = [&](const QString& itens) {
+        Comando c("select sum (calval) as salario from cal where calemp=:emp and calcod=:cod and calmac=:mac " + itens);
+        c.p("emp", empresa).p("cod", funcionario).p("mac", anterior).p("esp", 1);
+        return valor(c.abrir(), "salario");
+    };
+    const Money rma = soma("and calpro=9003 and calesp=:esp ") -
+                      soma("and (calpro=5012 or calpro=5038 or calpro=5051) and calesp=:esp ");
+    runWrite(dm->zco, [&] {
+        Comando("update FUN set funtat=2, resrma=:rma where funemp=:emp and funcod=:cod ")
+            .p("rma", rma)
+            .p("emp", empresa)
+            .p("cod", funcionario)
+            .exec();
+    });
+    return rma;
+}

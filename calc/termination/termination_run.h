@@ -107,3 +107,11 @@ bool salvarsalarios(int empresa, int funcionario, const ValoresDaReimpressao& im
 // The conference of a normal termination prints its kind-1 copy: a copy without the net pay gets it from
 // the earnings row, with value 0, once. True when it was created.
 bool garantirliquidodacopia(int empresa, int funcionario, const QDate& mes);
+
+// The reprint's F2: the three last salaries (months `mes` - 2, - 1 and `mes`, the worker's calculation
+// month) as the kind-1 FGTS earnings of each month, the listed items apart, plus its dmespm; saved into
+// the worker's row in one write and returned in that order.
+QList<Money> atualizarultimossalarios(int empresa, int funcionario, const QDate& mes);
+// The reprint's F3: the previous month's remuneration (the earnings 9003 of kind 1 of `mes` - 1 minus
+// its items 5012, 5038 and 5051), saved into the worker's row and returned.
+Money atualizarremuneracaoanterior(int empresa, int funcionario, const QDate& mes);

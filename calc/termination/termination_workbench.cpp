@@ -1,5 +1,6 @@
 #include "calc/termination/termination_workbench.h"
 
+#include "calc/monthly/calculation_control.h"
 #include "calc/termination/calculation_viewers.h"
 #include "calc/termination/notice_cancellation_form.h"
 #include "calc/termination/termination_calculation_form.h"
@@ -8,14 +9,19 @@
 #include "calc/termination/termination_run.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/search/registry_search.h"
+#include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/authorization_boxes.h"
 #include "frame/users/authorization_codes.h"
+#include "registries/workers/worker_form_hook.h"
 
 #include <QAction>
 #include <QFont>
@@ -31,6 +37,7 @@ std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres
 std::function<void(bool, QWidget*)> Tfselres::imprimirconferencia;
 std::function<void(int, bool, bool, int, QWidget*)> Tfselres::imprimirrescisao;
 std::function<void(int, bool, QWidget*)> Tfselres::imprimirgrrf;
+std::function<void(QWidget*)> Tfselres::imprimirmedias;
 
 namespace {
 const char* const unidade = "uselres";
@@ -39,6 +46,18 @@ QDate ultimodiadomes(const QDate& d) {
     return QDate(d.year(), d.month(), d.daysInMonth());
 }
 } // namespace
+
+void abrirmediasdarescisao(Dataset& medias, int empresa, int funcionario, const QDate& mac) {
+    medias.close();
+    medias.clearParams();
+    medias.setSql("select * from med where funemp=:emp and funcod=:cod and funmac=:mac and calesp=:esp "
+                  "order by funemp, funcod, funmac, funesp, iniper, funseq ");
+    medias.setParam("emp", empresa);
+    medias.setParam("cod", funcionario);
+    medias.setParam("mac", mac);
+    medias.setParam("esp", 4);
+    medias.open();
+}
 
 QString camposrescisao() {
     // Character 128 of the establishment's code page (WIN1252, the euro sign): a bare ascii_char (128)
@@ -86,14 +105,27 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
         m2->addAction(a);
         RxDBGrid2->addAction(a);
     }
-    // The documents, the averages, the history and the side registries come with their own work.
-    for (auto it = comandos_.begin(); it != comandos_.end(); ++it)
-        it.value()->setEnabled(it.key() == "calculorescisao" || it.key() == "descalculorescisao" ||
-                               (it.key() == "dadosparasd" && imprimirseguro) ||
-                               (it.key() == "imprimirconferencia" && imprimirconferencia) ||
-                               (it.key() == "imprimir" && imprimirrescisao) ||
-                               (it.key() == "imprimirgrrf" && imprimirgrrf) ||
-                               it.key() == "visualizarhistorico");
+    // The documents come with the reports: disabled till they install their printers.
+    comando("dadosparasd")->setEnabled(bool(imprimirseguro));
+    comando("imprimirconferencia")->setEnabled(bool(imprimirconferencia));
+    comando("imprimir")->setEnabled(bool(imprimirrescisao));
+    comando("imprimirgrrf")->setEnabled(bool(imprimirgrrf));
+    comando("imprimirmedias")->setEnabled(bool(imprimirmedias));
+    connect(comando("imprimirmedias"), &QAction::triggered, this, &Tfselres::mediasClick);
+    comando("controlececasa")->setEnabled(moduloRegistrado("controlececasa"));
+    connect(comando("cadastrodofuncionario"), &QAction::triggered, this, &Tfselres::cadastroClick);
+    connect(comando("selecionarcentro"), &QAction::triggered, this, &Tfselres::centroClick);
+    connect(comando("controlececasa"), &QAction::triggered, this, [this] {
+        const int codigo = dm2->funcionarios.isEmpty() ? 0 : int(dm2->funcionarios.field("funcod").asInteger());
+        if (abrircontrolececasa(dm2->funcionarios))
+            atualizarlista(codigo);
+    });
+    connect(comando("localizarfuncionario"), &QAction::triggered, this, [this] {
+        if (!dm2->funcionarios.isOpen())
+            return;
+        TDataSetLocate localizador(&dm2->funcionarios, "funnom", "funmat", this);
+        localizador.Execute();
+    });
     connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;
         if (!f.isEmpty())
@@ -140,6 +172,7 @@ Tfselres::~Tfselres() {
 
 void Tfselres::primeiraExibicao() {
     condicaoatual = 0;
+    filtrocentro_ = false;
     try {
         abrirlista();
     } catch (const DatabaseError& e) {
@@ -158,7 +191,15 @@ void Tfselres::abrirlista() {
         onde = "where f.funemp=:emp and f.ativo=1 and f.funcon=99 and f.funftr<>1 and f.funadm<=:adm "
                "and (f.funtfu=0 or f.funtfu=2 or f.funtfu=7 or f.funtfu=8) and (f.funcat=2 or f.funcat<>17 "
                "and f.funafp=1) order by f.funnom ";
-    else
+    else if (filtrocentro_) {
+        onde = "where f.funemp=:emp and f.ativo=1 and f.funcon<>8 and f.funcon<=89 and f.funadm<=:adm ";
+        if (v.tipodecalculo > 2)
+            onde += "and f.funcat<>17 ";
+        onde += "and f.funafp=1 ";
+        if (!contacentro_.isEmpty())
+            onde += "and f.functa starting with :pcc ";
+        onde += "order by f.funnom ";
+    } else
         onde = "where (f.funemp=:emp and f.ativo=1 and f.funadm is not null and "
                "       f.funadm<=:adm and f.funtfu in (0, 2, 7, 8) and (f.funcon <> 8 and f.funcon<=89) "
                "       and f.funcat<>17 and f.funafp=1) or "
@@ -168,8 +209,49 @@ void Tfselres::abrirlista() {
              "left join avp a on (a.empreg=f.empreg and a.funcod=f.funcod and a.ativo=1 and a.enviado=1) " + onde);
     f.setParam("emp", v.empresaatual);
     f.setParam("adm", ultimodiadomes(v.competenciaatual));
+    if (filtrocentro_ && condicaoatual != 99 && !contacentro_.isEmpty())
+        f.setParam("pcc", contacentro_);
     f.open();
     funcionarioMudou();
+}
+
+// After the registry or the control: the list read again, on the same worker.
+void Tfselres::atualizarlista(int codigo) {
+    try {
+        dm2->funcionarios.refresh();
+        dm2->funcionarios.locate("funcod", {codigo});
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    funcionarioMudou();
+}
+
+void Tfselres::cadastroClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty() || f.field("funcon").asInteger() == 99)
+        return;
+    const int codigo = int(f.field("funcod").asInteger());
+    atual().codigoselecionado = codigo;
+    atual().tipotrabalhador = int(f.field("funtfu").asInteger());
+    atual().cadastromensal = false; // not a new worker
+    abrircadastrodotrabalhador(this);
+    atualizarlista(codigo);
+}
+
+// The list of one cost centre; without a choice, of every one.
+void Tfselres::centroClick() {
+    if (condicaoatual == 99)
+        return;
+    contacentro_.clear();
+    if (escolhernapesquisa("centrocalculo", unidade, this) && Pesquisa1().Dados.field("pcccod").asInteger() > 0)
+        contacentro_ = Pesquisa1().Dados.field("pcccta").asString();
+    filtrocentro_ = true;
+    try {
+        abrirlista();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    RxDBGrid1->setFocus();
 }
 
 void Tfselres::funcionarioMudou() {
@@ -284,10 +366,44 @@ void Tfselres::grrfClick() {
     RxDBGrid1->setFocus();
 }
 
+void mostrarmediasdarescisao(const QDate& afastamento, const std::function<void(Dataset&)>& abrir,
+                             const char* unidade, QWidget* grade) {
+    if (!Tfselres::imprimirmedias)
+        return;
+    if (!afastamento.isValid()) {
+        mensagem(atual().titulosistema, "Não Existe Cálculo Para Montagem de Médias No Período Selecionado");
+        grade->setFocus();
+        return;
+    }
+    try {
+        abrir(dm2->medias);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, grade->window());
+        return;
+    }
+    Tfselres::imprimirmedias(grade->window());
+    dm2->medias.close();
+}
+
+void Tfselres::mediasClick() {
+    const Dataset& f = dm2->funcionarios;
+    if (f.isEmpty())
+        return;
+    const QDate afastamento = f.field("resafa").asDate();
+    const int cod = int(f.field("funcod").asInteger());
+    mostrarmediasdarescisao(
+        afastamento,
+        [&](Dataset& m) {
+            abrirmediasdarescisao(m, atual().empresaatual, cod, QDate(afastamento.year(), afastamento.month(), 1));
+        },
+        unidade, RxDBGrid1);
+}
+
 void Tfselres::modoocultoClick() {
     if (!autorizacaoliberada(GrupoAutorizacao::Calculos))
         return;
     condicaoatual = condicaoatual == 0 ? 99 : 0;
+    filtrocentro_ = false;
     try {
         abrirlista();
     } catch (const DatabaseError& e) {

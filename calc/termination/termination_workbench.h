@@ -7,6 +7,7 @@
 #include <functional>
 
 class DataGrid;
+class Dataset;
 class QAction;
 class QRadioButton;
 class QPushButton;
@@ -34,6 +35,8 @@ public:
     void conferenciaClick(); // Ctrl+H
     void imprimirClick();    // Ctrl+F
     void grrfClick();        // Ctrl+G
+    void cadastroClick();    // Ctrl+D
+    void centroClick();      // F6
 
     // The unemployment-insurance sheet the reports install.
     static std::function<void(const segurodesemprego::ValoresDoSeguro& valores, QWidget* dono)> imprimirseguro;
@@ -46,6 +49,9 @@ public:
         imprimirrescisao;
     // The termination FGTS guide of the current worker (origem and complementar as above).
     static std::function<void(int origem, bool complementar, QWidget* dono)> imprimirgrrf;
+    // The composition of the averages open in dm2->medias.
+    static std::function<void(QWidget* dono)> imprimirmedias;
+    void mediasClick(); // Ctrl+M
     // Rebuilds the list with the condition of `condicaoatual`.
     void abrirlista();
 
@@ -54,7 +60,10 @@ protected:
 
 private:
     void funcionarioMudou();
+    void atualizarlista(int codigo);
     QHash<QString, QAction*> comandos_;
+    bool filtrocentro_ = false; // the list of the cost-centre selection (F6)
+    QString contacentro_;       // its account, empty for every centre
 };
 extern Tfselres* fselres;
 
@@ -69,6 +78,14 @@ public:
     void prosseguirClick();
 };
 extern Tfopcresc* fopcresc;
+
+// Opens `medias` on the termination averages (kind 4) of the worker in the month `mac`.
+void abrirmediasdarescisao(Dataset& medias, int empresa, int funcionario, const QDate& mac);
+
+// The averages composition of a termination: without the last day worked `afastamento` the message and the
+// focus to `grade`; else `abrir` opens dm2->medias, Tfselres::imprimirmedias shows them and they are closed.
+void mostrarmediasdarescisao(const QDate& afastamento, const std::function<void(Dataset& medias)>& abrir,
+                             const char* unidade, QWidget* grade);
 
 // The column list that heads every list of the workbench, with the eSocial mark of a sent notice.
 QString camposrescisao();

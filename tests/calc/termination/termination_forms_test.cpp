@@ -1,9 +1,12 @@
+#include "calc/entries/manual_entries_form.h"
 #include "calc/termination/notice_cancellation_form.h"
 #include "calc/termination/termination_calculation_form.h"
 #include "calc/termination/termination_reprint_form.h"
 #include "calc/termination/termination_workbench.h"
+#include "frame/app/module_registry.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/typed_fields.h"
+#include "registries/workers/worker_form_hook.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/frame/services/modal_driver.h"
 
@@ -262,6 +265,275 @@ TEST_F(TerminationForms, SentNoticeOpensTheCancellation) {
     b->descalcularClick();
     EXPECT_EQ(aberto, "fcancavp");
     EXPECT_TRUE(mensagens.texts("question").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The calculation form's side commands open their forms with the worker selected: the registry, the pay
+// items and the control by their hooks and items, the others as modal forms (the agreement differences
+// with modulochamador 23, then back to the kind of calculation).
+TEST_F(TerminationForms, SideCommandsOfTheCalculationFormOpenTheirForms) {
+    QStringList abertos;
+    int selecionado = 0;
+    definirabrircadastrodotrabalhador([&](QWidget*) {
+        abertos << "cadastro";
+        selecionado = atual().codigoselecionado;
+    });
+    registrarModulo("provdescontos", [&] { abertos << "provdescontos"; });
+    registrarModulo("controlececasa", [&] { abertos << "controlececasa"; });
+    auto b = bancada();
+    rescisaosimulada = true;
+    Tfcalcres form;
+    form.show();
+    ASSERT_TRUE(form.comando("controlececasa")->isEnabled());
+    for (const char* c : {"cadastrodofuncionario", "provdescontos", "controlececasa"})
+        form.comando(c)->trigger();
+    EXPECT_EQ(abertos, (QStringList{"cadastro", "provdescontos", "controlececasa"}));
+    EXPECT_EQ(selecionado, 1);
+    const struct {
+        const char* comando;
+        const char* forma;
+        int chamador;
+    } casos[] = {{"diferencacctrescisao", "fdigiaum", 23},
+                 {"examestoxicologicos", "fcadetox", 4},
+                 {"tabeladeirf", "firfins", 4}};
+    for (const auto& c : casos) {
+        QString aberto;
+        int chamador = -1;
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            chamador = atual().modulochamador;
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        form.comando(c.comando)->trigger();
+        EXPECT_EQ(aberto, c.forma) << c.comando;
+        EXPECT_EQ(chamador, c.chamador) << c.comando;
+        EXPECT_EQ(atual().modulochamador, 4) << c.comando;
+    }
+    // A dismissed worker's registry is refused.
+    abertos.clear();
+    db.exec("update fun set funcon=99 where funcod=1");
+    dm2->funcionarios.refresh();
+    posicionar(1);
+    form.comando("cadastrodofuncionario")->trigger();
+    EXPECT_TRUE(abertos.isEmpty());
+    form.hide();
+    definirabrircadastrodotrabalhador({});
+    limparModulos();
+}
+
+// F2 asks first; entries changed in the entries form undo the termination (condition back to resant,
+// the calculation month gone), entries left alone keep it.
+TEST_F(TerminationForms, TypedEntriesUndoTheTerminationWhenChanged) {
+    db.exec("update fun set funcon=82, resant=1, resmcr='2025-06-01', resafa='2025-06-20', resavp='2025-06-20' "
+            "where funcod=1");
+    auto b = bancada();
+    rescisaosimulada = false;
+    Tfcalcres form;
+    form.show();
+    mensagens.answerNo();
+    {
+        bool aberto = false;
+        ModalDriver driver([&](QWidget* w) {
+            aberto = true;
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        form.digitacaoClick();
+        EXPECT_FALSE(aberto);
+    }
+    EXPECT_TRUE(mensagens.texts("question").value(0).startsWith(
+        "ATENÇÃO, AO EFETUAR QUALQUER LANÇAMENTO O CÁLCULO DE RESCISÃO SERÁ EXCLUÍDO"));
+    for (bool alterada : {false, true}) {
+        mensagens.answerYes();
+        QString aberto;
+        int chamador = -1;
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            chamador = atual().modulochamador;
+            digitacaoalterada = alterada;
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        form.digitacaoClick();
+        EXPECT_EQ(aberto, "fdigimen");
+        EXPECT_EQ(chamador, 20);
+        EXPECT_EQ(atual().modulochamador, 4);
+        EXPECT_EQ(db.scalar("select funcon from fun where funcod=1"), alterada ? "1" : "82") << alterada;
+        EXPECT_EQ(db.scalar("select coalesce (cast (resmcr as varchar (10)), '-') from fun where funcod=1"),
+                  alterada ? "-" : "2025-06-01")
+            << alterada;
+    }
+    form.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The workbench's F6 lists the workers of the cost centre picked (of every centre when the search is left),
+// its Ctrl+D opens the registry on the worker and refreshes the list, and Ctrl+C opens the control.
+TEST_F(TerminationForms, WorkbenchFiltersByCostCentreAndOpensTheRegistry) {
+    atual().planocentro = 1;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, ativo, pccafp) values (1, 5, '1.01', 'COLHEITA', 2, 1, 1)");
+    cadastrar(trabalhador(2, "BIA"), 2);
+    db.exec("update fun set functa='1.01.003' where funcod=1");
+    db.exec("update fun set functa='1.02.001' where funcod=2");
+    int controle = 0;
+    registrarModulo("controlececasa", [&] { controle = atual().codigoselecionado; });
+    auto b = bancada();
+    auto nomes = [] {
+        QStringList n;
+        Dataset& f = dm2->funcionarios;
+        for (f.first(); !f.eof(); f.next())
+            n << f.field("funnom").asString();
+        return n;
+    };
+    ASSERT_EQ(nomes(), (QStringList{"ANA", "BIA"}));
+    EXPECT_EQ(responderpesquisa([&] { b->comando("selecionarcentro")->trigger(); }, "COLHEITA"),
+              QString("  PESQUISA CENTRO DE CUSTOS"));
+    EXPECT_EQ(nomes(), QStringList{"ANA"});
+    responderpesquisa([&] { b->comando("selecionarcentro")->trigger(); }, nullptr);
+    EXPECT_EQ(nomes(), (QStringList{"ANA", "BIA"}));
+
+    int selecionado = 0;
+    definirabrircadastrodotrabalhador([&](QWidget*) {
+        selecionado = atual().codigoselecionado;
+        db.exec("update fun set funsal=3500 where funcod=2");
+    });
+    posicionar(2);
+    b->comando("cadastrodofuncionario")->trigger();
+    EXPECT_EQ(selecionado, 2);
+    EXPECT_EQ(dm2->funcionarios.field("funcod").asInteger(), 2);
+    EXPECT_EQ(dm2->funcionarios.field("funsal").asMoney(), Money::fromInt(3500));
+    ASSERT_TRUE(b->comando("controlececasa")->isEnabled());
+    b->comando("controlececasa")->trigger();
+    EXPECT_EQ(controle, 2);
+    definirabrircadastrodotrabalhador({});
+    limparModulos();
+}
+
+} // namespace
+
+namespace {
+
+// The averages of the list and of the form: without a last day worked the message and nothing opened; with
+// one, the kind-4 averages of its month, closed again after the composition.
+TEST_F(TerminationForms, AveragesOpenTheTerminationMonthsKind4) {
+    int linhas = -1;
+    Tfselres::imprimirmedias = [&](QWidget*) { linhas = dm2->medias.isOpen() ? dm2->medias.recordCount() : -1; };
+    db.exec("insert into med (funemp, funcod, funmac, calesp, iniper, funseq) values (1, 1, '2025-06-01', 4, "
+            "'2024-06-01', 1)");
+    db.exec("insert into med (funemp, funcod, funmac, calesp, iniper, funseq) values (1, 1, '2025-06-01', 1, "
+            "'2024-06-01', 1)");
+    {
+        auto b = bancada();
+        b->comando("imprimirmedias")->trigger();
+        EXPECT_EQ(mensagens.texts("information"),
+                  QStringList{"Não Existe Cálculo Para Montagem de Médias No Período Selecionado"});
+        EXPECT_EQ(linhas, -1);
+    }
+    db.exec("update fun set funcon=83, resmcr='2025-06-01', resafa='2025-06-20' where funcod=1");
+    auto b = bancada();
+    ASSERT_TRUE(b->comando("imprimirmedias")->isEnabled());
+    b->comando("imprimirmedias")->trigger();
+    EXPECT_EQ(linhas, 1);
+    EXPECT_FALSE(dm2->medias.isOpen());
+    linhas = -1;
+    rescisaosimulada = false;
+    Tfcalcres form;
+    form.show();
+    form.comando("impressaomedias")->trigger();
+    EXPECT_EQ(linhas, 1);
+    form.hide();
+    Tfselres::imprimirmedias = {};
+}
+
+} // namespace
+
+namespace {
+
+// F2 and F3 of the reprint, worked by hand for a termination calculated in June 2025:
+//   April: item 10 FGTS earnings 1,000.00 + dmespm 200.00 (item 43 of 500.00 left out) = 1,200.00
+//   May:   item 10 1,100.00 (item 11 outside the FGTS left out), no monthly data       = 1,100.00
+//   June:  item 10 1,300.00 + dmespm 500.00 (item 4002 of 900.00 left out)               = 1,800.00
+//   previous month's remuneration: May's earnings 9003 2,000.00 - 5012 150.00 - 5038 50.00 = 1,800.00
+TEST_F(TerminationReprint, UpdatesTheLastSalariesAndThePreviousRemuneration) {
+    db.exec("update fun set funcon=83, resmcr='2025-06-01', ressda=1, ressdp=2, ressdu=3, resrma=4 where funcod=1");
+    const struct {
+        const char* mes;
+        int item, fgts;
+        const char* valor;
+    } itens[] = {{"2025-04-01", 10, 1, "1000"}, {"2025-04-01", 43, 1, "500"},  {"2025-05-01", 10, 1, "1100"},
+                 {"2025-05-01", 11, 0, "300"},  {"2025-06-01", 10, 1, "1300"}, {"2025-06-01", 4002, 1, "900"},
+                 {"2025-05-01", 9003, 0, "2000"}, {"2025-05-01", 5012, 0, "150"}, {"2025-05-01", 5038, 0, "50"}};
+    for (const auto& i : itens)
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calfgt) values (1, 1, '%1', "
+                        "1, %2, %3, %4)")
+                    .arg(i.mes)
+                    .arg(i.item)
+                    .arg(i.valor)
+                    .arg(i.fgts));
+    db.exec("update or insert into dme (dmeemp, dmecod, dmemac, dmespm) values (1, 1, '2025-04-01', 200) "
+            "matching (dmeemp, dmecod, dmemac)");
+    db.exec("update or insert into dme (dmeemp, dmecod, dmemac, dmespm) values (1, 1, '2025-06-01', 500) "
+            "matching (dmeemp, dmecod, dmemac)");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    ASSERT_TRUE(posicionar(1));
+    form.comando("atualizarsalarios")->trigger();
+    form.comando("atualizarrma")->trigger();
+    EXPECT_EQ(db.scalar("select cast (ressda as numeric (18,2)) || ' ' || cast (ressdp as numeric (18,2)) || ' ' || "
+                        "cast (ressdu as numeric (18,2)) || ' ' || cast (resrma as numeric (18,2)) || ' ' || funtat "
+                        "from fun where funcod=1"),
+              "1200.00 1100.00 1800.00 1800.00 2");
+    EXPECT_EQ(form.antepenultimosalario->valor(), Money::fromInt(1200));
+    EXPECT_EQ(form.ultimosalario->valor(), Money::fromInt(1800));
+    EXPECT_EQ(form.resrma->valor(), Money::fromInt(1800));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty());
+    form.hide();
+}
+
+// F6 narrows the reprint's list to the workers of the cost centre picked.
+TEST_F(TerminationReprint, CostCentreNarrowsTheList) {
+    atual().planocentro = 1;
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, ativo, pccafp) values (1, 5, '1.01', 'COLHEITA', 2, 1, 1)");
+    cadastrar(trabalhador(2, "BIA"), 2);
+    db.exec("update fun set funcon=83, functa='1.01.003' where funcod=1");
+    db.exec("update fun set funcon=83, functa='1.02.001' where funcod=2");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    EXPECT_EQ(dm2->funcionarios.recordCount(), 2);
+    responderpesquisa([&] { form.comando("selecionarcentro")->trigger(); }, "COLHEITA");
+    ASSERT_EQ(dm2->funcionarios.recordCount(), 1);
+    EXPECT_EQ(dm2->funcionarios.field("funnom").asString(), "ANA");
+    // F7 opens the establishment picker; the same establishment kept leaves the list as it was.
+    QString aberto;
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->objectName();
+        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    form.comando("selecionarempresa")->trigger();
+    EXPECT_EQ(aberto, "fselemp");
+    EXPECT_EQ(dm2->funcionarios.recordCount(), 1);
+    form.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The calculation form fits a 1366 x 768 screen.
+TEST_F(TerminationForms, CalculationFormFitsTheScreen) {
+    auto b = bancada();
+    Tfcalcres form;
+    form.show();
+    EXPECT_LE(form.sizeHint().width(), 1366);
+    EXPECT_LE(form.sizeHint().height(), 740);
+    EXPECT_LE(form.minimumSizeHint().width(), 1366);
+    form.hide();
 }
 
 } // namespace

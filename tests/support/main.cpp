@@ -2,6 +2,9 @@
 #include "cmake/sanitizer_options.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -19,6 +22,12 @@ class ClearPendingQuit : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The embedded Firebird of every process on the machine shares one folder of lock files, whose shared
+    // memory stays locked for good when a process dies holding it (a test ended by its timeout). Each test
+    // program keeps its own, unless the caller chose one; the programs it starts inherit it.
+    QTemporaryDir travas(QDir::tempPath() + "/remvara-testes-fb-XXXXXX");
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && travas.isValid())
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(travas.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClearPendingQuit);

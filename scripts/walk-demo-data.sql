@@ -16,9 +16,13 @@ declare cod integer; declare nom varchar(50); declare seq integer;
 begin
   for select p.procod, p.pronom, p.proscm from pro p where p.empreg=1 and p.proscm>0 order by p.proscm, p.procod into :cod, :nom, :seq do
   begin
-    if (seq>=9999 or exists (select 1 from scm where empreg=1 and scmseq=:seq)) then
-      select coalesce (max (scmseq), 0) + 1 from scm where empreg=1 and scmseq<9999 into :seq;
-    insert into scm (empreg, scmseq, scmcod, scmnom) values (1, :seq, :cod, :nom);
+    -- The demo database may already hold the sequence: an item entered twice is calculated twice.
+    if (not exists (select 1 from scm where empreg=1 and scmcod=:cod)) then
+    begin
+      if (seq>=9999 or exists (select 1 from scm where empreg=1 and scmseq=:seq)) then
+        select coalesce (max (scmseq), 0) + 1 from scm where empreg=1 and scmseq<9999 into :seq;
+      insert into scm (empreg, scmseq, scmcod, scmnom) values (1, :seq, :cod, :nom);
+    end
   end
 end^
 insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 1, 1621.00, 7.5)^
@@ -61,7 +65,7 @@ update fun set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct=
 update dme set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where dmeemp=1;
 commit;
 -- A position with its CBO.
-insert into car (empreg, carcod, carnom, carcbo) values (1, 1, 'AUXILIAR ADMINISTRATIVO', '411010');
+update or insert into car (empreg, carcod, carnom, carcbo) values (1, 1, 'AUXILIAR ADMINISTRATIVO', '411010') matching (empreg, carcod);
 update fun set funcar=1, funcbo='411010', funcao='AUXILIAR ADMINISTRATIVO' where funemp=1;
 update dme set funcar=1, funcbo='411010', funcao='AUXILIAR ADMINISTRATIVO' where dmeemp=1;
 commit;

@@ -290,6 +290,11 @@ void Tfficha::limpar() {
 }
 
 bool Tfficha::eventFilter(QObject* objeto, QEvent* evento) {
+    // A message box or another window taking the focus and giving it back neither leaves nor enters a field:
+    // the list stays open behind a refusal and its entry line keeps what was typed.
+    const bool janela = (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) &&
+                        static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason;
+    if (janela) return ModalForm::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == vfuncod) {
             teclaesc = false;

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -88,6 +90,38 @@ TEST_F(ManualRecordForms, AWorkerOfTheMonthIsChosenAndAnItemSaved) {
     EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
     EXPECT_EQ(db.scalar("select calval from cal where calcod=1 and calpro=1 and calmac='2025-05-01'"), "500");
     EXPECT_EQ(f.financeira.recordCount(), 5); // 1, 5001 and the three totals
+}
+
+// A refusal shown over the list (its window takes the focus and gives it back) leaves the list open on the
+// worker's items and the entry line as typed; only a move to another field of the form closes it.
+TEST_F(ManualRecordForms, AMessageOverTheListKeepsItOpen) {
+    cadastrarmaio(trabalhador(1, "ANA"), 1);
+    atual().competenciaatual = maio;
+    // Earning 300.00 less 100.00 leaves a net pay of 200.00: taking the earning out would leave it negative.
+    for (const auto& [pro, v] : {std::pair{1, "300"}, {5001, "100"}, {9003, "300"}, {9004, "100"}, {9005, "200"}})
+        item(1, pro, v, 1, 0, 1);
+    Tfficha f;
+    f.show();
+    f.vfuncod->setValor(1);
+    f.selecionarfuncionario();
+    ASSERT_TRUE(f.financeira.isOpen());
+    for (f.financeira.first(); !f.financeira.eof() && f.financeira.field("calpro").asInteger() != 1;)
+        f.financeira.next();
+    ASSERT_EQ(f.financeira.field("calpro").asInteger(), 1);
+    f.excluirClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Líquido Negativo, Não É Possível Excluir"});
+    EXPECT_EQ(valor(1, 1), "300,00");
+
+    f.vprocod->setValor(5001);
+    QFocusEvent saida(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(f.lista, &saida);
+    QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(f.lista, &volta);
+    QCoreApplication::sendEvent(f.vfuncod, &volta);
+    EXPECT_TRUE(f.financeira.isOpen());
+    EXPECT_EQ(f.financeira.recordCount(), 5);
+    EXPECT_EQ(f.vprocod->valor(), 5001);
+    EXPECT_TRUE(dm2->funcionarios.isOpen()); // the worker is kept, not cleared as on entering his code
 }
 
 // "ATUALIZAR DADOS MENSAIS" opens the worker registry editor on the worker's data of the month.

@@ -221,7 +221,16 @@ TEST(DatabaseCreatorReplace, AKilledBuildLeavesTheDatabaseInPlace) {
     const QString banco = dir.filePath("banco.fdb");
     writeFile(banco, "o banco que estava aqui");
     const QString creator = QFileInfo(QStringLiteral(REMVARA_TEMPLATE_DB)).dir().filePath("remvara-dbcreate");
+    // A build killed in the middle of an attachment leaves its Firebird lock memory held for good: the killed
+    // build and the next one each keep their lock files apart from this program's.
+    QTemporaryDir travasdamorta, travasdanova;
+    const auto travas = [](const QTemporaryDir& pasta) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("FIREBIRD_LOCK", pasta.path());
+        return ambiente;
+    };
     QProcess p;
+    p.setProcessEnvironment(travas(travasdamorta));
     p.start(creator, {"--scripts", sourcePath("db/sql"), "--replace", banco});
     ASSERT_TRUE(p.waitForStarted());
     while (!QFileInfo::exists(banco + ".novo") && p.state() == QProcess::Running)
@@ -233,6 +242,7 @@ TEST(DatabaseCreatorReplace, AKilledBuildLeavesTheDatabaseInPlace) {
 
     MunicipalityFolder f;
     QProcess again;
+    again.setProcessEnvironment(travas(travasdanova));
     again.start(creator, {"--scripts", f.dir.filePath("sql"), "--replace", banco});
     ASSERT_TRUE(again.waitForFinished(120000));
     EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();

@@ -168,6 +168,9 @@ TEST_F(ComplementaryTerminationForm, AFailureIsShownAndRolledBack) {
 // calculated, the TRCT (Ctrl+F) as printed from this form with the term chosen; without the reports
 // installed the commands are disabled.
 TEST_F(ComplementaryTerminationForm, PrintCommandsHandTheComplement) {
+    Tfselres::imprimirconferencia = nullptr;
+    Tfselres::imprimirrescisao = nullptr;
+    Tfselres::imprimirgrrf = nullptr;
     {
         auto f = abrir();
         for (const char* nome : {"impressaosemmiolo", "imprimir1621", "impressaogrfc"})

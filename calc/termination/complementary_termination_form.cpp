@@ -1,9 +1,12 @@
 #include "calc/termination/complementary_termination_form.h"
 
 #include "calc/monthly/calculation_form.h"
+#include "calc/plr/agreement_differences_form.h"
 #include "calc/termination/complementary_termination.h"
 #include "calc/termination/termination_calculation_form.h"
+#include "calc/termination/termination_workbench.h"
 #include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/connection.h"
@@ -150,13 +153,18 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
     };
     for (const Item& i : itens)
         comandos_.insert(i.nome, comandodagrade(RxDBGrid1, menu, i.nome, i.legenda, i.tecla));
-    // The collective-agreement form and the documents come with their own work: present, disabled.
-    for (const char* nome :
-         {"diferencacctcomplementar", "impressaosemmiolo", "imprimir1621", "impressaogrfc"})
-        comando(nome)->setEnabled(false);
+    // The documents stay disabled until the reports install them.
+    comando("impressaosemmiolo")->setEnabled(bool(Tfselres::imprimirconferencia));
+    comando("imprimir1621")->setEnabled(bool(Tfselres::imprimirrescisao));
+    comando("impressaogrfc")->setEnabled(bool(Tfselres::imprimirgrrf));
     RxDBGrid2->addActions(menu->actions());
     connect(comando("calculorescisao"), &QAction::triggered, this, &Tfcalcrco::calculorescisaoClick);
     connect(comando("descalculorescisao"), &QAction::triggered, this, &Tfcalcrco::descalculorescisaoClick);
+    connect(comando("diferencacctcomplementar"), &QAction::triggered, this,
+            &Tfcalcrco::diferencacctcomplementarClick);
+    connect(comando("impressaosemmiolo"), &QAction::triggered, this, &Tfcalcrco::impressaosemmioloClick);
+    connect(comando("imprimir1621"), &QAction::triggered, this, &Tfcalcrco::imprimir1621Click);
+    connect(comando("impressaogrfc"), &QAction::triggered, this, &Tfcalcrco::impressaogrfcClick);
     connect(comando("digitacaocomplementar"), &QAction::triggered, this, [this] {
         // The entries of the complement are kind 7, typed by the calculation control form's command.
         if (fcalculo) fcalculo->digitarClick();
@@ -481,6 +489,34 @@ void Tfcalcrco::descalculorescisaoClick() {
         }
     }
     sinalsonoro(0);
+    RxDBGrid1->setFocus();
+}
+
+void Tfcalcrco::diferencacctcomplementarClick() {
+    // The agreement form, called by the complement, lists this worker alone and keeps his eSocial data.
+    atual().modulochamador = 24;
+    abrirmodulo(fdigiaum, this);
+    atual().modulochamador = atual().tipodecalculo;
+    reabrir();
+}
+
+void Tfcalcrco::impressaosemmioloClick() {
+    if (!complementar.isOpen() || complementar.isEmpty() || !Tfselres::imprimirconferencia)
+        return;
+    Tfselres::imprimirconferencia(true, this);
+}
+
+void Tfcalcrco::imprimir1621Click() {
+    if (dm2->funcionarios.isEmpty() || !Tfselres::imprimirrescisao)
+        return;
+    Tfselres::imprimirrescisao(2, true, false, quitacao->currentIndex(), this);
+}
+
+void Tfcalcrco::impressaogrfcClick() {
+    const Dataset& c = dm2->calculos;
+    if (!c.isOpen() || c.isEmpty() || !Tfselres::imprimirgrrf)
+        return;
+    Tfselres::imprimirgrrf(2, true, this);
     RxDBGrid1->setFocus();
 }
 

@@ -39,6 +39,10 @@ public:
     void calculorescisaoClick();    // F10
     void descalculorescisaoClick(); // Delete
     void datapagamentoExit();
+    void diferencacctcomplementarClick(); // F5
+    void impressaosemmioloClick();        // Ctrl+M
+    void imprimir1621Click();             // Ctrl+F
+    void impressaogrfcClick();            // Ctrl+G
 
 protected:
     void primeiraExibicao() override;

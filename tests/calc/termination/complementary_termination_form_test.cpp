@@ -1,8 +1,11 @@
+#include "calc/plr/agreement_differences_form.h"
 #include "calc/termination/complementary_termination_form.h"
+#include "calc/termination/termination_workbench.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "tests/calc/engine/engine_fixture.h"
+#include "tests/frame/services/modal_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,6 +162,80 @@ TEST_F(ComplementaryTerminationForm, AFailureIsShownAndRolledBack) {
     EXPECT_EQ(s("select cast (cast (dmesca as numeric (18,2)) as varchar (20)) from dme where dmecod=1 and "
                 "dmemac='2025-06-01'"),
               "3000.00");
+}
+
+// The documents print the complement: the check list (Ctrl+M) and the FGTS guide (Ctrl+G) only once it is
+// calculated, the TRCT (Ctrl+F) as printed from this form with the term chosen; without the reports
+// installed the commands are disabled.
+TEST_F(ComplementaryTerminationForm, PrintCommandsHandTheComplement) {
+    Tfselres::imprimirconferencia = nullptr;
+    Tfselres::imprimirrescisao = nullptr;
+    Tfselres::imprimirgrrf = nullptr;
+    {
+        auto f = abrir();
+        for (const char* nome : {"impressaosemmiolo", "imprimir1621", "impressaogrfc"})
+            EXPECT_FALSE(f->comando(nome)->isEnabled()) << nome;
+    }
+    QList<int> conferencias;
+    QList<QList<int>> rescisoes, guias;
+    Tfselres::imprimirconferencia = [&](bool complementar, QWidget*) { conferencias << complementar; };
+    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool simulada, int termo, QWidget*) {
+        rescisoes << QList<int>{origem, complementar, simulada, termo};
+    };
+    Tfselres::imprimirgrrf = [&](int origem, bool complementar, QWidget*) {
+        guias << QList<int>{origem, complementar};
+    };
+    {
+        auto f = abrir();
+        for (const char* nome : {"impressaosemmiolo", "imprimir1621", "impressaogrfc"})
+            EXPECT_TRUE(f->comando(nome)->isEnabled()) << nome;
+        // Nothing calculated yet: no check list, no guide.
+        f->comando("impressaosemmiolo")->trigger();
+        f->comando("impressaogrfc")->trigger();
+        EXPECT_TRUE(conferencias.isEmpty());
+        EXPECT_TRUE(guias.isEmpty());
+        f->diferenca->setValor(m("3300"));
+        f->calculorescisaoClick();
+        ASSERT_EQ(mensagens.texts("information"), QStringList{"Cálculo da Rescisão Complementar Concluído"});
+        f->quitacao->setCurrentIndex(2);
+        f->comando("impressaosemmiolo")->trigger();
+        f->comando("imprimir1621")->trigger();
+        f->comando("impressaogrfc")->trigger();
+        f->hide();
+    }
+    Tfselres::imprimirconferencia = nullptr;
+    Tfselres::imprimirrescisao = nullptr;
+    Tfselres::imprimirgrrf = nullptr;
+    EXPECT_EQ(conferencias, QList<int>{true});
+    EXPECT_EQ(rescisoes, (QList<QList<int>>{{2, 1, 0, 2}}));
+    EXPECT_EQ(guias, (QList<QList<int>>{{2, 1}}));
+}
+
+// F5 opens the agreement form on this dismissed worker (called by the complement, 24: the list of the
+// monthly calls stops at condition 82), and the calculation kind is the caller again afterwards.
+TEST_F(ComplementaryTerminationForm, F5OpensTheAgreementFormForTheWorker) {
+    auto f = abrir();
+    ASSERT_TRUE(f->isVisible());
+    QString aberto;
+    int chamador = 0;
+    QStringList nomes;
+    {
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            chamador = atual().modulochamador;
+            if (auto* d = qobject_cast<Tfdigiaum*>(w))
+                for (const LinhaCct& l : d->linhas)
+                    nomes << QString::number(l.funcod);
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        f->comando("diferencacctcomplementar")->trigger();
+        EXPECT_TRUE(driver.acted());
+    }
+    EXPECT_EQ(aberto, "fdigiaum");
+    EXPECT_EQ(chamador, 24);
+    EXPECT_EQ(nomes, QStringList{"1"});
+    EXPECT_EQ(atual().modulochamador, 7);
+    EXPECT_EQ(fdigiaum, nullptr);
 }
 
 } // namespace

@@ -130,3 +130,68 @@ TEST_F(DependantsControl, ReportData) {
     EXPECT_TRUE(r[0].funcionarios[0].dependentes[1].temcontrole);
     EXPECT_EQ(db.scalar("select count(distinct fdcnum) from fdc where fdcano=2018"), "2");
 }
+
+// The form in April 2018: the control year 2017 in both captions; showing PEDRO creates and commits his rows;
+// "Baixar Hoje" before 1 May gives the message; "Gravar" without a date asks for it, with "NÃO" stores a null
+// date; the November box saves on its own; a dependant not followed has both boxes disabled.
+TEST_F(DependantsControl, Form) {
+    atual().competenciaatual = QDate(2018, 4, 1);
+    Tfctrfde::hoje = [] { return QDate(2017, 4, 30); };
+    auto f = std::make_unique<Tfctrfde>();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->maio->title(), "  Maio/2017  ");
+    EXPECT_EQ(f->novembro->title(), "  Novembro/2017  ");
+    f->RxDBGrid3->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->dependentes.isOpen());
+    ASSERT_TRUE(f->dependentes.locate("fdenom", {"PEDRO"}));
+    EXPECT_EQ(db.scalar("select count(*) from fdc where fdcnum=1 and fdccod=1"), "15");
+    EXPECT_TRUE(f->maio->isEnabled());
+
+    f->baixarhojeClick(Entrega::Maio);
+    EXPECT_TRUE(mensagens.saw("Data de Hoje É Anterior a Data Mínima do Período"));
+    Tfctrfde::hoje = [] { return QDate(2017, 5, 2); };
+    f->baixarhojeClick(Entrega::Maio);
+    EXPECT_EQ(f->maiodata->data().value_or(QDate()), QDate(2017, 5, 2));
+    EXPECT_EQ(f->maioent->currentText(), "SIM");
+
+    mensagens.clear();
+    f->maiodata->setData(QDate());
+    f->gravarmaioClick();
+    EXPECT_TRUE(mensagens.saw("Informe a Data da Entrega"));
+    f->maioent->setCurrentIndex(0);
+    f->maiodata->setData(QDate(2017, 5, 3));
+    f->gravarmaioClick();
+    const QString linha = "select maioent || ':' || coalesce(maiodata, '-') || ':' || novembroent || ':' || "
+                          "coalesce(novembrodata, '-') || ':' || cadernetaent || ':' || coalesce(cadernetadata, '-') "
+                          "from fdc where fdccod=1 and fdcnum=1 and fdcano=2017";
+    EXPECT_EQ(db.scalar(linha), "0:-:0:-:0:-");
+
+    mensagens.clear();
+    f->novembroent->setCurrentIndex(1);
+    f->novembrodata->setData(QDate(2017, 11, 6));
+    f->cadernetaent->setCurrentIndex(1);
+    f->gravarnovembroClick();
+    EXPECT_TRUE(mensagens.saw("Informe a Data da Entrega"));
+    f->cadernetadata->setData(QDate(2017, 11, 7));
+    f->gravarnovembroClick();
+    EXPECT_EQ(db.scalar(linha), "0:-:1:2017-11-06:1:2017-11-07");
+
+    f->controlarselecionado(-1);
+    ASSERT_EQ(f->dependentes.field("fdenom").asString(), "PEDRO");
+    EXPECT_EQ(f->dependentes.field("controle").asString(), "NÃO");
+    EXPECT_FALSE(f->maio->isEnabled());
+    EXPECT_FALSE(f->novembro->isEnabled());
+    f->controlartodos(true);
+    EXPECT_EQ(db.scalar("select sum(fdectr) from fde where fdeemp=1 and fdecod=1"), "2");
+
+    mensagens.answerYes();
+    f->assistenciaClick(true);
+    EXPECT_EQ(db.scalar("select list(fdeemp || '=' || fdeame, ' ') from (select fdeemp, fdeame from fde order by "
+                           "fdeemp, fdecod, fdenum)"),
+              "1=1 1=1 1=1 2=0");
+    EXPECT_EQ(f->dependentes.field("medica").asString(), "SIM");
+    EXPECT_EQ(erros(), "");
+    Tfctrfde::hoje = [] { return QDate::currentDate(); };
+}

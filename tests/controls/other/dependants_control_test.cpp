@@ -192,6 +192,23 @@ TEST_F(DependantsControl, Form) {
                            "fdeemp, fdecod, fdenum)"),
               "1=1 1=1 1=1 2=0");
     EXPECT_EQ(f->dependentes.field("medica").asString(), "SIM");
+
+    // Printing the selected centre hands the report its workers, dependants and the rows of 2017.
+    QList<CentroDaFrequencia> impresso;
+    int anoimpresso = 0;
+    Tfctrfde::imprimir = [&](const QList<CentroDaFrequencia>& c, int ano, QWidget*) {
+        impresso = c;
+        anoimpresso = ano;
+    };
+    f->imprimirClick(true);
+    Tfctrfde::imprimir = nullptr;
+    EXPECT_EQ(anoimpresso, 2017);
+    ASSERT_EQ(impresso.size(), 1);
+    ASSERT_EQ(impresso[0].funcionarios.size(), 1);
+    ASSERT_EQ(impresso[0].funcionarios[0].dependentes.size(), 2);
+    const DependenteDaFrequencia& p = impresso[0].funcionarios[0].dependentes[1];
+    EXPECT_EQ(p.fdenom, "PEDRO");
+    EXPECT_EQ(p.novembrodata, QDate(2017, 11, 6));
     EXPECT_EQ(erros(), "");
     Tfctrfde::hoje = [] { return QDate::currentDate(); };
 }

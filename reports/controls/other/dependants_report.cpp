@@ -13,7 +13,7 @@ QString dia(const QDate& d) {
 } // namespace
 
 Tffrtcfd::Tffrtcfd(const QList<CentroDaFrequencia>& centros, int ano)
-    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual, false, true}, &dm->zco) {
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual, true, true}, &dm->zco) {
     caption = "  CONDIÇÃO DOS FUNCIONÁRIOS";
     mesextenso = mesdacompetencia(atual().competenciaatual);
     nomedorelatorio = "FREQUÊNCIA ESCOLAR-CADERNETA DE VACINAÇÃO DEPENDENTES/" + QString::number(ano);

@@ -17,6 +17,9 @@ Tffrtcfd::Tffrtcfd(const QList<CentroDaFrequencia>& centros, int ano)
     caption = "  CONDIÇÃO DOS FUNCIONÁRIOS";
     mesextenso = mesdacompetencia(atual().competenciaatual);
     nomedorelatorio = "FREQUÊNCIA ESCOLAR-CADERNETA DE VACINAÇÃO DEPENDENTES/" + QString::number(ano);
+    // The name is longer than even the wide title's box holds at the header's size: a smaller face keeps it whole.
+    for (ReportElement& e : pageHeader.elements)
+        if (e.expression && e.alignment == Qt::AlignCenter && e.rect.top() == 25) e.font = reportFont("Tahoma", 11);
     const qreal w = page.contentWidth();
     const QFont fonte = reportFont("Arial", 11), negrito = reportFont("Arial", 11, true);
 

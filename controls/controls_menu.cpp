@@ -10,6 +10,7 @@
 #include "controls/financial/automatic_record_forms.h"
 #include "controls/financial/manual_record_forms.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/dependants_control_form.h"
 #include "controls/other/health_plan_values_forms.h"
 #include "controls/other/intermittent_callups_forms.h"
 #include "controls/other/materials_forms.h"
@@ -44,6 +45,8 @@ void registrarmoduloscontroles() {
         "menucursos", [] { abrirmodulo(frelcrs, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "trabalhointermitente", [] { abrirmodulo(fselcpti, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "frequenciaescolar", [] { abrirmodulo(fctrfde, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "planodependentes", [] { abrirmodulo(fcadppc, fprincip); }, Guarda::Acesso);
     registrarModulo(

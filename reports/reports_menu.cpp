@@ -15,6 +15,7 @@
 #include "reports/auxiliary/positions/positions_report.h"
 #include "reports/controls/credits/other_credits_report.h"
 #include "reports/controls/other/averages_control_report.h"
+#include "reports/controls/other/dependants_report.h"
 #include "reports/controls/salary/salary_reports.h"
 #include "reports/controls/transport/voucher_report.h"
 #include "reports/controls/other/materials_report.h"
@@ -24,6 +25,7 @@
 #include "reports/controls/vacation/periods_report.h"
 #include "controls/credits/other_credits_form.h"
 #include "controls/other/averages_form.h"
+#include "controls/other/dependants_control_form.h"
 #include "controls/transport/transport_voucher_form.h"
 #include "controls/other/materials_forms.h"
 #include "controls/other/occurrences_courses_forms.h"
@@ -137,6 +139,7 @@ void registrarrelatorios() {
     Tfreloco::imprimir = imprimirocorrencias;
     Tfrelcrs::imprimir = imprimircursos;
     Tfmatuni::imprimir = imprimirmateriais;
+    Tfctrfde::imprimir = imprimirdependentes;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
     Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };

@@ -1,8 +1,12 @@
 #include "reports/payroll/list_helpers.h"
 
 #include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/core/file_output.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/database_errors.h"
 #include "frame/data/dataset.h"
+#include "frame/records/record_writer.h"
 #include "frame/services/messages.h"
 
 #include <QComboBox>
@@ -45,4 +49,30 @@ bool voltarnasgrades(QWidget* foco, QWidget* campo, const QList<QWidget*>& grade
     else if (!grades.isEmpty())
         grades.first()->setFocus();
     return false;
+}
+
+void gravararquivonapasta(const QString& nome, const std::function<QStringList()>& linhas, const QString& unidade,
+                          QWidget* dono) {
+    QString pasta = programFolder();
+    while (pasta.endsWith('/') || pasta.endsWith('\\'))
+        pasta.chop(1);
+    try {
+        const QStringList texto = linhas();
+        dm->zco.endRead();
+        RecordFile arquivo(pasta + "/" + nome);
+        for (const QString& l : texto)
+            arquivo.add(l);
+        arquivo.commit();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, dono);
+        return;
+    } catch (const RecordError& e) {
+        mostrarerro(e.message(), unidade, dono);
+        return;
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade, dono);
+        return;
+    }
+    mensagem(atual().titulosistema, "Arquivo " + nome + " gerado na pasta " + pasta);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Connection;
 class QComboBox;
 class QWidget;
@@ -16,3 +18,7 @@ void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidge
 // Esc through a form's lists: from each grid of `grades` (last first) back to the one before it, from the
 // first grid to `campo`, from any other control to the first grid; true (close the form) from `campo`.
 bool voltarnasgrades(QWidget* foco, QWidget* campo, const QList<QWidget*>& grades);
+// Writes the lines given by `linhas` (read from the database, which is then left) to the file `nome` of the
+// program's folder, all or nothing, and says "Arquivo ... gerado na pasta ..."; a failure shows the error window.
+void gravararquivonapasta(const QString& nome, const std::function<QStringList()>& linhas, const QString& unidade,
+                          QWidget* dono);

@@ -342,26 +342,5 @@ void Tfrelfol::gerararquivo() {
     if (!entrarnasgrades()) return;
     const OpcoesDaFolha& o = folha.opcoes;
     const QString nome = nomedoarquivodafolha(o.calculo, o.selecao, atual().empresaatual, primeirodiadomes(mesinformado->date()));
-    QString pasta = programFolder();
-    while (pasta.endsWith('/') || pasta.endsWith('\\'))
-        pasta.chop(1);
-    try {
-        const QStringList linhas = linhasdoarquivodafolha(folha);
-        dm->zco.endRead();
-        RecordFile arquivo(pasta + "/" + nome);
-        for (const QString& l : linhas)
-            arquivo.add(l);
-        arquivo.commit();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-        return;
-    } catch (const RecordError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    } catch (const FileOutputError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
-    mensagem(atual().titulosistema, "Arquivo " + nome + " gerado na pasta " + pasta);
+    gravararquivonapasta(nome, [&] { return linhasdoarquivodafolha(folha); }, unidade, this);
 }

@@ -467,28 +467,7 @@ void Tfrelliq::gerararquivo() {
     if (!entrarnasgrades()) return;
     const QString nome = nomedoarquivodeliquidos(calculo->currentIndex(), selecao->currentIndex(), listas.empresa,
                                                  listas.mes);
-    QString pasta = programFolder();
-    while (pasta.endsWith('/') || pasta.endsWith('\\'))
-        pasta.chop(1);
-    try {
-        const QStringList linhas = linhasdoarquivodeliquidos(listas);
-        dm->zco.endRead();
-        RecordFile arquivo(pasta + "/" + nome);
-        for (const QString& l : linhas)
-            arquivo.add(l);
-        arquivo.commit();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-        return;
-    } catch (const RecordError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    } catch (const FileOutputError& e) {
-        mostrarerro(e.message(), unidade, this);
-        return;
-    }
-    mensagem(atual().titulosistema, "Arquivo " + nome + " gerado na pasta " + pasta);
+    gravararquivonapasta(nome, [&] { return linhasdoarquivodeliquidos(listas); }, unidade, this);
 }
 
 void Tfrelliq::gerarplanilhaClick() {

@@ -7,6 +7,7 @@
 #include "calc/monthly/calculation_dialogs.h"
 #include "calc/monthly/calculation_form.h"
 #include "controls/financial/financial_record.h"
+#include "frame/routines/window_routines.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/main_window.h"
@@ -246,9 +247,7 @@ Tfcalcfin::Tfcalcfin(QWidget* parent) : ModalForm("fcalcfin", "   LANÇAMENTOS E
     novo("localizar", decimo ? "LOCALIZAR" : "LOCALIZAR ", Qt::ALT | Qt::Key_L);
     if (decimo) {
         // The item grid carries the same menu for the instalments.
-        itens->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(itens, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& p) { menu->popup(itens->viewport()->mapToGlobal(p)); });
+        menususpenso(itens, menu);
         for (QAction* a : comandos_)
             itens->addAction(a);
     }

@@ -1,5 +1,6 @@
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 
+#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -106,9 +107,7 @@ Tfrelfol::Tfrelfol(QWidget* parent)
     l->addLayout(grades, 1);
 
     QMenu* menu = menudagrade(RxDBGrid1);
-    RxDBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RxDBGrid3, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& p) { menu->popup(RxDBGrid3->viewport()->mapToGlobal(p)); });
+    menususpenso(RxDBGrid3, menu);
     const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
         QAction* a = comandodagrade(RxDBGrid1, menu, nome, legenda, tecla);
         a->setShortcutContext(Qt::WindowShortcut);

@@ -1,5 +1,6 @@
 #include "reports/payroll/payments/bank_credit_form.h"
 
+#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -355,11 +356,8 @@ Tfrelcred::Tfrelcred(QWidget* parent)
     l->addWidget(RxDBGrid3, 1);
 
     QMenu* menu = menudagrade(RxDBGrid1);
-    for (DataGrid* g : {RxDBGrid2, RxDBGrid3}) {
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(g, &QWidget::customContextMenuRequested, this,
-                [g, menu](const QPoint& p) { menu->popup(g->viewport()->mapToGlobal(p)); });
-    }
+    for (DataGrid* g : {RxDBGrid2, RxDBGrid3})
+        menususpenso(g, menu);
     const auto comando = [&](const char* nome, const QString& texto, const QKeySequence& tecla) {
         QAction* a = comandodagrade(RxDBGrid1, menu, nome, texto, tecla);
         a->setShortcutContext(Qt::WindowShortcut);

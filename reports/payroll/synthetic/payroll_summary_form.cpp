@@ -1,5 +1,6 @@
 #include "reports/payroll/synthetic/payroll_summary_form.h"
 
+#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -86,9 +87,7 @@ Tfrelrfp::Tfrelrfp(QWidget* parent)
     l->addLayout(grades, 1);
 
     QMenu* menu = menudagrade(RxDBGrid1);
-    RxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RxDBGrid2, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& p) { menu->popup(RxDBGrid2->viewport()->mapToGlobal(p)); });
+    menususpenso(RxDBGrid2, menu);
     const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
         QAction* a = comandodagrade(RxDBGrid1, menu, nome, legenda, tecla);
         a->setShortcutContext(Qt::WindowShortcut);

@@ -18,6 +18,7 @@
 #include "frame/services/messages.h"
 #include "reports/payroll/payments/bank_credit_form.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
@@ -230,6 +231,12 @@ std::unique_ptr<Tffrtlinhas> relatoriodeliquidos(ListasDoLiquido& l, int faixa, 
     if (troco == 0) {
         r = std::make_unique<Tffrtlinhas>("  LÍQUIDOS E TRÔCO", QStringList{"", "", "", "", "", ""}, false, conexao);
         r->linhas = linhasdeliquidos(l, faixa, unico);
+        if (!unico) {
+            // Over the centres the page header prints only while there are workers to list.
+            const bool comtrabalhadores = std::any_of(r->linhas.begin(), r->linhas.end(),
+                                                      [](const LinhaDoRelatorio& x) { return x.tipo == "D"; });
+            r->pageHeader.visibleWhen = [comtrabalhadores](const ReportRow&) { return comtrabalhadores; };
+        }
     } else {
         r = std::make_unique<Tffrtlinhas>(unico ? "  LÍQUIDOS E TRÔCO" : "  TRÔCO", QStringList{"", ""}, false, conexao);
         r->linhas = linhasdetroco(l, faixa, unico, troco == 2);

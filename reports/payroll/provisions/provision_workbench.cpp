@@ -150,6 +150,8 @@ Tfrelprov::Tfrelprov(QWidget* parent) : ModalForm("frelprov", legenda, parent), 
     setEsc([this] { voltar(); });
     closeOnDone(listas.centro);
     closeOnDone(listas.consistencia);
+    closeOnDone(dm->indices);
+    closeOnDone(dm->empresas);
     resize(880, 560);
 }
 
@@ -159,8 +161,31 @@ void Tfrelprov::primeiraExibicao() {
     listas.mes = atual().competenciaatual;
     mesinformado->setDate(listas.mes);
     umcentro = false;
+    abrirtabelasdomes();
     preencherniveis();
     mesinformado->setFocus();
+}
+
+void Tfrelprov::abrirtabelasdomes() {
+    try {
+        dm->indices.close();
+        dm->indices.clearParams();
+        dm->indices.setSql("select * from ime where indmac=:mac");
+        dm->indices.setParam("mac", atual().competenciaatual);
+        dm->indices.open();
+        dm->empresas.close();
+        dm->empresas.clearParams();
+        dm->empresas.setSql("select empreg, empcod, empnom, emptip, empeco, empcgm, emppfp, emprir, empalm, empcrf, "
+                            "       empdal, empceb, empccb, empdcb, empcam, empccm, empdcm, empvam, empsvg, empcpm, "
+                            "       emppat, emppvs, empsim, emppte, empfap, empppe "
+                            "from emp where empcod=:emp ");
+        dm->empresas.setParam("emp", atual().empresaatual);
+        dm->empresas.open();
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    }
 }
 
 void Tfrelprov::preencherniveis() {
@@ -388,6 +413,7 @@ void Tfrelprov::outraempresa() {
     if (atual().empresaatual != antes) {
         umcentro = false;
         listas.fechar();
+        abrirtabelasdomes();
         preencherniveis();
         mesinformado->setFocus();
     }

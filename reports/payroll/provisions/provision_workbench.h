@@ -65,6 +65,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The competence's monthly indices and the establishment's charges, open while the form is.
+    void abrirtabelasdomes();
     void preencherniveis();
     void tipoMudou();
     void voltar();

@@ -105,6 +105,24 @@ TEST_F(NetPayTest, TheCountOfATotalPrintsWholeBesideItsAmount) {
     EXPECT_TRUE(matricula->alignment & Qt::AlignRight);
 }
 
+// Over the centres the establishment's page header prints only while there are workers: the first
+// instalment of the 13th salary (kind 5), calculated for nobody, prints the general total alone.
+TEST_F(NetPayTest, ThePageHeaderPrintsOnlyWithWorkersToList) {
+    const auto primeirapagina = [&] {
+        listas.abrircentros();
+        auto layout = relatoriodeliquidos(listas, 0, 0, &tdm.zco);
+        layout->mesextenso = "JUNHO/2025";
+        return renderReport(*layout).pageText(0);
+    };
+    const QString mensal = primeirapagina();
+    EXPECT_TRUE(mensal.contains("EMPRESA MODELO LTDA")) << mensal.toStdString();
+    listas.opcoes.calculo = 2;
+    const QString vazio = primeirapagina();
+    EXPECT_FALSE(vazio.contains("EMPRESA MODELO LTDA")) << vazio.toStdString();
+    EXPECT_FALSE(vazio.contains("JUNHO/2025"));
+    EXPECT_TRUE(vazio.contains("TOTAL GERAL")) << vazio.toStdString();
+}
+
 TEST_F(NetPayTest, ChangeOfTheCentresAndOfTheWhole) {
     listas.abrircentros();
     const QString l = textodaslinhas(linhasdetroco(listas, 0, false, false));

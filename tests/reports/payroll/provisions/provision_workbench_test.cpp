@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QHeaderView>
 
 // ANA (3.000,00 from 10/04/2025, PRODUCAO) has June out of date; the workbench at level 002.
 class ProvisionWorkbenchTest : public ProvisionTest {
@@ -185,4 +186,38 @@ TEST_F(ProvisionWorkbenchTest, CommandsFollowTheListInUseAndEscWalksBack) {
     EXPECT_FALSE(voltarnasgrades(form.opcao, form.mesinformado, {form.RxDBGrid1, form.RxDBGrid3, form.RxDBGrid2}));
     EXPECT_TRUE(voltarnasgrades(form.mesinformado, form.mesinformado, {form.RxDBGrid1, form.RxDBGrid3, form.RxDBGrid2}));
     form.done(0);
+}
+
+// On show the competence's indices and the establishment are opened, and closed with the form; a title
+// click orders the worker list by that column (BRUNO, admitted first, comes first by "Admissão").
+TEST_F(ProvisionWorkbenchTest, ShowOpensTheMonthsIndicesAndATitleClickSortsTheWorkers) {
+    db.exec("insert into ime (indmac) values ('2025-06-01')");
+    funcionario(2, "BRUNO", "2000.00", QDate(2024, 1, 15));
+    mensal(2, "BRUNO", junho, 0, 0, 0, "1.001", 2, "2024-01-15");
+    Tfrelprov form;
+    form.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tdm.indices.isOpen());
+    EXPECT_EQ(tdm.indices.recordCount(), 1);
+    EXPECT_EQ(tdm.indices.field("indmac").asDate(), junho);
+    ASSERT_TRUE(tdm.empresas.isOpen());
+    EXPECT_EQ(tdm.empresas.field("empnom").asString(), "EMPRESA MODELO LTDA");
+    EXPECT_EQ(tdm.empresas.field("emppfp").asMoney(), m("20,00"));
+    form.nivel->setCurrentIndex(1);
+    ASSERT_TRUE(form.entrarnasgrades());
+    const auto nomes = [&] {
+        QStringList n;
+        Dataset& f = form.listas.funcionarios;
+        for (int r = 0; r < f.recordCount(); ++r)
+            n << form.RxDBGrid3->model()->index(r, 0).data().toString();
+        return n;
+    };
+    EXPECT_EQ(nomes(), QStringList({"ANA", "BRUNO"}));
+    emit form.RxDBGrid3->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(nomes(), QStringList({"BRUNO", "ANA"}));
+    emit form.RxDBGrid3->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(nomes(), QStringList({"ANA", "BRUNO"}));
+    form.done(0);
+    EXPECT_FALSE(tdm.indices.isOpen());
+    EXPECT_FALSE(tdm.empresas.isOpen());
 }

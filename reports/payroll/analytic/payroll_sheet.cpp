@@ -71,8 +71,8 @@ QString dados() {
            "where dmeemp=:emp and dmecod=:cod and dmemac=:mac";
 }
 
-QString itens(int calculo) {
-    if (calculo == 0 || calculo == 7)
+QString itens(int calculo, bool mensalapenas) {
+    if ((calculo == 0 && !mensalapenas) || calculo == 7)
         return "select calemp, calcod, calmac, calpro, calesp, calnom, calref, calval, "
                "funcon, calncc from CAL where calemp=:emp and calcod=:cod and calmac=:mac and "
                "calpro>=1 and (calesp=1 or calesp=7) order by calpro";
@@ -80,8 +80,8 @@ QString itens(int calculo) {
            "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>=1 and calesp=:esp order by calpro";
 }
 
-QString temitens(int calculo) {
-    if (calculo == 0 || calculo == 7)
+QString temitens(int calculo, bool mensalapenas) {
+    if ((calculo == 0 && !mensalapenas) || calculo == 7)
         return "select first (1) calpro from CAL where calemp=:emp and calcod=:cod and "
                "calmac=:mac and (calesp=1 or calesp=7) order by calpro";
     return "select first (1) calpro from CAL where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp "
@@ -157,14 +157,14 @@ void DadosDaFolha::abrirdadosdofuncionario() {
     if (funcionarios.isEmpty()) return;
     const int cod = int(funcionarios.field("dmecod").asInteger());
     dados.setSql(sqlfolha::dados());
-    cmensal.setSql(sqlfolha::itens(opcoes.calculo));
-    fun2.setSql(sqlfolha::temitens(opcoes.calculo));
+    cmensal.setSql(sqlfolha::itens(opcoes.calculo, mensalapenas));
+    fun2.setSql(sqlfolha::temitens(opcoes.calculo, mensalapenas));
     for (Dataset* d : {&dados, &cmensal, &fun2}) {
         d->setParam("emp", empresa);
         d->setParam("cod", cod);
         d->setParam("mac", mes);
     }
-    if (opcoes.calculo != 0 && opcoes.calculo != 7) {
+    if ((opcoes.calculo != 0 || mensalapenas) && opcoes.calculo != 7) {
         cmensal.setParam("esp", opcoes.calculo + 1);
         fun2.setParam("esp", opcoes.calculo + 1);
     }

@@ -41,8 +41,9 @@ QString centros(const OpcoesDaFolha& opcoes);
 // At the last level of the plan's mask a worker belongs to a centre by the account of his items.
 QString funcionarios(int calculo, int selecao, bool ultimonivel);
 QString dados();
-QString itens(int calculo);
-QString temitens(int calculo);
+// Index 0 takes kinds 1 and 7 unless `mensalapenas` (the sheet of picked workers: kind 1 alone).
+QString itens(int calculo, bool mensalapenas = false);
+QString temitens(int calculo, bool mensalapenas = false);
 } // namespace sqlfolha
 
 // The lists of the sheet over one connection. Moving the centre rebuilds the workers; moving the worker
@@ -57,6 +58,7 @@ public:
     int empresa = 0;      // the establishment
     int plano = 0;        // its cost-centre plan
     int niveiscentro = 0; // levels of the plan's mask
+    bool mensalapenas = false; // "MENSAL" reads kind 1 alone (the sheet of picked workers)
 
     Dataset centro;
     Dataset funcionarios;

@@ -31,15 +31,20 @@ bool condicaosemitens(int funcon) { return funcon == 1 || funcon == 2 || funcon 
 
 class Montagem {
 public:
-    Montagem(DadosDaFolha& folha, bool agrupada, const QDate& competencia)
-        : f_(folha), agrupada_(agrupada), competencia_(competencia), tabela_(std::make_shared<TableSource>(colunas)) {}
+    Montagem(DadosDaFolha& folha, bool agrupada, const QDate& competencia, const FolhaDosSelecionados* selecionados)
+        : f_(folha), agrupada_(agrupada), competencia_(competencia), sel_(selecionados),
+          centros_(selecionados && selecionados->centros ? *selecionados->centros : folha.centro),
+          tabela_(std::make_shared<TableSource>(colunas)) {}
 
     void linha(const QString& tipo, const QStringList& textos) {
         tabela_->addRow(QStringList{QString::number(bloco_), tipo} + textos);
     }
 
+    Dataset& centros() { return centros_; }
+
     void centro() {
-        const Dataset& c = f_.centro;
+        const Dataset& c = centros_;
+        if (sel_ && sel_->trabalhadoresdocentro) sel_->trabalhadoresdocentro();
         // A centre's header prints only when its first worker has items.
         if (f_.funcionarios.isOpen()) f_.funcionarios.first();
         if (f_.cmensal.isOpen() && !f_.cmensal.isEmpty()) {
@@ -49,7 +54,8 @@ public:
                 linha("TM", {nome,
                              enderecodotomador(c.field("tomend").asString(), c.field("tomnum").asString(),
                                                c.field("tombai").asString(), c.field("tomcep").asString(),
-                                               c.field("tomcid").asString(), c.field("tomest").asString()),
+                                               c.field("tomcid").asString(), c.field("tomest").asString(),
+                                               sel_ != nullptr),
                              inscricaodotomador(int(c.field("tomcad").asInteger()), c.field("tommat").asString())});
             else
                 linha("CC", {nome});
@@ -73,7 +79,7 @@ public:
         const OpcoesDaFolha& o = f_.opcoes;
         const Dataset& fun = f_.funcionarios;
         const Dataset& d = f_.dados;
-        const FolhaDoTrabalhador t = parearitens(itensdafolha(f_.cmensal), true);
+        const FolhaDoTrabalhador t = parearitens(itensdafolha(f_.cmensal), sel_ == nullptr);
         const int funcon = int(fun.field("funcon").asInteger());
         const bool temlinhas = agrupada_ ? !f_.cmensal.isEmpty() : !t.linhas.isEmpty();
         const bool funsit = fun.field("funsit").asInteger() == 1 && (agrupada_ || f_.mes < competencia_);
@@ -92,12 +98,12 @@ public:
                     " C/C: " + d.field("funcco").asString().trimmed();
         const QDate resafa = fun.field("resafa").asDate();
         const bool demitido = funcon >= 83 && resafa.isValid() && primeirodiadomes(resafa) == f_.mes;
-        const bool estagiario = fun.field("funtfu").asInteger() == 6;
+        const bool estagiario = !sel_ && fun.field("funtfu").asInteger() == 6;
         linha("F1", {d.field("funmat").asString(), fun.field("funnom").asString(), banco, d.field("centro").asString()});
         linha("F2", {"ADM: " + fun.field("funadm").asDate().toString("dd/MM/yyyy"),
                      demitido ? "DEM: " + resafa.toString("dd/MM/yyyy") : QString(),
                      estagiario ? QString() : d.field("funcao").asString(), cpfdafolha(fun.field("funcpf").asString()),
-                     "SAL: " + d.field("dmesca").asMoney().format(",0.00"), d.field("ncausa").asString()});
+                     salario(), d.field("ncausa").asString()});
         qtdeimpressa_ += 2;
         // The items, credits on the left and debits and totals on the right.
         const bool paisagem = o.modoimpressao == 1;
@@ -150,6 +156,19 @@ public:
         }
     }
 
+    QString salario() const {
+        const Dataset& d = f_.dados;
+        if (!sel_ || d.field("funtfu").asInteger() != 7 || !sel_->conexao)
+            return "SAL: " + d.field("dmesca").asMoney().format(",0.00");
+        Dataset q(*sel_->conexao);
+        q.setSql("select coalesce (max (cdpsal), 0) as salario from cdp where cdpemp=:emp and cdpcod=:cod ");
+        q.setParam("emp", f_.empresa);
+        q.setParam("cod", f_.funcionarios.field("dmecod").value());
+        q.open();
+        const Money s = q.field("salario").asMoney();
+        return s > Money() ? "SAL: " + s.toString() : QString("SAL: ");
+    }
+
     void novapagina() {
         if (tabela_->rowCount() > 0) ++bloco_;
     }
@@ -162,6 +181,8 @@ private:
     DadosDaFolha& f_;
     bool agrupada_;
     QDate competencia_;
+    const FolhaDosSelecionados* sel_;
+    Dataset& centros_;
     std::shared_ptr<TableSource> tabela_;
     int bloco_ = 0;
     int qtdeimpressa_ = 0;
@@ -193,14 +214,16 @@ QString cpfdafolha(const QString& cpf) {
     return "CPF: " + mascarar(n.rightJustified(11, '0'), {{3, '.'}, {3, '.'}, {3, '-'}});
 }
 
-FolhaGrafica montarfolhagrafica(DadosDaFolha& folha, bool agrupada, bool centroapenas, const QDate& competencia) {
-    Montagem m(folha, agrupada, competencia);
+FolhaGrafica montarfolhagrafica(DadosDaFolha& folha, bool agrupada, bool centroapenas, const QDate& competencia,
+                                const FolhaDosSelecionados* selecionados) {
+    Montagem m(folha, agrupada, competencia, selecionados);
+    Dataset& centros = m.centros();
     if (!agrupada) {
         m.trabalhadores();
     } else if (centroapenas) {
         m.centro();
-    } else if (folha.centro.isOpen()) {
-        for (folha.centro.first(); !folha.centro.eof(); folha.centro.next())
+    } else if (centros.isOpen()) {
+        for (centros.first(); !centros.eof(); centros.next())
             m.centro();
     }
     return m.resultado();
@@ -289,7 +312,8 @@ Tffrtfol::Tffrtfol(DadosDaFolha& folha, bool agrupada, bool centroapenas, Connec
 
 void Tffrtfol::beforePrint() {
     Tffortes::beforePrint();
-    impresso = montarfolhagrafica(folha_, agrupada_, centroapenas_, atual().competenciaatual);
+    impresso = montarfolhagrafica(folha_, agrupada_, centroapenas_, atual().competenciaatual,
+                                  selecionados ? &*selecionados : nullptr);
     setSource(impresso.linhas);
     montarresumo();
 }

@@ -2,7 +2,9 @@
 #include "frame/report/fortes_report.h"
 #include "reports/payroll/analytic/payroll_sheet.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The graphic analytic payroll sheets: one cost centre (the workers of the selected centre) or grouped by
 // cost centre (every centre of the list, or the selected one), portrait or landscape (the landscape
@@ -27,9 +29,19 @@ struct FolhaGrafica {
     std::shared_ptr<TableSource> linhas;
     Money tcredito, tdebito, tliquido;
 };
+// The sheets of picked workers: their centres come from the picking form's own list, and inside each
+// centre only the picked workers of that centre print; items 9011 and 9014 take their last row, an
+// intern's position prints, a teacher's salary is the highest of his contracts (`cdp`) and a service
+// taker's address always carries ", " and its number.
+struct FolhaDosSelecionados {
+    Dataset* centros = nullptr;                   // the centres of the grouped sheet
+    std::function<void()> trabalhadoresdocentro; // opens the picked workers of the current centre
+    Connection* conexao = nullptr;                // the teacher's salary
+};
+
 // Walks the sheet's lists as the layout prints them (moving their rows). Throws DatabaseError.
 FolhaGrafica montarfolhagrafica(DadosDaFolha& folha, bool agrupada, bool centroapenas,
-                                const QDate& competencia);
+                                const QDate& competencia, const FolhaDosSelecionados* selecionados = nullptr);
 
 // The sheet's layout (the single-centre sheets and the grouped ones, portrait and landscape).
 class Tffrtfol : public Tffortes {
@@ -38,6 +50,8 @@ public:
     void beforePrint() override;
 
     FolhaGrafica impresso; // what the last printing laid out
+    // Set for the sheets of picked workers.
+    std::optional<FolhaDosSelecionados> selecionados;
 
 private:
     void montarresumo();

@@ -42,6 +42,7 @@ Tfrelfps::Tfrelfps(QWidget* parent)
     : ModalForm("frelfps", "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)", parent), centro(dm->zco),
       cadastrados(dm->zco), folha(dm->zco) {
     setGlobal(frelfps);
+    folha.mensalapenas = true;
     auto* opcoesl = new QGridLayout;
     int coluna = 0;
     const auto rotulo = [&](const QString& texto, QWidget* controle) {
@@ -386,6 +387,10 @@ void Tfrelfps::outraempresa() {
 
 ReportDocument Tfrelfps::documentografico() {
     if (!centro.isOpen()) entrarnagrade();
+    // Grouped by centre when the hidden level is not the first (a plan without levels) and the list does not
+    // hold exactly one centre.
+    if (nivel->currentIndex() != 0 && centro.recordCount() != 1)
+        return folhaagrupadadosescolhidos(folha, centro, escolhidos, dm->zco, mesextensodoresumo(folha.mes));
     abrirescolhidos(folha, escolhidos);
     return folhadosescolhidos(folha, dm->zco, mesextensodoresumo(folha.mes));
 }

@@ -69,18 +69,33 @@ QString titulodoresumodosselecionados(int calculo, int selecao) {
     return "Resumo Folha de Pagamento " + c.value(calculo) + s.value(selecao);
 }
 
-void abrirescolhidos(DadosDaFolha& folha, const QList<int>& escolhidos) {
+void abrirescolhidos(DadosDaFolha& folha, const QList<int>& escolhidos, const QString& cta) {
     QStringList codigos;
     for (int c : escolhidos)
         codigos << QString::number(c);
     Dataset& f = folha.funcionarios;
     f.close();
     f.clearParams();
+    QString centro;
+    if (!cta.isNull()) {
+        if (folha.ultimonivel())
+            centro = QString("and exists (select first 1 c.calemp from cal c where c.calemp=d.dmeemp and "
+                             "c.calcod=d.dmecod and c.calmac=:mac and ") +
+                     (folha.opcoes.calculo == 7 ? "c.calesp in (1, 7) " : "c.calesp=:esp ") +
+                     "and c.calccc like :cta) ";
+        else
+            centro = "and d.functa like :cta ";
+    }
     f.setSql("select d.dmeemp, d.dmecod, d.funnom, d.funcpf, d.funcao, d.funadm, d.funsit, d.funcon, d.resafa, "
              "d.funmat, d.funtfu from DME d where d.dmeemp=:emp and d.dmemac=:mac and " +
-             (codigos.isEmpty() ? QString("1=0 ") : "d.dmecod in (" + codigos.join(", ") + ") ") + "order by d.funnom ");
+             (codigos.isEmpty() ? QString("1=0 ") : "d.dmecod in (" + codigos.join(", ") + ") ") + centro +
+             "order by d.funnom ");
     f.setParam("emp", folha.empresa);
     f.setParam("mac", folha.mes);
+    if (!centro.isEmpty()) {
+        f.setParam("cta", cta + "%");
+        if (centro.contains(":esp")) f.setParam("esp", folha.opcoes.calculo + 1);
+    }
     f.open();
 }
 
@@ -141,6 +156,7 @@ void Tffrtrfgs::beforePrint() {
 ReportDocument folhadosescolhidos(DadosDaFolha& folha, Connection& conexao, const QString& mesextenso) {
     Tffrtfol folhagrafica(folha, false, false, &conexao);
     folhagrafica.caption = "  RELATORIO FOLHA DE PAGAMENTO";
+    folhagrafica.selecionados = FolhaDosSelecionados{nullptr, {}, &conexao};
     folhagrafica.mesextenso = mesextenso;
     folhagrafica.nomedorelatorio = titulodosselecionados(folha.opcoes.calculo, folha.opcoes.selecao);
     Tffrtrfgs resumo(folha, &conexao);
@@ -150,6 +166,19 @@ ReportDocument folhadosescolhidos(DadosDaFolha& folha, Connection& conexao, cons
     ReportDocument r = renderReport(resumo);
     for (RenderedPage& p : r.pages)
         d.pages.push_back(std::move(p));
+    return d;
+}
+
+ReportDocument folhaagrupadadosescolhidos(DadosDaFolha& folha, Dataset& centros, const QList<int>& escolhidos,
+                                          Connection& conexao, const QString& mesextenso) {
+    Tffrtfol layout(folha, true, false, &conexao);
+    layout.caption = "  RELATORIO FOLHA DE PAGAMENTO (CENTRO DE CUSTOS)";
+    layout.mesextenso = mesextenso;
+    layout.nomedorelatorio = titulodosselecionados(folha.opcoes.calculo, folha.opcoes.selecao);
+    layout.selecionados = FolhaDosSelecionados{
+        &centros, [&] { abrirescolhidos(folha, escolhidos, centros.field("pcccta").asString()); }, &conexao};
+    ReportDocument d = renderReport(layout);
+    abrirescolhidos(folha, escolhidos);
     return d;
 }
 

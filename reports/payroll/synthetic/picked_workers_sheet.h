@@ -20,9 +20,10 @@ QString titulodosselecionados(int calculo, int selecao);
 // "Resumo Folha de Pagamento Mensal (Func. Selecionados)" and the others.
 QString titulodoresumodosselecionados(int calculo, int selecao);
 
-// The sheet's worker list over the picked workers (by name); the workers' data and items follow it.
-// Throws DatabaseError.
-void abrirescolhidos(DadosDaFolha& folha, const QList<int>& escolhidos);
+// The sheet's worker list over the picked workers (by name); the workers' data and items follow it. With
+// `cta` only those under that centre's account (like `cadastrados`: at the plan's last level by the
+// account of their items). Throws DatabaseError.
+void abrirescolhidos(DadosDaFolha& folha, const QList<int>& escolhidos, const QString& cta = QString());
 
 // The summary of the picked workers as the sheet prints them: per item code its name, the sum of its
 // values, the number of workers and the sum of their hours (none for items 14 to 17); an item the sheet
@@ -44,6 +45,11 @@ private:
 
 // The graphic sheet of the picked workers followed by their summary, in one document. Throws DatabaseError.
 ReportDocument folhadosescolhidos(DadosDaFolha& folha, Connection& conexao, const QString& mesextenso);
+// `Tffrtfocs`: the graphic sheet of the picked workers grouped by the centres of `centros` (each centre's
+// header, its picked workers, "TOTAL " + its name, then "Total Geral"), without the summary. Leaves the
+// worker list over every picked worker. Throws DatabaseError.
+ReportDocument folhaagrupadadosescolhidos(DadosDaFolha& folha, Dataset& centros, const QList<int>& escolhidos,
+                                          Connection& conexao, const QString& mesextenso);
 // The dot-matrix sheet of the picked workers ended by a summary page (codes up to 5000 left, above
 // right). Throws DatabaseError.
 ReportDocument folhamatricialdosescolhidos(DadosDaFolha& folha, Connection& conexao, const CabecalhoEmpresa& empresa);

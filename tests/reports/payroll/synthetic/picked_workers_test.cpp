@@ -96,3 +96,62 @@ TEST_F(PickedWorkersTest, DotMatrixRunEndsWithTheSummaryPage) {
     EXPECT_EQ(form.folha.funcionarios.recordCount(), 2);
     form.done(0);
 }
+
+// `Tffrtfocs`: with the hidden level off the first (level 002, where ESCRITORIO holds BRUNO and PRODUCAO
+// ANA) the picked workers print grouped, each under his own centre only: BRUNO's 2.500,00 under
+// ESCRITORIO, ANA's 2.600,00 (salary and overtime) under PRODUCAO, "Total Geral" 5.100,00 / 400,00 /
+// 4.700,00 (ANA's 9003 is the fixture's 2.500,00 plus the 100,00 set below), and no summary after it.
+TEST_F(PickedWorkersTest, APlanLevelOtherThanTheFirstPrintsTheSheetGroupedByCentre) {
+    db.exec("update cal set calval=2600 where calcod=1 and calpro=9003");
+    db.exec("update cal set calval=2400 where calcod=1 and calpro=9005");
+    Tfrelfps form;
+    form.show();
+    form.nivel->setCurrentIndex(1);
+    ASSERT_TRUE(form.entrarnagrade());
+    ASSERT_EQ(form.centro.recordCount(), 2);
+    form.escolhertodos(); // ESCRITORIO: BRUNO
+    form.centro.next();
+    form.escolhertodos(); // PRODUCAO: ANA
+    const ReportDocument d = form.documentografico();
+    QStringList p;
+    for (int i = 0; i < d.pageCount(); ++i)
+        p << d.pageText(i);
+    const QString t = p.join("\f");
+    ASSERT_EQ(p.size(), 2) << t.toStdString();
+    EXPECT_TRUE(p[0].contains("ESCRITORIO") && p[0].contains("BRUNO") && !p[0].contains("ANA")) << p[0].toStdString();
+    EXPECT_TRUE(p[1].contains("PRODUCAO") && p[1].contains("ANA") && !p[1].contains("BRUNO")) << p[1].toStdString();
+    EXPECT_EQ(t.count("BRUNO"), 1);
+    EXPECT_EQ(t.count("ANA"), 1);
+    EXPECT_TRUE(p[0].contains("TOTAL ESCRITORIO"));
+    EXPECT_TRUE(p[1].contains("TOTAL PRODUCAO"));
+    for (const char* s : {"Total Geral", "Créditos:     5.100,00", "Débitos:       400,00", "Líquido:     4.700,00"})
+        EXPECT_TRUE(p[1].contains(QString::fromUtf8(s))) << s << "\n" << p[1].toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8("RESUMO GERAL (FUNCIONÁRIOS SELECIONADOS)")));
+    // The worker list is back over both picked workers.
+    EXPECT_EQ(form.folha.funcionarios.recordCount(), 2);
+    form.done(0);
+}
+
+// The first level keeps the single sheet with its summary; "MENSAL" reads kind 1 alone (ANA's kind-7
+// overtime of 300,00 prints neither in the sheet nor in its summary), and a picked teacher's salary is his
+// highest contract's, printed as a plain number.
+TEST_F(PickedWorkersTest, TheFirstLevelKeepsTheSingleSheetWithTheTeachersContractSalary) {
+    db.exec("update dme set funtfu=7 where dmecod=2");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 2, 1, 1800.50)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 2, 2, 950)");
+    item(1, 7, 15, "300.00", "1.001", 0, "HORAS COMPLEMENTO");
+    item(1, 1, 9011, "2500.00", "1.001", 0, "BASE INSS");
+    Tfrelfps form;
+    form.show();
+    ASSERT_TRUE(form.entrarnagrade());
+    form.escolhertodos();
+    const QStringList p = pdfPages(form.documentografico());
+    const QString t = p.join("\f");
+    EXPECT_TRUE(t.contains(QString::fromUtf8("RESUMO GERAL (FUNCIONÁRIOS SELECIONADOS)")));
+    EXPECT_TRUE(t.contains("SAL: 1800,5")) << t.toStdString();
+    EXPECT_TRUE(t.contains("SAL: 2.500,00")) << t.toStdString();
+    EXPECT_FALSE(t.contains("HORAS COMPLEMENTO")) << t.toStdString();
+    // The summary lists every item the sheet printed, the bases beyond 9005 included, on the right.
+    EXPECT_TRUE(p.back().contains("9011 BASE INSS 1,00 0,00 2.500,00")) << p.back().toStdString();
+    form.done(0);
+}

@@ -50,14 +50,15 @@ public:
         if (f_.cmensal.isOpen() && !f_.cmensal.isEmpty()) {
             novapagina();
             const QString nome = c.field("pccnom").asString();
-            if (c.field("tomtip").asInteger() > 0)
-                linha("TM", {nome,
-                             enderecodotomador(c.field("tomend").asString(), c.field("tomnum").asString(),
+            if (c.field("tomtip").asInteger() > 0) {
+                // The service taker's address and registration take a line of their own under its name.
+                linha("TM", {nome});
+                linha("TE", {enderecodotomador(c.field("tomend").asString(), c.field("tomnum").asString(),
                                                c.field("tombai").asString(), c.field("tomcep").asString(),
                                                c.field("tomcid").asString(), c.field("tomest").asString(),
                                                sel_ != nullptr),
                              inscricaodotomador(int(c.field("tomcad").asInteger()), c.field("tommat").asString())});
-            else
+            } else
                 linha("CC", {nome});
             qtdeimpressa_ += 1;
         }
@@ -259,9 +260,8 @@ Tffrtfol::Tffrtfol(DadosDaFolha& folha, bool agrupada, bool centroapenas, Connec
     b.computed(QRectF(0, 0, w, 14), [](const ReportRow& r) {
          return r.value("TIPO") == "CC" || r.value("TIPO") == "TM" ? r.value("C1") : QString();
      }).withFont(titulo).aligned(Qt::AlignHCenter | Qt::AlignVCenter);
-    // The service taker's address and registration go on its own line under the name: same row, right side.
-    texto(0, w * 0.3, "TM", "C2", fonte);
-    texto(w * 0.7, w * 0.3, "TM", "C3", fonte, Qt::AlignRight);
+    texto(0, w * 0.7, "TE", "C1", fonte);
+    texto(w * 0.7, w * 0.3, "TE", "C2", fonte, Qt::AlignRight);
     // Worker.
     texto(0, 60, "F1", "C1", fonte);
     texto(62, w * 0.38, "F1", "C2", negrito);

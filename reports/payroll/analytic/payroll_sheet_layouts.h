@@ -22,7 +22,7 @@ QString inscricaodotomador(int tomcad, const QString& tommat);
 QString cpfdafolha(const QString& cpf);
 
 // The printed lines of the sheet, one row per line: its page block (a new block starts a page), its kind
-// and its texts (columns C1 to C10). Kinds: "CC" centre title, "TM" service-taker title, "F1" and "F2"
+// and its texts (columns C1 to C10). Kinds: "CC" centre title, "TM" service-taker title, "TE" its address and registration, "F1" and "F2"
 // the worker's two lines, "I" an item line, "R" the rule under the items, "B" a bases line, "A" the
 // signature line, "TC" a centre's totals.
 struct FolhaGrafica {

@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include "frame/report/export_filters.h"
 #include "reports/payroll/analytic/payroll_sheet_dot_matrix.h"
 #include "reports/payroll/analytic/payroll_sheet_layouts.h"
@@ -82,7 +83,11 @@ TEST_F(PayrollSheetTest, GroupedSheetPrintsCentreHeadersTotalsAndTheGrandTotal) 
     ASSERT_GE(l.size(), 12) << l.join('\n').toStdString();
     EXPECT_EQ(l[0], "CC ESCRITORIO");
     EXPECT_TRUE(l.contains("TC TOTAL ESCRITORIO Créditos:     2.500,00 Débitos:       200,00 Líquido:     2.300,00"));
-    EXPECT_TRUE(l.contains("TM PRODUCAO RUA A, 12 CENTRO - CEP: 80010-100 - CURITIBA/PR Cnpj: 12.345.678/0001-95"));
+    // The taker's address and registration under its name, on a line of their own (they were cut short
+    // beside the centred name).
+    const int tm = int(l.indexOf("TM PRODUCAO"));
+    ASSERT_GE(tm, 0) << l.join('\n').toStdString();
+    EXPECT_EQ(l.value(tm + 1), "TE RUA A, 12 CENTRO - CEP: 80010-100 - CURITIBA/PR Cnpj: 12.345.678/0001-95");
     EXPECT_EQ(l.count("--"), 1) << "each centre header starts a page";
     EXPECT_EQ(g.tcredito, Money::fromInt(5000));
     EXPECT_EQ(g.tliquido, Money::fromInt(4600));
@@ -98,6 +103,17 @@ TEST_F(PayrollSheetTest, GroupedSheetPrintsCentreHeadersTotalsAndTheGrandTotal) 
     EXPECT_TRUE(todas.contains("Total Geral")) << todas.toStdString();
     EXPECT_TRUE(todas.contains("Créditos:     5.000,00"));
     EXPECT_TRUE(todas.contains("EMPRESA MODELO LTDA"));
+    EXPECT_TRUE(todas.contains("RUA A, 12 CENTRO - CEP: 80010-100 - CURITIBA/PR")) << todas.toStdString();
+    EXPECT_TRUE(todas.contains("Cnpj: 12.345.678/0001-95"));
+    // Drawn whole in its box, clear of the centred name.
+    for (const RenderedPage& p : d.pages)
+        for (const DrawOp& op : p.ops)
+            if (op.kind == DrawOp::Text && op.text.startsWith("RUA A, 12")) {
+                EXPECT_LE(QFontMetricsF(op.font).horizontalAdvance(op.text), op.rect.width());
+                for (const DrawOp& nome : p.ops)
+                    if (nome.kind == DrawOp::Text && nome.text == "PRODUCAO" && nome.font.bold())
+                        EXPECT_FALSE(nome.rect.intersects(op.rect));
+            }
 }
 
 TEST_F(PayrollSheetTest, GroupedSheetSkipsTheHeaderOfACentreWhoseFirstWorkerHasNoItems) {

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Tfopcprov* fopcprov = nullptr;
@@ -133,6 +134,11 @@ bool Tfopcprov::calcular() {
 }
 
 namespace {
+// Told once the form is up: a message box opened while the form is being shown for the first time left
+// it collapsed to a sliver behind the message.
+void avisarprovisaodesativada(QWidget* formulario) {
+    QTimer::singleShot(0, formulario, [] { mensagem(atual().titulosistema, textoprovisaodesativada()); });
+}
 CampoValor* campovalor(QWidget* dono, const QString& nome) {
     auto* c = new CampoValor(dono);
     c->setObjectName(nome);
@@ -188,7 +194,7 @@ void Tfsalprov::primeiraExibicao() {
     const QList<CampoValor*> campos = {vlrferias, inssferias, fgtsferias, vlrdecimo, inssdecimo, fgtsdecimo};
     const QStringList colunas = {"sfeant", "ifeant", "ffeant", "sdeant", "ideant", "fdeant"};
     if (lida.existe && lida.situacao == 0) {
-        mensagem(atual().titulosistema, textoprovisaodesativada());
+        avisarprovisaodesativada(this);
         for (CampoValor* c : campos)
             c->setEnabled(false);
         BitBtn1->setEnabled(false);
@@ -287,7 +293,7 @@ void Tfsalpro2::primeiraExibicao() {
         mostrarerro(e.message(), "usalpro2", this);
     }
     if (lida.existe && lida.situacao == 0) {
-        mensagem(atual().titulosistema, textoprovisaodesativada());
+        avisarprovisaodesativada(this);
         for (CampoValor* c : std::as_const(campos))
             c->setEnabled(false);
         BitBtn1->setEnabled(false);

@@ -143,11 +143,32 @@ TEST_F(ProvisionWorkbenchTest, ADeactivatedRowShowsTheMessageAndStaysReadOnly) {
     const TrabalhadorDoSaldo t{1, "ANA", 2, "1.001", Money(), 1};
     Tfsalpro2 form(t, QDate(2025, 5, 1));
     form.show();
+    // The message comes over the form once it is up, not while it is first being shown.
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    QApplication::processEvents();
     ASSERT_EQ(mensagens.texts().size(), 1);
     EXPECT_TRUE(mensagens.texts().front().startsWith(QString::fromUtf8("Provisão Desativada")));
     EXPECT_FALSE(form.campos["sfeant"]->isEnabled());
     EXPECT_FALSE(form.BitBtn1->isEnabled());
     EXPECT_EQ(form.campos["sfeant"]->valor(), m("10"));
+    form.done(0);
+}
+
+// The competence's balance form likewise: a deactivated row keeps the form read-only and tells so once the
+// form is up.
+TEST_F(ProvisionWorkbenchTest, TheCompetencesBalanceFormOfADeactivatedRowIsReadOnly) {
+    db.exec("insert into spr (spremp, sprcod, sprmac, sprpcc, sprsit, sfeant) values (1, 1, '2025-06-01', 2, 0, 10)");
+    const TrabalhadorDoSaldo t{1, "ANA", 2, "1.001", Money(), 1};
+    Tfsalprov form(t, junho);
+    form.show();
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    QApplication::processEvents();
+    ASSERT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(mensagens.texts().front().startsWith(QString::fromUtf8("Provisão Desativada")));
+    EXPECT_FALSE(form.vlrferias->isEnabled());
+    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    EXPECT_EQ(form.vlrferias->valor(), m("10"));
     form.done(0);
 }
 

@@ -24,9 +24,10 @@ protected:
     void SetUp() override {
         cadastrarempregadorcomtabelas2025(db);
         // The sequence in the standard order: whatever order it was entered in, recodificarscm puts the
-        // absences before the premiums, the family allowance, the contributions and the tax.
+        // absences before the premiums, the family allowance, the contributions and the tax, and the
+        // alimony between INSS and the tax.
         int seq = 0;
-        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5003, 5012})
+        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5003, 5010, 5012})
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
         db.exec("execute procedure recodificarscm (1)");
     }
@@ -208,6 +209,18 @@ TEST_F(PayrollLawCases, GoldenCases) {
           "insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, %1, '2025-01-01', 1, "
           "'2026-01-01')"},
          {{5003, "561.52"}}},
+        // Alimony of 20 % of the pay left after INSS and income tax, entered after the tax: the standard
+        // order calculates it first, so the tax is worked on the base it lowered. INSS 951.63 (the
+        // ceiling); in the top band A = 20 % x (10,000.00 - 951.63 - T) with T = (9,048.37 - A) x 27.5 %
+        // - 908.73: A = 20 % x (9,048.37 x 72.5 % + 908.73) / (1 - 20 % x 27.5 %) = 1,493.76 / 0.945 =
+        // 1,580.70 and T = 7,467.67 x 27.5 % - 908.73 = 1,144.88 (1,579.57 when the tax ran before the
+        // alimony and missed its deduction).
+        {"pensão antes do imposto",
+         "10000",
+         "2025-06-01",
+         "2020-01-01",
+         {"insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, 20, 1, 0, 1)"},
+         {{5001, "951.63"}, {5010, "1580.70"}, {5002, "1144.88"}}},
         {"DSR com feriados nacionais",
          "3000",
          "2025-11-01",

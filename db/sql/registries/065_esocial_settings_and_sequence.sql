@@ -8,20 +8,21 @@ SET TERM ^ ;
 -- the engine computes after the whole sequence, last). The absences (5012, 5051 and their rest 5038)
 -- lower the salary that the premiums, the family allowance, INSS and income tax are worked on, so they
 -- are placed in the first zone with the pay items, right after the salary (zona 1; the other
--- deductions are zona 2).
---    1 12 complemento 13º          14 17 quinquênio               27 5023 IRF férias indenizadas
---    2 1 salário mensal            15 600 adicional noturno       28 99 salário-família
---    3 5007 contribuição sindical  16 18 comissões                29 67 hora atividade
---    4 5036 mensalidade sindical   17 500-599 horas extras        30 5010 pensão de alimentos
+-- deductions are zona 2). The alimony is worked on the pay left after INSS and is itself deducted from
+-- the income-tax bases, so it comes after INSS and before the income-tax items.
+--    1 12 complemento 13º          14 17 quinquênio               27 5003 IRF férias
+--    2 1 salário mensal            15 600 adicional noturno       28 5023 IRF férias indenizadas
+--    3 5007 contribuição sindical  16 18 comissões                29 99 salário-família
+--    4 5036 mensalidade sindical   17 500-599 horas extras        30 67 hora atividade
 --    5 5018 reversão salarial      18 26 diárias                  31 5027 refeições
 --    6 5012 faltas e atrasos       19 31 verba com DSR            32 5029 cesta básica
 --    7 5051 atrasos, 5038 DSR      20 8 periculosidade            33 5030 café da manhã
 --    8 32 verba percentual         21 5017 confederativa          34 5020 vale-transporte
 --    9 68 verba adicional          22 5001 INSS                   35 5034 assistência médica
 --   10 7 insalubridade             23 5004 INSS 13º               36 5040 seguro de vida
---   11 14 anuênio                  24 5002 IRF                    37 any other code
---   12 15 biênio                   25 5022 IRF 13º                38 93 CPMF
---   13 16 triênio                  26 5003 IRF férias
+--   11 14 anuênio                  24 5010 pensão de alimentos    37 any other code
+--   12 15 biênio                   25 5002 IRF                    38 93 CPMF
+--   13 16 triênio                  26 5022 IRF 13º
 CREATE OR ALTER PROCEDURE ordemscm (cod INTEGER)
 RETURNS (ordem INTEGER, zona INTEGER)
 AS
@@ -36,9 +37,9 @@ BEGIN
     WHEN cod = 18 THEN 16     WHEN cod BETWEEN 500 AND 599 THEN 17
     WHEN cod = 26 THEN 18     WHEN cod = 31 THEN 19     WHEN cod = 8 THEN 20
     WHEN cod = 5017 THEN 21   WHEN cod = 5001 THEN 22   WHEN cod = 5004 THEN 23
-    WHEN cod = 5002 THEN 24   WHEN cod = 5022 THEN 25   WHEN cod = 5003 THEN 26
-    WHEN cod = 5023 THEN 27   WHEN cod = 99 THEN 28     WHEN cod = 67 THEN 29
-    WHEN cod = 5010 THEN 30   WHEN cod = 5027 THEN 31   WHEN cod = 5029 THEN 32
+    WHEN cod = 5010 THEN 24   WHEN cod = 5002 THEN 25   WHEN cod = 5022 THEN 26
+    WHEN cod = 5003 THEN 27   WHEN cod = 5023 THEN 28   WHEN cod = 99 THEN 29
+    WHEN cod = 67 THEN 30     WHEN cod = 5027 THEN 31   WHEN cod = 5029 THEN 32
     WHEN cod = 5030 THEN 33   WHEN cod = 5020 THEN 34   WHEN cod = 5034 THEN 35
     WHEN cod = 5040 THEN 36   WHEN cod = 93 THEN 38
     ELSE 37

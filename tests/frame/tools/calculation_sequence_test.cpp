@@ -201,6 +201,15 @@ TEST_F(SequenciaTest, StandardOrderPutsTheAbsencesRightAfterTheSalary) {
                              {502, 5002}}));
 }
 
+// The alimony is a share of the pay left after INSS and is deducted from the income-tax bases: the
+// standard order puts it after the contributions and before every income-tax item.
+TEST_F(SequenciaTest, StandardOrderPutsTheAlimonyBetweenTheContributionAndTheIncomeTax) {
+    gravar({{501, 5003}, {502, 5002}, {503, 5010}, {504, 5022}, {505, 5001}, {506, 5004}, {507, 5027}});
+    recodificarsequencia(dm->zco, 1);
+    EXPECT_EQ(ler(), (Linhas{{501, 5001}, {502, 5004}, {503, 5010}, {504, 5002}, {505, 5022}, {506, 5003},
+                             {507, 5027}}));
+}
+
 TEST_F(SequenciaTest, RenumberingKeepsOrderAndZones) {
     gravar({{3, 1}, {7, 5}, {40, 8}, {502, 5001}, {510, 400}, {600, 5002}});
     renumerarsequencia(dm->zco, 1);

@@ -206,12 +206,13 @@ void Tffrtrfe::beforePrint() {
     frase.replace("vempresa", imp_.empresa.trimmed());
     frase.replace("vlrextenso", valordorecibo(liquido_, imp_.reimpressao));
     frase.replace("vdiasdeferias", textosferias.diasferias);
-    summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 200 : 250);
-    summary.memo(QRectF(0, 10, w, 54), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
+    // Room for three lines of the sentence, the blank line and the closing line.
+    summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 224 : 274);
+    summary.memo(QRectF(0, 10, w, 84), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
-    assinatura(summary, 80, w, imp_.localedatarecibo, imp_.matricula + " " + imp_.nome, imp_.carteira);
-    referencialegal(summary, 180, w, imp_.referencialegal);
+    assinatura(summary, 104, w, imp_.localedatarecibo, imp_.matricula + " " + imp_.nome, imp_.carteira);
+    referencialegal(summary, 204, w, imp_.referencialegal);
 }
 
 Tffrtsab::Tffrtsab(const ImpressaoDasFerias& impressao)
@@ -266,11 +267,11 @@ void Tffrtrab::beforePrint() {
     frase.replace("vdiasdeabono", textosferias.diasabono);
     frase.replace("iperiodo", textosferias.inicioperiodoabono);
     frase.replace("fperiodo", textosferias.fimperiodoabono);
-    summary = ReportBand(BandKind::Summary, 200);
-    summary.memo(QRectF(0, 10, w, 60), frase + "\n\nPara maior clareza firmo o presente na forma da Lei.")
+    summary = ReportBand(BandKind::Summary, 224);
+    summary.memo(QRectF(0, 10, w, 84), frase + "\n\nPara maior clareza firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
-    assinatura(summary, 80, w, imp_.localedataabono, imp_.matricula + " " + imp_.nome, imp_.carteira);
+    assinatura(summary, 104, w, imp_.localedataabono, imp_.matricula + " " + imp_.nome, imp_.carteira);
 }
 
 namespace {

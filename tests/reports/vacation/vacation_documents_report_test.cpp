@@ -3,6 +3,7 @@
 #include "tests/calc/vacation/vacation_fixture.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 // The vacation documents of an enjoyment calculated in June 2025, as the workbench prints them: the texts
@@ -147,6 +148,29 @@ TEST_F(VacationDocuments, SoldDaysAddTheRequestAndItsReceipt) {
     // The sold days are left out of the vacation receipt: 2,000.00 of vacation and 1,000.00 of sold days.
     EXPECT_TRUE(texto.contains("2.000,00"));
     EXPECT_TRUE(texto.contains("1.000,00"));
+}
+
+// Every wrapped text of the four documents (notice, receipt, request and receipt of the sold days) fits
+// its box: the receipts' sentences with their closing line were cut off at the bottom.
+TEST_F(VacationDocuments, NoWrappedTextIsCutOff) {
+    funcionario(1);
+    preparar(1);
+    calcular(1, QDate(2025, 6, 2), 20, 10);
+    Dataset linhas(tdm.zco), itens(tdm.zco), abono(tdm.zco);
+    ImpressaoDasFerias imp;
+    ASSERT_TRUE(prepararimpressaodasferias(imp, linhas, itens, abono, false));
+    const ReportDocument d = documentosdasferias(imp);
+    int quebrados = 0;
+    for (int p = 0; p < d.pageCount(); ++p)
+        for (const DrawOp& op : d.pages.at(size_t(p)).ops) {
+            if (op.kind != DrawOp::Text || !op.wordWrap) continue;
+            ++quebrados;
+            const QString texto = d.textOf(op, p);
+            const QRectF precisa = QFontMetricsF(op.font).boundingRect(
+                QRectF(0, 0, op.rect.width(), 1e6), op.alignment | Qt::TextWordWrap, texto);
+            EXPECT_LE(precisa.height(), op.rect.height() + 0.5) << "page " << p + 1 << ": " << texto.toStdString();
+        }
+    EXPECT_GE(quebrados, 3);
 }
 
 TEST_F(VacationDocuments, ACollectiveReceiptEndsThePeriodTheDayBeforeTheEnjoyment) {

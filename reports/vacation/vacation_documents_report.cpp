@@ -172,7 +172,10 @@ void Tffrtrfe::beforePrint() {
         d.label(QRectF(w / 3, 62, w / 3, 18), imp_.base).withFont(fonte());
         d.label(QRectF(0, 80, w, 18), imp_.credito).withFont(fonte());
     }
-    d.label(QRectF(2 * w / 3, 62, w / 3, 18), imp_.faltas).withFont(fonte());
+    // Flush right: the base, from 308 without a credit line, reaches into the last third.
+    d.label(QRectF(2 * w / 3, 62, w / 3, 18), imp_.faltas)
+        .withFont(fonte())
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
     setSource(umalinha());
 
     if (imp_.imprimirmedias && imp_.medias && imp_.medias->isOpen() && !imp_.medias->isEmpty()) {

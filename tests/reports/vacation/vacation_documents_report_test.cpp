@@ -2,8 +2,9 @@
 #include "reports/vacation/vacation_documents_report.h"
 #include "tests/calc/vacation/vacation_fixture.h"
 
+#include "tests/reports/vacation/document_layout_checks.h"
+
 #include <QFile>
-#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 // The vacation documents of an enjoyment calculated in June 2025, as the workbench prints them: the texts
@@ -150,9 +151,10 @@ TEST_F(VacationDocuments, SoldDaysAddTheRequestAndItsReceipt) {
     EXPECT_TRUE(texto.contains("1.000,00"));
 }
 
-// Every wrapped text of the four documents (notice, receipt, request and receipt of the sold days) fits
-// its box: the receipts' sentences with their closing line were cut off at the bottom.
-TEST_F(VacationDocuments, NoWrappedTextIsCutOff) {
+// The four documents (notice, receipt, request and receipt of the sold days) as the page shows them: every
+// wrapped text fits its box (the receipts' sentences lost their closing line) and no two texts of a line run
+// into each other.
+TEST_F(VacationDocuments, NoTextIsCutOffOrRunsIntoAnother) {
     funcionario(1);
     preparar(1);
     calcular(1, QDate(2025, 6, 2), 20, 10);
@@ -160,17 +162,9 @@ TEST_F(VacationDocuments, NoWrappedTextIsCutOff) {
     ImpressaoDasFerias imp;
     ASSERT_TRUE(prepararimpressaodasferias(imp, linhas, itens, abono, false));
     const ReportDocument d = documentosdasferias(imp);
-    int quebrados = 0;
-    for (int p = 0; p < d.pageCount(); ++p)
-        for (const DrawOp& op : d.pages.at(size_t(p)).ops) {
-            if (op.kind != DrawOp::Text || !op.wordWrap) continue;
-            ++quebrados;
-            const QString texto = d.textOf(op, p);
-            const QRectF precisa = QFontMetricsF(op.font).boundingRect(
-                QRectF(0, 0, op.rect.width(), 1e6), op.alignment | Qt::TextWordWrap, texto);
-            EXPECT_LE(precisa.height(), op.rect.height() + 0.5) << "page " << p + 1 << ": " << texto.toStdString();
-        }
-    EXPECT_GE(quebrados, 3);
+    ASSERT_EQ(d.pageCount(), 4);
+    EXPECT_EQ(textoscortados(d).join("\n").toStdString(), "");
+    EXPECT_EQ(textossobrepostos(d).join("\n").toStdString(), "");
 }
 
 TEST_F(VacationDocuments, ACollectiveReceiptEndsThePeriodTheDayBeforeTheEnjoyment) {

@@ -33,15 +33,13 @@ protected:
         abrirselecionados();
     }
     void media(int cod, int funesp, int calesp, const char* item) {
-        db.exec(
-            QString(
-                "insert into med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, pronom, "
-                "calmac, calmed, caltot) values (1, %1, '2024-01-01', '2024-12-31', '2025-06-01', %2, %3, "
-                "%2, '%4', '2025-03-01', 'MEDIA', 100)")
-                .arg(cod)
-                .arg(funesp)
-                .arg(calesp)
-                .arg(item));
+        db.exec(QString("insert into med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, pronom, "
+                        "calmac, calmed, caltot) values (1, %1, '2024-01-01', '2024-12-31', '2025-06-01', %2, %3, "
+                        "%2, '%4', '2025-03-01', 'MEDIA', 100)")
+                    .arg(cod)
+                    .arg(funesp)
+                    .arg(calesp)
+                    .arg(item));
     }
 };
 
@@ -115,11 +113,9 @@ TEST_F(CollectiveDocuments, NoTextIsCutOffOrRunsIntoAnother) {
 TEST_F(CollectiveDocuments, AbsencesReadTheWindowOfThePeriod) {
     trabalhador(1, "2015-01-01", "2017-03-15", "2018-03-14");
     for (const char* mes : {"2017-02-01", "2017-03-01", "2018-02-01", "2018-03-01"})
-        db.exec(
-            QString(
-                "insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval, caltip) "
-                "values (1, 1, '%1', 1, 5012, 2, 0, 200, 0)")
-                .arg(mes));
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval, caltip) "
+                        "values (1, 1, '%1', 1, 5012, 2, 0, 200, 0)")
+                    .arg(mes));
     selecionar({1});
     abrirselecionados();
     Tffrtftac layout;
@@ -181,8 +177,7 @@ TEST_F(CollectiveDocuments, TheLogReportPrintsEveryLineUnderItsTitle) {
     const QStringList paginas = pdfPages(layout);
     ASSERT_EQ(paginas.size(), 1);
     const QString& p = paginas[0];
-    EXPECT_TRUE(p.contains("MENSAGENS DE ERROS E INFORMATIVO CÁLCULO DE FÉRIAS COLETIVAS"))
-        << p.toStdString();
+    EXPECT_TRUE(p.contains("MENSAGENS DE ERROS E INFORMATIVO CÁLCULO DE FÉRIAS COLETIVAS")) << p.toStdString();
     EXPECT_EQ(p.count("Localizado Afastamento"), 2);
     EXPECT_TRUE(p.contains("Período Aquisitivo de 01/01/2024 A 31/12/2024"));
     EXPECT_TRUE(p.contains("Gozo de: 01/06/2025 A 30/06/2025"));

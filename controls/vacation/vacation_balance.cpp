@@ -31,7 +31,8 @@ int mesesdedireito(const QDate& feripa, const QDate& ferfpa, const QDate& mes) {
         corte = QDate(mes.year(), mes.month(), qMin(ferfpa.day(), limite.day()));
     int meses = 0;
     for (QDate d = feripa; d <= corte; d = d.addMonths(1)) ++meses;
-    if (mes <= corte && corte <= limite && corte.daysTo(limite) >= 14) ++meses;
+    // A period beginning after the limit month earns no fraction of it (the open ones are all listed).
+    if (feripa <= limite && mes <= corte && corte <= limite && corte.daysTo(limite) >= 14) ++meses;
     return meses;
 }
 

@@ -57,7 +57,9 @@ QString sqlperiodos::periodos(SelecaoDePeriodos s) {
     QString q = "select f.* from fer f where feremp=:emp and fercod=:cod ";
     switch (s) {
     case SelecaoDePeriodos::PeriodoAquisitivo:
-        q += "and (feripa>=:ini and feripa<=:fin or ferfpa>=:ini and ferfpa<=:fin) ";
+        // As the workers' join: a period running through the whole month is in it too.
+        q += "and (feripa>=:ini and feripa<=:fin or ferfpa>=:ini and ferfpa<=:fin or feripa<=:ini and "
+             "ferfpa>=:fin) ";
         break;
     case SelecaoDePeriodos::PrevisaoDeGozo:
         q += "and ferprv>=:ini and ferprv<=:fin ";

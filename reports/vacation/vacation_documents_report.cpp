@@ -172,7 +172,10 @@ void Tffrtrfe::beforePrint() {
         d.label(QRectF(w / 3, 62, w / 3, 18), imp_.base).withFont(fonte());
         d.label(QRectF(0, 80, w, 18), imp_.credito).withFont(fonte());
     }
-    d.label(QRectF(2 * w / 3, 62, w / 3, 18), imp_.faltas).withFont(fonte());
+    // Flush right: the base, from 308 without a credit line, reaches into the last third.
+    d.label(QRectF(2 * w / 3, 62, w / 3, 18), imp_.faltas)
+        .withFont(fonte())
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
     setSource(umalinha());
 
     if (imp_.imprimirmedias && imp_.medias && imp_.medias->isOpen() && !imp_.medias->isEmpty()) {
@@ -206,12 +209,13 @@ void Tffrtrfe::beforePrint() {
     frase.replace("vempresa", imp_.empresa.trimmed());
     frase.replace("vlrextenso", valordorecibo(liquido_, imp_.reimpressao));
     frase.replace("vdiasdeferias", textosferias.diasferias);
-    summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 200 : 250);
-    summary.memo(QRectF(0, 10, w, 54), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
+    // Room for three lines of the sentence, the blank line and the closing line.
+    summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 224 : 274);
+    summary.memo(QRectF(0, 10, w, 84), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
-    assinatura(summary, 80, w, imp_.localedatarecibo, imp_.matricula + " " + imp_.nome, imp_.carteira);
-    referencialegal(summary, 180, w, imp_.referencialegal);
+    assinatura(summary, 104, w, imp_.localedatarecibo, imp_.matricula + " " + imp_.nome, imp_.carteira);
+    referencialegal(summary, 204, w, imp_.referencialegal);
 }
 
 Tffrtsab::Tffrtsab(const ImpressaoDasFerias& impressao)
@@ -266,11 +270,11 @@ void Tffrtrab::beforePrint() {
     frase.replace("vdiasdeabono", textosferias.diasabono);
     frase.replace("iperiodo", textosferias.inicioperiodoabono);
     frase.replace("fperiodo", textosferias.fimperiodoabono);
-    summary = ReportBand(BandKind::Summary, 200);
-    summary.memo(QRectF(0, 10, w, 60), frase + "\n\nPara maior clareza firmo o presente na forma da Lei.")
+    summary = ReportBand(BandKind::Summary, 224);
+    summary.memo(QRectF(0, 10, w, 84), frase + "\n\nPara maior clareza firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
-    assinatura(summary, 80, w, imp_.localedataabono, imp_.matricula + " " + imp_.nome, imp_.carteira);
+    assinatura(summary, 104, w, imp_.localedataabono, imp_.matricula + " " + imp_.nome, imp_.carteira);
 }
 
 namespace {

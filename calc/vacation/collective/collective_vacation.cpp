@@ -81,8 +81,9 @@ QString outrosperiodos() {
            "by feripa desc ";
 }
 QString atualizarselecionado() {
+    // decimo, the grid's "50% 13º", tells the advance the worker was given.
     return "update calcfe set ferigo=:igo, ferfgo=:fgo, ferfgi=:fgi, ferabo=:abo, cfrpag=:pag, ferdte=:dte, "
-           "ferfdo=:fdo, medfer=:mfe, meddec=:mde, periodof=:per where funemp=:emp and funcod=:cod ";
+           "ferfdo=:fdo, medfer=:mfe, meddec=:mde, periodof=:per, decimo=:dec where funemp=:emp and funcod=:cod ";
 }
 QString gravaropcoes() {
     return "insert into dff (dffusu, dffmac, dffseq, dffemp, dffcod, feripa, ferfpa, fercol, ferigo, ferabo, "
@@ -537,6 +538,7 @@ bool Coletiva::calcularofuncionario() {
                                                     {"mfe", dinheiro(o_.mediaferias)},
                                                     {"mde", dinheiro(o_.mediadecimo)},
                                                     {"per", periodo},
+                                                    {"dec", adiantamento == 1 ? "SIM" : "NÃO"},
                                                     {"emp", empresa},
                                                     {"cod", cod}});
     // 16.

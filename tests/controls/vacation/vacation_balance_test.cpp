@@ -25,6 +25,8 @@ QDate d(const char* iso) {
 //   (the day cut at February stays cut), 28/04: 3. Stepping from the start date each time would reach
 //   31/03, past the cut-off, and give 2.
 // - 31/01/2024-30/01/2025 at March 2024 (leap year): 31/01, 29/02, 29/03, 29/04: 3.
+// - 15/03/2025-14/03/2026 at August 2024 (the period begins after the limit month): no step, and the 17
+//   days left after the cut-off 14/08/2024 are no fraction of it: 0, not 2.5 days not yet earned.
 TEST(VacationBalance, MonthsOfEntitlementStepFromThePeriodStartToTheCutOff) {
     struct Caso {
         const char* ipa;
@@ -35,7 +37,7 @@ TEST(VacationBalance, MonthsOfEntitlementStepFromThePeriodStartToTheCutOff) {
         {"2023-03-15", "2024-03-14", "2023-08-01", 6}, {"2023-03-15", "2024-03-14", "2024-08-01", 12},
         {"2023-03-15", "2024-03-14", "2023-06-01", 4}, {"2023-03-15", "2024-03-14", "2023-03-01", 1},
         {"2023-03-20", "2024-03-19", "2023-08-01", 5}, {"2023-01-31", "2024-01-30", "2023-03-01", 3},
-        {"2024-01-31", "2025-01-30", "2024-03-01", 3},
+        {"2024-01-31", "2025-01-30", "2024-03-01", 3}, {"2025-03-15", "2026-03-14", "2024-08-01", 0},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(mesesdedireito(d(c.ipa), d(c.fpa), d(c.mes)), c.meses) << c.ipa << " " << c.mes;

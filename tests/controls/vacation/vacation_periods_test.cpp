@@ -80,6 +80,15 @@ TEST_F(VacationPeriodsTest, TheSixSelections) {
     EXPECT_EQ(lista(S::AbertosTodos), (QStringList{"ANA: 2024-06 2023-06", "BIA: 2021-03"}));
 }
 
+// "PERÍODO AQUISITIVO": a period that starts before the month and ends after it lists its worker and is
+// listed under him (EVA's 10/01/2024-09/01/2025 at June 2024).
+TEST_F(VacationPeriodsTest, APeriodRunningThroughTheMonthIsListedUnderItsWorker) {
+    trabalhador(5, "EVA", "2023-01-10", "3000.00", "0101");
+    periodo(5, "2024-01-10", "2025-01-09");
+    periodo(5, "2023-01-10", "2024-01-09");
+    EXPECT_EQ(lista(SelecaoDePeriodos::PeriodoAquisitivo), (QStringList{"ANA: 2024-06 2023-06", "EVA: 2024-01"}));
+}
+
 // One forecast: the proposal is the period's own forecast, else the first day of the month after its end; a
 // date before the end is refused; a valid one is written and committed; an empty one clears it.
 TEST_F(VacationPeriodsTest, OnePeriodsForecast) {

@@ -2,6 +2,8 @@
 #include "reports/vacation/vacation_documents_report.h"
 #include "tests/calc/vacation/vacation_fixture.h"
 
+#include "tests/reports/vacation/document_layout_checks.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -147,6 +149,22 @@ TEST_F(VacationDocuments, SoldDaysAddTheRequestAndItsReceipt) {
     // The sold days are left out of the vacation receipt: 2,000.00 of vacation and 1,000.00 of sold days.
     EXPECT_TRUE(texto.contains("2.000,00"));
     EXPECT_TRUE(texto.contains("1.000,00"));
+}
+
+// The four documents (notice, receipt, request and receipt of the sold days) as the page shows them: every
+// wrapped text fits its box (the receipts' sentences lost their closing line) and no two texts of a line run
+// into each other.
+TEST_F(VacationDocuments, NoTextIsCutOffOrRunsIntoAnother) {
+    funcionario(1);
+    preparar(1);
+    calcular(1, QDate(2025, 6, 2), 20, 10);
+    Dataset linhas(tdm.zco), itens(tdm.zco), abono(tdm.zco);
+    ImpressaoDasFerias imp;
+    ASSERT_TRUE(prepararimpressaodasferias(imp, linhas, itens, abono, false));
+    const ReportDocument d = documentosdasferias(imp);
+    ASSERT_EQ(d.pageCount(), 4);
+    EXPECT_EQ(textoscortados(d).join("\n").toStdString(), "");
+    EXPECT_EQ(textossobrepostos(d).join("\n").toStdString(), "");
 }
 
 TEST_F(VacationDocuments, ACollectiveReceiptEndsThePeriodTheDayBeforeTheEnjoyment) {

@@ -207,8 +207,11 @@ TEST_F(CollectiveRun, AFirstThirteenthInstalmentOfTheYearCancelsTheAdvanceOfThat
     EXPECT_EQ(recebidas[1].adiantamentodecimo, 0);
     EXPECT_EQ(recebidas[2].adiantamentodecimo, 1);
     EXPECT_EQ(log(), QStringList{"1|1|Adiantamento 13Sal Desconsiderado. Localizado Cálculo 13Sal Anterior"});
-    // The applied options keep the field's choice; the dff row too.
+    // The applied options keep the field's choice; the dff row too. The grid's "50% 13º" tells the advance
+    // each worker was given.
     EXPECT_EQ(selecionado(1, "ferdte"), "1");
+    EXPECT_EQ(selecionado(1, "decimo"), "NÃO");
+    EXPECT_EQ(selecionado(2, "decimo"), "SIM");
 }
 
 // Two refused workers and a third calculated with a remark: one numbering for the run. Each calculated

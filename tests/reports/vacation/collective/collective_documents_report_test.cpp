@@ -1,5 +1,6 @@
 #include "reports/vacation/collective/collective_documents_report.h"
 #include "tests/calc/vacation/collective/collective_fixture.h"
+#include "tests/reports/vacation/document_layout_checks.h"
 #include "tests/support/report_pdf.h"
 
 // The collective documents of the selected workers, read back as text.
@@ -93,6 +94,18 @@ TEST_F(CollectiveDocuments, SoldDaysRequestAndReceipt) {
     EXPECT_TRUE(t.contains("01/01/2024 a 31/12/2024"));
     EXPECT_TRUE(t.contains("RECIBO DE ABONO DE FERIAS"));
     EXPECT_TRUE(t.contains("FUNCIONARIO 1"));
+}
+
+// The collective notice and receipt and the sold days' pages as the page shows them: no text cut off, none
+// running into another (the base of calculation printed against "FALTAS NAO JUSTIFICADAS").
+TEST_F(CollectiveDocuments, NoTextIsCutOffOrRunsIntoAnother) {
+    calcular({1}, 20, 10);
+    for (const ReportDocument& d :
+         {Tffrtavfe(EscolhasDosDocumentos{}).documento(), Tffrtsoab(EscolhasDosDocumentos{}).documento()}) {
+        ASSERT_EQ(d.pageCount(), 2);
+        EXPECT_EQ(textoscortados(d).join("\n").toStdString(), "");
+        EXPECT_EQ(textossobrepostos(d).join("\n").toStdString(), "");
+    }
 }
 
 // An acquisition period from 15/03/2017 to 14/03/2018: March in both ends, so the window ends in

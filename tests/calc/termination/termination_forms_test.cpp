@@ -201,6 +201,9 @@ TEST_F(TerminationForms, CancellationDateAfterTheMonth) {
     EXPECT_EQ(mensagens.texts("information"), QStringList{"Data de Cancelamento Posterior ao Final do Mês do Afastamento"});
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.desfeito());
+    // Every caption of the fixed-size dialog shows whole (the reason's was cut to "Motivo Cancela").
+    for (QLabel* rotulo : d.findChildren<QLabel*>())
+        EXPECT_LE(rotulo->sizeHint().width(), rotulo->width()) << rotulo->text().toStdString();
     d.hide();
 }
 

@@ -93,11 +93,13 @@ void registrarrelatorios() {
     Tfselres::imprimirseguro = imprimirsegurodesemprego;
     Tfselres::imprimirconferencia = imprimirconferenciarescisao;
     // The termination forms print the TRCT of the current worker with its term.
-    Tfselres::imprimirrescisao = [](int origem, bool complementar, bool simulada, int termo, QWidget* dono) {
+    Tfselres::imprimirrescisao = [](int origem, bool complementar, bool simulada, int termo, int campo56,
+                                    QWidget* dono) {
         if (dm2->funcionarios.isEmpty())
             return;
-        imprimirrescisao({origem, complementar, simulada, int(dm2->funcionarios.field("funcod").asInteger())},
-                         termo, dono);
+        imprimirrescisao(
+            {origem, complementar, simulada, int(dm2->funcionarios.field("funcod").asInteger()), campo56}, termo,
+            dono);
     };
     Tfselres::imprimirgrrf = [](int origem, bool complementar, QWidget* dono) {
         if (!dm2->funcionarios.isEmpty())

@@ -509,7 +509,7 @@ void Tfcalcrco::impressaosemmioloClick() {
 void Tfcalcrco::imprimir1621Click() {
     if (dm2->funcionarios.isEmpty() || !Tfselres::imprimirrescisao)
         return;
-    Tfselres::imprimirrescisao(2, true, false, quitacao->currentIndex(), this);
+    Tfselres::imprimirrescisao(2, true, false, quitacao->currentIndex(), campo56->currentIndex(), this);
 }
 
 void Tfcalcrco::impressaogrfcClick() {

@@ -31,7 +31,8 @@ Tfcancavp::Tfcancavp(QWidget* parent) : ModalForm("fcancavp", "   CANCELAMENTO A
     botao1->setStyleSheet("color: red; font-weight: bold;");
     auto* campos = new QFormLayout;
     campos->addRow("Data\nCancelamento", resdca);
-    campos->addRow("Motivo Cancelamento", resmca);
+    // On two lines, like the date's: the fixed client area leaves no room for it on one.
+    campos->addRow("Motivo\nCancelamento", resmca);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addWidget(botao1);

@@ -268,7 +268,7 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
             return;
         if (f.field("funcon").asInteger() == 99 && !autorizacaoliberada(GrupoAutorizacao::Calculos))
             return;
-        Tfselres::imprimirrescisao(0, false, rescisaosimulada, resthq->currentIndex(), this);
+        Tfselres::imprimirrescisao(0, false, rescisaosimulada, resthq->currentIndex(), 0, this);
     });
     connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;

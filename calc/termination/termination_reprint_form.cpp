@@ -275,7 +275,7 @@ void Tfrelresc::imprimirClick(bool complementar) {
     // What the user corrected goes into the worker's row before the form reads it.
     if (!salvar())
         return;
-    Tfselres::imprimirrescisao(1, complementar, false, quitacao->currentIndex(), this);
+    Tfselres::imprimirrescisao(1, complementar, false, quitacao->currentIndex(), campo56->currentIndex(), this);
 }
 
 void Tfrelresc::seguroClick() {

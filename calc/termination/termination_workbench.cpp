@@ -35,7 +35,7 @@ Tfselres* fselres = nullptr;
 Tfopcresc* fopcresc = nullptr;
 std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres::imprimirseguro;
 std::function<void(bool, QWidget*)> Tfselres::imprimirconferencia;
-std::function<void(int, bool, bool, int, QWidget*)> Tfselres::imprimirrescisao;
+std::function<void(int, bool, bool, int, int, QWidget*)> Tfselres::imprimirrescisao;
 std::function<void(int, bool, QWidget*)> Tfselres::imprimirgrrf;
 std::function<void(QWidget*)> Tfselres::imprimirmedias;
 
@@ -355,7 +355,7 @@ void Tfselres::imprimirClick() {
     const Dataset& f = dm2->funcionarios;
     if (f.isEmpty() || !imprimirrescisao)
         return;
-    imprimirrescisao(0, false, true, int(f.field("resthq").asInteger()), this);
+    imprimirrescisao(0, false, true, int(f.field("resthq").asInteger()), 0, this);
 }
 
 void Tfselres::grrfClick() {

@@ -44,8 +44,10 @@ public:
     static std::function<void(bool complementar, QWidget* dono)> imprimirconferencia;
     // The termination form of the current worker with the term chosen (0 none, 1 discharge, 2 homologation):
     // origem 0 these forms, 1 the reprint, 2 the complementary termination; complementar the complementary
-    // termination; simulada a normal one still simulated (its kind 4).
-    static std::function<void(int origem, bool complementar, bool simulada, int termo, QWidget* dono)>
+    // termination; simulada a normal one still simulated (its kind 4); campo56 the "Campo 56 e 150" choice
+    // (0 prints the overtime boxes, 1 leaves them out).
+    static std::function<void(int origem, bool complementar, bool simulada, int termo, int campo56,
+                              QWidget* dono)>
         imprimirrescisao;
     // The termination FGTS guide of the current worker (origem and complementar as above).
     static std::function<void(int origem, bool complementar, QWidget* dono)> imprimirgrrf;

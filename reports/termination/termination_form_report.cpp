@@ -435,6 +435,10 @@ QuadrosDoTrct quadrosdotrct(Connection& conexao, const ImpressaoDaRescisao& impr
                               capitalizar(h->field("calnom").asString()));
             valor(caixa, h->field("salario").asMoney());
         }
+        // Left out on request: the boxes stay empty, the amounts still count in the totals.
+        if (impressao.imprimircampo56 == 1)
+            for (int k = 1; k <= 6; ++k)
+                r.caixas[QString("horasextras%1").arg(k)].visivel = false;
     }
     {
         auto d =
@@ -662,6 +666,7 @@ void linhadagrade(ReportBand& b, qreal y, const QuadrosDoTrct& q, const QStringL
         const QString nome = nomes.size() == 1 ? nomes[0] : nomes.value(i);
         if (nome.isEmpty() || !q.caixas.contains(nome)) continue;
         const CaixaDoTrct c = q.caixa(nome);
+        if (!c.visivel) continue;
         const bool negrito = total && i == 2;
         b.label(QRectF(x + 2, y + 1, rubrica - 4, altura - 2), c.rotulo)
             .withFont(reportFont("Arial", 9, negrito))

@@ -19,6 +19,7 @@ struct ImpressaoDaRescisao {
     bool complementar = false;
     bool simulada = false;
     int funcionario = 0; // funcod of the establishment atual().empresaatual
+    int imprimircampo56 = 0; // 1 leaves the overtime boxes (56 to 56.5) out
 };
 
 // The month and calculation kind printed: resmrc and kind 7 for the complementary termination; resmcr

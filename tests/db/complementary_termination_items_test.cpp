@@ -301,21 +301,59 @@ protected:
 };
 
 // A one-month vacation calculation in the termination month (MI = MF = June) of 30 days with 10 days of
-// paid leave: the 10 days go to item 69 at their stored value, the 20 others are the vacation. The new
-// base (3,300.00) for 20 days is 2,200.00 against 2,000.00 paid on the old base (3,000.00): a difference
-// of 200.00 (23), with its third at 33.334 %, 66.67 (39).
+// paid leave: the 10 days go to item 69, the 20 others are the vacation. The vacation calculation paid
+// the 10 days (1,000.00) and the vacation with its third already; the complement pays the difference
+// only: 69 on the month's salary, which is the difference of 300.00 (10 x 300.00 / 30 = 100.00, not the
+// stored 1,000.00 again); the new base (3,300.00) for 20 days is 2,200.00 against 2,000.00 paid on the
+// old base (3,000.00): 200.00 (23), with its third at 33.334 %, 66.67 (39). Neither 9 nor its third 37
+// (the stored 666.68) comes again.
 TEST_F(VacationPartOfATermination, PaidLeaveDaysAndTheVacationDifference) {
     trabalhador(1);
-    gozo(1, "2025-06-01", "2025-06-01", "2025-06-30", "cfrd09, cfrv09, cfrd69, cfrv69, cfrvba",
-         "20, 2000, 10, 1000, 3000");
+    gozo(1, "2025-06-01", "2025-06-01", "2025-06-30", "cfrd09, cfrv09, cfrv37, cfrd69, cfrv69, cfrvba",
+         "20, 2000, 666.68, 10, 1000, 3000");
     calcular(1, "2025-06-01", 30);
-    EXPECT_EQ(valor(69), "1000.00");
+    EXPECT_EQ(valor(69), "100.00");
     EXPECT_EQ(referencia(69), "10,00D");
     EXPECT_EQ(valor(9), "0.00"); // the vacation itself was paid by the vacation calculation
+    EXPECT_EQ(valor(37), "0.00");
     EXPECT_EQ(valor(23), "200.00");
     EXPECT_EQ(referencia(23), "20,00D");
     EXPECT_EQ(valor(39), "66.67");
     EXPECT_EQ(linhasemcal(), 0);
+}
+
+// The sold days and the double vacation of a June enjoyment pay only the difference over what the
+// vacation calculation stored, whether the day counts match the stored ones or not. Old base 3,000.00,
+// new 3,300.00, a difference of 300.00 a month (10.00 a day), 30-day month.
+// - Sold days 21 to 30 June (10 days): 24 = 3,300.00 x 10 / 30 - the 10 days paid. Stored 10 days
+//   (1,000.00): 1,100.00 - 1,000.00 = 100.00; stored 0 days (counts differ): the old base's share
+//   3,000.00 x 10 / 30 = 1,000.00, again 100.00. Its third 40 = 33.33; 13 and 38 (333.34 stored) not
+//   again.
+// - Double vacation 1 to 10 June, 10 days stored at 1,000.00 (or stored as 12 days): 75 = 10 days of
+//   the difference, 100.00; its third 76 = 33.33; 89 = 300.00 x 10 / 30 - 100.00 = 0, not written.
+TEST_F(VacationPartOfATermination, SoldDaysAndDoubleVacationPayTheDifferenceOnly) {
+    struct {
+        int cod;
+        const char* abono;  // cfrd13
+        const char* dobro;  // cfrd75
+    } casos[] = {{1, "10", "10"}, {2, "0", "12"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cod);
+        trabalhador(c.cod);
+        gozo(c.cod, "2025-06-01", "2025-06-01", "2025-06-10",
+             "cfrvba, feriab, ferfab, ferabo, cfrd13, cfrv13, cfrv38, cfrd75, cfrv75",
+             QString("3000, '2025-06-21', '2025-06-30', 10, %1, 1000, 333.34, %2, 1000").arg(c.abono, c.dobro));
+        calcular(c.cod, "2025-06-01", 10);
+        EXPECT_EQ(valor(13, c.cod), "0.00");
+        EXPECT_EQ(valor(24, c.cod), "100.00");
+        EXPECT_EQ(referencia(24, c.cod), "10,00D");
+        EXPECT_EQ(valor(38, c.cod), "0.00");
+        EXPECT_EQ(valor(40, c.cod), "33.33");
+        EXPECT_EQ(valor(75, c.cod), "100.00");
+        EXPECT_EQ(referencia(75, c.cod), "10,00D");
+        EXPECT_EQ(valor(76, c.cod), "33.33");
+        EXPECT_EQ(valor(89, c.cod), "0.00");
+    }
 }
 
 // In a month of 31 days a vacation difference up to a day's pay plus one (10.00 + 1) is no difference:

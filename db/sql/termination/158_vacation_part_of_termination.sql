@@ -32,6 +32,12 @@ END^
 -- advance paid with the vacation (20) with its FGTS (9991, 4033). Only when the enjoyment's calculation
 -- months (cfrmic..cfrmfc) hold mac. diasgozo is the enjoyment days of the month the caller has gathered
 -- so far; dias returns the vacation days counted (0 when item 9 was typed).
+-- What the vacation calculation stored (cfrv09, cfrv13, cfrv37, cfrv38, cfrv69, cfrv75, cfrv77) was paid
+-- already: a complement pays only the difference. The paid-leave days and the double vacation are valued
+-- on the month's salaries, which here are the difference; the vacation and the sold days are not paid
+-- again, nor their thirds (37, 38), since 23 and 24 with their thirds (39, 40) are the difference over
+-- what was paid: the stored value where the days match, the old base's share (cfrvba) elsewhere. A typed
+-- 9 or 13 is paid as typed, with its third.
 CREATE OR ALTER PROCEDURE resc_feriasrescisao (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                ferper INTEGER, feripa DATE, ferfpa DATE,
                                                diasgozo NUMERIC(18,4), diasabono NUMERIC(18,4),
@@ -107,6 +113,8 @@ DECLARE d2 NUMERIC(18,4) = 0;
 DECLARE w2 NUMERIC(18,4) = 0;
 DECLARE e2 NUMERIC(18,4) = 0;
 DECLARE achou SMALLINT;
+DECLARE digitada9 SMALLINT = 0;
+DECLARE digitada13 SMALLINT = 0;
 DECLARE i INTEGER;
 DECLARE item INTEGER;
 DECLARE base INTEGER;
@@ -222,7 +230,7 @@ BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 69, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND o > 0) THEN
   BEGIN
-    v = ROUND(IIF(o = d69, v69, IIF(pag = 1, o * spm / 30, o * sdm / udi)), 2);
+    v = ROUND(IIF(pag = 1, o * spm / 30, o * sdm / udi), 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 69, :pcc, :o, 'D', :v, 0, :o, 0, 0, '', NULL, NULL,
                                          :con, :cmp);
@@ -230,12 +238,15 @@ BEGIN
 
   -- 9 and 23: the vacation of the month (kept, not written again) and its difference to the new base.
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 9, NULL, NULL, :con, :cmp) INTO :achou;
-  IF (achou = 1) THEN SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 9, NULL, NULL, :con, :cmp) INTO :vv;
-  ELSE IF (l > 0) THEN
+  IF (achou = 1) THEN
   BEGIN
-    vv = IIF(l = d09, v09, ROUND(s * l, 2));
-    dias = l;
+    digitada9 = 1;
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 9, NULL, NULL, :con, :cmp) INTO :vv;
   END
+  ELSE IF (l > 0) THEN dias = l;
+  udiini = NULL;
+  SELECT FIRST 1 dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac >= :mi ORDER BY dmemac
+  INTO :udiini;
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 23, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 23, NULL, NULL, :con, :cmp) INTO :dd;
   ELSE IF (l > 0) THEN
@@ -243,13 +254,7 @@ BEGIN
     x = ROUND(b * l / d, 2);
     -- In a month of 31 days a difference of up to a day's pay is the 31st day, not a raise.
     IF (EXTRACT(DAY FROM ult) = 31 AND x <= spd + 1) THEN x = 0;
-    ELSE
-    BEGIN
-      udiini = NULL;
-      SELECT FIRST 1 dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac >= :mi ORDER BY dmemac
-      INTO :udiini;
-      x = ROUND(x - IIF(COALESCE(udiini, 0) > 0, vba * l / udiini, 0), 2);
-    END
+    ELSE x = ROUND(x - IIF(COALESCE(udiini, 0) > 0, vba * l / udiini, 0), 2);
     dd = x;
     IF (x > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 23, :pcc, :diasgozo, 'D', :x, 0, :l, 0, 0, '',
@@ -258,8 +263,13 @@ BEGIN
 
   -- 13 and 24: the sold days and their difference.
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 13, NULL, NULL, :con, :cmp) INTO :achou;
-  IF (achou = 1) THEN SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 13, NULL, NULL, :con, :cmp) INTO :ww;
-  ELSE IF (j > 0) THEN ww = IIF(j = d13 AND mac = mi, v13, ROUND(s * j, 2));
+  IF (achou = 1) THEN
+  BEGIN
+    digitada13 = 1;
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 13, NULL, NULL, :con, :cmp) INTO :ww;
+  END
+  ELSE IF (j > 0) THEN
+    ww = IIF(j = d13 AND mac = mi, v13, ROUND(IIF(COALESCE(udiini, 0) > 0, vba * j / udiini, 0), 2));
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 24, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 24, NULL, NULL, :con, :cmp) INTO :ee;
   ELSE IF (j > 0) THEN
@@ -271,11 +281,11 @@ BEGIN
   END
 
   -- The one-third bonus of the vacation, of its difference, of the sold days and of their difference.
-  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 37, :pcc, :vv, IIF(:l = :d09, :v37, NULL),
+  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 37, :pcc, IIF(:digitada9 = 1, :vv, 0), NULL,
                                         :con, :cmp);
   EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 39, :pcc, :dd, NULL, :con, :cmp);
-  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 38, :pcc, :ww,
-                                        IIF(:j = :d13 AND :mac = :mi, :v38, NULL), :con, :cmp);
+  EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 38, :pcc, IIF(:digitada13 = 1, :ww, 0), NULL,
+                                        :con, :cmp);
   EXECUTE PROCEDURE resc_tercodeferias (:emp, :cod, :mac, :esp, :grava, 40, :pcc, :ee, NULL, :con, :cmp);
 
   -- The double vacation (75, its third 76) and its difference (89, its third 91); the double sold days
@@ -293,8 +303,7 @@ BEGIN
       SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :item, NULL, NULL, :con, :cmp) INTO :v;
     ELSE IF (qtd > 0) THEN
     BEGIN
-      IF (i = 1) THEN v = IIF(u = d75, v75, ROUND(s * u, 2));
-      ELSE v = IIF(w = d77 AND mac = mi, v77, ROUND(s * w, 2));
+      v = ROUND(s * qtd, 2);
       IF (v > 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :qtd, 'D', :v, 0, :qtd, 0, 0, '',
                                            NULL, NULL, :con, :cmp);

@@ -179,8 +179,9 @@ TEST_F(ComplementaryTerminationForm, PrintCommandsHandTheComplement) {
     QList<int> conferencias;
     QList<QList<int>> rescisoes, guias;
     Tfselres::imprimirconferencia = [&](bool complementar, QWidget*) { conferencias << complementar; };
-    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool simulada, int termo, QWidget*) {
-        rescisoes << QList<int>{origem, complementar, simulada, termo};
+    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool simulada, int termo, int campo56,
+                                     QWidget*) {
+        rescisoes << QList<int>{origem, complementar, simulada, termo, campo56};
     };
     Tfselres::imprimirgrrf = [&](int origem, bool complementar, QWidget*) {
         guias << QList<int>{origem, complementar};
@@ -207,7 +208,8 @@ TEST_F(ComplementaryTerminationForm, PrintCommandsHandTheComplement) {
     Tfselres::imprimirrescisao = nullptr;
     Tfselres::imprimirgrrf = nullptr;
     EXPECT_EQ(conferencias, QList<int>{true});
-    EXPECT_EQ(rescisoes, (QList<QList<int>>{{2, 1, 0, 2}}));
+    // The complement always prints box 56 (its choice is hidden, on its first item).
+    EXPECT_EQ(rescisoes, (QList<QList<int>>{{2, 1, 0, 2, 0}}));
     EXPECT_EQ(guias, (QList<QList<int>>{{2, 1}}));
 }
 

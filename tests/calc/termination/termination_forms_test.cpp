@@ -56,8 +56,9 @@ TEST_F(TerminationForms, SentNoticeIsMarked) {
 // and the complementary one with the term chosen.
 TEST_F(TerminationForms, PrintCommandsHandTheKindOfTermination) {
     QList<QList<int>> chamadas;
-    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool simulada, int termo, QWidget*) {
-        chamadas << QList<int>{origem, complementar, simulada, termo};
+    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool simulada, int termo, int campo56,
+                                     QWidget*) {
+        chamadas << QList<int>{origem, complementar, simulada, termo, campo56};
     };
     QList<QList<int>> guias;
     Tfselres::imprimirgrrf = [&](int origem, bool complementar, QWidget*) { guias << QList<int>{origem, complementar}; };
@@ -76,6 +77,7 @@ TEST_F(TerminationForms, PrintCommandsHandTheKindOfTermination) {
         ASSERT_FALSE(dm2->funcionarios.isEmpty());
         form.quitacao->setCurrentIndex(1);
         form.comando("imprimir1621")->trigger();
+        form.campo56->setCurrentIndex(1); // "NÃO IMPRIMIR"
         form.comando("imprimircomp1621")->trigger();
         EXPECT_EQ(db.scalar("select resthq from fun where funcod=1"), "1"); // the choice saved first
         form.comando("imprimirgrfc")->trigger();
@@ -89,7 +91,7 @@ TEST_F(TerminationForms, PrintCommandsHandTheKindOfTermination) {
     }
     Tfselres::imprimirrescisao = nullptr;
     Tfselres::imprimirgrrf = nullptr;
-    EXPECT_EQ(chamadas, (QList<QList<int>>{{0, 0, 1, 2}, {1, 0, 0, 1}, {1, 1, 0, 1}}));
+    EXPECT_EQ(chamadas, (QList<QList<int>>{{0, 0, 1, 2, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1}}));
     EXPECT_EQ(guias, (QList<QList<int>>{{0, 0}, {1, 0}, {1, 1}}));
 }
 
@@ -199,6 +201,9 @@ TEST_F(TerminationForms, CancellationDateAfterTheMonth) {
     EXPECT_EQ(mensagens.texts("information"), QStringList{"Data de Cancelamento Posterior ao Final do Mês do Afastamento"});
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.desfeito());
+    // Every caption of the fixed-size dialog shows whole (the reason's was cut to "Motivo Cancela").
+    for (QLabel* rotulo : d.findChildren<QLabel*>())
+        EXPECT_LE(rotulo->sizeHint().width(), rotulo->width()) << rotulo->text().toStdString();
     d.hide();
 }
 

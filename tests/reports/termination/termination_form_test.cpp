@@ -146,6 +146,23 @@ TEST_F(TerminationForm, OtherItemsAndWhatNeverPrints) {
     EXPECT_TRUE(pagina.contains("Outros Débitos"));
 }
 
+// "Campo 56 e 150": two overtime items fill boxes 56 and 56.1 when printed (0); left out (1) the boxes
+// come empty and the gross total still counts them: 100.00 + 50.00.
+TEST_F(TerminationForm, OvertimeBoxesLeftOutOnRequest) {
+    item(500, "100.00", 1, "HORA EXTRA 50%", 0, 10, "10,00");
+    item(501, "50.00", 1, "HORA EXTRA 100%", 0, 4, "4,00");
+    for (int campo56 : {0, 1}) {
+        SCOPED_TRACE(campo56);
+        const QuadrosDoTrct q = quadros({0, false, false, 1, campo56});
+        EXPECT_EQ(q.caixa("horasextras1").visivel, campo56 == 0);
+        EXPECT_EQ(q.caixa("horasextras2").visivel, campo56 == 0);
+        EXPECT_EQ(q.caixa("horasextras1").rotulo, "56  10,00 Hora Extra 50%");
+        EXPECT_EQ(q.caixa("totalbruto").valor, "150,00");
+        const QString pagina = paginas({0, false, false, 1, campo56}, 0).value(0);
+        EXPECT_EQ(pagina.contains("Hora Extra 100%"), campo56 == 0);
+    }
+}
+
 // Two due periods without proportional vacation: "66  Férias Vencidas 2016/2017-15/16"; with the
 // proportional one open too the latest period is its own and the years are two-digit.
 TEST_F(TerminationForm, DueVacationPeriods) {

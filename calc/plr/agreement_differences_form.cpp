@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -94,8 +95,12 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
     auto* prop = new QGridLayout;
     for (int n = 11; n >= 1; --n) {
         const int i = 11 - n;
+        QLineEdit* e = proporcionais[size_t(n - 1)];
+        // Every month's field shows a whole percentage ("10,0000"), the last one as the others.
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("10,0000") + 12);
         prop->addWidget(new QLabel(n == 1 ? "1 Mês" : QString("%1 Mêses").arg(n), this), 0, i);
-        prop->addWidget(proporcionais[size_t(n - 1)], 1, i);
+        prop->addWidget(e, 1, i);
+        prop->setColumnStretch(i, 1);
     }
     campos->addRow("  Percentual Proporcional  ", prop);
     campos->addRow("Mês e Ano", mesinicial);
@@ -300,12 +305,15 @@ void Tfdigiaum::mesinicialExit() {
 }
 
 bool Tfdigiaum::verbaExit(int campo) {
+    if (recusandoverba_)
+        return false;
     QLineEdit* codigo = campo == 1 ? pro_cod1 : pro_cod2;
     QLineEdit* nome = campo == 1 ? pro_nom1 : pro_nom2;
     int& sal = campo == 1 ? sal1_ : sal2_;
     const int cod = codigo->text().trimmed().toInt();
     const VerbaCct v = verificarverbacct(dm->zco, atual().empregadoratual, cod);
     if (!v.recusa.isEmpty()) {
+        const QScopedValueRollback<bool> recusando(recusandoverba_, true);
         mensagem(atual().titulosistema, v.recusa);
         codigo->setFocus();
         return false;

@@ -72,6 +72,8 @@ protected:
 private:
     void mostrar();
     int sal1_ = 0, sal2_ = 0;
+    // While one item field refuses its code, the other one's exit (the focus going back) is no check.
+    bool recusandoverba_ = false;
     QHash<QString, QAction*> comandos_;
 };
 extern Tfdigiaum* fdigiaum;

@@ -312,7 +312,9 @@ ResumoDaImportacao importarlinhas(Connection& conexao, const QVector<LinhaDaPlan
                 q.setParam("pavcod", funcod);
                 q.setParam("pavseq", 0);
                 q.setParam("pavdia", dia);
-                q.setParam("pavqtd", l.quantidade);
+                // The line's total (quantity × unit) is what the worker is paid: an amount alone is one unit of
+                // it, not a line worth nothing.
+                q.setParam("pavqtd", l.quantidade > Money() ? l.quantidade : Money::fromInt(1));
                 q.setParam("pavref", descricao.left(30));
                 q.setParam("pavval", l.valor);
                 q.setParam("pavpcc", pcc);

@@ -43,6 +43,7 @@ const QString& titulo() {
 Tfxlsocr::Tfxlsocr(QWidget* parent) : ModalForm("fxlsocr", "  IMPORTAR OUTROS CRÉDITOS PLANILHA EXCEL", parent) {
     setGlobal(fxlsocr);
     filename = new TQzComboEdit(this);
+    filename->setKeepsCase(true);
     filename->setObjectName("filename");
     utilizar = novalista(this, "utilizar", {"PIS", "MATRICULA", "CPF"});
     demitidos = novalista(this, "demitidos", {"NÃO CONSIDERAR DEMITIDOS", "CONSIDERAR DEMITIDOS"});

@@ -46,6 +46,7 @@ const QString& titulo() {
 Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO PLANILHA EXCEL", parent) {
     setGlobal(fxlsaum);
     filename = new TQzComboEdit(this);
+    filename->setKeepsCase(true);
     filename->setObjectName("filename");
     utilizar = new TQzComboBox(this);
     utilizar->setObjectName("utilizar");

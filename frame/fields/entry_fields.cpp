@@ -67,7 +67,7 @@ void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        key = key.toUpper();
+        if (!keepsCase_) key = key.toUpper();
         if (key != typed.at(0)) {
             QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(key),
                               event->isAutoRepeat(), event->count());
@@ -94,7 +94,7 @@ void EntryLineEdit::filterEditedText(const QString& text) {
     QString accepted;
     for (const QChar c : inserted) {
         const QChar key = filterKey(c);
-        if (!key.isNull()) accepted.append(key.toUpper());
+        if (!key.isNull()) accepted.append(keepsCase_ ? key : key.toUpper());
     }
     if (accepted == inserted) return;
     setText(text.left(prefix) + accepted + text.right(suffix));

@@ -20,6 +20,10 @@ public:
     explicit EntryLineEdit(QWidget* parent = nullptr);
     ~EntryLineEdit() override;
 
+    // A file name keeps what is typed: the file system tells capitals apart.
+    void setKeepsCase(bool keeps) { keepsCase_ = keeps; }
+    bool keepsCase() const { return keepsCase_; }
+
 protected:
     // The character the field takes for a typed one; a null QChar drops it.
     virtual QChar filterKey(QChar key) const { return key; }
@@ -40,6 +44,7 @@ private:
     QString current_;
     QString previous_;
     QPointer<QPlainTextEdit> note_;
+    bool keepsCase_ = false;
 };
 
 // What the plain field and the captioned field share: the help note's lines, the key filter's kind and

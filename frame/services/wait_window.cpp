@@ -66,6 +66,8 @@ void mensagemdeespera(const QString& texto) {
     if (!formaberto<Tfsplash>()) return;
     Tfsplash* splash = janelaDeEspera();
     splash->Label1->setText(texto);
+    // A window created and not yet shown is shown with its first text: the user sees what runs.
+    if (!splash->isVisible()) splash->show();
     QCoreApplication::processEvents();
 }
 

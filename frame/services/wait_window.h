@@ -22,8 +22,9 @@ public:
 // The open wait window; cleared by fecharespera and when the window is freed in any other way.
 extern QPointer<Tfsplash> fsplash;
 
-// Puts the text into the open wait window and lets the application process pending events so that it
-// repaints during the caller's loop. Nothing happens when no wait window is open.
+// Puts the text into the open wait window, shows it when it is still hidden, and lets the application
+// process pending events so that it repaints during the caller's loop. Nothing happens when no wait
+// window is open.
 void mensagemdeespera(const QString& texto);
 // The wait text of the eSocial forms.
 void mensagemselecao();

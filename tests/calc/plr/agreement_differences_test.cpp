@@ -5,6 +5,7 @@
 #include "tests/frame/services/modal_driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -222,6 +223,11 @@ TEST_F(AgreementDifferences, WorkbenchProposesProportionsChecksItemsAndPosts) {
     form.percentualChange();
     EXPECT_EQ(form.proporcionais[0]->text(), "0,5000");
     EXPECT_EQ(form.proporcionais[10]->text(), "5,5000");
+    // Each month's field shows its whole text (the last one was cut to "5000"). Processing the window's
+    // events also moves the focus between the two item fields below while both refuse their codes.
+    QApplication::processEvents();
+    for (const QLineEdit* e : form.proporcionais)
+        EXPECT_GE(e->contentsRect().width(), e->fontMetrics().horizontalAdvance(e->text())) << e->objectName().toStdString();
     form.percentual->setText("");
     form.percentualChange();
     EXPECT_EQ(form.proporcionais[5]->text(), "0,0000");

@@ -264,7 +264,7 @@ TEST_F(SpreadsheetImport, EntriesAndProductionLinesGoToTheirTables) {
     EXPECT_EQ(db.scalar("select dignpc from dig where digcod=1 and digpro=5012"), "FABRICA");
     EXPECT_EQ(db.scalar("select pavdia || ':' || pavqtd || ':' || pavval || ':' || pavtot || ':' || pavref || ':' || "
                         "pavnpc from pav where pavcod=2"),
-              "2025-06-05:0.0000:10.0000:0.0000:SACAS:ADMINISTRACAO");
+              "2025-06-05:1.0000:10.0000:10.0000:SACAS:ADMINISTRACAO"); // the line pays the amount imported
     EXPECT_EQ(db.scalar("select pgadia || ':' || pgaval || ':' || pgaref from pga where pgacod=3"),
               "2025-06-06:500.0000:RPA 12");
     EXPECT_EQ(db.scalar("select count(*) || ':' || max(ptaval) || ':' || min(ptaseq) from pta where ptacod=4")

@@ -10,6 +10,7 @@
 #include "tests/support/payroll_builders.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <xlsxwriter.h>
 
@@ -125,6 +126,27 @@ TEST_F(CreditsSpreadsheets, TheSheetToFillInReadsBackWithItsTitlesAndZeros) {
     // A folder that does not exist: refused, nothing left.
     EXPECT_THROW(escreverplanilhaoutroscreditos(pasta.filePath("nada/x.xlsx"), {}, IdentificadorCredito::Pis),
                  std::runtime_error);
+}
+
+TEST_F(CreditsSpreadsheets, ARegistrationIsFoundWithTheZerosTheRegistryPutsBeforeIt) {
+    // The worker registry writes "000010"; the sheet may say 10 or 0010.
+    db.exec("update fun set funmat='000010' where funcod=1");
+    db.exec("update fun set funmat='0020' where funcod=2");
+    const Spreadsheet p = Spreadsheet::fromCells({
+        texto(0, 0, "MATRICULA"), texto(0, 1, "VALOR"),
+        texto(1, 0, "10"), texto(1, 1, "25"),
+        texto(2, 0, "000020"), texto(2, 1, "30"),
+    });
+    EXPECT_EQ(importaroutroscreditos(tdm.zco, p, colunasoutroscreditos(p), importacao(IdentificadorCredito::Matricula)), 2);
+    EXPECT_EQ(creditos(), "1=25.0000 2=30.0000");
+}
+
+TEST_F(CreditsSpreadsheets, ATypedFileNameKeepsItsSmallLetters) {
+    Tfxlsocr f;
+    f.show();
+    f.filename->setFocus();
+    QTest::keyClicks(f.filename, "/tmp/Creditos.xlsx");
+    EXPECT_EQ(f.filename->text(), "/tmp/Creditos.xlsx");
 }
 
 TEST_F(CreditsSpreadsheets, TheImportFormTellsTheMissingColumnAndEndsASheetOfTitlesWithItsMessage) {

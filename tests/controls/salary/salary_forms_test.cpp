@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <xlsxwriter.h>
 
@@ -225,6 +226,22 @@ TEST_F(SalaryForms, TheImportFormRefusesASheetWithoutItsColumnsAndImportsAGoodOn
     EXPECT_EQ(mensagens.texts("information").last(), "Correção Concluída");
     EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1500");
     EXPECT_EQ(db.scalar("select tcemot3||'|'||tceopc3 from tce"), "MERITO|1");
+}
+
+TEST_F(SalaryForms, TheImportFormTakesATypedFileNameAsTyped) {
+    // Linux tells capitals apart: a typed path must reach the file system as typed.
+    db.exec("update fun set funpis='12345678901' where funcod=1");
+    QTemporaryDir pasta;
+    const QString boa = pasta.filePath("Aumentos.xlsx");
+    planilha(boa, {{"MATRICULA", "NOVO", "MOTIVO"}, {"12345678901", "1.500,00", "MERITO"}});
+    Tfxlsaum f;
+    f.show();
+    f.filename->setFocus();
+    QTest::keyClicks(f.filename, boa);
+    EXPECT_EQ(f.filename->text(), boa);
+    f.importarClick();
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Correção Concluída"});
+    EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1500");
 }
 
 TEST_F(SalaryForms, TheRaiseSheetFormWritesTheCentresWorkersToTheNamedFile) {

@@ -116,6 +116,20 @@ TEST_F(SalaryRaiseImport, ARegistrationKeyThatIsNoNumberStopsTheImportKeepingThe
     EXPECT_EQ(salarios(), "1200.00 2000.00 3000.00 4000.00 5000.00");
 }
 
+TEST_F(SalaryRaiseImport, ARegistrationIsFoundWithTheZerosTheRegistryPutsBeforeIt) {
+    // The worker registry writes "000010"; the raise sheet carries the registration as the registry keeps
+    // it, and a user may type 30 or 0030.
+    db.exec("update fun set funmat='000010' where funcod=1");
+    db.exec("update fun set funmat='0030' where funcod=3");
+    const Spreadsheet p = Spreadsheet::fromCells({
+        texto(0, 0, "MATRICULA"), texto(0, 1, "NOVO"), texto(0, 2, "MOTIVO"),
+        texto(1, 0, "000010"), numero(1, 1, "1200"), texto(1, 2, "MERITO"),
+        numero(2, 0, "30"), numero(2, 1, "3300"), texto(2, 2, "MERITO"),
+    });
+    EXPECT_EQ(importaraumentos(dm->zco, p, colunasdoaumento(p), importacao(false)), 2);
+    EXPECT_EQ(salarios(), "1200.00 2000.00 3300.00 4000.00 5000.00");
+}
+
 TEST_F(SalaryRaiseImport, ASheetWithOnlyItsTitlesImportsNothing) {
     const Spreadsheet p = Spreadsheet::fromCells({texto(0, 0, "MATRICULA"), texto(0, 1, "NOVO"), texto(0, 2, "MOTIVO")});
     EXPECT_EQ(importaraumentos(dm->zco, p, colunasdoaumento(p), importacao(true)), 0);

@@ -48,6 +48,19 @@ TEST_F(FieldFormTest, CamposTypesUpperCaseAndDropsTheApostrophe) {
     EXPECT_EQ(field->text(), "DAVILA E SA");
 }
 
+TEST_F(FieldFormTest, AFieldThatKeepsCaseTakesTypedAndPastedLettersAsTheyAre) {
+    auto* field = new TQzComboEdit(&form);
+    field->setKeepsCase(true);
+    show();
+    field->setFocus();
+    QTest::keyClicks(field, "/tmp/Folha.xlsx");
+    EXPECT_EQ(field->text(), "/tmp/Folha.xlsx");
+    QApplication::clipboard()->setText("Dez");
+    if (QApplication::clipboard()->text() != "Dez") GTEST_SKIP() << "no clipboard on this platform";
+    field->paste();
+    EXPECT_EQ(field->text(), "/tmp/Folha.xlsxDez");
+}
+
 TEST_F(FieldFormTest, CamposDigitFilterDropsLettersAndCommas) {
     auto* field = new TCampos(&form);
     field->setTipo("1");

@@ -35,6 +35,15 @@ TEST(WaitWindow, TextsGoToTheOpenWindowUntilItIsClosed) {
     mensagemdeespera("depois de fechada");
 }
 
+TEST(WaitWindow, TheFirstTextShowsAWindowItsCallerDidNotShow) {
+    new Tfsplash;
+    ASSERT_FALSE(fsplash->isVisible());
+    mensagemdeespera("PROCESSANDO A LINHA 00002");
+    EXPECT_TRUE(fsplash->isVisible());
+    EXPECT_EQ(fsplash->Label1->text(), "PROCESSANDO A LINHA 00002");
+    fecharespera();
+}
+
 TEST(WaitWindow, FreedByItsCallerClearsTheGlobal) {
     auto* splash = new Tfsplash;
     EXPECT_EQ(fsplash, splash);

@@ -259,6 +259,30 @@ TEST_F(ComplementaryTerminationItems, FgtsFromTheComplementsItems) {
     }
 }
 
+// The 13th-salary and notice differences of a complement deposit like the termination's, by their pay
+// items' switches (the rows carry calfgt 0, the plain FGTS switch of 4001, 4006 and 4002). Cause 1, 8 %:
+// 4001 275.00 -> 4033 22.00 and fine 4043 8.80; 4006 100.00 -> 4034 8.00, 4044 3.20; 4002 300.00 ->
+// 4035 24.00, 4045 9.60; 5026 = 22.00 + 8.00 + 24.00 + 8.80 + 3.20 + 9.60 = 75.60.
+TEST_F(ComplementaryTerminationItems, ThirteenthAndNoticeDifferencesDeposit) {
+    trabalhador(1);
+    for (auto [pro, val] : {std::pair{4001, "275"}, std::pair{4006, "100"}, std::pair{4002, "300"}})
+        db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval, calfgt, calirf, funcon) "
+                        "values (1, 1, %1, 1, %2, %3, 0, 0, 95)")
+                    .arg(competencia)
+                    .arg(pro)
+                    .arg(val));
+    db.exec(QString("execute procedure resc_fgts (1, 1, %1, 1, 1, 1, 0, 0, 0, 0, %2)").arg(mes, rota()));
+    EXPECT_EQ(valor(9997), "275.00");
+    EXPECT_EQ(valor(4033), "22.00");
+    EXPECT_EQ(valor(4034), "8.00");
+    EXPECT_EQ(valor(4035), "24.00");
+    EXPECT_EQ(valor(4043), "8.80");
+    EXPECT_EQ(valor(4044), "3.20");
+    EXPECT_EQ(valor(4045), "9.60");
+    EXPECT_EQ(valor(5026), "75.60");
+    EXPECT_EQ(valor(4032), "0.00");
+}
+
 // The leave bases that concluirafastamento recorded for the complement join its deposits.
 TEST_F(ComplementaryTerminationItems, LeaveBasesJoinTheDeposits) {
     trabalhador(1);

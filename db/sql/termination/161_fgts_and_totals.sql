@@ -12,8 +12,8 @@ SET TERM ^ ;
 -- by agreement and for reciprocal fault or force majeure (Lei 8.036 art. 18 §2). 5026 carries the
 -- guide's total. Items typed for the termination win. A complementary termination (condition 95, con
 -- and cmp as in calc/150_item_steps.sql) takes its bases from its own items in rco at the competence, by
--- the FGTS kind (calfgt) and income-tax kind (calirf) each was written with, and the leave bases that
--- concluirafastamento recorded for it there; it has no monthly deposit of its own (9014, 9006).
+-- the same switches of their pay items, and the leave bases that concluirafastamento recorded for it
+-- there; it has no monthly deposit of its own (9014, 9006).
 CREATE OR ALTER PROCEDURE resc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                      cau INTEGER, mesanterior INTEGER, recolherpedido INTEGER,
                                      saldo NUMERIC(18,4), acordo INTEGER, per INTEGER = NULL, ipa DATE = NULL,
@@ -46,32 +46,30 @@ BEGIN
   multa = IIF(acordo = 1 OR cau = 10, 20, 40);
 
   dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
-  IF (con = 95) THEN
-  BEGIN
-    SELECT COALESCE(SUM(IIF(calfgt = 1 AND calirf < 4, v, 0)), 0), COALESCE(SUM(IIF(calfgt = 1 AND calirf >= 4, v, 0)), 0),
-           COALESCE(SUM(IIF(calfgt IN (2, 3, 4), v, 0)), 0), COALESCE(SUM(IIF(calfgt = 5, v, 0)), 0),
-           COALESCE(SUM(IIF(calfgt = 6, v, 0)), 0)
-    FROM (SELECT calfgt, calirf, calval * IIF(calpro >= 5000, -1, 1) AS v FROM rco
-          WHERE calemp = :emp AND calcod = :cod AND calmac = :dmes AND calpro <= 9000 AND calesp = :grava
-            AND calfgt > 0)
-    INTO :salario, :ferias, :decimo, :indenizado, :aviso;
-    SELECT :salario + COALESCE(SUM(bfgtsafa), 0), :decimo + COALESCE(SUM(bfgts13afa), 0) FROM basefgts
-    WHERE funemp = :emp AND funcod = :cod AND funmac = :dmes AND funesp = :esp
-    INTO :salario, :decimo;
-  END
-  ELSE
+  -- The bases by the pay items' switches, for the termination from its items in cal, for a complement
+  -- from its own items in rco at the competence (the rows' calfgt is the item's plain FGTS switch, which
+  -- tells no 13th or notice incidence apart).
   SELECT COALESCE(SUM(IIF(p.profgt = 1 AND p.proife = 0 AND p.proifi = 0, v, 0)), 0),
          COALESCE(SUM(IIF(p.profgt = 1 AND (p.proife = 1 OR p.proifi = 1), v, 0)), 0),
          COALESCE(SUM(IIF(p.profdr = 1, v, 0)), 0),
          COALESCE(SUM(IIF(p.profdi = 1, v, 0)), 0),
          COALESCE(SUM(IIF(p.profap = 1, v, 0)), 0)
   FROM (SELECT c.calpro AS pro, c.calval * IIF(c.calpro > 5000, -1, 1) AS v FROM cal c
-        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :grava AND c.calpro < 9000) x
+        WHERE :con IS DISTINCT FROM 95 AND c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac
+          AND c.calesp = :grava AND c.calpro < 9000
+        UNION ALL
+        SELECT r.calpro, r.calval * IIF(r.calpro > 5000, -1, 1) FROM rco r
+        WHERE :con = 95 AND r.calemp = :emp AND r.calcod = :cod AND r.calmac = :dmes AND r.calesp = :grava
+          AND r.calpro < 9000) x
   JOIN emp e ON e.empcod = :emp
   JOIN pro p ON p.empreg = e.empreg
    AND p.procod = COALESCE((SELECT r.procod FROM pro r WHERE r.empreg = e.empreg AND r.procod = x.pro),
                            IIF(x.pro BETWEEN 1001 AND 1999, x.pro - 1000, x.pro))
   INTO :salario, :ferias, :decimo, :indenizado, :aviso;
+  IF (con = 95) THEN
+    SELECT :salario + COALESCE(SUM(bfgtsafa), 0), :decimo + COALESCE(SUM(bfgts13afa), 0) FROM basefgts
+    WHERE funemp = :emp AND funcod = :cod AND funmac = :dmes AND funesp = :esp
+    INTO :salario, :decimo;
   IF (salario < 0) THEN salario = 0;
   IF (ferias < 0) THEN ferias = 0;
   IF (decimo < 0) THEN decimo = 0;

@@ -17,6 +17,10 @@ QString matriculadaplanilha(int linha, const QString& chave) {
     return QString::number(matricula);
 }
 
+QString filtromatriculadaplanilha() {
+    return "and coalesce (nullif (trim (leading '0' from trim (funmat)), ''), '0')=:mat ";
+}
+
 Money valordaplanilha(const SpreadsheetCell* celula, int linha, const QString& oque) {
     if (!celula || celula->text.trimmed().isEmpty()) return Money();
     const auto valor = cellAmount(celula);
@@ -61,7 +65,7 @@ int importaraumentos(Connection& conexao, const Spreadsheet& planilha, const Col
             f.sql().add("and funpis=:mat ");
             f.setParam("mat", chave);
         } else {
-            f.sql().add("and funmat=:mat ");
+            f.sql().add(filtromatriculadaplanilha());
             f.setParam("mat", matriculadaplanilha(linha + 1, chave));
         }
         f.open();

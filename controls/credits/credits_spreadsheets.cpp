@@ -53,7 +53,7 @@ int importaroutroscreditos(Connection& conexao, const Spreadsheet& planilha, con
             f.setParam("mat", chave);
             break;
         case IdentificadorCredito::Matricula:
-            f.sql().add("and trim(leading '0' from funmat)=:mat ");
+            f.sql().add(filtromatriculadaplanilha());
             f.setParam("mat", matriculadaplanilha(linha + 1, chave));
             break;
         case IdentificadorCredito::Cpf:

@@ -115,7 +115,7 @@ Tfcadocr::Tfcadocr(QWidget* parent) : ModalForm("fcadocr", "  OUTROS CRÉDITOS",
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
     l->addLayout(grades);
-    resize(1000, 560);
+    resize(1100, 560);
     setEsc([this] {
         if (nivel->hasFocus())
             reject();

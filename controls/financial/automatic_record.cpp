@@ -554,8 +554,11 @@ void lancamentosdoscalculos(Dataset& funcionarios, bool todos, const QDate& mes)
         itens.open();
         for (itens.first(); !itens.eof(); itens.next()) {
             const int calpro = int(itens.field("calpro").asInteger());
+            // The advance deducted in the month (9002) is what the fortnightly advance paid: it is typed as
+            // that advance's own item, 98, which its calculation then takes instead of its percentage
+            // (99 is the family allowance).
             const int esp = calpro == 9002 ? 2 : 1;
-            const int pro = calpro == 9002 ? 99 : calpro;
+            const int pro = calpro == 9002 ? 98 : calpro;
             const int calpcc = int(itens.field("calpcc").asInteger());
             const int pcc = calpcc > 0 ? calpcc : centrodoregistro;
             Dataset dig(dm->zco);

@@ -76,7 +76,7 @@ void excluirtodasasparcelasdaficha(Dataset& funcionarios, int especie, const QDa
 // month's row (sp_tabeladme) or of the registry (sp_dadosdofuncionario). Returns how many.
 int criardadosdomes(const QDate& mes);
 // The calculated items (up to 9002) of the worker, or of every listed worker, turned into typed entries
-// where none exists; an item 9002 becomes an entry of item 99 of the advance, which is then calculated.
+// where none exists; an item 9002 becomes an entry of the advance's item 98, which is then calculated.
 void lancamentosdoscalculos(Dataset& funcionarios, bool todos, const QDate& mes);
 
 namespace sqlautomatica {

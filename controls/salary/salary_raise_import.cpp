@@ -13,9 +13,12 @@ QString matriculadaplanilha(int linha, const QString& chave) {
     bool numero = false;
     const qlonglong matricula = chave.toLongLong(&numero);
     if (!numero) throw std::runtime_error(QString("Matrícula Inválida na Linha %1: %2").arg(linha).arg(chave).toStdString());
-    // The registration is kept as text, with the zeros the registry puts before it ("000012"): both
-    // sides are compared as the number they write.
+    // The registration is kept as text: the key is compared as the number it is.
     return QString::number(matricula);
+}
+
+QString filtromatriculadaplanilha() {
+    return "and coalesce (nullif (trim (leading '0' from trim (funmat)), ''), '0')=:mat ";
 }
 
 Money valordaplanilha(const SpreadsheetCell* celula, int linha, const QString& oque) {
@@ -62,7 +65,7 @@ int importaraumentos(Connection& conexao, const Spreadsheet& planilha, const Col
             f.sql().add("and funpis=:mat ");
             f.setParam("mat", chave);
         } else {
-            f.sql().add("and trim(leading '0' from funmat)=:mat ");
+            f.sql().add(filtromatriculadaplanilha());
             f.setParam("mat", matriculadaplanilha(linha + 1, chave));
         }
         f.open();

@@ -29,6 +29,9 @@ QString colunaausente(const ColunasAumento& colunas);
 // ("0012" gives "12"); a key that is no whole number throws std::runtime_error "Matrícula Inválida na
 // Linha 3: 12A" (lines counted as the sheet counts them).
 QString matriculadaplanilha(int linha, const QString& chave);
+// The worker's condition for that number (:mat): funmat is text and is often kept with leading zeros
+// ("0012"), so it is compared without them.
+QString filtromatriculadaplanilha();
 // The amount of a cell, 0 for an empty one; a cell that is no amount throws std::runtime_error
 // "<oque> Inválido na Linha 3: <text>".
 Money valordaplanilha(const SpreadsheetCell* celula, int linha, const QString& oque);

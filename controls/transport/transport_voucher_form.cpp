@@ -179,6 +179,8 @@ bool Tfcadvtr::eventFilter(QObject* objeto, QEvent* evento) {
         } else if ((objeto == quantidade || objeto == diasuteis || objeto == valorvtr) &&
                    (!funcionarios.isOpen() || funcionarios.isEmpty())) {
             RxDBGrid1->setFocus();
+            // The field has already lost the focus again: its own entry (the focus colour) must not follow.
+            return true;
         }
     }
     return ModalForm::eventFilter(objeto, evento);

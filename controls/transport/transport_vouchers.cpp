@@ -26,8 +26,11 @@ QString sqlvale::tarifadalinha() {
     return "select etrvpa from ETR where etremp=:emp and etrcod=:cod and etrlin=:lin "
            "and etrmac=(select max (etrmac) from etr where etremp=:emp and etrcod=:cod and etrlin=:lin) ";
 }
-QString sqlvale::tarifadomes() {
-    return "select etrvpa from ETR where etremp=:emp and etrcod=:cod and etrlin=:lin and etrmac=:mac ";
+QString sqlvale::linhaemvigor() {
+    // The registry keeps a line's row only from the month it was saved: a month without its own row
+    // takes the latest before it, as the month's company and line table shows it.
+    return "select etrnom, etriti, etrvpa from ETR where etremp=:emp and etrcod=:cod and etrlin=:lin "
+           "and etrmac=(select max (etrmac) from etr where etremp=:emp and etrcod=:cod and etrlin=:lin and etrmac<=:mac) ";
 }
 
 int diasuteisdomes(const QDate& mes) {
@@ -253,7 +256,7 @@ void regravarvale(Connection& conexao, int emp, const QDate& competencia, const 
         for (const TrabalhadorVale& t : trabalhadores) {
             const int dias = modo == Regravacao::DiasUteis ? diasgeral : t.diasuteis;
             for (const LinhaVale& l : linhasdomes(conexao, emp, t.codigo, mac)) {
-                const Money uni = tarifaquatrocasas(tarifa(conexao, sqlvale::tarifadomes(), emp, l.etr, l.lin, competencia));
+                const Money uni = tarifaquatrocasas(tarifa(conexao, sqlvale::linhaemvigor(), emp, l.etr, l.lin, competencia));
                 const int pordia = modo == Regravacao::Selecionado ? t.qvt : l.qdv;
                 Dataset u(conexao);
                 u.setSql("update vtr set vtrtat=1, vtrqdv=:qdv, vtrqtd=:qtd, qtddia=:dia, vtruni=:uni, vtrtot=0, "
@@ -298,8 +301,7 @@ void copiarultimomes(Connection& conexao, int emp, const QDate& mac, const QList
             i.setSql(inserir());
             for (const LinhaVale& o : linhasdomes(conexao, emp, t.codigo, origem)) {
                 Dataset e(conexao);
-                e.setSql("select etrnom, etriti, etrvpa from etr where etremp=:emp and etrcod=:cod and etrlin=:lin "
-                         "and etrmac=:mac");
+                e.setSql(sqlvale::linhaemvigor());
                 e.setParam("emp", emp);
                 e.setParam("cod", o.etr);
                 e.setParam("lin", o.lin);

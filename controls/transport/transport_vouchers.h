@@ -19,7 +19,7 @@ QString linhas();       // :emp, :cod, :mac
 QString excluir();      // :emp, :cod, :mac, :etr, :lin
 QString vtransporte();  // the 18 parameters of sp_vtransporte
 QString tarifadalinha(); // :emp, :cod, :lin (the line's latest month)
-QString tarifadomes();  // :emp, :cod, :lin, :mac
+QString linhaemvigor(); // :emp, :cod, :lin, :mac (the line as registered in the month or the latest before it)
 } // namespace sqlvale
 
 // Monday to Friday from the first to the last day of the month of `mes`; holidays are not counted.

@@ -109,6 +109,19 @@ TEST_F(CreditsSpreadsheets, ARegistrationThatIsNoNumberStopsTheImportAfterTheLin
     EXPECT_EQ(creditos(), "1=25.0000 2=1234.5600");
 }
 
+TEST_F(CreditsSpreadsheets, ARegistrationIsFoundWhateverLeadingZerosEitherSideWrites) {
+    // Registrations are often kept as "0010"; the sheet may carry 10 or "0020" (it was never found).
+    db.exec("update fun set funmat='0010' where funcod=1");
+    const Spreadsheet p = Spreadsheet::fromCells({
+        texto(0, 0, "MATRICULA"), texto(0, 1, "VALOR"),
+        texto(1, 0, "10"), texto(1, 1, "150,5"),
+        texto(2, 0, "0020"), texto(2, 1, "40"),
+        texto(3, 0, "100"), texto(3, 1, "5"), // no such registration: "0010" is not 100
+    });
+    EXPECT_EQ(importaroutroscreditos(tdm.zco, p, colunasoutroscreditos(p), importacao(IdentificadorCredito::Matricula)), 2);
+    EXPECT_EQ(creditos(), "1=150.5000 2=40.0000");
+}
+
 TEST_F(CreditsSpreadsheets, TheSheetToFillInReadsBackWithItsTitlesAndZeros) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("creditos.xlsx");

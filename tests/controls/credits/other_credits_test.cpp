@@ -9,6 +9,8 @@
 #include "tests/support/payroll_builders.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 
 namespace {
 
@@ -178,6 +180,21 @@ TEST_F(OtherCredits, DeletingOneValueAsksNothingAndACentreAsksWithNoPreselected)
     l.excluirvalorClick(Tfcadocr::Exclusao::Todos);
     EXPECT_EQ(db.scalar("select count(*) from ocr"), "1");
     EXPECT_EQ(perguntaexcluircentro(true), "Confirma Excluir o Valor de Todos os Funcionários ??");
+}
+
+// Opened at its own size, the form shows every column of both grids: the value column was cut off at the
+// right edge of the workers' grid.
+TEST_F(OtherCredits, BothGridsShowAllTheirColumns) {
+    Tfcadocr l;
+    l.show();
+    processar();
+    l.nivel->setCurrentIndex(1);
+    l.abrirlistas();
+    processar();
+    for (DataGrid* g : {l.RxDBGrid1, l.RxDBGrid2}) {
+        EXPECT_GE(g->viewport()->width(), g->horizontalHeader()->length()) << g->objectName().toStdString();
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->objectName().toStdString();
+    }
 }
 
 TEST_F(OtherCredits, TheListingLeavesOutACentreWithoutCreditsAndWorkersWithZero) {

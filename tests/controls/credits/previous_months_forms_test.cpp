@@ -68,4 +68,27 @@ TEST_F(PreviousMonthsForms, ARangeAfterTheCompetenceWritesNothing) {
     EXPECT_EQ(db.scalar("select count(*) from dme where funsal=2000"), "0");
 }
 
+// A database failure on the history row, the last write of the range: the months written before it are
+// rolled back and the error window shows the failure.
+TEST_F(PreviousMonthsForms, AFailedSaveRollsBackTheRangeAndShowsTheErrorWindow) {
+    db.exec("create exception ex_teste_tce 'falha provocada'");
+    db.exec("create trigger tg_teste_tce for tce before insert as begin exception ex_teste_tce; end");
+    Tfmensais l;
+    l.show();
+    processar();
+    l.abrirfuncionarios();
+    ASSERT_TRUE(l.dados.locate("meseano", {QDate(2024, 2, 1)}));
+    Tfmensal2 d(&l);
+    d.mesinicial->setDate(QDate(2024, 1, 1));
+    d.salario->setText("1.650,00");
+    mensagens.answerYes();
+    d.BitBtn1Click();
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_TRUE(mensagens.texts("error")[0].contains("falha provocada"));
+    EXPECT_EQ(db.scalar("select list(r, ' ') from (select extract(month from dmemac)||':'||cast(funsal as integer)||'/'||"
+                        "funcon as r from dme order by dmemac)"),
+              "1:1500/0 2:1500/82 3:1500/0");
+    EXPECT_EQ(db.scalar("select count(*) from tce"), "0");
+}
+
 } // namespace

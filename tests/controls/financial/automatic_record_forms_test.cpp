@@ -113,7 +113,7 @@ TEST_F(AutomaticRecordForms, TheWorkbenchCalculatesAll) {
 }
 
 // Ctrl+L asks the authorisation code of the calculations: a wrong text changes nothing and says nothing; the
-// code turns the item 9002 into an entry of item 99 of the advance.
+// code turns the item 9002 into an entry of the advance's item 98.
 TEST_F(AutomaticRecordForms, EntriesFromResultsNeedTheAuthorisation) {
     cadastrarmaio(trabalhador(1, "ANA").set("funadt", 1), 1);
     item(1, 9002, "150");
@@ -139,7 +139,7 @@ TEST_F(AutomaticRecordForms, EntriesFromResultsNeedTheAuthorisation) {
         }
     }
     EXPECT_EQ(db.scalar("select digesp || '/' || digpro || '/' || cast(digval as varchar(20)) from dig"),
-              "2/99/150.0000");
+              "2/98/150.0000");
     EXPECT_EQ(mensagens.texts("information"), QStringList{"Concluído a Digitação"});
     EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
 }

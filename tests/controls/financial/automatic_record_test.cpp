@@ -176,9 +176,10 @@ TEST_F(AutomaticRecord, CreatingTheMonthsData) {
     EXPECT_EQ(db.scalar("select count(*) from dme where dmecod=3 and dmemac='2025-05-01'"), "0");
 }
 
-// An item 9002 of 150.00 becomes an entry of item 99 of the advance, and the advance is calculated; an item
-// that has its entry gets no second one.
+// An item 9002 of 150.00 becomes an entry of the advance's item 98 (not 99, the family allowance), and the
+// advance calculated takes it: 150.00, not its 40 % of the salary; an item that has its entry gets no second one.
 TEST_F(AutomaticRecord, EntriesFromTheCalculatedItems) {
+    db.exec("update emp set empadq=40");
     cadastrarmaio(trabalhador(1, "ANA").set("funadt", 1).set("funpcc", 2), 1);
     item(1, 9002, "150", 1, 0, 0);
     item(1, 1, "3000", 1, 0, 2);
@@ -187,10 +188,14 @@ TEST_F(AutomaticRecord, EntriesFromTheCalculatedItems) {
     lista(1);
     ASSERT_TRUE(dm2->funcionarios.locate("funcod", {1}));
     runWrite(tdm.zco, [&] { lancamentosdoscalculos(dm2->funcionarios, false, maio); });
-    EXPECT_EQ(db.scalar("select digesp || '/' || digpcc || '/' || cast(digval as varchar(20)) from dig where digpro=99"),
+    EXPECT_EQ(db.scalar("select digesp || '/' || digpcc || '/' || cast(digval as varchar(20)) from dig where digpro=98"),
               "2/2/150.0000");
+    EXPECT_EQ(db.scalar("select count(*) from dig where digpro=99"), "0");
     EXPECT_EQ(db.scalar("select count(*) from dig where digpro=1"), "1");
-    EXPECT_GT(itensdemaio(1, 2), 0);
+    EXPECT_EQ(db.scalar("select list(calpro || '=' || cast(calval as numeric(18,2)), ' ') from "
+                        "(select * from cal where calcod=1 and calmac='2025-05-01' and calesp=2 and calpro in (98, 9005) "
+                        "order by calpro)"),
+              "98=150.00 9005=150.00");
 }
 
 } // namespace

@@ -130,6 +130,17 @@ TEST_F(SalaryRaiseImport, ARegistrationIsFoundWithTheZerosTheRegistryPutsBeforeI
     EXPECT_EQ(salarios(), "1200.00 2000.00 3300.00 4000.00 5000.00");
 }
 
+TEST_F(SalaryRaiseImport, ARegistrationKeptWithLeadingZerosIsFound) {
+    db.exec("update fun set funmat='0010' where funcod=1");
+    const Spreadsheet p = Spreadsheet::fromCells({
+        texto(0, 0, "MOTIVO"), texto(0, 1, "NOVO"), texto(0, 2, "MATRICULA"),
+        texto(1, 0, "REAJUSTE"), numero(1, 1, "1200"), numero(1, 2, "10"),
+        texto(2, 0, "REAJUSTE"), numero(2, 1, "3300"), texto(2, 2, "0030"),
+    });
+    importaraumentos(dm->zco, p, colunasdoaumento(p), importacao(false));
+    EXPECT_EQ(salarios(), "1200.00 2000.00 3300.00 4000.00 5000.00");
+}
+
 TEST_F(SalaryRaiseImport, ASheetWithOnlyItsTitlesImportsNothing) {
     const Spreadsheet p = Spreadsheet::fromCells({texto(0, 0, "MATRICULA"), texto(0, 1, "NOVO"), texto(0, 2, "MOTIVO")});
     EXPECT_EQ(importaraumentos(dm->zco, p, colunasdoaumento(p), importacao(true)), 0);

@@ -3,6 +3,7 @@
 #include "controls/transport/transport_voucher_form.h"
 
 #include "frame/data/data_grid.h"
+#include "frame/fields/field_colors.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/routines/date_routines.h"
 #include "tests/controls/salary/salary_fixture.h"
@@ -52,6 +53,27 @@ TEST_F(TransportVoucherForm, TheManualSaveNeedsALineRowAndWritesTheTypedValues) 
     EXPECT_EQ(f.linhas.recordCount(), 1);
     f.excluirlinhaClick();
     EXPECT_EQ(db.scalar("select count(*) from vtr"), "0");
+}
+
+// Entering a value field while no worker is listed sends the focus to the worker grid, and the field does
+// not keep the colour of a field with the focus (it stayed yellow).
+TEST_F(TransportVoucherForm, AValueFieldEnteredWithoutWorkersHandsTheFocusOnWithoutItsColour) {
+    Tfcadvtr f;
+    f.show();
+    f.activateWindow();
+    processar();
+    f.mesinformado->setFocus();
+    processar();
+    ASSERT_FALSE(f.funcionarios.isOpen());
+    for (QWidget* campo : std::initializer_list<QWidget*>{f.quantidade, f.diasuteis, f.valorvtr}) {
+        f.mesinformado->setFocus();
+        processar();
+        campo->setFocus();
+        processar();
+        EXPECT_TRUE(f.RxDBGrid1->hasFocus()) << campo->objectName().toStdString();
+        EXPECT_NE(campo->palette().color(QPalette::Active, QPalette::Base), colorFromBgr(corCampoComFoco))
+            << campo->objectName().toStdString();
+    }
 }
 
 TEST_F(TransportVoucherForm, WorkingDaysFillTheReRecordCaptionAndARunWithoutRowsStops) {

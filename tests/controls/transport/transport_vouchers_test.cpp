@@ -100,14 +100,24 @@ TEST_F(TransportVouchers, TheReRecordTakesTheCompetenceFaresAndItsDaysAndVoucher
     EXPECT_FALSE(recusaregravacao(Regravacao::Todos, 0).has_value());
     vtr(1, 1, "2024-02-01", 3);
     vtr(1, 2, "2024-02-01", 4);
-    // The selected worker: his registered 2 a day, the shift's 22 days; line 1 has no March fare.
+    // The selected worker: his registered 2 a day, the shift's 22 days. Line 2's fare is March's own
+    // (the competence, not February, where it did not exist yet); line 1, kept since January, is still
+    // in force in March at 3.456789, written as 3.4568 (it was written as 0 for want of a March row).
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Selecionado, 0, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/44/22/0.0000/0.0000 2:2/44/22/5.1000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/44/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000");
     db.exec("update vtr set vtrqdv=3 where vtrlin=1");
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::DiasUteis, 20, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/60/20/0.0000/0.0000 2:2/40/20/5.1000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/60/20/3.4568/0.0000 2:2/40/20/5.1000/0.0000");
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Todos, 0, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/0.0000/0.0000 2:2/44/22/5.1000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000");
+    // A later fare of line 1 in April is not the competence's.
+    etr(5, 1, "2024-04-01", "CENTRO", "9.99");
+    regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Todos, 0, {ana()});
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000");
+    // A line without any registry row up to the competence gets 0.
+    vtr(1, 7, "2024-02-01", 1);
+    regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Todos, 0, {ana()});
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000 7:1/22/22/0.0000/0.0000");
 }
 
 TEST_F(TransportVouchers, TheCopyTakesTheLatestOtherMonthAndLeavesAWorkerWithNothingToCopy) {
@@ -117,12 +127,15 @@ TEST_F(TransportVouchers, TheCopyTakesTheLatestOtherMonthAndLeavesAWorkerWithNot
     vtr(1, 2, "2024-04-01", 3, 33);
     // BRUNO: only the form month.
     vtr(2, 2, "2024-02-01", 4, 44);
+    vtr(1, 7, "2024-04-01", 1, 11);
     copiarultimomes(tdm.zco, 21, QDate(2024, 2, 1), {ana(), bruno()});
-    // April's etr rows are missing: empty names and fare 0; vouchers and days from April.
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/30/7/0.0000/0.0000 2:3/33/7/0.0000/0.0000");
-    EXPECT_EQ(db.scalar("select coalesce(trim(vtrnet), '')||'|'||vtrnom from vtr where vtrcod=1 and vtrmac='2024-02-01' "
-                        "and vtrlin=1"),
-              "|NOME ANTIGO");
+    // April has no etr rows of its own: lines 1 (January) and 2 (March) are those in force in April,
+    // with their names and fares (the copy left them empty, and the fare 0, for want of an April row);
+    // line 7 was never registered: empty names and fare 0. Vouchers and days from April.
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/30/7/3.4568/0.0000 2:3/33/7/5.1000/0.0000 7:1/11/7/0.0000/0.0000");
+    EXPECT_EQ(db.scalar("select list(coalesce(trim(vtrnet), '')||'|'||coalesce(trim(vtriti), '')||'|'||vtrnom, ' ; ') "
+                        "from (select * from vtr where vtrcod=1 and vtrmac='2024-02-01' order by vtrlin)"),
+              "VIACAO SUL|CENTRO|NOME ANTIGO ; VIACAO SUL|BAIRRO|NOME ANTIGO ; ||NOME ANTIGO");
     EXPECT_EQ(linhas(2, "2024-02-01"), "2:4/44/7/0.0000/0.0000");
     // From January with its registry row: name, itinerary and fare of that month.
     db.exec("delete from vtr");

@@ -1,5 +1,7 @@
 #include "frame/forms/modal_form.h"
 
+#include <QSignalBlocker>
+
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
@@ -69,6 +71,9 @@ void ModalForm::keyPressEvent(QKeyEvent* event) {
 void ModalForm::done(int result) {
     for (Dataset* d : std::as_const(datasets_))
         d->close();
+    // A form that closes does not run the exit check of the field that had the focus: losing the focus
+    // to the window below would otherwise make that field finish its editing and ask its questions again.
+    const QSignalBlocker semsaida(focusWidget());
     QDialog::done(result);
 }
 

@@ -35,6 +35,10 @@ insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 3
 insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 4, 4664.68, 22.5, 675.49)^
 insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 5, 999999999, 27.5, 908.73)^
 insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) values ('2026-01-01', 1621, 10, 189.59, 1980.38, 67.54, 1980.38, 67.54)^
+-- The tables are kept month by month: the competence has its own copy, which the month preparations copy back.
+insert into ins (insmac, insfxa, insval, insper) select '2026-12-01', insfxa, insval, insper from ins where insmac='2026-01-01'^
+insert into irf (irfmac, irffxa, irfval, irfper, irfded) select '2026-12-01', irffxa, irfval, irfper, irfded from irf where irfmac='2026-01-01'^
+insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) select '2026-12-01', indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2 from ime where indmac='2026-01-01'^
 update or insert into mes (mesmac) values ('2026-12-01') matching (mesmac)^
 insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 1, 1, 'JOAO TESTE', 0, '2024-03-01', 3000.00, 0, 1, '0001', '52998224725')^
 insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 2, 1, 'MARIA SILVA', 0, '2025-02-10', 2500.00, 0, 1, '0002', '11144477735')^

@@ -108,7 +108,7 @@ void RecordForm::setText(const QString& name, const QString& text) {
     else if (auto* b = qobject_cast<QCheckBox*>(w))
         b->setChecked(text.trimmed().toInt() != 0);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
+        setTextShowingStart(e, text);
 }
 
 void RecordForm::load(const Dataset& row) {

@@ -121,6 +121,11 @@ void RecordForm::show(const RecordValues& values) {
         if (values.has(f.widgetName())) setText(f.widgetName(), values.raw(f.widgetName()));
 }
 
+void RecordForm::clear() {
+    for (const RecordField& f : std::as_const(fields_))
+        setText(f.widgetName(), f.kind == FieldKind::List ? QStringLiteral("0") : QString());
+}
+
 RecordValues RecordForm::values(const RecordFields& fields) const {
     RecordValues v;
     for (const RecordField& f : fields) {

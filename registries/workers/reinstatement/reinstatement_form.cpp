@@ -107,8 +107,7 @@ void Tfcadrei::entrarnoefeito() {
 // reinstatement of the competence.
 void Tfcadrei::mostrarlinha() {
     if (!temlinha()) {
-        for (const RecordField& f : kit_.fields())
-            kit_.setText(f.widgetName(), f.kind == FieldKind::List ? "0" : QString());
+        kit_.clear();
         cancelar->setEnabled(false);
         return;
     }

@@ -297,3 +297,8 @@ void TQzComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     if (isExit(event)) corsaida(this);
 }
+
+void setTextShowingStart(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+}

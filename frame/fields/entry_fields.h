@@ -165,3 +165,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+// A value put in a field by the program: a field the user is not typing in shows the start of its
+// text, as a longer text than the field would otherwise scroll to its end.
+void setTextShowingStart(QLineEdit* edit, const QString& text);

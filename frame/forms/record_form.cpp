@@ -108,7 +108,7 @@ void RecordForm::setText(const QString& name, const QString& text) {
     else if (auto* b = qobject_cast<QCheckBox*>(w))
         b->setChecked(text.trimmed().toInt() != 0);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
+        setTextShowingStart(e, text);
 }
 
 void RecordForm::load(const Dataset& row) {
@@ -119,6 +119,11 @@ void RecordForm::load(const Dataset& row) {
 void RecordForm::show(const RecordValues& values) {
     for (const RecordField& f : std::as_const(fields_))
         if (values.has(f.widgetName())) setText(f.widgetName(), values.raw(f.widgetName()));
+}
+
+void RecordForm::clear() {
+    for (const RecordField& f : std::as_const(fields_))
+        setText(f.widgetName(), f.kind == FieldKind::List ? QStringLiteral("0") : QString());
 }
 
 RecordValues RecordForm::values(const RecordFields& fields) const {

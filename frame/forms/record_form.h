@@ -39,6 +39,8 @@ public:
     // A new row, not read from the database: nothing loaded.
     void forget() { loaded_ = LoadedRecord(); }
     void show(const RecordValues& values);
+    // Every field empty (a list at its first position): what a list with no row shows.
+    void clear();
     // The values the fields of the table show. An amount typed with more decimals than its field shows
     // reads as the value rounded half up to them ("1.412,555" in a ",0.00" field is "1.412,56"): what
     // is stored is what the field shows.

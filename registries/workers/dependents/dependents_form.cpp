@@ -52,7 +52,10 @@ void Tfcadfde::prepararlista() {
 }
 
 void Tfcadfde::mostrarlinha() {
-    if (!temlinha()) return;
+    if (!temlinha()) {
+        kit_.clear();
+        return;
+    }
     kit_.load(lista);
 }
 

@@ -65,7 +65,7 @@ Tfcopfun::Tfcopfun(QWidget* parent)
     setGlobal(fcopfun);
     grid = new DataGrid(this);
     grid->setObjectName("grid");
-    grid->setColumns({{"FUNNOM", "Funcionários", 300}, {"FUNADM", "Admissão", 80}, {"FUNCAO", "Cargo", 220}});
+    grid->setColumns({{"FUNNOM", "Funcionários", 300}, {"FUNADM", "Admissão", 90}, {"FUNCAO", "Cargo", 220}});
     aparenciaDaGrade(grid, "Tahoma", 13);
     // Dismissed workers in red.
     grid->setItemDelegate(new RowStyleDelegate(grid, [](const Dataset& rows, int row, QStyleOptionViewItem& o) {

@@ -73,7 +73,10 @@ void Tfcadafa::prepararlista() {
 }
 
 void Tfcadafa::mostrarlinha() {
-    if (!temlinha()) return;
+    if (!temlinha()) {
+        kit_.clear();
+        return;
+    }
     kit_.load(lista);
 }
 

@@ -31,10 +31,10 @@ QString titulo() {
 Tfcadrei::Tfcadrei(QWidget* parent)
     : RegistryList("fcadrei", "   REINTEGRAÇÃO", unidadedareintegracao,
                    {{"FUNNOM", "Nome do Funcionário", 280},
-                    {"FUNADM", "Admissão", 80},
-                    {"PIS", "Nº Nis", 110},
-                    {"RESAFA", "Demissão", 80},
-                    {"FUNDEM", "Afastamento", 80}},
+                    {"FUNADM", "Admissão", 90},
+                    {"PIS", "Nº Nis", 120},
+                    {"RESAFA", "Demissão", 90},
+                    {"FUNDEM", "Afastamento", 105}},
                    parent) {
     setGlobal(fcadrei);
     box = new QGroupBox(this);
@@ -107,8 +107,7 @@ void Tfcadrei::entrarnoefeito() {
 // reinstatement of the competence.
 void Tfcadrei::mostrarlinha() {
     if (!temlinha()) {
-        for (const RecordField& f : kit_.fields())
-            kit_.setText(f.widgetName(), f.kind == FieldKind::List ? "0" : QString());
+        kit_.clear();
         cancelar->setEnabled(false);
         return;
     }

@@ -3,6 +3,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
 #include "frame/routines/date_routines.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
@@ -188,7 +189,7 @@ void Tftransf2::dadostransferencia() {
         datatransferencia->setText(gravada_.ftrdtr.toString("dd/MM/yyyy"));
         destino.resdes = gravada_.resdes;
         resdes->setText(gravada_.resdes);
-        descricao->setText(gravada_.descricao);
+        setTextShowingStart(descricao, gravada_.descricao);
         empresas.locate("empcod", {gravada_.ftrdes});
         Dataset f(dm->zco);
         f.sql()
@@ -346,7 +347,7 @@ void Tftransf2::pesquisarmotivo() {
         return;
     destino.resdes = p.Dados.field("codigo").asString();
     resdes->setText(destino.resdes);
-    descricao->setText(p.Dados.field("descricao").asString());
+    setTextShowingStart(descricao, p.Dados.field("descricao").asString());
 }
 
 void Tftransf2::pesquisarnivel() {

@@ -172,6 +172,22 @@ TEST_F(ModalFormTest, TheKitBuildsShowsAndReadsTheFields) {
     EXPECT_EQ(messagesOf(checkTyped(f.kit.fields(), v)), QStringList{"Valor Incorreto em Valor"});
 }
 
+// A long text the kit shows in a field shows from its start; the field being typed in keeps its cursor.
+TEST_F(ModalFormTest, TheKitShowsALongTextFromItsStart) {
+    FormularioDeTeste f(dm->zco);
+    f.show();
+    auto* nome = f.kit.widget<TCampos>("nome");
+    nome->setFixedWidth(40);
+    f.kit.setText("nome", "ACIDENTE DOENCA NAO RELACIONADA");
+    EXPECT_EQ(nome->cursorPosition(), 0);
+    QApplication::setActiveWindow(&f);
+    nome->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(nome->hasFocus());
+    f.kit.setText("nome", "BETA GAMA");
+    EXPECT_EQ(nome->cursorPosition(), 9);
+}
+
 // A write failing in its second statement writes nothing and shows the error window.
 TEST_F(ModalFormTest, AFailedWriteRollsBackAndShowsTheErrorWindow) {
     db.exec("create table t (a integer not null)");

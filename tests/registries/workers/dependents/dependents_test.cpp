@@ -122,6 +122,14 @@ TEST_F(Dependents, TheSaveWritesTheDependentAndTheDeletionMarksIt) {
     f->excluir->trigger();
     EXPECT_EQ(dependentes(1), "1:ZELIA:1 2:BRUNO:9");
     EXPECT_EQ(f->lista.recordCount(), 1);
+    EXPECT_EQ(f->texto("fdenom"), "ZELIA");
+
+    // Deleting the last one leaves the fields empty, not showing the deleted dependent.
+    mensagens.answerYes();
+    f->excluir->trigger();
+    EXPECT_EQ(f->lista.recordCount(), 0);
+    EXPECT_EQ(f->texto("fdenom"), "");
+    EXPECT_EQ(f->texto("fdenct"), "");
 }
 
 // A worker in termination: Yes to the leaving question and then No to the save leaves the termination

@@ -6,6 +6,7 @@
 
 #include "frame/data/write_transaction.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
+#include "tests/support/grid_columns.h"
 #include "tests/support/payroll_builders.h"
 
 #include <memory>
@@ -274,6 +275,12 @@ TEST_F(DismissedCopyForm, CopiesTheChosenRowAndSaysSo) {
     q.setSql("select count(*) as n from funcop");
     q.open();
     EXPECT_EQ(q.field("n").asInteger(), 0); // emptied on close
+}
+
+// The list's admission date shows whole in the grid's font.
+TEST_F(DismissedCopyForm, TheListShowsWholeDates) {
+    auto f = abrir();
+    EXPECT_GE(f->grid->columnWidth(1), larguranecessaria(*f->grid, 1, "00/00/0000"));
 }
 
 // Leaving a field looks its code up in the current establishment; an empty number proposes the next.

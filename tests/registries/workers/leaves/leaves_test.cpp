@@ -248,6 +248,9 @@ TEST_F(Leaves, TheDeletionRemovesUnsentLeavesKeepsSentOnesAndActivatesTheWorker)
     f->excluir->trigger();
     EXPECT_EQ(folhas(), "1:2023-02-01:2023-02-10:9 3:2024-02-20:-:1");
     EXPECT_EQ(f->lista.recordCount(), 0);
+    // The fields no longer show the deleted leave.
+    EXPECT_EQ(f->texto("funafa"), "");
+    EXPECT_EQ(f->texto("funret"), "");
 
     runWrite(tdm.zco, [&] {
         excluirafastamento(tdm.zco, 3, 21, 2, 82, QDate(2024, 3, 1), {QDate(2024, 2, 20), 5, 3, 0});

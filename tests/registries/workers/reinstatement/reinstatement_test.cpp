@@ -5,6 +5,7 @@
 #include "registries/workers/reinstatement/reinstatement_form.h"
 
 #include "tests/registries/employers/registry_forms_fixture.h"
+#include "tests/support/grid_columns.h"
 #include "tests/support/payroll_builders.h"
 
 #include <QComboBox>
@@ -129,6 +130,15 @@ TEST_F(ReinstatementForm, ListsTheDismissedAndThoseReinstatedInTheCompetence) {
     ASSERT_TRUE(f->lista.locate("funcod", {4}));
     EXPECT_TRUE(f->cancelar->isEnabled());
     EXPECT_EQ(f->texto("reider"), "04/03/2024");
+}
+
+// The list's dates and the masked NIS show whole, titles included, in the grid's own fonts.
+TEST_F(ReinstatementForm, TheListShowsWholeDatesAndNumbers) {
+    trabalhador(1, "ANA", 0, 99);
+    auto f = abrir();
+    for (const auto& [coluna, amostra] : {std::pair{1, "00/00/0000"}, std::pair{2, "000.00000.00-0"},
+                                          std::pair{3, "00/00/0000"}, std::pair{4, "00/00/0000"}})
+        EXPECT_GE(f->grid->columnWidth(coluna), larguranecessaria(*f->grid, coluna, amostra)) << coluna;
 }
 
 TEST_F(ReinstatementForm, SavingReturnsTheWorkerToWorkAndMarksItForSending) {

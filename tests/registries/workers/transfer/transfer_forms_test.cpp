@@ -144,6 +144,8 @@ TEST_F(TransferForms, ARecordedTransferIsCancelledUnlessSent) {
     EXPECT_FALSE(f->gridempresas->isEnabled());
     EXPECT_TRUE(f->cancelar->isVisible());
     EXPECT_EQ(f->resdes->text(), "11");
+    // The reason's long description shows from its start.
+    EXPECT_EQ(f->descricao->cursorPosition(), 0);
     EXPECT_EQ(f->sindic->text(), "COMERCIARIOS");
     f->cancelar->click();
     EXPECT_EQ(mensagens.texts().last(), "Não Será Possível Cancelar a Transferência, Trabalhador Enviado ao ESocial");

@@ -5,6 +5,7 @@
 #include "frame/report/report_mailing.h"
 #include "frame/services/translations.h"
 #include "frame/users/authorization_boxes.h"
+#include "frame/users/form_look.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Remvara");
     // No display name: the platform would add it to every window's caption, which is the form's own text.
     instalarTraducoes(app);
+    substituirFontesDasJanelas();
     registrarModulosDoMenu();
     ligarEnvioDeRelatorios();
     instalarautorizacaoeventoexclusivo();

@@ -4,6 +4,7 @@
 #include "frame/core/colors.h"
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QHeaderView>
 #include <QTableView>
 #include <QToolTip>
@@ -25,4 +26,9 @@ void aparenciaDaGrade(QAbstractItemView* grade, const char* fonte, int pixels) {
     p.setColor(QPalette::Text, QColor(Qt::darkBlue));
     grade->setPalette(p);
     if (auto* tabela = qobject_cast<QTableView*>(grade)) tabela->verticalHeader()->setDefaultSectionSize(20);
+}
+
+void substituirFontesDasJanelas() {
+    for (const char* face : {"Tahoma", "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Verdana"})
+        QFont::insertSubstitution(face, "Liberation Sans");
 }

@@ -6,3 +6,7 @@ class QAbstractItemView;
 void corDaJanelaPrincipal(QWidget* formulario);
 // The list grids' look: tooltip background, navy text, rows of 20 pixels.
 void aparenciaDaGrade(QAbstractItemView* grade, const char* fonte, int pixels);
+// The faces the forms name (Tahoma, MS Sans Serif, Arial) are not free: they are drawn with Liberation Sans
+// (fonts-liberation2, Arial's widths), where the machine would otherwise take a wider face and cut the
+// forms' dates and numbers. Called once at start-up, before any form.
+void substituirFontesDasJanelas();

@@ -1,5 +1,6 @@
 // Every test program runs under one QApplication on the offscreen platform.
 #include "cmake/sanitizer_options.h"
+#include "frame/users/form_look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && travas.isValid())
         qputenv("FIREBIRD_LOCK", QFile::encodeName(travas.path()));
     QApplication app(argc, argv);
+    // The forms are measured in the faces the program draws them with.
+    substituirFontesDasJanelas();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClearPendingQuit);
     return RUN_ALL_TESTS();

@@ -223,7 +223,8 @@ ParametrosCorrecao Tfaumento::parametros() const {
     p.opcao = opcao->currentIndex();
     p.tipofuncionario = tipofuncionario->currentIndex();
     p.pagamento = pagamento->currentIndex();
-    p.motivo = motivo->text().toUpper();
+    // The reason is stored as the history will carry it: its words kept apart, the blanks around it gone.
+    p.motivo = motivo->text().trimmed().toUpper();
     p.vpcccod = vpcccod->text().trimmed();
     p.vpccnom = vpccnom->text();
     p.vfuncbo = vfuncbo->text().trimmed();

@@ -155,9 +155,8 @@ TEST_F(CreditsSpreadsheets, ARegistrationIsFoundWithTheZerosTheRegistryPutsBefor
 }
 
 TEST_F(CreditsSpreadsheets, ATypedFileNameKeepsItsSmallLetters) {
+    // Typed into the field as keys; the form is not shown, so no window of this test stays active.
     Tfxlsocr f;
-    f.show();
-    f.filename->setFocus();
     QTest::keyClicks(f.filename, "/tmp/Creditos.xlsx");
     EXPECT_EQ(f.filename->text(), "/tmp/Creditos.xlsx");
 }

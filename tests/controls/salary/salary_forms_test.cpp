@@ -145,6 +145,7 @@ TEST_F(SalaryForms, TheCorrectionFillsTheProportionalTableAndEffectsOnceAsked) {
     f.motivo->setText("  DISSIDIO COLETIVO  ");
     f.simular();
     ASSERT_EQ(f.funcionarios.recordCount(), 1);
+    EXPECT_EQ(db.scalar("select '[' || aummot || ']' from aum"), "[DISSIDIO COLETIVO]");
     mensagens.answerYes();
     f.atualizarClick();
     EXPECT_EQ(mensagens.texts("question"), QStringList{"Confirma Efetuar a Correção Informada?"});
@@ -236,7 +237,6 @@ TEST_F(SalaryForms, TheImportFormTakesATypedFileNameAsTyped) {
     planilha(boa, {{"MATRICULA", "NOVO", "MOTIVO"}, {"12345678901", "1.500,00", "MERITO"}});
     Tfxlsaum f;
     f.show();
-    f.filename->setFocus();
     QTest::keyClicks(f.filename, boa);
     EXPECT_EQ(f.filename->text(), boa);
     f.importarClick();

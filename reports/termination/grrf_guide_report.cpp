@@ -31,6 +31,9 @@ ValoresDaGrrf valoresdagrrf(const QList<QPair<int, Money>>& itens, const QDate& 
         else if (c == 9992 || c == 9998)
             v.c27 += valor;
         else if (c == 9993)
+            // One 9993 per fine: its base. Box 28 is the balance for the termination, the fine's base on
+            // the account (balance plus the previous month's deposits); the others are single deposits of
+            // the month, so the items come by value and the largest, the balance, is the last.
             v.c28 = valor;
         else if (c == 4031 || c == 4036 || c == 4037)
             v.c30 += valor;
@@ -127,7 +130,7 @@ void Tffrtgrfp::beforePrint() {
     q.setSql("select calpro, calval from cal where calemp=:emp and calcod=:cod and calmac=:mac "
              "and (calpro>=4031 and calpro<=4038 or calpro>=4041 and calpro<=4045 or "
              "     calpro>=9990 and calpro<=9998) " +
-             especie + "order by calpro ");
+             especie + "order by calpro, calval ");
     q.setParam("emp", emp);
     q.setParam("cod", impressao_.funcionario);
     q.setParam("mac", m.mes);

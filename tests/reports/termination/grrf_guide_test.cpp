@@ -94,6 +94,23 @@ TEST_F(GrrfGuide, PageOfDecember2006AndJanuary2007) {
     EXPECT_FALSE(p.contains("campo obrigatório"));
 }
 
+// A dismissal without cause writes one 9993 per fine, the balance's among the deposits of the month:
+// box 28 is the balance for the termination (5,000.00), whatever the order the rows were written in;
+// box 29 adds it to the month's base 3,000.00.
+TEST_F(GrrfGuide, BalanceIsBoxTwentyEight) {
+    db.exec("update fun set resmcr='2026-12-01', resafa='2026-12-10', respag='2026-12-15', rescau=1 "
+            "where funcod=1");
+    for (auto [pro, valor] : {std::pair{9991, "3000.00"}, {9993, "240.00"}, {9993, "5000.00"},
+                              {9993, "26.67"}, {9993, "260.00"}})
+        item(pro, valor, "2026-12-01");
+    const QString p = pagina().value(0);
+    EXPECT_EQ(valores.c28, m("5000.00"));
+    EXPECT_EQ(valores.c29, m("8000.00"));
+    EXPECT_TRUE(p.contains("5.000,00")) << p.toStdString();
+    EXPECT_TRUE(p.contains("8.000,00"));
+    EXPECT_FALSE(p.contains("260,00"));
+}
+
 // The reprint of a complementary row prints the complementary items (kind 7 of resmrc), dated the
 // complementary payment; the complementary form adds its caption and hides the signer.
 TEST_F(GrrfGuide, ComplementaryFollowsTheSelection) {

@@ -203,6 +203,11 @@ void Tfrelresc::funcionarioMudou() {
     ultimosalario->setValor(f.field("ressdu").asMoney());
     resrma->setValor(f.field("resrma").asMoney());
     chaveidentificacao->setText(f.field("reschi").asString());
+    // The term and the code table shown are the worker's own: printing saves what is shown, so the
+    // combos' defaults would overwrite the choices of the calculation.
+    const int termo = int(f.field("resthq").asInteger()), tabela = int(f.field("rescfr").asInteger());
+    if (termo >= 0 && termo < quitacao->count()) quitacao->setCurrentIndex(termo);
+    if (tabela >= 0 && tabela < codigofgts->count()) codigofgts->setCurrentIndex(tabela);
 }
 
 ValoresDaReimpressao Tfrelresc::digitados() const {

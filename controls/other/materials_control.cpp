@@ -135,7 +135,9 @@ void emitirmaterial(Connection& c, int empresa, const QDate& competencia, const 
     q.setParam("mat_ref", m.matref.toUpper().left(20));
     q.setParam("mat_qtd", m.matqtd);
     q.setParam("mat_uni", m.matuni);
-    q.setParam("mat_tot", Money());
+    // The total is what the item cost: the grid, the worker's totals and the list of items not returned
+    // add it up.
+    q.setParam("mat_tot", m.matqtd.mul(m.matuni, Rounding::HalfUp, 2));
     q.setParam("fmu_dia", m.fmudia.isValid() ? m.fmudia : hoje);
     q.exec();
 }

@@ -470,7 +470,7 @@ Tfpesqmat::Tfpesqmat(QWidget* parent)
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
     }
-    closeOnDone(tabela);
+    // The table stays open after the choice: the caller reads the chosen row, and it closes with the form.
 }
 
 Tfpesqmat::~Tfpesqmat() = default;

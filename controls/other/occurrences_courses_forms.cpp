@@ -57,6 +57,9 @@ void ControleDoTrabalhador::montar(const QList<GridColumn>& colunas) {
     RxDBGrid2->setObjectName("RxDBGrid2");
     RxDBGrid2->setColumns(colunas);
     RxDBGrid2->setDataset(&registros);
+    // Both lists whole: the worker's name and every column of his records.
+    RxDBGrid1->setMinimumWidth(RxDBGrid1->columnsWidth());
+    RxDBGrid2->setMinimumWidth(RxDBGrid2->columnsWidth());
     connect(&funcionarios, &Dataset::currentRowChanged, this, [this] { abrirregistros(); });
 
     MainMenu1 = new QMenuBar(this);

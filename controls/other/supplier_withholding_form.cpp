@@ -39,6 +39,7 @@ Tfretenpj::Tfretenpj(QWidget* parent) : ModalForm("fretenpj", "  RETENÇÃO IRF 
     rxdbgrid1->setObjectName("rxdbgrid1");
     rxdbgrid1->setColumns({{"PJUNOM", "Beneficiário - Fornecedor", 280}});
     rxdbgrid1->setDataset(&pju);
+    rxdbgrid1->setMinimumWidth(rxdbgrid1->columnsWidth()); // the supplier's whole name
     RxDBGrid2 = new DataGrid(this);
     RxDBGrid2->setObjectName("RxDBGrid2");
     RxDBGrid2->setColumns({{"VREDIA", "Data", 85},
@@ -133,7 +134,7 @@ Tfretenpj::Tfretenpj(QWidget* parent) : ModalForm("fretenpj", "  RETENÇÃO IRF 
     });
     closeOnDone(dm->vretido);
     closeOnDone(pju);
-    resize(1000, 520);
+    resize(1140, 520);
 }
 
 Tfretenpj::~Tfretenpj() {

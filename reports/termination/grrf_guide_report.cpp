@@ -31,6 +31,9 @@ ValoresDaGrrf valoresdagrrf(const QList<QPair<int, Money>>& itens, const QDate& 
         else if (c == 9992 || c == 9998)
             v.c27 += valor;
         else if (c == 9993)
+            // One 9993 per fine: its base. Box 28 is the balance for the termination, the fine's base on
+            // the account (balance plus the previous month's deposits); the others are single deposits of
+            // the month, so the items come by value and the largest, the balance, is the last.
             v.c28 = valor;
         else if (c == 4031 || c == 4036 || c == 4037)
             v.c30 += valor;
@@ -127,7 +130,7 @@ void Tffrtgrfp::beforePrint() {
     q.setSql("select calpro, calval from cal where calemp=:emp and calcod=:cod and calmac=:mac "
              "and (calpro>=4031 and calpro<=4038 or calpro>=4041 and calpro<=4045 or "
              "     calpro>=9990 and calpro<=9998) " +
-             especie + "order by calpro ");
+             especie + "order by calpro, calval ");
     q.setParam("emp", emp);
     q.setParam("cod", impressao_.funcionario);
     q.setParam("mac", m.mes);
@@ -210,10 +213,11 @@ void Tffrtgrfp::beforePrint() {
     caixadarescisao(b, QRectF(160, y, 120, h), "19  Data Movimentação", datadacoluna(f, "resafa"));
     caixadarescisao(b, QRectF(280, y, 60, h), "Código",
                     codigodemovimentacao(int(f.field("rescau").asInteger()), categoria));
-    caixadarescisao(b, QRectF(340, y, 150, h), "20  Av. Prévio  1  Trabalhado  2  Indenizado",
-                    f.field("resapi").asInteger() > 0 ? "2" : "1");
-    caixadarescisao(b, QRectF(490, y, 228, h),
-                    "21  Recolhimento dissídio/acordo  Data homologação/publicação", QString());
+    // The legends of boxes 20 and 21 go on the value's line: beside the caption they do not fit.
+    caixadarescisao(b, QRectF(340, y, 150, h), "20  Av. Prévio", f.field("resapi").asInteger() > 0 ? "2" : "1");
+    b.label(QRectF(360, y + 13, 126, 10), "1  Trabalhado  2  Indenizado").withFont(reportFont("Arial", 8));
+    caixadarescisao(b, QRectF(490, y, 228, h), "21  Recolhimento dissídio/acordo", QString());
+    b.label(QRectF(492, y + 13, 224, 10), "Data homologação/publicação").withFont(reportFont("Arial", 8));
     y += h;
     caixadarescisao(b, QRectF(0, y, 130, h), "22  Data de Nascimento", datadacoluna(f, "funnct"));
     caixadarescisao(b, QRectF(130, y, 260, h), "23  Cart. Trabalho (Nº/Série/Uf)",

@@ -394,7 +394,9 @@ QuadrosDoTrct quadrosdotrct(Connection& conexao, const ImpressaoDaRescisao& impr
                    {5016, "descontoaviso"},     {5035, "artigo480"},        {5001, "previdencia"},
                    {5005, "previdenciadecimo"}, {5002, "impostoderenda"},   {5022, "impostoderendadecimo"}};
     for (const auto& s : simples) {
-        const Money v = q.soma(s.codigo);
+        // The calculation writes the 13th salary's contribution as 5004, its complement as 5005: box
+        // 112.2 is both.
+        const Money v = q.soma(s.codigo) + (s.codigo == 5005 ? q.soma(5004) : Money());
         valor(s.caixa, v);
         if (s.codigo == 7 && v > Money())
             rotulo(s.caixa, "53 Adicional de Insalubridade " +
@@ -552,7 +554,7 @@ QuadrosDoTrct quadrosdotrct(Connection& conexao, const ImpressaoDaRescisao& impr
             }
             if (c == 5014 || c == 5026 || (c >= 9003 && c <= 9005)) continue;
             descontos += v;
-            static const int fixos[] = {5001, 5002, 5005, 5009, 5010, 5016, 5022, 5035, 9002};
+            static const int fixos[] = {5001, 5002, 5004, 5005, 5009, 5010, 5016, 5022, 5035, 9002};
             if (std::find(std::begin(fixos), std::end(fixos), c) != std::end(fixos)) continue;
             outrodesconto(nome, v);
         }

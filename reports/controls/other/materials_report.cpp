@@ -116,7 +116,7 @@ Tffrtmat::Tffrtmat(const QList<TrabalhadorDosMateriais>& t)
             QList<QStringList> r;
             for (const ItemDosMateriais& i : x.itens)
                 r << QStringList{"A", dia(i.fmudia), i.matnom, i.matnca, v(i.matqtd)};
-            r << QStringList{"T"};
+            r << QStringList{"T"} << QStringList{"C"};
             Money total;
             for (const ItemDosMateriais& i : x.itens)
                 if (i.matsit == 0) {
@@ -152,10 +152,22 @@ Tffrtmat::Tffrtmat(const QList<TrabalhadorDosMateriais>& t)
     b.computed(QRectF(446, 1, 50, 14), texto("MATQTD", "A")).withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
     // The heading of the items not returned.
     b.computed(QRectF(0, 1, w, 14), [](const ReportRow& r) {
-         return r.value("TIPO") == "T" ? QString("MATERIAIS - UNIFORMES - EPI'S (NÃO DEVOLVIDOS)      Data  Quantidade  "
-                                                 "Descrição  Unitário  Total  Assinatura")
-                                       : QString();
+         return r.value("TIPO") == "T" ? QString("MATERIAIS - UNIFORMES - EPI'S (NÃO DEVOLVIDOS)") : QString();
      }).withFont(negrito);
+    // Its column titles on a line of their own, each over its column.
+    const struct {
+        const char* titulo;
+        qreal x, largura;
+        bool direita;
+    } titulos[] = {{"Data", 0, 70, false},     {"Quantidade", 72, 60, true}, {"Descrição", 140, 220, false},
+                   {"Unitário", 362, 70, true}, {"Total", 434, 70, true},     {"Assinatura", 510, w - 510, false}};
+    for (const auto& t : titulos) {
+        const QString titulo = QString::fromUtf8(t.titulo);
+        b.computed(QRectF(t.x, 1, t.largura, 14),
+                   [titulo](const ReportRow& r) { return r.value("TIPO") == "C" ? titulo : QString(); })
+            .withFont(negrito)
+            .aligned((t.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     // An item not returned.
     b.computed(QRectF(0, 1, 70, 14), texto("FMUDIA", "D")).withFont(fonte);
     b.computed(QRectF(72, 1, 60, 14), texto("MATQTD", "D")).withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);

@@ -500,6 +500,35 @@ TEST_F(TerminationReprint, UpdatesTheLastSalariesAndThePreviousRemuneration) {
     form.hide();
 }
 
+// The term and the FGTS code table show each worker's stored choice as the list moves, so printing
+// without touching them saves nothing: ANA has the homologation term and the old codes, BIA neither.
+TEST_F(TerminationReprint, CombosShowTheWorkersChoices) {
+    QList<QList<int>> chamadas;
+    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool, int termo, QWidget*) {
+        chamadas << QList<int>{origem, complementar, termo};
+    };
+    cadastrar(trabalhador(2, "BIA"), 2);
+    db.exec("update fun set funcon=99, resmcr='2025-06-01', resthq=2, rescfr=1, funtat=0 where funcod=1");
+    db.exec("update fun set funcon=99, resmcr='2025-06-01', resthq=0, rescfr=0, funtat=0 where funcod=2");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    ASSERT_TRUE(posicionar(1));
+    EXPECT_EQ(form.quitacao->currentIndex(), 2);
+    EXPECT_EQ(form.codigofgts->currentIndex(), 1);
+    form.comando("imprimir1621")->trigger();
+    ASSERT_TRUE(posicionar(2));
+    EXPECT_EQ(form.quitacao->currentIndex(), 0);
+    EXPECT_EQ(form.codigofgts->currentIndex(), 0);
+    form.comando("imprimir1621")->trigger();
+    Tfselres::imprimirrescisao = nullptr;
+    EXPECT_EQ(db.scalar("select list (resthq || '/' || rescfr || '/' || funtat, ' ') from "
+                        "(select resthq, rescfr, funtat from fun where funcod in (1, 2) order by funcod)"),
+              "2/1/0 0/0/0");
+    EXPECT_EQ(chamadas, (QList<QList<int>>{{1, 0, 2}, {1, 0, 0}}));
+    form.hide();
+}
+
 // F6 narrows the reprint's list to the workers of the cost centre picked.
 TEST_F(TerminationReprint, CostCentreNarrowsTheList) {
     atual().planocentro = 1;

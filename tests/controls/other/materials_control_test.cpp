@@ -5,6 +5,7 @@
 #include "frame/data/write_transaction.h"
 #include "frame/fields/typed_fields.h"
 #include "tests/controls/vacation/vacation_controls_fixture.h"
+#include "tests/frame/services/modal_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,6 +108,32 @@ TEST_F(MaterialsControl, IssueAndReturn) {
     EXPECT_EQ(erros(), "");
 }
 
+// The picker of the code field: Return on an item of the table brings the item into the fields.
+TEST_F(MaterialsControl, PickerBringsTheItem) {
+    auto f = abrir();
+    ASSERT_TRUE(f->funcionarios.isOpen());
+    ModalDriver driver([](QWidget* w) {
+        auto* p = qobject_cast<Tfpesqmat*>(w);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->tabela.locate("mat_cad", {2}));
+        p->grid->setFocus();
+        QTest::keyClick(p->grid, Qt::Key_Return);
+    });
+    f->codigo->setValor(0);
+    f->saircodigo();
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(f->material, 5);
+    EXPECT_EQ(f->codigo->valor(), 2);
+    EXPECT_EQ(f->descricao->text(), "LUVA DE RASPA");
+    EXPECT_EQ(f->unitario->valor(), valor("8.5"));
+    // And it is issued as picked: 2 x 8.50.
+    f->quantidade->setValor(valor("2"));
+    f->gravarClick();
+    EXPECT_EQ(db.scalar("select matnom || ':' || matcod || ':' || matcad || ':' || mattot from fmu"),
+              "LUVA DE RASPA:5:2:17.0000");
+    EXPECT_EQ(erros(), "");
+}
+
 // The item for the whole centre: of three workers, BIA already holds it with the same competence and date,
 // so two rows are added, in one transaction: a failure on the second leaves none.
 TEST_F(MaterialsControl, InsertForAllInOneTransaction) {
@@ -134,6 +161,9 @@ TEST_F(MaterialsControl, InsertForAllInOneTransaction) {
     EXPECT_EQ(db.scalar("select list(fmucod || ':' || fmudia, ' ') from (select * from fmu order by fmucod)"),
               "1:2024-08-12 2:2024-08-12 3:2024-08-12");
     EXPECT_EQ(db.scalar("select count(distinct fmuseq) from fmu"), "3");
+    // Each copy costs what the source did: 2 x 8.50.
+    EXPECT_EQ(db.scalar("select list(mattot, ' ') from (select * from fmu order by fmucod)"),
+              "17.0000 17.0000 17.0000");
 }
 
 // A kind other than "TODOS" lists only its workers.

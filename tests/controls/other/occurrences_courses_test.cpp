@@ -1,12 +1,14 @@
 #include "controls/other/occurrences_courses.h"
 #include "controls/other/occurrences_courses_forms.h"
 
+#include "frame/data/data_grid.h"
 #include "frame/data/write_transaction.h"
 #include "frame/fields/typed_fields.h"
 #include "tests/controls/vacation/vacation_controls_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 
 namespace {
 // Establishment 1: ANA (kind 0) and BIA (kind 7) are listed, CAIO (kind 2) and DORA (inactive) are not;
@@ -193,3 +195,18 @@ TEST_F(OccurrencesAndCourses, DeleteAsks) {
     EXPECT_EQ(db.scalar("select count(*) from foc"), "0");
     EXPECT_EQ(f->registros.recordCount(), 0);
 }
+
+namespace {
+
+// Opened at their own size, both forms show every column of both grids (the course's load and the
+// occurrence's complement were cut).
+TEST_F(OccurrencesAndCourses, GridsShowTheirColumns) {
+    auto o = abrir<Tfreloco>();
+    auto c = abrir<Tfrelcrs>();
+    for (ControleDoTrabalhador* f : {static_cast<ControleDoTrabalhador*>(o.get()), static_cast<ControleDoTrabalhador*>(c.get())})
+        for (DataGrid* g : {f->RxDBGrid1, f->RxDBGrid2})
+            EXPECT_GE(g->viewport()->width(), g->horizontalHeader()->length())
+                << f->objectName().toStdString() << " " << g->objectName().toStdString();
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 
 namespace {
@@ -174,3 +175,14 @@ TEST_F(SupplierWithholding, NoSupplier) {
     EXPECT_TRUE(mensagens.saw("É Necessário Cadastrar Beneficiários - Fornecedores (PJ)"));
     EXPECT_EQ(db.scalar("select count(*) from vre"), "0");
 }
+
+namespace {
+
+// Opened at its own size, both grids show their whole columns: the supplier's name is not cut.
+TEST_F(SupplierWithholding, GridsShowTheirColumns) {
+    auto f = abrir();
+    for (DataGrid* g : {f->rxdbgrid1, f->RxDBGrid2})
+        EXPECT_GE(g->viewport()->width(), g->horizontalHeader()->length()) << g->objectName().toStdString();
+}
+
+} // namespace

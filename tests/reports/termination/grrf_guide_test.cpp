@@ -2,6 +2,8 @@
 #include "tests/calc/calc_fixture.h"
 #include "tests/support/report_pdf.h"
 
+#include <QFontMetricsF>
+
 // The termination FGTS guide on a fresh database: ANA (funcod 1) dismissed without cause.
 namespace {
 
@@ -92,6 +94,50 @@ TEST_F(GrrfGuide, PageOfDecember2006AndJanuary2007) {
     EXPECT_EQ(valores.c33, m("1264.00"));
     EXPECT_TRUE(p.contains("24 - Data Opção INFORMAÇÃO")) << p.toStdString(); // box 24 blank
     EXPECT_FALSE(p.contains("campo obrigatório"));
+}
+
+// A dismissal without cause writes one 9993 per fine, the balance's among the deposits of the month:
+// box 28 is the balance for the termination (5,000.00), whatever the order the rows were written in;
+// box 29 adds it to the month's base 3,000.00.
+TEST_F(GrrfGuide, BalanceIsBoxTwentyEight) {
+    db.exec("update fun set resmcr='2026-12-01', resafa='2026-12-10', respag='2026-12-15', rescau=1 "
+            "where funcod=1");
+    for (auto [pro, valor] : {std::pair{9991, "3000.00"}, {9993, "240.00"}, {9993, "5000.00"},
+                              {9993, "26.67"}, {9993, "260.00"}})
+        item(pro, valor, "2026-12-01");
+    const QString p = pagina().value(0);
+    EXPECT_EQ(valores.c28, m("5000.00"));
+    EXPECT_EQ(valores.c29, m("8000.00"));
+    EXPECT_TRUE(p.contains("5.000,00")) << p.toStdString();
+    EXPECT_TRUE(p.contains("8.000,00"));
+    EXPECT_FALSE(p.contains("260,00"));
+}
+
+// Every caption and value of the guide fits its box: the preview cuts a text at its box (the legends of
+// boxes 20 and 21 ran past theirs).
+TEST_F(GrrfGuide, EveryTextFitsItsBox) {
+    db.exec("update fun set resmcr='2026-12-01', resafa='2026-12-10', respag='2026-12-15', rescau=1, "
+            "resapi=30, funadm='1988-10-04', funpis='12345678901' where funcod=1");
+    db.exec("update emp set empnom='ACME INDUSTRIA E COMERCIO DE PECAS LTDA', empcgm='11222333000181', "
+            "empend='AVENIDA DAS INDUSTRIAS', empnum='1500', empcpa='52998224725' where empcod=1");
+    for (auto [pro, valor] : {std::pair{9991, "123456.78"}, {9993, "234567.89"}, {4032, "9876.54"},
+                              {4041, "98765.43"}})
+        item(pro, valor, "2026-12-01");
+    if (tdm.zco.inTransaction()) tdm.zco.commit();
+    Tffrtgrfp guia(tdm.zco, {0, false, false, 1});
+    const ReportDocument d = renderReport(guia);
+    ASSERT_GE(d.pageCount(), 1);
+    int medidos = 0;
+    for (const DrawOp& op : d.pages[0].ops) {
+        if (op.kind != DrawOp::Text || op.text.isEmpty()) continue;
+        for (const QString& linha : op.text.split('\n')) {
+            const qreal largura = QFontMetricsF(op.font).horizontalAdvance(linha);
+            EXPECT_LE(largura, op.rect.width() + 0.5)
+                << "\"" << linha.toStdString() << "\" needs " << largura << " of " << op.rect.width();
+        }
+        ++medidos;
+    }
+    EXPECT_GT(medidos, 40);
 }
 
 // The reprint of a complementary row prints the complementary items (kind 7 of resmrc), dated the

@@ -115,6 +115,24 @@ TEST_F(TerminationForm, AbsencesAboveTheSalaryAreAnOtherDeduction) {
     EXPECT_EQ(liquidorescisao, Money::fromInt(300));
 }
 
+// The 13th salary's contribution the calculation writes (5004 "INSS 13-SALARIO") and its complement
+// (5005) print in box 112.2, not among the other deductions: 130.00 + 20.00 = 150.00; 5001 stays in 112.1.
+TEST_F(TerminationForm, ThirteenthSalaryContributionInItsOwnBox) {
+    item(4001, "1500.00", 1, "13-SALARIO (RESCISAO)");
+    item(5001, "200.00", 1, "INSS");
+    item(5004, "130.00", 1, "INSS 13-SALARIO");
+    item(5005, "20.00", 1, "COMPLEMENTO INSS 13-SALARIO");
+    const QuadrosDoTrct q = quadros();
+    EXPECT_EQ(q.caixa("previdenciadecimo").valor, "150,00");
+    EXPECT_EQ(q.caixa("previdencia").valor, "200,00");
+    EXPECT_FALSE(q.caixas.contains("outrodesconto1"));
+    EXPECT_EQ(q.caixa("totaldescontos").valor, "350,00");
+    EXPECT_EQ(q.caixa("totalliquido").valor, "1.150,00");
+    const QString pagina = paginas({0, false, false, 1}, 0).value(0);
+    EXPECT_TRUE(pagina.contains("112.2 Previdencia Social 13º Salário 150,00")) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains("115.1"));
+}
+
 // Nine other earnings: 95.1 to 95.7 and "95.8  Outros Créditos" with the last two; ten other deductions:
 // 115.1 to 115.8 and "115.9  Outros Débitos"; the guide's, the sickness 13th's, the payment's and the
 // totals' items nowhere; zero or negative values in no total.

@@ -6,6 +6,8 @@
 #include "tests/calc/vacation/vacation_fixture.h"
 #include "tests/support/report_pdf.h"
 
+#include <QFontMetricsF>
+
 // The vacation reprint on enjoyments calculated in June 2025 (salary 3,000.00, period 2024).
 namespace {
 
@@ -98,6 +100,48 @@ TEST_F(VacationReprint, DocumentsOfAStoredEnjoymentWithSoldDays) {
     EXPECT_FALSE(texto.contains("r$ "));
     EXPECT_TRUE(texto.contains("CAMPINAS, 16 DE DEZEMBRO DE 2024."));
     EXPECT_TRUE(texto.contains("20 dias de ferias"));
+}
+
+// Every text of the four documents fits its place and runs into no other text of its line: the sold
+// days' receipt cut its closing sentence, and the receipt's base ran into the absences.
+TEST_F(VacationReprint, EveryTextFitsItsPlace) {
+    funcionario(1);
+    db.exec("update emp set empcid='SAO JOSE DOS CAMPOS', empnom='ACME INDUSTRIA E COMERCIO DE PECAS' "
+            "where empcod=1");
+    preparar(1);
+    calcular(1, QDate(2025, 6, 2), 20, 10);
+    db.exec("update fer set ferdfa=12.5 where fercod=1");
+    Tfrelfer form;
+    form.abrirlista();
+    ReportDocument d;
+    ASSERT_TRUE(form.documentos(d));
+    ASSERT_EQ(d.pageCount(), 4);
+    for (int p = 0; p < d.pageCount(); ++p) {
+        std::vector<const DrawOp*> textos;
+        for (const DrawOp& op : d.pages[p].ops)
+            // The establishment's header is the shared one; the documents' own bands are measured.
+            if (op.kind == DrawOp::Text && !op.text.trimmed().isEmpty() && op.band != BandKind::PageHeader)
+                textos.push_back(&op);
+        for (const DrawOp* op : textos) {
+            const QFontMetricsF fm(op->font);
+            if (op->wordWrap) {
+                const qreal altura =
+                    fm.boundingRect(QRectF(0, 0, op->rect.width(), 1e6), Qt::TextWordWrap, op->text).height();
+                EXPECT_LE(altura, op->rect.height() + 0.5) << "page " << p + 1 << ": " << op->text.toStdString();
+            } else {
+                EXPECT_LE(fm.horizontalAdvance(op->text), op->rect.width() + 0.5)
+                    << "page " << p + 1 << ": " << op->text.toStdString();
+            }
+        }
+        for (size_t i = 0; i < textos.size(); ++i)
+            for (size_t j = i + 1; j < textos.size(); ++j) {
+                const QRectF a = textos[i]->rect.adjusted(0.5, 0.5, -0.5, -0.5);
+                const QRectF b = textos[j]->rect.adjusted(0.5, 0.5, -0.5, -0.5);
+                EXPECT_FALSE(textos[i]->bandSerial == textos[j]->bandSerial && a.intersects(b))
+                    << "page " << p + 1 << ": \"" << textos[i]->text.toStdString() << "\" over \""
+                    << textos[j]->text.toStdString() << "\"";
+            }
+    }
 }
 
 // The days of the receipt drop only whole decimals: 20,05 days are not cut to 20.

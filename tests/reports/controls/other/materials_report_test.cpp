@@ -3,6 +3,7 @@
 #include "controls/other/materials_forms.h"
 #include "tests/controls/vacation/vacation_controls_fixture.h"
 #include "tests/support/report_pdf.h"
+#include "frame/report/report_document.h"
 
 #include <QApplication>
 
@@ -82,6 +83,24 @@ TEST_F(MaterialsReport, Model2) {
     EXPECT_TRUE(naodevolvidos.contains("12/08/2024 2,00 BOTINA 8,50 1.234,50"));
     EXPECT_TRUE(naodevolvidos.contains("TOTAL (NÃO DEVOLVIDO) 1.234,50"));
     EXPECT_TRUE(p[1].contains("TOTAL (NÃO DEVOLVIDO) 0,00"));
+    // The second list's titles stand on their own line, each over its column.
+    const ReportDocument d = renderReport(layout);
+    auto caixa = [&](const QString& texto) {
+        for (const DrawOp& op : d.pages[0].ops)
+            if (op.kind == DrawOp::Text && op.text == texto) return op.rect;
+        return QRectF();
+    };
+    const QRectF titulo = caixa(QString::fromUtf8("MATERIAIS - UNIFORMES - EPI'S (NÃO DEVOLVIDOS)"));
+    ASSERT_FALSE(titulo.isNull());
+    for (const auto& [cabeca, valor] : {std::pair{"Quantidade", "2,00"}, {"Unitário", "8,50"}, {"Total", "1.234,50"}}) {
+        const QRectF c = caixa(QString::fromUtf8(cabeca));
+        ASSERT_FALSE(c.isNull()) << cabeca;
+        EXPECT_GT(c.top(), titulo.top()) << cabeca;
+        QRectF v;
+        for (const DrawOp& op : d.pages[0].ops)
+            if (op.kind == DrawOp::Text && op.text == valor && op.rect.top() > c.top()) v = op.rect;
+        EXPECT_EQ(c.right(), v.right()) << cabeca;
+    }
 }
 
 // Model 3: the term with the worker's CPF and work card, the items and the place and date of the receipt.

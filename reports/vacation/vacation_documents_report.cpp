@@ -166,16 +166,15 @@ void Tffrtrfe::beforePrint() {
     d.label(QRectF(0, 42, w / 2, 18), imp_.linhaaquisitiva).withFont(fonte());
     d.label(QRectF(w / 2, 42, w / 2, 18), imp_.linhagozo).withFont(fonte());
     d.label(QRectF(0, 62, w / 3, 18), imp_.salario).withFont(fonte());
+    // The base ends where the absences begin: both are as wide as their ten-digit amounts.
+    const qreal faltas = 490;
     if (imp_.credito.isEmpty()) {
-        d.label(QRectF(308, 62, w - 308, 18), imp_.base).withFont(fonte());
+        d.label(QRectF(308, 62, faltas - 308, 18), imp_.base).withFont(fonte());
     } else {
-        d.label(QRectF(w / 3, 62, w / 3, 18), imp_.base).withFont(fonte());
+        d.label(QRectF(w / 3, 62, faltas - w / 3, 18), imp_.base).withFont(fonte());
         d.label(QRectF(0, 80, w, 18), imp_.credito).withFont(fonte());
     }
-    // Flush right: the base, from 308 without a credit line, reaches into the last third.
-    d.label(QRectF(2 * w / 3, 62, w / 3, 18), imp_.faltas)
-        .withFont(fonte())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
+    d.label(QRectF(faltas, 62, w - faltas, 18), imp_.faltas).withFont(fonte());
     setSource(umalinha());
 
     if (imp_.imprimirmedias && imp_.medias && imp_.medias->isOpen() && !imp_.medias->isEmpty()) {
@@ -209,9 +208,9 @@ void Tffrtrfe::beforePrint() {
     frase.replace("vempresa", imp_.empresa.trimmed());
     frase.replace("vlrextenso", valordorecibo(liquido_, imp_.reimpressao));
     frase.replace("vdiasdeferias", textosferias.diasferias);
-    // Room for three lines of the sentence, the blank line and the closing line.
-    summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 224 : 274);
-    summary.memo(QRectF(0, 10, w, 84), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
+    // Room for four lines of the sentence and the closing one above the place and date.
+    summary = ReportBand(BandKind::Summary, imp_.referencialegal.isEmpty() ? 220 : 270);
+    summary.memo(QRectF(0, 10, w, 90), frase + "\n\nPara maior clareza, firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
     assinatura(summary, 104, w, imp_.localedatarecibo, imp_.matricula + " " + imp_.nome, imp_.carteira);
@@ -270,8 +269,8 @@ void Tffrtrab::beforePrint() {
     frase.replace("vdiasdeabono", textosferias.diasabono);
     frase.replace("iperiodo", textosferias.inicioperiodoabono);
     frase.replace("fperiodo", textosferias.fimperiodoabono);
-    summary = ReportBand(BandKind::Summary, 224);
-    summary.memo(QRectF(0, 10, w, 84), frase + "\n\nPara maior clareza firmo o presente na forma da Lei.")
+    summary = ReportBand(BandKind::Summary, 220);
+    summary.memo(QRectF(0, 10, w, 90), frase + "\n\nPara maior clareza firmo o presente na forma da Lei.")
         .withFont(fonte())
         .wrapped();
     assinatura(summary, 104, w, imp_.localedataabono, imp_.matricula + " " + imp_.nome, imp_.carteira);

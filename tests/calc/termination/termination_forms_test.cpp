@@ -504,7 +504,7 @@ TEST_F(TerminationReprint, UpdatesTheLastSalariesAndThePreviousRemuneration) {
 // without touching them saves nothing: ANA has the homologation term and the old codes, BIA neither.
 TEST_F(TerminationReprint, CombosShowTheWorkersChoices) {
     QList<QList<int>> chamadas;
-    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool, int termo, QWidget*) {
+    Tfselres::imprimirrescisao = [&](int origem, bool complementar, bool, int termo, int, QWidget*) {
         chamadas << QList<int>{origem, complementar, termo};
     };
     cadastrar(trabalhador(2, "BIA"), 2);

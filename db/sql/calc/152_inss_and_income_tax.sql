@@ -278,8 +278,9 @@ END^
 
 -- The deductions the law allows from the taxable income of base 9020 (the month) or 9023 (the
 -- vacation), as they stand in the calculation so far and enter that base: the official social security
--- (5001, 5042), alimony (5010, 5044 to 5046), private and public complementary pension (the items whose
--- income-tax code says so: 46, 61, 63) and, for the month, the dependants' deduction (9048). Absences,
+-- (5001, 5042; in the vacation calculation always for 9023), alimony (5010, 5044 to 5046), private and
+-- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month,
+-- the dependants' deduction (9048). Absences,
 -- lost rest and lateness are not deductions: they lower the income itself.
 CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
                                                per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
@@ -292,7 +293,8 @@ DECLARE mes DATE;
 BEGIN
   rco95 = IIF(con = 95, 1, 0);
   mes = IIF(con = 95, COALESCE(cmp, mac), mac);
-  SELECT COALESCE(SUM(c.calval * IIF(:base = 9023, p.proife, p.proirf)), 0)
+  SELECT COALESCE(SUM(c.calval * IIF(:base = 9023,
+                                     IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife), p.proirf)), 0)
   FROM (SELECT calemp, calpro, calval FROM cal
         WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
           AND calpro > 5000 AND calpro < 9000

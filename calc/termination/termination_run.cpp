@@ -434,7 +434,20 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
         .exec();
     gravarbases(4, t.funcionario, t.centro, res.mes, 0, t.condicao, t.tipo, t.conta, t.nomecentro, t.tomador, 0,
                 res.mes);
+    // The income tax of the cash regime reads the payment date from the worker's row: the date informed
+    // for this run is put there first, and a simulation gives the row its former date back.
+    Comando lido("select respag from fun where funemp=:emp and funcod=:cod ");
+    const QDate pagamentoanterior = lido.p("emp", emp).p("cod", t.funcionario).abrir().field("respag").asDate();
+    auto gravarpagamento = [&](const QDate& pagamento) {
+        Comando("update fun set respag=:pag where funemp=:emp and funcod=:cod ")
+            .p("pag", pagamento)
+            .p("emp", emp)
+            .p("cod", t.funcionario)
+            .exec();
+    };
+    gravarpagamento(r.pagamento);
     chamarprocedimento(t, r, res.mes, competencia, tipodecalculo);
+    if (simulada) gravarpagamento(pagamentoanterior);
     Comando("delete from cal "
             "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>9005 and calesp=:esp and calval<0")
         .p("emp", emp)

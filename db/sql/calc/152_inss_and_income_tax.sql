@@ -278,8 +278,9 @@ END^
 
 -- The deductions the law allows from the taxable income of base 9020 (the month) or 9023 (the
 -- vacation), as they stand in the calculation so far and enter that base: the official social security
--- (5001, 5042), alimony (5010, 5044 to 5046), private and public complementary pension (the items whose
--- income-tax code says so: 46, 61, 63) and, for the month, the dependants' deduction (9048). Absences,
+-- (5001, 5042; in the vacation calculation always for 9023), alimony (5010, 5044 to 5046), private and
+-- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month,
+-- the dependants' deduction (9048). Absences,
 -- lost rest and lateness are not deductions: they lower the income itself.
 CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
                                                per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
@@ -292,7 +293,8 @@ DECLARE mes DATE;
 BEGIN
   rco95 = IIF(con = 95, 1, 0);
   mes = IIF(con = 95, COALESCE(cmp, mac), mac);
-  SELECT COALESCE(SUM(c.calval * IIF(:base = 9023, p.proife, p.proirf)), 0)
+  SELECT COALESCE(SUM(c.calval * IIF(:base = 9023,
+                                     IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife), p.proirf)), 0)
   FROM (SELECT calemp, calpro, calval FROM cal
         WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
           AND calpro > 5000 AND calpro < 9000
@@ -525,7 +527,10 @@ END^
 -- Income tax on the 13th salary (5022): in the second instalment (kind 6) on base 9021, in a termination
 -- and a complementary termination (kinds 4 and 7) on base 9022, whose items are those that carry the
 -- termination 13th's switch and which is written beside the tax; both lose the dependants' deduction
--- (9048). Other kinds have no 13th-salary base.
+-- (9048). Other kinds have no 13th-salary base. The complementary termination runs its sequence under
+-- kind 1 for a worker in condition 95: its 13th is the difference of the termination's, so the tax is
+-- worked on the termination's base 9022 (kind 4 of the termination month, resmcr) together with the
+-- difference, less the 5022 the termination withheld; the dependants were deducted there already.
 CREATE OR ALTER PROCEDURE calc_irfdecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                           per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
                                           cmp DATE = NULL)
@@ -536,17 +541,35 @@ DECLARE itembase INTEGER;
 DECLARE base NUMERIC(18,4);
 DECLARE imposto NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
+DECLARE condicao SMALLINT;
+DECLARE complemento SMALLINT = 0;
+DECLARE mesrescisao DATE;
+DECLARE dep NUMERIC(18,4) = 0;
+DECLARE anterior NUMERIC(18,4) = 0;
+DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
-  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT funpcc, funcon, resmcr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :mesrescisao;
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022, :per, :ipa, :con, :cmp) INTO :achou;
-  IF (achou = 1 OR esp NOT IN (4, 6, 7)) THEN EXIT;
+  IF (esp = 1 AND COALESCE(con, condicao) = 95) THEN complemento = 1;
+  IF (achou = 1 OR (esp NOT IN (4, 6, 7) AND complemento = 0)) THEN EXIT;
   itembase = IIF(esp = 6, 9021, 9022);
-  EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
+  IF (complemento = 0) THEN
+    EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase, :per, :ipa, :con, :cmp) INTO :base;
+  IF (complemento = 1) THEN
+  BEGIN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048, :per, :ipa, :con, :cmp) INTO :dep;
+    base = base + COALESCE(dep, 0);
+    SELECT COALESCE(SUM(IIF(calpro = 9022, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5022, calval, 0)), 0)
+    FROM cal
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mesrescisao AND calesp = 4 AND calpro IN (9022, 5022)
+    INTO :anterior, :retido;
+  END
   IF (itembase = 9022 AND base > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9022, :pcc, 0, '', :base, 0, 0, 0, 2, '', :per,
                                        :ipa, :con, :cmp);
-  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base + :anterior) INTO :imposto, :taxa;
+  imposto = imposto - retido;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
                                        '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));

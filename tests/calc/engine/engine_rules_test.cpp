@@ -170,6 +170,34 @@ TEST_F(EngineRules, VacationAndThirteenthTaxesInTheVacationAndTheTermination) {
     }
 }
 
+// The complementary termination as the program runs it: condition 95, the sequence under kind 1, the
+// items in rco at the competence (June 2025). Dismissed in May, whose termination (kind 4) had the 13th's
+// base 9022 = 2,746.59 and withheld 23.83 of 5022; the complement adds 1,000.00 of 13th (4001) less its
+// INSS 100.00 (5004): 9022 = 900.00 is written, and the 13th is taxed whole, 2,746.59 + 900.00 = 3,646.59
+// x 15 % - 394.16 = 152.83, less the 23.83 withheld: 5022 = 129.00.
+TEST_F(EngineRules, TheComplementaryTerminationTaxesTheWhole13thLessWhatTheTerminationWithheld) {
+    sequencia({5022});
+    monthlyEmployee(db, 54, "3000.00", "2020-01-01", {"2025-05-01", "2025-06-01"});
+    db.exec("update fun set funcon=95, resmcr='2025-05-01' where funemp=1 and funcod=54");
+    for (const auto& [pro, valor] : {std::pair{9022, "2746.59"}, std::pair{5022, "23.83"}})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
+                        "values (1, 54, '2025-05-01', 4, %1, %2)")
+                    .arg(pro)
+                    .arg(valor));
+    for (const auto& [pro, valor] : {std::pair{4001, "1000"}, std::pair{5004, "100"}})
+        db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval) "
+                        "values (1, 54, '2025-06-01', 1, %1, %2)")
+                    .arg(pro)
+                    .arg(valor));
+    preparar(54);
+    atual().tipodecalculo = 7;
+    executarsequencia(1, 1, 54, competencia, QDate(), m("30"), Money(), Money(), Money(), Money());
+    atual().tipodecalculo = 1;
+    EXPECT_EQ(item(54, 9022, 1, "rco").section('|', 0, 0).toStdString(), "900,00");
+    EXPECT_EQ(item(54, 5022, 1, "rco").section('|', 0, 2).toStdString(), "129,00|%|15,00");
+    EXPECT_EQ(linhas("cal", 54), 2); // the termination's own rows only
+}
+
 TEST_F(EngineRules, TheComplementaryTerminationTaxesThe13thOnBase9022AndTakesOnlyATypedVacationTax) {
     // Condition 95, kind 7, at the competence June 2025 in rco: the 13th salary's base 9022 = 3,000.00 of
     // 4001 less 253.41 of 5004 = 2,746.59 gives 5022 = 23.83 (as in the termination); the vacation tax is

@@ -89,6 +89,49 @@ TEST_F(TerminationRun, OfficialRunRecordsTheWorkerAndCopiesTheItems) {
     EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1"), termo);
 }
 
+// Cash regime: a termination paid inside its month is taxed together with the previous month's
+// payroll (May: base 9020 of 2,000.00, 20.00 withheld), and the amount added is written as 9020 beside
+// the tax; paid after the month it is taxed alone, as under the competence regime. ANA's taxable pay of
+// June is the salary of 20 days, 2,000.00, with INSS 157.23: alone, 2,000.00 - 607.20 (the simplified
+// discount beats the INSS) is exempt; with May's 2,000.00 the income is 4,000.00, 3,392.80 x 15 % -
+// 394.16 = 114.76, less May's 20.00: 94.76. What decides is the payment date informed for the run, not
+// the one a former run left in the worker's row; a simulation leaves that row's date as it found it.
+TEST_F(TerminationRun, TheCashRegimeFollowsThePaymentDateInformedForTheRun) {
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-05-01', 1, "
+            "9020, 2000, 2)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-05-01', 1, "
+            "5002, 20, 0)");
+    auto imposto = [&] {
+        return s("select coalesce (sum (calval), 0) from cal where calcod=1 and calesp=4 and calpro=5002");
+    };
+    auto somado = [&] {
+        return n("select count(*) from cal where calcod=1 and calesp=4 and calpro=9020 and calval=2000");
+    };
+    rodar(false, informada());
+    const QString sozinho = imposto();
+    ASSERT_EQ(sozinho, "0");
+    ASSERT_EQ(somado(), 0);
+
+    db.exec("update emp set emprir=1 where empcod=1");
+    db.exec("update fun set respag=null where funcod=1");
+    rodar(false, informada()); // paid on 27 June
+    EXPECT_EQ(somado(), 1);
+    EXPECT_EQ(imposto(), "94.76");
+    EXPECT_EQ(s("select respag from fun where funcod=1"), "2025-06-27");
+
+    RescisaoInformada julho = informada();
+    julho.pagamento = QDate(2025, 7, 4);
+    rodar(false, julho);
+    EXPECT_EQ(somado(), 0);
+    EXPECT_EQ(imposto(), sozinho);
+
+    const ResultadoDaRescisao simulacao = rodar(true, informada());
+    EXPECT_EQ(somado(), 1);
+    EXPECT_EQ(imposto(), "94.76");
+    EXPECT_EQ(s("select respag from fun where funcod=1"), "2025-07-04");
+    encerrarsimulacao(1, 1, simulacao.mes, simulacao.entradas);
+}
+
 TEST_F(TerminationRun, BankOfHoursBalanceAsAnEntry) {
     struct Caso {
         const char* saldo;

@@ -31,6 +31,18 @@ TEST_F(VacationRoutine, ThirtyDaysOfAMonthlySalaryAndTheirThird) {
     EXPECT_NE(ferias(1, 5001), "");
 }
 
+TEST_F(VacationRoutine, TheVacationTaxIsWorkedOnThePayLessItsContribution) {
+    // 6,000.00 of vacation and its third 2,000.04: INSS on 8,000.04 by the 2025 bands = 113.85 + 114.8292 +
+    // 167.634 + 3,809.21 x 14 % = 929.60; the tax on 8,000.04 - 929.60 = 7,070.44 is 7,070.44 x 27.5 % -
+    // 908.73 = 1,035.64 (1,291.28 on the whole 8,000.04; June 2025 has no reduction).
+    funcionario(9, "6000.00");
+    preparar(9);
+    rodar(entradas(9));
+    EXPECT_EQ(ferias(9, 37).toStdString(), "2000.04|33,33|%");
+    EXPECT_EQ(ferias(9, 5001).toStdString(), "929.60|11,62|%");
+    EXPECT_EQ(ferias(9, 5003).toStdString(), "1035.64|27,50|%");
+}
+
 TEST_F(VacationRoutine, ACollectiveVacationPaysTheDaysAboveTheEntitlementAsLeave) {
     // 30 days of which 5 are above the entitlement: 3,000.00 / 30 x 5 = 500.00 as item 69, and
     // 3,000.00 / 30 x 25 = 2,500.00 as the vacation; its third 2,500.00 x 33.334 % = 833.35.

@@ -61,6 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ValorDoModelo{12, "proscm", "1"}, ValorDoModelo{1, "proscm", "2"},
                       ValorDoModelo{5001, "ativo", "1"}));
 
+// A new employer copies the template's calculation order: the alimony must be worked before the income
+// taxes that deduct it, after the INSS it is worked on.
+TEST_F(Catalogue, TheTemplateWorksTheAlimonyBetweenTheContributionAndTheIncomeTaxes) {
+    const auto lugar = [&](int codigo) { return valor(0, codigo, "proscm").trimmed().toInt(); };
+    EXPECT_LT(lugar(5001), lugar(5010));
+    for (int imposto : {5002, 5003, 5022, 5023}) EXPECT_LT(lugar(5010), lugar(imposto)) << imposto;
+}
+
 // The catalogue and the template as the database held them when the catalogue was still written out as
 // whole statement texts: for each item, a fingerprint of its "UPDATE PRO SET" text and of its template
 // row (the listed columns as text). Any byte of either that differs shows here, with the item's code.

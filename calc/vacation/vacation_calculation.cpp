@@ -185,19 +185,30 @@ Money direitoparcial(int regime, Money horasdoano, Money faltas, bool& excedente
     return direito;
 }
 
+namespace {
+// End of the k-th month of service from `inicio`: the day before the start's day k months on (the last
+// day of that month when it is shorter), or the last day of the month when the service began on the 1st.
+// The acquisition end's own day cannot stand in for it: a period starting on 1 May ends on 30 April, and
+// the 30th would cut every 31-day month one day short of a whole month.
+QDate fimdomesdeservico(const QDate& inicio, int k) {
+    if (inicio.day() == 1) return ultimodiadomes(inicio.addMonths(k - 1));
+    const QDate mes = primeirodiadomes(inicio).addMonths(k);
+    return QDate(mes.year(), mes.month(), std::min(inicio.day() - 1, mes.daysInMonth()));
+}
+} // namespace
+
 int mesesdeservico(const QDate& inicioaquisitivo, const QDate& fimaquisitivo, const QDate& mesdocalculo,
                    bool coletivas, const QDate& iniciogozo) {
-    QDate fim = fimaquisitivo;
-    const QDate ultimo = ultimodiadomes(mesdocalculo);
-    if (ultimo < fim) fim = QDate(ultimo.year(), ultimo.month(), std::min(fimaquisitivo.day(), ultimo.day()));
+    // Service counts up to the end of the calculation month; a collective vacation of a worker without a
+    // whole period counts it up to the day before its start, where his new acquisition period begins.
+    const QDate limite = coletivas ? iniciogozo.addDays(-1) : ultimodiadomes(mesdocalculo);
+    if (fimaquisitivo <= limite) return 12;
     int meses = 0;
-    while (meses < 1000 && !(inicioaquisitivo.addMonths(meses + 1).addDays(-1) > fim))
+    while (meses < 12 && !(fimdomesdeservico(inicioaquisitivo, meses + 1) > limite))
         ++meses;
-    if (coletivas) {
-        if (fim.addDays(1).daysTo(iniciogozo.addDays(-1)) >= 14) ++meses;
-    } else if (primeirodiadomes(fim) == primeirodiadomes(mesdocalculo) && fim.daysTo(ultimo) >= 14) {
-        ++meses;
-    }
+    const QDate fim = meses > 0 ? fimdomesdeservico(inicioaquisitivo, meses) : inicioaquisitivo.addDays(-1);
+    // A fraction of more than 14 days counts as a whole month.
+    if (fim.daysTo(limite) >= 15) ++meses;
     return std::min(meses, 12);
 }
 

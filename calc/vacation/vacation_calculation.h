@@ -24,7 +24,9 @@ Money direitonormal(int meses, Money faltas);
 // (excedente set when they pass 25 and the entitlement is 0), 2 to 7 by the regime; halved with more than
 // 7 absence days.
 Money direitoparcial(int regime, Money horasdoano, Money faltas, bool& excedente);
-// Months of service of the acquisition period counted up to the calculation month (at most 12).
+// Months of service of the acquisition period (at most 12): whole months up to the end of the calculation
+// month, or for a collective vacation up to the day before its start, plus one for a remaining fraction
+// of 15 days or more.
 int mesesdeservico(const QDate& inicioaquisitivo, const QDate& fimaquisitivo, const QDate& mesdocalculo,
                    bool coletivas, const QDate& iniciogozo);
 // The payment date proposed for an enjoyment start: two days before, moved back to Friday from a weekend.

@@ -138,9 +138,8 @@ TEST_F(VacationCalculation, TheEntitlementRules) {
             << c.regime << " " << c.horas;
         EXPECT_EQ(excedente, c.excede) << c.regime << " " << c.horas;
     }
-    // Months of service: a whole year; counted to the calculation month with the day of the acquisition
-    // end, plus one when 14 days or more of that month remain; a collective vacation counts the fraction
-    // before its start.
+    // Months of service: a whole year; counted to the end of the calculation month, plus one when 15 days
+    // or more of that month remain; a collective vacation counts the fraction before its start.
     EXPECT_EQ(
         mesesdeservico(QDate(2024, 1, 1), QDate(2024, 12, 31), QDate(2025, 6, 1), false, QDate(2025, 6, 1)),
         12);
@@ -156,6 +155,75 @@ TEST_F(VacationCalculation, TheEntitlementRules) {
     EXPECT_EQ(
         mesesdeservico(QDate(2024, 11, 10), QDate(2025, 11, 9), QDate(2025, 6, 1), true, QDate(2025, 6, 26)),
         8);
+}
+
+// Months of service worked by hand. A month of service ends the day before the start's day one month on
+// (01/05 -> 31/05, 15/05 -> 14/06, 31/05 -> 30/06, 31/01 -> 28/02); a fraction left over counts when it
+// has 15 days or more. The individual count runs to the end of the calculation month; the collective one
+// to the day before the enjoyment start.
+TEST(VacationMonthsOfService, WholeMonthsAndFractionsWorkedByHand) {
+    const QDate nenhum;
+    struct Caso {
+        QDate ipa, fpa, mes;
+        bool coletivas;
+        QDate inicio;
+        int meses;
+        const char* conta;
+    } casos[] = {
+        // Individual, December 2026 (31 days).
+        {QDate(2026, 4, 1), QDate(2027, 3, 31), QDate(2026, 12, 1), false, nenhum, 9, "April..December"},
+        {QDate(2026, 5, 1), QDate(2027, 4, 30), QDate(2026, 12, 1), false, nenhum, 8,
+         "May..December; the period's end day 30 is not where a month ends"},
+        {QDate(2026, 3, 1), QDate(2027, 2, 28), QDate(2026, 12, 1), false, nenhum, 10,
+         "March..December, period ending on 28 February"},
+        {QDate(2027, 3, 1), QDate(2028, 2, 29), QDate(2027, 12, 1), false, nenhum, 10,
+         "March..December, period ending on 29 February"},
+        {QDate(2026, 5, 1), QDate(2027, 4, 30), QDate(2027, 1, 1), false, nenhum, 9, "May..January"},
+        {QDate(2026, 5, 15), QDate(2027, 5, 14), QDate(2026, 12, 1), false, nenhum, 8,
+         "7 to 14/12, 15/12..31/12 = 17 days"},
+        {QDate(2026, 5, 16), QDate(2027, 5, 15), QDate(2026, 12, 1), false, nenhum, 8,
+         "7 to 15/12, 16/12..31/12 = 16 days"},
+        {QDate(2026, 5, 17), QDate(2027, 5, 16), QDate(2026, 12, 1), false, nenhum, 8,
+         "7 to 16/12, 17/12..31/12 = 15 days"},
+        {QDate(2026, 5, 18), QDate(2027, 5, 17), QDate(2026, 12, 1), false, nenhum, 7,
+         "7 to 17/12, 18/12..31/12 = 14 days do not count"},
+        {QDate(2026, 5, 31), QDate(2027, 5, 30), QDate(2026, 12, 1), false, nenhum, 7,
+         "7 to 30/12, 31/12 = 1 day"},
+        {QDate(2026, 5, 31), QDate(2027, 5, 30), QDate(2027, 2, 1), false, nenhum, 9,
+         "9 to 28/02 (31/01..28/02 is a month)"},
+        {QDate(2026, 12, 10), QDate(2027, 12, 9), QDate(2026, 12, 1), false, nenhum, 1,
+         "10/12..31/12 = 22 days"},
+        {QDate(2026, 3, 1), QDate(2027, 2, 28), QDate(2027, 2, 1), false, nenhum, 12,
+         "the period ends in the calculation month"},
+        // Collective: service up to the day before the start.
+        {QDate(2026, 4, 1), QDate(2027, 3, 31), QDate(2026, 12, 1), true, QDate(2026, 12, 7), 8,
+         "April..November, 01/12..06/12 = 6 days"},
+        {QDate(2026, 5, 1), QDate(2027, 4, 30), QDate(2026, 12, 1), true, QDate(2026, 12, 7), 7,
+         "May..November, 6 days"},
+        {QDate(2026, 4, 15), QDate(2027, 4, 14), QDate(2026, 12, 1), true, QDate(2026, 12, 7), 8,
+         "7 to 14/11, 15/11..06/12 = 22 days"},
+        {QDate(2026, 4, 1), QDate(2027, 3, 31), QDate(2026, 12, 1), true, QDate(2026, 12, 16), 9,
+         "8 to 30/11, 01/12..15/12 = 15 days"},
+        {QDate(2026, 4, 1), QDate(2027, 3, 31), QDate(2026, 12, 1), true, QDate(2026, 12, 15), 8,
+         "8 to 30/11, 01/12..14/12 = 14 days"},
+        {QDate(2026, 7, 1), QDate(2027, 6, 30), QDate(2027, 1, 1), true, QDate(2027, 1, 4), 6,
+         "July..December, 3 days"},
+        {QDate(2026, 3, 1), QDate(2027, 2, 28), QDate(2027, 2, 1), true, QDate(2027, 2, 1), 11,
+         "March..January, the period not yet complete at the start"},
+        {QDate(2027, 3, 1), QDate(2028, 2, 29), QDate(2028, 2, 1), true, QDate(2028, 2, 16), 12,
+         "11 to 31/01, 01/02..15/02 = 15 days"},
+        {QDate(2027, 3, 1), QDate(2028, 2, 29), QDate(2028, 2, 1), true, QDate(2028, 2, 15), 11,
+         "11 to 31/01, 14 days"},
+        {QDate(2026, 5, 31), QDate(2027, 5, 30), QDate(2027, 3, 1), true, QDate(2027, 3, 1), 9,
+         "9 to 28/02, no fraction"},
+        {QDate(2026, 5, 31), QDate(2027, 5, 30), QDate(2027, 3, 1), true, QDate(2027, 3, 15), 9,
+         "9 to 28/02, 01/03..14/03 = 14 days"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(mesesdeservico(c.ipa, c.fpa, c.mes, c.coletivas, c.inicio), c.meses)
+            << c.ipa.toString("dd/MM/yyyy").toStdString() << " " << c.mes.toString("MM/yyyy").toStdString()
+            << (c.coletivas ? " collective from " + c.inicio.toString("dd/MM/yyyy").toStdString() : "") << ": "
+            << c.conta;
 }
 
 TEST_F(VacationCalculation, SoldDaysAreCheckedBeforeAndAfterTheEntitlement) {

@@ -144,15 +144,21 @@ TEST_F(CollectiveRun, DateAssistanceProposesTheFridayBeforeAndTheEnd) {
 // his first year (31 October 2025): a collective vacation before the year, K, and the 10 days above the
 // entitlement go to the routine as paid leave; admitted in 2020 there is no such excess.
 TEST_F(CollectiveRun, EightMonthsGiveTwentyDaysLoggedAndTheRunCalculatesThirty) {
+    // Enjoyment from 01/06/2025. The worker admitted on 01/10/2024 has no whole period and counts his
+    // service up to 31/05/2025: October..May, 8 months. The older worker's period 01/11/2024-31/10/2025
+    // counts to the end of June: November..June, 8 months. E = 2.5 x 8 = 20 for both.
     const struct {
         const char* admitido;
+        const char* ipa;
+        const char* fpa;
         Money licenca;
         int coletivo;
-    } casos[] = {{"2024-11-01", m("10"), 1}, {"2020-01-01", Money(), 0}};
+    } casos[] = {{"2024-10-01", "2024-10-01", "2025-09-30", m("10"), 1},
+                 {"2020-01-01", "2024-11-01", "2025-10-31", Money(), 0}};
     int cod = 0;
     for (const auto& caso : casos) {
         ++cod;
-        trabalhador(cod, caso.admitido, "2024-11-01", "2025-10-31");
+        trabalhador(cod, caso.admitido, caso.ipa, caso.fpa);
     }
     selecionar({1, 2});
     const ResultadoDaColetiva r = rodar(opcoes());
@@ -171,7 +177,7 @@ TEST_F(CollectiveRun, EightMonthsGiveTwentyDaysLoggedAndTheRunCalculatesThirty) 
         EXPECT_EQ(e.licencaremunerada, caso.coletivo) << caso.admitido;
         EXPECT_EQ(e.periodo, 1);
         EXPECT_EQ(e.fimgozo, QDate(2025, 6, 30));
-        EXPECT_EQ(e.inicioaquisitivo, QDate(2024, 11, 1));
+        EXPECT_EQ(e.inicioaquisitivo, QDate::fromString(caso.ipa, Qt::ISODate));
         EXPECT_EQ(db.scalar(QString("select fercol from dff where dffcod=%1").arg(cod)),
                   QString::number(caso.coletivo));
     }

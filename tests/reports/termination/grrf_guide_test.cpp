@@ -1,5 +1,6 @@
 #include "reports/termination/grrf_guide_report.h"
 #include "tests/calc/calc_fixture.h"
+#include "tests/support/report_layout_checks.h"
 #include "tests/support/report_pdf.h"
 
 #include <QFontMetricsF>
@@ -127,16 +128,10 @@ TEST_F(GrrfGuide, EveryTextFitsItsBox) {
     Tffrtgrfp guia(tdm.zco, {0, false, false, 1});
     const ReportDocument d = renderReport(guia);
     ASSERT_GE(d.pageCount(), 1);
-    int medidos = 0;
-    for (const DrawOp& op : d.pages[0].ops) {
-        if (op.kind != DrawOp::Text || op.text.isEmpty()) continue;
-        for (const QString& linha : op.text.split('\n')) {
-            const qreal largura = QFontMetricsF(op.font).horizontalAdvance(linha);
-            EXPECT_LE(largura, op.rect.width() + 0.5)
-                << "\"" << linha.toStdString() << "\" needs " << largura << " of " << op.rect.width();
-        }
-        ++medidos;
-    }
+    EXPECT_EQ(textoslargosdemais(d).join("\n").toStdString(), "");
+    EXPECT_EQ(textoscortados(d).join("\n").toStdString(), "");
+    const auto medidos = std::count_if(d.pages[0].ops.begin(), d.pages[0].ops.end(),
+                                       [](const DrawOp& op) { return op.kind == DrawOp::Text && !op.text.isEmpty(); });
     EXPECT_GT(medidos, 40);
 }
 

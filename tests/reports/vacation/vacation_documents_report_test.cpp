@@ -2,7 +2,7 @@
 #include "reports/vacation/vacation_documents_report.h"
 #include "tests/calc/vacation/vacation_fixture.h"
 
-#include "tests/reports/vacation/document_layout_checks.h"
+#include "tests/support/report_layout_checks.h"
 
 #include <QFile>
 #include <QTemporaryDir>

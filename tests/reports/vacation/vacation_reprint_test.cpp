@@ -4,6 +4,7 @@
 #include "reports/vacation/vacation_documents_report.h"
 #include "reports/vacation/vacation_reprint_form.h"
 #include "tests/calc/vacation/vacation_fixture.h"
+#include "tests/support/report_layout_checks.h"
 #include "tests/support/report_pdf.h"
 
 #include <QFontMetricsF>
@@ -116,23 +117,16 @@ TEST_F(VacationReprint, EveryTextFitsItsPlace) {
     ReportDocument d;
     ASSERT_TRUE(form.documentos(d));
     ASSERT_EQ(d.pageCount(), 4);
+    // The establishment's header is the shared one; the documents' own bands are measured.
+    EXPECT_EQ(textoslargosdemais(d, {BandKind::PageHeader}).join("\n").toStdString(), "");
+    EXPECT_EQ(textoscortados(d).join("\n").toStdString(), "");
+    EXPECT_EQ(textossobrepostos(d).join("\n").toStdString(), "");
+    // Nor do the places of two texts of a band overlap, whatever their texts' widths.
     for (int p = 0; p < d.pageCount(); ++p) {
         std::vector<const DrawOp*> textos;
         for (const DrawOp& op : d.pages[p].ops)
-            // The establishment's header is the shared one; the documents' own bands are measured.
             if (op.kind == DrawOp::Text && !op.text.trimmed().isEmpty() && op.band != BandKind::PageHeader)
                 textos.push_back(&op);
-        for (const DrawOp* op : textos) {
-            const QFontMetricsF fm(op->font);
-            if (op->wordWrap) {
-                const qreal altura =
-                    fm.boundingRect(QRectF(0, 0, op->rect.width(), 1e6), Qt::TextWordWrap, op->text).height();
-                EXPECT_LE(altura, op->rect.height() + 0.5) << "page " << p + 1 << ": " << op->text.toStdString();
-            } else {
-                EXPECT_LE(fm.horizontalAdvance(op->text), op->rect.width() + 0.5)
-                    << "page " << p + 1 << ": " << op->text.toStdString();
-            }
-        }
         for (size_t i = 0; i < textos.size(); ++i)
             for (size_t j = i + 1; j < textos.size(); ++j) {
                 const QRectF a = textos[i]->rect.adjusted(0.5, 0.5, -0.5, -0.5);

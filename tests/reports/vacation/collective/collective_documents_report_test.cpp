@@ -1,6 +1,6 @@
 #include "reports/vacation/collective/collective_documents_report.h"
 #include "tests/calc/vacation/collective/collective_fixture.h"
-#include "tests/reports/vacation/document_layout_checks.h"
+#include "tests/support/report_layout_checks.h"
 #include "tests/support/report_pdf.h"
 
 // The collective documents of the selected workers, read back as text.

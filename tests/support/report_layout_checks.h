@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,23 @@ inline QStringList textoscortados(const ReportDocument& d) {
             const QRectF precisa = QFontMetricsF(op.font).boundingRect(
                 QRectF(0, 0, op.rect.width(), 1e6), op.alignment | Qt::TextWordWrap, texto);
             if (precisa.height() > op.rect.height() + 0.5) r << QString("page %1: %2").arg(p + 1).arg(texto);
+        }
+    return r;
+}
+
+// Texts of one line wider than their box (each line of a text broken by hand is measured), leaving out
+// the bands named in `fora` (e.g. the shared page header, measured by its own tests).
+inline QStringList textoslargosdemais(const ReportDocument& d, std::initializer_list<BandKind> fora = {}) {
+    QStringList r;
+    for (int p = 0; p < d.pageCount(); ++p)
+        for (const DrawOp& op : d.pages.at(size_t(p)).ops) {
+            if (op.kind != DrawOp::Text || op.wordWrap || op.pageInfo) continue;
+            if (std::find(fora.begin(), fora.end(), op.band) != fora.end()) continue;
+            for (const QString& linha : d.textOf(op, p).split('\n')) {
+                const qreal largura = QFontMetricsF(op.font).horizontalAdvance(linha);
+                if (largura > op.rect.width() + 0.5)
+                    r << QString("page %1: \"%2\" needs %3 of %4").arg(p + 1).arg(linha).arg(largura).arg(op.rect.width());
+            }
         }
     return r;
 }

@@ -396,9 +396,10 @@ TEST_F(VacationPartOfATermination, NoDifferenceOfADaysPayInAMonthOf31Days) {
 }
 
 // The 13th-salary advance paid with a vacation that began in the month comes back with its FGTS: 2 % for
-// a worker of category 2, 8 % for the others, on 1,500.00.
+// an apprentice (category 7), 8 % for the others (categories 1 and 2), on 1,500.00: 30.00 and 120.00.
 TEST_F(VacationPartOfATermination, ThirteenthAdvanceWithItsFgts) {
-    for (auto [cod, cat, fgts] : {std::tuple{1, 2, "30.00"}, std::tuple{2, 1, "120.00"}}) {
+    for (auto [cod, cat, fgts] :
+         {std::tuple{1, 7, "30.00"}, std::tuple{2, 1, "120.00"}, std::tuple{3, 2, "120.00"}}) {
         trabalhador(cod);
         db.exec(QString("update fun set funcat=%1 where funcod=%2").arg(cat).arg(cod));
         gozo(cod, "2025-06-01", "2025-06-10", "2025-06-29", "cfrv20", "1500");

@@ -340,7 +340,8 @@ BEGIN
       VALUES (:emp, :cod, EXTRACT(YEAR FROM :mac), :mac, :v20) MATCHING (dteemp, dtecod, dteano);
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9991, :pcc, 50, '%', :v20, 0, 0, 50, 2, '', NULL,
                                          NULL, :con, :cmp, fn_referencia(50, 5));
-      taxa = IIF(cat = 2, 2, 8);
+      -- The apprentice's deposit is 2 %, everyone else's 8 %.
+      taxa = IIF(cat = 7, 2, 8);
       v = ROUND(taxa * v20 / 100, 2);
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4033, :pcc, 0, '', :v, 0, 0, 0, 2, '', NULL, NULL,
                                          :con, :cmp);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 // The complementary termination form, offscreen, on the worker of the run's tests: dismissed without
 // just cause on 20 May 2025 (termination month May) on 3,000.00; June 2025 is the competence.
@@ -238,6 +239,33 @@ TEST_F(ComplementaryTerminationForm, F5OpensTheAgreementFormForTheWorker) {
     EXPECT_EQ(nomes, QStringList{"1"});
     EXPECT_EQ(atual().modulochamador, 7);
     EXPECT_EQ(fdigiaum, nullptr);
+}
+
+// Esc from a field goes to the normal termination's grid; Esc there closes the form, but after a complement
+// without its eSocial data (aumcct) only once the user confirms finishing without them.
+TEST_F(ComplementaryTerminationForm, EscapeAsksForTheComplementsEsocialData) {
+    auto f = abrir();
+    f->diferenca->setValor(m("3300"));
+    f->calculorescisaoClick();
+    ASSERT_EQ(mensagens.texts("information"), QStringList{"Cálculo da Rescisão Complementar Concluído"});
+    const QString pergunta = "A T E N Ç Ã O - OS DADOS DO COMPLEMENTO PARA O E-SOCIAL NÃO FORAM LOCALIZADOS\r\r"
+                             "PARA ACESSAR E INFORMAR OS DADOS, PRESSIONE A TECLA [F5]\r\r"
+                             "CONFIRMA FINALIZAR O CÁLCULO SEM PRESTAR INFORMAÇÕES SOBRE O COMPLEMENTO?";
+    auto esc = [] {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, Qt::Key_Escape);
+    };
+    f->diferenca->setFocus();
+    esc(); // to the grid
+    EXPECT_TRUE(mensagens.texts("question").isEmpty());
+    mensagens.answerNo();
+    esc();
+    EXPECT_EQ(mensagens.texts("question"), QStringList{pergunta});
+    EXPECT_TRUE(f->isVisible());
+    mensagens.answerYes();
+    esc();
+    EXPECT_FALSE(f->isVisible());
 }
 
 } // namespace

@@ -153,6 +153,26 @@ TEST_F(TerminationRun, BankOfHoursBalanceAsAnEntry) {
     }
 }
 
+// The procedure's rows above 9005 that come out below 0 are deleted before the copy; the others stay. A
+// trigger stands in for such a row: when the net pay (9005) is
+// written to kind 4 it adds 9100 = -5.00 and 9101 = 5.00, and a deduction-like 5100 = -1.00 below 9005.
+// The official run keeps 9101 and 5100 in kinds 4 and 1, and neither keeps 9100.
+TEST_F(TerminationRun, RowsAbove9005BelowZeroAreDeleted) {
+    db.exec("create trigger tr_negativo for cal after insert as begin "
+            "if (new.calcod = 1 and new.calesp = 4 and new.calpro = 9005) then begin "
+            "insert into cal (empreg, calemp, calcod, calmac, calesp, calpro, calval) "
+            "values (1, 1, 1, new.calmac, 4, 9100, -5); "
+            "insert into cal (empreg, calemp, calcod, calmac, calesp, calpro, calval) "
+            "values (1, 1, 1, new.calmac, 4, 9101, 5); "
+            "insert into cal (empreg, calemp, calcod, calmac, calesp, calpro, calval) "
+            "values (1, 1, 1, new.calmac, 4, 5100, -1); end end");
+    rodar(false, informada());
+    EXPECT_EQ(s("select list (calesp || ':' || calpro, ' ') from (select calesp, calpro from cal where calcod=1 "
+                "and calpro in (5100, 9100, 9101) order by calesp, calpro)"),
+              "1:5100 1:9101 4:5100 4:9101");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calpro>9005 and calval<0"), 0);
+}
+
 // A simulation leaves the monthly payroll and the worker alone, and its close removes its items, its
 // averages and the entries it typed (the copied monthly entry and the bank of hours), never the
 // entries that were there before.

@@ -695,3 +695,55 @@ TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransact
 }
 
 } // namespace
+
+// A worker admitted on 24 June 2020 (3,000.00, 100.00 a day); the running period 24 June 2024 to 23 June
+// 2025 is recorded open. To the last day 20 June it has 11 months and 28 days: the 28 days count as a
+// twelfth, 12 x 2.5 = 30 days, yet the period has not ended, so they are proportional vacation (4004),
+// which a dismissal for just cause does not pay; a dismissal without cause pays 12/12, 3,000.00. The
+// period 2023-24, complete, is either enjoyed (30 days in July 2024) or owed whole (4003, 3,000.00; its
+// deadline 23 June 2025 is not past). Ending on the last day (23 June) the running period is complete:
+// due (4003) for either cause. One third at 33.334 %: of 3,000.00 1,000.02, of 6,000.00 2,000.04.
+TEST_F(TerminationCalculation, UnfinishedPeriodIsProportionalWhateverItsMonths) {
+    struct Caso {
+        const char* nome;
+        int causa;
+        bool gozado;
+        const char* ultimo;
+        const char *vencidas, *proporcionais, *terco;
+    } casos[] = {
+        {"justa causa, periodo incompleto", 0, true, "2025-06-20", "0.00", "0.00", "0.00"},
+        {"sem justa causa, periodo incompleto", 1, true, "2025-06-20", "0.00", "3000.00", "1000.02"},
+        {"justa causa, periodo anterior devido", 0, false, "2025-06-20", "3000.00", "0.00", "1000.02"},
+        {"sem justa causa, periodo anterior devido", 1, false, "2025-06-20", "3000.00", "3000.00", "2000.04"},
+        {"justa causa, periodo completo no ultimo dia", 0, true, "2025-06-23", "3000.00", "0.00", "1000.02"},
+        {"sem justa causa, periodo completo no ultimo dia", 1, true, "2025-06-23", "3000.00", "0.00",
+         "1000.02"},
+    };
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        funcionario(++cod, "3000", "2020-06-24");
+        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2023-06-24', "
+                        "'2024-06-23')")
+                    .arg(cod));
+        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-06-24', "
+                        "'2025-06-23')")
+                    .arg(cod));
+        if (c.gozado)
+            db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, ferdgo) "
+                            "values (1, %1, '2023-06-24', 1, '2024-07-01', '2024-07-30', 30)")
+                        .arg(cod));
+        Rescisao r;
+        r.cod = cod;
+        r.causa = c.causa;
+        r.aviso = r.ultimo = c.ultimo;
+        r.indenizado = 0;
+        calcular(r);
+        EXPECT_EQ(valor(4003, cod), c.vencidas);
+        EXPECT_EQ(valor(4004, cod), c.proporcionais);
+        EXPECT_EQ(valor(4005, cod), c.terco);
+        EXPECT_EQ(valor(4012, cod), "0.00");
+        if (std::string(c.proporcionais) != "0.00")
+            EXPECT_EQ(referencia(4004, cod), "30,00D");
+    }
+}

@@ -764,7 +764,10 @@ BEGIN
         BEGIN
           IF (dias > dgo) THEN
           BEGIN
-            IF (dias + perdidos >= 30) THEN
+            -- Twelve counted months make a period due only when it has ended by the count limit: the
+            -- 15-day fraction of an unfinished period rounds it to 12/12, yet it stays proportional
+            -- (CLT art. 146 sole paragraph), which a dismissal for just cause does not pay.
+            IF (dias + perdidos >= 30 AND fpa <= limite) THEN
             BEGIN
               vencidosdias = vencidosdias + dias - dgo; vencidos = vencidos + (dias - dgo) * remuneracao / 30;
             END

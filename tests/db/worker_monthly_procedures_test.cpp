@@ -612,10 +612,11 @@ TEST_F(WorkerMonthly, PreviousMonthsListEveryMonthFromAdmissionToTheCompetence) 
 
 TEST_F(WorkerMonthly, MonthlyAveragesOfVacationAndThirteenthSalary) {
     worker(1, 1, "ANA", "2200", 0);
-    const char* items[] = {"100, 'HORAS EXTRAS', 1", "101, 'COMISSOES', 2", "102, 'GRATIFICACAO', 3",
-                           "103, 'REEMBOLSO', 0"};
+    // Overtime at 50%: its hours are valued at 150% of the hourly salary, as the calculations value them.
+    const char* items[] = {"100, 'HORAS EXTRAS', 1, 150", "101, 'COMISSOES', 2, 100", "102, 'GRATIFICACAO', 3, 100",
+                           "103, 'REEMBOLSO', 0, 100"};
     for (const char* i : items)
-        db.exec(QString("insert into pro (empreg, procod, pronom, prodec) values (1, %1)").arg(i));
+        db.exec(QString("insert into pro (empreg, procod, pronom, prodec, propct) values (1, %1)").arg(i));
     const char* cal[] = {
         "'2023-12-01', 1, 100, 10, 0",  "'2023-12-01', 1, 101, 0, 300",  "'2023-12-01', 1, 102, 0, 50",
         "'2024-01-01', 1, 100, 5, 0",   "'2024-01-01', 1, 101, 0, 150",  "'2024-01-01', 1, 102, 0, 70",
@@ -651,20 +652,49 @@ TEST_F(WorkerMonthly, MonthlyAveragesOfVacationAndThirteenthSalary) {
         "funcod=:cod and funmac=:mac order by funemp, funcod, funmac, funesp, inicio";
     const QStringList cols{"origem", "inicio", "final", "divisor", "horas", "valor", "repete", "total"};
 
-    // Whole acquisition period: June 2023 to February 2024, nine months.
+    // Whole acquisition period: June 2023 to February 2024, nine months. Hours 15 / 9 = 1.6667 x 10.00
+    // x 150% = 25.00; commissions (300 + 150 + 60.50) / 9 = 56.72; the bonus repeats its last 70.00.
     media(0, QDate(2023, 6, 10), QDate(2024, 6, 9), 1, 1);
     media(0, QDate(2024, 6, 10), QDate(2025, 6, 9), 1, 2); // the next period has no month yet
     media(0, marco, marco, 2, 1);
+    // 13th salary: January and February 2024, hours 5 / 2 = 2.5 x 10.00 x 150% = 37.50.
     EXPECT_EQ(table(run(lista, {{"emp", 1}, {"cod", 1}, {"mac", marco}}), cols, true),
-              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|9|16.6700|56.7200|70.0000|143.3900",
+              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|9|25.0000|56.7200|70.0000|151.7200",
                            "FÉRIAS|2024-06-10|2025-06-09|0|0.0000|0.0000|0.0000|0.0000",
-                           "13º SALÁRIO|2024-03-01|2024-03-01|2|25.0000|105.2500|70.0000|200.2500"}));
+                           "13º SALÁRIO|2024-03-01|2024-03-01|2|37.5000|105.2500|70.0000|212.7500"}));
 
     // The union's two months for averages: January and February.
     media(2, QDate(2023, 6, 10), QDate(2024, 6, 9), 1, 1);
     EXPECT_EQ(table(run(lista, {{"emp", 1}, {"cod", 1}, {"mac", marco}}), cols, true),
-              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|2|25.0000|105.2500|70.0000|200.2500",
-                           "13º SALÁRIO|2024-03-01|2024-03-01|2|25.0000|105.2500|70.0000|200.2500"}));
+              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|2|37.5000|105.2500|70.0000|212.7500",
+                           "13º SALÁRIO|2024-03-01|2024-03-01|2|37.5000|105.2500|70.0000|212.7500"}));
+}
+
+// The averages control lists the averages the vacation calculation pays: a night premium (20%) and
+// overtime (50%) over a twelve-month period, at 3000.00 / 220 = 13.6364 an hour.
+//   overtime 10 h in January 2025: 10 / 12 = 0.8333 h x 13.6364 = 11.3632 x 150% = 17.04
+//   night premium 20 h in February 2025: 20 / 12 = 1.6667 h x 13.6364 = 22.7278 x 20% = 4.55
+//   commissions 300.00 / 12 = 25.00; in all 46.59 (hours 21.59), as calcularmedias gives.
+TEST_F(WorkerMonthly, MonthlyAveragesValueHoursAtTheItemsPercentageAsTheVacation) {
+    worker(1, 1, "JOAO", "3000", 0);
+    for (const char* i : {"500, 'HORAS EXTRAS COM 50%', 1, 150", "600, 'ADICIONAL NOTURNO', 1, 20",
+                          "18, 'COMISSOES', 2, 100"})
+        db.exec(QString("insert into pro (empreg, procod, pronom, prodec, propct) values (1, %1)").arg(i));
+    for (const char* k : {"'2025-01-01', 1, 500, 10, 204.55", "'2025-02-01', 1, 600, 20, 54.55",
+                          "'2025-01-01', 1, 18, 0, 300"})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) values (1, 1, %1)")
+                    .arg(k));
+    const QDate dezembro(2026, 12, 1), ini(2024, 3, 1), fin(2025, 2, 28);
+    run("execute procedure mediamensal (1, 1, :mac, :adm, 0, 0, 0, 13.6364, :ini, :fin, 1, 1)",
+        {{"mac", dezembro}, {"adm", ini}, {"ini", ini}, {"fin", fin}});
+    EXPECT_EQ(table(run("select divisor, horas, valor, repete, total from mme where funemp=1 and funcod=1"),
+                    {"divisor", "horas", "valor", "repete", "total"}),
+              (QStringList{"12|21.5900|25.0000|0.0000|46.5900"}));
+    EXPECT_EQ(table(run("select valormediaferias from calcularmedias (1, 1, :mac, 3, 1, 0, 0, :ini, :fin, :adm, 0, 0, "
+                        "0, 13.6364, 3000, 1, 0)",
+                        {{"mac", dezembro}, {"ini", ini}, {"fin", fin}, {"adm", ini}}),
+                    {"valormediaferias"}),
+              (QStringList{"46.5900"}));
 }
 
 TEST_F(WorkerMonthly, ShiftPeriodGetsItsDaysFromTheWeekdayTimes) {

@@ -1,5 +1,5 @@
 -- Salary tables, transport companies and vouchers, materials, the previous months' snapshots,
--- monthly averages, the shift calendar, the union contribution list and the salary correction.
+-- the shift calendar, the union contribution list and the salary correction.
 
 SET TERM ^ ;
 
@@ -295,84 +295,6 @@ BEGIN
     SUSPEND;
     meseano = DATEADD(1 MONTH TO meseano);
   END
-END^
-
--- Averages of variable pay for vacation (esp 1, over the acquisition period ini..fin) and for the 13th
--- salary (esp 2, over the months of the competence's year), both limited to the union's months for
--- averages (mme 1 to 12) and to the months since admission, and both ending before the competence
--- (its own payroll is not closed yet). Items marked "in hours" are averaged in hours and valued at the
--- current hourly salary, items "in value" by their amounts, and each "repeat" item repeats its last
--- amount in the window; the divisor is the number of months in the window. The first call of a kind
--- (exc 1) clears the worker's averages of that kind and competence, so that only the periods asked
--- for now remain. Items paid by an establishment the worker was transferred from are not averaged.
-CREATE OR ALTER PROCEDURE mediamensal (emp INTEGER, cod INTEGER, mac DATE, adm DATE, mme INTEGER, ftr INTEGER,
-                                       prv INTEGER, sph NUMERIC(18,4), ini DATE, fin DATE, esp INTEGER,
-                                       exc INTEGER)
-AS
-DECLARE empreg INTEGER;
-DECLARE de DATE;
-DECLARE ate DATE;
-DECLARE meses INTEGER;
-DECLARE horas NUMERIC(18,4);
-DECLARE valor NUMERIC(18,4);
-DECLARE repete NUMERIC(18,4) = 0;
-DECLARE pro INTEGER;
-DECLARE ultimo DATE;
-DECLARE v NUMERIC(18,4);
-BEGIN
-  mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
-  IF (exc = 1) THEN
-    DELETE FROM mme WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
-  -- The 13th-salary call comes after the vacation calls, and also for a worker without open periods: the
-  -- vacation averages of his periods closed since go, so that a closed period's average is not shown.
-  IF (esp = 2 AND exc = 1) THEN
-    DELETE FROM mme m WHERE m.funemp = :emp AND m.funcod = :cod AND m.funmac = :mac AND m.funesp = 1
-      AND EXISTS (SELECT 1 FROM fer f WHERE f.feremp = :emp AND f.fercod = :cod AND f.feripa = m.inicio
-                                        AND f.fersta <> 0);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  ate = DATEADD(-1 MONTH TO mac);
-  IF (esp = 2) THEN
-    de = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO DATEADD(1 - EXTRACT(MONTH FROM mac) MONTH TO mac));
-  ELSE
-  BEGIN
-    de = DATEADD(1 - EXTRACT(DAY FROM ini) DAY TO ini);
-    IF (DATEADD(1 - EXTRACT(DAY FROM fin) DAY TO fin) < ate) THEN ate = DATEADD(1 - EXTRACT(DAY FROM fin) DAY TO fin);
-  END
-  IF (mme BETWEEN 1 AND 12 AND DATEADD(1 - mme MONTH TO ate) > de) THEN de = DATEADD(1 - mme MONTH TO ate);
-  IF (adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm) > de) THEN
-    de = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
-  meses = DATEDIFF(MONTH FROM de TO ate) + 1;
-  IF (meses < 0) THEN meses = 0;
-  horas = 0;
-  valor = 0;
-  IF (meses > 0) THEN
-  BEGIN
-    SELECT COALESCE(SUM(c.calhrs), 0) FROM cal c JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp = 1 AND c.calmac BETWEEN :de AND :ate
-      AND c.calpro < 5000 AND p.prodec = 1
-    INTO :horas;
-    SELECT COALESCE(SUM(c.calval), 0) FROM cal c JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-    WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp = 1 AND c.calmac BETWEEN :de AND :ate
-      AND c.calpro < 5000 AND p.prodec = 2
-    INTO :valor;
-    FOR SELECT c.calpro, MAX(c.calmac) FROM cal c JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp = 1 AND c.calmac BETWEEN :de AND :ate
-          AND c.calpro < 5000 AND p.prodec = 3
-        GROUP BY c.calpro
-        INTO :pro, :ultimo
-    DO
-    BEGIN
-      SELECT COALESCE(SUM(calval), 0) FROM cal
-      WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calmac = :ultimo AND calpro = :pro
-      INTO :v;
-      repete = repete + v;
-    END
-    horas = ROUND(horas * COALESCE(sph, 0) / meses, 2);
-    valor = ROUND(CAST(valor AS NUMERIC(18,8)) / meses, 2);
-  END
-  UPDATE OR INSERT INTO mme (funemp, funcod, funmac, funesp, inicio, final, divisor, horas, valor, repete, total)
-  VALUES (:emp, :cod, :mac, :esp, :ini, :fin, :meses, :horas, :valor, :repete, :horas + :valor + :repete)
-  MATCHING (funemp, funcod, funmac, funesp, inicio);
 END^
 
 -- Unions of a cost centre (account prefix; a trailing % is accepted) that have a worker whose

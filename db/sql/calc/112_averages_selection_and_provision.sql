@@ -1,5 +1,6 @@
--- Averages of variable pay, the leave figures of a complementary termination, the candidates of a
--- collective vacation and the monthly provision of vacation and 13th salary.
+-- Averages of variable pay (also those the averages control lists), the leave figures of a
+-- complementary termination, the candidates of a collective vacation and the monthly provision of
+-- vacation and 13th salary.
 
 SET TERM ^ ;
 
@@ -95,6 +96,68 @@ BEGIN
       SUSPEND;
     END
   END
+END^
+
+-- Averages of variable pay for vacation (esp 1, over the acquisition period ini..fin) and for the 13th
+-- salary (esp 2, over the months of the competence's year), both limited to the union's months for
+-- averages (mme 1 to 12) and to the months since admission, and both ending before the competence
+-- (its own payroll is not closed yet). Each item is averaged by calc_mediasitens, as the calculations
+-- do: items "in hours" valued at the current hourly salary times the item's percentage, items "in
+-- value" by their amounts, "repeat" items at their last amount; the divisor is the months of the
+-- window. The first call of a kind (exc 1) clears the worker's averages of that kind and competence, so that only the periods asked
+-- for now remain. Items paid by an establishment the worker was transferred from are not averaged.
+CREATE OR ALTER PROCEDURE mediamensal (emp INTEGER, cod INTEGER, mac DATE, adm DATE, mme INTEGER, ftr INTEGER,
+                                       prv INTEGER, sph NUMERIC(18,4), ini DATE, fin DATE, esp INTEGER,
+                                       exc INTEGER)
+AS
+DECLARE de DATE;
+DECLARE ate DATE;
+DECLARE meses INTEGER;
+DECLARE horas NUMERIC(18,4);
+DECLARE valor NUMERIC(18,4);
+DECLARE repete NUMERIC(18,4) = 0;
+DECLARE modo INTEGER;
+DECLARE v NUMERIC(18,4);
+BEGIN
+  mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
+  IF (exc = 1) THEN
+    DELETE FROM mme WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+  -- The 13th-salary call comes after the vacation calls, and also for a worker without open periods: the
+  -- vacation averages of his periods closed since go, so that a closed period's average is not shown.
+  IF (esp = 2 AND exc = 1) THEN
+    DELETE FROM mme m WHERE m.funemp = :emp AND m.funcod = :cod AND m.funmac = :mac AND m.funesp = 1
+      AND EXISTS (SELECT 1 FROM fer f WHERE f.feremp = :emp AND f.fercod = :cod AND f.feripa = m.inicio
+                                        AND f.fersta <> 0);
+  ate = DATEADD(-1 MONTH TO mac);
+  IF (esp = 2) THEN
+    de = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO DATEADD(1 - EXTRACT(MONTH FROM mac) MONTH TO mac));
+  ELSE
+  BEGIN
+    de = DATEADD(1 - EXTRACT(DAY FROM ini) DAY TO ini);
+    IF (DATEADD(1 - EXTRACT(DAY FROM fin) DAY TO fin) < ate) THEN ate = DATEADD(1 - EXTRACT(DAY FROM fin) DAY TO fin);
+  END
+  IF (mme BETWEEN 1 AND 12 AND DATEADD(1 - mme MONTH TO ate) > de) THEN de = DATEADD(1 - mme MONTH TO ate);
+  IF (adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm) > de) THEN
+    de = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
+  meses = DATEDIFF(MONTH FROM de TO ate) + 1;
+  IF (meses < 0) THEN meses = 0;
+  horas = 0;
+  valor = 0;
+  IF (meses > 0) THEN
+    -- Each item's average as the vacation and 13th calculations take it (calcularmedias): hours at the
+    -- item's percentage of the hourly salary, values averaged, repeated items at their last amount.
+    FOR SELECT modo, COALESCE(media, 0) FROM calc_mediasitens (:emp, :cod, :de, :ate, :sph)
+        WHERE mac IS NULL
+        INTO :modo, :v
+    DO
+    BEGIN
+      IF (modo = 1) THEN horas = horas + v;
+      ELSE IF (modo = 2) THEN valor = valor + v;
+      ELSE repete = repete + v;
+    END
+  UPDATE OR INSERT INTO mme (funemp, funcod, funmac, funesp, inicio, final, divisor, horas, valor, repete, total)
+  VALUES (:emp, :cod, :mac, :esp, :ini, :fin, :meses, :horas, :valor, :repete, :horas + :valor + :repete)
+  MATCHING (funemp, funcod, funmac, funesp, inicio);
 END^
 
 -- Averages of variable pay (calc_mediasitens) over the monthly payrolls of the reference months:

@@ -1,3 +1,4 @@
+#include "frame/data/money.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/payroll_fixtures.h"
 #include "tests/support/temp_database.h"
@@ -408,9 +409,8 @@ TEST_F(VacationPartOfATermination, ThirteenthAdvanceWithItsFgts) {
         EXPECT_EQ(referencia(20, cod), "50,00%");
         EXPECT_EQ(valor(9991, cod), "1500.00");
         EXPECT_EQ(valor(4033, cod), fgts);
-        EXPECT_EQ(
-            db.scalar(QString("select dtevan from dte where dtecod=%1 and dteano=2025").arg(cod)).toDouble(),
-            1500.0);
+        EXPECT_EQ(Money::parse(db.scalar(QString("select dtevan from dte where dtecod=%1 and dteano=2025").arg(cod))),
+                  Money::fromInt(1500));
     }
 }
 

@@ -116,6 +116,19 @@ bool gravarnobanco(Connection& connection, const QString& unit, QWidget* form,
     return false;
 }
 
+bool lernobanco(Connection& connection, const QString& unit, QWidget* form,
+                const std::function<void()>& read) {
+    try {
+        read();
+        connection.endRead();
+        return true;
+    } catch (const DatabaseError& e) {
+        connection.endRead();
+        mostrarerro(e.message(), unit, form);
+        return false;
+    }
+}
+
 bool abrirconsulta(Dataset& query, const QString& unit, QWidget* form) {
     try {
         query.open();

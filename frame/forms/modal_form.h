@@ -83,3 +83,7 @@ bool gravarnobanco(Connection& connection, const QString& unit, QWidget* form,
                    const std::function<void()>& write);
 // Opens the query of a form; a database failure is shown (as of the unit named) and gives false.
 bool abrirconsulta(Dataset& query, const QString& unit, QWidget* form);
+// Runs the reads of a form (opening its lists) and ends the read on the connection, whatever happens; a
+// database failure is shown (as of the unit named) and gives false, so the caller closes what it opened.
+bool lernobanco(Connection& connection, const QString& unit, QWidget* form,
+                const std::function<void()>& read);

@@ -1,6 +1,5 @@
 #include "reports/payroll/payments/bank_credit_form.h"
 
-#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -15,9 +14,10 @@
 #include "frame/records/record_writer.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
-#include "reports/payroll/list_helpers.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "reports/payroll/directors_signature.h"
+#include "reports/payroll/list_helpers.h"
 #include "reports/payroll/payments/bank_credit.h"
 
 #include <QAction>
@@ -106,7 +106,8 @@ void ListasDoCredito::abrirbancos() {
     bancos.close();
     bancos.clearParams();
     if (!centro.isOpen() || centro.isEmpty()) return;
-    bancos.setSql("select * from sp_bancoscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, :slc, :cta) ");
+    bancos.setSql(
+        "select * from sp_bancoscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, :slc, :cta) ");
     parametrosdocredito(bancos, *this);
     bancos.open();
 }
@@ -115,8 +116,9 @@ void ListasDoCredito::abrirfuncionarios() {
     funcionarios.close();
     funcionarios.clearParams();
     if (!bancos.isOpen() || bancos.isEmpty()) return;
-    funcionarios.setSql("select * from sp_funcionarioscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, :slc, "
-                        ":nba, :age, :cta, :son) ");
+    funcionarios.setSql(
+        "select * from sp_funcionarioscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, :slc, "
+        ":nba, :age, :cta, :son) ");
     parametrosdocredito(funcionarios, *this);
     funcionarios.setParam("nba", bancos.field("ban_num").asString());
     funcionarios.setParam("age", bancos.field("age_num").asString());
@@ -130,7 +132,9 @@ QList<LinhaDoRelatorio> linhasdocredito(ListasDoCredito& l, bool agencia, bool s
     const int centroatual = l.centro.row(), bancoatual = l.bancos.isOpen() ? l.bancos.row() : -1;
     int quantidadegeral = 0;
     Money totalgeral;
-    const auto linha = [](const QString& tipo, const QString& texto) { return linhadorelatorio(tipo, texto); };
+    const auto linha = [](const QString& tipo, const QString& texto) {
+        return linhadorelatorio(tipo, texto);
+    };
     QList<int> centros;
     if (l.centro.isOpen())
         for (int r = 0; r < l.centro.recordCount(); ++r)
@@ -162,7 +166,8 @@ QList<LinhaDoRelatorio> linhasdocredito(ListasDoCredito& l, bool agencia, bool s
                 LinhaDoRelatorio d = linha("D", campo("fun_nom").asString());
                 d.valores[0] = cpfdocredito(campo("fun_cpf").asString());
                 d.valores[1] = v(campo("cal_val").asMoney());
-                d.valores[2] = matriculadocredito(campo("fun_mat").asString(), int(campo("dme_cod").asInteger()));
+                d.valores[2] =
+                    matriculadocredito(campo("fun_mat").asString(), int(campo("dme_cod").asInteger()));
                 d.valores[3] = campo("fun_cco").asString();
                 if (!agencia) d.valores[4] = agenciadocredito(campo("fun_cag").asString());
                 linhas << d;
@@ -186,11 +191,14 @@ QList<LinhaDoRelatorio> linhasdocredito(ListasDoCredito& l, bool agencia, bool s
         for (int i = 0; i < 4; ++i) {
             if (assinatura->assinante[size_t(i)].trimmed().isEmpty()) continue;
             linhas << linha("D", "") << linha("D", "___________________________")
-                   << linha("D", assinatura->assinante[size_t(i)]) << linha("D", assinatura->funcaoassinante[size_t(i)]);
+                   << linha("D", assinatura->assinante[size_t(i)])
+                   << linha("D", assinatura->funcaoassinante[size_t(i)]);
         }
     }
-    if (l.centro.isOpen() && centroatual >= 0 && centroatual < l.centro.recordCount()) l.centro.setRow(centroatual);
-    if (l.bancos.isOpen() && bancoatual >= 0 && bancoatual < l.bancos.recordCount()) l.bancos.setRow(bancoatual);
+    if (l.centro.isOpen() && centroatual >= 0 && centroatual < l.centro.recordCount())
+        l.centro.setRow(centroatual);
+    if (l.bancos.isOpen() && bancoatual >= 0 && bancoatual < l.bancos.recordCount())
+        l.bancos.setRow(bancoatual);
     return linhas;
 }
 
@@ -205,7 +213,8 @@ std::unique_ptr<Tffrtlinhas> relacaodecredito(ListasDoCredito& listas, bool sele
     return l;
 }
 
-Tfperiodo::Tfperiodo(const QDate& limiteinicial, const QDate& limitefinal, const QString& pergunta, QWidget* parent)
+Tfperiodo::Tfperiodo(const QDate& limiteinicial, const QDate& limitefinal, const QString& pergunta,
+                     QWidget* parent)
     : ModalForm("fperiodo", "   PERÍODO PARA PESQUISA", parent, Keys::Own), limiteinicial_(limiteinicial),
       limitefinal_(limitefinal) {
     setGlobal(fperiodo);
@@ -272,8 +281,8 @@ void aplicarperiodo(const Tfperiodo& dialogo, int resultado, QDate& inicio, QDat
     fim = dialogo.final_->date();
 }
 
-void periododocalculo(bool pergunta, bool ferias, const QDate& mes, const PerguntaDoPeriodo& perguntar, QDate& inicio,
-                      QDate& fim, QLabel* rotulo, QWidget* dono) {
+void periododocalculo(bool pergunta, bool ferias, const QDate& mes, const PerguntaDoPeriodo& perguntar,
+                      QDate& inicio, QDate& fim, QLabel* rotulo, QWidget* dono) {
     if (!pergunta) {
         rotulo->hide();
         return;
@@ -342,10 +351,14 @@ Tfrelcred::Tfrelcred(QWidget* parent)
     };
     RxDBGrid1 = grade("RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 200}});
     RxDBGrid2 = grade("RxDBGrid2", &listas.bancos,
-                      {{"BAN_NUM", "Nº", 40}, {"BAN_NOM", "Nome do Banco", 150}, {"AGE_NUM", "Agência", 60},
+                      {{"BAN_NUM", "Nº", 40},
+                       {"BAN_NOM", "Nome do Banco", 150},
+                       {"AGE_NUM", "Agência", 60},
                        {"AGE_NOM", "Nome da Agência", 150}});
     RxDBGrid3 = grade("RxDBGrid3", &listas.funcionarios,
-                      {{"FUN_MAT", "Matric", 60}, {"FUN_NOM", "Funcionário", 220}, {"CAL_VAL", "Líquido", 90},
+                      {{"FUN_MAT", "Matric", 60},
+                       {"FUN_NOM", "Funcionário", 220},
+                       {"CAL_VAL", "Líquido", 90},
                        {"FUN_CRB", "S/N", 30}});
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
@@ -412,8 +425,8 @@ void Tfrelcred::selecaoMudou() {
 
 void Tfrelcred::calculoSaida() {
     const int c = calculo->currentIndex();
-    periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq, listas.finalpesq,
-                     periodo, this);
+    periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq,
+                     listas.finalpesq, periodo, this);
 }
 
 bool Tfrelcred::entrarnasgrades() {
@@ -428,13 +441,8 @@ bool Tfrelcred::entrarnasgrades() {
                      opcaobanco->currentIndex(), sninicial->currentIndex()};
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
-    try {
-        listas.abrircentros();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
+    if (!lernobanco(dm->zco, unidade, this, [&] { listas.abrircentros(); })) {
         listas.fechar();
-        mostrarerro(e.message(), unidade, this);
         return false;
     }
     return true;
@@ -465,7 +473,8 @@ void Tfrelcred::atualizarmarcas() {
     marcarum->setText(marcado ? "DESMARCAR FUNCIONÁRIO SELECIONADO" : "MARCAR FUNCIONÁRIO SELECIONADO");
     marcartodos->setText(marcado ? "DESMARCAR TODOS OS FUNCIONÁRIOS" : "MARCAR TODOS OS FUNCIONÁRIOS");
     marcarum->setShortcut(marcado ? QKeySequence(Qt::Key_Delete) : QKeySequence(Qt::Key_Insert));
-    marcartodos->setShortcut(marcado ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    marcartodos->setShortcut(marcado ? QKeySequence(Qt::CTRL | Qt::Key_Delete)
+                                     : QKeySequence(Qt::CTRL | Qt::Key_Insert));
 }
 
 void Tfrelcred::marcar(bool todos) {
@@ -514,7 +523,8 @@ void Tfrelcred::gerararquivo() {
     const ValoresAtuais& v = atual();
     const QDate mes = primeirodiadomes(mesinformado->date());
     // The proposed folder: arquivos/<establishment>/<MMyyyy> under the program's folder, made when missing.
-    QString proposta = QDir(programFolder()).filePath("arquivos/" + v.nomeempresa.trimmed() + "/" + mes.toString("MMyyyy"));
+    QString proposta =
+        QDir(programFolder()).filePath("arquivos/" + v.nomeempresa.trimmed() + "/" + mes.toString("MMyyyy"));
     if (!QDir().mkpath(proposta)) {
         proposta = programFolder();
         mensagem(v.titulosistema, "O Arquivo Será Criado Em " + proposta);
@@ -524,8 +534,9 @@ void Tfrelcred::gerararquivo() {
         RxDBGrid1->setFocus();
         return;
     }
-    ImportacaoDoCredito o{v.empresaatual, mes, calculo->currentIndex(), selecao->currentIndex(), listas.iniciopesq,
-                          listas.finalpesq};
+    ImportacaoDoCredito o{v.empresaatual,          mes,
+                          calculo->currentIndex(), selecao->currentIndex(),
+                          listas.iniciopesq,       listas.finalpesq};
     QString caminho;
     try {
         const QStringList linhas = linhasdeimportacao(dm->zco, o);

@@ -1,6 +1,5 @@
 #include "reports/payroll/payments/net_pay_form.h"
 
-#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -14,11 +13,11 @@
 #include "frame/records/record_writer.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
-#include "reports/payroll/list_helpers.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
+#include "reports/payroll/list_helpers.h"
 #include "reports/payroll/payments/bank_credit_form.h"
 
-#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
@@ -34,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <xlsxwriter.h>
 
@@ -225,20 +225,23 @@ QList<LinhaDoRelatorio> linhasdetroco(ListasDoLiquido& l, int faixa, bool unico,
     return linhas;
 }
 
-std::unique_ptr<Tffrtlinhas> relatoriodeliquidos(ListasDoLiquido& l, int faixa, int troco, Connection* conexao) {
+std::unique_ptr<Tffrtlinhas> relatoriodeliquidos(ListasDoLiquido& l, int faixa, int troco,
+                                                 Connection* conexao) {
     const bool unico = l.centro.isOpen() && l.centro.recordCount() == 1;
     std::unique_ptr<Tffrtlinhas> r;
     if (troco == 0) {
-        r = std::make_unique<Tffrtlinhas>("  LÍQUIDOS E TRÔCO", QStringList{"", "", "", "", "", ""}, false, conexao);
+        r = std::make_unique<Tffrtlinhas>("  LÍQUIDOS E TRÔCO", QStringList{"", "", "", "", "", ""}, false,
+                                          conexao);
         r->linhas = linhasdeliquidos(l, faixa, unico);
         if (!unico) {
             // Over the centres the page header prints only while there are workers to list.
-            const bool comtrabalhadores = std::any_of(r->linhas.begin(), r->linhas.end(),
-                                                      [](const LinhaDoRelatorio& x) { return x.tipo == "D"; });
+            const bool comtrabalhadores = std::any_of(
+                r->linhas.begin(), r->linhas.end(), [](const LinhaDoRelatorio& x) { return x.tipo == "D"; });
             r->pageHeader.visibleWhen = [comtrabalhadores](const ReportRow&) { return comtrabalhadores; };
         }
     } else {
-        r = std::make_unique<Tffrtlinhas>(unico ? "  LÍQUIDOS E TRÔCO" : "  TRÔCO", QStringList{"", ""}, false, conexao);
+        r = std::make_unique<Tffrtlinhas>(unico ? "  LÍQUIDOS E TRÔCO" : "  TRÔCO", QStringList{"", ""},
+                                          false, conexao);
         r->linhas = linhasdetroco(l, faixa, unico, troco == 2);
     }
     r->nomedorelatorio = titulodoliquido(l.opcoes.calculo, troco != 0);
@@ -255,7 +258,8 @@ QStringList linhasdoarquivodeliquidos(ListasDoLiquido& l) {
         for (int i = 0; f.isOpen() && i < f.recordCount(); ++i) {
             const auto campo = [&](const char* n) { return Field(&f, f.columnIndex(n), i); };
             const Money valor = campo("calval").asMoney();
-            linhas << linhadeliquido(l.empresa, campo("funcpf").asString(), campo("funnom").asString(), valor);
+            linhas << linhadeliquido(l.empresa, campo("funcpf").asString(), campo("funnom").asString(),
+                                     valor);
             total += valor;
         }
     }
@@ -266,14 +270,17 @@ QStringList linhasdoarquivodeliquidos(ListasDoLiquido& l) {
 
 void gravarplanilhadeliquidos(const Dataset& f, const QString& caminho) {
     QTemporaryDir pasta;
-    if (!pasta.isValid()) throw FileOutputError("Não foi possível gravar o arquivo " + caminho + ": pasta temporária indisponível");
+    if (!pasta.isValid())
+        throw FileOutputError("Não foi possível gravar o arquivo " + caminho +
+                              ": pasta temporária indisponível");
     const QByteArray arquivo = QFile::encodeName(pasta.filePath("liquidos.xlsx"));
     lxw_workbook* livro = workbook_new(arquivo.constData());
     if (!livro) throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
     lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
     lxw_format* valor = workbook_add_format(livro);
     format_set_num_format(valor, "#,##0.00");
-    const char* titulos[] = {"Matricula", "Nome do Colaborador", "Banco", "Agência", "Conta Corrente", "Valor"};
+    const char* titulos[] = {"Matricula", "Nome do Colaborador", "Banco",
+                             "Agência",   "Conta Corrente",      "Valor"};
     const char* colunas[] = {"funmat", "funnom", "nbanco", "funcag", "funcco"};
     for (int c = 0; c < 6; ++c)
         worksheet_write_string(folha, 0, lxw_col_t(c), titulos[c], nullptr);
@@ -281,14 +288,17 @@ void gravarplanilhadeliquidos(const Dataset& f, const QString& caminho) {
         const lxw_row_t r = lxw_row_t(i + 1);
         for (int c = 0; c < 5; ++c)
             worksheet_write_string(folha, r, lxw_col_t(c),
-                                   Field(&f, f.columnIndex(colunas[c]), i).asString().toUtf8().constData(), nullptr);
+                                   Field(&f, f.columnIndex(colunas[c]), i).asString().toUtf8().constData(),
+                                   nullptr);
         const Money m = Field(&f, f.columnIndex("calval"), i).asMoney().rounded(2, Rounding::HalfUp);
         worksheet_write_number(folha, r, 5, double(m.units()) / double(Money::kUnit), valor);
     }
     worksheet_set_column(folha, 1, 1, 40, nullptr);
-    if (workbook_close(livro) != LXW_NO_ERROR) throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
+    if (workbook_close(livro) != LXW_NO_ERROR)
+        throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
     QFile lido(QString::fromLocal8Bit(arquivo));
-    if (!lido.open(QIODevice::ReadOnly)) throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
+    if (!lido.open(QIODevice::ReadOnly))
+        throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
     writeFileAtomically(caminho, lido.readAll());
 }
 
@@ -323,8 +333,8 @@ Tfrelliq::Tfrelliq(QWidget* parent)
     };
     calculo = combo("calculo", "Cálculo", calculosdoliquido(), 0);
     selecao = combo("selecao", "Seleção",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR", "ESTAGIÁRIOS",
-                     "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
+                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                     "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
                     0);
     troco = combo("troco", "Opção", {"LÍQUIDO", "TROCO COMPLETO", "TROCO DETALHADO"}, 0);
     nivel = combo("nivel", "Nível", {}, -1);
@@ -361,7 +371,8 @@ Tfrelliq::Tfrelliq(QWidget* parent)
     };
     imprimirtodos = comando("imprimirtodos", "IMPRIMIR TODOS", Qt::Key_F10);
     imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
-    imprimirfuncionario = comando("imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::ALT | Qt::Key_F10);
+    imprimirfuncionario =
+        comando("imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::ALT | Qt::Key_F10);
     gerarplanilha = comando("gerarplanilha", "GERAR PLANILHA EXCEL", Qt::CTRL | Qt::Key_X);
     selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
     connect(imprimirtodos, &QAction::triggered, this, [this] { imprimir(0); });
@@ -410,8 +421,8 @@ void Tfrelliq::trocoMudou() {
 
 void Tfrelliq::calculoSaida() {
     const int c = calculo->currentIndex();
-    periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq, listas.finalpesq,
-                     periodo, this);
+    periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq,
+                     listas.finalpesq, periodo, this);
 }
 
 bool Tfrelliq::entrarnasgrades() {
@@ -420,20 +431,16 @@ bool Tfrelliq::entrarnasgrades() {
     listas.nivel = std::max(0, nivel->currentIndex());
     // "TROCO DETALHADO" lists banks in the account field: by position they select as the account choices do.
     listas.opcoes = {calculo->currentIndex(), selecao->currentIndex(),
-                     troco->currentIndex() == 2 ? (ccorrente->currentIndex() == 1 || ccorrente->currentIndex() == 2
-                                                       ? ccorrente->currentIndex()
-                                                       : 0)
-                                                : ccorrente->currentIndex(),
+                     troco->currentIndex() == 2
+                         ? (ccorrente->currentIndex() == 1 || ccorrente->currentIndex() == 2
+                                ? ccorrente->currentIndex()
+                                : 0)
+                         : ccorrente->currentIndex(),
                      listas.nivel + 1 == atual().niveiscentro};
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
-    try {
-        listas.abrircentros();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
+    if (!lernobanco(dm->zco, unidade, this, [&] { listas.abrircentros(); })) {
         listas.fechar();
-        mostrarerro(e.message(), unidade, this);
         return false;
     }
     return true;
@@ -471,9 +478,10 @@ void Tfrelliq::imprimir(int faixa) {
 
 void Tfrelliq::gerararquivo() {
     if (!entrarnasgrades()) return;
-    const QString nome = nomedoarquivodeliquidos(calculo->currentIndex(), selecao->currentIndex(), listas.empresa,
-                                                 listas.mes);
-    gravararquivonapasta(nome, [&] { return linhasdoarquivodeliquidos(listas); }, unidade, this);
+    const QString nome =
+        nomedoarquivodeliquidos(calculo->currentIndex(), selecao->currentIndex(), listas.empresa, listas.mes);
+    gravararquivonapasta(
+        nome, [&] { return linhasdoarquivodeliquidos(listas); }, unidade, this);
 }
 
 void Tfrelliq::gerarplanilhaClick() {

@@ -1,6 +1,5 @@
 #include "reports/payroll/synthetic/payroll_summary_form.h"
 
-#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -14,9 +13,10 @@
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
-#include "reports/payroll/synthetic/summary_preview.h"
 #include "reports/payroll/synthetic/payroll_summary_layouts.h"
+#include "reports/payroll/synthetic/summary_preview.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -33,8 +33,8 @@ const char* const unidade = "urelrfp";
 } // namespace
 
 Tfrelrfp::Tfrelrfp(QWidget* parent)
-    : ModalForm("frelrfp", "  RESUMO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()), centro(dm->zco),
-      resumo(dm->zco) {
+    : ModalForm("frelrfp", "  RESUMO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()),
+      centro(dm->zco), resumo(dm->zco) {
     setGlobal(frelrfp);
     auto* opcoesl = new QGridLayout;
     int coluna = 0;
@@ -61,7 +61,8 @@ Tfrelrfp::Tfrelrfp(QWidget* parent)
                      "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL+ RESCISÃO COMPLEMENTAR"},
                     0);
     nivel = combo("nivel", "Nível", {}, -1);
-    regimeproprio = combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"}, 0);
+    regimeproprio =
+        combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"}, 0);
     selecao = combo("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"}, 0);
     fontepequena = combo("fontepequena", "Fonte\nPequena", {"NÃO", "SIM"}, 0);
     qtdefuncionarios = combo("qtdefuncionarios", "Quantit. Colaboradores",
@@ -74,7 +75,10 @@ Tfrelrfp::Tfrelrfp(QWidget* parent)
     RxDBGrid1->setDataset(&centro);
     RxDBGrid2 = new DataGrid(this);
     RxDBGrid2->setObjectName("RxDBGrid2");
-    RxDBGrid2->setColumns({{"RFPPRO", "Cód", 45}, {"RFPNOM", "Descrição", 240}, {"RFPQTD", "Qtde", 70}, {"RFPVAL", "Valor", 100}});
+    RxDBGrid2->setColumns({{"RFPPRO", "Cód", 45},
+                           {"RFPNOM", "Descrição", 240},
+                           {"RFPQTD", "Qtde", 70},
+                           {"RFPVAL", "Valor", 100}});
     RxDBGrid2->setDataset(&resumo);
     for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
         g->installEventFilter(this);
@@ -135,13 +139,7 @@ ContextoDoResumo Tfrelrfp::contexto() const {
 
 void Tfrelrfp::preencherniveis() {
     QStringList niveis;
-    try {
-        niveis = niveisdoresumo(dm->zco, atual().planocentro);
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    lernobanco(dm->zco, unidade, this, [&] { niveis = niveisdoresumo(dm->zco, atual().planocentro); });
     const QSignalBlocker b(nivel);
     nivel->clear();
     nivel->addItems(niveis);
@@ -189,16 +187,11 @@ void Tfrelrfp::fecharlistagem() {
 bool Tfrelrfp::entrarnasgrades() {
     mesdorelatorio = primeirodiadomes(mesinformado->date());
     if (centro.isOpen()) return true;
-    try {
-        abrircentrosdoresumo(centro, contexto());
-        dm->zco.endRead();
-        return true;
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
+    if (!lernobanco(dm->zco, unidade, this, [&] { abrircentrosdoresumo(centro, contexto()); })) {
         fecharlistagem();
-        mostrarerro(e.message(), unidade, this);
         return false;
     }
+    return true;
 }
 
 void Tfrelrfp::centroMudou() {
@@ -206,13 +199,8 @@ void Tfrelrfp::centroMudou() {
         resumo.close();
         return;
     }
-    try {
-        abrirlinhasdoresumo(resumo, centro, contexto());
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
+    if (!lernobanco(dm->zco, unidade, this, [&] { abrirlinhasdoresumo(resumo, centro, contexto()); })) {
         resumo.close();
-        mostrarerro(e.message(), unidade, this);
     }
 }
 
@@ -284,7 +272,8 @@ ReportDocument Tfrelrfp::documentodaimpressao(bool centroapenas) {
 }
 
 void Tfrelrfp::imprimir(bool centroapenas) {
-    const QVariant atualcentro = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
+    const QVariant atualcentro =
+        centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
     previsualizardocumento(this, unidade, [&] { return documentodaimpressao(centroapenas); });
     if (atualcentro.isValid() && centro.isOpen()) centro.locate("pcccod", {atualcentro});
 }

@@ -1,6 +1,5 @@
 #include "reports/payroll/synthetic/period_summary_form.h"
 
-#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
@@ -10,6 +9,7 @@
 #include "frame/forms/form_commands.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "reports/payroll/synthetic/summary_preview.h"
 
@@ -29,7 +29,8 @@ const char* const unidade = "urelrfp2";
 } // namespace
 
 Tfrelrfp2::Tfrelrfp2(QWidget* parent)
-    : ModalForm("frelrfp2", "  RESUMO FOLHA DE PAGAMENTO (POR PERÍODO)", parent), centro(dm->zco), resumo(dm->zco) {
+    : ModalForm("frelrfp2", "  RESUMO FOLHA DE PAGAMENTO (POR PERÍODO)", parent), centro(dm->zco),
+      resumo(dm->zco) {
     setGlobal(frelrfp2);
     auto* opcoesl = new QGridLayout;
     int coluna = 0;
@@ -52,7 +53,8 @@ Tfrelrfp2::Tfrelrfp2(QWidget* parent)
                     {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARCELA 13º SALÁRIO",
                      "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL + COMPLEMENTAR"});
     nivel = combo("nivel", "Nível", {});
-    regimeproprio = combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"});
+    regimeproprio =
+        combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"});
     selecao = combo("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"});
     connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelrfp2::selecaoMudou);
     mesinformado = new QDateEdit(this);
@@ -128,13 +130,7 @@ void Tfrelrfp2::primeiraExibicao() {
     }
     montarlista(inicio);
     QStringList niveis;
-    try {
-        niveis = niveisdoresumo(dm->zco, atual().planocentro);
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    lernobanco(dm->zco, unidade, this, [&] { niveis = niveisdoresumo(dm->zco, atual().planocentro); });
     {
         const QSignalBlocker b(nivel);
         nivel->addItems(niveis);
@@ -178,16 +174,11 @@ bool Tfrelrfp2::entrarnasgrades() {
     const QDate inicio = mesinformado->date();
     if (inicio.month() != mes_informado || inicio.year() != ano_informado) montarlista(inicio);
     if (centro.isOpen()) return true;
-    try {
-        abrircentrosdoperiodo(centro, periodo());
-        dm->zco.endRead();
-        return true;
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
+    if (!lernobanco(dm->zco, unidade, this, [&] { abrircentrosdoperiodo(centro, periodo()); })) {
         opcaoMudou();
-        mostrarerro(e.message(), unidade, this);
         return false;
     }
+    return true;
 }
 
 void Tfrelrfp2::centroMudou() {
@@ -195,13 +186,8 @@ void Tfrelrfp2::centroMudou() {
         resumo.close();
         return;
     }
-    try {
-        abrirlinhasdoperiodo(resumo, centro, periodo());
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
+    if (!lernobanco(dm->zco, unidade, this, [&] { abrirlinhasdoperiodo(resumo, centro, periodo()); })) {
         resumo.close();
-        mostrarerro(e.message(), unidade, this);
     }
 }
 
@@ -237,7 +223,8 @@ ReportDocument Tfrelrfp2::documentodaimpressao(bool centroapenas) {
 }
 
 void Tfrelrfp2::imprimir(bool centroapenas) {
-    const QVariant atualcentro = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
+    const QVariant atualcentro =
+        centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
     previsualizardocumento(this, unidade, [&] { return documentodaimpressao(centroapenas); });
     if (atualcentro.isValid() && centro.isOpen()) centro.locate("pcccod", {atualcentro});
 }

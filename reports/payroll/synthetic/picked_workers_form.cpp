@@ -12,10 +12,10 @@
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
-#include "reports/payroll/synthetic/summary_preview.h"
 #include "reports/payroll/analytic/payroll_sheet_layouts.h"
 #include "reports/payroll/synthetic/payroll_summary.h"
 #include "reports/payroll/synthetic/picked_workers_sheet.h"
+#include "reports/payroll/synthetic/summary_preview.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -39,8 +39,8 @@ const char* const arraste = "application/x-remvara-trabalhador";
 } // namespace
 
 Tfrelfps::Tfrelfps(QWidget* parent)
-    : ModalForm("frelfps", "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)", parent), centro(dm->zco),
-      cadastrados(dm->zco), folha(dm->zco) {
+    : ModalForm("frelfps", "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)", parent),
+      centro(dm->zco), cadastrados(dm->zco), folha(dm->zco) {
     setGlobal(frelfps);
     folha.mensalapenas = true;
     auto* opcoesl = new QGridLayout;
@@ -64,19 +64,19 @@ Tfrelfps::Tfrelfps(QWidget* parent)
         return c;
     };
     selecao = combo("selecao", "Seleção",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR", "ESTAGIÁRIOS",
-                     "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
+                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                     "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
                     9);
     calculo = combo("calculo", "Cálculo",
-                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARC. 13º SALARIO", "2ª PARC. 13º SALARIO",
-                     "RESCISÃO COMPLEM.", "MENSAL + COMPLEM."},
+                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARC. 13º SALARIO",
+                     "2ª PARC. 13º SALARIO", "RESCISÃO COMPLEM.", "MENSAL + COMPLEM."},
                     0);
     opcaoimpressao = combo("opcaoimpressao", "Impressão", {"SEQUÊNCIAL", "CÁLCULO CHEIO"}, 0);
     bases = combo("bases", "Bases", {"NÃO", "SIM"}, 1);
     assinatura = combo("assinatura", "Assinatura", {"NÃO", "SIM"}, 0);
-    estados = combo("estados", "UF",
-                    {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "FN", "GO", "MA", "MG", "MS", "MT", "PA",
-                     "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "TODAS"},
+    estados = combo("estados", "UF", {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "FN",   "GO",
+                                      "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",   "RJ",
+                                      "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "TODAS"},
                     28);
     nivel = new TQzComboBox(this);
     nivel->setObjectName("nivel");
@@ -85,7 +85,8 @@ Tfrelfps::Tfrelfps(QWidget* parent)
 
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"FUNNOM", "Funcionários Cadastrados", 260}, {"FUNCAO", "Cargo", 160}, {"FUNEST", "UF", 40}});
+    RxDBGrid1->setColumns(
+        {{"FUNNOM", "Funcionários Cadastrados", 260}, {"FUNCAO", "Cargo", 160}, {"FUNEST", "UF", 40}});
     RxDBGrid1->setDataset(&cadastrados);
     RxDBGrid2 = new DataGrid(this);
     RxDBGrid2->setObjectName("RxDBGrid2");
@@ -93,8 +94,9 @@ Tfrelfps::Tfrelfps(QWidget* parent)
     RxDBGrid2->setDataset(&folha.funcionarios);
     RxDBGrid2->setAcceptDrops(true);
     RxDBGrid2->viewport()->setAcceptDrops(true);
-    for (QObject* o : {static_cast<QObject*>(RxDBGrid1), static_cast<QObject*>(RxDBGrid2),
-                       static_cast<QObject*>(RxDBGrid1->viewport()), static_cast<QObject*>(RxDBGrid2->viewport())})
+    for (QObject* o :
+         {static_cast<QObject*>(RxDBGrid1), static_cast<QObject*>(RxDBGrid2),
+          static_cast<QObject*>(RxDBGrid1->viewport()), static_cast<QObject*>(RxDBGrid2->viewport())})
         o->installEventFilter(this);
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &Tfrelfps::escolher);
 
@@ -106,15 +108,16 @@ Tfrelfps::Tfrelfps(QWidget* parent)
     l->addLayout(grades, 1);
 
     QMenu* menu = menudagrade(RxDBGrid1);
-    const auto comando = [&](QMenu* m, DataGrid* g, const char* nome, const QString& legenda, const QKeySequence& t) {
-        return comandodagrade(g, m, nome, legenda, t);
-    };
+    const auto comando = [&](QMenu* m, DataGrid* g, const char* nome, const QString& legenda,
+                             const QKeySequence& t) { return comandodagrade(g, m, nome, legenda, t); };
     impressao = comando(menu, RxDBGrid1, "impressao", "IMPRIMIR (MODO GRÁFICO)", Qt::Key_F10);
-    impressaomsdos = comando(menu, RxDBGrid1, "impressaomsdos", "IMPRIMIR (MODO MS-DOS)", Qt::CTRL | Qt::Key_T);
+    impressaomsdos =
+        comando(menu, RxDBGrid1, "impressaomsdos", "IMPRIMIR (MODO MS-DOS)", Qt::CTRL | Qt::Key_T);
     selecionarempresa = comando(menu, RxDBGrid1, "selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
     inserirfuncionario =
         comando(menu, RxDBGrid1, "inserirfuncionario", "INSERIR FUNCIONÁRIO SELECIONADO", Qt::Key_Insert);
-    inserirtodos = comando(menu, RxDBGrid1, "inserirtodos", "INSERIR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Insert);
+    inserirtodos =
+        comando(menu, RxDBGrid1, "inserirtodos", "INSERIR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Insert);
     localizarcentro = comando(menu, RxDBGrid1, "localizarcentro", "LOCALIZAR", Qt::ALT | Qt::Key_L);
     QMenu* menu2 = menudagrade(RxDBGrid2);
     menu2->addAction(impressao);
@@ -139,13 +142,8 @@ Tfrelfps::Tfrelfps(QWidget* parent)
             localizarregistro(this, cadastrados, {"funnom", "funmat"});
     });
     connect(&centro, &Dataset::currentRowChanged, this, [this] {
-        try {
-            abrircadastrados();
-            dm->zco.endRead();
-        } catch (const DatabaseError& e) {
-            dm->zco.endRead();
+        if (!lernobanco(dm->zco, unidade, this, [&] { abrircadastrados(); })) {
             cadastrados.close();
-            mostrarerro(e.message(), unidade, this);
         }
     });
     setEsc([this] { voltar(); });
@@ -171,13 +169,7 @@ OpcoesDaFolha Tfrelfps::opcoes() const {
 
 void Tfrelfps::preencherniveis() {
     QStringList niveis;
-    try {
-        niveis = niveisdoresumo(dm->zco, atual().planocentro);
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    lernobanco(dm->zco, unidade, this, [&] { niveis = niveisdoresumo(dm->zco, atual().planocentro); });
     nivel->clear();
     nivel->addItems(niveis);
     nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
@@ -221,27 +213,24 @@ bool Tfrelfps::entrarnagrade() {
     folha.plano = atual().planocentro;
     folha.niveiscentro = atual().niveiscentro;
     if (centro.isOpen()) return true;
-    try {
-        const OpcoesDaFolha& o = folha.opcoes;
-        centro.clearParams();
-        centro.setSql(sqlselecionados::centros(o.calculo, o.selecao));
-        centro.setParam("emp", folha.plano);
-        centro.setParam("cal_emp", folha.empresa);
-        centro.setParam("mac", folha.mes);
-        if (o.calculo != 7) centro.setParam("esp", o.calculo + 1);
-        centro.setParam("niv", o.nivel + 1);
-        if (o.selecao != 9) centro.setParam("tfu", o.selecao);
-        centro.open();
-        abrircadastrados();
-        abrirescolhidos(folha, escolhidos);
-        dm->zco.endRead();
-        return true;
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
+    if (!lernobanco(dm->zco, unidade, this, [&] {
+            const OpcoesDaFolha& o = folha.opcoes;
+            centro.clearParams();
+            centro.setSql(sqlselecionados::centros(o.calculo, o.selecao));
+            centro.setParam("emp", folha.plano);
+            centro.setParam("cal_emp", folha.empresa);
+            centro.setParam("mac", folha.mes);
+            if (o.calculo != 7) centro.setParam("esp", o.calculo + 1);
+            centro.setParam("niv", o.nivel + 1);
+            if (o.selecao != 9) centro.setParam("tfu", o.selecao);
+            centro.open();
+            abrircadastrados();
+            abrirescolhidos(folha, escolhidos);
+        })) {
         fecharlistas();
-        mostrarerro(e.message(), unidade, this);
         return false;
     }
+    return true;
 }
 
 void Tfrelfps::abrircadastrados() {
@@ -250,7 +239,8 @@ void Tfrelfps::abrircadastrados() {
     const OpcoesDaFolha& o = folha.opcoes;
     const int c = o.calculo;
     cadastrados.clearParams();
-    cadastrados.setSql(sqlselecionados::cadastrados(c, o.selecao, estados->currentIndex(), folha.ultimonivel()));
+    cadastrados.setSql(
+        sqlselecionados::cadastrados(c, o.selecao, estados->currentIndex(), folha.ultimonivel()));
     cadastrados.setParam("emp", folha.empresa);
     cadastrados.setParam("mac", folha.mes);
     cadastrados.setParam("adm", ultimodiadomes(folha.mes));
@@ -267,13 +257,7 @@ void Tfrelfps::abrircadastrados() {
 }
 
 void Tfrelfps::atualizarescolhidos() {
-    try {
-        abrirescolhidos(folha, escolhidos);
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    lernobanco(dm->zco, unidade, this, [&] { abrirescolhidos(folha, escolhidos); });
 }
 
 void Tfrelfps::escolher() {
@@ -409,7 +393,8 @@ ReportDocument Tfrelfps::documentomatricial() {
 }
 
 void Tfrelfps::imprimirgrafico() {
-    const QVariant centroatual = centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
+    const QVariant centroatual =
+        centro.isOpen() && !centro.isEmpty() ? centro.field("pcccod").value() : QVariant();
     previsualizardocumento(this, unidade, [this] { return documentografico(); });
     if (centroatual.isValid() && centro.isOpen()) centro.locate("pcccod", {centroatual});
 }

@@ -207,6 +207,31 @@ TEST_F(ModalFormTest, AFailedWriteRollsBackAndShowsTheErrorWindow) {
     EXPECT_EQ(msgs.shown()[0].title, "uteste");
 }
 
+// A read that fails shows the error window of the form's unit, gives false and leaves no read open; one
+// that succeeds ends its read too.
+TEST_F(ModalFormTest, AFailedReadShowsTheErrorWindowAndEndsTheRead) {
+    FormularioDeTeste f(dm->zco);
+    QString lido;
+    EXPECT_TRUE(lernobanco(dm->zco, "uteste", &f, [&] {
+        Dataset q(dm->zco);
+        q.setSql("select count(*) as n from rdb$database");
+        q.open();
+        lido = q.field("n").asString();
+    }));
+    EXPECT_EQ(lido, "1");
+    EXPECT_FALSE(dm->zco.inTransaction());
+    EXPECT_TRUE(msgs.shown().isEmpty());
+    EXPECT_FALSE(lernobanco(dm->zco, "uteste", &f, [&] {
+        Dataset q(dm->zco);
+        q.setSql("select * from tabela_que_nao_existe");
+        q.open();
+    }));
+    EXPECT_FALSE(dm->zco.inTransaction());
+    ASSERT_EQ(msgs.shown().size(), 1);
+    EXPECT_EQ(msgs.shown()[0].kind, "error");
+    EXPECT_EQ(msgs.shown()[0].title, "uteste");
+}
+
 // A date field takes [F2] for its calendar; a box and a password field read and show as the kit's
 // other fields; an amount field is the program's amount field, empty on a new row.
 TEST_F(ModalFormTest, TheKitsDateBoxAndPasswordFields) {

@@ -1,6 +1,6 @@
 #include "reports/payroll/analytic/payroll_sheet_form.h"
+#include "reports/payroll/list_helpers.h"
 
-#include "frame/routines/window_routines.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -15,6 +15,7 @@
 #include "frame/records/record_writer.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
+#include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "reports/payroll/analytic/payroll_sheet_dot_matrix.h"
 #include "reports/payroll/analytic/payroll_sheet_layouts.h"
@@ -41,7 +42,8 @@ QString mesextensodafolha(const QDate& mes) {
 } // namespace
 
 Tfrelfol::Tfrelfol(QWidget* parent)
-    : ModalForm("frelfol", "  RELATÓRIO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()), folha(dm->zco) {
+    : ModalForm("frelfol", "  RELATÓRIO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()),
+      folha(dm->zco) {
     setGlobal(frelfol);
     auto* opcoesl = new QGridLayout;
     int coluna = 0;
@@ -65,8 +67,8 @@ Tfrelfol::Tfrelfol(QWidget* parent)
     };
     const QStringList naosim = {"NÃO IMPRIMIR", "IMPRIMIR"};
     selecao = combo("selecao", "Seleção",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR", "ESTAGIÁRIOS",
-                     "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
+                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                     "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
                     0);
     calculo = combo("calculo", "Cálculo",
                     {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO", "1ª PARCELA 13º ", "2ª PARCELA 13º",
@@ -79,7 +81,8 @@ Tfrelfol::Tfrelfol(QWidget* parent)
     assinatura = combo("assinatura", "Assinatura Funcionário", naosim, 1);
     diretoria = combo("diretoria", "Assinatura Diretoria", naosim, 1);
     fontepequena = combo("fontepequena", "Tamanho da Fonte", {"FONTE NORMAL", "FONTE PEQUENA"}, 0);
-    selecaocentro = combo("selecaocentro", "Centro de Custos", {"TODOS (MAIS RÁPIDO)", "COM FUNCIONÁRIOS"}, 0);
+    selecaocentro =
+        combo("selecaocentro", "Centro de Custos", {"TODOS (MAIS RÁPIDO)", "COM FUNCIONÁRIOS"}, 0);
 
     connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelfol::selecaoMudou);
     connect(nivel, &QComboBox::currentIndexChanged, this, &Tfrelfol::nivelMudou);
@@ -96,7 +99,10 @@ Tfrelfol::Tfrelfol(QWidget* parent)
     RxDBGrid1 = grade("RxDBGrid1", &folha.centro, {{"PCCNOM", "Centro de Custos", 260}});
     RxDBGrid3 = grade("RxDBGrid3", &folha.funcionarios, {{"FUNNOM", "Funcionários", 260}});
     RxDBGrid2 = grade("RxDBGrid2", &folha.cmensal,
-                      {{"CALPRO", "Cód", 45}, {"CALNOM", "Descrição", 200}, {"CALREF", "Ref.", 60}, {"CALVAL", "Valor", 90}});
+                      {{"CALPRO", "Cód", 45},
+                       {"CALNOM", "Descrição", 200},
+                       {"CALREF", "Ref.", 60},
+                       {"CALVAL", "Valor", 90}});
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(opcoesl);
@@ -114,7 +120,8 @@ Tfrelfol::Tfrelfol(QWidget* parent)
         return a;
     };
     impressao = comando("impressao", "IMPRIMIR TODOS    (MODO GRÁFICO)", Qt::Key_F10);
-    imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO    (MODO GRÁFICO)", Qt::CTRL | Qt::Key_F10);
+    imprimircentro =
+        comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO    (MODO GRÁFICO)", Qt::CTRL | Qt::Key_F10);
     impressaomsdos = comando("impressaomsdos", "IMPRIMIR TODOS    (MODO MS-DOS)", Qt::CTRL | Qt::Key_T);
     imprimircentromsdos =
         comando("imprimircentromsdos", "IMPRIMIR CENTRO SELECIONADO    (MODO MS-DOS)", Qt::CTRL | Qt::Key_C);
@@ -264,17 +271,7 @@ bool Tfrelfol::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfrelfol::voltar() {
-    QWidget* f = focusWidget();
-    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
-        reject();
-    else if (f == RxDBGrid2)
-        RxDBGrid3->setFocus();
-    else if (f == RxDBGrid3)
-        RxDBGrid1->setFocus();
-    else if (f == RxDBGrid1)
-        mesinformado->setFocus();
-    else
-        RxDBGrid1->setFocus();
+    if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid3, RxDBGrid2})) reject();
 }
 
 void Tfrelfol::localizar() {
@@ -297,8 +294,9 @@ void Tfrelfol::outraempresa() {
 void Tfrelfol::imprimirgrafico(bool centroapenas) {
     if (!entrarnasgrades()) return;
     const QVariant centro = folha.centro.isEmpty() ? QVariant() : folha.centro.field("pcccod").value();
-    const QVariant trabalhador =
-        folha.funcionarios.isOpen() && !folha.funcionarios.isEmpty() ? folha.funcionarios.field("dmecod").value() : QVariant();
+    const QVariant trabalhador = folha.funcionarios.isOpen() && !folha.funcionarios.isEmpty()
+                                     ? folha.funcionarios.field("dmecod").value()
+                                     : QVariant();
     if (folha.opcoes.diretoria == 1) abrirmodulo(fassdir, this);
     const bool agrupada = centroapenas || (folha.opcoes.nivel != 0 && folha.centro.recordCount() != 1);
     try {
@@ -312,12 +310,14 @@ void Tfrelfol::imprimirgrafico(bool centroapenas) {
         mostrarerro(e.message(), unidade, this);
     }
     if (centro.isValid()) folha.centro.locate("pcccod", {centro});
-    if (trabalhador.isValid() && folha.funcionarios.isOpen()) folha.funcionarios.locate("dmecod", {trabalhador});
+    if (trabalhador.isValid() && folha.funcionarios.isOpen())
+        folha.funcionarios.locate("dmecod", {trabalhador});
 }
 
 void Tfrelfol::imprimirmatricial(bool centroapenas) {
     if (modoimpressao->currentIndex() == 1) {
-        mensagem(atual().titulosistema, "Impressão Modo Paisagem Não Disponível Nesta Forma (MS-DOS) de Impressão");
+        mensagem(atual().titulosistema,
+                 "Impressão Modo Paisagem Não Disponível Nesta Forma (MS-DOS) de Impressão");
         RxDBGrid1->setFocus();
         return;
     }
@@ -340,6 +340,8 @@ void Tfrelfol::imprimirmatricial(bool centroapenas) {
 void Tfrelfol::gerararquivo() {
     if (!entrarnasgrades()) return;
     const OpcoesDaFolha& o = folha.opcoes;
-    const QString nome = nomedoarquivodafolha(o.calculo, o.selecao, atual().empresaatual, primeirodiadomes(mesinformado->date()));
-    gravararquivonapasta(nome, [&] { return linhasdoarquivodafolha(folha); }, unidade, this);
+    const QString nome = nomedoarquivodafolha(o.calculo, o.selecao, atual().empresaatual,
+                                              primeirodiadomes(mesinformado->date()));
+    gravararquivonapasta(
+        nome, [&] { return linhasdoarquivodafolha(folha); }, unidade, this);
 }

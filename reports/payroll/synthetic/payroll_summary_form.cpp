@@ -1,4 +1,5 @@
 #include "reports/payroll/synthetic/payroll_summary_form.h"
+#include "reports/payroll/list_helpers.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
@@ -215,15 +216,7 @@ bool Tfrelrfp::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfrelrfp::voltar() {
-    QWidget* f = focusWidget();
-    if (f == mesinformado || (f && f->parentWidget() == mesinformado))
-        reject();
-    else if (f == RxDBGrid2)
-        RxDBGrid1->setFocus();
-    else if (f == RxDBGrid1)
-        mesinformado->setFocus();
-    else
-        RxDBGrid1->setFocus();
+    if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid2})) reject();
 }
 
 void Tfrelrfp::localizarcentro() {

@@ -1,4 +1,5 @@
 #include "reports/payroll/synthetic/period_summary_form.h"
+#include "reports/payroll/list_helpers.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
@@ -197,15 +198,7 @@ bool Tfrelrfp2::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfrelrfp2::voltar() {
-    QWidget* f = focusWidget();
-    if (f == calculo)
-        reject();
-    else if (f == RxDBGrid2)
-        RxDBGrid1->setFocus();
-    else if (f == RxDBGrid1)
-        calculo->setFocus();
-    else
-        RxDBGrid1->setFocus();
+    if (voltarnasgrades(focusWidget(), calculo, {RxDBGrid1, RxDBGrid2})) reject();
 }
 
 ReportDocument Tfrelrfp2::documentodaimpressao(bool centroapenas) {

@@ -117,14 +117,7 @@ Tfcadocr::Tfcadocr(QWidget* parent) : ModalForm("fcadocr", "  OUTROS CRÉDITOS",
     l->addLayout(grades);
     resize(1100, 560);
     setEsc([this] {
-        if (nivel->hasFocus())
-            reject();
-        else if (RxDBGrid2->hasFocus())
-            RxDBGrid1->setFocus();
-        else if (RxDBGrid1->hasFocus())
-            nivel->setFocus();
-        else
-            RxDBGrid1->setFocus();
+        if (voltarnasgrades(focusWidget(), nivel, {RxDBGrid1, RxDBGrid2})) reject();
     });
     closeOnDone(funcionarios);
     closeOnDone(centro);

@@ -122,14 +122,7 @@ Tflimifer::Tflimifer(QWidget* parent)
     resize(1000, 560);
 
     setEsc([this] {
-        if (selecao->hasFocus())
-            reject();
-        else if (RxDBGrid2->hasFocus())
-            RxDBGrid1->setFocus();
-        else if (RxDBGrid1->hasFocus())
-            selecao->setFocus();
-        else
-            RxDBGrid1->setFocus();
+        if (voltarnasgrades(focusWidget(), selecao, {RxDBGrid1, RxDBGrid2})) reject();
     });
     closeOnDone(funcionarios);
     closeOnDone(centro);

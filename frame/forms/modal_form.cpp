@@ -116,6 +116,18 @@ bool gravarnobanco(Connection& connection, const QString& unit, QWidget* form,
     return false;
 }
 
+bool voltarnasgrades(QWidget* foco, QWidget* campo, const QList<QWidget*>& grades) {
+    if (foco == campo || (foco && foco->parentWidget() == campo)) return true;
+    const int i = int(grades.indexOf(foco));
+    if (i > 0)
+        grades[i - 1]->setFocus();
+    else if (i == 0)
+        campo->setFocus();
+    else if (!grades.isEmpty())
+        grades.first()->setFocus();
+    return false;
+}
+
 bool lernobanco(Connection& connection, const QString& unit, QWidget* form,
                 const std::function<void()>& read) {
     try {

@@ -83,6 +83,9 @@ bool gravarnobanco(Connection& connection, const QString& unit, QWidget* form,
                    const std::function<void()>& write);
 // Opens the query of a form; a database failure is shown (as of the unit named) and gives false.
 bool abrirconsulta(Dataset& query, const QString& unit, QWidget* form);
+// Esc through a form's lists: from each grid of `grades` (last first) back to the one before it, from the
+// first grid to `campo`, from any other control to the first grid; true (close the form) from `campo`.
+bool voltarnasgrades(QWidget* foco, QWidget* campo, const QList<QWidget*>& grades);
 // Runs the reads of a form (opening its lists) and ends the read on the connection, whatever happens; a
 // database failure is shown (as of the unit named) and gives false, so the caller closes what it opened.
 bool lernobanco(Connection& connection, const QString& unit, QWidget* form,

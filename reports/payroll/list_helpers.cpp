@@ -39,18 +39,6 @@ void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidge
     nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
 }
 
-bool voltarnasgrades(QWidget* foco, QWidget* campo, const QList<QWidget*>& grades) {
-    if (foco == campo || (foco && foco->parentWidget() == campo)) return true;
-    const int i = int(grades.indexOf(foco));
-    if (i > 0)
-        grades[i - 1]->setFocus();
-    else if (i == 0)
-        campo->setFocus();
-    else if (!grades.isEmpty())
-        grades.first()->setFocus();
-    return false;
-}
-
 void gravararquivonapasta(const QString& nome, const std::function<QStringList()>& linhas, const QString& unidade,
                           QWidget* dono) {
     QString pasta = programFolder();

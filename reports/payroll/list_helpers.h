@@ -15,9 +15,6 @@ class QWidget;
 QStringList niveisdoplano(Connection& conexao, int plano);
 // Fills a "Nível" list with the plan's levels, the first chosen; a failure shows the error window.
 void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidget* dono);
-// Esc through a form's lists: from each grid of `grades` (last first) back to the one before it, from the
-// first grid to `campo`, from any other control to the first grid; true (close the form) from `campo`.
-bool voltarnasgrades(QWidget* foco, QWidget* campo, const QList<QWidget*>& grades);
 // Writes the lines given by `linhas` (read from the database, which is then left) to the file `nome` of the
 // program's folder, all or nothing, and says "Arquivo ... gerado na pasta ..."; a failure shows the error window.
 void gravararquivonapasta(const QString& nome, const std::function<QStringList()>& linhas, const QString& unidade,

@@ -246,6 +246,17 @@ TEST_F(ItemRuleRouting, VacationTaxInTheVacationAndInTheTermination) {
     item("cal", 2, "2025-07-01", 4, 9, "2000");
     db.exec("execute procedure calc_irfferias (1, 2, '2025-07-01', 4, 4)");
     EXPECT_EQ(valor(2, 5003, "2025-07-01", 4), "224.51");
+
+    // A dismissal in the month of a vacation calculated and taxed on its receipt (224.51 on 4,000.00):
+    // the termination pays none of the vacation again, so it withholds none of its tax again.
+    funcionario(3, "3000", "2025-07-01");
+    item("cal", 3, "2025-07-01", 3, 9, "4000", 1, "2024-07-01");
+    item("cal", 3, "2025-07-01", 3, 5003, "224.51", 1, "2024-07-01");
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, 3, '2024-07-01', 1, "
+            "'2025-07-01')");
+    item("cal", 3, "2025-07-01", 4, 4003, "3000");
+    db.exec("execute procedure calc_irfferias (1, 3, '2025-07-01', 4, 4)");
+    EXPECT_EQ(valor(3, 5003, "2025-07-01", 4), "0.00");
 }
 
 // The 13th salary's tax of a termination (kind 4) and of a complementary termination (kind 7) is on base

@@ -768,22 +768,34 @@ TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
     calcular(1, 1, "2025-07-01");
     EXPECT_EQ(valor(1, 5003, 1, "2025-07-01"), "281.17"); // 4,500 x 22.5 % - 675.49 - 55.84
 
-    // Vacation paid this month: what the vacation calculation withheld, when an enjoyment was calculated.
+    // Vacation paid this month, its enjoyment calculated, 4,500.00 of vacation pay taxed on the vacation
+    // receipt: 4,500.00 x 22.5 % - 675.49 = 337.01. A payroll that repeats the vacation (items 9 and 37)
+    // shows that tax again beside it; one that does not owes only what its own vacation items add:
+    // 4,500.00 + 500.00 of item 23 = 5,000.00 x 27.5 % - 908.73 = 466.27, less the 337.01 = 129.26.
+    // Without an enjoyment calculated in the month nothing is settled.
     const struct {
+        const char* caso;
+        const char *ferias1, *diferenca1;
         bool gozo;
         const char* irf;
-    } casos[] = {{true, "120.00"}, {false, "0.00"}};
+    } casos[] = {{"repete as ferias", "4500", nullptr, true, "337.01"},
+                 {"so o recibo de ferias", nullptr, nullptr, true, "0.00"},
+                 {"diferenca de ferias no mes", nullptr, "500", true, "129.26"},
+                 {"sem gozo calculado", nullptr, "500", false, "0.00"}};
     int cod = 1;
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
         funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-07-01"});
-        item(cod, "2025-07-01", 3, 9, "2000", 0);
-        item(cod, "2025-07-01", 3, 5003, "120", 0);
+        item(cod, "2025-07-01", 3, 9, "4500", 0);
+        item(cod, "2025-07-01", 3, 5003, "337.01", 0);
+        if (c.ferias1) item(cod, "2025-07-01", 1, 9, c.ferias1, 4);
+        if (c.diferenca1) item(cod, "2025-07-01", 1, 23, c.diferenca1, 4);
         if (c.gozo)
             db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) "
                             "values (1, %1, '2024-06-01', 1, '2025-07-01')")
                         .arg(cod));
         calcular(cod, 1, "2025-07-01");
-        EXPECT_EQ(valor(cod, 5003, 1, "2025-07-01"), c.irf) << c.gozo;
+        EXPECT_EQ(valor(cod, 5003, 1, "2025-07-01"), c.irf);
     }
 }
 

@@ -446,7 +446,8 @@ END^
 -- (kind 3) the tax of the period's vacation base. In the monthly payroll and the termination (kinds 1
 -- and 4) it is settled in the month the vacation is paid or ends: with vacation pay calculated this
 -- month and an enjoyment calculated in it, the larger of the tax on this month's vacation base and what
--- the vacation calculation withheld; otherwise, for an enjoyment that ends this month, the tax on the
+-- the vacation calculation withheld when this calculation repeats the vacation (items 9 and 37), else the
+-- tax on both vacation bases less what was withheld; otherwise, for an enjoyment that ends this month, the tax on the
 -- vacation bases from its first month to this one less what its first month withheld. The reduction of
 -- the competence (calc_reducaoimposto) applies to the vacation's tax on its income before the legal
 -- deductions, as to the month's.
@@ -469,6 +470,8 @@ DECLARE taxab NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 DECLARE legais NUMERIC(18,4);
+DECLARE base3 NUMERIC(18,4);
+DECLARE legais3 NUMERIC(18,4);
 BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
@@ -492,8 +495,29 @@ BEGIN
       IF (EXISTS (SELECT 1 FROM fergozo WHERE feremp = :emp AND fercod = :cod AND cfrmac = :mac)) THEN
       BEGIN
         SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :retido;
-        v = MAXVALUE(impostoa, retido);
-        taxa = taxaa;
+        IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+                      AND calpro IN (9, 37))) THEN
+        BEGIN
+          v = MAXVALUE(impostoa, retido);
+          taxa = taxaa;
+        END
+        ELSE
+        BEGIN
+          -- The vacation is not repeated in this calculation: its tax was withheld on the vacation receipt,
+          -- so only what this calculation's own vacation items add to it is due here.
+          SELECT valor FROM calc_base (:emp, :cod, :mac, 3, 9023, NULL, NULL, :con, :cmp) INTO :base3;
+          SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, 3, 9023, NULL, NULL, :con, :cmp) INTO :legais3;
+          IF (base <= 0) THEN
+          BEGIN
+            base = 0;
+            legais = 0;
+          END
+          SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base + :base3) INTO :impostob, :taxab;
+          SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais + :base3 + :legais3, :impostob)
+          INTO :impostob;
+          IF (impostob > retido) THEN v = impostob - retido;
+          taxa = taxab;
+        END
       END
     END
     ELSE

@@ -675,26 +675,34 @@ TEST_F(WorkerMonthly, MonthlyAveragesOfVacationAndThirteenthSalary) {
 //   overtime 10 h in January 2025: 10 / 12 = 0.8333 h x 13.6364 = 11.3632 x 150% = 17.04
 //   night premium 20 h in February 2025: 20 / 12 = 1.6667 h x 13.6364 = 22.7278 x 20% = 4.55
 //   commissions 300.00 / 12 = 25.00; in all 46.59 (hours 21.59), as calcularmedias gives.
+// A period from 10 February 2024 to 9 February 2025 touches thirteen months, but its average is of the
+// twelve before the last (March 2024 to February 2025): February 2024's commission of 120.00 is out.
 TEST_F(WorkerMonthly, MonthlyAveragesValueHoursAtTheItemsPercentageAsTheVacation) {
     worker(1, 1, "JOAO", "3000", 0);
     for (const char* i : {"500, 'HORAS EXTRAS COM 50%', 1, 150", "600, 'ADICIONAL NOTURNO', 1, 20",
                           "18, 'COMISSOES', 2, 100"})
         db.exec(QString("insert into pro (empreg, procod, pronom, prodec, propct) values (1, %1)").arg(i));
     for (const char* k : {"'2025-01-01', 1, 500, 10, 204.55", "'2025-02-01', 1, 600, 20, 54.55",
-                          "'2025-01-01', 1, 18, 0, 300"})
+                          "'2025-01-01', 1, 18, 0, 300", "'2024-02-01', 1, 18, 0, 120"})
         db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) values (1, 1, %1)")
                     .arg(k));
-    const QDate dezembro(2026, 12, 1), ini(2024, 3, 1), fin(2025, 2, 28);
-    run("execute procedure mediamensal (1, 1, :mac, :adm, 0, 0, 0, 13.6364, :ini, :fin, 1, 1)",
-        {{"mac", dezembro}, {"adm", ini}, {"ini", ini}, {"fin", fin}});
-    EXPECT_EQ(table(run("select divisor, horas, valor, repete, total from mme where funemp=1 and funcod=1"),
-                    {"divisor", "horas", "valor", "repete", "total"}),
-              (QStringList{"12|21.5900|25.0000|0.0000|46.5900"}));
-    EXPECT_EQ(table(run("select valormediaferias from calcularmedias (1, 1, :mac, 3, 1, 0, 0, :ini, :fin, :adm, 0, 0, "
-                        "0, 13.6364, 3000, 1, 0)",
-                        {{"mac", dezembro}, {"ini", ini}, {"fin", fin}, {"adm", ini}}),
-                    {"valormediaferias"}),
-              (QStringList{"46.5900"}));
+    const QDate dezembro(2026, 12, 1), adm(2024, 2, 10);
+    const struct {
+        QDate ini, fin;
+    } periodos[] = {{QDate(2024, 3, 1), QDate(2025, 2, 28)}, {QDate(2024, 2, 10), QDate(2025, 2, 9)}};
+    for (const auto& p : periodos) {
+        SCOPED_TRACE(p.ini.toString(Qt::ISODate).toStdString());
+        run("execute procedure mediamensal (1, 1, :mac, :adm, 0, 0, 0, 13.6364, :ini, :fin, 1, 1)",
+            {{"mac", dezembro}, {"adm", adm}, {"ini", p.ini}, {"fin", p.fin}});
+        EXPECT_EQ(table(run("select divisor, horas, valor, repete, total from mme where funemp=1 and funcod=1"),
+                        {"divisor", "horas", "valor", "repete", "total"}),
+                  (QStringList{"12|21.5900|25.0000|0.0000|46.5900"}));
+        EXPECT_EQ(table(run("select valormediaferias from calcularmedias (1, 1, :mac, 3, 1, 0, 0, :ini, :fin, :adm, "
+                            "0, 0, 0, 13.6364, 3000, 1, 0)",
+                            {{"mac", dezembro}, {"ini", p.ini}, {"fin", p.fin}, {"adm", adm}}),
+                        {"valormediaferias"}),
+                  (QStringList{"46.5900"}));
+    }
 }
 
 TEST_F(WorkerMonthly, ShiftPeriodGetsItsDaysFromTheWeekdayTimes) {

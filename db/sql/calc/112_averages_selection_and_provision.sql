@@ -19,6 +19,33 @@ BEGIN
   RETURN inicio;
 END^
 
+-- The months whose payrolls make an average, from the first month ini to the last fin (first days):
+--   vacation (tipo 1): the acquisition period ipa to fpa, at most the n (else 12) months before meseano;
+--   13th salary (tipo 2): the months of meseano's year before it, from the first that counts for the 13th;
+--   notice (tipo 3): the n (else 12) months before meseano. Never months before the admission.
+CREATE OR ALTER PROCEDURE calc_mesesdamedia (tipo INTEGER, meseano DATE, ipa DATE, fpa DATE, adm DATE, n INTEGER)
+RETURNS (ini DATE, fin DATE)
+AS
+BEGIN
+  meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
+  n = IIF(COALESCE(n, 0) > 0, n, 12);
+  fin = DATEADD(-1 MONTH TO meseano);
+  IF (tipo = 1) THEN
+  BEGIN
+    IF (fpa IS NOT NULL AND fpa < DATEADD(1 MONTH TO fin)) THEN fin = DATEADD(1 - EXTRACT(DAY FROM fpa) DAY TO fpa);
+    ini = DATEADD(1 - n MONTH TO fin);
+    IF (ipa IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM ipa) DAY TO ipa) > ini) THEN
+      ini = DATEADD(1 - EXTRACT(DAY FROM ipa) DAY TO ipa);
+  END
+  ELSE IF (tipo = 2) THEN
+    ini = calc_iniciodecimo(adm, EXTRACT(YEAR FROM meseano));
+  ELSE
+    ini = DATEADD(1 - n MONTH TO fin);
+  IF (adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm) > ini) THEN
+    ini = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
+  SUSPEND;
+END^
+
 -- Averages of variable pay over the monthly payrolls (kind 1) of the months ini to fin, one item at a
 -- time: the items whose prodec is 1 (hours, valued at today's hourly salary sph and the item's
 -- percentage), 2 (value) or 3 (last value). The weekly rest of an item (1000 + its code) without a pay
@@ -98,10 +125,9 @@ BEGIN
   END
 END^
 
--- Averages of variable pay for vacation (esp 1, over the acquisition period ini..fin) and for the 13th
--- salary (esp 2, over the months of the competence's year), both limited to the union's months for
--- averages (mme 1 to 12) and to the months since admission, and both ending before the competence
--- (its own payroll is not closed yet). Each item is averaged by calc_mediasitens, as the calculations
+-- Averages of variable pay for vacation (esp 1, acquisition period ini..fin) and for the 13th salary
+-- (esp 2), over the same months as the calculations take them (calc_mesesdamedia, mme the union's
+-- months for averages), all before the competence (its own payroll is not closed yet). Each item is averaged by calc_mediasitens, as the calculations
 -- do: items "in hours" valued at the current hourly salary times the item's percentage, items "in
 -- value" by their amounts, "repeat" items at their last amount; the divisor is the months of the
 -- window. The first call of a kind (exc 1) clears the worker's averages of that kind and competence, so that only the periods asked
@@ -128,17 +154,7 @@ BEGIN
     DELETE FROM mme m WHERE m.funemp = :emp AND m.funcod = :cod AND m.funmac = :mac AND m.funesp = 1
       AND EXISTS (SELECT 1 FROM fer f WHERE f.feremp = :emp AND f.fercod = :cod AND f.feripa = m.inicio
                                         AND f.fersta <> 0);
-  ate = DATEADD(-1 MONTH TO mac);
-  IF (esp = 2) THEN
-    de = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO DATEADD(1 - EXTRACT(MONTH FROM mac) MONTH TO mac));
-  ELSE
-  BEGIN
-    de = DATEADD(1 - EXTRACT(DAY FROM ini) DAY TO ini);
-    IF (DATEADD(1 - EXTRACT(DAY FROM fin) DAY TO fin) < ate) THEN ate = DATEADD(1 - EXTRACT(DAY FROM fin) DAY TO fin);
-  END
-  IF (mme BETWEEN 1 AND 12 AND DATEADD(1 - mme MONTH TO ate) > de) THEN de = DATEADD(1 - mme MONTH TO ate);
-  IF (adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm) > de) THEN
-    de = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
+  SELECT ini, fin FROM calc_mesesdamedia (IIF(:esp = 2, 2, 1), :mac, :ini, :fin, :adm, :mme) INTO :de, :ate;
   meses = DATEDIFF(MONTH FROM de TO ate) + 1;
   IF (meses < 0) THEN meses = 0;
   horas = 0;
@@ -160,11 +176,8 @@ BEGIN
   MATCHING (funemp, funcod, funmac, funesp, inicio);
 END^
 
--- Averages of variable pay (calc_mediasitens) over the monthly payrolls of the reference months:
---   vacation: the acquisition period (fer_ipa to fer_fpa), at most the dme_mme (else 12) months before
---   the calculation month; 13th salary: the months of the year before the calculation month, from the
---   first that counts for the 13th; notice: the dme_mme (else 12) months before it. Never months
---   before the admission.
+-- Averages of variable pay (calc_mediasitens) over the monthly payrolls of the reference months
+-- (calc_mesesdamedia, with dme_mme months at most).
 -- With gravar 1 the composition is kept in med (funesp 1 vacation, 2 13th, 3 notice): one row per item
 -- and month, then the item's average (calmed 'MEDIA'). Only this establishment's history is read, so
 -- provisao and fun_ftr change nothing.
@@ -177,7 +190,6 @@ AS
 DECLARE tipo INTEGER;
 DECLARE ini DATE;
 DECLARE fin DATE;
-DECLARE n INTEGER;
 DECLARE mac DATE;
 DECLARE pro INTEGER;
 DECLARE nom VARCHAR(30);
@@ -194,7 +206,6 @@ BEGIN
   valormediadecimo = 0;
   valormediaaviso = 0;
   meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
-  n = IIF(COALESCE(dme_mme, 0) > 0, dme_mme, 12);
   dme_sph = COALESCE(dme_sph, 0);
   IF (fun_adm IS NULL) THEN
     SELECT funadm FROM fun WHERE funemp = :emp_cod AND funcod = :fun_cod INTO :fun_adm;
@@ -203,21 +214,8 @@ BEGIN
   BEGIN
     IF ((tipo = 1 AND mediaferias = 1) OR (tipo = 2 AND mediadecimo = 1) OR (tipo = 3 AND mediaaviso = 1)) THEN
     BEGIN
-      fin = DATEADD(-1 MONTH TO meseano);
-      IF (tipo = 1) THEN
-      BEGIN
-        IF (fer_fpa IS NOT NULL AND fer_fpa < DATEADD(1 MONTH TO fin)) THEN
-          fin = DATEADD(1 - EXTRACT(DAY FROM fer_fpa) DAY TO fer_fpa);
-        ini = DATEADD(1 - n MONTH TO fin);
-        IF (fer_ipa IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM fer_ipa) DAY TO fer_ipa) > ini) THEN
-          ini = DATEADD(1 - EXTRACT(DAY FROM fer_ipa) DAY TO fer_ipa);
-      END
-      ELSE IF (tipo = 2) THEN
-        ini = calc_iniciodecimo(fun_adm, EXTRACT(YEAR FROM meseano));
-      ELSE
-        ini = DATEADD(1 - n MONTH TO fin);
-      IF (fun_adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM fun_adm) DAY TO fun_adm) > ini) THEN
-        ini = DATEADD(1 - EXTRACT(DAY FROM fun_adm) DAY TO fun_adm);
+      SELECT ini, fin FROM calc_mesesdamedia (:tipo, :meseano, :fer_ipa, :fer_fpa, :fun_adm, :dme_mme)
+      INTO :ini, :fin;
       total = 0;
       IF (gravar = 1) THEN
         DELETE FROM med WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND calesp = :esp_cal

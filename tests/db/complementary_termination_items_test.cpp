@@ -381,9 +381,9 @@ TEST_F(VacationPartOfATermination, SoldDaysAndDoubleVacationPayTheDifferenceOnly
     }
 }
 
-// In a month of 31 days a vacation difference up to a day's pay plus one (10.00 + 1) is no difference:
-// a new base of 10.00 gives 10.00 / 30 x 31 = 10.33 for July's 31 days, nothing; June's 30 days give
-// 10.00, written.
+// In a month of 31 days the new base's share of the enjoyment days, up to the day's pay of the difference
+// plus one (10.00 + 1), pays no 23: a new base of 10.00 gives 10.00 / 30 x 31 = 10.33 for July's 31 days,
+// nothing; June's 30 days give 10.00, written (no old base stored).
 TEST_F(VacationPartOfATermination, NoDifferenceOfADaysPayInAMonthOf31Days) {
     for (auto [cod, mes, fim] :
          {std::tuple{1, "2025-07-01", "2025-07-31"}, std::tuple{2, "2025-06-01", "2025-06-30"}}) {
@@ -394,6 +394,41 @@ TEST_F(VacationPartOfATermination, NoDifferenceOfADaysPayInAMonthOf31Days) {
     }
     EXPECT_EQ(valor(23, 1), "0.00");
     EXPECT_EQ(valor(23, 2), "10.00");
+}
+
+// Both sides of the 31-day rule. X = new base x L / 30 (the competence's 30 days), L the enjoyment days
+// from the termination month on; in a month of 31 days X <= the difference's day's pay + 1 pays no 23,
+// otherwise 23 = X - the old base (cfrvba) x L / 30. For a monthly worker X <= (new - old) / 30 + 1 needs
+// (L - 1) x new + old <= 30: a real raise always keeps its 23, even for one day.
+//  July, 1-31 July (L 31), 3,000.00 -> 3,300.00: X 3,410.00 > 11.00; 3,410.00 - 3,100.00 = 310.00.
+//  July, 20 June-1 July (L 1), the same raise: X 110.00 > 11.00; 110.00 - 100.00 = 10.00.
+//  July, L 1, 20.00 -> 50.00 (30.00 a month, 1.00 a day): X 1.67 <= 2.00, no 23.
+//  July, L 1, 30.00 -> 60.00: X 2.00 = 1.00 + 1, no 23 (the bound is included).
+//  July, L 1, 30.30 -> 60.30: X 2.01 > 2.00; 2.01 - 1.01 = 1.00.
+//  June (30 days), 20 May-1 June (L 1), 20.00 -> 50.00: no rule; 1.67 - 0.6667 = 1.0033, 1.00.
+TEST_F(VacationPartOfATermination, ThirtyOneDayRuleOnBothSides) {
+    struct {
+        int cod;
+        const char *mes, *inicio, *fim, *novo, *diferenca, *antigo, *d23;
+    } casos[] = {
+        {1, "2025-07-01", "2025-07-01", "2025-07-31", "3300", "300", "3000", "310.00"},
+        {2, "2025-07-01", "2025-06-20", "2025-07-01", "3300", "300", "3000", "10.00"},
+        {3, "2025-07-01", "2025-06-20", "2025-07-01", "50", "30", "20", "0.00"},
+        {4, "2025-07-01", "2025-06-20", "2025-07-01", "60", "30", "30", "0.00"},
+        {5, "2025-07-01", "2025-06-20", "2025-07-01", "60.30", "30", "30.30", "1.00"},
+        {6, "2025-06-01", "2025-05-20", "2025-06-01", "50", "30", "20", "1.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cod);
+        trabalhador(c.cod, "2020-03-10", c.diferenca);
+        db.exec(QString("update dme set resvrc=%1 where dmecod=%2 and dmemac=%3")
+                    .arg(c.novo)
+                    .arg(c.cod)
+                    .arg(competencia));
+        gozo(c.cod, c.mes, c.inicio, c.fim, "cfrvba", c.antigo);
+        calcular(c.cod, c.mes, 1);
+        EXPECT_EQ(valor(23, c.cod), c.d23);
+    }
 }
 
 // The 13th-salary advance paid with a vacation that began in the month comes back with its FGTS: 2 % for

@@ -431,6 +431,45 @@ TEST_F(VacationPartOfATermination, ThirtyOneDayRuleOnBothSides) {
     }
 }
 
+// The complement's typed entries (kind 7, in the termination month) of the vacation differences are read
+// back by the vacation part of an enjoyment in that month (1 to 10 June): a typed 23 of 750.00 gives its
+// third 39 at 33.334 %, 250.005 -> 250.01, unless 39 is typed too (250.00). With a salary item of 8,000.00
+// the deposits are 8 % x 8,000.00 = 640.00 (4032) and 8 % x 1,000.01 = 80.0008 or 8 % x 1,000.00, both
+// 80.00 (4038); the fine 40 % x 720.00 = 288.00; the guide 640 + 80 + 288 = 1,008.00.
+TEST_F(VacationPartOfATermination, TypedDifferencesAreReadBackAndFeedTheFgts) {
+    struct {
+        int cod;
+        const char *terco, *d39, *base;
+    } casos[] = {{1, nullptr, "250.01", "1000.01"}, {2, "250", "250.00", "1000.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cod);
+        trabalhador(c.cod);
+        gozo(c.cod, "2025-06-01", "2025-06-01", "2025-06-10", "cfrd09, cfrv09, cfrv37, cfrvba",
+             "10, 1000, 333.34, 3000");
+        const QString digitar("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) "
+                              "values (1, %1, %2, 7, %3, %4)");
+        db.exec(digitar.arg(c.cod).arg(mes).arg(23).arg(750));
+        if (c.terco) db.exec(digitar.arg(c.cod).arg(mes).arg(39).arg(c.terco));
+        calcular(c.cod, "2025-06-01", 10);
+        EXPECT_EQ(valor(23, c.cod), "750.00");
+        EXPECT_EQ(valor(39, c.cod), c.d39);
+        EXPECT_EQ(valor(9, c.cod), "0.00");
+        db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval, calfgt, calirf, funcon) "
+                        "values (1, %1, %2, 1, 1, 8000, 1, 1, 95)")
+                    .arg(c.cod)
+                    .arg(competencia));
+        db.exec(QString("execute procedure resc_fgts (1, %1, %2, 1, 1, 1, 0, 0, 0, 0, %3)")
+                    .arg(c.cod)
+                    .arg(mes, rota()));
+        EXPECT_EQ(valor(9996, c.cod), c.base);
+        EXPECT_EQ(valor(4032, c.cod), "640.00");
+        EXPECT_EQ(valor(4038, c.cod), "80.00");
+        EXPECT_EQ(valor(4041, c.cod), "288.00");
+        EXPECT_EQ(valor(5026, c.cod), "1008.00");
+        EXPECT_EQ(linhasemcal(c.cod), 0);
+    }
+}
+
 // The 13th-salary advance paid with a vacation that began in the month comes back with its FGTS: 2 % for
 // an apprentice (category 7), 8 % for the others (categories 1 and 2), on 1,500.00: 30.00 and 120.00.
 TEST_F(VacationPartOfATermination, ThirteenthAdvanceWithItsFgts) {

@@ -381,9 +381,9 @@ TEST_F(VacationPartOfATermination, SoldDaysAndDoubleVacationPayTheDifferenceOnly
     }
 }
 
-// In a month of 31 days a vacation difference up to a day's pay plus one (10.00 + 1) is no difference:
-// a new base of 10.00 gives 10.00 / 30 x 31 = 10.33 for July's 31 days, nothing; June's 30 days give
-// 10.00, written.
+// In a month of 31 days the new base's share of the enjoyment days, up to the day's pay of the difference
+// plus one (10.00 + 1), pays no 23: a new base of 10.00 gives 10.00 / 30 x 31 = 10.33 for July's 31 days,
+// nothing; June's 30 days give 10.00, written (no old base stored).
 TEST_F(VacationPartOfATermination, NoDifferenceOfADaysPayInAMonthOf31Days) {
     for (auto [cod, mes, fim] :
          {std::tuple{1, "2025-07-01", "2025-07-31"}, std::tuple{2, "2025-06-01", "2025-06-30"}}) {
@@ -394,6 +394,80 @@ TEST_F(VacationPartOfATermination, NoDifferenceOfADaysPayInAMonthOf31Days) {
     }
     EXPECT_EQ(valor(23, 1), "0.00");
     EXPECT_EQ(valor(23, 2), "10.00");
+}
+
+// Both sides of the 31-day rule. X = new base x L / 30 (the competence's 30 days), L the enjoyment days
+// from the termination month on; in a month of 31 days X <= the difference's day's pay + 1 pays no 23,
+// otherwise 23 = X - the old base (cfrvba) x L / 30. For a monthly worker X <= (new - old) / 30 + 1 needs
+// (L - 1) x new + old <= 30: a real raise always keeps its 23, even for one day.
+//  July, 1-31 July (L 31), 3,000.00 -> 3,300.00: X 3,410.00 > 11.00; 3,410.00 - 3,100.00 = 310.00.
+//  July, 20 June-1 July (L 1), the same raise: X 110.00 > 11.00; 110.00 - 100.00 = 10.00.
+//  July, L 1, 20.00 -> 50.00 (30.00 a month, 1.00 a day): X 1.67 <= 2.00, no 23.
+//  July, L 1, 30.00 -> 60.00: X 2.00 = 1.00 + 1, no 23 (the bound is included).
+//  July, L 1, 30.30 -> 60.30: X 2.01 > 2.00; 2.01 - 1.01 = 1.00.
+//  June (30 days), 20 May-1 June (L 1), 20.00 -> 50.00: no rule; 1.67 - 0.6667 = 1.0033, 1.00.
+TEST_F(VacationPartOfATermination, ThirtyOneDayRuleOnBothSides) {
+    struct {
+        int cod;
+        const char *mes, *inicio, *fim, *novo, *diferenca, *antigo, *d23;
+    } casos[] = {
+        {1, "2025-07-01", "2025-07-01", "2025-07-31", "3300", "300", "3000", "310.00"},
+        {2, "2025-07-01", "2025-06-20", "2025-07-01", "3300", "300", "3000", "10.00"},
+        {3, "2025-07-01", "2025-06-20", "2025-07-01", "50", "30", "20", "0.00"},
+        {4, "2025-07-01", "2025-06-20", "2025-07-01", "60", "30", "30", "0.00"},
+        {5, "2025-07-01", "2025-06-20", "2025-07-01", "60.30", "30", "30.30", "1.00"},
+        {6, "2025-06-01", "2025-05-20", "2025-06-01", "50", "30", "20", "1.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cod);
+        trabalhador(c.cod, "2020-03-10", c.diferenca);
+        db.exec(QString("update dme set resvrc=%1 where dmecod=%2 and dmemac=%3")
+                    .arg(c.novo)
+                    .arg(c.cod)
+                    .arg(competencia));
+        gozo(c.cod, c.mes, c.inicio, c.fim, "cfrvba", c.antigo);
+        calcular(c.cod, c.mes, 1);
+        EXPECT_EQ(valor(23, c.cod), c.d23);
+    }
+}
+
+// The complement's typed entries (kind 7, in the termination month) of the vacation differences are read
+// back by the vacation part of an enjoyment in that month (1 to 10 June): a typed 23 of 750.00 gives its
+// third 39 at 33.334 %, 250.005 -> 250.01, unless 39 is typed too (250.00). With a salary item of 8,000.00
+// the deposits are 8 % x 8,000.00 = 640.00 (4032) and 8 % x 1,000.01 = 80.0008 or 8 % x 1,000.00, both
+// 80.00 (4038); the fine 40 % x 720.00 = 288.00; the guide 640 + 80 + 288 = 1,008.00.
+TEST_F(VacationPartOfATermination, TypedDifferencesAreReadBackAndFeedTheFgts) {
+    struct {
+        int cod;
+        const char *terco, *d39, *base;
+    } casos[] = {{1, nullptr, "250.01", "1000.01"}, {2, "250", "250.00", "1000.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cod);
+        trabalhador(c.cod);
+        gozo(c.cod, "2025-06-01", "2025-06-01", "2025-06-10", "cfrd09, cfrv09, cfrv37, cfrvba",
+             "10, 1000, 333.34, 3000");
+        const QString digitar("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) "
+                              "values (1, %1, %2, 7, %3, %4)");
+        db.exec(digitar.arg(c.cod).arg(mes).arg(23).arg(750));
+        if (c.terco) db.exec(digitar.arg(c.cod).arg(mes).arg(39).arg(c.terco));
+        calcular(c.cod, "2025-06-01", 10);
+        EXPECT_EQ(valor(23, c.cod), "750.00");
+        EXPECT_EQ(valor(39, c.cod), c.d39);
+        EXPECT_EQ(valor(9, c.cod), "0.00");
+        db.exec(QString("insert into rco (calemp, calcod, calmac, calesp, calpro, calval, calfgt, calirf, funcon) "
+                        "values (1, %1, %2, 1, 1, 8000, 1, 1, 95)")
+                    .arg(c.cod)
+                    .arg(competencia));
+        db.exec(QString("execute procedure resc_fgts (1, %1, %2, 1, 1, 1, 0, 0, 0, 0, %3)")
+                    .arg(c.cod)
+                    .arg(mes, rota()));
+        EXPECT_EQ(valor(9996, c.cod), c.base);
+        EXPECT_EQ(valor(4032, c.cod), "640.00");
+        EXPECT_EQ(valor(4038, c.cod), "80.00");
+        EXPECT_EQ(valor(4041, c.cod), "288.00");
+        EXPECT_EQ(valor(5026, c.cod), "1008.00");
+        EXPECT_EQ(linhasemcal(c.cod), 0);
+    }
 }
 
 // The 13th-salary advance paid with a vacation that began in the month comes back with its FGTS: 2 % for

@@ -251,8 +251,10 @@ BEGIN
   IF (achou = 1) THEN SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 23, NULL, NULL, :con, :cmp) INTO :dd;
   ELSE IF (l > 0) THEN
   BEGIN
+    -- X is the new base's share of the month's enjoyment days. In a month of 31 days an X of no more
+    -- than the month's day's pay (for a complement, the difference's) plus one pays no 23; otherwise 23
+    -- is X less the old base's share of the same days.
     x = ROUND(b * l / d, 2);
-    -- In a month of 31 days a difference of up to a day's pay is the 31st day, not a raise.
     IF (EXTRACT(DAY FROM ult) = 31 AND x <= spd + 1) THEN x = 0;
     ELSE x = ROUND(x - IIF(COALESCE(udiini, 0) > 0, vba * l / udiini, 0), 2);
     dd = x;

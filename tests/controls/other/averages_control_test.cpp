@@ -94,8 +94,9 @@ TEST_F(AveragesControlTest, RefreshWritesTheAveragesOrRollsBack) {
     posicionar(f, 1);
     atualizarmedias(f, medias, 1, competencia);
     // Divisors: 2023 is over, six months (mme 6) up to December 2023 -> 6; 2024 runs to July (the month before
-    // the competence), limited to six months from February -> 6; 13th salary January to July -> 6 (union).
-    EXPECT_EQ(mme(1), "1:2023-01-01:6 1:2024-01-01:6 2:2024-08-01:6");
+    // the competence), limited to six months from February -> 6; the 13th salary, as its calculation takes
+    // it, averages the months of the year, January to July -> 7.
+    EXPECT_EQ(mme(1), "1:2023-01-01:6 1:2024-01-01:6 2:2024-08-01:7");
     ASSERT_EQ(medias.recordCount(), 3);
     EXPECT_EQ(medias.field("origem").asString().trimmed().toStdString(), "FÉRIAS");
     medias.last();
@@ -111,7 +112,7 @@ TEST_F(AveragesControlTest, RefreshWritesTheAveragesOrRollsBack) {
     EXPECT_THROW(atualizarmedias(f, medias, 1, competencia), DatabaseError);
     outra.rollback();
     outra.close();
-    EXPECT_EQ(mme(1), "1:2019-01-01:0 1:2023-01-01:6 1:2024-01-01:6 2:2024-08-01:6");
+    EXPECT_EQ(mme(1), "1:2019-01-01:0 1:2023-01-01:6 1:2024-01-01:6 2:2024-08-01:7");
 }
 
 namespace {
@@ -135,9 +136,10 @@ protected:
 } // namespace
 
 // The report walks the centres and workers, refreshing each worker's averages. ANA (union of 6 months): the
-// 13th salary and the 2024 period average February to July, 600.00 / 6 = 100.00 each; the 2023 period has no
-// pay: her total 200.00. BIA and CAIO (no union): the 13th salary over January to July, 0 and 700.00 / 7 =
-// 100.00. "Total Geral" after centre 01 is 200.00 and after centre 02 runs on to 300.00. The selected worker
+// 2024 period averages February to July, 600.00 / 6 = 100.00, the 13th salary the year's January to July,
+// 600.00 / 7 = 85.71; the 2023 period has no pay: her total 185.71. BIA and CAIO (no union): the 13th salary
+// over January to July, 0 and 700.00 / 7 = 100.00. "Total Geral" after centre 01 is 185.71 and after
+// centre 02 runs on to 285.71. The selected worker
 // alone gives one block whose "Total Geral" equals his own sums.
 TEST_F(AveragesReportData, TotalsRunOnFromCentreToCentre) {
     Dataset centro(tdm.zco), funcionarios(tdm.zco), medias(tdm.zco);
@@ -148,12 +150,12 @@ TEST_F(AveragesReportData, TotalsRunOnFromCentreToCentre) {
     ASSERT_EQ(r[0].funcionarios.size(), 2);
     EXPECT_EQ(r[0].funcionarios[0].funnom, "ANA");
     EXPECT_EQ(r[0].funcionarios[0].linhas.size(), 3);
-    EXPECT_EQ(r[0].funcionarios[0].total, Money::fromInt(200));
+    EXPECT_EQ(r[0].funcionarios[0].total, Money::fromCents(18571));
     EXPECT_EQ(r[0].funcionarios[1].total, Money());
-    EXPECT_EQ(r[0].total, Money::fromInt(200));
-    EXPECT_EQ(r[0].valor, Money::fromInt(200));
+    EXPECT_EQ(r[0].total, Money::fromCents(18571));
+    EXPECT_EQ(r[0].valor, Money::fromCents(18571));
     EXPECT_EQ(r[1].funcionarios[0].total, Money::fromInt(100));
-    EXPECT_EQ(r[1].total, Money::fromInt(300));
+    EXPECT_EQ(r[1].total, Money::fromCents(28571));
 
     centro.locate("pccnom", {"PRODUCAO"});
     abrirfuncionariosdasmedias(funcionarios, 1, "02");
@@ -202,7 +204,7 @@ TEST_F(AveragesControlTest, PeriodsNoLongerOpenLeaveTheAverages) {
     EXPECT_EQ(medias.recordCount(), 3);
     db.exec("update fer set fersta=1 where feremp=1 and fercod=1");
     atualizarmedias(f, medias, 1, competencia);
-    EXPECT_EQ(mme(1), "2:2024-08-01:6");
+    EXPECT_EQ(mme(1), "2:2024-08-01:7");
     ASSERT_EQ(medias.recordCount(), 1);
     EXPECT_EQ(medias.field("origem").asString().toStdString(), "13º SALÁRIO");
 }

@@ -109,6 +109,20 @@ TEST_F(ItemRuleRouting, InssOfAVacationPeriodFromTheEngine) {
     EXPECT_EQ(soma("cal", 1, 9005, "2025-07-01", 3, periodo), "2746.59");
 }
 
+// A dismissal in the month of a vacation: July 2025, 20 days enjoyed from the 1st (2,000.00 + 1/3 666.67,
+// INSS 217.23 withheld on the vacation receipt) and 10 days of salary, 1,000.00, in the termination. The
+// bands apply to both, as in the month's payroll: INSS on 3,666.67 = 113.85 + 114.8292 + 872.79 x 12 % =
+// 333.41, less 217.23 = 116.18 (75.00 on the 1,000.00 alone).
+TEST_F(ItemRuleRouting, InssOfATerminationInTheMonthOfAVacation) {
+    funcionario(1, "3000", "2025-07-01");
+    item("cal", 1, "2025-07-01", 3, 9, "2000", 1, "2024-07-01");
+    item("cal", 1, "2025-07-01", 3, 37, "666.67", 1, "2024-07-01");
+    item("cal", 1, "2025-07-01", 3, 5001, "217.23", 1, "2024-07-01");
+    item("cal", 1, "2025-07-01", 4, 1, "1000");
+    db.exec("execute procedure calc_inss (1, 1, '2025-07-01', 4, 4)");
+    EXPECT_EQ(valor(1, 5001, "2025-07-01", 4), "116.18");
+}
+
 // A worker in complementary termination (condition 95) keeps his items in rco at the competence: the
 // complementary salary of 3,000.00 written there for July gives 5001 = 253.41 in rco at July, although the
 // calculation's month is June and cal holds 5,000.00 of June under kind 7; the total of the item reads rco

@@ -140,10 +140,10 @@ BEGIN
     ELSE
     BEGIN
       IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
-      -- The vacation enjoyed in the month is remuneration of the same competence: the bands apply to
-      -- both together, less what the vacation calculation already withheld.
-      IF (esp = 1 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                                    AND calesp = 1 AND calpro IN (9, 37))) THEN
+      -- The vacation enjoyed in the month is remuneration of the same competence as the month's payroll
+      -- or termination: the bands apply to both together, less what the vacation calculation withheld.
+      IF (esp IN (1, 4) AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                          AND calesp = :esp AND calpro IN (9, 37))) THEN
       BEGIN
         SELECT valor FROM calc_base (:emp, :cod, :mac, 3, 9011, NULL, NULL, :con, :cmp) INTO :ferias;
         IF (ferias > 0) THEN

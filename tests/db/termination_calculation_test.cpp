@@ -121,13 +121,16 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(referencia(4004), "7,50D");
     EXPECT_EQ(valor(4012), "500.00");
     EXPECT_EQ(valor(4005), "1416.70"); // 33.334 % (the item's percentage) of 4,250.00
-    // INSS on the salary balance by bands (113.85 + 43.38) and on the 13th apart; no income tax below
-    // the exempt limit, the 13th's base counting both 13th items less its INSS.
+    // INSS on the salary balance by bands (113.85 + 43.38) and on the 13th apart: the 13th of the notice
+    // projection is 13th salary and pays it too (only the notice itself is exempt), 1,500.00 + 250.00 =
+    // 1,750.00: 1,518.00 x 7.5 % = 113.85 + 232.00 x 9 % = 20.88, 134.73. No income tax below the exempt
+    // limit, the 13th's base counting both 13th items less its INSS.
     EXPECT_EQ(valor(5001), "157.23");
-    EXPECT_EQ(valor(5004), "112.50");
+    EXPECT_EQ(valor(5004), "134.73");
     EXPECT_EQ(valor(5002), "0.00");
-    // The termination's 13th-salary income-tax base is 9022 ("Base IRF 13R"; 9021 is the instalments').
-    EXPECT_EQ(valor(9022), "1637.50");
+    // The termination's 13th-salary income-tax base is 9022 ("Base IRF 13R"; 9021 is the instalments'):
+    // 1,750.00 - 134.73.
+    EXPECT_EQ(valor(9022), "1615.27");
     // FGTS of the month on every incidence (2,000 + 1,500 + 250 + 4,500) and the guide by kind of base.
     EXPECT_EQ(valor(9014), "8250.00");
     EXPECT_EQ(valor(9006), "660.00");
@@ -149,8 +152,8 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(valor(5026), "4924.00"); // 660.00 of deposits and 4,264.00 of fines
     // The guide's deposits and fines are not paid to the worker.
     EXPECT_EQ(valor(9003), "13916.70");
-    EXPECT_EQ(valor(9004), "269.73");
-    EXPECT_EQ(valor(9005), "13646.97");
+    EXPECT_EQ(valor(9004), "291.96"); // 157.23 + 134.73
+    EXPECT_EQ(valor(9005), "13624.74");
     EXPECT_EQ(db.scalar("select count(*) from basefgts where funemp=1 and funcod=1 and funesp=4").toInt(), 1);
 }
 
@@ -396,11 +399,12 @@ TEST_F(TerminationCalculation, TaxesOnTheSalaryBalanceAndOnTheThirteenthApart) {
     // 4,000.00 - 607.20 = 3,392.80 at 15 % less 394.16 (149.83 on 3,626.59 with the INSS alone).
     EXPECT_EQ(valor(5001), "373.41");
     EXPECT_EQ(valor(5002), "114.76");
-    // 13th 3,000.00 + 500.00: INSS 253.41 on 4001 alone; tax on 3,246.59 at 15 % less 394.16.
+    // 13th 3,000.00 + 500.00 = 3,500.00, both paying INSS: 113.85 + 114.8292 + 706.12 x 12 % = 84.7344,
+    // 313.41; tax on 3,500.00 - 313.41 = 3,186.59 at 15 % less 394.16 = 83.83.
     EXPECT_EQ(valor(4001), "3000.00");
     EXPECT_EQ(valor(4006), "500.00");
-    EXPECT_EQ(valor(5004), "253.41");
-    EXPECT_EQ(valor(5022), "92.83");
+    EXPECT_EQ(valor(5004), "313.41");
+    EXPECT_EQ(valor(5022), "83.83");
 }
 
 // A period whose concession deadline passed before the notice ends, never enjoyed, is owed twice.
@@ -548,9 +552,9 @@ TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
     calcular(r);
     EXPECT_EQ(valor(9002), "1200.00");
     EXPECT_EQ(valor(73), "150.00");
-    // 13,916.67 + 150.00 of earnings; 157.23 + 112.50 + 1,200.00 of deductions.
+    // 13,916.67 + 150.00 of earnings; 157.23 + 134.73 + 1,200.00 of deductions.
     EXPECT_EQ(valor(9003), "14066.70");
-    EXPECT_EQ(valor(9005), "12596.97");
+    EXPECT_EQ(valor(9005), "12574.74");
     EXPECT_EQ(valor(1, 2), "500.00");
     EXPECT_EQ(db.scalar("select count(*) from cal where calcod=3").toInt(), 0);
 }

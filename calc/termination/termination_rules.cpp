@@ -47,8 +47,10 @@ int avisolegal(QDate admissao, QDate aviso, int causa) {
         return 0;
     if (aviso < QDate(admissao.year(), admissao.month(), 1).addMonths(12))
         return 0;
+    // Whole months of service completed by the notice date: three days for each whole year (Lei
+    // 12.506/2011), so 11 months and some days still give 30.
     int meses = 0;
-    while (meses < 240 && admissao.addMonths(meses) <= aviso)
+    while (meses < 240 && admissao.addMonths(meses + 1) <= aviso)
         ++meses;
     return 30 + 3 * (meses / 12);
 }

@@ -59,8 +59,15 @@ TEST(TerminationNotice, LegalNoticeBySeniority) {
         {{2014, 4, 10}, {2025, 6, 20}, 3, 63}, // a resignation is asked too
         {{2014, 4, 10}, {2025, 6, 20}, 2, 0},  // other causes are not
         {{2024, 7, 15}, {2025, 6, 30}, 1, 0},  // less than 12 months after 1 July 2024
-        // Asked from 1 June 2025; the months from 15 June 2024 not after the notice are 0 to 11: 12 of them.
-        {{2024, 6, 15}, {2025, 6, 1}, 1, 33},
+        // Asked from 1 June 2025; from 15 June 2024 to 1 June 2025 are 11 whole months and 17 days, no whole
+        // year yet: 30. A year whole on 15 June 2025 gives 33; the day before, still 30.
+        {{2024, 6, 15}, {2025, 6, 1}, 1, 30},
+        {{2024, 6, 15}, {2025, 6, 15}, 1, 33},
+        {{2024, 6, 15}, {2025, 6, 14}, 1, 30},
+        // 3 years, 11 months and 30 days on 19 August 2026: three whole years, 39 (not 42).
+        {{2022, 8, 20}, {2026, 8, 19}, 1, 39},
+        // 3 years and 4 months (the walk's case, 3 August 2023 to 10 December 2026): 39.
+        {{2023, 8, 3}, {2026, 12, 10}, 1, 39},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(avisolegal(c.admissao, c.aviso, c.causa), c.legal) << d(c.admissao).toStdString();

@@ -147,6 +147,9 @@ Tfselres::Tfselres(QWidget* parent) : ModalForm("fselres", "   CÁLCULO DE RESCI
     comandos_.insert("modooculto", oculto);
     connect(oculto, &QAction::triggered, this, &Tfselres::modoocultoClick);
 
+    // Each grid as wide as its columns: the items' values are not cut off.
+    RxDBGrid1->setMinimumWidth(RxDBGrid1->columnsWidth());
+    RxDBGrid2->setMinimumWidth(RxDBGrid2->columnsWidth());
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(RxDBGrid1, 3);
     layout->addWidget(RxDBGrid2, 2);

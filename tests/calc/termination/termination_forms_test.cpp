@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 
 // The workbench, the calculation form and the notice cancellation, offscreen. ANA (funcod 1) earns
 // 3,000.00; June 2025 is the competence.
@@ -558,6 +560,19 @@ TEST_F(TerminationReprint, CostCentreNarrowsTheList) {
 } // namespace
 
 namespace {
+
+// Opened at its own size, the workbench shows every column of both grids, the items' values included.
+TEST_F(TerminationForms, WorkbenchGridsShowAllTheirColumns) {
+    auto b = bancada();
+    QCoreApplication::processEvents();
+    for (const char* nome : {"RxDBGrid1", "RxDBGrid2"}) {
+        auto* g = b->findChild<DataGrid*>(nome);
+        ASSERT_NE(g, nullptr) << nome;
+        EXPECT_GE(g->viewport()->width(), g->horizontalHeader()->length()) << nome;
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << nome;
+    }
+    EXPECT_LE(b->width(), 1366);
+}
 
 // The calculation form fits a 1366 x 768 screen.
 TEST_F(TerminationForms, CalculationFormFitsTheScreen) {

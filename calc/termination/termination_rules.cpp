@@ -47,6 +47,9 @@ int avisolegal(QDate admissao, QDate aviso, int causa) {
         return 0;
     if (aviso < QDate(admissao.year(), admissao.month(), 1).addMonths(12))
         return 0;
+    // The proportional notice is the worker's right only: a worker who resigns owes thirty days.
+    if (causa == pedidodemissao)
+        return 30;
     // Whole months of service completed by the notice date: three days for each whole year (Lei
     // 12.506/2011), so 11 months and some days still give 30.
     int meses = 0;

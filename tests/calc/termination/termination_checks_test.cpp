@@ -84,6 +84,14 @@ TEST_F(TerminationChecks, LegalNoticeQuestion) {
     conferir(dados(1, 0, 33));
     ASSERT_FALSE(mensagens.texts("question").isEmpty());
     EXPECT_TRUE(mensagens.texts("question")[0].contains("Quantidade Legal Pelo Tempo de Serviço = 90 Dias"));
+
+    // A worker of 25 years who resigns and works his 30 days owes no more: nothing is asked of the notice.
+    mensagens.clear();
+    mensagens.answerYes();
+    mensagens.answerYes();
+    conferir(dados(3, 30, 0));
+    for (const QString& q : mensagens.texts("question"))
+        EXPECT_FALSE(q.contains("Quantidade Legal")) << q.toStdString();
 }
 
 // A dismissed worker: user 1 is told "Supervisor Liberado OK!!!" and goes on; any other user is stopped

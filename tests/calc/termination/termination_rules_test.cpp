@@ -56,7 +56,9 @@ TEST(TerminationNotice, LegalNoticeBySeniority) {
     const Caso casos[] = {
         {{2014, 4, 10}, {2025, 6, 20}, 1, 63}, // 11 years and 2 months: 30 + 3 x 11
         {{2000, 6, 1}, {2025, 6, 20}, 1, 90},  // 25 years: the count stops at 240 months
-        {{2014, 4, 10}, {2025, 6, 20}, 3, 63}, // a resignation is asked too
+        // A resignation is asked too, but the proportional notice is the worker's right alone (TST SDI-1,
+        // E-RR-1964-73.2013.5.09.0009): he owes thirty days, whatever his years.
+        {{2014, 4, 10}, {2025, 6, 20}, 3, 30},
         {{2014, 4, 10}, {2025, 6, 20}, 2, 0},  // other causes are not
         {{2024, 7, 15}, {2025, 6, 30}, 1, 0},  // less than 12 months after 1 July 2024
         // Asked from 1 June 2025; from 15 June 2024 to 1 June 2025 are 11 whole months and 17 days, no whole

@@ -279,8 +279,8 @@ END^
 -- The deductions the law allows from the taxable income of base 9020 (the month) or 9023 (the
 -- vacation), as they stand in the calculation so far and enter that base: the official social security
 -- (5001, 5042; in the vacation calculation always for 9023), alimony (5010, 5044 to 5046), private and
--- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month,
--- the dependants' deduction (9048). Absences,
+-- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month
+-- and the vacation calculation, the dependants' deduction (9048). Absences,
 -- lost rest and lateness are not deductions: they lower the income itself.
 CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
                                                per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
@@ -306,7 +306,7 @@ BEGIN
   JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
   WHERE c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63)
   INTO :valor;
-  IF (base = 9020) THEN
+  IF (base = 9020 OR (base = 9023 AND esp = 3)) THEN
     SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048, :per, :ipa, :con, :cmp) INTO :dep;
   valor = valor + dep;
   SUSPEND;
@@ -339,7 +339,8 @@ BEGIN
   SUSPEND;
 END^
 
--- The dependants' deduction of the month (9048), written once per calculation.
+-- The dependants' deduction of the month (9048), written once per calculation (in the vacation
+-- calculation once per enjoyment, whose receipt is taxed apart).
 CREATE OR ALTER PROCEDURE calc_deducaodependentes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                    per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
                                                    cmp DATE = NULL)
@@ -362,7 +363,9 @@ BEGIN
                             AND calesp = :grava AND calpro = 9048), 1, 0);
   ELSE
     escrito = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                            AND calesp = :grava AND calpro = 9048), 1, 0);
+                            AND calesp = :grava AND calpro = 9048
+                            AND (:grava <> 3 OR :ipa IS NULL
+                                 OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))), 1, 0);
   IF (escrito = 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
                                        :dependentes, 0, 2, '', :per, :ipa, :con, :cmp);
@@ -448,7 +451,8 @@ END^
 -- month and an enjoyment calculated in it, the larger of the tax on this month's vacation base and what
 -- the vacation calculation withheld when this calculation repeats the vacation (items 9 and 37), else the
 -- tax on both vacation bases less what was withheld; otherwise, for an enjoyment that ends this month, the tax on the
--- vacation bases from its first month to this one less what its first month withheld. The reduction of
+-- vacation bases from its first month to this one less what its first month withheld. The vacation
+-- calculation deducts the worker's dependants (9048) from its base, as the month's tax does. The reduction of
 -- the competence (calc_reducaoimposto) applies to the vacation's tax on its income before the legal
 -- deductions, as to the month's.
 CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
@@ -478,6 +482,8 @@ BEGIN
   SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao;
   condicao = COALESCE(con, condicao);
   IF (condicao >= 84 OR esp NOT IN (1, 3, 4)) THEN EXIT;
+  IF (esp = 3) THEN
+    EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
   SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostoa, :taxaa;

@@ -449,8 +449,9 @@ END^
 -- (kind 3) the tax of the period's vacation base. In the monthly payroll and the termination (kinds 1
 -- and 4) it is settled in the month the vacation is paid or ends: with vacation pay calculated this
 -- month and an enjoyment calculated in it, the larger of the tax on this month's vacation base and what
--- the vacation calculation withheld when this calculation repeats the vacation (items 9 and 37), else the
--- tax on both vacation bases less what was withheld; otherwise, for an enjoyment that ends this month, the tax on the
+-- the vacation calculation withheld when this calculation repeats the vacation (items 9 and 37), else
+-- what this calculation's own vacation items add to the tax of the vacation bases (nothing without such
+-- items, however many enjoyments the month has); otherwise, for an enjoyment that ends this month, the tax on the
 -- vacation bases from its first month to this one less what its first month withheld. The vacation
 -- calculation deducts the worker's dependants (9048) from its base, as the month's tax does. The reduction of
 -- the competence (calc_reducaoimposto) applies to the vacation's tax on its income before the legal
@@ -476,6 +477,7 @@ DECLARE taxa NUMERIC(18,4) = 0;
 DECLARE legais NUMERIC(18,4);
 DECLARE base3 NUMERIC(18,4);
 DECLARE legais3 NUMERIC(18,4);
+DECLARE impostoc NUMERIC(18,4);
 BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
@@ -521,7 +523,11 @@ BEGIN
           SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base + :base3) INTO :impostob, :taxab;
           SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais + :base3 + :legais3, :impostob)
           INTO :impostob;
-          IF (impostob > retido) THEN v = impostob - retido;
+          -- What the vacation bases alone bear stays out, also when the month's enjoyments were taxed
+          -- each on its own receipt (each paid on its own date) and together would bear more.
+          SELECT imposto FROM calc_impostoderenda (:mac, :base3) INTO :impostoc;
+          SELECT devido FROM calc_reducaoimposto (:mac, :base3 + :legais3, :impostoc) INTO :impostoc;
+          IF (impostob > MAXVALUE(retido, impostoc)) THEN v = impostob - MAXVALUE(retido, impostoc);
           taxa = taxab;
         END
       END

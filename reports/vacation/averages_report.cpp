@@ -127,21 +127,21 @@ Tfcompmed::Tfcompmed(QWidget* parent) : ModalForm("fcompmed", "  COMPOSIÇÃO DE
     grade = new DataGrid(this);
     grade->setObjectName("grade");
     grade->setColumns({{"PRONOM", "Descrição", 200},
-                       {"CALMAC", "Mês/Ano", 70},
-                       {"CALMED", "Tipo da Média", 90},
+                       {"CALMAC", "Mês/Ano", 80},
+                       {"CALMED", "Tipo da Média", 110},
                        {"CALHRS", "Horas", 60},
                        {"CALPCT", "Pctl", 50},
-                       {"FUNSDM1", "Sal. Anterior", 90},
-                       {"CALVAL", "Valor Anterior", 90},
+                       {"FUNSDM1", "Sal. Anterior", 100},
+                       {"CALVAL", "Valor Anterior", 110},
                        {"FUNSDM2", "Sal. Atual", 90},
-                       {"CALTOT", "Vlr Atual/Média", 100}});
+                       {"CALTOT", "Vlr Atual/Média", 120}});
     grade->setDataset(&dm2->medias);
     auto* l = new QVBoxLayout(this);
     l->addWidget(grade);
     QMenu* menu = menudagrade(grade);
     connect(comandodagrade(grade, menu, "imprimir", "IMPRIMIR"), &QAction::triggered, this, &Tfcompmed::imprimirClick);
     setHome(grade);
-    resize(900, 400);
+    resize(grade->columnsWidth() + 40, 400);
 }
 
 Tfcompmed::~Tfcompmed() = default;

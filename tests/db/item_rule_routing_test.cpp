@@ -273,6 +273,33 @@ TEST_F(ItemRuleRouting, VacationTaxInTheVacationAndInTheTermination) {
     EXPECT_EQ(valor(3, 5003, "2025-07-01", 4), "0.00");
 }
 
+// The vacation receipt deducts the worker's dependants, as the month's tax does. July 2025, one dependant
+// for income tax (189.59), period 1 with 4,000.00 of vacation pay and its INSS 373.41 (113.85 + 114.8292
+// + 1,206.12 x 12 % = 144.7344): base 4,000.00 - 373.41 - 189.59 = 3,437.00, 3,437.00 x 15 % - 394.16 =
+// 121.39 (149.83 on 3,626.59 without the dependant). The deduction is written in the period (9048 =
+// 189.59). The month's payroll, which does not repeat the vacation, owes nothing more: the tax on the
+// vacation base with the same deductions is the 121.39 withheld.
+TEST_F(ItemRuleRouting, VacationTaxDeductsTheDependants) {
+    monthlyEmployee(db, 1, "3000", "2020-01-01", {"2025-07-01"}, 0, 1);
+    item("cal", 1, "2025-07-01", 3, 9, "4000", 1, "2024-07-01");
+    item("cal", 1, "2025-07-01", 3, 5001, "373.41", 1, "2024-07-01");
+    db.exec("execute procedure calc_irfferias (1, 1, '2025-07-01', 3, 3, 1, '2024-07-01', 0, '2025-07-01')");
+    const QString periodo = "and ferper=1 and feripa='2024-07-01'";
+    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, periodo), "121.39");
+    EXPECT_EQ(soma("cal", 1, 9048, "2025-07-01", 3, periodo), "189.59");
+
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, 1, '2024-07-01', 1, "
+            "'2025-07-01')");
+    db.exec("execute procedure calc_irfferias (1, 1, '2025-07-01', 1, 1)");
+    EXPECT_EQ(valor(1, 5003, "2025-07-01", 1), "0.00");
+
+    // Recalculating the receipt writes the deduction once.
+    db.exec("delete from cal where calcod=1 and calesp=3 and calpro=5003");
+    db.exec("execute procedure calc_irfferias (1, 1, '2025-07-01', 3, 3, 1, '2024-07-01', 0, '2025-07-01')");
+    EXPECT_EQ(soma("cal", 1, 9048, "2025-07-01", 3, periodo), "189.59");
+    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, periodo), "121.39");
+}
+
 // The 13th salary's tax of a termination (kind 4) and of a complementary termination (kind 7) is on base
 // 9022: 3,000.00 of 4001 less 5004 of 253.41 = 2,746.59: 2,746.59 x 7.5 % - 182.16 = 23.83.
 TEST_F(ItemRuleRouting, ThirteenthTaxOfTheTerminationsOnBase9022) {

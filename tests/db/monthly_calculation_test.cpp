@@ -799,6 +799,45 @@ TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
     }
 }
 
+// Two enjoyments of 15 days in July, each with 2,250.00 of vacation pay taxed on its own receipt (each
+// exempt: 2,250.00 is below 2,428.80). A payroll without vacation items of its own owes no vacation tax,
+// although 4,500.00 together would bear 337.01; with 500.00 of item 23 it owes what those add: 5,000.00
+// x 27.5 % - 908.73 = 466.27, less the 4,500.00's 4,500.00 x 22.5 % - 675.49 = 337.01, 129.26.
+TEST_F(MonthlyCalculation, VacationIncomeTaxOfAMonthWithTwoEnjoyments) {
+    sequencia({1, 5003});
+    auto item = [&](int cod, int esp, int pro, const char* valor, int per, int tip) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip, ferper, feripa) "
+                        "values (1, %1, '2025-07-01', %2, %3, %4, %5, %6, %7)")
+                    .arg(cod)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor)
+                    .arg(tip)
+                    .arg(per)
+                    .arg(per == 0 ? QString("null") : QString("'2024-06-01'")));
+    };
+    const struct {
+        const char* caso;
+        const char* diferenca1;
+        const char* irf;
+    } casos[] = {{"so os recibos", nullptr, "0.00"}, {"diferenca de ferias no mes", "500", "129.26"}};
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-07-01"});
+        for (int per : {1, 2}) {
+            item(cod, 3, 9, "2250", per, 0);
+            db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) "
+                            "values (1, %1, '2024-06-01', %2, '2025-07-01')")
+                        .arg(cod)
+                        .arg(per));
+        }
+        if (c.diferenca1) item(cod, 1, 23, c.diferenca1, 0, 4);
+        calcular(cod, 1, "2025-07-01");
+        EXPECT_EQ(valor(cod, 5003, 1, "2025-07-01"), c.irf);
+    }
+}
+
 // An enjoyment from Monday 7 July to 5 August: July keeps 6 of its 31 calendar days, so 30 - 25 = 5
 // salary days (5 x 100.00 = 500.00); August loses its first 5 days, 25 x 100.00 = 2,500.00.
 TEST_F(MonthlyCalculation, EnjoymentDaysOfTheMonthComeOffTheSalary) {

@@ -118,7 +118,7 @@ END^
 -- lose the dependants' deduction (item 9048). 9021 is the 13th salary's income-tax base of the
 -- instalments, 9022 that of a termination (kinds 4 and 7). In the vacation calculation (kind 3) the
 -- vacation's income-tax base 9023 loses the vacation's own social security (5001, 5042), which the law
--- deducts from the vacation pay it was withheld on.
+-- deducts from the vacation pay it was withheld on, and the dependants' deduction the vacation's tax wrote.
 CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
                                      per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 RETURNS (valor NUMERIC(18,4))
@@ -155,7 +155,7 @@ BEGIN
    AND p.procod = COALESCE((SELECT r.procod FROM pro r WHERE r.empreg = e.empreg AND r.procod = c.calpro),
                            IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
   INTO :valor;
-  IF (base IN (9020, 9021, 9022)) THEN
+  IF (base IN (9020, 9021, 9022) OR (base = 9023 AND esp = 3)) THEN
   BEGIN
     SELECT COALESCE(SUM(calval), 0) FROM cal
     WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048

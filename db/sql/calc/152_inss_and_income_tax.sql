@@ -279,8 +279,8 @@ END^
 -- The deductions the law allows from the taxable income of base 9020 (the month) or 9023 (the
 -- vacation), as they stand in the calculation so far and enter that base: the official social security
 -- (5001, 5042; in the vacation calculation always for 9023), alimony (5010, 5044 to 5046), private and
--- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month,
--- the dependants' deduction (9048). Absences,
+-- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month
+-- and the vacation calculation, the dependants' deduction (9048). Absences,
 -- lost rest and lateness are not deductions: they lower the income itself.
 CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
                                                per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
@@ -306,7 +306,7 @@ BEGIN
   JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
   WHERE c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63)
   INTO :valor;
-  IF (base = 9020) THEN
+  IF (base = 9020 OR (base = 9023 AND esp = 3)) THEN
     SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048, :per, :ipa, :con, :cmp) INTO :dep;
   valor = valor + dep;
   SUSPEND;
@@ -339,7 +339,8 @@ BEGIN
   SUSPEND;
 END^
 
--- The dependants' deduction of the month (9048), written once per calculation.
+-- The dependants' deduction of the month (9048), written once per calculation (in the vacation
+-- calculation once per enjoyment, whose receipt is taxed apart).
 CREATE OR ALTER PROCEDURE calc_deducaodependentes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                    per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
                                                    cmp DATE = NULL)
@@ -362,7 +363,9 @@ BEGIN
                             AND calesp = :grava AND calpro = 9048), 1, 0);
   ELSE
     escrito = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                            AND calesp = :grava AND calpro = 9048), 1, 0);
+                            AND calesp = :grava AND calpro = 9048
+                            AND (:grava <> 3 OR :ipa IS NULL
+                                 OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))), 1, 0);
   IF (escrito = 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9048, :pcc, :dependentes, 'Q', :dep, 0,
                                        :dependentes, 0, 2, '', :per, :ipa, :con, :cmp);
@@ -446,9 +449,11 @@ END^
 -- (kind 3) the tax of the period's vacation base. In the monthly payroll and the termination (kinds 1
 -- and 4) it is settled in the month the vacation is paid or ends: with vacation pay calculated this
 -- month and an enjoyment calculated in it, the larger of the tax on this month's vacation base and what
--- the vacation calculation withheld when this calculation repeats the vacation (items 9 and 37), else the
--- tax on both vacation bases less what was withheld; otherwise, for an enjoyment that ends this month, the tax on the
--- vacation bases from its first month to this one less what its first month withheld. The reduction of
+-- the vacation calculation withheld when this calculation repeats the vacation (items 9 and 37), else
+-- what this calculation's own vacation items add to the tax of the vacation bases (nothing without such
+-- items, however many enjoyments the month has); otherwise, for an enjoyment that ends this month, the tax on the
+-- vacation bases from its first month to this one less what its first month withheld. The vacation
+-- calculation deducts the worker's dependants (9048) from its base, as the month's tax does. The reduction of
 -- the competence (calc_reducaoimposto) applies to the vacation's tax on its income before the legal
 -- deductions, as to the month's.
 CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
@@ -472,12 +477,15 @@ DECLARE taxa NUMERIC(18,4) = 0;
 DECLARE legais NUMERIC(18,4);
 DECLARE base3 NUMERIC(18,4);
 DECLARE legais3 NUMERIC(18,4);
+DECLARE impostoc NUMERIC(18,4);
 BEGIN
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao;
   condicao = COALESCE(con, condicao);
   IF (condicao >= 84 OR esp NOT IN (1, 3, 4)) THEN EXIT;
+  IF (esp = 3) THEN
+    EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
   SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostoa, :taxaa;
@@ -515,7 +523,11 @@ BEGIN
           SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base + :base3) INTO :impostob, :taxab;
           SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais + :base3 + :legais3, :impostob)
           INTO :impostob;
-          IF (impostob > retido) THEN v = impostob - retido;
+          -- What the vacation bases alone bear stays out, also when the month's enjoyments were taxed
+          -- each on its own receipt (each paid on its own date) and together would bear more.
+          SELECT imposto FROM calc_impostoderenda (:mac, :base3) INTO :impostoc;
+          SELECT devido FROM calc_reducaoimposto (:mac, :base3 + :legais3, :impostoc) INTO :impostoc;
+          IF (impostob > MAXVALUE(retido, impostoc)) THEN v = impostob - MAXVALUE(retido, impostoc);
           taxa = taxab;
         END
       END

@@ -1,5 +1,7 @@
 #include "calc/monthly/calculation_form.h"
 #include "frame/app/module_access.h"
+#include "frame/data/data_grid.h"
+#include "frame/users/form_look.h"
 #include "reports/reports_menu.h"
 #include "reports/vacation/averages_report.h"
 #include "tests/calc/calc_fixture.h"
@@ -7,6 +9,8 @@
 #include "tests/support/report_pdf.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
 
 namespace {
 
@@ -82,6 +86,29 @@ TEST_F(AveragesReport, TheCalculationFormOpensTheSelectedWorkersComposition) {
     EXPECT_EQ(linhas, 1);
     EXPECT_FALSE(dm2->medias.isOpen());
     Tfcalculo::imprimirmedias = nullptr;
+}
+
+// The composition shows its titles and a month whole: "Mês/Ano" holds a date such as 01/04/2025 and no
+// title ("Tipo da Média", "Valor Anterior", "Vlr Atual/Média" ...) is cut by its column.
+TEST_F(AveragesReport, TheCompositionShowsItsTitlesAndMonthsWhole) {
+    substituirFontesDasJanelas();
+    Tfcompmed f;
+    f.show();
+    auto* grade = f.findChild<DataGrid*>("grade");
+    ASSERT_NE(grade, nullptr);
+    QFont negrito = grade->horizontalHeader()->font();
+    negrito.setBold(true);
+    const QFontMetrics titulo(negrito), celula(grade->font());
+    const int margens = 8; // the cell's margins, as the date columns of the lists leave them
+    const int colunas = grade->model()->columnCount();
+    ASSERT_EQ(colunas, 9);
+    for (int c = 0; c < colunas; ++c) {
+        const QString legenda = grade->model()->headerData(c, Qt::Horizontal).toString();
+        SCOPED_TRACE(legenda.toStdString());
+        EXPECT_LE(titulo.horizontalAdvance(legenda) + margens, grade->horizontalHeader()->sectionSize(c));
+    }
+    EXPECT_LE(celula.horizontalAdvance("01/04/2025") + margens, grade->horizontalHeader()->sectionSize(1));
+    EXPECT_GE(f.width(), grade->columnsWidth());
 }
 
 } // namespace

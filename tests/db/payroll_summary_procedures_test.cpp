@@ -861,6 +861,7 @@ protected:
             .set("funmat", QString::number(cod).rightJustified(6, '0'))
             .cpf(QString("1234567890%1").arg(cod))
             .set("funbco", bco)
+            .set("funccc", 1)
             .set("funcag", "1234X")
             .set("funcco", QString("55-%1").arg(cod))
             .admitted(QDate(2020, 1, 1))
@@ -933,6 +934,24 @@ TEST_F(BankCredits, BanksAndWorkersCreditedByGroupingKindAndCentre) {
     periodo["ini"] = QDate(2024, 2, 20);
     periodo["fin"] = QDate(2024, 2, 29);
     EXPECT_EQ(trabalhadores(periodo, "104", "", 2), QStringList({"CARLA 100.00 S 000003"}));
+}
+
+TEST_F(BankCredits, AWorkerNotPaidByBankCreditIsLeftOffTheList) {
+    // HUGO has his bank and agency registered but "Créditar" NÃO (funccc 0): his 1.800,00 of December is
+    // paid in cash or by cheque. Crediting it too would pay him twice. ANA and the intern EVA (credit in
+    // account, the same agency) stay.
+    worker(8, "HUGO", 1, 0);
+    db.exec("update fun set funccc=0 where funcod=8");
+    item(1, 8, marco, 1, 9005, "1800.00", "1.001");
+    EXPECT_EQ(trabalhadores(parametros(1, 1, 9, "1%"), "001", "12345", 2),
+              QStringList({"ANA 1500.10 S 000001", "EVA 600.00 S 000005"}));
+    // Agency 12345 of bank 001 carries two credits: 1.500,10 + 600,00 = 2.100,10 (3.900,10 with HUGO's).
+    const auto r = rows("select qtde, total from sp_bancoscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, "
+                        ":slc, :cta) where age_num='12345'",
+                        parametros(1, 1, 9, "1%"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.at(0).at("qtde").toInt(), 2);
+    EXPECT_EQ(cents(r.at(0).at("total")), "2100.10");
 }
 
 TEST_F(BankCredits, TheInitialMarkIsGivenOnceAndTheUsersMarksSurviveTheRefreshes) {

@@ -365,7 +365,9 @@ END^
 -- terminations (7). Terminations are those whose last day lies in the search period (in the month
 -- when none was asked), complementary ones those of the month, vacations those whose enjoyment starts
 -- in the search period when one was asked. tfu 9 takes every kind of worker; cta narrows to a cost
--- centre (the account of the net-pay row). Workers without a registered bank are not credited here.
+-- centre (the account of the net-pay row). Workers without a registered bank, or not paid by bank credit
+-- ("Créditar" NÃO, funccc 0: paid in cash or by cheque, as the net-pay list's "COM CONTA" reads it), are
+-- not credited here.
 CREATE OR ALTER PROCEDURE sp_creditosbancarios (emp INTEGER, mac DATE, adm DATE, ini DATE, fin DATE, tfu INTEGER,
                                                 esp INTEGER, cta VARCHAR(40))
 RETURNS (dme_cod INTEGER, fun_mat VARCHAR(10), fun_nom VARCHAR(50), fun_cpf VARCHAR(11), fun_cco VARCHAR(20),
@@ -387,7 +389,7 @@ BEGIN
       JOIN fun f ON f.funemp = c.calemp AND f.funcod = c.calcod
       JOIN ban b ON b.banemp = f.funemp AND b.bancod = f.funbco
       WHERE c.calemp = :emp AND c.calmac = :mac AND c.calesp = :esp AND c.calpro = :item AND c.calccc LIKE :cta
-        AND f.ativo = 1 AND f.funafp = 1 AND f.funadm <= :adm AND (:tfu >= 9 OR f.funtfu = :tfu)
+        AND f.ativo = 1 AND f.funafp = 1 AND f.funccc = 1 AND f.funadm <= :adm AND (:tfu >= 9 OR f.funtfu = :tfu)
         AND (:esp <> 4 OR (:periodo = 1 AND f.resafa BETWEEN :ini AND :fin)
                        OR (:periodo = 0 AND f.resafa BETWEEN :mac AND :adm))
         AND (:esp <> 7 OR f.resmrc = :mac)

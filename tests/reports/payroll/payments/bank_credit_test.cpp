@@ -32,6 +32,7 @@ protected:
         Worker(1, cod).employer(1).name(nome).admitted(QDate(2024, 1, 1)).cpf(QString("123456789%1").arg(cod, 2, 10, QChar('0')))
             .set("funmat", mat)
             .set("funbco", banco)
+            .set("funccc", 1)
             .set("funcrb", marca)
             .set("funafp", 1)
             .set("funcco", "111-1")

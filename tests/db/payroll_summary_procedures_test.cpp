@@ -954,6 +954,17 @@ TEST_F(BankCredits, AWorkerNotPaidByBankCreditIsLeftOffTheList) {
     EXPECT_EQ(cents(r.at(0).at("total")), "2100.10");
 }
 
+TEST_F(BankCredits, AWorkerDismissedInTheMonthIsCreditedByTheTerminationListOnly) {
+    // GLORIA's termination of 18/03 nets 3.210,55 (5014, kind 4) and copies its net pay and 5014 into the
+    // month's payroll (kind 1). The monthly list of CAIXA would otherwise credit that amount a second time.
+    // CARLA's kind-4 amount of March has no copy in her payroll: her own monthly 900,00 stays.
+    item(1, 7, marco, 1, 9005, "3210.55", "1.001");
+    item(1, 7, marco, 1, 5014, "3210.55", "1.001");
+    EXPECT_EQ(bancos(parametros(1, 0, 9, "1%")), QStringList({"001 BANCO DO BRASIL", "104 CAIXA"}));
+    EXPECT_EQ(trabalhadores(parametros(1, 0, 9, "1%"), "104", "", 2), QStringList({"CARLA 900.00 S 000003"}));
+    EXPECT_EQ(trabalhadores(parametros(4, 0, 9, "1%"), "104", "", 2), QStringList({"GLORIA 3210.55 S 000007"}));
+}
+
 TEST_F(BankCredits, TheInitialMarkIsGivenOnceAndTheUsersMarksSurviveTheRefreshes) {
     const QVariantMap p = parametros(1, 1, 0, "1%");
     EXPECT_EQ(trabalhadores(p, "001", "12345", 0), QStringList({"ANA 1500.10 N 000001"}));

@@ -367,7 +367,9 @@ END^
 -- in the search period when one was asked. tfu 9 takes every kind of worker; cta narrows to a cost
 -- centre (the account of the net-pay row). Workers without a registered bank, or not paid by bank credit
 -- ("Créditar" NÃO, funccc 0: paid in cash or by cheque, as the net-pay list's "COM CONTA" reads it), are
--- not credited here.
+-- not credited here. A termination copies its items into the month's payroll (kind 1), its net amount
+-- 5014 among them: the monthly list leaves out a worker whose payroll holds that copy, whose net amount the
+-- termination's list pays.
 CREATE OR ALTER PROCEDURE sp_creditosbancarios (emp INTEGER, mac DATE, adm DATE, ini DATE, fin DATE, tfu INTEGER,
                                                 esp INTEGER, cta VARCHAR(40))
 RETURNS (dme_cod INTEGER, fun_mat VARCHAR(10), fun_nom VARCHAR(50), fun_cpf VARCHAR(11), fun_cco VARCHAR(20),
@@ -393,6 +395,9 @@ BEGIN
         AND (:esp <> 4 OR (:periodo = 1 AND f.resafa BETWEEN :ini AND :fin)
                        OR (:periodo = 0 AND f.resafa BETWEEN :mac AND :adm))
         AND (:esp <> 7 OR f.resmrc = :mac)
+        AND (:esp <> 1 OR NOT EXISTS (SELECT 1 FROM cal t
+                                      WHERE t.calemp = c.calemp AND t.calcod = c.calcod AND t.calmac = c.calmac
+                                        AND t.calesp = 1 AND t.calpro = 5014))
         AND (:esp <> 3 OR :periodo = 0
              OR EXISTS (SELECT 1 FROM fergozo g
                         WHERE g.feremp = c.calemp AND g.fercod = c.calcod AND g.feripa = c.feripa

@@ -530,6 +530,23 @@ TEST_F(Darf, OneEstablishmentCashRegimeAndCentres) {
               QStringList({"8 8301 8.50 25/04/2024 "}));
 }
 
+TEST_F(Darf, TheTaxOfATerminationIsPaidOnceUnderTheTermination) {
+    // DANIEL is dismissed in March: his termination (kind 4) withholds 12,00 on the salary and 8,00 on the
+    // 13th and nets 1.000,00 (5014); the calculation copies those items into the month's payroll (kind 1).
+    // The guides: the payroll's stays ANA 100,00 + 20,00 + CARLA 50,00 = 170,00; the termination's is ANA's
+    // 15,00 + DANIEL's 12,00 + 8,00 = 35,00 (without the copy's 20,00 counted again under the payroll).
+    Worker(1, 3).employer(1).name("DANIEL").kind(0).insert(db);
+    for (int esp : {4, 1}) {
+        item(1, 3, marco, esp, 5002, "12.00", "1.001");
+        item(1, 3, marco, esp, 5022, "8.00", "1.001");
+        item(1, 3, marco, esp, 5014, "1000.00", "1.001");
+    }
+    const QStringList g = guias(darf(1, 0, 0, 0, 0, 0, 0, "order by imposto"));
+    ASSERT_GE(g.size(), 5);
+    EXPECT_EQ(g[0], "1 0561 170.00 20/04/2024 ");
+    EXPECT_EQ(g[4], "5 0561 35.00 20/04/2024 ");
+}
+
 TEST_F(Darf, WorkerLinesOfTheConferenceListing) {
     QStringList linhas;
     for (const Row& r : darf(2, 0, 2, 1, 1, 0, 0, "order by imposto, fun_nom "))

@@ -474,7 +474,9 @@ END^
 -- carriers, 3 fortnightly advance, 4 vacation, 5 termination and complementary termination, 6 13th
 -- salary. unf 0 takes the head office and every branch of the CNPJ root cg1, otherwise only the
 -- establishment cod; cta narrows to a cost-centre account. Under the cash regime (reg 1) the monthly
--- payroll is that of the month before, which is paid in this month.
+-- payroll is that of the month before, which is paid in this month. A termination copies its items into
+-- the month's payroll, its net amount 5014 among them: that copy's tax is the termination's (5), not withheld
+-- a second time by the monthly payroll.
 CREATE OR ALTER PROCEDURE sp_darfretencoes (cod INTEGER, mac DATE, cg1 VARCHAR(8), unf INTEGER, reg INTEGER,
                                             cta VARCHAR(30))
 RETURNS (funemp INTEGER, funcod INTEGER, imposto INTEGER, virf NUMERIC(18,4))
@@ -491,7 +493,11 @@ BEGIN
       JOIN emp e ON e.empcod = c.calemp
       WHERE ((:unf = 0 AND e.empcg1 = :cg1 AND e.empreg > 0) OR (:unf <> 0 AND e.empcod = :cod))
         AND c.calpro IN (5002, 5003, 5021, 5022, 5023) AND c.calccc STARTING WITH :cta
-        AND ((c.calesp = 1 AND c.calmac = :folha) OR (c.calesp IN (2, 3, 4, 5, 6, 7) AND c.calmac = :mac))
+        AND ((c.calesp = 1 AND c.calmac = :folha
+              AND NOT EXISTS (SELECT 1 FROM cal t
+                              WHERE t.calemp = c.calemp AND t.calcod = c.calcod AND t.calmac = c.calmac
+                                AND t.calesp = 1 AND t.calpro = 5014))
+             OR (c.calesp IN (2, 3, 4, 5, 6, 7) AND c.calmac = :mac))
       GROUP BY 1, 2, 3
       HAVING SUM(c.calval) <> 0
       INTO :funemp, :funcod, :imposto, :virf

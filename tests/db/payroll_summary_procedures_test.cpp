@@ -530,6 +530,23 @@ TEST_F(Darf, OneEstablishmentCashRegimeAndCentres) {
               QStringList({"8 8301 8.50 25/04/2024 "}));
 }
 
+TEST_F(Darf, TheTaxOfATerminationIsPaidOnceUnderTheTermination) {
+    // DANIEL is dismissed in March: his termination (kind 4) withholds 12,00 on the salary and 8,00 on the
+    // 13th and nets 1.000,00 (5014); the calculation copies those items into the month's payroll (kind 1).
+    // The guides: the payroll's stays ANA 100,00 + 20,00 + CARLA 50,00 = 170,00; the termination's is ANA's
+    // 15,00 + DANIEL's 12,00 + 8,00 = 35,00 (without the copy's 20,00 counted again under the payroll).
+    Worker(1, 3).employer(1).name("DANIEL").kind(0).insert(db);
+    for (int esp : {4, 1}) {
+        item(1, 3, marco, esp, 5002, "12.00", "1.001");
+        item(1, 3, marco, esp, 5022, "8.00", "1.001");
+        item(1, 3, marco, esp, 5014, "1000.00", "1.001");
+    }
+    const QStringList g = guias(darf(1, 0, 0, 0, 0, 0, 0, "order by imposto"));
+    ASSERT_GE(g.size(), 5);
+    EXPECT_EQ(g[0], "1 0561 170.00 20/04/2024 ");
+    EXPECT_EQ(g[4], "5 0561 35.00 20/04/2024 ");
+}
+
 TEST_F(Darf, WorkerLinesOfTheConferenceListing) {
     QStringList linhas;
     for (const Row& r : darf(2, 0, 2, 1, 1, 0, 0, "order by imposto, fun_nom "))
@@ -861,6 +878,7 @@ protected:
             .set("funmat", QString::number(cod).rightJustified(6, '0'))
             .cpf(QString("1234567890%1").arg(cod))
             .set("funbco", bco)
+            .set("funccc", 1)
             .set("funcag", "1234X")
             .set("funcco", QString("55-%1").arg(cod))
             .admitted(QDate(2020, 1, 1))
@@ -933,6 +951,35 @@ TEST_F(BankCredits, BanksAndWorkersCreditedByGroupingKindAndCentre) {
     periodo["ini"] = QDate(2024, 2, 20);
     periodo["fin"] = QDate(2024, 2, 29);
     EXPECT_EQ(trabalhadores(periodo, "104", "", 2), QStringList({"CARLA 100.00 S 000003"}));
+}
+
+TEST_F(BankCredits, AWorkerNotPaidByBankCreditIsLeftOffTheList) {
+    // HUGO has his bank and agency registered but "Créditar" NÃO (funccc 0): his 1.800,00 of December is
+    // paid in cash or by cheque. Crediting it too would pay him twice. ANA and the intern EVA (credit in
+    // account, the same agency) stay.
+    worker(8, "HUGO", 1, 0);
+    db.exec("update fun set funccc=0 where funcod=8");
+    item(1, 8, marco, 1, 9005, "1800.00", "1.001");
+    EXPECT_EQ(trabalhadores(parametros(1, 1, 9, "1%"), "001", "12345", 2),
+              QStringList({"ANA 1500.10 S 000001", "EVA 600.00 S 000005"}));
+    // Agency 12345 of bank 001 carries two credits: 1.500,10 + 600,00 = 2.100,10 (3.900,10 with HUGO's).
+    const auto r = rows("select qtde, total from sp_bancoscredito (:emp, :mac, :adm, :ini, :fin, :tfu, :esp, :bco, "
+                        ":slc, :cta) where age_num='12345'",
+                        parametros(1, 1, 9, "1%"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.at(0).at("qtde").toInt(), 2);
+    EXPECT_EQ(cents(r.at(0).at("total")), "2100.10");
+}
+
+TEST_F(BankCredits, AWorkerDismissedInTheMonthIsCreditedByTheTerminationListOnly) {
+    // GLORIA's termination of 18/03 nets 3.210,55 (5014, kind 4) and copies its net pay and 5014 into the
+    // month's payroll (kind 1). The monthly list of CAIXA would otherwise credit that amount a second time.
+    // CARLA's kind-4 amount of March has no copy in her payroll: her own monthly 900,00 stays.
+    item(1, 7, marco, 1, 9005, "3210.55", "1.001");
+    item(1, 7, marco, 1, 5014, "3210.55", "1.001");
+    EXPECT_EQ(bancos(parametros(1, 0, 9, "1%")), QStringList({"001 BANCO DO BRASIL", "104 CAIXA"}));
+    EXPECT_EQ(trabalhadores(parametros(1, 0, 9, "1%"), "104", "", 2), QStringList({"CARLA 900.00 S 000003"}));
+    EXPECT_EQ(trabalhadores(parametros(4, 0, 9, "1%"), "104", "", 2), QStringList({"GLORIA 3210.55 S 000007"}));
 }
 
 TEST_F(BankCredits, TheInitialMarkIsGivenOnceAndTheUsersMarksSurviveTheRefreshes) {

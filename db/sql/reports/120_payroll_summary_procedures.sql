@@ -365,7 +365,11 @@ END^
 -- terminations (7). Terminations are those whose last day lies in the search period (in the month
 -- when none was asked), complementary ones those of the month, vacations those whose enjoyment starts
 -- in the search period when one was asked. tfu 9 takes every kind of worker; cta narrows to a cost
--- centre (the account of the net-pay row). Workers without a registered bank are not credited here.
+-- centre (the account of the net-pay row). Workers without a registered bank, or not paid by bank credit
+-- ("Créditar" NÃO, funccc 0: paid in cash or by cheque, as the net-pay list's "COM CONTA" reads it), are
+-- not credited here. A termination copies its items into the month's payroll (kind 1), its net amount
+-- 5014 among them: the monthly list leaves out a worker whose payroll holds that copy, whose net amount the
+-- termination's list pays.
 CREATE OR ALTER PROCEDURE sp_creditosbancarios (emp INTEGER, mac DATE, adm DATE, ini DATE, fin DATE, tfu INTEGER,
                                                 esp INTEGER, cta VARCHAR(40))
 RETURNS (dme_cod INTEGER, fun_mat VARCHAR(10), fun_nom VARCHAR(50), fun_cpf VARCHAR(11), fun_cco VARCHAR(20),
@@ -387,10 +391,13 @@ BEGIN
       JOIN fun f ON f.funemp = c.calemp AND f.funcod = c.calcod
       JOIN ban b ON b.banemp = f.funemp AND b.bancod = f.funbco
       WHERE c.calemp = :emp AND c.calmac = :mac AND c.calesp = :esp AND c.calpro = :item AND c.calccc LIKE :cta
-        AND f.ativo = 1 AND f.funafp = 1 AND f.funadm <= :adm AND (:tfu >= 9 OR f.funtfu = :tfu)
+        AND f.ativo = 1 AND f.funafp = 1 AND f.funccc = 1 AND f.funadm <= :adm AND (:tfu >= 9 OR f.funtfu = :tfu)
         AND (:esp <> 4 OR (:periodo = 1 AND f.resafa BETWEEN :ini AND :fin)
                        OR (:periodo = 0 AND f.resafa BETWEEN :mac AND :adm))
         AND (:esp <> 7 OR f.resmrc = :mac)
+        AND (:esp <> 1 OR NOT EXISTS (SELECT 1 FROM cal t
+                                      WHERE t.calemp = c.calemp AND t.calcod = c.calcod AND t.calmac = c.calmac
+                                        AND t.calesp = 1 AND t.calpro = 5014))
         AND (:esp <> 3 OR :periodo = 0
              OR EXISTS (SELECT 1 FROM fergozo g
                         WHERE g.feremp = c.calemp AND g.fercod = c.calcod AND g.feripa = c.feripa
@@ -467,7 +474,9 @@ END^
 -- carriers, 3 fortnightly advance, 4 vacation, 5 termination and complementary termination, 6 13th
 -- salary. unf 0 takes the head office and every branch of the CNPJ root cg1, otherwise only the
 -- establishment cod; cta narrows to a cost-centre account. Under the cash regime (reg 1) the monthly
--- payroll is that of the month before, which is paid in this month.
+-- payroll is that of the month before, which is paid in this month. A termination copies its items into
+-- the month's payroll, its net amount 5014 among them: that copy's tax is the termination's (5), not withheld
+-- a second time by the monthly payroll.
 CREATE OR ALTER PROCEDURE sp_darfretencoes (cod INTEGER, mac DATE, cg1 VARCHAR(8), unf INTEGER, reg INTEGER,
                                             cta VARCHAR(30))
 RETURNS (funemp INTEGER, funcod INTEGER, imposto INTEGER, virf NUMERIC(18,4))
@@ -484,7 +493,11 @@ BEGIN
       JOIN emp e ON e.empcod = c.calemp
       WHERE ((:unf = 0 AND e.empcg1 = :cg1 AND e.empreg > 0) OR (:unf <> 0 AND e.empcod = :cod))
         AND c.calpro IN (5002, 5003, 5021, 5022, 5023) AND c.calccc STARTING WITH :cta
-        AND ((c.calesp = 1 AND c.calmac = :folha) OR (c.calesp IN (2, 3, 4, 5, 6, 7) AND c.calmac = :mac))
+        AND ((c.calesp = 1 AND c.calmac = :folha
+              AND NOT EXISTS (SELECT 1 FROM cal t
+                              WHERE t.calemp = c.calemp AND t.calcod = c.calcod AND t.calmac = c.calmac
+                                AND t.calesp = 1 AND t.calpro = 5014))
+             OR (c.calesp IN (2, 3, 4, 5, 6, 7) AND c.calmac = :mac))
       GROUP BY 1, 2, 3
       HAVING SUM(c.calval) <> 0
       INTO :funemp, :funcod, :imposto, :virf

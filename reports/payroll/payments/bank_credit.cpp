@@ -53,6 +53,12 @@ void marcarcredito(Connection& conexao, int empresa, const QList<int>& funcionar
     });
 }
 
+QString semrescisaonomes(const QString& cal) {
+    return QString("and not exists (select 1 from cal t where t.calemp=%1.calemp and t.calcod=%1.calcod and "
+                   "t.calmac=%1.calmac and t.calesp=1 and t.calpro=5014) ")
+        .arg(cal);
+}
+
 QString sqlimportacao(const ImportacaoDoCredito& o) {
     QString s;
     if (o.calculo == 5) {
@@ -74,6 +80,7 @@ QString sqlimportacao(const ImportacaoDoCredito& o) {
     if (o.selecao != 9) s += "and f.funtfu=:tfu ";
     if (o.calculo == 4) s += "and f.resafa>=:ini and f.resafa<=:fin ";
     if (o.calculo == 6) s += "and f.resmrc=:mac ";
+    if (o.calculo == 0) s += semrescisaonomes();
     return s;
 }
 

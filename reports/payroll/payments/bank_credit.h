@@ -26,6 +26,11 @@ QString quantidadedocredito(int quantidade);
 // Marks the workers for the list ("S") or not ("N"), in one transaction. Throws DatabaseError.
 void marcarcredito(Connection& conexao, int empresa, const QList<int>& funcionarios, const QString& marca);
 
+// The condition that leaves out of a monthly list (kind 1, the rows of cal aliased `cal`) a worker whose
+// termination the month holds: the termination copies its items, net pay and its net amount 5014 included,
+// into the month's payroll, and its own list pays that amount.
+QString semrescisaonomes(const QString& cal = "c");
+
 // The choices of the text file.
 struct ImportacaoDoCredito {
     int empresa = 0;

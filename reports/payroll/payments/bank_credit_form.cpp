@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -292,6 +293,13 @@ void periododocalculo(bool pergunta, bool ferias, const QDate& mes, const Pergun
     rotulo->setVisible(inicio.isValid() && fim.isValid());
 }
 
+bool saidadocalculo(const QEvent* evento, const QWidget* formulario) {
+    if (evento->type() != QEvent::FocusOut) return false;
+    if (static_cast<const QFocusEvent*>(evento)->reason() == Qt::PopupFocusReason) return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == formulario->window();
+}
+
 QString textodoperiodo(const QDate& inicio, const QDate& fim) {
     return "De " + inicio.toString("dd/MM") + " à " + fim.toString("dd/MM");
 }
@@ -457,8 +465,8 @@ bool Tfrelcred::eventFilter(QObject* objeto, QEvent* evento) {
             // The initial mark reaches the procedure once, at the next opening of the lists.
             if (objeto != sninicial) sninicial->setCurrentIndex(2);
         }
-    } else if (evento->type() == QEvent::FocusOut && objeto == calculo) {
-        if (!QApplication::activeModalWidget()) calculoSaida();
+    } else if (objeto == calculo && saidadocalculo(evento, this)) {
+        calculoSaida();
     }
     return ModalForm::eventFilter(objeto, evento);
 }

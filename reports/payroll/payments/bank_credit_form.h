@@ -90,6 +90,10 @@ void periododocalculo(bool pergunta, bool ferias, const QDate& mes, const Pergun
                       QDate& fim, QLabel* rotulo, QWidget* dono);
 // "De 01/06 à 30/06".
 QString textodoperiodo(const QDate& inicio, const QDate& fim);
+// Whether `evento` leaves the field "Cálculo" of `formulario` so that the period is asked: a focus out, not
+// to the field's own list (the choice is not made yet) nor to another window in front of the form (a
+// message, the period dialog itself). The form is modal itself: it does not count as another window.
+bool saidadocalculo(const QEvent* evento, const QWidget* formulario);
 
 // "  RELAÇÃO DE CRÉDITOS BANCÁRIOS": the centres, banks and workers of the month and kind; prints the list,
 // marks the workers and writes the CPF + amount file. Opened through abrirmodulo.

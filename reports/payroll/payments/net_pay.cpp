@@ -1,6 +1,7 @@
 #include "reports/payroll/payments/net_pay.h"
 
 #include "frame/routines/number_routines.h"
+#include "reports/payroll/payments/bank_credit.h"
 
 const QStringList& calculosdoliquido() {
     static const QStringList c = {"MENSAL",
@@ -30,7 +31,7 @@ QString sqlliquidos(const OpcoesDoLiquido& o) {
              "right join cal c on (c.calemp=d.dmeemp and c.calcod=d.dmecod and "
              "                     c.calmac=:mac and c.calesp=:esp and c.calpro=9005 and c.calval>0) "
              "where d.dmeemp=:emp and d.dmemac=:mac and d.funadm<=:adm " +
-             centro + tipo + conta;
+             centro + tipo + conta + (o.calculo == 0 ? semrescisaonomes() : QString());
         break;
     case 4:
         // The termination's net amount as the monthly run left it in the month.

@@ -452,8 +452,8 @@ bool Tfrelliq::eventFilter(QObject* objeto, QEvent* evento) {
             entrarnasgrades();
         else if (qobject_cast<QComboBox*>(objeto) || objeto == mesinformado)
             listas.fechar();
-    } else if (evento->type() == QEvent::FocusOut && objeto == calculo) {
-        if (!QApplication::activeModalWidget()) calculoSaida();
+    } else if (objeto == calculo && saidadocalculo(evento, this)) {
+        calculoSaida();
     }
     return ModalForm::eventFilter(objeto, evento);
 }

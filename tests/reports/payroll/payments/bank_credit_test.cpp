@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLabel>
 
@@ -32,6 +33,7 @@ protected:
         Worker(1, cod).employer(1).name(nome).admitted(QDate(2024, 1, 1)).cpf(QString("123456789%1").arg(cod, 2, 10, QChar('0')))
             .set("funmat", mat)
             .set("funbco", banco)
+            .set("funccc", 1)
             .set("funcrb", marca)
             .set("funafp", 1)
             .set("funcco", "111-1")
@@ -127,6 +129,44 @@ TEST_F(BankCreditTest, TheFormWritesTheCpfAndAmountFile) {
     mensagens.clear();
     form.gerararquivo();
     EXPECT_TRUE(mensagens.texts().isEmpty());
+    form.done(0);
+}
+
+TEST_F(BankCreditTest, LeavingTheCalculationOfTheModalFormAsksThePeriod) {
+    // The menu opens the form modally: leaving "Cálculo" on "RESCISÃO" must still ask the period (the
+    // termination file reads only the terminations of the period), but not when the field opens its own
+    // list, nor while another window is in front of the form.
+    Tfrelcred form;
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    QApplication::processEvents();
+    int perguntas = 0;
+    form.perguntar = [&](const QDate&, bool, QDate& i, QDate& f, QWidget*) {
+        ++perguntas;
+        i = QDate(2025, 6, 1);
+        f = QDate(2025, 6, 30);
+    };
+    form.calculo->setCurrentIndex(4);
+    auto sair = [&](Qt::FocusReason motivo) {
+        QFocusEvent saida(QEvent::FocusOut, motivo);
+        QApplication::sendEvent(form.calculo, &saida);
+    };
+    sair(Qt::PopupFocusReason);
+    EXPECT_EQ(perguntas, 0);
+    sair(Qt::TabFocusReason);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(form.listas.iniciopesq, QDate(2025, 6, 1));
+    EXPECT_EQ(form.periodo->text(), QString::fromUtf8("De 01/06 à 30/06"));
+    {
+        QDialog outra(&form);
+        outra.setWindowModality(Qt::ApplicationModal);
+        outra.show();
+        QApplication::processEvents();
+        sair(Qt::ActiveWindowFocusReason);
+        EXPECT_EQ(perguntas, 1);
+    }
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    EXPECT_FALSE(saidadocalculo(&entrada, &form));
     form.done(0);
 }
 

@@ -30,6 +30,19 @@ protected:
                     .arg(cod)
                     .arg(nome, limpo(cpf)));
     }
+    // A termination on 20/06/2025 netting the amount: its kind-4 net (5014) and the copies of its net pay and
+    // of 5014 into the monthly payroll (kind 1, in place of the month's own 9005).
+    void rescisao(int cod, const QString& valor) {
+        db.exec(QString("update fun set resafa='2025-06-20' where funcod=%1").arg(cod));
+        db.exec(QString("update dme set resafa='2025-06-20' where dmecod=%1").arg(cod));
+        for (int esp : {4, 1})
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc) values "
+                            "(1, %1, '2025-06-01', %2, 5014, %3, '1.001')")
+                        .arg(cod)
+                        .arg(esp)
+                        .arg(valor));
+        db.exec(QString("update cal set calval=%2 where calcod=%1 and calesp=1 and calpro=9005").arg(cod).arg(valor));
+    }
     static QString limpo(const QString& cpf) { return QString(cpf).remove('.').remove('-'); }
     void liquido(int cod, int esp, const QString& valor) {
         db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc) values "
@@ -77,6 +90,17 @@ TEST_F(PaymentRulesTest, TheImportFileJoinsDigitsAndCents) {
     EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"12345678902100000"}));
     o.inicio = QDate(2025, 6, 11);
     EXPECT_TRUE(linhasdeimportacao(tdm.zco, o).isEmpty());
+    // BRUNO is dismissed in June: the termination (kind 4) nets 3.000,00 and copies its items, net pay
+    // included, into the month's payroll, which the termination's file pays: the monthly file leaves him out.
+    o.calculo = 0;
+    o.inicio = {};
+    o.fim = {};
+    rescisao(2, "3000");
+    EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"12345678901123456"}));
+    o.calculo = 4;
+    o.inicio = QDate(2025, 6, 1);
+    o.fim = QDate(2025, 6, 30);
+    EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"12345678902300000"}));
     // Every kind's statement runs.
     for (int c = 0; c < 7; ++c) {
         o.calculo = c;
@@ -146,4 +170,31 @@ TEST_F(PaymentRulesTest, EveryNetPayListRuns) {
             EXPECT_EQ(q.field("calval").asMoney(), m("1000"));
         }
     }
+}
+
+TEST_F(PaymentRulesTest, TheMonthlyNetPayListLeavesOutAWorkerDismissedInTheMonth) {
+    // BRUNO's termination nets 3.000,00 (kind 4) and its copy replaces his monthly net pay: the monthly list
+    // shows ANA 1.234,56 and CARLA 500,00, total 1.734,56; the termination's list shows BRUNO 3.000,00.
+    rescisao(2, "3000");
+    auto lista = [&](int calculo) {
+        OpcoesDoLiquido o{calculo, 9, 0, false};
+        Dataset q(tdm.zco);
+        q.setSql(sqlliquidos(o));
+        q.setParam("emp", 1);
+        q.setParam("mac", junho);
+        q.setParam("adm", QDate(2025, 6, 30));
+        q.setParam("cta", "1");
+        if (calculo == 0) q.setParam("esp", 1);
+        if (calculo == 4) {
+            q.setParam("ini", junho);
+            q.setParam("fin", QDate(2025, 6, 30));
+        }
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.field("funnom").asString() + " " + q.field("calval").asMoney().format(",0.00");
+        return out;
+    };
+    EXPECT_EQ(lista(0), QStringList({"ANA 1.234,56", "CARLA 500,00"}));
+    EXPECT_EQ(lista(4), QStringList({"BRUNO 3.000,00"}));
 }

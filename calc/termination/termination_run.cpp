@@ -299,6 +299,16 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .p("emp", emp)
         .p("cod", cod)
         .exec();
+    // The termination's items carry the worker's condition and cause as the run leaves them, as the
+    // summaries tell a termination's rows (and its FGTS guide) from the month's by them.
+    Comando("update cal c set c.funcon=(select f.funcon from fun f where f.funemp=c.calemp and f.funcod=c.calcod), "
+            "c.rescau=(select f.rescau from fun f where f.funemp=c.calemp and f.funcod=c.calcod), "
+            "c.resfpd=(select f.resfpd from fun f where f.funemp=c.calemp and f.funcod=c.calcod) "
+            "where c.calemp=:emp and c.calcod=:cod and c.calmac=:mac and c.calesp=4 ")
+        .p("emp", emp)
+        .p("cod", cod)
+        .p("mac", mes)
+        .exec();
     Comando("delete from basefgts "
             "where funemp=:funemp and funmac=:funmac and funcod=:funcod and funpcc=:funpcc and "
             "      funesp=:funesp")

@@ -78,6 +78,10 @@ TEST_F(TerminationRun, OfficialRunRecordsTheWorkerAndCopiesTheItems) {
     const int termo = n("select count(*) from cal where calcod=1 and calesp=4 and calpro>0");
     EXPECT_GT(termo, 0);
     EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1 and caltrg=0"), termo);
+    // The items and their copy carry the termination's condition and cause, by which the summaries put
+    // them in the guide's block and out of the month's.
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp in (1, 4) and funcon=83 and rescau=1"),
+              2 * termo);
     EXPECT_EQ(n("select count(*) from dfr where dfremp=1 and dfrcod=1"), 1);
     const int seq = n("select dfrseq from dfr where dfrcod=1");
     EXPECT_EQ(seq, n("select gen_id (GEN_DFRSEQ_ID, 0) from rdb$database"));

@@ -340,14 +340,14 @@ BEGIN
     EXECUTE STATEMENT TRIM(TRAILING ';' FROM TRIM(comando));
 
   -- Each template item's place in the calculation order: pay items up to 5000 from 1 on, the
-  -- calculation's own items from 501 on. The template keeps the places the catalogue has always given
-  -- (5038 among the other deductions); recodificarscm moves the absences up to the salary when an
-  -- employer's sequence is put in the standard order. The alimony takes its standard place, before the
-  -- income tax that deducts it: a new employer's sequence must tax a worker paying alimony rightly.
+  -- calculation's own items from 501 on, each zone in the standard order; recodificarscm moves the
+  -- absences up to the salary when an employer's sequence is put in the standard order. The alimony
+  -- comes before the income tax that deducts it, and the weekly rest lost with the absences (5038) with
+  -- the absences, before INSS and the income tax: a new employer's sequence must work them rightly.
   FOR SELECT p.procod FROM pro p
       LEFT JOIN ordemscm (p.procod) o ON 1 = 1
       WHERE p.empreg = 0
-      ORDER BY IIF(p.procod > 5000, 2, 1), IIF(p.procod = 5038, 37, o.ordem), p.procod
+      ORDER BY IIF(p.procod > 5000, 2, 1), o.ordem, p.procod
       INTO :cod
   DO
   BEGIN

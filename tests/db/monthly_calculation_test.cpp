@@ -224,6 +224,21 @@ TEST_F(MonthlyCalculation, AdmissionInTheMonthWithTypedEntries) {
     EXPECT_EQ(txt("select caltip from cal where calcod=2 and calpro=5001"), "1");
 }
 
+// July 2025 has 31 days and the month counts 30: its last day counts as the 30th, so a worker admitted
+// on the 31st is paid the one day of one admitted on the 30th, 1,518.00 / 30 = 50.60, INSS 7.5 % =
+// 3.795 -> 3.80, and one child's quota for that day, 65.00 / 30 = 2.1667 -> 2.17 (nothing at all before).
+TEST_F(MonthlyCalculation, AdmittedOnTheLastDayOfALongMonthIsPaidThatDay) {
+    for (int cod : {1, 2}) {
+        monthlyEmployee(db, cod, "1518", cod == 1 ? "2025-07-31" : "2025-07-30", {"2025-07-01"}, 1);
+        calcular(cod, 1, "2025-07-01");
+        SCOPED_TRACE(cod);
+        EXPECT_EQ(valor(cod, 1, 1, "2025-07-01"), "50.60");
+        EXPECT_EQ(texto(QString("select calqtd from cal where calcod=%1 and calpro=1").arg(cod)), "1.00");
+        EXPECT_EQ(valor(cod, 5001, 1, "2025-07-01"), "3.80");
+        EXPECT_EQ(valor(cod, 99, 1, "2025-07-01"), "2.17");
+    }
+}
+
 TEST_F(MonthlyCalculation, SimplifiedDiscountReplacesSmallerLegalDeductions) {
     const struct {
         const char* limite; // last date of the discount

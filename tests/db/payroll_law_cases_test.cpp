@@ -304,6 +304,38 @@ TEST_F(PayrollLawCases, AMonthOfAbsencesLeavesTheThirteenth) {
     EXPECT_EQ(valor(1, 4001, "2025-12-01", 4), "2750.00");
 }
 
+// A new employer's sequence is the template's order. 3,000.00 in June 2025 with 2 days absent (200.00), the
+// 2 rest days they lose (5038, 200.00) and 3.5 hours late (13.6364 x 3.5 = 47.73): INSS on 2,552.27 =
+// 113.85 + 1,034.27 x 9 % = 206.9343 -> 206.93 (224.93, on 2,752.27, if the lost rest came after INSS);
+// the base 9011 is that same 2,552.27 and the income, below the exempt band, has no tax.
+// 1,950.00 with one child and a day absent (65.00): the remuneration 1,885.00 is within the limit
+// 1,906.04, so the quota 65.00 is due (none if the allowance were worked before the absence, on 1,950.00).
+TEST_F(PayrollLawCases, TheTemplatesOrderWorksTheAbsencesBeforeWhatTheyLower) {
+    db.exec("delete from scm where empreg=1");
+    db.exec("insert into scm (empreg, scmseq, scmcod, scmnom) "
+            "select 1, proscm, procod, pronom from pro where empreg=1 and proscm>0");
+    funcionario(1, "3000", "2025-06-01");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 1, '2025-06-01', 1, 5012, 2)");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 1, '2025-06-01', 1, 5038, 2)");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, dighrs) "
+            "values (1, 1, '2025-06-01', 1, 5051, 3.5)");
+    calcular(1, "2025-06-01");
+    EXPECT_EQ(valor(1, 5012, "2025-06-01"), "200.00");
+    EXPECT_EQ(valor(1, 5038, "2025-06-01"), "200.00");
+    EXPECT_EQ(valor(1, 5051, "2025-06-01"), "47.73");
+    EXPECT_EQ(valor(1, 9011, "2025-06-01"), "2552.27");
+    EXPECT_EQ(valor(1, 5001, "2025-06-01"), "206.93");
+    EXPECT_EQ(valor(1, 5002, "2025-06-01"), "0.00");
+
+    funcionario(2, "1950", "2025-06-01");
+    db.exec("update dme set dmesfa=1 where dmeemp=1 and dmecod=2");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 2, '2025-06-01', 1, 5012, 1)");
+    calcular(2, "2025-06-01");
+    EXPECT_EQ(valor(2, 5012, "2025-06-01"), "65.00");
+    EXPECT_EQ(valor(2, 9030, "2025-06-01"), "1885.00");
+    EXPECT_EQ(valor(2, 99, "2025-06-01"), "65.00");
+}
+
 // The 13th advanced with a vacation (item 20, 1,500.00 in April) leaves no first instalment; the second
 // deducts it whole.
 TEST_F(PayrollLawCases, NoFirstInstalmentAfterTheAdvanceWithTheVacation) {

@@ -301,6 +301,23 @@ TEST_F(WorkerMonthly, SnapshotTakesUnionSettingsAndDependantCounts) {
     EXPECT_EQ(dme(1, "2024-03-01", "dmedir"), "758.3600");
 }
 
+// The family-allowance quota ceases from the month after the child's 14th birthday: a child born on
+// 1 March 2010 turns 14 on the month's first day and still has March's quota; one born on 28 February
+// 2010 turned 14 in February and has February's quota but none in March; in April neither has one.
+TEST_F(WorkerMonthly, FamilyAllowanceRunsToTheMonthOfTheFourteenthBirthday) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0);
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, ativo) "
+            "values (1, 1, 1, '2010-03-01', 1, 0, 0, 1, 1)");
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, ativo) "
+            "values (1, 1, 2, '2010-02-28', 1, 0, 0, 1, 1)");
+    dadosdofuncionario(1, marco);
+    EXPECT_EQ(dme(1, "2024-03-01", "dmesfa"), "1");
+    dadosdofuncionario(1, QDate(2024, 2, 1));
+    EXPECT_EQ(dme(1, "2024-02-01", "dmesfa"), "2");
+    dadosdofuncionario(1, QDate(2024, 4, 1));
+    EXPECT_EQ(dme(1, "2024-04-01", "dmesfa"), "0");
+}
+
 // A past month followed by a later one keeps what it recorded (salary corrected for that month);
 // the latest month follows the registry.
 TEST_F(WorkerMonthly, ClosedMonthKeepsItsSalaryAndLatestMonthFollowsTheRegistry) {

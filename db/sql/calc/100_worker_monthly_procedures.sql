@@ -175,11 +175,12 @@ BEGIN
 
   SELECT COALESCE(sinres, 1), COALESCE(sincom, 0) FROM sin WHERE sinemp = :emp AND sincod = :sin INTO :med, :mme;
 
-  -- Family allowance: children and stepchildren under 14 on the first day of the month, or disabled.
+  -- Family allowance: children and stepchildren, or disabled ones at any age. The quota ceases from the
+  -- month after the 14th birthday, so it is still due in the month of the birthday, the 1st included.
   SELECT COUNT(*) FROM fde
   WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeins = 1
     AND (fdenct IS NULL OR fdenct <= :fin)
-    AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct > DATEADD(-14 YEAR TO :mac))
+    AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct >= DATEADD(-14 YEAR TO :mac))
   INTO :sfa;
   SELECT COUNT(*) FROM fde WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeirf = 1 INTO :irf;
   SELECT FIRST 1 indirf FROM ime WHERE indmac <= :mac ORDER BY indmac DESC INTO :vdep;

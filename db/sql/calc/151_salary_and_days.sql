@@ -55,8 +55,10 @@ BEGIN
     EXCEPTION ex_calculo_sem_dados 'O funcionário ' || cod || ' - ' || COALESCE(nome, '') ||
       ' está sem salário (zero ou negativo) no mês ' || competencia || '. Informe o salário antes de calcular.';
   diastrabalhados = udi;
+  -- A commercial month: its last day counts as its day udi, so a worker admitted on the 31st works
+  -- the one day of one admitted on the 30th.
   IF (adm > ult) THEN diastrabalhados = 0;
-  ELSE IF (adm > mac) THEN diastrabalhados = MAXVALUE(udi - EXTRACT(DAY FROM adm) + 1, 0);
+  ELSE IF (adm > mac) THEN diastrabalhados = MAXVALUE(udi - MINVALUE(EXTRACT(DAY FROM adm), udi) + 1, 0);
   -- The calendar days of every enjoyment that fall in this month: an enjoyment paid in December that
   -- runs into January takes its December days off December's salary and the rest off January's.
   SELECT COALESCE(SUM(DATEDIFF(DAY FROM MAXVALUE(ferigo, :mac) TO MINVALUE(ferfgo, :ult)) + 1), 0)

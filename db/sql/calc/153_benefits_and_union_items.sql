@@ -58,7 +58,7 @@ BEGIN
     EXIT;
   v = filhos * IIF(ROUND(rem, 2) <= ROUND(sf1, 2), qt1, qt2);
   -- Days of a commercial month: the month's end counts as its day udi.
-  d = IIF(fim = ult, udi, EXTRACT(DAY FROM fim)) - IIF(ini = mac, 1, EXTRACT(DAY FROM ini)) + 1;
+  d = IIF(fim = ult, udi, EXTRACT(DAY FROM fim)) - IIF(ini = mac, 1, MINVALUE(EXTRACT(DAY FROM ini), udi)) + 1;
   IF (d < udi) THEN v = v * d / udi;
   v = ROUND(v, 2);
   IF (v > 0) THEN

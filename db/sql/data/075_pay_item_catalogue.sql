@@ -334,24 +334,25 @@ DECLARE comando VARCHAR(2000);
 DECLARE cod INTEGER;
 DECLARE n1 INTEGER = 0;
 DECLARE n2 INTEGER = 0;
+DECLARE zona INTEGER;
 BEGIN
   FOR SELECT comando FROM procatalogo ORDER BY procod INTO :comando
   DO
     EXECUTE STATEMENT TRIM(TRAILING ';' FROM TRIM(comando));
 
-  -- Each template item's place in the calculation order: pay items up to 5000 from 1 on, the
-  -- calculation's own items from 501 on. The template keeps the places the catalogue has always given
-  -- (5038 among the other deductions); recodificarscm moves the absences up to the salary when an
-  -- employer's sequence is put in the standard order. The alimony takes its standard place, before the
-  -- income tax that deducts it: a new employer's sequence must tax a worker paying alimony rightly.
-  FOR SELECT p.procod FROM pro p
+  -- Each template item's place in the calculation order, the standard order recodificarscm gives a
+  -- sequence: the pay items up to 5000 with the absences, the late arrivals and the weekly rest they lose
+  -- (5012, 5051, 5038) from 1 on, the calculation's own items from 501 on. The absences lower the pay the
+  -- premiums, the family allowance, INSS and the income tax are worked on, and the alimony comes before
+  -- the income tax that deducts it: a new employer's sequence must work them rightly.
+  FOR SELECT p.procod, o.zona FROM pro p
       LEFT JOIN ordemscm (p.procod) o ON 1 = 1
       WHERE p.empreg = 0
-      ORDER BY IIF(p.procod > 5000, 2, 1), IIF(p.procod = 5038, 37, o.ordem), p.procod
-      INTO :cod
+      ORDER BY o.zona, o.ordem, p.procod
+      INTO :cod, :zona
   DO
   BEGIN
-    IF (cod <= 5000) THEN
+    IF (zona = 1) THEN
     BEGIN
       n1 = n1 + 1;
       UPDATE pro SET proscm = :n1 WHERE empreg = 0 AND procod = :cod;

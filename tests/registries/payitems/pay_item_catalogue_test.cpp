@@ -69,6 +69,18 @@ TEST_F(Catalogue, TheTemplateWorksTheAlimonyBetweenTheContributionAndTheIncomeTa
     for (int imposto : {5002, 5003, 5022, 5023}) EXPECT_LT(lugar(5010), lugar(imposto)) << imposto;
 }
 
+// The absences, the late arrivals and the weekly rest they lose lower the pay the premiums, the family
+// allowance, INSS and the income tax are worked on, so a new employer's order works all three right after
+// the salary, before them.
+TEST_F(Catalogue, TheTemplateWorksTheAbsencesRightAfterTheSalary) {
+    const auto lugar = [&](int codigo) { return valor(0, codigo, "proscm").trimmed().toInt(); };
+    for (int falta : {5012, 5051, 5038}) {
+        EXPECT_LT(lugar(1), lugar(falta)) << falta;
+        for (int item : {7, 14, 600, 500, 99, 5001, 5002, 5010})
+            EXPECT_LT(lugar(falta), lugar(item)) << falta << " " << item;
+    }
+}
+
 // The catalogue and the template as the database held them when the catalogue was still written out as
 // whole statement texts: for each item, a fingerprint of its "UPDATE PRO SET" text and of its template
 // row (the listed columns as text). Any byte of either that differs shows here, with the item's code.

@@ -338,6 +338,42 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     EXPECT_EQ(valor(2, 42, 6, "2025-12-01"), "80.00");
 }
 
+// Alimony withheld on the 13th salary lowers the 13th's income-tax base, as the month's alimony lowers the
+// month's. 5,000.00 a month, second instalment of December 2025 (no first-instalment alimony: the
+// contribution bases of the first instalment are empty):
+//   INSS 113.85 + 1,275.88 x 9 % + 1,396.95 x 12 % + 809.17 x 14 % = 509.597 -> 509.60.
+//   30 % of the gross (9012 base 5,000.00): 1,500.00; base 5,000.00 - 509.60 - 1,500.00 = 2,990.40,
+//   tax 2,990.40 x 15 % - 394.16 = 54.40 (334.85 on 4,490.40 if the alimony were not deducted);
+//   net 5,000.00 - 2,500.00 - 509.60 - 1,500.00 - 54.40 = 436.00.
+//   30 % of what is left after INSS and tax: A = 30 % x (4,490.40 - ((4,490.40 - A) x 15 % - 394.16))
+//   = (1,263.30) / 0.955 = 1,322.83; base 3,167.57, tax 80.9755 -> 80.98, and 30 % x (4,490.40 - 80.98)
+//   = 1,322.83 indeed; net 5,000.00 - 2,500.00 - 509.60 - 1,322.83 - 80.98 = 586.59.
+TEST_F(MonthlyCalculation, AlimonyOnTheThirteenthLowersItsIncomeTaxBase) {
+    sequencia({1, 5001, 5004, 5010, 5002, 5022});
+    const struct {
+        int liquidoapos;
+        const char *pensao, *base, *irf, *liquido;
+    } casos[] = {{1, "1500.00", "2990.40", "54.40", "436.00"}, {0, "1322.83", "3167.57", "80.98", "586.59"}};
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pensao);
+        funcionario(++cod, "5000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+        db.exec(QString("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) "
+                        "values (1, %1, 30, 2, %2, 1)")
+                    .arg(cod)
+                    .arg(c.liquidoapos));
+        calcular(cod, 5, "2025-11-01");
+        EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), "2500.00");
+        EXPECT_EQ(valor(cod, 5010, 5, "2025-11-01"), "0.00");
+        calcular(cod, 6, "2025-12-01");
+        EXPECT_EQ(valor(cod, 5004, 6, "2025-12-01"), "509.60");
+        EXPECT_EQ(valor(cod, 5010, 6, "2025-12-01"), c.pensao);
+        EXPECT_EQ(valor(cod, 9021, 6, "2025-12-01"), c.base);
+        EXPECT_EQ(valor(cod, 5022, 6, "2025-12-01"), c.irf);
+        EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), c.liquido);
+    }
+}
+
 TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
     funcionario(1, "3000");
     digitar(1, 73, "digval", "150");

@@ -283,11 +283,22 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
         EXPECT_EQ(valor(cod, 5009, 6, "2025-12-01"), c.primeira);
         EXPECT_EQ(valor(cod, 5004, 6, "2025-12-01"), c.inss);
         EXPECT_EQ(valor(cod, 5022, 6, "2025-12-01"), "0.00");
-        EXPECT_EQ(valor(cod, 9015, 6, "2025-12-01"), c.primeira); // FGTS only on what the first did not carry
+        // FGTS only on what the first did not carry, under the second instalment's base 9016 (the payslip's
+        // "Base Fgts 13º:"), the first's 9015 being "Base Fgts 1 P:".
+        EXPECT_EQ(valor(cod, 9016, 6, "2025-12-01"), c.primeira);
+        EXPECT_EQ(valor(cod, 9015, 6, "2025-12-01"), "0.00");
+        EXPECT_EQ(valor(cod, 9016, 5, "2025-11-01"), "0.00");
         EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), c.liquido);
+        EXPECT_EQ(txt(QString("select cast (cast (bfgts13 as numeric (18,2)) as varchar (20)) from basefgts "
+                              "where funcod=%1 and funmac='2025-12-01' and funesp=6")
+                          .arg(cod)),
+                  c.primeira);
     }
-    // Deposits of 8 % on the first instalment's base.
-    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "100.00");
+    // Deposits of 8 % on each instalment's base: 9007 for the first, 9008 for the second (1,250.00 each).
+    EXPECT_EQ(valor(1, 9007, 5, "2025-11-01"), "100.00");
+    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "0.00");
+    EXPECT_EQ(valor(1, 9008, 6, "2025-12-01"), "100.00");
+    EXPECT_EQ(valor(1, 9007, 6, "2025-12-01"), "0.00");
 }
 
 TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
@@ -311,7 +322,7 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     calcular(1, 5, "2025-11-01");
     // Ten months: 2,200 / 10 + 2.2 h x 13.6364 x 150 %, half of it.
     EXPECT_EQ(valor(1, 41, 5, "2025-11-01"), "132.50");
-    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "130.60"); // 8 % of 1,500 + 132.50
+    EXPECT_EQ(valor(1, 9007, 5, "2025-11-01"), "130.60"); // 8 % of 1,500 + 132.50
     calcular(1, 6, "2025-12-01");
     // Eleven months: 200.00 + 2 h x 13.6364 x 150 %.
     EXPECT_EQ(valor(1, 42, 6, "2025-12-01"), "240.91");

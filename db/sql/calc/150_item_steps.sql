@@ -135,7 +135,7 @@ BEGIN
            CASE :base
              WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
              WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt
-             WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt)
+             WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt) WHEN 9016 THEN p.profdt
              WHEN 9020 THEN p.proirf
              WHEN 9021 THEN IIF(:esp = 4, p.prordr,
                                 IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))

@@ -301,6 +301,27 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
     EXPECT_EQ(valor(1, 9007, 6, "2025-12-01"), "0.00");
 }
 
+// The first instalment is paid once in the year: calculated again in December after November's, it has
+// nothing to pay, and the second instalment deducts November's 1,500.00 alone: INSS 253.41, tax
+// (3,000.00 - 253.41) x 7.5 % - 182.16 = 23.83 on the 2025 table, net 3,000.00 - 1,500.00 - 253.41 - 23.83
+// = 1,222.76.
+TEST_F(MonthlyCalculation, TheFirstInstalmentIsPaidOnceInTheYear) {
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    calcular(1, 5, "2025-11-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-11-01"), "1500.00");
+    calcular(1, 5, "2025-12-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-12-01"), "0.00");
+    EXPECT_EQ(valor(1, 9005, 5, "2025-12-01"), "0.00");
+    EXPECT_EQ(valor(1, 9007, 5, "2025-12-01"), "0.00");
+    calcular(1, 6, "2025-12-01");
+    EXPECT_EQ(valor(1, 5009, 6, "2025-12-01"), "1500.00");
+    EXPECT_EQ(valor(1, 5022, 6, "2025-12-01"), "23.83");
+    EXPECT_EQ(valor(1, 9005, 6, "2025-12-01"), "1222.76");
+    // Recalculated in its own month, the first instalment is still due.
+    calcular(1, 5, "2025-11-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-11-01"), "1500.00");
+}
+
 TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
     db.exec("update dme set dmemed=1 where dmecod=1"); // the union asks for averages, as by default

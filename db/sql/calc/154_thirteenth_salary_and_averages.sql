@@ -210,7 +210,8 @@ END^
 -- 13th salary: one twelfth of the monthly salary for each month of the year that counts (calc_mesesdecimo,
 -- maternity months included) up to the final month (the 13th-salary control's month, else December).
 -- The first instalment (10) is half of it, and is not due when the 13th was advanced with a vacation
--- (item 20) in the year; the second (11) is the whole, less what was advanced (5009).
+-- (item 20) in the year or a first instalment was calculated in an earlier month of the year; the
+-- second (11) is the whole, less what was advanced (5009).
 CREATE OR ALTER PROCEDURE calc_decimoterceiro (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -232,6 +233,11 @@ BEGIN
   IF (esp = 5 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calesp = 3 AND calpro = 20
                             AND calval > 0 AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE)
                                                           AND CAST(:ano || '-12-01' AS DATE))) THEN
+    EXIT;
+  -- The advance is paid once in the year: a first instalment of an earlier month stands.
+  IF (esp = 5 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calesp = 5
+                            AND calpro IN (10, 41) AND calval > 0
+                            AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE) AND DATEADD(-1 MONTH TO :mac))) THEN
     EXIT;
   mesfinal = CAST(ano || '-12-01' AS DATE);
   IF (esp = 5) THEN

@@ -706,6 +706,25 @@ TEST_F(MonthlyCalculation, MealsBreakfastAndPercentageItems) {
     EXPECT_EQ(valor(cod, 67), "240.00");
 }
 
+// A teacher without a registry salary: the month's data takes the contracts' month, 20 hours a week x 4.5
+// at 30.00 an hour = 2,700.00 (not the 30.00 an hour), so the 13th salary is 2,700.00 (first instalment
+// 1,350.00) and its INSS 113.85 + 1,182.00 x 9 % = 220.23 on the 2025 table.
+TEST_F(MonthlyCalculation, TeachersThirteenthOnTheContractsMonth) {
+    funcionario(1, "0", "2020-01-01", 0, 0, {});
+    db.exec("update fun set funtfu=7, funpag=1 where funcod=1");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal, cdpdsc) "
+            "values (1, 1, 1, 33, 20, 4.5, 30, 'MATEMATICA')");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2025-11-01')");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2025-12-01')");
+    EXPECT_EQ(texto("select dmespm from dme where dmecod=1 and dmemac='2025-12-01'"), "2700.00");
+    calcular(1, 5, "2025-11-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-11-01"), "1350.00");
+    calcular(1, 6, "2025-12-01");
+    EXPECT_EQ(valor(1, 11, 6, "2025-12-01"), "2700.00");
+    EXPECT_EQ(valor(1, 5009, 6, "2025-12-01"), "1350.00");
+    EXPECT_EQ(valor(1, 5004, 6, "2025-12-01"), "220.23");
+}
+
 TEST_F(MonthlyCalculation, TeachersContractsAndPublicServantsCommission) {
     sequencia({34, 1}); // the typed contract item comes first and enters the teachers' rest base
     funcionario(1, "0");

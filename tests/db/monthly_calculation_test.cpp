@@ -322,6 +322,37 @@ TEST_F(MonthlyCalculation, TheFirstInstalmentIsPaidOnceInTheYear) {
     EXPECT_EQ(valor(1, 10, 5, "2025-11-01"), "1500.00");
 }
 
+// The first instalment counts its twelfths up to the final month chosen for it ("MÊS FINAL PARA CONTAGEM",
+// dte.dtemfi, the last day of the month): October gives 3,000.00 x 10/12 / 2 = 1,250.00, December the
+// whole half, 1,500.00, whatever month a 13th advance was recorded in (dteman). An advance typed in the
+// monthly payroll of July (item 20, kind 1, 1,500.00) is the year's advance: no first instalment, and
+// the second instalment deducts it (5009 1,500.00; net 3,000.00 - 1,500.00 - 253.41 - 23.83 = 1,222.76).
+TEST_F(MonthlyCalculation, FirstInstalmentFinalMonthAndTheMonthlyAdvance) {
+    const struct {
+        const char *dtemfi, *dteman, *primeira;
+    } casos[] = {{"2025-10-31", nullptr, "1250.00"}, {"2025-12-31", "2025-07-01", "1500.00"}};
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dtemfi);
+        funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-11-01"});
+        db.exec(QString("insert into dte (dteemp, dtecod, dteano, dtemfi, dteman) values (1, %1, 2025, '%2', %3)")
+                    .arg(cod)
+                    .arg(c.dtemfi)
+                    .arg(c.dteman ? QString("'%1'").arg(c.dteman) : QString("null")));
+        calcular(cod, 5, "2025-11-01");
+        EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), c.primeira);
+    }
+    funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
+                    "values (1, %1, '2025-07-01', 1, 20, 1500)")
+                .arg(cod));
+    calcular(cod, 5, "2025-11-01");
+    EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), "0.00");
+    calcular(cod, 6, "2025-12-01");
+    EXPECT_EQ(valor(cod, 5009, 6, "2025-12-01"), "1500.00");
+    EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), "1222.76");
+}
+
 TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
     db.exec("update dme set dmemed=1 where dmecod=1"); // the union asks for averages, as by default

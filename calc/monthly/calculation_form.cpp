@@ -324,6 +324,11 @@ void Tfcalculo::dadosiniciais() {
     comando("mediastodos")->setEnabled(bool(imprimirmedias));
     comando("proventos")->setEnabled(moduloRegistrado("provdescontos"));
     comando("calcularempresas")->setEnabled(empresas);
+    // F4 is the first instalment's final month in the 13th-salary kinds and the casual workers' production
+    // in the others; one key for both would answer neither.
+    const bool decimo = tipo == 5 || tipo == 6;
+    comando("mesfinal")->setShortcut(decimo ? QKeySequence(Qt::Key_F4) : QKeySequence());
+    comando("avulsos")->setShortcut(decimo ? QKeySequence() : QKeySequence(Qt::Key_F4));
     if (tipo == 5 || tipo == 6) {
         for (const char* nome : {"faixamatriculas", "faixaregime", "planilha", "diferencacct", "avulsos",
                                  "liberarcomplementar", "excluirdigitacao", "cargosalario", "proventos"})

@@ -298,11 +298,74 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryInstalments) {
         EXPECT_EQ(valor(cod, 5009, 6, "2025-12-01"), c.primeira);
         EXPECT_EQ(valor(cod, 5004, 6, "2025-12-01"), c.inss);
         EXPECT_EQ(valor(cod, 5022, 6, "2025-12-01"), "0.00");
-        EXPECT_EQ(valor(cod, 9015, 6, "2025-12-01"), c.primeira); // FGTS only on what the first did not carry
+        // FGTS only on what the first did not carry, under the second instalment's base 9016 (the payslip's
+        // "Base Fgts 13º:"), the first's 9015 being "Base Fgts 1 P:".
+        EXPECT_EQ(valor(cod, 9016, 6, "2025-12-01"), c.primeira);
+        EXPECT_EQ(valor(cod, 9015, 6, "2025-12-01"), "0.00");
+        EXPECT_EQ(valor(cod, 9016, 5, "2025-11-01"), "0.00");
         EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), c.liquido);
+        EXPECT_EQ(txt(QString("select cast (cast (bfgts13 as numeric (18,2)) as varchar (20)) from basefgts "
+                              "where funcod=%1 and funmac='2025-12-01' and funesp=6")
+                          .arg(cod)),
+                  c.primeira);
     }
-    // Deposits of 8 % on the first instalment's base.
-    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "100.00");
+    // Deposits of 8 % on each instalment's base: 9007 for the first, 9008 for the second (1,250.00 each).
+    EXPECT_EQ(valor(1, 9007, 5, "2025-11-01"), "100.00");
+    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "0.00");
+    EXPECT_EQ(valor(1, 9008, 6, "2025-12-01"), "100.00");
+    EXPECT_EQ(valor(1, 9007, 6, "2025-12-01"), "0.00");
+}
+
+// The first instalment is paid once in the year: calculated again in December after November's, it has
+// nothing to pay, and the second instalment deducts November's 1,500.00 alone: INSS 253.41, tax
+// (3,000.00 - 253.41) x 7.5 % - 182.16 = 23.83 on the 2025 table, net 3,000.00 - 1,500.00 - 253.41 - 23.83
+// = 1,222.76.
+TEST_F(MonthlyCalculation, TheFirstInstalmentIsPaidOnceInTheYear) {
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    calcular(1, 5, "2025-11-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-11-01"), "1500.00");
+    calcular(1, 5, "2025-12-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-12-01"), "0.00");
+    EXPECT_EQ(valor(1, 9005, 5, "2025-12-01"), "0.00");
+    EXPECT_EQ(valor(1, 9007, 5, "2025-12-01"), "0.00");
+    calcular(1, 6, "2025-12-01");
+    EXPECT_EQ(valor(1, 5009, 6, "2025-12-01"), "1500.00");
+    EXPECT_EQ(valor(1, 5022, 6, "2025-12-01"), "23.83");
+    EXPECT_EQ(valor(1, 9005, 6, "2025-12-01"), "1222.76");
+    // Recalculated in its own month, the first instalment is still due.
+    calcular(1, 5, "2025-11-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-11-01"), "1500.00");
+}
+
+// The first instalment counts its twelfths up to the final month chosen for it ("MÊS FINAL PARA CONTAGEM",
+// dte.dtemfi, the last day of the month): October gives 3,000.00 x 10/12 / 2 = 1,250.00, December the
+// whole half, 1,500.00, whatever month a 13th advance was recorded in (dteman). An advance typed in the
+// monthly payroll of July (item 20, kind 1, 1,500.00) is the year's advance: no first instalment, and
+// the second instalment deducts it (5009 1,500.00; net 3,000.00 - 1,500.00 - 253.41 - 23.83 = 1,222.76).
+TEST_F(MonthlyCalculation, FirstInstalmentFinalMonthAndTheMonthlyAdvance) {
+    const struct {
+        const char *dtemfi, *dteman, *primeira;
+    } casos[] = {{"2025-10-31", nullptr, "1250.00"}, {"2025-12-31", "2025-07-01", "1500.00"}};
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dtemfi);
+        funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-11-01"});
+        db.exec(QString("insert into dte (dteemp, dtecod, dteano, dtemfi, dteman) values (1, %1, 2025, '%2', %3)")
+                    .arg(cod)
+                    .arg(c.dtemfi)
+                    .arg(c.dteman ? QString("'%1'").arg(c.dteman) : QString("null")));
+        calcular(cod, 5, "2025-11-01");
+        EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), c.primeira);
+    }
+    funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) "
+                    "values (1, %1, '2025-07-01', 1, 20, 1500)")
+                .arg(cod));
+    calcular(cod, 5, "2025-11-01");
+    EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), "0.00");
+    calcular(cod, 6, "2025-12-01");
+    EXPECT_EQ(valor(cod, 5009, 6, "2025-12-01"), "1500.00");
+    EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), "1222.76");
 }
 
 TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
@@ -326,7 +389,7 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     calcular(1, 5, "2025-11-01");
     // Ten months: 2,200 / 10 + 2.2 h x 13.6364 x 150 %, half of it.
     EXPECT_EQ(valor(1, 41, 5, "2025-11-01"), "132.50");
-    EXPECT_EQ(valor(1, 9008, 5, "2025-11-01"), "130.60"); // 8 % of 1,500 + 132.50
+    EXPECT_EQ(valor(1, 9007, 5, "2025-11-01"), "130.60"); // 8 % of 1,500 + 132.50
     calcular(1, 6, "2025-12-01");
     // Eleven months: 200.00 + 2 h x 13.6364 x 150 %.
     EXPECT_EQ(valor(1, 42, 6, "2025-12-01"), "240.91");
@@ -351,6 +414,42 @@ TEST_F(MonthlyCalculation, ThirteenthSalaryAverages) {
     item(2, "2025-09-01", 73, "0", "80");
     calcular(2, 6, "2025-12-01");
     EXPECT_EQ(valor(2, 42, 6, "2025-12-01"), "80.00");
+}
+
+// Alimony withheld on the 13th salary lowers the 13th's income-tax base, as the month's alimony lowers the
+// month's. 5,000.00 a month, second instalment of December 2025 (no first-instalment alimony: the
+// contribution bases of the first instalment are empty):
+//   INSS 113.85 + 1,275.88 x 9 % + 1,396.95 x 12 % + 809.17 x 14 % = 509.597 -> 509.60.
+//   30 % of the gross (9012 base 5,000.00): 1,500.00; base 5,000.00 - 509.60 - 1,500.00 = 2,990.40,
+//   tax 2,990.40 x 15 % - 394.16 = 54.40 (334.85 on 4,490.40 if the alimony were not deducted);
+//   net 5,000.00 - 2,500.00 - 509.60 - 1,500.00 - 54.40 = 436.00.
+//   30 % of what is left after INSS and tax: A = 30 % x (4,490.40 - ((4,490.40 - A) x 15 % - 394.16))
+//   = (1,263.30) / 0.955 = 1,322.83; base 3,167.57, tax 80.9755 -> 80.98, and 30 % x (4,490.40 - 80.98)
+//   = 1,322.83 indeed; net 5,000.00 - 2,500.00 - 509.60 - 1,322.83 - 80.98 = 586.59.
+TEST_F(MonthlyCalculation, AlimonyOnTheThirteenthLowersItsIncomeTaxBase) {
+    sequencia({1, 5001, 5004, 5010, 5002, 5022});
+    const struct {
+        int liquidoapos;
+        const char *pensao, *base, *irf, *liquido;
+    } casos[] = {{1, "1500.00", "2990.40", "54.40", "436.00"}, {0, "1322.83", "3167.57", "80.98", "586.59"}};
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pensao);
+        funcionario(++cod, "5000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+        db.exec(QString("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) "
+                        "values (1, %1, 30, 2, %2, 1)")
+                    .arg(cod)
+                    .arg(c.liquidoapos));
+        calcular(cod, 5, "2025-11-01");
+        EXPECT_EQ(valor(cod, 10, 5, "2025-11-01"), "2500.00");
+        EXPECT_EQ(valor(cod, 5010, 5, "2025-11-01"), "0.00");
+        calcular(cod, 6, "2025-12-01");
+        EXPECT_EQ(valor(cod, 5004, 6, "2025-12-01"), "509.60");
+        EXPECT_EQ(valor(cod, 5010, 6, "2025-12-01"), c.pensao);
+        EXPECT_EQ(valor(cod, 9021, 6, "2025-12-01"), c.base);
+        EXPECT_EQ(valor(cod, 5022, 6, "2025-12-01"), c.irf);
+        EXPECT_EQ(valor(cod, 9005, 6, "2025-12-01"), c.liquido);
+    }
 }
 
 TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
@@ -651,6 +750,25 @@ TEST_F(MonthlyCalculation, MealsBreakfastAndPercentageItems) {
     calcular(cod);
     EXPECT_EQ(valor(cod, 33), "2000.00");
     EXPECT_EQ(valor(cod, 67), "240.00");
+}
+
+// A teacher without a registry salary: the month's data takes the contracts' month, 20 hours a week x 4.5
+// at 30.00 an hour = 2,700.00 (not the 30.00 an hour), so the 13th salary is 2,700.00 (first instalment
+// 1,350.00) and its INSS 113.85 + 1,182.00 x 9 % = 220.23 on the 2025 table.
+TEST_F(MonthlyCalculation, TeachersThirteenthOnTheContractsMonth) {
+    funcionario(1, "0", "2020-01-01", 0, 0, {});
+    db.exec("update fun set funtfu=7, funpag=1 where funcod=1");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdppro, cdphse, cdpaul, cdpsal, cdpdsc) "
+            "values (1, 1, 1, 33, 20, 4.5, 30, 'MATEMATICA')");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2025-11-01')");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2025-12-01')");
+    EXPECT_EQ(texto("select dmespm from dme where dmecod=1 and dmemac='2025-12-01'"), "2700.00");
+    calcular(1, 5, "2025-11-01");
+    EXPECT_EQ(valor(1, 10, 5, "2025-11-01"), "1350.00");
+    calcular(1, 6, "2025-12-01");
+    EXPECT_EQ(valor(1, 11, 6, "2025-12-01"), "2700.00");
+    EXPECT_EQ(valor(1, 5009, 6, "2025-12-01"), "1350.00");
+    EXPECT_EQ(valor(1, 5004, 6, "2025-12-01"), "220.23");
 }
 
 TEST_F(MonthlyCalculation, TeachersContractsAndPublicServantsCommission) {

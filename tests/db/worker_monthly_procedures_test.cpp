@@ -101,8 +101,10 @@ TEST_F(WorkerMonthly, SnapshotCopiesTheRegistryAndWorksOutTheMonthFigures) {
     db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-01-01', 'A', 180)");
     db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-04-01', 'A', 200)");
     worker(1, 3, "PAULO PROFESSOR", "0", 0, "funtfu", "7");
-    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 3, 1, 1200)");
-    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 3, 2, 800.5)");
+    // Contracts of 20 hours a week x 5 at 12.00 an hour (1,200.00 a month) and of 10 hours x 4.5 at 17.7889
+    // (800.5005 -> 800.50): the teacher's month is 2,000.50, not the sum of the values per hour.
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdphse, cdpaul, cdpsal) values (1, 3, 1, 20, 5, 12)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdphse, cdpaul, cdpsal) values (1, 3, 2, 10, 4.5, 17.7889)");
     dadosdofuncionario(1, marco);
     dadosdofuncionario(2, QDate(2024, 3, 15)); // any day of the month names the month
     dadosdofuncionario(3, marco);

@@ -138,10 +138,12 @@ BEGIN
   SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0), COALESCE(funtfu, 0)
   FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :pag, :tur, :sin, :sal, :tfu;
-  -- A teacher without a registry salary earns the sum of his teaching contracts a month.
+  -- A teacher without a registry salary earns the sum of his teaching contracts a month: each contract's
+  -- weekly hours times its monthly coefficient at its value per hour, as the payroll pays them.
   IF (tfu = 7 AND sal = 0) THEN
   BEGIN
-    SELECT COALESCE(SUM(cdpsal), 0) FROM cdp WHERE cdpemp = :emp AND cdpcod = :cod INTO :sal;
+    SELECT COALESCE(SUM(ROUND(cdphse * cdpsal * cdpaul, 2)), 0) FROM cdp
+    WHERE cdpemp = :emp AND cdpcod = :cod AND cdphse > 0 INTO :sal;
     pag = 0;
   END
   SELECT empreg, emppcc, empdpc FROM emp WHERE empcod = :emp INTO :empreg, :emppcc, :empdpc;

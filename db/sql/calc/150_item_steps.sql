@@ -116,7 +116,9 @@ END^
 -- (codes up to 5000) add, deductions (5001 to 8999) subtract. The weekly rest of an item (1000 + its
 -- code) follows that item's switches unless it has a pay item of its own. The income-tax bases also
 -- lose the dependants' deduction (item 9048). 9021 is the 13th salary's income-tax base of the
--- instalments, 9022 that of a termination (kinds 4 and 7). In the vacation calculation (kind 3) the
+-- instalments, 9022 that of a termination (kinds 4 and 7); in the second instalment (kind 6) 9021 loses
+-- the alimony withheld on the 13th salary, which the law deducts from it as the monthly base loses the
+-- month's (the catalogue marks alimony for the monthly base only). In the vacation calculation (kind 3) the
 -- vacation's income-tax base 9023 loses the vacation's own social security (5001, 5042), which the law
 -- deducts from the vacation pay it was withheld on, and the dependants' deduction the vacation's tax wrote.
 CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
@@ -133,8 +135,11 @@ BEGIN
            CASE :base
              WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
              WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt
-             WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt)
-             WHEN 9020 THEN p.proirf WHEN 9021 THEN IIF(:esp = 4, p.prordr, p.proird) WHEN 9022 THEN p.prordr
+             WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt) WHEN 9016 THEN p.profdt
+             WHEN 9020 THEN p.proirf
+             WHEN 9021 THEN IIF(:esp = 4, p.prordr,
+                                IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))
+             WHEN 9022 THEN p.prordr
              WHEN 9023 THEN IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife)
              WHEN 9024 THEN p.proifi WHEN 9025 THEN p.proper WHEN 9027 THEN p.prohat
              WHEN 9028 THEN p.prodsc WHEN 9030 THEN p.prosfa WHEN 9031 THEN p.provtr

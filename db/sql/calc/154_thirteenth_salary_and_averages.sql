@@ -146,8 +146,8 @@ BEGIN
 END^
 
 -- What the worker was advanced of the year's 13th salary up to the month: the first instalment with its
--- averages (kind 5, items 10 and 41) and the advance paid with a vacation (kind 3, item 20). The second
--- instalment and the termination deduct it (5009).
+-- averages (kind 5, items 10 and 41) and the advance paid with a vacation or in a monthly payroll (kinds 3
+-- and 1, item 20). The second instalment and the termination deduct it (5009).
 CREATE OR ALTER PROCEDURE calc_decimoadiantado (emp INTEGER, cod INTEGER, mac DATE)
 RETURNS (valor NUMERIC(18,4))
 AS
@@ -156,7 +156,7 @@ BEGIN
   WHERE calemp = :emp AND calcod = :cod
     AND calmac BETWEEN DATEADD(1 - EXTRACT(DAY FROM :mac) DAY TO DATEADD(1 - EXTRACT(MONTH FROM :mac) MONTH TO :mac))
                    AND :mac
-    AND ((calesp = 5 AND calpro IN (10, 41)) OR (calesp = 3 AND calpro = 20))
+    AND ((calesp = 5 AND calpro IN (10, 41)) OR (calesp IN (1, 3) AND calpro = 20))
   INTO :valor;
   SUSPEND;
 END^
@@ -208,9 +208,11 @@ BEGIN
 END^
 
 -- 13th salary: one twelfth of the monthly salary for each month of the year that counts (calc_mesesdecimo,
--- maternity months included) up to the final month (the 13th-salary control's month, else December).
--- The first instalment (10) is half of it, and is not due when the 13th was advanced with a vacation
--- (item 20) in the year; the second (11) is the whole, less what was advanced (5009).
+-- maternity months included) up to the final month (for the first instalment the final month of the
+-- 13th-salary control, dtemfi, else December). The first instalment (10) is half of it, and is not due
+-- when the 13th was advanced with a vacation or a monthly payroll (item 20) in the year or a first
+-- instalment was calculated in an earlier month of the year; the
+-- second (11) is the whole, less what was advanced (5009).
 CREATE OR ALTER PROCEDURE calc_decimoterceiro (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -229,13 +231,20 @@ BEGIN
   SELECT funpcc, funadm FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :adm;
   SELECT dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm;
   ano = EXTRACT(YEAR FROM mac);
-  IF (esp = 5 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calesp = 3 AND calpro = 20
-                            AND calval > 0 AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE)
-                                                          AND CAST(:ano || '-12-01' AS DATE))) THEN
+  IF (esp = 5 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calesp IN (1, 3)
+                            AND calpro = 20 AND calval > 0
+                            AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE) AND CAST(:ano || '-12-01' AS DATE))) THEN
+    EXIT;
+  -- The advance is paid once in the year: a first instalment of an earlier month stands.
+  IF (esp = 5 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calesp = 5
+                            AND calpro IN (10, 41) AND calval > 0
+                            AND calmac BETWEEN CAST(:ano || '-01-01' AS DATE) AND DATEADD(-1 MONTH TO :mac))) THEN
     EXIT;
   mesfinal = CAST(ano || '-12-01' AS DATE);
+  -- The final month chosen for the first instalment's count (dtemfi, the last day of that month).
   IF (esp = 5) THEN
-    SELECT COALESCE(dteman, :mesfinal) FROM dte WHERE dteemp = :emp AND dtecod = :cod AND dteano = :ano
+    SELECT COALESCE(DATEADD(1 - EXTRACT(DAY FROM dtemfi) DAY TO dtemfi), :mesfinal) FROM dte
+    WHERE dteemp = :emp AND dtecod = :cod AND dteano = :ano
     INTO :mesfinal;
   inicio = calc_iniciodecimo(adm, ano);
   SELECT meses, maternidade

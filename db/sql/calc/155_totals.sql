@@ -2,8 +2,9 @@
 
 SET TERM ^ ;
 
--- FGTS: the base of the month (9014) or of the 13th salary (9015) and the employer's deposit on it
--- (9006, 9008) at 8 %, 2 % for apprentices (category 7).
+-- FGTS: the base of the month (9014), of the first 13th instalment (9015) or of the second (9016) and
+-- the employer's deposit on it (9006, 9007, 9008) at 8 %, 2 % for apprentices (category 7). The payslips,
+-- the payroll sheets and the GRRF part of a 13th run read each instalment under its own codes.
 CREATE OR ALTER PROCEDURE calc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -16,8 +17,8 @@ BEGIN
   IF (esp NOT IN (1, 5, 6)) THEN EXIT;
   SELECT funpcc, COALESCE(funcat, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat;
   taxa = IIF(cat = 7, 2, 8);
-  itembase = IIF(esp = 1, 9014, 9015);
-  itemdeposito = IIF(esp = 1, 9006, 9008);
+  itembase = DECODE(esp, 1, 9014, 5, 9015, 9016);
+  itemdeposito = DECODE(esp, 1, 9006, 5, 9007, 9008);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase) INTO :base;
   IF (base > 0) THEN
   BEGIN
@@ -85,7 +86,7 @@ BEGIN
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :binss;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :binss13;
   SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014) INTO :bfgts;
-  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9015) INTO :bfgts13;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, IIF(:esp = 6, 9016, 9015)) INTO :bfgts13;
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
                                   bfgts13, vinss, vinss13, salmat, sfamilia)
   VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss, :binss13, :bfgts, :bfgts13,

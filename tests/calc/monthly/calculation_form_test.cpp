@@ -88,6 +88,37 @@ TEST_F(CalculationForm, ShowsTheSelectedWorkersItemsAndHeader) {
     EXPECT_TRUE(f.comando("calcularempresas")->isEnabled());
 }
 
+// F4 opens the final month of the first instalment in the 13th-salary kinds ("MÊS FINAL PARA CONTAGEM")
+// and the casual workers' production in the monthly kinds ("PRODUÇÃO AVULSOS-RPA-FRETES").
+TEST_F(CalculationForm, F4FollowsTheKind) {
+    cadastrar(trabalhador(1, "ANA"), 1);
+    const struct {
+        int tipo;
+        const char *comF4, *semF4;
+    } casos[] = {{5, "mesfinal", "avulsos"}, {6, "mesfinal", "avulsos"}, {1, "avulsos", "mesfinal"},
+                 {2, "avulsos", "mesfinal"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        atual().tipodecalculo = c.tipo;
+        Tfcalculo f;
+        f.show();
+        EXPECT_EQ(f.comando(c.comF4)->shortcut(), QKeySequence(Qt::Key_F4));
+        EXPECT_TRUE(f.comando(c.semF4)->shortcut().isEmpty());
+    }
+    atual().tipodecalculo = 5;
+    Tfcalculo f;
+    f.show();
+    EXPECT_TRUE(f.comando("mesfinal")->isEnabled());
+    QString legenda;
+    ModalDriver fechar([&](QWidget* w) {
+        legenda = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    f.comando("mesfinal")->trigger();
+    EXPECT_TRUE(fechar.acted());
+    EXPECT_EQ(legenda.toStdString(), "  MÊS FINAL 1ª PARCELA");
+}
+
 // Opened at its own size, the form shows every column of both grids, the items' values included.
 TEST_F(CalculationForm, BothGridsShowAllTheirColumns) {
     cadastrar(trabalhador(1, "ANA"), 1);

@@ -117,8 +117,10 @@ bool prepararcoletiva(ImpressaoDasFerias& imp, Dataset& linhas, Dataset& itens, 
     imp.medias = &dm2->medias;
 
     TextosDasFerias& t = textosferias;
-    t = textosdogozo(ipa, fpa, igo, fgi, pagamento, imp.empresa, textodosdias(campo("cfrd09").asMoney(), Money()),
-                     vendidos, campo("cfrd13").asMoney());
+    // The net amount signed for also pays the leave days of a worker short of a year, so the receipt names them.
+    t = textosdogozo(ipa, fpa, igo, fgi, pagamento, imp.empresa,
+                     textodosdias(campo("cfrd09").asMoney(), campo("cfrd69").asMoney()), vendidos,
+                     campo("cfrd13").asMoney());
     if (vendidos > 0) {
         abrir(abono, sqldocumentoscoletivos::itensdoabono(), empresa, funcionario, calmac);
         imp.abono = &abono;

@@ -80,6 +80,27 @@ TEST_F(CollectiveDocuments, NoticeAndReceiptOfEveryCalculatedWorker) {
     EXPECT_TRUE(s.contains("SAO PAULO, 30/05/2025"));
 }
 
+// A worker short of a year of service: admitted 01/12/2024, on collective vacation from 02/06/2025 for 30
+// days, has 6 months (01/12/2024 to 01/06/2025) = 6/12 x 30 = 15 days of vacation and the other 15 days as
+// paid leave (item 69). The receipt he signs names both, as the individual receipt does, since its net
+// amount pays both.
+TEST_F(CollectiveDocuments, ReceiptNamesThePaidLeaveDaysOfAWorkerShortOfAYear) {
+    trabalhador(3, "2024-12-01", "2024-12-01", "2025-11-30");
+    preparar(3);
+    selecionar({3});
+    OpcoesDaColetiva o = opcoes(30);
+    o.inicio = QDate(2025, 6, 2);
+    o.fim = o.inicio.addDays(29);
+    o.fimretorno = o.fim;
+    abrirselecionados();
+    const ResultadoDaColetiva r = calcularcoletivas(o);
+    ASSERT_EQ(r.calculados, 1) << log().join("\n").toStdString();
+    abrirselecionados();
+    const QString t = texto(Tffrtavfe(EscolhasDosDocumentos{}).documento());
+    EXPECT_TRUE(t.contains("referente a 15 dias de ferias e 15 dias de licenca remunerada")) << t.toStdString();
+    EXPECT_TRUE(t.contains("PERIODO AQUISITIVO: 01/12/2024 A 01/06/2025")) << t.toStdString();
+}
+
 TEST_F(CollectiveDocuments, SoldDaysPagesOnlyWithSoldDays) {
     calcular({1});
     EXPECT_EQ(Tffrtsoab(EscolhasDosDocumentos{}).documento().pageCount(), 0);

@@ -445,6 +445,21 @@ BEGIN
   END
 END^
 
+-- The profit sharing paid to the worker in the monthly payrolls and terminations of the calendar year
+-- before the month (the items of income-report class 12) and the profit-sharing tax (5048) they withheld.
+CREATE OR ALTER PROCEDURE calc_plrdoano (emp INTEGER, cod INTEGER, mac DATE)
+RETURNS (pago NUMERIC(18,4), retido NUMERIC(18,4))
+AS
+BEGIN
+  SELECT COALESCE(SUM(IIF(c.calpro = 5048, 0, c.calval)), 0), COALESCE(SUM(IIF(c.calpro = 5048, c.calval, 0)), 0)
+  FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp IN (1, 4)
+    AND c.calmac >= DATEADD(1 - EXTRACT(MONTH FROM :mac) MONTH TO :mac) AND c.calmac < :mac
+    AND ((c.calpro < 5000 AND p.procdc = 12) OR c.calpro = 5048)
+  INTO :pago, :retido;
+  SUSPEND;
+END^
+
 -- Income tax on profit sharing (5048). The law taxes profit sharing apart from every other income, on
 -- its own annual table (irp of the competence or of the latest month before it): on all the profit
 -- sharing paid in the calendar year (the items of income-report class 12 of the monthly payrolls and
@@ -481,12 +496,7 @@ BEGIN
   WHERE p.procdc = 12
   INTO :plr;
   IF (plr <= 0) THEN EXIT;
-  SELECT COALESCE(SUM(IIF(c.calpro = 5048, 0, c.calval)), 0), COALESCE(SUM(IIF(c.calpro = 5048, c.calval, 0)), 0)
-  FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
-  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp IN (1, 4)
-    AND c.calmac >= DATEADD(1 - EXTRACT(MONTH FROM :mes) MONTH TO :mes) AND c.calmac < :mes
-    AND ((c.calpro < 5000 AND p.procdc = 12) OR c.calpro = 5048)
-  INTO :anterior, :retido;
+  SELECT pago, retido FROM calc_plrdoano (:emp, :cod, :mes) INTO :anterior, :retido;
   SELECT MAX(irpmac) FROM irp WHERE irpmac <= :mac INTO :tab;
   IF (tab IS NULL) THEN
     EXCEPTION ex_calculo_sem_dados 'Não há tabela de imposto de renda sobre PLR em vigor na competência ' ||

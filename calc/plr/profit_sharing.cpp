@@ -137,6 +137,8 @@ void calcularplr(Connection& conexao, int empresa, const QDate& competencia, con
     Dataset faltas(conexao);
     faltas.setSql("select calpro, calref, calqtd, calhrs from cal where calemp=:emp and calcod=:cod and "
                   "calmac>=:ini and calmac<=:fin and (calpro=5012 or calpro=5051) and calesp=:esp ");
+    Dataset ano(conexao);
+    ano.setSql("select pago, retido from calc_plrdoano (:emp, :cod, :mac)");
     for (LinhaPlr& l : linhas) {
         if (!l.marcado() || l.qtdmes < 1)
             continue;
@@ -164,12 +166,22 @@ void calcularplr(Connection& conexao, int empresa, const QDate& competencia, con
         if (!faixa)
             continue;
         const Money valor = valordoplr(l.salario, faixa->plrpct);
-        const ImpostoPlr ir = impostodoplr(conexao, competencia, valor);
+        // The table is annual: the year's earlier payments are taxed again with this one, less what they
+        // withheld, as the payroll will withhold it.
+        ano.setParam("emp", empresa);
+        ano.setParam("cod", l.funcod);
+        ano.setParam("mac", competencia);
+        ano.open();
+        const Money pago = ano.field("pago").asMoney();
+        const Money retido = ano.field("retido").asMoney();
+        ano.close();
+        const ImpostoPlr ir = impostodoplr(conexao, competencia, valor + pago);
+        const Money imposto = ir.valorirf > retido ? ir.valorirf - retido : Money();
         l.plrpct = faixa->plrpct;
         l.total = valor;
-        l.irenda = ir.valorirf;
+        l.irenda = imposto;
         l.pctlirf = ir.percentual;
-        l.liquido = valor - ir.valorirf;
+        l.liquido = valor - imposto;
     }
 }
 

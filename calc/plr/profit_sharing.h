@@ -87,8 +87,9 @@ int maiormesesplr(const QVector<FaixaPlr>& faixas);
 QVector<LinhaPlr> funcionariosdoplr(Connection& conexao, int empresa, const QDate& competencia, int maiormeses);
 
 // Calculates every marked row with at least one month of service: its absences of the monthly payroll's
-// items 5012 and 5051 over the months counted, its band, value, tax and net value. A row that earns no band
-// keeps its values.
+// items 5012 and 5051 over the months counted, its band, value, tax and net value. The tax is that of the
+// year's profit sharing with this value (calc_plrdoano) less what the year's earlier payments withheld. A
+// row that earns no band keeps its values.
 void calcularplr(Connection& conexao, int empresa, const QDate& competencia, const QVector<FaixaPlr>& faixas,
                  QVector<LinhaPlr>& linhas);
 

@@ -474,3 +474,65 @@ TEST_F(PayrollLawCases, MissingDataStopsTheCalculation) {
 }
 
 } // namespace
+
+// Profit sharing is taxed apart from the month's pay, on its own annual table, over the year's payments
+// less the profit-sharing tax already withheld; it bears no INSS and no FGTS. Table of May 2025: exempt up
+// to 8,214.40; 7.5 % less 616.08 up to 9,922.28; 15 % less 1,360.25 up to 13,167.00; 22.5 % less 2,347.78
+// up to 16,380.38; 27.5 % less 3,166.80 above.
+TEST_F(PayrollLawCases, ProfitSharingIsTaxedApartOnItsAnnualTable) {
+    db.exec("insert into scm (empreg, scmseq, scmcod) values (1, 20, 46)");
+    db.exec("insert into scm (empreg, scmseq, scmcod) values (1, 21, 5048)");
+    db.exec("execute procedure recodificarscm (1)");
+    const char* faixas[] = {"1, 8214.40, 0, 0", "2, 9922.28, 7.5, 616.08", "3, 13167.00, 15, 1360.25",
+                            "4, 16380.38, 22.5, 2347.78", "5, 999999999, 27.5, 3166.80"};
+    for (const char* f : faixas)
+        db.exec(QString("insert into irp (irpmac, irpfxa, irpval, irpper, irpded) values ('2025-05-01', %1)").arg(f));
+    auto plr = [&](int cod, const QString& mes, const QString& valor) {
+        db.exec(QString("insert into dig (digemp, digmac, digcod, digesp, digpro, digval) values (1, '%1', %2, 1, 46, %3)")
+                    .arg(mes)
+                    .arg(cod)
+                    .arg(valor));
+    };
+
+    // 3,000.00 and 10,000.00 of PLR: the month's tax stays on the salary alone (INSS 253.41; 3,000.00 -
+    // 607.20 = 2,392.80 exempt), the PLR pays 10,000.00 x 15 % - 1,360.25 = 139.75 (taxed with the salary
+    // on the monthly table the month would have withheld (13,000.00 - 607.20) x 27.5 % - 908.73 = 2,499.29).
+    funcionario(1, "3000", "2025-12-01");
+    plr(1, "2025-12-01", "10000");
+    calcular(1, "2025-12-01");
+    EXPECT_EQ(valor(1, 5001, "2025-12-01"), "253.41");
+    EXPECT_EQ(valor(1, 5002, "2025-12-01"), "0.00");
+    EXPECT_EQ(valor(1, 5048, "2025-12-01"), "139.75");
+    EXPECT_EQ(valor(1, 9011, "2025-12-01"), "3000.00");
+    EXPECT_EQ(valor(1, 9014, "2025-12-01"), "3000.00");
+    EXPECT_EQ(valor(1, 9020, "2025-12-01"), "2746.59");
+    EXPECT_EQ(valor(1, 9005, "2025-12-01"), "12606.84"); // 13,000.00 - 253.41 - 139.75
+
+    // A second payment of the year: July 9,000.00 withheld 9,000.00 x 7.5 % - 616.08 = 58.92; December's
+    // 10,000.00 is taxed on 19,000.00: x 27.5 % - 3,166.80 = 2,058.20, less the 58.92 withheld: 1,999.28.
+    // The PLR of December 2024 belongs to another year and does not count.
+    funcionario(2, "3000", "2025-07-01");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 2, '2025-12-01')");
+    db.exec("execute procedure calc_gravaritem (1, 2, '2024-12-01', 1, 46, 0, 0, '', 5000, 0, 0, 0, 1, '')");
+    plr(2, "2025-07-01", "9000");
+    calcular(2, "2025-07-01");
+    EXPECT_EQ(valor(2, 5048, "2025-07-01"), "58.92");
+    plr(2, "2025-12-01", "10000");
+    calcular(2, "2025-12-01");
+    EXPECT_EQ(valor(2, 5048, "2025-12-01"), "1999.28");
+    EXPECT_EQ(valor(2, 5002, "2025-12-01"), "0.00");
+
+    // Up to the exempt limit of the year nothing is withheld: 8,214.40.
+    funcionario(3, "3000", "2025-12-01");
+    plr(3, "2025-12-01", "8214.40");
+    calcular(3, "2025-12-01");
+    EXPECT_EQ(valor(3, 5048, "2025-12-01"), "0.00");
+
+    // PLR paid in a month without a profit-sharing table in force stops the calculation.
+    db.exec("delete from irp");
+    funcionario(4, "3000", "2025-12-01");
+    plr(4, "2025-12-01", "1000");
+    EXPECT_NE(erro("execute procedure calculonormal (1, 4, '2025-12-01', 1)")
+                  .find("Não há tabela de imposto de renda sobre PLR em vigor na competência 12/2025"),
+              std::string::npos);
+}

@@ -547,6 +547,28 @@ TEST_F(Darf, TheTaxOfATerminationIsPaidOnceUnderTheTermination) {
     EXPECT_EQ(g[4], "5 0561 35.00 20/04/2024 ");
 }
 
+TEST_F(Darf, ProfitSharingTaxHasAGuideOfItsOwn) {
+    // ANA's payroll withholds 60,00 on her PLR (5048) and DANIEL's termination 7,00 on his; PLR is taxed apart
+    // and paid under revenue code 3562 (kind 9), while the payroll's guide stays 170,00. The copy of DANIEL's
+    // termination in the month's payroll is not counted twice.
+    Worker(1, 3).employer(1).name("DANIEL").kind(0).insert(db);
+    item(1, 1, marco, 1, 5048, "60.00", "1.001");
+    for (int esp : {4, 1}) {
+        item(1, 3, marco, esp, 5048, "7.00", "1.001");
+        item(1, 3, marco, esp, 5014, "1000.00", "1.001");
+    }
+    const auto r = darf(1, 0, 0, 0, 0, 0, 0, "order by imposto");
+    const QStringList g = guias(r);
+    ASSERT_EQ(g.size(), 7);
+    EXPECT_EQ(g[0], "1 0561 170.00 20/04/2024 ");
+    EXPECT_EQ(g[6], "9 3562 67.00 20/04/2024 ");
+    EXPECT_EQ(r[6].at("observacao1").toString(), "IRRF - PARTICIPACAO NOS LUCROS");
+    QStringList linhas;
+    for (const Row& l : darf(1, 0, 0, 0, 1, 0, 0, "where imposto = 9 order by fun_nom "))
+        linhas << l.at("fun_nom").toString() + " " + cents(l.at("virf")) + " " + l.at("tipo").toString();
+    EXPECT_EQ(linhas, QStringList({"ANA 60.00 PLR", "DANIEL 7.00 PLR"}));
+}
+
 TEST_F(Darf, WorkerLinesOfTheConferenceListing) {
     QStringList linhas;
     for (const Row& r : darf(2, 0, 2, 1, 1, 0, 0, "order by imposto, fun_nom "))

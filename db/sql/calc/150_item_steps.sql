@@ -115,7 +115,8 @@ END^
 -- A base is the sum of the items written so far whose pay item carries the base's switch: earnings
 -- (codes up to 5000) add, deductions (5001 to 8999) subtract. The weekly rest of an item (1000 + its
 -- code) follows that item's switches unless it has a pay item of its own. The income-tax bases also
--- lose the dependants' deduction (item 9048). 9021 is the 13th salary's income-tax base of the
+-- lose the dependants' deduction (item 9048). Profit sharing (income-report class 12) stays out of the
+-- month's base 9020: it is taxed apart (calc_irfplr). 9021 is the 13th salary's income-tax base of the
 -- instalments, 9022 that of a termination (kinds 4 and 7); in the second instalment (kind 6) 9021 loses
 -- the alimony withheld on the 13th salary, which the law deducts from it as the monthly base loses the
 -- month's (the catalogue marks alimony for the monthly base only). In the vacation calculation (kind 3) the
@@ -136,7 +137,7 @@ BEGIN
              WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
              WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt
              WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt) WHEN 9016 THEN p.profdt
-             WHEN 9020 THEN p.proirf
+             WHEN 9020 THEN IIF(p.procdc = 12, 0, p.proirf)
              WHEN 9021 THEN IIF(:esp = 4, p.prordr,
                                 IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))
              WHEN 9022 THEN p.prordr

@@ -445,6 +445,79 @@ BEGIN
   END
 END^
 
+-- The profit sharing paid to the worker in the monthly payrolls and terminations of the calendar year
+-- before the month (the items of income-report class 12) and the profit-sharing tax (5048) they withheld.
+CREATE OR ALTER PROCEDURE calc_plrdoano (emp INTEGER, cod INTEGER, mac DATE)
+RETURNS (pago NUMERIC(18,4), retido NUMERIC(18,4))
+AS
+BEGIN
+  SELECT COALESCE(SUM(IIF(c.calpro = 5048, 0, c.calval)), 0), COALESCE(SUM(IIF(c.calpro = 5048, c.calval, 0)), 0)
+  FROM cal c JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp IN (1, 4)
+    AND c.calmac >= DATEADD(1 - EXTRACT(MONTH FROM :mac) MONTH TO :mac) AND c.calmac < :mac
+    AND ((c.calpro < 5000 AND p.procdc = 12) OR c.calpro = 5048)
+  INTO :pago, :retido;
+  SUSPEND;
+END^
+
+-- Income tax on profit sharing (5048). The law taxes profit sharing apart from every other income, on
+-- its own annual table (irp of the competence or of the latest month before it): on all the profit
+-- sharing paid in the calendar year (the items of income-report class 12 of the monthly payrolls and
+-- terminations of the year's earlier months and of this calculation), less the profit-sharing tax
+-- withheld in those months. No dependants, INSS, simplified discount or monthly reduction enter it, and
+-- the month's income-tax base leaves these items out (calc_base).
+CREATE OR ALTER PROCEDURE calc_irfplr (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                       per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
+AS
+DECLARE pcc INTEGER;
+DECLARE achou SMALLINT;
+DECLARE mes DATE;
+DECLARE plr NUMERIC(18,4) = 0;
+DECLARE anterior NUMERIC(18,4) = 0;
+DECLARE retido NUMERIC(18,4) = 0;
+DECLARE base NUMERIC(18,4);
+DECLARE tab DATE;
+DECLARE isento NUMERIC(18,4);
+DECLARE imposto NUMERIC(18,4) = 0;
+DECLARE taxa NUMERIC(18,4) = 0;
+BEGIN
+  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5048, :per, :ipa, :con, :cmp) INTO :achou;
+  IF (achou = 1) THEN EXIT;
+  mes = IIF(con = 95, COALESCE(cmp, mac), mac);
+  SELECT COALESCE(SUM(c.calval), 0)
+  FROM (SELECT calemp, calpro, calval FROM cal
+        WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
+          AND calpro < 5000
+        UNION ALL
+        SELECT calemp, calpro, calval FROM rco
+        WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 5000) c
+  JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE p.procdc = 12
+  INTO :plr;
+  IF (plr <= 0) THEN EXIT;
+  SELECT pago, retido FROM calc_plrdoano (:emp, :cod, :mes) INTO :anterior, :retido;
+  SELECT MAX(irpmac) FROM irp WHERE irpmac <= :mac INTO :tab;
+  IF (tab IS NULL) THEN
+    EXCEPTION ex_calculo_sem_dados 'Não há tabela de imposto de renda sobre PLR em vigor na competência ' ||
+      LPAD(EXTRACT(MONTH FROM :mac), 2, '0') || '/' || EXTRACT(YEAR FROM :mac) ||
+      '. Cadastre a tabela antes de calcular.';
+  base = plr + anterior;
+  SELECT FIRST 1 irpval FROM irp WHERE irpmac = :tab ORDER BY irpfxa INTO :isento;
+  IF (base > isento) THEN
+  BEGIN
+    SELECT FIRST 1 :base * irpper / 100 - irpded, irpper FROM irp
+    WHERE irpmac = :tab AND irpval >= :base ORDER BY irpfxa INTO :imposto, :taxa;
+    IF (ROW_COUNT = 0) THEN
+      SELECT FIRST 1 :base * irpper / 100 - irpded, irpper FROM irp
+      WHERE irpmac = :tab ORDER BY irpfxa DESC INTO :imposto, :taxa;
+    imposto = ROUND(imposto, 2) - retido;
+  END
+  IF (imposto > 0) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5048, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
+                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+END^
+
 -- Income tax on vacation (5003), for a worker whose condition is below 84. In the vacation calculation
 -- (kind 3) the tax of the period's vacation base. In the monthly payroll and the termination (kinds 1
 -- and 4) it is settled in the month the vacation is paid or ends: with vacation pay calculated this

@@ -26,6 +26,8 @@ INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, re
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (70, 5023, 5023, '1,3,4,5,6,7', '', '', '', 'calc_irfferiasindenizadas', '');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
+  VALUES (75, 5048, 5048, '1,4', '', '', '', 'calc_irfplr', '');
+INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (80, 99, 99, '1,4', '', '', '', 'calc_salariofamilia', ':ultimodiatrabalhado');
 INSERT INTO scmregra (regord, regini, regfim, regesp, regtfu, regntf, regmar, regpro, regarg)
   VALUES (90, 500, 599, '1,3,4,5,6,7', '', '', '', 'calc_horasextras', ':item');

@@ -472,7 +472,7 @@ END^
 
 -- Income tax withheld per worker and kind of tax in a month: 1 monthly payroll, 2 self-employed and
 -- carriers, 3 fortnightly advance, 4 vacation, 5 termination and complementary termination, 6 13th
--- salary. unf 0 takes the head office and every branch of the CNPJ root cg1, otherwise only the
+-- salary, 9 profit sharing (5048, taxed apart). unf 0 takes the head office and every branch of the CNPJ root cg1, otherwise only the
 -- establishment cod; cta narrows to a cost-centre account. Under the cash regime (reg 1) the monthly
 -- payroll is that of the month before, which is paid in this month. A termination copies its items into
 -- the month's payroll, its net amount 5014 among them: that copy's tax is the termination's (5), not withheld
@@ -486,13 +486,14 @@ BEGIN
   folha = CASE WHEN reg = 1 THEN DATEADD(-1 MONTH TO mac) ELSE mac END;
   cta = COALESCE(TRIM(cta), '');
   FOR SELECT c.calemp, c.calcod,
-             CASE c.calesp WHEN 1 THEN CASE WHEN c.funtfu IN (4, 5) THEN 2 ELSE 1 END
-                           WHEN 2 THEN 3 WHEN 3 THEN 4 WHEN 4 THEN 5 WHEN 7 THEN 5 ELSE 6 END,
+             CASE WHEN c.calpro = 5048 THEN 9
+                  ELSE CASE c.calesp WHEN 1 THEN CASE WHEN c.funtfu IN (4, 5) THEN 2 ELSE 1 END
+                                     WHEN 2 THEN 3 WHEN 3 THEN 4 WHEN 4 THEN 5 WHEN 7 THEN 5 ELSE 6 END END,
              SUM(c.calval)
       FROM cal c
       JOIN emp e ON e.empcod = c.calemp
       WHERE ((:unf = 0 AND e.empcg1 = :cg1 AND e.empreg > 0) OR (:unf <> 0 AND e.empcod = :cod))
-        AND c.calpro IN (5002, 5003, 5021, 5022, 5023) AND c.calccc STARTING WITH :cta
+        AND c.calpro IN (5002, 5003, 5021, 5022, 5023, 5048) AND c.calccc STARTING WITH :cta
         AND ((c.calesp = 1 AND c.calmac = :folha
               AND NOT EXISTS (SELECT 1 FROM cal t
                               WHERE t.calemp = c.calemp AND t.calcod = c.calcod AND t.calmac = c.calmac
@@ -505,8 +506,8 @@ BEGIN
 END^
 
 -- The DARF guides of a month (opc 0), one per kind of tax and cost centre, or the worker lines behind
--- them (opc 1). Income tax on work is paid under revenue code 0561 and on self-employed work under
--- 0588, by the 20th of the following month; the PIS on the payroll (pct percent of the INSS bases of
+-- them (opc 1). Income tax on work is paid under revenue code 0561, on profit sharing under 3562 and on
+-- self-employed work under 0588, by the 20th of the following month; the PIS on the payroll (pct percent of the INSS bases of
 -- the monthly payroll, kind 8, and of the 13th salary, kind 7, plus the pending amount pis brought in
 -- at the first level) under 8301 by the 25th. niv is the position of the level in the plan's list of
 -- levels (1 the first, no split by centre); pcc picks one centre.
@@ -557,7 +558,7 @@ BEGIN
       DO
       BEGIN
         tipo = DECODE(imposto, 1, 'FOLHA DE PAGAMENTO', 2, 'AUTONOMOS/TRANSPORTADORES', 3, 'ADIANTAMENTO QUINZENAL',
-                      4, 'FERIAS', 5, 'RESCISAO', 6, '13 SALARIO');
+                      4, 'FERIAS', 5, 'RESCISAO', 6, '13 SALARIO', 9, 'PLR');
         SUSPEND;
       END
     END
@@ -572,10 +573,11 @@ BEGIN
           INTO :imposto, :valorprincipal
       DO
       BEGIN
-        codreceita = CASE WHEN imposto = 2 THEN 588 ELSE 561 END;
+        codreceita = CASE imposto WHEN 2 THEN 588 WHEN 9 THEN 3562 ELSE 561 END;
         valortotal = valorprincipal;
         observacao1 = 'IRRF - ' || DECODE(imposto, 1, 'FOLHA DE PAGAMENTO', 2, 'AUTONOMOS/TRANSPORTADORES',
-                                          3, 'ADIANTAMENTO QUINZENAL', 4, 'FERIAS', 5, 'RESCISAO', 6, '13 SALARIO');
+                                          3, 'ADIANTAMENTO QUINZENAL', 4, 'FERIAS', 5, 'RESCISAO', 6, '13 SALARIO',
+                                          9, 'PARTICIPACAO NOS LUCROS');
         SUSPEND;
       END
 

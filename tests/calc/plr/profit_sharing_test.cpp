@@ -219,6 +219,30 @@ TEST_F(ProfitSharing, TaxedValueKeepsItsNetAmount) {
     EXPECT_EQ(linhas[0].liquido, m("2100"));
 }
 
+TEST_F(ProfitSharing, TaxIsOfTheYearsProfitSharingLessWhatItWithheld) {
+    funcionario(1, "ANA", "5000.00", {2020, 1, 1});
+    // March's payroll paid 1,200.00 of PLR and withheld 1,200.00 x 10 % = 120.00; December 2024's 900.00
+    // belongs to another year and the fortnightly advance (kind 2) pays no PLR.
+    auto item = [&](const QString& mes, int esp, int pro, const char* valor) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '%1', %2, %3, %4)")
+                    .arg(mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor));
+    };
+    item("2025-03-01", 1, 46, "1200");
+    item("2025-03-01", 1, 5048, "120");
+    item("2024-12-01", 1, 46, "900");
+    item("2025-04-01", 2, 46, "700");
+    QVector<LinhaPlr> linhas = funcionariosdoplr(tdm.zco, 1, competencia, 12);
+    calcularplr(tdm.zco, 1, competencia, faixasdoplr(tdm.zco, 1, competencia), linhas);
+    ASSERT_EQ(linhas.size(), 1);
+    // 2,500.00 + 1,200.00 = 3,700.00, past every band: x 20 % - 100.00 = 640.00, less the 120.00 withheld.
+    EXPECT_EQ(linhas[0].total, m("2500"));
+    EXPECT_EQ(linhas[0].irenda, m("520"));
+    EXPECT_EQ(linhas[0].liquido, m("1980"));
+}
+
 TEST_F(ProfitSharing, PostingReplacesItem46OfMarkedWorkersUpToCondition82) {
     for (int cod = 1; cod <= 4; ++cod)
         db.exec(QString("insert into dig (digemp, digcod, digmac, digpro, digesp, digval) values "

@@ -97,9 +97,10 @@ void registrarrelatorios() {
                                     QWidget* dono) {
         if (dm2->funcionarios.isEmpty())
             return;
-        imprimirrescisao(
-            {origem, complementar, simulada, int(dm2->funcionarios.field("funcod").asInteger()), campo56}, termo,
-            dono);
+        ImpressaoDaRescisao impressao{origem, complementar, simulada,
+                                      int(dm2->funcionarios.field("funcod").asInteger()), campo56};
+        if (simulada) impressao.simulacao = Tfselres::valoresdasimulacao;
+        imprimirrescisao(impressao, termo, dono);
     };
     Tfselres::imprimirgrrf = [](int origem, bool complementar, QWidget* dono) {
         if (!dm2->funcionarios.isEmpty())

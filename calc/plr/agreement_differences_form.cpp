@@ -1,4 +1,5 @@
 #include "calc/plr/agreement_differences_form.h"
+#include "frame/fields/typed_fields.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
@@ -59,6 +60,7 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
         return e;
     };
     percentual = linha("percentual");
+    aceitarvalor(percentual);
     for (int n = 1; n <= 11; ++n)
         proporcionais[size_t(n - 1)] = linha(QString("percentual%1").arg(n, 2, 10, QChar('0')));
     mesinicial = new QDateEdit(this);
@@ -232,7 +234,7 @@ void Tfdigiaum::marcar(const QString& nome) {
 }
 
 void Tfdigiaum::percentualChange() {
-    const std::optional<Money> p = Money::parse(percentual->text());
+    const std::optional<Money> p = Money::parseTyped(percentual->text());
     const auto prop = proporcionaisdoreajuste(p.value_or(Money()));
     for (int n = 0; n < 11; ++n)
         proporcionais[size_t(n)]->setText(prop[size_t(n)].format("0.0000"));
@@ -242,7 +244,7 @@ bool Tfdigiaum::lerajuste(AjusteCct& a) {
     const ValoresAtuais& v = atual();
     auto valor = [&](QLineEdit* e, Money& destino) {
         const QString t = e->text().trimmed();
-        const std::optional<Money> m = t.isEmpty() ? std::optional<Money>(Money()) : Money::parse(t);
+        const std::optional<Money> m = t.isEmpty() ? std::optional<Money>(Money()) : Money::parseTyped(t);
         if (!m) {
             mensagem(v.titulosistema, QString::fromUtf8("Valor Inválido: ") + t);
             focar(e->objectName());

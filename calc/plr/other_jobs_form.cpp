@@ -1,4 +1,5 @@
 #include "calc/plr/other_jobs_form.h"
+#include "frame/fields/typed_fields.h"
 
 #include "calc/plr/payments_form.h"
 #include "frame/app/main_data_module.h"
@@ -63,6 +64,7 @@ Tfpagmvi::Tfpagmvi(QWidget* parent)
     mvinom = campo("mvinom");
     mvinom->setMaxLength(60);
     mvivlr = campo("mvivlr");
+    aceitarvalor(mvivlr);
     cateso = campo("cateso");
     tpinsc = new QComboBox(grupo);
     tpinsc->setObjectName("tpinsc");
@@ -194,7 +196,7 @@ void Tfpagmvi::botaoClick() {
     p.cgc = mvicgc->text();
     p.nome = mvinom->text();
     p.indmv = indmv->currentIndex();
-    p.valor = Money::parse(mvivlr->text()).value_or(Money());
+    p.valor = Money::parseTyped(mvivlr->text()).value_or(Money());
     p.cateso = cateso->text();
     if (!mostrarrecusas(recusasdomvi(p)))
         return;

@@ -1,4 +1,5 @@
 #include "calc/plr/payments_form.h"
+#include "frame/fields/typed_fields.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
@@ -32,7 +33,7 @@ QDate datadigitada(const QLineEdit* campo) {
     return QDate::fromString(campo->text().trimmed(), "dd/MM/yyyy");
 }
 Money valordigitado(const QLineEdit* campo) {
-    return Money::parse(campo->text()).value_or(Money());
+    return Money::parseTyped(campo->text()).value_or(Money());
 }
 QLineEdit* campo(QWidget* pai, const QString& nome) {
     auto* e = new QLineEdit(pai);
@@ -53,6 +54,7 @@ Tfpagamentos::Tfpagamentos(const QString& nome, const QString& legenda, const Ta
     dia = campo(this, tabela.tabela + "dia");
     numero = campo(this, tabela.tabela + "num");
     valor = campo(this, tabela.tabela + "val");
+    aceitarvalor(valor);
     referente = campo(this, tabela.tabela + "ref");
     referente->setMaxLength(60);
     gravar = new QPushButton("Gravar", this);
@@ -144,6 +146,8 @@ Tfpagavu::Tfpagavu(QWidget* parent) : ModalForm("fpagavu", "  PAGAMENTO AVULSOS"
     pavdia = campo(this, "pavdia");
     pavqtd = campo(this, "pavqtd");
     pavval = campo(this, "pavval");
+    aceitarvalor(pavqtd);
+    aceitarvalor(pavval);
     pavref = campo(this, "pavref");
     pavref->setMaxLength(60);
     pcccod = campo(this, "pcccod");

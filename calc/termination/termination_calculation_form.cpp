@@ -268,7 +268,13 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
             return;
         if (f.field("funcon").asInteger() == 99 && !autorizacaoliberada(GrupoAutorizacao::Calculos))
             return;
+        // A simulation keeps nothing in the worker's row: its documents read the values it ran with.
+        if (rescisaosimulada && simulou_)
+            Tfselres::valoresdasimulacao = [this] {
+                mostrardadosdasimulacao(simuladocom_.trabalhador, simuladocom_.dados, simulacao_.mes);
+            };
         Tfselres::imprimirrescisao(0, false, rescisaosimulada, resthq->currentIndex(), 0, this);
+        Tfselres::valoresdasimulacao = nullptr;
     });
     connect(comando("visualizarhistorico"), &QAction::triggered, this, [this] {
         const Dataset& f = dm2->funcionarios;
@@ -650,6 +656,7 @@ void Tfcalcres::calcularClick() {
         if (rescisaosimulada) {
             simulacao_.mes = r.mes;
             simulacao_.entradas << r.entradas;
+            simuladocom_ = {t, c.dados};
             simulou_ = true;
         } else {
             reshse->setValor(r.horassemanais);

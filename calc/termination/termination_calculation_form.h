@@ -65,6 +65,11 @@ private:
     void focarcontrole(const QString& nome);
     QHash<QString, QAction*> comandos_;
     ResultadoDaRescisao simulacao_;
+    // The worker and the values of the last simulation, for its documents.
+    struct {
+        TrabalhadorEmRescisao trabalhador;
+        RescisaoInformada dados;
+    } simuladocom_;
     bool simulou_ = false;
 };
 extern Tfcalcres* fcalcres;

@@ -493,6 +493,17 @@ void colocaremaviso(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, 
     });
 }
 
+void mostrardadosdasimulacao(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, const QDate& mes) {
+    Comando atualizar("update fun set " + QString(colunasinformadas) +
+                      ", resthq=:thq, rescfr=:cfr where funemp=:emp and funcod=:cod ");
+    dadosinformados(atualizar, r, mes, t.condicao > 80 ? t.condicaoanterior : t.condicao)
+        .p("thq", r.termo)
+        .p("cfr", r.codigofgts)
+        .p("emp", atual().empresaatual)
+        .p("cod", t.funcionario)
+        .exec();
+}
+
 void encerrarsimulacao(int empresa, int funcionario, const QDate& mes, const QList<int>& entradas) {
     runWrite(dm->zco, [&] {
         Comando("delete from cal where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=4 ")

@@ -71,6 +71,12 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
 // of the last day worked on removed. One write.
 void colocaremaviso(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, const QDate& competencia);
 
+// Writes the informed values of a simulation into the worker's row as an official run keeps them (the
+// month `mes` as resmcr, the cause, the dates, the term), in the caller's open transaction, so that the
+// termination documents read the simulation: the caller rolls it back once they are rendered, since a
+// simulation keeps nothing in the worker's row.
+void mostrardadosdasimulacao(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, const QDate& mes);
+
 // The close of a simulation: its items and averages of kind 4 from its month on, and the entries it
 // typed, are deleted and committed.
 void encerrarsimulacao(int empresa, int funcionario, const QDate& mes, const QList<int>& entradas);

@@ -36,6 +36,7 @@ Tfopcresc* fopcresc = nullptr;
 std::function<void(const segurodesemprego::ValoresDoSeguro&, QWidget*)> Tfselres::imprimirseguro;
 std::function<void(bool, QWidget*)> Tfselres::imprimirconferencia;
 std::function<void(int, bool, bool, int, int, QWidget*)> Tfselres::imprimirrescisao;
+std::function<void()> Tfselres::valoresdasimulacao;
 std::function<void(int, bool, QWidget*)> Tfselres::imprimirgrrf;
 std::function<void(QWidget*)> Tfselres::imprimirmedias;
 

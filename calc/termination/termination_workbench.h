@@ -49,6 +49,9 @@ public:
     static std::function<void(int origem, bool complementar, bool simulada, int termo, int campo56,
                               QWidget* dono)>
         imprimirrescisao;
+    // While a simulation's documents are printed: writes its informed values into the worker's row, in
+    // the transaction the printing rolls back (empty otherwise).
+    static std::function<void()> valoresdasimulacao;
     // The termination FGTS guide of the current worker (origem and complementar as above).
     static std::function<void(int origem, bool complementar, QWidget* dono)> imprimirgrrf;
     // The composition of the averages open in dm2->medias.

@@ -278,7 +278,7 @@ void Tfcalcfer::calcularcoletivasClick() {
     feriascoletivas = false;
     const QDate inicio = datadocampo(vfunig);
     const QDate admissao = dm2->funcionarios.field("funadm").asDate();
-    if (inicio.isValid() && admissao.isValid() && inicio < admissao.addMonths(12).addDays(-1))
+    if (inicio.isValid() && admissao.isValid() && inicio < fimdoprazo(admissao, 12))
         feriascoletivas = true;
     calcularnormaisClick();
 }

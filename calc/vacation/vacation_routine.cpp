@@ -252,8 +252,8 @@ void mediasdeferias(const EntradasDasFerias& e) {
         q.setParam("cod", e.funcionario);
         q.setParam("mac", e.inicioaquisitivo);
         q.open();
-        const QDate limite = q.isEmpty() ? e.inicioaquisitivo.addMonths(24).addDays(-1)
-                                         : q.field("feripa").asDate().addMonths(12).addDays(-1);
+        const QDate limite = q.isEmpty() ? fimdoprazo(e.inicioaquisitivo, 24)
+                                         : fimdoprazo(q.field("feripa").asDate(), 12);
         const qint64 abono = e.diasdeabono > Money() ? e.diasdeabono.units() / Money::kUnit : 0;
         const QDate fim = e.fimgozo.addDays(abono);
         if (!(limite > fim)) {

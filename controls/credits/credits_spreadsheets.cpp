@@ -64,7 +64,7 @@ int importaroutroscreditos(Connection& conexao, const Spreadsheet& planilha, con
         f.open();
         conexao.endRead();
         if (f.isEmpty()) continue;
-        const Money valor = valordaplanilha(planilha.cell(linha, colunas.valor), linha + 1, "Valor");
+        const Money valor = valordaplanilha(planilha, linha, colunas.valor, "Valor");
         if (valor <= Money()) continue;
         try {
             gravaroutroscreditos(conexao, imp.empresa, imp.competencia, {int(f.field("funcod").asInteger())}, valor);

@@ -98,6 +98,7 @@ Tfficha::Tfficha(QWidget* parent) : ModalForm("fficha", "  FICHA FINANCEIRA", pa
     setGlobal(fficha);
     vfuncod = new CampoInteiro(this, "000");
     vfuncod->setObjectName("vfuncod");
+    vfuncod->clear(); // the code typed is the code: no "000" before it
     vfunnom = somenteleitura(this, "vfunnom");
     calculo = new QComboBox(this);
     calculo->setObjectName("calculo");
@@ -544,9 +545,11 @@ bool Tfficha::gravarlinha() {
         return false;
     }
     const bool gravou = gravarnobanco(dm->zco, unidade, this, [&] { gravarlancamentodaficha(l, atual().competenciaatual); });
-    if (gravou) vdigval->setValor(l.valor);
     abrirconsulta(financeira, unidade, this);
     lista->setFocus();
+    // The value field shows what was written: the typed value less what the item already held. Entering
+    // the list empties it, so it is shown after.
+    if (gravou) vdigval->setValor(l.valor);
     return gravou;
 }
 

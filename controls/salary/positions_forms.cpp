@@ -37,10 +37,15 @@ void pintarsaldo(DataGrid* grid) {
 // The planned quantity typed by the user and confirmed; false when cancelled or not confirmed.
 bool pedirquantidade(const QString& legenda, int& quantidade) {
     QString texto = QString::number(quantidade);
-    if (!entradadetexto("   CARGOS   (QUANTIDADE)", legenda + "\r\nQuantidade Disponível", texto)) return false;
-    bool numero = false;
-    const int valor = texto.trimmed().toInt(&numero);
-    if (!numero || valor < 0) return false;
+    int valor = 0;
+    // A text that is no quantity is refused and asked again; only a cancel leaves.
+    for (;;) {
+        if (!entradadetexto("   CARGOS   (QUANTIDADE)", legenda + "\r\nQuantidade Disponível", texto)) return false;
+        bool numero = false;
+        valor = texto.trimmed().toInt(&numero);
+        if (numero && valor >= 0) break;
+        mensagem(titulo(), "Informe a Quantidade Corretamente (Somente Números)");
+    }
     if (!confirmar(titulo(), "Confirma Atualizar a Quantidade Informada?")) return false;
     quantidade = valor;
     return true;

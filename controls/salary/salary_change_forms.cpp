@@ -1,4 +1,5 @@
 #include "controls/salary/salary_change_forms.h"
+#include "frame/fields/typed_fields.h"
 
 #include "controls/salary/cost_centre_transfer_form.h"
 #include "frame/app/main_data_module.h"
@@ -197,6 +198,7 @@ Tfcadccs::Tfcadccs(Tfcecasa* lista_, QWidget* parent)
     };
     nfaixa = combo("nfaixa");
     funsal = campo("funsal", 20);
+    aceitarvalor(funsal);
     centro = combo("centro");
     funcbo = combo("funcbo");
     funcao = new QLineEdit(this);
@@ -367,7 +369,7 @@ void Tfcadccs::cboClick() {
 
 void Tfcadccs::gravarClick() {
     // The salary typed counts at four decimals.
-    novo.funsal = Money::parse(funsal->text(), true).value_or(Money());
+    novo.funsal = Money::parseTyped(funsal->text(), true).value_or(Money());
     const MotivosAlteracao motivos{motivo1->text(), motivo2->text(), motivo3->text()};
     const RecusaAlteracao recusa = verificaralteracao(antigo, novo, motivos);
     if (!recusa.vazia()) {
@@ -425,7 +427,16 @@ void Tfcadccs::excluirajusteClick() {
             mensagem(tituloprograma(), recusa);
             return;
         }
+        // The list and this form show what the worker holds after the undo; the next change starts there.
+        Dataset& f = lista->funcionarios;
+        const int codigo = int(f.field("funcod").asInteger());
+        f.refresh();
+        f.locate("funcod", {codigo});
+        antigo = cargosalariodalinha(f);
+        novo = antigo;
+        mostrarvalores();
         lista->abrirhistorico();
+        mostrarexclusao();
         mensagem(tituloprograma(), "Exclusão Efetuada Com Sucesso");
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);

@@ -64,6 +64,17 @@ void gravaralteracao(Connection& conexao, const TrabalhadorAlterado& t, const Ca
     if (novo.funniv == 0) novo.funtab = 0;
     const Alteracao a = compararcargosalario(antigo, novo);
     runWrite(conexao, [&] {
+        // The question before the save announced it: the month's monthly and termination results of the
+        // worker go, items, bases and averages, so that nothing prints the pay of the old values.
+        for (const int especie : {1, 4}) {
+            Dataset x(conexao);
+            x.setSql("execute procedure sp_exclusaoindividual (:emp, :cod, :mac, :esp)");
+            x.setParam("emp", t.empresa);
+            x.setParam("cod", t.codigo);
+            x.setParam("mac", t.competencia);
+            x.setParam("esp", especie);
+            x.exec();
+        }
         if (a.registrada()) {
             Dataset u(conexao);
             u.setSql("update fun set funtat=1, funpcc=:pcc, functa=:cta, centro=:ncc, funcbo=:cbo, funcao=:nca, "
@@ -151,6 +162,32 @@ void gravaralteracao(Connection& conexao, const TrabalhadorAlterado& t, const Ca
     });
 }
 
+namespace {
+// The columns of one part's previous values in `tce`, its flag and its key in `fun`.
+struct ParteDoHistorico {
+    const char* opcao;
+    QStringList anteriores;
+};
+const ParteDoHistorico partesdohistorico[] = {
+    {"tceopc1", {"tcepcc1", "tcecta1", "tcecen1"}},
+    {"tceopc2", {"tcecar1", "tcenca1"}},
+    {"tceopc3", {"tcetab1", "tceniv1", "tcenfa1", "tcenni1", "tcesal1"}},
+};
+
+// The worker's next change of the same part after the history row `tceseq`, or 0.
+int proximaalteracao(Connection& conexao, const TrabalhadorAlterado& t, int tceseq, const char* opcao) {
+    Dataset q(conexao);
+    q.setSql(QString("select first 1 tceseq from tce where tceemp=:emp and tcecod=:cod and tceseq>:seq and %1=1 "
+                     "order by tceseq")
+                 .arg(QString::fromLatin1(opcao)));
+    q.setParam("emp", t.empresa);
+    q.setParam("cod", t.codigo);
+    q.setParam("seq", tceseq);
+    q.open();
+    return q.isEmpty() ? 0 : int(q.field("tceseq").asInteger());
+}
+} // namespace
+
 QString desfazeralteracao(Connection& conexao, const TrabalhadorAlterado& t, int tceseq, int planocentro) {
     return runWrite(conexao, [&]() -> QString {
         Dataset h(conexao);
@@ -161,9 +198,19 @@ QString desfazeralteracao(Connection& conexao, const TrabalhadorAlterado& t, int
         h.setParam("mac", t.competencia);
         h.open();
         if (h.isEmpty()) return {};
-        const bool centro = h.field("tceopc1").asInteger() == 1;
-        const bool cargo = h.field("tceopc2").asInteger() == 1;
-        const bool salario = h.field("tceopc3").asInteger() == 1;
+        // A part changed again later keeps the worker's value: the later row takes this row's previous
+        // values, so that the history left reads from what the worker had before to what he has now. A part
+        // this row changed last goes back in the worker to this row's previous values.
+        int seguinte[3] = {0, 0, 0};
+        bool restaurar[3] = {false, false, false};
+        for (int p = 0; p < 3; ++p) {
+            if (h.field(partesdohistorico[p].opcao).asInteger() != 1) continue;
+            seguinte[p] = proximaalteracao(conexao, t, tceseq, partesdohistorico[p].opcao);
+            restaurar[p] = seguinte[p] == 0;
+        }
+        const bool centro = restaurar[0];
+        const bool cargo = restaurar[1];
+        const bool salario = restaurar[2];
         int tomtip = 0;
         QString carcbo;
         if (centro) {
@@ -184,33 +231,45 @@ QString desfazeralteracao(Connection& conexao, const TrabalhadorAlterado& t, int
             if (c.isEmpty()) return "Cargo Anterior Não Localizado";
             carcbo = c.field("carcbo").asString();
         }
-        Dataset u(conexao);
-        u.sql().add("update fun set funtat=1 ");
-        if (centro) {
-            u.sql().add(", funpcc=:pcc, functa=:cta, centro=:ncc, tomtip=:tom ");
-            u.setParam("pcc", h.field("tcepcc1").asInteger());
-            u.setParam("cta", h.field("tcecta1").asString());
-            u.setParam("ncc", h.field("tcecen1").asString());
-            u.setParam("tom", tomtip);
+        for (int p = 0; p < 3; ++p) {
+            if (seguinte[p] == 0) continue;
+            QStringList atribuicoes;
+            for (const QString& coluna : partesdohistorico[p].anteriores) atribuicoes << coluna + "=:" + coluna;
+            Dataset r(conexao);
+            r.setSql("update tce set " + atribuicoes.join(", ") + " where tceseq=:seguinte");
+            for (const QString& coluna : partesdohistorico[p].anteriores) r.setParam(coluna, h.field(coluna).value());
+            r.setParam("seguinte", seguinte[p]);
+            r.exec();
         }
-        if (cargo) {
-            u.sql().add(", funcbo=:cbo, funcao=:nca, funcar=:car, mtvalter=:mtvalter ");
-            u.setParam("cbo", carcbo);
-            u.setParam("nca", h.field("tcenca1").asString());
-            u.setParam("car", h.field("tcecar1").asInteger());
-            u.setParam("mtvalter", 0);
+        if (centro || cargo || salario) {
+            Dataset u(conexao);
+            u.sql().add("update fun set funtat=1 ");
+            if (centro) {
+                u.sql().add(", funpcc=:pcc, functa=:cta, centro=:ncc, tomtip=:tom ");
+                u.setParam("pcc", h.field("tcepcc1").asInteger());
+                u.setParam("cta", h.field("tcecta1").asString());
+                u.setParam("ncc", h.field("tcecen1").asString());
+                u.setParam("tom", tomtip);
+            }
+            if (cargo) {
+                u.sql().add(", funcbo=:cbo, funcao=:nca, funcar=:car, mtvalter=:mtvalter ");
+                u.setParam("cbo", carcbo);
+                u.setParam("nca", h.field("tcenca1").asString());
+                u.setParam("car", h.field("tcecar1").asInteger());
+                u.setParam("mtvalter", 0);
+            }
+            if (salario) {
+                u.sql().add(", nnivel=:nni, funsal=:sal, funniv=:niv, funtab=:tab, nfaixa=:nfa ");
+                u.setParam("nni", h.field("tcenni1").asString());
+                u.setParam("sal", h.field("tcesal1").asMoney());
+                u.setParam("niv", h.field("tceniv1").asInteger());
+                u.setParam("tab", h.field("tcetab1").asInteger());
+                u.setParam("nfa", h.field("tcenfa1").asString());
+            }
+            u.sql().add("where empreg=:empreg and funemp=:emp and funcod=:cod");
+            condicaodotrabalhador(u, t);
+            u.exec();
         }
-        if (salario) {
-            u.sql().add(", nnivel=:nni, funsal=:sal, funniv=:niv, funtab=:tab, nfaixa=:nfa ");
-            u.setParam("nni", h.field("tcenni1").asString());
-            u.setParam("sal", h.field("tcesal1").asMoney());
-            u.setParam("niv", h.field("tceniv1").asInteger());
-            u.setParam("tab", h.field("tcetab1").asInteger());
-            u.setParam("nfa", h.field("tcenfa1").asString());
-        }
-        u.sql().add("where empreg=:empreg and funemp=:emp and funcod=:cod");
-        condicaodotrabalhador(u, t);
-        u.exec();
         Dataset d(conexao);
         d.setSql("delete from tce where tceseq=:seq");
         d.setParam("seq", tceseq);

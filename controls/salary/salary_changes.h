@@ -67,13 +67,17 @@ struct TrabalhadorAlterado {
 };
 // Writes the change in one transaction: the worker's cost centre, position and salary with one history
 // row carrying only the parts that changed; the union and the shift apart, without history. The reasons
-// are trimmed; a level of 0 forces the band to 0.
+// are trimmed; a level of 0 forces the band to 0. The worker's monthly and termination results of the
+// competence (items, bases, averages) are deleted in the same transaction, as the question before the
+// save announces.
 void gravaralteracao(Connection& conexao, const TrabalhadorAlterado& trabalhador, const CargoSalario& antigo,
                      CargoSalario novo, const MotivosAlteracao& motivos);
 
-// Undoes one history row of the competence (its key `tceseq`): the worker gets back the row's previous
-// cost centre, position (with the eSocial reason 0) and salary, for the parts the row changed, and that
-// row alone is deleted, so that another change of the month stays with its history. Returns the
-// message that stopped it ("" when done): the previous cost centre or position no longer exists.
+// Undoes one history row of the competence (its key `tceseq`) and deletes that row alone, in one
+// transaction. For each part the row changed: when a later row changed the same part again, the worker
+// keeps his value and that later row takes this row's previous values (3,000 -> 3,300 undone before
+// 3,300 -> 3,500 leaves 3,000 -> 3,500); otherwise the worker gets back the row's previous cost centre,
+// position (with the eSocial reason 0) or salary. Returns the message that stopped it ("" when done): the
+// previous cost centre or position to restore no longer exists.
 QString desfazeralteracao(Connection& conexao, const TrabalhadorAlterado& trabalhador, int tceseq,
                           int planocentro);

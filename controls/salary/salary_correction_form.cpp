@@ -1,4 +1,5 @@
 #include "controls/salary/salary_correction_form.h"
+#include "frame/fields/typed_fields.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
@@ -32,7 +33,7 @@ const QString& titulo() {
 }
 
 Money valor(const QLineEdit* campo) {
-    return Money::parse(campo->text(), true).value_or(Money());
+    return Money::parseTyped(campo->text(), true).value_or(Money());
 }
 } // namespace
 
@@ -66,6 +67,8 @@ Tfaumento::Tfaumento(QWidget* parent)
     };
     percentual = campo("percentual");
     arredondar = campo("arredondar");
+    aceitarvalor(percentual);
+    aceitarvalor(arredondar);
     opcao = lista("opcao", {"NÍVEIS E TABELAS", "SALÁRIO DO CADASTRO"}, 1);
     motivo = campo("motivo", 30);
     tipofuncionario = lista("tipofuncionario",
@@ -82,6 +85,7 @@ Tfaumento::Tfaumento(QWidget* parent)
     nomedafaixa = texto("nomedafaixa");
     vfunsal = texto("vfunsal");
     salariocadastro = campo("salariocadastro");
+    aceitarvalor(salariocadastro);
     sincod = combo("sincod");
     sinnom = texto("sinnom");
     proporcional = new QGroupBox("  Percentual Proporcional  ", this);
@@ -89,6 +93,7 @@ Tfaumento::Tfaumento(QWidget* parent)
     auto* gp = new QGridLayout(proporcional);
     for (int k = 1; k <= 11; ++k) {
         auto* c = new TCampos(proporcional);
+        aceitarvalor(c);
         c->setObjectName(QString("percentual%1").arg(k, 2, 10, QChar('0')));
         percentuais.append(c);
         const int posicao = 11 - k;
@@ -212,7 +217,10 @@ Tfaumento::Tfaumento(QWidget* parent)
     resize(860, 620);
 }
 
-Tfaumento::~Tfaumento() = default;
+Tfaumento::~Tfaumento() {
+    // The window hides while it is destroyed: the percentage losing the focus then must not reload.
+    disconnect(percentual, nullptr, this, nullptr);
+}
 
 ParametrosCorrecao Tfaumento::parametros() const {
     ParametrosCorrecao p;
@@ -290,6 +298,9 @@ void Tfaumento::percentualsaiu() {
     const Money pct = valor(percentual);
     if (pct > Money()) {
         dadosdoaumento();
+        // The default option takes the proportional table too: a worker of less than a year gets his
+        // part of the raise even when the option is never changed.
+        opcaosaiu();
         return;
     }
     mensagem(titulo(), pct.isZero() ? QString("Percentual Obrigatório")
@@ -361,6 +372,7 @@ void Tfaumento::simular() {
         percentual->setFocus();
         return;
     }
+    opcaosaiu();
     try {
         simularcorrecao(dm->zco, funcionarios, parametros());
         funcionarios.setDisplayFormat("fun_sal", ",0.00");

@@ -21,11 +21,21 @@ QString filtromatriculadaplanilha() {
     return "and coalesce (nullif (trim (leading '0' from trim (funmat)), ''), '0')=:mat ";
 }
 
-Money valordaplanilha(const SpreadsheetCell* celula, int linha, const QString& oque) {
+Money valordaplanilha(const Spreadsheet& planilha, int linha, int coluna, const QString& oque) {
+    const SpreadsheetCell* celula = planilha.cell(linha, coluna);
     if (!celula || celula->text.trimmed().isEmpty()) return Money();
     const auto valor = cellAmount(celula);
-    if (!valor)
-        throw std::runtime_error(QString("%1 Inválido na Linha %2: %3").arg(oque).arg(linha).arg(celula->text).toStdString());
+    if (!valor) {
+        // The column as the spreadsheet names it: A, B, ... Z, AA, ...
+        QString letras;
+        for (int n = coluna + 1; n > 0; n = (n - 1) / 26)
+            letras.prepend(QChar('A' + (n - 1) % 26));
+        throw std::runtime_error(QString("%1 Inválido na Linha %2, Coluna %3: %4")
+                                     .arg(oque)
+                                     .arg(linha + 1)
+                                     .arg(letras, celula->text)
+                                     .toStdString());
+    }
     return *valor;
 }
 
@@ -73,7 +83,7 @@ int importaraumentos(Connection& conexao, const Spreadsheet& planilha, const Col
         if (f.isEmpty() || f.field("funcon").asInteger() > 82) continue;
         if (f.field("funtab").asInteger() != 0) continue;
         const QString motivo = planilha.text(linha, colunas.motivo);
-        const Money novo = valordaplanilha(planilha.cell(linha, colunas.novo), linha + 1, "Novo Salário");
+        const Money novo = valordaplanilha(planilha, linha, colunas.novo, "Novo Salário");
         const Money atual = f.field("funsal").asMoney();
         if (novo <= Money() || novo == atual || motivo.isEmpty()) continue;
         const int codigo = int(f.field("funcod").asInteger());

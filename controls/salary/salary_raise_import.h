@@ -32,9 +32,10 @@ QString matriculadaplanilha(int linha, const QString& chave);
 // The worker's condition for that number (:mat): funmat is text and is often kept with leading zeros
 // ("0012"), so it is compared without them.
 QString filtromatriculadaplanilha();
-// The amount of a cell, 0 for an empty one; a cell that is no amount throws std::runtime_error
-// "<oque> Inválido na Linha 3: <text>".
-Money valordaplanilha(const SpreadsheetCell* celula, int linha, const QString& oque);
+// The amount of the cell at (linha, coluna), counted from 0, 0 for an empty one: a number cell is its
+// number, a text cell is read in Brazilian Portuguese ("1.500" is 1500,00); a cell that is no amount
+// throws std::runtime_error "<oque> Inválido na Linha 3, Coluna B: <text>" (as the sheet counts them).
+Money valordaplanilha(const Spreadsheet& planilha, int linha, int coluna, const QString& oque);
 
 struct ImportacaoAumento {
     int empresa = 0;

@@ -1,4 +1,5 @@
 #include "controls/salary/salary_tables.h"
+#include "frame/fields/typed_fields.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
@@ -124,6 +125,7 @@ Tfcadniv::Tfcadniv(QWidget* parent)
     tabdes->setMaxLength(25);
     tabsal = new TCampos(box);
     tabsal->setObjectName("tabsal");
+    aceitarvalor(tabsal);
     gravar = new QPushButton("&Gravar", box);
     gravar->setObjectName("gravar");
     campos->addWidget(new QLabel("Descrição da Faixa", box), 0, 0);
@@ -248,7 +250,7 @@ void Tfcadniv::gravarClick() {
     faixa.nivdes = nivdes;
     faixa.tabcod = tabcod;
     faixa.tabdes = tabdes->text().toUpper();
-    faixa.tabsal = Money::parse(tabsal->text()).value_or(Money());
+    faixa.tabsal = Money::parseTyped(tabsal->text()).value_or(Money());
     if (faixa.nivcod > 0) faixa.nivcod = nivcod;
     const QString recusa = recusafaixa(faixa);
     if (!recusa.isEmpty()) {

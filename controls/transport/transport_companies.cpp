@@ -32,7 +32,9 @@ QString sqltransporte::empresaemuso() {
     return "select vtremp from vtr where vtremp=:emp and vtretr=:etr ";
 }
 QString sqltransporte::excluirlinha() {
-    return "delete from etr where etremp=:emp and etrcod=:cod and etrlin=:lin and etrmac=:mac ";
+    // Every month of the line: the list shows its latest row up to the competence, so a line registered
+    // in an earlier month would stay on it. No voucher uses it (the caller checked), in any month.
+    return "delete from etr where etremp=:emp and etrcod=:cod and etrlin=:lin ";
 }
 QString sqltransporte::excluirempresa() {
     return "delete from etr where etremp=:emp and etrcod=:cod and etrmac=:mac";
@@ -130,8 +132,10 @@ void excluirtransporte(Connection& conexao, int emp, int cod, int linha, const Q
         q.setSql(linha > 0 ? sqltransporte::excluirlinha() : sqltransporte::excluirempresa());
         q.setParam("emp", emp);
         q.setParam("cod", cod);
-        if (linha > 0) q.setParam("lin", linha);
-        q.setParam("mac", mac);
+        if (linha > 0)
+            q.setParam("lin", linha);
+        else
+            q.setParam("mac", mac);
         q.exec();
     });
 }

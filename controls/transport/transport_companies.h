@@ -50,5 +50,5 @@ void alterarempresatransporte(Connection& conexao, int emp, int cod, const QDate
 // True when a voucher row of any month of establishment `emp` uses the company (linha 0: any of its
 // lines) or the line.
 bool transporteemuso(Connection& conexao, int emp, int cod, int linha);
-// Deletes the line (linha > 0) or the company with all its lines (linha 0) of month `mac`.
+// Deletes the line (linha > 0) in every month, or the company with all its lines (linha 0) of month `mac`.
 void excluirtransporte(Connection& conexao, int emp, int cod, int linha, const QDate& mac);

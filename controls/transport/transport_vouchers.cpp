@@ -352,7 +352,10 @@ RelatorioVale montarrelatoriovale(Connection& conexao, int emp, const QDate& mac
             LinhaRelatorioVale l{q.field("vtrnet").asString().trimmed(), q.field("vtriti").asString().trimmed(),
                                  q.field("qtddia").asMoney(),          q.field("qtdfer").asMoney(),
                                  q.field("qtdfta").asMoney(),          q.field("qtdafa").asMoney(),
-                                 q.field("vtrqtd").asMoney(),          q.field("vtrtot").asMoney()};
+                                 q.field("vtrqtd").asMoney(),
+                                 // The row's total is its vouchers at the fare: the re-record and the copy
+                                 // write vtrtot as 0.
+                                 q.field("vtrqtd").asMoney().mul(q.field("vtruni").asMoney(), Rounding::HalfUp, 2)};
             r.dias += l.dias;
             r.ferias += l.ferias;
             r.faltas += l.faltas;

@@ -121,6 +121,32 @@ std::optional<Money> Money::parse(QStringView text, bool roundExcess) {
     return Money(static_cast<qint64>(units));
 }
 
+std::optional<Money> Money::parseTyped(QStringView text, bool roundExcess) {
+    QStringView s = text.trimmed();
+    QStringView sinal;
+    if (!s.isEmpty() && (s.front() == QLatin1Char('-') || s.front() == QLatin1Char('+'))) {
+        sinal = s.left(1);
+        s = s.mid(1).trimmed();
+    }
+    const qsizetype virgula = s.indexOf(QLatin1Char(','));
+    const QStringView inteira = virgula >= 0 ? s.left(virgula) : s;
+    const QStringView decimais = virgula >= 0 ? s.mid(virgula + 1) : QStringView();
+    if (decimais.contains(QLatin1Char('.')) || decimais.contains(QLatin1Char(','))) return std::nullopt;
+    // The groups: the first of one to three digits, each after a dot of exactly three.
+    const QList<QStringView> grupos = inteira.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < grupos.size(); ++i) {
+        const QStringView g = grupos[i];
+        if (grupos.size() > 1 && (i == 0 ? (g.isEmpty() || g.size() > 3) : g.size() != 3)) return std::nullopt;
+        for (QChar c : g)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    }
+    QString simples = sinal.toString();
+    for (const QStringView g : grupos)
+        simples += g.toString();
+    if (virgula >= 0) simples += QLatin1Char(',') + decimais.toString();
+    return parse(simples, roundExcess);
+}
+
 qint64 Money::cents() const {
     return static_cast<qint64>(roundDiv(units_, 100, Rounding::HalfUp));
 }

@@ -39,6 +39,11 @@ public:
     // ("1.234.567"). More than four decimals are rounded half-up when roundExcess is true (text of a
     // driver, a computed column), otherwise refused. Empty or malformed text gives nullopt.
     static std::optional<Money> parse(QStringView text, bool roundExcess = false);
+    // An amount as a person writes it in Brazilian Portuguese (a typed field, a text cell of a
+    // spreadsheet): the comma is the decimal point and the dot only groups thousands, three digits a
+    // group: "1.500" is 1500, "1.500,50" 1500,50, "1500,5" 1500,5, "-12". Anything else ("1.5", "1500.50",
+    // "12A", "1,2,3") is no amount: nullopt. More than four decimals as in parse.
+    static std::optional<Money> parseTyped(QStringView text, bool roundExcess = false);
 
     qint64 units() const { return units_; }
     // Rounded half-up to whole cents.

@@ -59,7 +59,7 @@ public:
 
     QStringList textoHelp() const { return textoHelp_; }
     void setTextoHelp(const QStringList& lines) { textoHelp_ = lines; }
-    // Key filter: "1" digits, "A" letters, "A1" both; anything else filters nothing.
+    // Key filter: "1" digits, "A" letters, "A1" both, "V" an amount; anything else filters nothing.
     QString tipo() const { return tipo_; }
     void setTipo(const QString& tipo) { tipo_ = tipo; }
     // Allowed values; when not empty, the field cannot be left with any other text.

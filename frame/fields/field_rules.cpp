@@ -26,11 +26,13 @@ bool inClass(const QString& tipo, QChar c) {
     if (tipo == u"A") return isUpperLetter(c);
     if (tipo == u"1") return isDigit(c);
     if (tipo == u"A1") return isUpperLetter(c) || isDigit(c);
+    // An amount: digits, the thousands dot, the decimal comma and the sign.
+    if (tipo == u"V") return isDigit(c) || c == u'.' || c == u',' || c == u'-';
     return true;
 }
 
 bool isClassFilter(const QString& tipo) {
-    return tipo == u"A" || tipo == u"1" || tipo == u"A1";
+    return tipo == u"A" || tipo == u"1" || tipo == u"A1" || tipo == u"V";
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 // The rules of the data-entry fields, kept apart from the widgets that apply them.
 
 // Key filters: the character the field takes for a typed character, or a null QChar when the field
-// drops it. Backspace ('\b'), Enter ('\r') and the blank pass every filter.
+// drops it. Backspace ('\b'), Enter ('\r') and the blank pass every filter. The kinds: "1" digits, "A"
+// letters, "A1" both, "V" an amount (digits, "." ",", "-").
 QChar filterCamposKey(const QString& tipo, QChar key); // TCampos
 QChar filterLabel1Key(const QString& tipo, QChar key); // TLabel1
 QChar filterCgcCpfKey(QChar key);                      // TCgcCpf

@@ -64,6 +64,8 @@ bool cnpjDigitsCheck(const QString& s) {
 // The first 11 characters of a CPF.
 bool cpfDigitsCheck(const QString& s) {
     if (!allDigits(s, 9)) return false;
+    // Eleven equal digits pass the arithmetic but are no CPF: the Federal Revenue and eSocial refuse them.
+    if (s.size() >= 11 && QStringView(s).left(11).count(s.front()) == 11) return false;
     const int first = modulus11(weightedSum(s, std::array{10, 9, 8, 7, 6, 5, 4, 3, 2}));
     const int second = modulus11(weightedSum(s, std::array{11, 10, 9, 8, 7, 6, 5, 4, 3}) + first * 2);
     return checkDigitIs(s, 9, first) && checkDigitIs(s, 10, second);

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 std::optional<QDate> datadocampo(const QString& texto) {
@@ -14,7 +15,27 @@ std::optional<QDate> datadocampo(const QString& texto) {
     return d;
 }
 
+namespace {
+void aceitar(QLineEdit* campo, const char* tipo, const char* caracteres) {
+    if (auto* c = qobject_cast<TextEntryField*>(campo)) {
+        c->setTipo(QString::fromLatin1(tipo));
+        return;
+    }
+    campo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString::fromLatin1("[%1]*").arg(QString::fromLatin1(caracteres))), campo));
+}
+} // namespace
+
+void aceitarvalor(QLineEdit* campo) {
+    aceitar(campo, "V", "0-9.,\\- ");
+}
+
+void aceitarinteiro(QLineEdit* campo) {
+    aceitar(campo, "1", "0-9 ");
+}
+
 CampoValor::CampoValor(QWidget* parent, const QString& formato) : TCampos(parent), formato_(formato) {
+    setTipo("V");
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValor(Money());
 }
@@ -24,7 +45,7 @@ void CampoValor::setValor(Money valor) {
 }
 
 Money CampoValor::valor() const {
-    const std::optional<Money> v = Money::parse(text().trimmed(), true);
+    const std::optional<Money> v = Money::parseTyped(text().trimmed(), true);
     return v ? v->rounded(2, Rounding::HalfUp) : Money();
 }
 

@@ -10,8 +10,9 @@
 // blanks are removed); nullopt when the text is not a date.
 std::optional<QDate> datadocampo(const QString& texto);
 
-// An amount field: shown with the format ",0.00" and read back as Money with
-// at most two decimals (the decimals it shows), rounded half up. Text that is no number reads as 0.
+// An amount field: takes only the keys of an amount, is shown with the format ",0.00" and read back
+// as Money in Brazilian Portuguese ("1.500" is 1500,00) with at most two decimals (the decimals it
+// shows), rounded half up. Text that is no amount reads as 0.
 class CampoValor : public TCampos {
     Q_OBJECT
 public:
@@ -22,6 +23,11 @@ public:
 private:
     QString formato_;
 };
+
+// Makes a plain edit take only the keys of an amount (digits, "." ",", "-") or of a whole number
+// (digits): what cannot be held is refused as it is typed or pasted, not at the save.
+void aceitarvalor(QLineEdit* campo);
+void aceitarinteiro(QLineEdit* campo);
 
 // A whole-number field ("00").
 class CampoInteiro : public TCampos {

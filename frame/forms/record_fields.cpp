@@ -26,7 +26,7 @@ std::optional<int> inteirodotexto(const QString& texto) {
 
 std::optional<Money> valordotexto(const QString& texto) {
     if (texto.trimmed().isEmpty()) return Money();
-    return Money::parse(texto);
+    return Money::parseTyped(texto);
 }
 
 QString recusapadrao(const RecordField& f) {

@@ -65,7 +65,8 @@ QWidget* RecordForm::create(const RecordField& f, QWidget* parent) {
             c = new TCampos(parent);
         c->clear(); // a new row shows nothing, not a 0
         if (f.width > 0) c->setMaxLength(f.width);
-        c->setTipo(f.keys);
+        // An amount or a number keeps its own key filter unless the table names one.
+        if (!f.keys.isEmpty() || (f.kind != FieldKind::Amount && f.kind != FieldKind::Integer)) c->setTipo(f.keys);
         c->setReadOnly(f.readOnly);
         if (f.kind == FieldKind::Password) c->setEchoMode(QLineEdit::Password);
         w = c;
@@ -132,7 +133,7 @@ RecordValues RecordForm::values(const RecordFields& fields) const {
         QString t = text(f.widgetName());
         if (f.kind == FieldKind::Amount && !t.trimmed().isEmpty())
             // Text that is no amount stays as typed, for checkTyped to refuse.
-            if (const auto m = Money::parse(t.trimmed(), true))
+            if (const auto m = Money::parseTyped(t.trimmed(), true))
                 t = m->rounded(decimalsOf(f.format), Rounding::HalfUp).format(f.format);
         v.set(f.widgetName(), t);
     }

@@ -63,3 +63,15 @@ QString mesdacompetencia(const QDate& competencia) {
     return nomedomes(competencia).trimmed() + "/" +
            QString::number(competencia.year()).rightJustified(4, '0');
 }
+
+QDate vencimentoemmeses(const QDate& inicio, int meses) {
+    if (!inicio.isValid()) return {};
+    const QDate mes = QDate(inicio.year(), inicio.month(), 1).addMonths(meses);
+    if (inicio.day() <= mes.daysInMonth()) return QDate(mes.year(), mes.month(), inicio.day());
+    return mes.addMonths(1);
+}
+
+QDate fimdoprazo(const QDate& inicio, int meses) {
+    const QDate vencimento = vencimentoemmeses(inicio, meses);
+    return vencimento.isValid() ? vencimento.addDays(-1) : QDate();
+}

@@ -366,5 +366,6 @@ std::optional<Money> cellAmount(const SpreadsheetCell* cell) {
             return Money::parse(cell->text, true);
         return Money::parse(QString::number(cell->number, 'f', 6), true);
     }
-    return Money::parse(cell->text.trimmed());
+    // A text cell holds the amount as a person wrote it: "1.500" is one thousand five hundred.
+    return Money::parseTyped(cell->text.trimmed());
 }

@@ -261,7 +261,7 @@ std::optional<InscricaoEncontrada> localizarinscricao(Connection& conexao, const
 }
 
 Money fapdoestabelecimento(const QString& texto) {
-    return limitarfap(Money::parse(texto, true).value_or(Money::fromInt(1)));
+    return limitarfap(Money::parseTyped(texto, true).value_or(Money::fromInt(1)));
 }
 
 Refusals verificarestabelecimento(const DadosEstabelecimento& d) {

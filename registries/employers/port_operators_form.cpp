@@ -140,7 +140,7 @@ void Tfselopfap::entrarnagrade() {
 
 void Tfselopfap::ajustarcampos() {
     aliqrat->setText(QString::number(limitarrat(aliqrat->text().trimmed().toInt())));
-    const auto valor = Money::parse(fap->text().trimmed(), true);
+    const auto valor = Money::parseTyped(fap->text().trimmed(), true);
     fap->setText(limitarfap(valor.value_or(Money::fromInt(1))).rounded(4, Rounding::HalfUp).format("0.0000"));
 }
 
@@ -192,7 +192,7 @@ void Tfselopfap::gravarClick() {
     a.codlotacao = codlotacao_;
     a.nrinsc = nrinsc_;
     a.aliqrat = aliqrat->text().toInt();
-    a.fap = Money::parse(fap->text()).value_or(Money::fromInt(1));
+    a.fap = Money::parseTyped(fap->text()).value_or(Money::fromInt(1));
     a.fap = fapagravar(a.aliqrat, a.fap);
     fap->setText(a.fap.format("0.0000"));
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Percentuais Informados?")) return;

@@ -5,6 +5,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/report/report_document.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/number_routines.h"
@@ -776,6 +777,16 @@ void Tffrtre4::beforePrint() {
 
 ReportDocument documentodarescisao(Connection& conexao, const ImpressaoDaRescisao& impressao, int termo,
                                    QString& unidade) {
+    if (impressao.simulacao) {
+        // A simulation's cause, dates and month, seen by the rendering alone and then undone.
+        WriteTransaction semgravar(conexao);
+        impressao.simulacao();
+        ImpressaoDaRescisao lida = impressao;
+        lida.simulacao = nullptr;
+        ReportDocument documento = documentodarescisao(conexao, lida, termo, unidade);
+        semgravar.rollback();
+        return documento;
+    }
     Tffrtre4 trct(conexao, impressao);
     std::unique_ptr<ReportLayout> termodarescisao;
     if (termo == 1)

@@ -4,6 +4,7 @@
 #include "frame/report/report_layout.h"
 
 #include <QDate>
+#include <functional>
 #include <QHash>
 #include <QString>
 
@@ -20,6 +21,9 @@ struct ImpressaoDaRescisao {
     bool simulada = false;
     int funcionario = 0; // funcod of the establishment atual().empresaatual
     int imprimircampo56 = 0; // 1 leaves the overtime boxes (56 to 56.5) out
+    // A simulation's values written into the worker's row before the documents read it, in a transaction
+    // rolled back once they are rendered (the printing of a simulation; empty otherwise).
+    std::function<void()> simulacao;
 };
 
 // The month and calculation kind printed: resmrc and kind 7 for the complementary termination; resmcr

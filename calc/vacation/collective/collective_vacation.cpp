@@ -400,7 +400,7 @@ bool Coletiva::calcularofuncionario() {
     }
     // 3. A collective vacation before the first year of service.
     const QDate admissao = f.field("funadm").asDate();
-    const bool coletivo = admissao.isValid() && o_.inicio < admissao.addMonths(12).addDays(-1);
+    const bool coletivo = admissao.isValid() && o_.inicio < fimdoprazo(admissao, 12);
     // 4.
     if (o_.inicio > ultimodiadomes(competencia)) {
         if (funmac != competencia) {

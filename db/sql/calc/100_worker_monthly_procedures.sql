@@ -58,22 +58,6 @@ BEGIN
   UPDATE dme SET provok = 0, enviado = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
 END^
 
--- The national holidays fixed by law (Leis 662/1949, 6.802/1980, 10.607/2002 and 14.759/2023): 1 January,
--- 21 April, 1 May, 7 September, 12 October, 2 and 15 November, 20 November from 2024 and 25 December.
-CREATE OR ALTER FUNCTION fn_feriadonacional (dia DATE) RETURNS SMALLINT
-AS
-DECLARE m INTEGER;
-DECLARE d INTEGER;
-BEGIN
-  m = EXTRACT(MONTH FROM dia);
-  d = EXTRACT(DAY FROM dia);
-  IF ((m = 1 AND d = 1) OR (m = 4 AND d = 21) OR (m = 5 AND d = 1) OR (m = 9 AND d = 7) OR (m = 10 AND d = 12)
-      OR (m = 11 AND d IN (2, 15)) OR (m = 11 AND d = 20 AND EXTRACT(YEAR FROM dia) >= 2024)
-      OR (m = 12 AND d = 25)) THEN
-    RETURN 1;
-  RETURN 0;
-END^
-
 -- Rest days and calendar days of the month for the weekly rest: the shift calendar's rest days and
 -- holidays when the shift has a calendar for the month; otherwise the Sundays and the national
 -- holidays that fall on another day.

@@ -111,4 +111,22 @@ BEGIN
   RETURN ROUND(v, decimals);
 END^
 
+-- The one list of national holidays, which every calendar of the program reads (the shift's days, the
+-- rotation builder, the weekly rest). The holidays fixed by law (Leis 662/1949, 6.802/1980, 10.607/2002
+-- and 14.759/2023): 1 January, 21 April, 1 May, 7 September, 12 October, 2 and 15 November, 20 November
+-- from 2024 and 25 December.
+CREATE OR ALTER FUNCTION fn_feriadonacional (dia DATE) RETURNS SMALLINT
+AS
+DECLARE m INTEGER;
+DECLARE d INTEGER;
+BEGIN
+  m = EXTRACT(MONTH FROM dia);
+  d = EXTRACT(DAY FROM dia);
+  IF ((m = 1 AND d = 1) OR (m = 4 AND d = 21) OR (m = 5 AND d = 1) OR (m = 9 AND d = 7) OR (m = 10 AND d = 12)
+      OR (m = 11 AND d IN (2, 15)) OR (m = 11 AND d = 20 AND EXTRACT(YEAR FROM dia) >= 2024)
+      OR (m = 12 AND d = 25)) THEN
+    RETURN 1;
+  RETURN 0;
+END^
+
 SET TERM ; ^

@@ -68,7 +68,6 @@ DECLARE tde VARCHAR(5);
 DECLARE sda VARCHAR(5);
 DECLARE sit INTEGER;
 DECLARE estabelecimento INTEGER;
-DECLARE dm VARCHAR(5);
 BEGIN
   estabelecimento = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'EMPRESA') AS INTEGER), 0);
   dia = ini;
@@ -79,8 +78,7 @@ BEGIN
     alm = DECODE(w, 0, domalm, 1, turalm, 2, teralm, 3, quaalm, 4, quialm, 5, sexalm, 6, sabalm);
     tde = DECODE(w, 0, domtde, 1, turtde, 2, tertde, 3, quatde, 4, quitde, 5, sextde, 6, sabtde);
     sda = DECODE(w, 0, domsda, 1, tursda, 2, tersda, 3, quasda, 4, quisda, 5, sexsda, 6, sabsda);
-    dm = LPAD(EXTRACT(DAY FROM dia), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM dia), 2, '0');
-    IF (dm IN ('01/01', '21/04', '01/05', '07/09', '12/10', '02/11', '15/11', '20/11', '25/12')) THEN
+    IF (fn_feriadonacional(dia) = 1) THEN
     BEGIN
       sit = 3;
       man = '';

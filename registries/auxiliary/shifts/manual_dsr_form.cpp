@@ -1,4 +1,5 @@
 #include "registries/auxiliary/shifts/manual_dsr_form.h"
+#include "frame/fields/typed_fields.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
@@ -19,6 +20,7 @@ Tfdsrman::Tfdsrman(QWidget* parent) : ModalForm("fdsrman", "  DSR MANUAL", paren
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel("Percentual", this));
     percentual = novocampo(this, "percentual", 12);
+    aceitarvalor(percentual);
     percentual->setAlignment(Qt::AlignRight);
     l->addWidget(percentual);
     const auto botao = [&](const char* nome, const QString& texto, AlcanceDsr alcance) {
@@ -47,7 +49,7 @@ void Tfdsrman::primeiraExibicao() {
 
 void Tfdsrman::gravarClick(AlcanceDsr alcance) {
     const QString texto = percentual->text().trimmed();
-    const auto lido = texto.isEmpty() ? std::optional<Money>(Money()) : Money::parse(texto);
+    const auto lido = texto.isEmpty() ? std::optional<Money>(Money()) : Money::parseTyped(texto);
     if (!lido) {
         mensagem(atual().titulosistema, "Informe o Percentual Corretamente");
         percentual->setFocus();

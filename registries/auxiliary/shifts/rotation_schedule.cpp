@@ -128,7 +128,7 @@ QList<DiaDaEscala> gerarescala(const CamposDaEscala& c, const PeriodoDaEscala& p
             if (B == 0) B = double(diainicial.secsTo(inicio)) / 86400.0;
             diainicial = meianoite(inicio.date());
         }
-        const int H = feriadodaescala(inicio.date()) ? 3 : 0;
+        const int H = periodo.feriados.contains(inicio.date()) ? 3 : 0;
         if (diainicial > inicio) {
             dias.append({inicio.date(), "", "", "", "", 1, true});
             inicio = inicio.addDays(1);
@@ -202,7 +202,9 @@ void gravarescala(Connection& conexao, int empregador, int estabelecimento, int 
             .add("update or insert into tme (empreg, tmeemp, tmecod, tmemac, tmedia, tmeman, tmealm, tmetde, ")
             .add("tmesda, tmesit) values (:emp, :c01, :c03, :c04, :c05, :c06, :c07, :c08, :c09, :c10) ")
             .add("matching (empreg, tmecod, tmemac, tmedia) ");
-        for (const DiaDaEscala& d : gerarescala(c, periodo, ultimotrabalhado)) {
+        PeriodoDaEscala comferiados = periodo;
+        comferiados.feriados = feriadosnacionais(conexao, periodo.inicio.date(), periodo.final);
+        for (const DiaDaEscala& d : gerarescala(c, comferiados, ultimotrabalhado)) {
             Dataset& q = d.inserir ? inserir : gravar;
             q.setParam("emp", empregador);
             q.setParam("c01", estabelecimento);

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class Connection;
@@ -41,6 +42,8 @@ struct PeriodoDaEscala {
     QDateTime inicio;
     QDate final;
     QDate diainicial;
+    // The national holidays of the period (feriadosnacionais): a journey on one of them is a holiday (3).
+    QSet<QDate> feriados;
 };
 PeriodoDaEscala periododaescala(const QDate& competencia, int turdin);
 // The end of the rest after the previous month's last normal day (`dia` with its exits), and whether it

@@ -340,10 +340,19 @@ void excluirperiodo(Connection& conexao, int empregador, int turno, const QDate&
     q.exec();
 }
 
-bool feriadodaescala(const QDate& dia) {
-    static const QList<std::pair<int, int>> feriados = {{1, 1},   {21, 4},  {1, 5},   {7, 9},
-                                                        {12, 10}, {2, 11}, {15, 11}, {25, 12}};
-    return feriados.contains({dia.day(), dia.month()});
+QSet<QDate> feriadosnacionais(Connection& conexao, const QDate& inicio, const QDate& fim) {
+    QSet<QDate> feriados;
+    if (!inicio.isValid() || !fim.isValid() || fim < inicio) return feriados;
+    Dataset q(conexao);
+    q.setSql("with recursive dias (dia) as (select cast(:ini as date) from rdb$database "
+             "union all select dia + 1 from dias where dia < :fin) "
+             "select dia from dias where fn_feriadonacional(dia) = 1");
+    q.setParam("ini", inicio);
+    q.setParam("fin", fim);
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        feriados.insert(q.field("dia").asDate());
+    return feriados;
 }
 
 DiasPresentes diaspresentes(Connection& conexao, int empregador, int turno, const QDate& competencia) {

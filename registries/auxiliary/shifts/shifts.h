@@ -3,6 +3,7 @@
 #include "frame/forms/refusal.h"
 
 #include <QDate>
+#include <QSet>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -121,5 +122,5 @@ void gravarhoraextra(Connection& conexao, int empregador, int turno, const QDate
 // the month of maximo (with the dialog's own message).
 Refusals verificardatadodia(const QDate& dia, const DiasPresentes& dias, const QString& foradoperiodo);
 
-// The national holidays of fixed date that give a rotation journey condition 3.
-bool feriadodaescala(const QDate& dia);
+// The national holidays from `inicio` to `fim`, as the database's one list (fn_feriadonacional) has them.
+QSet<QDate> feriadosnacionais(Connection& conexao, const QDate& inicio, const QDate& fim);

@@ -24,7 +24,7 @@ const char* const unidade = "ucadtfe";
 
 Money valorde(const TCampos* c) {
     const QString t = c->text().trimmed();
-    return t.isEmpty() ? Money() : Money::parse(t).value_or(Money());
+    return t.isEmpty() ? Money() : Money::parseTyped(t).value_or(Money());
 }
 } // namespace
 

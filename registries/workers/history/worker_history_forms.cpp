@@ -135,7 +135,7 @@ Tfcadacu::Tfcadacu(QWidget* parent, Dataset& lista)
 }
 
 void Tfcadacu::gravarClick() {
-    const auto valor = Money::parse(funadc->text().trimmed().isEmpty() ? QString("0") : funadc->text().trimmed(), true);
+    const auto valor = Money::parseTyped(funadc->text().trimmed().isEmpty() ? QString("0") : funadc->text().trimmed(), true);
     if (!valor) {
         mensagem(atual().titulosistema, "Valor Ajuda de Custos Inválido");
         focarcampo(funadc);

@@ -1,4 +1,5 @@
 #include "registries/workers/transfer/transfer_form.h"
+#include "frame/fields/typed_fields.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
@@ -71,6 +72,7 @@ Tftransf2::Tftransf2(const Dataset& linha, QWidget* parent)
     nturno = campo(this, "nturno", true);
     nfaixa = campo(this, "nfaixa", true);
     funsal = campo(this, "funsal", false);
+    aceitarvalor(funsal);
     sindic = campo(this, "sindic", true);
     funcbo = campo(this, "funcbo", true);
     funcao = campo(this, "funcao", true);
@@ -397,7 +399,7 @@ void Tftransf2::botao1Click() {
     destino.funcco = funcco->text();
     destino.funcef = funcef->text();
     if (destino.funniv <= 0) {
-        const auto salario = Money::parse(funsal->text());
+        const auto salario = Money::parseTyped(funsal->text());
         if (!salario) {
             mensagem(atual().titulosistema, "Salário Inválido");
             funsal->setFocus();

@@ -90,7 +90,7 @@ int situacaodoitem(int item) {
 }
 
 QDate fimdoperiodo(const QDate& inicio) {
-    return inicio.addMonths(12).addDays(-1);
+    return fimdoprazo(inicio, 12);
 }
 
 int diasdegozo(const QDate& inicio, const QDate& fim) {

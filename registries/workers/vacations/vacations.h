@@ -25,7 +25,8 @@ QString sqlferias();            // :emp, :cod -> the periods, the newest first
 int itemdasituacao(int fersta);
 int situacaodoitem(int item);
 
-// The last day of a period that starts on `inicio`: twelve months later, less one day.
+// The last day of an acquisition period that starts on `inicio`: the day before a year from it expires
+// (from 29/02/2024: 28/02/2025, the next period starting on 01/03/2025).
 QDate fimdoperiodo(const QDate& inicio);
 // The days of an enjoyment counted inclusively.
 int diasdegozo(const QDate& inicio, const QDate& fim);

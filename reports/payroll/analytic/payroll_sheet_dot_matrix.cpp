@@ -248,7 +248,8 @@ QStringList linhasdoarquivodafolha(DadosDaFolha& folha) {
                 if (i.calpro < 9006)
                     linhas << QString::number(i.calpro) + " " + ajustado(i.calnom, 50) + " " +
                                   retirarespacos(i.calref).rightJustified(8) + " " + valorn(i.calval, 15);
-                if (i.calpro == 9009) inss += i.calval;
+                // The INSS base is the one the calculation writes: the month's base, item 9011.
+                if (i.calpro == 9011) inss += i.calval;
                 if (i.calpro >= 9014 && i.calpro <= 9016) basefgts += i.calval;
                 if (i.calpro >= 9006 && i.calpro <= 9008) fgts += i.calval;
                 if (i.calpro == 9020) irrf += i.calval;

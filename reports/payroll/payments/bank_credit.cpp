@@ -77,6 +77,8 @@ QString sqlimportacao(const ImportacaoDoCredito& o) {
             "c.calmac=:mac and c.calpro=9005 and c.calesp=:esp and c.calval>0) ";
     }
     s += "where f.funemp=:emp and f.ativo=1 and f.funadm<=:adm and f.funafp=1 ";
+    // The file sends the bank the workers the list prints: one marked "N" is paid otherwise.
+    s += "and (f.funcrb is null or f.funcrb<>'N') ";
     if (o.selecao != 9) s += "and f.funtfu=:tfu ";
     if (o.calculo == 4) s += "and f.resafa>=:ini and f.resafa<=:fin ";
     if (o.calculo == 6) s += "and f.resmrc=:mac ";

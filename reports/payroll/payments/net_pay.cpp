@@ -1,5 +1,7 @@
 #include "reports/payroll/payments/net_pay.h"
 
+#include <algorithm>
+
 #include "frame/routines/number_routines.h"
 #include "reports/payroll/payments/bank_credit.h"
 
@@ -100,6 +102,26 @@ QList<Cedula> troco(const Money& valor) {
         lista.append({int(n), n > 1 ? tipo + "s" : tipo, QString::fromUtf8(d.nome), Money::fromCents(d.centavos)});
     }
     return lista;
+}
+
+QList<Cedula> trocodosenvelopes(const QList<Money>& valores) {
+    // Each envelope is filled on its own: the notes and coins of each amount, added up by denomination.
+    QList<Cedula> soma;
+    for (const Money& v : valores) {
+        for (const Cedula& c : troco(v)) {
+            auto it = std::find_if(soma.begin(), soma.end(), [&](const Cedula& s) { return s.valor == c.valor; });
+            if (it == soma.end())
+                soma.append(c);
+            else
+                it->quantidade += c.quantidade;
+        }
+    }
+    std::sort(soma.begin(), soma.end(), [](const Cedula& a, const Cedula& b) { return b.valor < a.valor; });
+    for (Cedula& c : soma) {
+        const QString tipo = c.valor > Money::fromInt(1) ? "Cédula" : "Moeda";
+        c.tipo = c.quantidade > 1 ? tipo + "s" : tipo;
+    }
+    return soma;
 }
 
 QString textodotroco(const QList<Cedula>& cedulas, bool detalhado) {

@@ -30,6 +30,9 @@ struct Cedula {
 };
 // The notes and coins of an amount, greedily from 100 down to 0,01.
 QList<Cedula> troco(const Money& valor);
+// The notes and coins that pay each amount in its own envelope, added up by denomination (largest
+// first): what a cash payment asks the bank for, where the breakdown of the total would not fill them.
+QList<Cedula> trocodosenvelopes(const QList<Money>& valores);
 // The text block: "TROCO COMPLETO" one line per denomination ("3 Cédulas de Cem Reais"), "TROCO DETALHADO"
 // five lines each.
 QString textodotroco(const QList<Cedula>& cedulas, bool detalhado);

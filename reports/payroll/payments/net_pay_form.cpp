@@ -179,8 +179,8 @@ QList<LinhaDoRelatorio> linhasdeliquidos(ListasDoLiquido& l, int faixa, bool uni
 }
 
 namespace {
-void blocodotroco(QList<LinhaDoRelatorio>& linhas, const Money& total, bool detalhado) {
-    for (const QString& t : textodotroco(troco(total), detalhado).split('\n'))
+void blocodotroco(QList<LinhaDoRelatorio>& linhas, const QList<Money>& liquidos, bool detalhado) {
+    for (const QString& t : textodotroco(trocodosenvelopes(liquidos), detalhado).split('\n'))
         linhas << linha("D", t);
 }
 } // namespace
@@ -190,17 +190,22 @@ QList<LinhaDoRelatorio> linhasdetroco(ListasDoLiquido& l, int faixa, bool unico,
     const int centroatual = l.centro.row();
     const int trabalhador = l.funcionarios.isOpen() ? l.funcionarios.row() : -1;
     Money totalgeral;
+    QList<Money> liquidosgerais;
     for (int c : centrosdafaixa(l, unico ? (faixa == 0 ? 0 : 1) : faixa)) {
         l.centro.setRow(c);
         const Dataset& f = l.funcionarios;
         const QList<int> rows = funcionariosdafaixa(l, faixa, trabalhador);
         if (rows.isEmpty()) continue;
         Money total;
+        QList<Money> liquidos;
         for (int i : rows) {
             const Money valor = Field(&f, f.columnIndex("calval"), i).asMoney();
-            if (valor > Money()) total += valor;
+            if (valor <= Money()) continue;
+            total += valor;
+            liquidos << valor;
         }
         totalgeral += total;
+        liquidosgerais += liquidos;
         if (unico) continue;
         LinhaDoRelatorio cc = linha("C", l.centro.field("pccnom").asString());
         cc.novapagina = true;
@@ -209,7 +214,7 @@ QList<LinhaDoRelatorio> linhasdetroco(ListasDoLiquido& l, int faixa, bool unico,
             LinhaDoRelatorio t = linha("T", "RESUMO DE NOTAS E MOEDAS DO CENTRO DE CUSTOS");
             t.valores[0] = v13(total);
             linhas << t;
-            blocodotroco(linhas, total, detalhado);
+            blocodotroco(linhas, liquidos, detalhado);
         }
     }
     if (totalgeral > Money()) {
@@ -217,7 +222,7 @@ QList<LinhaDoRelatorio> linhasdetroco(ListasDoLiquido& l, int faixa, bool unico,
         g.valores[0] = v13(totalgeral);
         g.novapagina = !unico && !linhas.isEmpty();
         linhas << g;
-        blocodotroco(linhas, totalgeral, detalhado);
+        blocodotroco(linhas, liquidosgerais, detalhado);
     }
     if (l.centro.isOpen() && centroatual >= 0) l.centro.setRow(centroatual);
     if (l.funcionarios.isOpen() && trabalhador >= 0 && trabalhador < l.funcionarios.recordCount())

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <QTest>
+
 namespace {
 
 class OtherCredits : public SalaryControlsTest {
@@ -118,6 +120,17 @@ TEST_F(OtherCredits, TheDialogWritesTheWorkerOrTheWholeCentreAfterTheQuestion) {
     EXPECT_EQ(db.scalar("select list(ocrcod||'='||ocrval, ' ') from (select * from ocr order by ocrcod)"),
               "1=150.0000 2=150.0000");
     {
+        // "1.500" typed is one thousand five hundred, as a person writes it.
+        Tfoutroc d(&l);
+        d.ocrval->clear();
+        d.ocrval->setFocus();
+        QTest::keyClicks(d.ocrval, "1.500");
+        mensagens.answerYes();
+        d.gravarClick(true);
+    }
+    EXPECT_EQ(db.scalar("select list(ocrcod||'='||ocrval, ' ') from (select * from ocr order by ocrcod)"),
+              "1=1500.0000 2=1500.0000");
+    {
         Tfoutroc d(&l);
         d.ocrval->setText("0,00");
         mensagens.answerYes();
@@ -125,7 +138,7 @@ TEST_F(OtherCredits, TheDialogWritesTheWorkerOrTheWholeCentreAfterTheQuestion) {
     }
     // 0 is written as 0, the row stays.
     EXPECT_EQ(db.scalar("select list(ocrcod||'='||ocrval, ' ') from (select * from ocr order by ocrcod)"),
-              "1=150.0000 2=0.0000");
+              "1=1500.0000 2=0.0000");
 }
 
 TEST_F(OtherCredits, AFailedWriteOfTheCentreRollsBackEveryWorkerAndShowsTheErrorWindow) {

@@ -14,6 +14,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <QTest>
+
 namespace {
 
 class ManualRecordForms : public FinancialTest {
@@ -90,6 +92,23 @@ TEST_F(ManualRecordForms, AWorkerOfTheMonthIsChosenAndAnItemSaved) {
     EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
     EXPECT_EQ(db.scalar("select calval from cal where calcod=1 and calpro=1 and calmac='2025-05-01'"), "500");
     EXPECT_EQ(f.financeira.recordCount(), 5); // 1, 5001 and the three totals
+    // 500,00 stored, 650,00 typed: 150,00 more is written, and the value field shows it.
+    f.vprocod->setValor(1);
+    f.vpcccod->setValor(1);
+    f.vdigval->setValor(m("650"));
+    f.gravarClick();
+    EXPECT_EQ(f.vdigval->text(), "150,00");
+}
+
+// The worker code starts empty and takes the code typed: 1 is worker 1, not 1000.
+TEST_F(ManualRecordForms, TheWorkerCodeStartsEmptyAndTakesTheCodeTyped) {
+    Tfficha f;
+    f.show();
+    EXPECT_EQ(f.vfuncod->text(), "");
+    f.vfuncod->setFocus();
+    QTest::keyClicks(f.vfuncod, "1a");
+    EXPECT_EQ(f.vfuncod->text(), "1");
+    EXPECT_EQ(f.vfuncod->valor(), 1);
 }
 
 // A refusal shown over the list (its window takes the focus and gives it back) leaves the list open on the

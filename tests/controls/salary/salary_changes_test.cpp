@@ -132,6 +132,69 @@ TEST_F(SalaryChanges, UndoRestoresTheSelectedRowsOldValuesAndDeletesThatRowOnly)
     EXPECT_EQ(db.scalar("select list (tceopc1||tceopc2||tceopc3) from tce"), "100");
 }
 
+// Two salary changes of the month, 1000 -> 1300 -> 1500, and the undo of either. Undoing the first keeps
+// the worker's 1500 (the second change still stands) and the history left reads 1000 -> 1500; undoing the
+// second gives back its previous 1300 and the first row stays as it was.
+TEST_F(SalaryChanges, UndoingOneOfTwoSalaryChangesLeavesTheSalaryTheRemainingHistoryImplies) {
+    const struct {
+        const char* desfeita; // the row undone, by its new salary
+        const char* salario;  // fun.funsal afterwards
+        const char* historia; // the row left: old -> new
+    } casos[] = {
+        {"1300", "1500.0000", "1000.0000>1500.0000"},
+        {"1500", "1300.0000", "1000.0000>1300.0000"},
+    };
+    for (const auto& c : casos) {
+        db.exec("delete from tce");
+        db.exec("update fun set funsal=1000 where funemp=21 and funcod=1");
+        for (const int novo : {1300, 1500}) {
+            const CargoSalario antes = lido();
+            CargoSalario depois = antes;
+            depois.funsal = Money::fromInt(novo);
+            gravaralteracao(dm->zco, trabalhador(), antes, depois, {"", "", "REAJUSTE"});
+        }
+        ASSERT_EQ(fun("funsal||''"), "1500.0000");
+        const int seq = db.scalar(QString("select tceseq from tce where tcesal2=%1").arg(c.desfeita)).toInt();
+        EXPECT_EQ(desfazeralteracao(dm->zco, trabalhador(), seq, 3), "");
+        EXPECT_EQ(fun("funsal||''"), c.salario) << c.desfeita;
+        EXPECT_EQ(db.scalar("select list (tcesal1||'>'||tcesal2) from tce"), c.historia) << c.desfeita;
+    }
+}
+
+// The save deletes the worker's monthly (1) and termination (4) results of the competence, items, bases
+// and averages; a vacation (3), another month and another worker keep theirs.
+TEST_F(SalaryChanges, TheSaveDeletesTheWorkersMonthlyAndTerminationResultsOfTheMonth) {
+    Worker(21, 2).employer(3).name("BIA").insert(db);
+    const struct {
+        int cod;
+        const char* mes;
+        int especie;
+        bool fica;
+    } linhas[] = {
+        {1, "2024-03-01", 1, false}, {1, "2024-03-01", 4, false}, {1, "2024-03-01", 3, true},
+        {1, "2024-02-01", 1, true},  {2, "2024-03-01", 1, true},
+    };
+    for (const auto& l : linhas) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (21, %1, '%2', %3, "
+                        "1, 100)").arg(l.cod).arg(l.mes).arg(l.especie));
+        db.exec(QString("insert into basefgts (funemp, funcod, funmac, funesp, bfgts) values (21, %1, '%2', %3, 100)")
+                    .arg(l.cod).arg(l.mes).arg(l.especie));
+    }
+    const CargoSalario antigo = lido();
+    CargoSalario novo = antigo;
+    novo.funsal = Money::fromInt(1200);
+    gravaralteracao(dm->zco, trabalhador(), antigo, novo, {"", "", "REAJUSTE"});
+    for (const auto& l : linhas) {
+        const QString onde = QString("=21 and %1=%2 and %3='%4' and %5=%6");
+        const QString itens = db.scalar("select count(*) from cal where calemp" +
+                                        onde.arg("calcod").arg(l.cod).arg("calmac").arg(l.mes).arg("calesp").arg(l.especie));
+        const QString bases = db.scalar("select count(*) from basefgts where funemp" +
+                                        onde.arg("funcod").arg(l.cod).arg("funmac").arg(l.mes).arg("funesp").arg(l.especie));
+        EXPECT_EQ(itens, l.fica ? "1" : "0") << l.cod << " " << l.mes << " " << l.especie;
+        EXPECT_EQ(bases, l.fica ? "1" : "0") << l.cod << " " << l.mes << " " << l.especie;
+    }
+}
+
 TEST_F(SalaryChanges, UndoStopsWhenThePreviousCentreOrPositionIsGone) {
     const CargoSalario antigo = lido();
     CargoSalario novo = antigo;

@@ -4,6 +4,7 @@
 #include "controls/salary/positions_forms.h"
 #include "controls/salary/cost_centre_transfer_form.h"
 #include "controls/salary/salary_change_forms.h"
+#include "controls/salary/salary_changes.h"
 #include "controls/salary/salary_correction_form.h"
 #include "controls/salary/salary_raise_forms.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
@@ -106,6 +107,49 @@ TEST_F(SalaryForms, UndoIsOfferedOnlyOnARowOfTheCompetenceAndDeletesThatRow) {
     EXPECT_EQ(l->historico.recordCount(), 1);
 }
 
+// Two raises of the month, 1000 -> 1300 -> 1500, and the first undone from the form: the worker keeps
+// 1500 (the second raise stands), the history left reads 1000 -> 1500, and the list and the form show
+// what the database holds.
+TEST_F(SalaryForms, UndoingTheFirstOfTwoRaisesShowsWhatTheDatabaseHolds) {
+    const TrabalhadorAlterado ana{21, 3, 1, QDate(2024, 3, 1), "ANA"};
+    for (const int novo : {1300, 1500}) {
+        Dataset q(dm->zco);
+        q.setSql("select * from fun where funemp=21 and funcod=1");
+        q.open();
+        const CargoSalario antes = cargosalariodalinha(q);
+        dm->zco.endRead();
+        CargoSalario depois = antes;
+        depois.funsal = Money::fromInt(novo);
+        gravaralteracao(dm->zco, ana, antes, depois, {"", "", "REAJUSTE"});
+    }
+    auto l = lista();
+    Tfcadccs f(l.get());
+    f.show();
+    ASSERT_EQ(l->historico.recordCount(), 2);
+    for (l->historico.first(); !l->historico.eof(); l->historico.next())
+        if (l->historico.field("tcesal2").asMoney() == Money::fromInt(1300)) break;
+    ASSERT_EQ(l->historico.field("tcesal2").asMoney(), Money::fromInt(1300));
+    mensagens.answerYes();
+    f.excluirajusteClick();
+    EXPECT_TRUE(mensagens.saw("Exclusão Efetuada Com Sucesso"));
+    EXPECT_EQ(db.scalar("select funsal||'' from fun where funcod=1"), "1500.0000");
+    EXPECT_EQ(db.scalar("select list (tcesal1 || '>' || tcesal2) from tce"), "1000.0000>1500.0000");
+    EXPECT_EQ(l->funcionarios.field("funsal").asMoney(), Money::fromInt(1500));
+    EXPECT_EQ(f.funsal->text(), "1.500,0000");
+    EXPECT_EQ(l->historico.recordCount(), 1);
+}
+
+// The salary takes only what an amount holds, as it is typed.
+TEST_F(SalaryForms, TheSalaryFieldRefusesLettersAsTheyAreTyped) {
+    auto l = lista();
+    Tfcadccs f(l.get());
+    f.show();
+    f.funsal->clear();
+    f.funsal->setFocus();
+    QTest::keyClicks(f.funsal, "12A,5B");
+    EXPECT_EQ(f.funsal->text(), "12,5");
+}
+
 TEST_F(SalaryForms, TheSalaryTablesRegistryInsertsALevelAndRefusesABandWithoutAmount) {
     Tfcadniv f;
     f.show();
@@ -160,6 +204,26 @@ TEST_F(SalaryForms, TheCorrectionFillsTheProportionalTableAndEffectsOnceAsked) {
               QString("ATENÇÃO, FOI DETECTADA CORREÇÃO EFETUADA ANTERIORMENTE\r\rCONFIRMA CORRIGIR NOVAMENTE OS "
                       "SALÁRIOS SELECIONADOS??"));
     EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100");
+}
+
+// On the default option ("SALÁRIO DO CADASTRO", never changed) a worker of one month gets a twelfth of
+// the raise: 10 % / 12 x 1 = 0,8333 %, 2000,00 x 0,008333 = 16,67, so 2016,67; ANA, of years, 1100,00.
+TEST_F(SalaryForms, TheCorrectionsDefaultOptionGivesAWorkerOfOneMonthHisTwelfth) {
+    Worker(21, 2).employer(3).name("CAIO").admitted(QDate(2024, 2, 1)).salary("2000.0000").insert(db);
+    db.exec("update fun set funcar=7, funcon=0 where funemp=21 and funcod=2");
+    Tfaumento f;
+    f.show();
+    processar();
+    f.percentual->setText("10");
+    emit f.percentual->editingFinished();
+    EXPECT_EQ(f.percentuais[0]->text(), "0,8333");
+    f.motivo->setText("DISSIDIO");
+    f.simular();
+    QStringList linhas;
+    for (int i = 0; i < f.funcionarios.recordCount(); ++i)
+        linhas << f.funcionarios.value(i, f.funcionarios.columnIndex("fun_nom")).toString() + "|" +
+                      f.funcionarios.value(i, f.funcionarios.columnIndex("salario")).value<Money>().toString(2);
+    EXPECT_EQ(linhas, (QStringList{"ANA|1100,00", "CAIO|2016,67"}));
 }
 
 TEST_F(SalaryForms, CancellingWithoutAParameterRowSaysThereIsNothingToCancel) {
@@ -291,6 +355,13 @@ TEST_F(SalaryForms, ThePositionsListShowsTheBalanceAndMarksVacanciesAndSavesAQua
     EXPECT_EQ(mensagens.texts("question").last(), "Confirma Atualizar a Quantidade Informada?");
     EXPECT_EQ(f.cargos.field("saldo").asInteger(), 0);
     EXPECT_FALSE(saldonegativo(f.cargos, 0));
+    // A text that is no quantity is refused and asked again; nothing closes on it.
+    mensagens.answerText("abc");
+    mensagens.answerText("4");
+    mensagens.answerYes();
+    f.quantidadeClick();
+    EXPECT_TRUE(mensagens.saw("Informe a Quantidade Corretamente (Somente Números)"));
+    EXPECT_EQ(db.scalar("select carqcd from car where carcod=7"), "4");
 }
 
 } // namespace

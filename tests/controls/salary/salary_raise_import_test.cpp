@@ -116,6 +116,39 @@ TEST_F(SalaryRaiseImport, ARegistrationKeyThatIsNoNumberStopsTheImportKeepingThe
     EXPECT_EQ(salarios(), "1200.00 2000.00 3000.00 4000.00 5000.00");
 }
 
+// The new salary as the sheet holds it: a number cell is its number, a text cell is read as a person
+// writes it ("1.500" is 1500,00, never 1,50), and a text that is no amount stops the import with its
+// line and column, the lines before it kept.
+TEST_F(SalaryRaiseImport, TheNewSalaryIsReadInBrazilianPortugueseAndABadOneIsToldWithItsLineAndColumn) {
+    const struct {
+        SpreadsheetCell novo;
+        const char* salario; // ANA's salary afterwards; nullptr: refused
+    } casos[] = {
+        {texto(1, 1, "1.500"), "1500.00"},     {texto(1, 1, "1.500,50"), "1500.50"},
+        {numero(1, 1, "1500.5"), "1500.50"},   {texto(1, 1, "1500,5"), "1500.50"},
+        {texto(1, 1, "1.5"), nullptr},         {texto(1, 1, "MIL"), nullptr},
+    };
+    for (const auto& c : casos) {
+        db.exec("update fun set funsal=1000 where funcod=1");
+        const Spreadsheet p = Spreadsheet::fromCells({
+            texto(0, 0, "MATRICULA"), texto(0, 1, "NOVO"), texto(0, 2, "MOTIVO"),
+            texto(1, 0, "11111111111"), c.novo, texto(1, 2, "MERITO"),
+        });
+        if (!c.salario) {
+            try {
+                importaraumentos(dm->zco, p, colunasdoaumento(p), importacao(true));
+                ADD_FAILURE() << c.novo.text.toStdString();
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()), "Novo Salário Inválido na Linha 2, Coluna B: " + c.novo.text);
+            }
+            EXPECT_EQ(salarios().section(' ', 0, 0), "1000.00");
+            continue;
+        }
+        importaraumentos(dm->zco, p, colunasdoaumento(p), importacao(true));
+        EXPECT_EQ(salarios().section(' ', 0, 0), c.salario) << c.novo.text.toStdString();
+    }
+}
+
 TEST_F(SalaryRaiseImport, ARegistrationIsFoundWithTheZerosTheRegistryPutsBeforeIt) {
     // The worker registry writes "000010"; the raise sheet carries the registration as the registry keeps
     // it, and a user may type 30 or 0030.

@@ -110,10 +110,14 @@ TEST_F(TransportCompanies, AVoucherRowOfAnyMonthKeepsItsLineAndCompany) {
     EXPECT_FALSE(transporteemuso(tdm.zco, 21, 3, 2));
     EXPECT_TRUE(transporteemuso(tdm.zco, 21, 3, 0));
     EXPECT_FALSE(transporteemuso(tdm.zco, 22, 3, 0));
-    // The company goes with its lines of the competence only.
+    // The company goes with its lines of the competence only; a line goes in every month, so that one
+    // registered in an earlier month leaves the list (which shows each line's latest month).
     linha(3, 1, fev, "CENTRO", "4");
+    linha(3, 4, fev, "ANTIGA", "4");
     excluirtransporte(tdm.zco, 21, 3, 2, mar);
     EXPECT_EQ(db.scalar("select count(*) from etr where etrcod=3 and etrmac='2024-03-01'"), "2");
+    excluirtransporte(tdm.zco, 21, 3, 4, mar);
+    EXPECT_EQ(db.scalar("select count(*) from etr where etrcod=3 and etrlin=4"), "0");
     excluirtransporte(tdm.zco, 21, 3, 0, mar);
     EXPECT_EQ(db.scalar("select count(*) from etr where etrcod=3 and etrmac='2024-03-01'"), "0");
     EXPECT_EQ(db.scalar("select count(*) from etr where etrcod=3"), "1");

@@ -150,12 +150,16 @@ TEST_F(TransportVouchers, TheListingSumsSixColumns) {
     EXPECT_EQ(vazio.totalizacao(), QStringList(6, "      0,00"));
     vtr(1, 1, "2024-03-01", 2, 40);
     vtr(2, 2, "2024-03-01", 2, 1000);
-    db.exec("update vtr set vtrtot=1234.5, qtdfer=1, qtdafa=2, qtdfta=3 where vtrcod=2");
+    // The total of a row is its vouchers at the fare, whatever vtrtot holds (the re-record and the copy
+    // write it 0): ANA 40 x 4,50 = 180,00; BRUNO 1000 x 1,2345 = 1234,50 (vtrtot left at 99).
+    db.exec("update vtr set vtruni=4.5, vtrtot=0 where vtrcod=1");
+    db.exec("update vtr set vtruni=1.2345, vtrtot=99, qtdfer=1, qtdafa=2, qtdfta=3 where vtrcod=2");
     const RelatorioVale r = montarrelatoriovale(tdm.zco, 21, QDate(2024, 3, 1), {ana(), bruno()});
     ASSERT_EQ(r.trabalhadores.size(), 2);
     EXPECT_EQ(r.trabalhadores[1].linhas.size(), 1);
+    EXPECT_EQ(r.trabalhadores[0].linhas.value(0).total, Money::fromInt(180));
     EXPECT_EQ(r.totalizacao(), (QStringList{"     14,00", "      1,00", "      3,00", "      2,00", "  1.040,00",
-                                            "  1.234,50"}));
+                                            "  1.414,50"}));
 }
 
 } // namespace

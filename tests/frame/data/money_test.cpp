@@ -42,6 +42,31 @@ TEST(Money, ParsesTheWritingsOfAnAmount) {
     EXPECT_EQ(Money::parse(QStringLiteral("-0.00005"), true)->units(), -1);
 }
 
+// What a person types or writes in a text cell, read in Brazilian Portuguese: the dot groups thousands
+// (three digits a group) and the comma is the decimal point; anything else is no amount.
+TEST(Money, ReadsATypedAmountInBrazilianPortuguese) {
+    struct Case {
+        const char* text;
+        const char* expected; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"1.500", "1500"},          {"1.500,50", "1500.5"},   {"1500,5", "1500.5"},  {"1500", "1500"},
+        {"1.234.567,89", "1234567.89"}, {" -12 ", "-12"},     {"0,99", "0.99"},      {",5", "0.5"},
+        {"1.5", nullptr},           {"1500.50", nullptr},     {"12A", nullptr},      {"1,2,3", nullptr},
+        {"1.50.000", nullptr},      {"1234.567", nullptr},    {".500", nullptr},     {"", nullptr},
+        {"1,500.00", nullptr},      {"12A,5B", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto v = Money::parseTyped(QString::fromUtf8(c.text));
+        if (!c.expected) {
+            EXPECT_FALSE(v.has_value()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(*v, *Money::parse(QString::fromUtf8(c.expected))) << c.text;
+    }
+}
+
 TEST(Money, RoundsHalfEvenHalfUpAndTruncates) {
     struct Case {
         const char* value;

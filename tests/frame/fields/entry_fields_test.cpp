@@ -1,4 +1,5 @@
 #include "frame/fields/entry_fields.h"
+#include "frame/fields/typed_fields.h"
 
 #include "frame/core/current_values.h"
 #include "frame/fields/field_colors.h"
@@ -68,6 +69,43 @@ TEST_F(FieldFormTest, CamposDigitFilterDropsLettersAndCommas) {
     field->setFocus();
     QTest::keyClicks(field, "12a,3");
     EXPECT_EQ(field->text(), "123");
+}
+
+// A typed field takes only what it can hold, as it is typed: letters never reach an amount or a number.
+TEST_F(FieldFormTest, AmountAndNumberFieldsRefuseLettersAsTheyAreTyped) {
+    struct Case {
+        const char* typed;
+        const char* amount; // what an amount field holds
+        const char* number; // what a number field holds
+    };
+    const Case cases[] = {
+        {"12A,5B", "12,5", "125"},
+        {"1.500", "1.500", "1500"},
+        {"-3x", "-3", "3"},
+        {"abc", "", ""},
+    };
+    for (const Case& c : cases) {
+        auto* valor = new CampoValor(&form);
+        auto* numero = new CampoInteiro(&form);
+        auto* simples = new TCampos(&form);
+        aceitarvalor(simples);
+        auto* linha = new QLineEdit(&form);
+        aceitarvalor(linha);
+        show();
+        for (QLineEdit* e : {static_cast<QLineEdit*>(valor), static_cast<QLineEdit*>(simples), linha}) {
+            e->clear();
+            e->setFocus();
+            QTest::keyClicks(e, c.typed);
+            EXPECT_EQ(e->text(), c.amount) << c.typed;
+        }
+        numero->clear();
+        numero->setFocus();
+        QTest::keyClicks(numero, c.typed);
+        EXPECT_EQ(numero->text(), c.number) << c.typed;
+    }
+    auto* valor = new CampoValor(&form);
+    valor->setText("1.500");
+    EXPECT_EQ(valor->valor(), Money::fromInt(1500));
 }
 
 TEST_F(FieldFormTest, PastedTextPassesTheSameFilterAndKeepsWhatWasThere) {

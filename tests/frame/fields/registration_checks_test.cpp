@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"", true}, Case{"52998224725", true}, Case{"11144477735", true},
                       Case{"12345678909", true}, // first remainder 1: digit 0
                       Case{"98765432100", true}, // remainders 0 and 1: digits 0 and 0
-                      Case{"11111111111", true}, // repeated digits that check are not refused
+                      // Eleven equal digits check arithmetically but are no CPF.
+                      Case{"11111111111", false}, Case{"00000000000", false}, Case{"99999999999", false},
+                      Case{"11111111112", false}, Case{"11111111100", false},
                       Case{"52998224724", false}, Case{"52998224735", false},
                       Case{"529.982.247-25", false}, // no stripping: 14 characters
                       Case{"5299822472", false}, Case{"529982247250", false}, Case{"52998224A25", false},
@@ -96,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DocumentCase{"529.982.247-25", 2, true}, DocumentCase{"52998224725", 2, true},
                       DocumentCase{"529982247250", 2, true}, // only the first 11 are read
                       DocumentCase{"52998224726", 2, false}, DocumentCase{"5299822472", 2, false},
-                      DocumentCase{"", 2, false}, DocumentCase{"QUALQUER", 7, true}));
+                      DocumentCase{"", 2, false}, DocumentCase{"111.111.111-11", 2, false},
+                      DocumentCase{"000.000.000-00", 2, false}, DocumentCase{"QUALQUER", 7, true}));
 
 } // namespace

@@ -36,6 +36,31 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthCase{QDate(2023, 1, 31), QDate(2023, 1, 1), QDate(2023, 1, 31)},
                       MonthCase{QDate(1899, 12, 30), QDate(1899, 12, 1), QDate(1899, 12, 31)}));
 
+// Terms of months as the Código Civil (art. 132 § 3) counts them: they expire on the day of the same
+// number, or on the day after when the month has none; a period ends the day before.
+TEST(DateRoutines, ATermOfMonthsExpiresOnTheDayOfTheSameNumberOrTheDayAfter) {
+    const struct {
+        QDate inicio;
+        int meses;
+        QDate vencimento;
+        QDate fim;
+    } casos[] = {
+        {QDate(2024, 2, 29), 12, QDate(2025, 3, 1), QDate(2025, 2, 28)},
+        {QDate(2024, 2, 29), 48, QDate(2028, 2, 29), QDate(2028, 2, 28)},
+        {QDate(2025, 3, 1), 12, QDate(2026, 3, 1), QDate(2026, 2, 28)},
+        {QDate(2024, 3, 10), 12, QDate(2025, 3, 10), QDate(2025, 3, 9)},
+        {QDate(2024, 1, 31), 1, QDate(2024, 3, 1), QDate(2024, 2, 29)},
+        {QDate(2023, 2, 28), 12, QDate(2024, 2, 28), QDate(2024, 2, 27)},
+        {QDate(2024, 2, 29), 24, QDate(2026, 3, 1), QDate(2026, 2, 28)},
+        {QDate(2024, 12, 31), 2, QDate(2025, 3, 1), QDate(2025, 2, 28)},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(vencimentoemmeses(c.inicio, c.meses), c.vencimento) << c.inicio.toString().toStdString();
+        EXPECT_EQ(fimdoprazo(c.inicio, c.meses), c.fim) << c.inicio.toString().toStdString();
+    }
+    EXPECT_FALSE(fimdoprazo(QDate(), 12).isValid());
+}
+
 TEST(DateRoutines, FirstAndLastDayOfTheYear) {
     EXPECT_EQ(primeirodiadoano(QDate(2024, 7, 19)), QDate(2024, 1, 1));
     EXPECT_EQ(ultimodiadoano(QDate(2024, 7, 19)), QDate(2024, 12, 31));

@@ -1,4 +1,5 @@
 #include "reports/termination/termination_form_report.h"
+#include "calc/termination/termination_run.h"
 #include "reports/termination/termination_terms_report.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/support/report_pdf.h"
@@ -276,6 +277,29 @@ TEST_F(TerminationForm, TermsReadTheNetOfTheirTrct) {
     ASSERT_EQ(complemento.size(), 2);
     EXPECT_TRUE(complemento[1].contains("No dia 10/07/2025 foi realizado"));
     EXPECT_TRUE(complemento[1].contains("R$ 80,00 (oitenta reais"));
+}
+
+// A simulation keeps nothing in the worker's row (CAIO has no termination data): its TRCT and term read the
+// values it ran with, written in a transaction the printing rolls back, and its items of kind 4.
+TEST_F(TerminationForm, ASimulationPrintsItsOwnFiguresAndCause) {
+    cadastrar(trabalhador(2, "CAIO"), 2);
+    db.exec("update fun set resmcr=null, resafa=null, rescau=0 where funcod=2");
+    item(4001, "1234.56", 4, "ITEM", 0, 0, "", "2025-06-01", 2);
+    TrabalhadorEmRescisao t;
+    t.funcionario = 2;
+    RescisaoInformada r;
+    r.ultimodia = QDate(2025, 6, 20);
+    r.pagamento = QDate(2025, 6, 30);
+    r.causa = 1; // dismissal without cause
+    ImpressaoDaRescisao i{0, false, true, 2};
+    i.simulacao = [&] { mostrardadosdasimulacao(t, r, QDate(2025, 6, 1)); };
+    const QString paginastexto = paginas(i, 1).join("\n");
+    EXPECT_TRUE(paginastexto.contains("Despedida Sem Justa Causa, pelo Empregador")) << paginastexto.toStdString();
+    EXPECT_FALSE(paginastexto.contains("Despedida por justa causa"));
+    EXPECT_TRUE(paginastexto.contains("1.234,56"));
+    EXPECT_TRUE(paginastexto.contains("R$ 1.234,56 (um mil duzentos")) << paginastexto.toStdString();
+    EXPECT_EQ(db.scalar("select rescau || '|' || coalesce(cast(resmcr as varchar(10)), 'NULO') from fun where funcod=2"),
+              "0|NULO");
 }
 
 // The terms code a dismissal by agreement as the TRCT does, not as a dismissal without cause.

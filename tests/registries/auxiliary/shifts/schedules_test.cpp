@@ -33,6 +33,45 @@ TEST_F(NormalSchedule, OneDayPerDayOfTheShiftsPeriod) {
 
 // "MONTAR ESCALA NORMAL" rebuilds the days after "EXCLUIR O PERÍODO MONTADO"; a day changed afterwards
 // keeps its change when the shifts are touched again (statements 6 and 8), and the derived values follow.
+// The one list of national holidays (fn_feriadonacional): 20 November is one from 2024 (Lei
+// 14.759/2023), not before; a normal shift's days and the rotation builder both read it.
+TEST_F(NormalSchedule, TwentiethOfNovemberIsANationalHolidayFrom2024) {
+    const struct {
+        QDate mes;
+        const char* dia;
+        const char* condicao; // tmesit and tmesex of a weekday with times
+    } casos[] = {
+        {QDate(2023, 11, 1), "2023-11-20", "0 NORMAL"},   // a Monday before the law
+        {QDate(2024, 11, 1), "2024-11-20", "3 FERIADO"},  // a Wednesday
+        {QDate(2026, 11, 1), "2026-11-20", "3 FERIADO"},  // a Friday
+        {QDate(2026, 11, 1), "2026-11-19", "0 NORMAL"},
+        {QDate(2026, 11, 1), "2026-11-02", "3 FERIADO"},
+    };
+    int codigo = 10;
+    for (const auto& c : casos) {
+        turno(++codigo, "MENSAL", 1, 0, c.mes);
+        EXPECT_EQ(db.scalar(QString("select tmesit || ' ' || tmesex from tme where tmecod=%1 and tmedia='%2'")
+                                .arg(codigo)
+                                .arg(c.dia)),
+                  c.condicao)
+            << c.dia;
+    }
+    const struct {
+        QDate inicio, fim;
+        QList<QDate> feriados;
+    } periodos[] = {
+        {QDate(2023, 11, 1), QDate(2023, 11, 30), {QDate(2023, 11, 2), QDate(2023, 11, 15)}},
+        {QDate(2026, 11, 1), QDate(2026, 11, 30), {QDate(2026, 11, 2), QDate(2026, 11, 15), QDate(2026, 11, 20)}},
+        {QDate(2026, 12, 21), QDate(2027, 1, 20), {QDate(2026, 12, 25), QDate(2027, 1, 1)}},
+        {QDate(2026, 3, 1), QDate(2026, 3, 31), {}},
+    };
+    for (const auto& p : periodos) {
+        const QSet<QDate> lidos = feriadosnacionais(tdm.zco, p.inicio, p.fim);
+        EXPECT_EQ(lidos, QSet<QDate>(p.feriados.begin(), p.feriados.end())) << p.inicio.toString().toStdString();
+    }
+    tdm.zco.endRead();
+}
+
 TEST_F(NormalSchedule, ADayEditSurvivesTheTouchOfTheShift) {
     turno(5, "MENSAL");
     abrirturnos();
@@ -126,7 +165,9 @@ TEST(RotationSchedule, TwelveByThirtySix) {
     // In December the journey of the 25th is a holiday.
     const QDate dezembro(2024, 12, 1);
     int natal = 0;
-    for (const DiaDaEscala& d : gerarescala(doze36(dezembro), periododaescala(dezembro, 1), {}))
+    PeriodoDaEscala periodo = periododaescala(dezembro, 1);
+    periodo.feriados = {QDate(2024, 12, 25)};
+    for (const DiaDaEscala& d : gerarescala(doze36(dezembro), periodo, {}))
         if (d.dia == QDate(2024, 12, 25)) {
             ++natal;
             EXPECT_EQ(d.sit, 3);
@@ -217,6 +258,26 @@ TEST_F(RotationBuilder, BuildsTheMonthAndMarksTheShift) {
 
 // A failure while the days are written keeps the days the shift had: the deletion, the days and the
 // mark are one write.
+// The rotation builder reads the holidays of its month from the database's list: in November 2026 a
+// 12x36 from the 2nd works the even days, and the journeys of the 2nd and the 20th are holidays.
+TEST_F(RotationBuilder, AJourneyOnTheTwentiethOfNovember2026IsAHoliday) {
+    const QDate novembro(2026, 11, 1);
+    turno(5, "ESCALA", 1, 0, novembro);
+    runWrite(tdm.zco, [&] {
+        gravarescala(tdm.zco, 3, 21, 5, novembro, doze36(QDate(2026, 11, 2)), periododaescala(novembro, 1), {});
+    });
+    const struct {
+        const char* dia;
+        const char* condicao;
+    } casos[] = {{"2026-11-02", "3 FERIADO 07:00"}, {"2026-11-18", "0 NORMAL 07:00"},
+                 {"2026-11-20", "3 FERIADO 07:00"}, {"2026-11-22", "0 NORMAL 07:00"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(db.scalar(QString("select tmesit || ' ' || tmesex || ' ' || tmeman from tme where tmecod=5 and "
+                                    "tmedia='%1'").arg(c.dia)),
+                  c.condicao)
+            << c.dia;
+}
+
 TEST_F(RotationBuilder, AFailedGenerationKeepsTheOldDays) {
     turno(5, "ESCALA");
     auto f = builder();

@@ -33,7 +33,17 @@ TEST(VacationRules, TheEndOfThePeriodAndTheAbonoAsWritten) {
     EXPECT_EQ(v.date("ferfpa"), QDate(2023, 2, 2)); // twelve months less one day
     EXPECT_EQ(v.integer("ferab1"), 0);
     EXPECT_EQ(v.text("ferfg2"), ""); // a second enjoyment without start is emptied
-    EXPECT_EQ(fimdoperiodo(QDate(2023, 2, 28)), QDate(2024, 2, 27));
+    // A year counted from its first day: from 29/02/2024 it ends on 28/02/2025 (no 29/02/2025: the year
+    // expires on 01/03/2025, where the next period starts), from 01/03/2025 on 28/02/2026.
+    const struct {
+        QDate inicio, fim;
+    } periodos[] = {{QDate(2023, 2, 28), QDate(2024, 2, 27)},
+                    {QDate(2024, 2, 29), QDate(2025, 2, 28)},
+                    {QDate(2025, 3, 1), QDate(2026, 2, 28)},
+                    {QDate(2024, 3, 1), QDate(2025, 2, 28)}};
+    for (const auto& p : periodos)
+        EXPECT_EQ(fimdoperiodo(p.inicio), p.fim) << p.inicio.toString("dd/MM/yyyy").toStdString();
+    EXPECT_EQ(periodo({{"feripa", "29/02/2024"}}).date("ferfpa"), QDate(2025, 2, 28));
     EXPECT_EQ(periodo({{"ferfpa", "01/01/2023"}}).date("ferfpa"), QDate(2023, 1, 1)); // a typed end stays
     // No first enjoyment: the second goes with it.
     EXPECT_EQ(periodo({{"ferig2", "01/04/2023"}, {"ferfg2", "05/04/2023"}}).text("ferig2"), "");

@@ -330,7 +330,9 @@ TEST_F(PayrollSheetTest, TextFileNamesAndLines) {
     trabalhador({9, "IVO"});
     item(9, 1, 1, "1000.00", "1.001", 0, "SALARIO");
     item(9, 1, 5026, "120.00", "1.002", 0, "GRRF");
-    item(9, 1, 9009, "1000.00");
+    // "BASE INSS" is the base the calculation writes, 9011, not the contribution salary 9009.
+    item(9, 1, 9009, "700.00");
+    item(9, 1, 9011, "1000.00");
     item(9, 1, 9014, "1000.00");
     item(9, 1, 9006, "80.00");
     item(9, 1, 9020, "850.00");

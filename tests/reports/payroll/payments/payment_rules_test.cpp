@@ -81,6 +81,11 @@ TEST_F(PaymentRulesTest, TheImportFileJoinsDigitsAndCents) {
     EXPECT_EQ(linhadeimportacao("123.456.789-01", m("1234,56")), "12345678901123456");
     ImportacaoDoCredito o{1, junho, 0, 9, {}, {}};
     EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"12345678901123456", "12345678902200000"}));
+    // A worker marked "N" is left out of the printed list, and so of the file: he is paid otherwise.
+    db.exec("update fun set funcrb='N' where funcpf like '%02'");
+    EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"12345678901123456"}));
+    db.exec("update fun set funcrb='S' where funcpf like '%02'");
+    EXPECT_EQ(linhasdeimportacao(tdm.zco, o).size(), 2);
     o.calculo = 1;
     EXPECT_EQ(linhasdeimportacao(tdm.zco, o), QStringList({"1234567890130000"}));
     // Vacation: the net value and the 13th's advance paid with it, within the period.
@@ -128,6 +133,21 @@ TEST_F(PaymentRulesTest, ChangeBreaksTheAmountIntoNotesAndCoins) {
     EXPECT_EQ(textodotroco(troco(m("0,05")), true).toStdString(),
               "Quantidade: 1\nDescricao: Cinco Centavos\nTipo: Moeda\nValor: 0,05\n"
               "--------------------------------------------");
+}
+
+// Cash is paid envelope by envelope: the list asks for each net's notes and coins, added up. The nets
+// 2751,40 (27x100 50 1 0,25 0,10 0,05), 2299,31 (22x100 50 2x20 5 2x2 0,25 0,05 0,01) and 1844,31
+// (18x100 2x20 2x2 0,25 0,05 0,01) need three 0,25, one 0,10, three 0,05 and two 0,01 coins; the total's
+// 6895,02 alone would ask for two 0,01 coins and none of the others, and fill no envelope.
+TEST_F(PaymentRulesTest, TheChangeListAddsUpEachEnvelopesNotesAndCoins) {
+    EXPECT_EQ(textodotroco(trocodosenvelopes({m("2751,40"), m("2299,31"), m("1844,31")}), false).toStdString(),
+              QString::fromUtf8("67 Cédulas de Cem Reais\n2 Cédulas de Cinquenta Reais\n4 Cédulas de Vinte Reais\n"
+                                "1 Cédula de Cinco Reais\n4 Cédulas de Dois Reais\n1 Moeda de Um Real\n"
+                                "3 Moedas de Vinte e Cinco Centavos\n1 Moeda de Dez Centavos\n"
+                                "3 Moedas de Cinco Centavos\n2 Moedas de Um Centavo")
+                  .toStdString());
+    EXPECT_TRUE(trocodosenvelopes({}).isEmpty());
+    EXPECT_EQ(textodotroco(trocodosenvelopes({m("0,99")}), false), textodotroco(troco(m("0,99")), false));
 }
 
 TEST_F(PaymentRulesTest, NetPayFileNamesLinesAndTitles) {

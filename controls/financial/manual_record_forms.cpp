@@ -1,4 +1,5 @@
 #include "controls/financial/manual_record_forms.h"
+#include "frame/fields/entry_fields.h"
 
 #include "calc/monthly/calculation_control.h"
 #include "frame/app/main_data_module.h"
@@ -331,13 +332,13 @@ void Tfficha::keyPressEvent(QKeyEvent* event) {
                 const Dataset& d = Pesquisa1().Dados;
                 if (foco == vfuncod) {
                     vfuncod->setValor(int(d.field("funcod").asInteger()));
-                    vfunnom->setText(d.field("funnom").asString());
+                    setTextShowingStart(vfunnom, d.field("funnom").asString());
                 } else if (foco == vprocod) {
                     vprocod->setValor(int(d.field("procod").asInteger()));
-                    nomedoprovento->setText(d.field("pronom").asString());
+                    setTextShowingStart(nomedoprovento, d.field("pronom").asString());
                 } else {
                     vpcccod->setValor(int(d.field("pcccod").asInteger()));
-                    nomedocentro->setText(d.field("pccnom").asString());
+                    setTextShowingStart(nomedocentro, d.field("pccnom").asString());
                 }
             }
             return;
@@ -384,9 +385,9 @@ void Tfficha::selecionarfuncionario() {
                 vfuncod->setFocus();
                 return;
             }
-            vfunnom->setText(c->nome);
+            setTextShowingStart(vfunnom, c->nome);
             vpcccod->setValor(c->centro);
-            nomedocentro->setText(c->nomecentro);
+            setTextShowingStart(nomedocentro, c->nomecentro);
         } else {
             TPesquisaZ pesquisa(dm->zco);
             pesquisacadastro(pesquisa, "funcionario");
@@ -396,9 +397,9 @@ void Tfficha::selecionarfuncionario() {
             if (pesquisa.PesqOK) {
                 const Dataset& d = pesquisa.Dados;
                 vfuncod->setValor(int(d.field("dmecod").asInteger()));
-                vfunnom->setText(d.field("funnom").asString());
+                setTextShowingStart(vfunnom, d.field("funnom").asString());
                 vpcccod->setValor(int(d.field("funpcc").asInteger()));
-                nomedocentro->setText(d.field("centro").asString());
+                setTextShowingStart(nomedocentro, d.field("centro").asString());
             }
             vfuncod->setFocus();
             return;
@@ -472,7 +473,7 @@ void Tfficha::codigodoeventoSaiu() {
             vprocod->setFocus();
             return;
         }
-        nomedoprovento->setText(q.field("pronom").asString());
+        setTextShowingStart(nomedoprovento, q.field("pronom").asString());
         vdigpct = q.field("propct").asMoney();
         return;
     }
@@ -480,7 +481,7 @@ void Tfficha::codigodoeventoSaiu() {
     Pesquisa1().Mostrar();
     if (Pesquisa1().PesqOK) {
         vprocod->setValor(int(Pesquisa1().Dados.field("procod").asInteger()));
-        nomedoprovento->setText(Pesquisa1().Dados.field("pronom").asString());
+        setTextShowingStart(nomedoprovento, Pesquisa1().Dados.field("pronom").asString());
     }
     if (vprocod->valor() < 1) vprocod->setFocus();
 }
@@ -499,13 +500,13 @@ void Tfficha::codigodocentroSaiu() {
             vpcccod->setFocus();
             return;
         }
-        nomedocentro->setText(q.field("pccnom").asString());
+        setTextShowingStart(nomedocentro, q.field("pccnom").asString());
     } else {
         pesquisacadastro("ultimocentro");
         Pesquisa1().Mostrar();
         if (Pesquisa1().PesqOK) {
             vpcccod->setValor(int(Pesquisa1().Dados.field("pcccod").asInteger()));
-            nomedocentro->setText(Pesquisa1().Dados.field("pccnom").asString());
+            setTextShowingStart(nomedocentro, Pesquisa1().Dados.field("pccnom").asString());
         }
         codigo = vpcccod->valor();
         if (codigo <= 0) {
@@ -567,7 +568,7 @@ void Tfficha::lancardigitados() {
     const auto c = centrodomes(funcionario(), atual().competenciaatual);
     for (const LancamentoDaFicha& l : digitados) {
         vprocod->setValor(l.item);
-        nomedoprovento->setText(l.nomedaverba);
+        setTextShowingStart(nomedoprovento, l.nomedaverba);
         vpcccod->setValor(l.centro);
         vdigref->clear();
         vdigqtd->setValor(Money());
@@ -578,7 +579,7 @@ void Tfficha::lancardigitados() {
         n.setSql("select centro from fun where funemp=:emp and funcod=:cod ");
         n.setParam("emp", atual().empresaatual);
         n.setParam("cod", funcionario());
-        if (abrirconsulta(n, unidade, this)) nomedocentro->setText(n.field("centro").asString());
+        if (abrirconsulta(n, unidade, this)) setTextShowingStart(nomedocentro, n.field("centro").asString());
         gravarlinha();
     }
     Q_UNUSED(c);

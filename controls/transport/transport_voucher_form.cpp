@@ -116,6 +116,10 @@ Tfcadvtr::Tfcadvtr(QWidget* parent)
     f7->setShortcutContext(Qt::WindowShortcut);
     addAction(f7);
     connect(f7, &QAction::triggered, this, &Tfcadvtr::selecionarempresaClick);
+    // Another month has its own working days: once filled, they are counted again when the month changes.
+    connect(mesinformado, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (diasuteisgeral->valor() != 0) diasuteisgeral->setValor(diasuteisdomes(primeirodiadomes(d)));
+    });
     connect(diasuteisgeral, &QLineEdit::textChanged, this,
             [this] { regravardiasuteis->setText(legendaregravardiasuteis(diasuteisgeral->valor())); });
     for (QWidget* w : std::initializer_list<QWidget*>{mesinformado, diasuteisgeral, quantidade, diasuteis, valorvtr,

@@ -177,6 +177,10 @@ Tfcadcar::Tfcadcar(QWidget* parent)
         }
     });
     limpar();
+    // Only the first page's editor is open: with the three stacked the window would open 780 high and
+    // leave a 768 screen.
+    box3->hide();
+    box4->hide();
     resize(980, 560);
 }
 

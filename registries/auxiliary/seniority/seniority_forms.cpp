@@ -120,8 +120,12 @@ void Tfcadtempo::focar(const QString& name) {
 
 void Tfcadtempo::primeiraExibicao() {
     const QDate c = atual().competenciaatual;
-    setWindowTitle("TABELA DE " + tabela.nomedaverba() + " (" + nomedomes(c).trimmed() + "/" +
-                   QString::number(c.year()) + ")");
+    // A pay item without a name leaves the table's own caption ("  TABELA DE ANUÊNIO").
+    if (tabela.nomedaverba().trimmed().isEmpty())
+        setWindowTitle(tabela.legenda);
+    else
+        setWindowTitle("TABELA DE " + tabela.nomedaverba() + " (" + nomedomes(c).trimmed() + "/" +
+                       QString::number(c.year()) + ")");
     abrirlista();
     grid->setFocus();
     entrarnalista();
@@ -205,7 +209,7 @@ void Tfcadtempo::outraempresaClick() {
     const int antes = atual().empresaatual;
     abrirmodulo(fselemp);
     if (atual().empresaatual == antes) return;
-    setWindowTitle("  TABELA DE " + tabela.nomedaverba());
+    setWindowTitle(tabela.nomedaverba().trimmed().isEmpty() ? tabela.legenda : "  TABELA DE " + tabela.nomedaverba());
     abrirlista();
 }
 

@@ -325,6 +325,7 @@ Tfdatadodia::Tfdatadodia(bool trocar, QWidget* parent)
                         : Variante{"fnovadta", "  INSERIR NOVA DATA", "unovadta", "Gravar"},
                  parent),
       trocar_(trocar) {
+    connect(inicio, &QLineEdit::editingFinished, this, &Tfdatadodia::iniciosaiu);
     grade->addWidget(new QLabel(trocar ? "Nova Data" : "Data p/ Inserir", this), 0, 0);
     grade->addWidget(new QLabel(trocar ? "Data Atual" : "Início do Período", this), 0, 1);
     grade->addWidget(inicio, 1, 0);
@@ -335,6 +336,18 @@ Tfdatadodia::Tfdatadodia(bool trocar, QWidget* parent)
         grade->addWidget(new QLabel("Final do Período", this), 0, 2);
         grade->addWidget(final1, 1, 2);
     }
+}
+
+void Tfdatadodia::iniciosaiu() {
+    // Leaving the date empty ("//" once the blanks go) is refused at once, the focus kept on it.
+    if (!isVisible() || QString(inicio->text()).remove(' ').remove('_') != "//") return;
+    mensagem(atual().titulosistema,
+             trocar_ ? QString("Informe a Data Corretamente") : QString("Informe a Data Inicial Corretamente"));
+    inicio->setFocus();
+}
+
+Tfdatadodia::~Tfdatadodia() {
+    disconnect(inicio, nullptr, this, nullptr);
 }
 
 Tfnovadta::Tfnovadta(QWidget* parent) : Tfdatadodia(false, parent) {

@@ -143,7 +143,9 @@ class Tfdatadodia : public DateDialog {
     Q_OBJECT
 public:
     Tfdatadodia(bool trocar, QWidget* parent = nullptr);
+    ~Tfdatadodia() override;
     void gravarClick() override;
+    void iniciosaiu();
 
 protected:
     void primeiraExibicao() override;

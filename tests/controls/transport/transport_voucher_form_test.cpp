@@ -91,7 +91,9 @@ TEST_F(TransportVoucherForm, WorkingDaysFillTheReRecordCaptionAndARunWithoutRows
     f.diasuteisgeralEnter();
     EXPECT_EQ(f.diasuteisgeral->valor(), 18);
 
+    // Another month counts its own: March 2024 has 21 working days.
     f.mesinformado->setDate(QDate(2024, 3, 1));
+    EXPECT_EQ(f.diasuteisgeral->valor(), 21);
     f.abrirfuncionarios();
     mensagens.clear();
     f.automaticoClick(false);

@@ -62,6 +62,18 @@ TEST_F(Positions, AnUnknownCboAsksBeforeSaving) {
     EXPECT_EQ(db.scalar("select count(*) from car"), "2");
 }
 
+// The form, on each of its pages, fits a 1366 x 768 screen with a title bar.
+TEST_F(Positions, TheFormFitsTheScreenOnEveryPage) {
+    auto f = registro();
+    for (int pagina = 0; pagina < 3; ++pagina) {
+        f->mudarpagina(pagina);
+        processar();
+        EXPECT_LE(f->minimumSizeHint().height(), 730) << pagina;
+        EXPECT_LE(f->height(), 730) << pagina;
+        EXPECT_LE(f->width(), 1366) << pagina;
+    }
+}
+
 // Positions, functions and careers draw their codes from one generator.
 TEST_F(Positions, PositionsFunctionsAndCareersNeverShareACode) {
     auto f = registro();

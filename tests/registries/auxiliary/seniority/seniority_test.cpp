@@ -66,6 +66,15 @@ TEST_F(Seniority, TheGenerationReplacesTheBandsOfEveryMonthAndAFailedOneLeavesTh
     db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anudes) values (21, 1, '2023-01-01', 5, 2, 'X')");
     db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anudes) values (21, 2, '2024-02-01', 9, 3, 'Y')");
     db.exec("insert into anu (anuemp, anufai, anumac, anuqtd, anuper, anudes) values (22, 1, '2024-02-01', 9, 3, 'Z')");
+    {
+        // A pay item without a name: the table names itself.
+        const QString nome = atual().nomeanuenio;
+        atual().nomeanuenio.clear();
+        auto semnome = editor(TempoDeServico::Anuenio);
+        EXPECT_EQ(semnome->windowTitle(), QString::fromUtf8("  TABELA DE ANUÊNIO"));
+        semnome.reset();
+        atual().nomeanuenio = nome;
+    }
     auto f = editor(TempoDeServico::Anuenio);
     EXPECT_EQ(f->windowTitle(), "TABELA DE ANUENIO (MARCO/2024)");
     Tfgeracaotempo g(TempoDeServico::Anuenio, f.get());

@@ -180,6 +180,10 @@ TEST_F(DayDialogs, AMissingDateIsInsertedAndADayMoved) {
     auto f = abrir<Tftrocadt>();
     EXPECT_EQ(f->inicio1->text(), "12/03/2024");
     f->inicio->setText("  /  /    ");
+    // Leaving the new date empty is refused at once.
+    f->iniciosaiu();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Informe a Data Corretamente"});
+    mensagens.clear();
     f->gravarClick();
     EXPECT_EQ(mensagens.texts(), QStringList{"Informe a Data Inicial Corretamente"});
     f->inicio->setText("16/03/2024");

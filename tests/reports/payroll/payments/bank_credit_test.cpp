@@ -120,7 +120,8 @@ TEST_F(BankCreditTest, TheFormWritesTheCpfAndAmountFile) {
     EXPECT_EQ(mensagens.texts().back(), "Arquivo " + caminho + " Salvo Com Sucesso");
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("12345678901123456\r\n12345678902200000\r\n1234567890350000\r\n"));
+    // Only ANA, the worker the list prints: BRUNO and CARLA, marked "N", are paid otherwise.
+    EXPECT_EQ(f.readAll(), QByteArray("12345678901123456\r\n"));
     // A folder that cannot take the file.
     form.escolherpasta = [&](const QString&) { return pasta.path() + "/nao/existe"; };
     form.gerararquivo();

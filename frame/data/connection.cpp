@@ -69,6 +69,7 @@ Connection::~Connection() {
 
 void Connection::open(const ConnectionSettings& settings) {
     close();
+    statementColumns_.clear();
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase("QIBASE", name_);
     if (!db.isValid()) throw DatabaseError("Driver QIBASE (Firebird) não disponível");
@@ -104,6 +105,7 @@ void Connection::close() {
     }
     inTransaction_ = false;
     written_ = false;
+    statementColumns_.clear();
 }
 
 bool Connection::isOpen() const {

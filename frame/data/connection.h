@@ -1,10 +1,21 @@
 #pragma once
 #include "frame/core/connection_settings.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 #include <stdexcept>
+
+// One column of a statement's rows as the data layer reads it.
+struct ResultColumn {
+    enum class Kind { Other, Text, Integer, Numeric, Date };
+    QString name;
+    Kind kind = Kind::Other;
+    int scale = 0;
+    int fixedChars = 0; // CHAR(n): n
+};
 
 // One database connection with explicit transactions, as the program's statements expect: the first
 // statement after a commit or rollback opens a transaction, and nothing is written until commit().
@@ -45,8 +56,14 @@ public:
     // WriteTransaction; a statement that wrote outside one is undone here. Never throws.
     void endRead();
 
+    // The columns of each statement's rows, by statement text, as the driver described them the first
+    // time: the driver answers that question with a catalogue query per NUMERIC column. Forgotten when
+    // the connection opens or closes and after a statement that changes the schema.
+    QHash<QString, QVector<ResultColumn>>& statementColumns() { return statementColumns_; }
+
 private:
     QString name_;
+    QHash<QString, QVector<ResultColumn>> statementColumns_;
     bool inTransaction_ = false;
     bool written_ = false;
     int esperaPorBloqueio_ = kEsperaPorBloqueio;

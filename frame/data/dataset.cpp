@@ -85,6 +85,32 @@ int compareValues(const QVariant& a, const QVariant& b) {
     return 0;
 }
 
+// The columns of a statement's rows as the driver describes them.
+QVector<ResultColumn> columnsOf(const QSqlRecord& record) {
+    using Kind = ResultColumn::Kind;
+    QVector<ResultColumn> columns;
+    for (int c = 0; c < record.count(); ++c) {
+        const QSqlField f = record.field(c);
+        ResultColumn col;
+        col.name = f.name();
+        const int type = f.typeID() & ~1;
+        const bool integral = type == kSqlShort || type == kSqlLong || type == kSqlInt64;
+        if (integral && f.precision() > 0) {
+            col.kind = Kind::Numeric;
+            col.scale = f.precision();
+        } else if (integral) {
+            col.kind = Kind::Integer;
+        } else if (type == kSqlText || type == kSqlVarying) {
+            col.kind = Kind::Text;
+            if (type == kSqlText) col.fixedChars = std::max(1, f.length() / 4);
+        } else if (f.metaType().id() == QMetaType::QDate) {
+            col.kind = Kind::Date;
+        }
+        columns.append(col);
+    }
+    return columns;
+}
+
 std::optional<Money> toMoney(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>();
     switch (v.metaType().id()) {
@@ -295,28 +321,20 @@ void Dataset::run(bool wantRows, int* affected) {
 
     QVector<Column> columns;
     QVector<QVector<QVariant>> rows;
+    static const QRegularExpression esquema(
+        QStringLiteral("^\\s*(create|alter|drop|recreate|comment|grant|revoke|declare)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (esquema.match(p.sql).hasMatch()) connection_.statementColumns().clear();
+    if (q.isSelect()) {
+        auto& conhecidas = connection_.statementColumns();
+        const auto conhecida = conhecidas.constFind(p.sql);
+        if (conhecida != conhecidas.constEnd())
+            columns = *conhecida;
+        else
+            conhecidas.insert(p.sql, columns = columnsOf(q.record()));
+    }
     // A procedure without output parameters has no row to fetch (the driver would crash on it).
-    if (q.isSelect() && q.record().count() > 0) {
-        const QSqlRecord record = q.record();
-        for (int c = 0; c < record.count(); ++c) {
-            const QSqlField f = record.field(c);
-            Column col;
-            col.name = f.name();
-            const int type = f.typeID() & ~1;
-            const bool integral = type == kSqlShort || type == kSqlLong || type == kSqlInt64;
-            if (integral && f.precision() > 0) {
-                col.kind = Kind::Numeric;
-                col.scale = f.precision();
-            } else if (integral) {
-                col.kind = Kind::Integer;
-            } else if (type == kSqlText || type == kSqlVarying) {
-                col.kind = Kind::Text;
-                if (type == kSqlText) col.fixedChars = std::max(1, f.length() / 4);
-            } else if (f.metaType().id() == QMetaType::QDate) {
-                col.kind = Kind::Date;
-            }
-            columns.append(col);
-        }
+    if (!columns.isEmpty()) {
         // "insert/update/delete ... returning" and "execute procedure" give one row, which the driver
         // would hand over again on every next().
         static const QRegularExpression cursor(QStringLiteral("^\\s*(select|with|execute\\s+block)\\b"),

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <stdexcept>
+
+class QSqlQuery;
 
 // One column of a statement's rows as the data layer reads it.
 struct ResultColumn {
@@ -60,10 +63,17 @@ public:
     // time: the driver answers that question with a catalogue query per NUMERIC column. Forgotten when
     // the connection opens or closes and after a statement that changes the schema.
     QHash<QString, QVector<ResultColumn>>& statementColumns() { return statementColumns_; }
+    // The statement of this text prepared in the open transaction, or a new one to prepare (`fresh`):
+    // a statement is prepared once per transaction instead of on every run. The driver ties a prepared
+    // statement to the transaction it was prepared in, so they are all dropped when it ends.
+    std::shared_ptr<QSqlQuery> preparedStatement(const QString& sql, bool& fresh);
+    void forgetStatement(const QString& sql) { preparedStatements_.remove(sql); }
+    void forgetStatements();
 
 private:
     QString name_;
     QHash<QString, QVector<ResultColumn>> statementColumns_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> preparedStatements_;
     bool inTransaction_ = false;
     bool written_ = false;
     int esperaPorBloqueio_ = kEsperaPorBloqueio;

@@ -310,21 +310,38 @@ void Dataset::run(bool wantRows, int* affected) {
     QList<ValorEnviado> enviados;
     for (const auto& [nome, valor] : params_)
         enviados.append(ValorEnviado{nome, valor});
-    QSqlQuery q(connection_.database());
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    q.setForwardOnly(true);
-    if (!q.prepare(p.sql)) throw erronobanco(q.lastError(), enviados);
-    for (const QVariant& v : p.values)
-        q.addBindValue(v);
-    if (!q.exec()) throw erronobanco(q.lastError(), enviados);
+    static const QRegularExpression esquema(
+        QStringLiteral("^\\s*(create|alter|drop|recreate|comment|grant|revoke|declare)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool mudaesquema = esquema.match(p.sql).hasMatch();
+    if (mudaesquema) {
+        connection_.statementColumns().clear();
+        connection_.forgetStatements();
+    }
+    // A statement is prepared once per transaction; one that changes the schema every time.
+    bool nova = true;
+    const std::shared_ptr<QSqlQuery> preparada =
+        mudaesquema ? std::make_shared<QSqlQuery>(connection_.database()) : connection_.preparedStatement(p.sql, nova);
+    QSqlQuery& q = *preparada;
+    if (nova) {
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        q.setForwardOnly(true);
+        if (!q.prepare(p.sql)) {
+            connection_.forgetStatement(p.sql);
+            throw erronobanco(q.lastError(), enviados);
+        }
+    }
+    for (int i = 0; i < p.values.size(); ++i)
+        q.bindValue(i, p.values[i]);
+    if (!q.exec()) {
+        const QSqlError erro = q.lastError();
+        connection_.forgetStatement(p.sql);
+        throw erronobanco(erro, enviados);
+    }
     if (affected) *affected = q.numRowsAffected();
 
     QVector<Column> columns;
     QVector<QVector<QVariant>> rows;
-    static const QRegularExpression esquema(
-        QStringLiteral("^\\s*(create|alter|drop|recreate|comment|grant|revoke|declare)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (esquema.match(p.sql).hasMatch()) connection_.statementColumns().clear();
     if (q.isSelect()) {
         auto& conhecidas = connection_.statementColumns();
         const auto conhecida = conhecidas.constFind(p.sql);
@@ -362,7 +379,11 @@ void Dataset::run(bool wantRows, int* affected) {
             }
             rows.append(values);
         }
-        if (q.lastError().isValid()) throw erronobanco(q.lastError(), enviados);
+        if (q.lastError().isValid()) {
+            const QSqlError erro = q.lastError();
+            connection_.forgetStatement(p.sql);
+            throw erronobanco(erro, enviados);
+        }
     }
     q.finish();
     columns_ = columns;

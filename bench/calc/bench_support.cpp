@@ -154,6 +154,28 @@ Floors measureFloors(Connection& connection, const QDate& month, const QString& 
         QString("calemp = 1 and calmac = '%1' and calesp in (%2)").arg(month.toString(Qt::ISODate), kinds), "calmac");
 }
 
+double measureCommit(Connection& connection, int count) {
+    connection.commit();
+    QSqlDatabase db = connection.database();
+    const double ms = millisecondsOf([&] {
+        for (int i = 1; i <= count; ++i) {
+            connection.ensureTransaction();
+            QSqlQuery q(db);
+            run(q, QString("insert into cal (calemp, calcod, calmac, calesp, calpro) values (1, %1, '2099-01-01', 1, 1)")
+                       .arg(i));
+            q.finish();
+            connection.commit();
+        }
+    });
+    connection.ensureTransaction();
+    {
+        QSqlQuery q(db);
+        run(q, "delete from cal where calmac = '2099-01-01'");
+    }
+    connection.commit();
+    return ms / count;
+}
+
 qint64 catalogueReads(Connection& connection) {
     connection.commit();
     connection.ensureTransaction();

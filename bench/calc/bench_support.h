@@ -50,6 +50,11 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
 // The rows of cal of establishment 1, the month and the kinds (as "3" or "1, 4").
 Floors measureFloors(Connection& connection, const QDate& month, const QString& kinds);
 
+// Milliseconds per commit of `count` transactions that write one row of cal each (the rows are removed
+// afterwards): the disk's share of a routine that commits once per worker, since the database writes
+// each commit through to the disk.
+double measureCommit(Connection& connection, int count);
+
 // Records of the catalogue (the system tables RDB$*, but RDB$DATABASE, the one-row table statements
 // select values from) that the connection's attachment has read so far, from Firebird's monitoring
 // tables in a transaction of their own: the driver's catalogue queries and any procedure's.

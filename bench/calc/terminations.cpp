@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
                     executarrescisao(t, r, month, false, false, 1, 4);
             });
             printFigure("terminations", ms, n, measureFloors(dm->zco, month, "1, 4"), "termination");
+            printLine(QString("each termination commits once: a commit of one row takes %1 ms here")
+                          .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));
         },
         1000);
 }

@@ -92,6 +92,7 @@ void run(QSqlQuery& q, const QString& sql) {
 Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
                           const QString& where, const QString& monthColumn) {
     Floors floors;
+    floors.table = table;
     const QString list = columns.join(", ");
     const int month = int(columns.indexOf(monthColumn));
     QSqlDatabase db = connection.database();
@@ -194,7 +195,7 @@ qint64 catalogueReads(Connection& connection) {
 
 void printFigure(const QString& name, double ms, int units, const Floors& floors, const QString& unit) {
     const double per = ms / units, client = floors.clientMs / units, psql = floors.psqlMs / units;
-    printLine(QString("%1: %2 %3s in %4 ms = %5 ms per %3 | floors for its %6 rows of cal: client prepared "
+    printLine(QString("%1: %2 %3s in %4 ms = %5 ms per %3 | floors for its %6 rows of %11: client prepared "
                       "INSERT %7 ms per %3 (%8x), PSQL loop %9 ms per %3 (%10x)")
                   .arg(name)
                   .arg(units)
@@ -205,7 +206,8 @@ void printFigure(const QString& name, double ms, int units, const Floors& floors
                   .arg(client, 0, 'f', 3)
                   .arg(client > 0 ? per / client : 0, 0, 'f', 1)
                   .arg(psql, 0, 'f', 3)
-                  .arg(psql > 0 ? per / psql : 0, 0, 'f', 1));
+                  .arg(psql > 0 ? per / psql : 0, 0, 'f', 1)
+                  .arg(floors.table));
 }
 
 void printLine(const QString& text) {

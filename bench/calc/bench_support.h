@@ -39,6 +39,7 @@ public:
 double millisecondsOf(const std::function<void()>& f);
 
 struct Floors {
+    QString table;
     int rows = 0;
     double clientMs = 0; // prepared INSERT from the client, one per row
     double psqlMs = 0;   // PSQL loop on the server

@@ -3,6 +3,7 @@
 #include "frame/data/database_errors.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <ibase.h>
 
@@ -69,6 +70,7 @@ Connection::~Connection() {
 
 void Connection::open(const ConnectionSettings& settings) {
     close();
+    statementColumns_.clear();
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase("QIBASE", name_);
     if (!db.isValid()) throw DatabaseError("Driver QIBASE (Firebird) não disponível");
@@ -96,6 +98,7 @@ void Connection::open(const ConnectionSettings& settings) {
 }
 
 void Connection::close() {
+    forgetStatements();
     if (!QSqlDatabase::contains(name_)) return;
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     if (db.isOpen()) {
@@ -104,6 +107,7 @@ void Connection::close() {
     }
     inTransaction_ = false;
     written_ = false;
+    statementColumns_.clear();
 }
 
 bool Connection::isOpen() const {
@@ -122,8 +126,26 @@ void Connection::ensureTransaction() {
     inTransaction_ = true;
 }
 
+std::shared_ptr<QSqlQuery> Connection::preparedStatement(const QString& sql, bool& fresh) {
+    // Statements with their values written into the text would pile up: a transaction keeps a few
+    // hundred at most.
+    constexpr int kMaximo = 256;
+    auto found = preparedStatements_.constFind(sql);
+    fresh = found == preparedStatements_.constEnd();
+    if (!fresh) return *found;
+    if (preparedStatements_.size() >= kMaximo) preparedStatements_.clear();
+    auto q = std::make_shared<QSqlQuery>(database());
+    preparedStatements_.insert(sql, q);
+    return q;
+}
+
+void Connection::forgetStatements() {
+    preparedStatements_.clear();
+}
+
 void Connection::ensureFreshReadTransaction() {
     if (inTransaction_ && !written_) {
+        forgetStatements();
         inTransaction_ = false;
         if (!database().commit()) database().rollback();
     }
@@ -131,6 +153,7 @@ void Connection::ensureFreshReadTransaction() {
 }
 
 void Connection::commit() {
+    forgetStatements();
     if (!inTransaction_) return;
     QSqlDatabase db = database();
     inTransaction_ = false;
@@ -143,6 +166,7 @@ void Connection::commit() {
 }
 
 void Connection::rollback() {
+    forgetStatements();
     if (!inTransaction_) return;
     inTransaction_ = false;
     written_ = false;
@@ -151,6 +175,7 @@ void Connection::rollback() {
 
 void Connection::endRead() {
     if (!inTransaction_) return;
+    forgetStatements();
     if (written_) {
         rollback();
         return;

@@ -1,10 +1,24 @@
 #pragma once
 #include "frame/core/connection_settings.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
+#include <memory>
 #include <stdexcept>
+
+class QSqlQuery;
+
+// One column of a statement's rows as the data layer reads it.
+struct ResultColumn {
+    enum class Kind { Other, Text, Integer, Numeric, Date };
+    QString name;
+    Kind kind = Kind::Other;
+    int scale = 0;
+    int fixedChars = 0; // CHAR(n): n
+};
 
 // One database connection with explicit transactions, as the program's statements expect: the first
 // statement after a commit or rollback opens a transaction, and nothing is written until commit().
@@ -45,8 +59,21 @@ public:
     // WriteTransaction; a statement that wrote outside one is undone here. Never throws.
     void endRead();
 
+    // The columns of each statement's rows, by statement text, as the driver described them the first
+    // time: the driver answers that question with a catalogue query per NUMERIC column. Forgotten when
+    // the connection opens or closes and after a statement that changes the schema.
+    QHash<QString, QVector<ResultColumn>>& statementColumns() { return statementColumns_; }
+    // The statement of this text prepared in the open transaction, or a new one to prepare (`fresh`):
+    // a statement is prepared once per transaction instead of on every run. The driver ties a prepared
+    // statement to the transaction it was prepared in, so they are all dropped when it ends.
+    std::shared_ptr<QSqlQuery> preparedStatement(const QString& sql, bool& fresh);
+    void forgetStatement(const QString& sql) { preparedStatements_.remove(sql); }
+    void forgetStatements();
+
 private:
     QString name_;
+    QHash<QString, QVector<ResultColumn>> statementColumns_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> preparedStatements_;
     bool inTransaction_ = false;
     bool written_ = false;
     int esperaPorBloqueio_ = kEsperaPorBloqueio;

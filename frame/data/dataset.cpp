@@ -85,6 +85,32 @@ int compareValues(const QVariant& a, const QVariant& b) {
     return 0;
 }
 
+// The columns of a statement's rows as the driver describes them.
+QVector<ResultColumn> columnsOf(const QSqlRecord& record) {
+    using Kind = ResultColumn::Kind;
+    QVector<ResultColumn> columns;
+    for (int c = 0; c < record.count(); ++c) {
+        const QSqlField f = record.field(c);
+        ResultColumn col;
+        col.name = f.name();
+        const int type = f.typeID() & ~1;
+        const bool integral = type == kSqlShort || type == kSqlLong || type == kSqlInt64;
+        if (integral && f.precision() > 0) {
+            col.kind = Kind::Numeric;
+            col.scale = f.precision();
+        } else if (integral) {
+            col.kind = Kind::Integer;
+        } else if (type == kSqlText || type == kSqlVarying) {
+            col.kind = Kind::Text;
+            if (type == kSqlText) col.fixedChars = std::max(1, f.length() / 4);
+        } else if (f.metaType().id() == QMetaType::QDate) {
+            col.kind = Kind::Date;
+        }
+        columns.append(col);
+    }
+    return columns;
+}
+
 std::optional<Money> toMoney(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>();
     switch (v.metaType().id()) {
@@ -284,39 +310,48 @@ void Dataset::run(bool wantRows, int* affected) {
     QList<ValorEnviado> enviados;
     for (const auto& [nome, valor] : params_)
         enviados.append(ValorEnviado{nome, valor});
-    QSqlQuery q(connection_.database());
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    q.setForwardOnly(true);
-    if (!q.prepare(p.sql)) throw erronobanco(q.lastError(), enviados);
-    for (const QVariant& v : p.values)
-        q.addBindValue(v);
-    if (!q.exec()) throw erronobanco(q.lastError(), enviados);
+    static const QRegularExpression esquema(
+        QStringLiteral("^\\s*(create|alter|drop|recreate|comment|grant|revoke|declare)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool mudaesquema = esquema.match(p.sql).hasMatch();
+    if (mudaesquema) {
+        connection_.statementColumns().clear();
+        connection_.forgetStatements();
+    }
+    // A statement is prepared once per transaction; one that changes the schema every time.
+    bool nova = true;
+    const std::shared_ptr<QSqlQuery> preparada =
+        mudaesquema ? std::make_shared<QSqlQuery>(connection_.database()) : connection_.preparedStatement(p.sql, nova);
+    QSqlQuery& q = *preparada;
+    if (nova) {
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        q.setForwardOnly(true);
+        if (!q.prepare(p.sql)) {
+            connection_.forgetStatement(p.sql);
+            throw erronobanco(q.lastError(), enviados);
+        }
+    }
+    for (int i = 0; i < p.values.size(); ++i)
+        q.bindValue(i, p.values[i]);
+    if (!q.exec()) {
+        const QSqlError erro = q.lastError();
+        connection_.forgetStatement(p.sql);
+        throw erronobanco(erro, enviados);
+    }
     if (affected) *affected = q.numRowsAffected();
 
     QVector<Column> columns;
     QVector<QVector<QVariant>> rows;
+    if (q.isSelect()) {
+        auto& conhecidas = connection_.statementColumns();
+        const auto conhecida = conhecidas.constFind(p.sql);
+        if (conhecida != conhecidas.constEnd())
+            columns = *conhecida;
+        else
+            conhecidas.insert(p.sql, columns = columnsOf(q.record()));
+    }
     // A procedure without output parameters has no row to fetch (the driver would crash on it).
-    if (q.isSelect() && q.record().count() > 0) {
-        const QSqlRecord record = q.record();
-        for (int c = 0; c < record.count(); ++c) {
-            const QSqlField f = record.field(c);
-            Column col;
-            col.name = f.name();
-            const int type = f.typeID() & ~1;
-            const bool integral = type == kSqlShort || type == kSqlLong || type == kSqlInt64;
-            if (integral && f.precision() > 0) {
-                col.kind = Kind::Numeric;
-                col.scale = f.precision();
-            } else if (integral) {
-                col.kind = Kind::Integer;
-            } else if (type == kSqlText || type == kSqlVarying) {
-                col.kind = Kind::Text;
-                if (type == kSqlText) col.fixedChars = std::max(1, f.length() / 4);
-            } else if (f.metaType().id() == QMetaType::QDate) {
-                col.kind = Kind::Date;
-            }
-            columns.append(col);
-        }
+    if (!columns.isEmpty()) {
         // "insert/update/delete ... returning" and "execute procedure" give one row, which the driver
         // would hand over again on every next().
         static const QRegularExpression cursor(QStringLiteral("^\\s*(select|with|execute\\s+block)\\b"),
@@ -344,7 +379,11 @@ void Dataset::run(bool wantRows, int* affected) {
             }
             rows.append(values);
         }
-        if (q.lastError().isValid()) throw erronobanco(q.lastError(), enviados);
+        if (q.lastError().isValid()) {
+            const QSqlError erro = q.lastError();
+            connection_.forgetStatement(p.sql);
+            throw erronobanco(erro, enviados);
+        }
     }
     q.finish();
     columns_ = columns;

@@ -159,13 +159,8 @@ signals:
     void currentRowChanged();
 
 private:
-    enum class Kind { Other, Text, Integer, Numeric, Date };
-    struct Column {
-        QString name;
-        Kind kind = Kind::Other;
-        int scale = 0;
-        int fixedChars = 0; // CHAR(n): n
-    };
+    using Kind = ResultColumn::Kind;
+    using Column = ResultColumn;
     friend class Field;
 
     void run(bool wantRows, int* affected);

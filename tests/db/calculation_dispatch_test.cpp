@@ -72,6 +72,31 @@ TEST_F(CalculationDispatch, OneNewLineReachesTheMonthAndTheTermination) {
     EXPECT_EQ(item(1, 1), "3000.00 30,00");
     calcularmes(2);
     EXPECT_EQ(item(7777, 2), "");
+    // The line taken out, the item falls to the typed-items rule again.
+    db.exec("delete from scmregra where regord = 5");
+    calcularmes();
+    EXPECT_EQ(item(7777, 1), "");
+}
+
+// The walk's procedure is written from the table: in a new database every line is a plain call of its
+// procedure (none goes through a statement built per item, which would mean the procedure did not exist
+// when the walk was written), and neither the walk nor the snapshot copy the calculation makes for every
+// worker reads the catalogue or builds a statement.
+TEST_F(CalculationDispatch, EveryLineOfANewDatabaseIsAPlainCall) {
+    auto fonte = [&](const char* procedimento) {
+        return db.scalar(QString("select rdb$procedure_source from rdb$procedures where rdb$procedure_name = '%1'")
+                             .arg(procedimento));
+    };
+    const QString regras = fonte("CALC_REGRASDOITEM");
+    EXPECT_FALSE(regras.contains("calc_regradinamica", Qt::CaseInsensitive));
+    const int chamadas = int(regras.count(QRegularExpression("EXECUTE PROCEDURE |SELECT COUNT\\(\\*\\) FROM ")));
+    EXPECT_EQ(chamadas, db.scalar("select count (*) from scmregra where regpro <> ''").toInt());
+    for (const char* procedimento : {"CALCULARSEQUENCIA", "CALC_REGRASDOITEM", "SP_DMEDOREGISTRO", "SP_DMEDOMES"}) {
+        const QString texto = fonte(procedimento);
+        ASSERT_FALSE(texto.isEmpty()) << procedimento;
+        EXPECT_FALSE(texto.contains("RDB$", Qt::CaseInsensitive)) << procedimento;
+        EXPECT_FALSE(texto.contains("EXECUTE STATEMENT", Qt::CaseInsensitive)) << procedimento;
+    }
 }
 
 // The worker conditions of a line: a worker of kind 3 is left out by "not 3"; a worker field must be set.

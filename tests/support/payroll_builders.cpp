@@ -112,3 +112,27 @@ void monthlyEmployee(const TempDatabase& db, int funcod, const QString& salary, 
                     .arg(children)
                     .arg(dependants));
 }
+
+void payrollOfWorkers(const TempDatabase& db, int count, const QDate& month) {
+    int seq = 0;
+    for (int c : {1, 8, 500, 31, 99, 5001, 5002, 5003, 5012})
+        db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
+    db.exec("execute procedure recodificarscm (1)");
+    db.exec(QString("execute block as declare i integer = 1; declare mac date = '%1'; begin "
+                    "while (i <= %2) do begin "
+                    "  insert into fun (funemp, funcod, empreg, funnom, funmat, funtfu, funadm, funsal, funpag, "
+                    "                   funcat, funper) "
+                    "  values (1, :i, 1, 'FUNCIONARIO ' || :i, lpad(:i, 6, '0'), 0, "
+                    "          iif(mod(:i, 7) = 0, dateadd(9 day to :mac), '2020-01-01'), "
+                    "          1200 + mod(:i * 7919, 10800) + mod(:i * 37, 100) / 100.00, 0, 1, "
+                    "          iif(mod(:i, 5) = 0, 30, 0)); "
+                    "  if (mod(:i, 3) = 0) then insert into dig (digemp, digcod, digmac, digesp, digpro, dighrs) "
+                    "    values (1, :i, :mac, 1, 500, 10); "
+                    "  if (mod(:i, 11) = 0) then insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) "
+                    "    values (1, :i, :mac, 1, 5012, 2); "
+                    "  execute procedure sp_dadosdofuncionario (1, :i, :mac); "
+                    "  i = i + 1; "
+                    "end end")
+                .arg(month.toString(Qt::ISODate))
+                .arg(count));
+}

@@ -116,3 +116,13 @@ public:
 // and the dependants for income tax.
 void monthlyEmployee(const TempDatabase& db, int funcod, const QString& salary, const QString& admitted,
                      const QStringList& months = {"2025-06-01"}, int children = 0, int dependants = 0);
+
+// A payroll to measure and to compare: employer 1's sequence of salary (1), hazard premium (8), overtime
+// (500), paid rest (31), family allowance (99), INSS (5001), income tax (5002), vacation tax (5003) and
+// absences (5012) in the standard order, and `count` monthly employees of establishment 1 (codes 1 to
+// count, "FUNCIONARIO <code>") with their data of `month`, written by one statement. The salaries run
+// from 1,200.00 to some 12,000.00 over the INSS and income-tax bands; every fifth worker has a hazard
+// premium of 30 %, every seventh was admitted on the 10th of the month, every third has 10 overtime
+// hours typed and every eleventh 2 days of absence typed. The employer and its tables come first
+// (cadastrarempregadorcomtabelas2025).
+void payrollOfWorkers(const TempDatabase& db, int count, const QDate& month);

@@ -4,15 +4,23 @@
 
 SET TERM ^ ;
 
--- Copies the worker's registry row into his snapshot of a month: every column that fun and dme share,
--- whatever later scripts add to both.
-CREATE OR ALTER PROCEDURE sp_dmedoregistro (emp INTEGER, cod INTEGER, mac DATE)
+-- Writes the two copies into a worker's monthly snapshot (dme) as plain statements, column by column,
+-- from the columns of fun and dme as they stand when it runs, so that the copies made for every worker
+-- of every calculation read neither the catalogue nor a statement built on the fly. The database's
+-- creation runs it once the tables are declared:
+--   sp_dmedoregistro (emp, cod, mac): the worker's registry row into his snapshot of a month, every
+--     column that fun and dme share but the snapshot's own (key, ATIVO, ENVIADO, PROVOK);
+--   sp_dmedomes (emp, cod, mac, origem): the snapshot of one month into another month that has none,
+--     with ENVIADO and PROVOK cleared.
+CREATE OR ALTER PROCEDURE sp_escrevercopiasdodme
 AS
 DECLARE nome VARCHAR(31);
+DECLARE lf CHAR(1);
 DECLARE lista VARCHAR(12000) = '';
 DECLARE valores VARCHAR(12000) = '';
 DECLARE atribuicoes VARCHAR(16000) = '';
 BEGIN
+  lf = ASCII_CHAR(10);
   FOR SELECT TRIM(d.rdb$field_name)
       FROM rdb$relation_fields d
       JOIN rdb$fields fd ON fd.rdb$field_name = d.rdb$field_source
@@ -26,24 +34,21 @@ BEGIN
   BEGIN
     lista = lista || ', ' || nome;
     valores = valores || ', f.' || nome;
-    IF (atribuicoes <> '') THEN atribuicoes = atribuicoes || ', ';
+    IF (atribuicoes <> '') THEN atribuicoes = atribuicoes || ',' || lf || '    ';
     atribuicoes = atribuicoes || nome || ' = f.' || nome;
   END
-  EXECUTE STATEMENT (
-    'MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f ' ||
-    'ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac) ' ||
-    'WHEN MATCHED THEN UPDATE SET ' || atribuicoes || ' ' ||
-    'WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac' || lista || ') ' ||
-    'VALUES (f.funemp, f.funcod, :mac' || valores || ')')
-    (emp := :emp, cod := :cod, mac := :mac);
-END^
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE sp_dmedoregistro (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
+    'AS' || lf ||
+    'BEGIN' || lf ||
+    '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
+    '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf ||
+    '  WHEN MATCHED THEN UPDATE SET' || lf || '    ' || atribuicoes || lf ||
+    '  WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac' || lista || ')' || lf ||
+    '  VALUES (f.funemp, f.funcod, :mac' || valores || ');' || lf ||
+    'END';
 
--- Copies the worker's snapshot of one month into another month that has none.
-CREATE OR ALTER PROCEDURE sp_dmedomes (emp INTEGER, cod INTEGER, mac DATE, origem DATE)
-AS
-DECLARE nome VARCHAR(31);
-DECLARE lista VARCHAR(12000) = '';
-BEGIN
+  lista = '';
   FOR SELECT TRIM(r.rdb$field_name)
       FROM rdb$relation_fields r
       JOIN rdb$fields f ON f.rdb$field_name = r.rdb$field_source
@@ -51,12 +56,22 @@ BEGIN
       ORDER BY r.rdb$field_position
       INTO :nome
   DO lista = lista || ', ' || nome;
-  EXECUTE STATEMENT (
-    'INSERT INTO dme (dmemac' || lista || ') SELECT CAST(:mac AS DATE)' || lista ||
-    ' FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :origem')
-    (emp := :emp, cod := :cod, mac := :mac, origem := :origem);
-  UPDATE dme SET provok = 0, enviado = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE sp_dmedomes (emp INTEGER, cod INTEGER, mac DATE, origem DATE)' || lf ||
+    'AS' || lf ||
+    'BEGIN' || lf ||
+    '  INSERT INTO dme (dmemac' || lista || ')' || lf ||
+    '  SELECT :mac' || lista || lf ||
+    '  FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :origem;' || lf ||
+    '  UPDATE dme SET provok = 0, enviado = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;' || lf ||
+    'END';
 END^
+
+SET TERM ; ^
+
+EXECUTE PROCEDURE sp_escrevercopiasdodme;
+
+SET TERM ^ ;
 
 -- Rest days and calendar days of the month for the weekly rest: the shift calendar's rest days and
 -- holidays when the shift has a calendar for the month; otherwise the Sundays and the national

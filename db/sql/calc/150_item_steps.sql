@@ -157,9 +157,9 @@ BEGIN
         WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
           AND calpro < 9000) c
   JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = c.calpro
   JOIN pro p ON p.empreg = e.empreg
-   AND p.procod = COALESCE((SELECT r.procod FROM pro r WHERE r.empreg = e.empreg AND r.procod = c.calpro),
-                           IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
+   AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
   INTO :valor;
   IF (base IN (9020, 9021, 9022) OR (base = 9023 AND esp = 3)) THEN
   BEGIN

@@ -28,6 +28,37 @@ BEGIN
   END
 END^
 
+-- The bases that the totals write, as calc_base makes each of them (INSS 9011 and 9012, income tax
+-- 9020 and 9021, the vacation's income tax 9023, family allowance 9030), in one pass over the worker's
+-- items of the month and kind.
+CREATE OR ALTER PROCEDURE calc_basesdostotais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+RETURNS (b9011 NUMERIC(18,4), b9012 NUMERIC(18,4), b9020 NUMERIC(18,4), b9021 NUMERIC(18,4),
+         b9023 NUMERIC(18,4), b9030 NUMERIC(18,4))
+AS
+DECLARE dep NUMERIC(18,4);
+BEGIN
+  SELECT COALESCE(SUM(v * p.proiap), 0), COALESCE(SUM(v * p.proidt), 0),
+         COALESCE(SUM(v * IIF(p.procdc = 12, 0, p.proirf)), 0),
+         COALESCE(SUM(v * IIF(:esp = 4, p.prordr,
+                              IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))), 0),
+         COALESCE(SUM(v * IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife)), 0),
+         COALESCE(SUM(v * p.prosfa), 0)
+  FROM (SELECT calemp, calpro, calval * IIF(calpro > 5000, -1, 1) AS v FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro < 9000) c
+  JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = c.calpro
+  JOIN pro p ON p.empreg = e.empreg
+   AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
+  INTO :b9011, :b9012, :b9020, :b9021, :b9023, :b9030;
+  SELECT COALESCE(SUM(calval), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = 9048
+  INTO :dep;
+  b9020 = b9020 - dep;
+  b9021 = b9021 - dep;
+  IF (esp = 3) THEN b9023 = b9023 - dep;
+  SUSPEND;
+END^
+
 -- Totals of the calculation: earnings (9003), deductions (9004, the month's advance 9002 included) and
 -- net pay (9005), with the remaining bases written beside them; illustrative items count in neither.
 -- The contribution bases of the worker go to basefgts.
@@ -45,6 +76,11 @@ DECLARE binss NUMERIC(18,4);
 DECLARE binss13 NUMERIC(18,4);
 DECLARE bfgts NUMERIC(18,4);
 DECLARE bfgts13 NUMERIC(18,4);
+DECLARE b9020 NUMERIC(18,4);
+DECLARE b9021 NUMERIC(18,4);
+DECLARE b9023 NUMERIC(18,4);
+DECLARE b9030 NUMERIC(18,4);
+DECLARE i INTEGER;
 BEGIN
   SELECT funpcc, funtfu, COALESCE(funrpp, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
   IF (esp = 1) THEN
@@ -70,21 +106,21 @@ BEGIN
   EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
                                      'LIQUIDO A RECEBER');
 
-  -- Bases the payslip and the other calculations read, unless a rule already wrote them.
-  FOR SELECT b FROM (SELECT 9011 AS b FROM rdb$database UNION ALL SELECT 9012 FROM rdb$database
-                     UNION ALL SELECT 9020 FROM rdb$database UNION ALL SELECT 9021 FROM rdb$database
-                     UNION ALL SELECT 9023 FROM rdb$database UNION ALL SELECT 9030 FROM rdb$database)
-      INTO :base
-  DO
+  -- Bases the payslip and the other calculations read, unless a rule already wrote them. The items
+  -- written here are bases themselves, which no base sums, so the worker's items are summed once.
+  SELECT b9011, b9012, b9020, b9021, b9023, b9030 FROM calc_basesdostotais (:emp, :cod, :mac, :esp)
+  INTO :binss, :binss13, :b9020, :b9021, :b9023, :b9030;
+  i = 1;
+  WHILE (i <= 6) DO
   BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :base) INTO :valor;
+    base = DECODE(i, 1, 9011, 2, 9012, 3, 9020, 4, 9021, 5, 9023, 9030);
+    valor = DECODE(i, 1, binss, 2, binss13, 3, b9020, 4, b9021, 5, b9023, b9030);
     IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                                     AND calesp = :esp AND calpro = :base)) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
+    i = i + 1;
   END
 
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011) INTO :binss;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012) INTO :binss13;
   SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014) INTO :bfgts;
   SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, IIF(:esp = 6, 9016, 9015)) INTO :bfgts13;
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,

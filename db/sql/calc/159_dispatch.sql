@@ -1,32 +1,152 @@
 -- The walk of the employer's calculation sequence (CALCULARSEQUENCIA), shared by the monthly calculation
 -- and the termination, and the monthly calculation of one worker (CALCULONORMAL: kinds 1 monthly
 -- payroll, 2 fortnightly advance, 5 and 6 the 13th-salary instalments). The walk hands each item code
--- to the procedure that the rules of the sequence's items (table scmregra, filled by
--- data/050_calculation_dispatch.sql) name for it; the items land in cal, the contribution bases in
--- basefgts and the averages of the 13th salary in med.
+-- to the procedures that the rules of the sequence's items (table scmregra, filled by
+-- data/050_calculation_dispatch.sql) name for it, through CALC_REGRASDOITEM, a procedure written from
+-- that table (SP_ESCREVERDESPACHO) when the database is created and again whenever the table changes;
+-- the items land in cal, the contribution bases in basefgts and the averages of the 13th salary in med.
 -- Amounts are NUMERIC with four decimals; item values are rounded to cents (ROUND: halves away from zero).
 
 CREATE EXCEPTION ex_regra_sem_procedimento 'A regra de um item da sequência de cálculo chama um procedimento que não existe';
 
 SET TERM ^ ;
 
--- The employer's calculation sequence for one worker, month and kind, item by item: every line of
--- scmregra that names the item code (or, when none names it, the line of every other code) and whose
--- kind, worker kind and worker field conditions hold runs its procedure with (emp, cod, mac, esp_cal,
--- gravarpara) and the line's further arguments. The procedure's name and arguments come only from
--- scmregra, whose checks admit plain names and the walk's own values. A procedure that returns values
--- is read to its end. The caller owns the transaction.
+-- One line of scmregra whose procedure the database did not have when CALC_REGRASDOITEM was written:
+-- the procedure is looked up now and called through a statement built from the line, or the
+-- calculation stops with a message naming the item and the procedure. The procedure's name and
+-- arguments come only from scmregra, whose checks admit plain names and the walk's own values.
+CREATE OR ALTER PROCEDURE calc_regradinamica (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                              item INTEGER, pro VARCHAR(63), arg VARCHAR(200),
+                                              diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
+                                              diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
+                                              diasmaternidade NUMERIC(18,4), ultimodiatrabalhado DATE)
+AS
+DECLARE idprocedimento SMALLINT;
+DECLARE saidas SMALLINT;
+DECLARE nome TYPE OF COLUMN rdb$procedures.rdb$procedure_name;
+DECLARE chamada VARCHAR(400);
+BEGIN
+  nome = UPPER(pro);
+  SELECT rdb$procedure_id, COALESCE(rdb$procedure_outputs, 0) FROM rdb$procedures
+  WHERE rdb$package_name IS NULL AND rdb$procedure_name = :nome INTO :idprocedimento, :saidas;
+  IF (idprocedimento IS NULL) THEN
+    EXCEPTION ex_regra_sem_procedimento
+      'O item ' || item || ' da sequência de cálculo chama o procedimento ' || pro || ', que não existe.';
+  chamada = pro || ' (:emp, :cod, :mac, :esp, :grava' || IIF(arg = '', '', ', ' || arg) || ')';
+  EXECUTE STATEMENT (
+    'EXECUTE BLOCK (emp INTEGER = :emp, cod INTEGER = :cod, mac DATE = :mac, esp INTEGER = :esp, '
+    || 'grava INTEGER = :grava, item INTEGER = :item, diastrabalhados NUMERIC(18,4) = :diastrabalhados, '
+    || 'diasdeferias NUMERIC(18,4) = :diasdeferias, diasafastado NUMERIC(18,4) = :diasafastado, '
+    || 'afastamentodomes NUMERIC(18,4) = :afastamentodomes, diasmaternidade NUMERIC(18,4) = :diasmaternidade, '
+    || 'ultimodiatrabalhado DATE = :ultimodiatrabalhado) AS DECLARE n INTEGER; BEGIN '
+    || IIF(saidas = 0, 'EXECUTE PROCEDURE ' || chamada, 'SELECT COUNT(*) FROM ' || chamada || ' INTO :n')
+    || '; END')
+    (emp := :emp, cod := :cod, mac := :mac, esp := :esp, grava := :grava, item := :item,
+     diastrabalhados := :diastrabalhados, diasdeferias := :diasdeferias, diasafastado := :diasafastado,
+     afastamentodomes := :afastamentodomes, diasmaternidade := :diasmaternidade,
+     ultimodiatrabalhado := :ultimodiatrabalhado);
+END^
+
+-- Writes CALC_REGRASDOITEM from the lines of scmregra as they stand: for an item code, every line that
+-- names it (or, when none names it, the line of every other code) whose kind, worker kind and worker
+-- field conditions hold runs its procedure with (emp, cod, mac, esp, grava) and the line's further
+-- arguments, in the order of the lines; a procedure that returns values is read to its end. Each line
+-- is a plain call, so the walk neither reads the table nor builds a statement per item; a line whose
+-- procedure is missing (or whose arguments are not the walk's values) goes through CALC_REGRADINAMICA.
+-- The database's creation runs it once the rules' procedures exist, and the table's trigger after
+-- each change of the rules.
+CREATE OR ALTER PROCEDURE sp_escreverdespacho
+AS
+DECLARE lf CHAR(1);
+DECLARE ini INTEGER;
+DECLARE fim INTEGER;
+DECLARE regesp VARCHAR(20);
+DECLARE regtfu VARCHAR(20);
+DECLARE regntf VARCHAR(20);
+DECLARE regmar VARCHAR(6);
+DECLARE pro VARCHAR(63);
+DECLARE arg VARCHAR(200);
+DECLARE saidas SMALLINT;
+DECLARE resto VARCHAR(220);
+DECLARE condicao VARCHAR(400);
+DECLARE chamada VARCHAR(600);
+DECLARE nomeados VARCHAR(8000) = '';
+DECLARE corpo VARCHAR(30000) = '';
+BEGIN
+  lf = ASCII_CHAR(10);
+  FOR SELECT DISTINCT regini, regfim FROM scmregra WHERE regini IS NOT NULL ORDER BY regini, regfim INTO :ini, :fim
+  DO nomeados = nomeados || IIF(nomeados = '', '', ' OR ') || 'item BETWEEN ' || ini || ' AND ' || fim;
+
+  FOR SELECT r.regini, r.regfim, r.regesp, r.regtfu, r.regntf, r.regmar, TRIM(r.regpro), r.regarg,
+             (SELECT COALESCE(p.rdb$procedure_outputs, 0) FROM rdb$procedures p
+              WHERE p.rdb$package_name IS NULL AND p.rdb$procedure_name = UPPER(TRIM(r.regpro)))
+      FROM scmregra r WHERE r.regpro <> '' ORDER BY r.regord
+      INTO :ini, :fim, :regesp, :regtfu, :regntf, :regmar, :pro, :arg, :saidas
+  DO
+  BEGIN
+    condicao = IIF(ini IS NULL, 'nomeado = 0', 'item BETWEEN ' || ini || ' AND ' || fim) ||
+               ' AND esp IN (' || regesp || ')' ||
+               IIF(regtfu = '', '', ' AND tfu IN (' || regtfu || ')') ||
+               IIF(regntf = '', '', ' AND tfu NOT IN (' || regntf || ')') ||
+               DECODE(regmar, 'FUNANU', ' AND anu = 1', 'FUNBIE', ' AND bie = 1', 'FUNTRI', ' AND tri = 1',
+                              'FUNQUI', ' AND qui = 1', 'FUNHAT', ' AND hat = 1', 'FUNPVA', ' AND pva > 0', '');
+    -- What is left of the arguments once the walk's values and their joints are taken out.
+    resto = REPLACE(' ' || arg || ' ', ',', ' , ');
+    resto = REPLACE(REPLACE(REPLACE(REPLACE(resto, ':item ', ''), ':ultimodiatrabalhado ', ''),
+                            ':diastrabalhados ', ''), ':diasdeferias ', '');
+    resto = REPLACE(REPLACE(REPLACE(resto, ':diasafastado ', ''), ':afastamentodomes ', ''),
+                    ':diasmaternidade ', '');
+    resto = REPLACE(REPLACE(REPLACE(REPLACE(resto, ',', ''), '+', ''), '-', ''), ' ', '');
+    IF (saidas IS NULL OR resto <> '') THEN
+      chamada = 'EXECUTE PROCEDURE calc_regradinamica (:emp, :cod, :mac, :esp, :grava, :item, ''' || pro ||
+                ''', ''' || arg || ''', :diastrabalhados, :diasdeferias, :diasafastado, :afastamentodomes, ' ||
+                ':diasmaternidade, :ultimodiatrabalhado)';
+    ELSE
+    BEGIN
+      chamada = pro || ' (:emp, :cod, :mac, :esp, :grava' || IIF(arg = '', '', ', ' || arg) || ')';
+      chamada = IIF(saidas = 0, 'EXECUTE PROCEDURE ' || chamada, 'SELECT COUNT(*) FROM ' || chamada || ' INTO :linhas');
+    END
+    corpo = corpo || '  IF (' || condicao || ') THEN' || lf || '    ' || chamada || ';' || lf;
+  END
+
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE calc_regrasdoitem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, ' ||
+    'grava INTEGER, item INTEGER, tfu SMALLINT, anu INTEGER, bie INTEGER, tri INTEGER, qui INTEGER, ' ||
+    'hat INTEGER, pva NUMERIC(18,4), diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4), ' ||
+    'diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4), diasmaternidade NUMERIC(18,4), ' ||
+    'ultimodiatrabalhado DATE)' || lf ||
+    'AS' || lf ||
+    'DECLARE nomeado SMALLINT;' || lf ||
+    'DECLARE linhas INTEGER;' || lf ||
+    'BEGIN' || lf ||
+    '  nomeado = ' || IIF(nomeados = '', '0', 'IIF(' || nomeados || ', 1, 0)') || ';' || lf ||
+    corpo ||
+    'END';
+END^
+
+SET TERM ; ^
+
+EXECUTE PROCEDURE sp_escreverdespacho;
+
+SET TERM ^ ;
+
+-- A change of the rules rewrites the procedure that follows them.
+CREATE OR ALTER TRIGGER scmregra_despacho FOR scmregra ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+  EXECUTE PROCEDURE sp_escreverdespacho;
+END^
+
+-- The employer's calculation sequence for one worker, month and kind, item by item, each code through
+-- CALC_REGRASDOITEM with the worker's kind and the fields that the rules' conditions read. The caller
+-- owns the transaction.
 CREATE OR ALTER PROCEDURE calcularsequencia (emp_cod INTEGER, esp_cal INTEGER, gravarpara INTEGER, fun_cod INTEGER,
                                              meseano DATE, ultimodiatrabalhado DATE,
                                              diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
                                              diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
                                              diasmaternidade NUMERIC(18,4))
 AS
-DECLARE emp INTEGER;
-DECLARE cod INTEGER;
 DECLARE mac DATE;
-DECLARE esp INTEGER;
-DECLARE grava INTEGER;
 DECLARE tfu SMALLINT;
 DECLARE anu INTEGER;
 DECLARE bie INTEGER;
@@ -35,71 +155,17 @@ DECLARE qui INTEGER;
 DECLARE hat INTEGER;
 DECLARE pva NUMERIC(18,4);
 DECLARE item INTEGER;
-DECLARE pro VARCHAR(63);
-DECLARE arg VARCHAR(200);
-DECLARE idprocedimento SMALLINT;
-DECLARE saidas SMALLINT;
-DECLARE nomeado SMALLINT;
-DECLARE nome TYPE OF COLUMN rdb$procedures.rdb$procedure_name;
-DECLARE chamada VARCHAR(400);
-DECLARE linhas INTEGER;
 BEGIN
-  emp = emp_cod; cod = fun_cod; esp = esp_cal; grava = gravarpara;
   mac = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
-  SELECT funtfu, funanu, funbie, funtri, funqui, funhat, funpva FROM fun WHERE funemp = :emp AND funcod = :cod
+  SELECT funtfu, funanu, funbie, funtri, funqui, funhat, funpva FROM fun WHERE funemp = :emp_cod AND funcod = :fun_cod
   INTO :tfu, :anu, :bie, :tri, :qui, :hat, :pva;
   IF (tfu IS NULL) THEN EXIT;
   FOR SELECT s.scmcod FROM scm s JOIN emp e ON e.empreg = s.empreg
-      WHERE e.empcod = :emp AND s.scmcod IS NOT NULL ORDER BY s.scmseq INTO :item
+      WHERE e.empcod = :emp_cod AND s.scmcod IS NOT NULL ORDER BY s.scmseq INTO :item
   DO
-  BEGIN
-    nomeado = IIF(EXISTS (SELECT 1 FROM scmregra WHERE :item BETWEEN regini AND regfim), 1, 0);
-    FOR SELECT r.regpro, r.regarg FROM scmregra r
-        WHERE ((:nomeado = 1 AND :item BETWEEN r.regini AND r.regfim) OR (:nomeado = 0 AND r.regini IS NULL))
-          AND r.regpro <> '' AND POSITION(',' || :esp || ',' IN ',' || r.regesp || ',') > 0
-          AND (r.regtfu = '' OR POSITION(',' || :tfu || ',' IN ',' || r.regtfu || ',') > 0)
-          AND (r.regntf = '' OR POSITION(',' || :tfu || ',' IN ',' || r.regntf || ',') = 0)
-          AND (r.regmar = '' OR (r.regmar = 'FUNANU' AND :anu = 1) OR (r.regmar = 'FUNBIE' AND :bie = 1)
-               OR (r.regmar = 'FUNTRI' AND :tri = 1) OR (r.regmar = 'FUNQUI' AND :qui = 1)
-               OR (r.regmar = 'FUNHAT' AND :hat = 1) OR (r.regmar = 'FUNPVA' AND :pva > 0))
-        ORDER BY r.regord
-        INTO :pro, :arg
-    DO
-    BEGIN
-      idprocedimento = NULL;
-      nome = UPPER(pro);
-      SELECT rdb$procedure_id, COALESCE(rdb$procedure_outputs, 0) FROM rdb$procedures
-      WHERE rdb$package_name IS NULL AND rdb$procedure_name = :nome INTO :idprocedimento, :saidas;
-      IF (idprocedimento IS NULL) THEN
-        EXCEPTION ex_regra_sem_procedimento
-          'O item ' || item || ' da sequência de cálculo chama o procedimento ' || pro || ', que não existe.';
-      chamada = pro || ' (:emp, :cod, :mac, :esp, :grava' || IIF(arg = '', '', ', ' || arg) || ')';
-      -- The common calls go straight to the procedure; the others through a block that takes every
-      -- value of the walk, so that the line's arguments may name any of them.
-      IF (saidas = 0 AND arg = '') THEN
-        EXECUTE STATEMENT ('EXECUTE PROCEDURE ' || chamada)
-          (emp := :emp, cod := :cod, mac := :mac, esp := :esp, grava := :grava);
-      ELSE IF (saidas = 0 AND arg = ':item') THEN
-        EXECUTE STATEMENT ('EXECUTE PROCEDURE ' || chamada)
-          (emp := :emp, cod := :cod, mac := :mac, esp := :esp, grava := :grava, item := :item);
-      ELSE IF (arg = ':item') THEN
-        EXECUTE STATEMENT ('SELECT COUNT(*) FROM ' || chamada)
-          (emp := :emp, cod := :cod, mac := :mac, esp := :esp, grava := :grava, item := :item) INTO :linhas;
-      ELSE
-        EXECUTE STATEMENT (
-          'EXECUTE BLOCK (emp INTEGER = :emp, cod INTEGER = :cod, mac DATE = :mac, esp INTEGER = :esp, '
-          || 'grava INTEGER = :grava, item INTEGER = :item, diastrabalhados NUMERIC(18,4) = :diastrabalhados, '
-          || 'diasdeferias NUMERIC(18,4) = :diasdeferias, diasafastado NUMERIC(18,4) = :diasafastado, '
-          || 'afastamentodomes NUMERIC(18,4) = :afastamentodomes, diasmaternidade NUMERIC(18,4) = :diasmaternidade, '
-          || 'ultimodiatrabalhado DATE = :ultimodiatrabalhado) AS DECLARE n INTEGER; BEGIN '
-          || IIF(saidas = 0, 'EXECUTE PROCEDURE ' || chamada, 'SELECT COUNT(*) FROM ' || chamada || ' INTO :n')
-          || '; END')
-          (emp := :emp, cod := :cod, mac := :mac, esp := :esp, grava := :grava, item := :item,
-           diastrabalhados := :diastrabalhados, diasdeferias := :diasdeferias, diasafastado := :diasafastado,
-           afastamentodomes := :afastamentodomes, diasmaternidade := :diasmaternidade,
-           ultimodiatrabalhado := :ultimodiatrabalhado);
-    END
-  END
+    EXECUTE PROCEDURE calc_regrasdoitem (:emp_cod, :fun_cod, :mac, :esp_cal, :gravarpara, :item, :tfu, :anu, :bie,
+                                         :tri, :qui, :hat, :pva, :diastrabalhados, :diasdeferias, :diasafastado,
+                                         :afastamentodomes, :diasmaternidade, :ultimodiatrabalhado);
 END^
 
 -- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th

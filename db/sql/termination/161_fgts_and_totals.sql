@@ -62,9 +62,9 @@ BEGIN
         WHERE :con = 95 AND r.calemp = :emp AND r.calcod = :cod AND r.calmac = :dmes AND r.calesp = :grava
           AND r.calpro < 9000) x
   JOIN emp e ON e.empcod = :emp
+  LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = x.pro
   JOIN pro p ON p.empreg = e.empreg
-   AND p.procod = COALESCE((SELECT r.procod FROM pro r WHERE r.empreg = e.empreg AND r.procod = x.pro),
-                           IIF(x.pro BETWEEN 1001 AND 1999, x.pro - 1000, x.pro))
+   AND p.procod = COALESCE(r.procod, IIF(x.pro BETWEEN 1001 AND 1999, x.pro - 1000, x.pro))
   INTO :salario, :ferias, :decimo, :indenizado, :aviso;
   IF (con = 95) THEN
     SELECT :salario + COALESCE(SUM(bfgtsafa), 0), :decimo + COALESCE(SUM(bfgts13afa), 0) FROM basefgts

@@ -386,3 +386,57 @@ TEST(DatasetProcedures, ExecuteProcedureWithoutOutputRuns) {
     c.commit();
     EXPECT_EQ(db.scalar("select v from ctx"), "ABC");
 }
+
+// A statement runs prepared once per transaction: run again with other values it reads and writes as
+// when new, and after the transaction ends (commit, rollback, a failed statement) it is prepared anew,
+// not run on the transaction that ended.
+TEST_F(DatasetTest, AStatementRunAgainInTheSameOrTheNextTransactionReadsAndWritesAsNew) {
+    Dataset ins(zco);
+    ins.setSql("insert into amounts (id, a, b) values (:id, :a, :b)");
+    Dataset q(zco);
+    q.setSql("select count(*) as n, sum(a) as a from amounts where id <= :id");
+    auto soma = [&](int id) {
+        q.setParam("id", id);
+        q.open();
+        return QString("%1 %2").arg(q.field("n").asInteger()).arg(q.field("a").asMoney().toString());
+    };
+    for (int id : {1, 2}) {
+        ins.setParam("id", id);
+        ins.setParam("a", m("1.25"));
+        ins.setParam("b", m("2"));
+        EXPECT_EQ(ins.exec(), 1);
+    }
+    EXPECT_EQ(soma(1), "1 1,25");
+    EXPECT_EQ(soma(2), "2 2,5");
+    zco.commit();
+    EXPECT_EQ(soma(2), "2 2,5");
+    ins.setParam("id", 3);
+    EXPECT_EQ(ins.exec(), 1);
+    zco.rollback();
+    EXPECT_EQ(soma(3), "2 2,5");
+    // The same insert fails on a key already there, and runs again afterwards.
+    ins.setParam("id", 1);
+    EXPECT_THROW(ins.exec(), DatabaseError);
+    zco.rollback();
+    ins.setParam("id", 4);
+    EXPECT_EQ(ins.exec(), 1);
+    zco.commit();
+    EXPECT_EQ(db.scalar("select count(*) from amounts"), "3");
+}
+
+// The columns of a statement are kept by its text: a change of the schema through the connection makes
+// the same text read the new columns.
+TEST_F(DatasetTest, TheSameTextReadsTheColumnsOfAChangedTable) {
+    Dataset q(zco);
+    q.setSql("select * from people where emp = 1 and cod = 1");
+    q.open();
+    EXPECT_FALSE(q.hasField("apelido"));
+    zco.endRead();
+    Dataset ddl(zco);
+    ddl.setSql("alter table people add apelido varchar(10)");
+    ddl.exec();
+    zco.commit();
+    q.open();
+    EXPECT_TRUE(q.hasField("apelido"));
+    EXPECT_EQ(q.field("nome").asString(), "ANA");
+}

@@ -1,0 +1,216 @@
+#include "bench/calc/bench_support.h"
+
+#include "calc/monthly/calculation_control.h"
+#include "frame/core/current_values.h"
+#include "frame/data/dataset.h"
+#include "frame/users/form_look.h"
+#include "tests/support/payroll_fixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+int runBenchmark(int argc, char** argv, const std::function<void(int)>& body, int defaultCount) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir locks(QDir::tempPath() + "/remvara-bench-fb-XXXXXX");
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && locks.isValid())
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
+    QApplication app(argc, argv);
+    substituirFontesDasJanelas();
+    const int count = argc > 1 ? std::atoi(argv[1]) : defaultCount;
+    if (count <= 0) {
+        std::fprintf(stderr, "usage: %s [N]\n", argv[0]);
+        return 2;
+    }
+    try {
+        double load[1] = {0};
+        if (getloadavg(load, 1) == 1)
+            printLine(QString("machine: %1 cores, load average %2 at the start")
+                          .arg(QThread::idealThreadCount())
+                          .arg(load[0], 0, 'f', 1));
+        body(count);
+        if (getloadavg(load, 1) == 1) printLine(QString("load average %1 at the end").arg(load[0], 0, 'f', 1));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+CalcSession::CalcSession(const QDate& month, int kind) : competence(month) {
+    limparValoresAtuais();
+    ValoresAtuais& v = atual();
+    v.competenciaatual = competence;
+    v.empresaatual = 1;
+    v.empregadoratual = 1;
+    v.tipodecalculo = kind;
+    v.modulochamador = 1;
+    v.usuarioatual = 1;
+    v.tipousuario = 2;
+    cadastrarempregadorcomtabelas2025(db);
+}
+
+void CalcSession::connect() {
+    dm = &tdm;
+    tdm.zco.open(db.settings());
+    tdm2 = std::make_unique<Tdm2>(tdm);
+    dm2 = tdm2.get();
+}
+
+CalcSession::~CalcSession() {
+    tdm2.reset();
+    dm2 = nullptr;
+    tdm.zco.rollback();
+    tdm.zco.close();
+    dm = nullptr;
+    limparValoresAtuais();
+}
+
+double millisecondsOf(const std::function<void()>& f) {
+    QElapsedTimer clock;
+    clock.start();
+    f();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+namespace {
+void run(QSqlQuery& q, const QString& sql) {
+    if (!q.exec(sql)) throw DatabaseError(q.lastError().text() + "\n" + sql);
+}
+
+} // namespace
+
+Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
+                          const QString& where, const QString& monthColumn) {
+    Floors floors;
+    floors.table = table;
+    const QString list = columns.join(", ");
+    const int month = int(columns.indexOf(monthColumn));
+    QSqlDatabase db = connection.database();
+    connection.commit();
+    // What the client sends: the rows read first, outside the clock.
+    QList<QVariantList> rows;
+    QStringList types;
+    {
+        connection.ensureTransaction();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        run(q, QString("select %1 from %2 where %3").arg(list, table, where));
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < columns.size(); ++c)
+                row << (c == month ? QVariant(QDate(2099, 1, 1)) : q.value(c));
+            rows << row;
+        }
+        q.finish();
+        // The PSQL loop's variables take the columns' own types.
+        for (const QString& c : columns)
+            types << QString("v_%1 type of column %2.%1").arg(c, table);
+        connection.rollback();
+    }
+    floors.rows = int(rows.size());
+    QStringList marks, variables, values;
+    for (const QString& c : columns) {
+        marks << "?";
+        variables << ":v_" + c;
+        values << (c == monthColumn ? QString("'2099-01-01'") : ":v_" + c);
+    }
+    connection.ensureTransaction();
+    floors.clientMs = millisecondsOf([&] {
+        QSqlQuery q(db);
+        if (!q.prepare(QString("insert into %1 (%2) values (%3)").arg(table, list, marks.join(", "))))
+            throw DatabaseError(q.lastError().text());
+        for (const QVariantList& row : rows) {
+            for (int c = 0; c < row.size(); ++c)
+                q.bindValue(c, row[c]);
+            if (!q.exec()) throw DatabaseError(q.lastError().text());
+        }
+    });
+    connection.rollback();
+    connection.ensureTransaction();
+    floors.psqlMs = millisecondsOf([&] {
+        QSqlQuery q(db);
+        run(q, QString("execute block as declare %1; begin for select %2 from %3 where %4 into %5 do "
+                       "insert into %3 (%2) values (%6); end")
+                   .arg(types.join("; declare "), list, table, where, variables.join(", "), values.join(", ")));
+    });
+    connection.rollback();
+    return floors;
+}
+
+Floors measureFloors(Connection& connection, const QDate& month, const QString& kinds) {
+    return measureTableFloors(
+        connection, "cal",
+        {"calemp", "calcod", "calmac", "calesp", "calpro", "calref", "calhrs", "calqtd", "calpct", "calval", "caltip",
+         "calnom"},
+        QString("calemp = 1 and calmac = '%1' and calesp in (%2)").arg(month.toString(Qt::ISODate), kinds), "calmac");
+}
+
+double measureCommit(Connection& connection, int count) {
+    connection.commit();
+    QSqlDatabase db = connection.database();
+    const double ms = millisecondsOf([&] {
+        for (int i = 1; i <= count; ++i) {
+            connection.ensureTransaction();
+            QSqlQuery q(db);
+            run(q, QString("insert into cal (calemp, calcod, calmac, calesp, calpro) values (1, %1, '2099-01-01', 1, 1)")
+                       .arg(i));
+            q.finish();
+            connection.commit();
+        }
+    });
+    connection.ensureTransaction();
+    {
+        QSqlQuery q(db);
+        run(q, "delete from cal where calmac = '2099-01-01'");
+    }
+    connection.commit();
+    return ms / count;
+}
+
+qint64 catalogueReads(Connection& connection) {
+    connection.commit();
+    connection.ensureTransaction();
+    QSqlQuery q(connection.database());
+    run(q, "select coalesce(sum(r.mon$record_seq_reads + r.mon$record_idx_reads), 0) "
+           "from mon$table_stats t "
+           "join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
+           "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
+           "where a.mon$attachment_id = current_connection and t.mon$table_name starting with 'RDB$' "
+           "and t.mon$table_name <> 'RDB$DATABASE'");
+    const qint64 reads = q.next() ? q.value(0).toLongLong() : -1;
+    q.finish();
+    connection.rollback();
+    return reads;
+}
+
+void printFigure(const QString& name, double ms, int units, const Floors& floors, const QString& unit) {
+    const double per = ms / units, client = floors.clientMs / units, psql = floors.psqlMs / units;
+    printLine(QString("%1: %2 %3s in %4 ms = %5 ms per %3 | floors for its %6 rows of %11: client prepared "
+                      "INSERT %7 ms per %3 (%8x), PSQL loop %9 ms per %3 (%10x)")
+                  .arg(name)
+                  .arg(units)
+                  .arg(unit)
+                  .arg(ms, 0, 'f', 0)
+                  .arg(per, 0, 'f', 3)
+                  .arg(floors.rows)
+                  .arg(client, 0, 'f', 3)
+                  .arg(client > 0 ? per / client : 0, 0, 'f', 1)
+                  .arg(psql, 0, 'f', 3)
+                  .arg(psql > 0 ? per / psql : 0, 0, 'f', 1)
+                  .arg(floors.table));
+}
+
+void printLine(const QString& text) {
+    std::printf("%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "frame/app/main_data_module.h"
+#include "frame/app/second_data_module.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// What the calculation benchmarks share: a fresh database behind both data modules as the program has
+// them (the current establishment 1, the competence and kind), a clock, the floors that each figure is
+// set beside, and the catalogue reads of the program's connection.
+//
+// The floors write the same rows the measured routine wrote (the rows of `cal` of a month and kind),
+// copied to another month and undone afterwards: once by the client, one prepared INSERT executed per
+// row in one transaction, and once by the server, one EXECUTE BLOCK inserting them in a PSQL loop.
+
+// Runs the benchmark's body under a QApplication on the offscreen platform with its own lock folder;
+// the body's exception is printed and ends the program with 1.
+int runBenchmark(int argc, char** argv, const std::function<void(int count)>& body, int defaultCount);
+
+class CalcSession {
+public:
+    explicit CalcSession(const QDate& competence, int kind = 1);
+    ~CalcSession();
+    TempDatabase db;
+    Tdm tdm;
+    std::unique_ptr<Tdm2> tdm2;
+    ScriptedMessages messages;
+    QDate competence;
+    void connect(); // opens dm->zco on the database and sets the current values
+};
+
+// Milliseconds that f takes.
+double millisecondsOf(const std::function<void()>& f);
+
+struct Floors {
+    QString table;
+    int rows = 0;
+    double clientMs = 0; // prepared INSERT from the client, one per row
+    double psqlMs = 0;   // PSQL loop on the server
+};
+// The rows of a table that `where` selects written again beside them, their `monthColumn` moved to
+// January 2099, by the client and by a PSQL loop, each in a transaction that is rolled back.
+Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
+                          const QString& where, const QString& monthColumn);
+// The rows of cal of establishment 1, the month and the kinds (as "3" or "1, 4").
+Floors measureFloors(Connection& connection, const QDate& month, const QString& kinds);
+
+// Milliseconds per commit of `count` transactions that write one row of cal each (the rows are removed
+// afterwards): the disk's share of a routine that commits once per worker, since the database writes
+// each commit through to the disk.
+double measureCommit(Connection& connection, int count);
+
+// Records of the catalogue (the system tables RDB$*, but RDB$DATABASE, the one-row table statements
+// select values from) that the connection's attachment has read so far, from Firebird's monitoring
+// tables in a transaction of their own: the driver's catalogue queries and any procedure's.
+qint64 catalogueReads(Connection& connection);
+
+// One line per figure: the name, milliseconds per unit, and its ratios to the floors per unit.
+void printFigure(const QString& name, double ms, int units, const Floors& floors, const QString& unit = "worker");
+void printLine(const QString& text);

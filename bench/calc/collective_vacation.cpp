@@ -1,0 +1,52 @@
+// bench/collective_vacation N: a collective vacation of N workers (30 days from 1 June 2025 of the
+// pending 2024 period) through the collective form's selection of every candidate and its run
+// (calcularcoletivas with the vacation routine), beside the floors of the rows of cal it writes (kind 3).
+#include "bench/calc/bench_support.h"
+
+#include "calc/vacation/collective/collective_vacation.h"
+#include "frame/data/dataset.h"
+#include "tests/support/payroll_builders.h"
+
+int main(int argc, char** argv) {
+    return runBenchmark(
+        argc, argv,
+        [](int n) {
+            const QDate month(2025, 6, 1);
+            CalcSession s(month, 3);
+            Month(month).insert(s.db);
+            payrollOfWorkers(s.db, n, month);
+            s.db.exec("update emp set ftafer = 0 where empcod = 1");
+            s.db.exec("update fun set funmac = '2025-06-01', funadm = '2020-01-01' where funemp = 1");
+            s.db.exec("insert into fer (feremp, fercod, feripa, ferfpa) "
+                      "select funemp, funcod, '2024-01-01', '2024-12-31' from fun where funemp = 1");
+            printLine(QString("collective vacation of %1 workers, June 2025").arg(n));
+            s.connect();
+            dm->empresas.setSql("select * from emp where empcod = 1");
+            dm->empresas.open();
+            dm->sequencia.setSql("select * from scm where empreg = :emp order by scmseq");
+            dm->sequencia.setParam("emp", 1);
+            dm->sequencia.open();
+            Dataset candidates(dm->zco);
+            int selected = 0;
+            const double selection = millisecondsOf([&] {
+                abrircandidatos(candidates, 1, month, "");
+                selected = selecionartodos(candidates, 1, month);
+            });
+            printLine(QString("selection of %1 workers: %2 ms").arg(selected).arg(selection, 0, 'f', 0));
+            OpcoesDaColetiva o;
+            o.inicio = month;
+            o.fim = month.addDays(29);
+            o.fimretorno = o.fim;
+            o.pagamento = QDate(2025, 5, 30);
+            ResultadoDaColetiva result;
+            const double ms = millisecondsOf([&] {
+                abrirselecionados();
+                result = calcularcoletivas(o);
+            });
+            printLine(QString("calculated %1, skipped %2, log lines %3").arg(result.calculados).arg(result.ignorados).arg(result.linhas));
+            printFigure("collective vacation", ms, n, measureFloors(dm->zco, month, "3"));
+            printLine(QString("each worker commits once: a commit of one row takes %1 ms here")
+                          .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));
+        },
+        1000);
+}

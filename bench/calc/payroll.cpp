@@ -1,0 +1,54 @@
+// bench/payroll N: the monthly payroll of N workers through the calculation form's own run over every
+// listed worker (calculartodos), first calculation and recalculation, each beside its floors, and the
+// catalogue reads of the program's connection per worker during the recalculation.
+#include "bench/calc/bench_support.h"
+
+#include "calc/monthly/calculation_control.h"
+#include "tests/support/payroll_builders.h"
+
+#include <QSqlQuery>
+
+int main(int argc, char** argv) {
+    return runBenchmark(
+        argc, argv,
+        [](int n) {
+            const QDate month(2025, 6, 1);
+            CalcSession s(month);
+            Month(month).insert(s.db);
+            const double setup = millisecondsOf([&] { payrollOfWorkers(s.db, n, month); });
+            printLine(QString("payroll of %1 workers, June 2025 (set up in %2 ms)").arg(n).arg(setup, 0, 'f', 0));
+            s.connect();
+            Dataset& list = dm2->funcionarios;
+            abrirfuncionarios(list, 1, {}, 1, month);
+            if (list.recordCount() != n) throw std::runtime_error("the list does not hold every worker");
+            const double first = millisecondsOf([&] { calculartodos(list, 1, false, {}); });
+            const Floors floors = measureFloors(dm->zco, month, "1");
+            printFigure("first calculation", first, n, floors);
+            // The monitoring query's own reads, counted once between two readings with nothing between.
+            const qint64 start = catalogueReads(dm->zco);
+            const qint64 idle = catalogueReads(dm->zco) - start;
+            const qint64 before = catalogueReads(dm->zco);
+            const double again = millisecondsOf([&] { calculartodos(list, 1, false, {}); });
+            const qint64 reads = catalogueReads(dm->zco) - before - idle;
+            printFigure("recalculation", again, n, measureFloors(dm->zco, month, "1"));
+            if (qEnvironmentVariableIsSet("BENCH_SERVER_ONLY")) {
+                for (const char* step : {"execute procedure sp_exclusaoindividual (1, :i, :mac, 1); ",
+                                         "execute procedure sp_dadosdofuncionario (1, :i, :mac); ",
+                                         "execute procedure calculonormal (1, :i, :mac, 1); "}) {
+                    dm->zco.ensureTransaction();
+                    const double ms = millisecondsOf([&] {
+                        QSqlQuery q(dm->zco.database());
+                        q.exec(QString("execute block as declare i integer = 1; declare mac date = '2025-06-01'; "
+                                       "begin while (i <= %1) do begin %2 i = i + 1; end end").arg(n).arg(step));
+                    });
+                    dm->zco.commit();
+                    printLine(QString("%1: %2 ms per worker").arg(step).arg(ms / n, 0, 'f', 3));
+                }
+            }
+            printLine(QString("catalogue (RDB$) records read by the program's connection during the "
+                              "recalculation: %1 (%2 per worker)")
+                          .arg(reads)
+                          .arg(double(reads) / n, 0, 'f', 2));
+        },
+        1000);
+}

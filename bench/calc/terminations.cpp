@@ -1,0 +1,57 @@
+// bench/terminations N: N official terminations (dismissal without cause, 30 days of indemnified notice,
+// last day 20 June 2025) through the termination form's own run (executarrescisao), one worker after the
+// other as the form does them, beside the floors of the rows of cal they write (kinds 1 and 4).
+#include "bench/calc/bench_support.h"
+
+#include "calc/termination/termination_run.h"
+#include "frame/data/dataset.h"
+#include "tests/support/payroll_builders.h"
+
+int main(int argc, char** argv) {
+    return runBenchmark(
+        argc, argv,
+        [](int n) {
+            const QDate month(2025, 6, 1);
+            CalcSession s(month, 4);
+            Month(month).insert(s.db);
+            payrollOfWorkers(s.db, n, month);
+            printLine(QString("%1 terminations in June 2025").arg(n));
+            s.connect();
+            QList<TrabalhadorEmRescisao> workers;
+            {
+                Dataset q(dm->zco);
+                q.setSql("select f.empreg, f.funcod, f.funtfu, f.funpcc, f.tomtip, f.functa, f.funadm from fun f "
+                         "where f.funemp = 1 order by f.funcod");
+                q.open();
+                for (q.first(); !q.eof(); q.next()) {
+                    TrabalhadorEmRescisao t;
+                    t.empregador = int(q.field("empreg").asInteger());
+                    t.empresa = 1;
+                    t.funcionario = int(q.field("funcod").asInteger());
+                    t.tipo = int(q.field("funtfu").asInteger());
+                    t.centro = int(q.field("funpcc").asInteger());
+                    t.tomador = int(q.field("tomtip").asInteger());
+                    t.conta = q.field("functa").asString();
+                    t.admissao = q.field("funadm").asDate();
+                    workers << t;
+                }
+                dm->zco.endRead();
+            }
+            RescisaoInformada r;
+            r.aviso = QDate(2025, 6, 20);
+            r.ultimodia = QDate(2025, 6, 20);
+            r.pagamento = QDate(2025, 6, 27);
+            r.causa = 1;
+            r.indenizados = 30;
+            r.motivo = "02";
+            r.termo = 2;
+            const double ms = millisecondsOf([&] {
+                for (const TrabalhadorEmRescisao& t : workers)
+                    executarrescisao(t, r, month, false, false, 1, 4);
+            });
+            printFigure("terminations", ms, n, measureFloors(dm->zco, month, "1, 4"), "termination");
+            printLine(QString("each termination commits once: a commit of one row takes %1 ms here")
+                          .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));
+        },
+        1000);
+}

@@ -49,6 +49,9 @@ QString outrosdigitados() {
            "5017, 5022) "
            "order by digpro ";
 }
+QString terco() {
+    return "select fn_tercodeferias (:base, :pct) as terco from rdb$database ";
+}
 QString valordaverba() {
     return "select proval, propct from pro where empreg=:emp and procod=:pro ";
 }
@@ -173,7 +176,12 @@ Money terco(const Periodo& p, int item, const char* nome, Money fonte, bool lerd
     if (fonte <= Money()) return Money();
     Money percentual;
     percentualdaverba(item, percentual);
-    valor = fonte.mul(percentual, Rounding::HalfEven).div(cem, Rounding::HalfUp, 2);
+    Dataset q(dm->zco);
+    q.setSql(sqlferias::terco());
+    q.setParam("base", v(fonte));
+    q.setParam("pct", v(percentual));
+    q.open();
+    valor = q.field("terco").asMoney();
     p.gravar(item, nome, dias(percentual) + (referenciacomsinal ? "%" : ""), "%", valor, percentual);
     return valor;
 }

@@ -73,6 +73,7 @@ QString proximoperiodo();        // :emp, :cod, :mac -> feripa
 QString gravardecimo();          // :emp, :cod, :aca, :man, :van
 QString faixasdegratificacao();  // :emp, :sin, :mac
 QString outrosdigitados();       // :emp, :cod, :mac, :esp
+QString terco();                // :base, :pct -> terco (the one-third bonus, fn_tercodeferias)
 QString valordaverba();          // :emp, :pro -> proval, propct
 QString gravargozo();
 QString gravareventodeferias();

@@ -48,6 +48,10 @@ Money tarifaquatrocasas(Money tarifa) {
     return tarifa.rounded(4, Rounding::HalfEven);
 }
 
+Money custodalinha(int vales, Money tarifa) {
+    return tarifa.mul(Money::fromInt(vales), Rounding::HalfUp, 2);
+}
+
 namespace {
 
 struct LinhaVale {
@@ -219,13 +223,17 @@ ResultadoAutomatico valeautomatico(Connection& conexao, const ValeAutomatico& a,
                 p.setParam("fta", a.descontarfaltas ? 1 : 0);
                 p.open();
                 auto inteiro = [&p](const char* c) { return p.isEmpty() ? 0 : int(p.field(c).asInteger()); };
+                // Each line its own count: the days left times the line's vouchers a day (the worker's
+                // count only for a line that has none).
+                const int vales = l.qdv > 0 ? inteiro("qtdedia") * l.qdv : inteiro("qtdevtr");
                 Dataset u(conexao);
-                u.setSql("update vtr set vtrtat=1, vtrqdv=:qdv, vtrqtd=:qtd, vtruni=:uni, vtrtot=0, vtrcta=:cta, "
+                u.setSql("update vtr set vtrtat=1, vtrqdv=:qdv, vtrqtd=:qtd, vtruni=:uni, vtrtot=:tot, vtrcta=:cta, "
                          "vtrnom=:nom, qtddia=:dia, qtdfer=:fer, qtdafa=:afa, qtdfta=:fta "
                          "where vtremp=:emp and vtrcod=:cod and vtrmac=:mac and vtretr=:etr and vtrlin=:lin");
                 u.setParam("qdv", l.qdv);
-                u.setParam("qtd", inteiro("qtdevtr"));
+                u.setParam("qtd", vales);
                 u.setParam("uni", uni);
+                u.setParam("tot", custodalinha(vales, uni));
                 u.setParam("cta", t.conta);
                 u.setParam("nom", t.nome);
                 u.setParam("dia", inteiro("qtdedia"));
@@ -259,13 +267,14 @@ void regravarvale(Connection& conexao, int emp, const QDate& competencia, const 
                 const Money uni = tarifaquatrocasas(tarifa(conexao, sqlvale::linhaemvigor(), emp, l.etr, l.lin, competencia));
                 const int pordia = modo == Regravacao::Selecionado ? t.qvt : l.qdv;
                 Dataset u(conexao);
-                u.setSql("update vtr set vtrtat=1, vtrqdv=:qdv, vtrqtd=:qtd, qtddia=:dia, vtruni=:uni, vtrtot=0, "
+                u.setSql("update vtr set vtrtat=1, vtrqdv=:qdv, vtrqtd=:qtd, qtddia=:dia, vtruni=:uni, vtrtot=:tot, "
                          "vtrcta=:cta, vtrnom=:nom "
                          "where vtremp=:emp and vtrcod=:cod and vtrmac=:mac and vtretr=:etr and vtrlin=:lin");
                 u.setParam("qdv", pordia);
                 u.setParam("qtd", dias * pordia);
                 u.setParam("dia", dias);
                 u.setParam("uni", uni);
+                u.setParam("tot", custodalinha(dias * pordia, uni));
                 u.setParam("cta", t.conta);
                 u.setParam("nom", t.nome);
                 u.setParam("emp", emp);
@@ -317,8 +326,9 @@ void copiarultimomes(Connection& conexao, int emp, const QDate& mac, const QList
                 i.setParam("qdv", o.qdv);
                 i.setParam("qtd", o.qtd);
                 i.setParam("dia", o.dia);
-                i.setParam("uni", e.isEmpty() ? Money() : e.field("etrvpa").asMoney());
-                i.setParam("tot", Money());
+                const Money uni = e.isEmpty() ? Money() : e.field("etrvpa").asMoney();
+                i.setParam("uni", uni);
+                i.setParam("tot", custodalinha(o.qtd, uni));
                 i.setParam("cta", t.conta);
                 i.setParam("nom", o.nom);
                 i.setParam("con", t.condicao);

@@ -28,6 +28,9 @@ int diasuteisdomes(const QDate& mes);
 QString legendaregravardiasuteis(int dias);
 // The fare kept to four decimals, halves to even.
 Money tarifaquatrocasas(Money tarifa);
+// What a line's vouchers of the month cost (vtrtot): the count at the fare, rounded to the cent. The
+// payroll's deduction (5020) never goes above the month's cost of the worker's lines.
+Money custodalinha(int vales, Money tarifa);
 
 // A worker of the control's list.
 struct TrabalhadorVale {

@@ -87,9 +87,9 @@ TEST_F(ComplementaryTerminationItems, AbsencesTakeDaysOffACompletePeriod) {
         int cod, faltas;
         const char *dias, *vencidas, *terco;
     } casos[] = {
-        {1, 14, "24,00D", "2400.00", "1050.02"}, // (2,400 + 750) x 33.334 % = 1,050.021
-        {2, 15, "18,00D", "1800.00", "850.02"},  // (1,800 + 750) x 33.334 % = 850.017
-        {3, 33, "", "0.00", "250.01"},           // 750 x 33.334 % = 250.005
+        {1, 14, "24,00D", "2400.00", "1050.00"}, // (2,400 + 750) / 3
+        {2, 15, "18,00D", "1800.00", "850.00"},  // (1,800 + 750) / 3
+        {3, 33, "", "0.00", "250.00"},           // 750 / 3
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.faltas);
@@ -129,14 +129,15 @@ TEST_F(ComplementaryTerminationItems, ProportionalVacationAfterAbsencesAndNoneFo
     }
 }
 
-// Thirty due days are the whole base, and the bonus is the item's 33.334 %: 1,000.02 on 3,000.00.
+// Thirty due days are the whole base, and the bonus at the item's 33.334 % is one third: 1,000.00 on
+// 3,000.00.
 TEST_F(ComplementaryTerminationItems, BonusAtTheItemsPercentage) {
     trabalhador(1);
     db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-03-10', '2025-03-09')");
     ferias(1, 0, "3000");
     EXPECT_EQ(valor(4003), "3000.00");
     EXPECT_EQ(valor(4004), "0.00");
-    EXPECT_EQ(valor(4005), "1000.02");
+    EXPECT_EQ(valor(4005), "1000.00");
     EXPECT_EQ(referencia(4005), "33,33%");
 }
 
@@ -330,7 +331,7 @@ protected:
 // the 10 days (1,000.00) and the vacation with its third already; the complement pays the difference
 // only: 69 on the month's salary, which is the difference of 300.00 (10 x 300.00 / 30 = 100.00, not the
 // stored 1,000.00 again); the new base (3,300.00) for 20 days is 2,200.00 against 2,000.00 paid on the
-// old base (3,000.00): 200.00 (23), with its third at 33.334 %, 66.67 (39). Neither 9 nor its third 37
+// old base (3,000.00): 200.00 (23), with its third, 200.00 / 3 = 66.67 (39). Neither 9 nor its third 37
 // (the stored 666.68) comes again.
 TEST_F(VacationPartOfATermination, PaidLeaveDaysAndTheVacationDifference) {
     trabalhador(1);
@@ -433,14 +434,16 @@ TEST_F(VacationPartOfATermination, ThirtyOneDayRuleOnBothSides) {
 
 // The complement's typed entries (kind 7, in the termination month) of the vacation differences are read
 // back by the vacation part of an enjoyment in that month (1 to 10 June): a typed 23 of 750.00 gives its
-// third 39 at 33.334 %, 250.005 -> 250.01, unless 39 is typed too (250.00). With a salary item of 8,000.00
-// the deposits are 8 % x 8,000.00 = 640.00 (4032) and 8 % x 1,000.01 = 80.0008 or 8 % x 1,000.00, both
-// 80.00 (4038); the fine 40 % x 720.00 = 288.00; the guide 640 + 80 + 288 = 1,008.00.
+// third 39, 750.00 / 3 = 250.00, unless 39 is typed too (300.00). With a salary item of 8,000.00 the
+// deposits are 8 % x 8,000.00 = 640.00 (4032) and 8 % x 1,000.00 = 80.00 (4038); the fine 40 % x 720.00 =
+// 288.00; the guide 640 + 80 + 288 = 1,008.00. With the typed third: 8 % x 1,050.00 = 84.00, the fine
+// 40 % x 724.00 = 289.60, the guide 1,013.60.
 TEST_F(VacationPartOfATermination, TypedDifferencesAreReadBackAndFeedTheFgts) {
     struct {
         int cod;
-        const char *terco, *d39, *base;
-    } casos[] = {{1, nullptr, "250.01", "1000.01"}, {2, "250", "250.00", "1000.00"}};
+        const char *terco, *d39, *base, *d4038, *d4041, *d5026;
+    } casos[] = {{1, nullptr, "250.00", "1000.00", "80.00", "288.00", "1008.00"},
+                 {2, "300", "300.00", "1050.00", "84.00", "289.60", "1013.60"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.cod);
         trabalhador(c.cod);
@@ -463,9 +466,9 @@ TEST_F(VacationPartOfATermination, TypedDifferencesAreReadBackAndFeedTheFgts) {
                     .arg(mes, rota()));
         EXPECT_EQ(valor(9996, c.cod), c.base);
         EXPECT_EQ(valor(4032, c.cod), "640.00");
-        EXPECT_EQ(valor(4038, c.cod), "80.00");
-        EXPECT_EQ(valor(4041, c.cod), "288.00");
-        EXPECT_EQ(valor(5026, c.cod), "1008.00");
+        EXPECT_EQ(valor(4038, c.cod), c.d4038);
+        EXPECT_EQ(valor(4041, c.cod), c.d4041);
+        EXPECT_EQ(valor(5026, c.cod), c.d5026);
         EXPECT_EQ(linhasemcal(c.cod), 0);
     }
 }

@@ -243,15 +243,16 @@ TEST_F(ItemRuleRouting, CashRegimeTaxesTheMonthWithTheOtherPayment) {
 }
 
 // The vacation tax 5003 in the vacation itself and in the termination. Vacation (kind 3), period 1 with
-// 4,000.00 of vacation pay: 4,000.00 x 22.5 % - 675.49 = 224.51. Termination (kind 4) in July of an
-// enjoyment that began in June and ends in July: July's 2,000.00 and June's 2,000.00 make 4,000.00, the
-// same 224.51, less nothing withheld in June.
+// 4,000.00 of vacation pay and no legal deduction: the simplified discount, (4,000.00 - 607.20) x 15 % -
+// 394.16 = 114.76 (224.51 on the whole 4,000.00). Termination (kind 4) in July of an enjoyment that began
+// in June and ends in July: July's 2,000.00 and June's 2,000.00 make 4,000.00, the same 114.76, less
+// nothing withheld in June.
 TEST_F(ItemRuleRouting, VacationTaxInTheVacationAndInTheTermination) {
     funcionario(1, "3000", "2025-07-01");
     item("cal", 1, "2025-07-01", 3, 9, "4000", 1, "2024-07-01");
     db.exec("execute procedure calc_irfferias (1, 1, '2025-07-01', 3, 3, 1, '2024-07-01', 0, '2025-07-01')");
-    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, "and ferper=1"), "224.51");
-    EXPECT_EQ(txt("select calref || calsre from cal where calcod=1 and calpro=5003"), "22,50%");
+    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, "and ferper=1"), "114.76");
+    EXPECT_EQ(txt("select calref || calsre from cal where calcod=1 and calpro=5003"), "15,00%");
 
     funcionario(2, "3000", "2025-07-01");
     db.exec("insert into fer (feremp, fercod, feripa, ferfpa, cfrmic1, cfrmfc1) "
@@ -259,13 +260,13 @@ TEST_F(ItemRuleRouting, VacationTaxInTheVacationAndInTheTermination) {
     item("cal", 2, "2025-06-01", 1, 9023, "2000");
     item("cal", 2, "2025-07-01", 4, 9, "2000");
     db.exec("execute procedure calc_irfferias (1, 2, '2025-07-01', 4, 4)");
-    EXPECT_EQ(valor(2, 5003, "2025-07-01", 4), "224.51");
+    EXPECT_EQ(valor(2, 5003, "2025-07-01", 4), "114.76");
 
-    // A dismissal in the month of a vacation calculated and taxed on its receipt (224.51 on 4,000.00):
+    // A dismissal in the month of a vacation calculated and taxed on its receipt (114.76 on 4,000.00):
     // the termination pays none of the vacation again, so it withholds none of its tax again.
     funcionario(3, "3000", "2025-07-01");
     item("cal", 3, "2025-07-01", 3, 9, "4000", 1, "2024-07-01");
-    item("cal", 3, "2025-07-01", 3, 5003, "224.51", 1, "2024-07-01");
+    item("cal", 3, "2025-07-01", 3, 5003, "114.76", 1, "2024-07-01");
     db.exec("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, 3, '2024-07-01', 1, "
             "'2025-07-01')");
     item("cal", 3, "2025-07-01", 4, 4003, "3000");
@@ -273,20 +274,21 @@ TEST_F(ItemRuleRouting, VacationTaxInTheVacationAndInTheTermination) {
     EXPECT_EQ(valor(3, 5003, "2025-07-01", 4), "0.00");
 }
 
-// The vacation receipt deducts the worker's dependants, as the month's tax does. July 2025, one dependant
-// for income tax (189.59), period 1 with 4,000.00 of vacation pay and its INSS 373.41 (113.85 + 114.8292
-// + 1,206.12 x 12 % = 144.7344): base 4,000.00 - 373.41 - 189.59 = 3,437.00, 3,437.00 x 15 % - 394.16 =
-// 121.39 (149.83 on 3,626.59 without the dependant). The deduction is written in the period (9048 =
-// 189.59). The month's payroll, which does not repeat the vacation, owes nothing more: the tax on the
-// vacation base with the same deductions is the 121.39 withheld.
+// The vacation receipt deducts the worker's dependants, as the month's tax does. July 2025, three
+// dependants for income tax (3 x 189.59 = 568.77), period 1 with 4,000.00 of vacation pay and its INSS
+// 373.41 (113.85 + 114.8292 + 1,206.12 x 12 % = 144.7344): the legal deductions, 942.18, beat the
+// simplified 607.20: base 4,000.00 - 942.18 = 3,057.82, 3,057.82 x 15 % - 394.16 = 64.51 (114.76 with the
+// simplified discount, which alone would count without the dependants). The deduction is written in the
+// period (9048 = 568.77). The month's payroll, which does not repeat the vacation, owes nothing more: the
+// tax on the vacation base with the same deductions is the 64.51 withheld.
 TEST_F(ItemRuleRouting, VacationTaxDeductsTheDependants) {
-    monthlyEmployee(db, 1, "3000", "2020-01-01", {"2025-07-01"}, 0, 1);
+    monthlyEmployee(db, 1, "3000", "2020-01-01", {"2025-07-01"}, 0, 3);
     item("cal", 1, "2025-07-01", 3, 9, "4000", 1, "2024-07-01");
     item("cal", 1, "2025-07-01", 3, 5001, "373.41", 1, "2024-07-01");
     db.exec("execute procedure calc_irfferias (1, 1, '2025-07-01', 3, 3, 1, '2024-07-01', 0, '2025-07-01')");
     const QString periodo = "and ferper=1 and feripa='2024-07-01'";
-    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, periodo), "121.39");
-    EXPECT_EQ(soma("cal", 1, 9048, "2025-07-01", 3, periodo), "189.59");
+    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, periodo), "64.51");
+    EXPECT_EQ(soma("cal", 1, 9048, "2025-07-01", 3, periodo), "568.77");
 
     db.exec("insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, 1, '2024-07-01', 1, "
             "'2025-07-01')");
@@ -296,8 +298,8 @@ TEST_F(ItemRuleRouting, VacationTaxDeductsTheDependants) {
     // Recalculating the receipt writes the deduction once.
     db.exec("delete from cal where calcod=1 and calesp=3 and calpro=5003");
     db.exec("execute procedure calc_irfferias (1, 1, '2025-07-01', 3, 3, 1, '2024-07-01', 0, '2025-07-01')");
-    EXPECT_EQ(soma("cal", 1, 9048, "2025-07-01", 3, periodo), "189.59");
-    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, periodo), "121.39");
+    EXPECT_EQ(soma("cal", 1, 9048, "2025-07-01", 3, periodo), "568.77");
+    EXPECT_EQ(soma("cal", 1, 5003, "2025-07-01", 3, periodo), "64.51");
 }
 
 // The 13th salary's tax of a termination (kind 4) and of a complementary termination (kind 7) is on base

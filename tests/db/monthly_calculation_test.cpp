@@ -899,28 +899,31 @@ TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
     item(1, "2025-06-01", 1, 5003, "55.84", 0);
     item(1, "2025-07-01", 1, 9, "1500", 4);
     calcular(1, 1, "2025-07-01");
-    EXPECT_EQ(valor(1, 5003, 1, "2025-07-01"), "281.17"); // 4,500 x 22.5 % - 675.49 - 55.84
+    // With no legal deduction the simplified discount: (4,500 - 607.20) x 22.5 % - 675.49 = 200.39, less the
+    // 55.84 withheld in June (281.17 on the whole 4,500).
+    EXPECT_EQ(valor(1, 5003, 1, "2025-07-01"), "144.55");
 
     // Vacation paid this month, its enjoyment calculated, 4,500.00 of vacation pay taxed on the vacation
-    // receipt: 4,500.00 x 22.5 % - 675.49 = 337.01. A payroll that repeats the vacation (items 9 and 37)
-    // shows that tax again beside it; one that does not owes only what its own vacation items add:
-    // 4,500.00 + 500.00 of item 23 = 5,000.00 x 27.5 % - 908.73 = 466.27, less the 337.01 = 129.26.
-    // Without an enjoyment calculated in the month nothing is settled.
+    // receipt with the simplified discount: (4,500.00 - 607.20) x 22.5 % - 675.49 = 200.39. A payroll that
+    // repeats the vacation (items 9 and 37) shows that tax again beside it; one that does not owes only
+    // what its own vacation items add: 4,500.00 + 500.00 of item 23 = 5,000.00, (5,000.00 - 607.20) x
+    // 22.5 % - 675.49 = 312.89, less the 200.39 = 112.50. Without an enjoyment calculated in the month
+    // nothing is settled.
     const struct {
         const char* caso;
         const char *ferias1, *diferenca1;
         bool gozo;
         const char* irf;
-    } casos[] = {{"repete as ferias", "4500", nullptr, true, "337.01"},
+    } casos[] = {{"repete as ferias", "4500", nullptr, true, "200.39"},
                  {"so o recibo de ferias", nullptr, nullptr, true, "0.00"},
-                 {"diferenca de ferias no mes", nullptr, "500", true, "129.26"},
+                 {"diferenca de ferias no mes", nullptr, "500", true, "112.50"},
                  {"sem gozo calculado", nullptr, "500", false, "0.00"}};
     int cod = 1;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         funcionario(++cod, "3000", "2020-01-01", 0, 0, {"2025-07-01"});
         item(cod, "2025-07-01", 3, 9, "4500", 0);
-        item(cod, "2025-07-01", 3, 5003, "337.01", 0);
+        item(cod, "2025-07-01", 3, 5003, "200.39", 0);
         if (c.ferias1) item(cod, "2025-07-01", 1, 9, c.ferias1, 4);
         if (c.diferenca1) item(cod, "2025-07-01", 1, 23, c.diferenca1, 4);
         if (c.gozo)
@@ -934,8 +937,9 @@ TEST_F(MonthlyCalculation, VacationIncomeTaxSettledInTheMonthlyPayroll) {
 
 // Two enjoyments of 15 days in July, each with 2,250.00 of vacation pay taxed on its own receipt (each
 // exempt: 2,250.00 is below 2,428.80). A payroll without vacation items of its own owes no vacation tax,
-// although 4,500.00 together would bear 337.01; with 500.00 of item 23 it owes what those add: 5,000.00
-// x 27.5 % - 908.73 = 466.27, less the 4,500.00's 4,500.00 x 22.5 % - 675.49 = 337.01, 129.26.
+// although 4,500.00 together would bear 200.39; with 500.00 of item 23 it owes what those add, all with
+// the simplified discount of 607.20: (5,000.00 - 607.20) x 22.5 % - 675.49 = 312.89, less the 4,500.00's
+// (4,500.00 - 607.20) x 22.5 % - 675.49 = 200.39, 112.50.
 TEST_F(MonthlyCalculation, VacationIncomeTaxOfAMonthWithTwoEnjoyments) {
     sequencia({1, 5003});
     auto item = [&](int cod, int esp, int pro, const char* valor, int per, int tip) {
@@ -953,7 +957,7 @@ TEST_F(MonthlyCalculation, VacationIncomeTaxOfAMonthWithTwoEnjoyments) {
         const char* caso;
         const char* diferenca1;
         const char* irf;
-    } casos[] = {{"so os recibos", nullptr, "0.00"}, {"diferenca de ferias no mes", "500", "129.26"}};
+    } casos[] = {{"so os recibos", nullptr, "0.00"}, {"diferenca de ferias no mes", "500", "112.50"}};
     int cod = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

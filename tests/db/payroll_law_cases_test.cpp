@@ -27,7 +27,7 @@ protected:
         // absences before the premiums, the family allowance, the contributions and the tax, and the
         // alimony between INSS and the tax.
         int seq = 0;
-        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5003, 5010, 5012})
+        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5003, 5010, 5012, 5020})
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
         db.exec("execute procedure recodificarscm (1)");
     }
@@ -196,8 +196,9 @@ TEST_F(PayrollLawCases, GoldenCases) {
           "insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, %1, '2025-01-01', 1, "
           "'2026-01-01')"},
          {{5003, "0.00"}}},
-        // The same with 6,000.00: 6,000.00 x 27.5 % - 908.73 = 741.27, less 978.62 - 0.133145 x 6,000.00 =
-        // 179.75: 561.52.
+        // The same with 6,000.00, no legal deduction: the simplified discount, (6,000.00 - 607.20) x 27.5 %
+        // - 908.73 = 574.29, less 978.62 - 0.133145 x 6,000.00 = 179.75: 394.54 (561.52 without the
+        // discount).
         {"redução 2026 parcial no imposto das férias",
          "3000",
          "2026-01-01",
@@ -208,7 +209,7 @@ TEST_F(PayrollLawCases, GoldenCases) {
           "3, 9, 6000, 0)",
           "insert into fergozo (feremp, fercod, feripa, ferper, cfrmac) values (1, %1, '2025-01-01', 1, "
           "'2026-01-01')"},
-         {{5003, "561.52"}}},
+         {{5003, "394.54"}}},
         // Alimony of 20 % of the pay left after INSS and income tax, entered after the tax: the standard
         // order calculates it first, so the tax is worked on the base it lowered. INSS 951.63 (the
         // ceiling); in the top band A = 20 % x (10,000.00 - 951.63 - T) with T = (9,048.37 - A) x 27.5 %
@@ -221,6 +222,36 @@ TEST_F(PayrollLawCases, GoldenCases) {
          "2020-01-01",
          {"insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, %1, 20, 1, 0, 1)"},
          {{5001, "951.63"}, {5010, "1580.70"}, {5002, "1144.88"}}},
+        // June 2025, 20 days of vacation from the 1st (9 2,000.00, 37 666.67 = 2,000.00 / 3, INSS 217.23
+        // withheld on 2,666.67): the 10 days' 1,000.00 and the vacation
+        // with its third make the month's FGTS base, 3,666.67, and the deposit 293.3336 -> 293.33 (80.00 on
+        // the salary alone). The INSS settles as in July's case: 333.41 - 217.23 = 116.18.
+        {"FGTS do mês com férias",
+         "3000",
+         "2025-06-01",
+         "2020-01-01",
+         {"insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calqtd, caltip, ferper, feripa) "
+          "values (1, %1, '2025-06-01', 3, 9, 2000, 20, 0, 1, '2024-06-01')",
+          "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip, ferper, feripa) "
+          "values (1, %1, '2025-06-01', 3, 37, 666.67, 0, 1, '2024-06-01')",
+          "insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip, ferper, feripa) "
+          "values (1, %1, '2025-06-01', 3, 5001, 217.23, 0, 1, '2024-06-01')",
+          "insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, cfrmac) "
+          "values (1, %1, '2024-06-01', 1, '2025-06-01', '2025-06-20', '2025-06-01')"},
+         {{1, "1000.00"}, {9014, "3666.67"}, {9006, "293.33"}, {5001, "116.18"}}},
+        // Transport vouchers of 2 a day on line 1 (4.40) and 1 a day on line 2 (5.05) for 4 days: 8 x 4.40 =
+        // 35.20 and 4 x 5.05 = 20.20 (a row written without its value costs its count at its fare), 55.40 in
+        // all; 6 % of 3,000.00 would be 180.00, the deduction is the cost.
+        {"vale-transporte limitado ao custo",
+         "3000",
+         "2025-06-01",
+         "2020-01-01",
+         {"update fun set funvat=1 where funcod=%1",
+          "insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrqdv, vtrqtd, vtruni, vtrtot) "
+          "values (1, %1, 1, 1, '2025-06-01', 2, 8, 4.40, 35.20)",
+          "insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrqdv, vtrqtd, vtruni, vtrtot) "
+          "values (1, %1, 1, 2, '2025-06-01', 1, 4, 5.05, 0)"},
+         {{5020, "55.40"}}},
         {"DSR com feriados nacionais",
          "3000",
          "2025-11-01",
@@ -535,4 +566,166 @@ TEST_F(PayrollLawCases, ProfitSharingIsTaxedApartOnItsAnnualTable) {
     EXPECT_NE(erro("execute procedure calculonormal (1, 4, '2025-12-01', 1)")
                   .find("Não há tabela de imposto de renda sobre PLR em vigor na competência 12/2025"),
               std::string::npos);
+}
+
+// A vacation from 16 June to 15 July 2025 on 3,000.00 (9 3,000.00 for 30 days, 37 1,000.00, kept in June,
+// where it starts): its receipt withheld INSS on the whole 4,000.00, 113.85 + 114.8292 + 1,206.12 x 12 % =
+// 373.41. Each month's payroll takes the vacation days of its own month: 15 of the 30 in June and 15 in
+// July, so 2,000.00 each, and the receipt's withholding likewise, 373.41 x 15 / 30 = 186.705 -> 186.71 in
+// June and the rest, 186.70, in July. June: 15 days' salary 1,500.00 + 2,000.00 = 3,500.00, INSS 113.85 +
+// 114.8292 + 706.12 x 12 % = 313.41, less 186.71 = 126.70; July the same 3,500.00, 313.41 - 186.70 =
+// 126.71. The two months bear 313.41 each, 626.82 with the receipt (692.09 when June took the whole
+// vacation, 579.59 - 373.41 + July's 112.50 on its salary alone). The FGTS base of each month is its
+// 3,500.00: 280.00.
+TEST_F(PayrollLawCases, AVacationAcrossTwoMonthsCountsInEachMonthByItsDays) {
+    funcionario(1, "3000", "2025-06-01");
+    db.exec("execute procedure sp_dadosdofuncionario (1, 1, '2025-07-01')");
+    for (const auto& [pro, val] : std::vector<std::pair<int, const char*>>{{9, "3000"}, {37, "1000"}, {5001, "373.41"}})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip, ferper, feripa) "
+                        "values (1, 1, '2025-06-01', 3, %1, %2, 0, 1, '2024-06-01')")
+                    .arg(pro)
+                    .arg(val));
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, cfrmac) "
+            "values (1, 1, '2024-06-01', 1, '2025-06-16', '2025-07-15', '2025-06-01')");
+    calcular(1, "2025-06-01");
+    calcular(1, "2025-07-01");
+    const struct {
+        const char *mes, *salario, *inss, *fgts, *deposito;
+    } meses[] = {{"2025-06-01", "1500.00", "126.70", "3500.00", "280.00"},
+                 {"2025-07-01", "1500.00", "126.71", "3500.00", "280.00"}};
+    for (const auto& m : meses) {
+        SCOPED_TRACE(m.mes);
+        EXPECT_EQ(valor(1, 1, m.mes), m.salario);
+        EXPECT_EQ(valor(1, 5001, m.mes), m.inss);
+        EXPECT_EQ(valor(1, 9014, m.mes), m.fgts);
+        EXPECT_EQ(valor(1, 9006, m.mes), m.deposito);
+    }
+    EXPECT_EQ(texto("select sum (calval) from cal where calcod=1 and calpro=5001"), "626.82");
+}
+
+// Before March 2020 the whole contribution salary paid the rate of the band it falls in, up to the
+// ceiling. June 2019 (bands up to 1,751.81 / 2,919.72 / 5,839.45 at 8 / 9 / 11 %): 2,000.00 pays 9 % =
+// 180.00 (band by band it would be 140.14 + 22.34 = 162.48); 6,000.00 is above the ceiling: 5,839.45 x
+// 11 % = 642.3395 -> 642.34, the ceiling written as 9009; 1,500.00 pays 8 % = 120.00. Paid 1,500.00 here and
+// 1,500.00 elsewhere, the 3,000.00 of the month fall in the 11 % band: 1,500.00 x 11 % = 165.00. February
+// 2020 (1,830.29 / 3,050.52 / 6,101.06): 3,000.00 x 9 % = 270.00.
+TEST_F(PayrollLawCases, InssBeforeMarch2020PaysTheRateOfTheBandOfTheWholeBase) {
+    const char* faixas[][4] = {{"2019-01-01", "1", "1751.81", "8"},  {"2019-01-01", "2", "2919.72", "9"},
+                               {"2019-01-01", "3", "5839.45", "11"}, {"2020-01-01", "1", "1830.29", "8"},
+                               {"2020-01-01", "2", "3050.52", "9"},  {"2020-01-01", "3", "6101.06", "11"}};
+    for (auto& f : faixas)
+        db.exec(QString("insert into ins (insmac, insfxa, insval, insper) values ('%1', %2, %3, %4)")
+                    .arg(f[0], f[1], f[2], f[3]));
+    const char* irf[][4] = {{"1", "1903.98", "0", "0"},
+                            {"2", "2826.65", "7.5", "142.80"},
+                            {"3", "3751.05", "15", "354.80"},
+                            {"4", "4664.68", "22.5", "636.13"},
+                            {"5", "999999999", "27.5", "869.36"}};
+    for (auto& b : irf)
+        db.exec(QString("insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2019-01-01', %1, %2, %3, %4)")
+                    .arg(b[0], b[1], b[2], b[3]));
+    db.exec("insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) "
+            "values ('2019-01-01', 998, 10, 189.59, 1364.43, 46.54, 1364.43, 46.54)");
+    const struct {
+        const char *mes, *salario, *outros, *inss, *referencia, *teto;
+    } casos[] = {
+        {"2019-06-01", "2000", "0", "180.00", " 9,00", "0.00"},
+        {"2019-06-01", "6000", "0", "642.34", "11,00", "5839.45"},
+        {"2019-06-01", "1500", "0", "120.00", " 8,00", "0.00"},
+        {"2019-06-01", "1500", "1500", "165.00", "11,00", "0.00"},
+        {"2020-02-01", "3000", "0", "270.00", " 9,00", "0.00"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.salario + " + " + c.outros);
+        funcionario(++cod, c.salario, c.mes, "2015-01-01");
+        if (QString(c.outros) != "0")
+            db.exec(QString("insert into mvi (mviemp, mvimac, mvicod, mviseq, mvivlr, mviesp) values (1, '%1', %2, 1, "
+                            "%3, 1)")
+                        .arg(c.mes)
+                        .arg(cod)
+                        .arg(c.outros));
+        calcular(cod, c.mes);
+        EXPECT_EQ(valor(cod, 5001, c.mes), c.inss);
+        EXPECT_EQ(db.scalar(QString("select calref from cal where calcod=%1 and calpro=5001").arg(cod)).toStdString(),
+                  c.referencia);
+        EXPECT_EQ(valor(cod, 9009, c.mes), c.teto);
+    }
+}
+
+// The vacation receipt's income tax takes the more favourable of its legal deductions and the simplified
+// monthly discount (607.20 on the table of May 2025), then the 2026 reduction, as the month's tax does.
+// Sold days (13) and their third (38) are in no base of the receipt.
+TEST_F(PayrollLawCases, VacationIncomeTaxTakesTheSimplifiedDiscountAndLeavesTheSoldDaysOut) {
+    const struct {
+        const char* nome;
+        const char* mes;
+        int dependentes;
+        std::vector<std::pair<int, const char*>> itens;
+        const char *base9011, *base9023, *imposto;
+    } casos[] = {
+        // 30 days on 3,000.00: 4,000.00 with INSS 373.41, below 607.20: (4,000.00 - 607.20) x 15 % - 394.16
+        // = 508.92 - 394.16 = 114.76 (149.83 on 3,626.59 with the INSS deducted).
+        {"desconto simplificado", "2025-06-01", 0, {{9, "3000"}, {37, "1000"}, {5001, "373.41"}}, "4000.00",
+         "3626.59", "114.76"},
+        // 6,000.00 (8,000.00 with the third, INSS 929.60) and two dependants (379.18): the legal deductions
+        // of 1,308.78 beat 607.20: 6,691.22 x 27.5 % - 908.73 = 931.3555 -> 931.36.
+        {"deduções legais maiores", "2025-06-01", 2, {{9, "6000"}, {37, "2000"}, {5001, "929.60"}}, "8000.00",
+         "6691.22", "931.36"},
+        // 20 days enjoyed and 10 sold on 3,000.00 with an average of 204.5454...: 9 = 3,204.5454 x 20 / 30
+        // = 2,136.36, 37 = 712.12, 13 = 1,068.18, 38 = 356.06. INSS on 2,848.48 alone: 113.85 + 114.8292 +
+        // 54.60 x 12 % = 235.23; the base 9023 is 2,848.48 - 235.23 = 2,613.25, and with the simplified
+        // discount 2,848.48 - 607.20 = 2,241.28 is exempt: 0.00 (the sold days in the base gave
+        // (4,272.72 - 607.20) x 15 % - 394.16 = 155.67).
+        {"abono fora das bases",
+         "2025-06-01",
+         0,
+         {{9, "2136.36"}, {37, "712.12"}, {13, "1068.18"}, {38, "356.06"}, {5001, "235.23"}},
+         "2848.48",
+         "2613.25",
+         "0.00"},
+        // January 2026: the 114.76 of the first case, on an income of 4,000.00, is cancelled (up to 5,000.00).
+        {"redução 2026", "2026-01-01", 0, {{9, "3000"}, {37, "1000"}, {5001, "373.41"}}, "4000.00", "3626.59",
+         "0.00"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        funcionario(++cod, "3000", c.mes);
+        db.exec(QString("update dme set dmeirf=%1 where dmecod=%2").arg(c.dependentes).arg(cod));
+        for (const auto& [pro, val] : c.itens)
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip, ferper, feripa) "
+                            "values (1, %1, '%2', 3, %3, %4, 0, 1, '2024-06-01')")
+                        .arg(cod)
+                        .arg(c.mes)
+                        .arg(pro)
+                        .arg(val));
+        EXPECT_EQ(texto(QString("select valor from calc_base (1, %1, '%2', 3, 9011, 1, '2024-06-01')").arg(cod).arg(c.mes)),
+                  c.base9011);
+        db.exec(QString("execute procedure calc_irfferias (1, %1, '%2', 3, 3, 1, '2024-06-01', 0, '%2')")
+                    .arg(cod)
+                    .arg(c.mes));
+        EXPECT_EQ(texto(QString("select valor from calc_base (1, %1, '%2', 3, 9023, 1, '2024-06-01')").arg(cod).arg(c.mes)),
+                  c.base9023);
+        EXPECT_EQ(valor(cod, 5003, c.mes, 3), c.imposto);
+    }
+    // Nor the FGTS base of the receipt: 2,848.48.
+    EXPECT_EQ(texto("select valor from calc_base (1, 3, '2025-06-01', 3, 9014, 1, '2024-06-01')"), "2848.48");
+}
+
+// Averages stay exact until the amount paid: ten hours at 50 % in each month of 2025 on 3,000.00 (13.6364
+// an hour, 204.55 paid each month) average 10 h x 13.6364 x 150 % = 204.546, and the first instalment's
+// 41 in November, twelve twelfths of the year halved, is 204.546 / 2 = 102.273 -> 102.27 (102.28 from the
+// average rounded first to 204.55).
+TEST_F(PayrollLawCases, AveragesAreRoundedOnceWhereTheyArePaid) {
+    funcionario(1, "3000", "2025-11-01");
+    for (QDate m(2025, 1, 1); m <= QDate(2025, 10, 1); m = m.addMonths(1))
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) "
+                        "values (1, 1, '%1', 1, 500, 10, 204.55)")
+                    .arg(m.toString(Qt::ISODate)));
+    calcular(1, "2025-11-01", 5);
+    EXPECT_EQ(valor(1, 41, "2025-11-01", 5), "102.27");
+    EXPECT_EQ(db.scalar("select cast (caltot as varchar (30)) from med where funcod=1 and calesp=5 and calpro=500")
+                  .toStdString(),
+              "204.5460");
 }

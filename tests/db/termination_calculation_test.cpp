@@ -120,7 +120,7 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(valor(4004), "750.00");
     EXPECT_EQ(referencia(4004), "7,50D");
     EXPECT_EQ(valor(4012), "500.00");
-    EXPECT_EQ(valor(4005), "1416.70"); // 33.334 % (the item's percentage) of 4,250.00
+    EXPECT_EQ(valor(4005), "1416.67"); // one third of 4,250.00 (1,416.70 were 33.334 % a multiplier)
     // INSS on the salary balance by bands (113.85 + 43.38) and on the 13th apart: the 13th of the notice
     // projection is 13th salary and pays it too (only the notice itself is exempt), 1,500.00 + 250.00 =
     // 1,750.00: 1,518.00 x 7.5 % = 113.85 + 232.00 x 9 % = 20.88, 134.73. No income tax below the exempt
@@ -151,9 +151,9 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(valor(9993), "10660.00");
     EXPECT_EQ(valor(5026), "4924.00"); // 660.00 of deposits and 4,264.00 of fines
     // The guide's deposits and fines are not paid to the worker.
-    EXPECT_EQ(valor(9003), "13916.70");
+    EXPECT_EQ(valor(9003), "13916.67");
     EXPECT_EQ(valor(9004), "291.96"); // 157.23 + 134.73
-    EXPECT_EQ(valor(9005), "13624.74");
+    EXPECT_EQ(valor(9005), "13624.71");
     EXPECT_EQ(db.scalar("select count(*) from basefgts where funemp=1 and funcod=1 and funesp=4").toInt(), 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "1500.00",
          "3000.00",
          "750.00",
-         "1250.03",
+         "1250.00",
          "0.00",
          "0.00",
          "0.00"},
@@ -188,7 +188,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "0.00",
          "3000.00",
          "0.00",
-         "1000.02",
+         "1000.00",
          "0.00",
          "0.00",
          "0.00"},
@@ -202,7 +202,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "1500.00",
          "3000.00",
          "750.00",
-         "1416.70",
+         "1416.67",
          "160.00",
          "32.00",
          "2576.00"},
@@ -216,7 +216,7 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
          "1500.00",
          "3000.00",
          "750.00",
-         "1250.03",
+         "1250.00",
          "160.00",
          "64.00",
          "4392.00"},
@@ -248,14 +248,14 @@ TEST_F(TerminationCalculation, CausesNoticeAndAgreement) {
 // 45 days of notice, 2 of them the notice's; FGTS balance 10,000.00). Deposits of 8 %: salary 2,000.00
 // -> 160.00, 13th 1,500.00 -> 120.00, indemnified 13th 250.00 -> 20.00, notice 4,500.00 -> 360.00.
 //   1 and 2 (indirect dismissal, CLT art. 483): notice 4,500.00, 13th 6/12 and 1/12 projected, vacation
-//     7.5 days and 5 on the projection, 33.334 % of 4,250.00; 40 % fines: 64 + 4,000 + 48 + 8 + 144,
+//     7.5 days and 5 on the projection, a third of 4,250.00 (1,416.67); 40 % fines: 64 + 4,000 + 48 + 8 + 144,
 //     guide 660.00 + 4,264.00.
 //   10 (reciprocal fault, Súmula 14 TST; Lei 8.036 art. 18 §2): half the notice (2,250.00), half the 13th
 //     (750.00 and 125.00) and half the proportional vacation (375.00 and 250.00), the due vacation whole;
-//     33.334 % of 3,625.00 = 1,208.36; deposits 160 + 60 + 10 + 180, fines of 20 %: 32 + 2,000 + 12 + 2 +
+//     a third of 3,625.00 = 1,208.33; deposits 160 + 60 + 10 + 180, fines of 20 %: 32 + 2,000 + 12 + 2 +
 //     36; guide 2,492.00.
 //   4 retirement, 5 death, 9 early end by the worker: no notice, 13th 6/12, vacation 3 months (the 10 days
-//     of June fall short), 33.334 % of 3,750.00; no guide.
+//     of June fall short), a third of 3,750.00 (1,250.00); no guide.
 //   6 and 7 (end of a fixed-term contract): the same, and the guide's deposits without fines: 280.00.
 //   8 (early end by the employer): the same, with the 40 % fines: 160 + 120 + 64 + 4,000 + 48 = 4,392.00.
 TEST_F(TerminationCalculation, CausesAsTheLawHasThem) {
@@ -263,15 +263,15 @@ TEST_F(TerminationCalculation, CausesAsTheLawHasThem) {
         int causa, indenizado;
         const char *aviso, *decimo, *decimoaviso, *proporcionais, *projecao, *terco, *multasaldo, *guia;
     } casos[] = {
-        {1, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.70", "4000.00", "4924.00"},
-        {2, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.70", "4000.00", "4924.00"},
-        {10, 45, "2250.00", "750.00", "125.00", "375.00", "250.00", "1208.36", "2000.00", "2492.00"},
-        {4, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "0.00"},
-        {5, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "0.00"},
-        {6, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "280.00"},
-        {7, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "280.00"},
-        {8, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "4000.00", "4392.00"},
-        {9, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.03", "0.00", "0.00"},
+        {1, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.67", "4000.00", "4924.00"},
+        {2, 45, "4500.00", "1500.00", "250.00", "750.00", "500.00", "1416.67", "4000.00", "4924.00"},
+        {10, 45, "2250.00", "750.00", "125.00", "375.00", "250.00", "1208.33", "2000.00", "2492.00"},
+        {4, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
+        {5, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
+        {6, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "280.00"},
+        {7, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "280.00"},
+        {8, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "4000.00", "4392.00"},
+        {9, 0, "0.00", "1500.00", "0.00", "750.00", "0.00", "1250.00", "0.00", "0.00"},
     };
     int cod = 0;
     for (const Caso& c : casos) {
@@ -298,7 +298,7 @@ TEST_F(TerminationCalculation, CausesAsTheLawHasThem) {
 
 // A worker admitted on 1 September 2024 with no acquisition period recorded: his vacation counts from
 // the admission. To 20 July with 30 days of notice: September to July, 11 months, one of them the
-// notice's; 25 days proportional (2,500.00) and 2.5 on the projection (250.00), 33.334 % of it 916.69.
+// notice's; 25 days proportional (2,500.00) and 2.5 on the projection (250.00), a third of it 916.67.
 TEST_F(TerminationCalculation, VacationFromTheAdmissionWithoutARecordedPeriod) {
     funcionario(1, "3000", "2024-09-01");
     Rescisao r;
@@ -308,7 +308,7 @@ TEST_F(TerminationCalculation, VacationFromTheAdmissionWithoutARecordedPeriod) {
     EXPECT_EQ(valor(4004), "2500.00");
     EXPECT_EQ(referencia(4004), "25,00D");
     EXPECT_EQ(valor(4012), "250.00");
-    EXPECT_EQ(valor(4005), "916.69");
+    EXPECT_EQ(valor(4005), "916.67");
     EXPECT_EQ(valor(4002), "3000.00");
     EXPECT_GT(db.scalar("select calval from cal where calcod=1 and calesp=4 and calpro=9005").toDouble(), 0);
 }
@@ -332,7 +332,7 @@ TEST_F(TerminationCalculation, EarlyEndOfAnExperienceContract) {
     EXPECT_EQ(valor(1), "400.00");
     EXPECT_EQ(valor(4001), "250.00"); // May only: 4 June falls short of 15 days
     EXPECT_EQ(valor(4004), "250.00"); // one month, 2.5 days
-    EXPECT_EQ(valor(4005), "83.34");
+    EXPECT_EQ(valor(4005), "83.33"); // 250.00 / 3
 
     // Without the choice, or when the last day is the end of the first period, nothing is owed.
     r.artigo479 = 0;
@@ -370,8 +370,8 @@ TEST_F(TerminationCalculation, TypedEntriesWinAndARunReplacesThePreviousOne) {
     EXPECT_EQ(db.scalar("select count(*) from cal where calemp=1 and calcod=1 and calesp=4 and calpro=9005")
                   .toInt(),
               1);
-    // 2,000 + 1,234.56 + 1,500 + 250 + 3,000 + 750 + 500 + 1,416.70 + 300 of earnings.
-    EXPECT_EQ(valor(9003), "10951.26");
+    // 2,000 + 1,234.56 + 1,500 + 250 + 3,000 + 750 + 500 + 1,416.67 + 300 of earnings.
+    EXPECT_EQ(valor(9003), "10951.23");
     // Nothing of another kind or month is touched.
     EXPECT_EQ(valor(4003, 1, 1), "0.00");
 }
@@ -415,7 +415,7 @@ TEST_F(TerminationCalculation, VacationPastItsDeadlineIsPaidTwice) {
     calcular({});
     EXPECT_EQ(valor(4003), "9000.00"); // 60 days of 2023-24 and 30 of 2024-25
     EXPECT_EQ(referencia(4003), "90,00D");
-    EXPECT_EQ(valor(4005), "3416.74");
+    EXPECT_EQ(valor(4005), "3416.67"); // (9,000.00 + 750.00 + 500.00 proportional) / 3
 }
 
 // Absences: 14 days recorded on the complete period take 6 days off; 20 days typed for the termination
@@ -553,8 +553,8 @@ TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
     EXPECT_EQ(valor(9002), "1200.00");
     EXPECT_EQ(valor(73), "150.00");
     // 13,916.67 + 150.00 of earnings; 157.23 + 134.73 + 1,200.00 of deductions.
-    EXPECT_EQ(valor(9003), "14066.70");
-    EXPECT_EQ(valor(9005), "12574.74");
+    EXPECT_EQ(valor(9003), "14066.67");
+    EXPECT_EQ(valor(9005), "12574.71");
     EXPECT_EQ(valor(1, 2), "500.00");
     EXPECT_EQ(db.scalar("select count(*) from cal where calcod=3").toInt(), 0);
 }
@@ -706,7 +706,7 @@ TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransact
 // which a dismissal for just cause does not pay; a dismissal without cause pays 12/12, 3,000.00. The
 // period 2023-24, complete, is either enjoyed (30 days in July 2024) or owed whole (4003, 3,000.00; its
 // deadline 23 June 2025 is not past). Ending on the last day (23 June) the running period is complete:
-// due (4003) for either cause. One third at 33.334 %: of 3,000.00 1,000.02, of 6,000.00 2,000.04.
+// due (4003) for either cause. One third: of 3,000.00 1,000.00, of 6,000.00 2,000.00.
 TEST_F(TerminationCalculation, UnfinishedPeriodIsProportionalWhateverItsMonths) {
     struct Caso {
         const char* nome;
@@ -716,12 +716,12 @@ TEST_F(TerminationCalculation, UnfinishedPeriodIsProportionalWhateverItsMonths) 
         const char *vencidas, *proporcionais, *terco;
     } casos[] = {
         {"justa causa, periodo incompleto", 0, true, "2025-06-20", "0.00", "0.00", "0.00"},
-        {"sem justa causa, periodo incompleto", 1, true, "2025-06-20", "0.00", "3000.00", "1000.02"},
-        {"justa causa, periodo anterior devido", 0, false, "2025-06-20", "3000.00", "0.00", "1000.02"},
-        {"sem justa causa, periodo anterior devido", 1, false, "2025-06-20", "3000.00", "3000.00", "2000.04"},
-        {"justa causa, periodo completo no ultimo dia", 0, true, "2025-06-23", "3000.00", "0.00", "1000.02"},
+        {"sem justa causa, periodo incompleto", 1, true, "2025-06-20", "0.00", "3000.00", "1000.00"},
+        {"justa causa, periodo anterior devido", 0, false, "2025-06-20", "3000.00", "0.00", "1000.00"},
+        {"sem justa causa, periodo anterior devido", 1, false, "2025-06-20", "3000.00", "3000.00", "2000.00"},
+        {"justa causa, periodo completo no ultimo dia", 0, true, "2025-06-23", "3000.00", "0.00", "1000.00"},
         {"sem justa causa, periodo completo no ultimo dia", 1, true, "2025-06-23", "3000.00", "0.00",
-         "1000.02"},
+         "1000.00"},
     };
     int cod = 0;
     for (const Caso& c : casos) {

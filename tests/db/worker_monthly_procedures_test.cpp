@@ -672,13 +672,14 @@ TEST_F(WorkerMonthly, MonthlyAveragesOfVacationAndThirteenthSalary) {
     const QStringList cols{"origem", "inicio", "final", "divisor", "horas", "valor", "repete", "total"};
 
     // Whole acquisition period: June 2023 to February 2024, nine months. Hours 15 / 9 = 1.6667 x 10.00
-    // x 150% = 25.00; commissions (300 + 150 + 60.50) / 9 = 56.72; the bonus repeats its last 70.00.
+    // x 150% = 25.0005; commissions (300 + 150 + 60.50) / 9 = 56.7222; the bonus repeats its last 70.00;
+    // in all 151.7227. The averages keep their four places: they are rounded where they are paid.
     media(0, QDate(2023, 6, 10), QDate(2024, 6, 9), 1, 1);
     media(0, QDate(2024, 6, 10), QDate(2025, 6, 9), 1, 2); // the next period has no month yet
     media(0, marco, marco, 2, 1);
     // 13th salary: January and February 2024, hours 5 / 2 = 2.5 x 10.00 x 150% = 37.50.
     EXPECT_EQ(table(run(lista, {{"emp", 1}, {"cod", 1}, {"mac", marco}}), cols, true),
-              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|9|25.0000|56.7200|70.0000|151.7200",
+              (QStringList{"FÉRIAS|2023-06-10|2024-06-09|9|25.0005|56.7222|70.0000|151.7227",
                            "FÉRIAS|2024-06-10|2025-06-09|0|0.0000|0.0000|0.0000|0.0000",
                            "13º SALÁRIO|2024-03-01|2024-03-01|2|37.5000|105.2500|70.0000|212.7500"}));
 
@@ -691,9 +692,10 @@ TEST_F(WorkerMonthly, MonthlyAveragesOfVacationAndThirteenthSalary) {
 
 // The averages control lists the averages the vacation calculation pays: a night premium (20%) and
 // overtime (50%) over a twelve-month period, at 3000.00 / 220 = 13.6364 an hour.
-//   overtime 10 h in January 2025: 10 / 12 = 0.8333 h x 13.6364 = 11.3632 x 150% = 17.04
-//   night premium 20 h in February 2025: 20 / 12 = 1.6667 h x 13.6364 = 22.7278 x 20% = 4.55
-//   commissions 300.00 / 12 = 25.00; in all 46.59 (hours 21.59), as calcularmedias gives.
+//   overtime 10 h in January 2025: 10 / 12 = 0.8333 h x 13.6364 = 11.3632 x 150% = 17.0448
+//   night premium 20 h in February 2025: 20 / 12 = 1.6667 h x 13.6364 = 22.7278 x 20% = 4.5456
+//   commissions 300.00 / 12 = 25.00; in all 46.5904 (hours 21.5904), as calcularmedias gives: the
+//   averages are not rounded to the cent before they are paid.
 // A period from 10 February 2024 to 9 February 2025 touches thirteen months, but its average is of the
 // twelve before the last (March 2024 to February 2025): February 2024's commission of 120.00 is out.
 TEST_F(WorkerMonthly, MonthlyAveragesValueHoursAtTheItemsPercentageAsTheVacation) {
@@ -715,12 +717,12 @@ TEST_F(WorkerMonthly, MonthlyAveragesValueHoursAtTheItemsPercentageAsTheVacation
             {{"mac", dezembro}, {"adm", adm}, {"ini", p.ini}, {"fin", p.fin}});
         EXPECT_EQ(table(run("select divisor, horas, valor, repete, total from mme where funemp=1 and funcod=1"),
                         {"divisor", "horas", "valor", "repete", "total"}),
-                  (QStringList{"12|21.5900|25.0000|0.0000|46.5900"}));
+                  (QStringList{"12|21.5904|25.0000|0.0000|46.5904"}));
         EXPECT_EQ(table(run("select valormediaferias from calcularmedias (1, 1, :mac, 3, 1, 0, 0, :ini, :fin, :adm, "
                             "0, 0, 0, 13.6364, 3000, 1, 0)",
                             {{"mac", dezembro}, {"ini", p.ini}, {"fin", p.fin}, {"adm", adm}}),
                         {"valormediaferias"}),
-                  (QStringList{"46.5900"}));
+                  (QStringList{"46.5904"}));
     }
 }
 

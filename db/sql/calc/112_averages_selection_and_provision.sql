@@ -52,8 +52,9 @@ END^
 -- item of its own follows its item: its value joins the item's, and its hours too (in proportion to
 -- the item's value when the rest was written without hours). For each item one row per month with
 -- its figures (mac set) and then the item's average (mac null, horas the mean hours, valor the total
--- value, media the average rounded to the cent). Every average of the database (13th salary, vacation,
--- notice) is made of these rows.
+-- value, media the average with four decimals: it is not rounded to the cent here, but where the amount
+-- it enters is paid, after it is halved or prorated). Every average of the database (13th salary,
+-- vacation, notice) is made of these rows.
 CREATE OR ALTER PROCEDURE calc_mediasitens (emp INTEGER, cod INTEGER, ini DATE, fin DATE, sph NUMERIC(18,4))
 RETURNS (pro INTEGER, nom VARCHAR(30), modo INTEGER, pct NUMERIC(18,4), mac DATE, horas NUMERIC(18,4),
          valor NUMERIC(18,4), media NUMERIC(18,4))
@@ -113,10 +114,10 @@ BEGIN
       IF (modo = 1) THEN
       BEGIN
         horas = ROUND(CAST(somahoras AS NUMERIC(18,8)) / meses, 4);
-        media = ROUND(CAST(horas * sph AS NUMERIC(18,4)) * pct / 100, 2);
+        media = CAST(horas * sph AS NUMERIC(18,4)) * pct / 100;
       END
       ELSE IF (modo = 2) THEN
-        media = ROUND(somavalor / meses, 2);
+        media = CAST(somavalor AS NUMERIC(18,8)) / meses;
       ELSE
         media = ultimo;
       valor = somavalor;
@@ -523,7 +524,7 @@ BEGIN
           IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:sdeant + :sdeprv - :pagode, 0)),
           IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:ideant + :ideprv - ROUND(:pagode * :pins / 100, 2), 0)),
           IIF(:afa IS NOT NULL AND :afa <= :fim, 0, MAXVALUE(:fdeant + :fdeprv - ROUND(:pagode * :pfgt / 100, 2), 0)),
-          LPAD(:avos, 2, '0') || '/12', :base + COALESCE(:mdecimo, 0), :pagode, ROUND(:pagode * :pins / 100, 2),
+          LPAD(:avos, 2, '0') || '/12', ROUND(:base + COALESCE(:mdecimo, 0), 2), :pagode, ROUND(:pagode * :pins / 100, 2),
           ROUND(:pagode * :pfgt / 100, 2))
   MATCHING (spremp, sprcod, sprmac, sprpcc);
   -- an earlier row of another cost centre for the month stays for consultation only
@@ -534,7 +535,7 @@ BEGIN
   UPDATE OR INSERT INTO pfe (pfeemp, pfecod, pfemac, pfepcc, pfeipa, pferef, pfebas, pfesal, pfeins, pfefgt)
   VALUES (:emp, :cod, :mac, :pcc, :ipa,
           LPAD(IIF(:ipa IS NULL, 0, MINVALUE(DATEDIFF(MONTH FROM :ipa TO :fim + 1), 12)), 2, '0') || '/12',
-          :base + COALESCE(:mferias, 0), :sfeant + :sfeprv, :ifeant + :ifeprv, :ffeant + :ffeprv)
+          ROUND(:base + COALESCE(:mferias, 0), 2), :sfeant + :sfeprv, :ifeant + :ifeprv, :ffeant + :ffeprv)
   MATCHING (pfeemp, pfecod, pfemac, pfepcc);
 END^
 

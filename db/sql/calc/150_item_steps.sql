@@ -35,6 +35,18 @@ BEGIN
   RETURN texto;
 END^
 
+-- The one-third bonus of a vacation amount (CF art. 7 XVII) at the item's percentage: one third is the
+-- amount divided by three, rounded once to the cent; the catalogue shows that rate as 33.334 %, and any
+-- rate that reads 33,33 % on the payslip is that third. A percentage a user typed in the item (50 %, say)
+-- is applied as it stands.
+CREATE OR ALTER FUNCTION fn_tercodeferias (base NUMERIC(18,4), percentual NUMERIC(18,4)) RETURNS NUMERIC(18,4)
+AS
+BEGIN
+  IF (base IS NULL OR percentual IS NULL) THEN RETURN 0;
+  IF (ROUND(percentual, 2) = 33.33) THEN RETURN ROUND(base / 3, 2);
+  RETURN ROUND(base * percentual / 100, 2);
+END^
+
 -- Where an item of a calculation is written and read. The monthly calculation calls the steps below
 -- with their first arguments only: the items go to cal in the month, every enjoyment period together.
 -- The program's engine (the vacation, the complementary termination) adds the routing arguments:

@@ -38,7 +38,9 @@ END^
 
 -- Employee's contribution on a base, band by band (each band's rate on the part of the base inside it),
 -- the base limited to the ceiling; the rate shown is the effective one. The rates have been progressive
--- since 2020: one band's rate on the whole base would overcharge every base above the first band.
+-- since March 2020 (EC 103/2019 art. 28): one band's rate on the whole base would overcharge every base
+-- above the first band. Before it (Lei 8.212/1991 art. 20 as it stood) the whole base, up to the ceiling,
+-- paid the rate of the band it falls in.
 CREATE OR ALTER PROCEDURE calc_contribuicaoinss (mac DATE, base NUMERIC(18,4))
 RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4))
 AS
@@ -50,6 +52,17 @@ DECLARE parte NUMERIC(18,4);
 BEGIN
   contribuicao = 0; aliquota = 0;
   SELECT MAX(insmac) FROM ins WHERE insmac <= :mac INTO :tab;
+  IF (base > 0 AND mac < DATE '2020-03-01') THEN
+  BEGIN
+    SELECT FIRST 1 insper FROM ins WHERE insmac = :tab AND insval >= :base ORDER BY insfxa INTO :aliquota;
+    IF (ROW_COUNT = 0) THEN
+      SELECT FIRST 1 insval, insper FROM ins WHERE insmac = :tab ORDER BY insfxa DESC INTO :limite, :aliquota;
+    ELSE limite = base;
+    contribuicao = ROUND(MINVALUE(base, limite) * aliquota / 100, 2);
+    IF (contribuicao <= 0) THEN aliquota = 0;
+    SUSPEND;
+    EXIT;
+  END
   IF (base > 0) THEN
     FOR SELECT insval, insper FROM ins WHERE insmac = :tab ORDER BY insfxa INTO :limite, :taxa
     DO
@@ -69,7 +82,8 @@ END^
 -- Contribution of a base paid here when the worker is also paid elsewhere in the month (table mvi):
 -- the bands apply to all the remuneration together, so what is due here is the contribution on the
 -- total less the contribution on what was paid elsewhere; nothing when the ceiling was already withheld
--- elsewhere. The contribution salary here is what is left below the ceiling.
+-- elsewhere. The contribution salary here is what is left below the ceiling. Before March 2020 the
+-- contribution salary here pays the single rate of the band the whole remuneration falls in.
 CREATE OR ALTER PROCEDURE calc_inssvinculos (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base NUMERIC(18,4))
 RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4), salario NUMERIC(18,4))
 AS
@@ -92,10 +106,77 @@ BEGIN
     EXIT;
   END
   salario = MINVALUE(base, MAXVALUE(teto - outros, 0));
+  IF (mac < DATE '2020-03-01') THEN
+  BEGIN
+    SELECT aliquota FROM calc_contribuicaoinss (:mac, :base + :outros) INTO :taxa;
+    contribuicao = ROUND(salario * taxa / 100, 2);
+    IF (contribuicao > 0) THEN aliquota = taxa;
+    SUSPEND;
+    EXIT;
+  END
   SELECT contribuicao FROM calc_contribuicaoinss (:mac, :base + :outros) INTO :total;
   SELECT contribuicao FROM calc_contribuicaoinss (:mac, :outros) INTO :fora;
   contribuicao = total - fora;
   IF (contribuicao > 0 AND salario > 0) THEN aliquota = ROUND(contribuicao * 100 / salario, 2);
+  SUSPEND;
+END^
+
+-- The vacation of a month: the base (9011, 9014, …) of the vacation calculations (kind 3) whose enjoyment
+-- falls in the month mac, and, with item, what those calculations withheld of it (5001). The vacation is
+-- remuneration of the months its days are enjoyed in (each month's payroll and eSocial report their own
+-- days): an enjoyment that runs past its month's end gives each month its share of the calculation's
+-- base and withholding by the enjoyment days in it, rounded so that the shares add up to the whole
+-- (the share to the end of the month less the share before it). A vacation calculation is kept in the
+-- month its enjoyment starts (cfrmac).
+CREATE OR ALTER PROCEDURE calc_feriasdomes (emp INTEGER, cod INTEGER, mac DATE, base INTEGER, item INTEGER = NULL,
+                                           con SMALLINT = NULL, cmp DATE = NULL)
+RETURNS (valor NUMERIC(18,4), retido NUMERIC(18,4))
+AS
+DECLARE ult DATE;
+DECLARE ipa DATE;
+DECLARE per INTEGER;
+DECLARE igo DATE;
+DECLARE fgo DATE;
+DECLARE calculo DATE;
+DECLARE dias INTEGER;
+DECLARE antes INTEGER;
+DECLARE ate INTEGER;
+DECLARE b NUMERIC(18,4);
+DECLARE r NUMERIC(18,4);
+BEGIN
+  ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  SELECT valor FROM calc_base (:emp, :cod, :mac, 3, :base, NULL, NULL, :con, :cmp) INTO :valor;
+  retido = 0;
+  IF (item IS NOT NULL) THEN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, :item, NULL, NULL, :con, :cmp) INTO :retido;
+  -- A complementary termination (con 95) keeps its items apart, at the competence.
+  IF (con = 95) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  FOR SELECT feripa, ferper, ferigo, ferfgo, cfrmac FROM fergozo
+      WHERE feremp = :emp AND fercod = :cod AND ferigo IS NOT NULL AND ferfgo >= ferigo AND cfrmac IS NOT NULL
+        AND ((cfrmac = :mac AND ferfgo > :ult) OR (cfrmac < :mac AND ferfgo >= :mac AND ferigo <= :ult))
+      INTO :ipa, :per, :igo, :fgo, :calculo
+  DO
+  BEGIN
+    dias = DATEDIFF(DAY FROM igo TO fgo) + 1;
+    antes = IIF(igo < mac, DATEDIFF(DAY FROM igo TO mac), 0);
+    ate = MINVALUE(dias, DATEDIFF(DAY FROM igo TO ult) + 1);
+    SELECT valor FROM calc_base (:emp, :cod, :calculo, 3, :base, :per, :ipa) INTO :b;
+    r = 0;
+    IF (item IS NOT NULL) THEN
+      SELECT total FROM calc_totalitem (:emp, :cod, :calculo, 3, :item, :per, :ipa) INTO :r;
+    -- The calculation kept in this month counts whole above: only its share stays.
+    IF (calculo = mac) THEN
+    BEGIN
+      valor = valor - b;
+      retido = retido - r;
+    END
+    valor = valor + ROUND(b * ate / dias, 2) - ROUND(b * antes / dias, 2);
+    retido = retido + ROUND(r * ate / dias, 2) - ROUND(r * antes / dias, 2);
+  END
   SUSPEND;
 END^
 
@@ -141,14 +222,18 @@ BEGIN
     BEGIN
       IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
       -- The vacation enjoyed in the month is remuneration of the same competence as the month's payroll
-      -- or termination: the bands apply to both together, less what the vacation calculation withheld.
+      -- or termination: the bands apply to both together, less what the vacation calculation withheld;
+      -- of a vacation that runs into another month, the days of this one (calc_feriasdomes).
       IF (esp IN (1, 4) AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                                          AND calesp = :esp AND calpro IN (9, 37))) THEN
+                            AND calesp = :esp AND calpro IN (9, 37))) THEN
       BEGIN
-        SELECT valor FROM calc_base (:emp, :cod, :mac, 3, 9011, NULL, NULL, :con, :cmp) INTO :ferias;
-        IF (ferias > 0) THEN
-          SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5001, NULL, NULL, :con, :cmp) INTO :retidoferias;
-        ELSE ferias = 0;
+        SELECT valor, retido FROM calc_feriasdomes (:emp, :cod, :mac, 9011, 5001, :con, :cmp)
+        INTO :ferias, :retidoferias;
+        IF (ferias <= 0) THEN
+        BEGIN
+          ferias = 0;
+          retidoferias = 0;
+        END
       END
       SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :ferias)
       INTO :v, :taxa, :salario;
@@ -518,6 +603,24 @@ BEGIN
                                        '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
 END^
 
+-- The income tax of a vacation base (income less its legal deductions): the more favourable of the legal
+-- deductions and the simplified monthly discount, as the month's tax takes it (Lei 9.250/1995 art. 4 and
+-- its paragraph 4), then the reduction of the competence on the income before any deduction.
+CREATE OR ALTER PROCEDURE calc_impostoferias (mac DATE, base NUMERIC(18,4), legais NUMERIC(18,4))
+RETURNS (imposto NUMERIC(18,4), aliquota NUMERIC(18,4))
+AS
+DECLARE renda NUMERIC(18,4);
+DECLARE simplificado NUMERIC(18,4);
+BEGIN
+  renda = base + legais;
+  SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
+  IF (simplificado > legais) THEN base = renda - simplificado;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :aliquota;
+  SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto) INTO :imposto;
+  IF (imposto <= 0) THEN aliquota = 0;
+  SUSPEND;
+END^
+
 -- Income tax on vacation (5003), for a worker whose condition is below 84. In the vacation calculation
 -- (kind 3) the tax of the period's vacation base. In the monthly payroll and the termination (kinds 1
 -- and 4) it is settled in the month the vacation is paid or ends: with vacation pay calculated this
@@ -526,9 +629,9 @@ END^
 -- what this calculation's own vacation items add to the tax of the vacation bases (nothing without such
 -- items, however many enjoyments the month has); otherwise, for an enjoyment that ends this month, the tax on the
 -- vacation bases from its first month to this one less what its first month withheld. The vacation
--- calculation deducts the worker's dependants (9048) from its base, as the month's tax does. The reduction of
--- the competence (calc_reducaoimposto) applies to the vacation's tax on its income before the legal
--- deductions, as to the month's.
+-- calculation deducts the worker's dependants (9048) from its base, as the month's tax does. Every
+-- tax here is worked by calc_impostoferias: the simplified discount when it is larger than the legal
+-- deductions, and the reduction of the competence on the income before them, as the month's tax does.
 CREATE OR ALTER PROCEDURE calc_irfferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                           per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
                                           cmp DATE = NULL)
@@ -561,8 +664,7 @@ BEGIN
     EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
   SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
-  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostoa, :taxaa;
-  SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais, :impostoa) INTO :impostoa;
+  SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :impostoa, :taxaa;
   IF (esp = 3) THEN
   BEGIN
     v = impostoa;
@@ -593,13 +695,11 @@ BEGIN
             base = 0;
             legais = 0;
           END
-          SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base + :base3) INTO :impostob, :taxab;
-          SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais + :base3 + :legais3, :impostob)
-          INTO :impostob;
+          SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base + :base3, :legais + :legais3)
+          INTO :impostob, :taxab;
           -- What the vacation bases alone bear stays out, also when the month's enjoyments were taxed
           -- each on its own receipt (each paid on its own date) and together would bear more.
-          SELECT imposto FROM calc_impostoderenda (:mac, :base3) INTO :impostoc;
-          SELECT devido FROM calc_reducaoimposto (:mac, :base3 + :legais3, :impostoc) INTO :impostoc;
+          SELECT imposto FROM calc_impostoferias (:mac, :base3, :legais3) INTO :impostoc;
           IF (impostob > MAXVALUE(retido, impostoc)) THEN v = impostob - MAXVALUE(retido, impostoc);
           taxa = taxab;
         END
@@ -621,8 +721,7 @@ BEGIN
         WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 5003 AND calmac = :inicio
           AND :inicio < :mac
         INTO :retido;
-        SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :impostob, :taxab;
-        SELECT devido FROM calc_reducaoimposto (:mac, :base + :legais, :impostob) INTO :impostob;
+        SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :impostob, :taxab;
         IF (impostob > retido) THEN v = impostob - retido;
         taxa = taxab;
       END

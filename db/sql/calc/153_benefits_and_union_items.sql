@@ -66,9 +66,10 @@ BEGIN
                                        :ipa, :con, :cmp, fn_referencia(:filhos, 5));
 END^
 
--- Transport voucher (5020): the item's percentage of base 9031 (for establishments that count working
--- days, only the share of the shift's working days the worker was present), but never more than the
--- vouchers bought for the worker in the month cost.
+-- Transport voucher (5020): the item's percentage (6 %) of base 9031, the base salary (for establishments
+-- that count working days, only the share of the shift's working days the worker was present), but never
+-- more than the vouchers bought for the worker in the month cost (Lei 7.418/1985 art. 4, Decreto
+-- 10.854/2021): the value of each line, or its count at its fare when no value was written.
 CREATE OR ALTER PROCEDURE calc_valetransporte (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                per INTEGER = NULL, ipa DATE = NULL,
                                                con SMALLINT = NULL, cmp DATE = NULL)
@@ -124,7 +125,8 @@ BEGIN
     base = base * (COALESCE(uteis, 0) - IIF(faltas > 0, TRUNC(diasfalta), 0));
   END
   IF (base > 0) THEN v = base * pct / 100;
-  SELECT COALESCE(SUM(vtrtot), 0) FROM vtr WHERE vtremp = :emp AND vtrcod = :cod AND vtrmac = :mac INTO :custo;
+  SELECT COALESCE(SUM(IIF(vtrtot > 0, vtrtot, ROUND(vtrqtd * vtruni, 2))), 0) FROM vtr
+  WHERE vtremp = :emp AND vtrcod = :cod AND vtrmac = :mac INTO :custo;
   IF (custo > 0 AND custo <= v) THEN v = custo;
   v = ROUND(v, 2);
   IF (v > 0) THEN

@@ -4,7 +4,10 @@ SET TERM ^ ;
 
 -- FGTS: the base of the month (9014), of the first 13th instalment (9015) or of the second (9016) and
 -- the employer's deposit on it (9006, 9007, 9008) at 8 %, 2 % for apprentices (category 7). The payslips,
--- the payroll sheets and the GRRF part of a 13th run read each instalment under its own codes.
+-- the payroll sheets and the GRRF part of a 13th run read each instalment under its own codes. The month's
+-- base holds the vacation enjoyed in it (Lei 8.036/1990 art. 15 takes all the remuneration, the vacation
+-- and its third included): the FGTS base of its vacation calculations, by the days of the month
+-- (calc_feriasdomes), unless the payroll repeats the vacation items itself.
 CREATE OR ALTER PROCEDURE calc_fgts (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -20,6 +23,9 @@ BEGIN
   itembase = DECODE(esp, 1, 9014, 5, 9015, 9016);
   itemdeposito = DECODE(esp, 1, 9006, 5, 9007, 9008);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase) INTO :base;
+  IF (esp = 1 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                AND calesp = 1 AND calpro IN (9, 37))) THEN
+    SELECT :base + MAXVALUE(valor, 0) FROM calc_feriasdomes (:emp, :cod, :mac, 9014) INTO :base;
   IF (base > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :itembase, :pcc, 0, '', :base, 0, 0, 0, 2, '');

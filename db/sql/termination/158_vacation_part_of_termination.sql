@@ -7,7 +7,8 @@
 SET TERM ^ ;
 
 -- The one-third bonus item of a vacation amount (37, 38, 39, 40, 76, 78, 91, 92): the amount at the
--- item's own percentage, rounded, or the stored bonus when one is given; not written when typed or 0.
+-- item's own percentage (fn_tercodeferias: one third exactly at the catalogue's rate), or the stored
+-- bonus when one is given; not written when typed or 0.
 CREATE OR ALTER PROCEDURE resc_tercodeferias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                               item INTEGER, pcc INTEGER, base NUMERIC(18,4),
                                               armazenado NUMERIC(18,4), con SMALLINT, cmp DATE)
@@ -20,7 +21,7 @@ BEGIN
   IF (achou = 1 OR base <= 0) THEN EXIT;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = :item WHERE e.empcod = :emp INTO :r;
   r = COALESCE(r, 0);
-  v = COALESCE(armazenado, ROUND(base * r / 100, 2));
+  v = COALESCE(armazenado, fn_tercodeferias(base, r));
   IF (v > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :r, '%', :v, 0, 0, :r, 0, '', NULL, NULL,
                                        :con, :cmp, fn_referencia(:r, 5));

@@ -863,9 +863,9 @@ BEGIN
     pct = 0;
     SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg AND p.procod = 4005 WHERE e.empcod = :emp
     INTO :pct;
-    -- The bonus at the item's own percentage (the catalogue keeps one third as 33.334 %).
+    -- The bonus at the item's own percentage: one third exactly at the catalogue's 33.334 %.
     soma = ROUND(soma, 2);
-    v = ROUND(soma * COALESCE(pct, 0) / 100, 2);
+    v = fn_tercodeferias(soma, COALESCE(pct, 0));
     IF (soma > 0 AND v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4005, :pcc, :pct, '%', :v, 0, 0, :pct, 0, '', NULL,
                                          NULL, :con, :cmp);

@@ -311,7 +311,8 @@ BlocoInss blocoinssgeral(Connection& conexao, const ContextoDoResumo& c, const E
         k.tomtip = int(centro.field("tomtip").asInteger());
         k.tomrat = centro.field("tomrat").asMoney();
         k.tompte = centro.field("tompte").asMoney();
-        k.emp_pfp = o.selecao == 1 ? Money::fromInt(12) : e.emppfp;
+        // Domestic workers: the domestic employer's 8 % (LC 150/2015 art. 34 I).
+        k.emp_pfp = o.selecao == 1 ? Money::fromInt(8) : e.emppfp;
         k.nivel = int(centro.field("pccniv").asInteger()) - 1;
         k.emp_dom = o.nivel > 0 ? 0 : o.selecao;
         somarinss(conexao, c, e, k, b);

@@ -125,7 +125,8 @@ Tffrtrfg2::Tffrtrfg2(const PeriodoDoResumo& periodo, Dataset& centro, bool centr
          }).withFont(f);
         pageFooter.computed(QRectF(w / 2, 2, w / 2, 16), [](const ReportRow& r) {
              const Money b = Money::parse(r.value("BASES")).value_or(Money());
-             return "12% SÔBRE A BASE: " + valordoresumo(b.mul(Money::parse(u"0.12").value(), Rounding::HalfEven, 4));
+             // The domestic employer's contribution of LC 150/2015 art. 34 I: 8 % of the bases.
+             return "8% SÔBRE A BASE: " + valordoresumo(b.mul(Money::parse(u"0.08").value(), Rounding::HalfEven, 4));
          }).withFont(f).aligned(Qt::AlignRight | Qt::AlignVCenter);
     }
 }

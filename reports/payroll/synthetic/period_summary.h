@@ -37,7 +37,7 @@ void abrirlinhasdoperiodo(Dataset& resumo, const Dataset& centro, const PeriodoD
 
 // "  RELATORIO RESUMO GERAL FOLHA DE PAGAMENTO (POR PERÍODO)": per centre with lines a page with its name
 // and its items; for domestic workers each page's footer shows the running total of the bases (items 911
-// to 913) and 12 % of it.
+// to 913) and the domestic employer's 8 % of it (LC 150/2015 art. 34).
 class Tffrtrfg2 : public Tffortes {
 public:
     Tffrtrfg2(const PeriodoDoResumo& periodo, Dataset& centro, bool centroapenas, Connection* conexao);

@@ -113,16 +113,17 @@ TEST_F(EngineRules, AlimonyOnSeveralTaxBasesSolvesOnTheTaxAsWithheld) {
 TEST_F(EngineRules, VacationAndThirteenthTaxesInTheVacationAndTheTermination) {
     // The engine's walk (worker cod) and the database's, as the termination runs it (cod + 100), in June
     // 2025 on the sequence 5003, 5022:
-    //   kind 3, 4,000.00 of vacation pay: 4,000.00 x 22.5 % - 675.49 = 224.51 of 5003;
+    //   kind 3, 4,000.00 of vacation pay and no legal deduction, so the simplified discount: (4,000.00 -
+    //   607.20) x 15 % - 394.16 = 114.76 of 5003;
     //   kind 4, an enjoyment from May to June (no vacation pay of kind 3 in June): June's 2,000.00 of
-    //   vacation pay and May's vacation base of 2,000.00 make 4,000.00, the same 224.51 less nothing
+    //   vacation pay and May's vacation base of 2,000.00 make 4,000.00, the same 114.76 less nothing
     //   withheld in May; the 13th salary's base 9022 = 3,000.00 of 4001 less 253.41 of 5004 = 2,746.59,
     //   2,746.59 x 7.5 % - 182.16 = 23.8343, 5022 = 23.83.
     sequencia({5003, 5022});
     const struct {
         int cod, esp;
         const char *irfferias, *base13, *irf13;
-    } casos[] = {{51, 3, "224,51", "-", "-"}, {52, 4, "224,51", "2746,59", "23,83"}};
+    } casos[] = {{51, 3, "114,76", "-", "-"}, {52, 4, "114,76", "2746,59", "23,83"}};
     auto linha = [&](int c, const char* mes, int esp, int pro, const char* valor) {
         db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, ferper) "
                         "values (1, %1, '%2', %3, %4, %5, 0)")

@@ -62,7 +62,7 @@ protected:
 // 13th salary: January to May, 5 twelfths of 300.00 = 125.00; the projection to 19 June adds June, 25.00.
 // Notice: 30 days of the difference, 300.00. Vacation: the running period has 3 months to 19 June, one of
 // them on the projection: 5 days proportional (50.00) and 2.5 on the projection (25.00); the bonus
-// 75.00 x 33.334 % = 25.00. Salary: 20 days of May's difference, 200.00.
+// 75.00 / 3 = 25.00. Salary: 20 days of May's difference, 200.00.
 TEST_F(ComplementaryTerminationRun, ARunFilesTheComplementAndPublishesItAsKind7) {
     ASSERT_FALSE(rodar(pedido()).has_value());
     EXPECT_EQ(valor(4001), "125,00");

@@ -3,12 +3,13 @@
 using VacationRoutine = VacationTest;
 
 TEST_F(VacationRoutine, ThirtyDaysOfAMonthlySalaryAndTheirThird) {
-    // 3,000.00 / 30 x 30 = 3,000.00; the third at propct 33.334 %: 3,000.00 x 33.334 / 100 = 1,000.02.
+    // 3,000.00 / 30 x 30 = 3,000.00; its third, the catalogue's 33.334 %, is one third: 3,000.00 / 3 =
+    // 1,000.00 (1,000.02 were 33.334 % a multiplier).
     funcionario(1);
     preparar(1);
     rodar(entradas(1));
     EXPECT_EQ(ferias(1, 9).toStdString(), "3000.00|30,00|D");
-    EXPECT_EQ(ferias(1, 37).toStdString(), "1000.02|33,33|%");
+    EXPECT_EQ(ferias(1, 37).toStdString(), "1000.00|33,33|%");
     EXPECT_EQ(ferias(1, 20), "");
     EXPECT_EQ(ferias(1, 69), "");
     // The enjoyment row, its days counted by the trigger and the acquisition period kept in step.
@@ -18,7 +19,7 @@ TEST_F(VacationRoutine, ThirtyDaysOfAMonthlySalaryAndTheirThird) {
             "cast (cfrvba as numeric(18,2)) || '|' || cfrmac || '|' || cast (ferdgo as integer) from fergozo "
             "where feremp=1 and fercod=1 and feripa='2024-01-01' and ferper=1")
             .toStdString(),
-        "3000.00|1000.02|3000.00|2025-06-01|30");
+        "3000.00|1000.00|3000.00|2025-06-01|30");
     EXPECT_EQ(
         escalar(
             "select fersta || '|' || cast (ferdgo as integer) || '|' || ferig1 || '|' || cfrmic1 || '|' || "
@@ -32,20 +33,21 @@ TEST_F(VacationRoutine, ThirtyDaysOfAMonthlySalaryAndTheirThird) {
 }
 
 TEST_F(VacationRoutine, TheVacationTaxIsWorkedOnThePayLessItsContribution) {
-    // 6,000.00 of vacation and its third 2,000.04: INSS on 8,000.04 by the 2025 bands = 113.85 + 114.8292 +
-    // 167.634 + 3,809.21 x 14 % = 929.60; the tax on 8,000.04 - 929.60 = 7,070.44 is 7,070.44 x 27.5 % -
-    // 908.73 = 1,035.64 (1,291.28 on the whole 8,000.04; June 2025 has no reduction).
+    // 6,000.00 of vacation and its third 2,000.00: INSS on 8,000.00 by the 2025 bands = 113.85 + 114.8292 +
+    // 167.634 + 3,809.17 x 14 % = 929.60, above the simplified 607.20; the tax on 8,000.00 - 929.60 =
+    // 7,070.40 is 7,070.40 x 27.5 % - 908.73 = 1,035.63 (1,291.27 on the whole 8,000.00; June 2025 has no
+    // reduction).
     funcionario(9, "6000.00");
     preparar(9);
     rodar(entradas(9));
-    EXPECT_EQ(ferias(9, 37).toStdString(), "2000.04|33,33|%");
+    EXPECT_EQ(ferias(9, 37).toStdString(), "2000.00|33,33|%");
     EXPECT_EQ(ferias(9, 5001).toStdString(), "929.60|11,62|%");
-    EXPECT_EQ(ferias(9, 5003).toStdString(), "1035.64|27,50|%");
+    EXPECT_EQ(ferias(9, 5003).toStdString(), "1035.63|27,50|%");
 }
 
 TEST_F(VacationRoutine, ACollectiveVacationPaysTheDaysAboveTheEntitlementAsLeave) {
     // 30 days of which 5 are above the entitlement: 3,000.00 / 30 x 5 = 500.00 as item 69, and
-    // 3,000.00 / 30 x 25 = 2,500.00 as the vacation; its third 2,500.00 x 33.334 % = 833.35.
+    // 3,000.00 / 30 x 25 = 2,500.00 as the vacation; its third 2,500.00 / 3 = 833.3333 -> 833.33.
     funcionario(2);
     preparar(2);
     EntradasDasFerias e = entradas(2);
@@ -54,12 +56,79 @@ TEST_F(VacationRoutine, ACollectiveVacationPaysTheDaysAboveTheEntitlementAsLeave
     rodar(e);
     EXPECT_EQ(ferias(2, 69).toStdString(), "500.00|5,00|D");
     EXPECT_EQ(ferias(2, 9).toStdString(), "2500.00|25,00|D");
-    EXPECT_EQ(ferias(2, 37).toStdString(), "833.35|33,33|%");
+    EXPECT_EQ(ferias(2, 37).toStdString(), "833.33|33,33|%");
     EXPECT_EQ(
         escalar("select cast (cfrd69 as integer) || '|' || cast (cfrd09 as integer) || '|' || ferefe from "
                 "fergozo where fercod=2")
             .toStdString(),
         "5|25|1");
+}
+
+TEST_F(VacationRoutine, AThirdTypedByTheUserIsAppliedAsTyped) {
+    // Item 37 at 50 % in the employer's pay items: 3,000.00 x 50 % = 1,500.00.
+    funcionario(7);
+    db.exec("update pro set propct=50 where empreg=1 and procod=37");
+    preparar(7);
+    rodar(entradas(7));
+    EXPECT_EQ(ferias(7, 37).toStdString(), "1500.00|50,00|%");
+}
+
+// Ten hours at 50 % in each month of 2024 on 3,000.00 (13.6364 an hour, 204.55 paid each month): the
+// average is 10 h x 13.6364 x 150 % = 204.546, kept whole until the amount is paid. 20 days enjoyed and 10
+// sold from 1 June 2025: 9 = 3,204.546 x 20 / 30 = 2,136.364 -> 2,136.36 (2,136.37 from an average rounded
+// first to 204.55), 37 = 2,136.36 / 3 = 712.12, 13 = 3,204.546 x 10 / 30 = 1,068.18, 38 = 356.06. The sold
+// days and their third are in no base: INSS on 2,848.48 = 113.85 + 114.8292 + 54.60 x 12 % = 235.23, the
+// FGTS base 2,848.48, and the tax nothing (2,848.48 - 607.20 = 2,241.28 is exempt).
+TEST_F(VacationRoutine, TwentyDaysAndTenSoldWithTheAverageRoundedOnce) {
+    funcionario(6);
+    for (QDate m(2024, 1, 1); m <= QDate(2024, 12, 1); m = m.addMonths(1))
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calhrs, calval) "
+                        "values (1, 6, '%1', 1, 500, 10, 204.55)")
+                    .arg(m.toString(Qt::ISODate)));
+    preparar(6);
+    EntradasDasFerias e = entradas(6);
+    e.dmemed = 1;
+    e.fimgozo = QDate(2025, 6, 20);
+    e.fimgozoferiados = e.fimgozo;
+    e.diasgozo = m("20");
+    e.diasdeabono = m("10");
+    e.diastotais = m("30");
+    rodar(e);
+    EXPECT_EQ(ferias(6, 9).toStdString(), "2136.36|20,00|D");
+    EXPECT_EQ(ferias(6, 37).toStdString(), "712.12|33,33|%");
+    EXPECT_EQ(ferias(6, 13).toStdString(), "1068.18|10,00|D");
+    EXPECT_EQ(ferias(6, 38).toStdString(), "356.06|33,33|%");
+    EXPECT_EQ(ferias(6, 5001).toStdString(), "235.23|8,26|%");
+    EXPECT_EQ(ferias(6, 5003), "");
+    for (const char* base : {"9011", "9014"})
+        EXPECT_EQ(escalar(QString("select cast (valor as numeric(18,2)) from calc_base (1, 6, '2025-06-01', 3, %1, 1, "
+                                  "'2024-01-01')")
+                              .arg(base))
+                      .toStdString(),
+                  "2848.48")
+            << base;
+    EXPECT_EQ(escalar("select cast (valor as numeric(18,2)) from calc_base (1, 6, '2025-06-01', 3, 9023, 1, "
+                      "'2024-01-01')")
+                  .toStdString(),
+              "2613.25");
+}
+
+TEST_F(VacationRoutine, ACollectiveVacationOfSeventeenAndAHalfDaysHasOneThirdOfItsPay) {
+    // 20 days of a worker short of a year, 17.5 of them vacation: 3,000.00 / 30 x 17.5 = 1,750.00, its third
+    // 1,750.00 / 3 = 583.3333 -> 583.33 (583.35 at 33.334 %); the 2.5 days above it 250.00 of leave.
+    funcionario(8);
+    preparar(8);
+    EntradasDasFerias e = entradas(8);
+    e.fimgozo = QDate(2025, 6, 20);
+    e.fimgozoferiados = e.fimgozo;
+    e.diasgozo = m("20");
+    e.diastotais = m("20");
+    e.licencaremunerada = 1;
+    e.diaslicenca = m("2,5");
+    rodar(e);
+    EXPECT_EQ(ferias(8, 9).toStdString(), "1750.00|17,50|D");
+    EXPECT_EQ(ferias(8, 37).toStdString(), "583.33|33,33|%");
+    EXPECT_EQ(ferias(8, 69).toStdString(), "250.00|2,50|D");
 }
 
 TEST_F(VacationRoutine, TheAdvanceOfThe13thIsHalfTheSalaryAndUpdatesTheYearsRow) {

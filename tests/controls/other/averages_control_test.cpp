@@ -137,9 +137,10 @@ protected:
 
 // The report walks the centres and workers, refreshing each worker's averages. ANA (union of 6 months): the
 // 2024 period averages February to July, 600.00 / 6 = 100.00, the 13th salary the year's January to July,
-// 600.00 / 7 = 85.71; the 2023 period has no pay: her total 185.71. BIA and CAIO (no union): the 13th salary
-// over January to July, 0 and 700.00 / 7 = 100.00. "Total Geral" after centre 01 is 185.71 and after
-// centre 02 runs on to 285.71. The selected worker
+// 600.00 / 7 = 85.7143 (an average keeps its four places until it is paid; the report shows 85,71); the 2023
+// period has no pay: her total 185.7143. BIA and CAIO (no union): the 13th salary over January to July, 0 and
+// 700.00 / 7 = 100.00. "Total Geral" after centre 01 is 185.7143 and after centre 02 runs on to 285.7143.
+// The selected worker
 // alone gives one block whose "Total Geral" equals his own sums.
 TEST_F(AveragesReportData, TotalsRunOnFromCentreToCentre) {
     Dataset centro(tdm.zco), funcionarios(tdm.zco), medias(tdm.zco);
@@ -150,12 +151,12 @@ TEST_F(AveragesReportData, TotalsRunOnFromCentreToCentre) {
     ASSERT_EQ(r[0].funcionarios.size(), 2);
     EXPECT_EQ(r[0].funcionarios[0].funnom, "ANA");
     EXPECT_EQ(r[0].funcionarios[0].linhas.size(), 3);
-    EXPECT_EQ(r[0].funcionarios[0].total, Money::fromCents(18571));
+    EXPECT_EQ(r[0].funcionarios[0].total, Money::fromUnits(1857143));
     EXPECT_EQ(r[0].funcionarios[1].total, Money());
-    EXPECT_EQ(r[0].total, Money::fromCents(18571));
-    EXPECT_EQ(r[0].valor, Money::fromCents(18571));
+    EXPECT_EQ(r[0].total, Money::fromUnits(1857143));
+    EXPECT_EQ(r[0].valor, Money::fromUnits(1857143));
     EXPECT_EQ(r[1].funcionarios[0].total, Money::fromInt(100));
-    EXPECT_EQ(r[1].total, Money::fromCents(28571));
+    EXPECT_EQ(r[1].total, Money::fromUnits(2857143));
 
     centro.locate("pccnom", {"PRODUCAO"});
     abrirfuncionariosdasmedias(funcionarios, 1, "02");

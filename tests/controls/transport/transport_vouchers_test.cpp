@@ -75,22 +75,26 @@ TEST_F(TransportVouchers, TheAutomaticRunCopiesTheLatestMonthAndCountsThroughThe
     const ResultadoAutomatico r = valeautomatico(tdm.zco, automatico(QDate(2024, 2, 1)), {ana()}, tabela);
     EXPECT_EQ(r.semlinhas, 0);
     // February 2024: 21 weekdays less 2 absences = 19 days, 2 vouchers a day = 38; the fare of the line's
-    // own latest month (January, 3.456789 kept as 3.4568), not 0 for the company's March.
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/38/19/3.4568/0.0000");
+    // own latest month (January, 3.456789 kept as 3.4568), not 0 for the company's March; the line costs
+    // 38 x 3.4568 = 131.3584 -> 131.36.
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/38/19/3.4568/131.3600");
     EXPECT_EQ(db.scalar("select vtrnet||'|'||vtriti||'|'||qtdfta||'|'||vtrtat from vtr where vtrmac='2024-02-01'"),
               "VIACAO SUL NOVA|CENTRO NOVO|2.0000|1");
-    // In the competence the month's own absences are not counted (ant 0).
+    // In the competence the month's own absences are not counted (ant 0). Each line has its own count:
+    // line 1's 2 a day, 21 x 2 = 42 at 3.4568 = 145.1856 -> 145.19; line 2's 1 a day, 21 at 5.10 = 107.10
+    // (not the registry's 2 a day of the worker).
     vtr(1, 1, "2024-03-01", 2);
+    vtr(1, 2, "2024-03-01", 1);
     valeautomatico(tdm.zco, automatico(QDate(2024, 3, 1)), {ana()}, tabela);
-    EXPECT_EQ(linhas(1, "2024-03-01"), "1:2/42/21/3.4568/0.0000");
+    EXPECT_EQ(linhas(1, "2024-03-01"), "1:2/42/21/3.4568/145.1900 2:1/21/21/5.1000/107.1000");
 }
 
 TEST_F(TransportVouchers, AWorkerWithoutRowsStopsTheRunAndWhatCameBeforeIsWritten) {
     vtr(1, 1, "2024-03-01", 1);
     const ResultadoAutomatico r = valeautomatico(tdm.zco, automatico(QDate(2024, 3, 1)), {ana(), bruno()}, {});
     EXPECT_EQ(r.semlinhas, 2);
-    // The row keeps its 1 a day; the procedure counts the vouchers with the registry's 2: 21 x 2.
-    EXPECT_EQ(linhas(1, "2024-03-01"), "1:1/42/21/3.4568/0.0000");
+    // The row keeps its 1 a day and its own count: 21 x 1 = 21 at 3.4568 = 72.5928 -> 72.59.
+    EXPECT_EQ(linhas(1, "2024-03-01"), "1:1/21/21/3.4568/72.5900");
     EXPECT_EQ(linhas(2, "2024-03-01"), "");
 }
 
@@ -103,21 +107,39 @@ TEST_F(TransportVouchers, TheReRecordTakesTheCompetenceFaresAndItsDaysAndVoucher
     // The selected worker: his registered 2 a day, the shift's 22 days. Line 2's fare is March's own
     // (the competence, not February, where it did not exist yet); line 1, kept since January, is still
     // in force in March at 3.456789, written as 3.4568 (it was written as 0 for want of a March row).
+    // Each line costs its count at its fare: 44 x 3.4568 = 152.0992 -> 152.10 and 44 x 5.10 = 224.40.
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Selecionado, 0, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/44/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/44/22/3.4568/152.1000 2:2/44/22/5.1000/224.4000");
     db.exec("update vtr set vtrqdv=3 where vtrlin=1");
+    // 60 x 3.4568 = 207.408 -> 207.41; 40 x 5.10 = 204.00.
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::DiasUteis, 20, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/60/20/3.4568/0.0000 2:2/40/20/5.1000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/60/20/3.4568/207.4100 2:2/40/20/5.1000/204.0000");
+    // 66 x 3.4568 = 228.1488 -> 228.15.
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Todos, 0, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/228.1500 2:2/44/22/5.1000/224.4000");
     // A later fare of line 1 in April is not the competence's.
     etr(5, 1, "2024-04-01", "CENTRO", "9.99");
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Todos, 0, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/228.1500 2:2/44/22/5.1000/224.4000");
     // A line without any registry row up to the competence gets 0.
     vtr(1, 7, "2024-02-01", 1);
     regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 2, 1), Regravacao::Todos, 0, {ana()});
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:3/66/22/3.4568/0.0000 2:2/44/22/5.1000/0.0000 7:1/22/22/0.0000/0.0000");
+    EXPECT_EQ(linhas(1, "2024-02-01"),
+              "1:3/66/22/3.4568/228.1500 2:2/44/22/5.1000/224.4000 7:1/22/22/0.0000/0.0000");
+}
+
+// Two lines of one worker, 2 vouchers a day at 4.40 and 1 a day at 5.05, re-recorded with 4 working days:
+// counts 8 and 4, costs 35.20 and 20.20, 55.40 for the month, which caps the payroll's deduction 5020.
+TEST_F(TransportVouchers, EachLineIsWrittenWithItsOwnCountAndCost) {
+    etr(6, 1, "2024-03-01", "LINHA A", "4.40");
+    etr(6, 2, "2024-03-01", "LINHA B", "5.05");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrqdv) values (21, 2, 6, 1, '2024-03-01', 2)");
+    db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrqdv) values (21, 2, 6, 2, '2024-03-01', 1)");
+    regravarvale(tdm.zco, 21, QDate(2024, 3, 1), QDate(2024, 3, 1), Regravacao::DiasUteis, 4, {bruno()});
+    EXPECT_EQ(linhas(2, "2024-03-01"), "1:2/8/4/4.4000/35.2000 2:1/4/4/5.0500/20.2000");
+    EXPECT_EQ(db.scalar("select cast (cast (sum (vtrtot) as numeric (18,2)) as varchar (20)) from vtr where vtrcod=2").toStdString(),
+              "55.40");
+    EXPECT_EQ(custodalinha(3, Money::parse(u"3,4568").value()).toString(2).toStdString(), "10,37"); // 10.3704
 }
 
 TEST_F(TransportVouchers, TheCopyTakesTheLatestOtherMonthAndLeavesAWorkerWithNothingToCopy) {
@@ -131,8 +153,10 @@ TEST_F(TransportVouchers, TheCopyTakesTheLatestOtherMonthAndLeavesAWorkerWithNot
     copiarultimomes(tdm.zco, 21, QDate(2024, 2, 1), {ana(), bruno()});
     // April has no etr rows of its own: lines 1 (January) and 2 (March) are those in force in April,
     // with their names and fares (the copy left them empty, and the fare 0, for want of an April row);
-    // line 7 was never registered: empty names and fare 0. Vouchers and days from April.
-    EXPECT_EQ(linhas(1, "2024-02-01"), "1:2/30/7/3.4568/0.0000 2:3/33/7/5.1000/0.0000 7:1/11/7/0.0000/0.0000");
+    // line 7 was never registered: empty names and fare 0. Vouchers and days from April, and what they
+    // cost: 30 x 3.4568 = 103.704 -> 103.70, 33 x 5.10 = 168.30.
+    EXPECT_EQ(linhas(1, "2024-02-01"),
+              "1:2/30/7/3.4568/103.7000 2:3/33/7/5.1000/168.3000 7:1/11/7/0.0000/0.0000");
     EXPECT_EQ(db.scalar("select list(coalesce(trim(vtrnet), '')||'|'||coalesce(trim(vtriti), '')||'|'||vtrnom, ' ; ') "
                         "from (select * from vtr where vtrcod=1 and vtrmac='2024-02-01' order by vtrlin)"),
               "VIACAO SUL|CENTRO|NOME ANTIGO ; VIACAO SUL|BAIRRO|NOME ANTIGO ; ||NOME ANTIGO");

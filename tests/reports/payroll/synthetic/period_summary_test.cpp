@@ -78,11 +78,12 @@ TEST_F(PeriodSummaryTest, TheTickedMonthsAddUpPerItem) {
     form.done(0);
 }
 
-// A domestic worker's bases 600.00 (911) and 400.00 (912): "TOTAL DAS BASES.: " 1,000.00 and 12 % = 120.00.
-TEST_F(PeriodSummaryTest, DomesticFooterShowsTheBasesAndTwelvePercent) {
+// A domestic worker's bases 900.00 (911) and 600.00 (912): "TOTAL DAS BASES.: " 1,500.00 and the domestic
+// employer's 8 % (LC 150/2015 art. 34) = 120.00 (180.00 at the older 12 %).
+TEST_F(PeriodSummaryTest, DomesticFooterShowsTheBasesAndTheDomesticEmployersEightPercent) {
     trabalhador({2, "CIDA", "1.001", 0, 2});
-    item(2, 1, 911, "600.00", "1.001", 0, "BASE", 2);
-    item(2, 1, 912, "400.00", "1.001", 0, "BASE", 2);
+    item(2, 1, 911, "900.00", "1.001", 0, "BASE", 2);
+    item(2, 1, 912, "600.00", "1.001", 0, "BASE", 2);
     Tfrelrfp2 form;
     form.show();
     form.mesinformado->setDate(QDate(2025, 6, 1));
@@ -92,8 +93,8 @@ TEST_F(PeriodSummaryTest, DomesticFooterShowsTheBasesAndTwelvePercent) {
     ASSERT_EQ(p.size(), 1);
     EXPECT_TRUE(p[0].contains("0911")) << p[0].toStdString();
     EXPECT_FALSE(p[0].contains("SALARIO")); // ANA is no domestic worker
-    EXPECT_TRUE(p[0].contains("TOTAL DAS BASES.: 1.000,00")) << p[0].toStdString();
-    EXPECT_TRUE(p[0].contains(QString::fromUtf8("12% SÔBRE A BASE: 120,00"))) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains("TOTAL DAS BASES.: 1.500,00")) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains(QString::fromUtf8("8% SÔBRE A BASE: 120,00"))) << p[0].toStdString();
     form.done(0);
 }
 

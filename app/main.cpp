@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     // The connections end here, and the engine with them, within a limit: left to the clean-up at exit,
     // an engine that lost its database file (replaced under it) spins there for ever.
     janela.fecharBancos();
-    if (!encerrarmotordobanco(10000)) {
+    if (!encerrarmotordobanco(5000)) {
         std::fflush(nullptr);
         _exit(codigo);
     }

@@ -301,7 +301,8 @@ void Tfprincip::encerrarPorSinal() {
     }
     // Nothing of what the program was doing runs on (a dialog, a wait, the start). The engine ends every
     // attachment at once: closing them one by one after the signal has made the engine spin in the detach.
-    encerrarmotordobanco(5000);
+    // What was committed is written already; an engine stuck on a lock is not waited for long.
+    encerrarmotordobanco(1500);
     std::fflush(nullptr);
     _exit(0);
 }

@@ -1,10 +1,13 @@
 #include "frame/spreadsheet/spreadsheet_reader.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QProcess>
 
-#include <freexl.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <zip.h>
@@ -541,60 +544,85 @@ Spreadsheet readXlsx(const QString& path) {
     return Spreadsheet::fromCells(std::move(sheet.cells));
 }
 
-// ---- .xls: the older binary workbook, through libfreexl -------------------------------------------
+// ---- .xls: the older binary workbook, read by a process of its own -------------------------------------
 
-struct XlsHandle {
-    const void* handle = nullptr;
-    ~XlsHandle() {
-        if (handle)
-            freexl_close(handle);
-    }
-};
+// libfreexl reads outside its buffers on damaged files: the workbook is read by remvara-xls (beside the
+// program), under limits of memory and time, and handed back cell by cell. Its crash, its limits, a wait
+// past kXlsSeconds or an answer that does not parse refuse the file.
+constexpr int kXlsSeconds = 30;
+
+[[noreturn]] void damagedXls(const QString& path) {
+    fail(path, QString::fromUtf8("o arquivo .xls está danificado."));
+}
 
 Spreadsheet readXls(const QString& path) {
-    XlsHandle xls;
-    if (freexl_open(QFile::encodeName(path).constData(), &xls.handle) != FREEXL_OK)
-        fail(path, QString::fromUtf8("o arquivo .xls está danificado ou não é suportado."));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(xls.handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(xls.handle, &rows, &columns) != FREEXL_OK)
-        fail(path, QString::fromUtf8("a pasta de trabalho não tem planilhas."));
-    QVector<SpreadsheetCell> cells;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(xls.handle, r, c, &v) != FREEXL_OK)
-                fail(path, QString::fromUtf8("o arquivo .xls está danificado (linha %1, coluna %2).")
-                               .arg(r + 1).arg(c + 1));
-            SpreadsheetCell cell;
-            cell.row = int(r);
-            cell.column = int(c);
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                cell.kind = SpreadsheetCell::Kind::Number;
-                cell.number = v.value.int_value;
-                cell.text = QString::number(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                cell.kind = SpreadsheetCell::Kind::Number;
-                cell.number = v.value.double_value;
-                cell.text = QString::number(v.value.double_value, 'g', QLocale::FloatingPointShortest);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                cell.text = QString::fromUtf8(v.value.text_value);
-                break;
-            default:
-                continue;
-            }
-            if (cell.kind == SpreadsheetCell::Kind::Text && cell.text.isEmpty())
-                continue;
-            cells << cell;
+    QProcess reader;
+    reader.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath("remvara-xls"));
+    reader.setArguments({path});
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.start(QIODevice::ReadOnly);
+    if (!reader.waitForStarted(10000))
+        fail(path, QString::fromUtf8("o leitor de arquivos .xls (%1) não pôde ser iniciado.").arg(reader.program()));
+    QByteArray out;
+    const QDeadlineTimer deadline(qint64(kXlsSeconds) * 1000);
+    while (reader.state() != QProcess::NotRunning) {
+        reader.waitForReadyRead(100);
+        out += reader.readAllStandardOutput();
+        if (deadline.hasExpired() || out.size() > SpreadsheetLimits::maxPartBytes) {
+            reader.kill();
+            reader.waitForFinished(5000);
+            damagedXls(path);
         }
+    }
+    out += reader.readAllStandardOutput();
+    if (reader.exitStatus() != QProcess::NormalExit)
+        damagedXls(path);
+    if (reader.exitCode() == 3)
+        fail(path, QString::fromUtf8(out.left(500)));
+    if (reader.exitCode() != 0 || !out.startsWith("RXLS1\n"))
+        damagedXls(path);
+
+    QVector<SpreadsheetCell> cells;
+    qsizetype at = 6;
+    auto take = [&](auto& value) {
+        if (out.size() - at < qsizetype(sizeof value)) damagedXls(path);
+        std::memcpy(&value, out.constData() + at, sizeof value);
+        at += qsizetype(sizeof value);
+    };
+    qint64 text = 0;
+    while (at < out.size()) {
+        quint32 row = 0, column = 0;
+        quint8 kind = 0;
+        take(row);
+        take(column);
+        take(kind);
+        if (row >= 65536 || column >= 256 || cells.size() >= SpreadsheetLimits::maxCells) damagedXls(path);
+        SpreadsheetCell cell;
+        cell.row = int(row);
+        cell.column = int(column);
+        if (kind == 1) {
+            qint64 v = 0;
+            take(v);
+            cell.kind = SpreadsheetCell::Kind::Number;
+            cell.number = double(v);
+            cell.text = QString::number(v);
+        } else if (kind == 2) {
+            double v = 0;
+            take(v);
+            cell.kind = SpreadsheetCell::Kind::Number;
+            cell.number = v;
+            cell.text = QString::number(v, 'g', QLocale::FloatingPointShortest);
+        } else if (kind == 0) {
+            quint32 n = 0;
+            take(n);
+            if (out.size() - at < qsizetype(n) || (text += n) > SpreadsheetLimits::maxTextCharacters)
+                damagedXls(path);
+            cell.text = QString::fromUtf8(out.constData() + at, qsizetype(n));
+            at += qsizetype(n);
+        } else {
+            damagedXls(path);
+        }
+        cells << cell;
     }
     return Spreadsheet::fromCells(std::move(cells));
 }

@@ -288,7 +288,17 @@ int Tfprincip::iniciar(const QString& pastaPrograma) {
 void Tfprincip::encerrarPorSinal() {
     if (encerrandoPorSinal_) return;
     encerrandoPorSinal_ = true;
-    saindo_ = true; // the close that follows asks nothing
+    prepararSaidaPorSinal();
+    // Nothing of what the program was doing runs on (a dialog, a wait, the start). The engine ends every
+    // attachment at once: closing them one by one after the signal has made the engine spin in the detach.
+    // What was committed is written already; an engine stuck on a lock is not waited for long.
+    encerrarmotordobanco(1500);
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+void Tfprincip::prepararSaidaPorSinal() {
+    saindo_ = true; // a close that follows asks nothing
     if (dm) {
         // A write the signal came in the middle of (a question while saving) is undone.
         for (Connection* c : {&dm->zco, &dm->zfotos, &dm->SQLConnection1})
@@ -299,12 +309,6 @@ void Tfprincip::encerrarPorSinal() {
             std::fprintf(stderr, "%s\n", e.what());
         }
     }
-    // Nothing of what the program was doing runs on (a dialog, a wait, the start). The engine ends every
-    // attachment at once: closing them one by one after the signal has made the engine spin in the detach.
-    // What was committed is written already; an engine stuck on a lock is not waited for long.
-    encerrarmotordobanco(1500);
-    std::fflush(nullptr);
-    _exit(0);
 }
 
 void Tfprincip::fecharBancos() {

@@ -32,6 +32,8 @@ public:
     // TERM or INT: the program ends at once with status 0 and asks nothing. An open write is rolled back,
     // the exit audit line written and the databases closed with the engine.
     void encerrarPorSinal();
+    // Its first half: the open writes rolled back and the exit audit line written.
+    void prepararSaidaPorSinal();
     // Closes the connections of the data module (an open transaction rolled back).
     void fecharBancos();
     // Shift+D: the initial competence of an empty database.

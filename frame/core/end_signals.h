@@ -15,8 +15,8 @@ void terminarnossinaisdesaida();
 void reinstalarsinaisdesaida();
 
 // While it lives, TERM and INT wait for another thread of the program (the main one). Around an attach:
-// the threads the client library starts then keep them away for good, and a signal that reached one of
-// them in a wait made the engine spin when the database was closed.
+// the threads the client library starts then never take them, and the program's own handling runs on the
+// main thread alone.
 class SinaisDeSaidaAdiados {
 public:
     SinaisDeSaidaAdiados();

@@ -1,6 +1,8 @@
 #include "app/menu_modules.h"
 #include "cmake/sanitizer_options.h"
 #include "frame/app/main_window.h"
+#include "frame/core/database_engine.h"
+#include "frame/core/end_signals.h"
 #include "frame/core/ini_file.h"
 #include "frame/report/report_mailing.h"
 #include "frame/services/translations.h"
@@ -8,6 +10,9 @@
 #include "frame/users/form_look.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,6 +25,15 @@ int main(int argc, char** argv) {
     instalarautorizacaoeventoexclusivo();
 
     Tfprincip janela;
-    if (const int falha = janela.iniciar(programFolder())) return falha;
-    return app.exec();
+    instalarsinaisdesaida([&janela](int) { janela.encerrarPorSinal(); });
+    int codigo = janela.iniciar(programFolder());
+    if (codigo == 0) codigo = app.exec();
+    // The connections end here, and the engine with them, within a limit: left to the clean-up at exit,
+    // an engine that lost its database file (replaced under it) spins there for ever.
+    janela.fecharBancos();
+    if (!encerrarmotordobanco(5000)) {
+        std::fflush(nullptr);
+        _exit(codigo);
+    }
+    return codigo;
 }

@@ -2,6 +2,7 @@
 
 #include "frame/core/file_output.h"
 #include "frame/data/dataset.h"
+#include "frame/spreadsheet/workbook_writer.h"
 
 #include <QFile>
 #include <QHash>
@@ -52,63 +53,54 @@ ModeloDaPlanilha modelodaplanilha(Connection& conexao, const QStringList& coluna
 }
 
 void gravarmodelodaplanilha(const ModeloDaPlanilha& m, const QString& caminho) {
-    QTemporaryDir pasta;
-    if (!pasta.isValid())
-        throw ModeloDaPlanilhaError(QString::fromUtf8("Não foi possível criar a pasta temporária da planilha"));
-    const QByteArray arquivo = QFile::encodeName(pasta.filePath("modelo.xlsx"));
-    lxw_workbook* livro = workbook_new(arquivo.constData());
-    if (!livro)
-        throw ModeloDaPlanilhaError(QString::fromUtf8("Não foi possível criar a planilha"));
-    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
-
-    auto formato = [&](lxw_color_t fundo, bool valor) {
-        lxw_format* f = workbook_add_format(livro);
-        format_set_font_name(f, "Arial Narrow");
-        format_set_font_size(f, 10);
-        format_set_pattern(f, LXW_PATTERN_SOLID);
-        format_set_bg_color(f, fundo);
-        format_set_border(f, LXW_BORDER_THIN);
-        if (valor) {
-            format_set_num_format(f, "#,##0.00_);(#,##0.00)");
-            format_set_align(f, LXW_ALIGN_RIGHT);
-        }
-        return f;
-    };
-    lxw_format* cabecalho = formato(0x80FFFF, false);
-    // Blocks that begin on an odd row and on an even row, plain and value cells.
-    lxw_format* impar[2] = {formato(0xFFFFB0, false), formato(0xFFFFB0, true)};
-    lxw_format* par[2] = {formato(0xFFFFE1, false), formato(0xFFFFE1, true)};
-
-    const QStringList titulos = QStringList{QString::fromUtf8("FUNCIONÁRIOS")} + m.colunas;
-    QVector<int> larguras(titulos.size(), 0);
-    auto escrever = [&](int linha, int coluna, const QString& texto, lxw_format* f) {
-        larguras[coluna] = std::max(larguras[coluna], int(texto.size()));
-        if (texto.isEmpty())
-            worksheet_write_blank(folha, lxw_row_t(linha), lxw_col_t(coluna), f);
-        else
-            worksheet_write_string(folha, lxw_row_t(linha), lxw_col_t(coluna), texto.toUtf8().constData(), f);
-    };
-    for (int c = 0; c < titulos.size(); ++c)
-        escrever(0, c, titulos[c], cabecalho);
-    int linha = 1; // the sheet's row 2
-    for (const ModeloDaPlanilha::Trabalhador& t : m.trabalhadores) {
-        // Row numbers as the user sees them count from 1: the block begins on row linha + 1.
-        lxw_format* const* f = (linha + 1) % 2 ? impar : par;
-        for (int i = 0; i < std::max(1, m.qtdeitens); ++i, ++linha) {
-            escrever(linha, 0, t.nome, f[0]);
-            for (int c = 0; c < m.colunas.size(); ++c)
-                escrever(linha, c + 1, t.valores.value(c), f[colunadevalor(m.colunas[c]) ? 1 : 0]);
-        }
-    }
-    for (int c = 0; c < titulos.size(); ++c)
-        worksheet_set_column(folha, lxw_col_t(c), lxw_col_t(c), std::max(larguras[c], 8) + 2, nullptr);
-    if (workbook_close(livro) != LXW_NO_ERROR)
-        throw ModeloDaPlanilhaError(QString::fromUtf8("Não foi possível criar a planilha"));
-    QFile f(QString::fromUtf8(arquivo));
-    if (!f.open(QIODevice::ReadOnly))
-        throw ModeloDaPlanilhaError(QString::fromUtf8("Não foi possível ler a planilha criada"));
     try {
-        writeFileAtomically(caminho, f.readAll());
+        writeWorkbook(caminho, [&](lxw_workbook* livro) {
+            lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+
+            auto formato = [&](lxw_color_t fundo, bool valor) {
+                lxw_format* f = workbook_add_format(livro);
+                format_set_font_name(f, "Arial Narrow");
+                format_set_font_size(f, 10);
+                format_set_pattern(f, LXW_PATTERN_SOLID);
+                format_set_bg_color(f, fundo);
+                format_set_border(f, LXW_BORDER_THIN);
+                if (valor) {
+                    format_set_num_format(f, "#,##0.00_);(#,##0.00)");
+                    format_set_align(f, LXW_ALIGN_RIGHT);
+                }
+                return f;
+            };
+            lxw_format* cabecalho = formato(0x80FFFF, false);
+            // Blocks that begin on an odd row and on an even row, plain and value cells.
+            lxw_format* impar[2] = {formato(0xFFFFB0, false), formato(0xFFFFB0, true)};
+            lxw_format* par[2] = {formato(0xFFFFE1, false), formato(0xFFFFE1, true)};
+
+            const QStringList titulos = QStringList{QString::fromUtf8("FUNCIONÁRIOS")} + m.colunas;
+            QVector<int> larguras(titulos.size(), 0);
+            auto escrever = [&](int linha, int coluna, const QString& texto, lxw_format* f) {
+                larguras[coluna] = std::max(larguras[coluna], int(texto.size()));
+                if (texto.isEmpty())
+                    worksheet_write_blank(folha, lxw_row_t(linha), lxw_col_t(coluna), f);
+                else
+                    worksheet_write_string(folha, lxw_row_t(linha), lxw_col_t(coluna),
+                                           texto.toUtf8().constData(), f);
+            };
+            for (int c = 0; c < titulos.size(); ++c)
+                escrever(0, c, titulos[c], cabecalho);
+            int linha = 1; // the sheet's row 2
+            for (const ModeloDaPlanilha::Trabalhador& t : m.trabalhadores) {
+                // Row numbers as the user sees them count from 1: the block begins on row linha + 1.
+                lxw_format* const* f = (linha + 1) % 2 ? impar : par;
+                for (int i = 0; i < std::max(1, m.qtdeitens); ++i, ++linha) {
+                    escrever(linha, 0, t.nome, f[0]);
+                    for (int c = 0; c < m.colunas.size(); ++c)
+                        escrever(linha, c + 1, t.valores.value(c), f[colunadevalor(m.colunas[c]) ? 1 : 0]);
+                }
+            }
+            for (int c = 0; c < titulos.size(); ++c)
+                worksheet_set_column(folha, lxw_col_t(c), lxw_col_t(c), std::max(larguras[c], 8) + 2,
+                                     nullptr);
+        });
     } catch (const FileOutputError& e) {
         throw ModeloDaPlanilhaError(e.message());
     }

@@ -7,6 +7,7 @@
 #include "frame/data/write_transaction.h"
 #include "frame/routines/number_routines.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
+#include "frame/spreadsheet/workbook_writer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,57 +102,42 @@ QString sqlplanilhacreditos::funcionarios(IdentificadorCredito id, bool todos) {
 
 void escreverplanilhaoutroscreditos(const QString& arquivo, const QList<LinhaPlanilhaCredito>& linhas,
                                     IdentificadorCredito identificador) {
-    QTemporaryDir pasta;
-    if (!pasta.isValid()) throw std::runtime_error("Não Foi Possível Criar a Planilha " + arquivo.toStdString());
-    const QString rascunho = pasta.filePath("planilha.xlsx");
-    const QByteArray nome = rascunho.toLocal8Bit();
-    lxw_workbook* livro = workbook_new(nome.constData());
-    if (!livro) throw std::runtime_error("Não Foi Possível Criar a Planilha " + arquivo.toStdString());
-    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
-    const bool onzedigitos = identificador != IdentificadorCredito::Matricula;
-    auto formato = [livro](uint32_t cor, const char* numero) {
-        lxw_format* f = workbook_add_format(livro);
-        format_set_font_name(f, "Arial Narrow");
-        format_set_font_size(f, 10);
-        format_set_border(f, LXW_BORDER_THIN);
-        format_set_bg_color(f, cor);
-        format_set_pattern(f, LXW_PATTERN_SOLID);
-        if (numero) format_set_num_format(f, numero);
-        return f;
-    };
-    const uint32_t cabecalho = 0x80FFFF, impar = 0xFFFFB0, par = 0xFFFFE1;
-    lxw_format* titulo = formato(cabecalho, nullptr);
-    worksheet_write_string(folha, 0, 0, "FUNCIONÁRIOS", titulo);
-    worksheet_write_string(folha, 0, 1, "MATRICULA   ", titulo);
-    worksheet_write_string(folha, 0, 2, "VALOR       ", titulo);
-    lxw_format* texto[2] = {formato(par, nullptr), formato(impar, nullptr)};
-    lxw_format* chave[2] = {formato(par, onzedigitos ? "00000000000" : nullptr),
-                            formato(impar, onzedigitos ? "00000000000" : nullptr)};
-    lxw_format* valor[2] = {formato(par, "#,##0.00_);(#,##0.00)"), formato(impar, "#,##0.00_);(#,##0.00)")};
-    for (lxw_format* f : valor)
-        format_set_align(f, LXW_ALIGN_RIGHT);
-    int maiornome = 14;
-    for (int i = 0; i < linhas.size(); ++i) {
-        const lxw_row_t r = lxw_row_t(i + 1);
-        const int cor = (i + 2) % 2; // line 2 of the sheet is even
-        worksheet_write_string(folha, r, 0, linhas[i].nome.toUtf8().constData(), texto[cor]);
-        worksheet_write_string(folha, r, 1, linhas[i].identificador.toUtf8().constData(), chave[cor]);
-        worksheet_write_number(folha, r, 2, 0, valor[cor]);
-        maiornome = std::max(maiornome, int(linhas[i].nome.size()));
-    }
-    worksheet_set_column(folha, 0, 0, maiornome + 2, nullptr);
-    worksheet_set_column(folha, 1, 1, 14, nullptr);
-    worksheet_set_column(folha, 2, 2, 14, nullptr);
-    if (workbook_close(livro) != LXW_NO_ERROR)
-        throw std::runtime_error("Não Foi Possível Gravar a Planilha " + arquivo.toStdString());
-    QFile lido(rascunho);
-    if (!lido.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Não Foi Possível Gravar a Planilha " + arquivo.toStdString());
-    try {
-        FileOutput saida(arquivo);
-        saida.write(lido.readAll());
-        saida.commit();
-    } catch (const FileOutputError& e) {
-        throw std::runtime_error(e.message().toStdString());
-    }
+    writeWorkbook(arquivo, [&](lxw_workbook* livro) {
+        lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+        const bool onzedigitos = identificador != IdentificadorCredito::Matricula;
+        auto formato = [livro](uint32_t cor, const char* numero) {
+            lxw_format* f = workbook_add_format(livro);
+            format_set_font_name(f, "Arial Narrow");
+            format_set_font_size(f, 10);
+            format_set_border(f, LXW_BORDER_THIN);
+            format_set_bg_color(f, cor);
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            if (numero) format_set_num_format(f, numero);
+            return f;
+        };
+        const uint32_t cabecalho = 0x80FFFF, impar = 0xFFFFB0, par = 0xFFFFE1;
+        lxw_format* titulo = formato(cabecalho, nullptr);
+        worksheet_write_string(folha, 0, 0, "FUNCIONÁRIOS", titulo);
+        worksheet_write_string(folha, 0, 1, "MATRICULA   ", titulo);
+        worksheet_write_string(folha, 0, 2, "VALOR       ", titulo);
+        lxw_format* texto[2] = {formato(par, nullptr), formato(impar, nullptr)};
+        lxw_format* chave[2] = {formato(par, onzedigitos ? "00000000000" : nullptr),
+                                formato(impar, onzedigitos ? "00000000000" : nullptr)};
+        lxw_format* valor[2] = {formato(par, "#,##0.00_);(#,##0.00)"),
+                                formato(impar, "#,##0.00_);(#,##0.00)")};
+        for (lxw_format* f : valor)
+            format_set_align(f, LXW_ALIGN_RIGHT);
+        int maiornome = 14;
+        for (int i = 0; i < linhas.size(); ++i) {
+            const lxw_row_t r = lxw_row_t(i + 1);
+            const int cor = (i + 2) % 2; // line 2 of the sheet is even
+            worksheet_write_string(folha, r, 0, linhas[i].nome.toUtf8().constData(), texto[cor]);
+            worksheet_write_string(folha, r, 1, linhas[i].identificador.toUtf8().constData(), chave[cor]);
+            worksheet_write_number(folha, r, 2, 0, valor[cor]);
+            maiornome = std::max(maiornome, int(linhas[i].nome.size()));
+        }
+        worksheet_set_column(folha, 0, 0, maiornome + 2, nullptr);
+        worksheet_set_column(folha, 1, 1, 14, nullptr);
+        worksheet_set_column(folha, 2, 2, 14, nullptr);
+    });
 }

@@ -4,6 +4,7 @@
 #include "frame/data/write_transaction.h"
 #include "frame/routines/number_routines.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
+#include "frame/spreadsheet/workbook_writer.h"
 
 #include <xlsxwriter.h>
 
@@ -120,54 +121,52 @@ int importaraumentos(Connection& conexao, const Spreadsheet& planilha, const Col
 
 void escreverplanilhaaumento(const QString& arquivo, const QList<LinhaPlanilhaAumento>& linhas,
                              const QString& motivo) {
-    const QByteArray nome = arquivo.toLocal8Bit();
-    lxw_workbook* livro = workbook_new(nome.constData());
-    if (!livro) throw std::runtime_error("Não Foi Possível Criar a Planilha " + arquivo.toStdString());
-    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
-    // The formats: text and amount cells, on the header's colour and on the two alternating colours.
-    auto formato = [livro](uint32_t cor, bool valor) {
-        lxw_format* f = workbook_add_format(livro);
-        format_set_font_name(f, "Arial Narrow");
-        format_set_font_size(f, 10);
-        format_set_border(f, LXW_BORDER_THIN);
-        format_set_bg_color(f, cor);
-        format_set_pattern(f, LXW_PATTERN_SOLID);
-        if (valor) {
-            format_set_num_format(f, "#,##0.00_);(#,##0.00)");
-            format_set_align(f, LXW_ALIGN_RIGHT);
+    writeWorkbook(arquivo, [&](lxw_workbook* livro) {
+        lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+        // The formats: text and amount cells, on the header's colour and on the two alternating colours.
+        auto formato = [livro](uint32_t cor, bool valor) {
+            lxw_format* f = workbook_add_format(livro);
+            format_set_font_name(f, "Arial Narrow");
+            format_set_font_size(f, 10);
+            format_set_border(f, LXW_BORDER_THIN);
+            format_set_bg_color(f, cor);
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            if (valor) {
+                format_set_num_format(f, "#,##0.00_);(#,##0.00)");
+                format_set_align(f, LXW_ALIGN_RIGHT);
+            }
+            return f;
+        };
+        const uint32_t cabecalho = 0x80FFFF, impar = 0xFFFFB0, par = 0xFFFFE1;
+        lxw_format* titulo = formato(cabecalho, false);
+        lxw_format* tituloValor = formato(cabecalho, true);
+        lxw_format* textoImpar = formato(impar, false);
+        lxw_format* valorImpar = formato(impar, true);
+        lxw_format* textoPar = formato(par, false);
+        lxw_format* valorPar = formato(par, true);
+        const char* titulos[] = {"FUNCIONÁRIOS", "MATRICULA", "ANTERIOR", "NOVO", "MOTIVO"};
+        for (int c = 0; c < 5; ++c)
+            worksheet_write_string(folha, 0, lxw_col_t(c), titulos[c],
+                                   c == 2 || c == 3 ? tituloValor : titulo);
+        const QByteArray razao = motivo.toUtf8();
+        int maiornome = 12;
+        for (int i = 0; i < linhas.size(); ++i) {
+            const lxw_row_t r = lxw_row_t(i + 1);
+            // Line numbers as the sheet counts them: line 2 is even.
+            const bool linhaimpar = (i + 2) % 2 == 1;
+            lxw_format* texto = linhaimpar ? textoImpar : textoPar;
+            lxw_format* valor = linhaimpar ? valorImpar : valorPar;
+            const LinhaPlanilhaAumento& l = linhas[i];
+            worksheet_write_string(folha, r, 0, l.nome.toUtf8().constData(), texto);
+            worksheet_write_string(folha, r, 1, l.matricula.toUtf8().constData(), texto);
+            worksheet_write_number(folha, r, 2, double(l.salario.units()) / double(Money::kUnit), valor);
+            worksheet_write_blank(folha, r, 3, valor);
+            worksheet_write_string(folha, r, 4, razao.constData(), texto);
+            maiornome = std::max(maiornome, int(l.nome.size()));
         }
-        return f;
-    };
-    const uint32_t cabecalho = 0x80FFFF, impar = 0xFFFFB0, par = 0xFFFFE1;
-    lxw_format* titulo = formato(cabecalho, false);
-    lxw_format* tituloValor = formato(cabecalho, true);
-    lxw_format* textoImpar = formato(impar, false);
-    lxw_format* valorImpar = formato(impar, true);
-    lxw_format* textoPar = formato(par, false);
-    lxw_format* valorPar = formato(par, true);
-    const char* titulos[] = {"FUNCIONÁRIOS", "MATRICULA", "ANTERIOR", "NOVO", "MOTIVO"};
-    for (int c = 0; c < 5; ++c)
-        worksheet_write_string(folha, 0, lxw_col_t(c), titulos[c], c == 2 || c == 3 ? tituloValor : titulo);
-    const QByteArray razao = motivo.toUtf8();
-    int maiornome = 12;
-    for (int i = 0; i < linhas.size(); ++i) {
-        const lxw_row_t r = lxw_row_t(i + 1);
-        // Line numbers as the sheet counts them: line 2 is even.
-        const bool linhaimpar = (i + 2) % 2 == 1;
-        lxw_format* texto = linhaimpar ? textoImpar : textoPar;
-        lxw_format* valor = linhaimpar ? valorImpar : valorPar;
-        const LinhaPlanilhaAumento& l = linhas[i];
-        worksheet_write_string(folha, r, 0, l.nome.toUtf8().constData(), texto);
-        worksheet_write_string(folha, r, 1, l.matricula.toUtf8().constData(), texto);
-        worksheet_write_number(folha, r, 2, double(l.salario.units()) / double(Money::kUnit), valor);
-        worksheet_write_blank(folha, r, 3, valor);
-        worksheet_write_string(folha, r, 4, razao.constData(), texto);
-        maiornome = std::max(maiornome, int(l.nome.size()));
-    }
-    worksheet_set_column(folha, 0, 0, maiornome + 2, nullptr);
-    worksheet_set_column(folha, 1, 1, 14, nullptr);
-    worksheet_set_column(folha, 2, 3, 14, nullptr);
-    worksheet_set_column(folha, 4, 4, std::max(10, int(motivo.size()) + 2), nullptr);
-    if (workbook_close(livro) != LXW_NO_ERROR)
-        throw std::runtime_error("Não Foi Possível Gravar a Planilha " + arquivo.toStdString());
+        worksheet_set_column(folha, 0, 0, maiornome + 2, nullptr);
+        worksheet_set_column(folha, 1, 1, 14, nullptr);
+        worksheet_set_column(folha, 2, 3, 14, nullptr);
+        worksheet_set_column(folha, 4, 4, std::max(10, int(motivo.size()) + 2), nullptr);
+    });
 }

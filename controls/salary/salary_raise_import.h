@@ -60,7 +60,7 @@ struct LinhaPlanilhaAumento {
     QString matricula;
     Money salario;
 };
-// Writes the raise sheet ("FUNCIONÁRIOS", "MATRICULA", "ANTERIOR", "NOVO", "MOTIVO") to `arquivo`;
-// throws std::runtime_error when the file cannot be written.
+// Writes the raise sheet ("FUNCIONÁRIOS", "MATRICULA", "ANTERIOR", "NOVO", "MOTIVO") to `arquivo`, all or
+// nothing; throws FileOutputError (a std::runtime_error) when the file cannot be written.
 void escreverplanilhaaumento(const QString& arquivo, const QList<LinhaPlanilhaAumento>& linhas,
                              const QString& motivo);

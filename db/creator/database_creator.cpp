@@ -1,9 +1,12 @@
 #include "db/creator/database_creator.h"
 
 #include "db/creator/script_splitter.h"
+#include "frame/core/database_engine.h"
+#include "frame/core/end_signals.h"
 #include "frame/core/file_output.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -49,6 +52,38 @@ QString sqlQuoted(const QString& text) {
     return "'" + quoted + "'";
 }
 
+// The embedded engine waits without limit on a lock that a killed program left in its lock folder: the
+// attach is tried with a limit first, saying after a second what it waits for.
+void esperarbanco(const QString& path, const QString& user, const QString& password) {
+    ConnectionSettings banco;
+    banco.database = path;
+    banco.user = user;
+    banco.password = password;
+    QElapsedTimer relogio;
+    relogio.start();
+    bool avisado = false;
+    const QString travas = pastadetravasdobanco();
+    const bool respondeu = bancoresponde(banco, kEsperaMaximaDoBanco, [&] {
+        reinstalarsinaisdesaida(); // the client library puts its own handlers in place as it attaches
+        if (!avisado && relogio.elapsed() >= 1000) {
+            avisado = true;
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable("Aguardando o Banco de Dados " + path + " … (pasta de travas " + travas + ")"));
+        }
+    });
+    if (!respondeu)
+        throw EngineNotAnswering(
+            QString(
+                "O Banco de Dados %1 Não Respondeu em %2 Segundos. Um programa do sistema que terminou de "
+                "forma anormal deixou uma trava presa na pasta %3: feche todos os programas do sistema neste "
+                "computador e apague os arquivos dessa pasta; depois tente novamente.")
+                .arg(path)
+                .arg(kEsperaMaximaDoBanco)
+                .arg(travas)
+                .toStdString());
+}
+
 class Attachment {
 public:
     enum class Open { Existing, New };
@@ -64,6 +99,7 @@ public:
         addDpbText(dpb, isc_dpb_lc_ctype, "UTF8");
         if (forcedWrites >= 0) addDpbNumber(dpb, isc_dpb_force_write, forcedWrites);
         const QByteArray name = path.toUtf8();
+        esperarbanco(path, user, password);
         ISC_STATUS_ARRAY status;
         if (open == Open::New) {
             addDpbNumber(dpb, isc_dpb_page_size, 8192);

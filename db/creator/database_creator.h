@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdexcept>
+
 // Creates the payroll database from the scripts of db/sql, area by area (see db/README.md).
 // Used by the program's set-up, by the build (the test template) and by the test fixture.
 struct DatabaseCreation {
@@ -12,6 +14,13 @@ struct DatabaseCreation {
     // Optional IBGE list loaded into the municipality table: a header line with the columns codigo_ibge
     // and nome (and codigo_uf with "estados.csv" beside it, or uf), separated by commas or semicolons.
     QString municipalitiesFile;
+};
+
+// The embedded engine did not attach the database within its limit (a lock left in its lock folder by a
+// killed program): the engine is stuck for good in this process, which can only end.
+class EngineNotAnswering : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class DatabaseCreator {

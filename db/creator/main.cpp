@@ -4,6 +4,8 @@
 //   remvara-dbcreate [--scripts DIR] --isql-script FILE   (the statements as one isql script)
 #include "cmake/sanitizer_options.h"
 #include "db/creator/database_creator.h"
+#include "frame/core/database_engine.h"
+#include "frame/core/end_signals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,14 +16,29 @@
 #include <exception>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 QString defaultScriptsDir() {
     return QDir(QStringLiteral(REMVARA_SOURCE_DIR_FOR_CREATOR)).filePath("db/sql");
 }
 } // namespace
 
+namespace {
+// Ends the program with `codigo` once the engine is down; an engine that does not end in time (stuck on a
+// lock) is left behind, as the clean-up at exit would wait on it for ever.
+int encerrar(int codigo) {
+    if (!encerrarmotordobanco(5000)) {
+        std::fflush(nullptr);
+        _exit(codigo);
+    }
+    return codigo;
+}
+} // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    terminarnossinaisdesaida();
     QStringList args = app.arguments().mid(1);
     QString scriptsDir = defaultScriptsDir();
     QString municipalities;
@@ -65,9 +82,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "informe --replace BANCO ou --demo PASTA\n");
             return 2;
         }
+    } catch (const EngineNotAnswering& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::fflush(nullptr);
+        _exit(1);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        return encerrar(1);
     }
-    return 0;
+    return encerrar(0);
 }

@@ -7,15 +7,20 @@
 #include "frame/app/startup_rules.h"
 #include "frame/core/colors.h"
 #include "frame/core/current_values.h"
+#include "frame/core/database_engine.h"
+#include "frame/core/end_signals.h"
 #include "frame/core/ini_file.h"
 #include "frame/data/write_transaction.h"
 #include "frame/menu/main_menu.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
+#include "frame/services/wait_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +31,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <cstdio>
+#include <unistd.h>
+
 Tfprincip* fprincip = nullptr;
 
 namespace {
@@ -33,6 +41,37 @@ constexpr int larguraPaineis[6] = {120, 300, 100, 150, 150, 50};
 
 void mostrarNaJanela(const LegendaPrincipal& legenda) {
     if (fprincip) fprincip->mostrar(legenda);
+}
+
+// The embedded engine waits without limit on a lock that a killed program left in its lock folder: the
+// attach is tried with a limit first. After a second the wait window names the database and the lock
+// folder; after the limit the error window says what to do, and the program ends.
+bool esperarbanco(const ConnectionSettings& banco, QWidget* janela) {
+    QElapsedTimer relogio;
+    relogio.start();
+    const QString travas = pastadetravasdobanco();
+    const bool respondeu = bancoresponde(banco, kEsperaMaximaDoBanco, [&] {
+        // The client library puts its own signal handlers in place as it attaches.
+        reinstalarsinaisdesaida();
+        if (!fsplash && relogio.elapsed() >= 1000) {
+            new Tfsplash;
+            mensagemdeespera("Aguardando o Banco de Dados " + QDir::toNativeSeparators(banco.database) +
+                             " …\nPasta de travas: " + travas);
+        }
+        QCoreApplication::processEvents();
+    });
+    fecharespera();
+    if (!respondeu)
+        mostrarerro(QString("O Banco de Dados %1 Não Respondeu em %2 Segundos.\n\n"
+                            "Um programa do sistema que terminou de forma anormal deixou uma trava presa na "
+                            "pasta %3. Feche todos os programas do sistema neste computador (também os de "
+                            "outros usuários) e apague os arquivos dessa pasta; depois entre novamente no "
+                            "sistema.")
+                        .arg(QDir::toNativeSeparators(banco.database))
+                        .arg(kEsperaMaximaDoBanco)
+                        .arg(travas),
+                    "uprincip", janela);
+    return respondeu;
 }
 } // namespace
 
@@ -137,8 +176,12 @@ bool Tfprincip::FormCreate(const QString& pastaPrograma) {
         dm_ = std::make_unique<Tdm>();
         dm = dm_.get();
         dm2 = new Tdm2(*dm, this);
-        dm->zco.open(lerConexaoPrincipal(ini));
-        dm->SQLConnection1.open(lerConexaoFolha(ini));
+        const ConnectionSettings principal = lerConexaoPrincipal(ini);
+        const ConnectionSettings folha = lerConexaoFolha(ini);
+        if (!esperarbanco(principal, this)) return false;
+        dm->zco.open(principal);
+        if (folha.database != principal.database && !esperarbanco(folha, this)) return false;
+        dm->SQLConnection1.open(folha);
     } catch (const std::exception& e) {
         mostrarerro(QString::fromUtf8(e.what()), "uprincip", this);
         return false;
@@ -242,6 +285,39 @@ int Tfprincip::iniciar(const QString& pastaPrograma) {
     return 0;
 }
 
+void Tfprincip::encerrarPorSinal() {
+    if (encerrandoPorSinal_) return;
+    encerrandoPorSinal_ = true;
+    prepararSaidaPorSinal();
+    // Nothing of what the program was doing runs on (a dialog, a wait, the start). The engine ends every
+    // attachment at once: closing them one by one after the signal has made the engine spin in the detach.
+    // What was committed is written already; an engine stuck on a lock is not waited for long.
+    encerrarmotordobanco(1500);
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+void Tfprincip::prepararSaidaPorSinal() {
+    saindo_ = true; // a close that follows asks nothing
+    if (dm) {
+        // A write the signal came in the middle of (a question while saving) is undone.
+        for (Connection* c : {&dm->zco, &dm->zfotos, &dm->SQLConnection1})
+            if (c->holdsWrites()) c->rollback();
+        try {
+            if (dm->zco.isOpen()) gravarauditoria("SAÍDA DO SISTEMA");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+    }
+}
+
+void Tfprincip::fecharBancos() {
+    if (!dm) return;
+    dm->zco.close();
+    dm->zfotos.close();
+    dm->SQLConnection1.close();
+}
+
 void Tfprincip::mostrar(const LegendaPrincipal& legenda) {
     setWindowTitle(legenda.caption);
     for (int i = 0; i < 6 && i < legenda.painel.size(); ++i)
@@ -332,10 +408,6 @@ void Tfprincip::closeEvent(QCloseEvent* event) {
 }
 
 void Tfprincip::encerrar(int codigo) {
-    if (dm) {
-        dm->zco.close();
-        dm->zfotos.close();
-        dm->SQLConnection1.close();
-    }
+    fecharBancos();
     QApplication::exit(codigo);
 }

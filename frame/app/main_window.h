@@ -29,6 +29,13 @@ public:
     // The start of the program: FormCreate, show, FormShow. The status the program ends with when a
     // step failed (the user has been told why), 0 when it goes on to its event loop.
     int iniciar(const QString& pastaPrograma);
+    // TERM or INT: the program ends at once with status 0 and asks nothing. An open write is rolled back,
+    // the exit audit line written and the databases closed with the engine.
+    void encerrarPorSinal();
+    // Its first half: the open writes rolled back and the exit audit line written.
+    void prepararSaidaPorSinal();
+    // Closes the connections of the data module (an open transaction rolled back).
+    void fecharBancos();
     // Shift+D: the initial competence of an empty database.
     void mudarMesInicial();
     // Rebuilds the tree from the enabled and visible menu items.
@@ -54,6 +61,7 @@ private:
     std::unique_ptr<Tdm> dm_;
     QLabel* paineis_[6] = {};
     bool saindo_ = false;
+    bool encerrandoPorSinal_ = false;
 };
 
 extern Tfprincip* fprincip;

@@ -1,5 +1,6 @@
 #include "frame/data/connection.h"
 
+#include "frame/core/end_signals.h"
 #include "frame/data/database_errors.h"
 
 #include <QSqlError>
@@ -82,7 +83,13 @@ void Connection::open(const ConnectionSettings& settings) {
     db.setPassword(settings.password);
     // The database keeps WIN1252 text; the client speaks UTF-8 and the server converts.
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
-    if (!db.open()) {
+    bool aberto = false;
+    {
+        const SinaisDeSaidaAdiados adiados;
+        aberto = db.open();
+    }
+    reinstalarsinaisdesaida();
+    if (!aberto) {
         // The driver appends its own words to the server's text; the user reads what the server said,
         // translated, and which database it was about.
         const QString text = textodoservidor(db.lastError());

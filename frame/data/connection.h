@@ -50,6 +50,8 @@ public:
     // After a statement that may write: the transaction holds work that only commit() may end.
     void markWritten() { written_ = true; }
     bool inTransaction() const { return inTransaction_; }
+    // True while the transaction holds writes that neither commit() nor rollback() ended yet.
+    bool holdsWrites() const { return inTransaction_ && written_; }
     // The wait for the transactions this connection starts from now on (0: no limit).
     void setEsperaPorBloqueio(int segundos) { esperaPorBloqueio_ = segundos; }
     void commit();   // throws DatabaseError

@@ -3,6 +3,7 @@
 #include "frame/core/file_output.h"
 #include "frame/report/report_renderer.h"
 #include "frame/report/report_values.h"
+#include "frame/spreadsheet/workbook_writer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -151,73 +152,69 @@ public:
         for (int e : edges)
             column.emplace(e, lxw_col_t(column.size()));
 
-        QTemporaryDir dir;
-        if (!dir.isValid()) throw ReportExportError("Não foi possível criar a pasta temporária da planilha");
-        const QByteArray file = QFile::encodeName(dir.filePath("relatorio.xlsx"));
-        lxw_workbook* book = workbook_new(file.constData());
-        if (!book) throw ReportExportError("Não foi possível criar a planilha");
-        const QByteArray sheetName = "Relatório";
-        lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.constData());
-        lxw_format* bold = workbook_add_format(book);
-        format_set_bold(bold);
-        std::map<std::pair<int, bool>, lxw_format*> numberFormats;
-        const auto numberFormat = [&](int decimals, bool isBold) {
-            auto& f = numberFormats[{decimals, isBold}];
-            if (!f) {
-                f = workbook_add_format(book);
-                const QByteArray mask = decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : "#,##0";
-                format_set_num_format(f, mask.constData());
-                if (isBold) format_set_bold(f);
-            }
-            return f;
-        };
-        // A cell the sheet cannot take ends the export with the reason: nothing is left out unsaid.
         QString refusal;
-        lxw_row_t row = 0;
-        for (int p = from; p <= to && refusal.isEmpty(); ++p) {
-            for (const TextLine& l : textLines(d.pages[size_t(p)])) {
-                for (const DrawOp* op : l.ops) {
-                    const lxw_col_t col = column.at(qRound(op->rect.left() / 2));
-                    const QString text = d.textOf(*op, p);
-                    const auto amount = op->numeric ? reportAmount(op->rawValue) : std::nullopt;
-                    lxw_error written = LXW_NO_ERROR;
-                    if (amount && !op->rawValue.trimmed().isEmpty()) {
-                        const qsizetype comma = text.lastIndexOf(',');
-                        const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
-                        // The file format keeps numbers as doubles; 15 significant digits hold any amount.
-                        written = worksheet_write_number(sheet, row, col,
-                                                         double(amount->units()) / double(Money::kUnit),
-                                                         numberFormat(std::clamp(decimals, 0, 4), op->font.bold()));
-                    } else if (!text.isEmpty()) {
-                        const QByteArray utf8 = text.toUtf8();
-                        written = worksheet_write_string(sheet, row, col, utf8.constData(),
-                                                         op->font.bold() ? bold : nullptr);
+        QByteArray bytes;
+        try {
+            bytes = workbookBytes([&](lxw_workbook* book) {
+                const QByteArray sheetName = "Relatório";
+                lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.constData());
+                lxw_format* bold = workbook_add_format(book);
+                format_set_bold(bold);
+                std::map<std::pair<int, bool>, lxw_format*> numberFormats;
+                const auto numberFormat = [&](int decimals, bool isBold) {
+                    auto& f = numberFormats[{decimals, isBold}];
+                    if (!f) {
+                        f = workbook_add_format(book);
+                        const QByteArray mask = decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : "#,##0";
+                        format_set_num_format(f, mask.constData());
+                        if (isBold) format_set_bold(f);
                     }
-                    if (written == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
-                        refusal = textTooLongForSpreadsheet(p + 1, text);
-                    else if (written != LXW_NO_ERROR)
-                        refusal = "Não foi possível gerar a planilha: " + QString::fromUtf8(lxw_strerror(written));
-                    if (!refusal.isEmpty()) break;
+                    return f;
+                };
+                // A cell the sheet cannot take ends the export with the reason: nothing is left out unsaid.
+                lxw_row_t row = 0;
+                for (int p = from; p <= to && refusal.isEmpty(); ++p) {
+                    for (const TextLine& l : textLines(d.pages[size_t(p)])) {
+                        for (const DrawOp* op : l.ops) {
+                            const lxw_col_t col = column.at(qRound(op->rect.left() / 2));
+                            const QString text = d.textOf(*op, p);
+                            const auto amount = op->numeric ? reportAmount(op->rawValue) : std::nullopt;
+                            lxw_error written = LXW_NO_ERROR;
+                            if (amount && !op->rawValue.trimmed().isEmpty()) {
+                                const qsizetype comma = text.lastIndexOf(',');
+                                const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
+                                // The file format keeps numbers as doubles; 15 significant digits hold any
+                                // amount.
+                                written = worksheet_write_number(
+                                    sheet, row, col, double(amount->units()) / double(Money::kUnit),
+                                    numberFormat(std::clamp(decimals, 0, 4), op->font.bold()));
+                            } else if (!text.isEmpty()) {
+                                const QByteArray utf8 = text.toUtf8();
+                                written = worksheet_write_string(sheet, row, col, utf8.constData(),
+                                                                 op->font.bold() ? bold : nullptr);
+                            }
+                            if (written == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+                                refusal = textTooLongForSpreadsheet(p + 1, text);
+                            else if (written != LXW_NO_ERROR)
+                                refusal = "Não foi possível gerar a planilha: " +
+                                          QString::fromUtf8(lxw_strerror(written));
+                            if (!refusal.isEmpty()) break;
+                        }
+                        if (!refusal.isEmpty()) break;
+                        ++row;
+                    }
                 }
-                if (!refusal.isEmpty()) break;
-                ++row;
-            }
+                for (const auto& [edge, col] : column) {
+                    auto next = column.upper_bound(edge);
+                    const double px = next == column.end() ? 120 : (next->first - edge) * 2.0;
+                    worksheet_set_column(sheet, col, col, std::clamp(px / 7.0, 2.0, 60.0), nullptr);
+                }
+            });
+        } catch (const FileOutputError& e) {
+            if (refusal.isEmpty()) throw ReportExportError(e.message());
         }
-        for (const auto& [edge, col] : column) {
-            auto next = column.upper_bound(edge);
-            const double px = next == column.end() ? 120 : (next->first - edge) * 2.0;
-            worksheet_set_column(sheet, col, col, std::clamp(px / 7.0, 2.0, 60.0), nullptr);
-        }
-        const lxw_error closed = workbook_close(book);
         if (!refusal.isEmpty()) throw ReportExportError(refusal);
-        if (closed != LXW_NO_ERROR)
-            throw ReportExportError("Não foi possível gravar a planilha: falta espaço ou permissão de gravação na "
-                                    "pasta temporária " +
-                                    QDir::toNativeSeparators(QDir::tempPath()) + " (" +
-                                    QString::fromUtf8(lxw_strerror(closed)) + ")");
-        QFile f(dir.filePath("relatorio.xlsx"));
-        if (!f.open(QIODevice::ReadOnly)) throw ReportExportError("Não foi possível ler a planilha gerada");
-        return f.readAll();
+        return bytes;
     }
 };
 

@@ -1,15 +1,19 @@
 #include "frame/spreadsheet/spreadsheet_reader.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QProcess>
 
-#include <freexl.h>
 #include <libxml/parser.h>
-#include <libxml/tree.h>
+#include <libxml/parserInternals.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -19,14 +23,75 @@ namespace {
 }
 
 // ---- .xlsx: a zip of XML parts ---------------------------------------------------------------------
+//
+// A workbook comes from outside, so what it may cost is bounded before it is paid: each part is streamed
+// out of the archive into an event parser (no document tree is built), a part may not declare or yield
+// more than kMaxPartBytes, and the cells, their texts, the rows and the columns are counted as they come.
+// The parser expands no entity and takes no document type declaration at all (a workbook has none), so a
+// shared-strings part of nested entities is refused before its first entity is declared.
 
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
-struct XmlDocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+
+QString thousands(qint64 n) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
+}
+
+// What a part tells its reader, event by event; refuse() stops the parse with the reason.
+class PartHandler {
+public:
+    virtual ~PartHandler() = default;
+    virtual void start(const char* local, int attributeCount, const xmlChar** attributes) = 0;
+    virtual void end(const char* local) = 0;
+    virtual void text(const char* chars, int length) = 0;
+
+    void refuse(const QString& reason) {
+        if (reason_.isEmpty()) reason_ = reason;
+        if (context_) xmlStopParser(context_);
+    }
+    const QString& refusal() const { return reason_; }
+    void attach(xmlParserCtxt* context) { context_ = context; }
+
+    // The attribute of that local name (r:id and id alike), or "".
+    static QString attribute(int count, const xmlChar** attributes, const char* local) {
+        for (int i = 0; i < count; ++i) {
+            const xmlChar** a = attributes + 5 * i; // local name, prefix, URI, value, end of value
+            if (xmlStrcmp(a[0], BAD_CAST local) == 0)
+                return QString::fromUtf8(reinterpret_cast<const char*>(a[3]), int(a[4] - a[3]));
+        }
+        return {};
+    }
+
+private:
+    xmlParserCtxt* context_ = nullptr;
+    QString reason_;
 };
-using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
+
+namespace sax {
+PartHandler* handler(void* context) {
+    return static_cast<PartHandler*>(static_cast<xmlParserCtxt*>(context)->_private);
+}
+void start(void* ctx, const xmlChar* local, const xmlChar*, const xmlChar*, int, const xmlChar**, int count,
+           int, const xmlChar** attributes) {
+    handler(ctx)->start(reinterpret_cast<const char*>(local), count, attributes);
+}
+void end(void* ctx, const xmlChar* local, const xmlChar*, const xmlChar*) {
+    handler(ctx)->end(reinterpret_cast<const char*>(local));
+}
+void characters(void* ctx, const xmlChar* chars, int length) {
+    handler(ctx)->text(reinterpret_cast<const char*>(chars), length);
+}
+void documentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    handler(ctx)->refuse(
+        QString::fromUtf8("traz uma declaração de tipo de documento (DTD), que uma planilha do "
+                          "Excel não tem"));
+}
+xmlEntity* noEntity(void*, const xmlChar*) {
+    return nullptr;
+}
+void quiet(void*, const char*, ...) {}
+} // namespace sax
 
 class XlsxPackage {
 public:
@@ -42,33 +107,77 @@ public:
         return zip_name_locate(zip_.get(), name.toUtf8().constData(), 0) >= 0;
     }
 
-    // The part's bytes; a missing or unreadable part is a damaged workbook.
-    QByteArray read(const QString& name) const {
+    // Streams the part through `handler`; a missing, oversized, unreadable or malformed part, or one the
+    // handler refused, is a damaged workbook.
+    void parse(const QString& name, PartHandler& handler) const {
+        const QByteArray utf8 = name.toUtf8();
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat(zip_.get(), name.toUtf8().constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        if (zip_stat(zip_.get(), utf8.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             fail(path_, QString::fromUtf8("o arquivo está danificado (falta a parte %1).").arg(name));
-        zip_file_t* f = zip_fopen(zip_.get(), name.toUtf8().constData(), 0);
-        if (!f)
+        if (st.size > zip_uint64_t(SpreadsheetLimits::maxPartBytes)) tooBig(name);
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip_.get(), utf8.constData(), 0),
+                                                               zip_fclose);
+        if (!file)
             fail(path_, QString::fromUtf8("o arquivo está danificado (a parte %1 não abre).").arg(name));
-        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t got = zip_fread(f, bytes.data(), st.size);
-        zip_fclose(f);
-        if (got < 0 || zip_uint64_t(got) != st.size)
-            fail(path_, QString::fromUtf8("o arquivo está danificado (a parte %1 não pôde ser lida).").arg(name));
-        return bytes;
+
+        xmlSAXHandler events;
+        xmlSAXVersion(&events, 2);
+        events.startElementNs = sax::start;
+        events.endElementNs = sax::end;
+        events.characters = sax::characters;
+        events.cdataBlock = sax::characters;
+        events.ignorableWhitespace = sax::characters;
+        events.internalSubset = sax::documentType;
+        events.externalSubset = sax::documentType;
+        events.getEntity = sax::noEntity;
+        events.getParameterEntity = sax::noEntity;
+        events.reference = nullptr;
+        events.warning = sax::quiet;
+        events.error = sax::quiet;
+        events.fatalError = sax::quiet;
+        events.serror = nullptr;
+        std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> context(
+            xmlCreatePushParserCtxt(&events, nullptr, nullptr, 0, nullptr), xmlFreeParserCtxt);
+        if (!context) fail(path_, QString::fromUtf8("sem memória para ler a parte %1.").arg(name));
+        xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        context->_private = &handler;
+        handler.attach(context.get());
+
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        zip_uint64_t total = 0;
+        bool wellFormed = true;
+        for (;;) {
+            const zip_int64_t got = zip_fread(file.get(), chunk.data(), zip_uint64_t(chunk.size()));
+            if (got < 0)
+                fail(
+                    path_,
+                    QString::fromUtf8("o arquivo está danificado (a parte %1 não pôde ser lida).").arg(name));
+            total += zip_uint64_t(got);
+            if (total > st.size)
+                fail(path_,
+                     QString::fromUtf8("o arquivo está danificado (a parte %1 é maior do que declara).")
+                         .arg(name));
+            const bool last = got == 0;
+            if (xmlParseChunk(context.get(), chunk.constData(), int(got), last ? 1 : 0) != XML_ERR_OK)
+                wellFormed = false;
+            if (!handler.refusal().isEmpty())
+                fail(path_, QString::fromUtf8("o arquivo está danificado (a parte %1 %2).")
+                                .arg(name, handler.refusal()));
+            if (!wellFormed || last) break;
+        }
+        if (!wellFormed || !context->wellFormed)
+            fail(path_,
+                 QString::fromUtf8("o arquivo está danificado (a parte %1 não é um XML válido).").arg(name));
+        if (total != st.size)
+            fail(path_,
+                 QString::fromUtf8("o arquivo está danificado (a parte %1 não pôde ser lida).").arg(name));
     }
 
-    XmlDoc xml(const QString& name) const {
-        const QByteArray bytes = read(name);
-        xmlDoc* doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
-        if (!doc || !xmlDocGetRootElement(doc)) {
-            if (doc)
-                xmlFreeDoc(doc);
-            fail(path_, QString::fromUtf8("o arquivo está danificado (a parte %1 não é um XML válido).").arg(name));
-        }
-        return XmlDoc(doc);
+    [[noreturn]] void tooBig(const QString& name) const {
+        fail(path_, QString::fromUtf8("a parte %1 passa de %2 bytes, mais do que uma planilha de importação "
+                                      "ocupa; o arquivo foi recusado.")
+                        .arg(name, thousands(SpreadsheetLimits::maxPartBytes)));
     }
 
     const QString& path() const { return path_; }
@@ -78,106 +187,196 @@ private:
     std::unique_ptr<zip_t, ZipCloser> zip_;
 };
 
-bool named(const xmlNode* n, const char* local) {
-    return n && n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, BAD_CAST local) == 0;
-}
+// What the texts of a workbook may add up to: counted over every part, refused past the limit.
+class TextBudget {
+public:
+    bool take(qsizetype characters) {
+        used_ += characters;
+        return used_ <= SpreadsheetLimits::maxTextCharacters;
+    }
+    static QString refusal() {
+        return QString::fromUtf8("tem mais de %1 caracteres de texto, o limite de uma planilha de importação")
+            .arg(thousands(SpreadsheetLimits::maxTextCharacters));
+    }
 
-const xmlNode* child(const xmlNode* n, const char* local) {
-    for (const xmlNode* c = n ? n->children : nullptr; c; c = c->next)
-        if (named(c, local))
-            return c;
-    return nullptr;
-}
+private:
+    qint64 used_ = 0;
+};
 
-QString attribute(const xmlNode* n, const char* local) {
-    // Attributes are matched by their local name: r:id and id alike.
-    for (const xmlAttr* a = n->properties; a; a = a->next) {
-        if (xmlStrcmp(a->name, BAD_CAST local) == 0) {
-            xmlChar* v = xmlNodeGetContent(reinterpret_cast<const xmlNode*>(a));
-            const QString s = QString::fromUtf8(reinterpret_cast<const char*>(v));
-            xmlFree(v);
-            return s;
+// "worksheets/sheet1.xml" relative to xl/, or "/xl/worksheets/sheet1.xml" from the package's root, as a
+// name inside the archive; nullopt for a target outside it ("../../etc/passwd", "http://…").
+std::optional<QString> partName(const QString& target) {
+    if (target.isEmpty() || target.contains(u'\\') || target.contains(u':') || target.contains(QChar(0)))
+        return std::nullopt;
+    const QString path = target.startsWith(u'/') ? target : QStringLiteral("xl/") + target;
+    QStringList parts;
+    for (const QString& p : path.split(u'/')) {
+        if (p == QLatin1String("..")) {
+            if (parts.isEmpty()) return std::nullopt;
+            parts.removeLast();
+        } else if (!p.isEmpty() && p != QLatin1String(".")) {
+            parts << p;
         }
     }
-    return {};
-}
-
-QString content(const xmlNode* n) {
-    if (!n)
-        return {};
-    xmlChar* v = xmlNodeGetContent(n);
-    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(v));
-    xmlFree(v);
-    return s;
-}
-
-// The text of a string item (<si> or <is>): its <t>, or the <t> of each run; phonetic hints (<rPh>) are
-// not part of the text.
-QString stringItem(const xmlNode* item) {
-    QString s;
-    for (const xmlNode* c = item->children; c; c = c->next) {
-        if (named(c, "t"))
-            s += content(c);
-        else if (named(c, "r"))
-            s += content(child(c, "t"));
-    }
-    return s;
-}
-
-// "worksheets/sheet1.xml" relative to xl/, or "/xl/worksheets/sheet1.xml" from the package's root.
-QString partName(const QString& target) {
-    if (target.startsWith(u'/'))
-        return target.mid(1);
-    QStringList parts;
-    for (const QString& p : (QStringLiteral("xl/") + target).split(u'/')) {
-        if (p == QLatin1String(".."))
-            parts.removeLast();
-        else if (!p.isEmpty() && p != QLatin1String("."))
-            parts << p;
-    }
+    if (parts.isEmpty()) return std::nullopt;
     return parts.join(u'/');
 }
 
-QString firstSheetPart(const XlsxPackage& pkg) {
-    const XmlDoc workbook = pkg.xml(QStringLiteral("xl/workbook.xml"));
-    const xmlNode* sheets = child(xmlDocGetRootElement(workbook.get()), "sheets");
-    const xmlNode* first = child(sheets, "sheet");
-    if (!first)
-        fail(pkg.path(), QString::fromUtf8("a pasta de trabalho não tem planilhas."));
-    const QString id = attribute(first, "id");
-    const XmlDoc rels = pkg.xml(QStringLiteral("xl/_rels/workbook.xml.rels"));
-    for (const xmlNode* r = xmlDocGetRootElement(rels.get())->children; r; r = r->next)
-        if (named(r, "Relationship") && attribute(r, "Id") == id)
-            return partName(attribute(r, "Target"));
-    fail(pkg.path(), QString::fromUtf8("o arquivo está danificado (a primeira planilha não é encontrada)."));
-}
-
-QStringList sharedStrings(const XlsxPackage& pkg) {
-    QStringList strings;
-    const QString name = QStringLiteral("xl/sharedStrings.xml");
-    if (!pkg.has(name))
-        return strings;
-    const XmlDoc doc = pkg.xml(name);
-    for (const xmlNode* si = xmlDocGetRootElement(doc.get())->children; si; si = si->next)
-        if (named(si, "si"))
-            strings << stringItem(si);
-    return strings;
-}
-
-// "BC12" -> row 11, column 54; false when the reference is not a cell's.
-bool cellReference(const QString& ref, int& row, int& column) {
-    int i = 0, col = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
-        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        ++i;
+// xl/workbook.xml: the relationship id of the first sheet.
+class WorkbookPart : public PartHandler {
+public:
+    QString firstSheet;
+    void start(const char* local, int count, const xmlChar** attributes) override {
+        if (firstSheet.isEmpty() && std::strcmp(local, "sheet") == 0)
+            firstSheet = attribute(count, attributes, "id");
     }
-    bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
-    if (i == 0 || !ok || r < 1 || col > 16384)
-        return false;
-    row = r - 1;
-    column = col - 1;
-    return true;
+    void end(const char*) override {}
+    void text(const char*, int) override {}
+};
+
+// xl/_rels/workbook.xml.rels: the target of one relationship.
+class RelationshipsPart : public PartHandler {
+public:
+    explicit RelationshipsPart(QString id) : id_(std::move(id)) {}
+    std::optional<QString> target;
+    bool external = false;
+    void start(const char* local, int count, const xmlChar** attributes) override {
+        if (!target && std::strcmp(local, "Relationship") == 0 && attribute(count, attributes, "Id") == id_) {
+            target = attribute(count, attributes, "Target");
+            external =
+                attribute(count, attributes, "TargetMode").compare(u"External", Qt::CaseInsensitive) == 0;
+        }
+    }
+    void end(const char*) override {}
+    void text(const char*, int) override {}
+
+private:
+    QString id_;
+};
+
+QString firstSheetPart(const XlsxPackage& pkg) {
+    WorkbookPart workbook;
+    pkg.parse(QStringLiteral("xl/workbook.xml"), workbook);
+    if (workbook.firstSheet.isEmpty())
+        fail(pkg.path(), QString::fromUtf8("a pasta de trabalho não tem planilhas."));
+    RelationshipsPart rels(workbook.firstSheet);
+    pkg.parse(QStringLiteral("xl/_rels/workbook.xml.rels"), rels);
+    if (!rels.target)
+        fail(pkg.path(),
+             QString::fromUtf8("o arquivo está danificado (a primeira planilha não é encontrada)."));
+    const std::optional<QString> name = rels.external ? std::nullopt : partName(*rels.target);
+    if (!name)
+        fail(pkg.path(),
+             QString::fromUtf8("o arquivo está danificado (a primeira planilha aponta para \"%1\", "
+                               "fora do pacote).")
+                 .arg(*rels.target));
+    return *name;
+}
+
+// The text of string items (<si> of the shared strings, <is> of a cell): its <t>, or the <t> of each run;
+// phonetic hints (<rPh>) are not part of the text.
+class StringItemText {
+public:
+    void start(const char* local) {
+        if (std::strcmp(local, "rPh") == 0)
+            ++phonetic_;
+        else if (std::strcmp(local, "t") == 0 && phonetic_ == 0)
+            inText_ = true;
+    }
+    void end(const char* local) {
+        if (std::strcmp(local, "rPh") == 0)
+            --phonetic_;
+        else if (std::strcmp(local, "t") == 0)
+            inText_ = false;
+    }
+    bool collecting() const { return inText_; }
+    void reset() {
+        phonetic_ = 0;
+        inText_ = false;
+    }
+
+private:
+    int phonetic_ = 0;
+    bool inText_ = false;
+};
+
+class SharedStringsPart : public PartHandler {
+public:
+    explicit SharedStringsPart(TextBudget& budget) : budget_(budget) {}
+    QStringList strings;
+
+    void start(const char* local, int, const xmlChar**) override {
+        if (std::strcmp(local, "si") == 0) {
+            if (strings.size() >= SpreadsheetLimits::maxCells)
+                return refuse(
+                    QString::fromUtf8("tem mais de %1 textos, o limite de células de uma planilha de "
+                                      "importação")
+                        .arg(thousands(SpreadsheetLimits::maxCells)));
+            inItem_ = true;
+            item_.reset();
+            current_.clear();
+        } else if (inItem_) {
+            item_.start(local);
+        }
+    }
+    void end(const char* local) override {
+        if (std::strcmp(local, "si") == 0 && inItem_) {
+            strings << QString::fromUtf8(current_);
+            inItem_ = false;
+        } else if (inItem_) {
+            item_.end(local);
+        }
+    }
+    void text(const char* chars, int length) override {
+        if (!inItem_ || !item_.collecting()) return;
+        if (!budget_.take(length)) return refuse(TextBudget::refusal());
+        current_.append(chars, length);
+    }
+
+private:
+    TextBudget& budget_;
+    StringItemText item_;
+    QByteArray current_;
+    bool inItem_ = false;
+};
+
+QStringList sharedStrings(const XlsxPackage& pkg, TextBudget& budget) {
+    const QString name = QStringLiteral("xl/sharedStrings.xml");
+    if (!pkg.has(name)) return {};
+    SharedStringsPart part(budget);
+    pkg.parse(name, part);
+    return std::move(part.strings);
+}
+
+// The row of "12" or the row and column of "BC12" (row 11, column 54), counted from 0 and checked against
+// Excel's limits as the digits and letters are read, so that no figure overflows.
+enum class Reference { Ok, Invalid, RowPastLimit, ColumnPastLimit };
+
+Reference rowNumber(QStringView digits, int& row) {
+    if (digits.isEmpty()) return Reference::Invalid;
+    qint64 r = 0;
+    for (QChar ch : digits) {
+        if (ch < u'0' || ch > u'9') return Reference::Invalid;
+        r = r * 10 + (ch.unicode() - '0');
+        if (r > SpreadsheetLimits::maxRows) return Reference::RowPastLimit;
+    }
+    if (r < 1) return Reference::Invalid;
+    row = int(r - 1);
+    return Reference::Ok;
+}
+
+Reference cellReference(QStringView ref, int& row, int& column) {
+    qsizetype i = 0;
+    qint64 col = 0;
+    for (; i < ref.size() && ((ref[i] >= u'A' && ref[i] <= u'Z') || (ref[i] >= u'a' && ref[i] <= u'z'));
+         ++i) {
+        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (col > SpreadsheetLimits::maxColumns) return Reference::ColumnPastLimit;
+    }
+    if (i == 0) return Reference::Invalid;
+    const Reference r = rowNumber(ref.mid(i), row);
+    if (r == Reference::Ok) column = int(col - 1);
+    return r;
 }
 
 bool numberCell(const QString& raw, SpreadsheetCell& cell) {
@@ -191,122 +390,239 @@ bool numberCell(const QString& raw, SpreadsheetCell& cell) {
     return true;
 }
 
+class SheetPart : public PartHandler {
+public:
+    SheetPart(const QStringList& strings, TextBudget& budget) : strings_(strings), budget_(budget) {}
+    QVector<SpreadsheetCell> cells;
+
+    void start(const char* local, int count, const xmlChar** attributes) override {
+        if (std::strcmp(local, "sheetData") == 0) {
+            inData_ = true;
+        } else if (!inData_) {
+            return;
+        } else if (std::strcmp(local, "row") == 0) {
+            startRow(attribute(count, attributes, "r"));
+        } else if (std::strcmp(local, "c") == 0) {
+            startCell(attribute(count, attributes, "r"), attribute(count, attributes, "t"));
+        } else if (inCell_) {
+            if (std::strcmp(local, "v") == 0) {
+                inValue_ = true;
+                hasValue_ = true;
+            } else if (std::strcmp(local, "is") == 0) {
+                inInline_ = true;
+                hasInline_ = true;
+            } else if (inInline_) {
+                inline_.start(local);
+            }
+        }
+    }
+
+    void end(const char* local) override {
+        if (std::strcmp(local, "sheetData") == 0) {
+            inData_ = false;
+        } else if (std::strcmp(local, "c") == 0 && inCell_) {
+            endCell();
+        } else if (std::strcmp(local, "v") == 0) {
+            inValue_ = false;
+        } else if (std::strcmp(local, "is") == 0) {
+            inInline_ = false;
+        } else if (inInline_) {
+            inline_.end(local);
+        }
+    }
+
+    void text(const char* chars, int length) override {
+        if (!inCell_ || !(inValue_ || (inInline_ && inline_.collecting()))) return;
+        if (!budget_.take(length)) return refuse(TextBudget::refusal());
+        (inValue_ ? value_ : inlineText_).append(chars, length);
+    }
+
+private:
+    void startRow(const QString& number) {
+        int row = nextRow_;
+        if (!number.isEmpty()) {
+            const Reference r = rowNumber(number, row);
+            if (r == Reference::RowPastLimit)
+                return refuse(rowPastLimit(QString::fromUtf8("linha %1").arg(number)));
+            if (r != Reference::Ok)
+                return refuse(QString::fromUtf8("tem a linha inválida \"%1\"").arg(number));
+        } else if (row >= SpreadsheetLimits::maxRows) {
+            return refuse(rowPastLimit(QString::fromUtf8("linha %1").arg(qint64(row) + 1)));
+        }
+        row_ = row;
+        nextRow_ = row + 1;
+        nextColumn_ = 0;
+    }
+
+    void startCell(const QString& ref, const QString& type) {
+        inCell_ = true;
+        hasValue_ = hasInline_ = inValue_ = inInline_ = false;
+        value_.clear();
+        inlineText_.clear();
+        inline_.reset();
+        ref_ = ref;
+        type_ = type;
+        cell_ = SpreadsheetCell();
+        cell_.row = row_;
+        cell_.column = nextColumn_;
+        if (!ref.isEmpty()) {
+            switch (cellReference(ref, cell_.row, cell_.column)) {
+            case Reference::Ok:
+                break;
+            case Reference::RowPastLimit:
+                return refuse(rowPastLimit(QString::fromUtf8("célula %1").arg(ref)));
+            case Reference::ColumnPastLimit:
+                return refuse(columnPastLimit(ref));
+            case Reference::Invalid:
+                return refuse(QString::fromUtf8("tem a célula inválida \"%1\"").arg(ref));
+            }
+        } else if (cell_.column >= SpreadsheetLimits::maxColumns) {
+            return refuse(columnPastLimit(QString::fromUtf8("linha %1").arg(qint64(row_) + 1)));
+        }
+        nextColumn_ = cell_.column + 1;
+    }
+
+    void endCell() {
+        inCell_ = false;
+        SpreadsheetCell& cell = cell_;
+        const QString value = QString::fromUtf8(value_);
+        if (type_ == QLatin1String("s")) {
+            bool ok = false;
+            const int index = value.toInt(&ok);
+            if (!ok || index < 0 || index >= strings_.size())
+                return refuse(QString::fromUtf8("tem na célula %1 o texto compartilhado %2, que não existe")
+                                  .arg(ref_, value));
+            cell.text = strings_[index];
+        } else if (type_ == QLatin1String("inlineStr")) {
+            if (!hasInline_) return;
+            cell.text = QString::fromUtf8(inlineText_);
+        } else if (type_ == QLatin1String("str") || type_ == QLatin1String("e") ||
+                   type_ == QLatin1String("d")) {
+            if (!hasValue_) return;
+            cell.text = value;
+        } else {                                                 // a number, or a boolean (0/1)
+            if (!hasValue_ || value.trimmed().isEmpty()) return; // only formatted: an empty cell
+            if (!numberCell(value, cell))
+                return refuse(
+                    QString::fromUtf8("tem na célula %1 o número inválido \"%2\"").arg(ref_, value));
+        }
+        if (cell.kind == SpreadsheetCell::Kind::Text && cell.text.isEmpty()) return;
+        if (cells.size() >= SpreadsheetLimits::maxCells)
+            return refuse(QString::fromUtf8("tem mais de %1 células preenchidas, o limite de uma planilha de "
+                                            "importação")
+                              .arg(thousands(SpreadsheetLimits::maxCells)));
+        cells << cell;
+    }
+
+    static QString rowPastLimit(const QString& where) {
+        return QString::fromUtf8("tem a %1, além da linha %2, a última de uma planilha do Excel")
+            .arg(where, thousands(SpreadsheetLimits::maxRows));
+    }
+    static QString columnPastLimit(const QString& where) {
+        return QString::fromUtf8("tem em %1 uma coluna além da %2ª (XFD), a última de uma planilha do Excel")
+            .arg(where, thousands(SpreadsheetLimits::maxColumns));
+    }
+
+    const QStringList& strings_;
+    TextBudget& budget_;
+    bool inData_ = false, inCell_ = false, inValue_ = false, inInline_ = false;
+    bool hasValue_ = false, hasInline_ = false;
+    int row_ = 0, nextRow_ = 0, nextColumn_ = 0;
+    SpreadsheetCell cell_;
+    QString ref_, type_;
+    QByteArray value_, inlineText_;
+    StringItemText inline_;
+};
+
 Spreadsheet readXlsx(const QString& path) {
     const XlsxPackage pkg(path);
     const QString sheetName = firstSheetPart(pkg);
-    const QStringList strings = sharedStrings(pkg);
-    const XmlDoc sheet = pkg.xml(sheetName);
-    const xmlNode* data = child(xmlDocGetRootElement(sheet.get()), "sheetData");
-    QVector<SpreadsheetCell> cells;
-    int nextRow = 0;
-    for (const xmlNode* r = data ? data->children : nullptr; r; r = r->next) {
-        if (!named(r, "row"))
-            continue;
-        int row = nextRow;
-        const QString rowNumber = attribute(r, "r");
-        if (!rowNumber.isEmpty())
-            row = rowNumber.toInt() - 1;
-        if (row < 0)
-            fail(path, QString::fromUtf8("o arquivo está danificado (linha %1 inválida).").arg(rowNumber));
-        nextRow = row + 1;
-        int nextColumn = 0;
-        for (const xmlNode* c = r->children; c; c = c->next) {
-            if (!named(c, "c"))
-                continue;
-            SpreadsheetCell cell;
-            cell.row = row;
-            cell.column = nextColumn;
-            const QString ref = attribute(c, "r");
-            if (!ref.isEmpty() && !cellReference(ref, cell.row, cell.column))
-                fail(path, QString::fromUtf8("o arquivo está danificado (célula %1 inválida).").arg(ref));
-            nextColumn = cell.column + 1;
-            const QString type = attribute(c, "t");
-            const QString value = content(child(c, "v"));
-            if (type == QLatin1String("s")) {
-                bool ok = false;
-                const int index = value.toInt(&ok);
-                if (!ok || index < 0 || index >= strings.size())
-                    fail(path, QString::fromUtf8("o arquivo está danificado (texto compartilhado %1 da célula %2 "
-                                                 "não existe).").arg(value, ref));
-                cell.text = strings[index];
-            } else if (type == QLatin1String("inlineStr")) {
-                const xmlNode* is = child(c, "is");
-                if (!is)
-                    continue;
-                cell.text = stringItem(is);
-            } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
-                if (!child(c, "v"))
-                    continue;
-                cell.text = value;
-            } else { // a number, or a boolean (0/1)
-                if (!child(c, "v") || value.trimmed().isEmpty())
-                    continue; // only formatted: an empty cell
-                if (!numberCell(value, cell))
-                    fail(path, QString::fromUtf8("o arquivo está danificado (número \"%1\" na célula %2).")
-                                   .arg(value, ref));
-            }
-            if (cell.kind == SpreadsheetCell::Kind::Text && cell.text.isEmpty())
-                continue;
-            cells << cell;
-        }
-    }
-    return Spreadsheet::fromCells(std::move(cells));
+    TextBudget budget;
+    const QStringList strings = sharedStrings(pkg, budget);
+    SheetPart sheet(strings, budget);
+    pkg.parse(sheetName, sheet);
+    return Spreadsheet::fromCells(std::move(sheet.cells));
 }
 
-// ---- .xls: the older binary workbook, through libfreexl -------------------------------------------
+// ---- .xls: the older binary workbook, read by a process of its own -------------------------------------
 
-struct XlsHandle {
-    const void* handle = nullptr;
-    ~XlsHandle() {
-        if (handle)
-            freexl_close(handle);
-    }
-};
+// libfreexl reads outside its buffers on damaged files: the workbook is read by remvara-xls (beside the
+// program), under limits of memory and time, and handed back cell by cell. Its crash, its limits, a wait
+// past kXlsSeconds or an answer that does not parse refuse the file.
+constexpr int kXlsSeconds = 30;
+
+[[noreturn]] void damagedXls(const QString& path) {
+    fail(path, QString::fromUtf8("o arquivo .xls está danificado."));
+}
 
 Spreadsheet readXls(const QString& path) {
-    XlsHandle xls;
-    if (freexl_open(QFile::encodeName(path).constData(), &xls.handle) != FREEXL_OK)
-        fail(path, QString::fromUtf8("o arquivo .xls está danificado ou não é suportado."));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(xls.handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(xls.handle, &rows, &columns) != FREEXL_OK)
-        fail(path, QString::fromUtf8("a pasta de trabalho não tem planilhas."));
-    QVector<SpreadsheetCell> cells;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(xls.handle, r, c, &v) != FREEXL_OK)
-                fail(path, QString::fromUtf8("o arquivo .xls está danificado (linha %1, coluna %2).")
-                               .arg(r + 1).arg(c + 1));
-            SpreadsheetCell cell;
-            cell.row = int(r);
-            cell.column = int(c);
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                cell.kind = SpreadsheetCell::Kind::Number;
-                cell.number = v.value.int_value;
-                cell.text = QString::number(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                cell.kind = SpreadsheetCell::Kind::Number;
-                cell.number = v.value.double_value;
-                cell.text = QString::number(v.value.double_value, 'g', QLocale::FloatingPointShortest);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                cell.text = QString::fromUtf8(v.value.text_value);
-                break;
-            default:
-                continue;
-            }
-            if (cell.kind == SpreadsheetCell::Kind::Text && cell.text.isEmpty())
-                continue;
-            cells << cell;
+    QProcess reader;
+    reader.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath("remvara-xls"));
+    reader.setArguments({path});
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.start(QIODevice::ReadOnly);
+    if (!reader.waitForStarted(10000))
+        fail(path, QString::fromUtf8("o leitor de arquivos .xls (%1) não pôde ser iniciado.").arg(reader.program()));
+    QByteArray out;
+    const QDeadlineTimer deadline(qint64(kXlsSeconds) * 1000);
+    while (reader.state() != QProcess::NotRunning) {
+        reader.waitForReadyRead(100);
+        out += reader.readAllStandardOutput();
+        if (deadline.hasExpired() || out.size() > SpreadsheetLimits::maxPartBytes) {
+            reader.kill();
+            reader.waitForFinished(5000);
+            damagedXls(path);
         }
+    }
+    out += reader.readAllStandardOutput();
+    if (reader.exitStatus() != QProcess::NormalExit)
+        damagedXls(path);
+    if (reader.exitCode() == 3)
+        fail(path, QString::fromUtf8(out.left(500)));
+    if (reader.exitCode() != 0 || !out.startsWith("RXLS1\n"))
+        damagedXls(path);
+
+    QVector<SpreadsheetCell> cells;
+    qsizetype at = 6;
+    auto take = [&](auto& value) {
+        if (out.size() - at < qsizetype(sizeof value)) damagedXls(path);
+        std::memcpy(&value, out.constData() + at, sizeof value);
+        at += qsizetype(sizeof value);
+    };
+    qint64 text = 0;
+    while (at < out.size()) {
+        quint32 row = 0, column = 0;
+        quint8 kind = 0;
+        take(row);
+        take(column);
+        take(kind);
+        if (row >= 65536 || column >= 256 || cells.size() >= SpreadsheetLimits::maxCells) damagedXls(path);
+        SpreadsheetCell cell;
+        cell.row = int(row);
+        cell.column = int(column);
+        if (kind == 1) {
+            qint64 v = 0;
+            take(v);
+            cell.kind = SpreadsheetCell::Kind::Number;
+            cell.number = double(v);
+            cell.text = QString::number(v);
+        } else if (kind == 2) {
+            double v = 0;
+            take(v);
+            cell.kind = SpreadsheetCell::Kind::Number;
+            cell.number = v;
+            cell.text = QString::number(v, 'g', QLocale::FloatingPointShortest);
+        } else if (kind == 0) {
+            quint32 n = 0;
+            take(n);
+            if (out.size() - at < qsizetype(n) || (text += n) > SpreadsheetLimits::maxTextCharacters)
+                damagedXls(path);
+            cell.text = QString::fromUtf8(out.constData() + at, qsizetype(n));
+            at += qsizetype(n);
+        } else {
+            damagedXls(path);
+        }
+        cells << cell;
     }
     return Spreadsheet::fromCells(std::move(cells));
 }

@@ -56,8 +56,19 @@ private:
     int columns_ = 0;
 };
 
+// What a workbook may cost the reader; past any of them it is refused, so that a hostile file (a zip bomb,
+// nested entities, a cell in row 2,147,483,647) costs a second and a few megabytes at most. Rows and
+// columns are Excel's own limits; the others lie well above any import (100,000 workers' rows read).
+struct SpreadsheetLimits {
+    static constexpr qint64 maxPartBytes = 128 * 1024 * 1024;     // one XML part, as declared and as read
+    static constexpr qint64 maxTextCharacters = 16 * 1024 * 1024; // the texts of all the parts together
+    static constexpr qsizetype maxCells = 2'000'000; // cells that hold something (and shared texts)
+    static constexpr int maxRows = 1'048'576;
+    static constexpr int maxColumns = 16'384; // XFD
+};
+
 // Reads the first sheet of the workbook at `path`; throws SpreadsheetError for a missing, unreadable,
-// damaged or non-Excel file.
+// damaged, oversized or non-Excel file.
 Spreadsheet readSpreadsheet(const QString& path);
 
 // An amount in a cell: a number exactly as written in the file (rounded half-up to four decimals), or a

@@ -1,5 +1,7 @@
 #include "db/creator/database_creator.h"
 #include "db/creator/script_splitter.h"
+#include "frame/core/database_engine.h"
+#include "tests/support/stale_lock.h"
 #include "tests/support/temp_database.h"
 
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 TEST(ScriptSplitter, SplitsOnTheTerminatorInForce) {
     const QString script = "create table a (x integer); -- a; comment\n"
@@ -263,3 +267,46 @@ TEST(DatabaseCreatorReplace, TheCommandEndsWithAnErrorOnARefusedList) {
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("linha 1: o cabeçalho precisa"));
     EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("m.fdb")));
 }
+
+namespace {
+
+// A stale lock in the engine's lock folder: the creator says after a second what it waits for (the
+// database and the lock folder), and after the limit it ends with the reason and what to do, status 1.
+TEST(DatabaseCreatorReplace, AStaleLockIsToldAndEndsTheCreatorAfterTheLimit) {
+    if (!StaleLockFolder::available()) GTEST_SKIP() << "isql-fb not installed";
+    StaleLockFolder stale;
+    QTemporaryDir dir;
+    const QString banco = dir.filePath("banco.fdb");
+    const QString creator = QFileInfo(QStringLiteral(REMVARA_TEMPLATE_DB)).dir().filePath("remvara-dbcreate");
+    QProcess p;
+    p.setProcessEnvironment(stale.environment());
+    p.start(creator, {"--scripts", sourcePath("db/sql"), "--replace", banco});
+    ASSERT_TRUE(p.waitForFinished((kEsperaMaximaDoBanco + 30) * 1000)) << "the creator waited for ever";
+    const QString erros = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << erros.toStdString();
+    EXPECT_TRUE(erros.contains("Aguardando o Banco de Dados " + banco) &&
+                erros.contains("… (pasta de travas " + stale.path() + ")"))
+        << erros.toStdString();
+    EXPECT_TRUE(erros.contains(QString("Não Respondeu em %1 Segundos").arg(kEsperaMaximaDoBanco)))
+        << erros.toStdString();
+    EXPECT_TRUE(erros.contains("apague os arquivos dessa pasta")) << erros.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(banco));
+}
+
+// TERM ends a creator that waits on a stale lock at once (the client library's handlers had it ignored).
+TEST(DatabaseCreatorReplace, TermEndsACreatorWaitingOnAStaleLock) {
+    if (!StaleLockFolder::available()) GTEST_SKIP() << "isql-fb not installed";
+    StaleLockFolder stale;
+    QTemporaryDir dir;
+    const QString creator = QFileInfo(QStringLiteral(REMVARA_TEMPLATE_DB)).dir().filePath("remvara-dbcreate");
+    QProcess p;
+    p.setProcessEnvironment(stale.environment());
+    p.start(creator, {"--scripts", sourcePath("db/sql"), "--replace", dir.filePath("banco.fdb")});
+    ASSERT_TRUE(p.waitForStarted());
+    EXPECT_FALSE(p.waitForFinished(3000));
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(10000)) << "TERM did not end the waiting creator";
+    EXPECT_EQ(p.exitCode(), 128 + SIGTERM);
+}
+
+} // namespace

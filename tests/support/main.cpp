@@ -1,13 +1,18 @@
 // Every test program runs under one QApplication on the offscreen platform.
 #include "cmake/sanitizer_options.h"
+#include "frame/core/database_engine.h"
 #include "frame/users/form_look.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 // A test that ends the program (QApplication::exit with no loop running) leaves Qt's "quit now" mark
@@ -34,5 +39,17 @@ int main(int argc, char** argv) {
     substituirFontesDasJanelas();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClearPendingQuit);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    // Every connection ends here, and the embedded engine with them, within a limit, before the
+    // application does: left to QtSql's clean-up under ~QApplication, the engine's end has spun there.
+    for (const QString& nome : QSqlDatabase::connectionNames()) {
+        QSqlDatabase::database(nome, false).close();
+        QSqlDatabase::removeDatabase(nome);
+    }
+    if (!encerrarmotordobanco(10000)) {
+        std::fprintf(stderr, "O motor do Firebird não terminou em 10 segundos.\n");
+        std::fflush(nullptr);
+        _exit(resultado);
+    }
+    return resultado;
 }

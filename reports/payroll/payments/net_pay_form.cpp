@@ -15,6 +15,7 @@
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
+#include "frame/spreadsheet/workbook_writer.h"
 #include "reports/payroll/list_helpers.h"
 #include "reports/payroll/payments/bank_credit_form.h"
 
@@ -274,37 +275,26 @@ QStringList linhasdoarquivodeliquidos(ListasDoLiquido& l) {
 }
 
 void gravarplanilhadeliquidos(const Dataset& f, const QString& caminho) {
-    QTemporaryDir pasta;
-    if (!pasta.isValid())
-        throw FileOutputError("Não foi possível gravar o arquivo " + caminho +
-                              ": pasta temporária indisponível");
-    const QByteArray arquivo = QFile::encodeName(pasta.filePath("liquidos.xlsx"));
-    lxw_workbook* livro = workbook_new(arquivo.constData());
-    if (!livro) throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
-    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
-    lxw_format* valor = workbook_add_format(livro);
-    format_set_num_format(valor, "#,##0.00");
-    const char* titulos[] = {"Matricula", "Nome do Colaborador", "Banco",
-                             "Agência",   "Conta Corrente",      "Valor"};
-    const char* colunas[] = {"funmat", "funnom", "nbanco", "funcag", "funcco"};
-    for (int c = 0; c < 6; ++c)
-        worksheet_write_string(folha, 0, lxw_col_t(c), titulos[c], nullptr);
-    for (int i = 0; f.isOpen() && i < f.recordCount(); ++i) {
-        const lxw_row_t r = lxw_row_t(i + 1);
-        for (int c = 0; c < 5; ++c)
-            worksheet_write_string(folha, r, lxw_col_t(c),
-                                   Field(&f, f.columnIndex(colunas[c]), i).asString().toUtf8().constData(),
-                                   nullptr);
-        const Money m = Field(&f, f.columnIndex("calval"), i).asMoney().rounded(2, Rounding::HalfUp);
-        worksheet_write_number(folha, r, 5, double(m.units()) / double(Money::kUnit), valor);
-    }
-    worksheet_set_column(folha, 1, 1, 40, nullptr);
-    if (workbook_close(livro) != LXW_NO_ERROR)
-        throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
-    QFile lido(QString::fromLocal8Bit(arquivo));
-    if (!lido.open(QIODevice::ReadOnly))
-        throw FileOutputError("Não foi possível gravar o arquivo " + caminho);
-    writeFileAtomically(caminho, lido.readAll());
+    writeWorkbook(caminho, [&](lxw_workbook* livro) {
+        lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+        lxw_format* valor = workbook_add_format(livro);
+        format_set_num_format(valor, "#,##0.00");
+        const char* titulos[] = {"Matricula", "Nome do Colaborador", "Banco",
+                                 "Agência",   "Conta Corrente",      "Valor"};
+        const char* colunas[] = {"funmat", "funnom", "nbanco", "funcag", "funcco"};
+        for (int c = 0; c < 6; ++c)
+            worksheet_write_string(folha, 0, lxw_col_t(c), titulos[c], nullptr);
+        for (int i = 0; f.isOpen() && i < f.recordCount(); ++i) {
+            const lxw_row_t r = lxw_row_t(i + 1);
+            for (int c = 0; c < 5; ++c)
+                worksheet_write_string(
+                    folha, r, lxw_col_t(c),
+                    Field(&f, f.columnIndex(colunas[c]), i).asString().toUtf8().constData(), nullptr);
+            const Money m = Field(&f, f.columnIndex("calval"), i).asMoney().rounded(2, Rounding::HalfUp);
+            worksheet_write_number(folha, r, 5, double(m.units()) / double(Money::kUnit), valor);
+        }
+        worksheet_set_column(folha, 1, 1, 40, nullptr);
+    });
 }
 
 Tfrelliq::Tfrelliq(QWidget* parent)

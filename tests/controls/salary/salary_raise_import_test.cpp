@@ -4,8 +4,11 @@
 
 #include "frame/spreadsheet/spreadsheet_reader.h"
 #include "tests/controls/salary/salary_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/payroll_builders.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -207,6 +210,40 @@ TEST_F(SalaryRaiseImport, TheRaiseSheetCarriesTheColumnsFontFillsAndAmountFormat
     EXPECT_TRUE(estilos.contains("<sz val=\"10\"/>"));
     for (const char* cor : {"FF80FFFF", "FFFFFFB0", "FFFFFFE1"})
         EXPECT_TRUE(estilos.contains(cor)) << cor;
+}
+
+} // namespace
+
+namespace {
+
+// On a full disk the raise sheet is not written at all: the sheet already there stays as it was and
+// nothing is left beside it.
+TEST(RaiseSheetFile, AFullDiskKeepsTheOldSheetAndLeavesNothingElse) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("aumento.xlsx");
+    escreverplanilhaaumento(arquivo, {{"ANA", "11111111111", Money::fromInt(1000)}}, "ANTERIOR");
+    QFile antes(arquivo);
+    ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
+    const QByteArray anterior = antes.readAll();
+    antes.close();
+    QList<LinhaPlanilhaAumento> linhas;
+    for (int i = 0; i < 2000; ++i)
+        linhas.append({QString("TRABALHADOR %1").arg(i), QString::number(10000 + i), Money::fromInt(1500 + i)});
+    QString erro;
+    {
+        FullDisk cheio(4096);
+        try {
+            escreverplanilhaaumento(arquivo, linhas, "DISSIDIO");
+        } catch (const std::runtime_error& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    }
+    EXPECT_TRUE(erro.startsWith("Não foi possível gravar")) << erro.toStdString();
+    QFile depois(arquivo);
+    ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
+    EXPECT_EQ(depois.readAll(), anterior);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"aumento.xlsx"});
+    EXPECT_EQ(readSpreadsheet(arquivo).text(1, 4), "ANTERIOR");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
 #include "frame/core/ini_file.h"
+#include "frame/data/write_transaction.h"
 #include "db/creator/database_creator.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
@@ -123,6 +124,24 @@ TEST_F(MainWindowTest, EscAsksAndNoKeepsTheProgramRunning) {
     QTest::keyClick(janela.get(), Qt::Key_Escape);
     EXPECT_FALSE(dm->zco.isOpen());
     EXPECT_EQ(auditoria(), (QStringList{"ENTRADA NO SISTEMA", "SAÍDA DO SISTEMA"}));
+}
+
+// TERM in the middle of a save (a question asked while its write is open): the write is rolled back and
+// the exit audit line written, with no question.
+TEST_F(MainWindowTest, TermDuringASaveRollsItBackAndAuditsTheExit) {
+    iniciar();
+    mensagens.clear();
+    {
+        WriteTransaction gravacao(dm->zco);
+        Dataset q(dm->zco);
+        q.setSql("insert into mes (mesmac, messit, esocial) values ('2031-01-01', 0, 0)");
+        q.exec();
+        ASSERT_TRUE(dm->zco.holdsWrites());
+        janela->prepararSaidaPorSinal();
+    }
+    EXPECT_EQ(db.scalar("select count(*) from mes where mesmac = '2031-01-01'"), "0");
+    EXPECT_EQ(auditoria(), (QStringList{"ENTRADA NO SISTEMA", "SAÍDA DO SISTEMA"}));
+    EXPECT_TRUE(mensagens.shown().isEmpty());
 }
 
 TEST_F(MainWindowTest, ShiftDRefusedWhenEmployersExist) {

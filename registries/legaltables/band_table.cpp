@@ -3,6 +3,15 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 
+void marcartabeladigitada(Connection& conexao, const QString& parte, const QDate& competencia) {
+    Dataset w(conexao);
+    w.setSql("update or insert into tabeladigitada (tabela, competencia) values (:tabela, :competencia) "
+             "matching (tabela, competencia)");
+    w.setParam("tabela", parte);
+    w.setParam("competencia", QDate(competencia.year(), competencia.month(), 1));
+    w.exec();
+}
+
 int ultimafaixadatabela(Connection& conexao, const QString& tabela, const QDate& competencia) {
     Dataset q(conexao);
     q.setSql("select coalesce (max (" + tabela + "fxa), 0) as ultimo from " + tabela + " where " + tabela +
@@ -19,6 +28,7 @@ void excluirfaixasdatabela(Connection& conexao, const QString& tabela, const QDa
         w.setParam("c01", competencia);
         w.setParam("c02", faixa);
         w.exec();
+        marcartabeladigitada(conexao, tabela, competencia);
     });
 }
 
@@ -41,6 +51,7 @@ void gravarfaixadatabela(Connection& conexao, const QString& tabela, const Recor
         q.setParam(fxa, faixa);
         if (ajustar) ajustar(q);
     };
+    marcartabeladigitada(conexao, tabela, competencia);
     if (!lido.isEmpty()) {
         updateRecord(conexao, tabela, campos, mac + "=:" + mac + " and " + fxa + "=:" + fxa, lido, digitado,
                      chave);
@@ -54,8 +65,10 @@ void gravarfaixadatabela(Connection& conexao, const QString& tabela, const Recor
     w.exec();
 }
 
-void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas) {
+void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas,
+                        const QString& parte) {
     runWrite(conexao, [&] {
+        if (!parte.isEmpty()) marcartabeladigitada(conexao, parte, competencia);
         Dataset q(conexao);
         q.setSql("select indmac from ime where indmac=:mac");
         q.setParam("mac", competencia);

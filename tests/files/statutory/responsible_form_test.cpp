@@ -97,7 +97,7 @@ struct ResponsavelTest : ::testing::Test {
         Employer(2).name("BETA").insert(db);
         Establishment(1, 10).name("ALFA MATRIZ").kind(0).insert(db);
         Establishment(2, 20).name("BETA OBRA").kind(1).insert(db);
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (4106902, 'CURITIBA', 'PR')");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (4106902, 'CURITIBA', 'PR') matching (cmucod)");
         dm = &tdm;
         dm->zco.open(db.settings());
     }

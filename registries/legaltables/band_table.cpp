@@ -5,8 +5,7 @@
 
 void marcartabeladigitada(Connection& conexao, const QString& parte, const QDate& competencia) {
     Dataset w(conexao);
-    w.setSql("update or insert into tabeladigitada (tabela, competencia) values (:tabela, :competencia) "
-             "matching (tabela, competencia)");
+    w.setSql("execute procedure sp_marcartabeladigitada (:tabela, :competencia)");
     w.setParam("tabela", parte);
     w.setParam("competencia", QDate(competencia.year(), competencia.month(), 1));
     w.exec();
@@ -51,10 +50,10 @@ void gravarfaixadatabela(Connection& conexao, const QString& tabela, const Recor
         q.setParam(fxa, faixa);
         if (ajustar) ajustar(q);
     };
-    marcartabeladigitada(conexao, tabela, competencia);
     if (!lido.isEmpty()) {
         updateRecord(conexao, tabela, campos, mac + "=:" + mac + " and " + fxa + "=:" + fxa, lido, digitado,
                      chave);
+        marcartabeladigitada(conexao, tabela, competencia);
         return;
     }
     Dataset w(conexao);
@@ -63,12 +62,12 @@ void gravarfaixadatabela(Connection& conexao, const QString& tabela, const Recor
     w.setParam(vin, Money());
     chave(w);
     w.exec();
+    marcartabeladigitada(conexao, tabela, competencia);
 }
 
 void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas,
                         const QString& parte) {
     runWrite(conexao, [&] {
-        if (!parte.isEmpty()) marcartabeladigitada(conexao, parte, competencia);
         Dataset q(conexao);
         q.setSql("select indmac from ime where indmac=:mac");
         q.setParam("mac", competencia);
@@ -95,5 +94,6 @@ void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QLi
             if (existe && c.conferir) w.setParam("l_" + c.nome, c.lido);
         }
         if (w.exec() == 0) throw RowChanged();
+        if (!parte.isEmpty()) marcartabeladigitada(conexao, parte, competencia);
     });
 }

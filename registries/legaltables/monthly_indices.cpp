@@ -117,10 +117,13 @@ void gravarindicesmensais(Connection& conexao, const QDate& competencia, const R
     };
     // A minimum wage typed otherwise than the one read is the user's; the other indices are not loaded.
     const Money lidosalario = lido.isEmpty() ? Money() : lido.shown.amount("salariominimo");
-    if (digitado.amount("salariominimo") != lidosalario)
-        marcartabeladigitada(conexao, referencelists::parte::salariominimo, competencia);
+    const auto marcar = [&] {
+        if (digitado.amount("salariominimo") != lidosalario)
+            marcartabeladigitada(conexao, referencelists::parte::salariominimo, competencia);
+    };
     if (!lido.isEmpty()) {
         updateRecord(conexao, "ime", camposindicesmensais(), "indmac=:indmac", lido, digitado, ajustar);
+        marcar();
         return;
     }
     Dataset q(conexao);
@@ -128,4 +131,5 @@ void gravarindicesmensais(Connection& conexao, const QDate& competencia, const R
     bindRecord(q, camposindicesmensais(), digitado);
     ajustar(q);
     q.exec();
+    marcar();
 }

@@ -341,7 +341,8 @@ void lerocupacoes(ReferenceLoad& carga, const Lista& lista, const QSet<QString>*
     for (const CsvRow& row : lista.linhas) {
         const Linha linha{lista.arquivo, row.line};
         const QString c = row.values.value("codigo");
-        const QString nome = texto(linha, row, "titulo", 200, "título da ocupação");
+        // In capitals, as the registries keep names and as their searches compare what is typed.
+        const QString nome = texto(linha, row, "titulo", 200, "título da ocupação").toUpper();
         const QString familia = row.values.value("familia");
         if (!familia.isEmpty() && familia != c.left(4))
             throw linha.recusa("a família \"" + familia + "\" não é a dos quatro primeiros algarismos do código");
@@ -358,7 +359,7 @@ void lersubclasses(ReferenceLoad& carga, const Lista& lista, const QSet<QString>
     for (const CsvRow& row : lista.linhas) {
         const Linha linha{lista.arquivo, row.line};
         const QString c = row.values.value("codigo");
-        const QString nome = texto(linha, row, "descricao", 200, "descrição da subclasse");
+        const QString nome = texto(linha, row, "descricao", 200, "descrição da subclasse").toUpper();
         const QString classe = row.values.value("classe");
         if (!classe.isEmpty() && classe != c.left(5))
             throw linha.recusa("a classe \"" + classe + "\" não é a dos cinco primeiros algarismos do código");

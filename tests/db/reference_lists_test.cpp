@@ -112,9 +112,9 @@ TEST(ReferenceLists, TheTemplateDatabaseHoldsTheLists) {
     // The reduction of Lei 15.270/2025 is one row, from January 2026, as the calculation reads it.
     EXPECT_EQ(db.scalar("select count(*) || ' ' || min(irrmac) from irr"), "1 2026-01-01");
     EXPECT_EQ(db.scalar("select cbocod || '-' || cbocro || ' ' || cbonom from cbo where codigo='252105'"),
-              "2521-05 Administrador");
+              "2521-05 ADMINISTRADOR");
     EXPECT_EQ(db.scalar("select cnanom from cna where cnacod='6201501'"),
-              "Desenvolvimento de programas de computador sob encomenda");
+              "DESENVOLVIMENTO DE PROGRAMAS DE COMPUTADOR SOB ENCOMENDA");
     EXPECT_EQ(db.scalar("select codigo || ' ' || nome from paises where codeso='105'"), "1058 BRASIL");
     EXPECT_EQ(db.scalar("select nome from uf where codigo=35"), "SP");
     EXPECT_EQ(db.scalar("select count(*) || ' ' || min(codigo) || ' ' || max(codigo) from cre"), "36 01 36");

@@ -60,8 +60,8 @@ values (1, 1, '2026-12-01', 'COMERCIAL 08-17', '08:00', '12:00', '13:00', '17:00
 insert into sin (sinemp, sincod, sinnom, sincgc, sincid, sinest) values (1, 1, 'SINDICATO DOS EMPREGADOS NO COMERCIO DE SAO PAULO', '', 'SAO PAULO', 'SP');
 insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) values (1, '01', 'ACME MATRIZ', '01', 1, '11222333000181', '515', '0115');
 commit;
-update fun set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where funemp=1;
-update dme set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where dmeemp=1;
+update fun set lotacao='01', cateso='101', funcar=1, funtur=1, nturno='COMERCIAL 08-17', funsin=1, sindic='SINDICATO DOS EMPREGADOS NO COMERCIO DE SAO PAULO', funnct='1990-05-10' where funemp=1;
+update dme set lotacao='01', cateso='101', funcar=1, funtur=1, nturno='COMERCIAL 08-17', funsin=1, sindic='SINDICATO DOS EMPREGADOS NO COMERCIO DE SAO PAULO', funnct='1990-05-10' where dmeemp=1;
 commit;
 -- A position with its CBO.
 update or insert into car (empreg, carcod, carnom, carcbo) values (1, 1, 'AUXILIAR ADMINISTRATIVO', '411010') matching (empreg, carcod);

@@ -3,10 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-# The municipality list is loaded into a new demo database when the public list is at hand.
-municipios=()
-if [ -f ../shared/reference/municipios.csv ]; then
-    municipios=(--municipalities ../shared/reference/municipios.csv)
-fi
-build/remvara-dbcreate "${municipios[@]}" --demo build
+# A new demo database is born with the public lists of ../shared/reference when they are at hand.
+build/remvara-dbcreate --demo build
 exec build/remvara "$@"

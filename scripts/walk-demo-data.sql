@@ -1,7 +1,7 @@
 -- Rows for walking the program by hand on a new demonstration database (not loaded by any command):
 --   isql-fb -u SYSDBA -p SENHA build/remvo7400demo.fdb -i scripts/walk-demo-data.sql
--- with the password of build/remvo7400demo.ini and the program closed. They are made-up figures, except
--- the 2026 INSS bands, minimum wage and family allowance; the income-tax bands are those of May 2025.
+-- with the password of build/remvo7400demo.ini and the program closed. They are made-up figures; the legal
+-- tables (INSS, income tax, minimum wage, family allowance) are those the new database was born with.
 set term ^ ;
 insert into empreg (codigo, nmrazao, tpinsc, nrinsc) values (1, 'ACME INDUSTRIA LTDA', 0, '11222333')^
 insert into emp (empreg, empcod, empnom, empcgc, emptip, empcid, empest) values (1, 1, 'ACME MATRIZ', '11222333000181', 0, 'SAO PAULO', 'SP')^
@@ -25,20 +25,6 @@ begin
     end
   end
 end^
-insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 1, 1621.00, 7.5)^
-insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 2, 2902.84, 9)^
-insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 3, 4354.27, 12)^
-insert into ins (insmac, insfxa, insval, insper) values ('2026-01-01', 4, 8475.55, 14)^
-insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 1, 2428.80, 0, 0)^
-insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 2, 2826.65, 7.5, 182.16)^
-insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 3, 3751.05, 15, 394.16)^
-insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 4, 4664.68, 22.5, 675.49)^
-insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2026-01-01', 5, 999999999, 27.5, 908.73)^
-insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) values ('2026-01-01', 1621, 10, 189.59, 1980.38, 67.54, 1980.38, 67.54)^
--- The tables are kept month by month: the competence has its own copy, which the month preparations copy back.
-insert into ins (insmac, insfxa, insval, insper) select '2026-12-01', insfxa, insval, insper from ins where insmac='2026-01-01'^
-insert into irf (irfmac, irffxa, irfval, irfper, irfded) select '2026-12-01', irffxa, irfval, irfper, irfded from irf where irfmac='2026-01-01'^
-insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) select '2026-12-01', indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2 from ime where indmac='2026-01-01'^
 update or insert into mes (mesmac) values ('2026-12-01') matching (mesmac)^
 insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 1, 1, 'JOAO TESTE', 0, '2024-03-01', 3000.00, 0, 1, '0001', '52998224725')^
 insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 2, 1, 'MARIA SILVA', 0, '2025-02-10', 2500.00, 0, 1, '0002', '11144477735')^
@@ -65,8 +51,17 @@ insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag,
 execute procedure sp_dadosdofuncionario (1, 3, '2026-12-01')^
 set term ; ^
 commit;
-update fun set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where funemp=1;
-update dme set lotacao='01', cateso='101', funcar=1, funtur=1, funsin=1, funnct='1990-05-10' where dmeemp=1;
+-- The shift, the union and the lotation the workers point to.
+insert into tur (empreg, turcod, turmac, turnom, turman, turalm, turtde, tursda, terman, teralm, tertde, tersda,
+                 quaman, quaalm, quatde, quasda, quiman, quialm, quitde, quisda, sexman, sexalm, sextde, sexsda)
+values (1, 1, '2026-12-01', 'COMERCIAL 08-17', '08:00', '12:00', '13:00', '17:00', '08:00', '12:00', '13:00',
+        '17:00', '08:00', '12:00', '13:00', '17:00', '08:00', '12:00', '13:00', '17:00', '08:00', '12:00', '13:00',
+        '17:00');
+insert into sin (sinemp, sincod, sinnom, sincgc, sincid, sinest) values (1, 1, 'SINDICATO DOS EMPREGADOS NO COMERCIO DE SAO PAULO', '', 'SAO PAULO', 'SP');
+insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) values (1, '01', 'ACME MATRIZ', '01', 1, '11222333000181', '515', '0115');
+commit;
+update fun set lotacao='01', cateso='101', funcar=1, funtur=1, nturno='COMERCIAL 08-17', funsin=1, sindic='SINDICATO DOS EMPREGADOS NO COMERCIO DE SAO PAULO', funnct='1990-05-10' where funemp=1;
+update dme set lotacao='01', cateso='101', funcar=1, funtur=1, nturno='COMERCIAL 08-17', funsin=1, sindic='SINDICATO DOS EMPREGADOS NO COMERCIO DE SAO PAULO', funnct='1990-05-10' where dmeemp=1;
 commit;
 -- A position with its CBO.
 update or insert into car (empreg, carcod, carnom, carcbo) values (1, 1, 'AUXILIAR ADMINISTRATIVO', '411010') matching (empreg, carcod);

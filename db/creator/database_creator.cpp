@@ -1,5 +1,6 @@
 #include "db/creator/database_creator.h"
 
+#include "db/creator/reference_lists.h"
 #include "db/creator/script_splitter.h"
 #include "frame/core/database_engine.h"
 #include "frame/core/end_signals.h"
@@ -9,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <ibase.h>
 
@@ -44,12 +44,6 @@ void addDpbNumber(QByteArray& dpb, char tag, int value) {
     dpb.append(char(4));
     for (int i = 0; i < 4; ++i)
         dpb.append(char((value >> (8 * i)) & 0xFF));
-}
-
-QString sqlQuoted(const QString& text) {
-    QString quoted = text;
-    quoted.replace("'", "''");
-    return "'" + quoted + "'";
 }
 
 // The embedded engine waits without limit on a lock that a killed program left in its lock folder: the
@@ -182,124 +176,18 @@ QString readUtf8(const QString& file) {
     return QString::fromUtf8(f.readAll());
 }
 
-QStringList csvFields(const QString& line, QChar separator) {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"')
-                field += c, ++i;
-            else if (c == '"')
-                quoted = false;
-            else
-                field += c;
-        } else if (c == '"')
-            quoted = true;
-        else if (c == separator)
-            fields << field, field.clear();
-        else
-            field += c;
-    }
-    fields << field;
-    return fields;
-}
-
-struct CsvRow {
-    int line = 0;
-    QHash<QString, QString> values;
-};
-
-// Reads a file of fields separated by commas or by semicolons (the one that gives the header the
-// columns `required`) with a header line into rows of column name -> value, each with its line number.
-QList<CsvRow> readCsv(const QString& file, const QStringList& required) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error(("Não foi possível ler " + file).toStdString());
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    const QString first = in.readLine();
-    QStringList header;
-    QChar separator;
-    for (const QChar candidate : {QChar(','), QChar(';')}) {
-        QStringList names = csvFields(first, candidate);
-        for (QString& h : names)
-            h = h.remove(QChar(0xFEFF)).trimmed().toLower();
-        bool complete = true;
-        for (const QString& r : required)
-            complete = complete && names.contains(r);
-        if (complete) {
-            header = names;
-            separator = candidate;
-            break;
-        }
-    }
-    if (header.isEmpty())
-        throw std::runtime_error((file + ", linha 1: o cabeçalho precisa das colunas " + required.join(", ") +
-                                  ", separadas por vírgula ou ponto e vírgula")
-                                     .toStdString());
-    QList<CsvRow> rows;
-    for (int number = 2; !in.atEnd(); ++number) {
-        const QString line = in.readLine();
-        if (line.trimmed().isEmpty()) continue;
-        const QStringList cols = csvFields(line, separator);
-        CsvRow row;
-        row.line = number;
-        for (int i = 0; i < header.size() && i < cols.size(); ++i)
-            row.values[header[i]] = cols[i].trimmed();
-        rows << row;
-    }
-    return rows;
-}
-
-struct Municipality {
-    int line = 0;
-    qlonglong code = 0;
-    QString name;
-    QString state;
-};
-
-// The IBGE list: "municipios.csv" (codigo_ibge, nome, codigo_uf, ...) with "estados.csv"
-// (codigo_uf, uf, ...) beside it for the state abbreviations, or a column uf of its own. Every row is
-// checked before anything is written: a row that does not fit is refused with its line number.
-QList<Municipality> readMunicipalities(const QString& file) {
-    QHash<QString, QString> stateOf;
-    const QString statesFile = QFileInfo(file).dir().filePath("estados.csv");
-    if (QFileInfo::exists(statesFile))
-        for (const CsvRow& row : readCsv(statesFile, {"codigo_uf", "uf"}))
-            stateOf[row.values.value("codigo_uf")] = row.values.value("uf");
-    QList<Municipality> list;
-    for (const CsvRow& row : readCsv(file, {"codigo_ibge", "nome"})) {
-        const auto refuse = [&](const QString& why) {
-            return std::runtime_error(
-                (file + ", linha " + QString::number(row.line) + ": " + why).toStdString());
-        };
-        Municipality m;
-        m.line = row.line;
-        const QString code = row.values.value("codigo_ibge");
-        bool ok = code.size() == 7;
-        m.code = ok ? code.toLongLong(&ok) : 0;
-        if (!ok) throw refuse("código do IBGE inválido (7 algarismos): \"" + code + "\"");
-        m.name = row.values.value("nome").toUpper();
-        if (m.name.isEmpty()) throw refuse("nome do município em branco");
-        if (m.name.size() > 60) throw refuse("nome do município com mais de 60 caracteres");
-        m.state = stateOf.value(row.values.value("codigo_uf"), row.values.value("uf")).toUpper();
-        if (m.state.size() > 2) throw refuse("UF inválida: \"" + m.state + "\"");
-        list << m;
-    }
-    if (list.isEmpty()) throw std::runtime_error(("Nenhum município em " + file).toStdString());
-    return list;
-}
-
-void loadMunicipalities(Attachment& db, const QString& file) {
-    QStringList statements, origins;
-    for (const Municipality& m : readMunicipalities(file)) {
-        statements << "update or insert into cmu (cmucod, cmunom, cmuest) values (" + QString::number(m.code) +
-                          ", " + sqlQuoted(m.name) + ", " + sqlQuoted(m.state) + ") matching (cmucod)";
-        origins << file + ", linha " + QString::number(m.line);
-    }
-    db.executeAll(statements, origins);
+// The rows a new database is born with leave no line in the audit trail: the audit triggers of the
+// legal tables are switched off while the lists are written (each switch a statement of its own).
+void switchLegalTablesAudit(Attachment& db, bool active) {
+    db.execute(QString("EXECUTE BLOCK AS\n"
+                       "DECLARE nome VARCHAR(63);\n"
+                       "BEGIN\n"
+                       "  FOR SELECT TRIM(rdb$trigger_name) FROM rdb$triggers\n"
+                       "      WHERE rdb$relation_name IN ('INS', 'IRF', 'IRR', 'IME') AND rdb$trigger_name STARTING WITH 'AUD_'\n"
+                       "      INTO :nome\n"
+                       "  DO EXECUTE STATEMENT 'ALTER TRIGGER \"' || nome || '\" %1';\n"
+                       "END")
+                   .arg(active ? "ACTIVE" : "INACTIVE"));
 }
 
 } // namespace
@@ -359,6 +247,9 @@ QString DatabaseCreator::isqlScript(const QString& scriptsDir) {
 void DatabaseCreator::create(const DatabaseCreation& creation) {
     const QStringList files = scripts(creation.scriptsDir);
     if (files.isEmpty()) throw std::runtime_error(("Nenhum script em " + creation.scriptsDir).toStdString());
+    // Every list is read and checked before the database file exists: a line that does not read
+    // leaves no database behind.
+    const ReferenceLoad lists = readReferenceLists(creation.referenceFiles, creation.municipalitiesFile);
     {
         // Thousands of statements commit one by one on one attachment: the file is written without
         // waiting for the disk while it is built (a failed build is removed), and safely again once it
@@ -367,7 +258,11 @@ void DatabaseCreator::create(const DatabaseCreation& creation) {
         try {
             for (const QString& file : files)
                 runScriptOn(db, file);
-            if (!creation.municipalitiesFile.isEmpty()) loadMunicipalities(db, creation.municipalitiesFile);
+            if (!lists.isEmpty()) {
+                switchLegalTablesAudit(db, false);
+                db.executeAll(lists.statements, lists.origins);
+                switchLegalTablesAudit(db, true);
+            }
         } catch (...) {
             db.detach();
             if (isLocalPath(creation.path)) QFile::remove(creation.path);
@@ -386,7 +281,7 @@ void DatabaseCreator::replace(const DatabaseCreation& creation) {
     // Every input is checked before the database in place is touched.
     if (scripts(creation.scriptsDir).isEmpty())
         throw std::runtime_error(("Nenhum script em " + creation.scriptsDir).toStdString());
-    if (!creation.municipalitiesFile.isEmpty()) readMunicipalities(creation.municipalitiesFile);
+    readReferenceLists(creation.referenceFiles, creation.municipalitiesFile);
     // Built under another name in the same folder and put in place in one step: a build that fails
     // or is killed leaves the database that was there as it was.
     DatabaseCreation partial = creation;
@@ -399,8 +294,22 @@ void DatabaseCreator::replace(const DatabaseCreation& creation) {
     }
 }
 
+void DatabaseCreator::loadReference(const QString& path, const QString& user, const QString& password,
+                                    const QStringList& referenceFiles, const QString& municipalitiesFile) {
+    const ReferenceLoad lists = readReferenceLists(referenceFiles, municipalitiesFile);
+    if (lists.isEmpty()) throw std::runtime_error("Nenhuma lista de referência para carregar");
+    Attachment db(path, user, password);
+    // The trail names the load as the one who changed the tables.
+    QStringList statements{"EXECUTE BLOCK AS\nDECLARE x INTEGER;\nBEGIN\n"
+                           "  x = RDB$SET_CONTEXT('USER_SESSION', 'USUARIO', 'CARGA DE REFERENCIA');\nEND"};
+    QStringList origins{"contexto"};
+    statements << lists.statements;
+    origins << lists.origins;
+    db.executeAll(statements, origins);
+}
+
 DemoFiles ensureDemoFiles(const QString& programFolder, const QString& scriptsDir,
-                          const QString& municipalitiesFile) {
+                          const QString& municipalitiesFile, const QStringList& referenceFiles) {
     DemoFiles demo;
     const QDir folder(programFolder);
     demo.databasePath = QFileInfo(folder.filePath("remvo7400demo.fdb")).absoluteFilePath();
@@ -413,6 +322,7 @@ DemoFiles ensureDemoFiles(const QString& programFolder, const QString& scriptsDi
         creation.path = partial;
         creation.scriptsDir = scriptsDir;
         creation.municipalitiesFile = municipalitiesFile;
+        creation.referenceFiles = referenceFiles;
         DatabaseCreator::create(creation);
         if (!QFile::rename(partial, demo.databasePath))
             throw std::runtime_error("Não foi possível gravar o banco de demonstração");

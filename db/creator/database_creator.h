@@ -11,8 +11,12 @@ struct DatabaseCreation {
     QString scriptsDir;        // db/sql: area folders of NNN_*.sql scripts
     QString user = "SYSDBA";
     QString password = "masterkey";
-    // Optional IBGE list loaded into the municipality table: a header line with the columns codigo_ibge
-    // and nome (and codigo_uf with "estados.csv" beside it, or uf), separated by commas or semicolons.
+    // The public lists written into the new database (files named as referencelists::names(), see
+    // db/creator/reference_lists.h), every line checked before the database is made.
+    QStringList referenceFiles;
+    // An IBGE list loaded into the municipality table in place of a municipios.csv among the lists: a
+    // header line with the columns codigo_ibge and nome (and codigo_uf with "estados.csv" beside it, or
+    // uf), separated by commas or semicolons.
     QString municipalitiesFile;
 };
 
@@ -32,6 +36,13 @@ public:
     // municipalities file are checked first, the new database is built beside it and takes its place
     // only when complete. On any failure the old database stays as it was.
     static void replace(const DatabaseCreation& creation);
+
+    // Writes the lists into an existing database in one transaction, after checking every line of
+    // them: nothing changes when a line does not read or a statement fails. A list's rows are written by
+    // their code; a legal table's part of a competence typed in its registry (table tabeladigitada)
+    // stays as typed.
+    static void loadReference(const QString& path, const QString& user, const QString& password,
+                              const QStringList& referenceFiles, const QString& municipalitiesFile = {});
 
     // The scripts of a folder in the order they are applied: the area folders in the order of areas(),
     // the files of each in name order.
@@ -58,4 +69,4 @@ struct DemoFiles {
 // Creates "remvo7400demo.fdb" and "remvo7400demo.ini" in the program folder when they are missing.
 // The ini file holds the database password, so it is written readable by its owner only.
 DemoFiles ensureDemoFiles(const QString& programFolder, const QString& scriptsDir,
-                          const QString& municipalitiesFile = {});
+                          const QString& municipalitiesFile = {}, const QStringList& referenceFiles = {});

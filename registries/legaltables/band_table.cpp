@@ -3,6 +3,14 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 
+void marcartabeladigitada(Connection& conexao, const QString& parte, const QDate& competencia) {
+    Dataset w(conexao);
+    w.setSql("execute procedure sp_marcartabeladigitada (:tabela, :competencia)");
+    w.setParam("tabela", parte);
+    w.setParam("competencia", QDate(competencia.year(), competencia.month(), 1));
+    w.exec();
+}
+
 int ultimafaixadatabela(Connection& conexao, const QString& tabela, const QDate& competencia) {
     Dataset q(conexao);
     q.setSql("select coalesce (max (" + tabela + "fxa), 0) as ultimo from " + tabela + " where " + tabela +
@@ -19,6 +27,7 @@ void excluirfaixasdatabela(Connection& conexao, const QString& tabela, const QDa
         w.setParam("c01", competencia);
         w.setParam("c02", faixa);
         w.exec();
+        marcartabeladigitada(conexao, tabela, competencia);
     });
 }
 
@@ -44,6 +53,7 @@ void gravarfaixadatabela(Connection& conexao, const QString& tabela, const Recor
     if (!lido.isEmpty()) {
         updateRecord(conexao, tabela, campos, mac + "=:" + mac + " and " + fxa + "=:" + fxa, lido, digitado,
                      chave);
+        marcartabeladigitada(conexao, tabela, competencia);
         return;
     }
     Dataset w(conexao);
@@ -52,9 +62,11 @@ void gravarfaixadatabela(Connection& conexao, const QString& tabela, const Recor
     w.setParam(vin, Money());
     chave(w);
     w.exec();
+    marcartabeladigitada(conexao, tabela, competencia);
 }
 
-void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas) {
+void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas,
+                        const QString& parte) {
     runWrite(conexao, [&] {
         Dataset q(conexao);
         q.setSql("select indmac from ime where indmac=:mac");
@@ -82,5 +94,6 @@ void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QLi
             if (existe && c.conferir) w.setParam("l_" + c.nome, c.lido);
         }
         if (w.exec() == 0) throw RowChanged();
+        if (!parte.isEmpty()) marcartabeladigitada(conexao, parte, competencia);
     });
 }

@@ -7,10 +7,15 @@
 
 // Over a legal band table whose columns carry its name as prefix ("irf": irfmac, irffxa ...).
 
+// Marks a part of the competence's legal tables (referencelists::parte) as typed in its registry, so
+// that a later load of the public lists leaves it as typed. Run inside the save's write transaction.
+void marcartabeladigitada(Connection& conexao, const QString& parte, const QDate& competencia);
+
 // The month's highest band number (0 when there is none). Throws DatabaseError.
 int ultimafaixadatabela(Connection& conexao, const QString& tabela, const QDate& competencia);
 
-// Deletes the band and every band above it and commits; on failure rolls back and throws.
+// Deletes the band and every band above it and commits (the month's table is then the user's); on
+// failure rolls back and throws.
 void excluirfaixasdatabela(Connection& conexao, const QString& tabela, const QDate& competencia, int faixa);
 
 // The fields of a band's editors, by the band forms' widget names: "De" (`vinicial`, only shown), "Até"
@@ -18,7 +23,7 @@ void excluirfaixasdatabela(Connection& conexao, const QString& tabela, const QDa
 // deduction (`vdeducao`).
 RecordFields camposdafaixa(const QString& tabela, const QString& rotulopercentual, bool deducao);
 
-// Writes a band of the month as typed: a band not read before (`lido` empty) is inserted with start 0;
+// Writes a band of the month as typed (the month's table is then the user's): a band not read before (`lido` empty) is inserted with start 0;
 // a band read before is updated over the row as read, only in the columns typed differently
 // (RowChanged when another user changed or deleted it meanwhile: nothing written). `ajustar` binds
 // again a value stored otherwise than typed. Run inside the save's write transaction; throws
@@ -35,8 +40,9 @@ struct ColunaDoMes {
     bool conferir = true;
 };
 
-// Writes these columns of the month's `ime` row and commits: inserts the row when the month has none;
+// Writes these columns of the month's `ime` row and commits (`parte`, when given, is marked typed): inserts the row when the month has none;
 // otherwise changes it only where the checked columns still hold what the window showed, else throws
 // RowChanged (another user saved the month meanwhile) and writes nothing. Other columns of the row stay.
 // On failure rolls back and throws DatabaseError.
-void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas);
+void gravarcolunasdomes(Connection& conexao, const QDate& competencia, const QList<ColunaDoMes>& colunas,
+                        const QString& parte = {});

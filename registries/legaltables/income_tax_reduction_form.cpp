@@ -1,10 +1,12 @@
 #include "registries/legaltables/income_tax_reduction_form.h"
 
+#include "db/creator/reference_lists.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/connection.h"
 #include "frame/data/data_grid.h"
 #include "frame/services/messages.h"
+#include "registries/legaltables/band_table.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -47,6 +49,7 @@ void gravarreducaoirf(Connection& conexao, const RecordValues& valores) {
         q.setParam(c, valores.amount(c));
     q.setParam("irrfat", fatordareducao(valores.text("irrfat")));
     q.exec();
+    marcartabeladigitada(conexao, referencelists::parte::reducao, d);
 }
 
 Tfcadirr::Tfcadirr(QWidget* parent)

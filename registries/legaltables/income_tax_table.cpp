@@ -2,6 +2,7 @@
 
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+#include "db/creator/reference_lists.h"
 #include "registries/legaltables/band_table.h"
 
 int ultimafaixairf(Connection& conexao, const QDate& competencia) {
@@ -45,5 +46,6 @@ void gravarcomplementoirf(Connection& conexao, const QDate& competencia, const C
     gravarcolunasdomes(conexao, competencia,
                        {{"indmir", lido.indmir, c.indmir},
                         {"indirf", lido.indirf, c.indirf},
-                        {"indvad", Money(), Money(), false}});
+                        {"indvad", Money(), Money(), false}},
+                       lido.indirf != c.indirf ? referencelists::parte::complementoirrf : QString());
 }

@@ -2,6 +2,7 @@
 
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+#include "db/creator/reference_lists.h"
 #include "registries/legaltables/band_table.h"
 
 namespace {
@@ -84,5 +85,10 @@ void gravarcomplementoinss(Connection& conexao, const QDate& competencia, const 
                         {"indqt1", lido.indqt1, c.indqt1},
                         {"indsf2", lido.indsf2, c.indsf2},
                         {"indqt2", lido.indqt2, c.indqt2},
-                        {"indmin", lido.indmin, c.indmin}});
+                        {"indmin", lido.indmin, c.indmin}},
+                       // A family allowance typed otherwise than the loaded one is the user's.
+                       lido.indsf1 != c.indsf1 || lido.indqt1 != c.indqt1 || lido.indsf2 != c.indsf2 ||
+                               lido.indqt2 != c.indqt2
+                           ? referencelists::parte::salariofamilia
+                           : QString());
 }

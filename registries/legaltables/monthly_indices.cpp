@@ -1,6 +1,8 @@
 #include "registries/legaltables/monthly_indices.h"
 
+#include "db/creator/reference_lists.h"
 #include "frame/data/dataset.h"
+#include "registries/legaltables/band_table.h"
 #include "frame/routines/date_routines.h"
 
 #include <algorithm>
@@ -113,8 +115,15 @@ void gravarindicesmensais(Connection& conexao, const QDate& competencia, const R
         q.setParam("indmea", digitado.text("mensagem1").toUpper().left(40));
         q.setParam("indmeb", digitado.text("mensagem2").toUpper().left(40));
     };
+    // A minimum wage typed otherwise than the one read is the user's; the other indices are not loaded.
+    const Money lidosalario = lido.isEmpty() ? Money() : lido.shown.amount("salariominimo");
+    const auto marcar = [&] {
+        if (digitado.amount("salariominimo") != lidosalario)
+            marcartabeladigitada(conexao, referencelists::parte::salariominimo, competencia);
+    };
     if (!lido.isEmpty()) {
         updateRecord(conexao, "ime", camposindicesmensais(), "indmac=:indmac", lido, digitado, ajustar);
+        marcar();
         return;
     }
     Dataset q(conexao);
@@ -122,4 +131,5 @@ void gravarindicesmensais(Connection& conexao, const QDate& competencia, const R
     bindRecord(q, camposindicesmensais(), digitado);
     ajustar(q);
     q.exec();
+    marcar();
 }

@@ -708,7 +708,8 @@ void Tfcadtrab::pesquisacadastro(const QString& palavra) {
         pesquisa.Caption = "  Pesquisa Países";
         pesquisa.Focus = "nome";
         colunas({{"nome", "Países", 300}});
-        pesquisa.setSql("select codtot, codigo, codeso, nome, antigo, nacion from paises where codigo>0");
+        // The table holds no codtot or antigo column, which the look-up never read.
+        pesquisa.setSql("select codigo, codeso, nome, nacion from paises where codigo>0");
     } else if (palavra == "funcao") {
         pesquisa.Caption = "  Pesquisa Funções (Estatutários)";
         pesquisa.Focus = "fncnom";

@@ -245,9 +245,10 @@ TEST(DatabaseCreatorReplace, AKilledBuildLeavesTheDatabaseInPlace) {
     EXPECT_EQ(readFile(banco), "o banco que estava aqui");
 
     MunicipalityFolder f;
+    writeFile(f.list(), "codigo_ibge,nome\n3550308,SAO PAULO\n");
     QProcess again;
     again.setProcessEnvironment(travas(travasdanova));
-    again.start(creator, {"--scripts", f.dir.filePath("sql"), "--replace", banco});
+    again.start(creator, {"--scripts", f.dir.filePath("sql"), "--reference", f.list(), "--replace", banco});
     ASSERT_TRUE(again.waitForFinished(120000));
     EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
     EXPECT_NE(readFile(banco), "o banco que estava aqui");

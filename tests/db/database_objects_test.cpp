@@ -160,8 +160,9 @@ TEST(NewDatabase, HoldsOnlyTheSupervisorUser) {
                   "alterarfuncionario || excluirfuncionario || desligarfuncionario || '|' || ativo "
                   "from usuarios where usu_id > 1"),
         "SUPERVISOR|2|11111|1");
+    // The municipalities are among the public lists a new database is born with (reference_lists_test).
     for (const char* table :
-         {"mes", "empreg", "emp", "fun", "cmu", "ajustes", "audmod", "auditoria", "aem"})
+         {"mes", "empreg", "emp", "fun", "ajustes", "audmod", "auditoria", "aem"})
         EXPECT_EQ(db.scalar(QString("select count(*) from %1").arg(table)), "0") << table;
     // Pay items: only the template employer's copy of the system items.
     EXPECT_EQ(db.scalar("select count(*) from pro where empreg<>0"), "0");

@@ -159,6 +159,7 @@ TEST(RegistrationKeysTest, TwoWorkstationsAddingTheNextBandMakeOne) {
         {"irf", gravarfaixairf, "Faixa da Tabela de I.R.F. Já Cadastrada na Competência, Recarregue a Tabela"},
     };
     TempDatabase db;
+    db.clearLegalTables();
     const QDate competencia(2025, 3, 1);
     for (const Tabela& t : tabelas) {
         for (int vez = 0; vez < 5; ++vez) {

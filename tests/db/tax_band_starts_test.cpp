@@ -5,6 +5,7 @@
 // The forms write 0 into the start of a new band; the database keeps it one cent above the band below.
 TEST(TaxBands, EachBandStartsOneCentAboveTheLimitOfTheBandBelow) {
     TempDatabase db;
+    db.clearLegalTables();
     const struct {
         const char* table;
         const char* prefix;

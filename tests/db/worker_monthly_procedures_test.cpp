@@ -276,7 +276,7 @@ TEST_F(WorkerMonthly, SnapshotTakesUnionSettingsAndDependantCounts) {
     db.exec("insert into sin (sinemp, sincod, sinnom, sinres, sincom, sinpms, sindis) "
             "values (1, 3, 'SIND COMERCIO', 0, 6, 1.5, 5)");
     worker(1, 1, "JOSE DA SILVA", "2200", 0, "funsin", "3");
-    db.exec("insert into ime (indmac, indirf) values ('2024-01-01', 189.59)");
+    db.exec("update or insert into ime (indmac, indirf) values ('2024-01-01', 189.59) matching (indmac)");
     const char* dependants[] = {
         // number, birth, relationship, condition, income tax, family allowance, active
         "1, '2012-05-10', 1, 0, 1, 1, 1", // child of 11: both

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-void cadastrarempregadorcomtabelas2025(const TempDatabase& db) {
+void cadastrarempregador(const TempDatabase& db) {
     Employer(1).name("ALFA INDUSTRIA LTDA").registration("11222333").insert(db);
     Establishment(1, 1).name("ALFA INDUSTRIA MATRIZ").cnpj("11222333000181").insert(db);
     QStringList cols;
@@ -14,6 +14,11 @@ void cadastrarempregadorcomtabelas2025(const TempDatabase& db) {
                                 .split(','))
         if (c != "EMPREG") cols << c;
     db.exec(QString("insert into pro (empreg, %1) select 1, %1 from pro where empreg=0").arg(cols.join(',')));
+}
+
+void cadastrarempregadorcomtabelas2025(const TempDatabase& db) {
+    cadastrarempregador(db);
+    db.clearLegalTables();
     const char* ins[][3] = {
         {"1", "1518.00", "7.5"}, {"2", "2793.88", "9"}, {"3", "4190.83", "12"}, {"4", "8157.41", "14"}};
     for (auto& b : ins)

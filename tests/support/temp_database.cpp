@@ -54,5 +54,20 @@ QString TempDatabase::scalar(const QString& sql) const {
     return value;
 }
 
+void TempDatabase::clearLegalTables() const {
+    withConnection(settings(), [&](Connection& c) {
+        c.ensureTransaction();
+        QSqlQuery q(c.database());
+        for (const char* sql : {"delete from ins", "delete from irf", "delete from ime"})
+            if (!q.exec(sql)) {
+                const QString err = q.lastError().text();
+                c.rollback();
+                throw DatabaseError(err);
+            }
+        q.finish();
+        c.commit();
+    });
+}
+
 QString sourcePath(const QString& relative) { return QStringLiteral(REMVARA_SOURCE_DIR "/") + relative; }
 QString sharedPath(const QString& relative) { return QStringLiteral(REMVARA_SHARED_DIR "/") + relative; }

@@ -6,8 +6,9 @@
 
 #include <memory>
 
-// A fresh payroll database for one test: a copy of the template that the build made from db/sql,
-// in a temporary folder that disappears with the object.
+// A fresh payroll database for one test: a copy of the template that the build made from db/sql and
+// the public reference lists (legal tables since 2020, CBO, CNAE, countries, states, termination
+// reasons, municipalities), in a temporary folder that disappears with the object.
 class TempDatabase {
 public:
     TempDatabase();
@@ -19,6 +20,10 @@ public:
     void exec(const QString& sql) const;
     // First column of the first row of a query, as text ("" when there is no row).
     QString scalar(const QString& sql) const;
+
+    // Deletes the INSS and income-tax bands and the monthly indices the template was born with (the
+    // public lists), for a test that builds its own tables and must find no other in force.
+    void clearLegalTables() const;
 
 private:
     QTemporaryDir dir_;

@@ -47,3 +47,19 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- A part of a competence's legal tables typed in its registry (table tabeladigitada), marked by the save
+-- after it wrote the table: a mark another workstation made meanwhile is the same mark.
+SET TERM ^ ;
+
+CREATE OR ALTER PROCEDURE sp_marcartabeladigitada (tabela VARCHAR(10), competencia DATE)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM tabeladigitada WHERE tabela = :tabela AND competencia = :competencia)) THEN
+    INSERT INTO tabeladigitada (tabela, competencia) VALUES (:tabela, :competencia);
+  WHEN SQLCODE -803 DO
+  BEGIN
+  END
+END^
+
+SET TERM ; ^

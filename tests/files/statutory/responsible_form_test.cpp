@@ -97,6 +97,7 @@ struct ResponsavelTest : ::testing::Test {
         Employer(2).name("BETA").insert(db);
         Establishment(1, 10).name("ALFA MATRIZ").kind(0).insert(db);
         Establishment(2, 20).name("BETA OBRA").kind(1).insert(db);
+        db.exec("delete from cmu"); // a list of one municipality, not the IBGE list the template holds
         db.exec("insert into cmu (cmucod, cmunom, cmuest) values (4106902, 'CURITIBA', 'PR')");
         dm = &tdm;
         dm->zco.open(db.settings());

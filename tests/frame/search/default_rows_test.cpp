@@ -74,8 +74,10 @@ TEST_F(DefaultRowsTest, OtherFocusColumnsCreateNothing) {
     TPesquisaZ pesquisa(dm->zco);
     pesquisacadastro(pesquisa, "municipio");
     pesquisa.executaSQL();
+    // The template holds the IBGE list: the command adds no row to it.
+    const QString antes = db.scalar("select count(*) from cmu");
     cadastropadraoClick(pesquisa);
-    EXPECT_EQ(db.scalar("select count(*) from cmu"), "0");
+    EXPECT_EQ(db.scalar("select count(*) from cmu"), antes);
 }
 
 TEST_F(DefaultRowsTest, DefaultCostCentrePlanTakesTheNextFreeCode) {

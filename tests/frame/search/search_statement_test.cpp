@@ -57,8 +57,8 @@ TEST_F(SearchStatementTest, TypedTextIsBoundNeverPastedAndAQuoteIsHarmless) {
 TEST_F(SearchStatementTest, FiltersNumericAliasedAndSharedColumns) {
     db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 12, 'ANALISTA', '252')");
     db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 30, 'CAIXA', '421')");
-    db.exec("insert into uf (codigo, nome) values (25, 'SP')");
-    db.exec("insert into uf (codigo, nome) values (11, 'MG')");
+    db.exec("update or insert into uf (codigo, nome) values (25, 'SP') matching (codigo)");
+    db.exec("update or insert into uf (codigo, nome) values (11, 'MG') matching (codigo)");
     db.exec("insert into vara (codigo, nome, cidade, uf) values (1, 'VARA SP', 'SAO PAULO', 25)");
     db.exec("insert into vara (codigo, nome, cidade, uf) values (2, 'VARA MG', 'BH', 11)");
     // "nome" is in both joined tables, "estado" is an alias: both filter the listed column.

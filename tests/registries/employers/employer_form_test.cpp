@@ -326,7 +326,7 @@ TEST_F(EmployerForm, TheExemptionPanelsAreBuiltFromTheirFieldTables) {
 
 TEST_F(EmployerForm, PublicBodyDataIsSavedWithF4OnTheThirdTab) {
     inserirEmpregador(5, "ORGAO");
-    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+    db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP') matching (cmucod)");
     atual().codigoselecionado = 5;
     Tfcadempreg f;
     f.show();

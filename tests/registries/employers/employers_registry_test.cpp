@@ -302,7 +302,7 @@ TEST_F(EmployersRegistry, CertificatesBelongToTheEmployerTheyAreSavedFor) {
 // ---- public-body data ---------------------------------------------------------------------------
 
 TEST_F(EmployersRegistry, PublicBodyDataReachesTheEmployerStoredByItsRoot) {
-    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+    db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP') matching (cmucod)");
     Employer(5).name("A").registration("11222333").set("empcgc", "11222333000181").insert(db);
     // The tab's fields as typed; the checks read them as the form does.
     RecordValues v;

@@ -45,7 +45,7 @@ struct EstablishmentFormTest : ::testing::Test {
         Employer(1).name("ALFA INDUSTRIA").registration("12345678000195").costCentres(3).insert(db);
         Employer(2).name("BETA").registration("11222333000181").insert(db);
         db.exec("insert into cc0 (cc0cod, cc0nom) values (3, 'PLANO PADRAO')");
-        db.exec("insert into cna (cnacod, cnanom) values ('4711302', 'COMERCIO VAREJISTA')");
+        db.exec("update or insert into cna (cnacod, cnanom) values ('4711302', 'COMERCIO VAREJISTA') matching (cnacod)");
         db.exec("delete from pro where empreg=0"); // a small template of our own instead of the catalogue
         for (int cod : {1, 9, 5001})
             db.exec(QString("insert into pro (empreg, procod, pronom) values (0, %1, 'ITEM %1')").arg(cod));
@@ -674,7 +674,7 @@ TEST_F(EstablishmentFormTest, PostalCodeLookUpFillsTheAddressOfEitherTabCutToThe
     LocalHttpServer servidor(200, enderecoLongo);
     const QString url = servidor.url();
     definirbuscacep([url](const QString& cep) { return ClienteCep(url, 2).buscarPorCep(cep); });
-    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (5107107, 'SAO JOSE DOS QUATRO MARCOS', 'MT')");
+    db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (5107107, 'SAO JOSE DOS QUATRO MARCOS', 'MT') matching (cmucod)");
     existente(10, "PR");
     Tfcadestab f;
     abrir(f, 10);

@@ -20,7 +20,7 @@ protected:
         RegistryFormTest::SetUp();
         db.exec("insert into lotacoes (lotcod, lotnom) values ('02', 'OBRA DE CONSTRUCAO CIVIL')");
         db.exec("insert into lograd (codigo, descricao, resumo) values ('1', 'AVENIDA', 'AV')");
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3548500, 'SANTOS', 'SP')");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3548500, 'SANTOS', 'SP') matching (cmucod)");
     }
     std::unique_ptr<Tfcadlotacao> editor(int codigo) {
         atual().codigoselecionado = codigo;

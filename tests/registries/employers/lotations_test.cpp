@@ -216,7 +216,7 @@ TEST_F(Lotations, ListMasksTheNumberByItsKindAndNamesTheKindOfLotation) {
 
 TEST_F(Lotations, LoadingShowsTheStreetKindAndTheMunicipality) {
     db.exec("insert into lograd (codigo, descricao, resumo) values ('1', 'AVENIDA', 'AV')");
-    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3548500, 'SANTOS', 'SP')");
+    db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3548500, 'SANTOS', 'SP') matching (cmucod)");
     Lotacao l = lotacaoCompleta();
     l.tplograd = "AV";
     l.codmunic = "3548500";

@@ -13,7 +13,7 @@ class ProcessForms : public RegistryFormTest {
 protected:
     void SetUp() override {
         RegistryFormTest::SetUp();
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP') matching (cmucod)");
     }
     std::unique_ptr<Tfcadpaj> editor(int codigo) {
         atual().codigoselecionado = codigo;

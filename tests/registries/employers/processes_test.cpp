@@ -43,7 +43,7 @@ class Processes : public ToolsTest {
 protected:
     void SetUp() override {
         ToolsTest::SetUp();
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP') matching (cmucod)");
     }
     std::unique_ptr<Dataset> lista() {
         auto q = std::make_unique<Dataset>(tdm.zco);

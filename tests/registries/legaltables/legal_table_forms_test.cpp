@@ -20,6 +20,7 @@ class LegalTableForms : public ToolsTest {
 protected:
     void SetUp() override {
         ToolsTest::SetUp();
+        db.clearLegalTables();
         atual().competenciaatual = QDate(2024, 3, 1);
         for (auto [faixa, limite, taxa] : {std::tuple{1, "1412.00", "7.5"},
                                            {2, "2666.68", "9"},

@@ -17,6 +17,7 @@ class LegalTables : public ToolsTest {
 protected:
     void SetUp() override {
         ToolsTest::SetUp();
+        db.clearLegalTables();
         atual().competenciaatual = marco;
     }
     void faixasinss(const QDate& mes, int n) {

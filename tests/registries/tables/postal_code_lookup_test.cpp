@@ -105,8 +105,8 @@ struct CepTabelaTest : ::testing::Test {
     ScriptedMessages msgs;
 
     void SetUp() override {
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (4106902, 'CURITIBA', 'PR')");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP') matching (cmucod)");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (4106902, 'CURITIBA', 'PR') matching (cmucod)");
         db.exec("insert into cep (logradouro, municipio) values ('ANTERIOR', 'ANTIGA')");
         dm = &tdm;
         dm->zco.open(db.settings());

@@ -680,7 +680,7 @@ TEST_F(WorkerForm, PostalCodesFillTheirOwnAddress) {
              R"(Primavera","tipo_logradouro":"Avenida","logradouro":"Marechal Cândido Rondon Esquina Principal"})");
     const QString url = servidor.url();
     definirbuscacep([url](const QString& cep) { return ClienteCep(url, 2).buscarPorCep(cep); });
-    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (5107107, 'SAO JOSE DOS QUATRO MARCOS', 'MT')");
+    db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (5107107, 'SAO JOSE DOS QUATRO MARCOS', 'MT') matching (cmucod)");
     antigo(7);
     auto f = editor(7);
     f->definirtexto("funcpm", "SALA 2");

@@ -87,6 +87,7 @@ TEST_F(BankForms, AFailedSaveRollsBackAndShowsTheErrorWindow) {
 }
 
 TEST_F(BankForms, TheMunicipalityChecks) {
+    db.exec("delete from cmu"); // the registry starts empty, without the IBGE list the template holds
     auto f = abrir<Tfcadcmu>();
     f->inserirClick();
     f->gravarClick();

@@ -178,7 +178,7 @@ protected:
     void SetUp() override {
         CostCentres::SetUp();
         Establishment(1, 21).costCentres(7).set("empcpg", "2100").set("empcte", "0115").set("empcfp", "515").insert(db);
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO DA CAPITAL DO ESTADO', 'SP')");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO DA CAPITAL DO ESTADO', 'SP') matching (cmucod)");
     }
     Conta tomador(int tipo) const {
         Conta c;

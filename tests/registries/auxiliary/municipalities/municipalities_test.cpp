@@ -27,7 +27,7 @@ TEST_F(Municipalities, AnExistingCodeIsReplaced) {
 
 TEST_F(Municipalities, ThePostalCodeAnswerFindsAnAccentedName) {
     // The IBGE list keeps the accents; the service's answer loses them on the way in.
-    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SÃO PAULO', 'SP')");
+    db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SÃO PAULO', 'SP') matching (cmucod)");
     EnderecoCep e;
     e.logradouro = "Paulista";
     e.municipio = "São Paulo";

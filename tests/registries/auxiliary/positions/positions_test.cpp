@@ -34,7 +34,7 @@ protected:
 
 // A CBO missing from the catalogue asks, No being the default: No writes nothing, Yes saves.
 TEST_F(Positions, AnUnknownCboAsksBeforeSaving) {
-    db.exec("insert into cbo (codigo, cbocod, cbocro, cbonom) values ('252105', '2521', '05', 'ADMINISTRADOR')");
+    db.exec("update or insert into cbo (codigo, cbocod, cbocro, cbonom) values ('252105', '2521', '05', 'ADMINISTRADOR') matching (codigo)");
     auto f = registro();
     novo(*f, 0, "999999", "analista");
     mensagens.answerNo();

@@ -212,7 +212,7 @@ TEST_F(ProvisionWorkbenchTest, CommandsFollowTheListInUseAndEscWalksBack) {
 // On show the competence's indices and the establishment are opened, and closed with the form; a title
 // click orders the worker list by that column (BRUNO, admitted first, comes first by "Admissão").
 TEST_F(ProvisionWorkbenchTest, ShowOpensTheMonthsIndicesAndATitleClickSortsTheWorkers) {
-    db.exec("insert into ime (indmac) values ('2025-06-01')");
+    db.exec("update or insert into ime (indmac) values ('2025-06-01') matching (indmac)");
     funcionario(2, "BRUNO", "2000.00", QDate(2024, 1, 15));
     mensal(2, "BRUNO", junho, 0, 0, 0, "1.001", 2, "2024-01-15");
     Tfrelprov form;

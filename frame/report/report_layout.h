@@ -94,6 +94,11 @@ public:
     BandKind kind;
     qreal height;
     RowTest visibleWhen; // hidden for the rows where it answers false
+    // A band that prints rows of several kinds (the sheets' tables of printed lines, each row filling only
+    // its own kind's texts) leaves out the texts that come out empty: they would draw nothing, and a sheet
+    // of thousands of workers would hold millions of them. Elsewhere an empty text keeps its place, which
+    // the text exports (spreadsheet columns, rich-text tabs) go by.
+    bool omitEmptyTexts = false;
     std::deque<ReportElement> elements;
 
     bool isEmpty() const { return height <= 0 && elements.empty(); }

@@ -14,5 +14,8 @@ void buildCalculatedPayroll(const TempDatabase& db, int workers);
 
 // The process's peak resident memory so far, in MB.
 double peakMemoryMb();
+// The process's resident memory now, and the heap's bytes in use, in MB.
+double currentMemoryMb();
+double heapInUseMb();
 // Seconds of the steady clock.
 double nowSeconds();

@@ -89,6 +89,9 @@ void measure(const char* name, ReportLayout& layout, const QString& folder, int 
     double t0 = nowSeconds();
     const ReportDocument d = renderReport(layout);
     const double render = nowSeconds() - t0;
+    if (qEnvironmentVariableIsSet("BENCH_MEMORY"))
+        std::printf("  [memória] depois da montagem: pico %.0f MB, atual %.0f MB, heap em uso %.0f MB\n", peakMemoryMb(),
+                    currentMemoryMb(), heapInUseMb());
     size_t ops = 0, texts = 0;
     for (const RenderedPage& p : d.pages) {
         ops += p.ops.size();
@@ -105,6 +108,10 @@ void measure(const char* name, ReportLayout& layout, const QString& folder, int 
         barePainterPdf(d, floor);
         bare = std::min(bare, nowSeconds() - t0);
     }
+    const double memoryPeak = peakMemoryMb();
+    if (qEnvironmentVariableIsSet("BENCH_MEMORY"))
+        std::printf("  [memória] depois dos PDFs: pico %.0f MB, atual %.0f MB, heap em uso %.0f MB\n", peakMemoryMb(),
+                    currentMemoryMb(), heapInUseMb());
     const qint64 pdfSize = QFileInfo(report).size(), bareSize = QFileInfo(floor).size();
     const QByteArray reportText = pdfText(report), floorText = pdfText(floor);
     std::printf("%s: %d páginas, %zu operações de desenho (%zu textos)\n", name, d.pageCount(), ops, texts);
@@ -114,7 +121,7 @@ void measure(const char* name, ReportLayout& layout, const QString& folder, int 
                 pdf, megabytes(pdfSize), bare, megabytes(bareSize), pdf / bare, double(pdfSize) / double(bareSize));
     std::printf("  texto lido dos dois PDFs (pdftotext): %s (%lld caracteres)\n",
                 reportText == floorText ? "igual" : "DIFERENTE", (long long)reportText.size());
-    std::printf("  memória de pico do processo: %.0f MB (antes do relatório: %.0f MB)\n", peakMemoryMb(),
+    std::printf("  memória de pico do processo até o PDF: %.0f MB (antes do relatório: %.0f MB)\n", memoryPeak,
                 memoryBefore);
     std::fflush(stdout);
 }

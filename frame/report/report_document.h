@@ -24,17 +24,18 @@ struct DrawOp {
     // A text laid for a dot-matrix printer: whether it prints expanded (double width) and its pitch in
     // characters per inch (10, 12 or 17; 0 for the texts of the banded layouts).
     bool expanded = false;
-    int pitch = 0;
     SystemInfoKind info = SystemInfoKind::PageNumber;
-    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     BandKind band = BandKind::Detail;
+    quint8 pitch = 0;
+    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int bandSerial = 0; // band occurrences in document order
-    QRectF rect;        // page pixels
+    // The members are packed: a sheet of thousands of workers holds some million operations.
+    float penWidth = 1;
+    QRectF rect; // page pixels
     QLineF line;
     QString text; // for page and last-page numbers: the prefix
     QFont font;
     QColor color = Qt::black;
-    qreal penWidth = 1;
     QImage image;
     QString rawValue; // the value before its display format
 };

@@ -238,7 +238,7 @@ private:
             op.rect = e.rect.translated(origin);
             op.font = e.font;
             op.color = e.color;
-            op.penWidth = e.penWidth;
+            op.penWidth = float(e.penWidth);
             switch (e.kind) {
             case ElementKind::Line:
                 op.kind = DrawOp::Line;
@@ -327,7 +327,7 @@ QByteArray ReportDocument::toPageStream() const {
         out << quint32(page.ops.size());
         for (const DrawOp& op : page.ops)
             out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info)
-                << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << op.penWidth
+                << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << qreal(op.penWidth)
                 << op.image << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric
                 << qint32(op.pitch) << op.expanded;
     }
@@ -352,10 +352,12 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         for (quint32 i = 0; i < opCount && in.status() == QDataStream::Ok; ++i) {
             DrawOp op;
             qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0, pitch = 0;
+            qreal penWidth = 1;
             in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
-                alignment >> op.wordWrap >> op.clip >> op.penWidth >> op.image >> band >> serial >>
+                alignment >> op.wordWrap >> op.clip >> penWidth >> op.image >> band >> serial >>
                 op.rawValue >> op.numeric >> pitch >> op.expanded;
-            op.pitch = pitch;
+            op.pitch = quint8(pitch);
+            op.penWidth = float(penWidth);
             op.kind = DrawOp::Kind(kind);
             op.info = SystemInfoKind(info);
             op.alignment = alignment;

@@ -16,7 +16,7 @@
 // A banded layout: a page with bands of elements, laid out over data sources. All measures are pixels
 // at 96 dpi; element rectangles are relative to their band.
 
-enum class BandKind {
+enum class BandKind : quint8 {
     PageHeader,
     ColumnHeader,
     GroupHeader,
@@ -27,7 +27,7 @@ enum class BandKind {
     PageFooter
 };
 enum class ElementKind { Label, DataText, SystemInfo, Line, Box, Image, Memo };
-enum class SystemInfoKind { PageNumber, LastPageNumber, Date, Time };
+enum class SystemInfoKind : quint8 { PageNumber, LastPageNumber, Date, Time };
 enum class Aggregate { None, Sum, Count };
 
 using RowText = std::function<QString(const ReportRow&)>;

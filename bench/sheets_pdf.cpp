@@ -3,7 +3,8 @@
 // report layer's work. Prints the figures, their ratios, the peak memory and whether both PDFs read back
 // (pdftotext) to the same text; it decides nothing.
 //   bench_sheets [WORKERS] [--database FILE]
-// --database keeps the calculated payroll in FILE for the next runs (built when missing).
+// --database keeps the calculated payroll in FILE for the next runs (built when missing); BENCH_MEMORY=1
+// also prints the memory after the pages are laid out and after the PDFs.
 #include "bench/sheets_data.h"
 
 #include "frame/app/main_data_module.h"

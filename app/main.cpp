@@ -1,13 +1,9 @@
-#include "app/menu_modules.h"
+#include "app/program_start.h"
 #include "cmake/sanitizer_options.h"
 #include "frame/app/main_window.h"
 #include "frame/core/database_engine.h"
 #include "frame/core/end_signals.h"
 #include "frame/core/ini_file.h"
-#include "frame/report/report_mailing.h"
-#include "frame/services/translations.h"
-#include "frame/users/authorization_boxes.h"
-#include "frame/users/form_look.h"
 
 #include <QApplication>
 
@@ -16,13 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Remvara");
-    // No display name: the platform would add it to every window's caption, which is the form's own text.
-    instalarTraducoes(app);
-    substituirFontesDasJanelas();
-    registrarModulosDoMenu();
-    ligarEnvioDeRelatorios();
-    instalarautorizacaoeventoexclusivo();
+    prepararPrograma(app);
 
     Tfprincip janela;
     instalarsinaisdesaida([&janela](int) { janela.encerrarPorSinal(); });

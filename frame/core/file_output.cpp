@@ -86,10 +86,30 @@ void FileOutput::setPermissions(QFileDevice::Permissions permissions) {
     if (::fchmod(fd_, modeOf(permissions)) != 0) fail(errno);
 }
 
-void FileOutput::write(const QByteArray& bytes) {
+void FileOutput::write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
+
+void FileOutput::write(const char* data, qsizetype size) {
     if (fd_ < 0) fail(EBADF);
-    buffer_ += bytes;
+    buffer_.append(data, size);
     if (buffer_.size() >= bufferSize) writeBuffer();
+}
+
+FileOutputDevice::FileOutputDevice(FileOutput& output) : output_(output) { open(QIODevice::WriteOnly); }
+
+qint64 FileOutputDevice::writeData(const char* data, qint64 size) {
+    if (error_) return -1;
+    try {
+        output_.write(data, qsizetype(size));
+    } catch (const FileOutputError& e) {
+        error_ = e;
+        setErrorString(e.message());
+        return -1;
+    }
+    return size;
+}
+
+void FileOutputDevice::throwIfFailed() const {
+    if (error_) throw *error_;
 }
 
 void FileOutput::writeBuffer() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
 #include <QFileDevice>
+#include <QIODevice>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 // Why a file could not be written: "Não foi possível gravar o arquivo <path>: <reason>".
@@ -29,6 +31,7 @@ public:
     // Permissions of the file as it will be written (before any byte reaches the disk).
     void setPermissions(QFileDevice::Permissions permissions); // throws FileOutputError
     void write(const QByteArray& bytes);                       // throws FileOutputError
+    void write(const char* data, qsizetype size);              // throws FileOutputError
     // Writes what is left, flushes it to the disk, closes and renames the temporary file to the target;
     // throws FileOutputError.
     void commit();
@@ -43,6 +46,24 @@ private:
     QByteArray temporary_; // the temporary file beside it
     QByteArray buffer_;
     int fd_ = -1;
+};
+
+// A FileOutput as a write-only sequential device, for the writers that take a QIODevice (QPdfWriter): the
+// bytes go straight to the file as they are written. The first failed write ends the writing: the device
+// refuses every later byte and throwIfFailed() throws its reason.
+class FileOutputDevice : public QIODevice {
+public:
+    explicit FileOutputDevice(FileOutput& output);
+    bool isSequential() const override { return true; }
+    void throwIfFailed() const; // throws FileOutputError
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    FileOutput& output_;
+    std::optional<FileOutputError> error_;
 };
 
 // The whole file at once, all or nothing; throws FileOutputError.

@@ -223,22 +223,18 @@ class PdfFilter : public ExportFilter {
 public:
     QString displayName() const override { return "Documento PDF"; }
     QString extension() const override { return ".pdf"; }
+    // A range keeps the page numbers of the whole report.
     QByteArray write(const ReportDocument& d, int first, int last) const override {
-        auto [from, to] = pageRange(d, first, last);
-        if (from == 0 && to == d.pageCount() - 1) return reportPdf(d);
-        // A range keeps the page numbers of the whole report.
-        ReportDocument part = d;
-        part.pages.clear();
-        for (int p = from; p <= to; ++p) {
-            RenderedPage page = d.pages[size_t(p)];
-            for (DrawOp& op : page.ops)
-                if (op.pageInfo) {
-                    op.text = d.textOf(op, p);
-                    op.pageInfo = false;
-                }
-            part.pages.push_back(std::move(page));
-        }
-        return reportPdf(part);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        writeReportPdf(d, buffer, first, last);
+        return bytes;
+    }
+    void writeTo(FileOutput& output, const ReportDocument& d, int first, int last) const override {
+        FileOutputDevice device(output);
+        writeReportPdf(d, device, first, last);
+        device.throwIfFailed();
     }
 };
 
@@ -559,13 +555,18 @@ const ExportFilter* findExportFilter(const QString& extensionOrPath) {
     return nullptr;
 }
 
+void ExportFilter::writeTo(FileOutput& output, const ReportDocument& document, int first, int last) const {
+    output.write(write(document, first, last));
+}
+
 void exportReport(const ReportDocument& document, const QString& path, const ExportFilter* filter, int first,
                   int last) {
     if (!filter) filter = findExportFilter(QFileInfo(path).suffix());
     if (!filter) throw ReportExportError("Formato de arquivo não suportado: " + QFileInfo(path).fileName());
-    const QByteArray bytes = filter->write(document, first, last);
     try {
-        writeFileAtomically(path, bytes);
+        FileOutput output(path);
+        filter->writeTo(output, document, first, last);
+        output.commit();
     } catch (const FileOutputError& e) {
         throw ReportExportError(e.message());
     }

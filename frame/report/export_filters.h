@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+class FileOutput;
+
 // The save formats of the preview. Each filter turns pages into the bytes of a file; the files are
 // written under a temporary name and renamed when complete.
 class ExportFilter {
@@ -20,6 +22,9 @@ public:
     virtual bool available() const { return true; }
     // Pages first..last, 1-based and inclusive (0 for all).
     virtual QByteArray write(const ReportDocument& document, int first = 0, int last = 0) const = 0;
+    // The same pages into a file being written; the formats that can write as they go (PDF, page by page)
+    // do so instead of holding the whole file. Throws FileOutputError, ReportExportError.
+    virtual void writeTo(FileOutput& output, const ReportDocument& document, int first = 0, int last = 0) const;
 };
 
 class ReportExportError : public std::runtime_error {

@@ -5,10 +5,10 @@
 TableSource::TableSource(QStringList columns) : columns_(std::move(columns)) {}
 
 void TableSource::addRow(const QStringList& values) {
-    QStringList row = values.mid(0, columns_.size());
-    while (row.size() < columns_.size())
-        row << QString();
-    rows_.push_back(row);
+    const qsizetype n = columns_.size();
+    for (qsizetype c = 0; c < n; ++c)
+        cells_.push_back(c < values.size() ? values.at(c) : QString());
+    ++rows_;
 }
 
 int TableSource::indexOf(const QString& column) const {
@@ -20,7 +20,7 @@ int TableSource::indexOf(const QString& column) const {
 QString TableSource::value(int row, const QString& column) const {
     const int c = indexOf(column);
     if (c < 0 || row < 0 || row >= rowCount()) return QString();
-    return rows_[size_t(row)].at(c);
+    return cells_[size_t(row) * size_t(columns_.size()) + size_t(c)];
 }
 
 QString ReportRow::value(const QString& column) const {

@@ -20,7 +20,7 @@ class TableSource : public ReportDataSource {
 public:
     explicit TableSource(QStringList columns);
     void addRow(const QStringList& values); // missing trailing values are empty
-    int rowCount() const override { return int(rows_.size()); }
+    int rowCount() const override { return rows_; }
     bool hasColumn(const QString& column) const override { return indexOf(column) >= 0; }
     QString value(int row, const QString& column) const override;
     const QStringList& columns() const { return columns_; }
@@ -28,7 +28,8 @@ public:
 private:
     int indexOf(const QString& column) const;
     QStringList columns_;
-    std::vector<QStringList> rows_;
+    std::vector<QString> cells_; // row by row: a sheet's table holds some hundred thousand rows
+    int rows_ = 0;
 };
 
 class Dataset;

@@ -12,28 +12,32 @@
 // Page numbers are filled in when a page is drawn, once the page count is known.
 
 struct DrawOp {
-    enum Kind { Text, Line, Box, Image };
+    enum Kind : quint8 { Text, Line, Box, Image };
     Kind kind = Text;
+    bool pageInfo = false;
+    bool wordWrap = false;
+    bool clip = true;
+    // Measured, when laid out, to fit its rectangle: drawn without a clip, which the PDF would otherwise
+    // repeat with the painter's whole state for every text.
+    bool fits = false;
+    bool numeric = false; // rawValue is an amount
+    // A text laid for a dot-matrix printer: whether it prints expanded (double width) and its pitch in
+    // characters per inch (10, 12 or 17; 0 for the texts of the banded layouts).
+    bool expanded = false;
+    SystemInfoKind info = SystemInfoKind::PageNumber;
+    BandKind band = BandKind::Detail;
+    quint8 pitch = 0;
+    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    int bandSerial = 0; // band occurrences in document order
+    // The members are packed: a sheet of thousands of workers holds some million operations.
+    float penWidth = 1;
     QRectF rect; // page pixels
     QLineF line;
     QString text; // for page and last-page numbers: the prefix
-    bool pageInfo = false;
-    SystemInfoKind info = SystemInfoKind::PageNumber;
     QFont font;
     QColor color = Qt::black;
-    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    bool wordWrap = false;
-    bool clip = true;
-    qreal penWidth = 1;
     QImage image;
-    BandKind band = BandKind::Detail;
-    int bandSerial = 0;   // band occurrences in document order
-    QString rawValue;     // the value before its display format
-    bool numeric = false; // rawValue is an amount
-    // A text laid for a dot-matrix printer: its pitch in characters per inch (10, 12 or 17; 0 for the
-    // texts of the banded layouts) and whether it prints expanded (double width).
-    int pitch = 0;
-    bool expanded = false;
+    QString rawValue; // the value before its display format
 };
 
 struct RenderedPage {

@@ -53,6 +53,7 @@ private:
         const qreal top = limit();
         if (y_ < top) y_ = top;
         putBand(layout_.pageFooter, lastRow_);
+        doc_.pages.back().ops.shrink_to_fit();
     }
 
     void newPage(const ReportRow& row) {
@@ -199,6 +200,20 @@ private:
         return h;
     }
 
+    // Whether the text stays inside its rectangle as any device draws it: a margin covers the small
+    // differences between the screen's and the printer's glyph widths.
+    bool fitsItsRect(const ReportElement& e, const DrawOp& op) {
+        auto it = metrics_.find(&e);
+        if (it == metrics_.end()) it = metrics_.emplace(&e, QFontMetricsF(e.font)).first;
+        const QFontMetricsF& fm = it->second;
+        const qreal width = op.rect.width() * 0.97 - 1;
+        if (op.wordWrap || op.text.contains(QLatin1Char('\n'))) {
+            const QRectF need = fm.boundingRect(QRectF(0, 0, width, 1e6), op.alignment | Qt::TextWordWrap, op.text);
+            return need.width() <= width && need.height() <= op.rect.height();
+        }
+        return fm.height() <= op.rect.height() + 1 && fm.horizontalAdvance(op.text) <= width;
+    }
+
     void putBand(const ReportBand& band, const ReportRow& row) {
         if (!visible(band, row)) return;
         const qreal h = heightOf(band, row);
@@ -207,12 +222,23 @@ private:
         RenderedPage& page = doc_.pages.back();
         for (const ReportElement& e : band.elements) {
             DrawOp op;
+            const bool text = e.kind != ElementKind::Line && e.kind != ElementKind::Box && e.kind != ElementKind::Image;
+            if (text) {
+                op.pageInfo = e.kind == ElementKind::SystemInfo &&
+                              (e.info == SystemInfoKind::PageNumber || e.info == SystemInfoKind::LastPageNumber);
+                if (e.kind == ElementKind::DataText) {
+                    op.rawValue = rawOf(e, row);
+                    op.text = e.text + formatReportValue(op.rawValue, e.displayFormat);
+                } else
+                    op.text = textOf(e, row);
+                if (band.omitEmptyTexts && op.text.isEmpty() && !op.pageInfo) continue;
+            }
             op.band = band.kind;
             op.bandSerial = serial;
             op.rect = e.rect.translated(origin);
             op.font = e.font;
             op.color = e.color;
-            op.penWidth = e.penWidth;
+            op.penWidth = float(e.penWidth);
             switch (e.kind) {
             case ElementKind::Line:
                 op.kind = DrawOp::Line;
@@ -227,23 +253,18 @@ private:
                 op.kind = DrawOp::Image;
                 op.image = e.image;
                 break;
-            default:
+            default: {
                 op.kind = DrawOp::Text;
-                op.text = textOf(e, row);
+                op.numeric = e.kind == ElementKind::DataText &&
+                             (e.aggregate != Aggregate::None || isNumericFormat(e.displayFormat));
                 op.alignment = flagsOf(e) & ~int(Qt::TextWordWrap);
                 op.wordWrap = e.wordWrap;
                 op.clip = e.clip;
-                if (e.kind == ElementKind::SystemInfo &&
-                    (e.info == SystemInfoKind::PageNumber || e.info == SystemInfoKind::LastPageNumber)) {
-                    op.pageInfo = true;
-                    op.info = e.info;
-                }
-                if (e.kind == ElementKind::DataText) {
-                    op.rawValue = rawOf(e, row);
-                    op.numeric = e.aggregate != Aggregate::None || isNumericFormat(e.displayFormat);
-                }
+                if (op.pageInfo) op.info = e.info;
                 if (e.stretch) op.rect.setHeight(h - e.rect.top());
+                op.fits = !op.pageInfo && fitsItsRect(e, op);
                 break;
+            }
             }
             page.ops.push_back(std::move(op));
         }
@@ -257,6 +278,7 @@ private:
     int serial_ = 0;
     ReportRow lastRow_;
     std::map<const ReportElement*, Total> totals_;
+    std::map<const ReportElement*, QFontMetricsF> metrics_;
     std::vector<const ReportElement*> active_;
 };
 
@@ -305,7 +327,7 @@ QByteArray ReportDocument::toPageStream() const {
         out << quint32(page.ops.size());
         for (const DrawOp& op : page.ops)
             out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info)
-                << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << op.penWidth
+                << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << qreal(op.penWidth)
                 << op.image << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric
                 << qint32(op.pitch) << op.expanded;
     }
@@ -330,10 +352,12 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         for (quint32 i = 0; i < opCount && in.status() == QDataStream::Ok; ++i) {
             DrawOp op;
             qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0, pitch = 0;
+            qreal penWidth = 1;
             in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
-                alignment >> op.wordWrap >> op.clip >> op.penWidth >> op.image >> band >> serial >>
+                alignment >> op.wordWrap >> op.clip >> penWidth >> op.image >> band >> serial >>
                 op.rawValue >> op.numeric >> pitch >> op.expanded;
-            op.pitch = pitch;
+            op.pitch = quint8(pitch);
+            op.penWidth = float(penWidth);
             op.kind = DrawOp::Kind(kind);
             op.info = SystemInfoKind(info);
             op.alignment = alignment;

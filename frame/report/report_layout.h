@@ -16,7 +16,7 @@
 // A banded layout: a page with bands of elements, laid out over data sources. All measures are pixels
 // at 96 dpi; element rectangles are relative to their band.
 
-enum class BandKind {
+enum class BandKind : quint8 {
     PageHeader,
     ColumnHeader,
     GroupHeader,
@@ -27,7 +27,7 @@ enum class BandKind {
     PageFooter
 };
 enum class ElementKind { Label, DataText, SystemInfo, Line, Box, Image, Memo };
-enum class SystemInfoKind { PageNumber, LastPageNumber, Date, Time };
+enum class SystemInfoKind : quint8 { PageNumber, LastPageNumber, Date, Time };
 enum class Aggregate { None, Sum, Count };
 
 using RowText = std::function<QString(const ReportRow&)>;
@@ -94,6 +94,11 @@ public:
     BandKind kind;
     qreal height;
     RowTest visibleWhen; // hidden for the rows where it answers false
+    // A band that prints rows of several kinds (the sheets' tables of printed lines, each row filling only
+    // its own kind's texts) leaves out the texts that come out empty: they would draw nothing, and a sheet
+    // of thousands of workers would hold millions of them. Elsewhere an empty text keeps its place, which
+    // the text exports (spreadsheet columns, rich-text tabs) go by.
+    bool omitEmptyTexts = false;
     std::deque<ReportElement> elements;
 
     bool isEmpty() const { return height <= 0 && elements.empty(); }

@@ -43,18 +43,29 @@ void drawJustified(QPainter& painter, const QRectF& rect, int alignment, const Q
 
 void paintReportPage(QPainter& painter, const ReportDocument& document, int pageIndex) {
     const RenderedPage& page = document.pages.at(size_t(pageIndex));
+    // The painter's state is set once for the page and then only where an operation changes it: a PDF
+    // writes the whole state again for each save and restore.
+    painter.save();
+    const QFont* font = nullptr;
     for (const DrawOp& op : page.ops) {
-        painter.save();
         switch (op.kind) {
         case DrawOp::Text: {
-            painter.setFont(op.font);
+            if (!font || *font != op.font) {
+                painter.setFont(op.font);
+                font = &op.font;
+            }
             painter.setPen(op.color);
             const int flags = op.alignment | (op.wordWrap ? Qt::TextWordWrap : 0);
-            if (op.clip) painter.setClipRect(op.rect.adjusted(0, 0, 1, 1));
+            const bool clip = op.clip && !op.fits;
+            if (clip) {
+                painter.save();
+                painter.setClipRect(op.rect.adjusted(0, 0, 1, 1));
+            }
             if ((op.alignment & Qt::AlignJustify) && !op.wordWrap)
                 drawJustified(painter, op.rect, op.alignment, document.textOf(op, pageIndex));
             else
                 painter.drawText(op.rect, flags, document.textOf(op, pageIndex));
+            if (clip) painter.restore();
             break;
         }
         case DrawOp::Line:
@@ -70,8 +81,8 @@ void paintReportPage(QPainter& painter, const ReportDocument& document, int page
             painter.drawImage(op.rect, op.image);
             break;
         }
-        painter.restore();
     }
+    painter.restore();
 }
 
 QImage reportPageImage(const ReportDocument& document, int pageIndex, qreal zoom) {
@@ -104,32 +115,39 @@ void printReport(const ReportDocument& document, QPagedPaintDevice& device, int 
     painter.end();
 }
 
+void setUpReportPdfWriter(QPdfWriter& writer, const ReportDocument& document) {
+    writer.setCreator("Remvara - relatórios");
+    writer.setTitle(document.title);
+    writer.setResolution(96);
+    const QPageSize size(QSizeF(document.landscape ? document.pageHeight : document.pageWidth,
+                                document.landscape ? document.pageWidth : document.pageHeight) /
+                             96.0,
+                         QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(size, document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+}
+
+void writeReportPdf(const ReportDocument& document, QIODevice& device, int first, int last) {
+    if (document.pageCount() == 0) return;
+    if (first <= 0) first = 1;
+    if (last <= 0 || last > document.pageCount()) last = document.pageCount();
+    QPdfWriter writer(&device);
+    setUpReportPdfWriter(writer, document);
+    QPainter painter;
+    if (!painter.begin(&writer)) throw std::runtime_error("Não foi possível gerar o documento PDF");
+    for (int p = first; p <= last; ++p) {
+        if (p > first) writer.newPage();
+        painter.setWindow(0, 0, qRound(document.pageWidth), qRound(document.pageHeight));
+        painter.setViewport(painter.viewport());
+        paintReportPage(painter, document, p - 1);
+    }
+    painter.end();
+}
+
 QByteArray reportPdf(const ReportDocument& document) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator("Remvara - relatórios");
-        writer.setTitle(document.title);
-        writer.setResolution(96);
-        const QPageSize size(QSizeF(document.landscape ? document.pageHeight : document.pageWidth,
-                                    document.landscape ? document.pageWidth : document.pageHeight) /
-                                 96.0,
-                             QPageSize::Inch, QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size,
-                                         document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        if (document.pageCount() == 0) return {};
-        QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("Não foi possível gerar o documento PDF");
-        for (int p = 0; p < document.pageCount(); ++p) {
-            if (p > 0) writer.newPage();
-            painter.setWindow(0, 0, qRound(document.pageWidth), qRound(document.pageHeight));
-            painter.setViewport(painter.viewport());
-            paintReportPage(painter, document, p);
-        }
-        painter.end();
-    }
+    writeReportPdf(document, buffer);
     return bytes;
 }

@@ -8,8 +8,10 @@
 #include <vector>
 
 class QFontMetricsF;
+class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 // One painter for every output: the preview's page images, the printer and PDF.
@@ -24,5 +26,10 @@ std::vector<qreal> justifiedWordOffsets(const QStringList& words, const QFontMet
 QImage reportPageImage(const ReportDocument& document, int pageIndex, qreal zoom);
 // The pages first..last (1-based, inclusive; 0 for all) on a paged device such as a QPrinter.
 void printReport(const ReportDocument& document, QPagedPaintDevice& device, int first = 0, int last = 0);
-// A PDF of the whole document; its creator field names this program's report layer.
+// The document's page size, orientation, title and creator on a PDF writer, at 96 dpi.
+void setUpReportPdfWriter(QPdfWriter& writer, const ReportDocument& document);
+// The PDF of pages first..last (1-based, inclusive; 0 for all, and page numbers as in the whole
+// document), written page by page into the device; its creator field names this program's report layer.
+void writeReportPdf(const ReportDocument& document, QIODevice& device, int first = 0, int last = 0);
+// The PDF of the whole document.
 QByteArray reportPdf(const ReportDocument& document);

@@ -248,6 +248,7 @@ Tffrtfol::Tffrtfol(DadosDaFolha& folha, bool agrupada, bool centroapenas, Connec
     bloco.newPage = true;
     ReportBand& b = data.detail;
     b.height = 15;
+    b.omitEmptyTexts = true;
     const auto texto = [&](qreal x, qreal largura, const char* tipo, const char* coluna, const QFont& f,
                            Qt::Alignment a = Qt::AlignLeft) {
         const QString t = tipo, c = coluna;

@@ -230,6 +230,7 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     layout.data.addGroup("BLOCO").newPage = true;
     ReportBand& b = layout.data.detail;
     b.height = 15;
+    b.omitEmptyTexts = true;
     const QFont fonte = reportFont("Arial", 11);
     const QFont negrito = reportFont("Arial", 11, true);
     const QFont item = reportFont("Arial", fontepequena ? 8 : 11);

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -121,6 +122,11 @@ TEST_F(BankCreditTest, TheFormWritesTheCpfAndAmountFile) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("12345678901123456\r\n12345678902200000\r\n1234567890350000\r\n"));
+    // An establishment's name that would climb out of arquivos/ is one folder inside it.
+    atual().nomeempresa = "../../ACME/FILIAL";
+    form.gerararquivo();
+    EXPECT_TRUE(proposta.endsWith("/arquivos/_._ACME_FILIAL/062025")) << proposta.toStdString();
+    EXPECT_TRUE(QDir(proposta).exists());
     // A folder that cannot take the file.
     form.escolherpasta = [&](const QString&) { return pasta.path() + "/nao/existe"; };
     form.gerararquivo();

@@ -26,6 +26,7 @@ struct ValoresAtuais {
     bool podeexcluirfuncionario = false;
     bool podedesligarfuncionario = false;
     bool autorizacaosupervisor = false;
+    int senhaserradas = 0; // wrong passwords in a row in the authorisation boxes (esperaantesdasenha)
 
     int empresaatual = 0;
     int empregadoratual = 0;

@@ -178,6 +178,7 @@ void gravarferias(Connection& conexao, int empresa, int funcionario, const QStri
                      [&](Dataset& q) {
                          q.setParam("feremp", empresa);
                          q.setParam("fercod", funcionario);
+                         q.setParam("feripa", v.date("feripa"));
                          q.setParam("functa", functa);
                      },
                      {"functa=:functa"});

@@ -26,7 +26,6 @@ struct ValoresAtuais {
     bool podeexcluirfuncionario = false;
     bool podedesligarfuncionario = false;
     bool autorizacaosupervisor = false;
-    int senhaserradas = 0; // wrong passwords in a row in the authorisation boxes (esperaantesdasenha)
 
     int empresaatual = 0;
     int empregadoratual = 0;
@@ -68,6 +67,7 @@ struct ValoresAtuais {
     int arquivocompetencia = 0;
     int tipotransferencia = 0;
     QString documentoeditor;
+    int senhaserradas = 0; // wrong passwords in a row in the authorisation boxes (esperaantesdasenha)
 };
 
 ValoresAtuais& atual();

@@ -488,7 +488,7 @@ TEST_F(WorkerRecord, TheWorkerPartsTablesTakeTheirStatements) {
 
 // The first tab's save compares and checks every column it writes: each column of the statement has
 // its field, in the statement's order, and no field stands for a column the statement does not write.
-TEST(WorkerRecord, TheFirstTabsSaveFieldsAreItsColumns) {
+TEST(WorkerFirstTab, TheSaveFieldsAreItsColumns) {
     QStringList colunas;
     for (const RecordField& f : camposgravadosdadosbasicos()) {
         EXPECT_TRUE(f.stored) << f.column.toStdString();

@@ -138,8 +138,14 @@ QString legendaDoEstabelecimento() {
 
 QStringList paineisDeStatus(const QString& pastaPrograma) {
     const ValoresAtuais& v = atual();
+    // The database the ini file opened, on its server when it names one.
+    const ConnectionSettings banco = lerConexaoPrincipal(caminhoIni(pastaPrograma));
+    const QString onde = banco.hostName.trimmed().isEmpty()
+                             ? banco.database
+                             : banco.hostName.trimmed() + (banco.port > 0 ? "/" + QString::number(banco.port) : QString()) +
+                                   ":" + banco.database;
     return {"REMVARA7400",
-            (pastaPrograma + "REMVO7400DEMO.FDB").toLower(),
+            onde,
             "Versão " + v.versaosistema,
             v.competenciatexto,
             v.loginusuario.toLower(),

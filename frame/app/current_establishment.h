@@ -23,7 +23,8 @@ void definircontexto();
 
 // The caption of the main window for the current values.
 QString legendaDoEstabelecimento();
-// The status bar panels for the current values.
+// The status bar panels for the current values; the second names the database of the ini file in
+// the program folder ("host/port:path" on a server).
 QStringList paineisDeStatus(const QString& pastaPrograma);
 
 // Where carregarempresa shows its caption and panels (the main window); none in tests.

@@ -17,6 +17,8 @@
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -172,6 +174,12 @@ bool Tfprincip::FormCreate(const QString& pastaPrograma) {
     if (QScreen* tela = QGuiApplication::primaryScreen(); tela && tela->geometry().width() < 1024)
         mudarresolucao(1024, 768);
     const QString ini = caminhoIni(pastaPrograma);
+    if (!QFileInfo::exists(ini)) {
+        mostrarerro("Arquivo de Configuração Não Encontrado: " + QDir::cleanPath(QFileInfo(ini).absoluteFilePath()) +
+                        "\nEle Informa o Banco de Dados (Seção [dmzeos]) e Fica na Pasta do Programa",
+                    "uprincip", this);
+        return false;
+    }
     try {
         dm_ = std::make_unique<Tdm>();
         dm = dm_.get();

@@ -67,6 +67,7 @@ struct ValoresAtuais {
     int arquivocompetencia = 0;
     int tipotransferencia = 0;
     QString documentoeditor;
+    int senhaserradas = 0; // wrong passwords in a row in the authorisation boxes (esperaantesdasenha)
 };
 
 ValoresAtuais& atual();

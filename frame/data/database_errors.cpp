@@ -55,8 +55,8 @@ QString caracterenaoaceito(const QList<ValorEnviado>& valores) {
     for (const ValorEnviado& v : valores) {
         if (v.valor.typeId() != QMetaType::QString) continue;
         if (const auto c = caracterenaoaceito(v.valor.toString()))
-            return QStringLiteral("O Campo %1 Tem um Caractere Que o Banco de Dados Não Aceita: \"%2\"")
-                .arg(v.campo, QString(*c));
+            return QStringLiteral("Um dos Textos Informados Tem um Caractere Que o Banco de Dados Não Aceita: \"%1\"")
+                .arg(QString(*c));
     }
     return QStringLiteral("Texto Com um Caractere Que o Banco de Dados Não Aceita");
 }
@@ -69,13 +69,25 @@ QString textolongo(const QString& servidor, const QList<ValorEnviado>& valores) 
     const int tamanho = m.captured(2).toInt();
     for (const ValorEnviado& v : valores)
         if (v.valor.typeId() == QMetaType::QString && v.valor.toString().size() == tamanho)
-            return QStringLiteral("O Campo %1 Aceita Até %2 Caracteres (Foram Informados %3)")
-                .arg(v.campo)
+            return QStringLiteral("Um dos Textos Informados Aceita Até %1 Caracteres (Foram Informados %2)")
                 .arg(limite)
                 .arg(tamanho);
     return QStringLiteral("Texto Maior Que o Campo do Banco de Dados Aceita: Até %1 Caracteres (Foram Informados %2)")
         .arg(limite)
         .arg(tamanho);
+}
+
+// An exception raised by a trigger or a procedure: its own text, without the exception's number and
+// name nor the place it was raised ("exception 3 / EX_TABELA_LEGAL / <text> / At trigger 'TR_X' line:
+// 4, col: 5"), which mean nothing to the user.
+std::optional<QString> excecao(const QString& servidor) {
+    static const QRegularExpression padrao(
+        QStringLiteral(R"re(exception\s+\d+\W+[A-Za-z0-9_$]+\s*(?:-\s*)?(.*?)(?:\s*-)?\s*(?:At (?:trigger|procedure|block)\b.*)?$)re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = padrao.match(servidor);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString texto = m.captured(1).trimmed();
+    return texto.isEmpty() ? QStringLiteral("Operação Recusada Pelas Regras do Banco de Dados") : texto;
 }
 
 QString arquivonaoaberto(const QString& servidor) {
@@ -114,6 +126,7 @@ QString mensagemdobanco(const QString& servidor, const QList<ValorEnviado>& valo
     }
     if (tem("user name and password are not defined"))
         return QStringLiteral("Usuário ou Senha do Banco de Dados Incorretos");
+    if (const auto texto = excecao(servidor)) return *texto;
     return servidor;
 }
 

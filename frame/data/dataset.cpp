@@ -248,6 +248,24 @@ Dataset::Prepared Dataset::prepared() const {
                 }
             }
             copyUntil(std::min(n, j + 1));
+        } else if ((c == QLatin1Char('q') || c == QLatin1Char('Q')) && next == QLatin1Char('\'') && i + 2 < n &&
+                   (i == 0 || !isIdentChar(sql[i - 1]))) {
+            // A Q-literal (q'{it's :not a parameter}'): it ends where its delimiter, or the closing one
+            // of a bracket, meets a quote. It goes on as the plain literal of the same text: the driver's
+            // own look for named parameters knows plain quotes only, and would bind a ":name" that
+            // follows a quote inside it.
+            const QChar abre = sql[i + 2];
+            const qsizetype par = QStringView(u"([{<").indexOf(abre);
+            const QChar fecha = par >= 0 ? QStringView(u")]}>")[par] : abre;
+            const qsizetype end = sql.indexOf(QString(fecha) + QLatin1Char('\''), i + 3);
+            if (end < 0) {
+                copyUntil(n);
+            } else {
+                QString texto = sql.mid(i + 3, end - i - 3);
+                texto.replace(QLatin1Char('\''), QLatin1String("''"));
+                out.sql += QLatin1Char('\'') + texto + QLatin1Char('\'');
+                i = end + 2;
+            }
         } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
             const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
             copyUntil(end < 0 ? n : end);

@@ -26,7 +26,19 @@ ModalForm::ModalForm(const QString& objectName, const QString& caption, QWidget*
 }
 
 ModalForm::~ModalForm() {
+    // The derived form's members are gone by now, its widgets not yet: the dialog still hides and its
+    // children still go, moving the focus and telling their own signals (a field's editingFinished, a
+    // grid's current row). None of that may reach the form's slots or its event filter any more.
+    for (QObject* filho : findChildren<QObject*>()) {
+        filho->disconnect(this);
+        filho->removeEventFilter(this);
+    }
     if (clearGlobal_) clearGlobal_();
+}
+
+void ModalForm::fecharaosair(Dataset& dataset) {
+    disconnect(&dataset, nullptr, this, nullptr);
+    dataset.close();
 }
 
 void ModalForm::setSave(std::function<void()> save) {

@@ -56,6 +56,9 @@ protected:
     void setEsc(std::function<void()> back);
     // The datasets closed with the form.
     void closeOnDone(Dataset& dataset) { datasets_.append(&dataset); }
+    // Closes a dataset from the destructor of a form that others derive from: the derived form's
+    // members are already gone, so its slots are not told.
+    void fecharaosair(Dataset& dataset);
 
     // Runs once, the first time the form is shown (after the colour is put on).
     virtual void primeiraExibicao() {}

@@ -36,6 +36,9 @@ public:
     // updateRecord writes over and checks.
     void load(const Dataset& row);
     const LoadedRecord& loaded() const { return loaded_; }
+    // Keeps the row as loaded() without showing it: after a save, the fields already show what was
+    // written, and the next save writes over the row as it is now.
+    void keepLoaded(const Dataset& row) { loaded_ = loadedRecord(fields_, row); }
     // A new row, not read from the database: nothing loaded.
     void forget() { loaded_ = LoadedRecord(); }
     void show(const RecordValues& values);

@@ -1,5 +1,7 @@
 #include "frame/mail/mail_message.h"
 
+#include "frame/routines/text_routines.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -104,25 +106,7 @@ MailRecipients parseRecipients(const QString& text) {
 }
 
 QString safeAttachmentName(const QString& subject, const QString& extension) {
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    QString name;
-    name.reserve(subject.size());
-    for (QChar c : subject) {
-        if (isControl(c))
-            name += ' ';
-        else if (forbidden.contains(c))
-            name += '_';
-        else
-            name += c;
-    }
-    static const QRegularExpression dots(R"(\.{2,})");
-    name.replace(dots, ".");
-    // Leading dots hide the file, trailing dots and blanks are lost on some systems.
-    while (!name.isEmpty() && (name.front() == '.' || name.front().isSpace()))
-        name.remove(0, 1);
-    while (!name.isEmpty() && (name.back() == '.' || name.back().isSpace()))
-        name.chop(1);
-    if (name.size() > 120) name.truncate(120);
+    QString name = nomedearquivo(subject);
     if (name.isEmpty()) name = QStringLiteral("relatorio");
     return name + extension;
 }
@@ -184,7 +168,9 @@ QByteArray buildMimeMessage(const MailMessage& message, const QDateTime& date, Q
     out += "Content-Transfer-Encoding: base64\r\n\r\n";
     out += base64Lines(message.body.toUtf8());
 
-    for (const MailAttachment& attachment : message.attachments) {
+    for (MailAttachment attachment : message.attachments) {
+        // The name the receiver's program saves it under: never a path, never "..".
+        attachment.fileName = safeAttachmentName(attachment.fileName, {});
         out += "--" + boundary + "\r\n";
         out += "Content-Type: " +
                (attachment.contentType.isEmpty() ? attachmentContentType(attachment.fileName)

@@ -356,6 +356,14 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
             in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
                 alignment >> op.wordWrap >> op.clip >> penWidth >> op.image >> band >> serial >>
                 op.rawValue >> op.numeric >> pitch >> op.expanded;
+            // A value outside its enumeration is no page of ours: refused, never drawn on a guess.
+            const bool conhecido =
+                kind >= DrawOp::Text && kind <= DrawOp::Image && info >= qint32(SystemInfoKind::PageNumber) &&
+                info <= qint32(SystemInfoKind::Time) && band >= qint32(BandKind::PageHeader) &&
+                band <= qint32(BandKind::PageFooter) &&
+                (alignment & ~qint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) == 0;
+            if (in.status() == QDataStream::Ok && !conhecido)
+                throw std::runtime_error("Arquivo de páginas de relatório inválido");
             op.pitch = quint8(pitch);
             op.penWidth = float(penWidth);
             op.kind = DrawOp::Kind(kind);

@@ -1,5 +1,6 @@
 #include "frame/routines/text_routines.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -160,4 +161,28 @@ bool edigito(QChar caractere) {
 int codigodocaractere(QChar caractere) {
     const int codigo = caractere.unicode();
     return codigo >= 32 && codigo <= 254 ? codigo : 255;
+}
+
+QString nomedearquivo(const QString& texto, int maximo) {
+    static const QString proibidos = QStringLiteral("/\\:*?\"<>|");
+    QString nome;
+    nome.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            nome += ' ';
+        else if (proibidos.contains(c))
+            nome += '_';
+        else
+            nome += c;
+    }
+    static const QRegularExpression pontos(QStringLiteral(R"(\.{2,})"));
+    nome.replace(pontos, QStringLiteral("."));
+    // Cut before the ends are cleaned: a cut that ends in a dot would give ".." with an extension.
+    if (nome.size() > maximo) nome.truncate(maximo);
+    // Leading dots hide the file, trailing dots and blanks are lost on some systems.
+    while (!nome.isEmpty() && (nome.front() == '.' || nome.front().isSpace()))
+        nome.remove(0, 1);
+    while (!nome.isEmpty() && (nome.back() == '.' || nome.back().isSpace()))
+        nome.chop(1);
+    return nome;
 }

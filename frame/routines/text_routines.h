@@ -16,6 +16,11 @@ QString repetir(const QString& texto, int n);
 QString retirarespacos(const QString& texto);
 QString retirarespacosfinais(const QString& texto);
 QString trocarcaractere(const QString& texto, QChar caractere, const QString& substituto);
+// A text typed in a registry (an establishment's name, a report's subject) as the name of one file or
+// folder: path separators and the characters a file system refuses (\ / : * ? " < > |) become "_",
+// control characters blanks, runs of dots one dot, at most `maximo` characters, no dot or blank at either
+// end. Never "..", never a path; empty when nothing is left.
+QString nomedearquivo(const QString& texto, int maximo = 120);
 // Position (from 1) of the last occurrence, 0 when absent.
 int ultimaposicao(QChar caractere, const QString& texto);
 // Removes / - . , : \ blank ( * ) [ ] º ª +

@@ -63,7 +63,9 @@ void Tfsenhaut::okClick() {
     ValoresAtuais& v = atual();
     ResultadoSupervisor r;
     try {
+        aguardarantesdasenha(this);
         r = verificarsupervisor(usuario->text(), senha->text());
+        if (r.senhaincorreta || r.aceito) contarsenha(r.aceito);
     } catch (const std::exception& e) {
         // The box never raises: a failed look-up is a refusal the user can retry.
         r.mensagem = "Não Foi Possível Verificar o Usuário: " + QString::fromUtf8(e.what());
@@ -127,7 +129,12 @@ QString pedircodigoautorizacao(const QString& legenda) {
 }
 
 bool autorizacaoliberada(GrupoAutorizacao grupo, const QString& legenda) {
-    return autorizacaoconfere(grupo, pedircodigoautorizacao(legenda));
+    const QString digitado = pedircodigoautorizacao(legenda);
+    if (digitado.isEmpty()) return false;
+    aguardarantesdasenha(nullptr);
+    const bool liberada = autorizacaoconfere(grupo, digitado);
+    contarsenha(liberada);
+    return liberada;
 }
 
 bool autorizacaosupervisorconcedida(bool direitoDoUsuario) {

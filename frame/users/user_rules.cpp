@@ -6,10 +6,14 @@
 #include "frame/users/password_hash.h"
 
 #include <QAction>
+#include <QEventLoop>
+#include <QTimer>
 #include <QHash>
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
 #include <functional>
 
 namespace {
@@ -270,6 +274,7 @@ ResultadoSupervisor verificarsupervisor(const QString& login, const QString& sen
     if (!cadastrado || !conferirsenha(senha, armazenado)) {
         r.mensagem = "Usuário ou Senha Incorretos, Tente Novamente!";
         r.focoNaSenha = true;
+        r.senhaincorreta = true;
         return r;
     }
     r.usuId = int(q.field("usu_id").asInteger());
@@ -317,4 +322,38 @@ QString sqlUsuariosDasEmpresas() {
 QString sqlEmpresasDoUsuario() {
     return "select a.*, e.empnom from aem a, emp e "
            "where e.empreg>0 and e.empcod=a.aememp and a.aemcod=:usu order by e.empnom";
+}
+
+namespace {
+std::function<void(int)>& esperadesenha() {
+    static std::function<void(int)> esperar = [](int milissegundos) {
+        QEventLoop laco;
+        QTimer::singleShot(milissegundos, &laco, &QEventLoop::quit);
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    };
+    return esperar;
+}
+} // namespace
+
+int esperaantesdasenha(int senhaserradas) {
+    if (senhaserradas < 3) return 0;
+    const int dobras = std::min(senhaserradas - 3, 5); // 1, 2, 4, 8, 16, then 30 s
+    return std::min(1000 << dobras, 30000);
+}
+
+void aguardarantesdasenha(QWidget* caixa) {
+    const int espera = esperaantesdasenha(atual().senhaserradas);
+    if (espera <= 0) return;
+    const bool habilitada = caixa && caixa->isEnabled();
+    if (caixa) caixa->setEnabled(false);
+    esperadesenha()(espera);
+    if (caixa) caixa->setEnabled(habilitada);
+}
+
+void contarsenha(bool certa) {
+    atual().senhaserradas = certa ? 0 : atual().senhaserradas + 1;
+}
+
+std::function<void(int milissegundos)> definiresperadesenha(std::function<void(int milissegundos)> esperar) {
+    return std::exchange(esperadesenha(), std::move(esperar));
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The rules of users, rights, menu permissions and access to establishments, apart from the forms.
@@ -71,9 +73,23 @@ struct ResultadoSupervisor {
     bool aceito = false;
     QString mensagem;         // empty when accepted
     bool focoNaSenha = false; // where the focus goes after the message
+    bool senhaincorreta = false; // the login is unknown or the password wrong
     int usuId = 0;
 };
 ResultadoSupervisor verificarsupervisor(const QString& login, const QString& senha);
+
+// Guessing a password costs time: after three wrong passwords in a row (atual().senhaserradas, the
+// supervisor box and the authorisation code box alike), each further try waits before it is checked,
+// 1 s, then twice the wait before, at most 30 s. The milliseconds the next try waits.
+int esperaantesdasenha(int senhaserradas);
+// Before a password is checked: waits esperaantesdasenha(atual().senhaserradas) through the waiter
+// (the box given is disabled meanwhile, so that nothing typed queues up). After the check: a right
+// password starts the count again, a wrong one adds to it.
+void aguardarantesdasenha(QWidget* caixa);
+void contarsenha(bool certa);
+// How the wait passes: by default an event loop that keeps the windows painted; tests record it.
+// Returns the way it passed before.
+std::function<void(int milissegundos)> definiresperadesenha(std::function<void(int milissegundos)> esperar);
 
 // The statement of gravarpermissao (:condicao, :codigo, :sequencia), of the authorising user of
 // verificarsupervisor (:login -> usu_id, usu_senha, usutipo), and of the establishment access form:

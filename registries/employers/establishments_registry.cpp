@@ -5,6 +5,7 @@
 #include "frame/routines/text_routines.h"
 #include "registries/employers/port_operators.h"
 
+#include <QImage>
 #include <QRegularExpression>
 
 namespace {
@@ -478,7 +479,11 @@ bool extensaojpeg(const QString& arquivo) {
 }
 
 bool conteudojpeg(const QByteArray& bytes) {
-    return bytes.size() > 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
+    if (bytes.size() <= 3 || uchar(bytes[0]) != 0xFF || uchar(bytes[1]) != 0xD8 || uchar(bytes[2]) != 0xFF)
+        return false;
+    // The header alone is no picture: the reports and the panels decode it as a JPEG.
+    QImage imagem;
+    return imagem.loadFromData(bytes, "JPEG") && !imagem.isNull();
 }
 
 void gravarlogotipo(Connection& conexao, int estabelecimento, const QByteArray& imagem) {

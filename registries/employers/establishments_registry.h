@@ -116,7 +116,7 @@ void gravardadosresponsavel(Connection& conexao, int empregador, int estabelecim
 // E-mail address check of the validator (an empty text passes).
 bool emailvalido(const QString& email);
 
-// The logo: a file named .jpg or .jpeg whose content is a JPEG picture.
+// The logo: a file named .jpg or .jpeg whose content decodes as a JPEG picture.
 bool extensaojpeg(const QString& arquivo);
 bool conteudojpeg(const QByteArray& bytes);
 void gravarlogotipo(Connection& conexao, int estabelecimento, const QByteArray& imagem);

@@ -101,7 +101,7 @@ void FormularioDeFaixas::concluir() {
 FormularioDeFaixas::~FormularioDeFaixas() {
     vvalor->removeEventFilter(this);
     RxDBGrid1->removeEventFilter(this);
-    if (Dataset* d = conjunto()) d->close();
+    if (Dataset* d = conjunto()) fecharaosair(*d);
 }
 
 Dataset* FormularioDeFaixas::conjunto() const {
@@ -256,6 +256,7 @@ void FormularioDeComplementos::concluir(QGridLayout* l, int linha, int coluna) {
 }
 
 void FormularioDeComplementos::gravarClick() {
+    if (!mostrarrecusas(conferircomplementos())) return;
     if (!confirmarpadraonao(atual().titulosistema, perguntacomplemento())) {
         close();
         return;

@@ -104,6 +104,8 @@ protected:
                              const QString& modulo);
     // Adds "[F4] Gravar" and the keyboard; called at the end of the window's constructor.
     void concluir(QGridLayout* l, int linha, int coluna);
+    // What the database's rules would refuse in the typed complements, on their fields.
+    virtual Refusals conferircomplementos() const { return {}; }
     // Writes the complements (throws DatabaseError) and shows them on the owner.
     virtual void gravarcomplementos() = 0;
     virtual void devolveraodono() = 0;

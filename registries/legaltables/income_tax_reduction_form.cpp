@@ -35,6 +35,13 @@ Refusals verificarreducaoirf(const RecordValues& valores) {
     if (fatordareducao(valores.text("irrfat")).isEmpty())
         r << Refusal{"Informe o Fator Sobre a Renda Como Número de Até 6 Casas Decimais (Ex.: 0,133145)",
                      "irrfat"};
+    if (!r.isEmpty()) return r;
+    for (const char* c : {"irrisn", "irrlim", "irrcon"})
+        if (valores.amount(c).isNegative())
+            return {{"Os Valores da Redução do Imposto de Renda Não Podem Ser Negativos", c}};
+    if (valores.amount("irrlim") < valores.amount("irrisn"))
+        return {{"O Limite Superior da Redução do Imposto de Renda Não Pode Ser Menor Que o Limite de Isenção",
+                 "irrlim"}};
     return r;
 }
 

@@ -18,7 +18,7 @@ QString conferirlimiteirf(Money de, Money ate) {
 Refusal conferirfaixairf(Connection& conexao, const QDate& competencia, FaixaTabela& faixa) {
     if (faixa.faixa < 1) faixa.faixa = ultimafaixairf(conexao, competencia) + 1;
     if (faixa.ate.isZero()) return {"Informe o Této da Faixa", campofaixa::ate};
-    return {};
+    return conferirvaloresdafaixa(faixa);
 }
 
 Money deducaodafaixa(Money deducao) {

@@ -67,6 +67,13 @@ Tfirfcmp::Tfirfcmp(Tfcadirf* dono)
     concluir(l, 2, 2);
 }
 
+Refusals Tfirfcmp::conferircomplementos() const {
+    for (const CampoValor* c : {minimoirf, dependenteirf})
+        if (c->valor().isNegative())
+            return {{"O Mínimo de Retenção e os Descontos do Imposto de Renda Não Podem Ser Negativos", c->objectName()}};
+    return {};
+}
+
 void Tfirfcmp::gravarcomplementos() {
     gravarcomplementoirf(dm->zco, atual().competenciaatual, lido_, {minimoirf->valor(), dependenteirf->valor()});
 }

@@ -33,6 +33,7 @@ public:
     CampoValor* adicional = nullptr; // disabled
 
 protected:
+    Refusals conferircomplementos() const override;
     void gravarcomplementos() override;
     void devolveraodono() override;
 

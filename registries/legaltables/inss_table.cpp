@@ -29,6 +29,13 @@ QString conferirlimiteinss(Money de, Money ate) {
     return {};
 }
 
+Refusal conferirvaloresdafaixa(const FaixaTabela& faixa) {
+    if (faixa.ate.isNegative()) return {"O Limite da Faixa Não Pode Ser Negativo", campofaixa::ate};
+    if (faixa.percentual.isNegative() || faixa.percentual > Money::fromInt(100))
+        return {"A Alíquota da Faixa Deve Estar Entre 0% e 100%", campofaixa::percentual};
+    return {};
+}
+
 Refusal conferirfaixainss(Connection& conexao, const QDate& competencia, FaixaTabela& faixa) {
     if (faixa.faixa < 1) faixa.faixa = ultimafaixainss(conexao, competencia) + 1;
 
@@ -48,6 +55,7 @@ Refusal conferirfaixainss(Connection& conexao, const QDate& competencia, FaixaTa
     if (faixa.ate.isZero()) return {"Informe o Valor Limite da Faixa", campofaixa::ate};
     if (faixa.percentual.isZero())
         return {"Informe o Percentual de Desconto da Faixa", campofaixa::percentual};
+    if (const Refusal r = conferirvaloresdafaixa(faixa); !r.message.isEmpty()) return r;
 
     const Money anterior = limitedafaixa(conexao, competencia, faixa.faixa - 1, nullptr);
     if ((faixa.ate - anterior).rounded(4, Rounding::HalfUp).isNegative())

@@ -27,6 +27,10 @@ inline const QString deducao = "vdeducao";
 
 constexpr int maximofaixasinss = 4;
 
+// What no law has in a band, refused on its field as the database's rules refuse it: a rate below 0 %
+// or above 100 %, a negative limit. Empty when the band is sound.
+Refusal conferirvaloresdafaixa(const FaixaTabela& faixa);
+
 // The month's highest INSS band number (0 when there is none). Throws DatabaseError.
 int ultimafaixainss(Connection& conexao, const QDate& competencia);
 

@@ -284,6 +284,7 @@ void Tfcadtrab::dadosdofuncionario() {
     const QDate competencia = atual().competenciaatual;
     if (funcod->text().toInt() < 1) {
         kit_.forget();
+        lidobasicos_ = LoadedRecord();
         registro.close();
         definirtexto("funadm", competencia.toString("dd/MM/yyyy"));
         definirtexto("funnct", competencia.addMonths(-216).toString("dd/MM/yyyy"));
@@ -385,6 +386,7 @@ void Tfcadtrab::atualizarosdados() {
         return;
     }
     kit_.load(registro);
+    lidobasicos_ = loadedRecord(camposgravadosdadosbasicos(), registro);
     definirtexto("funufc", siglauf(int(registro.field("funufc").asInteger())));
     definirtexto("fundefnao", registro.field("fundef").asInteger() == 0 ? "1" : "0");
     funcomcarregado_ = int(registro.field("funcom").asInteger());
@@ -431,6 +433,7 @@ FichaDoTrabalhador Tfcadtrab::ficha() const {
         f.funvco = registro.field("funvco").asMoney();
     }
     f.funcom = funcomcarregado_;
+    if (f.funcionario > 0) f.lido = lidobasicos_;
     return f;
 }
 
@@ -507,7 +510,8 @@ void Tfcadtrab::gravarpagina(int pagina) {
         proximo = false;
         return;
     }
-    const FichaDoTrabalhador f = ficha();
+    FichaDoTrabalhador f = ficha();
+    f.lido = kit.loaded();
     const VerificacaoDaFicha v = verificarpagina(pagina, f, valores, kit_.values(kit_.fields()).date("funadm"));
     kit.show(valores);
     if (pagina == 1 && valores.text("funche").isEmpty()) definirtexto("funche", "");
@@ -522,6 +526,7 @@ void Tfcadtrab::gravarpagina(int pagina) {
                       [&] { ::gravarpagina(dm->zco, pagina, f, valores, v.desfazerdesligamento); })) {
         try {
             registro.refresh();
+            if (!registro.isEmpty()) kit.keepLoaded(registro); // the next save writes over the row as saved
             dm->zco.endRead();
         } catch (const DatabaseError& e) {
             mostrarerro(e.message(), unidade, this);

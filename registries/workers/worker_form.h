@@ -117,6 +117,7 @@ private:
 
     RecordForm kit_;         // the first tab
     RecordForm kits_[5];     // tabs 1 to 4 (index 0 unused)
+    LoadedRecord lidobasicos_; // the first tab's columns as loaded (camposgravadosdadosbasicos)
     int funcomcarregado_ = 0;
 };
 

@@ -312,20 +312,63 @@ QString nivel() {
 }
 } // namespace sqltrabalhador
 
+const RecordFields& camposgravadosdadosbasicos() {
+    static const RecordFields campos = [] {
+        RecordFields r;
+        for (const QString& c : colunasdadosbasicos()) {
+            if (c == "funufc" || c == "fundef" || c == "funtfu")
+                r << integerField(c, "", 2);
+            else if (c == "funcad")
+                r << dateField(c, "");
+            else if (const RecordField* f = campodotrabalhador(camposdadosbasicos(), c))
+                r << *f;
+        }
+        return r;
+    }();
+    return campos;
+}
+
+namespace {
+// The typed values of the first tab as the save's fields hold them (see camposgravadosdadosbasicos).
+RecordValues valoresgravados(const FichaDoTrabalhador& ficha, const RecordValues& v) {
+    RecordValues g = v;
+    for (const QString& c : QStringList{"funufc", "fundef", "funtfu"})
+        g.set(c, valordacoluna(ficha, v, c).toString());
+    g.set("funcad", valordacoluna(ficha, v, "funcad").toDate().toString("dd/MM/yyyy"));
+    return g;
+}
+} // namespace
+
 int gravardadosbasicos(Connection& connection, const FichaDoTrabalhador& ficha, const RecordValues& v,
                        bool desfazer) {
-    if (desfazer && !ficha.mensal && ficha.funcionario > 0)
-        desfazerdesligamento(ficha.empresa, ficha.funcionario, ficha.resant, ficha.competencia);
     const int funtat = ficha.funcon > 82 ? 2 : 0;
-    Dataset q(connection);
-    auto colunas = [&] {
+    auto colunas = [&](Dataset& q) {
         for (const QString& c : colunasdadosbasicos())
             q.setParam(c, valordacoluna(ficha, v, c));
         q.setParam("funtat", funtat);
     };
+    const bool lido = ficha.funcionario > 0 && !ficha.lido.isEmpty();
     if (!ficha.mensal) {
+        if (lido) {
+            updateRecord(connection, "fun", camposgravadosdadosbasicos(),
+                         "empreg=:empreg and funemp=:funemp and funcod=:funcod", ficha.lido,
+                         valoresgravados(ficha, v),
+                         [&](Dataset& q) {
+                             colunas(q);
+                             q.setParam("empreg", ficha.empregador);
+                             q.setParam("funemp", ficha.empresa);
+                             q.setParam("funcod", ficha.funcionario);
+                         },
+                         {"funtat=:funtat"});
+            if (desfazer)
+                desfazerdesligamento(ficha.empresa, ficha.funcionario, ficha.resant, ficha.competencia);
+            return ficha.funcionario;
+        }
+        if (desfazer && ficha.funcionario > 0)
+            desfazerdesligamento(ficha.empresa, ficha.funcionario, ficha.resant, ficha.competencia);
+        Dataset q(connection);
         q.setSql(sqltrabalhador::gravardadosbasicos());
-        colunas();
+        colunas(q);
         q.setParam("funcod", ficha.funcionario);
         q.setParam("empreg", ficha.empregador);
         q.setParam("funemp", ficha.empresa);
@@ -334,13 +377,28 @@ int gravardadosbasicos(Connection& connection, const FichaDoTrabalhador& ficha, 
         return int(q.field("funcod").asInteger());
     }
 
-    q.setSql(sqltrabalhador::gravarinstantaneo());
-    colunas();
-    q.setParam("empreg", ficha.empregador);
-    q.setParam("dmeemp", ficha.empresa);
-    q.setParam("dmecod", ficha.funcionario);
-    q.setParam("dmemac", ficha.competencia);
-    q.exec();
+    auto chave = [&](Dataset& q) {
+        q.setParam("empreg", ficha.empregador);
+        q.setParam("dmeemp", ficha.empresa);
+        q.setParam("dmecod", ficha.funcionario);
+        q.setParam("dmemac", ficha.competencia);
+    };
+    if (lido) {
+        updateRecord(connection, "dme", camposgravadosdadosbasicos(),
+                     "empreg=:empreg and dmeemp=:dmeemp and dmecod=:dmecod and dmemac=:dmemac", ficha.lido,
+                     valoresgravados(ficha, v),
+                     [&](Dataset& q) {
+                         colunas(q);
+                         chave(q);
+                     },
+                     {"funtat=:funtat"});
+    } else {
+        Dataset q(connection);
+        q.setSql(sqltrabalhador::gravarinstantaneo());
+        colunas(q);
+        chave(q);
+        q.exec();
+    }
 
     Dataset p(connection);
     p.setSql(sqltrabalhador::tabeladme());

@@ -37,6 +37,9 @@ struct FichaDoTrabalhador {
     int funpfc = 0;
     int funcom = 0;
     Money funvco;
+    // The row as the tab being saved showed it: a save writes only what was typed differently, over
+    // the row as read (RowChanged when another user changed it meanwhile).
+    LoadedRecord lido;
 };
 
 // The outcome of the checks: go on or not, the field that takes the focus, and whether a worker whose
@@ -66,13 +69,20 @@ VerificacaoDaFicha verificardadosbasicos(Connection& connection, const FichaDoTr
                                          RecordValues& valores);
 
 // Writes the first tab (after the checks and the question) inside the caller's transaction: the
-// termination undone when asked, then the worker row, or in month-snapshot mode the month's snapshot
-// and its refresh by sp_tabeladme. Returns the worker's code (a new one from GEN_ULTIMOFUN_ID).
+// worker row, or in month-snapshot mode the month's snapshot and its refresh by sp_tabeladme, then the
+// termination undone when asked. A new worker (or snapshot) is inserted whole; one read before
+// (ficha.lido) gets only the columns typed differently, and only if nobody changed the row since it
+// was read (RowChanged otherwise, nothing written). Returns the worker's code (a new one from
+// GEN_ULTIMOFUN_ID).
 int gravardadosbasicos(Connection& connection, const FichaDoTrabalhador& ficha, const RecordValues& valores,
                        bool desfazer);
 
 // The columns the first tab writes, in the statement's order (the key and funtat apart).
 const QStringList& colunasdadosbasicos();
+// The same columns as fields of the save: the tab's stored fields, the state of the work card as its
+// index, and the columns the form derives (fundef, funtfu, funcad). What the first tab read of the
+// row is loadedRecord(camposgravadosdadosbasicos(), row).
+const RecordFields& camposgravadosdadosbasicos();
 
 namespace sqltrabalhador {
 // The worker row the form loads (from dme in month-snapshot mode) with the names of its codes:

@@ -41,10 +41,8 @@ SubcadastroDoTrabalhador::SubcadastroDoTrabalhador(const QString& objectName, co
 }
 
 SubcadastroDoTrabalhador::~SubcadastroDoTrabalhador() {
-    // The rows are no longer shown: the form that showed them is gone.
-    disconnect(&lista, nullptr, this, nullptr);
-    lista.close();
-    fun.close();
+    fecharaosair(lista);
+    fecharaosair(fun);
 }
 
 int SubcadastroDoTrabalhador::condicao() const {

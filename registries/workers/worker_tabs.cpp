@@ -424,37 +424,22 @@ VerificacaoDaFicha verificarpagina(int pagina, const FichaDoTrabalhador& ficha, 
     return r;
 }
 
-QString sqlgravarpagina(int pagina) {
-    QStringList colunas;
-    QStringList parametros;
-    for (const RecordField& f : camposdapagina(pagina))
-        if (f.stored) {
-            colunas << f.column;
-            parametros << ":" + f.column;
-        }
-    return "update or insert into fun (empreg, funemp, funcod, " + colunas.join(", ") +
-           ", funtat) "
-           "values (:empreg, :funemp, :funcod, " +
-           parametros.join(", ") +
-           ", :funtat) "
-           "matching (empreg, funemp, funcod) ";
-}
-
 void gravarpagina(Connection& connection, int pagina, const FichaDoTrabalhador& ficha, const RecordValues& v,
                   bool desfazer) {
+    // The state codes of these two columns are kept as their index.
+    RecordValues digitado = v;
+    if (pagina == 1)
+        for (const QString& c : QStringList{"funest", "funoem"})
+            digitado.set(c, QString::number(indiceuf(v.text(c))));
+    updateRecord(connection, "fun", camposdapagina(pagina), "empreg=:empreg and funemp=:funemp and funcod=:funcod",
+                 ficha.lido, digitado,
+                 [&](Dataset& q) {
+                     q.setParam("empreg", ficha.empregador);
+                     q.setParam("funemp", ficha.empresa);
+                     q.setParam("funcod", ficha.funcionario);
+                     q.setParam("funtat", ficha.funcon > 82 ? 2 : 0);
+                 },
+                 {"funtat=:funtat"});
     if (desfazer && ficha.funcionario > 0)
         desfazerdesligamento(ficha.empresa, ficha.funcionario, ficha.resant, ficha.competencia);
-    Dataset q(connection);
-    q.setSql(sqlgravarpagina(pagina));
-    bindRecord(q, camposdapagina(pagina), v);
-    // The state codes of these two columns are kept as their index.
-    if (pagina == 1) {
-        q.setParam("funest", indiceuf(v.text("funest")));
-        q.setParam("funoem", indiceuf(v.text("funoem")));
-    }
-    q.setParam("empreg", ficha.empregador);
-    q.setParam("funemp", ficha.empresa);
-    q.setParam("funcod", ficha.funcionario);
-    q.setParam("funtat", ficha.funcon > 82 ? 2 : 0);
-    q.exec();
 }

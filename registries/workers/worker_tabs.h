@@ -23,9 +23,8 @@ const RecordFields& camposdapagina(int pagina);
 VerificacaoDaFicha verificarpagina(int pagina, const FichaDoTrabalhador& ficha, RecordValues& valores,
                                    const QDate& admissao);
 
-// "update or insert into fun (empreg, funemp, funcod, <the tab's columns>, funtat) ... matching
-// (empreg, funemp, funcod)" over the stored fields of the tab.
-QString sqlgravarpagina(int pagina);
-// Writes a tab (inside the caller's transaction): the termination undone when asked, then the row.
+// Writes a tab (inside the caller's transaction): the columns typed differently from the row as the
+// tab read it (ficha.lido), only over that row (RowChanged when another user changed a column of the
+// tab meanwhile, nothing written); then the termination undone when asked.
 void gravarpagina(Connection& connection, int pagina, const FichaDoTrabalhador& ficha,
                   const RecordValues& valores, bool desfazer);

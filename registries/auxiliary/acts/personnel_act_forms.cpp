@@ -51,7 +51,7 @@ ListaComCaixa::ListaComCaixa(const QString& objectName, const QString& caption, 
 }
 
 ListaComCaixa::~ListaComCaixa() {
-    lista.close();
+    fecharaosair(lista);
 }
 
 void ListaComCaixa::entrarnalista() {

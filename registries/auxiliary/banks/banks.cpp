@@ -67,8 +67,26 @@ QString nomedobanco(Connection& conexao, const QString& bannum) {
     return q.isEmpty() ? QString() : q.field("bannom").asString();
 }
 
-int gravarbanco(Connection& conexao, int empresa, const Banco& b) {
+int gravarbanco(Connection& conexao, int empresa, const Banco& b, const LoadedRecord& lido) {
     const int numero = numerodobanco(b.bannum).toInt();
+    int codigo = b.bancod;
+    if (b.bancod > 0 && !lido.isEmpty()) {
+        RecordValues digitado;
+        digitado.set("bannum", QString::number(numero));
+        for (const auto& [coluna, valor] :
+             {std::pair{"bannom", b.bannom}, {"bancmp", b.bancmp}, {"agenum", b.agenum}, {"agenom", b.agenom},
+              {"agecid", b.agecid}, {"ageest", b.ageest}, {"banide", b.banide}, {"banraz", b.banraz}})
+            digitado.set(coluna, valor);
+        // The number is kept as a number: compared and written as one.
+        LoadedRecord lidonumero = lido;
+        lidonumero.shown.set("bannum", QString::number(lido.shown.integer("bannum")));
+        updateRecord(conexao, "ban", camposbanco(), "banemp=:banemp and bancod=:bancod", lidonumero, digitado,
+                     [&](Dataset& q) {
+                         q.setParam("bannum", numero);
+                         q.setParam("banemp", empresa);
+                         q.setParam("bancod", b.bancod);
+                     });
+    } else {
     Dataset q(conexao);
     q.sql().add("update or insert into ban (banemp, bancod, bannum, bannom, bancmp, agenum, agenom, ");
     q.sql().add("agecid, ageest, banide, banraz) ");
@@ -87,7 +105,8 @@ int gravarbanco(Connection& conexao, int empresa, const Banco& b) {
     q.setParam("ide", b.banide.trimmed());
     q.setParam("raz", b.banraz.trimmed());
     q.exec();
-    const int codigo = int(q.field("bancod").asInteger());
+    codigo = int(q.field("bancod").asInteger());
+    }
     // The name follows the bank number, but only where the user may go: every establishment for the
     // supervisor, the establishments released to the user otherwise.
     const ValoresAtuais& v = atual();

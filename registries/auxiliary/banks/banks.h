@@ -30,8 +30,9 @@ QString nomedobanco(Connection& conexao, const QString& bannum);
 
 // Writes the bank and returns its code (a new one from GEN_BANCOS_ID); renames the banks of that number
 // in the establishments the user may open (all of them for the supervisor) and copies the reason into
-// this bank's current accounts.
-int gravarbanco(Connection& conexao, int empresa, const Banco& banco);
+// this bank's current accounts. A bank the form read (`lido`) gets only the fields typed differently,
+// and only over the row as read (RowChanged when another user changed it meanwhile: nothing written).
+int gravarbanco(Connection& conexao, int empresa, const Banco& banco, const LoadedRecord& lido = {});
 // The name of a worker of the establishment paid through the bank; empty when none.
 QString funcionariodobanco(Connection& conexao, int empresa, int bancod);
 // The refusal of deleting a bank used by the worker named.

@@ -186,7 +186,9 @@ void Tfcadban::gravarClick() {
         return;
     }
     int codigo = 0;
-    if (gravarnobanco(dm->zco, unidade, this, [&] { codigo = gravarbanco(dm->zco, atual().empresaatual, b); })) {
+    const LoadedRecord lido = b.bancod > 0 ? kit_.loaded() : LoadedRecord();
+    if (gravarnobanco(dm->zco, unidade, this,
+                      [&] { codigo = gravarbanco(dm->zco, atual().empresaatual, b, lido); })) {
         bancod->setText(QString::number(codigo));
         dm->bancos.refresh();
         dm->bancos.locate("bancod", {codigo});

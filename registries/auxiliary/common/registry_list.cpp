@@ -29,7 +29,7 @@ RegistryList::RegistryList(const QString& objectName, const QString& caption, co
 }
 
 RegistryList::~RegistryList() {
-    lista.close();
+    fecharaosair(lista);
 }
 
 QAction* RegistryList::comando(const QString& nome, const QString& legenda, const QKeySequence& atalho,

@@ -78,7 +78,24 @@ RecordValues dependentenovo() {
 }
 
 void gravardependente(Connection& conexao, const ChaveDependente& chave, const QDate& mes, const QString& funpis,
-                      const QDate& funadm, const RecordValues& digitado) {
+                      const QDate& funadm, const RecordValues& digitado, const LoadedRecord& lido) {
+    const auto ligar = [&](Dataset& q) {
+        q.setParam("empreg", chave.empregador);
+        q.setParam("fdeemp", chave.empresa);
+        q.setParam("fdecod", chave.funcionario);
+        q.setParam("fdenum", chave.numero);
+        q.setParam("fdemac", mes);
+        q.setParam("fdenom", digitado.text("fdenom").toUpper().left(40));
+        q.setParam("funpis", funpis);
+        q.setParam("funadm", funadm);
+        q.setParam("ativo", 1);
+    };
+    if (!lido.isEmpty()) {
+        updateRecord(conexao, "fde", camposdependente() + camposplanodependente(),
+                     "fdeemp=:fdeemp and fdecod=:fdecod and fdenum=:fdenum and ativo=1", lido, digitado, ligar,
+                     {"fdemac=:fdemac", "funpis=:funpis", "funadm=:funadm"});
+        return;
+    }
     Dataset q(conexao);
     q.setSql("update or insert into fde (empreg, fdeemp, fdecod, fdenum, fdemac, fdenom, fdesex, fdenct, "
              "fdepar, fdecon, fdeins, fdeirf, fdectr, fdecpf, fdeame, funpis, funadm, fdevam, fdevao, "
@@ -89,15 +106,7 @@ void gravardependente(Connection& conexao, const ChaveDependente& chave, const Q
              "matching (fdeemp, fdecod, fdenum) ");
     bindRecord(q, camposdependente(), digitado);
     bindRecord(q, camposplanodependente(), digitado);
-    q.setParam("empreg", chave.empregador);
-    q.setParam("fdeemp", chave.empresa);
-    q.setParam("fdecod", chave.funcionario);
-    q.setParam("fdenum", chave.numero);
-    q.setParam("fdemac", mes);
-    q.setParam("fdenom", digitado.text("fdenom").toUpper().left(40));
-    q.setParam("funpis", funpis);
-    q.setParam("funadm", funadm);
-    q.setParam("ativo", 1);
+    ligar(q);
     q.exec();
 }
 

@@ -30,9 +30,11 @@ struct ChaveDependente {
     int funcionario = 0;
     int numero = 0;
 };
-// Writes the dependent (update or insert by establishment, worker and number) as current, with the
-// competence of the save and the worker's NIS and admission date.
+// Writes the dependent as current, with the competence of the save and the worker's NIS and admission
+// date: a new one (`lido` empty) whole; one the form read, only in the fields typed differently and
+// only over the row as read (RowChanged when another user changed or deleted it meanwhile: nothing
+// written). Run it inside the save's write transaction, before its other statements.
 void gravardependente(Connection& conexao, const ChaveDependente& chave, const QDate& mes, const QString& funpis,
-                      const QDate& funadm, const RecordValues& digitado);
+                      const QDate& funadm, const RecordValues& digitado, const LoadedRecord& lido = {});
 // Marks the current dependent deleted (ativo 9).
 void excluirdependente(Connection& conexao, int empresa, int funcionario, int numero);

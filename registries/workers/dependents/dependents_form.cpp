@@ -89,10 +89,11 @@ void Tfcadfde::gravar() {
     ChaveDependente chave{atual().empregadoratual, atual().empresaatual, funcionario, digitado.integer("fdenum")};
     const QString funpis = fun.field("funpis").asString();
     const QDate funadm = fun.field("funadm").asDate();
+    const LoadedRecord lido = chave.numero == 0 ? LoadedRecord() : kit_.loaded();
     const bool gravou = gravarnobanco(dm->zco, nomedaunidade, this, [&] {
-        if (desfazer) desfazerdotrabalhador();
         if (chave.numero == 0) chave.numero = proximodependente(dm->zco, chave.empresa, chave.funcionario);
-        gravardependente(dm->zco, chave, atual().competenciaatual, funpis, funadm, digitado);
+        gravardependente(dm->zco, chave, atual().competenciaatual, funpis, funadm, digitado, lido);
+        if (desfazer) desfazerdotrabalhador();
     });
     if (!gravou) {
         campo("fdenom")->setFocus();

@@ -129,7 +129,24 @@ Refusals verificarafastamento(const RecordValues& v, const SituacaoDoAfastamento
 }
 
 int gravarafastamento(Connection& conexao, const ChaveAfastamento& chave, const QDate& mes,
-                      const RecordValues& digitado) {
+                      const RecordValues& digitado, const LoadedRecord& lido) {
+    const auto ligar = [&](Dataset& q) {
+        q.setParam("empreg", chave.empregador);
+        q.setParam("funemp", chave.empresa);
+        q.setParam("funcod", chave.funcionario);
+        q.setParam("afaseq", chave.afaseq);
+        q.setParam("funmac", mes);
+        q.setParam("afaobs", digitado.text("afaobs").toUpper().left(200));
+        q.setParam("afaufo", digitado.text("afaufo").toUpper());
+        if (digitado.integer("origretif") != 3) q.setParam("retifnrproc", QString());
+        q.setParam("esocau", digitado.text("codmotafast"));
+        q.setParam("ativo", 1);
+    };
+    if (chave.afaseq != 0 && !lido.isEmpty()) {
+        updateRecord(conexao, "faf", camposafastamento(), "empreg=:empreg and funcod=:funcod and afaseq=:afaseq and ativo=1",
+                     lido, digitado, ligar, {"funmac=:funmac", "esocau=:esocau"});
+        return chave.afaseq;
+    }
     const int afaseq = chave.afaseq != 0 ? chave.afaseq : nextCode(conexao, "GEN_AFASEQ_ID");
     Dataset q(conexao);
     q.setSql("update or insert into faf (empreg, funemp, funcod, afaseq, funafa, funcau, funret, funmac, "

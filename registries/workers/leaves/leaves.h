@@ -56,8 +56,10 @@ struct ChaveAfastamento {
 // eSocial reason. A new leave's number is drawn from the generator once, before the statement, so that
 // the number written is the one returned (the statement's own draw would run again for the insert).
 // Returns the leave's number.
+// A leave the form read (`lido`) is written only in the fields typed differently and only over the
+// row as read (RowChanged when another user changed or deleted it meanwhile: nothing written).
 int gravarafastamento(Connection& conexao, const ChaveAfastamento& chave, const QDate& mes,
-                       const RecordValues& digitado);
+                      const RecordValues& digitado, const LoadedRecord& lido = {});
 
 struct AfastamentoExcluido {
     QDate funafa;

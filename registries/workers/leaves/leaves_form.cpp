@@ -215,9 +215,10 @@ void Tfcadafa::gravar() {
     }
     const ChaveAfastamento chave{atual().empregadoratual, atual().empresaatual, funcionario, afaseq};
     int gravado = 0;
+    const LoadedRecord lido = afaseq == 0 ? LoadedRecord() : kit_.loaded();
     if (gravarnobanco(dm->zco, nomedaunidade, this, [&] {
+            gravado = gravarafastamento(dm->zco, chave, atual().competenciaatual, digitado, lido);
             if (desfazer) desfazerdotrabalhador();
-            gravado = gravarafastamento(dm->zco, chave, atual().competenciaatual, digitado);
         }))
         atualizar("afaseq", gravado);
     voltaralista();

@@ -167,7 +167,24 @@ Refusals verificarferias(const RecordValues& v, const QDate& funadm, const QDate
 }
 
 void gravarferias(Connection& conexao, int empresa, int funcionario, const QString& functa, const QDate& mes,
-                  const RecordValues& v) {
+                  const RecordValues& v, const LoadedRecord& lido) {
+    if (!lido.isEmpty() && lido.shown.date("feripa") == v.date("feripa")) {
+        // The period as read: only what the user types (the status and the absences are the
+        // calculation's), written over the row as read.
+        RecordFields digitaveis;
+        for (const RecordField& f : camposferias())
+            if (!f.readOnly) digitaveis << f;
+        updateRecord(conexao, "fer", digitaveis, "feremp=:feremp and fercod=:fercod and feripa=:feripa", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("feremp", empresa);
+                         q.setParam("fercod", funcionario);
+                         q.setParam("feripa", v.date("feripa"));
+                         q.setParam("functa", functa);
+                     },
+                     {"functa=:functa"});
+        marcarmes(conexao, empresa, funcionario, mes);
+        return;
+    }
     Dataset q(conexao);
     q.setSql("update or insert into fer ( "
              "feremp, fercod, feripa, ferfpa, ferig1, ferfg1, ferab1, ferdt1, feref1, ferig2, ferfg2, "

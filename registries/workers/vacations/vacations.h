@@ -45,9 +45,11 @@ Refusals verificarsegundogozo(const RecordValues& v);
 Refusals verificarinicio(const QDate& inicio, const QDate& funadm, const QDate& competencia);
 
 // Writes the period (update or insert by establishment, worker and start) with the worker's cost centre
-// and marks the month to be recalculated.
+// and marks the month to be recalculated. The period the form read (`lido`, the same start) gets only
+// the fields typed differently, and only over the row as read (RowChanged when another user changed
+// or removed it meanwhile: nothing written).
 void gravarferias(Connection& conexao, int empresa, int funcionario, const QString& functa, const QDate& mes,
-                  const RecordValues& valores);
+                  const RecordValues& v, const LoadedRecord& lido = {});
 // Whether a monthly vacation item (9) was calculated within the months given.
 bool gozocalculado(Connection& conexao, int empresa, int funcionario, const QDate& inicio, const QDate& fim);
 // Clears the start of the first (1) or second (2) enjoyment and marks the month.

@@ -211,9 +211,10 @@ void Tfcadfer::gravar() {
     const RecordValues v = ferias(digitado);
     if (!mostrarrecusas(verificarferias(v, fun.field("funadm").asDate(), atual().competenciaatual))) return;
     const QString functa = fun.field("functa").asString();
+    const LoadedRecord lido = temlinha() ? kit_.loaded() : LoadedRecord();
     if (!gravarnobanco(dm->zco, nomedaunidade, this, [&] {
+            gravarferias(dm->zco, atual().empresaatual, funcionario, functa, atual().competenciaatual, v, lido);
             if (desfazer) desfazerdotrabalhador();
-            gravarferias(dm->zco, atual().empresaatual, funcionario, functa, atual().competenciaatual, v);
         })) {
         focar("feripa");
         return;

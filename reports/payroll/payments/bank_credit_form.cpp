@@ -1,5 +1,7 @@
 #include "reports/payroll/payments/bank_credit_form.h"
 
+#include "frame/routines/text_routines.h"
+
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -530,9 +532,12 @@ void Tfrelcred::imprimir(bool selecionado) {
 void Tfrelcred::gerararquivo() {
     const ValoresAtuais& v = atual();
     const QDate mes = primeirodiadomes(mesinformado->date());
-    // The proposed folder: arquivos/<establishment>/<MMyyyy> under the program's folder, made when missing.
+    // The proposed folder: arquivos/<establishment>/<MMyyyy> under the program's folder, made when missing;
+    // the establishment's name as one folder name, never a path out of arquivos/.
+    QString estabelecimento = nomedearquivo(v.nomeempresa);
+    if (estabelecimento.isEmpty()) estabelecimento = QString::number(v.empresaatual);
     QString proposta =
-        QDir(programFolder()).filePath("arquivos/" + v.nomeempresa.trimmed() + "/" + mes.toString("MMyyyy"));
+        QDir(programFolder()).filePath("arquivos/" + estabelecimento + "/" + mes.toString("MMyyyy"));
     if (!QDir().mkpath(proposta)) {
         proposta = programFolder();
         mensagem(v.titulosistema, "O Arquivo Será Criado Em " + proposta);

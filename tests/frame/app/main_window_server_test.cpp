@@ -49,6 +49,9 @@ TEST(MainWindowOnAServer, StartsThroughHostAndPortAndWritesTheCompetence) {
         EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();
         const QDate hoje = QDate::currentDate();
         EXPECT_EQ(atual().competenciaatual, QDate(hoje.year(), hoje.month(), 1));
+        // The status bar names the database on its server, as the ini file gave it.
+        EXPECT_EQ(janela.painel(1)->text(),
+                  QString("%1/%2:%3").arg(server.host()).arg(server.port()).arg(server.localPath("remvo7400demo.fdb")));
 
         // What the program wrote went to the server's database.
         Connection leitura("servidor-leitura");

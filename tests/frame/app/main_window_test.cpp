@@ -67,6 +67,18 @@ protected:
     std::unique_ptr<Tfprincip> janela;
 };
 
+// Started in a folder without its ini file: the error window names the file that is missing.
+TEST_F(MainWindowTest, AMissingIniFileIsNamed) {
+    QTemporaryDir vazia;
+    janela = std::make_unique<Tfprincip>();
+    EXPECT_FALSE(janela->FormCreate(vazia.path() + "/"));
+    const QStringList erros = mensagens.texts("error");
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().startsWith("Arquivo de Configuração Não Encontrado: " + vazia.path() +
+                                         "/remvo7400demo.ini\n"))
+        << erros.first().toStdString();
+}
+
 TEST_F(MainWindowTest, EmptyMonthTableGetsTheCurrentMonth) {
     iniciar();
     EXPECT_EQ(atual().competenciaatual, mesDeHoje());
@@ -102,7 +114,7 @@ TEST_F(MainWindowTest, StatusBarAndCaptionWithoutEmployers) {
     iniciar();
     EXPECT_EQ(janela->windowTitle(), "   AGUARDANDO CADASTRO DE EMPREGADORES");
     EXPECT_EQ(janela->painel(0)->text(), "REMVARA7400");
-    EXPECT_EQ(janela->painel(1)->text(), (programFolder() + "REMVO7400DEMO.FDB").toLower());
+    EXPECT_EQ(janela->painel(1)->text(), db.path()); // the database the ini file opened
     EXPECT_EQ(janela->painel(2)->text(), "Versão 6.0.0.0");
     EXPECT_EQ(janela->painel(3)->text(), atual().competenciatexto);
     EXPECT_TRUE(atual().competenciatexto.endsWith("/" + QString::number(mesDeHoje().year())));

@@ -82,9 +82,9 @@ TEST_F(TwoWorkstationsTest, AConflictWithACommittedChangeIsTranslated) {
     EXPECT_EQ(db.scalar("select b from t where a = 1"), "um");
 }
 
-// Server texts that reach the user: each becomes a Portuguese message, naming the field when the
-// statement's values tell it.
-TEST_F(TwoWorkstationsTest, ServerTextsBecomePortugueseMessagesNamingTheField) {
+// Server texts that reach the user: each becomes a Portuguese message that names no internal column
+// (the statement's parameter is a column's name).
+TEST_F(TwoWorkstationsTest, ServerTextsBecomePortugueseMessagesNamingNoColumn) {
     struct Caso {
         const char* sql;
         const char* parametro;
@@ -93,9 +93,9 @@ TEST_F(TwoWorkstationsTest, ServerTextsBecomePortugueseMessagesNamingTheField) {
     };
     const Caso casos[] = {
         {"update t set b = :nome where a = 1", "nome", QString("abcdefgh"),
-         "O Campo nome Aceita Até 5 Caracteres (Foram Informados 8)"},
+         "Um dos Textos Informados Aceita Até 5 Caracteres (Foram Informados 8)"},
         {"update t set b = :nome where a = 1", "nome", QString("Ā"),
-         "O Campo nome Tem um Caractere Que o Banco de Dados Não Aceita: \"Ā\""},
+         "Um dos Textos Informados Tem um Caractere Que o Banco de Dados Não Aceita: \"Ā\""},
         {"insert into t (a) values (:codigo)", "codigo", 1,
          "Registro Já Cadastrado na Tabela t (\"A\" = 1)"},
     };
@@ -112,10 +112,29 @@ TEST_F(TwoWorkstationsTest, ServerTextsBecomePortugueseMessagesNamingTheField) {
     EXPECT_EQ(db.scalar("select b from t where a = 1"), "");
 }
 
-// A text the translation does not know (a procedure's own exception) reaches the user as it is.
-TEST(DatabaseErrorsTest, UnknownTextsPassUnchanged) {
-    const QString proprio = "exception 1\nE_FALTA\nTabela de INSS Não Cadastrada Para a Competência";
-    EXPECT_EQ(mensagemdobanco(proprio), proprio);
+// A text the translation does not know reaches the user as it is; a procedure's or a trigger's own
+// exception as its text alone, without the exception's name and the place it was raised.
+TEST(DatabaseErrorsTest, UnknownTextsPassUnchangedAndExceptionsGiveTheirOwnText) {
+    EXPECT_EQ(mensagemdobanco("arithmetic exception, numeric overflow"), "arithmetic exception, numeric overflow");
+    EXPECT_EQ(mensagemdobanco("exception 1\nE_FALTA\nTabela de INSS Não Cadastrada Para a Competência"),
+              "Tabela de INSS Não Cadastrada Para a Competência");
+    EXPECT_EQ(mensagemdobanco("exception 7 - EX_REL2 - Relatório Sem Dados - At trigger 'TG_REL2' line: 3, col: 9"),
+              "Relatório Sem Dados");
+    EXPECT_EQ(mensagemdobanco("exception 7\nEX_REL2\n\nAt procedure 'SP_X' line: 3, col: 9"),
+              "Operação Recusada Pelas Regras do Banco de Dados");
+}
+
+// As the server tells it: a trigger's exception refusing a save.
+TEST_F(TwoWorkstationsTest, ATriggersExceptionIsToldByItsTextAlone) {
+    db.exec("create exception ex_rel2 'Valor Recusado Pela Regra'");
+    db.exec("create trigger tg_rel2 for t before update as begin if (new.b = 'x') then exception ex_rel2; end");
+    try {
+        runWrite(primeira, [&] { exec(primeira, "update t set b = 'x' where a = 1"); });
+        FAIL() << "the trigger let the update through";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Valor Recusado Pela Regra") << e.serverText().toStdString();
+        EXPECT_TRUE(e.serverText().contains("EX_REL2")) << e.serverText().toStdString();
+    }
 }
 
 // A database file that cannot be opened.
@@ -162,7 +181,7 @@ TEST_F(TwoWorkstationsTest, TheErrorWindowOfAFailedSaveShowsTheTranslatedMessage
                                [&] { exec(primeira, "update t set b = :nome where a = 1", "nome", QString("abcdefgh")); }));
     const QStringList erros = mensagens.texts("error");
     ASSERT_EQ(erros.size(), 1);
-    EXPECT_EQ(erros.first(), "O Campo nome Aceita Até 5 Caracteres (Foram Informados 8)");
+    EXPECT_EQ(erros.first(), "Um dos Textos Informados Aceita Até 5 Caracteres (Foram Informados 8)");
 }
 
 } // namespace

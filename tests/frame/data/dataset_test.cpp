@@ -126,6 +126,34 @@ TEST_F(DatasetTest, NamedParametersBindOnlyWhatWasGiven) {
     EXPECT_EQ(q.field("lit").asString(), ":emp");
 }
 
+// A Q-literal holds quotes and colons of its own: neither ends it nor binds a parameter, whatever its
+// delimiter, and its text reaches the server as written; a parameter after it still binds.
+TEST_F(DatasetTest, QLiteralsAreLeftAlone) {
+    const struct {
+        QString literal, texto;
+    } casos[] = {
+        {"q'{it's :emp}'", "it's :emp"},
+        {"Q'(a) :cod (b)'", "a) :cod (b"},
+        {"q'[a'b:emp]'", "a'b:emp"},
+        {"q'<:emp>'", ":emp"},
+        {"q'#don't :cod#'", "don't :cod"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.literal.toStdString());
+        Dataset q(zco);
+        q.setSql("select " + c.literal + " as lit, nome from people where emp = 2 and cod = :emp");
+        q.setParam("emp", 1);
+        q.setParam("cod", 2);
+        const auto p = q.prepared();
+        EXPECT_EQ(p.values, QVariantList{1});
+        EXPECT_EQ(p.sql.count('?'), 1) << p.sql.toStdString();
+        q.open();
+        ASSERT_EQ(q.recordCount(), 1);
+        EXPECT_EQ(q.field("lit").asString(), c.texto);
+        zco.endRead();
+    }
+}
+
 TEST_F(DatasetTest, ExecuteBlockKeepsItsOwnVariables) {
     Dataset q(zco);
     q.sql().add("execute block (n integer = :n, v numeric(18,4) = :v) returns (total integer, dobro "

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -130,6 +131,64 @@ TEST_F(ModalFormTest, DatasetsCloseWithTheForm) {
     f.show();
     f.done(QDialog::Accepted);
     EXPECT_FALSE(f.dados.isOpen());
+}
+
+// A form others derive from, which closes its list as it goes (as the registry lists do), and a form
+// derived from it whose slots read its own members: a field's exit check, a grid's current row.
+class BaseComLista : public ModalForm {
+public:
+    explicit BaseComLista(Connection& c) : ModalForm("fbase", "   BASE"), lista(c) {}
+    ~BaseComLista() override { fecharaosair(lista); }
+    Dataset lista;
+};
+
+class DerivadoComMembros : public BaseComLista {
+public:
+    DerivadoComMembros(Connection& c, QStringList& tardios) : BaseComLista(c), tardios_(tardios) {
+        campo = new QLineEdit(this);
+        outro = new QLineEdit(this);
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(campo);
+        l->addWidget(outro);
+        connect(campo, &QLineEdit::editingFinished, this, [this] { tocar("editingFinished"); });
+        connect(&lista, &Dataset::currentRowChanged, this, [this] { tocar("currentRowChanged"); });
+        campo->installEventFilter(this);
+    }
+    ~DerivadoComMembros() override { vivo_ = false; }
+    QLineEdit* campo = nullptr;
+    QLineEdit* outro = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) tocar("FocusOut");
+        return BaseComLista::eventFilter(o, e);
+    }
+
+private:
+    void tocar(const QString& oque) {
+        if (!vivo_) tardios_ << oque;
+    }
+    QStringList& tardios_;
+    bool vivo_ = true;
+};
+
+// Once the derived form's destructor has run, nothing the form's lists and widgets tell on their way
+// out (the list closed by the base, the dialog hiding, the focus leaving a field) reaches its slots.
+TEST_F(ModalFormTest, ADerivedFormsSlotsAreNotCalledOnceItIsGone) {
+    QStringList tardios;
+    {
+        DerivadoComMembros f(dm->zco, tardios);
+        f.lista.setSql("select 1 as a from rdb$database");
+        f.lista.open();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QApplication::processEvents();
+        f.campo->setFocus();
+        QTest::keyClicks(f.campo, "ALTERADO");
+        QApplication::processEvents();
+        ASSERT_TRUE(f.campo->hasFocus());
+    }
+    EXPECT_EQ(tardios, QStringList());
 }
 
 // Each refusal is shown with the program's title and its field, on whichever tab, takes the focus.

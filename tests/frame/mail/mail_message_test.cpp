@@ -47,6 +47,7 @@ TEST(AttachmentName, SafeFromTheSubject) {
         {"linha\num\ttab\x01", "linha um tab.pdf"},
         {"x...y..", "x.y.pdf"},
         {QString(200, 'A'), QString(120, 'A') + ".pdf"},
+        {QString(119, 'A') + ".BBB", QString(119, 'A') + ".pdf"}, // cut at the dot
     };
     for (const auto& [subject, expected] : cases) {
         SCOPED_TRACE(subject.toStdString());
@@ -108,6 +109,19 @@ TEST(MimeMessage, PlainSubjectAndBlindCopiesLeftOut) {
     ASSERT_EQ(mime.parts.size(), 2);
     EXPECT_EQ(mime.parts[1].header("Content-Disposition"), "attachment; filename=\"RELATORIO.pdf\"");
     EXPECT_EQ(mime.parts[1].decodedBody(), "%PDF-1.4");
+}
+
+// Whatever name a caller gives an attachment, the receiver's program is told one without a path or "..".
+TEST(MimeMessage, AnAttachmentsNameHoldsNoPathAndNoDoubleDot) {
+    MailMessage m;
+    m.fromAddress = "folha@empresa.com.br";
+    m.to = {"ana@a.com"};
+    m.subject = "RELATORIO";
+    m.attachments = {{"../../.bashrc..pdf", {}, "%PDF-1.4"}};
+    const MimeReader mime(buildMimeMessage(m));
+    ASSERT_EQ(mime.parts.size(), 2);
+    EXPECT_EQ(mime.parts[1].header("Content-Disposition"), "attachment; filename=\"_._.bashrc.pdf\"");
+    EXPECT_EQ(mime.parts[1].header("Content-Type"), "application/pdf; name=\"_._.bashrc.pdf\"");
 }
 
 } // namespace

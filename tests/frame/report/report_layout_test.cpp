@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 std::shared_ptr<TableSource> rows(const QStringList& columns, const std::vector<QStringList>& values) {
@@ -185,6 +187,41 @@ TEST(ReportEngine, PageStreamKeepsEveryPage) {
     EXPECT_EQ(back.pages[2].ops.back().kind, DrawOp::Box);
     EXPECT_THROW(ReportDocument::fromPageStream(d.toPageStream().left(200)), std::runtime_error);
     EXPECT_THROW(ReportDocument::fromPageStream("lixo"), std::runtime_error);
+}
+
+// A page stream whose values lie outside their enumerations (a damaged or forged file) is refused as a
+// whole; the same page with sound values reads back.
+TEST(ReportEngine, PageStreamRefusesValuesOutsideItsEnumerations) {
+    const std::function<void(DrawOp&)> casos[] = {
+        [](DrawOp& op) { op.kind = DrawOp::Kind(9); },
+        [](DrawOp& op) { op.kind = DrawOp::Kind(-1); },
+        [](DrawOp& op) { op.info = SystemInfoKind(7); },
+        [](DrawOp& op) { op.band = BandKind(12); },
+        [](DrawOp& op) { op.band = BandKind(-3); },
+        [](DrawOp& op) { op.alignment = 0x10000; },
+    };
+    const auto documento = [](const std::function<void(DrawOp&)>& estragar) {
+        ReportDocument d;
+        d.title = "TESTE";
+        RenderedPage pagina;
+        DrawOp op;
+        op.text = "ANA";
+        op.band = BandKind::PageFooter;
+        op.info = SystemInfoKind::Time;
+        op.alignment = Qt::AlignRight | Qt::AlignBottom;
+        if (estragar) estragar(op);
+        pagina.ops.push_back(op);
+        d.pages.push_back(pagina);
+        return d.toPageStream();
+    };
+    const ReportDocument lida = ReportDocument::fromPageStream(documento({}));
+    ASSERT_EQ(lida.pageCount(), 1);
+    EXPECT_EQ(lida.pages[0].ops[0].band, BandKind::PageFooter);
+    int i = 0;
+    for (const auto& estragar : casos) {
+        SCOPED_TRACE(i++);
+        EXPECT_THROW(ReportDocument::fromPageStream(documento(estragar)), std::runtime_error);
+    }
 }
 
 } // namespace

@@ -147,4 +147,23 @@ TEST(TextRoutines, Escolhervalor) {
     EXPECT_EQ(escolhervalor(false, QVariant("A"), QVariant(2)), QVariant(2));
 }
 
+// A registry's text as one file or folder name: never a path, never "..", nothing hidden.
+TEST(TextRoutines, ARegistrysTextBecomesOneFileName) {
+    const Caso casos[] = {
+        {"EMPRESA MODELO LTDA", "EMPRESA MODELO LTDA"},
+        {"../../etc", "_._etc"},
+        {"..", ""},
+        {"A/B\\C", "A_B_C"},
+        {".oculta", "oculta"},
+        {"x...y..", "x.y"},
+        {"linha\num", "linha um"},
+        {" C: ", "C_"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada.toStdString());
+        EXPECT_EQ(nomedearquivo(c.entrada), c.esperado);
+    }
+    EXPECT_EQ(nomedearquivo(QString(9, 'A') + ".B", 10), QString(9, 'A')); // cut at the dot
+}
+
 } // namespace

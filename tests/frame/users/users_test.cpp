@@ -360,6 +360,35 @@ TEST_F(UsersTest, SupervisorBoxClearsTheLoginOnlyWhenTheUserEntersIt) {
     EXPECT_EQ(msgs.texts("information").count("Usuário ou Senha Incorretos, Tente Novamente!"), 2);
 }
 
+// Guessing costs time: from the fourth wrong password in a row each try waits before it is checked,
+// 1 s doubling up to 30 s; a refusal of the login alone counts nothing; a right password after a
+// wait starts the count again.
+TEST_F(UsersTest, AfterThreeWrongPasswordsEachTryWaitsLonger) {
+    QList<int> esperas;
+    const auto anterior = definiresperadesenha([&](int ms) { esperas << ms; });
+    criar("CHEFE", "ABC123", 2);
+    Tfsenhaut f;
+    const auto tentar = [&](const QString& login, const QString& senha) {
+        f.usuario->setText(login);
+        f.senha->setText(senha);
+        f.okClick();
+    };
+    for (int vez = 0; vez < 10; ++vez)
+        tentar(vez % 2 ? "CHEFE" : "NINGUEM", "ERRADA");
+    tentar("SUPERVISOR", "ERRADA"); // refused for the login: it waits as a try, and counts nothing
+    EXPECT_EQ(esperas, (QList<int>{1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000}));
+    EXPECT_EQ(atual().senhaserradas, 10);
+    EXPECT_TRUE(f.isEnabled());
+    esperas.clear();
+    tentar("CHEFE", "ABC123");
+    EXPECT_EQ(esperas, QList<int>{30000});
+    EXPECT_TRUE(atual().autorizacaosupervisor);
+    EXPECT_EQ(atual().senhaserradas, 0);
+    EXPECT_EQ(esperaantesdasenha(2), 0);
+    EXPECT_EQ(esperaantesdasenha(3), 1000);
+    definiresperadesenha(anterior);
+}
+
 TEST_F(UsersTest, AuthorisationBoxGivesTheTypedCodeOnlyWhenProceeding) {
     {
         ModalDriver driver([](QWidget* w) {

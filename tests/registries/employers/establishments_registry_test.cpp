@@ -6,6 +6,8 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QImage>
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -280,7 +282,16 @@ TEST(EstablishmentRules, LogoMustBeAJpeg) {
     EXPECT_TRUE(extensaojpeg("C:/LOGO.JPEG"));
     EXPECT_FALSE(extensaojpeg("/tmp/logo.png"));
     EXPECT_FALSE(extensaojpeg("/tmp/logo.jpg.png"));
-    EXPECT_TRUE(conteudojpeg(QByteArray("\xFF\xD8\xFF\xE0rest", 8)));
+    QImage imagem(16, 4, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    QByteArray jpeg;
+    QBuffer b(&jpeg);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(imagem.save(&b, "JPG"));
+    EXPECT_TRUE(conteudojpeg(jpeg));
+    // A JPEG's header over anything else is no picture.
+    EXPECT_FALSE(conteudojpeg(QByteArray("\xFF\xD8\xFF\xE0rest", 8)));
+    EXPECT_FALSE(conteudojpeg(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(200, 'x')));
     EXPECT_FALSE(conteudojpeg(QByteArray("\x89PNG\r\n\x1a\n", 8)));
 }
 

@@ -80,19 +80,33 @@ TEST_F(IncomeTaxReductionForm, ARowTypedForALaterCompetenceIsFollowedByTheCalcul
     EXPECT_EQ(imposto(), "0.00");
 }
 
-// What the law cannot have is refused, nothing is written and the row keeps its values: an upper limit
-// below the exempt one by the database's rule, in Portuguese through the form's error window; a factor
-// or a competence that cannot be read, by the form itself.
+// What the law cannot have is refused on its field, in Portuguese, before any question, nothing is
+// written and the row keeps its values: an upper limit below the exempt one, a negative value (what the
+// database's rule refuses too), a factor or a competence that cannot be read.
 TEST_F(IncomeTaxReductionForm, ARowThatNoLawHasIsRefusedInPortuguese) {
     Tfcadirr f;
     f.show();
-    digitar(f, "01/01/2026", "5000,00", "4999,99", "978,62", "0,133145");
-    mensagens.answerYes();
-    f.gravarClick();
-    EXPECT_TRUE(erros().contains(
-        "O limite superior da redução do imposto de renda não pode ser menor que o limite de isenção"))
-        << erros().toStdString();
-    EXPECT_EQ(db.scalar("select cast (irrlim as integer) from irr where irrmac='2026-01-01'"), "7350");
+    const struct {
+        const char* digitado[5];
+        QString mensagem, campo;
+    } casos[] = {
+        {{"01/01/2026", "5000,00", "4999,99", "978,62", "0,133145"},
+         "O Limite Superior da Redução do Imposto de Renda Não Pode Ser Menor Que o Limite de Isenção", "irrlim"},
+        {{"01/01/2026", "-1,00", "7350,00", "978,62", "0,133145"},
+         "Os Valores da Redução do Imposto de Renda Não Podem Ser Negativos", "irrisn"},
+        {{"01/01/2026", "5000,00", "7350,00", "-978,62", "0,133145"},
+         "Os Valores da Redução do Imposto de Renda Não Podem Ser Negativos", "irrcon"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        mensagens.clear();
+        digitar(f, c.digitado[0], c.digitado[1], c.digitado[2], c.digitado[3], c.digitado[4]);
+        f.gravarClick();
+        EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem});
+        EXPECT_EQ(f.focusWidget() ? f.focusWidget()->objectName() : QString(), c.campo);
+        EXPECT_EQ(db.scalar("select cast (irrlim as integer) || ' ' || cast (irrcon as integer) from irr where irrmac='2026-01-01'"),
+                  "7350 979");
+    }
 
     mensagens.clear();
     digitar(f, "01/01/2026", "5000,00", "7350,00", "978,62", "0,1331x");

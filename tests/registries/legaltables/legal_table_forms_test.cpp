@@ -223,6 +223,53 @@ TEST_F(LegalTableForms, IncomeTaxFormWritesANegativeDeductionAsZeroAndTheComplem
     EXPECT_EQ(f.dependenteirf->text(), "189,60");
 }
 
+// What the database's rules refuse in a band (a rate below 0 % or above 100 %, a negative limit) is
+// refused by both band forms on its field, in Portuguese, before the question; so is a negative
+// income-tax complement. Nothing is written.
+TEST_F(LegalTableForms, WhatTheRulesRefuseInABandIsRefusedOnItsField) {
+    const QString aliquota = "A Alíquota da Faixa Deve Estar Entre 0% e 100%";
+    const QString limite = "O Limite da Faixa Não Pode Ser Negativo";
+    const struct {
+        bool inss;
+        QString ate, percentual, mensagem, campo;
+    } casos[] = {
+        {true, "7.786,03", "-1", aliquota, "vpercentual"},   {true, "7.786,03", "100,01", aliquota, "vpercentual"},
+        {true, "-7.786,03", "14", limite, "vvalor"},          {false, "2259,20", "-7,5", aliquota, "vpercentual"},
+        {false, "2259,20", "101", aliquota, "vpercentual"},  {false, "-2259,20", "7,5", limite, "vvalor"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.ate + " " + c.percentual).toStdString());
+        mensagens.clear();
+        std::unique_ptr<FormularioDeFaixas> f;
+        if (c.inss) {
+            f = std::make_unique<Tfcadinss>();
+            f->show();
+            tdm.inss.setRow(3);
+            f->alterarClick();
+        } else {
+            f = std::make_unique<Tfcadirf>();
+            f->show();
+            f->inserirClick();
+        }
+        f->vvalor->setText(c.ate);
+        f->vpercentual->setText(c.percentual);
+        f->gravarClick();
+        EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem});
+        EXPECT_EQ(f->focusWidget() ? f->focusWidget()->objectName() : QString(), c.campo);
+        EXPECT_EQ(db.scalar("select insval || ' ' || insper from ins where insfxa=4"), "7786.0200 14.0000");
+        EXPECT_EQ(db.scalar("select count(*) from irf"), "0");
+    }
+    Tfcadirf f;
+    f.show();
+    Tfirfcmp c(&f);
+    c.minimoirf->setText("-10");
+    mensagens.clear();
+    c.gravarClick();
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{"O Mínimo de Retenção e os Descontos do Imposto de Renda Não Podem Ser Negativos"});
+    EXPECT_EQ(db.scalar("select indmir || '' from ime"), "10.0000");
+}
+
 TEST_F(LegalTableForms, AFailedIncomeTaxComplementKeepsTheWindowOpen) {
     db.exec("create trigger t_teste_ime for ime before update as begin exception ex_teste_falha; end");
     Tfcadirf f;

@@ -4,6 +4,7 @@
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+#include "registries/workers/worker_save.h"
 #include "registries/workers/workers.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
@@ -483,6 +484,17 @@ TEST_F(WorkerRecord, TheWorkerPartsTablesTakeTheirStatements) {
     EXPECT_EQ(db.scalar("select descricao from maf where codigo='01'"), "ACIDENTE");
     db.exec("insert into cpub (empreg, codcarreira, cbo, dsccarreira) values (1, 4, '231105', 'MAGISTERIO')");
     EXPECT_EQ(db.scalar("select dsccarreira from cpub where empreg=1 and codcarreira=4"), "MAGISTERIO");
+}
+
+// The first tab's save compares and checks every column it writes: each column of the statement has
+// its field, in the statement's order, and no field stands for a column the statement does not write.
+TEST(WorkerFirstTab, TheSaveFieldsAreItsColumns) {
+    QStringList colunas;
+    for (const RecordField& f : camposgravadosdadosbasicos()) {
+        EXPECT_TRUE(f.stored) << f.column.toStdString();
+        colunas << f.column;
+    }
+    EXPECT_EQ(colunas, colunasdadosbasicos());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -122,6 +123,11 @@ TEST_F(BankCreditTest, TheFormWritesTheCpfAndAmountFile) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // Only ANA, the worker the list prints: BRUNO and CARLA, marked "N", are paid otherwise.
     EXPECT_EQ(f.readAll(), QByteArray("12345678901123456\r\n"));
+    // An establishment's name that would climb out of arquivos/ is one folder inside it.
+    atual().nomeempresa = "../../ACME/FILIAL";
+    form.gerararquivo();
+    EXPECT_TRUE(proposta.endsWith("/arquivos/_._ACME_FILIAL/062025")) << proposta.toStdString();
+    EXPECT_TRUE(QDir(proposta).exists());
     // A folder that cannot take the file.
     form.escolherpasta = [&](const QString&) { return pasta.path() + "/nao/existe"; };
     form.gerararquivo();

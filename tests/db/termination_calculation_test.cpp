@@ -476,6 +476,26 @@ TEST_F(TerminationCalculation, WithoutTheMonthsDataTheRunStopsWithTheReason) {
     EXPECT_EQ(db.scalar("select count(*) from cal where calcod=1").toInt(), 0);
 }
 
+// Admitted on 2 September 2025, dismissed on 30 December with 60 days of notice (to 28 February 2026):
+// the 13th of 2025 has September to December, 4/12 (1,000.00), and the notice projects January and
+// February 2026 (28 days), 2/12 (500.00): the projection's months of the next year are not lost.
+TEST_F(TerminationCalculation, TheNoticeProjectsTheThirteenthIntoTheNextYear) {
+    funcionario(1, "3000", "2025-09-02");
+    db.exec("update dme set dmemac='2025-12-01' where dmecod=1");
+    db.exec("execute procedure calculodarescisao (1, 1, 1, '2025-12-01', 83, '2025-12-01', '2025-12-30', "
+            "'2025-12-30', 1, 0, 0, 0, 0, 0, 60, 10000, 4, 4, 4, 0, 0, null, null, 0, 0)");
+    auto dezembro = [&](int pro) {
+        return db
+            .scalar(QString("select cast (sum (calval) as numeric (18,2)) || ' ' || trim (max (calref)) || "
+                            "max (calsre) from cal where calcod=1 and calmac='2025-12-01' and calesp=4 and "
+                            "calpro=%1")
+                        .arg(pro))
+            .toStdString();
+    };
+    EXPECT_EQ(dezembro(4001), "1000.00 04/12M");
+    EXPECT_EQ(dezembro(4006), "500.00 02/12M");
+}
+
 // The same 14 days on 6,000.00 (200.00 a day): 24 days of 2024-25, 4,800.00.
 TEST_F(TerminationCalculation, AbsencesOfTheMonthlyPayrollReachTheDueVacation) {
     funcionario(1, "6000");

@@ -499,7 +499,8 @@ BEGIN
       ELSE IF (EXTRACT(MONTH FROM adm) = EXTRACT(MONTH FROM afa)) THEN
         aviso = IIF(EXTRACT(DAY FROM d) < 15, 0, 1) + longo;
       ELSE
-        aviso = EXTRACT(MONTH FROM d) - EXTRACT(MONTH FROM adm) - 1 + longo + IIF(EXTRACT(DAY FROM d) >= 15, 1, 0);
+        aviso = EXTRACT(MONTH FROM d) + IIF(EXTRACT(YEAR FROM d) > ano, 12, 0) - EXTRACT(MONTH FROM adm) - 1 + longo
+                + IIF(EXTRACT(DAY FROM d) >= 15, 1, 0);
     END
     aviso = aviso - meses - acidente - militar - maternidade - doenca - semdireito - perdidos;
   END

@@ -504,11 +504,6 @@ bool Coletiva::calcularofuncionario() {
             linhadodireito(direito);
         }
     }
-    // 12.
-    if (pedidos > direito) linhadodireito(direito);
-    // 13. A worker short of a year enjoys his entitlement as vacation and the rest of the collective days
-    // as paid leave (CLT art. 140); sold days are no vacation days and take none of them.
-    x_ = coletivo && g_ > direito ? g_ - direito : Money();
     // Days sold: at most a third of the entitlement (CLT art. 143).
     const int tercododireito = int(direito.units() / Money::kUnit / 3);
     if (o_.abono > tercododireito) {
@@ -516,6 +511,11 @@ bool Coletiva::calcularofuncionario() {
             "). Cálculo de Férias Não Efetuado");
         return false;
     }
+    // 12.
+    if (pedidos > direito) linhadodireito(direito);
+    // 13. A worker short of a year enjoys his entitlement as vacation and the rest of the collective days
+    // as paid leave (CLT art. 140); sold days are no vacation days and take none of them.
+    x_ = coletivo && g_ > direito ? g_ - direito : Money();
     // 14.
     int adiantamento = o_.adiantamento;
     if (adiantamento == 1) {

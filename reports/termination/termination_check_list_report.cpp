@@ -17,7 +17,11 @@ QString texto(const Dataset& f, const char* coluna) {
 // The bases a termination writes have no pay item of their own to name them.
 QString nomedabase(int codigo) {
     switch (codigo) {
+    case 9006: return "FGTS DO MES";
     case 9010: return "SAL. CONTRIB. 13-SAL.";
+    case 9011: return "BASE INSS";
+    case 9014: return "BASE FGTS";
+    case 9020: return "BASE IRRF";
     case 9022: return "BASE IRF 13-SALARIO";
     case 9990: return "BASE FGTS MES ANTERIOR";
     case 9991: return "BASE FGTS SALARIO";

@@ -12,13 +12,6 @@ int mesesdeservico(const QDate& admissao, const QDate& competencia) {
     return int(dias * 10000 / 304375); // days over 30.4375, truncated
 }
 
-Money diasdefalta(Money horas, Money dias, Money horasdodia) {
-    Money parte;
-    if (!horas.isZero() && horasdodia > Money())
-        parte = horas.div(horasdodia, Rounding::HalfUp, 2);
-    return parte + dias;
-}
-
 std::optional<FaixaPlr> faixadoplr(const QVector<FaixaPlr>& faixas, int meses, Money faltas) {
     for (const FaixaPlr& f : faixas)
         if (f.plrqmi == meses && Money::fromInt(f.plrfta) >= faltas)
@@ -135,8 +128,7 @@ void calcularplr(Connection& conexao, int empresa, const QDate& competencia, con
                  QVector<LinhaPlr>& linhas) {
     const int maior = maiormesesplr(faixas);
     Dataset faltas(conexao);
-    faltas.setSql("select calpro, calref, calqtd, calhrs from cal where calemp=:emp and calcod=:cod and "
-                  "calmac>=:ini and calmac<=:fin and (calpro=5012 or calpro=5051) and calesp=:esp ");
+    faltas.setSql("select dias from calc_faltasdosmeses (:emp, :cod, :ini, :fin)");
     Dataset ano(conexao);
     ano.setSql("select pago, retido from calc_plrdoano (:emp, :cod, :mac)");
     for (LinhaPlr& l : linhas) {
@@ -147,19 +139,9 @@ void calcularplr(Connection& conexao, int empresa, const QDate& competencia, con
         faltas.setParam("cod", l.funcod);
         faltas.setParam("ini", competencia.addMonths(-meses));
         faltas.setParam("fin", competencia.addMonths(-1));
-        faltas.setParam("esp", 1);
         faltas.open();
-        Money dias, horas;
-        for (faltas.first(); !faltas.eof(); faltas.next()) {
-            const Money qtd = faltas.field("calqtd").asMoney();
-            const Money hrs = faltas.field("calhrs").asMoney();
-            if (qtd > Money())
-                dias += qtd;
-            if (hrs > Money())
-                horas += hrs;
-        }
+        const Money ausencias = faltas.isEmpty() ? Money() : faltas.field("dias").asMoney();
         faltas.close();
-        const Money ausencias = diasdefalta(horas, dias, l.dmehpd);
         if (ausencias > Money())
             l.qtdfta = ausencias;
         const std::optional<FaixaPlr> faixa = faixadoplr(faixas, meses, ausencias);

@@ -50,11 +50,6 @@ struct LinhaPlr {
 // truncated (admitted on 1 January, competence 1 December of that year: 11).
 int mesesdeservico(const QDate& admissao, const QDate& competencia);
 
-// Absence days: the absence hours over the hours of the working day (rounded half away from zero to two
-// decimals) plus the absence days. Hours with a working day of no hours cannot be turned into days: they
-// count as none.
-Money diasdefalta(Money horas, Money dias, Money horasdodia);
-
 // The first band (in the list's order) for exactly `meses` months whose absence limit is not below the
 // absence days; nullopt when none is earned.
 std::optional<FaixaPlr> faixadoplr(const QVector<FaixaPlr>& faixas, int meses, Money faltas);

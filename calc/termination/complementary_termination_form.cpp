@@ -1,5 +1,7 @@
 #include "calc/termination/complementary_termination_form.h"
 
+#include <QFocusEvent>
+
 #include "calc/monthly/calculation_form.h"
 #include "calc/plr/agreement_differences_form.h"
 #include "calc/termination/complementary_termination.h"
@@ -171,6 +173,9 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
         reabrir();
     });
     connect(datapagamento, &QLineEdit::editingFinished, this, &Tfcalcrco::datapagamentoExit);
+    // A date left empty (or half typed) does not fit the field's mask, so the field does not report
+    // its end: leaving it still asks for the date.
+    datapagamento->installEventFilter(this);
     connect(vresc21, &QComboBox::currentIndexChanged, this, [this](int i) {
         vresv21->setEnabled(i == 1);
         if (i == 1)
@@ -316,6 +321,16 @@ void Tfcalcrco::primeiraExibicao() {
     }
     reabrir();
     RxDBGrid1->setFocus();
+}
+
+bool Tfcalcrco::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == datapagamento && evento->type() == QEvent::FocusOut && isVisible() &&
+        !datapagamento->hasAcceptableInput()) {
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason)
+            datapagamentoExit();
+    }
+    return ModalForm::eventFilter(objeto, evento);
 }
 
 void Tfcalcrco::datapagamentoExit() {

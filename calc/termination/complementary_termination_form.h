@@ -47,6 +47,7 @@ public:
 protected:
     void primeiraExibicao() override;
     void done(int result) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void reabrir();

@@ -45,15 +45,8 @@ QString primeiraparcela() {
     return "select calval from cal where calemp=:emp and calcod=:cod and calmac>=:ini and calmac<=:fin and "
            "calpro=:pro and calesp=:esp";
 }
-QString outroperiodonajanela() {
-    return "select feripa from fer where feremp=:emp and fercod=:cod and feripa>:ipa and feripa>=:ini and "
-           "feripa<=:fin";
-}
-QString faltas() {
-    return "select coalesce (sum (calqtd), 0) as qtde, coalesce (sum (calhrs), 0) as horas from cal where "
-           "calemp=:emp and calcod=:cod and calmac>=:ini and calmac<=:fin and (calpro=5012 or calpro=5051) "
-           "and "
-           "calesp=1";
+QString faltasdoperiodo() {
+    return "select dias, ini, fin from calc_faltasdoperiodo (:emp, :cod, :ipa, :fpa)";
 }
 QString mesesdeafastamento() {
     return "execute procedure mesesdeafastamento (:emp, :cod, :ini, :fin)";
@@ -93,23 +86,30 @@ QString mediasdomensal(bool comabono) {
 }
 } // namespace sqlcalculoferias
 
+namespace {
+void abrirfaltasdoperiodo(Dataset& q, int empresa, int funcionario, const QDate& inicioaquisitivo,
+                              const QDate& fimaquisitivo) {
+    q.setSql(sqlcalculoferias::faltasdoperiodo());
+    q.setParam("emp", empresa);
+    q.setParam("cod", funcionario);
+    q.setParam("ipa", inicioaquisitivo);
+    q.setParam("fpa", fimaquisitivo);
+    q.open();
+}
+} // namespace
+
 void janeladefaltas(int empresa, int funcionario, const QDate& inicioaquisitivo, const QDate& fimaquisitivo,
                     QDate& inicio, QDate& fim) {
-    inicio = primeirodiadomes(inicioaquisitivo);
-    fim = primeirodiadomes(fimaquisitivo);
-    bool recuar = inicio.month() == fim.month();
-    if (!recuar) {
-        Dataset q(dm->zco);
-        q.setSql(sqlcalculoferias::outroperiodonajanela());
-        q.setParam("emp", empresa);
-        q.setParam("cod", funcionario);
-        q.setParam("ipa", inicioaquisitivo);
-        q.setParam("ini", fim);
-        q.setParam("fin", ultimodiadomes(fim));
-        q.open();
-        recuar = !q.isEmpty();
-    }
-    if (recuar) fim = fim.addMonths(-1);
+    Dataset q(dm->zco);
+    abrirfaltasdoperiodo(q, empresa, funcionario, inicioaquisitivo, fimaquisitivo);
+    inicio = q.field("ini").asDate();
+    fim = q.field("fin").asDate();
+}
+
+Money faltasdoperiodo(int empresa, int funcionario, const QDate& inicioaquisitivo, const QDate& fimaquisitivo) {
+    Dataset q(dm->zco);
+    abrirfaltasdoperiodo(q, empresa, funcionario, inicioaquisitivo, fimaquisitivo);
+    return q.field("dias").asMoney();
 }
 
 void abrirfaltas(Dataset& faltas, int empresa, int funcionario, const QDate& inicioaquisitivo,
@@ -461,14 +461,7 @@ bool Calculo::verificar() {
     // 17 and 18.
     QDate w1, w2;
     janeladefaltas(p_.empresa, p_.funcionario, p_.inicioaquisitivo, p_.fimaquisitivo, w1, w2);
-    {
-        Dataset q(dm->zco);
-        consulta(q, sqlcalculoferias::faltas(), {{"emp", emp}, {"cod", cod}, {"ini", w1}, {"fin", w2}});
-        const Money horas = q.field("horas").asMoney();
-        a_ = q.field("qtde").asMoney();
-        const Money diarias = dm2->dados.field("dmehpd").asMoney();
-        if (horas > Money() && diarias > Money()) a_ += horas.div(diarias, Rounding::HalfUp, 2);
-    }
+    a_ = faltasdoperiodo(p_.empresa, p_.funcionario, p_.inicioaquisitivo, p_.fimaquisitivo);
     // 19.
     const int regime = int(dm2->dados.field("funrfe").asInteger());
     Money direito;
@@ -531,7 +524,7 @@ bool Calculo::verificar() {
         }
     }
     // 21.
-    x_ = p_.coletivas && g2_ > direito ? g2_ - direito : Money();
+    x_ = p_.coletivas && g_ > direito ? g_ - direito : Money();
     // 22.
     const int terco = int(g_.units() / Money::kUnit / 3);
     if (p_.abono >= 1 && p_.abono <= 9 && p_.abono > terco)

@@ -34,11 +34,13 @@ QDate pagamentodasferias(const QDate& iniciogozo);
 // The end of an enjoyment of 30 days less the sold days.
 QDate fimdogozo(const QDate& iniciogozo, int diasdeabono);
 
-// The months whose absences count for an acquisition period: from the month of its start to the month of
-// its end, one month less when both have the same month number or when another period of the worker
-// starts in the end's month.
+// The months whose absences count for an acquisition period (calc_faltasdoperiodo): from the month of
+// its start to the month of its end, one month less when both have the same month number or when another
+// period of the worker starts in the end's month.
 void janeladefaltas(int empresa, int funcionario, const QDate& inicioaquisitivo, const QDate& fimaquisitivo,
                     QDate& inicio, QDate& fim);
+// The absence days of that window, each entry of the monthly payroll counted once (calc_faltasdoperiodo).
+Money faltasdoperiodo(int empresa, int funcionario, const QDate& inicioaquisitivo, const QDate& fimaquisitivo);
 // The absence rows (items 5012 and 5051 of the monthly payroll) of that window in `faltas`.
 void abrirfaltas(Dataset& faltas, int empresa, int funcionario, const QDate& inicioaquisitivo,
                  const QDate& fimaquisitivo);
@@ -102,8 +104,7 @@ QString dadosdomes();                   // :emp, :cod, :mac -> dmeemp
 QString afastamentos();                 // :emp, :cod
 QString outrosgozos();                  // :emp, :cod
 QString primeiraparcela();              // :emp, :cod, :ini, :fin, :pro, :esp -> calval
-QString outroperiodonajanela();         // :emp, :cod, :ipa, :ini, :fin -> feripa
-QString faltas();                       // :emp, :cod, :ini, :fin -> qtde, horas
+QString faltasdoperiodo();              // :emp, :cod, :ipa, :fpa -> dias, ini, fin
 QString mesesdeafastamento();           // :emp, :cod, :ini, :fin -> mesessemdireito
 QString horasdoano();                   // :emp, :cod, :ini, :fin, :esp -> horas
 QString gravaropcoes();                 // the dff row

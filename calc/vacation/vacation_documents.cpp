@@ -256,7 +256,8 @@ bool prepararimpressaodasferias(ImpressaoDasFerias& imp, Dataset& linhas, Datase
     imp.linhagozo = "GOZO: " + data(igo) + " A " + data(fgi);
     imp.salario = "SALÁRIO DO MÊS: " + valor(g.field("ferspm").asMoney());
     imp.base = "BASE DE CALCULO: " + valor(g.field("cfrvba").asMoney());
-    imp.faltas = "FALTAS INJUSTIFICADAS: " + valor(c.field("ferdfa").asMoney()).rightJustified(5, ' ');
+    // The absences the calculation counted for the enjoyment (the period's own counters are not kept).
+    imp.faltas = "FALTAS INJUSTIFICADAS: " + valor(g.field("ferddd").asMoney()).rightJustified(5, ' ');
     imp.imprimirmedias = c.field("feriam").isNull() || c.field("feriam").asInteger() == 1;
     imp.linhas = &linhas;
     imp.itens = &itens;
@@ -308,10 +309,8 @@ ImpressaoDaPerda prepararimpressaodaperda(const QDate& dia) {
     p.admissao = "ADMISSÃO: " + data(f.field("funadm").asDate());
     p.periodoaquisitivo =
         "PERÍODO AQUISITIVO: " + data(c.field("feripa").asDate()) + " A " + data(c.field("ferfpa").asDate());
-    Money faltas = c.field("ferdfa").asMoney();
-    const Money horas = c.field("ferhfa").asMoney();
-    const Money diarias = f.field("dmehpd").asMoney();
-    if (horas > Money() && diarias > Money()) faltas += horas.div(diarias, Rounding::HalfUp, 2);
+    const Money faltas = faltasdoperiodo(atual().empresaatual, int(f.field("funcod").asInteger()),
+                                         c.field("feripa").asDate(), c.field("ferfpa").asDate());
     p.faltas = "FALTAS: " + valor(faltas) + "D";
     p.faltasdoperiodo = &dm2->faltas;
     return p;

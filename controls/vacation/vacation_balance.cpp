@@ -85,6 +85,10 @@ QString sqlsaldo::horasdiarias() {
     return "select dmehpd from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac";
 }
 
+QString sqlsaldo::faltas() {
+    return "select dias from calc_faltasdoperiodo (:emp, :cod, :ipa, :fpa)";
+}
+
 QString sqlsaldo::funcionario() {
     return "select funemp, funcod, funnom, funsfe, funpcc, functp, funser, funufc, funcat, funadm, funftr, "
            "functa, funcon, funtfu, fundfe, funpag, funsal, centro, ncausa, funcao, funmat, funsin, funtur, "
@@ -195,7 +199,20 @@ SaldoDeFerias calcularsaldoferias(const PeriodoDoSaldo& periodo, int funcod, con
     }
     if (leitura == LeituraDasHoras::DepoisDaPrevisao) horas = lerhorasdiarias(empresa, funcod, mes);
 
-    SaldoDeFerias s = saldodoperiodo(periodo, mes, horas);
+    // The absences are those of the monthly payroll, counted as the vacation calculation counts them.
+    PeriodoDoSaldo comasfaltas = periodo;
+    {
+        Dataset q(dm->zco);
+        q.setSql(sqlsaldo::faltas());
+        q.setParam("emp", empresa);
+        q.setParam("cod", funcod);
+        q.setParam("ipa", periodo.feripa);
+        q.setParam("fpa", periodo.ferfpa);
+        q.open();
+        comasfaltas.ferdfa = q.isEmpty() ? Money() : q.field("dias").asMoney();
+        comasfaltas.ferhfa = Money();
+    }
+    SaldoDeFerias s = saldodoperiodo(comasfaltas, mes, horas);
     if (dados) {
         dm2->funcionarios.close();
         dm2->dados.close();

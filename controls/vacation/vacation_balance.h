@@ -54,7 +54,8 @@ Money valordaprevisao(Money dmespm, Money mediaferias, int dmeudi, Money dias);
 // worker without a monthly row gets 7.3334) or after it (the vacation periods report).
 enum class LeituraDasHoras { AntesDaPrevisao, DepoisDaPrevisao };
 
-// The balance of a period of worker `funcod` of the current establishment at limit month `mes`. With
+// The balance of a period of worker `funcod` of the current establishment at limit month `mes`, its
+// absences those of the monthly payroll (calc_faltasdoperiodo, the period's ferhfa and ferdfa unread). With
 // `previsao` it refreshes the worker's monthly data, asks the database for the vacation average of the
 // period (calcularmedias), deletes the averages rows of that call and commits, in one write; the worker
 // and monthly datasets of the second data module are closed afterwards. Throws DatabaseError (the write
@@ -65,6 +66,7 @@ SaldoDeFerias calcularsaldoferias(const PeriodoDoSaldo& periodo, int funcod, con
 // The statements of calcularsaldoferias, for it and for the tests.
 namespace sqlsaldo {
 QString horasdiarias();   // :emp, :cod, :mac
+QString faltas();         // :emp, :cod, :ipa, :fpa -> dias (calc_faltasdoperiodo)
 QString funcionario();    // :emp, :cod
 QString medias();         // the 17 parameters of calcularmedias
 QString apagarmedias();   // :emp, :cod, :mac, :esp, :ipa, :fpa, :cal

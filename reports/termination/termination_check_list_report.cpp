@@ -14,6 +14,27 @@ QString valor10(Money v) {
 QString texto(const Dataset& f, const char* coluna) {
     return f.hasField(coluna) ? f.field(coluna).asString() : QString();
 }
+// The bases a termination writes have no pay item of their own to name them.
+QString nomedabase(int codigo) {
+    switch (codigo) {
+    case 9006: return "FGTS DO MES";
+    case 9010: return "SAL. CONTRIB. 13-SAL.";
+    case 9011: return "BASE INSS";
+    case 9014: return "BASE FGTS";
+    case 9020: return "BASE IRRF";
+    case 9022: return "BASE IRF 13-SALARIO";
+    case 9990: return "BASE FGTS MES ANTERIOR";
+    case 9991: return "BASE FGTS SALARIO";
+    case 9992: return "BASE FGTS AVISO PREVIO";
+    case 9993: return "BASE MULTA FGTS";
+    case 9994: return "BASE FGTS FERIAS ANT.";
+    case 9995: return "BASE FGTS 13-SAL. ANT.";
+    case 9996: return "BASE FGTS FERIAS";
+    case 9997: return "BASE FGTS 13-SALARIO";
+    case 9998: return "BASE FGTS 13-SAL. IND.";
+    default: return QString();
+    }
+}
 } // namespace
 
 QList<LinhaDaConferencia> linhasdaconferencia(const QList<ItemDaConferencia>& itens) {
@@ -35,7 +56,7 @@ QList<LinhaDaConferencia> linhasdaconferencia(const QList<ItemDaConferencia>& it
             continue;
         }
         if (i.valor <= Money()) continue;
-        l.nome = i.nome.left(23);
+        l.nome = (i.nome.trimmed().isEmpty() ? nomedabase(c) : i.nome).left(23);
         l.referencia = i.referencia;
         l.valor = valor10(i.valor);
         if (c <= 5000) {
@@ -153,10 +174,11 @@ Tffrtcres::Tffrtcres(const Dataset& f, bool complementar) {
         summary.label(QRectF(0, 30 + i * 18, 718, 16), caixas[i]).withFont(fonte);
     for (const LinhaDaConferencia& l : linhasdaconferencia(itens)) {
         const qreal x0 = l.direita ? 376 : 5;
+        // The name has the room of its 23 characters ("AVISO PREVIO INDENIZADO") before the reference.
         summary.label(QRectF(x0, l.topo, 30, 14), l.codigo).withFont(fonte).aligned(Qt::AlignRight);
-        summary.label(QRectF(x0 + 28, l.topo, 180, 14), l.nome).withFont(fonte);
-        summary.label(QRectF(x0 + 160, l.topo, 50, 14), l.referencia).withFont(fonte).aligned(Qt::AlignRight);
-        summary.label(QRectF(x0 + 240, l.topo, 90, 14), l.valor).withFont(fonte).aligned(Qt::AlignRight);
+        summary.label(QRectF(x0 + 34, l.topo, 166, 14), l.nome).withFont(fonte);
+        summary.label(QRectF(x0 + 200, l.topo, 50, 14), l.referencia).withFont(fonte).aligned(Qt::AlignRight);
+        summary.label(QRectF(x0 + 250, l.topo, 86, 14), l.valor).withFont(fonte).aligned(Qt::AlignRight);
     }
     auto linha = std::make_shared<TableSource>(QStringList{"X"});
     linha->addRow({""});

@@ -334,29 +334,16 @@ QuadrosDoTrct quadrosdotrct(Connection& conexao, const ImpressaoDaRescisao& impr
     }
     QString textofaltas;
     {
-        auto a =
-            q.abrir("select calpro, calref, calqtd, calhrs, calval as salario from cal where calemp=:emp and "
-                    "calcod=:cod and calmac=:mac "
-                    "and (calpro=5012 or calpro=5038 or calpro=5051) and calesp=:esp ");
-        Money dias, horasfalta;
-        for (a->first(); !a->eof(); a->next()) {
+        // Each entry counts once: its days, else its hours over the daily hours (calc_diasdefalta).
+        auto a = q.abrir(
+            "select count (*) as linhas, coalesce (sum (c.calval), 0) as salario, coalesce (sum "
+            "(calc_diasdefalta (c.calqtd, c.calhrs, c.calval, d.dmehpd, d.dmespd)), 0) as dias from cal c "
+            "left join dme d on d.dmeemp=c.calemp and d.dmecod=c.calcod and d.dmemac=c.calmac "
+            "where c.calemp=:emp and c.calcod=:cod and c.calmac=:mac "
+            "and (c.calpro=5012 or c.calpro=5038 or c.calpro=5051) and c.calesp=:esp ");
+        if (a->field("linhas").asInteger() > 0) {
             saldo -= a->field("salario").asMoney();
-            if (a->field("calqtd").asMoney() > Money()) dias += a->field("calqtd").asMoney();
-            if (a->field("calhrs").asMoney() > Money()) horasfalta += a->field("calhrs").asMoney();
-        }
-        if (!a->isEmpty()) {
-            Money n;
-            if (dias.isZero())
-                n = horasfalta;
-            else if (horasfalta.isZero())
-                n = dias;
-            else if (dias > Money()) {
-                auto d = q.abrir("select dmehpd from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ");
-                const Money hpd = d->isEmpty() ? Money() : d->field("dmehpd").asMoney();
-                n = horasfalta + dias.mul(hpd, Rounding::HalfUp);
-            } else
-                n = horasfalta;
-            textofaltas = n.format(",0.00");
+            textofaltas = a->field("dias").asMoney().rounded(2, Rounding::HalfUp).format(",0.00");
         }
     }
     // Absences beyond the salary items: the box shows zero and the excess is listed as a deduction, so

@@ -94,15 +94,9 @@ void Tffrthre::beforePrint() {
     const bool q = quitacao();
     if (q)
         memo_ = {
+            // The assistance of § 1 of art. 477 was revoked by Lei 13.467/2017: the term cites the article only.
             "Foi realizada a rescisão do contrato de trabalho do trabalhador acima qualificado, nos termos "
-            "do "
-            "artigo nº 477 da Consolidação das Leis do Trabalho (CLT). A assistência à rescisão prevista no "
-            "§ "
-            "1º do art. n.º 477 da CLT não é devida, tendo em vista a duração do contrato de trabalho não "
-            "ser "
-            "superior a um ano de serviço e não existir previsão de assistência à rescisão contratual em "
-            "Acordo "
-            "ou Convenção Coletiva de Trabalho da categoria a qual pertence o trabalhador.",
+            "do artigo nº 477 da Consolidação das Leis do Trabalho (CLT).",
             "",
             "No dia datarescisao foi realizado, nos termos do art. 23 da Instrução Normativa/SRT n.º "
             "15/2010, o "
@@ -114,8 +108,7 @@ void Tffrthre::beforePrint() {
     else
         memo_ = {
             "Foi Prestada gratuitamente assistência na rescisão do contrato de trabalho, nos termos do "
-            "artigo nº "
-            "477, § 1º, da Consolidação das Leis do Trabalho (CLT), sendo comprovado neste ato o efetivo "
+            "artigo nº 477 da Consolidação das Leis do Trabalho (CLT), sendo comprovado neste ato o efetivo "
             "pagamento das verbas rescisórias especificadas no corpo do TRCT, no valor líquido de "
             "valorliquido, o "
             "qual, devidamente rubricado pelas partes, é parte integrante do presente Termo de Homologação.",

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // The termination items of a complementary termination: the same procedures as the normal termination,
 // called with the engine's routing for condition 95, so that the items go to rco at the competence and
 // the salaries are those of the competence's monthly data (the difference the complement pays).
@@ -68,6 +70,16 @@ protected:
         return db.scalar(QString("select count (*) from cal where calcod=%1").arg(cod)).toInt();
     }
 
+    // Absence days typed in a month's payroll, written with the hours they stand for (7.3333 a day): each
+    // entry counts once, by its days.
+    void faltas(int cod, const QString& mes, int dias) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval) "
+                        "values (1, %1, '%2', 1, 5012, %3, round (%3 * 7.3333, 2), %3 * 100)")
+                    .arg(cod)
+                    .arg(mes)
+                    .arg(dias));
+    }
+
     void ferias(int cod, int causa, const QString& base, const QString& afa = "2025-06-20",
                 int indenizado = 0) {
         db.exec(QString("execute procedure resc_ferias (1, %1, %2, 1, 1, '%3', '%3', %4, 0, %5, %6, %7)")
@@ -79,8 +91,8 @@ protected:
     }
 };
 
-// A complete period (March 2024 to March 2025) loses days to its absences: 14 take 6 days, 15 take 12,
-// 33 take them all. The base is typed (3,000.00: 100.00 a day). The running period, from 10 March 2025
+// A complete period (March 2024 to March 2025) loses days to its absences typed in October 2024's
+// payroll: 14 take 6 days, 15 take 12, 33 take them all. The base is typed (3,000.00: 100.00 a day). The running period, from 10 March 2025
 // to 20 June, has 3 months (7.5 days, 750.00) as proportional vacation (a resignation, cause 3).
 TEST_F(ComplementaryTerminationItems, AbsencesTakeDaysOffACompletePeriod) {
     struct Caso {
@@ -94,17 +106,17 @@ TEST_F(ComplementaryTerminationItems, AbsencesTakeDaysOffACompletePeriod) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.faltas);
         trabalhador(c.cod);
-        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa, ferdfa) "
-                        "values (1, %1, '2024-03-10', '2025-03-09', %2)")
-                    .arg(c.cod)
-                    .arg(c.faltas));
+        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-03-10', "
+                        "'2025-03-09')")
+                    .arg(c.cod));
+        faltas(c.cod, "2024-10-01", c.faltas);
         ferias(c.cod, 3, "3000");
         EXPECT_EQ(referencia(4003, c.cod), c.dias);
         EXPECT_EQ(valor(4003, c.cod), c.vencidas);
         EXPECT_EQ(valor(4004, c.cod), "750.00");
         EXPECT_EQ(referencia(4004, c.cod), "7,50D");
         EXPECT_EQ(valor(4005, c.cod), c.terco);
-        EXPECT_EQ(linhasemcal(c.cod), 0);
+        EXPECT_EQ(linhasemcal(c.cod), 1); // the absence entry alone
     }
 }
 
@@ -115,9 +127,10 @@ TEST_F(ComplementaryTerminationItems, ProportionalVacationAfterAbsencesAndNoneFo
     for (int causa : {3, 0}) {
         const int cod = causa == 3 ? 1 : 2;
         trabalhador(cod, "2024-11-10");
-        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa, ferdfa) "
-                        "values (1, %1, '2024-11-10', '2025-11-09', 20)")
+        db.exec(QString("insert into fer (feremp, fercod, feripa, ferfpa) values (1, %1, '2024-11-10', "
+                        "'2025-11-09')")
                     .arg(cod));
+        faltas(cod, "2025-02-01", 20);
         ferias(cod, causa, "3000");
         if (causa == 3) {
             EXPECT_EQ(valor(4004, cod), "1050.00");
@@ -148,7 +161,7 @@ TEST_F(ComplementaryTerminationItems, ThirteenthSalaryMonthsAndNoticeMonths) {
     db.exec(QString("execute procedure resc_decimoterceiro (1, 1, %1, 1, 1, '2025-06-20', 1, 0, 0, %2)")
                 .arg(mes, rota()));
     EXPECT_EQ(valor(4001), "100.00");
-    EXPECT_EQ(referencia(4001), "4,00M");
+    EXPECT_EQ(referencia(4001), "04/12M");
 
     // 80 hours of absence at 8 hours a day in March's payroll are 10 days: March (21 - 10 < 14) is lost,
     // 3 months remain. With 30 days of notice the projection (20 July) reaches July: 7 - 3 + 1 = 5 months
@@ -173,9 +186,45 @@ TEST_F(ComplementaryTerminationItems, ThirteenthSalaryMonthsAndNoticeMonths) {
             "execute procedure resc_decimoterceiro (1, 3, '2025-11-01', 1, 1, '2025-11-20', 1, 33, 0, %1)")
             .arg(rota()));
     EXPECT_EQ(valor(4001, 3), "275.00");
-    EXPECT_EQ(referencia(4001, 3), "11,00M");
+    EXPECT_EQ(referencia(4001, 3), "11/12M");
     EXPECT_EQ(valor(4006, 3), "25.00");
     EXPECT_EQ(linhasemcal(1) + linhasemcal(2) + linhasemcal(3), 1); // only March's absence
+}
+
+// A salary difference is remuneration of the month it belongs to (Lei 8.212/1991 art. 28 I): 3,000.00 ->
+// 3,300.00 after a termination of November 2026 whose month's INSS base was 2,000.00 (20 days, INSS
+// 113.85 + 482.00 x 9 % = 157.23) and whose 13th was 3,000.00 (11/12 + 1/12 of the notice; INSS 113.85 +
+// 114.8292 + 206.12 x 12 % = 253.41, the fixture's bands). The complement pays 200.00 of the month and
+// 300.00 of the 13th:
+// - 5001: INSS on 2,200.00 = 113.85 + 682.00 x 9 % = 175.23, less 157.23 = 18.00 (15.00 at the first
+//   band alone);
+// - 5004: INSS on 3,300.00 = 113.85 + 114.8292 + 506.12 x 12 % = 289.41, less 253.41 = 36.00 (22.50).
+TEST_F(ComplementaryTerminationItems, InssOfTheDifferenceJoinsTheTerminationsMonth) {
+    trabalhador(1);
+    auto linha = [&](const char* tabela, const char* mes, int esp, int pro, const char* valor) {
+        db.exec(QString("insert into %1 (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '%2', %3, "
+                        "%4, %5)")
+                    .arg(tabela, mes)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor));
+    };
+    for (auto [pro, v] : {std::pair{1, "2000"}, {5001, "157.23"}, {4001, "2750"}, {4006, "250"}, {5004, "253.41"}})
+        linha("cal", "2026-11-01", 4, pro, v);
+    for (auto [pro, v] : {std::pair{1, "200"}, {4001, "275"}, {4006, "25"}})
+        linha("rco", "2026-12-01", 1, pro, v);
+    const QString rota = "null, null, 95, '2026-12-01'";
+    db.exec("execute procedure calc_inss (1, 1, '2026-11-01', 1, 1, " + rota + ")");
+    db.exec("execute procedure calc_inssdecimo (1, 1, '2026-11-01', 1, 1, " + rota + ")");
+    auto rco = [&](int pro) {
+        return db
+            .scalar(QString("select cast (cast (coalesce (sum (calval), 0) as numeric (18,2)) as varchar (30)) "
+                            "from rco where calcod=1 and calmac='2026-12-01' and calesp=1 and calpro=%1")
+                        .arg(pro))
+            .toStdString();
+    };
+    EXPECT_EQ(rco(5001), "18.00");
+    EXPECT_EQ(rco(5004), "36.00");
 }
 
 TEST_F(ComplementaryTerminationItems, NoticeAndEarlyEndOfAnExperienceContract) {

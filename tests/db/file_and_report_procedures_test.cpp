@@ -676,6 +676,23 @@ TEST_F(FileAndReportProcedures, SimulatedTerminationOfTheCentresEmployees) {
     r = select(sql, p);
     EXPECT_EQ(cents(r[0]["vlr_fer"]), 366667) << "a period already enjoyed";
 
+    // A notice that crosses into the next year: ANA (3,000.00, admitted in 2022) dismissed on 10 December
+    // 2024 with 30 days (to 9 January 2025) is owed the whole 13th of 2024, 12/12 = 3,000.00, and nothing
+    // of the 9 days of January; counting the next year alone gave 0.00.
+    p["dia"] = QDate(2024, 12, 10);
+    p["fun"] = 1;
+    r = select(sql, p);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(cents(r[0]["vlr_dec"]), 300000);
+    // To 24 January 2025 (45 days) January has 24 days: one twelfth more, 3,250.00.
+    p["apr"] = 45;
+    r = select(sql, p);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(cents(r[0]["vlr_dec"]), 325000);
+    p["apr"] = 30;
+    p["dia"] = QDate(2024, 3, 20);
+    p["fun"] = 0;
+
     // One position, one worker.
     p["car"] = 6;
     EXPECT_TRUE(select(sql, p).isEmpty());

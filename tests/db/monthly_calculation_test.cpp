@@ -569,14 +569,15 @@ TEST_F(MonthlyCalculation, SeniorityCommissionTravelAndNightWork) {
                   "from cal where calcod=1 and calpro=14"),
               "2010.00/  2,00%");
 
-    // Travel allowance above half the salary: the excess goes to item 27.
+    // Travel allowance above half the salary: since November 2017 no part of it is remuneration, so the
+    // whole stays item 26 (the excess went to item 27, remuneration, before).
     funcionario(2, "3000");
     digitar(2, 26, "digval", "2000");
     digitar(2, 18, "digval", "800");
     calcular(2);
-    EXPECT_EQ(valor(2, 26), "1500.00");
-    EXPECT_EQ(valor(2, 27), "500.00");
-    EXPECT_EQ(txt("select calsre from cal where calcod=2 and calpro=26"), "%");
+    EXPECT_EQ(valor(2, 26), "2000.00");
+    EXPECT_EQ(valor(2, 27), "0.00");
+    EXPECT_EQ(txt("select calsre from cal where calcod=2 and calpro=26"), "");
     EXPECT_EQ(valor(2, 18), "800.00");
     EXPECT_EQ(valor(2, 14), "0.00"); // not entitled
     funcionario(3, "3000");

@@ -27,7 +27,7 @@ protected:
         // absences before the premiums, the family allowance, the contributions and the tax, and the
         // alimony between INSS and the tax.
         int seq = 0;
-        for (int c : {1, 99, 7, 500, 31, 5001, 5002, 5003, 5010, 5012, 5020})
+        for (int c : {1, 99, 7, 26, 500, 31, 5001, 5002, 5003, 5010, 5012, 5020})
             db.exec(QString("insert into scm (empreg, scmseq, scmcod) values (1, %1, %2)").arg(++seq).arg(c));
         db.exec("execute procedure recodificarscm (1)");
     }
@@ -111,6 +111,18 @@ TEST_F(PayrollLawCases, GoldenCases) {
          "2020-01-01",
          {},
          {{5001, "253.41"}, {5002, "0.00"}}},
+        // Travel allowances are no remuneration at any amount (CLT art. 457 § 2, Lei 8.212/1991 art. 28 § 9
+        // "h" as Lei 13.467/2017 wrote them): 2,000.00 of travel on 3,000.00 (more than half) stay item 26
+        // and no base takes them: INSS on 3,000.00 = 253.41, FGTS 3,000.00 x 8 % = 240.00, tax on 3,000.00
+        // - 607.20 = 2,392.80, exempt. (With the old 50 % rule, 500.00 of item 27 would add INSS 60.00 and
+        // FGTS 40.00.)
+        {"diárias não são remuneração",
+         "3000",
+         "2025-06-01",
+         "2020-01-01",
+         {"insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, %1, '2025-06-01', 1, "
+          "26, 2000)"},
+         {{26, "2000.00"}, {27, "0.00"}, {5001, "253.41"}, {9014, "3000.00"}, {9006, "240.00"}, {5002, "0.00"}}},
         // 3 days of 4,000.00 / 30 = 400.00 absent lower the income, not the deductions: INSS on 3,600.00 is
         // 325.41 < 607.20, so (3,600.00 - 607.20) x 15 % - 394.16 = 54.76 (97.03 if absences were
         // deductions).

@@ -113,7 +113,7 @@ TEST_F(TerminationCalculation, DismissalWithoutJustCauseWithIndemnifiedNotice) {
     EXPECT_EQ(referencia(4002), "45,00D");
     // January to June: six twelfths; the projection to 4 August adds July.
     EXPECT_EQ(valor(4001), "1500.00");
-    EXPECT_EQ(referencia(4001), "6,00M");
+    EXPECT_EQ(referencia(4001), "06/12M");
     EXPECT_EQ(valor(4006), "250.00");
     // 2024-25 is owed whole; the running period has 3 months to 20 June and 2 more to 4 August.
     EXPECT_EQ(valor(4003), "3000.00");
@@ -418,15 +418,19 @@ TEST_F(TerminationCalculation, VacationPastItsDeadlineIsPaidTwice) {
     EXPECT_EQ(valor(4005), "3416.67"); // (9,000.00 + 750.00 + 500.00 proportional) / 3
 }
 
-// Absences: 14 days recorded on the complete period take 6 days off; 20 days typed for the termination
-// take 1 day per month off the running period (5 months with the projection), take June off the 13th
+// Absences: 14 days typed in October 2024's payroll (written, as a typed day entry is, with the 102.67
+// hours they stand for: they count 14, not 28) take 6 days off the complete period 2024-25 (CLT art. 130
+// II: 24 days); 20 days typed for the termination (with their 146.67 hours, counted once; twice they would
+// be 40 and take the whole period) take 1 day per month off the running period's 5 months (3 worked, 2 on
+// the projection): 7.5 - 5 = 2.5 days proportional and 5 on the projection; they take June off the 13th
 // (20 days less 20 absences) and are deducted.
 TEST_F(TerminationCalculation, AbsencesReduceVacationAndThirteenth) {
     funcionario(1, "3000");
     periodos(1);
-    db.exec("update fer set ferdfa=14 where feremp=1 and fercod=1 and feripa='2024-03-10'");
-    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd) values (1, 1, '2025-06-01', 4, "
-            "5012, 20)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval) values (1, 1, "
+            "'2024-10-01', 1, 5012, 14, 102.67, 1400)");
+    db.exec("insert into dig (digemp, digcod, digmac, digesp, digpro, digqtd, dighrs) values (1, 1, "
+            "'2025-06-01', 4, 5012, 20, 146.67)");
     calcular({});
     EXPECT_EQ(valor(4003), "2400.00");
     EXPECT_EQ(valor(4004), "250.00");
@@ -434,6 +438,73 @@ TEST_F(TerminationCalculation, AbsencesReduceVacationAndThirteenth) {
     EXPECT_EQ(valor(4001), "1250.00");
     EXPECT_EQ(valor(4006), "250.00");
     EXPECT_EQ(valor(5012), "2000.00");
+}
+
+// Admitted on 2 March 2025, dismissed on 30 June with 60 days of indemnified notice (to 29 August): the
+// period counts 2/3-1/4, 2/4-1/5, 2/5-1/6 and 2/6-30/6 (29 days) to the last day worked, 4 months, 10
+// days, 1,000.00 of proportional vacation (4004); the projection adds 2/7-1/8 and 2/8-29/8 (28 days),
+// 2 months, 5 days, 500.00 (4012). The month of the last day is not counted on both sides.
+TEST_F(TerminationCalculation, TheMonthOfTheLastDayIsProportionalVacationNotProjection) {
+    funcionario(1, "3000", "2025-03-02");
+    calcular({.aviso = "2025-06-30", .ultimo = "2025-06-30", .indenizado = 60});
+    EXPECT_EQ(valor(4004), "1000.00");
+    EXPECT_EQ(referencia(4004), "10,00D");
+    EXPECT_EQ(valor(4012), "500.00");
+    EXPECT_EQ(referencia(4012), "5,00D");
+    // The 13th: March to June, 4 twelfths, and the projection's July and August, 2.
+    EXPECT_EQ(valor(4001), "1000.00");
+    EXPECT_EQ(referencia(4001), "04/12M");
+    EXPECT_EQ(valor(4006), "500.00");
+    EXPECT_EQ(referencia(4006), "02/12M");
+}
+
+// A worker without the month's data is not terminated as zero in silence: the run stops with the
+// monthly calculation's message and writes nothing.
+TEST_F(TerminationCalculation, WithoutTheMonthsDataTheRunStopsWithTheReason) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("delete from dme where dmecod=1 and dmemac='2025-06-01'");
+    try {
+        calcular({});
+        ADD_FAILURE() << "sem erro";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(
+            QString::fromUtf8("O funcionário 1 - FUNCIONARIO 1 não tem os dados do mês 06/2025. Atualize os "
+                              "dados do funcionário antes de calcular.")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(db.scalar("select count(*) from cal where calcod=1").toInt(), 0);
+}
+
+// Admitted on 2 September 2025, dismissed on 30 December with 60 days of notice (to 28 February 2026):
+// the 13th of 2025 has September to December, 4/12 (1,000.00), and the notice projects January and
+// February 2026 (28 days), 2/12 (500.00): the projection's months of the next year are not lost.
+TEST_F(TerminationCalculation, TheNoticeProjectsTheThirteenthIntoTheNextYear) {
+    funcionario(1, "3000", "2025-09-02");
+    db.exec("update dme set dmemac='2025-12-01' where dmecod=1");
+    db.exec("execute procedure calculodarescisao (1, 1, 1, '2025-12-01', 83, '2025-12-01', '2025-12-30', "
+            "'2025-12-30', 1, 0, 0, 0, 0, 0, 60, 10000, 4, 4, 4, 0, 0, null, null, 0, 0)");
+    auto dezembro = [&](int pro) {
+        return db
+            .scalar(QString("select cast (sum (calval) as numeric (18,2)) || ' ' || trim (max (calref)) || "
+                            "max (calsre) from cal where calcod=1 and calmac='2025-12-01' and calesp=4 and "
+                            "calpro=%1")
+                        .arg(pro))
+            .toStdString();
+    };
+    EXPECT_EQ(dezembro(4001), "1000.00 04/12M");
+    EXPECT_EQ(dezembro(4006), "500.00 02/12M");
+}
+
+// The same 14 days on 6,000.00 (200.00 a day): 24 days of 2024-25, 4,800.00.
+TEST_F(TerminationCalculation, AbsencesOfTheMonthlyPayrollReachTheDueVacation) {
+    funcionario(1, "6000");
+    periodos(1);
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval) values (1, 1, "
+            "'2024-10-01', 1, 5012, 14, 102.67, 2800)");
+    calcular({});
+    EXPECT_EQ(valor(4003), "4800.00");
+    EXPECT_EQ(referencia(4003), "24,00D");
 }
 
 // The extra month's salary when the projected notice ends in the 30 days before the union's date-base
@@ -534,8 +605,9 @@ TEST_F(TerminationCalculation, HourlyWorker) {
     EXPECT_EQ(valor(4002), "4950.00"); // 220 x 15.00 / 30 x 45
 }
 
-// The month's fortnightly advance is deducted; a worker without the month's data is left alone, and
-// so are the items of the financial record (type 4) and other workers' results.
+// The month's fortnightly advance is deducted; a worker without the month's data stops with the reason
+// and nothing written (not a termination of zero); the items of the financial record (type 4) and other
+// workers' results are left alone.
 TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
     funcionario(1, "3000");
     periodos(1);
@@ -549,7 +621,7 @@ TEST_F(TerminationCalculation, AdvanceDeductedAndOnlyTheWorkersKindReplaced) {
     calcular({});
     Rescisao r;
     r.cod = 3;
-    calcular(r);
+    EXPECT_THROW(calcular(r), DatabaseError);
     EXPECT_EQ(valor(9002), "1200.00");
     EXPECT_EQ(valor(73), "150.00");
     // 13,916.67 + 150.00 of earnings; 157.23 + 134.73 + 1,200.00 of deductions.

@@ -466,10 +466,7 @@ bool Coletiva::calcularofuncionario() {
     // 9.
     int meses = mesesdeservico(ipa, fpa, mes, coletivo, o_.inicio);
     // 10.
-    const Money diarias = dm2->dados.field("dmehpd").asMoney();
-    const Money horas = c.field("ferhfa").asMoney();
-    a_ = horas > Money() && diarias > Money() ? horas.div(diarias, Rounding::HalfUp, 2) : Money();
-    a_ += c.field("ferdfa").asMoney();
+    a_ = faltasdoperiodo(empresa, cod, ipa, fpa);
     // 11. The entitlement, as the individual calculation counts it, without questions.
     const int regime = int(f.field("funrfe").asInteger());
     auto linhadodireito = [&](Money direito) {
@@ -507,10 +504,18 @@ bool Coletiva::calcularofuncionario() {
             linhadodireito(direito);
         }
     }
+    // Days sold: at most a third of the entitlement (CLT art. 143).
+    const int tercododireito = int(direito.units() / Money::kUnit / 3);
+    if (o_.abono > tercododireito) {
+        log("Quantidade de Dias de Abono Incorreta (1/3 do Direito = " + QString::number(tercododireito) +
+            "). Cálculo de Férias Não Efetuado");
+        return false;
+    }
     // 12.
     if (pedidos > direito) linhadodireito(direito);
-    // 13.
-    x_ = coletivo && g2_ > direito ? g2_ - direito : Money();
+    // 13. A worker short of a year enjoys his entitlement as vacation and the rest of the collective days
+    // as paid leave (CLT art. 140); sold days are no vacation days and take none of them.
+    x_ = coletivo && g_ > direito ? g_ - direito : Money();
     // 14.
     int adiantamento = o_.adiantamento;
     if (adiantamento == 1) {

@@ -892,7 +892,10 @@ BEGIN
 END^
 
 -- Travel allowances: up to half the monthly salary as item 26, the excess as item 27. The reference of
--- item 26 is the one typed with the entry; with an excess an empty one reads "50.00" "%".
+-- item 26 is the one typed with the entry; with an excess an empty one reads "50.00" "%". From the
+-- competence of November 2017 travel allowances are no remuneration at any amount (CLT art. 457 § 2 and
+-- Lei 8.212/1991 art. 28 § 9 "h" as Lei 13.467/2017 wrote them): the whole is item 26, which no INSS, FGTS
+-- or income-tax base takes; item 27, remuneration, is the excess of the months before.
 CREATE OR ALTER PROCEDURE calc_diarias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                         per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
@@ -911,6 +914,7 @@ DECLARE s VARCHAR(1);
 BEGIN
   SELECT dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sdm;
   metade = ROUND(sdm / 2, 2);
+  IF (COALESCE(cmp, mac) >= DATE '2017-11-01') THEN metade = NULL;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 26 INTO :pct26;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 27 INTO :pct27;
   FOR SELECT digpcc, digval, digref, dignom FROM dig
@@ -919,7 +923,7 @@ BEGIN
   DO
   BEGIN
     v = dval; x = 0;
-    IF (v > metade) THEN BEGIN x = v - metade; v = metade; END
+    IF (metade IS NOT NULL AND v > metade) THEN BEGIN x = v - metade; v = metade; END
     v = ROUND(v, 2); x = ROUND(x, 2);
     texto = COALESCE(TRIM(dref), ''); s = '';
     IF (x > 0) THEN

@@ -235,6 +235,13 @@ BEGIN
           retidoferias = 0;
         END
       END
+      -- A complement's salary difference is remuneration of the termination's month (Lei 8.212/1991 art.
+      -- 28 I): the bands apply to the termination's base and the difference together, less what the
+      -- termination withheld, as with a vacation of the month.
+      IF (con = 95) THEN
+        SELECT :ferias + COALESCE((SELECT valor FROM calc_base (:emp, :cod, :mac, 4, 9011)), 0),
+               :retidoferias + COALESCE((SELECT total FROM calc_totalitem (:emp, :cod, :mac, 4, 5001)), 0)
+        FROM rdb$database INTO :ferias, :retidoferias;
       SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :ferias)
       INTO :v, :taxa, :salario;
       IF (ferias > 0) THEN
@@ -281,6 +288,8 @@ DECLARE b2 NUMERIC(18,4);
 DECLARE salario NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
+DECLARE anterior NUMERIC(18,4) = 0;
+DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5004, :per, :ipa, :con, :cmp) INTO :achou;
@@ -290,8 +299,21 @@ BEGIN
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013, :per, :ipa, :con, :cmp) INTO :b2;
   base = base + b2;
   IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
-  SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base)
+  -- A complement's 13th difference joins the termination's 13th: the bands on both, less what the
+  -- termination withheld (Lei 8.212/1991 art. 28 I and § 7).
+  IF (con = 95) THEN
+    SELECT COALESCE((SELECT valor FROM calc_base (:emp, :cod, :mac, 4, 9012)), 0)
+           + COALESCE((SELECT valor FROM calc_base (:emp, :cod, :mac, 4, 9013)), 0),
+           COALESCE((SELECT total FROM calc_totalitem (:emp, :cod, :mac, 4, 5004)), 0)
+    FROM rdb$database INTO :anterior, :retido;
+  SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :anterior)
   INTO :v, :taxa, :salario;
+  IF (anterior > 0) THEN
+  BEGIN
+    v = MAXVALUE(v - retido, 0);
+    salario = MAXVALUE(MINVALUE(base, salario - anterior), 0);
+    taxa = IIF(v > 0 AND salario > 0, ROUND(v * 100 / salario, 2), 0);
+  END
   IF (v > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,

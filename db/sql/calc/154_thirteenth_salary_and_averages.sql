@@ -64,32 +64,6 @@ BEGIN
   SUSPEND;
 END^
 
--- How many days an item of the monthly payroll (kind 1) of the month stands for: each calculated row
--- counts its quantity, else its hours over the daily hours of the month, else its value over the daily
--- salary (absences are typed as days, hours or a value).
-CREATE OR ALTER PROCEDURE calc_quantidadeemdias (emp INTEGER, cod INTEGER, mac DATE, pro INTEGER)
-RETURNS (dias NUMERIC(18,4))
-AS
-DECLARE hpd NUMERIC(18,4) = 0;
-DECLARE spd NUMERIC(18,4) = 0;
-DECLARE qtd NUMERIC(18,4);
-DECLARE hrs NUMERIC(18,4);
-DECLARE val NUMERIC(18,4);
-BEGIN
-  dias = 0;
-  SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd;
-  FOR SELECT calqtd, calhrs, calval FROM cal
-      WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calpro = :pro AND calesp = 1
-      INTO :qtd, :hrs, :val
-  DO
-  BEGIN
-    IF (qtd > 0) THEN dias = dias + qtd;
-    ELSE IF (hrs > 0 AND hpd > 0) THEN dias = dias + hrs / hpd;
-    ELSE IF (val > 0 AND spd > 0) THEN dias = dias + val / spd;
-  END
-  SUSPEND;
-END^
-
 -- Months of the 13th salary from ini (1 January, or the admission when later) to fim (the last day
 -- counted), as the law counts them: a month counts when the worker was employed 15 days or more of it,
 -- less the month's absences of the monthly payroll (items 5012 and 5051, in days: calc_quantidadeemdias); a month that fell

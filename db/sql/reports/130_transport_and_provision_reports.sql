@@ -211,7 +211,7 @@ END^
 -- of the cost centre (or one worker, or the holders of one position). Salary: the days worked in the
 -- month of dia (spe 1: every day since the start of the count, admission or opcd), salary / 30 a day;
 -- notice: salary / 30 a day; 13th salary and vacation: twelfths (15 days or more make a month) up to the
--- end of the notice, the year's for the 13th and the current acquisition period's for the vacation, plus
+-- end of the notice, the 13th's of the year of dia and of the next year's months the notice reaches, the current acquisition period's for the vacation, plus
 -- a month's salary for every earlier period still open (overdue), the vacation with its one third; unhealthiness premium: the month's item 7 for the days of the balance.
 -- Less the month's fortnightly advance and the 13th advanced in the year. Employer's INSS on the
 -- salary, 13th and premium (notice and vacation are indemnities); FGTS (2% for apprentices, category 07,
@@ -261,8 +261,11 @@ BEGIN
     vlr_sal = ROUND(salario * diassaldo / 30, 2);
     vlr_avp = ROUND(salario * apr / 30, 2);
 
-    inicio = CAST(EXTRACT(YEAR FROM projecao) || '-01-01' AS DATE);
+    -- The twelfths of the year of dia, and those of the next year the notice reaches into.
+    inicio = CAST(EXTRACT(YEAR FROM dia) || '-01-01' AS DATE);
     avos = fc_avos(inicio, CASE WHEN contagem > inicio THEN contagem ELSE inicio END, projecao);
+    IF (projecao >= DATEADD(1 YEAR TO inicio)) THEN
+      avos = avos + fc_avos(DATEADD(1 YEAR TO inicio), MAXVALUE(contagem, DATEADD(1 YEAR TO inicio)), projecao);
     vlr_dec = ROUND(salario * avos / 12, 2);
 
     aniversario = contagem;

@@ -499,7 +499,8 @@ BEGIN
       ELSE IF (EXTRACT(MONTH FROM adm) = EXTRACT(MONTH FROM afa)) THEN
         aviso = IIF(EXTRACT(DAY FROM d) < 15, 0, 1) + longo;
       ELSE
-        aviso = EXTRACT(MONTH FROM d) - EXTRACT(MONTH FROM adm) - 1 + longo + IIF(EXTRACT(DAY FROM d) >= 15, 1, 0);
+        aviso = EXTRACT(MONTH FROM d) + IIF(EXTRACT(YEAR FROM d) > ano, 12, 0) - EXTRACT(MONTH FROM adm) - 1 + longo
+                + IIF(EXTRACT(DAY FROM d) >= 15, 1, 0);
     END
     aviso = aviso - meses - acidente - militar - maternidade - doenca - semdireito - perdidos;
   END
@@ -507,8 +508,7 @@ BEGIN
   -- Absences typed for the termination month may take the month off again.
   IF (meses > 0 AND EXTRACT(DAY FROM afa) > 14) THEN
   BEGIN
-    SELECT COALESCE(SUM(IIF(digqtd > 0, digqtd, 0) + IIF(dighrs > 0 AND :hpd > 0, dighrs / :hpd, 0)
-                        + IIF(digval > 0 AND :spd > 0, digval / :spd, 0)), 0)
+    SELECT COALESCE(SUM(calc_diasdefalta(digqtd, dighrs, digval, :hpd, :spd)), 0)
     FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro IN (5012, 5051)
     INTO :faltas;
     IF (faltas > 0) THEN
@@ -526,7 +526,7 @@ BEGIN
     v = ROUND(base * meses / IIF(cau = 10, 24, 12), 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '',
-                                         NULL, NULL, :con, :cmp);
+                                         NULL, NULL, :con, :cmp, LPAD(:meses, 2, '0') || '/12');
   END
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND aviso > 0) THEN
@@ -534,7 +534,7 @@ BEGIN
     v = ROUND(base * aviso / IIF(cau = 10, 24, 12), 2);
     IF (v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4006, :pcc, :aviso, 'M', :v, 0, :aviso, 0, 0, '',
-                                         NULL, NULL, :con, :cmp);
+                                         NULL, NULL, :con, :cmp, LPAD(:aviso, 2, '0') || '/12');
   END
   -- The twelfths of the maternity (4010), accident (4009) and sickness (4011) months the count took off,
   -- valued alike; 4011 is paid by social security and counts in no total (resc_totais).
@@ -550,7 +550,8 @@ BEGIN
       v = ROUND(base * afastados / IIF(cau = 10, 24, 12), 2);
       IF (v > 0) THEN
         EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :afastados, 'M', :v, 0,
-                                           :afastados, 0, 0, '', NULL, NULL, :con, :cmp);
+                                           :afastados, 0, 0, '', NULL, NULL, :con, :cmp,
+                                           LPAD(:afastados, 2, '0') || '/12');
     END
   END
 
@@ -568,15 +569,15 @@ END^
 
 -- The worker's acquisition periods for a termination on afa: those recorded in fer, then, from the day
 -- after the last of them (or from the admission when none was recorded), the periods not yet
--- recorded up to the one running on afa, with no absences and still open.
+-- recorded up to the one running on afa, still open.
 CREATE OR ALTER PROCEDURE resc_periodosaquisitivos (emp INTEGER, cod INTEGER, afa DATE)
-RETURNS (ipa DATE, fpa DATE, hfa NUMERIC(18,4), dfa NUMERIC(18,4), sta SMALLINT)
+RETURNS (ipa DATE, fpa DATE, sta SMALLINT)
 AS
 DECLARE ultimo DATE;
 BEGIN
-  FOR SELECT feripa, COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa))), ferhfa, ferdfa, fersta
+  FOR SELECT feripa, COALESCE(ferfpa, DATEADD(-1 DAY TO DATEADD(12 MONTH TO feripa))), fersta
       FROM fer WHERE feremp = :emp AND fercod = :cod ORDER BY feripa
-      INTO :ipa, :fpa, :hfa, :dfa, :sta
+      INTO :ipa, :fpa, :sta
   DO
   BEGIN
     ultimo = MAXVALUE(COALESCE(ultimo, fpa), fpa);
@@ -584,7 +585,7 @@ BEGIN
   END
   IF (ultimo IS NULL) THEN
     SELECT DATEADD(-1 DAY TO funadm) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :ultimo;
-  hfa = 0; dfa = 0; sta = 0;
+  sta = 0;
   WHILE (ultimo < afa) DO
   BEGIN
     ipa = DATEADD(1 DAY TO ultimo);
@@ -628,14 +629,13 @@ DECLARE limite DATE;
 DECLARE fimaviso DATE;
 DECLARE ipa DATE;
 DECLARE fpa DATE;
-DECLARE hfa NUMERIC(18,4);
-DECLARE dfa NUMERIC(18,4);
+DECLARE spd NUMERIC(18,4) = 0;
 DECLARE sta SMALLINT;
 DECLARE fimcontagem DATE;
 DECLARE meses INTEGER;
 DECLARE ultimo INTEGER;
 DECLARE mesesaviso INTEGER;
-DECLARE inicio DATE;
+DECLARE mesesdentro INTEGER;
 DECLARE acidente INTEGER;
 DECLARE militar INTEGER;
 DECLARE maternidade INTEGER;
@@ -666,7 +666,7 @@ BEGIN
   SELECT funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu;
   diasdegozo = 0;
   dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
-  SELECT dmehpd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :dmes INTO :hpd;
+  SELECT dmehpd, dmespd FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :dmes INTO :hpd, :spd;
   SELECT remuneracao FROM resc_remuneracao (:emp, :cod, :dmes) INTO :salario;
   IF (tfu = 7) THEN SELECT complemento FROM resc_contratosprofessor (:emp, :cod) INTO :professor;
   IF (basecalculo <> 0) THEN salario = basecalculo;
@@ -674,25 +674,25 @@ BEGIN
   limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
   fimaviso = DATEADD(apt + IIF(cau IN (3, 4), 0, api) DAY TO COALESCE(avp, afa));
 
-  FOR SELECT ipa, fpa, hfa, dfa, sta FROM resc_periodosaquisitivos (:emp, :cod, :afa)
+  FOR SELECT ipa, fpa, sta FROM resc_periodosaquisitivos (:emp, :cod, :afa)
       ORDER BY ipa DESC
-      INTO :ipa, :fpa, :hfa, :dfa, :sta
+      INTO :ipa, :fpa, :sta
   DO
   BEGIN
     fimcontagem = IIF(fpa > ult, limite, MINVALUE(fpa, limite));
     SELECT meses, ultimo FROM resc_contameses (:ipa, :fimcontagem) INTO :meses, :ultimo;
-    mesesaviso = 0;
-    -- Only the period running on the last day worked reaches into the notice.
+    mesesaviso = 0; mesesdentro = 0;
+    -- Only the period running on the last day worked reaches into the notice. The notice's months are
+    -- those the count reaches beyond the last day worked (the month's fraction up to it stays
+    -- proportional vacation): within the count, then after the period's end up to the notice's end.
     IF (api > 0 AND cau IN (1, 2, 10) AND projecao = 0 AND fpa >= afa) THEN
     BEGIN
-      inicio = DATEADD(1 DAY TO fpa);
-      IF (inicio > ult) THEN
-      BEGIN
-        IF (EXTRACT(DAY FROM ult) < EXTRACT(DAY FROM fpa)) THEN inicio = ult;
-        ELSE inicio = DATEADD(EXTRACT(DAY FROM fpa) - 1 DAY TO mac);
-      END
-      IF (ipa > inicio) THEN inicio = ipa;
-      SELECT meses FROM resc_contameses (:inicio, DATEADD(:api DAY TO :afa)) INTO :mesesaviso;
+      SELECT :meses - meses FROM resc_contameses (:ipa, MINVALUE(:afa, :fimcontagem)) INTO :mesesdentro;
+      IF (mesesdentro < 0) THEN mesesdentro = 0;
+      mesesaviso = mesesdentro;
+      IF (DATEADD(api DAY TO afa) > fimcontagem) THEN
+        SELECT :mesesaviso + meses FROM resc_contameses (DATEADD(1 DAY TO :fimcontagem), DATEADD(:api DAY TO :afa))
+        INTO :mesesaviso;
     END
     processado = 0;
     IF (DATEDIFF(DAY FROM ipa TO fimcontagem) >= 14 OR mesesaviso > 0) THEN
@@ -704,17 +704,20 @@ BEGIN
       IF ((acidente = 6 OR doenca = 6) AND ultimo > 0) THEN meses = 0;
       IF (acidente > 6 OR doenca > 6) THEN meses = 0;
       dias = 0; diasaviso = 0; perdidos = 0;
-      IF (meses > 0) THEN dias = IIF(projecao = 0, meses - mesesaviso, meses) * 2.5;
+      IF (meses > 0) THEN dias = (meses - mesesdentro) * 2.5;
       IF (mesesaviso > 0 AND projecao = 0) THEN diasaviso = mesesaviso * 2.5;
       IF (dias < 0) THEN dias = 0;
       IF (dias > 0 OR diasaviso > 0) THEN
       BEGIN
-        faltas = 0;
+        -- The period's absences typed in the monthly payrolls before the termination's month (that month's
+        -- payroll is the termination's own copy), and those typed for the termination when the period
+        -- reaches its month; each entry once (calc_faltasdoperiodo, as the vacation counts them).
+        SELECT dias FROM calc_faltasdoperiodo (:emp, :cod, :ipa, :fpa, DATEADD(-1 MONTH TO :mac)) INTO :faltas;
         IF (DATEADD(-1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM fpa) DAY TO fpa)) >= mac) THEN
-          SELECT COALESCE(SUM(IIF(dighrs > 0 AND :hpd > 0, dighrs / :hpd, 0) + digqtd), 0) FROM dig
-          WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = :esp AND digpro IN (5012, 5051)
+          SELECT :faltas + ROUND(COALESCE(SUM(calc_diasdefalta(digqtd, dighrs, digval, :hpd, :spd)), 0), 2) FROM dig
+          WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = IIF(:con = 95, 4, :esp)
+            AND digpro IN (5012, 5051)
           INTO :faltas;
-        faltas = faltas + IIF(hfa > 0 AND hpd > 0, hfa / hpd, 0) + dfa;
         cheio = IIF(meses <= 0 OR meses >= 12, 1, 0);
         IF (faltas >= 33) THEN BEGIN dias = 0; perdidos = 30; END
         ELSE IF (faltas >= 24) THEN

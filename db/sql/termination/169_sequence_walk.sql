@@ -31,6 +31,7 @@ DECLARE apt INTEGER;
 DECLARE api INTEGER;
 DECLARE bcr NUMERIC(18,4);
 DECLARE tfu SMALLINT;
+DECLARE nome VARCHAR(100);
 DECLARE diastrabalhados NUMERIC(18,4);
 DECLARE diasdeferias NUMERIC(18,4);
 DECLARE diasafastado NUMERIC(18,4);
@@ -50,9 +51,14 @@ BEGIN
   bcr = COALESCE(basecalculorescisao, 0);
   IF (meseano IS NULL OR afa IS NULL) THEN EXIT;
   mac = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
-  SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
-  IF (tfu IS NULL OR NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN
-    EXIT;
+  SELECT funtfu, TRIM(funnom) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu, :nome;
+  IF (tfu IS NULL) THEN EXIT;
+  -- Nothing is calculated as zero in silence: without the month's data the termination stops with the
+  -- reason, as the monthly calculation does.
+  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN
+    EXCEPTION ex_calculo_sem_dados 'O funcionário ' || cod || ' - ' || COALESCE(nome, '') ||
+      ' não tem os dados do mês ' || LPAD(EXTRACT(MONTH FROM mac), 2, '0') || '/' || EXTRACT(YEAR FROM mac) ||
+      '. Atualize os dados do funcionário antes de calcular.';
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :grava AND caltip <> 4;
   DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :grava;
 

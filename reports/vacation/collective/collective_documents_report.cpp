@@ -11,6 +11,7 @@
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
 #include "reports/vacation/vacation_documents_report.h"
 
 namespace {
@@ -168,6 +169,7 @@ void Tffrtmedc::beforePrint() {
         }
     });
     dm2->medias.close();
+    semmedias_ = tabela->rowCount() == 0;
     setSource(tabela);
     ReportGroup& g = data.addGroup("FUNCOD");
     g.newPage = true;
@@ -239,7 +241,12 @@ void registrarimpressoesdascoletivas() {
     };
     Tfcalcfco::imprimirmedias = [](Tfcalcfco* form) {
         Tffrtmedc layout;
-        ReportPreview preview(renderReport(layout), form);
+        auto documento = renderReport(layout);
+        if (layout.semmedias()) {
+            mensagem(atual().titulosistema, "Médias Não Detectadas Para Impressão");
+            return;
+        }
+        ReportPreview preview(std::move(documento), form);
         preview.exec();
     };
     Tfcalcfco::imprimirfaltas = [](const QString& mes, Tfcalcfco* form) {

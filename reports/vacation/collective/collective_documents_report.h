@@ -43,6 +43,11 @@ class Tffrtmedc : public Tffortes {
 public:
     Tffrtmedc();
     void beforePrint() override;
+    // After printing: no selected worker had an average to print.
+    bool semmedias() const { return semmedias_; }
+
+private:
+    bool semmedias_ = false;
 };
 
 // "MENSAGENS DE ERROS E INFORMATIVO CÁLCULO DE FÉRIAS COLETIVAS": the log of the last run.

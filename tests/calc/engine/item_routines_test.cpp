@@ -368,19 +368,20 @@ TEST_F(ItemRoutines, UnionFeeSeniorityAndTravelAllowances) {
     EXPECT_EQ(v(2, 14, 1, "rco"), "50,00|%|  2,00");
     EXPECT_EQ(coluna(2, 14, 1, "rco", "calhrs"), "2010,0000");
 
-    // A travel allowance of 2,000.00 on a salary of 3,000.00: up to half of it, 1,500.00, as item 26 with
-    // reference "50.00" %, and the excess of 500.00 as item 27.
+    // A travel allowance of 2,000.00 on a salary of 3,000.00: since November 2017 no part of it is
+    // remuneration (CLT art. 457 § 2 as Lei 13.467/2017 wrote it), so the whole stays item 26, without the
+    // "50.00" % of the excess; no item 27 (the excess above half the salary, remuneration before).
     sequencia({26});
     for (int cod : {3, 4}) {
         funcionario(cod, "3000.00");
         digitar(cod, 26, "digval", "2000");
     }
     calculonormal(3);
-    EXPECT_EQ(v(3, 26), "1500,00|%|50.00");
-    EXPECT_EQ(v(3, 27), "500,00||");
+    EXPECT_EQ(v(3, 26), "2000,00||");
+    EXPECT_EQ(v(3, 27), "-"); // none written
     complementar(4);
-    EXPECT_EQ(v(4, 26, 1, "rco"), "1500,00|%|50.00");
-    EXPECT_EQ(v(4, 27, 1, "rco"), "500,00||");
+    EXPECT_EQ(v(4, 26, 1, "rco"), "2000,00||");
+    EXPECT_EQ(v(4, 27, 1, "rco"), "-");
 }
 
 // --- Benefits and CPMF ---------------------------------------------------------------------------------

@@ -35,20 +35,6 @@ TEST(ProfitSharingRules, MonthsOfServiceCountFromTheDayBeforeAdmission) {
         EXPECT_EQ(mesesdeservico(c.admissao, c.competencia), c.meses) << c.admissao.toString().toStdString();
 }
 
-TEST(ProfitSharingRules, AbsenceHoursBecomeDaysOfTheWorkingDay) {
-    struct Case {
-        const char *horas, *dias, *horasdodia, *faltas;
-    } cases[] = {
-        {"12", "2", "8", "3.50"},   // 12 / 8 = 1.50, plus 2 days
-        {"0", "2", "8", "2"},       // no hours
-        {"1", "0", "3", "0.33"},    // 0.3333 rounded to two decimals
-        {"5", "1", "7.5", "1.67"},  // 0.6667 -> 0.67, half away from zero
-        {"10", "1", "0", "1"},      // a working day of no hours turns no hours into days
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(diasdefalta(m(c.horas), m(c.dias), m(c.horasdodia)), m(c.faltas)) << c.horas << " " << c.dias;
-}
-
 TEST(ProfitSharingRules, BandIsTheFirstOfTheMonthsWhoseAbsenceLimitIsNotBelow) {
     // In the order tried (plrqmf, plrfta).
     const QVector<FaixaPlr> faixas = {{3, 6, 6, 0, m("10")}, {1, 12, 12, 2, m("50")}, {2, 12, 12, 5, m("25")}};
@@ -164,9 +150,10 @@ TEST_F(ProfitSharing, WorkersAreListedAndCalculatedFromTheirBandsAndAbsences) {
     funcionario(4, "DAVI", "9000.00", {2024, 12, 1});   // 6 months: 30/11/2024 to 01/06/2025 = 183 days
     funcionario(5, "EVA", "4000.00", {2020, 1, 1});
 
-    // ANA: 2 days in March and 12 hours in April of the monthly payroll: 2 + 12 / 8 = 3.50 days; what falls
-    // outside the 12 months (May 2024), in another kind or is negative does not count.
-    falta(1, "2025-03-01", 5012, "2", "0");
+    // ANA: 2 days in March (typed in days, written with the 16 hours they stand for: they count once) and
+    // 12 hours in April of the monthly payroll: 2 + 12 / 8 = 3.50 days; what falls outside the 12 months
+    // (May 2024), in another kind or is negative does not count.
+    falta(1, "2025-03-01", 5012, "2", "16");
     falta(1, "2025-04-01", 5051, "0", "12");
     falta(1, "2024-05-01", 5012, "9", "0");
     falta(1, "2025-04-01", 5012, "9", "0", 2);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 // The complementary termination form, offscreen, on the worker of the run's tests: dismissed without
@@ -78,6 +79,20 @@ TEST_F(ComplementaryTerminationForm, OpeningRefusals) {
         }
         mensagens.clear();
     }
+}
+
+// Leaving the payment date empty asks for a date within the competence (the empty text does not fit
+// the field's mask, so the field itself does not report its end); nothing is written.
+TEST_F(ComplementaryTerminationForm, LeavingThePaymentDateEmptyAsksForIt) {
+    auto f = abrir();
+    ASSERT_TRUE(f->isVisible());
+    mensagens.clear();
+    f->datapagamento->setData(QDate());
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f->datapagamento, &saida);
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{QString::fromUtf8("Informe a Data do Pagamento Dentro da Competência")});
+    nadagravado();
 }
 
 TEST_F(ComplementaryTerminationForm, TheCalculationRefusesWritingNothing) {

@@ -106,7 +106,7 @@ TEST_F(TerminationProcedure, ThirteenthOfTheAccidentAndSicknessMonths) {
     calcular(2, 1, 0);
     EXPECT_EQ(valor(4001, 1), "1000.00");
     EXPECT_EQ(valor(4009, 1), "500.00");
-    EXPECT_EQ(referencia(4009, 1), "2,00M");
+    EXPECT_EQ(referencia(4009, 1), "02/12M");
     EXPECT_EQ(valor(4011, 1), "0.00");
     EXPECT_EQ(valor(4001, 2), "1000.00");
     EXPECT_EQ(valor(4011, 2), "500.00");

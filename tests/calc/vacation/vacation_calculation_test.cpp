@@ -9,12 +9,12 @@ protected:
     ResultadoDasFerias simular(PedidoDeFerias& p) {
         return calcularferias(p, nullptr, [this](const EntradasDasFerias& e) { recebidas = e; });
     }
-    void faltas(int cod, const QString& mes, const QString& qtd) {
+    void faltas(int cod, const QString& mes, const QString& qtd, const QString& horas = "0") {
         db.exec(
-            QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, caltip) values "
-                    "(1, %1, '%2', 1, 5012, %3, 100, 0)")
+            QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval, caltip) "
+                    "values (1, %1, '%2', 1, 5012, %3, %4, 100, 0)")
                 .arg(cod)
-                .arg(mes, qtd));
+                .arg(mes, qtd, horas));
     }
     int gozos(int cod) {
         return escalar(QString("select count(*) from fergozo where fercod=%1").arg(cod)).toInt();
@@ -41,17 +41,21 @@ TEST_F(VacationCalculation, TwelveMonthsWithoutAbsencesGiveThirtyDaysWithoutAQue
 }
 
 TEST_F(VacationCalculation, AbsencesCutTheEntitlementAtSixDaysExactly) {
-    // Normal regime, 12 months: 2.5 x 12 = 30 days; 6 absence days or more take 6 days off (24).
+    // Normal regime, 12 months: 2.5 x 12 = 30 days; 6 absence days or more take 6 days off (24), 14 too
+    // (CLT art. 130 II). A typed day entry is written with the hours it stands for: 5 days with their
+    // 36.67 hours count 5, not 10 (30 days and no question).
     const struct {
         const char* faltas;
+        const char* horas;
         const char* direito;
         bool pergunta;
-    } casos[] = {{"5.99", "30", false}, {"6", "24", true}};
+    } casos[] = {{"5.99", "0", "30", false}, {"5", "36.67", "30", false}, {"6", "0", "24", true},
+                 {"14", "102.67", "24", true}};
     int cod = 0;
     for (const auto& c : casos) {
         ++cod;
         funcionario(cod);
-        faltas(cod, "2024-05-01", c.faltas);
+        faltas(cod, "2024-05-01", c.faltas, c.horas);
         preparar(cod);
         mensagens.clear();
         if (c.pergunta) mensagens.answerNo();
@@ -67,8 +71,8 @@ TEST_F(VacationCalculation, AbsencesCutTheEntitlementAtSixDaysExactly) {
         pergunta.toStdString(),
         "Funcionário Com Direito a 24,00 Dias No Período Aquisitivo\r\rO Período Já Gozado + Gozo Informado "
         "Tem 30,00 Dias\r\rConfirma Calcular Com os Dados Informados?");
-    EXPECT_EQ(gozos(2), 0);
-    EXPECT_EQ(escalar("select count(*) from dff where dffcod=2"), "0");
+    EXPECT_EQ(gozos(3), 0);
+    EXPECT_EQ(escalar("select count(*) from dff where dffcod=3"), "0");
 }
 
 TEST_F(VacationCalculation, AnEstablishmentThatDiscountsCutsTheEndToTheEntitlement) {

@@ -110,16 +110,23 @@ TEST(VacationBalance, ForecastValueRoundsEachStep) {
     EXPECT_EQ(numeroformatado(m("-5"), 5), "-5,00");
 }
 
-// The daily hours come from the worker's monthly row of the limit month; a worker without one uses 7.3334:
-// 40 hours are 40 / 8 = 5.00 days with a row of 8 hours, 5.45 without a row.
-TEST_F(VacationControlsTest, DailyHoursComeFromTheMonthlyRowOrDefault) {
+// The absences are those of the monthly payroll, counted as the vacation calculation counts them, each
+// entry once: 2 days typed in May 2023 (written with their 16 hours) and 40 hours typed alone in July
+// 2023, whose monthly row has 8 hours a day: 2 + 40 / 8 = 7 days, which take 6 of the 30. The period's
+// own columns (40 hours here) are not read.
+TEST_F(VacationControlsTest, AbsencesComeFromTheMonthlyPayrollEachEntryOnce) {
     trabalhador(1, "ANA");
-    trabalhador(2, "BIA");
-    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmehpd) values (1, 1, '2024-08-01', 8)");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmehpd) values (1, 1, '2023-05-01', 8)");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmehpd) values (1, 1, '2023-07-01', 8)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval) values "
+            "(1, 1, '2023-05-01', 1, 5012, 2, 16, 200)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval) values "
+            "(1, 1, '2023-07-01', 1, 5051, 0, 40, 500)");
     PeriodoDoSaldo p{d("2023-03-15"), d("2024-03-14"), Money(), Money(), m("40"), Money()};
-    EXPECT_EQ(calcularsaldoferias(p, 1, competencia, false).faltas, m("5"));
-    EXPECT_EQ(calcularsaldoferias(p, 2, competencia, false).faltas, m("5.45"));
-    EXPECT_FALSE(calcularsaldoferias(p, 2, competencia, false).previsao.has_value());
+    const SaldoDeFerias s = calcularsaldoferias(p, 1, d("2024-08-01"), false);
+    EXPECT_EQ(s.faltas, m("7"));
+    EXPECT_EQ(s.liquido(), m("24"));
+    EXPECT_FALSE(s.previsao.has_value());
 }
 
 // With the forecast: the monthly data of August 2023 are made from the registry (salary 3,100.10, 30

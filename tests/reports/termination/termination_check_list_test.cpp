@@ -29,6 +29,21 @@ TEST(TerminationCheckList, ItemsInTwoColumnsWithTheirTotals) {
     EXPECT_EQ(l.back().nome, "ITEM");               // above 9005: listed, not summed
 }
 
+// The bases a termination and its complement write carry no name of their own: the list names them.
+TEST(TerminationCheckList, TheBasesAreNamed) {
+    const QList<LinhaDaConferencia> l = linhasdaconferencia(
+        {item(4002, "300", "AVISO PREVIO INDENIZADO"), item(9006, "24", ""), item(9010, "3300", ""),
+         item(9011, "200", ""), item(9014, "300", ""), item(9020, "200", ""), item(9022, "3025", ""),
+         item(9991, "200", ""), item(9992, "300", ""), item(9997, "275", ""), item(9998, "25", "")});
+    QStringList nomes;
+    for (const LinhaDaConferencia& x : l) nomes << x.codigo + " " + x.nome;
+    EXPECT_EQ(nomes, (QStringList{"4002 AVISO PREVIO INDENIZADO", "9006 FGTS DO MES", "9010 SAL. CONTRIB. 13-SAL.",
+                                  "9011 BASE INSS", "9014 BASE FGTS", "9020 BASE IRRF",
+                                  "9022 BASE IRF 13-SALARIO", "9991 BASE FGTS SALARIO",
+                                  "9992 BASE FGTS AVISO PREVIO", "9997 BASE FGTS 13-SALARIO",
+                                  "9998 BASE FGTS 13-SAL. IND."}));
+}
+
 TEST(TerminationCheckList, CauseAndItsCode) {
     EXPECT_EQ(causadaconferencia(1, 1), qMakePair(QString("DISPENSADO SEM JUSTA CAUSA"), QString(" 01")));
     EXPECT_EQ(causadaconferencia(7, 1), qMakePair(QString("VENCIMENTO DE CONTRATO"), QString(" 04")));

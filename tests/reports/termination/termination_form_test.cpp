@@ -76,15 +76,17 @@ TEST_F(TerminationForm, MonthKindAndTitleFollowTheCaller) {
     EXPECT_FALSE(pagina.contains("999,00"));
 }
 
-// Box 50: salary 3,000.00 for 30 days less absences. 1 day and 3 hours at 8 hours a day is 3 + 8 = 11;
-// 2 days alone is 2; without absence rows no parentheses.
+// Box 50: salary 3,000.00 for 30 days less absences, in days, each entry once: 2 typed days written with
+// their 16 hours are 2 (not 2 + 16 / 8 = 4, nor 16 + 2 x 8 hours); 12 hours typed alone at 8 hours a day
+// are 1.5 days; 2 days without hours are 2; without absence rows no parentheses.
 TEST_F(TerminationForm, SalaryBalanceWithTheAbsences) {
     db.exec("update dme set dmehpd=8 where dmecod=1 and dmemac='2025-06-01'");
     const struct {
         double dias, horas;
         const char* rotulo;
     } casos[] = {
-        {1, 3, "50  30 Salários (Líq. de 11,00 Faltas+Dsr)"},
+        {2, 16, "50  30 Salários (Líq. de 2,00 Faltas+Dsr)"},
+        {0, 12, "50  30 Salários (Líq. de 1,50 Faltas+Dsr)"},
         {2, 0, "50  30 Salários (Líq. de 2,00 Faltas+Dsr)"},
         {-1, 0, "50  30 Salários "},
     };
@@ -271,6 +273,13 @@ TEST_F(TerminationForm, TermsReadTheNetOfTheirTrct) {
     EXPECT_TRUE(bia.contains("R$ 500,00 (quinhentos reais")) << bia.toStdString();
     EXPECT_TRUE(bia.contains("No dia 30/06/2025 foi realizado"));
     EXPECT_TRUE(bia.contains("TERMO DE QUITAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"));
+    // The assistance of art. 477 § 1 was revoked by Lei 13.467/2017: neither term cites that paragraph.
+    for (const QString& termo : {ana, bia}) {
+        EXPECT_TRUE(termo.contains("nos termos do artigo nº 477 da Consolidação das Leis do Trabalho (CLT)"))
+            << termo.toStdString();
+        EXPECT_FALSE(termo.contains("§ 1º")) << termo.toStdString();
+        EXPECT_FALSE(termo.contains("não é devida"));
+    }
     // The complementary termination's discharge term is dated its own payment.
     item(4001, "80.00", 7, "ITEM", 0, 0, "", "2025-07-01");
     const QStringList complemento = paginas({1, true, false, 1}, 1);

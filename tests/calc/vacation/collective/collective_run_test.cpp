@@ -288,3 +288,43 @@ TEST_F(CollectiveRun, AWorkerWithoutTheCompetencesMonthlyDataIsLogged) {
     EXPECT_FALSE(recebidas.contains(1));
     EXPECT_TRUE(recebidas.contains(2));
 }
+
+// A worker short of a year (admitted on 10 May 2025, 2,000.00) in a collective vacation of 20 days from
+// 1 June 2025: his 1 month of service gives 2.5 days of vacation (1/12 of 30, CLT arts. 140 and 146),
+// 2,000.00 / 30 x 2.5 = 166.67 with its third 55.56; the other 17.5 days are paid leave, 2,000.00 / 30 x
+// 17.5 = 1,166.67. Days sold are no vacation days: at most a third of the entitlement (CLT art. 143),
+// here none, so 10 sold days are refused with the message and nothing is calculated. No item is negative.
+TEST_F(CollectiveRun, AWorkerShortOfAYearEnjoysHisTwelfthsAndTheRestIsPaidLeave) {
+    monthlyEmployee(db, 1, "2000.00", "2025-05-10");
+    db.exec("update fun set funmac='2025-06-01' where funemp=1 and funcod=1");
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2025-05-10', '2026-05-09')");
+    preparar(1);
+    selecionar({1});
+    OpcoesDaColetiva o = opcoes(20, 10);
+    auto real = [&](const OpcoesDaColetiva& op) {
+        if (tdm.zco.inTransaction()) tdm.zco.endRead();
+        abrirselecionados();
+        return calcularcoletivas(op);
+    };
+    ResultadoDaColetiva r = real(o);
+    EXPECT_EQ(r.calculados, 0);
+    EXPECT_TRUE(log().join("\n").contains(
+        QString::fromUtf8("Quantidade de Dias de Abono Incorreta (1/3 do Direito = 0). Cálculo de Férias Não "
+                          "Efetuado")))
+        << log().join("\n").toStdString();
+    EXPECT_EQ(db.scalar("select count(*) from cal where calcod=1 and calesp=3"), "0");
+
+    o.abono = 0;
+    r = real(o);
+    ASSERT_EQ(r.calculados, 1) << log().join("\n").toStdString();
+    auto v = [&](int pro) {
+        return db.scalar(QString("select cast (sum (calval) as numeric (18,2)) || '/' || trim (max (calref)) "
+                                 "from cal where calcod=1 and calesp=3 and calpro=%1")
+                             .arg(pro));
+    };
+    EXPECT_EQ(v(9), "166.67/2,50");
+    EXPECT_EQ(v(37), "55.56/33,33");
+    EXPECT_EQ(v(69), "1166.67/17,50");
+    EXPECT_EQ(db.scalar("select count(*) from cal where calcod=1 and calesp=3 and calval<0"), "0");
+    EXPECT_EQ(db.scalar("select count(*) from cal where calcod=1 and calesp=3 and calpro=13"), "0");
+}

@@ -76,14 +76,14 @@ void OptionForm::build(QGridLayout* grid, const OptionFields& fields, int perRow
         QWidget* w = nullptr;
         if (f.kind == OptionKind::Month) {
             auto* mes = new CampoMes(form_);
-            connect(mes, &QLineEdit::textChanged, this, &OptionForm::applyRules);
+            connect(mes, &QLineEdit::textChanged, this, [this, k = f.key] { applyRules(k); });
             w = mes;
         } else {
             w = construtor.create(campodaopcao(f), form_);
             if (auto* c = qobject_cast<QComboBox*>(w))
-                connect(c, &QComboBox::currentIndexChanged, this, &OptionForm::applyRules);
+                connect(c, &QComboBox::currentIndexChanged, this, [this, k = f.key] { applyRules(k); });
             else if (auto* e = qobject_cast<QLineEdit*>(w))
-                connect(e, &QLineEdit::textChanged, this, &OptionForm::applyRules);
+                connect(e, &QLineEdit::textChanged, this, [this, k = f.key] { applyRules(k); });
         }
         w->setObjectName(f.key);
         fields_.append(f);
@@ -196,11 +196,11 @@ void OptionForm::load(const QString& user, const QString& folder) {
     applyRules();
 }
 
-void OptionForm::applyRules() {
+void OptionForm::applyRules(const QString& changed) {
     if (applying_) return;
     const QScopedValueRollback<bool> aplicando(applying_, true);
     for (const OptionField& f : std::as_const(fields_)) {
-        if (!f.appliesWhen) continue;
+        if (!f.appliesWhen || f.key.compare(changed, Qt::CaseInsensitive) == 0) continue;
         const bool ligada = f.appliesWhen(values());
         QWidget* w = widget(f.key);
         w->setEnabled(ligada);

@@ -65,8 +65,9 @@ public:
     // takes the default. The rules run after.
     void load(const QString& user, const QString& folder = programFolder());
 
-    // Runs the table's rules: an option whose rule does not hold is off and shows its `whenOff`.
-    void applyRules();
+    // Runs the table's rules: an option whose rule does not hold is off and shows its `whenOff`. The
+    // option just `changed` keeps what it was given: its rule follows the others, not itself.
+    void applyRules(const QString& changed = {});
 
 private:
     QString fileText(const OptionField& field) const;

@@ -76,14 +76,14 @@ void OptionForm::build(QGridLayout* grid, const OptionFields& fields, int perRow
         QWidget* w = nullptr;
         if (f.kind == OptionKind::Month) {
             auto* mes = new CampoMes(form_);
-            connect(mes, &QLineEdit::textChanged, this, [this, k = f.key] { applyRules(k); });
+            connect(mes, &QLineEdit::textChanged, this, [this, k = f.key] { optionChanged(k); });
             w = mes;
         } else {
             w = construtor.create(campodaopcao(f), form_);
             if (auto* c = qobject_cast<QComboBox*>(w))
-                connect(c, &QComboBox::currentIndexChanged, this, [this, k = f.key] { applyRules(k); });
+                connect(c, &QComboBox::currentIndexChanged, this, [this, k = f.key] { optionChanged(k); });
             else if (auto* e = qobject_cast<QLineEdit*>(w))
-                connect(e, &QLineEdit::textChanged, this, [this, k = f.key] { applyRules(k); });
+                connect(e, &QLineEdit::textChanged, this, [this, k = f.key] { optionChanged(k); });
         }
         w->setObjectName(f.key);
         fields_.append(f);
@@ -194,6 +194,11 @@ void OptionForm::load(const QString& user, const QString& folder) {
         }
     }
     applyRules();
+}
+
+void OptionForm::optionChanged(const QString& key) {
+    applyRules(key);
+    emit changed(key);
 }
 
 void OptionForm::applyRules(const QString& changed) {

@@ -69,7 +69,13 @@ public:
     // option just `changed` keeps what it was given: its rule follows the others, not itself.
     void applyRules(const QString& changed = {});
 
+signals:
+    // An option was chosen or typed (also when the program set it).
+    void changed(const QString& key);
+
 private:
+    void optionChanged(const QString& key);
+
     QString fileText(const OptionField& field) const;
     bool shows(const OptionField& field, const QString& text) const;
     QString initialOf(const OptionField& field) const;

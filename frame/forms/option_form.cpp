@@ -129,6 +129,13 @@ void OptionForm::reset() {
     applyRules();
 }
 
+Refusals OptionForm::check() const {
+    OptionFields ligadas;
+    for (const OptionField& f : fields_)
+        if (widget(f.key)->isEnabled()) ligadas << f;
+    return checkOptions(ligadas, values());
+}
+
 OptionValues OptionForm::values() const {
     OptionValues v;
     for (const OptionField& f : fields_) {

@@ -55,8 +55,9 @@ public:
 
     // What the bar shows, by key.
     OptionValues values() const;
-    // The months, dates and numbers that do not parse, each naming its option.
-    Refusals check() const { return checkOptions(fields_, values()); }
+    // The months, dates and numbers that do not parse, each naming its option; an option turned off is
+    // not read, so it is not refused.
+    Refusals check() const;
 
     // gravaropcoes' modes over the bar: 0 every option into a new section, otherwise only the missing
     // keys; 1 every option; 2 only the missing keys. False (the user told why) when it cannot be written.

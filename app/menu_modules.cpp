@@ -11,7 +11,6 @@
 #include "registries/payitems/pay_items_menu.h"
 #include "registries/workers/worker_form.h"
 #include "registries/workers/workers_menu.h"
-#include "reports/auxiliary/banks/bank_reports.h"
 #include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/reports_menu.h"
 
@@ -27,7 +26,6 @@ void registrarModulosDoMenu() {
     registrarmodulostrabalhadores();
     registrarrelatorios();
     registrarrelatoriosdecentrosdecusto();
-    registrarrelatoriosdebancos();
     registrarmoduloscalculo();
     registrarmoduloscontroles();
     registrarcadastrodotrabalhador();

@@ -9,9 +9,13 @@
 #include "frame/app/module_registry.h"
 #include "frame/app/second_data_module.h"
 #include "frame/data/dataset.h"
+#include "registries/auxiliary/banks/banks_form.h"
+#include "registries/auxiliary/courses/course_forms.h"
+#include "registries/auxiliary/occurrences/occurrence_forms.h"
 #include "registries/auxiliary/positions/position_form.h"
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
+#include "reports/auxiliary/banks/bank_reports.h"
 #include "reports/auxiliary/positions/positions_report.h"
 #include "reports/controls/credits/other_credits_report.h"
 #include "reports/controls/other/averages_control_report.h"
@@ -58,7 +62,9 @@
 void registrarrelatorios() {
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
-    registrarimpressoesdoscadastros();
+    Tfcadoco::imprimir = [](Tfcadoco* lista) { imprimirtiposdeocorrencia(lista->lista, lista); };
+    Tfselcur::imprimir = [](Tfselcur* lista) { imprimircadastrodecursos(lista->lista, lista); };
+    Tfcadban::imprimir = imprimirbancos;
     registrarModulo(
         "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
     registrarModulo(

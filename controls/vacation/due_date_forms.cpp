@@ -8,7 +8,7 @@
 #include "frame/services/messages.h"
 
 #include <QAction>
-#include <QDateEdit>
+#include <QGridLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,13 +23,10 @@ std::function<void(const ImpressaoDeVencimentos&, Dataset&, QWidget*)> Formulari
 FormularioDeVencimentos::FormularioDeVencimentos(const QString& nome, const QString& legenda,
                                                  const QString& nomedagrade, const QList<GridColumn>& colunas,
                                                  QWidget* parent)
-    : ModalForm(nome, legenda, parent), lista(dm->zco) {
-    auto* rotulo = new QLabel("Mês e Ano", this);
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    mesinformado->setDate(atual().competenciaatual);
-    rotulo->setBuddy(mesinformado);
+    : ModalForm(nome, legenda, parent), barra(this), lista(dm->zco) {
+    auto* mes = new QGridLayout;
+    barra.build(mes, {monthOption("mesinformado", "Mês e Ano")}, 1);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
     grade = new DataGrid(this);
     grade->setObjectName(nomedagrade);
     grade->setColumns(colunas);
@@ -39,8 +36,7 @@ FormularioDeVencimentos::FormularioDeVencimentos(const QString& nome, const QStr
     imprimirvencimentos = comandodagrade(grade, menu, "imprimirvencimentos", "IMPRIMIR OS VENCIMENTOS", Qt::Key_F10);
     connect(imprimirvencimentos, &QAction::triggered, this, &FormularioDeVencimentos::imprimirClick);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(rotulo);
-    l->addWidget(mesinformado);
+    l->addLayout(mes);
     l->addWidget(grade, 1);
     resize(560, 480);
     setHome(mesinformado);
@@ -57,6 +53,7 @@ bool FormularioDeVencimentos::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FormularioDeVencimentos::abrirlista() {
+    if (!mostrarrecusas(barra.check())) return;
     try {
         abrir(primeirodiadomes(mesinformado->date()));
     } catch (const std::exception& e) {

@@ -2,12 +2,12 @@
 #include "controls/vacation/due_dates.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 
 // What the two due-date forms share: the month ("Mês e Ano"), the list rebuilt whenever the grid
 // receives the focus, and "IMPRIMIR OS VENCIMENTOS" (F10) through the report the reports install. Esc from
@@ -15,7 +15,8 @@ class QDateEdit;
 class FormularioDeVencimentos : public ModalForm {
     Q_OBJECT
 public:
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     DataGrid* grade = nullptr;
     QAction* imprimirvencimentos = nullptr;
     Dataset lista;

@@ -13,7 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QGridLayout>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,25 +29,23 @@ std::function<void(const RelatorioDoLimite&, QWidget*)> Tflimifer::imprimir;
 namespace {
 const char* kUnidade = "ulimifer";
 
-QComboBox* lista(QWidget* pai, const QString& nome, const QStringList& itens) {
-    auto* c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    c->setCurrentIndex(0);
-    return c;
-}
 } // namespace
 
 Tflimifer::Tflimifer(QWidget* parent)
-    : ModalForm("flimifer", "  LIMITE DE GOZO", parent), centro(dm->zco), funcionarios(dm->zco) {
+    : ModalForm("flimifer", "  LIMITE DE GOZO", parent), barra(this), centro(dm->zco), funcionarios(dm->zco) {
     setGlobal(flimifer);
-    selecao = lista(this, "selecao", {"FUNCIONÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS", "DOMÉSTICOS"});
-    nivel = lista(this, "nivel", {});
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    previsao = lista(this, "previsao", {"NÃO CALCULAR", "CALCULAR"});
-    mostrarfuncao = lista(this, "mostrarfuncao", {"NÃO", "SIM"});
+    auto* campos = new QGridLayout;
+    barra.build(campos,
+                {listOption("selecao", "Seleção", {"FUNCIONÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS", "DOMÉSTICOS"}),
+                 listOption("nivel", "Nível", {}), monthOption("mesinformado", "Limite (Mês e Ano)"),
+                 listOption("previsao", "Valor da Previsão", {"NÃO CALCULAR", "CALCULAR"}),
+                 yesNoOption("mostrarfuncao", "Função", 0)},
+                5);
+    selecao = barra.widget<QComboBox>("selecao");
+    nivel = barra.widget<QComboBox>("nivel");
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    previsao = barra.widget<QComboBox>("previsao");
+    mostrarfuncao = barra.widget<QComboBox>("mostrarfuncao");
     connect(selecao, &QComboBox::currentIndexChanged, this, [this](int i) {
         static const int tipos[] = {0, 7, 8, 2};
         cadselecionado = i >= 0 && i < 4 ? tipos[i] : 0;
@@ -99,20 +97,6 @@ Tflimifer::Tflimifer(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{selecao, nivel, mesinformado, previsao, mostrarfuncao})
         w->installEventFilter(this);
 
-    auto* campos = new QHBoxLayout;
-    const std::pair<const char*, QWidget*> rotulos[] = {{"Seleção", selecao},
-                                                         {"Nível", nivel},
-                                                         {"Limite (Mês e Ano)", mesinformado},
-                                                         {"Valor da Previsão", previsao},
-                                                         {"Função", mostrarfuncao}};
-    for (const auto& [texto, campo] : rotulos) {
-        auto* coluna = new QVBoxLayout;
-        auto* rotulo = new QLabel(QString::fromUtf8(texto), this);
-        rotulo->setBuddy(campo);
-        coluna->addWidget(rotulo);
-        coluna->addWidget(campo);
-        campos->addLayout(coluna);
-    }
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid1, 1);
     grades->addWidget(RxDBGrid2, 2);
@@ -155,6 +139,7 @@ bool Tflimifer::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tflimifer::abrirlistas() {
+    if (!mostrarrecusas(barra.check())) return;
     mesdolimite = primeirodiadomes(mesinformado->date());
     if (centro.isOpen()) return;
     try {

@@ -2,6 +2,7 @@
 #include "controls/vacation/limit_control.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QDate>
 
@@ -10,7 +11,6 @@
 class DataGrid;
 class QAction;
 class QComboBox;
-class QDateEdit;
 
 // "  LIMITE DE GOZO": the open vacation periods whose limit date for enjoyment falls by the end of a month,
 // centre by centre, and their report with the pending days and, on request, the forecast values.
@@ -20,9 +20,10 @@ public:
     explicit Tflimifer(QWidget* parent = nullptr);
     ~Tflimifer() override;
 
+    OptionForm barra;
     QComboBox* selecao = nullptr;
     QComboBox* nivel = nullptr;
-    QDateEdit* mesinformado = nullptr;
+    CampoMes* mesinformado = nullptr;
     QComboBox* previsao = nullptr;
     QComboBox* mostrarfuncao = nullptr;
     DataGrid* RxDBGrid1 = nullptr; // centres

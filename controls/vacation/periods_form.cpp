@@ -15,7 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QGridLayout>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,13 +42,6 @@ protected:
     QString textFromValue(int v) const override { return QString("%1").arg(v, 2, 10, QChar('0')); }
 };
 
-QComboBox* lista(QWidget* pai, const QString& nome, const QStringList& itens, int atual = 0) {
-    auto* c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    c->setCurrentIndex(atual);
-    return c;
-}
 } // namespace
 
 Tfqtdmes::Tfqtdmes(QWidget* parent) : ModalForm("fqtdmes", "  QUANTIDADE DE MÊSES", parent, Keys::Own) {
@@ -73,26 +66,34 @@ Tfqtdmes::Tfqtdmes(QWidget* parent) : ModalForm("fqtdmes", "  QUANTIDADE DE MÊS
 Tfqtdmes::~Tfqtdmes() = default;
 
 Tfrelvfe::Tfrelvfe(QWidget* parent)
-    : ModalForm("frelvfe", "  VENCIMENTO DE FÉRIAS", parent), centro(dm->zco), funcionarios(dm->zco), periodos(dm->zco) {
+    : ModalForm("frelvfe", "  VENCIMENTO DE FÉRIAS", parent), barra(this), centro(dm->zco), funcionarios(dm->zco), periodos(dm->zco) {
     setGlobal(frelvfe);
-    selecao = lista(this, "selecao", {"FUNCIONÁRIOS", "PROFESSORES", "SERV. PÚBLICOS"});
-    filtro = lista(this, "filtro", {"ATIVOS", "TODOS"});
-    nivel = lista(this, "nivel", {});
-    opcao = lista(this, "opcao",
-                  {"PERÍODO AQUISITIVO", "PREVISÃO DE GOZO", "TODOS OS PERÍODOS", "EM FÉRIAS NO MÊS",
-                   "PERÍODOS EM ABERTO (VENCIDOS)", "PERÍODOS EM ABERTO (TODOS)"},
-                  4);
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    calculoprevisao = lista(this, "calculoprevisao", {"NÃO CALCULAR", "CALCULAR"});
-    mostrarfuncao = lista(this, "mostrarfuncao", {"NÃO", "SIM"});
+    auto* campos = new QGridLayout;
+    barra.build(campos,
+                {listOption("selecao", "Seleção", {"FUNCIONÁRIOS", "PROFESSORES", "SERV. PÚBLICOS"}),
+                 listOption("filtro", "Opção", {"ATIVOS", "TODOS"}), listOption("nivel", "Nível", {}),
+                 listOption("opcao", "Seleção",
+                            {"PERÍODO AQUISITIVO", "PREVISÃO DE GOZO", "TODOS OS PERÍODOS", "EM FÉRIAS NO MÊS",
+                             "PERÍODOS EM ABERTO (VENCIDOS)", "PERÍODOS EM ABERTO (TODOS)"},
+                            4),
+                 // Every period is of the current competence: no month to choose.
+                 monthOption("mesinformado", "Mês e Ano").onlyWhen([](const OptionValues& o) {
+                     return o.index("opcao") != int(SelecaoDePeriodos::TodosOsPeriodos);
+                 }),
+                 listOption("calculoprevisao", "Valor da Previsão", {"NÃO CALCULAR", "CALCULAR"}),
+                 yesNoOption("mostrarfuncao", "Função", 0)},
+                7);
+    selecao = barra.widget<QComboBox>("selecao");
+    filtro = barra.widget<QComboBox>("filtro");
+    nivel = barra.widget<QComboBox>("nivel");
+    opcao = barra.widget<QComboBox>("opcao");
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    calculoprevisao = barra.widget<QComboBox>("calculoprevisao");
+    mostrarfuncao = barra.widget<QComboBox>("mostrarfuncao");
     connect(selecao, &QComboBox::currentIndexChanged, this, [this](int i) {
         static const int tipos[] = {0, 7, 8};
         cadselecionado = i >= 0 && i < 3 ? tipos[i] : 0;
     });
-    connect(opcao, &QComboBox::currentIndexChanged, this,
-            [this](int i) { mesinformado->setEnabled(i != int(SelecaoDePeriodos::TodosOsPeriodos)); });
 
     RxDBGrid3 = new DataGrid(this);
     RxDBGrid3->setObjectName("RxDBGrid3");
@@ -170,18 +171,6 @@ Tfrelvfe::Tfrelvfe(QWidget* parent)
                                                      mesinformado, calculoprevisao, mostrarfuncao})
         w->installEventFilter(this);
 
-    auto* campos = new QHBoxLayout;
-    const std::pair<const char*, QWidget*> rotulos[] = {
-        {"Seleção", selecao}, {"Opção", filtro},     {"Nível", nivel}, {"Seleção", opcao},
-        {"Mês e Ano", mesinformado}, {"Valor da Previsão", calculoprevisao}, {"Função", mostrarfuncao}};
-    for (const auto& [texto, campo] : rotulos) {
-        auto* coluna = new QVBoxLayout;
-        auto* rotulo = new QLabel(QString::fromUtf8(texto), this);
-        rotulo->setBuddy(campo);
-        coluna->addWidget(rotulo);
-        coluna->addWidget(campo);
-        campos->addLayout(coluna);
-    }
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid3, 1);
     grades->addWidget(RxDBGrid1, 1);
@@ -268,6 +257,7 @@ void Tfrelvfe::abrirlistas() {
         mesdetrabalho = atual().competenciaatual;
         mesinformado->setDate(mesdetrabalho);
     } else {
+        if (!mostrarrecusas(barra.check())) return;
         mesdetrabalho = primeirodiadomes(mesinformado->date());
     }
     if (centro.isOpen()) return;
@@ -376,7 +366,7 @@ void Tfrelvfe::excluirprevisaotodosClick() {
 }
 
 void Tfrelvfe::imprimirClick(bool somenteatual) {
-    if (!centro.isOpen() || centro.isEmpty()) return;
+    if (!centro.isOpen() || centro.isEmpty() || !mostrarrecusas(barra.check())) return;
     mesdetrabalho = opcao->currentIndex() == int(SelecaoDePeriodos::TodosOsPeriodos)
                         ? atual().competenciaatual
                         : primeirodiadomes(mesinformado->date());

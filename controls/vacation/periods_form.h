@@ -2,6 +2,7 @@
 #include "controls/vacation/vacation_periods.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QDate>
 
@@ -9,7 +10,6 @@
 
 class DataGrid;
 class QComboBox;
-class QDateEdit;
 class QMenuBar;
 class QAction;
 class QSpinBox;
@@ -33,11 +33,12 @@ public:
     explicit Tfrelvfe(QWidget* parent = nullptr);
     ~Tfrelvfe() override;
 
+    OptionForm barra;
     QComboBox* selecao = nullptr;
     QComboBox* filtro = nullptr;
     QComboBox* nivel = nullptr;
     QComboBox* opcao = nullptr;
-    QDateEdit* mesinformado = nullptr;
+    CampoMes* mesinformado = nullptr;
     QComboBox* calculoprevisao = nullptr;
     QComboBox* mostrarfuncao = nullptr;
     DataGrid* RxDBGrid3 = nullptr; // centres

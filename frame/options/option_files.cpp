@@ -70,16 +70,15 @@ QString valoropcao(const QWidget* controle) {
     return {};
 }
 
-bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QString& pasta) {
+bool gravarvaloresopcoes(const QList<std::pair<QString, QString>>& valores, const QString& secao,
+                         const QString& nome, int modo, const QString& pasta) {
     if (modo < 0 || modo > 2)
         throw std::invalid_argument("Modo de gravação de opções inválido: " + std::to_string(modo));
-    if (!formulario || formulario->objectName().isEmpty())
-        throw std::invalid_argument("Formulário de opções sem nome");
-    const QString secao = formulario->objectName();
+    if (secao.isEmpty()) throw std::invalid_argument("Formulário de opções sem nome");
     IniDocument ini(arquivoopcoes(nome, pasta));
     const bool todos = modo == 1 || (modo == 0 && !ini.hasSection(secao));
-    for (const QWidget* c : controlesopcao(formulario))
-        if (todos || !ini.value(secao, c->objectName())) ini.setValue(secao, c->objectName(), valoropcao(c));
+    for (const auto& [chave, valor] : valores)
+        if (todos || !ini.value(secao, chave)) ini.setValue(secao, chave, umalinha(valor));
     if (!ini.changed()) return true;
     try {
         ini.save();
@@ -88,6 +87,15 @@ bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QStr
         return false;
     }
     return true;
+}
+
+bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QString& pasta) {
+    if (!formulario || formulario->objectName().isEmpty())
+        throw std::invalid_argument("Formulário de opções sem nome");
+    QList<std::pair<QString, QString>> valores;
+    for (const QWidget* c : controlesopcao(formulario))
+        valores.append({c->objectName(), valoropcao(c)});
+    return gravarvaloresopcoes(valores, formulario->objectName(), nome, modo, pasta);
 }
 
 std::optional<QString> SecaoOpcoes::valor(const QString& chave) const {

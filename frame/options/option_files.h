@@ -41,6 +41,11 @@ QString valoropcao(const QWidget* controle);
 // other mode throws std::invalid_argument.
 bool gravaropcoes(QWidget* formulario, const QString& nome, int modo, const QString& pasta = programFolder());
 
+// The same modes over values already made (key and text, in the order a new section lists them), for
+// a bar whose table says how each option is written (frame/forms/option_form.h).
+bool gravarvaloresopcoes(const QList<std::pair<QString, QString>>& valores, const QString& secao,
+                         const QString& nome, int modo, const QString& pasta = programFolder());
+
 // The values of one section of an option file.
 class SecaoOpcoes {
 public:

@@ -184,7 +184,8 @@ void Tfrpademp::beforePrint() {
 }
 
 Tfrelgem::Tfrelgem(QWidget* parent)
-    : ModalForm("frelgem", "   CADASTRO DE EMPRESAS POR CAMPOS SELECIONADOS", parent), empresas(dm->zco) {
+    : ModalForm("frelgem", "   CADASTRO DE EMPRESAS POR CAMPOS SELECIONADOS", parent), barra(this),
+      empresas(dm->zco) {
     setGlobal(frelgem);
     closeOnDone(empresas);
     resize(1000, 600);
@@ -216,11 +217,10 @@ Tfrelgem::Tfrelgem(QWidget* parent)
 
     l->addWidget(new QLabel("Ajuste a Largura do Campo Para Impressão"), 1, 1);
     l->addWidget(new QLabel("Clique No Título do Campo Para Excluir da Seleção"), 1, 2);
-    l->addWidget(new QLabel("Imprimir Modo"), 2, 1);
-    tipoimpressao = new TQzComboBox(this);
-    tipoimpressao->setObjectName("tipoimpressao");
-    tipoimpressao->addItems({"RETRATO", "PAISAGEM"});
-    l->addWidget(tipoimpressao, 3, 1);
+    auto* modo = new QGridLayout;
+    barra.build(modo, {listOption("tipoimpressao", "Imprimir Modo", {"RETRATO", "PAISAGEM"})}, 1);
+    tipoimpressao = barra.widget<TQzComboBox>("tipoimpressao");
+    l->addLayout(modo, 2, 1, 2, 1);
     l->setColumnStretch(3, 1);
     l->setRowStretch(0, 1);
 
@@ -280,7 +280,7 @@ void Tfrelgem::removerdaselecao(int coluna) {
 
 std::unique_ptr<Tfrpademp> Tfrelgem::montarrelatorio() {
     auto relatorio = std::make_unique<Tfrpademp>();
-    relatorio->tipoimpressao = tipoimpressao->currentIndex();
+    relatorio->tipoimpressao = barra.values().index("tipoimpressao");
     relatorio->nomedorelatorio = "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)";
     relatorio->mesextenso = mesdacompetencia(atual().competenciaatual);
     const QList<GridColumn> c = colunas();
@@ -294,7 +294,7 @@ std::unique_ptr<Tfrpademp> Tfrelgem::montarrelatorio() {
 void Tfrelgem::imprimir() {
     // One layout per print, freed when its preview closes.
     Tfrpademp relatorio;
-    relatorio.tipoimpressao = tipoimpressao->currentIndex();
+    relatorio.tipoimpressao = barra.values().index("tipoimpressao");
     relatorio.PrintDBGrid(RXDBGrid3, "RELATORIO DE EMPRESAS (CAMPOS SELECIONADOS)");
 }
 

@@ -2,6 +2,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "frame/report/fortes_report.h"
 
 #include <QList>
@@ -60,6 +61,7 @@ public:
 
     QTableWidget* RxDBGrid1 = nullptr; // the field list
     DataGrid* RXDBGrid3 = nullptr;     // the chosen fields over the establishments
+    OptionForm barra;
     TQzComboBox* tipoimpressao = nullptr;
     QMenu* PopupMenu1 = nullptr; // of the field list: IMPRIMIR, LOCALIZAR
     Dataset empresas;

@@ -6,7 +6,6 @@
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
-#include "registries/auxiliary/banks/banks_form.h"
 
 namespace {
 const QStringList colunas = {"BAN_NOM", "AGE_NUM", "AGE_NOM", "AGE_CID",
@@ -54,15 +53,13 @@ void Tffrtban::afterPrint() {
     Tffortes::afterPrint();
 }
 
-void registrarrelatoriosdebancos() {
-    Tfcadban::imprimir = [](QWidget* dono) {
-        try {
-            Tffrtban layout(dm->zco);
-            previewReport(layout, dono);
-            dm->zco.endRead();
-        } catch (const DatabaseError& e) {
-            dm->zco.endRead();
-            mostrarerro(e.message(), "ucadban", dono);
-        }
-    };
+void imprimirbancos(QWidget* dono) {
+    try {
+        Tffrtban layout(dm->zco);
+        previewReport(layout, dono);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), "ucadban", dono);
+    }
 }

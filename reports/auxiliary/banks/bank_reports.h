@@ -11,5 +11,5 @@ public:
     void afterPrint() override;
 };
 
-// Installs the print of the banks form.
-void registrarrelatoriosdebancos();
+// Previews the establishment's banks and agencies (the banks form's print, installed by the reports' menu).
+void imprimirbancos(QWidget* dono);

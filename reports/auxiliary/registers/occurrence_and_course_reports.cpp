@@ -5,8 +5,6 @@
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
-#include "registries/auxiliary/courses/course_forms.h"
-#include "registries/auxiliary/occurrences/occurrence_forms.h"
 
 namespace {
 QString mesdacompetenciaatual() {
@@ -58,7 +56,10 @@ void Tffrtcrs::beforePrint() {
     setSource(lista_.isOpen() ? snapshotOf(lista_, colunas) : std::make_shared<TableSource>(colunas));
 }
 
-void registrarimpressoesdoscadastros() {
-    Tfcadoco::imprimir = [](Tfcadoco* lista) { imprimir<Tffrtoco2>(lista->lista, lista); };
-    Tfselcur::imprimir = [](Tfselcur* lista) { imprimir<Tffrtcrs>(lista->lista, lista); };
+void imprimirtiposdeocorrencia(Dataset& lista, QWidget* dono) {
+    imprimir<Tffrtoco2>(lista, dono);
+}
+
+void imprimircadastrodecursos(Dataset& lista, QWidget* dono) {
+    imprimir<Tffrtcrs>(lista, dono);
 }

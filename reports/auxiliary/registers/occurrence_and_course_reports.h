@@ -24,5 +24,6 @@ private:
     Dataset& lista_;
 };
 
-// Installs the print commands of the occurrence types' and the courses' lists.
-void registrarimpressoesdoscadastros();
+// The previews of the occurrence types' and the courses' lists, over the rows the list shows.
+void imprimirtiposdeocorrencia(Dataset& lista, QWidget* dono);
+void imprimircadastrodecursos(Dataset& lista, QWidget* dono);

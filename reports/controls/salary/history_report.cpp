@@ -9,7 +9,7 @@
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 
-#include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -46,23 +46,27 @@ QString motivoimpresso(const QString& motivo) {
     return s;
 }
 
-Tfopcrel::Tfopcrel(QWidget* parent) : ModalForm("fopcrel", "  OPÇÕES DE IMPRESSÃO", parent) {
+Tfopcrel::Tfopcrel(QWidget* parent) : ModalForm("fopcrel", "  OPÇÕES DE IMPRESSÃO", parent), barra(this) {
     auto* raiz = new QVBoxLayout(this);
     modeloselecionado = grupo(this, raiz, "modeloselecionado", {"MODELO 1", "MODELO 2"});
     opcaomeseano = grupo(this, raiz, "opcaomeseano", {"TODOS OS MÊSES", "MÊS E ANO SELECIONADO"});
-    raiz->addWidget(new QLabel("Mês e Ano", this));
-    opcaomesinformado = new QDateEdit(this);
-    opcaomesinformado->setObjectName("opcaomesinformado");
-    opcaomesinformado->setDisplayFormat("MM/yyyy");
-    opcaomesinformado->setDate(atual().competenciaatual);
-    raiz->addWidget(opcaomesinformado);
+    auto* mes = new QGridLayout;
+    barra.build(mes, {monthOption("opcaomesinformado", "Mês e Ano")}, 1);
+    opcaomesinformado = barra.widget<CampoMes>("opcaomesinformado");
+    raiz->addLayout(mes);
     opcaoimpressao = grupo(this, raiz, "opcaoimpressao", {"TODOS OS FUNCIONÁRIOS", "FUNCIONÁRIO SELECIONADO"});
     auto* prosseguir = new QPushButton("&Prosseguir", this);
     prosseguir->setObjectName("prosseguir");
     raiz->addWidget(prosseguir);
-    connect(prosseguir, &QPushButton::clicked, this, &QDialog::accept);
-    setEsc([this] { accept(); });
+    connect(prosseguir, &QPushButton::clicked, this, &Tfopcrel::confirmar);
+    setEsc([this] { confirmar(); });
     setHome(modeloselecionado.first());
+}
+
+void Tfopcrel::confirmar() {
+    // The month counts only when it is the one chosen.
+    if (escolhido(opcaomeseano) == 1 && !mostrarrecusas(barra.check())) return;
+    accept();
 }
 
 int Tfopcrel::escolhido(const QList<QRadioButton*>& grupo) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "frame/report/fortes_report.h"
 
 #include <QDate>
@@ -8,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-class QDateEdit;
 class QRadioButton;
 class Tfcecasa;
 
@@ -21,9 +21,12 @@ public:
 
     QList<QRadioButton*> modeloselecionado; // MODELO 1, MODELO 2
     QList<QRadioButton*> opcaomeseano;      // TODOS OS MÊSES, MÊS E ANO SELECIONADO
-    QDateEdit* opcaomesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* opcaomesinformado = nullptr;
     QList<QRadioButton*> opcaoimpressao;    // TODOS OS FUNCIONÁRIOS, FUNCIONÁRIO SELECIONADO
 
+    // Prosseguir and Esc: closes as accepted, unless the month chosen is no month.
+    void confirmar();
     static int escolhido(const QList<QRadioButton*>& grupo);
 };
 

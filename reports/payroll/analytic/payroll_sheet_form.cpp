@@ -10,7 +10,6 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
-#include "frame/options/option_files.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/records/record_writer.h"
 #include "frame/report/report_preview.h"
@@ -23,7 +22,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,50 +41,48 @@ QString mesextensodafolha(const QDate& mes) {
 
 Tfrelfol::Tfrelfol(QWidget* parent)
     : ModalForm("frelfol", "  RELATÓRIO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()),
-      folha(dm->zco) {
+      barra(this), folha(dm->zco) {
     setGlobal(frelfol);
     auto* opcoesl = new QGridLayout;
-    int coluna = 0;
-    const auto rotulo = [&](const QString& texto, QWidget* controle) {
-        opcoesl->addWidget(new QLabel(texto, this), (coluna / 6) * 2, coluna % 6);
-        opcoesl->addWidget(controle, (coluna / 6) * 2 + 1, coluna % 6);
-        ++coluna;
-        controle->installEventFilter(this);
-    };
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    rotulo("Mês e Ano", mesinformado);
-    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(padrao);
-        rotulo(texto, c);
-        return c;
-    };
     const QStringList naosim = {"NÃO IMPRIMIR", "IMPRIMIR"};
-    selecao = combo("selecao", "Seleção",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                     "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
-                    0);
-    calculo = combo("calculo", "Cálculo",
-                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO", "1ª PARCELA 13º ", "2ª PARCELA 13º",
-                     "RESCISÃO COMPLEMENTAR", "CÁLCULO MENSAL + RESCISÃO COMPLEMENTAR"},
-                    0);
-    nivel = combo("nivel", "Nível", {}, -1);
-    opcaoimpressao = combo("opcaoimpressao", "Impressão", {"SEQUÊNCIAL", "CÁLC. CHEIO"}, 0);
-    bases = combo("bases", "Valor das Bases", naosim, 1);
-    modoimpressao = combo("modoimpressao", "Modo de Impressão", {"RETRATO", "PAISAGEM"}, 0);
-    assinatura = combo("assinatura", "Assinatura Funcionário", naosim, 1);
-    diretoria = combo("diretoria", "Assinatura Diretoria", naosim, 1);
-    fontepequena = combo("fontepequena", "Tamanho da Fonte", {"FONTE NORMAL", "FONTE PEQUENA"}, 0);
-    selecaocentro =
-        combo("selecaocentro", "Centro de Custos", {"TODOS (MAIS RÁPIDO)", "COM FUNCIONÁRIOS"}, 0);
-
-    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelfol::selecaoMudou);
-    connect(nivel, &QComboBox::currentIndexChanged, this, &Tfrelfol::nivelMudou);
-    connect(modoimpressao, &QComboBox::currentIndexChanged, this, &Tfrelfol::modoMudou);
+    const auto retrato = [](const OptionValues& o) { return o.index("modoimpressao") == 0; };
+    barra.build(opcoesl,
+                {monthOption("mesinformado", "Mês e Ano").notKept(),
+                 listOption("selecao", "Seleção",
+                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                             "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"}),
+                 // Casual, self-employed and carrier workers have only the monthly payroll.
+                 listOption("calculo", "Cálculo",
+                            {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO", "1ª PARCELA 13º ", "2ª PARCELA 13º",
+                             "RESCISÃO COMPLEMENTAR", "CÁLCULO MENSAL + RESCISÃO COMPLEMENTAR"})
+                     .onlyWhen([](const OptionValues& o) {
+                         const int s = o.index("selecao");
+                         return !(s == 3 || s == 4 || s == 5);
+                     }),
+                 listOption("nivel", "Nível", {}),
+                 listOption("opcaoimpressao", "Impressão", {"SEQUÊNCIAL", "CÁLC. CHEIO"}).onlyWhen(retrato),
+                 yesNoOption("bases", "Valor das Bases", 1, naosim),
+                 listOption("modoimpressao", "Modo de Impressão", {"RETRATO", "PAISAGEM"}),
+                 yesNoOption("assinatura", "Assinatura Funcionário", 1, naosim),
+                 // The directors sign the first level only.
+                 yesNoOption("diretoria", "Assinatura Diretoria", 1, naosim)
+                     .onlyWhen([](const OptionValues& o) { return o.index("nivel") <= 0; }),
+                 listOption("fontepequena", "Tamanho da Fonte", {"FONTE NORMAL", "FONTE PEQUENA"}).onlyWhen(retrato),
+                 listOption("selecaocentro", "Centro de Custos", {"TODOS (MAIS RÁPIDO)", "COM FUNCIONÁRIOS"})},
+                6);
+    for (const OptionField& o : barra.fields())
+        barra.widget(o.key)->installEventFilter(this);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    selecao = barra.widget<TQzComboBox>("selecao");
+    calculo = barra.widget<TQzComboBox>("calculo");
+    nivel = barra.widget<TQzComboBox>("nivel");
+    opcaoimpressao = barra.widget<TQzComboBox>("opcaoimpressao");
+    bases = barra.widget<TQzComboBox>("bases");
+    modoimpressao = barra.widget<TQzComboBox>("modoimpressao");
+    assinatura = barra.widget<TQzComboBox>("assinatura");
+    diretoria = barra.widget<TQzComboBox>("diretoria");
+    fontepequena = barra.widget<TQzComboBox>("fontepequena");
+    selecaocentro = barra.widget<TQzComboBox>("selecaocentro");
 
     const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
         auto* g = new DataGrid(this);
@@ -143,17 +139,18 @@ Tfrelfol::Tfrelfol(QWidget* parent)
 Tfrelfol::~Tfrelfol() = default;
 
 OpcoesDaFolha Tfrelfol::opcoes() const {
+    const OptionValues v = barra.values();
     OpcoesDaFolha o;
-    o.selecao = selecao->currentIndex();
-    o.calculo = calculo->currentIndex();
-    o.nivel = std::max(0, nivel->currentIndex());
-    o.opcaoimpressao = opcaoimpressao->currentIndex();
-    o.bases = bases->currentIndex();
-    o.modoimpressao = modoimpressao->currentIndex();
-    o.assinatura = assinatura->currentIndex();
-    o.diretoria = diretoria->currentIndex();
-    o.fontepequena = fontepequena->currentIndex();
-    o.selecaocentro = selecaocentro->currentIndex();
+    o.selecao = v.index("selecao");
+    o.calculo = v.index("calculo");
+    o.nivel = std::max(0, v.index("nivel"));
+    o.opcaoimpressao = v.index("opcaoimpressao");
+    o.bases = v.index("bases");
+    o.modoimpressao = v.index("modoimpressao");
+    o.assinatura = v.index("assinatura");
+    o.diretoria = v.index("diretoria");
+    o.fontepequena = v.index("fontepequena");
+    o.selecaocentro = v.index("selecaocentro");
     return o;
 }
 
@@ -170,11 +167,7 @@ void Tfrelfol::preencherniveis() {
         dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);
     }
-    const QSignalBlocker b(nivel);
-    nivel->clear();
-    nivel->addItems(niveis);
-    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
-    nivelMudou();
+    barra.setItems("nivel", niveis);
 }
 
 void Tfrelfol::primeiraExibicao() {
@@ -182,35 +175,15 @@ void Tfrelfol::primeiraExibicao() {
     mesinformado->setDate(folha.mes);
     preencherniveis();
     const QString login = atual().loginusuario;
-    gravaropcoes(this, login, 0, pastaopcoes);
-    const SecaoOpcoes s = lersecaoopcoes(login, "frelfol", pastaopcoes);
-    const auto aplicar = [&](TQzComboBox* c) {
-        const int i = s.inteiro(c->objectName(), c->currentIndex());
-        if (i >= 0 && i < c->count()) c->setCurrentIndex(i);
-    };
-    aplicar(selecao);
-    selecaoMudou();
-    aplicar(calculo);
-    aplicar(nivel);
-    nivelMudou();
-    for (TQzComboBox* c : {opcaoimpressao, bases, assinatura, diretoria, modoimpressao, selecaocentro})
-        aplicar(c);
-    modoMudou();
-    aplicar(fontepequena);
+    barra.save(login, 0, pastaopcoes);
+    barra.load(login, pastaopcoes);
     mesinformado->setFocus();
 }
 
 void Tfrelfol::done(int resultado) {
-    gravaropcoes(this, atual().loginusuario, 1, pastaopcoes);
+    barra.save(atual().loginusuario, 1, pastaopcoes);
     folha.fechar();
     ModalForm::done(resultado);
-}
-
-void Tfrelfol::selecaoMudou() {
-    const int s = selecao->currentIndex();
-    const bool habilitado = !(s == 3 || s == 4 || s == 5);
-    calculo->setEnabled(habilitado);
-    if (!habilitado) calculo->setCurrentIndex(0);
 }
 
 bool Tfrelfol::calculoSaida() {
@@ -223,23 +196,8 @@ bool Tfrelfol::calculoSaida() {
     return true;
 }
 
-void Tfrelfol::nivelMudou() {
-    const bool primeiro = nivel->currentIndex() <= 0;
-    diretoria->setEnabled(primeiro);
-    if (!primeiro) diretoria->setCurrentIndex(0);
-}
-
-void Tfrelfol::modoMudou() {
-    const bool retrato = modoimpressao->currentIndex() == 0;
-    opcaoimpressao->setEnabled(retrato);
-    fontepequena->setEnabled(retrato);
-    if (!retrato) {
-        opcaoimpressao->setCurrentIndex(0);
-        fontepequena->setCurrentIndex(0);
-    }
-}
-
 bool Tfrelfol::entrarnasgrades() {
+    if (!mostrarrecusas(barra.check())) return false;
     folha.mes = primeirodiadomes(mesinformado->date());
     if (folha.centro.isOpen()) return true;
     folha.opcoes = opcoes();

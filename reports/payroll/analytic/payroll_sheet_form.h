@@ -1,12 +1,12 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "reports/payroll/analytic/payroll_sheet.h"
 
 #include <QDate>
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class TQzComboBox;
 
 // "  RELATÓRIO FOLHA DE PAGAMENTO": the analytic payroll sheet's options (kept in the user's option file,
@@ -24,7 +24,8 @@ public:
     // The folder of the user's option file (the program's folder).
     QString pastaopcoes;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     TQzComboBox* selecao = nullptr;
     TQzComboBox* calculo = nullptr;
     TQzComboBox* nivel = nullptr;
@@ -53,11 +54,7 @@ public:
     // Entering a grid: the report month from `mesinformado`, and the centres built when closed. False when
     // listing failed (the error window was shown).
     bool entrarnasgrades();
-    // The rules the option combos follow when they change.
-    void selecaoMudou();
     bool calculoSaida(); // false: refused for an intern
-    void nivelMudou();
-    void modoMudou();
 
     void imprimirgrafico(bool centroapenas);
     void imprimirmatricial(bool centroapenas);

@@ -307,49 +307,42 @@ QString textodoperiodo(const QDate& inicio, const QDate& fim) {
 }
 
 Tfrelcred::Tfrelcred(QWidget* parent)
-    : ModalForm("frelcred", "  RELAÇÃO DE CRÉDITOS BANCÁRIOS", parent), listas(dm->zco) {
+    : ModalForm("frelcred", "  RELAÇÃO DE CRÉDITOS BANCÁRIOS", parent), barra(this), listas(dm->zco) {
     setGlobal(frelcred);
     escolherpasta = [this](const QString& proposta) {
         return QFileDialog::getExistingDirectory(this, "Informe o Local Para Salvar o Arquivo", proposta);
     };
     perguntar = perguntarperiodo;
     auto* campos = new QGridLayout;
-    int coluna = 0;
-    const auto rotulo = [&](const QString& texto, QWidget* controle) {
-        campos->addWidget(new QLabel(texto, this), 0, coluna);
-        campos->addWidget(controle, 1, coluna++);
-        controle->installEventFilter(this);
-    };
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    rotulo("Mês e Ano", mesinformado);
-    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(padrao);
-        rotulo(texto, c);
-        return c;
-    };
-    calculo = combo("calculo", "Cálculo", calculosdocredito(), 0);
-    selecao = combo("selecao", "Seleção",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADORES",
-                     "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS", "TODOS"},
-                    9);
-    nivel = combo("nivel", "Nível", {}, -1);
-    opcaobanco = combo("opcaobanco", "Agrupamento", {"BANCO", "BANCO E AGÊNCIA"}, 1);
-    diretoria = combo("diretoria", "Diretoria", {"NÃO", "SIM"}, 0);
-    sninicial = combo("sninicial", "Opção S/N Inicial", {"NÃO", "SIM", "NÃO MUDAR"}, 2);
+    barra.build(campos,
+                {monthOption("mesinformado", "Mês e Ano"),
+                 // Only the kinds of worker paid by more than the monthly payroll choose the calculation.
+                 listOption("calculo", "Cálculo", calculosdocredito()).onlyWhen([](const OptionValues& o) {
+                     const int s = o.index("selecao");
+                     return s == 0 || s == 2 || s == 6 || s == 7 || s == 8;
+                 }),
+                 listOption("selecao", "Seleção",
+                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADORES",
+                             "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS", "TODOS"},
+                            9),
+                 listOption("nivel", "Nível", {}),
+                 listOption("opcaobanco", "Agrupamento", {"BANCO", "BANCO E AGÊNCIA"}, 1),
+                 yesNoOption("diretoria", "Diretoria", 0)
+                     .onlyWhen([](const OptionValues& o) { return o.index("nivel") <= 0; }),
+                 listOption("sninicial", "Opção S/N Inicial", {"NÃO", "SIM", "NÃO MUDAR"}, 2)},
+                7);
+    for (const OptionField& o : barra.fields())
+        barra.widget(o.key)->installEventFilter(this);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    calculo = barra.widget<TQzComboBox>("calculo");
+    selecao = barra.widget<TQzComboBox>("selecao");
+    nivel = barra.widget<TQzComboBox>("nivel");
+    opcaobanco = barra.widget<TQzComboBox>("opcaobanco");
+    diretoria = barra.widget<TQzComboBox>("diretoria");
+    sninicial = barra.widget<TQzComboBox>("sninicial");
     periodo = new QLabel(this);
     periodo->hide();
     campos->addWidget(periodo, 2, 0, 1, 3);
-    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelcred::selecaoMudou);
-    connect(nivel, &QComboBox::currentIndexChanged, this, [this](int i) {
-        diretoria->setEnabled(i <= 0);
-        if (i > 0) diretoria->setCurrentIndex(0);
-    });
-    selecaoMudou();
 
     const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
         auto* g = new DataGrid(this);
@@ -424,22 +417,18 @@ void Tfrelcred::preencherniveis() {
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
     ::preencherniveis(nivel, listas.plano, unidade, this);
-}
-
-void Tfrelcred::selecaoMudou() {
-    const int s = selecao->currentIndex();
-    const bool habilitado = s == 0 || s == 2 || s == 6 || s == 7 || s == 8;
-    calculo->setEnabled(habilitado);
-    if (!habilitado) calculo->setCurrentIndex(0);
+    barra.applyRules();
 }
 
 void Tfrelcred::calculoSaida() {
+    if (!mesinformado->date().isValid()) return; // refused when the lists open
     const int c = calculo->currentIndex();
     periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq,
                      listas.finalpesq, periodo, this);
 }
 
 bool Tfrelcred::entrarnasgrades() {
+    if (!mostrarrecusas(barra.check())) return false;
     listas.mes = primeirodiadomes(mesinformado->date());
     if (listas.centro.isOpen()) return true;
     if (selecao->currentIndex() == 6 && calculo->currentIndex() > 1) {
@@ -447,8 +436,9 @@ bool Tfrelcred::entrarnasgrades() {
         calculo->setFocus();
         return false;
     }
-    listas.opcoes = {calculo->currentIndex(), selecao->currentIndex(), std::max(0, nivel->currentIndex()),
-                     opcaobanco->currentIndex(), sninicial->currentIndex()};
+    const OptionValues o = barra.values();
+    listas.opcoes = {o.index("calculo"), o.index("selecao"), std::max(0, o.index("nivel")), o.index("opcaobanco"),
+                     o.index("sninicial")};
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
     if (!lernobanco(dm->zco, unidade, this, [&] { listas.abrircentros(); })) {
@@ -530,6 +520,7 @@ void Tfrelcred::imprimir(bool selecionado) {
 }
 
 void Tfrelcred::gerararquivo() {
+    if (!mostrarrecusas(barra.check())) return;
     const ValoresAtuais& v = atual();
     const QDate mes = primeirodiadomes(mesinformado->date());
     // The proposed folder: arquivos/<establishment>/<MMyyyy> under the program's folder, made when missing;

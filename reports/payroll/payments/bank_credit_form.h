@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "reports/payroll/line_report.h"
 
 #include <QDate>
@@ -103,7 +104,8 @@ public:
     explicit Tfrelcred(QWidget* parent = nullptr);
     ~Tfrelcred() override;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     TQzComboBox* calculo = nullptr;
     TQzComboBox* selecao = nullptr;
     TQzComboBox* nivel = nullptr;
@@ -129,7 +131,6 @@ public:
     PerguntaDoPeriodo perguntar;
 
     bool entrarnasgrades();
-    void selecaoMudou();
     void calculoSaida();
     void marcar(bool todos);
     void imprimir(bool selecionado);

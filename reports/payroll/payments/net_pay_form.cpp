@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -298,7 +297,7 @@ void gravarplanilhadeliquidos(const Dataset& f, const QString& caminho) {
 }
 
 Tfrelliq::Tfrelliq(QWidget* parent)
-    : ModalForm("frelliq", "  LÍQUIDO - TRÔCO - CHEQUES (FORM. CONTÍNUO)", parent), listas(dm->zco) {
+    : ModalForm("frelliq", "  LÍQUIDO - TRÔCO - CHEQUES (FORM. CONTÍNUO)", parent), barra(this), listas(dm->zco) {
     setGlobal(frelliq);
     perguntar = perguntarperiodo;
     escolherplanilha = [this] {
@@ -308,36 +307,31 @@ Tfrelliq::Tfrelliq(QWidget* parent)
     };
     abrirplanilha = [](const QString& f) { QDesktopServices::openUrl(QUrl::fromLocalFile(f)); };
     auto* campos = new QGridLayout;
-    int coluna = 0;
-    const auto rotulo = [&](const QString& texto, QWidget* controle) {
-        campos->addWidget(new QLabel(texto, this), 0, coluna);
-        campos->addWidget(controle, 1, coluna++);
-        controle->installEventFilter(this);
-    };
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    rotulo("Mês e Ano", mesinformado);
-    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(padrao);
-        rotulo(texto, c);
-        return c;
-    };
-    calculo = combo("calculo", "Cálculo", calculosdoliquido(), 0);
-    selecao = combo("selecao", "Seleção",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                     "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
-                    0);
-    troco = combo("troco", "Opção", {"LÍQUIDO", "TROCO COMPLETO", "TROCO DETALHADO"}, 0);
-    nivel = combo("nivel", "Nível", {}, -1);
-    ccorrente = combo("ccorrente", "C/Corrente", {"TODOS", "COM CONTA", "SEM CONTA"}, 1);
+    barra.build(campos,
+                {monthOption("mesinformado", "Mês e Ano"),
+                 // Self-employed and carrier workers have only the monthly payroll.
+                 listOption("calculo", "Cálculo", calculosdoliquido()).onlyWhen([](const OptionValues& o) {
+                     const int s = o.index("selecao");
+                     return s != 4 && s != 5;
+                 }),
+                 listOption("selecao", "Seleção",
+                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                             "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"}),
+                 listOption("troco", "Opção", {"LÍQUIDO", "TROCO COMPLETO", "TROCO DETALHADO"}),
+                 listOption("nivel", "Nível", {}),
+                 listOption("ccorrente", "C/Corrente", {"TODOS", "COM CONTA", "SEM CONTA"}, 1)},
+                6);
+    for (const OptionField& o : barra.fields())
+        barra.widget(o.key)->installEventFilter(this);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    calculo = barra.widget<TQzComboBox>("calculo");
+    selecao = barra.widget<TQzComboBox>("selecao");
+    troco = barra.widget<TQzComboBox>("troco");
+    nivel = barra.widget<TQzComboBox>("nivel");
+    ccorrente = barra.widget<TQzComboBox>("ccorrente");
     periodo = new QLabel(this);
     periodo->hide();
     campos->addWidget(periodo, 2, 0, 1, 3);
-    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelliq::selecaoMudou);
     connect(troco, &QComboBox::currentIndexChanged, this, &Tfrelliq::trocoMudou);
 
     RxDBGrid1 = new DataGrid(this);
@@ -394,33 +388,26 @@ void Tfrelliq::preencherniveis() {
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
     ::preencherniveis(nivel, listas.plano, unidade, this);
-}
-
-void Tfrelliq::selecaoMudou() {
-    const int s = selecao->currentIndex();
-    const bool habilitado = s != 4 && s != 5;
-    calculo->setEnabled(habilitado);
-    if (!habilitado) calculo->setCurrentIndex(0);
+    barra.applyRules();
 }
 
 void Tfrelliq::trocoMudou() {
-    const QSignalBlocker b(ccorrente);
-    ccorrente->clear();
     if (troco->currentIndex() == 2)
-        ccorrente->addItems({"ITAÚ", "BRASIL (1)", "BRADESCO", "BANCO REAL", "BRASIL (2)"});
+        barra.setItems("ccorrente", {"ITAÚ", "BRASIL (1)", "BRADESCO", "BANCO REAL", "BRASIL (2)"});
     else
-        ccorrente->addItems({"TODOS", "COM CONTA", "SEM CONTA"});
-    ccorrente->setCurrentIndex(0);
+        barra.setItems("ccorrente", {"TODOS", "COM CONTA", "SEM CONTA"});
     calculo->setCurrentIndex(0);
 }
 
 void Tfrelliq::calculoSaida() {
+    if (!mesinformado->date().isValid()) return; // refused when the lists open
     const int c = calculo->currentIndex();
     periododocalculo(c == 4 || c == 5, c == 5, mesinformado->date(), perguntar, listas.iniciopesq,
                      listas.finalpesq, periodo, this);
 }
 
 bool Tfrelliq::entrarnasgrades() {
+    if (!mostrarrecusas(barra.check())) return false;
     listas.mes = primeirodiadomes(mesinformado->date());
     if (listas.centro.isOpen()) return true;
     listas.nivel = std::max(0, nivel->currentIndex());

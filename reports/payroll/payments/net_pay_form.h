@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "reports/payroll/line_report.h"
 #include "reports/payroll/payments/net_pay.h"
 
@@ -11,7 +12,6 @@
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class QLabel;
 class TQzComboBox;
 
@@ -62,7 +62,8 @@ public:
     explicit Tfrelliq(QWidget* parent = nullptr);
     ~Tfrelliq() override;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     TQzComboBox* calculo = nullptr;
     TQzComboBox* selecao = nullptr;
     TQzComboBox* troco = nullptr;
@@ -84,7 +85,6 @@ public:
     std::function<void(const QString&)> abrirplanilha;
 
     bool entrarnasgrades();
-    void selecaoMudou();
     void trocoMudou();
     void calculoSaida();
     void imprimir(int faixa);

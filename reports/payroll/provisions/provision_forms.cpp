@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +27,7 @@ Tfsalprov* fsalprov = nullptr;
 Tfsalpro2* fsalpro2 = nullptr;
 
 Tfopcprov::Tfopcprov(QWidget* parent)
-    : ModalForm("fopcprov", "  PROVISÃO DE FÉRIAS E 13º SALÁRIO", parent), funcionarios(dm->zco) {
+    : ModalForm("fopcprov", "  PROVISÃO DE FÉRIAS E 13º SALÁRIO", parent), barra(this), funcionarios(dm->zco) {
     setGlobal(fopcprov);
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
@@ -45,9 +44,9 @@ Tfopcprov::Tfopcprov(QWidget* parent)
     total->setChecked(true);
     c->addWidget(total);
     c->addWidget(especifica);
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
+    auto* inicio = new QGridLayout;
+    barra.build(inicio, {monthOption("mesinformado", "Mês e Ano Inicial")}, 1);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
     mesinformado->setEnabled(false);
     connect(iniciocalculos, &QButtonGroup::idClicked, this, [this](int id) { mesinformado->setEnabled(id == 1); });
     BitBtn2 = new QPushButton("&Calcular Provisão", this);
@@ -59,8 +58,7 @@ Tfopcprov::Tfopcprov(QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(RxDBGrid1, 1);
     l->addWidget(caixa);
-    l->addWidget(new QLabel("Mês e Ano Inicial", this));
-    l->addWidget(mesinformado);
+    l->addLayout(inicio);
     l->addWidget(BitBtn2);
     setHome(RxDBGrid1);
     closeOnDone(funcionarios);
@@ -95,6 +93,7 @@ bool Tfopcprov::eventFilter(QObject* objeto, QEvent* evento) {
 bool Tfopcprov::calcular() {
     const ValoresAtuais& v = atual();
     const bool especifica = iniciocalculos->checkedId() == 1;
+    if (especifica && !mostrarrecusas(barra.check())) return false;
     const QDate inicio = especifica ? primeirodiadomes(mesinformado->date()) : QDate();
     if (const auto r = conferirinicio(inicio, v.competenciaatual)) {
         mensagem(v.titulosistema, r->message);

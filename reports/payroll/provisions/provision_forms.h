@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "reports/payroll/provisions/provision_generation.h"
 
 #include <QDate>
@@ -9,7 +10,6 @@
 class CampoValor;
 class DataGrid;
 class QButtonGroup;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -21,7 +21,8 @@ public:
     explicit Tfopcprov(QWidget* parent = nullptr);
 
     QButtonGroup* iniciocalculos = nullptr; // 0 "Período Total dos Funcionários", 1 "A Partir de Uma Competência Específica"
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     DataGrid* RxDBGrid1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     Dataset funcionarios;

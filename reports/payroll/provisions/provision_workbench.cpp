@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,31 +38,23 @@ const char* const unidade = "urelprov";
 const char* const legenda = "  PROVISÃO";
 } // namespace
 
-Tfrelprov::Tfrelprov(QWidget* parent) : ModalForm("frelprov", legenda, parent), listas(dm->zco) {
+Tfrelprov::Tfrelprov(QWidget* parent)
+    : ModalForm("frelprov", legenda, parent), barraopcoes(this), listas(dm->zco) {
     setGlobal(frelprov);
     auto* campos = new QGridLayout;
-    int coluna = 0;
-    const auto rotulo = [&](const QString& texto, QWidget* controle) {
-        campos->addWidget(new QLabel(texto, this), 0, coluna);
-        campos->addWidget(controle, 1, coluna++);
-        controle->installEventFilter(this);
-    };
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    rotulo("Mês e Ano", mesinformado);
-    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(itens.isEmpty() ? -1 : 0);
-        rotulo(texto, c);
-        return c;
-    };
-    opcao = combo("opcao", "Opção", {"FÉRIAS", "13º SALÁRIO"});
-    tipo = combo("tipo", "Tipo", {"INTEGRAL/PAGO NO MÊS", "MENSAL", "MENSAL/SALDO - PAGO NO MÊS"});
-    nivel = combo("nivel", "Nível", {});
-    selecao = combo("selecao", "Funcionários", {"ATIVOS DO MÊS", "TODOS"});
+    barraopcoes.build(campos,
+                      {monthOption("mesinformado", "Mês e Ano"), listOption("opcao", "Opção", {"FÉRIAS", "13º SALÁRIO"}),
+                       listOption("tipo", "Tipo", {"INTEGRAL/PAGO NO MÊS", "MENSAL", "MENSAL/SALDO - PAGO NO MÊS"}),
+                       listOption("nivel", "Nível", {}), listOption("selecao", "Funcionários", {"ATIVOS DO MÊS", "TODOS"})},
+                      5);
+    for (const OptionField& o : barraopcoes.fields())
+        barraopcoes.widget(o.key)->installEventFilter(this);
+    mesinformado = barraopcoes.widget<CampoMes>("mesinformado");
+    opcao = barraopcoes.widget<TQzComboBox>("opcao");
+    tipo = barraopcoes.widget<TQzComboBox>("tipo");
+    nivel = barraopcoes.widget<TQzComboBox>("nivel");
+    selecao = barraopcoes.widget<TQzComboBox>("selecao");
+    const int coluna = int(barraopcoes.fields().size());
     botaoresumo = new QPushButton(" Imprimir o &Resumo \n de  Férias  e  13º", this);
     botaoresumo->setObjectName("botaoresumo");
     botaoresumo->hide();
@@ -203,11 +194,12 @@ void Tfrelprov::tipoMudou() {
 }
 
 bool Tfrelprov::entrarnasgrades() {
+    if (!mostrarrecusas(barraopcoes.check())) return false;
     listas.mes = primeirodiadomes(mesinformado->date());
     botaoresumo->show();
     if (listas.centro.isOpen()) return true;
-    listas.opcoes = {opcao->currentIndex(), tipo->currentIndex(), std::max(0, nivel->currentIndex()),
-                     selecao->currentIndex()};
+    const OptionValues o = barraopcoes.values();
+    listas.opcoes = {o.index("opcao"), o.index("tipo"), std::max(0, o.index("nivel")), o.index("selecao")};
     listas.empresa = atual().empresaatual;
     listas.plano = atual().planocentro;
     try {
@@ -306,6 +298,7 @@ void Tfrelprov::imprimirresumo() {
 }
 
 void Tfrelprov::imprimirconsistencia() {
+    if (!mostrarrecusas(barraopcoes.check())) return;
     listas.mes = primeirodiadomes(mesinformado->date());
     if (listas.mes.month() == 1) {
         mensagem(atual().titulosistema, "Mês Inicial, Sem Dados de 13º do Mês Anterior");

@@ -1,12 +1,12 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "reports/payroll/provisions/provision_lists.h"
 
 #include <QDate>
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class QPushButton;
 class TQzComboBox;
 
@@ -20,7 +20,8 @@ public:
     explicit Tfrelprov(QWidget* parent = nullptr);
     ~Tfrelprov() override;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barraopcoes;
+    CampoMes* mesinformado = nullptr;
     TQzComboBox* opcao = nullptr;
     TQzComboBox* tipo = nullptr;
     TQzComboBox* nivel = nullptr;

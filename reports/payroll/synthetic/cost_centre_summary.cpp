@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -86,19 +85,13 @@ void Tffrtrcc::beforePrint() {
     setSource(resumo_.isOpen() ? snapshotOf(resumo_, colunas) : std::make_shared<TableSource>(colunas));
 }
 
-Tfrelrcc::Tfrelrcc(QWidget* parent) : ModalForm("frelrcc", "  RESUMO DO CENTRO DE CUSTOS", parent), resumo(dm->zco) {
+Tfrelrcc::Tfrelrcc(QWidget* parent)
+    : ModalForm("frelrcc", "  RESUMO DO CENTRO DE CUSTOS", parent), barra(this), resumo(dm->zco) {
     setGlobal(frelrcc);
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel("Mês e Ano", this), 0, 0);
-    mesinicial = new QDateEdit(this);
-    mesinicial->setObjectName("mesinicial");
-    mesinicial->setDisplayFormat("MM/yyyy");
-    g->addWidget(mesinicial, 1, 0);
-    g->addWidget(new QLabel("Centro de Custos [F2]", this), 0, 1);
-    vpcccod = new TQzComboEdit(this);
-    vpcccod->setObjectName("vpcccod");
-    vpcccod->setMaxLength(30);
-    g->addWidget(vpcccod, 1, 1);
+    barra.build(g, {monthOption("mesinicial", "Mês e Ano"), lookupOption("vpcccod", "Centro de Custos [F2]", 30)}, 3);
+    mesinicial = barra.widget<CampoMes>("mesinicial");
+    vpcccod = barra.widget<TQzComboEdit>("vpcccod");
     vpccnom = new QLineEdit(this);
     vpccnom->setObjectName("vpccnom");
     vpccnom->setMaxLength(40);
@@ -163,8 +156,10 @@ bool Tfrelrcc::contaSaida() {
 }
 
 bool Tfrelrcc::entrarnagrade() {
+    if (!mostrarrecusas(barra.check())) return false;
+    const OptionValues o = barra.values();
     try {
-        abrirresumodocentro(resumo, atual().empresaatual, primeirodiadomes(mesinicial->date()), vpcccod->text().trimmed());
+        abrirresumodocentro(resumo, atual().empresaatual, o.month("mesinicial"), o.text("vpcccod"));
         dm->zco.endRead();
     } catch (const DatabaseError& e) {
         dm->zco.endRead();

@@ -1,13 +1,13 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "frame/report/fortes_report.h"
 
 #include <QDate>
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class QLineEdit;
 class TQzComboEdit;
 
@@ -36,7 +36,8 @@ public:
     explicit Tfrelrcc(QWidget* parent = nullptr);
     ~Tfrelrcc() override;
 
-    QDateEdit* mesinicial = nullptr;
+    OptionForm barra;
+    CampoMes* mesinicial = nullptr;
     TQzComboEdit* vpcccod = nullptr;
     QLineEdit* vpccnom = nullptr;
     DataGrid* RxDBGrid1 = nullptr;

@@ -10,7 +10,6 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
-#include "frame/options/option_files.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
@@ -19,7 +18,6 @@
 #include "reports/payroll/synthetic/payroll_summary_layouts.h"
 #include "reports/payroll/synthetic/summary_preview.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,40 +33,32 @@ const char* const unidade = "urelrfp";
 
 Tfrelrfp::Tfrelrfp(QWidget* parent)
     : ModalForm("frelrfp", "  RESUMO FOLHA DE PAGAMENTO", parent), pastaopcoes(programFolder()),
-      centro(dm->zco), resumo(dm->zco) {
+      barra(this), centro(dm->zco), resumo(dm->zco) {
     setGlobal(frelrfp);
     auto* opcoesl = new QGridLayout;
-    int coluna = 0;
-    const auto rotulo = [&](const QString& texto, QWidget* controle) {
-        opcoesl->addWidget(new QLabel(texto, this), 0, coluna);
-        opcoesl->addWidget(controle, 1, coluna);
-        ++coluna;
-        controle->installEventFilter(this);
-    };
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    rotulo("Mês e Ano", mesinformado);
-    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(padrao);
-        rotulo(texto, c);
-        return c;
-    };
-    calculo = combo("calculo", "Cálculo",
-                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARCELA 13º SALÁRIO",
-                     "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL+ RESCISÃO COMPLEMENTAR"},
-                    0);
-    nivel = combo("nivel", "Nível", {}, -1);
-    regimeproprio =
-        combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"}, 0);
-    selecao = combo("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"}, 0);
-    fontepequena = combo("fontepequena", "Fonte\nPequena", {"NÃO", "SIM"}, 0);
-    qtdefuncionarios = combo("qtdefuncionarios", "Quantit. Colaboradores",
-                             {"NÃO IMPRIMIR", "IMPRIMIR MODELO I", "IMPRIMIR MODELO II"}, 2);
-    connect(nivel, &QComboBox::currentIndexChanged, this, &Tfrelrfp::nivelMudou);
+    barra.build(opcoesl,
+                {monthOption("mesinformado", "Mês e Ano").notKept(),
+                 listOption("calculo", "Cálculo",
+                            {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARCELA 13º SALÁRIO",
+                             "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL+ RESCISÃO COMPLEMENTAR"}),
+                 listOption("nivel", "Nível", {}),
+                 listOption("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"}),
+                 // The domestic workers' summary is of the first level only.
+                 listOption("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"})
+                     .onlyWhen([](const OptionValues& o) { return o.index("nivel") <= 0; }),
+                 yesNoOption("fontepequena", "Fonte\nPequena", 0),
+                 listOption("qtdefuncionarios", "Quantit. Colaboradores",
+                            {"NÃO IMPRIMIR", "IMPRIMIR MODELO I", "IMPRIMIR MODELO II"}, 2)},
+                7);
+    for (const OptionField& o : barra.fields())
+        barra.widget(o.key)->installEventFilter(this);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    calculo = barra.widget<TQzComboBox>("calculo");
+    nivel = barra.widget<TQzComboBox>("nivel");
+    regimeproprio = barra.widget<TQzComboBox>("regimeproprio");
+    selecao = barra.widget<TQzComboBox>("selecao");
+    fontepequena = barra.widget<TQzComboBox>("fontepequena");
+    qtdefuncionarios = barra.widget<TQzComboBox>("qtdefuncionarios");
 
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
@@ -117,13 +107,14 @@ Tfrelrfp::Tfrelrfp(QWidget* parent)
 Tfrelrfp::~Tfrelrfp() = default;
 
 OpcoesDoResumo Tfrelrfp::opcoes() const {
+    const OptionValues v = barra.values();
     OpcoesDoResumo o;
-    o.calculo = calculo->currentIndex();
-    o.nivel = std::max(0, nivel->currentIndex());
-    o.regimeproprio = regimeproprio->currentIndex();
-    o.selecao = selecao->currentIndex();
-    o.fontepequena = fontepequena->currentIndex();
-    o.qtdefuncionarios = qtdefuncionarios->currentIndex();
+    o.calculo = v.index("calculo");
+    o.nivel = std::max(0, v.index("nivel"));
+    o.regimeproprio = v.index("regimeproprio");
+    o.selecao = v.index("selecao");
+    o.fontepequena = v.index("fontepequena");
+    o.qtdefuncionarios = v.index("qtdefuncionarios");
     return o;
 }
 
@@ -141,11 +132,7 @@ ContextoDoResumo Tfrelrfp::contexto() const {
 void Tfrelrfp::preencherniveis() {
     QStringList niveis;
     lernobanco(dm->zco, unidade, this, [&] { niveis = niveisdoresumo(dm->zco, atual().planocentro); });
-    const QSignalBlocker b(nivel);
-    nivel->clear();
-    nivel->addItems(niveis);
-    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
-    nivelMudou();
+    barra.setItems("nivel", niveis);
 }
 
 void Tfrelrfp::primeiraExibicao() {
@@ -153,31 +140,16 @@ void Tfrelrfp::primeiraExibicao() {
     mesinformado->setDate(mesdorelatorio);
     preencherniveis();
     const QString login = atual().loginusuario;
-    gravaropcoes(this, login, 0, pastaopcoes);
-    const SecaoOpcoes s = lersecaoopcoes(login, "frelrfp", pastaopcoes);
-    const auto aplicar = [&](TQzComboBox* c) {
-        const int i = s.inteiro(c->objectName(), c->currentIndex());
-        if (i >= 0 && i < c->count()) c->setCurrentIndex(i);
-    };
-    aplicar(calculo);
-    aplicar(nivel);
-    nivelMudou();
-    for (TQzComboBox* c : {qtdefuncionarios, regimeproprio, selecao, fontepequena})
-        aplicar(c);
+    barra.save(login, 0, pastaopcoes);
+    barra.load(login, pastaopcoes);
     fecharlistagem();
     mesinformado->setFocus();
 }
 
 void Tfrelrfp::done(int resultado) {
-    gravaropcoes(this, atual().loginusuario, 1, pastaopcoes);
+    barra.save(atual().loginusuario, 1, pastaopcoes);
     fecharlistagem();
     ModalForm::done(resultado);
-}
-
-void Tfrelrfp::nivelMudou() {
-    const bool primeiro = nivel->currentIndex() <= 0;
-    selecao->setEnabled(primeiro);
-    if (!primeiro) selecao->setCurrentIndex(0);
 }
 
 void Tfrelrfp::fecharlistagem() {
@@ -186,6 +158,7 @@ void Tfrelrfp::fecharlistagem() {
 }
 
 bool Tfrelrfp::entrarnasgrades() {
+    if (!mostrarrecusas(barra.check())) return false;
     mesdorelatorio = primeirodiadomes(mesinformado->date());
     if (centro.isOpen()) return true;
     if (!lernobanco(dm->zco, unidade, this, [&] { abrircentrosdoresumo(centro, contexto()); })) {
@@ -239,7 +212,7 @@ ReportDocument Tfrelrfp::documentodaimpressao(bool centroapenas) {
     if (regimeproprio->currentIndex() == 2) {
         const QSignalBlocker b(nivel);
         nivel->setCurrentIndex(nivel->count() > 0 ? 0 : -1);
-        nivelMudou();
+        barra.applyRules();
     }
     const ContextoDoResumo c = contexto();
     const EmpresaDoResumo empresa = lerempresadoresumo(dm->zco, c.empresa);

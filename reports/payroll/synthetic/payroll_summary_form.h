@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "frame/report/report_document.h"
 #include "reports/payroll/synthetic/payroll_summary.h"
 
@@ -8,7 +9,6 @@
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class TQzComboBox;
 
 // "  RESUMO FOLHA DE PAGAMENTO": the synthetic payroll sheet's options (kept in the user's option file,
@@ -24,7 +24,8 @@ public:
 
     QString pastaopcoes; // the folder of the user's option file
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     TQzComboBox* calculo = nullptr;
     TQzComboBox* nivel = nullptr;
     TQzComboBox* regimeproprio = nullptr;
@@ -49,7 +50,6 @@ public:
     // listing failed (the error window was shown).
     bool entrarnasgrades();
     void fecharlistagem();
-    void nivelMudou();
     // Prints (previews) the summary.
     void imprimir(bool centroapenas);
     // What printing previews: the general summary at the first level. Throws DatabaseError.

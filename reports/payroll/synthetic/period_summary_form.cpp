@@ -14,7 +14,6 @@
 #include "frame/services/messages.h"
 #include "reports/payroll/synthetic/summary_preview.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,40 +29,30 @@ const char* const unidade = "urelrfp2";
 } // namespace
 
 Tfrelrfp2::Tfrelrfp2(QWidget* parent)
-    : ModalForm("frelrfp2", "  RESUMO FOLHA DE PAGAMENTO (POR PERÍODO)", parent), centro(dm->zco),
+    : ModalForm("frelrfp2", "  RESUMO FOLHA DE PAGAMENTO (POR PERÍODO)", parent), barra(this), centro(dm->zco),
       resumo(dm->zco) {
     setGlobal(frelrfp2);
     auto* opcoesl = new QGridLayout;
-    int coluna = 0;
-    const auto rotulo = [&](const QString& texto, QWidget* controle) {
-        opcoesl->addWidget(new QLabel(texto, this), 0, coluna);
-        opcoesl->addWidget(controle, 1, coluna);
-        ++coluna;
-        controle->installEventFilter(this);
-    };
-    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(itens.isEmpty() ? -1 : 0);
-        rotulo(texto, c);
-        connect(c, &QComboBox::currentIndexChanged, this, &Tfrelrfp2::opcaoMudou);
-        return c;
-    };
-    calculo = combo("calculo", "Cálculo",
-                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARCELA 13º SALÁRIO",
-                     "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL + COMPLEMENTAR"});
-    nivel = combo("nivel", "Nível", {});
-    regimeproprio =
-        combo("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"});
-    selecao = combo("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"});
+    barra.build(opcoesl,
+                {listOption("calculo", "Cálculo",
+                            {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARCELA 13º SALÁRIO",
+                             "2ª PARCELA 13º SALÁRIO", "RESCISÃO COMPLEMENTAR", "MENSAL + COMPLEMENTAR"}),
+                 listOption("nivel", "Nível", {}),
+                 listOption("regimeproprio", "Previdência", {"NORMAL (RGPS)", "REGIME PROPRIO", "NORMAL + RPP"}),
+                 listOption("selecao", "Seleção do Resumo", {"NORMAL", "DOMÉSTICOS"}),
+                 monthOption("mesinformado", "Mês e Ano Inicial"),
+                 listOption("opcaoverbas", "Opção das Verbas", {"VERBAS AGRUPADAS", "VERBAS INDIVIDUAIS"})},
+                6);
+    for (const OptionField& o : barra.fields())
+        barra.widget(o.key)->installEventFilter(this);
+    calculo = barra.widget<TQzComboBox>("calculo");
+    nivel = barra.widget<TQzComboBox>("nivel");
+    regimeproprio = barra.widget<TQzComboBox>("regimeproprio");
+    selecao = barra.widget<TQzComboBox>("selecao");
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    opcaoverbas = barra.widget<TQzComboBox>("opcaoverbas");
+    connect(&barra, &OptionForm::changed, this, &Tfrelrfp2::opcaoMudou);
     connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelrfp2::selecaoMudou);
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    rotulo("Mês e Ano Inicial", mesinformado);
-    connect(mesinformado, &QDateEdit::dateChanged, this, &Tfrelrfp2::opcaoMudou);
-    opcaoverbas = combo("opcaoverbas", "Opção das Verbas", {"VERBAS AGRUPADAS", "VERBAS INDIVIDUAIS"});
     CheckGroup = new QListWidget(this);
     CheckGroup->setObjectName("CheckGroup");
     connect(CheckGroup, &QListWidget::itemChanged, this, &Tfrelrfp2::opcaoMudou);
@@ -126,34 +115,34 @@ void Tfrelrfp2::montarlista(const QDate& inicio) {
 void Tfrelrfp2::primeiraExibicao() {
     const QDate inicio = primeirodiadomes(atual().competenciaatual).addMonths(-12);
     {
-        const QSignalBlocker b(mesinformado);
+        const QSignalBlocker b(&barra);
         mesinformado->setDate(inicio);
     }
     montarlista(inicio);
     QStringList niveis;
     lernobanco(dm->zco, unidade, this, [&] { niveis = niveisdoresumo(dm->zco, atual().planocentro); });
     {
-        const QSignalBlocker b(nivel);
-        nivel->addItems(niveis);
-        nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+        const QSignalBlocker b(&barra);
+        barra.setItems("nivel", niveis);
     }
     entrarnasgrades();
     calculo->setFocus();
 }
 
 PeriodoDoResumo Tfrelrfp2::periodo() const {
+    const OptionValues v = barra.values();
     PeriodoDoResumo p;
     OpcoesDoResumo& o = p.contexto.opcoes;
-    o.calculo = calculo->currentIndex();
-    o.nivel = std::max(0, nivel->currentIndex());
-    o.regimeproprio = regimeproprio->currentIndex();
-    o.selecao = selecao->currentIndex();
-    p.contexto.mes = primeirodiadomes(mesinformado->date());
+    o.calculo = v.index("calculo");
+    o.nivel = std::max(0, v.index("nivel"));
+    o.regimeproprio = v.index("regimeproprio");
+    o.selecao = v.index("selecao");
+    p.contexto.mes = v.month("mesinformado");
     p.contexto.competencia = atual().competenciaatual;
     p.contexto.empresa = atual().empresaatual;
     p.contexto.plano = atual().planocentro;
     p.contexto.niveiscentro = atual().niveiscentro;
-    p.opcaoverbas = opcaoverbas->currentIndex();
+    p.opcaoverbas = v.index("opcaoverbas");
     p.meses = mesesdoperiodo(p.contexto.mes);
     for (int i = 0; i < CheckGroup->count(); ++i)
         if (CheckGroup->item(i)->checkState() == Qt::Checked) p.marcados << i;
@@ -172,6 +161,7 @@ void Tfrelrfp2::selecaoMudou() {
 }
 
 bool Tfrelrfp2::entrarnasgrades() {
+    if (!mostrarrecusas(barra.check())) return false;
     const QDate inicio = mesinformado->date();
     if (inicio.month() != mes_informado || inicio.year() != ano_informado) montarlista(inicio);
     if (centro.isOpen()) return true;

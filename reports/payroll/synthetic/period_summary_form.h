@@ -1,12 +1,12 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "frame/report/report_document.h"
 #include "reports/payroll/synthetic/period_summary.h"
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class QListWidget;
 class TQzComboBox;
 
@@ -19,11 +19,12 @@ public:
     explicit Tfrelrfp2(QWidget* parent = nullptr);
     ~Tfrelrfp2() override;
 
+    OptionForm barra;
     TQzComboBox* calculo = nullptr;
     TQzComboBox* nivel = nullptr;
     TQzComboBox* regimeproprio = nullptr;
     TQzComboBox* selecao = nullptr;
-    QDateEdit* mesinformado = nullptr;
+    CampoMes* mesinformado = nullptr;
     TQzComboBox* opcaoverbas = nullptr;
     QListWidget* CheckGroup = nullptr;
     DataGrid* RxDBGrid1 = nullptr;

@@ -19,7 +19,6 @@
 #include "reports/payroll/synthetic/summary_preview.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -40,49 +39,44 @@ const char* const arraste = "application/x-remvara-trabalhador";
 } // namespace
 
 Tfrelfps::Tfrelfps(QWidget* parent)
-    : ModalForm("frelfps", "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)", parent),
+    : ModalForm("frelfps", "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)", parent), barra(this),
       centro(dm->zco), cadastrados(dm->zco), folha(dm->zco) {
     setGlobal(frelfps);
     folha.mensalapenas = true;
     auto* opcoesl = new QGridLayout;
-    int coluna = 0;
-    const auto rotulo = [&](const QString& texto, QWidget* controle) {
-        opcoesl->addWidget(new QLabel(texto, this), 0, coluna);
-        opcoesl->addWidget(controle, 1, coluna);
-        ++coluna;
-        controle->installEventFilter(this);
-    };
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    rotulo("Mês e Ano", mesinformado);
-    const auto combo = [&](const char* nome, const QString& texto, const QStringList& itens, int padrao) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(padrao);
-        rotulo(texto, c);
-        return c;
-    };
-    selecao = combo("selecao", "Seleção",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                     "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
-                    9);
-    calculo = combo("calculo", "Cálculo",
-                    {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARC. 13º SALARIO",
-                     "2ª PARC. 13º SALARIO", "RESCISÃO COMPLEM.", "MENSAL + COMPLEM."},
-                    0);
-    opcaoimpressao = combo("opcaoimpressao", "Impressão", {"SEQUÊNCIAL", "CÁLCULO CHEIO"}, 0);
-    bases = combo("bases", "Bases", {"NÃO", "SIM"}, 1);
-    assinatura = combo("assinatura", "Assinatura", {"NÃO", "SIM"}, 0);
-    estados = combo("estados", "UF", {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "FN",   "GO",
-                                      "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",   "RJ",
-                                      "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "TODAS"},
-                    28);
+    barra.build(opcoesl,
+                {monthOption("mesinformado", "Mês e Ano"),
+                 listOption("selecao", "Seleção",
+                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                             "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
+                            9),
+                 // Casual, self-employed and carrier workers have only the monthly payroll.
+                 listOption("calculo", "Cálculo",
+                            {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARC. 13º SALARIO",
+                             "2ª PARC. 13º SALARIO", "RESCISÃO COMPLEM.", "MENSAL + COMPLEM."})
+                     .onlyWhen([](const OptionValues& o) {
+                         const int s = o.index("selecao");
+                         return s == 0 || s == 1 || s == 2 || s == 6 || s == 7 || s == 8;
+                     }),
+                 listOption("opcaoimpressao", "Impressão", {"SEQUÊNCIAL", "CÁLCULO CHEIO"}),
+                 yesNoOption("bases", "Bases", 1), yesNoOption("assinatura", "Assinatura", 0),
+                 listOption("estados", "UF",
+                            {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "FN", "GO", "MA", "MG", "MS", "MT", "PA",
+                             "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "TODAS"},
+                            28)},
+                7);
+    for (const OptionField& o : barra.fields())
+        barra.widget(o.key)->installEventFilter(this);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    selecao = barra.widget<TQzComboBox>("selecao");
+    calculo = barra.widget<TQzComboBox>("calculo");
+    opcaoimpressao = barra.widget<TQzComboBox>("opcaoimpressao");
+    bases = barra.widget<TQzComboBox>("bases");
+    assinatura = barra.widget<TQzComboBox>("assinatura");
+    estados = barra.widget<TQzComboBox>("estados");
     nivel = new TQzComboBox(this);
     nivel->setObjectName("nivel");
     nivel->hide();
-    connect(selecao, &QComboBox::currentIndexChanged, this, &Tfrelfps::selecaoMudou);
 
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
@@ -157,13 +151,14 @@ Tfrelfps::Tfrelfps(QWidget* parent)
 Tfrelfps::~Tfrelfps() = default;
 
 OpcoesDaFolha Tfrelfps::opcoes() const {
+    const OptionValues v = barra.values();
     OpcoesDaFolha o;
-    o.selecao = selecao->currentIndex();
-    o.calculo = calculo->currentIndex();
+    o.selecao = v.index("selecao");
+    o.calculo = v.index("calculo");
     o.nivel = std::max(0, nivel->currentIndex());
-    o.opcaoimpressao = opcaoimpressao->currentIndex();
-    o.bases = bases->currentIndex();
-    o.assinatura = assinatura->currentIndex();
+    o.opcaoimpressao = v.index("opcaoimpressao");
+    o.bases = v.index("bases");
+    o.assinatura = v.index("assinatura");
     o.diretoria = 0;
     return o;
 }
@@ -179,15 +174,7 @@ void Tfrelfps::preencherniveis() {
 void Tfrelfps::primeiraExibicao() {
     mesinformado->setDate(primeirodiadomes(atual().competenciaatual));
     preencherniveis();
-    selecaoMudou();
     mesinformado->setFocus();
-}
-
-void Tfrelfps::selecaoMudou() {
-    const int s = selecao->currentIndex();
-    const bool habilitado = s == 0 || s == 1 || s == 2 || s == 6 || s == 7 || s == 8;
-    calculo->setEnabled(habilitado);
-    if (!habilitado) calculo->setCurrentIndex(0);
 }
 
 bool Tfrelfps::calculoSaida() {
@@ -208,6 +195,7 @@ void Tfrelfps::fecharlistas() {
 }
 
 bool Tfrelfps::entrarnagrade() {
+    if (!mostrarrecusas(barra.check())) return false;
     folha.mes = primeirodiadomes(mesinformado->date());
     folha.opcoes = opcoes();
     folha.empresa = atual().empresaatual;

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 #include "frame/report/report_document.h"
 #include "reports/payroll/analytic/payroll_sheet.h"
 
@@ -8,7 +9,6 @@
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class TQzComboBox;
 
 // "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)": the workers with a calculation of the
@@ -21,7 +21,8 @@ public:
     explicit Tfrelfps(QWidget* parent = nullptr);
     ~Tfrelfps() override;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     TQzComboBox* selecao = nullptr;
     TQzComboBox* calculo = nullptr;
     TQzComboBox* opcaoimpressao = nullptr;
@@ -50,7 +51,6 @@ public:
     bool entrarnagrade();
     // Closes the centres, which empties the picked list.
     void fecharlistas();
-    void selecaoMudou();
     bool calculoSaida();
     // Picks the current available worker (once).
     void escolher();

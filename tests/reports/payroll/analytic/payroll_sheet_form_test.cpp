@@ -174,3 +174,20 @@ TEST_F(PayrollSheetTest, MonthlyPrintingMenuOpensBothFormsBehindTheGuard) {
     }
     limparModulos();
 }
+
+TEST_F(PayrollSheetTest, OptionFileIsWrittenByteForByteAsTheSheetAlwaysWroteIt) {
+    {
+        Tfrelfol form;
+        form.pastaopcoes = pasta.path() + "/";
+        form.show();
+        form.selecao->setCurrentIndex(9);
+        form.calculo->setCurrentIndex(4);
+        form.mesinformado->setDate(QDate(2025, 5, 1));
+        form.done(0);
+    }
+    QFile ini(pasta.path() + "/TESTE.ini");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll().toStdString(),
+              "[frelfol]\nmesinformado=01/05/2025\nselecao=9\ncalculo=4\nnivel=0\nopcaoimpressao=0\nbases=1\n"
+              "modoimpressao=0\nassinatura=1\ndiretoria=1\nfontepequena=0\nselecaocentro=0\n");
+}

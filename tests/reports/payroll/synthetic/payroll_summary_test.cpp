@@ -10,6 +10,7 @@
 #include "tests/support/report_pdf.h"
 
 #include <QDateEdit>
+#include <QFile>
 
 // The synthetic sheet of June 2025 (plan 5: "1" GERAL above "1.001" PRODUCAO and "1.002" ESCRITORIO):
 // ANA under PRODUCAO with salary 2,500.00 and INSS 200.00, BRUNO under ESCRITORIO with 1,000.00 and
@@ -358,4 +359,20 @@ TEST_F(PayrollSummaryTest, TotalsPrintInBoldAndTheAdvanceWithoutWithholdingHasNo
     p = pdfPages(form.documentodaimpressao(false)).join("\f");
     EXPECT_TRUE(p.contains("I R F")) << p.toStdString();
     form.done(0);
+}
+
+TEST_F(PayrollSummaryTest, OptionFileIsWrittenByteForByteAsTheSummaryAlwaysWroteIt) {
+    {
+        Tfrelrfp form;
+        form.pastaopcoes = pasta.path() + "/";
+        form.show();
+        form.calculo->setCurrentIndex(5);
+        form.fontepequena->setCurrentIndex(1);
+        form.mesinformado->setDate(QDate(2025, 4, 1));
+        form.done(0);
+    }
+    QFile ini(pasta.path() + "/TESTE.ini");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll().toStdString(), "[frelrfp]\nmesinformado=01/04/2025\ncalculo=5\nnivel=0\nregimeproprio=0\n"
+                                           "selecao=0\nfontepequena=1\nqtdefuncionarios=2\n");
 }

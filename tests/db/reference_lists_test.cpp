@@ -145,7 +145,15 @@ TEST(ReferenceLists, ANewDatabaseCalculatesWithTheLoadedTables) {
         const char* mes;
         const char* inss;
         const char* imposto;
-    } casos[] = {{1, "3000", "2026-01-01", "248.60", "0.00"}, {2, "3500", "2025-06-01", "313.41", nullptr}};
+    } casos[] = {
+        // 01/2026: 1,621.00 x 7.5 % + 1,281.84 x 9 % + 97.16 x 12 % = 121.575 + 115.3656 + 11.6592 = 248.5998,
+        // rounded once: 248.60; the taxable 2,751.40 is under the reduction's 5,000.00: no tax.
+        {1, "3000", "2026-01-01", "248.60", "0.00"},
+        // 06/2025: 1,518.00 x 7.5 % + 1,275.88 x 9 % + 706.12 x 12 % = 113.85 + 114.8292 + 84.7344 = 313.4136.
+        {2, "3500", "2025-06-01", "313.41", nullptr},
+        // 02/2020, before the bands were worked one by one: 3,000.00 falls in the band of 1,830.30 to 3,050.52,
+        // whose 9 % applies to the whole salary: 270.00.
+        {4, "3000", "2020-02-01", "270.00", nullptr}};
     for (const auto& c : casos) {
         db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat) "
                         "values (1, %1, 1, 'FUNCIONARIO %1', 0, '2020-01-01', %2, 0, 1)")

@@ -1,0 +1,112 @@
+#include "esocial/writer/core/dfe_component.h"
+
+#include "esocial/writer/core/dfe_exception.h"
+#include "frame/core/file_output.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TVktDFe::TVktDFe(QObject* owner, const FabricaConfiguracoes& fabrica) : QObject(owner) {
+    configuracoes_ = fabrica(&SSL);
+    passarConfiguracoesAoSSL();
+}
+
+TVktDFe::~TVktDFe() = default;
+
+void TVktDFe::passarConfiguracoesAoSSL() {
+    TConfiguracoes& c = *configuracoes_;
+    SSL.ArquivoPFX = c.Certificados().ArquivoPFX();
+    SSL.DadosPFX = c.Certificados().DadosPFX();
+    SSL.NumeroSerie = c.Certificados().NumeroSerie();
+    SSL.setSenha(c.Certificados().Senha());
+    SSL.ProxyHost = c.WebServices().ProxyHost();
+    SSL.ProxyPass = c.WebServices().ProxyPass();
+    SSL.ProxyPort = c.WebServices().ProxyPort();
+    SSL.ProxyUser = c.WebServices().ProxyUser();
+    SSL.TimeOut = c.WebServices().TimeOut();
+    SSL.TimeOutPorThread = c.WebServices().TimeOutPorThread();
+    SSL.SSLCryptLib = c.Geral().SSLCryptLib();
+    SSL.SSLHttpLib = c.Geral().SSLHttpLib();
+    SSL.SSLXmlSignLib = c.Geral().SSLXmlSignLib();
+}
+
+void TVktDFe::LerParamsIni(bool somenteSeNaoCarregado) {
+    if (somenteSeNaoCarregado && servicoscarregados_) return;
+    TWebServicesConf& ws = configuracoes_->WebServices();
+    if (ws.Params.isEmpty()) ws.LerParams();
+    servicos_ = IniDocument::fromText(ws.Params.join(u'\n'));
+    servicoscarregados_ = true;
+}
+
+void TVktDFe::LerServicoChaveDeParams(const QString& NomeSessao, const QString& NomeServico, double& Versao,
+                                      QString& URL) {
+    URL.clear();
+    LerParamsIni();
+    if (!servicos_.hasSection(NomeSessao)) return;
+    const QString prefixo = NomeServico.toUpper() + u'_';
+    double encontrada = Versao;
+    QString chave = prefixo + QString::number(Versao, 'f', 2);
+    if (servicos_.text(NomeSessao, chave).isEmpty()) encontrada = 0;
+    if (encontrada == 0) {
+        for (const auto& [k, valor] : servicos_.section(NomeSessao)) {
+            Q_UNUSED(valor);
+            if (!k.toUpper().startsWith(prefixo)) continue;
+            bool ok = false;
+            double v = k.mid(prefixo.size()).toDouble(&ok);
+            if (!ok) v = 0;
+            if (v > encontrada && v <= Versao) {
+                encontrada = v;
+                chave = k;
+            }
+        }
+    }
+    Versao = encontrada;
+    URL = encontrada > 0 ? servicos_.text(NomeSessao, chave) : servicos_.text(NomeSessao, NomeServico);
+}
+
+bool TVktDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath,
+                     bool ConteudoEhUTF8) {
+    Q_UNUSED(ConteudoEhUTF8); // the text is Unicode here: it is always written as UTF-8
+    try {
+        const QFileInfo nome(NomeArquivo);
+        if (nome.fileName().isEmpty()) throw EVktDFeException("Nome de arquivo não informado");
+        QString pasta = NomeArquivo.contains(u'/') ? nome.path() : QString();
+        if (pasta.isEmpty()) pasta = aPath;
+        if (pasta.isEmpty()) pasta = configuracoes_->Arquivos().PathSalvar();
+        if (!pasta.endsWith(u'/')) pasta += u'/';
+
+        QString xml = ConteudoXML;
+        xml.remove(QStringLiteral("<-><->"));
+        static const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        if (xml.startsWith(QStringLiteral("<?xml"))) {
+            if (!xml.left(50).contains(QStringLiteral("encoding=\"utf-8\""), Qt::CaseInsensitive)) {
+                const qsizetype fim = xml.indexOf(QStringLiteral("?>"));
+                xml = declaracao + (fim >= 0 ? xml.mid(fim + 2) : xml);
+            }
+        } else {
+            xml.prepend(declaracao);
+        }
+
+        if (!QDir().mkpath(pasta)) throw EVktDFeException("Não foi possível criar a pasta " + pasta);
+        FileOutput saida(pasta + nome.fileName());
+        saida.write(xml.toUtf8());
+        saida.commit();
+        return true;
+    } catch (const std::exception& e) {
+        GerarException(QStringLiteral("Erro ao salvar."), &e);
+        return false;
+    }
+}
+
+void TVktDFe::FazerLog(const QString& Msg, bool& Tratado) {
+    Tratado = false;
+    if (!Msg.isEmpty() && OnGerarLog) OnGerarLog(Msg, Tratado);
+}
+
+void TVktDFe::GerarException(const QString& Msg, const std::exception* E) {
+    QString texto = Msg;
+    if (E) texto += "\r\n" + QString::fromUtf8(E->what());
+    bool tratado = false;
+    FazerLog("ERRO: " + texto, tratado);
+    if (!tratado) throw EVktDFeException(texto);
+}

@@ -64,6 +64,79 @@ void TVktDFe::LerServicoChaveDeParams(const QString& NomeSessao, const QString& 
     URL = encontrada > 0 ? servicos_.text(NomeSessao, chave) : servicos_.text(NomeSessao, NomeServico);
 }
 
+void TVktDFe::LerServicoDeParams(const QString& ModeloDFe, const QString& UF, TpcnTipoAmbiente TipoAmbiente,
+                                 const QString& NomeServico, double& Versao, QString& URL) {
+    QString servico, soapaction;
+    LerServicoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, Versao, URL, servico, soapaction);
+}
+
+void TVktDFe::LerServicoDeParams(const QString& ModeloDFe, const QString& UF, TpcnTipoAmbiente TipoAmbiente,
+                                 const QString& NomeServico, double& Versao, QString& URL, QString& Servico,
+                                 QString& SoapAction) {
+    if (ModeloDFe.isEmpty()) throw EVktDFeException("ModeloDFe não pode ser vazio");
+    if (UF.isEmpty()) throw EVktDFeException("UF não pode ser vazia");
+    LerParamsIni();
+    const QString recurso = configuracoes_->WebServices().ResourceName;
+    QString secao = ModeloDFe + u'_' + UF + u'_' + (TipoAmbiente == taHomologacao ? u'H' : u'P');
+    double versao = Versao;
+    const auto ler = [&]() {
+        versao = Versao;
+        LerServicoChaveDeParams(secao, NomeServico, versao, URL);
+        double v = Versao;
+        LerServicoChaveDeParams(servicos_.text(secao, "WSDL"), NomeServico, v, Servico);
+        v = Versao;
+        LerServicoChaveDeParams(servicos_.text(secao, "SoapAction"), NomeServico, v, SoapAction);
+    };
+    ler();
+    QStringList visitadas;
+    while (URL.isEmpty()) {
+        if (visitadas.contains(secao, Qt::CaseInsensitive))
+            throw EVktDFeException("Redirecionamento circular detectado: Sessão \"" + secao + "\" no arquivo \"" +
+                                   recurso + "\"");
+        visitadas << secao;
+        if (!servicos_.hasSection(secao))
+            throw EVktDFeException("Sessão \"" + secao + "\", não encontrada no arquivo \"" + recurso + "\"");
+        const QString usar = servicos_.text(secao, "Usar");
+        if (usar.isEmpty())
+            throw EVktDFeException("URL para o serviço \"" + NomeServico + "\" não encontrada na sessão \"" + secao +
+                                   "\" no arquivo \"" + recurso + "\"");
+        secao = usar;
+        ler();
+    }
+    const QString schema = GetNomeSchema(NomeServico);
+    if (!schema.isEmpty()) {
+        double v = versao > 0 ? versao : Versao;
+        LocalizarSchema(schema, v);
+        if (v > 0) versao = v;
+    }
+    if (versao > 0) Versao = versao;
+}
+
+QString TVktDFe::LocalizarSchema(const QString& NomeBase, double& Versao) {
+    const QString pasta = configuracoes_->Arquivos().PathSchemas();
+    if (pasta != pastaschemas_ || schemas_.isEmpty()) {
+        schemas_ = QDir(pasta).entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name);
+        pastaschemas_ = pasta;
+    }
+    if (schemas_.isEmpty()) throw EVktDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + pasta);
+    const QString exato = Versao > 0 ? NomeBase + "_v" + QString::number(Versao, 'f', 2) + ".xsd" : NomeBase + ".xsd";
+    if (schemas_.contains(exato)) return pasta + exato;
+    double melhor = 0;
+    QString escolhido;
+    if (Versao > 0)
+        for (const QString& nome : schemas_) {
+            if (!nome.startsWith(NomeBase + "_v") || !nome.endsWith(".xsd")) continue;
+            bool ok = false;
+            const double v = nome.mid(NomeBase.size() + 2).chopped(4).toDouble(&ok);
+            if (ok && v <= Versao && v > melhor) {
+                melhor = v;
+                escolhido = nome;
+            }
+        }
+    Versao = melhor;
+    return escolhido.isEmpty() ? QString() : pasta + escolhido;
+}
+
 bool TVktDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath,
                      bool ConteudoEhUTF8) {
     Q_UNUSED(ConteudoEhUTF8); // the text is Unicode here: it is always written as UTF-8

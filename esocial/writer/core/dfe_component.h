@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -39,6 +40,27 @@ public:
     void LerServicoChaveDeParams(const QString& NomeSessao, const QString& NomeServico, double& Versao,
                                  QString& URL);
 
+    // The general lookup: section ModeloDFe + "_" + UF + "_" + "H" or "P"; a section without the URL
+    // names another in its key "Usar". The service name and SOAP action come from the sections named by
+    // the keys "WSDL" and "SoapAction". Throws EVktDFeException on an empty model or state, a missing
+    // section, an empty "Usar" and a circular redirection.
+    void LerServicoDeParams(const QString& ModeloDFe, const QString& UF, TpcnTipoAmbiente TipoAmbiente,
+                            const QString& NomeServico, double& Versao, QString& URL, QString& Servico,
+                            QString& SoapAction);
+    void LerServicoDeParams(const QString& ModeloDFe, const QString& UF, TpcnTipoAmbiente TipoAmbiente,
+                            const QString& NomeServico, double& Versao, QString& URL);
+
+    // The schema name of a service (empty in the base).
+    virtual QString GetNomeSchema(const QString& NomeServico) const {
+        Q_UNUSED(NomeServico);
+        return {};
+    }
+    // The schema file of a base name and version in Arquivos.PathSchemas: base + "_v" + version with two
+    // decimals + ".xsd", else the highest version of that base not above the one asked (base + ".xsd"
+    // without a version). Versao becomes the version found (0 when none). Throws EVktDFeException
+    // "Nenhum arquivo de Schema encontrado na pasta: " when the folder holds no schema.
+    QString LocalizarSchema(const QString& NomeBase, double& Versao);
+
     // Writes the XML as UTF-8 with its declaration, all or nothing, into the folder of NomeArquivo, else
     // aPath, else Arquivos.PathSalvar (created when missing). A failure goes to GerarException; the
     // result is false when the log handler took it.
@@ -60,5 +82,7 @@ protected:
 private:
     std::unique_ptr<TConfiguracoes> configuracoes_;
     IniDocument servicos_;
+    QStringList schemas_;
+    QString pastaschemas_;
     bool servicoscarregados_ = false;
 };

@@ -21,4 +21,5 @@ public:
     // The address of a web-service layout in the environment of WebServices.Ambiente ("eSocial_H" for
     // restricted production, "eSocial_P" for production) and the number of the layout version.
     void LerServicoDeParams(TLayOut layout, double& Versao, QString& URL);
+    using TVktDFe::LerServicoDeParams;
 };

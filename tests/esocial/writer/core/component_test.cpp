@@ -12,6 +12,13 @@
 
 namespace {
 
+// The services list a test puts beside the program.
+void escreverServicos(const QTemporaryDir& programa, const QByteArray& texto) {
+    QFile f(programa.path() + "/VkteSocialServicos.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
 QByteArray conteudo(const QString& caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
@@ -169,11 +176,8 @@ TEST(ComponenteBase, EnvironmentChoosesTheSectionOfTheBuiltInList) {
 
 TEST(ComponenteBase, AServicesFileBesideTheProgramReplacesTheListWhole) {
     QTemporaryDir programa;
-    QFile f(programa.path() + "/VkteSocialServicos.ini");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("; teste\r\n[eSocial_H]\r\nEnviarLoteEventos=http://127.0.0.1:8123/envio\r\n"
-            "ENVIARLOTEEVENTOS_1.00=http://127.0.0.1:8123/v1\r\n");
-    f.close();
+    escreverServicos(programa, "; teste\r\n[eSocial_H]\r\nEnviarLoteEventos=http://127.0.0.1:8123/envio\r\n"
+                               "ENVIARLOTEEVENTOS_1.00=http://127.0.0.1:8123/v1\r\n");
     TVkteSocial c(nullptr, programa.path());
     double versao = 0;
     QString url;
@@ -242,6 +246,49 @@ TEST(ComponenteBase, GerarExceptionRaisesUnlessTheLogHandlesIt) {
     EXPECT_NO_THROW(c.GerarException("Falhou"));
     EXPECT_EQ(linha, "ERRO: Falhou");
     EXPECT_EQ(c.About(), "VkteSocial Ver: 2.4.1");
+}
+
+TEST(ComponenteBase, GeneralLookupFollowsUsarAndRefusesLoops) {
+    QTemporaryDir programa;
+    escreverServicos(programa, "; teste\n[NFe_SP_H]\nUsar=NFe_SVRS_H\n[NFe_SVRS_H]\nStatus=http://127.0.0.1/status\n"
+                               "[NFe_RJ_H]\nUsar=NFe_RJ_H\n[NFe_MG_H]\nOutro=x\n");
+    TVkteSocial c(nullptr, programa.path());
+    double versao = 0;
+    QString url;
+    c.LerServicoDeParams("NFe", "SP", taHomologacao, "Status", versao, url);
+    EXPECT_EQ(url, "http://127.0.0.1/status");
+    const auto erro = [&](const char* uf) {
+        try {
+            c.LerServicoDeParams("NFe", uf, taHomologacao, "Status", versao, url);
+        } catch (const EVktDFeException& e) {
+            return e.mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(erro("RJ"), "Redirecionamento circular detectado: Sessão \"NFe_RJ_H\" no arquivo \"VkteSocialServicos\"");
+    EXPECT_EQ(erro("BA"), "Sessão \"NFe_BA_H\", não encontrada no arquivo \"VkteSocialServicos\"");
+    EXPECT_EQ(erro("MG"),
+              "URL para o serviço \"Status\" não encontrada na sessão \"NFe_MG_H\" no arquivo \"VkteSocialServicos\"");
+    EXPECT_EQ(erro(""), "UF não pode ser vazia");
+}
+
+TEST(ComponenteBase, SchemaFileOfTheHighestVersionNotAboveTheOneAsked) {
+    QTemporaryDir programa;
+    QDir().mkpath(programa.path() + "/Schemas");
+    TVkteSocial c(nullptr, programa.path());
+    double versao = 1.0;
+    EXPECT_THROW(c.LocalizarSchema("envio", versao), EVktDFeException);
+    for (const char* nome : {"envio_v1.00.xsd", "envio_v1.10.xsd", "envio_v2.00.xsd"})
+        ASSERT_TRUE(QFile(programa.path() + "/Schemas/" + nome).open(QIODevice::WriteOnly));
+    TVkteSocial d(nullptr, programa.path());
+    versao = 1.10;
+    EXPECT_EQ(d.LocalizarSchema("envio", versao), programa.path() + "/Schemas/envio_v1.10.xsd");
+    versao = 1.5;
+    EXPECT_EQ(d.LocalizarSchema("envio", versao), programa.path() + "/Schemas/envio_v1.10.xsd");
+    EXPECT_DOUBLE_EQ(versao, 1.10);
+    versao = 0.5;
+    EXPECT_EQ(d.LocalizarSchema("envio", versao), "");
+    EXPECT_DOUBLE_EQ(versao, 0);
 }
 
 } // namespace

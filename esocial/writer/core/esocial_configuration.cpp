@@ -558,3 +558,89 @@ void TConfiguracoes::LerIni(const IniDocument& ini) {
     certificados_->LerIni(ini);
     arquivos_->LerIni(ini);
 }
+
+// ---- copies -----------------------------------------------------------------------------------
+
+void TGeralConf::Assign(const TGeralConf& o) {
+    IdentarXML = o.IdentarXML;
+    setSSLCryptLib(o.SSLCryptLib_);
+    setSSLHttpLib(o.SSLHttpLib_);
+    setSSLXmlSignLib(o.SSLXmlSignLib_);
+    FormaEmissao = o.FormaEmissao;
+    Salvar = o.Salvar;
+    ExibirErroSchema = o.ExibirErroSchema;
+    setFormatoAlerta(o.FormatoAlerta_);
+    RetirarAcentos = o.RetirarAcentos;
+    RetirarEspacos = o.RetirarEspacos;
+    ValidarDigest = o.ValidarDigest;
+}
+
+void TGeralConfeSocial::Assign(const TGeralConf& o) {
+    TGeralConf::Assign(o);
+    if (const auto* e = dynamic_cast<const TGeralConfeSocial*>(&o)) {
+        VersaoDF = e->VersaoDF;
+        IdTransmissor = e->IdTransmissor;
+        IdEmpregador = e->IdEmpregador;
+        TipoEmpregador = e->TipoEmpregador;
+    }
+}
+
+void TWebServicesConf::Assign(const TWebServicesConf& o) {
+    setSSLType(o.SSLType_);
+    setTimeOut(o.TimeOut_);
+    setTimeOutPorThread(o.TimeOutPorThread_);
+    TimeZoneConf.Assign(o.TimeZoneConf);
+    Visualizar = o.Visualizar;
+    setUF(o.UF_);
+    Ambiente = o.Ambiente;
+    setProxyHost(o.ProxyHost_);
+    setProxyPort(o.ProxyPort_);
+    setProxyUser(o.ProxyUser_);
+    setProxyPass(o.ProxyPass_);
+    AguardarConsultaRet = o.AguardarConsultaRet;
+    setTentativas(o.Tentativas_);
+    setIntervaloTentativas(o.IntervaloTentativas_);
+    AjustaAguardaConsultaRet = o.AjustaAguardaConsultaRet;
+    Salvar = o.Salvar;
+    Params = o.Params;
+    QuebradeLinha = o.QuebradeLinha;
+}
+
+void TCertificadosConf::Assign(const TCertificadosConf& o) {
+    setDadosPFX(o.DadosPFX_);
+    QByteArray senha = o.Senha();
+    setSenha(senha);
+    limpar(senha);
+    setNumeroSerie(o.NumeroSerie_);
+    setArquivoPFX(o.ArquivoPFX_);
+    VerificarValidade = o.VerificarValidade;
+}
+
+void TArquivosConf::Assign(const TArquivosConf& o) {
+    PathSalvar_ = o.PathSalvar_;
+    PathSchemas_ = o.PathSchemas_;
+    IniServicos_ = o.IniServicos_;
+    Salvar = o.Salvar;
+    AdicionarLiteral = o.AdicionarLiteral;
+    SepararPorCNPJ = o.SepararPorCNPJ;
+    SepararPorModelo = o.SepararPorModelo;
+    OrdenacaoPath = o.OrdenacaoPath;
+    SepararPorAno = o.SepararPorAno;
+    setSepararPorMes(o.SepararPorMes_);
+    setSepararPorDia(o.SepararPorDia_);
+}
+
+void TArquivosConfeSocial::Assign(const TArquivosConf& o) {
+    TArquivosConf::Assign(o);
+    if (const auto* e = dynamic_cast<const TArquivosConfeSocial*>(&o)) {
+        EmissaoPatheSocial = e->EmissaoPatheSocial;
+        PatheSocial = e->PatheSocial;
+    }
+}
+
+void TConfiguracoes::Assign(const TConfiguracoes& o) {
+    geral_->Assign(*o.geral_);
+    webservices_->Assign(*o.webservices_);
+    certificados_->Assign(*o.certificados_);
+    arquivos_->Assign(*o.arquivos_);
+}

@@ -56,6 +56,8 @@ public:
 
     virtual void GravarIni(IniDocument& ini) const;
     virtual void LerIni(const IniDocument& ini);
+    // Copies every setting through the setters, so that the facade follows.
+    virtual void Assign(const TGeralConf& origem);
 
 protected:
     TConfiguracoes& configuracoes_;
@@ -83,6 +85,7 @@ public:
 
     void GravarIni(IniDocument& ini) const override;
     void LerIni(const IniDocument& ini) override;
+    void Assign(const TGeralConf& origem) override;
 };
 
 class TWebServicesConf {
@@ -134,6 +137,7 @@ public:
 
     void GravarIni(IniDocument& ini) const;
     void LerIni(const IniDocument& ini);
+    void Assign(const TWebServicesConf& origem);
 
 private:
     TConfiguracoes& configuracoes_;
@@ -167,6 +171,7 @@ public:
 
     void GravarIni(IniDocument& ini) const;
     void LerIni(const IniDocument& ini);
+    void Assign(const TCertificadosConf& origem);
 
 private:
     TConfiguracoes& configuracoes_;
@@ -216,6 +221,7 @@ public:
 
     virtual void GravarIni(IniDocument& ini) const;
     virtual void LerIni(const IniDocument& ini);
+    virtual void Assign(const TArquivosConf& origem);
 
 protected:
     TConfiguracoes& configuracoes_;
@@ -237,6 +243,7 @@ public:
 
     void GravarIni(IniDocument& ini) const override;
     void LerIni(const IniDocument& ini) override;
+    void Assign(const TArquivosConf& origem) override;
 };
 
 // The root: owns the four setting objects, created in the order general, web services,
@@ -266,6 +273,7 @@ public:
     // Root order: general, web services, certificates, files.
     void GravarIni(IniDocument& ini) const;
     void LerIni(const IniDocument& ini);
+    void Assign(const TConfiguracoes& origem);
     // Loads the given services file into WebServices.Params; throws EVktDFeException
     // "Arquivo de Parâmetro não encontrado: " + name when it does not exist.
     void LerParams(const QString& NomeArqParams);

@@ -292,3 +292,30 @@ TEST(ComponenteBase, SchemaFileOfTheHighestVersionNotAboveTheOneAsked) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Configuracao, AssignCopiesEverySettingAndTheFacadeFollows) {
+    TVkteSocial a(nullptr, "/programa");
+    a.Configuracoes.Certificados().setSenha("s3nha");
+    a.Configuracoes.Certificados().setArquivoPFX("/c/a1.pfx");
+    a.Configuracoes.WebServices().setProxyHost("proxy");
+    a.Configuracoes.WebServices().setTimeOut(9000);
+    a.Configuracoes.Geral().setSSLLib(libOpenSSL);
+    a.Configuracoes.Geral().VersaoDF = ve02_05_00;
+    a.Configuracoes.Arquivos().PatheSocial = "/ev";
+    a.Configuracoes.Arquivos().setSepararPorDia(true);
+    TVkteSocial b(nullptr, "/programa");
+    b.Configuracoes.Assign(a.Configuracoes);
+    EXPECT_EQ(b.Configuracoes.Certificados().Senha(), "s3nha");
+    EXPECT_EQ(b.SSL.ArquivoPFX, "/c/a1.pfx");
+    EXPECT_EQ(b.SSL.ProxyHost, "proxy");
+    EXPECT_EQ(b.SSL.TimeOut, 9000);
+    EXPECT_EQ(b.SSL.SSLXmlSignLib, xsLibXml2);
+    EXPECT_EQ(b.Configuracoes.Geral().SSLLib(), libOpenSSL);
+    EXPECT_EQ(b.Configuracoes.Geral().VersaoDF, ve02_05_00);
+    EXPECT_EQ(b.Configuracoes.Arquivos().PatheSocial, "/ev");
+    EXPECT_TRUE(b.Configuracoes.Arquivos().SepararPorMes());
+}
+
+} // namespace

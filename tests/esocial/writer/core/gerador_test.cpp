@@ -1,7 +1,9 @@
 #include "esocial/writer/core/dfe_exception.h"
 #include "esocial/writer/core/gerador.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,18 @@ TEST(Gerador, AttributeAndCnpjCpfFields) {
     j.wCampoCNPJCPF("A", "B", "11.222.333/0001-81");
     EXPECT_EQ(j.ArquivoFormatoXML, "<CNPJ>11222333000181</CNPJ>");
     EXPECT_TRUE(j.ListaDeAlertas.isEmpty());
+}
+
+TEST(Gerador, SalvarArquivoWritesOneLineInTheEightBitCodePage) {
+    QTemporaryDir pasta;
+    TGerador g;
+    g.wGrupo("a");
+    g.wCampo(tcStr, "", "n", 1, 20, 1, QString("Conceição"), "", false);
+    g.wGrupo("/a");
+    EXPECT_TRUE(g.SalvarArquivo(pasta.path() + "/x.xml"));
+    QFile f(pasta.path() + "/x.xml");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<a><n>Concei\xE7\xE3o</n></a>\r\n"));
 }
 
 struct CasoFiltro {

@@ -47,6 +47,16 @@ QString IniDocument::encodeValue(const QString& value) {
     return decodeValue(v) == v ? v : u'"' + v + u'"';
 }
 
+IniDocument IniDocument::fromText(const QString& text) {
+    IniDocument d;
+    QString t = text;
+    if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    d.lines_ = t.split(u'\n');
+    return d;
+}
+
 IniDocument::IniDocument(QString path) : path_(std::move(path)) {
     QFile f(path_);
     if (!f.open(QIODevice::ReadOnly)) return;

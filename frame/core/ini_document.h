@@ -21,6 +21,8 @@ public:
     IniDocument() = default;
     // Reads the file; a missing or unreadable file is an empty one.
     explicit IniDocument(QString path);
+    // A text held in memory (a built-in list): no path, so it is only read.
+    static IniDocument fromText(const QString& text);
 
     const QString& path() const { return path_; }
     bool hasSection(const QString& section) const;

@@ -1,6 +1,6 @@
 #include "esocial/forms/employer_esocial_settings.h"
-#include "esocial/writer/dfe_exception.h"
-#include "esocial/writer/esocial_component.h"
+#include "esocial/writer/core/dfe_exception.h"
+#include "esocial/writer/core/esocial_component.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "tests/esocial/writer/test_certificate.h"

@@ -1,5 +1,5 @@
-#include "esocial/writer/dfe_exception.h"
-#include "esocial/writer/dfe_ssl.h"
+#include "esocial/writer/core/dfe_exception.h"
+#include "esocial/writer/core/dfe_ssl.h"
 #include "tests/esocial/writer/test_certificate.h"
 
 #include <QFile>

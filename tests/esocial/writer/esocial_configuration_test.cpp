@@ -1,4 +1,4 @@
-#include "esocial/writer/esocial_component.h"
+#include "esocial/writer/core/esocial_component.h"
 
 #include <gtest/gtest.h>
 

@@ -92,6 +92,14 @@ TEST(IniDocument, ReadsWhatTheEarlierReaderReadWhereItKeptTheValue) {
     EXPECT_FALSE(ini.value("configuracao", "x").has_value());
 }
 
+TEST(IniDocument, ATextInMemoryReadsLikeAFile) {
+    const IniDocument d = IniDocument::fromText("; lista\r\n[Servicos_H]\r\nEnviar = http://127.0.0.1/e\r\n[Outra]\rx=1");
+    EXPECT_TRUE(d.hasSection("servicos_h"));
+    EXPECT_EQ(d.text("Servicos_H", "enviar"), "http://127.0.0.1/e");
+    EXPECT_EQ(d.text("Outra", "x"), "1");
+    EXPECT_TRUE(d.path().isEmpty());
+}
+
 TEST(IniDocument, ALatinOneFileOfAnOlderProgramIsRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath("antigo.ini");

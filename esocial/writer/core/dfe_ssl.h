@@ -29,6 +29,9 @@ public:
     TSSLHttpLib SSLHttpLib = httpNone;
     TSSLXmlSignLib SSLXmlSignLib = xsNone;
     TSSLType SSLType = LT_all;
+    // The lowest protocol the HTTPS calls accept: TLS 1.2, whatever SSLType says. SSL 2 and 3, TLS 1.0
+    // and 1.1 are broken, and LT_all would allow them.
+    int VersaoMinimaTLS() const;
     int TimeOut = 5000;
     bool TimeOutPorThread = false;
     QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;

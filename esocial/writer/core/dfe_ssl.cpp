@@ -1,6 +1,6 @@
-#include "esocial/writer/dfe_ssl.h"
+#include "esocial/writer/core/dfe_ssl.h"
 
-#include "esocial/writer/dfe_exception.h"
+#include "esocial/writer/core/dfe_exception.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +14,7 @@
 #include <openssl/objects.h>
 #include <openssl/pkcs12.h>
 #include <openssl/pkcs7.h>
+#include <openssl/tls1.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -342,3 +343,5 @@ QString TDFeSSL::CertSubjectName() const {
     OPENSSL_free(linha);
     return s;
 }
+
+int TDFeSSL::VersaoMinimaTLS() const { return TLS1_2_VERSION; }

@@ -1,14 +1,24 @@
 #pragma once
-#include "esocial/writer/dfe_ssl.h"
-#include "esocial/writer/esocial_code_lists.h"
+#include "esocial/writer/core/dfe_ssl.h"
+#include "esocial/writer/records/esocial_code_lists.h"
+
+#include "esocial/writer/core/conversions.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class IniDocument;
 class TConfiguracoes;
+
+// The INI storage of the settings (GravarIni / LerIni). Secrets are never written: not the password
+// ("Senha", "FK"), not the certificate's data ("DadosPFX"), not the proxy password ("Proxy.Pass"); they
+// live in memory only and come from the employer's settings each time.
 
 // The settings of the eSocial component: a tree of small objects owned by the root configuration.
 // Each keeps its values and passes those of signing and transport on to the component's facade
@@ -44,6 +54,11 @@ public:
 
     int FormaEmissaoCodigo() const { return int(FormaEmissao) + 1; }
 
+    virtual void GravarIni(IniDocument& ini) const;
+    virtual void LerIni(const IniDocument& ini);
+    // Copies every setting through the setters, so that the facade follows.
+    virtual void Assign(const TGeralConf& origem);
+
 protected:
     TConfiguracoes& configuracoes_;
 
@@ -67,6 +82,10 @@ public:
     QString IdTransmissor;
     QString IdEmpregador;
     TEmpregador TipoEmpregador = tePessoaJuridica;
+
+    void GravarIni(IniDocument& ini) const override;
+    void LerIni(const IniDocument& ini) override;
+    void Assign(const TGeralConf& origem) override;
 };
 
 class TWebServicesConf {
@@ -109,6 +128,17 @@ public:
 
     int AmbienteCodigo() const { return Ambiente == taProducao ? 1 : 2; }
 
+    TTimeZoneConf TimeZoneConf;
+    // The services list in INI form, one line an entry.
+    QStringList Params;
+    // Params from the file Arquivos.IniServicos when it exists, else from the built-in list named
+    // ResourceName (letter case aside).
+    void LerParams();
+
+    void GravarIni(IniDocument& ini) const;
+    void LerIni(const IniDocument& ini);
+    void Assign(const TWebServicesConf& origem);
+
 private:
     TConfiguracoes& configuracoes_;
     QString UF_ = "SP";
@@ -139,6 +169,10 @@ public:
 
     bool VerificarValidade = true;
 
+    void GravarIni(IniDocument& ini) const;
+    void LerIni(const IniDocument& ini);
+    void Assign(const TCertificadosConf& origem);
+
 private:
     TConfiguracoes& configuracoes_;
     QByteArray DadosPFX_;
@@ -147,6 +181,8 @@ private:
     QString NumeroSerie_;
     QString ArquivoPFX_;
 };
+
+enum TTagOrdenacaoPath { opNenhum, opCNPJ, opModelo, opData, opLiteral };
 
 class TArquivosConf {
 public:
@@ -174,6 +210,19 @@ public:
     bool SepararPorDia() const { return SepararPorDia_; }
     void setSepararPorDia(bool valor);
 
+    // The order of the folder levels of GetPath; filled once from the flags when empty.
+    QList<TTagOrdenacaoPath> OrdenacaoPath;
+
+    // APath (PathSalvar when empty), then a level for each item of OrdenacaoPath, with "/" between:
+    // the CNPJ's digits (the certificate's when empty), the model, the date (YYYY, MM or YYYYMM, DD;
+    // today when null), the literal. The folder is created; throws EVktDFeException when it cannot be.
+    QString GetPath(const QString& APath, const QString& ALiteral, const QString& CNPJ = {}, QDate Data = {},
+                    const QString& ModeloDescr = {});
+
+    virtual void GravarIni(IniDocument& ini) const;
+    virtual void LerIni(const IniDocument& ini);
+    virtual void Assign(const TArquivosConf& origem);
+
 protected:
     TConfiguracoes& configuracoes_;
 
@@ -188,6 +237,13 @@ public:
     using TArquivosConf::TArquivosConf;
     bool EmissaoPatheSocial = false;
     QString PatheSocial; // folder of the event files
+
+    // GetPath(PatheSocial, "eSocial", CNPJ, Data, "eSocial").
+    QString GetPatheSocial(QDate Data, const QString& CNPJ);
+
+    void GravarIni(IniDocument& ini) const override;
+    void LerIni(const IniDocument& ini) override;
+    void Assign(const TArquivosConf& origem) override;
 };
 
 // The root: owns the four setting objects, created in the order general, web services,
@@ -205,8 +261,22 @@ public:
     TWebServicesConf& WebServices() { return *webservices_; }
     TCertificadosConf& Certificados() { return *certificados_; }
     TArquivosConf& Arquivos() { return *arquivos_; }
+    const TGeralConf& Geral() const { return *geral_; }
+    const TWebServicesConf& WebServices() const { return *webservices_; }
+    const TCertificadosConf& Certificados() const { return *certificados_; }
+    const TArquivosConf& Arquivos() const { return *arquivos_; }
 
     virtual QString SessaoIni() const { return {}; }
+    // The model level of the file paths ("eSocial"); empty in the base.
+    virtual QString NomeModelo() const { return {}; }
+
+    // Root order: general, web services, certificates, files.
+    void GravarIni(IniDocument& ini) const;
+    void LerIni(const IniDocument& ini);
+    void Assign(const TConfiguracoes& origem);
+    // Loads the given services file into WebServices.Params; throws EVktDFeException
+    // "Arquivo de Parâmetro não encontrado: " + name when it does not exist.
+    void LerParams(const QString& NomeArqParams);
 
     TDFeSSL* SSL() const { return ssl_; }
     // With a trailing "/".
@@ -237,4 +307,5 @@ public:
     }
 
     QString SessaoIni() const override { return QStringLiteral("eSocial"); }
+    QString NomeModelo() const override { return QStringLiteral("eSocial"); }
 };

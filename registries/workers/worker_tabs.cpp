@@ -449,8 +449,8 @@ void gravarpagina(Connection& connection, int pagina, const FichaDoTrabalhador& 
     bindRecord(q, camposdapagina(pagina), v);
     // The state codes of these two columns are kept as their index.
     if (pagina == 1) {
-        q.setParam("funest", indiceuf(v.text("funest")));
-        q.setParam("funoem", indiceuf(v.text("funoem")));
+        q.setParam("funest", indiceufouvazio(v.text("funest")));
+        q.setParam("funoem", indiceufouvazio(v.text("funoem")));
     }
     q.setParam("empreg", ficha.empregador);
     q.setParam("funemp", ficha.empresa);

@@ -85,13 +85,15 @@ void DatasetModel::sort(int column, Qt::SortOrder order) {
 // ---- DataGrid ---------------------------------------------------------------------------------------
 
 namespace {
-// The declared width of a column, widened to the whole of its title in the header's font: no title is cut.
+// The declared width of a column, widened to the whole of its title in the header's bold font: no title
+// is cut.
 int larguradacoluna(const DataGrid& grade, int column) {
     const DatasetModel* model = grade.datasetModel();
     const GridColumn& c = model->columns()[column];
     const QHeaderView* cabecalho = grade.horizontalHeader();
+    // A selected row highlights every title, in bold.
     QFont fonte = cabecalho->font();
-    if (column == model->boldTitle()) fonte.setBold(true);
+    fonte.setBold(true);
     const int margem = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
     const int titulo = QFontMetrics(fonte).horizontalAdvance(c.caption) + 2 * margem;
     return std::max(c.width, titulo);

@@ -101,8 +101,9 @@ TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsTitle) {
     grid.setColumns({{"insfxa", "Inicio Aquisitivo", 30}, {"insval", "Valor", 300}});
     grid.setDataset(&q);
     const auto cabe = [&](int coluna, const QString& titulo) {
-        const QFontMetrics fm(grid.horizontalHeader()->font());
-        return grid.columnWidth(coluna) >= fm.horizontalAdvance(titulo);
+        QFont negrito = grid.horizontalHeader()->font();
+        negrito.setBold(true);
+        return grid.columnWidth(coluna) >= QFontMetrics(negrito).horizontalAdvance(titulo);
     };
     EXPECT_TRUE(cabe(0, "Inicio Aquisitivo"));
     EXPECT_EQ(grid.columnWidth(1), 300);

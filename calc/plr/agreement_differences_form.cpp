@@ -93,6 +93,13 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
     grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     auto* campos = new QFormLayout;
+    // The long captions go above their fields, and the long items of a list are not its width: the form
+    // fits a 1366 x 768 screen.
+    campos->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    for (QComboBox* c : {tpacconv, remunsuc}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(40);
+    }
     campos->addRow("% de Reajuste", percentual);
     auto* prop = new QGridLayout;
     for (int n = 11; n >= 1; --n) {
@@ -126,6 +133,7 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
     auto* aviso = new QLabel("NÃO UTILIZE AS MESMAS VERBAS PARA MÊSES DIFERENTES DENTRO DA MESMA COMPETÊNCIA DE CÁLCULO",
                              this);
     aviso->setStyleSheet("color: red; font-weight: bold;");
+    aviso->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addWidget(aviso);

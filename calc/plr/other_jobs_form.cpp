@@ -61,11 +61,13 @@ Tfpagmvi::Tfpagmvi(QWidget* parent)
     mvidia = campo("mvidia");
     mvicgc = campo("mvicgc");
     mvicgc->setMaxLength(14);
+    aceitarinteiro(mvicgc);
     mvinom = campo("mvinom");
     mvinom->setMaxLength(60);
     mvivlr = campo("mvivlr");
     aceitarvalor(mvivlr);
     cateso = campo("cateso");
+    aceitarinteiro(cateso);
     tpinsc = new QComboBox(grupo);
     tpinsc->setObjectName("tpinsc");
     tpinsc->addItems({"Cnpj", "", "Cpf"});

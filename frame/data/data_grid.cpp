@@ -2,9 +2,14 @@
 
 #include "frame/core/colors.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 // ---- DatasetModel -----------------------------------------------------------------------------------
 
@@ -79,8 +84,42 @@ void DatasetModel::sort(int column, Qt::SortOrder order) {
 
 // ---- DataGrid ---------------------------------------------------------------------------------------
 
+namespace {
+// The declared width of a column, widened to the whole of its title in the header's bold font: no title
+// is cut.
+int larguradacoluna(const DataGrid& grade, int column) {
+    const DatasetModel* model = grade.datasetModel();
+    const GridColumn& c = model->columns()[column];
+    const QHeaderView* cabecalho = grade.horizontalHeader();
+    // A selected row highlights every title, in bold.
+    QFont fonte = cabecalho->font();
+    fonte.setBold(true);
+    const int margem = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
+    const int titulo = QFontMetrics(fonte).horizontalAdvance(c.caption) + 2 * margem;
+    return std::max(c.width, titulo);
+}
+
+void aplicarlarguras(DataGrid& grade) {
+    const auto& columns = grade.datasetModel()->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0) grade.setColumnWidth(i, larguradacoluna(grade, i));
+}
+
+// A form gives its grid its font after laying the columns: the widths follow the new font.
+class LargurasPelaFonte : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::FontChange)
+            if (auto* grade = qobject_cast<DataGrid*>(objeto)) aplicarlarguras(*grade);
+        return false;
+    }
+};
+} // namespace
+
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this)) {
     setModel(model_);
+    installEventFilter(new LargurasPelaFonte(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -125,7 +164,7 @@ int DataGrid::columnsWidth() const {
     // The declared widths hold before a dataset gives the grid its columns.
     const auto& colunas = model_->columns();
     for (int c = 0; c < colunas.size(); ++c)
-        largura += colunas[c].width > 0 ? colunas[c].width : horizontalHeader()->defaultSectionSize();
+        largura += colunas[c].width > 0 ? larguradacoluna(*this, c) : horizontalHeader()->defaultSectionSize();
     if (colunas.isEmpty())
         for (int c = 0; c < model_->columnCount(); ++c)
             largura += horizontalHeader()->sectionSize(c);
@@ -166,10 +205,9 @@ void DataGrid::onTitleClicked(int section) {
     model_->sort(section, sortOrder_);
 }
 
+
 void DataGrid::applyWidths() {
-    const auto& columns = model_->columns();
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].width > 0) setColumnWidth(i, columns[i].width);
+    aplicarlarguras(*this);
 }
 
 // ---- RowStyleDelegate -------------------------------------------------------------------------------

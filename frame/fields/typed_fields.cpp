@@ -78,7 +78,7 @@ std::optional<QDate> CampoData::data() const {
 
 void CampoData::escolherdata() {
     QDialog d(this);
-    d.setWindowTitle("Selecione a Data");
+    d.setWindowTitle(titulo_);
     auto* l = new QVBoxLayout(&d);
     auto* calendario = new QCalendarWidget(&d);
     const std::optional<QDate> atual = data();

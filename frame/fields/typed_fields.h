@@ -50,4 +50,10 @@ public:
     // Invalid when empty; nullopt when filled but no date.
     std::optional<QDate> data() const;
     void escolherdata();
+    // The calendar's title, "Selecione a Data" unless the form names what the date is.
+    void setTituloCalendario(const QString& titulo) { titulo_ = titulo; }
+    QString tituloCalendario() const { return titulo_; }
+
+private:
+    QString titulo_ = QStringLiteral("Selecione a Data");
 };

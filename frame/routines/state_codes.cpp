@@ -11,6 +11,10 @@ int indiceuf(const QString& sigla) {
     return int(qMax<qsizetype>(0, siglasuf().indexOf(sigla)));
 }
 
+int indiceufouvazio(const QString& sigla) {
+    return int(siglasuf().indexOf(sigla.trimmed().toUpper()));
+}
+
 QString siglauf(int indice) {
     return indice >= 0 && indice < siglasuf().size() ? siglasuf()[indice] : QString();
 }

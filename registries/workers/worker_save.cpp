@@ -78,7 +78,7 @@ void limpartabela(RecordValues& v) {
 
 // The value of a first-tab column as the statements bind it.
 QVariant valordacoluna(const FichaDoTrabalhador& ficha, const RecordValues& v, const QString& coluna) {
-    if (coluna == "funufc") return indiceuf(v.text("funufc"));
+    if (coluna == "funufc") return indiceufouvazio(v.text("funufc"));
     if (coluna == "fundef") return v.integer("fundefnao") != 0 ? 0 : 1;
     if (coluna == "funtfu") return ficha.tipotrabalhador;
     if (coluna == "funcad") return ficha.funcad.isValid() ? ficha.funcad : ficha.competencia;

@@ -430,7 +430,7 @@ void gravarpagina(Connection& connection, int pagina, const FichaDoTrabalhador& 
     RecordValues digitado = v;
     if (pagina == 1)
         for (const QString& c : QStringList{"funest", "funoem"})
-            digitado.set(c, QString::number(indiceuf(v.text(c))));
+            digitado.set(c, QString::number(indiceufouvazio(v.text(c))));
     updateRecord(connection, "fun", camposdapagina(pagina), "empreg=:empreg and funemp=:funemp and funcod=:funcod",
                  ficha.lido, digitado,
                  [&](Dataset& q) {

@@ -8,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 
 Tfselopp* fselopp = nullptr;
@@ -78,8 +79,8 @@ Tfcadopp::Tfcadopp(QWidget* parent)
     setHome(campo("oppcgc"));
 }
 
-// Two to a line, the fields would put each pay item's name under the next item: give every item a line of
-// its own, its name beside it, below the ANS registration.
+// The three pay items sit in their own group below the ANS registration, each on a line of its own with its
+// name beside it (two to a line, each name would fall under the next item).
 void Tfcadopp::poreventoumalinha() {
     const auto posicao = [this](QWidget* w) {
         int linha = 0, coluna = 0, linhas = 0, colunas = 0;
@@ -97,12 +98,14 @@ void Tfcadopp::poreventoumalinha() {
         grade_->removeWidget(legenda);
         grade_->removeWidget(w);
     }
-    int linha = posicao(campo("oppans")).first + 1;
+    auto* grupo = new QGroupBox("  Eventos Utilizados Para a Operadora  ", this);
+    grupo->setObjectName("grupoeventos");
+    auto* g = new QGridLayout(grupo);
     for (int i = 0; i < celulas.size(); ++i) {
-        grade_->addWidget(celulas[i].first, linha, i % 2);
-        grade_->addWidget(celulas[i].second, linha + 1, i % 2);
-        if (i % 2) linha += 2;
+        g->addWidget(celulas[i].first, (i / 2) * 2, i % 2);
+        g->addWidget(celulas[i].second, (i / 2) * 2 + 1, i % 2);
     }
+    grade_->addWidget(grupo, posicao(campo("oppans")).first + 1, 0, 1, 2);
 }
 
 void Tfcadopp::primeiraExibicao() {

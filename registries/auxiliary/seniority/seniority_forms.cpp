@@ -4,6 +4,7 @@
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
+#include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/routines/date_routines.h"
@@ -67,6 +68,7 @@ Tfcadtempo::Tfcadtempo(TempoDeServico tempo, QWidget* parent)
     l->addLayout(g);
     kit_.build(g, campos_, 6);
     campo("lim")->setToolTip("Para Admitidos Até a Data Abaixo");
+    static_cast<CampoData*>(campo("lim"))->setTituloCalendario("Selecione a Data Limite de Admissão");
     auto* botao = new QPushButton("[F4] - Gravar", this);
     botao->setObjectName("BitBtn1");
     l->addWidget(botao, 0, Qt::AlignRight);
@@ -279,6 +281,7 @@ Tfgeracaotempo::Tfgeracaotempo(TempoDeServico tempo, QWidget* parent)
       tabela_(tabeladetempo(tempo)) {
     setGlobal(fgeracaotempo);
     campo("vlimite2")->setToolTip("Para Admitidos Até a Data Abaixo");
+    static_cast<CampoData*>(campo("vlimite2"))->setTituloCalendario("Selecione a Data Limite de Admissão");
 }
 
 void Tfgeracaotempo::gravar() {

@@ -54,7 +54,7 @@ Tfcadtfe::Tfcadtfe(int sindicato, QWidget* parent)
          {std::tuple{&tfeini, "tfeini", "De (Mêses)"}, std::tuple{&tfefin, "tfefin", "Até (Mêses)"},
           std::tuple{&inicial, "inicial", "De (Faltas)"}, std::tuple{&valor, "valor", "Até (Faltas)"},
           std::tuple{&percentual, "percentual", "Percentual"}}) {
-        *campo = novocampo(this, nome, 12);
+        *campo = novocampo(this, nome, 12, "V");
         (*campo)->setAlignment(Qt::AlignRight);
         colocarcomlegenda(g, 1, coluna++, QString::fromUtf8(legenda), *campo);
     }

@@ -48,6 +48,8 @@ Tfprecadastro::Tfprecadastro(QWidget* parent)
     nome = texto(caixa, "nome", 70);
     cpftrab = texto(caixa, "cpftrab", 11);
     nistrab = texto(caixa, "nistrab", 11);
+    aceitarinteiro(cpftrab);
+    aceitarinteiro(nistrab);
     dtadm = new CampoData(caixa);
     dtadm->setObjectName("dtadm");
     dtnascto = new CampoData(caixa);

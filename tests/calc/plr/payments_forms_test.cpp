@@ -61,6 +61,18 @@ TEST_F(PaymentForms, SelfEmployedPaymentsAreCheckedAndKeptOneRowEach) {
     EXPECT_EQ(db.scalar("select count(*) from pga"), "1");
 }
 
+// The quantity and the unit value hold amounts: letters are refused as they are typed.
+TEST_F(PaymentForms, TheQuantityAndTheValueRefuseLettersAsTheyAreTyped) {
+    Tfpagavu form;
+    form.show();
+    for (QLineEdit* campo : {static_cast<QLineEdit*>(form.pavqtd), static_cast<QLineEdit*>(form.pavval)}) {
+        campo->clear();
+        campo->setFocus();
+        QTest::keyClicks(campo, "12A,5B");
+        EXPECT_EQ(campo->text(), "12,5") << campo->objectName().toStdString();
+    }
+}
+
 TEST_F(PaymentForms, CasualProductionInTheAdvanceDropsTheMonthsCalculation) {
     atual().tipodecalculo = 2;
     for (int esp : {1, 2})

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <xlsxwriter.h>
 
@@ -48,6 +49,25 @@ protected:
         return f;
     }
 };
+
+// A change refused as "Nenhum Ajuste Efetuado" leaves the list on the worker it was opened from.
+TEST_F(SalaryForms, TheListKeepsItsPlaceAfterAChangeWithNothingChanged) {
+    for (int codigo : {2, 3})
+        Worker(21, codigo).employer(3).name(codigo == 2 ? "BRUNO" : "CARLA").admitted(QDate(2020, 1, 6))
+            .salary("1500.0000").insert(db);
+    auto l = lista();
+    ASSERT_EQ(l->funcionarios.recordCount(), 3);
+    ASSERT_TRUE(l->funcionarios.locate("funcod", {2}));
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(fcadccs, nullptr);
+        fcadccs->gravarClick();
+    });
+    l->atualizarClick();
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"Os Valôres Originais Não Foram Modificados. Nenhum Ajuste Efetuado"});
+    EXPECT_EQ(l->funcionarios.field("funcod").asInteger(), 2);
+    EXPECT_EQ(l->RXDBGrid1->currentIndex().row(), l->funcionarios.row());
+}
 
 TEST_F(SalaryForms, TheChangeFormRefusesAnEqualSalaryAndSavesAUnionChangeWithoutHistory) {
     auto l = lista();

@@ -2,6 +2,7 @@
 #include "frame/data/data_grid.h"
 #include "tests/support/temp_database.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTest>
 
@@ -88,6 +89,30 @@ TEST_F(DataGridTest, ShowsTheDatasetAndFollowsItsCurrentRow) {
     q.open();
     EXPECT_EQ(model->rowCount(), 4);
     EXPECT_EQ(grid.currentIndex().row(), q.row());
+}
+
+// A title wider than its declared width widens the column, also when the grid's font grows after the
+// columns are set (a form sets its look after building its grid): "Inicio Aquisitivo" is never "nicio Aquisitivo".
+TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsTitle) {
+    Dataset q(zco);
+    q.setSql("select insfxa, insval from grdins order by insfxa");
+    q.open();
+    DataGrid grid;
+    grid.setColumns({{"insfxa", "Inicio Aquisitivo", 30}, {"insval", "Valor", 300}});
+    grid.setDataset(&q);
+    const auto cabe = [&](int coluna, const QString& titulo) {
+        QFont negrito = grid.horizontalHeader()->font();
+        negrito.setBold(true);
+        return grid.columnWidth(coluna) >= QFontMetrics(negrito).horizontalAdvance(titulo);
+    };
+    EXPECT_TRUE(cabe(0, "Inicio Aquisitivo"));
+    EXPECT_EQ(grid.columnWidth(1), 300);
+    QFont maior = grid.font();
+    maior.setPixelSize(26);
+    grid.setFont(maior);
+    EXPECT_TRUE(cabe(0, "Inicio Aquisitivo"));
+    EXPECT_EQ(grid.columnWidth(1), 300);
+    EXPECT_GE(grid.columnsWidth(), grid.columnWidth(0) + 300);
 }
 
 TEST_F(DataGridTest, WithoutColumnsShowsEveryColumnByName) {

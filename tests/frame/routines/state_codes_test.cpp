@@ -28,4 +28,17 @@ TEST(StateCodes, UnknownCodeAndIndex) {
     EXPECT_EQ(siglauf(28), "");
 }
 
+// Where a row may hold no state, none is -1 and reads back empty: never "AC", which is 0.
+TEST(StateCodes, NoStateIsNotAC) {
+    const struct {
+        const char* digitado;
+        int indice;
+        const char* lido;
+    } casos[] = {{"", -1, ""}, {"  ", -1, ""}, {"XX", -1, ""}, {"AC", 0, "AC"}, {"ac", 0, "AC"}, {"SP ", 26, "SP"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(indiceufouvazio(c.digitado), c.indice) << c.digitado;
+        EXPECT_EQ(siglauf(indiceufouvazio(c.digitado)), c.lido) << c.digitado;
+    }
+}
+
 } // namespace

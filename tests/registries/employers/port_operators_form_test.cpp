@@ -4,6 +4,7 @@
 #include "tests/registries/employers/registry_forms_fixture.h"
 
 #include <QGroupBox>
+#include <QTest>
 
 namespace {
 
@@ -43,6 +44,20 @@ TEST_F(PortOperatorsForm, NoOperatorsNoRates) {
     form->inserirClick();
     EXPECT_TRUE(mensagens.saw("Necessário Cadastrar Operadores Portuários"));
     EXPECT_FALSE(form->painel->isEnabled());
+}
+
+// The rate takes a whole number and the FAP an amount: letters are refused as they are typed.
+TEST_F(PortOperatorsForm, TheRateAndTheFapRefuseLettersAsTheyAreTyped) {
+    operadores();
+    abrir();
+    form->inserirClick();
+    // The rate holds one digit.
+    for (auto [campo, esperado] : {std::pair{form->aliqrat, "1"}, std::pair{form->fap, "12,5"}}) {
+        campo->setFocus();
+        campo->clear();
+        QTest::keyClicks(campo, "12A,5B");
+        EXPECT_EQ(campo->text(), esperado) << campo->objectName().toStdString();
+    }
 }
 
 TEST_F(PortOperatorsForm, RatZeroStoresFapOneAndTheFieldKeepsTheBounds) {

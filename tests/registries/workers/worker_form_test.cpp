@@ -106,11 +106,11 @@ TEST_F(WorkerForm, TheFirstSaveCreatesTheWorkerAndTheNextUpdatesIt) {
     EXPECT_EQ(f->funcod->text(), codigo);
     EXPECT_TRUE(paginasvisiveis(*f));
     // The key, the month columns and the kind come from the opening; an empty date of this tab is the
-    // empty date; an empty state is index 0, shown back as "AC".
+    // empty date; an empty state is stored as -1 (no state), shown back empty and not as "AC" (index 0).
     EXPECT_EQ(db.scalar("select empreg || '/' || funemp || '/' || funmac || '/' || funcad || '/' || funtfu || "
                         "'/' || funtat || '/' || fundec || '/' || funufc || '/' || fundef from fun"),
-              "3/21/2024-03-01/2024-03-01/0/0/1899-12-30/0/1");
-    EXPECT_EQ(f->texto("funufc"), "AC");
+              "3/21/2024-03-01/2024-03-01/0/0/1899-12-30/-1/1");
+    EXPECT_EQ(f->texto("funufc"), "");
     EXPECT_EQ(f->windowTitle(), "Cadastro do Trabalhador - Dados Básicos  (JOSE DA SILVA)");
 
     f->definirtexto("funnom", "JOSE DA SILVA SANTOS");
@@ -434,7 +434,7 @@ TEST_F(WorkerForm, ThePreliminaryReceiptSearchBindsTheCpfOrTheNis) {
     EXPECT_EQ(f->pesquisa.Dados.recordCount(), 2);
 }
 
-TEST_F(WorkerForm, NoNationalitySavesBrazilAndEmptyStatesAreTheFirstIndex) {
+TEST_F(WorkerForm, NoNationalitySavesBrazilAndAnEmptyStateIsNoState) {
     antigo(7);
     auto f = editor(7);
     f->paginas->setCurrentIndex(1);
@@ -450,8 +450,18 @@ TEST_F(WorkerForm, NoNationalitySavesBrazilAndEmptyStatesAreTheFirstIndex) {
                         "'/' || funoem || '/' || funrge || '/' || coalesce(fundrg, 'null') from fun"),
               "10/105/105/3550308/0/0/123456789/null");
     EXPECT_EQ(f->texto("paisnacionalidade"), "BRASIL");
+    // An older row's 0 reads as "AC", as it was written; a state left empty is -1, no state, and prints
+    // blank, not "AC".
     EXPECT_EQ(f->texto("funest"), "AC");
     EXPECT_EQ(f->texto("funoem"), "AC");
+    f->definirtexto("funest", "");
+    f->definirtexto("funoem", "");
+    mensagens.answerYes();
+    f->botao2Click();
+    EXPECT_EQ(db.scalar("select funest || '/' || funoem || '/' || fn_siglauf(funest) || '|' from fun"), "-1/-1/|");
+    f->atualizarosdados();
+    EXPECT_EQ(f->texto("funest"), "");
+    EXPECT_EQ(f->texto("funoem"), "");
 }
 
 TEST_F(WorkerForm, TheSecondTabRequiresTheMotherAndTheMunicipalities) {

@@ -3,6 +3,7 @@
 
 #include "tests/registries/employers/registry_forms_fixture.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace {
@@ -103,13 +104,20 @@ TEST_F(HealthPlanOperators, AFailedSaveKeepsTheEditorOpen) {
 namespace {
 
 // Each pay item's name is shown on the item's own line, to its right; the items follow one another below
-// the ANS registration.
-TEST_F(HealthPlanOperators, EachPayItemsNameStandsBesideIt) {
+// the ANS registration, in the group "  Eventos Utilizados Para a Operadora  ".
+TEST_F(HealthPlanOperators, EachPayItemsNameStandsBesideItInTheGroupOfPayItems) {
     auto f = editor(0);
+    f->show();
+    auto* grupo = f->findChild<QGroupBox*>("grupoeventos");
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->title(), "  Eventos Utilizados Para a Operadora  ");
     const auto onde = [&](const char* nome) {
-        const QRect r = f->campo(nome)->geometry();
-        return std::pair{r.center().y(), r.center().x()};
+        QWidget* w = f->campo(nome);
+        const QPoint c = w->mapTo(f.get(), w->rect().center());
+        return std::pair{c.y(), c.x()};
     };
+    for (const char* nome : {"opppro", "oppnpr", "oppprv", "oppnpv", "opppvt", "oppnpt"})
+        EXPECT_TRUE(grupo->isAncestorOf(f->campo(nome))) << nome;
     int anterior = onde("oppans").first;
     for (const auto& [item, nome] : {std::pair{"opppro", "oppnpr"}, {"oppprv", "oppnpv"}, {"opppvt", "oppnpt"}}) {
         EXPECT_EQ(onde(item).first, onde(nome).first) << item;

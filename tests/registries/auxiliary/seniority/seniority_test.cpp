@@ -1,6 +1,7 @@
 #include "registries/auxiliary/seniority/seniority_forms.h"
 #include "registries/auxiliary/seniority/seniority_tables.h"
 
+#include "frame/fields/typed_fields.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 
 namespace {
@@ -99,6 +100,21 @@ TEST_F(Seniority, TheGenerationReplacesTheBandsOfEveryMonthAndAFailedOneLeavesTh
     g.gravar();
     EXPECT_EQ(erros("uanuaut"), 1);
     EXPECT_EQ(db.scalar("select count(*) from anu where anuemp=21"), "83");
+}
+
+// The admission limit of the editor and of the generation dialog names its date in the calendar's title.
+TEST_F(Seniority, TheAdmissionLimitsCalendarNamesTheLimit) {
+    for (TempoDeServico t : {TempoDeServico::Anuenio, TempoDeServico::Quinquenio}) {
+        auto f = editor(t);
+        auto* limite = qobject_cast<CampoData*>(f->campo("lim"));
+        ASSERT_NE(limite, nullptr);
+        EXPECT_EQ(limite->tituloCalendario(), "Selecione a Data Limite de Admissão");
+        EXPECT_EQ(limite->toolTip(), "Para Admitidos Até a Data Abaixo");
+        Tfgeracaotempo g(t, f.get());
+        auto* limite2 = qobject_cast<CampoData*>(g.campo("vlimite2"));
+        ASSERT_NE(limite2, nullptr);
+        EXPECT_EQ(limite2->tituloCalendario(), "Selecione a Data Limite de Admissão");
+    }
 }
 
 TEST_F(Seniority, AnIntervalOfZeroIsRefusedInEveryTable) {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -118,6 +119,18 @@ protected:
         return f;
     }
 };
+
+// Every field of a band holds an amount: letters are refused as they are typed, not at the save.
+TEST_F(Bands, TheBandsFieldsRefuseLettersAsTheyAreTyped) {
+    sindicato(21, 1, "A");
+    auto f = tabela(1);
+    for (TCampos* c : {f->tfeini, f->tfefin, f->inicial, f->valor, f->percentual}) {
+        c->clear();
+        c->setFocus();
+        QTest::keyClicks(c, "12A,5B");
+        EXPECT_EQ(c->text(), "12,5") << c->objectName().toStdString();
+    }
+}
 
 // "Até (Faltas)" must lie between the previous band's and the next band's.
 TEST_F(Bands, ABandBetweenItsNeighbours) {

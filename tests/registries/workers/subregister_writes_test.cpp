@@ -1,7 +1,15 @@
 // The writes of the worker's sub-registers and of the banks over a row read before, as two stations on
 // one database run them: only the field typed differently is written, and a row another station changed
 // since it was read is refused with nothing written.
+#include "registries/auxiliary/acts/personnel_acts.h"
 #include "registries/auxiliary/banks/banks.h"
+#include "registries/auxiliary/costcentres/takers.h"
+#include "registries/auxiliary/materials/materials.h"
+#include "registries/workers/acts/worker_acts.h"
+#include "registries/workers/alimony/alimony.h"
+#include "registries/workers/contracts/contracts.h"
+#include "registries/workers/history/worker_history.h"
+#include "registries/workers/preliminary/preliminary_registration.h"
 #include "registries/workers/dependents/dependents.h"
 #include "registries/workers/leaves/leaves.h"
 #include "registries/workers/vacations/vacations.h"
@@ -25,7 +33,30 @@ struct Registro {
     QString colunab;                    // a column of the row station B changes ("B" then)
     QString tabela, onde;               // to read the row back
     std::function<void(Connection&, const LoadedRecord&, const RecordValues&)> gravar;
+    QString debe = "B";                 // what station B writes in colunab
 };
+
+// A beneficiary of group 1 as its form reads it from the typed values.
+Beneficiario beneficiario1(const RecordValues& v) {
+    Beneficiario b;
+    b.grupo = 1;
+    b.percentual = v.amount("funpen1");
+    b.base = v.integer("funbpe1");
+    b.abatimento = v.integer("funape1");
+    b.nome = v.text("funndp1");
+    b.processo = v.text("funprp1");
+    b.banco = v.integer("funbap1");
+    b.numerobanco = v.integer("funnba1");
+    b.nomebanco = v.text("funnbp1");
+    b.agencia = v.text("funagp1");
+    b.nomeagencia = v.text("funnap1");
+    b.conta = v.text("funccp1");
+    b.cpf = v.text("funcpf1");
+    b.nascimento = v.date("funnct1");
+    for (int d = 1; d <= 4; ++d)
+        b.dependentes << v.text("benef1" + QString::number(d));
+    return b;
+}
 
 TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange) {
     TempDatabase db;
@@ -36,6 +67,21 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
     db.exec("insert into fer (feremp, fercod, feripa, ferfpa, ferab1) values (21, 7, '2023-01-02', '2024-01-01', 0)");
     db.exec("insert into ban (banemp, bancod, bannum, bannom, agenum, agenom, banraz) "
             "values (21, 1, 1, 'BANCO DO BRASIL', '12345', 'CENTRO', '')");
+    db.exec("insert into fhi (fhiemp, fhicod, fhihis) values (21, 7, 'ADMITIDA')");
+    db.exec("insert into fpa (fpaemp, fpacod, funpen1, funndp1, funnct1) values (21, 7, 20, 'MARIA', '2010-05-01')");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpdsc, cdphse, cdpsal, cdppro, cdpaul) "
+            "values (21, 7, 1, 'AULAS', 10, 20, 33, 4.5)");
+    db.exec("insert into bprp (empreg, funemp, funcod, sequencia, opcao, tpbenef, nrbenefic, databenef, vrbenef, "
+            "idquota, ativo) values (3, 21, 7, 1, 2, 1, '111', '2024-01-01', 100, '', 1)");
+    db.exec("insert into ccfgts (empreg, funcod, codigo, nrcontr, insconsig, ativo) values (3, 7, 1, 'C1', 'I1', 1)");
+    db.exec("insert into pre (empreg, codigo, nome, cpftrab, nistrab, dtnascto, dtadm, ativo) "
+            "values (3, 1, 'JOAO', '52998224725', '12056412547', '1990-01-01', '2024-03-01', 1)");
+    db.exec("insert into tipoatos (codigo, descricao, ativo) values (40, 'PORTARIA', 1)");
+    db.exec("insert into atos (empreg, sequencia, datadoato, tipodoato, numerodoato, ativo) "
+            "values (3, 1, '2024-01-10', 40, 'P1', 1)");
+    db.exec("insert into pccend (pccemp, pcccod, pccseq, tomend, tomnum, tombai) values (1, 5, 1, 'RUA A', '1', 'CENTRO')");
+    db.exec("insert into mat (matemp, matcod, matcad, matnom, matnca, matesp, matref) "
+            "values (21, 1, 2, 'LUVA', 'LUVA', 'COURO', 'R1')");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -61,6 +107,77 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
              b.bancod = 1;
              gravarbanco(c, 21, b, lido);
          }},
+        {"historico", "select * from fhi where fhiemp=21 and fhicod=7", camposhistorico(), "fhihis",
+         "ADMITIDA\n01/03/2024 - PROMOVIDA", "ADMITIDA\n01/03/2024 - TRANSFERIDA", "fhihis", "fhi",
+         "fhiemp=21 and fhicod=7",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarhistorico(c, 21, 7, v.raw("fhihis"), lido);
+         }},
+        // B changing another group does not refuse A's save of group 1 (group 1's columns are checked).
+        {"pensao", "select * from fpa where fpaemp=21 and fpacod=7", camposdapensao(1), "funprp1", "123", "456",
+         "funccp1", "fpa", "fpaemp=21 and fpacod=7",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarbeneficiario(c, 21, 7, mes, beneficiario1(v), lido);
+         }},
+        {"contrato", "select * from cdp where cdpemp=21 and cdpcod=7 and cdpctr=1", camposdocontrato(), "cdphse", "12,00",
+         "14,00", "cdpdsc", "cdp", "cdpemp=21 and cdpcod=7 and cdpctr=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarcontrato(c, 21, 7, {1, v.text("cdpdsc"), v.amount("cdphse"), v.amount("cdpsal"), v.amount("cdpaul")},
+                            lido);
+         }},
+        {"beneficio", "select * from bprp where funcod=7 and sequencia=1", camposbeneficio(), "nrbenefic", "222", "333",
+         "idquota", "bprp", "funcod=7 and sequencia=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             Beneficio b;
+             b.sequencia = 1;
+             b.opcao = v.integer("opcao");
+             b.plano = v.integer("tpplanrp");
+             b.tipo = v.integer("tpbenef");
+             b.numero = v.text("nrbenefic");
+             b.data = v.date("databenef");
+             b.valor = v.amount("vrbenef");
+             b.quota = v.text("idquota");
+             b.cpf = v.text("cpfinst");
+             b.motivo = v.integer("mtvfim");
+             gravarbeneficio(c, 3, 21, 7, mes, b, lido);
+         }},
+        {"consignado", "select * from ccfgts where funcod=7 and codigo=1", camposconsignado(), "nrcontr", "C2", "C3",
+         "insconsig", "ccfgts", "funcod=7 and codigo=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarconsignado(c, 3, 7, mes, {1, v.text("insconsig"), v.text("nrcontr")}, lido);
+         }},
+        {"preliminar", "select * from pre where empreg=3 and codigo=1", campospreliminar(), "nome", "JOAO SILVA",
+         "JOAO SOUZA", "nistrab", "pre", "empreg=3 and codigo=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             RegistroPreliminar r;
+             r.codigo = 1;
+             r.nome = v.text("nome");
+             r.cpftrab = v.text("cpftrab");
+             r.nistrab = v.text("nistrab");
+             r.dtnascto = v.date("dtnascto");
+             r.dtadm = v.date("dtadm");
+             gravarpreliminar(c, 3, mes, r, lido);
+         }},
+        {"tipo de ato", "select * from tipoatos where codigo=40", campostipo(), "descricao", "PORTARIA INTERNA",
+         "RESOLUCAO", "descricao", "tipoatos", "codigo=40",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravartipo(c, 40, v.text("descricao"), lido);
+         }},
+        {"ato", "select * from atos where empreg=3 and sequencia=1", camposato(), "numerodoato", "P2", "P3", "tipodoato",
+         "atos", "empreg=3 and sequencia=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarato(c, 3, {1, v.date("datadoato"), v.text("datadoato"), v.integer("tipodoato"), v.text("numerodoato")},
+                       lido);
+         },
+         "41"},
+        {"endereco do tomador", "select * from pccend where pccemp=1 and pcccod=5 and pccseq=1", camposendereco(),
+         "tomnum", "20", "30", "tombai", "pccend", "pccemp=1 and pcccod=5 and pccseq=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) { gravarendereco(c, 1, 5, 1, v, lido); }},
+        {"material", "select * from mat where matemp=21 and matcod=1 and matcad=2", camposmaterial(), "matref", "R2", "R3",
+         "matesp", "mat", "matemp=21 and matcod=1 and matcad=2",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravaritem(c, 21, 1, 2, mes, "LUVA", v, lido);
+         }},
     };
     Connection a("zco-estacao-a"), b("zco-estacao-b");
     a.open(db.settings());
@@ -83,14 +200,14 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
             const LoadedRecord lido = ler(r);
             ASSERT_FALSE(lido.isEmpty());
             const QString antesdeb = coluna(r, r.colunab);
-            const QString antesdea = coluna(r, r.campo);
-            const QString debe = r.colunab == "ferfg1" ? "2024-05-01" : "B";
+            const QString debe = r.colunab == "ferfg1" ? "2024-05-01" : r.debe;
             if (outramudou)
                 runWrite(b, [&] {
                     Dataset u(b);
                     u.setSql("update " + r.tabela + " set " + r.colunab + "='" + debe + "' where " + r.onde);
                     u.exec();
                 });
+            const QString antesdea = coluna(r, r.campo); // B's value when B changed that very column
             RecordValues digitado = lido.shown;
             digitado.set(r.campo, outramudou ? r.valor2 : r.valor);
             if (outramudou) {
@@ -99,7 +216,7 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
                 EXPECT_NE(coluna(r, r.colunab), antesdeb);
             } else {
                 runWrite(a, [&] { r.gravar(a, lido, digitado); });
-                EXPECT_EQ(coluna(r, r.colunab), antesdeb);
+                if (r.colunab != r.campo) EXPECT_EQ(coluna(r, r.colunab), antesdeb); // a row of one column
                 EXPECT_NE(coluna(r, r.campo), antesdea);
             }
             EXPECT_FALSE(a.inTransaction());

@@ -3,8 +3,11 @@
 // since it was read is refused with nothing written.
 #include "registries/auxiliary/acts/personnel_acts.h"
 #include "registries/auxiliary/banks/banks.h"
+#include "registries/auxiliary/costcentres/cost_centres.h"
 #include "registries/auxiliary/costcentres/takers.h"
+#include "registries/auxiliary/exams/exams.h"
 #include "registries/auxiliary/materials/materials.h"
+#include "registries/auxiliary/municipalities/municipalities.h"
 #include "registries/workers/acts/worker_acts.h"
 #include "registries/workers/alimony/alimony.h"
 #include "registries/workers/contracts/contracts.h"
@@ -82,6 +85,9 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
     db.exec("insert into pccend (pccemp, pcccod, pccseq, tomend, tomnum, tombai) values (1, 5, 1, 'RUA A', '1', 'CENTRO')");
     db.exec("insert into mat (matemp, matcod, matcad, matnom, matnca, matesp, matref) "
             "values (21, 1, 2, 'LUVA', 'LUVA', 'COURO', 'R1')");
+    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+    db.exec("insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc, cc0niv) values (9, 9, 'PLANO', '9.99', 0)");
+    db.exec("insert into exames (sequencia, codigo, descricao) values (5, 'E1', 'AUDIOMETRIA')");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -178,6 +184,36 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
          [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
              gravaritem(c, 21, 1, 2, mes, "LUVA", v, lido);
          }},
+        {"municipio", "select * from cmu where cmucod=3550308", camposmunicipio(), "cmunom", "SAO PAULO CAPITAL",
+         "SAMPA", "cmuest", "cmu", "cmucod=3550308",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarmunicipio(c, 3550308, v.text("cmunom"), v.text("cmuest"), lido);
+         },
+         "RJ"},
+        {"plano de centros de custo", "select * from cc0 where cc0cod=9", camposplano(), "cc0nom", "PLANO NOVO",
+         "PLANO VELHO", "cc0mcc", "cc0", "cc0cod=9",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarplano(c, 9, v.text("cc0nom"), v.text("cc0mcc"), lido);
+         },
+         "99.9"},
+        {"exame", "select * from exames where sequencia=5", camposdoexame(), "descricao", "AUDIOMETRIA TONAL",
+         "ACUIDADE", "codigo", "exames", "sequencia=5",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             Exame e;
+             e.sequencia = 5;
+             e.codigo = v.text("codigo");
+             e.descricao = v.text("descricao");
+             e.admissao = v.integer("admissao") == 1;
+             e.demissao = v.integer("demissao") == 1;
+             e.periodico = v.integer("periodico") == 1;
+             e.mudanca = v.integer("mudanca") == 1;
+             e.retorno = v.integer("retorno") == 1;
+             e.periodo = v.integer("periodo");
+             e.idade00 = v.integer("idade00") == 1;
+             e.idade45 = v.integer("idade45") == 1;
+             e.idade70 = v.integer("idade70") == 1;
+             gravarexame(c, e, lido);
+         }},
     };
     Connection a("zco-estacao-a"), b("zco-estacao-b");
     a.open(db.settings());
@@ -222,6 +258,46 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
             EXPECT_FALSE(a.inTransaction());
         }
     }
+}
+
+
+// The alimony groups share one row: a group's save checks only its own columns, so another station's
+// change of another group neither refuses it nor is written over.
+TEST(SubregisterWrites, AnAlimonyGroupIsRefusedOnlyByAChangeOfItsOwnColumns) {
+    TempDatabase db;
+    db.exec("insert into fpa (fpaemp, fpacod, funpen1, funndp1, funnct1, funndp2) "
+            "values (21, 7, 20, 'MARIA', '2010-05-01', 'JOSE')");
+    Connection a("zco-estacao-a"), b("zco-estacao-b");
+    a.open(db.settings());
+    b.open(db.settings());
+    Dataset q(a);
+    q.setSql("select * from fpa where fpaemp=21 and fpacod=7");
+    q.open();
+    const LoadedRecord lido = loadedRecord(camposdapensao(1), q);
+    a.endRead();
+    runWrite(b, [&] {
+        Dataset u(b);
+        u.setSql("update fpa set funndp2='JOAO' where fpaemp=21");
+        u.exec();
+    });
+    RecordValues v = lido.shown;
+    v.set("funprp1", "777");
+    runWrite(a, [&] { gravarbeneficiario(a, 21, 7, QDate(2024, 3, 1), beneficiario1(v), lido); });
+    EXPECT_EQ(db.scalar("select funprp1 || '/' || funndp1 || '/' || funndp2 from fpa"), "777/MARIA/JOAO");
+    // A reads the row again, then B changes group 1: A's save over that read is refused, nothing written.
+    q.refresh();
+    const LoadedRecord relido = loadedRecord(camposdapensao(1), q);
+    a.endRead();
+    v = relido.shown;
+    runWrite(b, [&] {
+        Dataset u(b);
+        u.setSql("update fpa set funccp1='999' where fpaemp=21");
+        u.exec();
+    });
+    v.set("funprp1", "888");
+    EXPECT_THROW(runWrite(a, [&] { gravarbeneficiario(a, 21, 7, QDate(2024, 3, 1), beneficiario1(v), relido); }),
+                 RowChanged);
+    EXPECT_EQ(db.scalar("select funprp1 || '/' || funccp1 from fpa"), "777/999");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "registries/auxiliary/exams/exams.h"
 #include "registries/auxiliary/materials/materials.h"
 #include "registries/auxiliary/municipalities/municipalities.h"
+#include "registries/auxiliary/plr/plr_table.h"
+#include "registries/auxiliary/unions/unions.h"
 #include "registries/workers/acts/worker_acts.h"
 #include "registries/workers/alimony/alimony.h"
 #include "registries/workers/contracts/contracts.h"
@@ -88,6 +90,10 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
     db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
     db.exec("insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc, cc0niv) values (9, 9, 'PLANO', '9.99', 0)");
     db.exec("insert into exames (sequencia, codigo, descricao) values (5, 'E1', 'AUDIOMETRIA')");
+    db.exec("insert into tabplr (plremp, plrmac, plrfxa, plrqmi, plrqmf, plrfta, plrpct) "
+            "values (21, '2024-03-01', 1, 1, 6, 0, 50)");
+    db.exec("insert into tfe (tfeemp, tfesin, tfemac, tfefxa, tfevin, tfeval, tfeper, tfeini, tfefin) "
+            "values (21, 6, '2024-03-01', 1, 0, 5, 100, 0, 12)");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -214,6 +220,21 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
              e.idade70 = v.integer("idade70") == 1;
              gravarexame(c, e, lido);
          }},
+        {"faixa de plr", "select * from tabplr where plremp=21 and plrfxa=1", camposfaixaplr(), "plrqmf", "7", "8",
+         "plrfta", "tabplr", "plremp=21 and plrfxa=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarfaixaplr(c, 21, mes, {1, v.integer("plrqmi"), v.integer("plrqmf"), v.integer("plrfta"), v.amount("plrpct")},
+                            lido);
+         },
+         "3"},
+        {"faixa de ferias do sindicato", "select * from tfe where tfeemp=21 and tfefxa=1", camposfaixa(), "tfefin", "11",
+         "10", "tfeper", "tfe", "tfeemp=21 and tfefxa=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarfaixa(c, 21, 6, mes,
+                         {1, v.integer("tfeini"), v.integer("tfefin"), v.amount("tfevin"), v.amount("tfeval"), v.amount("tfeper")},
+                         lido);
+         },
+         "90"},
     };
     Connection a("zco-estacao-a"), b("zco-estacao-b");
     a.open(db.settings());

@@ -9,6 +9,7 @@
 #include "registries/auxiliary/materials/materials.h"
 #include "registries/auxiliary/municipalities/municipalities.h"
 #include "registries/auxiliary/plr/plr_table.h"
+#include "registries/auxiliary/unhealthy/unhealthy_conditions.h"
 #include "registries/auxiliary/unions/unions.h"
 #include "registries/workers/acts/worker_acts.h"
 #include "registries/workers/alimony/alimony.h"
@@ -94,6 +95,8 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
             "values (21, '2024-03-01', 1, 1, 6, 0, 50)");
     db.exec("insert into tfe (tfeemp, tfesin, tfemac, tfefxa, tfevin, tfeval, tfeper, tfeini, tfefin) "
             "values (21, 6, '2024-03-01', 1, 0, 5, 100, 0, 12)");
+    db.exec("insert into ipap (empreg, funemp, funcod, sequencia, meseano, tipo, opcao, ipdata, codamb, fator, ativo) "
+            "values (3, 21, 7, 1, '2024-03-01', 0, 2, '2024-01-01', 1, '01.01.001', 1)");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -220,6 +223,15 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
              e.idade70 = v.integer("idade70") == 1;
              gravarexame(c, e, lido);
          }},
+        {"condicao especial", "select * from ipap where funcod=7 and sequencia=1", camposcondicao(), "ipdata",
+         "02/01/2024", "03/01/2024", "codamb", "ipap", "funcod=7 and sequencia=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarcondicao(c, 3, 21, 7, mes,
+                            {1, v.integer("tipo"), v.integer("opcao"), v.date("ipdata"), v.text("ipdata"),
+                             v.integer("codamb"), v.text("fator")},
+                            lido);
+         },
+         "2"},
         {"faixa de plr", "select * from tabplr where plremp=21 and plrfxa=1", camposfaixaplr(), "plrqmf", "7", "8",
          "plrfta", "tabplr", "plremp=21 and plrfxa=1",
          [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {

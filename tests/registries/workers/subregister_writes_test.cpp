@@ -9,6 +9,7 @@
 #include "registries/auxiliary/materials/materials.h"
 #include "registries/auxiliary/municipalities/municipalities.h"
 #include "registries/auxiliary/plr/plr_table.h"
+#include "registries/auxiliary/shifts/shifts.h"
 #include "registries/auxiliary/unhealthy/unhealthy_conditions.h"
 #include "registries/auxiliary/unions/unions.h"
 #include "registries/workers/acts/worker_acts.h"
@@ -97,6 +98,8 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
             "values (21, 6, '2024-03-01', 1, 0, 5, 100, 0, 12)");
     db.exec("insert into ipap (empreg, funemp, funcod, sequencia, meseano, tipo, opcao, ipdata, codamb, fator, ativo) "
             "values (3, 21, 7, 1, '2024-03-01', 0, 2, '2024-01-01', 1, '01.01.001', 1)");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen, turman, tursda) "
+            "values (3, 4, '2024-03-01', 'COMERCIAL', 220, '08:00', '17:00')");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -232,6 +235,23 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
                             lido);
          },
          "2"},
+        {"turno", "select * from tur where empreg=3 and turcod=4", camposgravadosturno(), "tursda", "18:00", "19:00",
+         "turpav", "tur", "empreg=3 and turcod=4",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             Turno t;
+             t.turcod = 4;
+             t.turnom = v.text("turnom");
+             t.turdin = v.integer("turdin");
+             for (const QString& h : horariosdoturno())
+                 t.horarios[h] = v.raw(h);
+             t.turmen = v.amount("turmen");
+             t.turpav = v.amount("turpav");
+             t.turhmt = v.integer("turhmt");
+             t.turflx = v.integer("turflx");
+             t.turtdi = v.integer("turtdi");
+             gravarturno(c, 3, mes, t, lido);
+         },
+         "5"},
         {"faixa de plr", "select * from tabplr where plremp=21 and plrfxa=1", camposfaixaplr(), "plrqmf", "7", "8",
          "plrfta", "tabplr", "plremp=21 and plrfxa=1",
          [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {

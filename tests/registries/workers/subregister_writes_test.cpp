@@ -100,6 +100,7 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
             "values (3, 21, 7, 1, '2024-03-01', 0, 2, '2024-01-01', 1, '01.01.001', 1)");
     db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen, turman, tursda) "
             "values (3, 4, '2024-03-01', 'COMERCIAL', 220, '08:00', '17:00')");
+    db.exec("insert into cco (ccoemp, ccocod, banc_c, banide, banedo, bancgc) values (21, 1, '123', 'ID1', '', '')");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -252,6 +253,11 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
              gravarturno(c, 3, mes, t, lido);
          },
          "5"},
+        {"conta corrente", "select * from cco where ccoemp=21 and banc_c='123'", camposcontacorrente(), "banide", "ID2",
+         "ID3", "banedo", "cco", "ccoemp=21 and banc_c='123'",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             gravarcontacorrente(c, 21, 1, {v.text("banc_c"), v.text("banide"), v.text("banedo"), v.text("bancgc")}, lido);
+         }},
         {"faixa de plr", "select * from tabplr where plremp=21 and plrfxa=1", camposfaixaplr(), "plrqmf", "7", "8",
          "plrfta", "tabplr", "plremp=21 and plrfxa=1",
          [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {

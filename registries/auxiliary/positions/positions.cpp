@@ -210,7 +210,41 @@ Refusals verificarfatordocargo(Connection& conexao, FatorDeRisco& f) {
     return {};
 }
 
-int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco f) {
+const RecordFields& camposfatordocargo() {
+    static const RecordFields campos = [] {
+        RecordFields r;
+        for (const char* c : {"rfrfat", "rfrcep", "rfrico", "rfrtut", "codfat", "descr1", "descr2", "descr3", "descr4",
+                              "tecmed"})
+            r << textField(c, "", 0);
+        for (const char* c : {"rfrtip", "rfrepi", "tomepc", "rfrepc", "utiepi", "medpro", "cndfun", "przval", "pertrc",
+                              "higien", "criava"})
+            r << integerField(c, "", 2);
+        return r;
+    }();
+    return campos;
+}
+
+int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco f, const LoadedRecord& lido) {
+    if (f.carseq > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        for (const auto& [coluna, texto] :
+             {std::pair{"rfrfat", f.descr2.left(250)}, {"rfrcep", f.rfrcep.trimmed()}, {"rfrico", f.rfrico.trimmed()},
+              {"rfrtut", f.rfrtut}, {"codfat", f.codfat.trimmed()}, {"descr1", f.descr1}, {"descr2", f.descr2},
+              {"descr3", f.descr3}, {"descr4", f.descr4}, {"tecmed", f.tecmed.trimmed()}})
+            v.set(coluna, texto);
+        for (const auto& [coluna, numero] :
+             {std::pair{"rfrtip", f.rfrtip}, {"rfrepi", f.rfrepi}, {"tomepc", f.tomepc}, {"rfrepc", f.rfrepc},
+              {"utiepi", f.utiepi}, {"medpro", f.medpro}, {"cndfun", f.cndfun}, {"przval", f.przval},
+              {"pertrc", f.pertrc}, {"higien", f.higien}, {"criava", f.criava}})
+            v.set(coluna, QString::number(numero));
+        updateRecord(conexao, "carppp", camposfatordocargo(), "empreg=:empreg and carcod=:carcod and carseq=:carseq", lido,
+                     v, [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("carcod", cargo);
+                         q.setParam("carseq", f.carseq);
+                     });
+        return f.carseq;
+    }
     if (f.carseq <= 0) {
         Dataset g(conexao);
         g.setSql("select cast (GEN_ID (GEN_ULTIMOFUN_ID, 1) as integer) as ultimo from RDB$DATABASE");

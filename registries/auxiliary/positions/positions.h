@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -78,6 +79,10 @@ void preencherdescricoes(Connection& conexao, FatorDeRisco& fator);
 Refusals verificarfatorescolhido(int nivel);
 // The save's checks (code, catalogue, level), after an empty intensity and certificate became "NA".
 Refusals verificarfatordocargo(Connection& conexao, FatorDeRisco& fator);
-// Writes the factor (a new sequence for a new one) and returns its sequence.
-int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco fator);
+// The stored columns a save of a factor read before compares and writes.
+const RecordFields& camposfatordocargo();
+// Writes the factor (a new sequence for a new one) and returns its sequence. A factor read before
+// (`lido`, from camposfatordocargo()) gets only the fields typed differently, and only over the row as
+// read (RowChanged when another user changed or deleted it meanwhile: nothing written).
+int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco fator, const LoadedRecord& lido = {});
 void excluirfatordocargo(Connection& conexao, int empregador, int cargo, int sequencia);

@@ -9,6 +9,7 @@
 #include "registries/auxiliary/materials/materials.h"
 #include "registries/auxiliary/municipalities/municipalities.h"
 #include "registries/auxiliary/plr/plr_table.h"
+#include "registries/auxiliary/positions/positions.h"
 #include "registries/auxiliary/shifts/shifts.h"
 #include "registries/auxiliary/unhealthy/unhealthy_conditions.h"
 #include "registries/auxiliary/unions/unions.h"
@@ -101,6 +102,8 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
     db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen, turman, tursda) "
             "values (3, 4, '2024-03-01', 'COMERCIAL', 220, '08:00', '17:00')");
     db.exec("insert into cco (ccoemp, ccocod, banc_c, banide, banedo, bancgc) values (21, 1, '123', 'ID1', '', '')");
+    db.exec("insert into carppp (empreg, carcod, carseq, codfat, descr1, descr3, tecmed, rfrtip) "
+            "values (3, 5, 1, '01.01.001', 'FISICO', 'RUIDO', 'NA', 1)");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -257,6 +260,33 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
          "ID3", "banedo", "cco", "ccoemp=21 and banc_c='123'",
          [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
              gravarcontacorrente(c, 21, 1, {v.text("banc_c"), v.text("banide"), v.text("banedo"), v.text("bancgc")}, lido);
+         }},
+        {"fator de risco do cargo", "select * from carppp where carcod=5 and carseq=1", camposfatordocargo(), "descr3",
+         "RUIDO CONTINUO", "RUIDO DE IMPACTO", "tecmed", "carppp", "carcod=5 and carseq=1",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             FatorDeRisco f;
+             f.carseq = 1;
+             f.codfat = v.text("codfat");
+             f.rfrtip = v.integer("rfrtip");
+             f.descr1 = v.text("descr1");
+             f.descr2 = v.text("descr2");
+             f.descr3 = v.text("descr3");
+             f.descr4 = v.text("descr4");
+             f.rfrico = v.text("rfrico");
+             f.tecmed = v.text("tecmed");
+             f.criava = v.integer("criava");
+             f.utiepi = v.integer("utiepi");
+             f.rfrcep = v.text("rfrcep");
+             f.rfrepi = v.integer("rfrepi");
+             f.tomepc = v.integer("tomepc");
+             f.rfrepc = v.integer("rfrepc");
+             f.medpro = v.integer("medpro");
+             f.cndfun = v.integer("cndfun");
+             f.przval = v.integer("przval");
+             f.pertrc = v.integer("pertrc");
+             f.higien = v.integer("higien");
+             f.rfrtut = v.text("rfrtut");
+             gravarfatordocargo(c, 3, 5, f, lido);
          }},
         {"faixa de plr", "select * from tabplr where plremp=21 and plrfxa=1", camposfaixaplr(), "plrqmf", "7", "8",
          "plrfta", "tabplr", "plremp=21 and plrfxa=1",

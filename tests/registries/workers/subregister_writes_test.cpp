@@ -42,6 +42,7 @@ struct Registro {
     QString tabela, onde;               // to read the row back
     std::function<void(Connection&, const LoadedRecord&, const RecordValues&)> gravar;
     QString debe = "B";                 // what station B writes in colunab
+    std::function<LoadedRecord(const Dataset&)> leitura; // how the form reads the row, when not by `campos`
 };
 
 // A beneficiary of group 1 as its form reads it from the typed values.
@@ -104,6 +105,7 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
     db.exec("insert into cco (ccoemp, ccocod, banc_c, banide, banedo, bancgc) values (21, 1, '123', 'ID1', '', '')");
     db.exec("insert into carppp (empreg, carcod, carseq, codfat, descr1, descr3, tecmed, rfrtip) "
             "values (3, 5, 1, '01.01.001', 'FISICO', 'RUIDO', 'NA', 1)");
+    db.exec("insert into car (empreg, carcod, carcbo, carnom, carqcd) values (3, 5, '252105', 'ANALISTA', 1)");
     const QDate mes(2024, 3, 1);
     const Registro registros[] = {
         {"dependente", "select * from fde where fdeemp=21 and fdecod=7 and fdenum=1",
@@ -288,6 +290,23 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
              f.rfrtut = v.text("rfrtut");
              gravarfatordocargo(c, 3, 5, f, lido);
          }},
+        {"cargo", sqlcargos(TipoDoCargo::Cargo).replace(":emp", "3"), {}, "carnom", "ANALISTA PLENO",
+         "ANALISTA SENIOR", "carqcd", "car", "empreg=3 and carcod=5",
+         [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
+             Cargo g;
+             g.codigo = 5;
+             g.cbo = v.text("carcbo");
+             g.nome = v.text("carnom");
+             g.quantidade = v.integer("carqcd");
+             g.spuacu = v.integer("spuacu");
+             g.spucnt = v.integer("spucnt");
+             g.spuded = v.integer("spuded");
+             g.spusit = v.integer("spusit");
+             g.spulei = v.text("spulei");
+             g.spudle = v.date("spudle");
+             gravarcargo(c, 3, TipoDoCargo::Cargo, g, lido);
+         },
+         "2", [](const Dataset& q) { return cargolido(TipoDoCargo::Cargo, q); }},
         {"faixa de plr", "select * from tabplr where plremp=21 and plrfxa=1", camposfaixaplr(), "plrqmf", "7", "8",
          "plrfta", "tabplr", "plremp=21 and plrfxa=1",
          [&](Connection& c, const LoadedRecord& lido, const RecordValues& v) {
@@ -311,7 +330,7 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
         Dataset q(a);
         q.setSql(r.linha);
         q.open();
-        const LoadedRecord lido = loadedRecord(r.campos, q);
+        const LoadedRecord lido = r.leitura ? r.leitura(q) : loadedRecord(r.campos, q);
         a.endRead();
         return lido;
     };

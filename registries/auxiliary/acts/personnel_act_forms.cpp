@@ -56,6 +56,7 @@ ListaComCaixa::~ListaComCaixa() {
 
 void ListaComCaixa::entrarnalista() {
     box->setEnabled(false);
+    lido = LoadedRecord();
     for (const RecordField& f : campos_)
         definir(f.widgetName(), "");
 }
@@ -97,6 +98,7 @@ void Tftipoatos::alterarClick() {
     const int c = int(lista.field("codigo").asInteger());
     if (!mostrarrecusas(verificartiporeservado(c))) return;
     codigo = c;
+    lerlinha(campostipo());
     definir("descricao", lista.field("descricao").asString());
     box->setEnabled(true);
     campo("descricao")->setFocus();
@@ -116,7 +118,7 @@ void Tftipoatos::gravar() {
     if (!mostrarrecusas(verificartipo(descricao))) return;
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Topo de Ato de Pessoal?")) return;
     int gravado = 0;
-    if (!gravarnobanco(dm->zco, "utipoatos", this, [&] { gravado = gravartipo(dm->zco, codigo, descricao); })) {
+    if (!gravarnobanco(dm->zco, "utipoatos", this, [&] { gravado = gravartipo(dm->zco, codigo, descricao, lido); })) {
         campo("descricao")->setFocus();
         return;
     }
@@ -168,6 +170,7 @@ void Tfcadatos::alterarClick() {
     }
     sequencia = int(lista.field("sequencia").asInteger());
     tipodoato = int(lista.field("tipodoato").asInteger());
+    lerlinha(camposato());
     definir("datadoato", lista.field("datadoato").asDate().toString("dd/MM/yyyy"));
     definir("descricao", lista.field("descricao").asString());
     definir("numerodoato", lista.field("numerodoato").asString());
@@ -230,7 +233,7 @@ void Tfcadatos::gravar() {
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados do Ato de Pessoal?")) return;
     int gravado = 0;
     if (!gravarnobanco(dm->zco, "ucadatos", this,
-                       [&] { gravado = gravarato(dm->zco, atual().empregadoratual, ato); })) {
+                       [&] { gravado = gravarato(dm->zco, atual().empregadoratual, ato, lido); })) {
         campo("datadoato")->setFocus();
         return;
     }

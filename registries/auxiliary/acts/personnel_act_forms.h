@@ -28,8 +28,13 @@ public:
     QWidget* campo(const QString& nome) const { return kit_.widget(nome); }
     bool temlinha() const { return lista.isOpen() && !lista.isEmpty(); }
     virtual void gravar() = 0;
-    // Entering the list: the box disabled and cleared.
+    // Entering the list: the box disabled and cleared, nothing read (lido empty).
     virtual void entrarnalista();
+    // Starting a change of the list's current row: keeps its stored columns of `campos` (the table's own,
+    // as its write names them) as read, for a save that writes only what was typed differently and never
+    // over another user's change.
+    void lerlinha(const RecordFields& campos) { lido = loadedRecord(campos, lista); }
+    LoadedRecord lido; // the row a change started from; empty for a new one
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

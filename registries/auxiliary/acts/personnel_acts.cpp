@@ -37,7 +37,29 @@ Refusals verificartipo(const QString& descricao) {
     return {};
 }
 
-int gravartipo(Connection& conexao, int codigo, const QString& descricao) {
+const RecordFields& campostipo() {
+    static const RecordFields campos{textField("descricao", "Tipo do Ato", 60)};
+    return campos;
+}
+
+const RecordFields& camposato() {
+    static const RecordFields campos{dateField("datadoato", "Data do Ato"), integerField("tipodoato", "Tipo do Ato", 4),
+                                     textField("numerodoato", "Nº do Ato", 15)};
+    return campos;
+}
+
+int gravartipo(Connection& conexao, int codigo, const QString& descricao, const LoadedRecord& lido) {
+    if (codigo > 0 && !lido.isEmpty()) {
+        const QString texto = semespacosaesquerda(descricao).toUpper().left(60);
+        RecordValues v;
+        v.set("descricao", texto);
+        // Only the leading blanks go, as a new kind's.
+        updateRecord(conexao, "tipoatos", campostipo(), "codigo=:codigo and ativo=1", lido, v, [&](Dataset& q) {
+            q.setParam("codigo", codigo);
+            q.setParam("descricao", texto);
+        });
+        return codigo;
+    }
     Dataset q(conexao);
     q.setSql("update or insert into tipoatos (codigo, descricao, ativo) "
              "values (case when cast(:codigo as integer)=0 then gen_id (GEN_TIPOATOS_ID, 1) else :codigo end, "
@@ -74,9 +96,22 @@ Refusals verificarato(Connection& conexao, int empregador, const AtoDePessoal& a
     return {};
 }
 
-int gravarato(Connection& conexao, int empregador, const AtoDePessoal& ato) {
+int gravarato(Connection& conexao, int empregador, const AtoDePessoal& ato, const LoadedRecord& lido) {
     const QString numero = semespacosaesquerda(ato.numero).toUpper();
     int sequencia = ato.sequencia;
+    if (sequencia > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("datadoato", ato.data.toString("dd/MM/yyyy"));
+        v.set("tipodoato", QString::number(ato.tipo));
+        v.set("numerodoato", numero);
+        updateRecord(conexao, "atos", camposato(), "empreg=:empreg and sequencia=:sequencia and ativo=1", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("sequencia", sequencia);
+                         q.setParam("numerodoato", numero);
+                     });
+        return sequencia;
+    }
     Dataset q(conexao);
     if (sequencia == 0) {
         q.setSql("select sequencia from atos where empreg=:emp and numerodoato=:numerodoato ");

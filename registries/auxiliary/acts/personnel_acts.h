@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -20,8 +21,13 @@ QString sqlpesquisatipos(); // every kind, for the picker
 Refusals verificartiporeservado(int codigo);
 // The kind's description with its leading blanks removed; empty is refused.
 Refusals verificartipo(const QString& descricao);
-// Writes the kind (code 0: a new one from GEN_TIPOATOS_ID) and returns its code.
-int gravartipo(Connection& conexao, int codigo, const QString& descricao);
+// The stored columns of a kind and of an act, as their saves write them (what a change reads first).
+const RecordFields& campostipo();
+const RecordFields& camposato();
+// Writes the kind (code 0: a new one from GEN_TIPOATOS_ID) and returns its code. A kind read before
+// (`lido`, from campostipo()) gets only a description typed differently, and only over the row as read
+// (RowChanged when another user changed or deleted it meanwhile: nothing written).
+int gravartipo(Connection& conexao, int codigo, const QString& descricao, const LoadedRecord& lido = {});
 void excluirtipo(Connection& conexao, int codigo);
 
 struct AtoDePessoal {
@@ -35,6 +41,7 @@ struct AtoDePessoal {
 // number.
 Refusals verificarato(Connection& conexao, int empregador, const AtoDePessoal& ato);
 // Writes the act and returns its sequence. A new act with the number of a deleted act takes that act
-// over, which becomes active again.
-int gravarato(Connection& conexao, int empregador, const AtoDePessoal& ato);
+// over, which becomes active again. An act read before (`lido`, from camposato()) gets only the fields
+// typed differently, and only over the row as read (RowChanged otherwise: nothing written).
+int gravarato(Connection& conexao, int empregador, const AtoDePessoal& ato, const LoadedRecord& lido = {});
 void excluirato(Connection& conexao, int empregador, int sequencia);

@@ -162,17 +162,44 @@ Refusal verificarcontacorrente(const ContaCorrente& c) {
     return {};
 }
 
-void gravarcontacorrente(Connection& conexao, int empresa, int bancod, const ContaCorrente& c) {
+const RecordFields& camposcontacorrente() {
+    static const RecordFields campos{textField("banc_c", "Conta", 15), textField("banide", "", 20),
+                                     textField("banedo", "", 20), textField("bancgc", "", 14)};
+    return campos;
+}
+
+void gravarcontacorrente(Connection& conexao, int empresa, int bancod, const ContaCorrente& c,
+                         const LoadedRecord& lido) {
+    const bool relida = !lido.isEmpty() && lido.shown.text("banc_c") == c.banc_c.trimmed();
+    if (relida) {
+        RecordValues v;
+        v.set("banc_c", c.banc_c.trimmed());
+        v.set("banide", c.banide.trimmed());
+        v.set("banedo", c.banedo.trimmed());
+        v.set("bancgc", c.bancgc.trimmed());
+        updateRecord(conexao, "cco", camposcontacorrente(), "ccoemp=:emp and ccocod=:cod and banc_c=:c_c", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("emp", empresa);
+                         q.setParam("cod", bancod);
+                         q.setParam("c_c", c.banc_c.trimmed());
+                     });
+    }
     Dataset b(conexao);
     b.setSql("select * from ban where banemp=:emp and bancod=:cod ");
     b.setParam("emp", empresa);
     b.setParam("cod", bancod);
     b.open();
     Dataset q(conexao);
-    q.sql().add("update or insert into cco (ccoemp, ccocod, bannum, bannom, bancmp, agenum, agenom, ");
-    q.sql().add("                           agecid, ageest, banide, banc_c, banedo, bancgc) ");
-    q.sql().add("values (:emp, :cod, :num, :nom, :cmp, :age, :nag, :cid, :est, :ide, :c_c, :edo, :cgc) ");
-    q.sql().add("matching (ccoemp, ccocod, banc_c) ");
+    if (relida) {
+        // The bank's own data, copied as a new account's is.
+        q.sql().add("update cco set bannum=:num, bannom=:nom, bancmp=:cmp, agenum=:age, agenom=:nag, agecid=:cid, ");
+        q.sql().add("ageest=:est where ccoemp=:emp and ccocod=:cod and banc_c=:c_c ");
+    } else {
+        q.sql().add("update or insert into cco (ccoemp, ccocod, bannum, bannom, bancmp, agenum, agenom, ");
+        q.sql().add("                           agecid, ageest, banide, banc_c, banedo, bancgc) ");
+        q.sql().add("values (:emp, :cod, :num, :nom, :cmp, :age, :nag, :cid, :est, :ide, :c_c, :edo, :cgc) ");
+        q.sql().add("matching (ccoemp, ccocod, banc_c) ");
+    }
     q.setParam("emp", empresa);
     q.setParam("cod", bancod);
     q.setParam("num", numerodobanco(b.field("bannum").asString()));

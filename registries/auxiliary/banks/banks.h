@@ -44,6 +44,12 @@ struct ContaCorrente {
     QString banc_c, banide, banedo, bancgc;
 };
 Refusal verificarcontacorrente(const ContaCorrente& conta);
-// Writes the account with the bank's data (the bank's number in three digits).
-void gravarcontacorrente(Connection& conexao, int empresa, int bancod, const ContaCorrente& conta);
+// The columns of an account its user types (the number is its key), as its save compares them.
+const RecordFields& camposcontacorrente();
+// Writes the account with the bank's data (the bank's number in three digits). The account read before
+// (`lido`, from camposcontacorrente() and banc_c, of the same number) gets only the fields typed
+// differently, and only over the row as read (RowChanged when another user changed or deleted it:
+// nothing written); the bank's reason is copied in either way.
+void gravarcontacorrente(Connection& conexao, int empresa, int bancod, const ContaCorrente& conta,
+                         const LoadedRecord& lido = {});
 void excluircontacorrente(Connection& conexao, int empresa, int bancod, const QString& banc_c);

@@ -319,9 +319,11 @@ void Tfcadcco::mostrarlinha() {
     banide->setText(vazio ? QString() : dm->ccorrente.field("banide").asString());
     banedo->setText(vazio ? QString() : dm->ccorrente.field("banedo").asString());
     bancgc->setText(vazio ? QString() : dm->ccorrente.field("bancgc").asString());
+    lidaconta_ = vazio ? LoadedRecord() : loadedRecord(camposcontacorrente(), dm->ccorrente);
 }
 
 void Tfcadcco::inserirClick() {
+    lidaconta_ = LoadedRecord();
     for (TCampos* c : {banc_c, banide, banedo, bancgc})
         c->clear();
     banc_c->setFocus();
@@ -340,7 +342,7 @@ void Tfcadcco::gravarClick() {
         return;
     }
     if (gravarnobanco(dm->zco, unidadecco, this,
-                      [&] { gravarcontacorrente(dm->zco, atual().empresaatual, bancod, c); })) {
+                      [&] { gravarcontacorrente(dm->zco, atual().empresaatual, bancod, c, lidaconta_); })) {
         dm->ccorrente.refresh();
         dm->ccorrente.locate("banc_c", {c.banc_c.trimmed()});
     }

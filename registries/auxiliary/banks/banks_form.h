@@ -78,6 +78,7 @@ public:
     QAction* alterar = nullptr;
     QAction* excluir = nullptr;
     int bancod = 0;
+    LoadedRecord lidaconta_; // the account shown, as read; empty for a new one
 
     void inserirClick();
     void alterarClick();

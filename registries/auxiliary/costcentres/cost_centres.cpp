@@ -38,7 +38,21 @@ int novoplano(Connection& conexao) {
     return int(q.field("ultimo").asInteger());
 }
 
-void gravarplano(Connection& conexao, int codigo, const QString& nome, const QString& mascara) {
+const RecordFields& camposplano() {
+    static const RecordFields campos{textField("cc0nom", "Descrição", 40), textField("cc0mcc", "Máscara", 20)};
+    return campos;
+}
+
+void gravarplano(Connection& conexao, int codigo, const QString& nome, const QString& mascara,
+                 const LoadedRecord& lido) {
+    if (!lido.isEmpty()) {
+        RecordValues v;
+        v.set("cc0nom", nome.trimmed().toUpper());
+        v.set("cc0mcc", mascara.trimmed());
+        updateRecord(conexao, "cc0", camposplano(), "cc0cod=:cc0cod", lido, v,
+                     [&](Dataset& q) { q.setParam("cc0cod", codigo); });
+        return;
+    }
     Dataset q(conexao);
     q.sql().add("update or insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc, cc0niv) ");
     q.sql().add("values (:cc0cod, :cc0pco, :cc0nom, :cc0mcc, :cc0niv) matching (cc0cod) ");

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QString>
@@ -23,7 +24,12 @@ int niveisdamascara(const QString& mascara);
 // A new plan's code (GEN_CC0COD_ID).
 int novoplano(Connection& conexao);
 // Writes the plan (cc0pco equal to the code; the levels are the database's, from the mask).
-void gravarplano(Connection& conexao, int codigo, const QString& nome, const QString& mascara);
+// The stored columns a save of a plan read before compares and writes.
+const RecordFields& camposplano();
+// A plan read before (`lido`, from camposplano()) gets only the fields typed differently, and only over
+// the row as read (RowChanged when another user changed or deleted it: nothing written).
+void gravarplano(Connection& conexao, int codigo, const QString& nome, const QString& mascara,
+                 const LoadedRecord& lido = {});
 // Whether the plan already has accounts (its mask can no longer change).
 bool planocomcontas(Connection& conexao, int plano);
 // Whether an establishment (of an employer) uses the plan.

@@ -62,6 +62,7 @@ void Tfcadcc0::primeiraExibicao() {
         if (abrirconsulta(q, unidade, this) && !q.isEmpty()) {
             cc0nom->setText(q.field("cc0nom").asString());
             cc0mcc->setText(q.field("cc0mcc").asString());
+            lido_ = loadedRecord(camposplano(), q);
         }
         // The mask is fixed once the plan has accounts.
         try {
@@ -85,6 +86,6 @@ void Tfcadcc0::gravarClick() {
     if (!confirmar(atual().titulosistema, "Confirma Inserir / Atualizar o Centro de Custos?")) return;
     const int codigo = cc0cod->text().toInt();
     if (gravarnobanco(dm->zco, unidade, this,
-                      [&] { gravarplano(dm->zco, codigo, cc0nom->text(), cc0mcc->text()); }))
+                      [&] { gravarplano(dm->zco, codigo, cc0nom->text(), cc0mcc->text(), lido_); }))
         accept();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/modal_form.h"
 
 class QLineEdit;
@@ -15,6 +16,7 @@ public:
     QLineEdit* cc0cod = nullptr; // hidden
     TCampos* cc0nom = nullptr;
     TCampos* cc0mcc = nullptr;
+    LoadedRecord lido_; // the plan as read on opening; empty for a new one
     QPushButton* BtnColor1 = nullptr;
 
     void gravarClick();

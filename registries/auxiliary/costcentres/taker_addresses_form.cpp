@@ -118,11 +118,13 @@ void Tfendtom::gravarClick() {
         return;
     }
     int gravado = 0;
+    const LoadedRecord lido = seq > 0 ? kit_.loaded() : LoadedRecord();
     if (gravarnobanco(dm->zco, unidade, this, [&] {
-            gravado = gravarendereco(dm->zco, atual().planocentro, conta(), seq, kit_.values(camposendereco()));
+            gravado = gravarendereco(dm->zco, atual().planocentro, conta(), seq, kit_.values(camposendereco()), lido);
         })) {
         enderecos.refresh();
         enderecos.locate("pccseq", {gravado});
+        if (!enderecos.isEmpty()) kit_.keepLoaded(enderecos); // the next save writes over the row as saved
     }
     inclusao = false;
     JvDBGrid1->setFocus();

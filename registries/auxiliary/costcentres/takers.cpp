@@ -24,7 +24,17 @@ const RecordFields& camposendereco() {
     return campos;
 }
 
-int gravarendereco(Connection& conexao, int plano, int pcccod, int sequencia, const RecordValues& v) {
+int gravarendereco(Connection& conexao, int plano, int pcccod, int sequencia, const RecordValues& v,
+                   const LoadedRecord& lido) {
+    if (sequencia > 0 && !lido.isEmpty()) {
+        updateRecord(conexao, "pccend", camposendereco(), "pccemp=:emp and pcccod=:cod and pccseq=:seq", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("emp", plano);
+                         q.setParam("cod", pcccod);
+                         q.setParam("seq", sequencia);
+                     });
+        return sequencia;
+    }
     Dataset q(conexao);
     if (sequencia <= 0) {
         q.setSql("select cast (GEN_ID (GEN_PCCEND_ID, 1) as integer) as ultimo from RDB$DATABASE");

@@ -16,8 +16,10 @@ const RecordFields& camposendereco();
 
 // Writes an address: a new one (`sequencia` 0) takes a sequence from GEN_PCCEND_ID and returns it; an
 // existing one keeps its sequence. The main address (sequence 0 of a row read) is never written: the
-// form refuses it before.
-int gravarendereco(Connection& conexao, int plano, int pcccod, int sequencia, const RecordValues& valores);
+// form refuses it before. An address read before (`lido`) gets only the fields typed differently, and
+// only over the row as read (RowChanged when another user changed or deleted it: nothing written).
+int gravarendereco(Connection& conexao, int plano, int pcccod, int sequencia, const RecordValues& valores,
+                   const LoadedRecord& lido = {});
 // The refusal of changing (alterar) or deleting an address of that sequence; empty when allowed.
 QString recusadoendereco(int sequencia, bool exclusao);
 void excluirendereco(Connection& conexao, int plano, int pcccod, int sequencia);

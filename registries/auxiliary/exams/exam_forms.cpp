@@ -87,7 +87,7 @@ void Tfcadexa::primeiraExibicao() {
         else
             sequencia = int(fselexa->lista.field("sequencia").asInteger());
         Exame e;
-        if (lerexame(dm->zco, sequencia, e)) {
+        if (lerexame(dm->zco, sequencia, e, &lido_)) {
             definir("codigo", e.codigo);
             definir("descricao", e.descricao);
             definir("periodo", QString::number(e.periodo));
@@ -122,5 +122,5 @@ void Tfcadexa::gravar() {
     e.idade45 = idade45->isChecked();
     e.idade70 = idade70->isChecked();
     if (!mostrarrecusas(verificarexame(e))) return;
-    if (gravarnobanco(dm->zco, unidade(), this, [&] { gravarexame(dm->zco, e); })) accept();
+    if (gravarnobanco(dm->zco, unidade(), this, [&] { gravarexame(dm->zco, e, lido_); })) accept();
 }

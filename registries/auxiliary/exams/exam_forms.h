@@ -29,6 +29,7 @@ public:
     explicit Tfcadexa(QWidget* parent = nullptr);
 
     int sequencia = 0;
+    LoadedRecord lido_; // the exam as read on opening; empty for a new one
     QCheckBox* admissao = nullptr;
     QCheckBox* demissao = nullptr;
     QCheckBox* periodico = nullptr;

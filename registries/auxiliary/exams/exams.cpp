@@ -18,7 +18,32 @@ Refusals verificarexame(const Exame& e) {
     return {};
 }
 
-void gravarexame(Connection& conexao, const Exame& e) {
+const RecordFields& camposdoexame() {
+    static const RecordFields campos{
+        textField("codigo", "Código", 12),       textField("descricao", "Descrição", 100),
+        integerField("admissao", "", 1),         integerField("demissao", "", 1),
+        integerField("periodico", "", 1),        integerField("mudanca", "", 1),
+        integerField("retorno", "", 1),          integerField("periodo", "", 2),
+        integerField("idade00", "", 1),          integerField("idade45", "", 1),
+        integerField("idade70", "", 1)};
+    return campos;
+}
+
+void gravarexame(Connection& conexao, const Exame& e, const LoadedRecord& lido) {
+    if (!lido.isEmpty()) {
+        RecordValues v;
+        v.set("codigo", e.codigo.trimmed().toUpper());
+        v.set("descricao", e.descricao.trimmed().toUpper());
+        for (const auto& [coluna, marcado] :
+             {std::pair{"admissao", e.admissao}, {"demissao", e.demissao}, {"periodico", e.periodico},
+              {"mudanca", e.mudanca}, {"retorno", e.retorno}, {"idade00", e.idade00}, {"idade45", e.idade45},
+              {"idade70", e.idade70}})
+            v.set(coluna, marcado ? "1" : "0");
+        v.set("periodo", QString::number(e.periodo));
+        updateRecord(conexao, "exames", camposdoexame(), "sequencia=:seq", lido, v,
+                     [&](Dataset& q) { q.setParam("seq", e.sequencia); });
+        return;
+    }
     Dataset q(conexao);
     q.setSql("update or insert into exames (sequencia, codigo, descricao, admissao, "
              "demissao, periodico, mudanca, retorno, periodo, idade00, "
@@ -40,7 +65,7 @@ void gravarexame(Connection& conexao, const Exame& e) {
     q.exec();
 }
 
-bool lerexame(Connection& conexao, int sequencia, Exame& e) {
+bool lerexame(Connection& conexao, int sequencia, Exame& e, LoadedRecord* lido) {
     Dataset q(conexao);
     q.setSql("select * from exames where sequencia=:seq ");
     q.setParam("seq", sequencia);
@@ -58,6 +83,7 @@ bool lerexame(Connection& conexao, int sequencia, Exame& e) {
     e.idade00 = q.field("idade00").asInteger() == 1;
     e.idade45 = q.field("idade45").asInteger() == 1;
     e.idade70 = q.field("idade70").asInteger() == 1;
+    if (lido) *lido = loadedRecord(camposdoexame(), q);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QString>
@@ -28,8 +29,12 @@ struct Exame {
 };
 
 Refusals verificarexame(const Exame& e);
-void gravarexame(Connection& conexao, const Exame& e);
-// The exam of that key, when it exists.
-bool lerexame(Connection& conexao, int sequencia, Exame& e);
+// The stored columns a save of an exam read before compares and writes.
+const RecordFields& camposdoexame();
+// An exam read before (`lido`, by lerexame) gets only the fields typed differently, and only over the
+// row as read (RowChanged when another user changed or deleted it: nothing written).
+void gravarexame(Connection& conexao, const Exame& e, const LoadedRecord& lido = {});
+// The exam of that key, when it exists; `lido` keeps the row as read.
+bool lerexame(Connection& conexao, int sequencia, Exame& e, LoadedRecord* lido = nullptr);
 
 QString sqlexames(); // every exam by description

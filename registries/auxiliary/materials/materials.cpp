@@ -51,8 +51,32 @@ void renomeargrupo(Connection& conexao, int empresa, int grupo, const QString& n
              {{"nom", nome.trimmed().toUpper().left(30)}, {"emp", empresa}, {"cod", grupo}});
 }
 
+LoadedRecord leritem(Connection& conexao, int empresa, int grupo, int item) {
+    Dataset q(conexao);
+    q.setSql("select * from mat where matemp=:emp and matcod=:cod and matcad=:cad ");
+    q.setParam("emp", empresa);
+    q.setParam("cod", grupo);
+    q.setParam("cad", item);
+    q.open();
+    return loadedRecord(camposmaterial(), q);
+}
+
 int gravaritem(Connection& conexao, int empresa, int grupo, int item, const QDate& mes, const QString& nome,
-               const RecordValues& digitado) {
+               const RecordValues& digitado, const LoadedRecord& lido) {
+    if (item > 0 && !lido.isEmpty()) {
+        RecordValues v = digitado;
+        for (const RecordField& f : camposmaterial())
+            if (f.kind == FieldKind::Text) v.set(f.column, digitado.text(f.column).toUpper());
+        updateRecord(conexao, "mat", camposmaterial(), "matemp=:emp and matcod=:cod and matcad=:cad", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("emp", empresa);
+                         q.setParam("cod", grupo);
+                         q.setParam("cad", item);
+                         q.setParam("mac", mes);
+                     },
+                     {"matmac=:mac"});
+        return item;
+    }
     Dataset q(conexao);
     q.setSql("update or insert into mat "
              "(matemp, matcod, matcad, matmac, matnom, matnca, matesp, matnum, matmod, matref, "

@@ -99,6 +99,7 @@ void Tfcadmat::entrarnalista() {
     box->setEnabled(false);
     matcod = 0;
     matcad = 0;
+    lido_ = LoadedRecord();
     matnom.clear();
     for (const RecordField& f : camposmaterial())
         definir(f.column, "");
@@ -150,10 +151,15 @@ void Tfcadmat::alterarClick() {
         matcod = grupo;
         matcad = item;
         matnom = materiais.field("mat_nom").asString();
-        for (const RecordField& f : camposmaterial()) {
-            const Field v = materiais.field("mat_" + f.column.mid(3));
-            definir(f.column, f.kind == FieldKind::Amount ? v.asMoney().format("0.00") : v.asString().trimmed());
+        try {
+            lido_ = leritem(dm->zco, atual().empresaatual, grupo, item);
+            dm->zco.endRead();
+        } catch (const DatabaseError& e) {
+            mostrarerro(e.message(), unidade, this);
+            return;
         }
+        // What is shown is the row as read now: the save compares the typed values with it.
+        kit_.show(lido_.shown);
         box->setEnabled(true);
         kit_.widget("matnca")->setFocus();
         return;
@@ -206,7 +212,7 @@ void Tfcadmat::gravar() {
     int gravado = 0;
     if (gravarnobanco(dm->zco, unidade, this, [&] {
             gravado = gravaritem(dm->zco, atual().empresaatual, matcod, matcad, atual().competenciaatual, nome,
-                                 digitado);
+                                 digitado, lido_);
         })) {
         atualizar();
         materiais.locate("mat_cod;mat_cad", {matcod, gravado});

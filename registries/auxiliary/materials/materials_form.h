@@ -21,6 +21,7 @@ public:
     QGroupBox* box = nullptr;
     int matcod = 0; // the group of the item edited
     int matcad = 0; // the item edited; 0 a new one
+    LoadedRecord lido_; // the item as a change read it; empty for a new one
     QString matnom; // the text the list shows for the item edited
     QAction* inserirgrupoitem = nullptr;
     QAction* inseriritem = nullptr;

@@ -20,7 +20,23 @@ Refusal verificarmunicipio(const QString& uf, qlonglong codigo, const QString& n
     return {};
 }
 
-void gravarmunicipio(Connection& conexao, qlonglong codigo, const QString& nome, const QString& uf) {
+const RecordFields& camposmunicipio() {
+    static const RecordFields campos{textField("cmucod", "Código", 7), textField("cmunom", "Municipio", 40),
+                                     textField("cmuest", "UF", 2)};
+    return campos;
+}
+
+void gravarmunicipio(Connection& conexao, qlonglong codigo, const QString& nome, const QString& uf,
+                     const LoadedRecord& lido) {
+    if (!lido.isEmpty() && lido.shown.text("cmucod").toLongLong() == codigo) {
+        RecordValues v;
+        v.set("cmucod", lido.shown.text("cmucod"));
+        v.set("cmunom", nome.trimmed().toUpper());
+        v.set("cmuest", uf.trimmed().toUpper());
+        updateRecord(conexao, "cmu", camposmunicipio(), "cmucod=:cod", lido, v,
+                     [&](Dataset& q) { q.setParam("cod", codigo); });
+        return;
+    }
     Dataset q(conexao);
     q.sql().add("update or insert into cmu (cmucod, cmunom, cmuest) ");
     q.sql().add("values (:cod, :nom, :est) matching (cmucod) ");

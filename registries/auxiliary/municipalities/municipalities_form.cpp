@@ -89,9 +89,11 @@ void Tfcadcmu::mostrarlinha() {
     cmuest->setText(vazio ? QString() : municipios.field("cmuest").asString());
     cmucod->setText(vazio ? QString() : municipios.field("cmucod").asString());
     cmunom->setText(vazio ? QString() : municipios.field("cmunom").asString());
+    lido_ = vazio ? LoadedRecord() : loadedRecord(camposmunicipio(), municipios);
 }
 
 void Tfcadcmu::inserirClick() {
+    lido_ = LoadedRecord();
     cmuest->clear();
     cmucod->clear();
     cmunom->clear();
@@ -115,7 +117,7 @@ void Tfcadcmu::gravarClick() {
     }
     if (confirmar(atual().titulosistema, "Confirma Inserir ou Alterar os Dados Para o Municipio Selecionado?") &&
         gravarnobanco(dm->zco, unidade, this,
-                      [&] { gravarmunicipio(dm->zco, codigo, cmunom->text(), cmuest->text()); })) {
+                      [&] { gravarmunicipio(dm->zco, codigo, cmunom->text(), cmuest->text(), lido_); })) {
         municipios.refresh();
         municipios.locate("cmucod", {codigo});
     }

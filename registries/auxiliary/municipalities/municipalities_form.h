@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
 
@@ -26,6 +27,7 @@ public:
     QAction* excluir = nullptr;
     QAction* localizar = nullptr;
     bool teclaesc = false;
+    LoadedRecord lido_; // the row shown, as read; empty for a new one
 
     void inserirClick();
     void alterarClick();

@@ -39,8 +39,7 @@ Tfcadplr::Tfcadplr(QWidget* parent) : ModalForm("fcadplr", "  TABELA DE P.L.R.",
     grupo = new QGroupBox(this);
     grupo->setObjectName("grupo");
     auto* g = new QGridLayout(grupo);
-    campos_ = {integerField("plrqmi", "Mêses Inicial", 3), integerField("plrqmf", "Mêses Final", 3),
-               integerField("plrfta", "Faltas", 3), amountField("plrpct", "Percentual")};
+    campos_ = camposfaixaplr();
     kit_.build(g, campos_, 4);
     auto* botao = new QPushButton("[F4] Gravar", grupo);
     botao->setObjectName("BitBtn1");
@@ -83,6 +82,7 @@ void Tfcadplr::primeiraExibicao() {
 void Tfcadplr::entrarnalista() {
     grupo->setEnabled(false);
     plrfxa = 0;
+    kit_.forget();
     for (const RecordField& f : campos_)
         definir(f.column, "");
 }
@@ -96,6 +96,7 @@ void Tfcadplr::inserirClick() {
 void Tfcadplr::alterarClick() {
     if (!plr.isOpen() || plr.isEmpty()) return;
     plrfxa = int(plr.field("plrfxa").asInteger());
+    kit_.keepLoaded(plr);
     for (const char* c : {"plrqmi", "plrqmf", "plrfta"})
         definir(c, plr.field(c).asString());
     definir("plrpct", plr.field("plrpct").asMoney().format("0.00"));
@@ -127,7 +128,7 @@ void Tfcadplr::gravar() {
     if (confirmar(atual().titulosistema, kPerguntaPlr)) {
         int gravada = 0;
         if (gravarnobanco(dm->zco, unidade, this, [&] {
-                gravada = gravarfaixaplr(dm->zco, atual().empresaatual, atual().competenciaatual, f);
+                gravada = gravarfaixaplr(dm->zco, atual().empresaatual, atual().competenciaatual, f, kit_.loaded());
             })) {
             plr.refresh();
             plr.locate("plrfxa", {gravada});

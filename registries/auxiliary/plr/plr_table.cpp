@@ -16,8 +16,27 @@ Refusals verificarfaixaplr(const FaixaPlr& f) {
     return {};
 }
 
-int gravarfaixaplr(Connection& conexao, int empresa, const QDate& mes, const FaixaPlr& f) {
+const RecordFields& camposfaixaplr() {
+    static const RecordFields campos{integerField("plrqmi", "Mêses Inicial", 3), integerField("plrqmf", "Mêses Final", 3),
+                                     integerField("plrfta", "Faltas", 3), amountField("plrpct", "Percentual")};
+    return campos;
+}
+
+int gravarfaixaplr(Connection& conexao, int empresa, const QDate& mes, const FaixaPlr& f, const LoadedRecord& lido) {
     int faixa = f.faixa;
+    if (faixa > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("plrqmi", QString::number(f.mesesinicial));
+        v.set("plrqmf", QString::number(f.mesesfinal));
+        v.set("plrfta", QString::number(f.faltas));
+        v.setAmount("plrpct", f.percentual);
+        updateRecord(conexao, "tabplr", camposfaixaplr(), "plremp=:emp and plrmac=:mac and plrfxa=:fxa", lido, v, [&](Dataset& q) {
+            q.setParam("emp", empresa);
+            q.setParam("mac", mes);
+            q.setParam("fxa", faixa);
+        });
+        return faixa;
+    }
     Dataset q(conexao);
     if (faixa == 0) {
         q.setSql("select coalesce (max (plrfxa), 0) as ultimo from tabplr where plremp=:emp and plrmac=:mac ");

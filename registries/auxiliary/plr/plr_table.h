@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -20,7 +21,12 @@ struct FaixaPlr {
 QString sqlfaixasplr(); // :emp, :mac
 Refusals verificarfaixaplr(const FaixaPlr& f);
 // Writes the band (a new one takes the next number of the establishment and month) and returns its number.
-int gravarfaixaplr(Connection& conexao, int empresa, const QDate& mes, const FaixaPlr& f);
+// The band's fields as the form shows them and its save writes them.
+const RecordFields& camposfaixaplr();
+// A band read before (`lido`, from camposfaixaplr()) gets only
+// the fields typed differently, and only over the row as read (RowChanged when another user changed or
+// deleted it meanwhile: nothing written).
+int gravarfaixaplr(Connection& conexao, int empresa, const QDate& mes, const FaixaPlr& f, const LoadedRecord& lido = {});
 void excluirfaixaplr(Connection& conexao, int empresa, const QDate& mes, int faixa);
 
 inline const QString kPerguntaPlr = "ATENÇÃO - TODOS OS CÁLCULOS DE FUNCIONÁRIOS COM PLR SERÃO EXCLUÍDOS PARA\n\n"

@@ -236,6 +236,7 @@ bool Tfcadcar::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Tfcadcar::inserirClick() {
     limpar();
+    lido_ = LoadedRecord();
     carcod->setText("0");
     QGroupBox* box = tipodocargo() == TipoDoCargo::Cargo ? box1 : tipodocargo() == TipoDoCargo::Funcao ? box3 : box4;
     box->setEnabled(true);
@@ -255,6 +256,7 @@ void Tfcadcar::alterarClick() {
         return d.isValid() ? d.toString("dd/MM/yyyy") : QString();
     };
     inserirClick();
+    lido_ = cargolido(tipodocargo(), cargos);
     carcod->setText(codigo);
     switch (tipodocargo()) {
     case TipoDoCargo::Cargo:
@@ -352,7 +354,7 @@ void Tfcadcar::gravarClick() {
     }
     int codigo = 0;
     if (!gravarnobanco(dm->zco, unidade, this,
-                       [&] { codigo = gravarcargo(dm->zco, atual().empregadoratual, tipodocargo(), c); })) {
+                       [&] { codigo = gravarcargo(dm->zco, atual().empregadoratual, tipodocargo(), c, lido_); })) {
         campodecbo()->setFocus();
         return;
     }

@@ -24,6 +24,7 @@ public:
     ~Tfcadcar() override;
 
     Dataset cargos;
+    LoadedRecord lido_; // the row a change started from; empty for a new one
     QTabBar* pagecontrol = nullptr;
     DataGrid* grid1 = nullptr;
     QGroupBox* box1 = nullptr;

@@ -361,10 +361,12 @@ void Tfriscoppp::carregardalinha() {
     f.pertrc = int(riscos.field("pertrc").asInteger());
     f.higien = int(riscos.field("higien").asInteger());
     f.rfrtut = riscos.field("rfrtut").asString();
+    lido_ = loadedRecord(camposfatordocargo(), riscos);
     mostrar(f);
 }
 
 void Tfriscoppp::inserirClick() {
+    lido_ = LoadedRecord();
     mostrar(FatorDeRisco());
     boxdados->setEnabled(true);
     conta->setFocus();
@@ -405,7 +407,7 @@ void Tfriscoppp::gravarClick() {
     rfrcep->setText(f.rfrcep);
     if (!mostrarrecusas(recusas)) return;
     if (gravarnobanco(dm->zco, "uriscoppp", this,
-                      [&] { gravarfatordocargo(dm->zco, atual().empregadoratual, cargo_, f); }))
+                      [&] { gravarfatordocargo(dm->zco, atual().empregadoratual, cargo_, f, lido_); }))
         riscos.refresh();
     RxDBGrid1->setFocus();
 }

@@ -63,6 +63,7 @@ public:
     explicit Tfriscoppp(QWidget* parent = nullptr);
     ~Tfriscoppp() override;
     Dataset riscos;
+    LoadedRecord lido_; // the factor a change started from; empty for a new one
     DataGrid* RxDBGrid1 = nullptr;
     QGroupBox* boxdados = nullptr;
     QLineEdit* carseq = nullptr; // hidden

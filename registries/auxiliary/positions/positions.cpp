@@ -48,7 +48,57 @@ bool cboexiste(Connection& conexao, const QString& cbo) {
     return existelinha(conexao, "select cbonom from cbo where codigo=:cbo ", {{"cbo", cbo.trimmed()}});
 }
 
-int gravarcargo(Connection& conexao, int empregador, TipoDoCargo tipo, const Cargo& c) {
+namespace {
+// The kind's stored columns, each named as the list reads it.
+RecordFields camposdocargo(TipoDoCargo tipo) {
+    switch (tipo) {
+    case TipoDoCargo::Cargo:
+        return {textField("carcbo", "", 6),   textField("carnom", "", 40),  integerField("carqcd", "", 4),
+                integerField("spuacu", "", 1), integerField("spucnt", "", 1), integerField("spuded", "", 1),
+                integerField("spusit", "", 1), textField("spulei", "", 12),  dateField("spudle", "")};
+    case TipoDoCargo::Funcao:
+        return {textField("fnccbo", "", 6).named("carcbo"), textField("fncnom", "", 40).named("carnom")};
+    case TipoDoCargo::Carreira:
+        return {textField("cbo", "", 6).named("carcbo"), textField("dsccarreira", "", 40).named("carnom"),
+                integerField("sitcarr", "", 1).named("spusit"), textField("leicarreira", "", 12).named("spulei"),
+                dateField("dtleicarreira", "").named("spudle")};
+    }
+    return {};
+}
+} // namespace
+
+LoadedRecord cargolido(TipoDoCargo tipo, const Dataset& linha) {
+    LoadedRecord r;
+    if (linha.isEmpty()) return r;
+    for (const RecordField& f : camposdocargo(tipo)) {
+        const Field v = linha.field(f.widgetName());
+        r.stored.insert(f.column.toLower(), v.value());
+        r.shown.set(f.widgetName(), shownText(f, v));
+    }
+    return r;
+}
+
+int gravarcargo(Connection& conexao, int empregador, TipoDoCargo tipo, const Cargo& c, const LoadedRecord& lido) {
+    if (c.codigo > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("carcbo", c.cbo.trimmed());
+        v.set("carnom", c.nome.trimmed().toUpper());
+        v.set("carqcd", QString::number(c.quantidade));
+        v.set("spuacu", QString::number(c.spuacu));
+        v.set("spucnt", QString::number(c.spucnt));
+        v.set("spuded", QString::number(c.spuded));
+        v.set("spusit", QString::number(c.spusit));
+        v.set("spulei", c.spulei.trimmed());
+        v.set("spudle", c.spudle.isValid() ? c.spudle.toString("dd/MM/yyyy") : QString());
+        const QString tabela = tipo == TipoDoCargo::Cargo ? "car" : tipo == TipoDoCargo::Funcao ? "fnc" : "cpub";
+        const QString chave = tipo == TipoDoCargo::Cargo ? "carcod" : tipo == TipoDoCargo::Funcao ? "fnccod" : "codcarreira";
+        updateRecord(conexao, tabela, camposdocargo(tipo), "empreg=:emp and " + chave + "=:cod and ativo=1", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("emp", empregador);
+                         q.setParam("cod", c.codigo);
+                     });
+        return c.codigo;
+    }
     Dataset q(conexao);
     switch (tipo) {
     case TipoDoCargo::Cargo:
@@ -210,7 +260,41 @@ Refusals verificarfatordocargo(Connection& conexao, FatorDeRisco& f) {
     return {};
 }
 
-int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco f) {
+const RecordFields& camposfatordocargo() {
+    static const RecordFields campos = [] {
+        RecordFields r;
+        for (const char* c : {"rfrfat", "rfrcep", "rfrico", "rfrtut", "codfat", "descr1", "descr2", "descr3", "descr4",
+                              "tecmed"})
+            r << textField(c, "", 0);
+        for (const char* c : {"rfrtip", "rfrepi", "tomepc", "rfrepc", "utiepi", "medpro", "cndfun", "przval", "pertrc",
+                              "higien", "criava"})
+            r << integerField(c, "", 2);
+        return r;
+    }();
+    return campos;
+}
+
+int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco f, const LoadedRecord& lido) {
+    if (f.carseq > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        for (const auto& [coluna, texto] :
+             {std::pair{"rfrfat", f.descr2.left(250)}, {"rfrcep", f.rfrcep.trimmed()}, {"rfrico", f.rfrico.trimmed()},
+              {"rfrtut", f.rfrtut}, {"codfat", f.codfat.trimmed()}, {"descr1", f.descr1}, {"descr2", f.descr2},
+              {"descr3", f.descr3}, {"descr4", f.descr4}, {"tecmed", f.tecmed.trimmed()}})
+            v.set(coluna, texto);
+        for (const auto& [coluna, numero] :
+             {std::pair{"rfrtip", f.rfrtip}, {"rfrepi", f.rfrepi}, {"tomepc", f.tomepc}, {"rfrepc", f.rfrepc},
+              {"utiepi", f.utiepi}, {"medpro", f.medpro}, {"cndfun", f.cndfun}, {"przval", f.przval},
+              {"pertrc", f.pertrc}, {"higien", f.higien}, {"criava", f.criava}})
+            v.set(coluna, QString::number(numero));
+        updateRecord(conexao, "carppp", camposfatordocargo(), "empreg=:empreg and carcod=:carcod and carseq=:carseq", lido,
+                     v, [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("carcod", cargo);
+                         q.setParam("carseq", f.carseq);
+                     });
+        return f.carseq;
+    }
     if (f.carseq <= 0) {
         Dataset g(conexao);
         g.setSql("select cast (GEN_ID (GEN_ULTIMOFUN_ID, 1) as integer) as ultimo from RDB$DATABASE");

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -38,8 +39,13 @@ QStringList textosdasituacao();
 Refusals verificarcargo(const Cargo& cargo);
 // True when table cbo has the code.
 bool cboexiste(Connection& conexao, const QString& cbo);
-// Writes the row of the page and returns its code (a new one from GEN_CARGOS_ID).
-int gravarcargo(Connection& conexao, int empregador, TipoDoCargo tipo, const Cargo& cargo);
+// The row of the list (sqlcargos, which reads functions and careers under the names of positions) as a
+// change starts from it: each stored column of the kind's table as read.
+LoadedRecord cargolido(TipoDoCargo tipo, const Dataset& linha);
+// Writes the row of the page and returns its code (a new one from GEN_CARGOS_ID). A row read before
+// (`lido`, by cargolido) gets only the fields typed differently, and only over the row as read
+// (RowChanged when another user changed or deleted it meanwhile: nothing written).
+int gravarcargo(Connection& conexao, int empregador, TipoDoCargo tipo, const Cargo& cargo, const LoadedRecord& lido = {});
 
 // True when a worker of the employer in a condition up to 83 holds the position.
 bool cargocomfuncionarioativo(Connection& conexao, int empregador, int cargo);
@@ -78,6 +84,10 @@ void preencherdescricoes(Connection& conexao, FatorDeRisco& fator);
 Refusals verificarfatorescolhido(int nivel);
 // The save's checks (code, catalogue, level), after an empty intensity and certificate became "NA".
 Refusals verificarfatordocargo(Connection& conexao, FatorDeRisco& fator);
-// Writes the factor (a new sequence for a new one) and returns its sequence.
-int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco fator);
+// The stored columns a save of a factor read before compares and writes.
+const RecordFields& camposfatordocargo();
+// Writes the factor (a new sequence for a new one) and returns its sequence. A factor read before
+// (`lido`, from camposfatordocargo()) gets only the fields typed differently, and only over the row as
+// read (RowChanged when another user changed or deleted it meanwhile: nothing written).
+int gravarfatordocargo(Connection& conexao, int empregador, int cargo, FatorDeRisco fator, const LoadedRecord& lido = {});
 void excluirfatordocargo(Connection& conexao, int empregador, int cargo, int sequencia);

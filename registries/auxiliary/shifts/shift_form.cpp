@@ -140,6 +140,7 @@ void Tfcadtur::primeiraExibicao() {
     q.setParam("mac", atual().competenciaatual);
     if (!abrirconsulta(q, unidade, this) || q.isEmpty()) return;
     kit_.load(q);
+    lido_ = loadedRecord(camposgravadosturno(), q);
     turdin->setCurrentIndex(qBound(0, int(q.field("turdin").asInteger()) - 1, 30));
     turnom->setReadOnly(true);
     turmen->setFocus();
@@ -169,7 +170,7 @@ void Tfcadtur::gravarClick() {
     turmen->setText(t.turmen.format(",0.00"));
     turhmt->setText(QString::number(t.turhmt));
     if (!gravarnobanco(dm->zco, unidade, this,
-                       [&] { gravarturno(dm->zco, atual().empregadoratual, atual().competenciaatual, t); })) {
+                       [&] { gravarturno(dm->zco, atual().empregadoratual, atual().competenciaatual, t, lido_); })) {
         turnom->setFocus();
         return;
     }

@@ -42,6 +42,7 @@ protected:
 private:
     void copiarsegunda(const QString& coluna);
     RecordForm kit_;
+    LoadedRecord lido_; // the shift as read on opening; empty for a new one
 };
 
 extern Tfcadtur* fcadtur;

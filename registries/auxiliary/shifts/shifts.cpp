@@ -97,7 +97,47 @@ QString sqlturno() {
     return "select * from tur where empreg=:emp and turcod=:tur and turmac=:mac ";
 }
 
-void gravarturno(Connection& conexao, int empregador, const QDate& competencia, const Turno& t) {
+const RecordFields& camposgravadosturno() {
+    static const RecordFields campos = [] {
+        RecordFields r{textField("turnom", "", 40), integerField("turdin", "", 2)};
+        for (const QString& h : horariosdoturno())
+            r << textField(h, "", 5);
+        r << amountField("turmen", "") << amountField("turpav", "") << integerField("turhmt", "", 2)
+          << integerField("turflx", "", 1) << integerField("turtdi", "", 1)
+          // what a save always puts back as normal
+          << integerField("turtip", "", 1) << integerField("turtat", "", 1) << amountField("turdsr", "");
+        for (const char* c : {"turman1", "turman2", "turtde1", "turtde2"})
+            r << textField(c, "", 5);
+        return r;
+    }();
+    return campos;
+}
+
+void gravarturno(Connection& conexao, int empregador, const QDate& competencia, const Turno& t,
+                 const LoadedRecord& lido) {
+    if (t.turcod > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("turnom", t.turnom.trimmed().toUpper());
+        v.set("turdin", QString::number(t.turdin));
+        for (const QString& h : horariosdoturno())
+            v.set(h, t.horarios.value(h));
+        v.setAmount("turmen", t.turmen);
+        v.setAmount("turpav", t.turpav);
+        v.set("turhmt", QString::number(t.turhmt));
+        v.set("turflx", QString::number(t.turflx));
+        v.set("turtdi", QString::number(t.turtdi));
+        for (const char* c : {"turtip", "turtat", "turdsr"})
+            v.set(c, "0");
+        updateRecord(conexao, "tur", camposgravadosturno(), "empreg=:emp and turcod=:tur and turmac=:mac", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("emp", empregador);
+                         q.setParam("tur", t.turcod);
+                         q.setParam("mac", competencia);
+                         for (const QString& h : horariosdoturno())
+                             q.setParam(h, t.horarios.value(h)); // a time as typed, its blanks too
+                     });
+        return;
+    }
     Dataset q(conexao);
     q.sql()
         .add("update or insert into tur (empreg, turcod, turmac, turnom, turdin, ")

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -49,7 +50,12 @@ QString sqlturnos();
 // One shift of the competence (:emp, :tur, :mac).
 QString sqlturno();
 // Writes the shift as normal (turtip 0, turtat 0, turdsr 0); a new one takes its code from GEN_TURNOS_ID.
-void gravarturno(Connection& conexao, int empregador, const QDate& competencia, const Turno& turno);
+// A shift read before (`lido`, from camposgravadosturno()) gets only the fields typed differently (and
+// the normal kind, DSR and extra times when they were not), and
+// only over the row as read (RowChanged when another user changed or deleted it: nothing written).
+const RecordFields& camposgravadosturno();
+void gravarturno(Connection& conexao, int empregador, const QDate& competencia, const Turno& turno,
+                 const LoadedRecord& lido = {});
 
 // True when a worker of the employer in a condition up to 83 points to the shift.
 bool turnocomfuncionarioativo(Connection& conexao, int empregador, int turno);

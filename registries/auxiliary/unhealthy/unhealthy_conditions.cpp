@@ -28,8 +28,34 @@ Refusals verificarcondicao(const Condicao& c) {
     return {};
 }
 
+const RecordFields& camposcondicao() {
+    static const RecordFields campos{integerField("tipo", "", 1), integerField("opcao", "", 1), dateField("ipdata", ""),
+                                     integerField("codamb", "", 6), textField("fator", "", 20)};
+    return campos;
+}
+
 int gravarcondicao(Connection& conexao, int empregador, int empresa, int funcod, const QDate& competencia,
-                   const Condicao& c) {
+                   const Condicao& c, const LoadedRecord& lido) {
+    if (c.sequencia > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("tipo", QString::number(c.tipo));
+        v.set("opcao", QString::number(c.opcao));
+        v.set("ipdata", c.data.toString("dd/MM/yyyy"));
+        v.set("codamb", QString::number(c.ambiente));
+        v.set("fator", c.fator.trimmed());
+        updateRecord(conexao, "ipap", camposcondicao(),
+                     "empreg=:empreg and funemp=:funemp and funcod=:funcod and sequencia=:sequencia and ativo=1", lido,
+                     v,
+                     [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("funemp", empresa);
+                         q.setParam("funcod", funcod);
+                         q.setParam("sequencia", c.sequencia);
+                         q.setParam("meseano", competencia);
+                     },
+                     {"meseano=:meseano"});
+        return c.sequencia;
+    }
     Dataset q(conexao);
     q.sql().add("update or insert into ipap (empreg, funemp, funcod, sequencia, meseano, tipo, opcao, ipdata, ");
     q.sql().add("codamb, fator, ativo) ");

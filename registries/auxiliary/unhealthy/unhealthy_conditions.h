@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -34,9 +35,13 @@ struct Condicao {
 
 // The save's checks in order: the date, then the environment with its risk factor.
 Refusals verificarcondicao(const Condicao& c);
-// Writes the event in the competence and returns its number.
+// The stored columns a save of an event read before compares and writes.
+const RecordFields& camposcondicao();
+// Writes the event in the competence and returns its number. An event read before (`lido`, from
+// camposcondicao()) gets only the fields typed differently, and only over the row as read (RowChanged
+// when another user changed or deleted it meanwhile: nothing written).
 int gravarcondicao(Connection& conexao, int empregador, int empresa, int funcod, const QDate& competencia,
-                   const Condicao& c);
+                   const Condicao& c, const LoadedRecord& lido = {});
 void excluircondicao(Connection& conexao, int empregador, int empresa, int funcod, int sequencia);
 // Why the selected event cannot be altered ("Condição Finalizada" for an end); empty when it can.
 QString recusaalterarcondicao(int opcao);

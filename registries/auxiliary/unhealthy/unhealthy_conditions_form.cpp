@@ -164,6 +164,7 @@ void Tfcadipap::finalizarClick() {
     const QString f = lista.field("fator").asString();
     const QString risco = lista.field("risco").asString();
     entrarnalista();
+    if (s > 0) lerlinha(camposcondicao()); // the end itself, rewritten
     box->setEnabled(true);
     sequencia = s;
     definir("ipdata", data.isValid() ? data.toString("dd/MM/yyyy") : QString());
@@ -220,7 +221,7 @@ void Tfcadipap::gravar() {
     int gravado = 0;
     if (!gravarnobanco(dm->zco, unidadeipap, this, [&] {
             gravado = gravarcondicao(dm->zco, atual().empregadoratual, atual().empresaatual, funcod,
-                                     atual().competenciaatual, c);
+                                     atual().competenciaatual, c, lido);
         })) {
         campo("ipdata")->setFocus();
         return;

@@ -203,7 +203,32 @@ Refusals verificarfaixa(Connection& conexao, int estabelecimento, int sindicato,
     return {};
 }
 
-void gravarfaixa(Connection& conexao, int estabelecimento, int sindicato, const QDate& competencia, const Faixa& f) {
+const RecordFields& camposfaixa() {
+    static const RecordFields campos{integerField("tfefxa", "Faixa", 2), integerField("tfeini", "", 3),
+                                     integerField("tfefin", "", 3), amountField("tfevin", ""),
+                                     amountField("tfeval", ""), amountField("tfeper", "")};
+    return campos;
+}
+
+void gravarfaixa(Connection& conexao, int estabelecimento, int sindicato, const QDate& competencia, const Faixa& f,
+                 const LoadedRecord& lido) {
+    if (!lido.isEmpty() && lido.shown.integer("tfefxa") == f.tfefxa) {
+        RecordValues v;
+        v.set("tfefxa", QString::number(f.tfefxa));
+        v.set("tfeini", QString::number(f.tfeini));
+        v.set("tfefin", QString::number(f.tfefin));
+        v.setAmount("tfevin", f.tfevin);
+        v.setAmount("tfeval", f.tfeval);
+        v.setAmount("tfeper", f.tfeper);
+        updateRecord(conexao, "tfe", camposfaixa(), "tfeemp=:emp and tfesin=:sin and tfemac=:mac and tfefxa=:fxa", lido,
+                     v, [&](Dataset& q) {
+                         q.setParam("emp", estabelecimento);
+                         q.setParam("sin", sindicato);
+                         q.setParam("mac", competencia);
+                         q.setParam("fxa", f.tfefxa);
+                     });
+        return;
+    }
     Dataset q(conexao);
     q.sql()
         .add("update or insert into tfe (tfeemp, tfesin, tfemac, tfefxa, tfevin, tfeval, tfeper, tfeini, tfefin)")

@@ -45,7 +45,13 @@ struct Faixa {
 // are read from the database.
 Refusals verificarfaixa(Connection& conexao, int estabelecimento, int sindicato, const QDate& competencia,
                         const Faixa& faixa);
-void gravarfaixa(Connection& conexao, int estabelecimento, int sindicato, const QDate& competencia, const Faixa& faixa);
+// The stored columns a save of a band read before compares and writes.
+const RecordFields& camposfaixa();
+// A band read before (`lido`, from camposfaixa(), of the same number) gets only the fields typed
+// differently, and only over the row as read (RowChanged when another user changed or deleted it:
+// nothing written); a new band is written whole.
+void gravarfaixa(Connection& conexao, int estabelecimento, int sindicato, const QDate& competencia, const Faixa& faixa,
+                 const LoadedRecord& lido = {});
 // Deletes the band and the ones after it, of that union only.
 void excluirfaixa(Connection& conexao, int estabelecimento, int sindicato, const QDate& competencia, int faixa);
 

@@ -97,6 +97,7 @@ bool Tfcadtfe::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfcadtfe::limpar() {
+    lido_ = LoadedRecord();
     for (TCampos* c : {tfeini, tfefin, inicial, valor, percentual})
         c->clear();
     faixa->setText("1");
@@ -120,6 +121,7 @@ void Tfcadtfe::alterarClick() {
     const QString fin = QString::number(tfe.field("tfefin").asInteger());
     const QString vin = texto("tfevin"), val = texto("tfeval"), per = texto("tfeper");
     tfeini->setFocus(); // leaves the list, which no longer empties the fields
+    lido_ = loadedRecord(camposfaixa(), tfe);
     faixa->setText(numero);
     tfeini->setText(ini);
     tfefin->setText(fin);
@@ -145,7 +147,7 @@ void Tfcadtfe::gravarClick() {
     }
     if (!mostrarrecusas(recusas)) return;
     if (gravarnobanco(dm->zco, unidade, this,
-                      [&] { gravarfaixa(dm->zco, atual().empresaatual, sindicato_, atual().competenciaatual, f); })) {
+                      [&] { gravarfaixa(dm->zco, atual().empresaatual, sindicato_, atual().competenciaatual, f, lido_); })) {
         try {
             tfe.refresh();
         } catch (const DatabaseError& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     int sindicato_;
+    LoadedRecord lido_; // the band a change started from; empty for a new one
 };
 
 extern Tfcadtfe* fcadtfe;

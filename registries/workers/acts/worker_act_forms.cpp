@@ -299,6 +299,7 @@ void Tfccfgts::alterarClick() {
     if (!temlinha()) return;
     entrarnalista();
     codigo = int(lista.field("codigo").asInteger());
+    lerlinha(camposconsignado());
     definir("insconsig", lista.field("insconsig").asString());
     definir("nrcontr", lista.field("nrcontr").asString());
     box->setEnabled(true);
@@ -313,7 +314,7 @@ void Tfccfgts::gravar() {
     if (!confirmar(titulo(), "Confirma Atualizar os Dados da Consignação?")) return;
     int gravado = 0;
     if (!gravarnobanco(dm->zco, unidadeccfgts, this, [&] {
-            gravado = gravarconsignado(dm->zco, atual().empregadoratual, funcod, atual().competenciaatual, c);
+            gravado = gravarconsignado(dm->zco, atual().empregadoratual, funcod, atual().competenciaatual, c, lido);
         })) {
         campo("insconsig")->setFocus();
         return;

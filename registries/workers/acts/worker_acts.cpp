@@ -136,7 +136,29 @@ Refusals verificarconsignado(const Consignado& c) {
     return {};
 }
 
-int gravarconsignado(Connection& conexao, int empregador, int funcod, const QDate& competencia, const Consignado& c) {
+const RecordFields& camposconsignado() {
+    static const RecordFields campos{textField("insconsig", "Matricula da Instituição", 20),
+                                     textField("nrcontr", "Nº do Contrato", 40)};
+    return campos;
+}
+
+int gravarconsignado(Connection& conexao, int empregador, int funcod, const QDate& competencia, const Consignado& c,
+                     const LoadedRecord& lido) {
+    if (c.codigo > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("insconsig", c.instituicao.trimmed());
+        v.set("nrcontr", c.contrato.trimmed());
+        updateRecord(conexao, "ccfgts", camposconsignado(), "empreg=:empreg and funcod=:funcod and codigo=:codigo and ativo=1",
+                     lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("funcod", funcod);
+                         q.setParam("codigo", c.codigo);
+                         q.setParam("meseano", competencia);
+                     },
+                     {"meseano=:meseano"});
+        return c.codigo;
+    }
     Dataset q(conexao);
     q.sql().add("update or insert into ccfgts (empreg, funcod, codigo, meseano, nrcontr, idconsig, ");
     q.sql().add("insconsig, ativo) ");

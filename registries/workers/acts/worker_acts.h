@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -61,5 +62,9 @@ struct Consignado {
     QString contrato;    // nrcontr
 };
 Refusals verificarconsignado(const Consignado& c);
-// Writes the loan in the competence and returns its code.
-int gravarconsignado(Connection& conexao, int empregador, int funcod, const QDate& competencia, const Consignado& c);
+// Writes the loan in the competence and returns its code. A loan read before (`lido`, from
+// camposconsignado()) gets only the fields typed differently, and only over the row as read
+// (RowChanged when another user changed or deleted it meanwhile: nothing written).
+const RecordFields& camposconsignado();
+int gravarconsignado(Connection& conexao, int empregador, int funcod, const QDate& competencia, const Consignado& c,
+                     const LoadedRecord& lido = {});

@@ -51,9 +51,50 @@ int situacaodapensao(const Money& percentual) {
     return percentual > Money() ? 1 : 0;
 }
 
+RecordFields camposdapensao(int grupo) {
+    const QString g = QString::number(grupo);
+    RecordFields c{amountField("funpen" + g, "%Pensão"),       integerField("funbpe" + g, "Base de Cálculo", 1),
+                   integerField("funape" + g, "Abatimento", 1), textField("funndp" + g, "Nome do(a) Beneficiário(a)", 40),
+                   textField("funprp" + g, "Nº do Processo", 20), integerField("funbap" + g, "Banco", 4),
+                   integerField("funnba" + g, "Nº do Banco", 4), textField("funnbp" + g, "Banco Para Crédito", 40),
+                   textField("funagp" + g, "Agência", 10),     textField("funnap" + g, "Nome da Agência", 40),
+                   textField("funccp" + g, "Nº Conta Corrente", 10), textField("funcpf" + g, "Cpf", 11),
+                   dateField("funnct" + g, "Nascimento")};
+    for (int d = 1; d <= 4; ++d)
+        c << textField("benef" + g + QString::number(d), "Nome do Dependente " + QString::number(d), 40);
+    return c;
+}
+
 void gravarbeneficiario(Connection& conexao, int empresa, int funcod, const QDate& competencia,
-                        const Beneficiario& b) {
+                        const Beneficiario& b, const LoadedRecord& lido) {
     const QString g = QString::number(b.grupo);
+    if (!lido.isEmpty()) {
+        RecordValues v;
+        v.setAmount("funpen" + g, b.percentual);
+        v.set("funbpe" + g, QString::number(b.base));
+        v.set("funape" + g, QString::number(b.abatimento));
+        v.set("funndp" + g, b.nome.trimmed());
+        v.set("funprp" + g, b.processo.trimmed());
+        v.set("funbap" + g, QString::number(b.banco));
+        v.set("funnba" + g, QString::number(b.numerobanco));
+        v.set("funnbp" + g, b.nomebanco.trimmed());
+        v.set("funagp" + g, b.agencia.trimmed());
+        v.set("funnap" + g, b.nomeagencia.trimmed());
+        v.set("funccp" + g, b.conta.trimmed());
+        v.set("funcpf" + g, b.cpf.trimmed());
+        v.set("funnct" + g, b.nascimento.toString("dd/MM/yyyy"));
+        for (int d = 1; d <= 4; ++d)
+            v.set("benef" + g + QString::number(d), b.dependentes.value(d - 1).trimmed());
+        updateRecord(conexao, "fpa", camposdapensao(b.grupo), "fpaemp=:emp and fpacod=:cod", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("emp", empresa);
+                         q.setParam("cod", funcod);
+                         q.setParam("mac", competencia);
+                         q.setParam("sit", situacaodapensao(b.percentual));
+                     },
+                     {"fpamac=:mac", "funsit" + g + "=:sit"});
+        return;
+    }
     Dataset q(conexao);
     q.setSql(sqlgravarpensao(b.grupo));
     q.setParam("emp", empresa);

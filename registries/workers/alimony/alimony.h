@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -50,9 +51,13 @@ QString sqlgravarpensao(int grupo);
 Refusals verificarbeneficiario(const Beneficiario& b);
 // funsit of the group: 1 for a percentage above 0.
 int situacaodapensao(const Money& percentual);
-// Writes the group (fpamac the competence); the other groups keep their stored values.
+// The stored columns of group g as its save writes them (what the form reads of each group).
+RecordFields camposdapensao(int grupo);
+// Writes the group (fpamac the competence); the other groups keep their stored values. A group read
+// before (`lido`, from camposdapensao()) gets only the fields typed differently, and only over its
+// columns as read (RowChanged when another user changed them or removed the row: nothing written).
 void gravarbeneficiario(Connection& conexao, int empresa, int funcod, const QDate& competencia,
-                        const Beneficiario& b);
+                        const Beneficiario& b, const LoadedRecord& lido = {});
 
 // Why the pay items of group g cannot be opened (empty when they can): the stored row decides, not
 // the screen.

@@ -101,6 +101,7 @@ void Tfpensao::primeiraExibicao() {
             kit_.load(q);
             for (int g = 1; g <= 3; ++g) {
                 const QString s = QString::number(g);
+                lido_[g - 1] = loadedRecord(camposdapensao(g), q);
                 banco_[g - 1] = int(q.field("funbap" + s).asInteger());
                 numerobanco_[g - 1] = int(q.field("funnba" + s).asInteger());
             }
@@ -167,9 +168,23 @@ void Tfpensao::gravarClick(int grupo) {
                                       "O Cálculo Mensal ou Rescisão Efetuado No Mês Será Excluído Para Adequação\n\n"
                                       "Aos Novos Dados Informados - Confirma Prosseguir Com a Alteração dos Dados?"))
         return;
-    gravarnobanco(dm->zco, unidadepensao, this, [&] {
-        gravarbeneficiario(dm->zco, atual().empresaatual, funcod, atual().competenciaatual, b);
+    const bool gravou = gravarnobanco(dm->zco, unidadepensao, this, [&] {
+        gravarbeneficiario(dm->zco, atual().empresaatual, funcod, atual().competenciaatual, b, lido_[grupo - 1]);
     });
+    if (gravou) {
+        // The next save of the group writes over the group as saved; the other groups keep what they read.
+        try {
+            Dataset q(dm->zco);
+            q.setSql(sqlpensao());
+            q.setParam("emp", atual().empresaatual);
+            q.setParam("cod", funcod);
+            q.open();
+            lido_[grupo - 1] = loadedRecord(camposdapensao(grupo), q);
+            dm->zco.endRead();
+        } catch (const DatabaseError& e) {
+            mostrarerro(e.message(), unidadepensao, this);
+        }
+    }
     focarcampo(campo("funndp" + QString::number(grupo)));
 }
 

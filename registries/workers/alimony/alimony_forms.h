@@ -42,6 +42,7 @@ private:
     RecordForm kit_;
     int banco_[3] = {};
     int numerobanco_[3] = {};
+    LoadedRecord lido_[3]; // each group's columns as read (camposdapensao); empty before the row exists
 };
 
 // "  EVENTOS (PENSÃO DE ALIMENTOS)": the pay items on which one beneficiary's pension is computed (the

@@ -92,6 +92,7 @@ void Tfcadcdp::alterarClick() {
         return;
     }
     numero = int(lista.field("cdpctr").asInteger());
+    lerlinha(camposdocontrato());
     definir("cdpdsc", lista.field("cdpdsc").asString());
     for (const char* c : {"cdphse", "cdpsal", "cdpaul"})
         definir(c, lista.field(c).asMoney().format(",0.00"));
@@ -133,7 +134,7 @@ void Tfcadcdp::gravar() {
     if (!mostrarrecusas(recusas)) return;
     int gravado = 0;
     if (!gravarnobanco(dm->zco, unidadecdp, this,
-                       [&] { gravado = gravarcontrato(dm->zco, atual().empresaatual, funcod, c); }))
+                       [&] { gravado = gravarcontrato(dm->zco, atual().empresaatual, funcod, c, lido); }))
         return;
     lista.refresh();
     lista.locate("cdpctr", {gravado});
@@ -261,6 +262,7 @@ void Tfcadbprp::finalizarClick() {
                                  {"cpfinst", lista.field("cpfinst").asString()},
                                  {"motivo", opcao == kFinalDoBeneficio ? lista.field("motivo").asString() : QString()}};
     entrarnalista();
+    if (s > 0) lerlinha(camposbeneficio()); // the end itself, rewritten
     for (const auto& c : campos)
         definir(c[0], c[1]);
     sequencia = s;
@@ -343,7 +345,7 @@ void Tfcadbprp::gravar() {
     int gravado = 0;
     if (!gravarnobanco(dm->zco, unidadebprp, this, [&] {
             gravado = gravarbeneficio(dm->zco, atual().empregadoratual, atual().empresaatual, funcod,
-                                      atual().competenciaatual, b);
+                                      atual().competenciaatual, b, lido);
         })) {
         campo("databenef")->setFocus();
         return;

@@ -37,9 +37,29 @@ Money coeficientedocontrato(const Money& digitado) {
     return digitado > Money() ? digitado : *Money::parse(u"4.5");
 }
 
-int gravarcontrato(Connection& conexao, int empresa, int funcod, const Contrato& c) {
+const RecordFields& camposdocontrato() {
+    static const RecordFields campos{textField("cdpdsc", "Descrição do Contrato", 30), amountField("cdphse", "Horas Semanais"),
+                                     amountField("cdpsal", "Valor Por Hora"), amountField("cdpaul", "Coeficiente Mensal")};
+    return campos;
+}
+
+int gravarcontrato(Connection& conexao, int empresa, int funcod, const Contrato& c, const LoadedRecord& lido) {
     int numero = c.numero;
     int verba = 0;
+    if (numero > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("cdpdsc", c.descricao.trimmed().toUpper());
+        v.setAmount("cdphse", c.horas);
+        v.setAmount("cdpsal", c.valor);
+        v.setAmount("cdpaul", coeficientedocontrato(c.coeficiente));
+        updateRecord(conexao, "cdp", camposdocontrato(), "cdpemp=:emp and cdpcod=:cod and cdpctr=:ctr", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("emp", empresa);
+                         q.setParam("cod", funcod);
+                         q.setParam("ctr", numero);
+                     });
+        return numero;
+    }
     if (numero == 0) {
         numero = maximo(conexao, "select coalesce (max (cdpctr), 0) as ultimo from cdp where cdpemp=:emp and cdpcod=:cod",
                         empresa, funcod) + 1;
@@ -108,8 +128,42 @@ Refusals verificarbeneficio(const Beneficio& b) {
     return {};
 }
 
+const RecordFields& camposbeneficio() {
+    static const RecordFields campos{
+        integerField("opcao", "Opção", 1),           integerField("tpplanrp", "Tipo de Plano", 1),
+        integerField("tpbenef", "Tipo de Benefício", 4), textField("nrbenefic", "Nº do Benefício", 20),
+        dateField("databenef", "Data  Benefício"),   amountField("vrbenef", "Valor do Benefício"),
+        textField("idquota", "Identificação da quota", 30), textField("cpfinst", "Cpf Instituidor", 11),
+        integerField("mtvfim", "Motivo da Cessação", 4)};
+    return campos;
+}
+
 int gravarbeneficio(Connection& conexao, int empregador, int empresa, int funcod, const QDate& competencia,
-                    const Beneficio& b) {
+                    const Beneficio& b, const LoadedRecord& lido) {
+    if (b.sequencia > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("opcao", QString::number(b.opcao));
+        v.set("tpplanrp", QString::number(b.plano));
+        v.set("tpbenef", QString::number(b.tipo));
+        v.set("nrbenefic", b.numero.trimmed());
+        v.set("databenef", b.data.toString("dd/MM/yyyy"));
+        v.setAmount("vrbenef", b.valor);
+        v.set("idquota", b.quota.trimmed());
+        v.set("cpfinst", b.cpf.trimmed());
+        v.set("mtvfim", QString::number(b.opcao == kFinalDoBeneficio ? b.motivo : 0));
+        updateRecord(conexao, "bprp", camposbeneficio(),
+                     "empreg=:empreg and funemp=:funemp and funcod=:funcod and sequencia=:sequencia and ativo=1", lido,
+                     v,
+                     [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("funemp", empresa);
+                         q.setParam("funcod", funcod);
+                         q.setParam("sequencia", b.sequencia);
+                         q.setParam("meseano", competencia);
+                     },
+                     {"meseano=:meseano"});
+        return b.sequencia;
+    }
     Dataset q(conexao);
     q.sql().add("update or insert into bprp (empreg, funemp, funcod, sequencia, meseano, opcao, tpplanrp, ");
     q.sql().add("tpbenef, nrbenefic, databenef, vrbenef, idquota, cpfinst, mtvfim, ativo) ");

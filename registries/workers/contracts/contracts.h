@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -35,8 +36,10 @@ bool perguntarhoras(const Contrato& c);
 Money coeficientedocontrato(const Money& digitado);
 // Writes the contract and returns its number. A new one takes the worker's highest number + 1 and the
 // next pay item (the highest of the worker + 1, 33 for the first); a contract saved again keeps its pay
-// item.
-int gravarcontrato(Connection& conexao, int empresa, int funcod, const Contrato& c);
+// item. A contract read before (`lido`, from camposdocontrato()) gets only the fields typed differently,
+// and only over the row as read (RowChanged when another user changed or deleted it: nothing written).
+const RecordFields& camposdocontrato();
+int gravarcontrato(Connection& conexao, int empresa, int funcod, const Contrato& c, const LoadedRecord& lido = {});
 // Deletes the contract and every contract of the worker with a higher number.
 void excluircontrato(Connection& conexao, int empresa, int funcod, int numero);
 
@@ -67,8 +70,11 @@ struct Beneficio {
 // The save's checks in order: date, number, value, kind, and the reason of an end.
 Refusals verificarbeneficio(const Beneficio& b);
 // Writes the event (a new sequence from GEN_BPRP_ID when 0) in the competence; returns its sequence.
+// An event read before (`lido`, from camposbeneficio()) gets only the fields typed differently, and
+// only over the row as read (RowChanged when another user changed or deleted it: nothing written).
+const RecordFields& camposbeneficio();
 int gravarbeneficio(Connection& conexao, int empregador, int empresa, int funcod, const QDate& competencia,
-                    const Beneficio& b);
+                    const Beneficio& b, const LoadedRecord& lido = {});
 void excluirbeneficio(Connection& conexao, int empregador, int empresa, int funcod, int sequencia);
 // Why the selected event cannot be changed ("Benefício Finalizado" for an end), empty when it can.
 QString recusaalterarbeneficio(int opcao);

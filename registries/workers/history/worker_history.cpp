@@ -2,7 +2,12 @@
 
 #include "frame/data/dataset.h"
 
-bool lerhistorico(Connection& conexao, int empresa, int funcod, QString& texto) {
+const RecordFields& camposhistorico() {
+    static const RecordFields campos{textField("fhihis", "Histórico", 0)};
+    return campos;
+}
+
+bool lerhistorico(Connection& conexao, int empresa, int funcod, QString& texto, LoadedRecord* lido) {
     Dataset q(conexao);
     q.setSql("select * from fhi where fhiemp=:emp and fhicod=:cod");
     q.setParam("emp", empresa);
@@ -10,6 +15,7 @@ bool lerhistorico(Connection& conexao, int empresa, int funcod, QString& texto) 
     q.open();
     if (q.isEmpty()) return false;
     texto = q.field("fhihis").asString();
+    if (lido) *lido = loadedRecord(camposhistorico(), q);
     return true;
 }
 
@@ -20,7 +26,17 @@ QString historicoaoabrir(const QString& armazenado, bool existe, const QDate& ho
     return t + hoje.toString("dd/MM/yyyy") + " - ";
 }
 
-void gravarhistorico(Connection& conexao, int empresa, int funcod, const QString& texto) {
+void gravarhistorico(Connection& conexao, int empresa, int funcod, const QString& texto, const LoadedRecord& lido) {
+    if (!lido.isEmpty()) {
+        RecordValues v;
+        v.set("fhihis", texto);
+        updateRecord(conexao, "fhi", camposhistorico(), "fhiemp=:fhiemp and fhicod=:fhicod", lido, v, [&](Dataset& q) {
+            q.setParam("fhiemp", empresa);
+            q.setParam("fhicod", funcod);
+            q.setParam("fhihis", texto); // the text as typed, its last line's blanks too
+        });
+        return;
+    }
     Dataset q(conexao);
     q.sql().add("update or insert into fhi (fhiemp, fhicod, fhihis) values (:fhiemp, :fhicod, :fhihis) ");
     q.sql().add("matching (fhiemp, fhicod) ");

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/money.h"
+#include "frame/forms/record_fields.h"
 
 #include <QDate>
 #include <QString>
@@ -11,12 +12,16 @@ class Connection;
 // worker's monthly cost aid (fun and the competence's dme). The writes leave the commit to the caller.
 
 // --- History ---
-// The worker's history text; false when the worker has none.
-bool lerhistorico(Connection& conexao, int empresa, int funcod, QString& texto);
+// The history's one stored column (fhihis), as its save writes it.
+const RecordFields& camposhistorico();
+// The worker's history text; false when the worker has none. `lido` keeps the row as read.
+bool lerhistorico(Connection& conexao, int empresa, int funcod, QString& texto, LoadedRecord* lido = nullptr);
 // The text shown on opening a history: the stored text with a new line "dd/MM/yyyy - " added at its
 // end (only when there is a stored text).
 QString historicoaoabrir(const QString& armazenado, bool existe, const QDate& hoje);
-void gravarhistorico(Connection& conexao, int empresa, int funcod, const QString& texto);
+// A history read before (`lido`) is written only when its text changed, and only over the text as read
+// (RowChanged when another user changed or removed it meanwhile: nothing written); else whole.
+void gravarhistorico(Connection& conexao, int empresa, int funcod, const QString& texto, const LoadedRecord& lido = {});
 
 // --- Termination data ---
 inline const QStringList kCondicoesDoDesligamento = {

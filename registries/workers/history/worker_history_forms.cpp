@@ -46,7 +46,7 @@ void Tfcadhist::primeiraExibicao() {
     try {
         setWindowTitle("   HISTÓRICO FUNCIONAL   (" +
                        nomedotrabalhador(dm->zco, atual().empregadoratual, atual().empresaatual, funcod) + ")");
-        existe = lerhistorico(dm->zco, atual().empresaatual, funcod, texto);
+        existe = lerhistorico(dm->zco, atual().empresaatual, funcod, texto, &lido_);
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), "ucadhist", this);
     }
@@ -64,7 +64,7 @@ void Tfcadhist::done(int resultado) {
         if (confirmar(atual().titulosistema, "Deseja Gravar as Informações Inseridas?")) {
             const QString texto = historico->toPlainText();
             gravarnobanco(dm->zco, "ucadhist", this,
-                          [&] { gravarhistorico(dm->zco, atual().empresaatual, funcod, texto); });
+                          [&] { gravarhistorico(dm->zco, atual().empresaatual, funcod, texto, lido_); });
         }
     }
     ModalForm::done(resultado);

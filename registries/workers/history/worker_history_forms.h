@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/record_fields.h"
 
 class Dataset;
 class QComboBox;
@@ -27,6 +28,7 @@ protected:
 private:
     bool carregando_ = false;
     bool perguntou_ = false;
+    LoadedRecord lido_; // the history as read on opening; empty when the worker had none
 };
 
 // "     DADOS DE DESLIGAMENTO": the condition and termination data of the worker in codigoselecionado,

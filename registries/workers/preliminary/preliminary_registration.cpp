@@ -36,7 +36,31 @@ Refusal verificarpreliminar(const RegistroPreliminar& r) {
     return {};
 }
 
-void gravarpreliminar(Connection& conexao, int empregador, const QDate& competencia, const RegistroPreliminar& r) {
+const RecordFields& campospreliminar() {
+    static const RecordFields campos{textField("nome", "Nome", 70), textField("cpftrab", "Nº Cpf", 11),
+                                     textField("nistrab", "Nº Nis", 11), dateField("dtnascto", "Nascimento"),
+                                     dateField("dtadm", "Admissão")};
+    return campos;
+}
+
+void gravarpreliminar(Connection& conexao, int empregador, const QDate& competencia, const RegistroPreliminar& r,
+                      const LoadedRecord& lido) {
+    if (r.codigo > 0 && !lido.isEmpty()) {
+        RecordValues v;
+        v.set("nome", r.nome.trimmed());
+        v.set("cpftrab", semseparadores(r.cpftrab.trimmed()));
+        v.set("nistrab", semseparadores(r.nistrab.trimmed()));
+        v.set("dtnascto", r.dtnascto.toString("dd/MM/yyyy"));
+        v.set("dtadm", r.dtadm.toString("dd/MM/yyyy"));
+        updateRecord(conexao, "pre", campospreliminar(), "empreg=:empreg and codigo=:codigo and ativo=1", lido, v,
+                     [&](Dataset& q) {
+                         q.setParam("empreg", empregador);
+                         q.setParam("codigo", r.codigo);
+                         q.setParam("meseano", competencia);
+                     },
+                     {"meseano=:meseano"});
+        return;
+    }
     Dataset q(conexao);
     q.sql()
         .add("update or insert into pre (empreg, codigo, meseano, nome, cpfTrab, nisTrab, dtnascto, ")

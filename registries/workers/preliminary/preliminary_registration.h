@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/forms/record_fields.h"
 #include "frame/forms/refusal.h"
 
 #include <QDate>
@@ -26,7 +27,12 @@ struct RegistroPreliminar {
 Refusal verificarpreliminar(const RegistroPreliminar& r);
 
 // Writes the row (a new one, or the live row of its code) in the competence, live.
-void gravarpreliminar(Connection& conexao, int empregador, const QDate& competencia, const RegistroPreliminar& r);
+// The stored columns a save writes (what a change reads first).
+const RecordFields& campospreliminar();
+// A registration read before (`lido`, from campospreliminar()) gets only the fields typed differently,
+// and only over the row as read (RowChanged when another user changed or removed it: nothing written).
+void gravarpreliminar(Connection& conexao, int empregador, const QDate& competencia, const RegistroPreliminar& r,
+                      const LoadedRecord& lido = {});
 
 // A sent row is withdrawn (ativo 9) and kept; any other is removed.
 void excluirpreliminar(Connection& conexao, int empregador, int codigo, bool enviado);

@@ -99,6 +99,7 @@ bool Tfprecadastro::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Tfprecadastro::limpar() {
     codigo = 0;
+    lido_ = LoadedRecord();
     nome->clear();
     cpftrab->clear();
     nistrab->clear();
@@ -126,6 +127,7 @@ void Tfprecadastro::alterarClick() {
     caixa->setEnabled(true);
     nome->setFocus(); // leaving the grid keeps what is loaded below
     codigo = cod;
+    lido_ = loadedRecord(campospreliminar(), lista);
     nome->setText(n);
     cpftrab->setText(c);
     nistrab->setText(p);
@@ -175,7 +177,7 @@ void Tfprecadastro::gravarClick() {
     }
     if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados Informados?")) return;
     if (!gravarnobanco(dm->zco, unidadepreliminar, this,
-                       [&] { gravarpreliminar(dm->zco, atual().empregadoratual, atual().competenciaatual, r); })) {
+                       [&] { gravarpreliminar(dm->zco, atual().empregadoratual, atual().competenciaatual, r, lido_); })) {
         nome->setFocus();
         return;
     }

@@ -30,6 +30,7 @@ public:
     CampoData* dtnascto = nullptr;
     QPushButton* gravar = nullptr;
     int codigo = 0;        // the hidden code: 0 for a new row
+    LoadedRecord lido_;    // the row a change started from; empty for a new one
     int precadastro = 0;   // the list shown: 0 to send, 1 sent
 
     void inserirClick();

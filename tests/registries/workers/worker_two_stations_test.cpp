@@ -3,6 +3,9 @@
 // read the row.
 #include "registries/workers/worker_form.h"
 
+#include "registries/auxiliary/acts/personnel_act_forms.h"
+#include "registries/workers/contracts/contract_forms.h"
+
 #include "controls/salary/salary_raise_import.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
@@ -14,12 +17,15 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QFile>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -180,6 +186,67 @@ TEST_F(WorkerOnTwoStations, NoTabPutsBackWhatTheOtherStationChanged) {
     EXPECT_EQ(perdidas, 0);
     // Each raise left its history row.
     EXPECT_EQ(valor("select count(*) as v from tce where tcecod=7"), "100");
+}
+
+// A sub-register (the teacher's contracts) and an auxiliary registry (the kinds of personnel act) on the
+// two stations: A starts a change of a row, B changes that row (a column A does not type, or, in the
+// kinds of act, their one column) on odd rounds, A types and saves. B's change refuses A's save with
+// the message and stands; otherwise A's value is written and B's column kept.
+TEST_F(WorkerOnTwoStations, NoSubRegisterNorAuxiliaryRegistryPutsBackTheOtherStationsChange) {
+    executar("insert into cdp (cdpemp, cdpcod, cdpctr, cdpdsc, cdphse, cdpsal, cdppro, cdpaul) "
+             "values (21, 7, 1, 'AULAS', 10, 20, 33, 4.5)");
+    executar("insert into tipoatos (codigo, descricao, ativo) values (40, 'PORTARIA', 1)");
+    atual().codigoselecionado = 7;
+    const struct {
+        QString nome;
+        std::function<std::unique_ptr<ListaComCaixa>()> abrir;
+        QString chave;
+        int codigo;
+        QString campo;                     // what A types
+        QString leitura;                   // A's column as stored ("v")
+        QString mudancadeb;                // B's statement, %1 its value
+        QString leiturab;                  // B's column as stored ("v")
+        QStringList perguntas;             // what A's save asks before writing
+    } casos[] = {
+        {"contrato", [] { return std::make_unique<Tfcadcdp>(); }, "cdpctr", 1, "cdphse",
+         "select cast (cdphse as integer) as v from cdp where cdpctr=1",
+         "update cdp set cdpdsc='%1' where cdpctr=1", "select cdpdsc as v from cdp where cdpctr=1", {}},
+        {"tipo de ato", [] { return std::make_unique<Tftipoatos>(); }, "codigo", 40, "descricao",
+         "select descricao as v from tipoatos where codigo=40",
+         "update tipoatos set descricao='%1' where codigo=40", "select descricao as v from tipoatos where codigo=40",
+         {"Confirma Atualizar os Dados do Topo de Ato de Pessoal?"}},
+    };
+    for (const auto& c : casos) {
+        for (int vez = 0; vez < 4; ++vez) {
+            SCOPED_TRACE(QString("%1, rodada %2").arg(c.nome).arg(vez).toStdString());
+            auto a = c.abrir();
+            a->show();
+            QApplication::processEvents();
+            ASSERT_TRUE(a->lista.locate(c.chave, {c.codigo}));
+            mensagens.clear();
+            a->findChild<QAction*>("alterar")->trigger();
+            ASSERT_TRUE(a->box->isEnabled());
+            const bool bmudou = vez % 2 == 1;
+            const QString debe = QString("B%1").arg(vez);
+            if (bmudou) executar(c.mudancadeb.arg(debe));
+            const QString antesdea = valor(c.leitura);
+            const QString antesdeb = valor(c.leiturab);
+            const QString dea = c.campo == "cdphse" ? QString::number(30 + vez) : QString("A%1").arg(vez);
+            a->definir(c.campo, dea);
+            for (int i = 0; i < c.perguntas.size(); ++i)
+                mensagens.answerYes();
+            a->gravar();
+            if (bmudou) {
+                EXPECT_EQ(mensagens.texts(), c.perguntas + QStringList{kRowChangedMessage});
+                EXPECT_EQ(valor(c.leiturab), debe);
+                if (c.leitura != c.leiturab) EXPECT_EQ(valor(c.leitura), antesdea);
+            } else {
+                EXPECT_EQ(mensagens.texts(), c.perguntas);
+                EXPECT_EQ(valor(c.leitura), dea);
+                if (c.leitura != c.leiturab) EXPECT_EQ(valor(c.leiturab), antesdeb);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(SubregisterWrites, OnlyTheChangeIsWrittenAndNeverOverAnotherStationsChange)
     db.exec("insert into pccend (pccemp, pcccod, pccseq, tomend, tomnum, tombai) values (1, 5, 1, 'RUA A', '1', 'CENTRO')");
     db.exec("insert into mat (matemp, matcod, matcad, matnom, matnca, matesp, matref) "
             "values (21, 1, 2, 'LUVA', 'LUVA', 'COURO', 'R1')");
-    db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+    db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP') matching (cmucod)");
     db.exec("insert into cc0 (cc0cod, cc0pco, cc0nom, cc0mcc, cc0niv) values (9, 9, 'PLANO', '9.99', 0)");
     db.exec("insert into exames (sequencia, codigo, descricao) values (5, 'E1', 'AUDIOMETRIA')");
     db.exec("insert into tabplr (plremp, plrmac, plrfxa, plrqmi, plrqmf, plrfta, plrpct) "

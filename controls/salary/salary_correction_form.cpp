@@ -212,7 +212,12 @@ Tfaumento::Tfaumento(QWidget* parent)
     resize(860, 620);
 }
 
-Tfaumento::~Tfaumento() = default;
+Tfaumento::~Tfaumento() {
+    // A field leaving focus as the form's widgets are destroyed would run the form's reading of the
+    // correction on members already gone.
+    for (QObject* filho : findChildren<QObject*>())
+        disconnect(filho, nullptr, this, nullptr);
+}
 
 ParametrosCorrecao Tfaumento::parametros() const {
     ParametrosCorrecao p;

@@ -11,7 +11,6 @@
 #include "registries/payitems/pay_items_menu.h"
 #include "registries/workers/worker_form.h"
 #include "registries/workers/workers_menu.h"
-#include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/reports_menu.h"
 
 void registrarModulosDoMenu() {
@@ -25,7 +24,6 @@ void registrarModulosDoMenu() {
     registrarcadastrospequenos();
     registrarmodulostrabalhadores();
     registrarrelatorios();
-    registrarrelatoriosdecentrosdecusto();
     registrarmoduloscalculo();
     registrarmoduloscontroles();
     registrarcadastrodotrabalhador();

@@ -1,25 +1,35 @@
 #include "reports/reports_menu.h"
 
 #include "calc/monthly/calculation_form.h"
+#include "calc/plr/agreement_differences_form.h"
+#include "calc/plr/profit_sharing_form.h"
 #include "calc/termination/termination_workbench.h"
+#include "calc/vacation/collective/collective_calculation_form.h"
+#include "calc/vacation/collective/collective_vacation.h"
 #include "calc/vacation/vacation_calculation_form.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
 #include "frame/app/second_data_module.h"
+#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
 #include "registries/auxiliary/banks/banks_form.h"
+#include "registries/auxiliary/costcentres/cost_centre_tree_form.h"
+#include "registries/auxiliary/costcentres/taker_information_form.h"
 #include "registries/auxiliary/courses/course_forms.h"
 #include "registries/auxiliary/occurrences/occurrence_forms.h"
 #include "registries/auxiliary/positions/position_form.h"
 #include "registries/auxiliary/shifts/shift_list.h"
 #include "registries/payitems/pay_item_form.h"
 #include "reports/auxiliary/banks/bank_reports.h"
+#include "reports/auxiliary/costcentres/cost_centre_reports.h"
 #include "reports/auxiliary/positions/positions_report.h"
 #include "reports/controls/credits/other_credits_report.h"
 #include "reports/controls/other/averages_control_report.h"
 #include "reports/controls/other/dependants_report.h"
+#include "reports/controls/salary/history_report.h"
 #include "reports/controls/salary/salary_reports.h"
 #include "reports/controls/transport/voucher_report.h"
 #include "reports/controls/other/materials_report.h"
@@ -28,6 +38,10 @@
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
 #include "controls/credits/other_credits_form.h"
+#include "controls/salary/positions_forms.h"
+#include "controls/salary/salary_change_forms.h"
+#include "controls/salary/salary_correction_form.h"
+#include "controls/salary/salary_tables.h"
 #include "controls/other/averages_form.h"
 #include "controls/other/dependants_control_form.h"
 #include "controls/transport/transport_voucher_form.h"
@@ -59,12 +73,45 @@
 #include "reports/vacation/vacation_documents_report.h"
 #include "reports/vacation/vacation_reprint_form.h"
 
+namespace {
+// IMPRIMIR of the salary-change control list (asks the options first, which the list keeps) and of its
+// change form (model 1, the current worker, the list's options); then the list goes back to every month.
+void imprimirhistoricodocontrole(Tfcecasa* lista, bool doajuste) {
+    if (!doajuste) {
+        if (const auto o = perguntaropcoesdohistorico(lista)) {
+            lista->modelo = o->modelo;
+            lista->opcaomes = o->opcaomes;
+            lista->opcaofuncionario = o->opcaofuncionario;
+            if (o->opcaomes == 1) lista->mesrelatorio = o->mesrelatorio;
+        }
+    }
+    imprimirhistoricodesalarios(lista->funcionarios, lista->historico, [lista] { lista->abrirhistorico(); },
+                                doajuste ? 0 : lista->modelo, doajuste || lista->opcaofuncionario == 1, lista);
+    if (!doajuste) {
+        // The next printing starts again from every month.
+        const QDate c = atual().competenciaatual;
+        lista->opcaomes = 0;
+        lista->mesrelatorio = QDate(c.year(), c.month(), 1);
+    }
+    lista->abrirhistorico();
+}
+} // namespace
+
 void registrarrelatorios() {
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
     Tfcadoco::imprimir = [](Tfcadoco* lista) { imprimirtiposdeocorrencia(lista->lista, lista); };
     Tfselcur::imprimir = [](Tfselcur* lista) { imprimircadastrodecursos(lista->lista, lista); };
     Tfcadban::imprimir = imprimirbancos;
+    // The cost-centre tree prints its accounts in the model chosen, a taker its additional text.
+    Tfselpcc::imprimir = [](QWidget* dono) {
+        if (!fselpcc) return;
+        Tfopcpcc opcoes(fselpcc->contas, dono);
+        opcoes.exec();
+    };
+    Tfpccinfo::imprimir = [](QWidget* dono, const QString& conta, const QString& texto) {
+        imprimirhistoricodotomador(conta, texto, dono);
+    };
     registrarModulo(
         "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
     registrarModulo(
@@ -117,7 +164,11 @@ void registrarrelatorios() {
     Tfcalcfer::imprimirmedias = [](QWidget* dono) { abrirmodulo(fcompmed, dono); };
     Tfcalcfer::imprimirfaltas = imprimirfaltasdoperiodo;
     // The collective calculation form prints the documents of every selected worker and its log.
-    registrarimpressoesdascoletivas();
+    Tfcalcfco::imprimiraviso = [](Tfcalcfco* form) { imprimiravisosdacoletiva(form->opcoes(), form); };
+    Tfcalcfco::imprimirabono = [](Tfcalcfco* form) { imprimirabonosdacoletiva(form->opcoes(), form); };
+    Tfcalcfco::imprimirmedias = [](Tfcalcfco* form) { imprimirmediasdacoletiva(form); };
+    Tfcalcfco::imprimirfaltas = [](const QString& mes, Tfcalcfco* form) { imprimirfaltasdacoletiva(mes, form); };
+    Tferrofer::imprimirlog = imprimirlogdacoletiva;
 
     Tfcadpro::imprimir = [](Tfcadpro::Impressao impressao, QWidget* dono) {
         switch (impressao) {
@@ -141,7 +192,30 @@ void registrarrelatorios() {
     Tfrelvfe::imprimir = imprimirperiodosdeferias;
     Tfrelmme::imprimir = imprimirmediasmensais;
     // The salary controls print their tables, corrections, positions and change history.
-    registrarimpressoesdesalarios();
+    Tfcadniv::imprimir = [](Tfcadniv* registro) {
+        visualizarrelatorio([registro] { return montarrelatoriodeniveis(registro->lista); }, "ucadniv", registro);
+    };
+    Tfaumento::imprimir = [](Tfaumento* correcao) {
+        visualizarrelatorio(
+            [correcao] {
+                return montarrelatoriodacorrecao(correcao->funcionarios, correcao->opcao->currentIndex() == 1,
+                                                 correcao->motivo->text(), correcao->percentual->text());
+            },
+            "uaumento", correcao);
+    };
+    Tfcontcar::imprimir = [](Tfcontcar* controle, bool somenteatual) {
+        visualizarrelatorio(
+            [controle, somenteatual] {
+                return montarrelatoriodecargosporcentro(controle->centros, controle->cargos,
+                                                        [controle] { controle->abrircargos(); }, somenteatual);
+            },
+            "ucontcar", controle);
+    };
+    Tfcontca2::imprimir = [](Tfcontca2* controle) {
+        visualizarrelatorio([controle] { return montarrelatoriodecargosnormal(controle->cargos); }, "ucontca2",
+                            controle);
+    };
+    Tfcecasa::imprimir = imprimirhistoricodocontrole;
     // The other credits and transport voucher listings.
     Tfcadocr::imprimir = imprimiroutroscreditos;
     Tfcadvtr::imprimir = imprimirvaletransporte;
@@ -151,5 +225,7 @@ void registrarrelatorios() {
     Tfctrfde::imprimir = imprimirdependentes;
 
     Tfseltur::imprimirturnos = [](QWidget* dono) { abrirmodulo(fimptur, dono); };
-    Tfcadcar::imprimircargos = [](Tfcadcar* registro) { imprimircargos(registro); };
+    Tfcadcar::imprimircargos = [](Tfcadcar* registro) {
+        imprimircargos(registro->cargos, registro->tipodocargo(), registro);
+    };
 }

@@ -5,27 +5,27 @@
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 
-#include <QDateEdit>
-#include <QLabel>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 Tfdigcomp* fdigcomp = nullptr;
 
-Tfdigcomp::Tfdigcomp(QWidget* parent) : ModalForm("fdigcomp", "   COMPETÊNCIA PARA LANÇAMENTOS", parent) {
+Tfdigcomp::Tfdigcomp(QWidget* parent)
+    : ModalForm("fdigcomp", "   COMPETÊNCIA PARA LANÇAMENTOS", parent), opcoes(this) {
     setGlobal(fdigcomp);
-    auto* rotulo = new QLabel("Mês e Ano", this);
-    mes = new QDateEdit(this);
-    mes->setObjectName("mes");
-    mes->setDisplayFormat("MM/yyyy");
+    auto* campos = new QGridLayout;
+    opcoes.build(campos, {monthOption("mes", "Mês e Ano")}, 1);
+    mes = opcoes.widget<CampoMes>("mes");
     mes->setDate(atual().competenciaatual);
-    rotulo->setBuddy(mes);
     atualizar = new QPushButton("Atualizar", this);
     atualizar->setObjectName("atualizar");
-    connect(atualizar, &QPushButton::clicked, this, &QDialog::accept);
+    // A month that is no month is refused with its field named; the dialog stays open.
+    connect(atualizar, &QPushButton::clicked, this, [this] {
+        if (mostrarrecusas(opcoes.check())) accept();
+    });
     auto* l = new QVBoxLayout(this);
-    l->addWidget(rotulo);
-    l->addWidget(mes);
+    l->addLayout(campos);
     l->addWidget(atualizar);
     setHome(mes);
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QDate>
 
 #include <optional>
 
-class QDateEdit;
 class QPushButton;
 
 // "   COMPETÊNCIA PARA LANÇAMENTOS": another month for the entries of the manual and batch entries forms.
@@ -16,7 +16,8 @@ class Tfdigcomp : public ModalForm {
 public:
     explicit Tfdigcomp(QWidget* parent = nullptr);
     ~Tfdigcomp() override;
-    QDateEdit* mes = nullptr;
+    OptionForm opcoes;
+    CampoMes* mes = nullptr;
     QPushButton* atualizar = nullptr;
     // The first day of the month chosen.
     QDate mesescolhido() const;

@@ -10,8 +10,8 @@
 #include "frame/services/messages.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,20 +42,18 @@ void atualizarlistas() {
 }
 } // namespace
 
-Tffinalpp::Tffinalpp(QWidget* parent) : ModalForm("ffinalpp", "  MÊS FINAL 1ª PARCELA", parent) {
+Tffinalpp::Tffinalpp(QWidget* parent) : ModalForm("ffinalpp", "  MÊS FINAL 1ª PARCELA", parent), opcoes(this) {
     setGlobal(ffinalpp);
-    auto* rotulo = new QLabel("Mês/Ano (Final)", this);
-    mes = new QDateEdit(this);
-    mes->setObjectName("mes");
-    mes->setDisplayFormat("MM/yyyy");
+    auto* campos = new QGridLayout;
+    opcoes.build(campos, {monthOption("mes", "Mês/Ano (Final)")}, 1);
+    mes = opcoes.widget<CampoMes>("mes");
     auto* texto = new QLabel("                                             ATENÇÃO\r\n\r\nSELECIONE O MÊS FINAL PARA O "
                              "CÁLCULO DO VALOR BRUTO DO \r\n13º SALÁRIO E APÓS A SELEÇÃO,  PRESSIONE UMA DAS "
                              "TECLAS\r\nABAIXO.\r\n\r\n[F3] - GRAVAR SOMENTE PARA O FUNCIONÁRIO SELECIONADO\r\n\r\n[F4] "
                              "- GRAVAR PARA TODOS OS FUNCIONARIOS",
                              this);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(rotulo);
-    l->addWidget(mes);
+    l->addLayout(campos);
     l->addWidget(texto);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* selecionado = new QAction("GRAVAR O MÊS FINAL PARA O FUNCIONÁRIO SELECIONADO", this);
@@ -79,6 +77,7 @@ Tffinalpp::Tffinalpp(QWidget* parent) : ModalForm("ffinalpp", "  MÊS FINAL 1ª 
 Tffinalpp::~Tffinalpp() = default;
 
 void Tffinalpp::gravarselecionadoClick() {
+    if (!mostrarrecusas(opcoes.check())) return;
     const int cod = funcionarioselecionado();
     const QDate escolhido = mes->date();
     try {
@@ -101,6 +100,7 @@ void Tffinalpp::gravarselecionadoClick() {
 }
 
 void Tffinalpp::gravartodosClick() {
+    if (!mostrarrecusas(opcoes.check())) return;
     const QDate escolhido = mes->date();
     if (gravarnobanco(dm->zco, unidadefinal, this, [&] { gravarmesfinaltodos(dm2->funcionarios, escolhido); })) {
         atualizarlistas();

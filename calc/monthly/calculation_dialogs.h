@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -17,7 +17,8 @@ class Tffinalpp : public ModalForm {
 public:
     explicit Tffinalpp(QWidget* parent = nullptr);
     ~Tffinalpp() override;
-    QDateEdit* mes = nullptr;
+    OptionForm opcoes;
+    CampoMes* mes = nullptr;
     void gravarselecionadoClick();
     void gravartodosClick();
 };

@@ -44,6 +44,15 @@ struct LinhaCct {
     bool marcado() const { return simounao == QLatin1String("SIM"); }
 };
 
+// What the synthetic and analytic reports print.
+struct ImpressaoDaCct {
+    AjusteCct ajuste;
+    QVector<LinhaCct> linhas;
+    QString mesextenso;
+    QString nomedorelatorio;
+    bool analitico = false;
+};
+
 // The proportional raises for 1 to 11 months: raise x n / 12, rounded half away from zero to four decimals
 // (all 0 for a raise of 0 or less).
 std::array<Money, 11> proporcionaisdoreajuste(Money percentual);

@@ -16,15 +16,6 @@ class QDateEdit;
 class QLineEdit;
 class QTableWidget;
 
-// What the synthetic and analytic reports print.
-struct ImpressaoDaCct {
-    AjusteCct ajuste;
-    QVector<LinhaCct> linhas;
-    QString mesextenso;
-    QString nomedorelatorio;
-    bool analitico = false;
-};
-
 class Tfdigiaum : public ModalForm {
     Q_OBJECT
 public:

@@ -46,6 +46,15 @@ struct LinhaPlr {
     bool marcado() const { return simounao == QLatin1String("SIM"); }
 };
 
+// What the listing and the receipts print: the list and the texts of the command.
+struct ImpressaoDoPlr {
+    QVector<LinhaPlr> linhas;
+    QString mesextenso;      // "DEZEMBRO/2018"
+    QString nomedorelatorio; // "CÁLCULO PLR (DEZEMBRO/2018)"
+    QDate pagamento;         // receipts: the payment date
+    QString periodo;         // receipts: the period paid ("" hides it)
+};
+
 // Whole months between the day before admission and the competence: the days between them over 30.4375,
 // truncated (admitted on 1 January, competence 1 December of that year: 11).
 int mesesdeservico(const QDate& admissao, const QDate& competencia);

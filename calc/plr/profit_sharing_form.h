@@ -13,15 +13,6 @@ class QAction;
 class QMenu;
 class QTableWidget;
 
-// What the listing and the receipts print: the list and the texts of the command.
-struct ImpressaoDoPlr {
-    QVector<LinhaPlr> linhas;
-    QString mesextenso;      // "DEZEMBRO/2018"
-    QString nomedorelatorio; // "CÁLCULO PLR (DEZEMBRO/2018)"
-    QDate pagamento;         // receipts: the payment date
-    QString periodo;         // receipts: the period paid ("" hides it)
-};
-
 class Tfdigiplr : public ModalForm {
     Q_OBJECT
 public:

@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,13 +31,6 @@ void avisar(const QString& texto) {
     mensagem(atual().titulosistema, texto);
 }
 
-QDateEdit* campomes(QWidget* pai, const QString& nome) {
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat("MM/yyyy");
-    return d;
-}
-
 QComboBox* novacaixa(QWidget* pai, const QString& nome, const QStringList& itens) {
     auto* c = new QComboBox(pai);
     c->setObjectName(nome);
@@ -48,12 +40,17 @@ QComboBox* novacaixa(QWidget* pai, const QString& nome, const QStringList& itens
 } // namespace
 
 Tfmensais::Tfmensais(QWidget* parent)
-    : ModalForm("fmensais", "  SALÁRIO - CONDIÇÃO EM MESES ANTERIORES", parent), funcionarios(dm->zco), dados(dm->zco) {
+    : ModalForm("fmensais", "  SALÁRIO - CONDIÇÃO EM MESES ANTERIORES", parent), barra(this), funcionarios(dm->zco),
+      dados(dm->zco) {
     setGlobal(fmensais);
-    selecao = novacaixa(this, "selecao",
-                    {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR", "ESTAGIÁRIOS",
-                     "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
-    selecao->setCurrentIndex(9);
+    auto* opcoes = new QGridLayout;
+    barra.build(opcoes,
+                {listOption("selecao", "Seleção",
+                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                             "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"},
+                            9)},
+                1);
+    selecao = barra.widget<QComboBox>("selecao");
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
     RxDBGrid1->setColumns({{"FUNNOM", "Funcionários", 240}, {"FUNCOD", "", 50}, {"FUNCON", "", 30},
@@ -83,10 +80,7 @@ Tfmensais::Tfmensais(QWidget* parent)
         w->installEventFilter(this);
 
     auto* topo = new QHBoxLayout;
-    auto* coluna = new QVBoxLayout;
-    coluna->addWidget(new QLabel("Seleção", this));
-    coluna->addWidget(selecao);
-    topo->addLayout(coluna);
+    topo->addLayout(opcoes);
     topo->addStretch(1);
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid1, 1);
@@ -244,7 +238,8 @@ void Tfmensais::localizarClick() {
     l.Execute();
 }
 
-Tfmensal2::Tfmensal2(Tfmensais* l, QWidget* parent) : ModalForm("fmensal2", "  DADOS FUNCIONÁRIO", parent), lista(l) {
+Tfmensal2::Tfmensal2(Tfmensais* l, QWidget* parent)
+    : ModalForm("fmensal2", "  DADOS FUNCIONÁRIO", parent), lista(l), meses(this) {
     setGlobal(fmensal2);
     Label1 = new QLabel(this);
     Label2 = new QLabel(this);
@@ -259,27 +254,29 @@ Tfmensal2::Tfmensal2(Tfmensais* l, QWidget* parent) : ModalForm("fmensal2", "  D
     statusanterior = novacaixa(this, "statusanterior", {"INATIVO", "ATIVO"});
     statusanterior->setEnabled(false);
     statusatual = novacaixa(this, "statusatual", {"INATIVO", "ATIVO"});
-    mesinicial = campomes(this, "mesinicial");
-    mesfinal = campomes(this, "mesfinal");
-    gravar = new QPushButton("[F4] Gravar", this);
-    connect(gravar, &QPushButton::clicked, this, &Tfmensal2::BitBtn1Click);
-    setSave([this] { BitBtn1Click(); });
-    setEsc([this] { reject(); });
-
     auto* g = new QGridLayout(this);
     g->addWidget(Label1, 0, 0, 1, 2);
     g->addWidget(Label2, 1, 0, 1, 2);
     const std::pair<const char*, QWidget*> campos[] = {
         {"Salário Atual", salarioanterior}, {"Para", salario},        {"Condição Atual", condicaoanterior},
-        {"Para", condicao},                 {"Status Atual", statusanterior}, {"Para", statusatual},
-        {"Do Mês e Ano Inicial", mesinicial}, {"Para o Mês e Ano Final", mesfinal}};
+        {"Para", condicao},                 {"Status Atual", statusanterior}, {"Para", statusatual}};
     int linha = 2;
-    for (int i = 0; i < 8; i += 2, linha += 2) {
+    for (int i = 0; i < 6; i += 2, linha += 2) {
         g->addWidget(new QLabel(QString::fromUtf8(campos[i].first), this), linha, 0);
         g->addWidget(campos[i].second, linha + 1, 0);
         g->addWidget(new QLabel(QString::fromUtf8(campos[i + 1].first), this), linha, 1);
         g->addWidget(campos[i + 1].second, linha + 1, 1);
     }
+    // The months of the change, under the fields, before the save button in the tab order.
+    meses.build(g, {monthOption("mesinicial", "Do Mês e Ano Inicial"), monthOption("mesfinal", "Para o Mês e Ano Final")},
+                2);
+    mesinicial = meses.widget<CampoMes>("mesinicial");
+    mesfinal = meses.widget<CampoMes>("mesfinal");
+    linha += 2;
+    gravar = new QPushButton("[F4] Gravar", this);
+    connect(gravar, &QPushButton::clicked, this, &Tfmensal2::BitBtn1Click);
+    setSave([this] { BitBtn1Click(); });
+    setEsc([this] { reject(); });
     g->addWidget(gravar, linha, 1);
 
     if (!lista || !lista->dados.isOpen() || lista->dados.isEmpty() || !lista->funcionarios.isOpen()) return;
@@ -316,6 +313,7 @@ Tfmensal2::Tfmensal2(Tfmensais* l, QWidget* parent) : ModalForm("fmensal2", "  D
 }
 
 void Tfmensal2::BitBtn1Click() {
+    if (!mostrarrecusas(meses.check())) return;
     const QDate ini = primeirodiadomes(mesinicial->date()), fin = primeirodiadomes(mesfinal->date());
     if (!mostrarrecusas(recusaperiodo(ini, fin, atual().competenciaatual))) return;
     const bool sim = confirmar(atual().titulosistema, perguntaperiodo(ini, fin));

@@ -1,12 +1,12 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 class CampoValor;
 class DataGrid;
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -18,6 +18,7 @@ public:
     explicit Tfmensais(QWidget* parent = nullptr);
     ~Tfmensais() override;
 
+    OptionForm barra;
     QComboBox* selecao = nullptr;
     DataGrid* RxDBGrid1 = nullptr; // workers
     DataGrid* RxDBGrid2 = nullptr; // months
@@ -60,8 +61,9 @@ public:
     QComboBox* condicao = nullptr;
     QComboBox* statusanterior = nullptr;
     QComboBox* statusatual = nullptr;
-    QDateEdit* mesinicial = nullptr;
-    QDateEdit* mesfinal = nullptr;
+    OptionForm meses;
+    CampoMes* mesinicial = nullptr;
+    CampoMes* mesfinal = nullptr;
     QPushButton* gravar = nullptr;
     void BitBtn1Click();
 };

@@ -34,7 +34,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -58,7 +57,7 @@ QString textodomes(const QDate& mes) { return nomedomes(mes).trimmed().toUpper()
 
 // ---------------------------------------------------------------------------------------------------------
 
-Tfcompfic::Tfcompfic(QWidget* parent) : ModalForm("fcompfic", "  FICHA FINANCEIRA", parent) {
+Tfcompfic::Tfcompfic(QWidget* parent) : ModalForm("fcompfic", "  FICHA FINANCEIRA", parent), opcoes(this) {
     setGlobal(fcompfic);
     competenciasalva = atual().competenciaatual;
     auto* aviso = new QLabel(
@@ -67,13 +66,14 @@ Tfcompfic::Tfcompfic(QWidget* parent) : ModalForm("fcompfic", "  FICHA FINANCEIR
         "deixe funcionário sem cálculo na competência \r\nselecionada, sua rais vai precisar desses dados.",
         this);
     aviso->setObjectName("aviso");
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
+    auto* campos = new QGridLayout;
+    opcoes.build(campos,
+                 {monthOption("mesinformado", "Mês e Ano"),
+                  listOption("selecao", "Cálculo",
+                             {"MENSAL", "QUINZENAL", "FÉRIAS", "1ª PARCELA 13º SALÁRIO", "2ª PARCELA 13º SALÁRIO"})});
+    mesinformado = opcoes.widget<CampoMes>("mesinformado");
     mesinformado->setDate(competenciasalva);
-    selecao = new QComboBox(this);
-    selecao->setObjectName("selecao");
-    selecao->addItems({"MENSAL", "QUINZENAL", "FÉRIAS", "1ª PARCELA 13º SALÁRIO", "2ª PARCELA 13º SALÁRIO"});
+    selecao = opcoes.widget<QComboBox>("selecao");
     botaoconfirma = new QPushButton("&Prosseguir", this);
     botaoconfirma->setObjectName("botaoconfirma");
     connect(botaoconfirma, &QPushButton::clicked, this, &Tfcompfic::botaoconfirmaClick);
@@ -103,11 +103,6 @@ Tfcompfic::Tfcompfic(QWidget* parent) : ModalForm("fcompfic", "  FICHA FINANCEIR
         botoes->addWidget(b, i / 2, i % 2);
         ++i;
     }
-    auto* campos = new QGridLayout;
-    campos->addWidget(new QLabel("Mês e Ano", this), 0, 0);
-    campos->addWidget(mesinformado, 1, 0);
-    campos->addWidget(new QLabel("Cálculo", this), 0, 1);
-    campos->addWidget(selecao, 1, 1);
     campos->addWidget(botaoconfirma, 1, 2);
     auto* l = new QVBoxLayout(this);
     l->setMenuBar(barra);
@@ -125,6 +120,7 @@ void Tfcompfic::done(int result) {
 }
 
 bool Tfcompfic::aceitarmes() {
+    if (!mostrarrecusas(opcoes.check())) return false;
     const QDate mes = primeirodiadomes(mesinformado->date());
     if (const auto recusa = verificarmesanterior(mes, competenciasalva)) {
         mostrarrecusas({*recusa});

@@ -2,13 +2,13 @@
 // "  FICHA FINANCEIRA" (the month's preparation) and "   LANÇAMENTOS E CALCULOS" (the workbench)
 #include "controls/financial/automatic_record.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QHash>
 
 class DataGrid;
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QMenu;
 class QPushButton;
 
@@ -22,7 +22,8 @@ public:
     ~Tfcompfic() override;
     void done(int result) override;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm opcoes;
+    CampoMes* mesinformado = nullptr;
     QComboBox* selecao = nullptr;
     QPushButton* botaoconfirma = nullptr;
     QDate competenciasalva;

@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -54,21 +53,18 @@ QLineEdit* somenteleitura(QWidget* pai, const QString& nome) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-Tfcompffi::Tfcompffi(QWidget* parent) : ModalForm("fcompffi", "  COMPETÊNCIA ", parent) {
+Tfcompffi::Tfcompffi(QWidget* parent) : ModalForm("fcompffi", "  COMPETÊNCIA ", parent), opcoes(this) {
     setGlobal(fcompffi);
     competenciasalva = atual().competenciaatual;
-    auto* rotulo = new QLabel("Mês e Ano", this);
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
+    auto* campos = new QGridLayout;
+    opcoes.build(campos, {monthOption("mesinformado", "Mês e Ano")}, 1);
+    mesinformado = opcoes.widget<CampoMes>("mesinformado");
     mesinformado->setDate(competenciasalva);
-    rotulo->setBuddy(mesinformado);
     prosseguir = new QPushButton("&PROSSEGUIR", this);
     prosseguir->setObjectName("prosseguir");
     connect(prosseguir, &QPushButton::clicked, this, &Tfcompffi::prosseguirClick);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(rotulo);
-    l->addWidget(mesinformado);
+    l->addLayout(campos);
     l->addWidget(prosseguir);
     setHome(mesinformado);
 }
@@ -81,6 +77,7 @@ void Tfcompffi::done(int result) {
 }
 
 void Tfcompffi::prosseguirClick() {
+    if (!mostrarrecusas(opcoes.check())) return;
     const QDate mes = primeirodiadomes(mesinformado->date());
     if (const auto recusa = verificarmesanterior(mes, competenciasalva)) {
         mostrarrecusas({*recusa});

@@ -3,6 +3,7 @@
 #include "controls/financial/financial_record.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QHash>
 
@@ -11,7 +12,6 @@ class CampoValor;
 class DataGrid;
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -25,7 +25,8 @@ public:
     ~Tfcompffi() override;
     void done(int result) override;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm opcoes;
+    CampoMes* mesinformado = nullptr;
     QPushButton* prosseguir = nullptr;
     QDate competenciasalva;
 

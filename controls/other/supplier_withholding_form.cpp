@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,11 +29,12 @@ namespace {
 const char* const unidade = "uretenpj";
 }
 
-Tfretenpj::Tfretenpj(QWidget* parent) : ModalForm("fretenpj", "  RETENÇÃO IRF PESSOA JURÍDICA", parent), pju(dm->zco) {
+Tfretenpj::Tfretenpj(QWidget* parent)
+    : ModalForm("fretenpj", "  RETENÇÃO IRF PESSOA JURÍDICA", parent), pju(dm->zco), barra(this) {
     setGlobal(fretenpj);
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
+    auto* topo = new QGridLayout;
+    barra.build(topo, {monthOption("mesinformado", "Mês e Ano")}, 1);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
     rxdbgrid1 = new DataGrid(this);
     rxdbgrid1->setObjectName("rxdbgrid1");
     rxdbgrid1->setColumns({{"PJUNOM", "Beneficiário - Fornecedor", 280}});
@@ -80,8 +80,6 @@ Tfretenpj::Tfretenpj(QWidget* parent) : ModalForm("fretenpj", "  RETENÇÃO IRF 
     colocarcomlegenda(g, 2, 0, "Retenção", descricao, 5);
     g->addWidget(gravar, 3, 4);
     auto* esquerda = new QVBoxLayout;
-    auto* topo = new QGridLayout;
-    colocarcomlegenda(topo, 0, 0, "Mês e Ano", mesinformado);
     esquerda->addLayout(topo);
     esquerda->addWidget(rxdbgrid1, 1);
     auto* ld = new QVBoxLayout(direita);
@@ -150,6 +148,7 @@ void Tfretenpj::primeiraExibicao() {
 }
 
 bool Tfretenpj::conferirmes() {
+    if (!mostrarrecusas(barra.check())) return false;
     mes = primeirodiadomes(mesinformado->date());
     if (mes > atual().competenciaatual) {
         mensagem(atual().titulosistema, "Informe Período Anterior ou Igual oo Mês em Cálculo");

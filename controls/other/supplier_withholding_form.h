@@ -2,6 +2,7 @@
 #include "controls/other/supplier_withholding.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 class CampoData;
 class CampoInteiro;
@@ -9,7 +10,6 @@ class CampoValor;
 class DataGrid;
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -23,7 +23,8 @@ public:
     ~Tfretenpj() override;
 
     Dataset pju; // the suppliers; the invoices are dm->vretido
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     DataGrid* rxdbgrid1 = nullptr;
     DataGrid* RxDBGrid2 = nullptr;
     CampoData* vvredia = nullptr;

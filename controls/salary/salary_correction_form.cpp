@@ -38,7 +38,7 @@ Money valor(const QLineEdit* campo) {
 } // namespace
 
 Tfaumento::Tfaumento(QWidget* parent)
-    : ModalForm("faumento", "  CORREÇÃO SALARIAL", parent), funcionarios(dm->zco) {
+    : ModalForm("faumento", "  CORREÇÃO SALARIAL", parent), opcoes(this), funcionarios(dm->zco) {
     setGlobal(faumento);
     auto campo = [this](const QString& nome, int tamanho = 20) {
         auto* c = new TCampos(this);
@@ -58,24 +58,28 @@ Tfaumento::Tfaumento(QWidget* parent)
         c->setFocusPolicy(Qt::NoFocus);
         return c;
     };
-    auto lista = [this](const QString& nome, const QStringList& itens, int inicial) {
-        auto* c = new TQzComboBox(this);
-        c->setObjectName(nome);
-        c->addItems(itens);
-        c->setCurrentIndex(inicial);
-        return c;
-    };
-    percentual = campo("percentual");
-    arredondar = campo("arredondar");
+    // The correction's options: its first row and the selection and payment of the second; the look-ups
+    // with their names beside them follow by hand.
+    auto* g = new QGridLayout;
+    opcoes.build(g,
+                 {textOption("percentual", "% Aumento", 20), textOption("arredondar", "Arredondar", 20),
+                  listOption("opcao", "Opção", {"NÍVEIS E TABELAS", "SALÁRIO DO CADASTRO"}, 1),
+                  textOption("motivo", "Motivo do Aumento", 30)},
+                 4);
+    opcoes.build(g,
+                 {listOption("tipofuncionario", "Seleção",
+                             {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADORES",
+                              "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
+                  listOption("pagamento", "Tipo de Pagamento", {"MENSALISTAS", "HORISTAS", "TODOS"}, 2)},
+                 4);
+    percentual = opcoes.widget<TCampos>("percentual");
+    arredondar = opcoes.widget<TCampos>("arredondar");
     aceitarvalor(percentual);
     aceitarvalor(arredondar);
-    opcao = lista("opcao", {"NÍVEIS E TABELAS", "SALÁRIO DO CADASTRO"}, 1);
-    motivo = campo("motivo", 30);
-    tipofuncionario = lista("tipofuncionario",
-                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADORES",
-                             "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"},
-                            0);
-    pagamento = lista("pagamento", {"MENSALISTAS", "HORISTAS", "TODOS"}, 2);
+    opcao = opcoes.widget<TQzComboBox>("opcao");
+    motivo = opcoes.widget<TCampos>("motivo");
+    tipofuncionario = opcoes.widget<TQzComboBox>("tipofuncionario");
+    pagamento = opcoes.widget<TQzComboBox>("pagamento");
     vpcccod = combo("vpcccod");
     vpccnom = texto("vpccnom");
     vfuncbo = combo("vfuncbo");
@@ -102,19 +106,11 @@ Tfaumento::Tfaumento(QWidget* parent)
         gp->addWidget(c, (posicao / 6) * 2 + 1, posicao % 6);
     }
 
-    auto* g = new QGridLayout;
-    int linha = 0;
+    int linha = 2;
     auto par = [&](const QString& legenda, QWidget* w, int coluna, int largura = 1) {
         g->addWidget(new QLabel(legenda, this), linha, coluna, 1, largura);
         g->addWidget(w, linha + 1, coluna, 1, largura);
     };
-    par("% Aumento", percentual, 0);
-    par("Arredondar", arredondar, 1);
-    par("Opção", opcao, 2);
-    par("Motivo do Aumento", motivo, 3);
-    linha += 2;
-    par("Seleção", tipofuncionario, 0);
-    par("Tipo de Pagamento", pagamento, 1);
     par("Centro de Custos [F2]", vpcccod, 2);
     par("", vpccnom, 3);
     linha += 2;
@@ -218,8 +214,10 @@ Tfaumento::Tfaumento(QWidget* parent)
 }
 
 Tfaumento::~Tfaumento() {
-    // The window hides while it is destroyed: the percentage losing the focus then must not reload.
-    disconnect(percentual, nullptr, this, nullptr);
+    // A field leaving focus as the form's widgets are destroyed would run the form's reading of the
+    // correction on members already gone.
+    for (QObject* filho : findChildren<QObject*>())
+        disconnect(filho, nullptr, this, nullptr);
 }
 
 ParametrosCorrecao Tfaumento::parametros() const {

@@ -2,6 +2,7 @@
 #include "controls/salary/salary_correction.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QList>
 
@@ -24,6 +25,7 @@ public:
     explicit Tfaumento(QWidget* parent = nullptr);
     ~Tfaumento() override;
 
+    OptionForm opcoes;
     TCampos* percentual = nullptr;
     TCampos* arredondar = nullptr;
     TQzComboBox* opcao = nullptr;

@@ -43,14 +43,16 @@ const QString& titulo() {
 }
 } // namespace
 
-Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO PLANILHA EXCEL", parent) {
+Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO PLANILHA EXCEL", parent), opcoes(this) {
     setGlobal(fxlsaum);
+    auto* g = new QGridLayout(this);
     filename = new TQzComboEdit(this);
     filename->setKeepsCase(true);
     filename->setObjectName("filename");
-    utilizar = new TQzComboBox(this);
-    utilizar->setObjectName("utilizar");
-    utilizar->addItems({"PIS", "MATRICULA"});
+    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 3);
+    g->addWidget(filename, 1, 0, 1, 3);
+    opcoes.build(g, {listOption("utilizar", "Utilizar", {"PIS", "MATRICULA"})}, 1);
+    utilizar = opcoes.widget<TQzComboBox>("utilizar");
     importar = new QPushButton("&Importar Planilha", this);
     criarplanilha = new QPushButton("Criar Planilha &Excel", this);
     auto* aviso = new QLabel("Atenção: O arquivo a ser importado deve ter o nome das colunas conforme descrito acima.\r\n\r\n"
@@ -59,11 +61,6 @@ Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO P
                              "Funcionários com tabela de salários não serão importados",
                              this);
     aviso->setWordWrap(true);
-    auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 3);
-    g->addWidget(filename, 1, 0, 1, 3);
-    g->addWidget(new QLabel("Utilizar", this), 2, 0);
-    g->addWidget(utilizar, 3, 0);
     g->addWidget(new QLabel("MATRICULA", this), 4, 0);
     g->addWidget(new QLabel("NOVO", this), 4, 1);
     g->addWidget(new QLabel("MOTIVO", this), 4, 2);
@@ -113,20 +110,22 @@ void Tfxlsaum::importarClick() {
 }
 
 Tfplnaum::Tfplnaum(QWidget* parent)
-    : ModalForm("fplnaum", "  CRIAR PLANILHA DE AUMENTO (EXCEL)", parent), centros(dm->zco), funcionarios(dm->zco) {
+    : ModalForm("fplnaum", "  CRIAR PLANILHA DE AUMENTO (EXCEL)", parent), opcoes(this), centros(dm->zco),
+      funcionarios(dm->zco) {
     setGlobal(fplnaum);
-    nivel = new TQzComboBox(this);
-    nivel->setObjectName("nivel");
-    selecao = new TQzComboBox(this);
-    selecao->setObjectName("selecao");
-    selecao->addItems({"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                       "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
-    utilizar = new TQzComboBox(this);
-    utilizar->setObjectName("utilizar");
-    utilizar->addItems({"Nº DO PIS", "MATRICULA"});
-    motivo = new TCampos(this);
-    motivo->setObjectName("motivo");
-    motivo->setMaxLength(20);
+    auto* g = new QGridLayout(this);
+    opcoes.build(g,
+                 {listOption("nivel", "Nível", {}),
+                  listOption("selecao", "Seleção",
+                             {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                              "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"}),
+                  listOption("utilizar", "Utilizar", {"Nº DO PIS", "MATRICULA"}),
+                  textOption("motivo", "Motivo do Reajuste do Salário", 20)},
+                 4);
+    nivel = opcoes.widget<TQzComboBox>("nivel");
+    selecao = opcoes.widget<TQzComboBox>("selecao");
+    utilizar = opcoes.widget<TQzComboBox>("utilizar");
+    motivo = opcoes.widget<TCampos>("motivo");
     gridcentros = new DataGrid(this);
     gridcentros->setObjectName("gridcentros");
     gridcentros->setColumns({{"PCCNOM", "Centro de Custos", 300}});
@@ -138,15 +137,6 @@ Tfplnaum::Tfplnaum(QWidget* parent)
         connect(comandodagrade(g, menu, "gerar", "GERAR A PLANILHA DE AUMENTO                 ", Qt::Key_Insert),
                 &QAction::triggered, this, &Tfplnaum::gerarClick);
     }
-    auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel("Nível", this), 0, 0);
-    g->addWidget(nivel, 1, 0);
-    g->addWidget(new QLabel("Seleção", this), 0, 1);
-    g->addWidget(selecao, 1, 1);
-    g->addWidget(new QLabel("Utilizar", this), 0, 2);
-    g->addWidget(utilizar, 1, 2);
-    g->addWidget(new QLabel("Motivo do Reajuste do Salário", this), 0, 3);
-    g->addWidget(motivo, 1, 3);
     g->addWidget(gridcentros, 2, 0, 1, 2);
     g->addWidget(gridfuncionarios, 2, 2, 1, 2);
     connect(&centros, &Dataset::currentRowChanged, this, &Tfplnaum::abrirfuncionarios);

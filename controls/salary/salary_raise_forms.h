@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 
@@ -17,6 +18,7 @@ public:
     explicit Tfxlsaum(QWidget* parent = nullptr);
     ~Tfxlsaum() override;
 
+    OptionForm opcoes;
     TQzComboEdit* filename = nullptr;
     TQzComboBox* utilizar = nullptr; // 0 "PIS", 1 "MATRICULA"
     QPushButton* importar = nullptr;
@@ -34,6 +36,7 @@ public:
     explicit Tfplnaum(QWidget* parent = nullptr);
     ~Tfplnaum() override;
 
+    OptionForm opcoes;
     TQzComboBox* nivel = nullptr;
     TQzComboBox* selecao = nullptr;
     TQzComboBox* utilizar = nullptr; // 0 "Nº DO PIS", 1 "MATRICULA"

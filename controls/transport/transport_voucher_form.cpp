@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,20 +36,22 @@ void avisar(const QString& texto) {
 } // namespace
 
 Tfcadvtr::Tfcadvtr(QWidget* parent)
-    : ModalForm("fcadvtr", "  CONTROLE DE VALE TRANSPORTE", parent), tabela(dm->zco), funcionarios(dm->zco), linhas(dm->zco) {
+    : ModalForm("fcadvtr", "  CONTROLE DE VALE TRANSPORTE", parent), barra(this), tabela(dm->zco), funcionarios(dm->zco),
+      linhas(dm->zco) {
     setGlobal(fcadvtr);
     const QDate competencia = atual().competenciaatual;
     setWindowTitle("CONTROLE DE VALE TRANSPORTE (" + nomedomes(competencia).trimmed() + "/" +
                    QString::number(competencia.year()) + ")");
-    mesinformado = new QDateEdit(this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    diasuteisgeral = new CampoInteiro(this);
-    diasuteisgeral->setObjectName("diasuteisgeral");
-    diasuteisgeral->setMaxLength(2);
-    faltamesanterior = new QComboBox(this);
-    faltamesanterior->setObjectName("faltamesanterior");
-    faltamesanterior->addItems({"NÃO DESCONTAR", "DESCONTAR"});
+    auto* campos = new QGridLayout;
+    OptionField diasuteisdomes = integerOption("diasuteisgeral", "Dias Úteis ", 2);
+    diasuteisdomes.initial.clear();
+    barra.build(campos,
+                {monthOption("mesinformado", "Mês e Ano"), diasuteisdomes,
+                 listOption("faltamesanterior", "Faltas Mês Anterior", {"NÃO DESCONTAR", "DESCONTAR"})},
+                7);
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    diasuteisgeral = barra.widget<CampoInteiro>("diasuteisgeral");
+    faltamesanterior = barra.widget<QComboBox>("faltamesanterior");
     quantidade = new CampoInteiro(this);
     quantidade->setObjectName("quantidade");
     diasuteis = new CampoInteiro(this);
@@ -126,10 +127,6 @@ Tfcadvtr::Tfcadvtr(QWidget* parent)
                                                       RxDBGrid1, RxDBGrid2, RxDBGrid3})
         w->installEventFilter(this);
 
-    auto* campos = new QGridLayout;
-    colocarcomlegenda(campos, 0, 0, "Mês e Ano", mesinformado);
-    colocarcomlegenda(campos, 0, 1, "Dias Úteis ", diasuteisgeral);
-    colocarcomlegenda(campos, 0, 2, "Faltas Mês Anterior", faltamesanterior);
     colocarcomlegenda(campos, 0, 3, "Qtde\nDiária", quantidade);
     colocarcomlegenda(campos, 0, 4, "Qtde\nde Dias", diasuteis);
     colocarcomlegenda(campos, 0, 5, "Valor\nFornecido", valorvtr);
@@ -201,6 +198,8 @@ void Tfcadvtr::abrirtabela() {
 }
 
 void Tfcadvtr::abrirfuncionarios() {
+    // A month that is no month opens nothing: the message puts the focus back on it.
+    if (!mostrarrecusas(barra.check())) return;
     meseanodorelatorio = primeirodiadomes(mesinformado->date());
     funcionarios.close();
     funcionarios.clearParams();
@@ -303,7 +302,8 @@ void Tfcadvtr::BitBtn1Click() {
 }
 
 void Tfcadvtr::diasuteisgeralEnter() {
-    if (diasuteisgeral->valor() == 0) diasuteisgeral->setValor(diasuteisdomes(primeirodiadomes(mesinformado->date())));
+    if (diasuteisgeral->valor() == 0 && mesinformado->date().isValid())
+        diasuteisgeral->setValor(diasuteisdomes(primeirodiadomes(mesinformado->date())));
 }
 
 void Tfcadvtr::automaticoClick(bool somenteatual) {
@@ -386,7 +386,7 @@ void Tfcadvtr::selecionarempresaClick() {
     const int antes = atual().empresaatual;
     abrirmodulo(fselemp, this);
     if (atual().empresaatual == antes) return;
-    meseanodorelatorio = primeirodiadomes(mesinformado->date());
+    if (mesinformado->date().isValid()) meseanodorelatorio = primeirodiadomes(mesinformado->date());
     abrirtabela();
     fecharfuncionarios();
     mesinformado->setFocus();

@@ -2,6 +2,7 @@
 #include "controls/transport/transport_vouchers.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QDate>
 
@@ -12,7 +13,6 @@ class CampoValor;
 class DataGrid;
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 
 // "CONTROLE DE VALE TRANSPORTE": the voucher rows of the workers flagged for vouchers in a month, one per
@@ -23,7 +23,8 @@ public:
     explicit Tfcadvtr(QWidget* parent = nullptr);
     ~Tfcadvtr() override;
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     CampoInteiro* diasuteisgeral = nullptr;
     QComboBox* faltamesanterior = nullptr;
     CampoInteiro* quantidade = nullptr;

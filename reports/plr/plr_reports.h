@@ -1,8 +1,8 @@
 #pragma once
 // The listings of the profit-sharing workbench ("  IMPRESSÃO", Tffrtplr) and of the collective-agreement
 // differences ("  PERCENTUAL CONVENCAO COLETIVA DE TRABALHO", Tffrtdcc, synthetic).
-#include "calc/plr/agreement_differences_form.h"
-#include "calc/plr/profit_sharing_form.h"
+#include "calc/plr/agreement_differences.h"
+#include "calc/plr/profit_sharing.h"
 #include "frame/report/fortes_report.h"
 
 // The workers marked "SIM" with their months, absences, percentage and value; the sums of the printed rows.

@@ -6,8 +6,6 @@
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
-#include "registries/auxiliary/costcentres/cost_centre_tree_form.h"
-#include "registries/auxiliary/costcentres/taker_information_form.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -152,15 +150,19 @@ ModeloDeCentros Tfopcpcc::modelo() const {
     return ModeloDeCentros::Simplificado;
 }
 
-std::unique_ptr<Tffrtpcc> Tfopcpcc::montar() {
+std::unique_ptr<Tffrtpcc> montarrelatoriodecentros(Dataset& contas, ModeloDeCentros modelo, int plano) {
     Dataset q(dm->zco);
     q.setSql("select cc0nom from cc0 where cc0cod=:cod ");
-    q.setParam("cod", atual().codigoselecionado);
+    q.setParam("cod", plano);
     q.open();
-    auto layout = std::make_unique<Tffrtpcc>(contas_, modelo());
+    auto layout = std::make_unique<Tffrtpcc>(contas, modelo);
     layout->nomedorelatorio = "Cadastro Centro de Custos (" + q.field("cc0nom").asString().trimmed() + ")";
     layout->mesextenso.clear();
     return layout;
+}
+
+std::unique_ptr<Tffrtpcc> Tfopcpcc::montar() {
+    return montarrelatoriodecentros(contas_, modelo(), atual().codigoselecionado);
 }
 
 void Tfopcpcc::imprimirClick() {
@@ -190,18 +192,11 @@ void Tffrtpcch::beforePrint() {
     setSource(fonte);
 }
 
-void registrarrelatoriosdecentrosdecusto() {
-    Tfselpcc::imprimir = [](QWidget* dono) {
-        if (!fselpcc) return;
-        Tfopcpcc opcoes(fselpcc->contas, dono);
-        opcoes.exec();
-    };
-    Tfpccinfo::imprimir = [](QWidget* dono, const QString& conta, const QString& texto) {
-        try {
-            Tffrtpcch layout(conta, texto);
-            previewReport(layout, dono);
-        } catch (const DatabaseError& e) {
-            mostrarerro(e.message(), "upccinfo", dono);
-        }
-    };
+void imprimirhistoricodotomador(const QString& conta, const QString& texto, QWidget* dono) {
+    try {
+        Tffrtpcch layout(conta, texto);
+        previewReport(layout, dono);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), "upccinfo", dono);
+    }
 }

@@ -34,6 +34,9 @@ private:
     ModeloDeCentros modelo_;
 };
 
+// The accounts of plan `plano` in a model, titled with the plan's name. Throws DatabaseError.
+std::unique_ptr<Tffrtpcc> montarrelatoriodecentros(Dataset& contas, ModeloDeCentros modelo, int plano);
+
 // "  OPÇÕES DE IMPRESSÃO": the model of the plan's print (plan atual().codigoselecionado).
 class Tfopcpcc : public ModalForm {
     Q_OBJECT
@@ -64,5 +67,5 @@ private:
     QString texto_;
 };
 
-// Installs the print hooks of the tree and of the additional information.
-void registrarrelatoriosdecentrosdecusto();
+// The preview of a taker's additional text over `dono`.
+void imprimirhistoricodotomador(const QString& conta, const QString& texto, QWidget* dono);

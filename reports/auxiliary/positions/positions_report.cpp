@@ -2,11 +2,11 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/data/dataset.h"
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
-#include "registries/auxiliary/positions/position_form.h"
 
 namespace {
 const QStringList colunas = {"CARCOD", "CARCBO", "CARNOM"};
@@ -34,19 +34,19 @@ void Tffrtcar::beforePrint() {
     setSource(cargos_.isOpen() ? snapshotOf(cargos_, colunas) : std::make_shared<TableSource>(colunas));
 }
 
-std::unique_ptr<Tffrtcar> montarrelatoriodecargos(Tfcadcar& registro) {
-    auto layout = std::make_unique<Tffrtcar>(registro.cargos);
+std::unique_ptr<Tffrtcar> montarrelatoriodecargos(Dataset& cargos, TipoDoCargo tipo) {
+    auto layout = std::make_unique<Tffrtcar>(cargos);
     layout->mesextenso = mesdacompetencia(atual().competenciaatual);
-    if (registro.tipodocargo() == TipoDoCargo::Funcao) layout->nomedorelatorio = "CADASTRO DE FUNÇÕES";
-    if (registro.tipodocargo() == TipoDoCargo::Carreira) layout->nomedorelatorio = "CADASTRO DE CARREIRAS PÚBLICAS";
+    if (tipo == TipoDoCargo::Funcao) layout->nomedorelatorio = "CADASTRO DE FUNÇÕES";
+    if (tipo == TipoDoCargo::Carreira) layout->nomedorelatorio = "CADASTRO DE CARREIRAS PÚBLICAS";
     return layout;
 }
 
-void imprimircargos(Tfcadcar* registro) {
+void imprimircargos(Dataset& cargos, TipoDoCargo tipo, QWidget* dono) {
     try {
-        auto layout = montarrelatoriodecargos(*registro);
-        previewReport(*layout, registro);
+        auto layout = montarrelatoriodecargos(cargos, tipo);
+        previewReport(*layout, dono);
     } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "ucadcar", registro);
+        mostrarerro(e.message(), "ucadcar", dono);
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include "frame/report/fortes_report.h"
+#include "registries/auxiliary/positions/positions.h"
 
 #include <memory>
 
 class Dataset;
-class Tfcadcar;
+class QWidget;
 
 // "  CARGOS": the rows of the positions registry's list (positions, functions or careers) in its order.
 class Tffrtcar : public Tffortes {
@@ -18,8 +19,8 @@ private:
     Dataset& cargos_;
 };
 
-// The layout of the registry's page, with its month and its title ("CADASTRO DE CARGOS", "... FUNÇÕES",
-// "... CARREIRAS PÚBLICAS").
-std::unique_ptr<Tffrtcar> montarrelatoriodecargos(Tfcadcar& registro);
-// IMPRIMIR of the registry: the preview of that layout.
-void imprimircargos(Tfcadcar* registro);
+// The layout of a page of the positions registry (its rows and the kind of position it lists), with its
+// month and its title ("CADASTRO DE CARGOS", "... FUNÇÕES", "... CARREIRAS PÚBLICAS").
+std::unique_ptr<Tffrtcar> montarrelatoriodecargos(Dataset& cargos, TipoDoCargo tipo);
+// IMPRIMIR of the registry: the preview of that layout over `dono`.
+void imprimircargos(Dataset& cargos, TipoDoCargo tipo, QWidget* dono);

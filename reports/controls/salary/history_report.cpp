@@ -1,6 +1,5 @@
 #include "reports/controls/salary/history_report.h"
 
-#include "controls/salary/salary_change_forms.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
@@ -163,8 +162,23 @@ Tffrtccs::Tffrtccs(std::shared_ptr<TableSource> funcionarios, std::vector<std::s
     memo(linha, x[6], 15, x[7] - x[6], "TCEMOT3");
 }
 
-std::unique_ptr<Tffrtccs> montarhistoricodesalarios(Tfcecasa& lista, int modelo, bool somenteatual) {
-    Dataset& funcionarios = lista.funcionarios;
+std::optional<OpcoesDoHistorico> perguntaropcoesdohistorico(QWidget* dono) {
+    Tfopcrel opcoes(dono);
+    if (opcoes.exec() != QDialog::Accepted) return std::nullopt;
+    OpcoesDoHistorico o;
+    o.modelo = Tfopcrel::escolhido(opcoes.modeloselecionado);
+    o.opcaomes = Tfopcrel::escolhido(opcoes.opcaomeseano);
+    o.opcaofuncionario = Tfopcrel::escolhido(opcoes.opcaoimpressao);
+    if (o.opcaomes == 1) {
+        const QDate m = opcoes.opcaomesinformado->date();
+        o.mesrelatorio = QDate(m.year(), m.month(), 1);
+    }
+    return o;
+}
+
+std::unique_ptr<Tffrtccs> montarhistoricodesalarios(Dataset& funcionarios, Dataset& historico,
+                                                     const std::function<void()>& abrirhistorico, int modelo,
+                                                     bool somenteatual) {
     auto nomes = std::make_shared<TableSource>(QStringList{"FUNNOM", "HISTORICO"});
     std::vector<std::shared_ptr<TableSource>> historicos;
     if (funcionarios.isOpen() && !funcionarios.isEmpty()) {
@@ -174,13 +188,13 @@ std::unique_ptr<Tffrtccs> montarhistoricodesalarios(Tfcecasa& lista, int modelo,
         // Moving through the workers reloads each one's history with the month option in force.
         for (int i = de; i <= ate; ++i) {
             if (funcionarios.row() == i)
-                lista.abrirhistorico();
+                abrirhistorico();
             else
                 funcionarios.setRow(i);
-            // The list has shown why it could not read it.
-            if (!lista.historico.isOpen()) return nullptr;
+            // The reading has shown why it could not read it.
+            if (!historico.isOpen()) return nullptr;
             nomes->addRow({funcionarios.field("funnom").asString(), QString::number(historicos.size())});
-            historicos.push_back(snapshotOf(lista.historico, colunashistorico));
+            historicos.push_back(snapshotOf(historico, colunashistorico));
         }
         if (funcionarios.row() != lembrado) funcionarios.setRow(lembrado);
     }
@@ -193,35 +207,14 @@ std::unique_ptr<Tffrtccs> montarhistoricodesalarios(Tfcecasa& lista, int modelo,
     return layout;
 }
 
-void imprimirhistoricodesalarios(Tfcecasa* lista, bool doajuste) {
-    if (!doajuste) {
-        Tfopcrel opcoes(lista);
-        if (opcoes.exec() == QDialog::Accepted) {
-            lista->modelo = Tfopcrel::escolhido(opcoes.modeloselecionado);
-            lista->opcaomes = Tfopcrel::escolhido(opcoes.opcaomeseano);
-            lista->opcaofuncionario = Tfopcrel::escolhido(opcoes.opcaoimpressao);
-            if (lista->opcaomes == 1) {
-                const QDate m = opcoes.opcaomesinformado->date();
-                lista->mesrelatorio = QDate(m.year(), m.month(), 1);
-            }
-        }
-    }
-    const int modelo = doajuste ? 0 : lista->modelo;
-    const bool somenteatual = doajuste || lista->opcaofuncionario == 1;
+void imprimirhistoricodesalarios(Dataset& funcionarios, Dataset& historico,
+                                 const std::function<void()>& abrirhistorico, int modelo, bool somenteatual,
+                                 QWidget* dono) {
     try {
-        auto layout = montarhistoricodesalarios(*lista, modelo, somenteatual);
-        if (layout) previewReport(*layout, lista);
+        auto layout = montarhistoricodesalarios(funcionarios, historico, abrirhistorico, modelo, somenteatual);
+        if (layout) previewReport(*layout, dono);
     } catch (const DatabaseError& e) {
         dm->zco.endRead();
-        mostrarerro(e.message(), "ucecasa", lista);
+        mostrarerro(e.message(), "ucecasa", dono);
     }
-    if (doajuste) {
-        lista->abrirhistorico();
-        return;
-    }
-    // The next printing starts again from every month.
-    const QDate c = atual().competenciaatual;
-    lista->opcaomes = 0;
-    lista->mesrelatorio = QDate(c.year(), c.month(), 1);
-    lista->abrirhistorico();
 }

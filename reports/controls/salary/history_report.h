@@ -6,11 +6,13 @@
 #include <QDate>
 #include <QList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class Dataset;
 class QRadioButton;
-class Tfcecasa;
 
 // "  OPÇÃO RELATORIO" (shown as "  OPÇÕES DE IMPRESSÃO"): the model, the months and the workers of the
 // history report. Prosseguir and Esc both close it as accepted.
@@ -48,11 +50,25 @@ public:
 // A reason as the report prints it: trimmed, without carriage returns.
 QString motivoimpresso(const QString& motivo);
 
-// The layout of the list's model, over its workers (all, or the current one) with each one's history as
-// the list reloads it for the month option in force. The list comes back to the worker it was on. Null
-// when a history could not be read (the list has shown the error).
-std::unique_ptr<Tffrtccs> montarhistoricodesalarios(Tfcecasa& lista, int modelo, bool somenteatual);
+// The history report's options as the list keeps them.
+struct OpcoesDoHistorico {
+    int modelo = 0;           // 0 model 1, 1 model 2
+    int opcaomes = 0;         // 0 all months, 1 the month below
+    QDate mesrelatorio;       // the first day of the month chosen
+    int opcaofuncionario = 0; // 0 every worker of the list, 1 the current one
+};
 
-// IMPRIMIR of the control list (asks the options first) and of the change form (model 1, the current
-// worker, the list's options); then the list goes back to every month.
-void imprimirhistoricodesalarios(Tfcecasa* lista, bool doajuste);
+// Asks the options (Tfopcrel); none when the form was not accepted.
+std::optional<OpcoesDoHistorico> perguntaropcoesdohistorico(QWidget* dono);
+
+// The layout of a model over the workers of the list (all, or the current one), each one's history read
+// by `abrirhistorico` into `historico` as the month option in force gives it. The list comes back to the
+// worker it was on. Null when a history could not be read (the reading has shown the error).
+std::unique_ptr<Tffrtccs> montarhistoricodesalarios(Dataset& funcionarios, Dataset& historico,
+                                                     const std::function<void()>& abrirhistorico, int modelo,
+                                                     bool somenteatual);
+
+// The preview of that layout over `dono`; a failed reading shows the error window of the list.
+void imprimirhistoricodesalarios(Dataset& funcionarios, Dataset& historico,
+                                 const std::function<void()>& abrirhistorico, int modelo, bool somenteatual,
+                                 QWidget* dono);

@@ -1,23 +1,15 @@
 #include "reports/controls/salary/salary_reports.h"
 
 #include "controls/salary/positions_availability.h"
-#include "controls/salary/positions_forms.h"
-#include "controls/salary/salary_change_forms.h"
-#include "controls/salary/salary_correction_form.h"
-#include "controls/salary/salary_tables.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
-#include "frame/fields/entry_fields.h"
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
 #include "frame/report/report_values.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
-#include "reports/controls/salary/history_report.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 const QStringList colunasniveis = {"NIV_DES", "TAB_SAL"};
@@ -165,23 +157,24 @@ std::unique_ptr<Tffrtniv> montarrelatoriodeniveis(Dataset& lista) {
     return layout;
 }
 
-std::unique_ptr<Tffrtaum> montarrelatoriodacorrecao(Tfaumento& correcao) {
-    const bool cadastro = correcao.opcao->currentIndex() == 1;
+std::unique_ptr<Tffrtaum> montarrelatoriodacorrecao(Dataset& resultado, bool cadastro, const QString& motivo,
+                                                    const QString& percentual) {
     std::unique_ptr<Tffrtaum> layout;
     if (cadastro)
-        layout = std::make_unique<Tffrtaum>(correcao.funcionarios);
+        layout = std::make_unique<Tffrtaum>(resultado);
     else
-        layout = std::make_unique<Tffrtaumt>(correcao.funcionarios);
-    layout->nomedorelatorio = (cadastro ? "CORREÇÃO SALARIAL (" : "CORREÇÃO TABELA SALARIAL (") +
-                              correcao.motivo->text() + " " + correcao.percentual->text() + "%)";
+        layout = std::make_unique<Tffrtaumt>(resultado);
+    layout->nomedorelatorio = (cadastro ? "CORREÇÃO SALARIAL (" : "CORREÇÃO TABELA SALARIAL (") + motivo + " " +
+                              percentual + "%)";
     layout->mesextenso = mesdacompetencia(atual().competenciaatual);
     return layout;
 }
 
-std::unique_ptr<Tffrtcarc> montarrelatoriodecargosporcentro(Tfcontcar& controle, bool somenteatual) {
-    Dataset& centros = controle.centros;
+std::unique_ptr<Tffrtcarc> montarrelatoriodecargosporcentro(Dataset& centros, Dataset& cargos,
+                                                            const std::function<void()>& abrircargos,
+                                                            bool somenteatual) {
     auto nomes = std::make_shared<TableSource>(QStringList{"PCCNOM"});
-    std::vector<std::shared_ptr<TableSource>> cargos;
+    std::vector<std::shared_ptr<TableSource>> porcentro;
     if (centros.isOpen() && !centros.isEmpty()) {
         const int atualnalista = centros.row();
         const int de = somenteatual ? atualnalista : 0;
@@ -189,54 +182,35 @@ std::unique_ptr<Tffrtcarc> montarrelatoriodecargosporcentro(Tfcontcar& controle,
         // Moving through the centres reloads each one's positions, as the form shows them.
         for (int i = de; i <= ate; ++i) {
             if (centros.row() == i)
-                controle.abrircargos();
+                abrircargos();
             else
                 centros.setRow(i);
             nomes->addRow({centros.field("pccnom").asString()});
-            cargos.push_back(copiade(controle.cargos, colunascargoscentro));
+            porcentro.push_back(copiade(cargos, colunascargoscentro));
         }
         if (centros.row() != atualnalista)
             centros.setRow(atualnalista);
         else
-            controle.abrircargos();
+            abrircargos();
     }
-    auto layout = std::make_unique<Tffrtcarc>(nomes, cargos);
+    auto layout = std::make_unique<Tffrtcarc>(nomes, porcentro);
     layout->mesextenso = mesdacompetencia(atual().competenciaatual);
     return layout;
 }
 
-std::unique_ptr<Tffrtcar2> montarrelatoriodecargosnormal(Tfcontca2& controle) {
-    auto layout = std::make_unique<Tffrtcar2>(controle.cargos);
+std::unique_ptr<Tffrtcar2> montarrelatoriodecargosnormal(Dataset& cargos) {
+    auto layout = std::make_unique<Tffrtcar2>(cargos);
     layout->mesextenso = mesdacompetencia(atual().competenciaatual);
     return layout;
 }
 
-namespace {
-// Previews what `montar` lays out for the form; a failed reading shows the error window with the form's unit.
-template <class Form, class Montar> void visualizar(Form* form, const char* unidade, Montar montar) {
+void visualizarrelatorio(const std::function<std::unique_ptr<Tffortes>()>& montar, const char* unidade,
+                         QWidget* dono) {
     try {
         auto layout = montar();
-        previewReport(*layout, form);
+        previewReport(*layout, dono);
     } catch (const DatabaseError& e) {
         dm->zco.endRead();
-        mostrarerro(e.message(), unidade, form);
+        mostrarerro(e.message(), unidade, dono);
     }
-}
-} // namespace
-
-void registrarimpressoesdesalarios() {
-    Tfcadniv::imprimir = [](Tfcadniv* registro) {
-        visualizar(registro, "ucadniv", [registro] { return montarrelatoriodeniveis(registro->lista); });
-    };
-    Tfaumento::imprimir = [](Tfaumento* correcao) {
-        visualizar(correcao, "uaumento", [correcao] { return montarrelatoriodacorrecao(*correcao); });
-    };
-    Tfcontcar::imprimir = [](Tfcontcar* controle, bool somenteatual) {
-        visualizar(controle, "ucontcar",
-                   [controle, somenteatual] { return montarrelatoriodecargosporcentro(*controle, somenteatual); });
-    };
-    Tfcontca2::imprimir = [](Tfcontca2* controle) {
-        visualizar(controle, "ucontca2", [controle] { return montarrelatoriodecargosnormal(*controle); });
-    };
-    Tfcecasa::imprimir = imprimirhistoricodesalarios;
 }

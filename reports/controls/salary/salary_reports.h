@@ -1,13 +1,11 @@
 #pragma once
 #include "frame/report/fortes_report.h"
 
+#include <functional>
 #include <memory>
 
 class Dataset;
-class Tfaumento;
-class Tfcadniv;
-class Tfcontca2;
-class Tfcontcar;
+class QWidget;
 
 // "  NÍVEIS DE SALÁRIO": the levels and bands of the salary tables' list as it stands.
 class Tffrtniv : public Tffortes {
@@ -60,11 +58,18 @@ private:
 
 // The layouts as the forms print them, with the competence's month.
 std::unique_ptr<Tffrtniv> montarrelatoriodeniveis(Dataset& lista);
-std::unique_ptr<Tffrtaum> montarrelatoriodacorrecao(Tfaumento& correcao);
-// Walks the form's centres (all, or the current one only) reading each one's positions, and puts the list
-// back on the centre it was on. Throws DatabaseError.
-std::unique_ptr<Tffrtcarc> montarrelatoriodecargosporcentro(Tfcontcar& controle, bool somenteatual);
-std::unique_ptr<Tffrtcar2> montarrelatoriodecargosnormal(Tfcontca2& controle);
+// The correction's simulated result: the workers' salaries (`cadastro`) or the tables' bands, titled with
+// the reason and the percentage as typed.
+std::unique_ptr<Tffrtaum> montarrelatoriodacorrecao(Dataset& resultado, bool cadastro, const QString& motivo,
+                                                    const QString& percentual);
+// Walks the centres (all, or the current one only), `abrircargos` reading each one's positions into
+// `cargos`, and puts the list back on the centre it was on. Throws DatabaseError.
+std::unique_ptr<Tffrtcarc> montarrelatoriodecargosporcentro(Dataset& centros, Dataset& cargos,
+                                                            const std::function<void()>& abrircargos,
+                                                            bool somenteatual);
+std::unique_ptr<Tffrtcar2> montarrelatoriodecargosnormal(Dataset& cargos);
 
-// Installs the print commands of the salary controls' forms.
-void registrarimpressoesdesalarios();
+// Previews what `montar` lays out over `dono`; a failed reading shows the error window with the form's
+// unit.
+void visualizarrelatorio(const std::function<std::unique_ptr<Tffortes>()>& montar, const char* unidade,
+                         QWidget* dono);

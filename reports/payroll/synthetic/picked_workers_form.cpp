@@ -40,7 +40,7 @@ const char* const arraste = "application/x-remvara-trabalhador";
 
 Tfrelfps::Tfrelfps(QWidget* parent)
     : ModalForm("frelfps", "  RELATÓRIO FOLHA DE PAGAMENTO (FUNCIONÁRIOS SELECIONADOS)", parent), barra(this),
-      centro(dm->zco), cadastrados(dm->zco), folha(dm->zco) {
+      oculta(this), centro(dm->zco), cadastrados(dm->zco), folha(dm->zco) {
     setGlobal(frelfps);
     folha.mensalapenas = true;
     auto* opcoesl = new QGridLayout;
@@ -74,9 +74,11 @@ Tfrelfps::Tfrelfps(QWidget* parent)
     bases = barra.widget<TQzComboBox>("bases");
     assinatura = barra.widget<TQzComboBox>("assinatura");
     estados = barra.widget<TQzComboBox>("estados");
-    nivel = new TQzComboBox(this);
-    nivel->setObjectName("nivel");
-    nivel->hide();
+    // The level is not shown nor kept in the option file: the form reads the report by its first level.
+    auto* escondida = new QWidget(this);
+    escondida->hide();
+    oculta.build(new QGridLayout(escondida), {listOption("nivel", "Nível", {})}, 1);
+    nivel = oculta.widget<TQzComboBox>("nivel");
 
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
@@ -166,9 +168,7 @@ OpcoesDaFolha Tfrelfps::opcoes() const {
 void Tfrelfps::preencherniveis() {
     QStringList niveis;
     lernobanco(dm->zco, unidade, this, [&] { niveis = niveisdoresumo(dm->zco, atual().planocentro); });
-    nivel->clear();
-    nivel->addItems(niveis);
-    nivel->setCurrentIndex(niveis.isEmpty() ? -1 : 0);
+    oculta.setItems("nivel", niveis);
 }
 
 void Tfrelfps::primeiraExibicao() {

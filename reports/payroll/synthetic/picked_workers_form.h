@@ -22,6 +22,7 @@ public:
     ~Tfrelfps() override;
 
     OptionForm barra;
+    OptionForm oculta; // the hidden level list
     CampoMes* mesinformado = nullptr;
     TQzComboBox* selecao = nullptr;
     TQzComboBox* calculo = nullptr;

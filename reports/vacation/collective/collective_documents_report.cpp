@@ -1,7 +1,6 @@
 #include "reports/vacation/collective/collective_documents_report.h"
 
 #include "calc/engine/engine_totals.h"
-#include "calc/vacation/collective/collective_calculation_form.h"
 #include "calc/vacation/collective/collective_vacation.h"
 #include "calc/vacation/vacation_calculation.h"
 #include "frame/app/main_data_module.h"
@@ -222,43 +221,45 @@ void Tffrterrofe::beforePrint() {
     }).withFont(fonte());
 }
 
-void registrarimpressoesdascoletivas() {
-    auto escolhas = [](Tfcalcfco* form) {
-        const OpcoesDaColetiva o = form->opcoes();
-        EscolhasDosDocumentos e;
-        e.imprimirmedias = o.imprimirmedias;
-        e.imprimirdata = o.imprimirdata;
-        e.novoperiodo = o.novoperiodo;
-        return e;
-    };
-    Tfcalcfco::imprimiraviso = [escolhas](Tfcalcfco* form) {
-        ReportPreview preview(Tffrtavfe(escolhas(form)).documento(), form);
-        preview.exec();
-    };
-    Tfcalcfco::imprimirabono = [escolhas](Tfcalcfco* form) {
-        ReportPreview preview(Tffrtsoab(escolhas(form)).documento(), form);
-        preview.exec();
-    };
-    Tfcalcfco::imprimirmedias = [](Tfcalcfco* form) {
-        Tffrtmedc layout;
-        auto documento = renderReport(layout);
-        if (layout.semmedias()) {
-            mensagem(atual().titulosistema, "Médias Não Detectadas Para Impressão");
-            return;
-        }
-        ReportPreview preview(std::move(documento), form);
-        preview.exec();
-    };
-    Tfcalcfco::imprimirfaltas = [](const QString& mes, Tfcalcfco* form) {
-        Tffrtftac layout;
-        layout.mesextenso = mes;
-        ReportPreview preview(renderReport(layout), form);
-        preview.exec();
-    };
-    Tferrofer::imprimirlog = [](const QString& mes, Dataset& erros, QWidget* dono) {
-        Tffrterrofe layout(erros);
-        layout.mesextenso = mes;
-        ReportPreview preview(renderReport(layout), dono);
-        preview.exec();
-    };
+EscolhasDosDocumentos escolhasdacoletiva(const OpcoesDaColetiva& o) {
+    EscolhasDosDocumentos e;
+    e.imprimirmedias = o.imprimirmedias;
+    e.imprimirdata = o.imprimirdata;
+    e.novoperiodo = o.novoperiodo;
+    return e;
+}
+
+void imprimiravisosdacoletiva(const OpcoesDaColetiva& opcoes, QWidget* dono) {
+    ReportPreview preview(Tffrtavfe(escolhasdacoletiva(opcoes)).documento(), dono);
+    preview.exec();
+}
+
+void imprimirabonosdacoletiva(const OpcoesDaColetiva& opcoes, QWidget* dono) {
+    ReportPreview preview(Tffrtsoab(escolhasdacoletiva(opcoes)).documento(), dono);
+    preview.exec();
+}
+
+void imprimirmediasdacoletiva(QWidget* dono) {
+    Tffrtmedc layout;
+    auto documento = renderReport(layout);
+    if (layout.semmedias()) {
+        mensagem(atual().titulosistema, "Médias Não Detectadas Para Impressão");
+        return;
+    }
+    ReportPreview preview(std::move(documento), dono);
+    preview.exec();
+}
+
+void imprimirfaltasdacoletiva(const QString& mes, QWidget* dono) {
+    Tffrtftac layout;
+    layout.mesextenso = mes;
+    ReportPreview preview(renderReport(layout), dono);
+    preview.exec();
+}
+
+void imprimirlogdacoletiva(const QString& mes, Dataset& erros, QWidget* dono) {
+    Tffrterrofe layout(erros);
+    layout.mesextenso = mes;
+    ReportPreview preview(renderReport(layout), dono);
+    preview.exec();
 }

@@ -5,6 +5,7 @@
 
 class Dataset;
 class QWidget;
+struct OpcoesDaColetiva;
 
 // The documents of a collective vacation for every selected worker of the collective calculation form
 // (dm2->funcionarios, each worker's period and items reloaded as the list is walked), each worker on pages
@@ -60,5 +61,12 @@ private:
     Dataset& erros_;
 };
 
-// Installs the prints of the collective calculation form and its log window.
-void registrarimpressoesdascoletivas();
+// The document choices of the collective calculation's options.
+EscolhasDosDocumentos escolhasdacoletiva(const OpcoesDaColetiva& opcoes);
+
+// The previews of the collective calculation form's prints and of its log window, over `dono`.
+void imprimiravisosdacoletiva(const OpcoesDaColetiva& opcoes, QWidget* dono);
+void imprimirabonosdacoletiva(const OpcoesDaColetiva& opcoes, QWidget* dono);
+void imprimirmediasdacoletiva(QWidget* dono);
+void imprimirfaltasdacoletiva(const QString& mes, QWidget* dono);
+void imprimirlogdacoletiva(const QString& mes, Dataset& erros, QWidget* dono);

@@ -55,6 +55,23 @@ TEST_F(TransportVoucherForm, TheManualSaveNeedsALineRowAndWritesTheTypedValues) 
     EXPECT_EQ(db.scalar("select count(*) from vtr"), "0");
 }
 
+// A month that is no month is refused with its field named, and no list opens.
+TEST_F(TransportVoucherForm, AMonthThatIsNoMonthOpensNoList) {
+    Tfcadvtr f;
+    f.show();
+    processar();
+    f.mesinformado->setText("13/2024");
+    f.abrirfuncionarios();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Mês e Ano Incorreto em Mês e Ano"});
+    EXPECT_FALSE(f.funcionarios.isOpen());
+    EXPECT_TRUE(f.mesinformado->hasFocus());
+    mensagens.clear();
+    f.mesinformado->setText("03/2024");
+    f.abrirfuncionarios();
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_EQ(f.funcionarios.recordCount(), 2);
+}
+
 // Entering a value field while no worker is listed sends the focus to the worker grid, and the field does
 // not keep the colour of a field with the focus (it stayed yellow).
 TEST_F(TransportVoucherForm, AValueFieldEnteredWithoutWorkersHandsTheFocusOnWithoutItsColour) {

@@ -4,6 +4,7 @@
 #include "registries/auxiliary/costcentres/cost_centres.h"
 #include "tests/frame/tools/tools_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/report_pdf.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ TEST_F(CostCentreReports, TheFullModelPrintsEveryLineOfTheTaker) {
     EXPECT_EQ(inscricaodotomador("0", "11222333000181"), "Cnpj: 11.222.333/0001-81");
     EXPECT_EQ(inscricaodotomador("1", "112223334446"), "Cei: 11.222.333/444-6");
     EXPECT_EQ(inscricaodotomador("1", ""), "");
-    Tfopcpcc opcoes(contas);
-    opcoes.completotodos->setChecked(true);
-    auto layout = opcoes.montar();
+    auto layout = montarrelatoriodecentros(contas, ModeloDeCentros::CompletoTodos, 7);
     EXPECT_EQ(layout->nomedorelatorio, "Cadastro Centro de Custos (OBRAS)");
     const QString t = texto(*layout);
     EXPECT_TRUE(t.contains("Nome: CLIENTE")) << qPrintable(t);
@@ -56,22 +55,33 @@ TEST_F(CostCentreReports, TheFullModelPrintsEveryLineOfTheTaker) {
 
 TEST_F(CostCentreReports, TheSelectedModelPrintsOneBlock) {
     ASSERT_TRUE(contas.locate("pcccta", {"1.001"}));
-    Tfopcpcc opcoes(contas);
-    opcoes.completoselecionado->setChecked(true);
-    auto layout = opcoes.montar();
+    auto layout = montarrelatoriodecentros(contas, ModeloDeCentros::CompletoSelecionado, 7);
     const QString t = texto(*layout);
     EXPECT_TRUE(t.contains("Nome: CLIENTE"));
     EXPECT_FALSE(t.contains("Nome: GRUPO"));
     EXPECT_EQ(contas.field("pcccta").asString(), "1.001");
 }
 
+// The options form starts on the simple model and lays out the plan selected.
 TEST_F(CostCentreReports, TheSimpleModelListsTheKindOfTheLastLevel) {
     Tfopcpcc opcoes(contas);
+    EXPECT_EQ(opcoes.modelo(), ModeloDeCentros::Simplificado);
     auto layout = opcoes.montar();
+    EXPECT_EQ(layout->nomedorelatorio, "Cadastro Centro de Custos (OBRAS)");
     const QString t = texto(*layout);
     EXPECT_TRUE(t.contains("150")) << qPrintable(t);
     EXPECT_TRUE(t.contains("GRUPO"));
     EXPECT_TRUE(t.contains("CLIENTE"));
+}
+
+// A taker's additional text prints under the account's title, read back from the PDF.
+TEST_F(CostCentreReports, TheTakersHistoryPrintsItsText) {
+    Tffrtpcch layout("1.001", "CONTRATO DE OBRA\nRENOVADO EM 2024");
+    EXPECT_EQ(layout.nomedorelatorio, "HISTÓRICO 1.001");
+    const QStringList pdf = pdfPages(layout);
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_TRUE(pdf[0].contains("HISTÓRICO 1.001")) << pdf[0].toStdString();
+    EXPECT_TRUE(pdf[0].contains("CONTRATO DE OBRA\nRENOVADO EM 2024")) << pdf[0].toStdString();
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 
 #include "frame/app/second_data_module.h"
 #include "frame/report/report_document.h"
-#include "registries/auxiliary/positions/position_form.h"
+#include "frame/data/dataset.h"
+#include "registries/auxiliary/positions/positions.h"
 #include "tests/frame/tools/tools_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/report_pdf.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -71,17 +73,29 @@ TEST_F(AuxiliaryReports, TheShiftReport) {
     EXPECT_EQ(detalhes[3].last(), "DESCANSO");
 }
 
+// The printing routine takes the page's rows and its kind, no registry form open; the PDF reads the title
+// of the kind and the rows.
 TEST_F(AuxiliaryReports, ThePositionsListPrintsTheRegistrysPage) {
     db.exec("insert into car (empreg, carcod, carnom, carcbo) values (3, 10, 'CAIXA', '421125')");
     db.exec("insert into cpub (empreg, codcarreira, dsccarreira, cbo) values (3, 11, 'FISCAL', '254205')");
-    Tfcadcar registro;
-    registro.mudarpagina(0);
-    const ReportDocument d = renderReport(*montarrelatoriodecargos(registro));
+    auto pagina = [&](Dataset& d, TipoDoCargo tipo) {
+        d.setSql(sqlcargos(tipo));
+        d.setParam("emp", 3);
+        d.open();
+    };
+    Dataset cargos(tdm.zco), carreiras(tdm.zco);
+    pagina(cargos, TipoDoCargo::Cargo);
+    const ReportDocument d = renderReport(*montarrelatoriodecargos(cargos, TipoDoCargo::Cargo));
     EXPECT_EQ(linhas(d, BandKind::Detail), (QList<QStringList>{{"10", "421125", "CAIXA"}}));
-    registro.mudarpagina(2);
-    auto carreiras = montarrelatoriodecargos(registro);
-    EXPECT_EQ(carreiras->nomedorelatorio, "CADASTRO DE CARREIRAS PÚBLICAS");
-    EXPECT_EQ(linhas(renderReport(*carreiras), BandKind::Detail), (QList<QStringList>{{"11", "254205", "FISCAL"}}));
+    pagina(carreiras, TipoDoCargo::Carreira);
+    auto layout = montarrelatoriodecargos(carreiras, TipoDoCargo::Carreira);
+    EXPECT_EQ(layout->nomedorelatorio, "CADASTRO DE CARREIRAS PÚBLICAS");
+    EXPECT_EQ(linhas(renderReport(*layout), BandKind::Detail), (QList<QStringList>{{"11", "254205", "FISCAL"}}));
+    const QStringList pdf = pdfPages(*montarrelatoriodecargos(carreiras, TipoDoCargo::Carreira));
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_TRUE(pdf[0].contains("CADASTRO DE CARREIRAS PÚBLICAS")) << pdf[0].toStdString();
+    EXPECT_TRUE(pdf[0].contains("11 254205 FISCAL")) << pdf[0].toStdString();
+    EXPECT_FALSE(pdf[0].contains("CAIXA"));
 }
 
 } // namespace

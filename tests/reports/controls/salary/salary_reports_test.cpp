@@ -1,6 +1,7 @@
 // The salary controls' printed layouts, built from their forms on a real database and read back from PDF.
 #include "reports/controls/salary/history_report.h"
 #include "reports/controls/salary/salary_reports.h"
+#include "reports/reports_menu.h"
 
 #include "controls/salary/positions_availability.h"
 #include "controls/salary/positions_forms.h"
@@ -83,7 +84,7 @@ TEST_F(SalaryReports, TheCorrectionPrintsTheSimulatedListUnderItsTitle) {
     f.motivo->setText("DISSIDIO");
     f.simular();
     ASSERT_EQ(f.funcionarios.recordCount(), 2);
-    auto layout = montarrelatoriodacorrecao(f);
+    auto layout = montarrelatoriodacorrecao(f.funcionarios, true, "DISSIDIO", "10");
     EXPECT_EQ(layout->nomedorelatorio, QString("CORREÇÃO SALARIAL (DISSIDIO 10%)"));
     const QString p = texto(*layout);
     EXPECT_TRUE(p.contains("Cei: 123456")) << p.toStdString();
@@ -92,8 +93,7 @@ TEST_F(SalaryReports, TheCorrectionPrintsTheSimulatedListUnderItsTitle) {
     EXPECT_TRUE(p.contains("ANA VENDAS 06/01/2020 1.000,00 1.100,00")) << p.toStdString();
     EXPECT_TRUE(p.contains("BIA VENDAS 03/05/2021 2.000,00 2.200,00"));
 
-    f.opcao->setCurrentIndex(0);
-    auto tabelas = montarrelatoriodacorrecao(f);
+    auto tabelas = montarrelatoriodacorrecao(f.funcionarios, false, "DISSIDIO", "10");
     EXPECT_NE(dynamic_cast<Tffrtaumt*>(tabelas.get()), nullptr);
     EXPECT_EQ(tabelas->nomedorelatorio, QString("CORREÇÃO TABELA SALARIAL (DISSIDIO 10%)"));
     EXPECT_TRUE(texto(*tabelas).contains("Descrição do Nível Descrição da Tabela Valor Anterior Valor Corrigido"));
@@ -117,7 +117,7 @@ TEST_F(SalaryReports, ThePositionsByCentreLeaveOutCentresWithoutPositions) {
     processar();
     ASSERT_EQ(f.centros.recordCount(), 2);
     f.centros.setRow(1);
-    auto todos = montarrelatoriodecargosporcentro(f, false);
+    auto todos = montarrelatoriodecargosporcentro(f.centros, f.cargos, [&] { f.abrircargos(); }, false);
     EXPECT_EQ(f.centros.row(), 1);
     EXPECT_EQ(f.cargos.recordCount(), 1);
     const QString p = texto(*todos);
@@ -129,7 +129,7 @@ TEST_F(SalaryReports, ThePositionsByCentreLeaveOutCentresWithoutPositions) {
     EXPECT_TRUE(p.contains("VENDEDOR 5 0 -5")) << p.toStdString();
 
     f.centros.setRow(0);
-    const QString atual = texto(*montarrelatoriodecargosporcentro(f, true));
+    const QString atual = texto(*montarrelatoriodecargosporcentro(f.centros, f.cargos, [&] { f.abrircargos(); }, true));
     EXPECT_FALSE(atual.contains("FABRICA"));
     EXPECT_FALSE(atual.contains("Cargo/Função"));
 }
@@ -141,7 +141,7 @@ TEST_F(SalaryReports, TheNormalPositionsPrintTheirTotalsWithFourDigits) {
     f.show();
     processar();
     ASSERT_EQ(f.cargos.recordCount(), 2);
-    auto layout = montarrelatoriodecargosnormal(f);
+    auto layout = montarrelatoriodecargosnormal(f.cargos);
     const QString p = texto(*layout);
     EXPECT_TRUE(p.contains("CONTROLE DE CARGOS (NORMAL)")) << p.toStdString();
     EXPECT_TRUE(p.contains("VENDEDOR 3 2 -1"));
@@ -169,6 +169,10 @@ protected:
                         "'GERENTE', %5, %6, '%7')")
                     .arg(mac, cen1, cen2, mot1, sal1, sal2, mot3));
     }
+    static std::unique_ptr<Tffrtccs> historicode(Tfcecasa& l, int modelo, bool somenteatual) {
+        return montarhistoricodesalarios(l.funcionarios, l.historico, [&l] { l.abrirhistorico(); }, modelo,
+                                         somenteatual);
+    }
     std::unique_ptr<Tfcecasa> lista() {
         auto f = std::make_unique<Tfcecasa>();
         f->show();
@@ -182,7 +186,7 @@ TEST_F(HistoryReport, ModelOnePrintsTheWorkersWithHistoryOneLineAChange) {
     auto l = lista();
     ASSERT_EQ(l->funcionarios.recordCount(), 2);
     l->funcionarios.setRow(1); // BIA
-    auto layout = montarhistoricodesalarios(*l, 0, false);
+    auto layout = historicode(*l, 0, false);
     ASSERT_NE(layout, nullptr);
     EXPECT_TRUE(layout->page.landscape);
     EXPECT_EQ(l->funcionarios.row(), 1);
@@ -198,10 +202,36 @@ TEST_F(HistoryReport, ModelOnePrintsTheWorkersWithHistoryOneLineAChange) {
     EXPECT_EQ(motivoimpresso("  MUDANCA\r\n DE SETOR  "), "MUDANCA\n DE SETOR");
 }
 
+// The routine takes the rows, no form open: the workers, and a reading that fills the history of the
+// current one; the workers are walked in order and the rows come back to the one they were on.
+TEST_F(HistoryReport, TheHistoryPrintsFromRowsWithoutTheList) {
+    Dataset funcionarios(dm->zco), historico(dm->zco);
+    funcionarios.setSql("select funcod, funnom from fun where funemp=21 order by funnom");
+    funcionarios.open();
+    ASSERT_EQ(funcionarios.recordCount(), 2);
+    QList<int> lidos;
+    auto ler = [&] {
+        historico.close();
+        historico.setSql("select * from tce where tceemp=21 and tcecod=:cod order by tcemac");
+        historico.setParam("cod", funcionarios.field("funcod").asInteger());
+        historico.open();
+        lidos << int(funcionarios.field("funcod").asInteger());
+    };
+    QObject::connect(&funcionarios, &Dataset::currentRowChanged, ler);
+    funcionarios.setRow(1);
+    lidos.clear();
+    const QString p = texto(*montarhistoricodesalarios(funcionarios, historico, ler, 0, false));
+    EXPECT_EQ(lidos, (QList<int>{1, 2})); // ANA, then BIA, where the rows were
+    EXPECT_EQ(funcionarios.row(), 1);
+    EXPECT_TRUE(p.contains("02/2024 VENDAS FABRICA MUDANCA DE SETOR VENDEDOR GERENTE 1.000,00 1.100,00 MERITO"))
+        << p.toStdString();
+    EXPECT_FALSE(p.contains("BIA"));
+}
+
 // Model 2: two lines a change, the previous values above.
 TEST_F(HistoryReport, ModelTwoPutsThePreviousValuesAboveTheCurrentOnes) {
     auto l = lista();
-    const QString p = texto(*montarhistoricodesalarios(*l, 1, false));
+    const QString p = texto(*historicode(*l, 1, false));
     EXPECT_TRUE(p.contains("Centro de Custos Anterior Função Anterior Salário Anterior")) << p.toStdString();
     EXPECT_TRUE(p.contains("Mês e Ano Centro de Custos Atual Motivo Função Atual Motivo Salário Atual Motivo"));
     EXPECT_TRUE(p.contains("VENDAS VENDEDOR 1.000,00\n02/2024 FABRICA MUDANCA DE SETOR GERENTE 1.100,00 MERITO"))
@@ -213,16 +243,16 @@ TEST_F(HistoryReport, TheMonthAndWorkerOptionsNarrowTheReport) {
     auto l = lista();
     l->opcaomes = 1;
     l->mesrelatorio = QDate(2024, 1, 1);
-    EXPECT_FALSE(texto(*montarhistoricodesalarios(*l, 0, false)).contains("ANA"));
+    EXPECT_FALSE(texto(*historicode(*l, 0, false)).contains("ANA"));
     l->mesrelatorio = QDate(2024, 3, 1);
-    const QString marco = texto(*montarhistoricodesalarios(*l, 0, false));
+    const QString marco = texto(*historicode(*l, 0, false));
     EXPECT_TRUE(marco.contains("RETORNO"));
     EXPECT_FALSE(marco.contains("MERITO"));
     l->opcaomes = 0;
     l->funcionarios.setRow(1);
-    EXPECT_FALSE(texto(*montarhistoricodesalarios(*l, 0, true)).contains("ANA"));
+    EXPECT_FALSE(texto(*historicode(*l, 0, true)).contains("ANA"));
     l->funcionarios.setRow(0);
-    EXPECT_TRUE(texto(*montarhistoricodesalarios(*l, 0, true)).contains("ANA"));
+    EXPECT_TRUE(texto(*historicode(*l, 0, true)).contains("ANA"));
 }
 
 // The rules between the columns follow the tallest reason, ending 2 pixels above the row's foot.
@@ -230,7 +260,7 @@ TEST_F(HistoryReport, TheColumnRulesFollowTheTallestReason) {
     db.exec("update tce set tcemot3='MOTIVO LONGO QUE OCUPA VARIAS LINHAS NA COLUNA ESTREITA' "
             "where tcemac='2024-03-01'");
     auto l = lista();
-    auto layout = montarhistoricodesalarios(*l, 0, true);
+    auto layout = historicode(*l, 0, true);
     const ReportDocument doc = renderReport(*layout);
     ASSERT_EQ(doc.pageCount(), 1);
     std::map<int, std::vector<const DrawOp*>> regras;
@@ -302,7 +332,8 @@ TEST_F(HistoryReport, PrintingFromTheListTakesTheOptionsAndThenGoesBackToEveryMo
         }
     });
     timer.start(10);
-    imprimirhistoricodesalarios(l.get(), false);
+    registrarrelatorios();
+    Tfcecasa::imprimir(l.get(), false);
     timer.stop();
     ASSERT_EQ(vistos.size(), 2) << vistos.join("|").toStdString();
     EXPECT_EQ(vistos[0], "  OPÇÕES DE IMPRESSÃO");

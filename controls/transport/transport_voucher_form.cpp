@@ -43,10 +43,10 @@ Tfcadvtr::Tfcadvtr(QWidget* parent)
     setWindowTitle("CONTROLE DE VALE TRANSPORTE (" + nomedomes(competencia).trimmed() + "/" +
                    QString::number(competencia.year()) + ")");
     auto* campos = new QGridLayout;
-    OptionField diasuteisdomes = integerOption("diasuteisgeral", "Dias Úteis ", 2);
-    diasuteisdomes.initial.clear();
+    OptionField opcaodiasuteis = integerOption("diasuteisgeral", "Dias Úteis ", 2);
+    opcaodiasuteis.initial.clear();
     barra.build(campos,
-                {monthOption("mesinformado", "Mês e Ano"), diasuteisdomes,
+                {monthOption("mesinformado", "Mês e Ano"), opcaodiasuteis,
                  listOption("faltamesanterior", "Faltas Mês Anterior", {"NÃO DESCONTAR", "DESCONTAR"})},
                 7);
     mesinformado = barra.widget<CampoMes>("mesinformado");
@@ -118,7 +118,7 @@ Tfcadvtr::Tfcadvtr(QWidget* parent)
     addAction(f7);
     connect(f7, &QAction::triggered, this, &Tfcadvtr::selecionarempresaClick);
     // Another month has its own working days: once filled, they are counted again when the month changes.
-    connect(mesinformado, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    connect(mesinformado, &CampoMes::dateChanged, this, [this](const QDate& d) {
         if (diasuteisgeral->valor() != 0) diasuteisgeral->setValor(diasuteisdomes(primeirodiadomes(d)));
     });
     connect(diasuteisgeral, &QLineEdit::textChanged, this,

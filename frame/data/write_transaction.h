@@ -29,6 +29,25 @@ private:
     bool ended_ = false;
 };
 
+// A part of the open write that can be taken back alone: rollback() undoes the statements run since it
+// was made and the transaction goes on; release() keeps them in the transaction. A run over many rows
+// writes them in one transaction, so that its statements are prepared once, and undoes one row's failure
+// through its savepoint. Ending without release() rolls back to it.
+class Savepoint {
+public:
+    explicit Savepoint(Connection& connection); // throws DatabaseError
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    void release();  // throws DatabaseError
+    void rollback(); // never throws: a connection that lost the transaction rolls it back whole
+
+private:
+    Connection& connection_;
+    bool ended_ = false;
+};
+
 // Runs the statements of `escrita` in one WriteTransaction and commits; any failure rolls back and is
 // thrown on. Returns what `escrita` returns.
 template <typename F> auto runWrite(Connection& connection, F&& escrita) {

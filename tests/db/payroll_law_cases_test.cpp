@@ -481,6 +481,36 @@ TEST_F(PayrollLawCases, LegalTablesRefuseWhatNoLawHas) {
         "1841.27"); // 10,000.00 x 27.5 % - 908.73
 }
 
+// A run reads the month's legal tables once per transaction; a change of a table in that transaction is
+// what the next calculation reads. June 2025, fixture's tables:
+//   INSS on 2,000.00: 1,518.00 x 7.5 % = 113.85 + (2,000.00 - 1,518.00) x 9 % = 43.38 -> 157.23; with the
+//   first band at 8 %: 1,518.00 x 8 % = 121.44 + 43.38 -> 164.82. Ceiling 8,157.41, then 8,500.00.
+//   Income tax on 3,000.00 (third band): 3,000.00 x 15 % - 394.16 = 55.84; deduction 400.00 -> 50.00.
+//   Deduction per dependant 189.59, then 200.00.
+TEST_F(PayrollLawCases, ALegalTableChangedInTheTransactionIsReadByTheNextCalculation) {
+    const QString lido = db.scalar(
+        "execute block returns (r varchar (200)) as "
+        "declare a numeric (18,2); declare b numeric (18,2); declare c numeric (18,2); declare d numeric (18,2); "
+        "begin "
+        "  select contribuicao from calc_contribuicaoinss ('2025-06-01', 2000) into :a; "
+        "  select teto from calc_tabelainss ('2025-06-01') into :b; "
+        "  select imposto from calc_impostoderenda ('2025-06-01', 3000) into :c; "
+        "  select indirf from calc_tabelasdomes ('2025-06-01') into :d; "
+        "  r = a || ' ' || b || ' ' || c || ' ' || d; "
+        "  update ins set insper = 8 where insmac = '2025-01-01' and insfxa = 1; "
+        "  update ins set insval = 8500 where insmac = '2025-01-01' and insfxa = 4; "
+        "  update irf set irfded = 400 where irfmac = '2025-05-01' and irffxa = 3; "
+        "  update ime set indirf = 200 where indmac = '2025-05-01'; "
+        "  select contribuicao from calc_contribuicaoinss ('2025-06-01', 2000) into :a; "
+        "  select teto from calc_tabelainss ('2025-06-01') into :b; "
+        "  select imposto from calc_impostoderenda ('2025-06-01', 3000) into :c; "
+        "  select indirf from calc_tabelasdomes ('2025-06-01') into :d; "
+        "  r = r || ' | ' || a || ' ' || b || ' ' || c || ' ' || d; "
+        "  suspend; "
+        "end");
+    EXPECT_EQ(lido.toStdString(), "157.23 8157.41 55.84 189.59 | 164.82 8500.00 50.00 200.00");
+}
+
 // Nothing is calculated as zero in silence: the calculation stops with a Portuguese message and
 // writes nothing.
 TEST_F(PayrollLawCases, MissingDataStopsTheCalculation) {

@@ -11,6 +11,8 @@
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 
+#include <optional>
+
 namespace sqlcoletivas {
 QString candidatos() {
     return "select * from sp_selecaoferias  (:emp, :mac, :adm, :cta) ";
@@ -338,27 +340,33 @@ ResultadoDaColetiva Coletiva::processar() {
     runWrite(dm->zco, [] { ::executar(sqlcoletivas::limparlog(), {}); });
     Dataset& f = dm2->funcionarios;
     const int empresa = int(dm->empresas.field("empcod").asInteger());
+    // The run is one write, as the monthly payroll's: its statements are prepared once for every worker,
+    // and each worker's own statements are taken back alone through his savepoint when he fails.
+    WriteTransaction t(dm->zco);
     for (int linha = 0; linha < f.recordCount(); ++linha) {
         f.setRow(linha);
         const int antes = sequencia_;
+        std::optional<Savepoint> ponto;
         try {
+            ponto.emplace(dm->zco);
             abrirperiododoselecionado(empresa);
-            WriteTransaction t(dm->zco);
             const bool calculado = calcularofuncionario();
-            t.commit();
+            ponto->release();
             if (calculado)
                 ++r_.calculados;
             else
                 ++r_.ignorados;
         } catch (const std::exception& e) {
-            // The worker's own statements are gone; the workers before him were committed already.
+            // The worker's own statements are gone; the workers before him stay in the run.
+            if (ponto) ponto->rollback();
             sequencia_ = antes;
             ++r_.ignorados;
             const auto* erro = dynamic_cast<const DatabaseError*>(&e);
             const QString texto = erro ? erro->message() : QString::fromUtf8(e.what());
-            runWrite(dm->zco, [&] { log("Erro no Cálculo das Férias: " + texto); });
+            log("Erro no Cálculo das Férias: " + texto);
         }
     }
+    t.commit();
     r_.linhas = sequencia_;
     if (f.recordCount() > 0) f.first();
     return r_;

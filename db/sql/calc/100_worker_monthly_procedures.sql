@@ -184,7 +184,7 @@ BEGIN
     AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct >= DATEADD(-14 YEAR TO :mac))
   INTO :sfa;
   SELECT COUNT(*) FROM fde WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeirf = 1 INTO :irf;
-  SELECT FIRST 1 indirf FROM ime WHERE indmac <= :mac ORDER BY indmac DESC INTO :vdep;
+  SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :vdep;
 
   UPDATE dme SET
     empreg = :empreg, emppcc = :emppcc, empdpc = :empdpc,

@@ -91,20 +91,35 @@ DECLARE fat SMALLINT;
 BEGIN
   texto = COALESCE(reftexto, fn_referencia(:ref));
   IF (con = 95) THEN mac = COALESCE(cmp, mac);
-  SELECT funtfu, funcat, funvem, tomtip, rescau, resfpd, funpcc, functa, funcon FROM fun
-  WHERE funemp = :emp AND funcod = :cod INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :fcon;
-  SELECT emppcc FROM emp WHERE empcod = :emp INTO :planocentro;
-  SELECT pcccta, pccnom FROM pcc WHERE pccemp = :planocentro AND pcccod = COALESCE(:pcc, 0) INTO :cta, :ncc;
+  -- The worker, the establishment, the item's cost centre and, written directly, the pay item and the
+  -- month's condition, in one read: an item is written some fifteen times per worker. A cost centre or a
+  -- month's row that is not there leaves the worker's own account and condition.
+  IF (con IS NULL) THEN
+    SELECT f.funtfu, f.funcat, f.funvem, f.tomtip, f.rescau, f.resfpd, f.funpcc,
+           IIF(c.pccemp IS NULL, f.functa, c.pcccta), c.pccnom, IIF(d.dmeemp IS NULL, f.funcon, d.funcon),
+           e.emppcc, e.empreg, p.pronom, p.proiap, p.proirf, p.profgt, p.prosal, p.prodsr, p.prodec, p.profat
+    FROM fun f
+    JOIN emp e ON e.empcod = f.funemp
+    LEFT JOIN pcc c ON c.pccemp = e.emppcc AND c.pcccod = COALESCE(:pcc, 0)
+    LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
+    LEFT JOIN dme d ON d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac
+    WHERE f.funemp = :emp AND f.funcod = :cod
+    INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :fcon, :planocentro, :empreg, :pnom, :iap, :irf,
+         :fgt, :sal, :dsr, :med, :fat;
+  ELSE
+    SELECT f.funtfu, f.funcat, f.funvem, f.tomtip, f.rescau, f.resfpd, f.funpcc,
+           IIF(c.pccemp IS NULL, f.functa, c.pcccta), c.pccnom, f.funcon, e.emppcc
+    FROM fun f
+    JOIN emp e ON e.empcod = f.funemp
+    LEFT JOIN pcc c ON c.pccemp = e.emppcc AND c.pcccod = COALESCE(:pcc, 0)
+    WHERE f.funemp = :emp AND f.funcod = :cod
+    INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :fcon, :planocentro;
   IF (con IS NULL) THEN
   BEGIN
     -- Written directly, without the totals, but with the worker's values that the reports select and
     -- group by (account and cost-centre name, kind, category, condition, service taker) and the pay
     -- item's switches, as sp_gravarcalculos writes them.
-    SELECT e.empreg, p.pronom, p.proiap, p.proirf, p.profgt, p.prosal, p.prodsr, p.prodec, p.profat
-    FROM emp e LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
-    WHERE e.empcod = :emp INTO :empreg, :pnom, :iap, :irf, :fgt, :sal, :dsr, :med, :fat;
     IF (COALESCE(TRIM(nom), '') = '') THEN nom = pnom;
-    SELECT funcon FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :fcon;
     INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
                      calpct, caltip, calnom, ferper, feripa, empreg, calccc, calncc, caliap, calirf, calfgt,
                      calsal, caldsr, calmed, calfat, calcat, emppcc, proemp, funtfu, funvem, espclc, tomtip,

@@ -28,11 +28,8 @@ END^
 CREATE OR ALTER PROCEDURE calc_tabelainss (mac DATE)
 RETURNS (teto NUMERIC(18,4), aliquotamaxima NUMERIC(18,4))
 AS
-DECLARE tab DATE;
 BEGIN
-  teto = 0; aliquotamaxima = 0;
-  SELECT MAX(insmac) FROM ins WHERE insmac <= :mac INTO :tab;
-  SELECT FIRST 1 insval, insper FROM ins WHERE insmac = :tab ORDER BY insfxa DESC INTO :teto, :aliquotamaxima;
+  SELECT COALESCE(t.teto, 0), COALESCE(t.aliquotamaxima, 0) FROM calc_tabelasdomes (:mac) t INTO :teto, :aliquotamaxima;
   SUSPEND;
 END^
 
@@ -51,7 +48,8 @@ DECLARE anterior NUMERIC(18,4) = 0;
 DECLARE parte NUMERIC(18,4);
 BEGIN
   contribuicao = 0; aliquota = 0;
-  SELECT MAX(insmac) FROM ins WHERE insmac <= :mac INTO :tab;
+  IF (base > 0) THEN
+    SELECT t.instab FROM calc_tabelasdomes (:mac) t INTO :tab;
   IF (base > 0 AND mac < DATE '2020-03-01') THEN
   BEGIN
     SELECT FIRST 1 insper FROM ins WHERE insmac = :tab AND insval >= :base ORDER BY insfxa INTO :aliquota;
@@ -115,7 +113,9 @@ BEGIN
     EXIT;
   END
   SELECT contribuicao FROM calc_contribuicaoinss (:mac, :base + :outros) INTO :total;
-  SELECT contribuicao FROM calc_contribuicaoinss (:mac, :outros) INTO :fora;
+  fora = 0;
+  IF (outros > 0) THEN
+    SELECT contribuicao FROM calc_contribuicaoinss (:mac, :outros) INTO :fora;
   contribuicao = total - fora;
   IF (contribuicao > 0 AND salario > 0) THEN aliquota = ROUND(contribuicao * 100 / salario, 2);
   SUSPEND;
@@ -208,7 +208,7 @@ BEGIN
   item = IIF(rpp = 1, 5042, 5001);
   SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
-  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  -- The ceiling counts only for a contribution salary calc_inssvinculos did not give (the own regime's).
   IF (rpp = 1) THEN teto = 999999.99;
   SELECT COALESCE(empsrp, 0) FROM emp WHERE empcod = :emp INTO :srp;
   IF (tfu IN (2, 7, 8) OR (tfu = 0 AND cat <> 17)) THEN
@@ -262,6 +262,8 @@ BEGIN
     END
   END
   ELSE EXIT;
+  IF (salario IS NULL AND rpp IS DISTINCT FROM 1) THEN
+    SELECT teto FROM calc_tabelainss (:mac) INTO :teto;
   IF (salario IS NULL) THEN salario = MINVALUE(base, teto);
   v = ROUND(v, 2);
   IF (v > 0) THEN
@@ -332,13 +334,9 @@ AS
 DECLARE tab DATE;
 DECLARE isento NUMERIC(18,4) = 0;
 DECLARE minimo NUMERIC(18,4) = 0;
-DECLARE indtab DATE;
 BEGIN
   imposto = 0; aliquota = 0;
-  SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
-  SELECT FIRST 1 irfval FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :isento;
-  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indmir FROM ime WHERE indmac = :indtab INTO :minimo;
+  SELECT t.irftab, COALESCE(t.isento, 0), COALESCE(t.indmir, 0) FROM calc_tabelasdomes (:mac) t INTO :tab, :isento, :minimo;
   -- A base above the last band's limit is taxed at the last band: the table's top rate has no ceiling.
   IF (base > 0 AND base > isento) THEN
   BEGIN
@@ -362,23 +360,18 @@ END^
 CREATE OR ALTER PROCEDURE calc_descontosimplificado (mac DATE)
 RETURNS (desconto NUMERIC(18,4))
 AS
-DECLARE indtab DATE;
 DECLARE guardado NUMERIC(18,4);
 DECLARE limite DATE;
-DECLARE tab DATE;
+DECLARE isento NUMERIC(18,4);
 BEGIN
   desconto = 0;
-  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indvad, indlva FROM ime WHERE indmac = :indtab INTO :guardado, :limite;
+  SELECT t.indvad, t.indlva, t.isento FROM calc_tabelasdomes (:mac) t INTO :guardado, :limite, :isento;
   IF (COALESCE(guardado, 0) > 0) THEN
   BEGIN
     IF (limite IS NULL OR limite >= mac) THEN desconto = guardado;
   END
-  ELSE IF (mac >= DATE '2023-05-01') THEN
-  BEGIN
-    SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
-    SELECT FIRST 1 ROUND(irfval * 25 / 100, 2) FROM irf WHERE irfmac = :tab ORDER BY irffxa INTO :desconto;
-  END
+  ELSE IF (mac >= DATE '2023-05-01' AND isento IS NOT NULL) THEN
+    desconto = ROUND(isento * 25 / 100, 2);
   desconto = COALESCE(desconto, 0);
   SUSPEND;
 END^
@@ -433,14 +426,13 @@ DECLARE fator NUMERIC(18,6);
 DECLARE minimo NUMERIC(18,4);
 BEGIN
   devido = imposto;
-  SELECT MAX(irrmac) FROM irr WHERE irrmac <= :mac INTO :tab;
+  SELECT t.irrtab, t.irrisn, t.irrlim, t.irrcon, t.irrfat, t.indmir FROM calc_tabelasdomes (:mac) t
+  INTO :tab, :isento, :limite, :constante, :fator, :minimo;
   IF (tab IS NOT NULL AND imposto > 0) THEN
   BEGIN
-    SELECT irrisn, irrlim, irrcon, irrfat FROM irr WHERE irrmac = :tab INTO :isento, :limite, :constante, :fator;
     IF (renda <= isento) THEN devido = 0;
     ELSE IF (renda <= limite) THEN
       devido = MAXVALUE(imposto - MAXVALUE(ROUND(constante - fator * renda, 2), 0), 0);
-    SELECT FIRST 1 indmir FROM ime WHERE indmac <= :mac ORDER BY indmac DESC INTO :minimo;
     IF (devido <= COALESCE(minimo, 0)) THEN devido = 0;
   END
   SUSPEND;
@@ -454,15 +446,13 @@ CREATE OR ALTER PROCEDURE calc_deducaodependentes (emp INTEGER, cod INTEGER, mac
 AS
 DECLARE pcc INTEGER;
 DECLARE dependentes INTEGER = 0;
-DECLARE indtab DATE;
 DECLARE pordep NUMERIC(18,4) = 0;
 DECLARE dep NUMERIC(18,4);
 DECLARE escrito NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
-  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indirf FROM ime WHERE indmac = :indtab INTO :pordep;
+  SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :pordep;
   dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
   IF (dep <= 0) THEN EXIT;
   IF (con = 95) THEN

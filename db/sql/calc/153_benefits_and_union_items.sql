@@ -20,7 +20,6 @@ DECLARE resafa DATE;
 DECLARE achou SMALLINT;
 DECLARE udi NUMERIC(18,4) = 30;
 DECLARE filhos INTEGER = 0;
-DECLARE indtab DATE;
 DECLARE sf1 NUMERIC(18,4) = 0;
 DECLARE sf2 NUMERIC(18,4) = 0;
 DECLARE qt1 NUMERIC(18,4) = 0;
@@ -49,8 +48,8 @@ BEGIN
   IF (fim > ult) THEN fim = ult;
   ini = MAXVALUE(COALESCE(adm, mac), mac);
   IF (ini > fim) THEN EXIT;
-  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indsf1, indsf2, indqt1, indqt2 FROM ime WHERE indmac = :indtab INTO :sf1, :sf2, :qt1, :qt2;
+  SELECT COALESCE(t.indsf1, 0), COALESCE(t.indsf2, 0), COALESCE(t.indqt1, 0), COALESCE(t.indqt2, 0)
+  FROM calc_tabelasdomes (:mac) t INTO :sf1, :sf2, :qt1, :qt2;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9030, :per, :ipa, :con, :cmp) INTO :rem;
   IF (rem <= 0 OR rem > sf2) THEN EXIT;
   IF (condicao IN (2, 5) AND EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1

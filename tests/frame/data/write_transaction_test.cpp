@@ -66,3 +66,31 @@ TEST_F(WriteTransactionTest, RunWriteGivesBackTheResult) {
 }
 
 } // namespace
+
+// A savepoint takes back only what ran after it, a failure included, and the write goes on: the rows
+// before it, a released part and what follows are committed together. A part left without release is
+// taken back too.
+TEST_F(WriteTransactionTest, ASavepointTakesBackItsPartAlone) {
+    {
+        WriteTransaction t(c);
+        exec("insert into t values (2)");
+        {
+            Savepoint guardado(c);
+            exec("insert into t values (3)");
+            guardado.release();
+        }
+        {
+            Savepoint falhou(c);
+            exec("insert into t values (4)");
+            EXPECT_THROW(exec("insert into t values (null)"), DatabaseError);
+            falhou.rollback();
+        }
+        {
+            Savepoint esquecido(c);
+            exec("insert into t values (5)");
+        }
+        exec("insert into t values (6)");
+        t.commit();
+    }
+    EXPECT_EQ(db.scalar("select list(a, ',') from (select a from t order by a)"), "1,2,3,6");
+}

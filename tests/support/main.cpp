@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -51,5 +52,9 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         _exit(resultado);
     }
-    return resultado;
+    // The application object is left standing: Qt's post routines under ~QApplication have been seen to
+    // loop for good once the engine is down (a spin at full processor until the test's time limit), and a
+    // test program has nothing to release that the process's end does not.
+    std::fflush(nullptr);
+    std::exit(resultado);
 }

@@ -4,6 +4,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/users/form_look.h"
+#include "tests/support/payroll_builders.h"
 #include "tests/support/payroll_fixtures.h"
 
 #include <QApplication>
@@ -213,4 +214,22 @@ void printFigure(const QString& name, double ms, int units, const Floors& floors
 void printLine(const QString& text) {
     std::printf("%s\n", text.toUtf8().constData());
     std::fflush(stdout);
+}
+
+void workersWithAPendingVacationPeriod(CalcSession& s, int count, const QDate& month) {
+    Month(month).insert(s.db);
+    payrollOfWorkers(s.db, count, month);
+    s.db.exec("update emp set ftafer = 0 where empcod = 1");
+    s.db.exec("update fun set funmac = '" + month.toString("yyyy-MM-dd") +
+              "', funadm = '2020-01-01' where funemp = 1");
+    s.db.exec("insert into fer (feremp, fercod, feripa, ferfpa) "
+              "select funemp, funcod, '2024-01-01', '2024-12-31' from fun where funemp = 1");
+}
+
+void openEstablishmentAndSequence() {
+    dm->empresas.setSql("select * from emp where empcod = 1");
+    dm->empresas.open();
+    dm->sequencia.setSql("select * from scm where empreg = :emp order by scmseq");
+    dm->sequencia.setParam("emp", 1);
+    dm->sequencia.open();
 }

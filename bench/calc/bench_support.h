@@ -35,6 +35,12 @@ public:
     void connect(); // opens dm->zco on the database and sets the current values
 };
 
+// N workers of the payroll builder in `month`, admitted in 2020, each with the pending 2024 period and the
+// employer's absences not cutting the vacation: what the vacation benchmarks calculate.
+void workersWithAPendingVacationPeriod(CalcSession& s, int count, const QDate& month);
+// The establishment and its calculation sequence open in the data module, as the vacation forms have them.
+void openEstablishmentAndSequence();
+
 // Milliseconds that f takes.
 double millisecondsOf(const std::function<void()>& f);
 

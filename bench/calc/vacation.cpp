@@ -16,19 +16,10 @@ int main(int argc, char** argv) {
         [](int n) {
             const QDate month(2025, 6, 1);
             CalcSession s(month, 3);
-            Month(month).insert(s.db);
-            payrollOfWorkers(s.db, n, month);
-            s.db.exec("update emp set ftafer = 0 where empcod = 1");
-            s.db.exec("update fun set funmac = '2025-06-01', funadm = '2020-01-01' where funemp = 1");
-            s.db.exec("insert into fer (feremp, fercod, feripa, ferfpa) "
-                      "select funemp, funcod, '2024-01-01', '2024-12-31' from fun where funemp = 1");
+            workersWithAPendingVacationPeriod(s, n, month);
             printLine(QString("vacation of %1 workers, one by one, June 2025").arg(n));
             s.connect();
-            dm->sequencia.setSql("select * from scm where empreg = :emp order by scmseq");
-            dm->sequencia.setParam("emp", 1);
-            dm->sequencia.open();
-            dm->empresas.setSql("select * from emp where empcod = 1");
-            dm->empresas.open();
+            openEstablishmentAndSequence();
             dm->zco.commit();
             int calculated = 0;
             const double ms = millisecondsOf([&] {

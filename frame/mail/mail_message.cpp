@@ -155,6 +155,7 @@ QByteArray buildMimeMessage(const MailMessage& message, const QDateTime& date, Q
             "From: " + encodeHeaderText(message.fromName) + " <" + message.fromAddress.toLatin1() + ">\r\n";
     if (!message.to.isEmpty()) out += "To: " + addressList(message.to) + "\r\n";
     if (!message.cc.isEmpty()) out += "Cc: " + addressList(message.cc) + "\r\n";
+    if (!message.replyTo.isEmpty()) out += "Reply-To: " + addressList(message.replyTo) + "\r\n";
     out += "Subject: " + encodeHeaderText(message.subject) + "\r\n";
     out += "Date: " + rfc2822Date(date) + "\r\n";
     out += "Message-ID: <" + randomToken(16) + "@" +

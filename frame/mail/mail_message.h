@@ -40,6 +40,7 @@ struct MailMessage {
     QString fromName;
     QStringList to;
     QStringList cc; // blind copies never appear in the message itself
+    QStringList replyTo;
     QString subject;
     QString body;
     QList<MailAttachment> attachments;

@@ -33,6 +33,22 @@ SmtpOutcome sendWithoutFreezing(const SmtpSettings& settings, const QString& fro
 
 } // namespace
 
+SmtpOutcome sendThroughMailServer(const QString& iniFile, MailMessage message, const QStringList& bcc) {
+    const QString ini = iniFile.isEmpty() ? caminhoIni(programFolder()) : iniFile;
+    const SmtpSettings settings = readSmtpSettings(ini);
+    if (settings.host.isEmpty())
+        return {false, 2,
+                "O servidor de e-mail não está configurado: informe-o na seção [smtp] do arquivo " + ini + "."};
+    if (message.fromAddress.isEmpty()) message.fromAddress = settings.sender;
+    if (!isPlausibleAddress(message.fromAddress))
+        return {false, 2,
+                "O remetente das mensagens não está configurado: informe-o (Sender) na seção [smtp] do arquivo " +
+                    ini + "."};
+    const QStringList envelope = message.to + message.cc + bcc;
+    if (envelope.isEmpty()) return {false, 25, "Informe ao menos um destinatário."};
+    return sendWithoutFreezing(settings, message.fromAddress, envelope, buildMimeMessage(message));
+}
+
 bool TSendMail::fail(int code, const QString& text) {
     LastError = code;
     LastErrorText = text;
@@ -59,21 +75,8 @@ bool TSendMail::sendThroughDesktop(const MailRecipients& recipients) {
 }
 
 bool TSendMail::sendThroughServer(const MailRecipients& recipients) {
-    const QString iniFile = SettingsFile.isEmpty() ? caminhoIni(programFolder()) : SettingsFile;
-    const SmtpSettings settings = readSmtpSettings(iniFile);
-    if (settings.host.isEmpty())
-        return fail(2, "O servidor de e-mail não está configurado: informe-o na seção [smtp] do arquivo " +
-                           iniFile + ".");
-    const QString from = SenderAddress.isEmpty() ? settings.sender : SenderAddress.trimmed();
-    if (!isPlausibleAddress(from))
-        return fail(2,
-                    "O remetente das mensagens não está configurado: informe-o (Sender) na seção [smtp] do "
-                    "arquivo " +
-                        iniFile + ".");
-    if (recipients.isEmpty()) return fail(25, "Informe ao menos um destinatário.");
-
     MailMessage message;
-    message.fromAddress = from;
+    message.fromAddress = SenderAddress.trimmed();
     message.fromName = SenderName;
     message.to = recipients.to;
     message.cc = recipients.cc;
@@ -85,9 +88,7 @@ bool TSendMail::sendThroughServer(const MailRecipients& recipients) {
         const QString name = QFileInfo(path).fileName();
         message.attachments.append({name, attachmentContentType(name), file.readAll()});
     }
-
-    const SmtpOutcome outcome =
-        sendWithoutFreezing(settings, from, recipients.all(), buildMimeMessage(message));
+    const SmtpOutcome outcome = sendThroughMailServer(SettingsFile, message, recipients.bcc);
     return outcome.sent || fail(outcome.code, outcome.detail);
 }
 

@@ -1,8 +1,17 @@
 #pragma once
+#include "frame/mail/smtp_client.h"
+
 #include <QString>
 #include <QStringList>
 
+struct MailMessage;
 struct MailRecipients;
+
+// Sends a message through the mail server of section "smtp" of iniFile (empty: the program's ini file),
+// from the ini's sender when the message names none; bcc are envelope recipients only. A missing server,
+// sender or recipient is refused before anything is sent. From the window's thread the window keeps
+// painting while the server answers.
+SmtpOutcome sendThroughMailServer(const QString& iniFile, MailMessage message, const QStringList& bcc = {});
 
 // Sends one message with its attachments. With EditDialog the message is handed to the desktop's mail
 // program, which shows it for the user to edit and send; otherwise it goes straight out through the

@@ -171,6 +171,25 @@ bool TVktDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, con
     }
 }
 
+void TVktDFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                          const QStringList& sCC, const QStringList& Anexos, const QByteArray* StreamNFe,
+                          const QString& NomeArq, const QStringList& sReplyTo) {
+    if (!MAIL) throw EVktDFeException(QStringLiteral("Componente VktMail não associado"));
+    try {
+        MAIL->Clear();
+        MAIL->AddAddress(sPara);
+        MAIL->Subject = sAssunto;
+        MAIL->Body = sMensagem;
+        if (StreamNFe) MAIL->AddAttachment(*StreamNFe, NomeArq);
+        for (const QString& anexo : Anexos) MAIL->AddAttachmentFile(anexo);
+        for (const QString& copia : sCC) MAIL->AddCC(copia);
+        for (const QString& resposta : sReplyTo) MAIL->AddReplyTo(resposta);
+        MAIL->Send();
+    } catch (const std::runtime_error& e) {
+        throw EVktDFeException(QString::fromUtf8(e.what()));
+    }
+}
+
 void TVktDFe::FazerLog(const QString& Msg, bool& Tratado) {
     Tratado = false;
     if (!Msg.isEmpty() && OnGerarLog) OnGerarLog(Msg, Tratado);

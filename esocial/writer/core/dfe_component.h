@@ -2,8 +2,11 @@
 #include "esocial/writer/core/dfe_ssl.h"
 #include "esocial/writer/core/esocial_configuration.h"
 #include "frame/core/ini_document.h"
+#include "frame/mail/vkt_mail.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,8 @@ public:
     ~TVktDFe() override;
 
     TDFeSSL SSL;
+    // The linked mail component; the link clears itself when that component is destroyed.
+    QPointer<TVktMail> MAIL;
     // Receives every log line; setting Tratado to true keeps GerarException from raising.
     std::function<void(const QString& ALogLine, bool& Tratado)> OnGerarLog;
 
@@ -66,6 +71,14 @@ public:
     // result is false when the log handler took it.
     bool Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath = {},
                 bool ConteudoEhUTF8 = true);
+
+    // Sends a document by the linked mail component: sPara, the subject, the body's lines, the
+    // document's bytes under NomeArq (when given), the files of Anexos, the copies and reply
+    // addresses. Without a linked component, or when the mail does not go out, EVktDFeException.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                     const QStringList& sCC = {}, const QStringList& Anexos = {},
+                     const QByteArray* StreamNFe = nullptr, const QString& NomeArq = {},
+                     const QStringList& sReplyTo = {});
 
     void FazerLog(const QString& Msg, bool& Tratado);
     // Logs "ERRO: " + the text (Msg, and the exception's message on a new line) and raises it as

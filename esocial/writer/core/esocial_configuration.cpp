@@ -317,6 +317,22 @@ void TConfiguracoes::LerParams(const QString& NomeArqParams) {
 
 // ---- paths ------------------------------------------------------------------------------------
 
+QString DisplayName(TTagOrdenacaoPath item) {
+    switch (item) {
+    case opNenhum:
+        return QStringLiteral("(nenhum)");
+    case opCNPJ:
+        return QStringLiteral("CNPJ");
+    case opModelo:
+        return QStringLiteral("Modelo");
+    case opData:
+        return QStringLiteral("Data");
+    case opLiteral:
+        return QStringLiteral("Literal");
+    }
+    return {};
+}
+
 QString TArquivosConf::GetPath(const QString& APath, const QString& ALiteral, const QString& CNPJ, QDate Data,
                                const QString& ModeloDescr) {
     QString caminho = (APath.trimmed().isEmpty() ? PathSalvar() : APath.trimmed());

@@ -183,6 +183,8 @@ private:
 };
 
 enum TTagOrdenacaoPath { opNenhum, opCNPJ, opModelo, opData, opLiteral };
+// The name a list of folder levels shows for an item: "(nenhum)", "CNPJ", "Modelo", "Data", "Literal".
+QString DisplayName(TTagOrdenacaoPath item);
 
 class TArquivosConf {
 public:

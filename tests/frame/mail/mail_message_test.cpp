@@ -1,5 +1,5 @@
 #include "frame/mail/mail_message.h"
-#include "mime_reader.h"
+#include "tests/support/mime_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "frame/mail/self_printing_file.h"
 #include "frame/mail/send_mail.h"
 #include "frame/mail/send_mail_options.h"
-#include "local_smtp_server.h"
-#include "mime_reader.h"
+#include "tests/support/local_smtp_server.h"
+#include "tests/support/mime_reader.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "local_smtp_server.h"
+#include "tests/support/local_smtp_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -336,6 +336,26 @@ QSet<QString> codigos(const Lista& lista, int digitos, const QString& legenda) {
     return c;
 }
 
+// A code's parent (the CBO family, the CNAE class) is the code's first digits: the column, when
+// given, must say the same, and the parent list, when it was read, must hold it.
+struct Pai {
+    QString coluna;
+    QString nome;
+    int digitos;
+    QString digitosporextenso;
+    QString arquivo;
+};
+
+void conferirpai(const Linha& linha, const CsvRow& row, const QString& c, const Pai& pai, const QSet<QString>* pais) {
+    const QString dito = row.values.value(pai.coluna);
+    const QString devido = c.left(pai.digitos);
+    if (!dito.isEmpty() && dito != devido)
+        throw linha.recusa(QString("a %1 \"%2\" não é a dos %3 primeiros algarismos do código")
+                               .arg(pai.nome, dito, pai.digitosporextenso));
+    if (pais && !pais->contains(devido))
+        throw linha.recusa(QString("%1 %2 ausente de %3").arg(pai.nome, devido, pai.arquivo));
+}
+
 void lerocupacoes(ReferenceLoad& carga, const Lista& lista, const QSet<QString>* familias) {
     codigos(lista, 6, "código da CBO");
     for (const CsvRow& row : lista.linhas) {
@@ -343,11 +363,7 @@ void lerocupacoes(ReferenceLoad& carga, const Lista& lista, const QSet<QString>*
         const QString c = row.values.value("codigo");
         // In capitals, as the registries keep names and as their searches compare what is typed.
         const QString nome = texto(linha, row, "titulo", 200, "título da ocupação").toUpper();
-        const QString familia = row.values.value("familia");
-        if (!familia.isEmpty() && familia != c.left(4))
-            throw linha.recusa("a família \"" + familia + "\" não é a dos quatro primeiros algarismos do código");
-        if (familias && !familias->contains(c.left(4)))
-            throw linha.recusa("família " + c.left(4) + " ausente de " + QString(arquivo::familias));
+        conferirpai(linha, row, c, {"familia", "família", 4, "quatro", arquivo::familias}, familias);
         escrever(carga, linha,
                  "UPDATE OR INSERT INTO cbo (codigo, cbocod, cbocro, cbonom) VALUES (" + sqlQuoted(c) + ", " +
                      sqlQuoted(c.left(4)) + ", " + sqlQuoted(c.mid(4)) + ", " + sqlQuoted(nome) + ") MATCHING (codigo)");
@@ -360,11 +376,7 @@ void lersubclasses(ReferenceLoad& carga, const Lista& lista, const QSet<QString>
         const Linha linha{lista.arquivo, row.line};
         const QString c = row.values.value("codigo");
         const QString nome = texto(linha, row, "descricao", 200, "descrição da subclasse").toUpper();
-        const QString classe = row.values.value("classe");
-        if (!classe.isEmpty() && classe != c.left(5))
-            throw linha.recusa("a classe \"" + classe + "\" não é a dos cinco primeiros algarismos do código");
-        if (classes && !classes->contains(c.left(5)))
-            throw linha.recusa("classe " + c.left(5) + " ausente de " + QString(arquivo::classes));
+        conferirpai(linha, row, c, {"classe", "classe", 5, "cinco", arquivo::classes}, classes);
         escrever(carga, linha,
                  "UPDATE OR INSERT INTO cna (cnacod, cnanom) VALUES (" + sqlQuoted(c) + ", " + sqlQuoted(nome) +
                      ") MATCHING (cnacod)");

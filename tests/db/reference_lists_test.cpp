@@ -211,6 +211,13 @@ TEST(ReferenceLists, ALineThatDoesNotReadIsRefusedWithItsFileAndLine) {
          "irrf_faixas.csv, linha 2: só a última faixa pode ficar sem limite"},
         {"cbo_ocupacoes.csv", 5, "01011,Oficial,0101", "cbo_ocupacoes.csv, linha 5: código da CBO inválido (6 "
                                                         "algarismos): \"01011\""},
+        {"cbo_ocupacoes.csv", 2, "010105,Oficial,0102",
+         "cbo_ocupacoes.csv, linha 2: a família \"0102\" não é a dos quatro primeiros algarismos do código"},
+        {"cbo_ocupacoes.csv", 2, "999999,Oficial,", "cbo_ocupacoes.csv, linha 2: família 9999 ausente de cbo_familias.csv"},
+        {"cnae_subclasses.csv", 2, "0111301,0111-3/01,Cultivo de arroz,01114,A",
+         "cnae_subclasses.csv, linha 2: a classe \"01114\" não é a dos cinco primeiros algarismos do código"},
+        {"cnae_subclasses.csv", 2, "9999999,9999-9/99,Cultivo de arroz,,A",
+         "cnae_subclasses.csv, linha 2: classe 99999 ausente de cnae_classes.csv"},
         {"paises.csv", 4, "0175,ALBANIA,017", "paises.csv, linha 4: a linha tem 3 campos e o cabeçalho 4"},
         {"estados.csv", 1, "codigo,uf,nome,latitude,longitude,regiao",
          "estados.csv, linha 1: o cabeçalho precisa das colunas codigo_uf, uf, separadas por vírgula ou ponto e "

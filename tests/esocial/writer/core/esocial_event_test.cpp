@@ -69,6 +69,17 @@ TEST(AssinaturaXml, SigningNeedsOpenSslAndAnXmlSigner) {
               "Necessário DigestMethod Algorithm SHA256. use cryOpenSSL ou cryWinCrypt na propriedade SSLCryptLib.");
 }
 
+TEST(AssinaturaXml, CertificatesMadeByOpensslLoadWithTheirCnpj) {
+    for (const QString& arquivo : {autoridadeteste().pfx, autoridadeteste().pfxLegado}) {
+        TDFeSSL ssl;
+        ssl.ArquivoPFX = arquivo;
+        ssl.setSenha(autoridadeteste().senha);
+        ssl.CarregarCertificado();
+        EXPECT_EQ(ssl.CertCNPJ(), autoridadeteste().cnpj) << arquivo.toStdString();
+        EXPECT_TRUE(ValidarCNPJ(ssl.CertCNPJ()));
+    }
+}
+
 TEST(AssinaturaXml, FacadeRefusesWhatItCannotSign) {
     auto c = componenteteste();
     EXPECT_TRUE(falhade([&] { c->SSL.Assinar(QStringLiteral("<eSocial><evt Id=\"A\">"), "eSocial", "evt"); })
@@ -132,6 +143,25 @@ TEST(XmlPronto, UnsignedTextIsSignedValidatedAndItsIdRead) {
     QFile f(pasta.filePath(QStringLiteral("evento.xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), gerado.XML().toUtf8());
+}
+
+TEST(FormaIni, TextNamingAFileReadsTheFile) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("evento.ini"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[IDEEVENTO]\nVerProc=1.0\n[dependente01]\ntpDep=03\n[dependente02]\ntpDep=\n[dependente03]\ntpDep=01\n");
+    f.close();
+    const TLeitorIniEvento ini(arquivo);
+    EXPECT_EQ(ini.texto(QStringLiteral("ideEvento"), QStringLiteral("verProc")), "1.0");
+    QStringList secoes;
+    ini.lista(QStringLiteral("dependente"), QStringLiteral("tpDep"), 2, [&](const QString& s) { secoes << s; });
+    EXPECT_EQ(secoes, QStringList{QStringLiteral("dependente01")});
+    EXPECT_EQ(ini.data(QStringLiteral("x"), QStringLiteral("y")), QDate());
+    const TLeitorIniEvento texto(QStringLiteral("[a]\nd=05/03/2021\nn=12,5\ni=x\n"));
+    EXPECT_EQ(texto.data(QStringLiteral("a"), QStringLiteral("d")), QDate(2021, 3, 5));
+    EXPECT_EQ(texto.decimal(QStringLiteral("a"), QStringLiteral("n")).formatar(2), "12.50");
+    EXPECT_EQ(texto.inteiro(QStringLiteral("a"), QStringLiteral("i"), 9), 9);
 }
 
 } // namespace

@@ -151,6 +151,21 @@ protected:
     void GerarLocalTrabInterm(const TBrasil& local);
     void GerarQuarentena(const TQuarentena& quarentena);
 
+    // ---- health, issuers and payments ----
+    void GerarEmitente(const TEmitente& emitente);
+    void GerarInfoAgNocivo(const TInfoAgNocivo& agente);
+    void GerarIdePais(const TIdePais& pais);
+    void GerarEndExt(const TEndExt& endereco);
+    // tag: "detVerbas", "itensRemun", "infoPgtoParc", "retPgtoTot".
+    void GerarItensRemun(const TRubricaCollection& itens, const QString& tag);
+    void GerarIdeEstabLot(TideEstabLotCollection& lotacoes);
+    void GerarInfoSaudeColet(const TInfoSaudeColet& saude);
+    void GerarInfoSimples(const TinfoSimples& simples);
+    void GerarInfoMV(const TInfoMV& mv);
+    void GerarProcJudTrab(const TProcJudTrabCollection& processos, bool tributo = true);
+    void GerarPensaoAlim(const TPensaoAlimCollection& pensoes, const QString& tag = QStringLiteral("penAlim"));
+    void GerarNfs(const TNfsColecao& notas);
+
 private:
     TVkteSocial& componente_;
     QString XML_;

@@ -573,3 +573,164 @@ void TeSocialEvento::GerarQuarentena(const TQuarentena& q) {
     campo(tcDat, QStringLiteral("dtFimQuar"), 10, 10, 1, q.dtFimQuar);
     Gerador.wGrupo(QStringLiteral("/quarentena"));
 }
+
+// ---- health, issuers and payments ----
+
+void TeSocialEvento::GerarEmitente(const TEmitente& emitente) {
+    Gerador.wGrupo(QStringLiteral("emitente"));
+    campo(tcStr, QStringLiteral("nmEmit"), 1, 70, 1, emitente.nmEmit);
+    campo(tcStr, QStringLiteral("ideOC"), 1, 1, 1, TpIdeOCToStr(emitente.ideOC));
+    campo(tcStr, QStringLiteral("nrOc"), 1, 14, 1, emitente.nrOc);
+    campo(tcStr, QStringLiteral("ufOC"), 2, 2, 0, emitente.ufOC);
+    Gerador.wGrupo(QStringLiteral("/emitente"));
+}
+
+void TeSocialEvento::GerarInfoAgNocivo(const TInfoAgNocivo& agente) {
+    Gerador.wGrupo(QStringLiteral("infoAgNocivo"));
+    campo(tcStr, QStringLiteral("grauExp"), 1, 1, 1, TpGrauExpToStr(agente.grauExp));
+    Gerador.wGrupo(QStringLiteral("/infoAgNocivo"));
+}
+
+void TeSocialEvento::GerarIdePais(const TIdePais& pais) {
+    Gerador.wGrupo(QStringLiteral("idePais"));
+    campo(tcStr, QStringLiteral("codPais"), 1, 3, 1, pais.codPais);
+    campo(tcStr, QStringLiteral("indNIF"), 1, 1, 1, TpIndNIFToStr(pais.indNIF));
+    campo(tcStr, QStringLiteral("nifBenef"), 1, 20, 0, pais.nifBenef);
+    Gerador.wGrupo(QStringLiteral("/idePais"));
+}
+
+void TeSocialEvento::GerarEndExt(const TEndExt& e) {
+    Gerador.wGrupo(QStringLiteral("endExt"));
+    campo(tcStr, QStringLiteral("dscLograd"), 1, 80, 1, e.dscLograd);
+    campo(tcStr, QStringLiteral("nrLograd"), 1, 10, 0, e.nrLograd);
+    campo(tcStr, QStringLiteral("complem"), 1, 30, 0, e.complem);
+    campo(tcStr, QStringLiteral("bairro"), 1, 60, 0, e.bairro);
+    campo(tcStr, QStringLiteral("nmCid"), 1, 50, 1, e.nmCid);
+    campo(tcStr, QStringLiteral("codPostal"), 1, 12, 0, e.codPostal);
+    Gerador.wGrupo(QStringLiteral("/endExt"));
+}
+
+void TeSocialEvento::GerarItensRemun(const TRubricaCollection& itens, const QString& tag) {
+    for (int i = 0; i < itens.Count(); ++i) {
+        const TRubricaCollectionItem& r = itens.Items(i);
+        Gerador.wGrupo(tag);
+        campo(tcStr, QStringLiteral("codRubr"), 1, 30, 1, r.codRubr);
+        campo(tcStr, QStringLiteral("ideTabRubr"), 1, 8, 1, r.ideTabRubr);
+        campo(tcDe2, QStringLiteral("qtdRubr"), 1, 6, 0, r.qtdRubr);
+        campo(tcDe2, QStringLiteral("fatorRubr"), 1, 5, 0, r.fatorRubr);
+        campo(tcDe2, QStringLiteral("vrUnit"), 1, 14, 0, r.vrUnit);
+        campo(tcDe2, QStringLiteral("vrRubr"), 1, 14, 1, r.vrRubr);
+        Gerador.wGrupo(u'/' + tag);
+    }
+    alertaLista(tag, itens.Count(), 200, QStringLiteral("Lista de ") + tag);
+}
+
+void TeSocialEvento::GerarIdeEstabLot(TideEstabLotCollection& lotacoes) {
+    for (int i = 0; i < lotacoes.Count(); ++i) {
+        TideEstabLotItem& l = lotacoes.Items(i);
+        Gerador.wGrupo(QStringLiteral("ideEstabLot"));
+        campo(tcInt, QStringLiteral("tpInsc"), 1, 1, 1, TpTpInscToStr(l.tpInsc));
+        campo(tcStr, QStringLiteral("nrInsc"), 1, 15, 1, l.nrInsc);
+        campo(tcStr, QStringLiteral("codLotacao"), 1, 30, 1, l.codLotacao);
+        GerarItensRemun(l.detVerbas, QStringLiteral("detVerbas"));
+        if (l.infoSaudeColetInst()) GerarInfoSaudeColet(l.infoSaudeColet());
+        if (l.infoAgNocivoInst()) GerarInfoAgNocivo(l.infoAgNocivo());
+        if (l.infoSimplesInst()) GerarInfoSimples(l.infoSimples());
+        Gerador.wGrupo(QStringLiteral("/ideEstabLot"));
+    }
+    alertaLista(QStringLiteral("ideEstabLot"), lotacoes.Count(), 24,
+                QStringLiteral("Lista de Identificação de Estabecimentos/Lotação"));
+}
+
+void TeSocialEvento::GerarInfoSaudeColet(const TInfoSaudeColet& saude) {
+    Gerador.wGrupo(QStringLiteral("infoSaudeColet"));
+    for (int i = 0; i < saude.detOper.Count(); ++i) {
+        const TDetOperCollectionItem& o = saude.detOper.Items(i);
+        Gerador.wGrupo(QStringLiteral("detOper"));
+        campo(tcStr, QStringLiteral("cnpjOper"), 14, 14, 1, o.cnpjOper);
+        campo(tcStr, QStringLiteral("regANS"), 1, 6, 1, o.regANS);
+        campo(tcDe2, QStringLiteral("vrPgTit"), 1, 14, 1, o.vrPgTit);
+        for (int j = 0; j < o.detPlano.Count(); ++j) {
+            const TDetPlanoCollectionItem& p = o.detPlano.Items(j);
+            Gerador.wGrupo(QStringLiteral("detPlano"));
+            campo(tcStr, QStringLiteral("tpDep"), 1, 2, 1, TpTpDepToStr(p.tpDep));
+            campo(tcStr, QStringLiteral("cpfDep"), 11, 11, 0, p.cpfDep);
+            campo(tcStr, QStringLiteral("nmDep"), 1, 70, 1, p.nmDep);
+            campo(tcDat, QStringLiteral("dtNascto"), 10, 10, 1, p.dtNascto);
+            campo(tcDe2, QStringLiteral("vlrPgDep"), 1, 14, 1, p.vlrPgDep);
+            Gerador.wGrupo(QStringLiteral("/detPlano"));
+        }
+        alertaLista(QStringLiteral("detPlano"), o.detPlano.Count(), 99, QStringLiteral("Lista de Informações do Dependentes"));
+        Gerador.wGrupo(QStringLiteral("/detOper"));
+    }
+    alertaLista(QStringLiteral("detOper"), saude.detOper.Count(), 99, QStringLiteral("Lista de Detalhamento de valores"));
+    Gerador.wGrupo(QStringLiteral("/infoSaudeColet"));
+}
+
+void TeSocialEvento::GerarInfoSimples(const TinfoSimples& simples) {
+    if (simples.indSimples == idsNenhum) return;
+    Gerador.wGrupo(QStringLiteral("infoSimples"));
+    campo(tcStr, QStringLiteral("indSimples"), 1, 1, 1, QString::number(int(simples.indSimples)));
+    Gerador.wGrupo(QStringLiteral("/infoSimples"));
+}
+
+void TeSocialEvento::GerarInfoMV(const TInfoMV& mv) {
+    if (mv.indMV != imvDescontadaempregador && mv.indMV != imvDescontadaoutras && mv.indMV != imvSobrelimite) return;
+    Gerador.wGrupo(QStringLiteral("infoMV"));
+    campo(tcStr, QStringLiteral("indMV"), 1, 1, 1, TpIndMVToStr(mv.indMV));
+    for (int i = 0; i < mv.remunOutrEmpr.Count(); ++i) {
+        const TRemunOutrEmprCollectionItem& r = mv.remunOutrEmpr.Items(i);
+        if (r.vlrRemunOE.zero() || r.vlrRemunOE.negativo()) continue;
+        Gerador.wGrupo(QStringLiteral("remunOutrEmpr"));
+        campo(tcStr, QStringLiteral("tpInsc"), 1, 1, 1, TpTpInscToStr(r.tpInsc));
+        campo(tcStr, QStringLiteral("nrInsc"), 1, 15, 1, r.nrInsc);
+        campo(tcStr, QStringLiteral("codCateg"), 1, 3, 1, QString::number(r.codCateg));
+        campo(tcDe2, QStringLiteral("vlrRemunOE"), 1, 14, 1, r.vlrRemunOE);
+        Gerador.wGrupo(QStringLiteral("/remunOutrEmpr"));
+    }
+    // The limit counts every item, written or not.
+    alertaLista(QStringLiteral("remunOutrEmpr"), mv.remunOutrEmpr.Count(), 10,
+                QStringLiteral("Lista de Informações de Remuneração"));
+    Gerador.wGrupo(QStringLiteral("/infoMV"));
+}
+
+void TeSocialEvento::GerarProcJudTrab(const TProcJudTrabCollection& processos, bool tributo) {
+    for (int i = 0; i < processos.Count(); ++i) {
+        const TProcJudTrabCollectionItem& p = processos.Items(i);
+        Gerador.wGrupo(QStringLiteral("procJudTrab"));
+        if (tributo) campo(tcStr, QStringLiteral("tpTrib"), 1, 1, 1, TpTpTributoToStr(p.tpTrib));
+        campo(tcStr, QStringLiteral("nrProcJud"), 1, 20, 1, p.nrProcJud);
+        campo(tcStr, QStringLiteral("codSusp"), 1, 14, 1, QString::number(p.codSusp));
+        Gerador.wGrupo(QStringLiteral("/procJudTrab"));
+    }
+    alertaLista(QStringLiteral("procJudTrab"), processos.Count(), 99, QStringLiteral("Lista de Processos Judiciais"));
+}
+
+void TeSocialEvento::GerarPensaoAlim(const TPensaoAlimCollection& pensoes, const QString& tag) {
+    for (int i = 0; i < pensoes.Count(); ++i) {
+        const TPensaoAlimCollectionItem& p = pensoes.Items(i);
+        Gerador.wGrupo(tag);
+        campo(tcStr, QStringLiteral("cpfBenef"), 11, 11, 1, p.cpfBenef);
+        campo(tcDat, QStringLiteral("dtNasctoBenef"), 10, 10, 0, p.dtNasctoBenef);
+        campo(tcStr, QStringLiteral("nmBenefic"), 1, 70, 1, p.nmBenefic);
+        campo(tcDe2, QStringLiteral("vlrPensao"), 1, 14, 1, p.vlrPensao);
+        Gerador.wGrupo(u'/' + tag);
+    }
+    alertaLista(tag, pensoes.Count(), 99, QStringLiteral("Lista de ") + tag);
+}
+
+void TeSocialEvento::GerarNfs(const TNfsColecao& notas) {
+    for (int i = 0; i < notas.Count(); ++i) {
+        const TNfsItem& n = notas.Items(i);
+        Gerador.wGrupo(QStringLiteral("nfs"));
+        campo(tcStr, QStringLiteral("serie"), 1, 5, 0, n.serie);
+        campo(tcStr, QStringLiteral("nrDocto"), 1, 20, 1, n.nrDocto);
+        campo(tcDat, QStringLiteral("dtEmisNF"), 10, 10, 1, n.dtEmisNF);
+        campo(tcDe2, QStringLiteral("vlrBruto"), 1, 14, 1, n.vlrBruto);
+        campo(tcDe2, QStringLiteral("vrCPDescPR"), 1, 14, 1, n.vrCPDescPR);
+        campo(tcDe2, QStringLiteral("vrRatDescPR"), 1, 14, 1, n.vrRatDescPR);
+        campo(tcDe2, QStringLiteral("vrSenarDesc"), 1, 14, 1, n.vrSenarDesc);
+        Gerador.wGrupo(QStringLiteral("/nfs"));
+    }
+    alertaLista(QStringLiteral("nfs"), notas.Count(), 9999, QStringLiteral("Lista de Notas Fiscais"));
+}

@@ -519,16 +519,12 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
     xmlSecKeyDataPtr x509 = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
     bool montada = chave && valor && x509 && xmlSecKeySetValue(chave, valor) >= 0;
     if (!montada && valor) xmlSecKeyDataDestroy(valor);
-    if (montada) {
-        X509* c1 = X509_dup(certificado_->x509);
-        X509* c2 = X509_dup(certificado_->x509);
-        montada = xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, c1) >= 0;
-        if (!montada) X509_free(c1);
-        if (montada && xmlSecOpenSSLKeyDataX509AdoptCert(x509, c2) < 0) {
-            X509_free(c2);
-            montada = false;
-        }
-        if (!montada) X509_free(c2);
+    // The certificate as the key's own and as the one written into X509Data.
+    for (int i = 0; montada && i < 2; ++i) {
+        X509* copia = X509_dup(certificado_->x509);
+        montada = copia && (i == 0 ? xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, copia)
+                                   : xmlSecOpenSSLKeyDataX509AdoptCert(x509, copia)) >= 0;
+        if (!montada) X509_free(copia);
     }
     if (montada && xmlSecKeyAdoptData(chave, x509) >= 0)
         x509 = nullptr;

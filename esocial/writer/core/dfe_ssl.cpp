@@ -404,9 +404,8 @@ struct ErrosXml {
     QStringList linhas;
     static void coletar(void* dados, const xmlError* erro) {
         if (!erro || !erro->message) return;
-        QString linha = QString::fromUtf8(erro->message).trimmed();
-        if (erro->line > 0) linha = QStringLiteral("Linha %1: ").arg(erro->line) + linha;
-        static_cast<ErrosXml*>(dados)->linhas << linha;
+        // The events are one-line documents: a line number would tell nothing.
+        static_cast<ErrosXml*>(dados)->linhas << QString::fromUtf8(erro->message).trimmed();
     }
     QString texto() const { return linhas.join(u'\n'); }
 };

@@ -282,3 +282,19 @@ TEST(EventoS2200, HundredDependantsAreWrittenWithOneAlert) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ColecoesDeEventos, ItemsHoldEventsBoundToTheComponent) {
+    auto c = componenteteste();
+    TS2200Collection admissoes(*c);
+    TS2200CollectionItem& item = admissoes.Add();
+    EXPECT_EQ(item.TipoEvento(), teS2200);
+    preencher(item.EvtAdmissao());
+    ASSERT_TRUE(item.EvtAdmissao().GerarXML());
+    EXPECT_EQ(admissoes.Count(), 1);
+    // The event reads the component's settings: the layout version it was generated with.
+    EXPECT_EQ(admissoes.Items(0).EvtAdmissao().VersaoDF, ve02_04_02);
+}
+
+} // namespace

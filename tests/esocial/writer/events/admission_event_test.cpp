@@ -298,3 +298,34 @@ TEST(ColecoesDeEventos, ItemsHoldEventsBoundToTheComponent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EventoS2200, IniListsDefaultsAndKeptId) {
+    auto c = componenteteste();
+    TEvtAdmissao e(*c);
+    QString texto = ini;
+    texto.replace(QStringLiteral("[evtAdmissao]\n"), QStringLiteral("[evtAdmissao]\nId=ID1114447770000002021030508091000123\n"));
+    texto.replace(QStringLiteral("indRetif=1"), QStringLiteral("indRetif=2\nnrRecibo=1.2.0000000000000000001"));
+    texto.remove(QStringLiteral("[CTPS]\nnrCtps=1234567\nserieCtps=00123\nufCtps=SP\n"));
+    texto += "[CNH]\nnrRegCnh=12345678901\ndtValid=01/01/2030\n"
+             "[dependente03]\ntpDep=01\nnmDep=NAO LIDO\ndtNascto=01/01/2000\n";
+    for (int i = 1; i <= 9; ++i)
+        texto += QStringLiteral("[filiacaoSindical%1]\ncnpjSindTrab=11222333000181\n").arg(i);
+    // Nine unions are read whole; the schema takes two, so the event is refused with the alert.
+    const QString erro = falhade([&] { e.LerArqIni(texto); });
+    EXPECT_TRUE(erro.contains(QStringLiteral(
+        "/filiacaoSindical(Lista de Filiação Sindical) - Número de ocorrências maior que o máximo permitido - Máximo 2.")));
+    EXPECT_EQ(e.Id, "ID1114447770000002021030508091000123");
+    const QString xml = e.XML();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<indRetif>2</indRetif><nrRecibo>1.2.0000000000000000001</nrRecibo>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<documentos><CNH><nrRegCnh>12345678901</nrRegCnh><ufCnh>SP</ufCnh><dtValid>2030-01-01</dtValid>"
+        "<categoriaCnh>A</categoriaCnh></CNH></documentos>")));
+    EXPECT_EQ(e.Trabalhador.Dependente.Count(), 1); // dependente03 lies after a missing dependente02
+    EXPECT_EQ(e.Vinculo.InfoContrato.FiliacaoSindical.Count(), 9);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<contato><fonePrinc>11999998888</fonePrinc></contato>")));
+    EXPECT_EQ(e.Gerador.ListaDeAlertas.filter(QStringLiteral("Máximo 2")).size(), 1);
+}
+
+} // namespace

@@ -219,3 +219,50 @@ TEST(EventoS1000, SecondGenerationStartsFromAnEmptyText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EventoS1000, OptionalGroupsFollowTheirKeyFields) {
+    auto c = componenteteste();
+    TevtInfoEmpregador e(*c);
+    preencher(e);
+    TInfoCadastro& info = e.infoEmpregador.infoCadastro();
+    info.InfoOp.infoEnte.nmEnte = QStringLiteral("MUNICIPIO"); // without nrSiafi: no infoOP at all
+    for (int i = 1; i < 100; ++i) info.SoftwareHouse.Add() = info.SoftwareHouse.Items(0);
+    falhade([&] { e.GerarXML(); });
+    const QString& texto = e.Gerador.ArquivoFormatoXML;
+    EXPECT_FALSE(texto.contains(QStringLiteral("infoOP")));
+    EXPECT_EQ(texto.count(QStringLiteral("<softwareHouse>")), 100);
+    const QStringList alertas = e.Gerador.ListaDeAlertas.filter(QStringLiteral("Máximo 99"));
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas[0].contains(QStringLiteral("/softwareHouse(Lista de Software House) - ")));
+
+    TevtInfoEmpregador f(*c);
+    preencher(f);
+    f.infoEmpregador.infoCadastro().InfoOp.nrSiafi = QStringLiteral("123456");
+    f.infoEmpregador.infoCadastro().InfoOp.infoEFR.cnpjEFR = QStringLiteral("11222333000181");
+    falhade([&] { f.GerarXML(); });
+    EXPECT_TRUE(f.Gerador.ArquivoFormatoXML.contains(QStringLiteral(
+        "<infoOP><nrSiafi>123456</nrSiafi><infoEFR><ideEFR>S</ideEFR><cnpjEFR>11222333000181</cnpjEFR></infoEFR></infoOP>")));
+}
+
+TEST(EventoS1000, IniWithoutModeIsAnInclusionAndAnEmptyExemptionIsNone) {
+    auto c = componenteteste();
+    TevtInfoEmpregador e(*c);
+    QString texto = ini;
+    texto.remove(QStringLiteral("ModoLancamento=inclusao\n"));
+    ASSERT_TRUE(e.LerArqIni(texto + "[dadosIsencao]\nnrCertif=123\ndtEmisCertif=01/01/2020\n"));
+    EXPECT_EQ(e.ModoLancamento, mlInclusao);
+    EXPECT_TRUE(e.XML().contains(QStringLiteral("<infoEmpregador><inclusao>")));
+    EXPECT_FALSE(e.infoEmpregador.infoCadastro().dadosIsencaoInst());
+    EXPECT_FALSE(e.XML().contains(QStringLiteral("dadosIsencao")));
+
+    TevtInfoEmpregador f(*c);
+    ASSERT_TRUE(f.LerArqIni(texto + "[dadosIsencao]\nideMinLei=MEC\nnrCertif=123\ndtEmisCertif=01/01/2020\n"
+                                    "dtVencCertif=31/12/2025\n"));
+    EXPECT_TRUE(f.XML().contains(QStringLiteral(
+        "<dadosIsencao><ideMinLei>MEC</ideMinLei><nrCertif>123</nrCertif><dtEmisCertif>2020-01-01</dtEmisCertif>"
+        "<dtVencCertif>2025-12-31</dtVencCertif></dadosIsencao>")));
+}
+
+} // namespace

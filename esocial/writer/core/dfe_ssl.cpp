@@ -19,6 +19,22 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <libxml/xmlschemas.h>
+#include <xmlsec/base64.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/xmltree.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/openssl/x509.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+
+#include <QStringList>
+
 #include <mutex>
 #include <vector>
 
@@ -345,3 +361,240 @@ QString TDFeSSL::CertSubjectName() const {
 }
 
 int TDFeSSL::VersaoMinimaTLS() const { return TLS1_2_VERSION; }
+
+// ---- XML signature and schema validation ---------------------------------------------------------
+
+namespace {
+
+// The last failure xmlsec reported, for the message of a failed signature (xmlsec would print it).
+thread_local QString ultimoerroxmlsec;
+void registrarerroxmlsec(const char* file, int line, const char* func, const char* errorObject,
+                         const char* errorSubject, int reason, const char* msg) {
+    Q_UNUSED(file);
+    Q_UNUSED(line);
+    Q_UNUSED(func);
+    Q_UNUSED(errorObject);
+    Q_UNUSED(reason);
+    if (ultimoerroxmlsec.isEmpty())
+        ultimoerroxmlsec = QString::fromUtf8(errorSubject ? errorSubject : "") +
+                           (msg && *msg ? QStringLiteral(": ") + QString::fromUtf8(msg) : QString());
+}
+
+// xmlsec and its OpenSSL back-end, started once for the program's life. The base64 texts of the
+// signature are written on one line: the events travel as one-line documents.
+void iniciarxmlsec() {
+    static std::once_flag feito;
+    static bool ok = false;
+    std::call_once(feito, [] {
+        carregarprovedores();
+        xmlInitParser();
+        ok = xmlSecInit() >= 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 &&
+             xmlSecCryptoInit() >= 0;
+        // No line breaks inside the base64 texts (a line longer than any key or certificate) nor
+        // around them.
+        xmlSecBase64SetDefaultLineSize(1 << 20);
+        xmlSecSetDefaultLineFeed(reinterpret_cast<const xmlChar*>(""));
+        xmlSecErrorsSetCallback(registrarerroxmlsec);
+    });
+    if (!ok) throw EVktDFeException(QStringLiteral("Biblioteca de assinatura XML (xmlsec) não pôde ser iniciada"));
+}
+
+// The messages libxml2 reports while one document is read or validated.
+struct ErrosXml {
+    QStringList linhas;
+    static void coletar(void* dados, const xmlError* erro) {
+        if (!erro || !erro->message) return;
+        // The events are one-line documents: a line number would tell nothing.
+        static_cast<ErrosXml*>(dados)->linhas << QString::fromUtf8(erro->message).trimmed();
+    }
+    QString texto() const { return linhas.join(u'\n'); }
+};
+void coletarerro(void* dados, xmlErrorPtr erro) { ErrosXml::coletar(dados, erro); }
+
+struct LiberarDoc {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using Doc = std::unique_ptr<xmlDoc, LiberarDoc>;
+
+Doc lerxml(const QByteArray& utf8, ErrosXml& erros) {
+    xmlParserCtxtPtr ctx = xmlNewParserCtxt();
+    if (!ctx) return nullptr;
+    xmlSetStructuredErrorFunc(&erros, coletarerro);
+    xmlDoc* doc = xmlCtxtReadMemory(ctx, utf8.constData(), int(utf8.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlFreeParserCtxt(ctx);
+    return Doc(doc);
+}
+
+bool nomeigual(const xmlChar* nome, const QString& esperado) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(nome)) == esperado;
+}
+
+xmlNode* acharelemento(xmlNode* no, const QString& nome) {
+    for (xmlNode* n = no; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (nomeigual(n->name, nome)) return n;
+        if (xmlNode* f = acharelemento(n->children, nome)) return f;
+    }
+    return nullptr;
+}
+
+xmlAttr* acharatributo(xmlNode* no, const QString& nome) {
+    for (xmlAttr* a = no->properties; a; a = a->next)
+        if (QString::fromUtf8(reinterpret_cast<const char*>(a->name)).compare(nome, Qt::CaseInsensitive) == 0)
+            return a;
+    return nullptr;
+}
+
+struct Algoritmos {
+    xmlSecTransformId assinatura;
+    xmlSecTransformId resumo;
+};
+Algoritmos algoritmos(TSSLDgst dgst) {
+    switch (dgst) {
+    case dgstSHA256: return {xmlSecTransformRsaSha256Id, xmlSecTransformSha256Id};
+    case dgstSHA512: return {xmlSecTransformRsaSha512Id, xmlSecTransformSha512Id};
+    case dgstSHA:
+    case dgstSHA1: return {xmlSecTransformRsaSha1Id, xmlSecTransformSha1Id};
+    default:
+        throw EVktDFeException(
+            QStringLiteral("Algoritmo de resumo não suportado na assinatura XML: use SHA-1, SHA-256 ou SHA-512"));
+    }
+}
+
+} // namespace
+
+QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, const QString& infElement,
+                         const QString& SignatureNode, const QString& SelectionNamespaces,
+                         const QString& IdSignature, const QString& IdAttr) {
+    Q_UNUSED(SelectionNamespaces);
+    if (!CertificadoCarregado()) CarregarCertificado();
+    iniciarxmlsec();
+    const Algoritmos alg = algoritmos(SSLDgst);
+
+    ErrosXml erros;
+    Doc doc = lerxml(ConteudoXML.toUtf8(), erros);
+    if (!doc) throw EVktDFeException("XML inválido para assinatura: " + erros.texto());
+    xmlNode* raiz = xmlDocGetRootElement(doc.get());
+    const QString nomeraiz = docElement.isEmpty() ? QString() : docElement;
+    if (!raiz || (!nomeraiz.isEmpty() && !nomeigual(raiz->name, nomeraiz)))
+        throw EVktDFeException("Elemento " + docElement + " não encontrado no XML a assinar");
+    xmlNode* assinado = infElement.isEmpty() ? raiz : acharelemento(raiz, infElement);
+    if (!assinado) throw EVktDFeException("Elemento " + infElement + " não encontrado no XML a assinar");
+    xmlAttr* atributo = acharatributo(assinado, IdAttr);
+    xmlChar* id = atributo ? xmlNodeListGetString(doc.get(), atributo->children, 1) : nullptr;
+    if (!id || !*id) {
+        xmlFree(id);
+        throw EVktDFeException("Atributo " + IdAttr + " do elemento " + infElement + " não encontrado no XML a assinar");
+    }
+    const QByteArray referencia = "#" + QByteArray(reinterpret_cast<const char*>(id));
+    const bool registrado = xmlGetID(doc.get(), id) != nullptr || xmlAddID(nullptr, doc.get(), id, atributo);
+    xmlFree(id);
+    if (!registrado) throw EVktDFeException("Identificador do elemento " + infElement + " repetido no XML a assinar");
+
+    xmlNode* pai = raiz;
+    if (!SignatureNode.isEmpty())
+        if (xmlNode* n = acharelemento(raiz, SignatureNode)) pai = n;
+    const QByteArray idassinatura = IdSignature.toUtf8();
+    xmlNode* assinatura = xmlSecTmplSignatureCreate(
+        doc.get(), xmlSecTransformInclC14NId, alg.assinatura,
+        idassinatura.isEmpty() ? nullptr : reinterpret_cast<const xmlChar*>(idassinatura.constData()));
+    if (!assinatura) throw EVktDFeException(QStringLiteral("Falha ao montar a assinatura do XML"));
+    xmlAddChild(pai, assinatura);
+    xmlNode* ref = xmlSecTmplSignatureAddReference(assinatura, alg.resumo, nullptr,
+                                                   reinterpret_cast<const xmlChar*>(referencia.constData()), nullptr);
+    xmlNode* dadosx509 = nullptr;
+    if (xmlNode* info = ref ? xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr) : nullptr)
+        dadosx509 = xmlSecTmplKeyInfoAddX509Data(info);
+    if (!ref || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId) ||
+        !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId) || !dadosx509)
+        throw EVktDFeException(QStringLiteral("Falha ao montar a assinatura do XML"));
+
+    // The key and the certificate, as copies that the signing context owns and frees.
+    xmlSecKeyPtr chave = xmlSecKeyCreate();
+    EVP_PKEY_up_ref(certificado_->chave);
+    xmlSecKeyDataPtr valor = xmlSecOpenSSLEvpKeyAdopt(certificado_->chave);
+    if (!valor) EVP_PKEY_free(certificado_->chave);
+    xmlSecKeyDataPtr x509 = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
+    bool montada = chave && valor && x509 && xmlSecKeySetValue(chave, valor) >= 0;
+    if (!montada && valor) xmlSecKeyDataDestroy(valor);
+    // The certificate as the key's own and as the one written into X509Data.
+    for (int i = 0; montada && i < 2; ++i) {
+        X509* copia = X509_dup(certificado_->x509);
+        montada = copia && (i == 0 ? xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, copia)
+                                   : xmlSecOpenSSLKeyDataX509AdoptCert(x509, copia)) >= 0;
+        if (!montada) X509_free(copia);
+    }
+    if (montada && xmlSecKeyAdoptData(chave, x509) >= 0)
+        x509 = nullptr;
+    else
+        montada = false;
+    if (x509) xmlSecKeyDataDestroy(x509);
+    if (!montada) {
+        if (chave) xmlSecKeyDestroy(chave);
+        ERR_clear_error();
+        throw EVktDFeException(QStringLiteral("Falha ao preparar a chave do certificado para a assinatura"));
+    }
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+    if (!ctx) {
+        xmlSecKeyDestroy(chave);
+        throw EVktDFeException(QStringLiteral("Falha ao assinar o XML"));
+    }
+    ctx->signKey = chave;
+    xmlSetStructuredErrorFunc(&erros, coletarerro);
+    ultimoerroxmlsec.clear();
+    const int r = xmlSecDSigCtxSign(ctx, assinatura);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlSecDSigCtxDestroy(ctx);
+    ERR_clear_error();
+    if (r < 0)
+        throw EVktDFeException("Falha ao assinar o XML: " +
+                               (erros.linhas.isEmpty() ? ultimoerroxmlsec : erros.texto()));
+
+    xmlChar* saida = nullptr;
+    int tamanho = 0;
+    xmlDocDumpFormatMemoryEnc(doc.get(), &saida, &tamanho, "UTF-8", 0);
+    QString texto = QString::fromUtf8(reinterpret_cast<const char*>(saida), tamanho);
+    xmlFree(saida);
+    // libxml2 ends the declaration and the document with a line break.
+    const qsizetype fimdeclaracao = texto.startsWith(u"<?xml") ? texto.indexOf(u"?>") : -1;
+    if (fimdeclaracao >= 0 && texto.mid(fimdeclaracao + 2, 1) == u"\n") texto.remove(fimdeclaracao + 2, 1);
+    while (texto.endsWith(u'\n')) texto.chop(1);
+    return texto;
+}
+
+bool TDFeSSL::Validar(const QString& ConteudoXML, const QString& ArqSchema, QString& MsgErro) {
+    MsgErro.clear();
+    xmlInitParser();
+    if (!QFileInfo(ArqSchema).isFile()) {
+        MsgErro = "Arquivo de Schema não encontrado: " + ArqSchema;
+        return false;
+    }
+    ErrosXml erros;
+    // The schema and what it imports come from files only.
+    const xmlExternalEntityLoader anterior = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+    xmlSetStructuredErrorFunc(&erros, coletarerro);
+    const QByteArray caminho = QFile::encodeName(ArqSchema);
+    xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(caminho.constData());
+    xmlSchemaPtr schema = pctx ? xmlSchemaParse(pctx) : nullptr;
+    if (pctx) xmlSchemaFreeParserCtxt(pctx);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlSetExternalEntityLoader(anterior);
+    if (!schema) {
+        MsgErro = "Schema inválido: " + ArqSchema + (erros.linhas.isEmpty() ? QString() : "\n" + erros.texto());
+        return false;
+    }
+    erros.linhas.clear();
+    Doc doc = lerxml(ConteudoXML.toUtf8(), erros);
+    bool ok = false;
+    if (doc) {
+        xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema);
+        xmlSchemaSetValidStructuredErrors(vctx, coletarerro, &erros);
+        ok = xmlSchemaValidateDoc(vctx, doc.get()) == 0;
+        xmlSchemaFreeValidCtxt(vctx);
+    }
+    xmlSchemaFree(schema);
+    if (!ok) MsgErro = erros.linhas.isEmpty() ? QStringLiteral("XML inválido") : erros.texto();
+    return ok;
+}

@@ -11,6 +11,8 @@ enum TSSLCryptLib { cryNone, cryOpenSSL, cryCapicom, cryWinCrypt };
 enum TSSLHttpLib { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
 enum TSSLXmlSignLib { xsNone, xsXmlSec, xsMsXml, xsMsXmlCapicom, xsLibXml2 };
 enum TSSLType { LT_all, LT_SSLv2, LT_SSLv3, LT_TLSv1, LT_TLSv1_1, LT_TLSv1_2, LT_SSHv2 };
+// The digest of the XML signatures (the RSA signature takes the same one).
+enum TSSLDgst { dgstMD2, dgstMD4, dgstMD5, dgstRMD160, dgstSHA, dgstSHA1, dgstSHA256, dgstSHA512 };
 
 // The signing and transport facade of the eSocial component: it receives the library, certificate,
 // proxy and time-out settings from the configuration and holds the employer's certificate.
@@ -35,6 +37,9 @@ public:
     int TimeOut = 5000;
     bool TimeOutPorThread = false;
     QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
+    TSSLDgst SSLDgst = dgstSHA1;
+    // The namespace of the document being signed (set by the event before it signs).
+    QString NameSpaceURI;
 
     QString ArquivoPFX;
     QByteArray DadosPFX;
@@ -58,6 +63,22 @@ public:
     QString CertRazaoSocial() const;
     QString CertNumeroSerie() const; // hexadecimal, upper case
     QString CertSubjectName() const;
+
+    // Signs ConteudoXML with the loaded certificate (loaded first when it is not): an enveloped XML
+    // signature appended as the last child of the document element docElement, with canonical XML 1.0,
+    // RSA and the digest SSLDgst (SHA-1, SHA-256 or SHA-512), one reference to "#" + the identifier
+    // attribute IdAttr (any letter case) of the element infElement, and the certificate in
+    // KeyInfo/X509Data. SignatureNode and SelectionNamespaces are for documents whose signature goes
+    // elsewhere; the eSocial events leave them empty. Returns the whole signed document, UTF-8 with its
+    // declaration, on one line. Throws EVktDFeException (certificate failures, a text that is no XML,
+    // a missing element or identifier, a failed signature).
+    QString Assinar(const QString& ConteudoXML, const QString& docElement, const QString& infElement,
+                    const QString& SignatureNode = {}, const QString& SelectionNamespaces = {},
+                    const QString& IdSignature = {}, const QString& IdAttr = QStringLiteral("Id"));
+    // Validates ConteudoXML against the XSD file ArqSchema (files it includes or imports are read from
+    // beside it; nothing is fetched from the network). False with the validator's messages, one a line,
+    // in MsgErro; a missing or broken schema is a failure too.
+    bool Validar(const QString& ConteudoXML, const QString& ArqSchema, QString& MsgErro);
 
 private:
     struct Certificado;

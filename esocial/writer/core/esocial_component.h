@@ -3,9 +3,9 @@
 #include "esocial/writer/core/esocial_configuration.h"
 #include "esocial/writer/records/esocial_code_lists.h"
 
-// The eSocial component that every eSocial form holds: its signing and transport facade, its
-// configuration and its services list. The event lists and the web services join it with the eSocial
-// writer.
+// The eSocial component that every eSocial form holds: its signing and transport facade (events are
+// signed with SHA-256), its configuration and its services list. The events reach the configuration and
+// the facade through it. The event lists and the web services join it with the batches.
 class TVkteSocial : public TVktDFe {
     Q_OBJECT
 public:
@@ -17,6 +17,8 @@ public:
 
     QString About() const override { return QStringLiteral("VkteSocial Ver: 2.4.1"); }
     QString GetNomeModeloDFe() const override { return QStringLiteral("eSocial"); }
+    // The namespace of the batch-sending service.
+    QString GetNameSpaceURI() const override;
 
     // The address of a web-service layout in the environment of WebServices.Ambiente ("eSocial_H" for
     // restricted production, "eSocial_P" for production) and the number of the layout version.

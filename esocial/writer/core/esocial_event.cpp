@@ -1,0 +1,223 @@
+#include "esocial/writer/core/esocial_event.h"
+
+#include "esocial/writer/core/dfe_exception.h"
+#include "esocial/writer/core/esocial_component.h"
+#include "esocial/writer/core/leitor.h"
+#include "frame/core/file_output.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+#include <mutex>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+const QString namespaceesocial = QStringLiteral("http://www.esocial.gov.br/schema/evt/");
+
+// The sequence of the events whose Sequencial is 0: a counter that starts again at each second.
+int sequencianosegundo(const QDateTime& emissao) {
+    static std::mutex trava;
+    static qint64 segundo = -1;
+    static int contador = 0;
+    const std::lock_guard<std::mutex> guarda(trava);
+    const qint64 agora = emissao.toSecsSinceEpoch();
+    if (agora != segundo) {
+        segundo = agora;
+        contador = 0;
+    }
+    return ++contador;
+}
+
+QString mensagemde(const std::exception& e) {
+    if (const auto* d = dynamic_cast<const EVktDFeException*>(&e)) return d->mensagem();
+    if (const auto* s = dynamic_cast<const EVkteSocialException*>(&e)) return s->mensagem();
+    return QString::fromUtf8(e.what());
+}
+
+// The schema file in the folder, its name matched without regard to letter case.
+QString arquivonapasta(const QString& pasta, const QString& nome) {
+    const QString exato = QDir(pasta).filePath(nome);
+    if (QFileInfo(exato).isFile()) return exato;
+    const QStringList arquivos = QDir(pasta).entryList(QDir::Files);
+    for (const QString& a : arquivos)
+        if (a.compare(nome, Qt::CaseInsensitive) == 0) return QDir(pasta).filePath(a);
+    return exato;
+}
+
+} // namespace
+
+// ---- INI form --------------------------------------------------------------------------------------
+
+TLeitorIniEvento::TLeitorIniEvento(const QString& AIniString) {
+    const QString t = AIniString.trimmed();
+    if (!t.isEmpty() && !t.contains(u'\n') && QFileInfo(t).isFile())
+        ini_ = IniDocument(t);
+    else
+        ini_ = IniDocument::fromText(AIniString);
+}
+
+QString TLeitorIniEvento::texto(const QString& secao, const QString& chave, const QString& padrao) const {
+    return ini_.text(secao, chave, padrao);
+}
+
+int TLeitorIniEvento::inteiro(const QString& secao, const QString& chave, int padrao) const {
+    bool ok = false;
+    const int n = texto(secao, chave).trimmed().toInt(&ok);
+    return ok ? n : padrao;
+}
+
+DecimalExato TLeitorIniEvento::decimal(const QString& secao, const QString& chave) const {
+    return DecimalExato::ler(texto(secao, chave)).value_or(DecimalExato());
+}
+
+QDate TLeitorIniEvento::data(const QString& secao, const QString& chave, const QString& padrao) const {
+    const QString t = texto(secao, chave, padrao).trimmed();
+    if (t.isEmpty() || t == u"0") return {};
+    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+void TLeitorIniEvento::lista(const QString& grupo, const QString& chavelista, int digitos,
+                             const std::function<void(const QString& secao)>& item) const {
+    const int ultimo = digitos == 1 ? 9 : digitos == 2 ? 99 : 999;
+    for (int i = 1; i <= ultimo; ++i) {
+        const QString secao = grupo + QString::number(i).rightJustified(digitos, u'0');
+        const QString chave = texto(secao, chavelista, QStringLiteral("FIM"));
+        if (chave.isEmpty() || chave == u"FIM") break;
+        item(secao);
+    }
+}
+
+// ---- the event base ----------------------------------------------------------------------------------
+
+TeSocialEvento::TeSocialEvento(TVkteSocial& AVkteSocial) : componente_(AVkteSocial) {
+    Gerador.ArquivoFormatoXML.clear();
+}
+
+bool TeSocialEvento::empregadorPorRaiz() const {
+    const TEmpregador tipo = componente_.Configuracoes.Geral().TipoEmpregador;
+    return tipo == tePessoaJuridica || tipo == teOrgaoPublico;
+}
+
+void TeSocialEvento::carregarComponenteDoIni(TIdeEmpregador& ide) const {
+    ide.OrgaoPublico = componente_.Configuracoes.Geral().TipoEmpregador == teOrgaoPublico;
+}
+
+QString TeSocialEvento::GerarChaveEsocial(const QDateTime& emissao, const QString& CNPJF, int sequencial) {
+    if (Id.size() == 36) return Id;
+    // The digits are taken before the root is cut, so that a CNPJ typed with its punctuation still
+    // gives its whole root.
+    const QString numero = OnlyNumber(CNPJF);
+    if (sequencial == 0) sequencial = sequencianosegundo(emissao);
+    QString inscricao = empregadorPorRaiz() ? numero.left(8) : numero;
+    inscricao = (inscricao + QStringLiteral("00000000000000")).left(14);
+    return QStringLiteral("ID") + (numero.size() == 11 ? u'2' : u'1') + inscricao +
+           emissao.toString(QStringLiteral("yyyyMMddHHmmss")) + Poem_Zeros(qint64(sequencial), 5);
+}
+
+void TeSocialEvento::GerarCabecalho(const QString& nomeevento) {
+    const QString ns = namespaceesocial + nomeevento + QStringLiteral("/v") +
+                       TVersaoeSocialToStr(componente_.Configuracoes.Geral().VersaoDF);
+    componente_.SSL.NameSpaceURI = ns;
+    Gerador.wGrupo(QStringLiteral("?xml version=\"1.0\" encoding=\"UTF-8\"?"), {}, false);
+    Gerador.wGrupo(QStringLiteral("eSocial xmlns=\"") + ns + u'"');
+}
+
+void TeSocialEvento::GerarRodape() { Gerador.wGrupo(QStringLiteral("/eSocial")); }
+
+bool TeSocialEvento::gerarDocumento(const QString& nomeevento, TeSocialSchema schemaevento, const QString& nrInsc,
+                                    const std::function<void()>& grupos) {
+    try {
+        // Each generation starts from an empty text and no alerts.
+        Gerador.ArquivoFormatoXML.clear();
+        Gerador.ListaDeAlertas.clear();
+        Gerador.TagNivel.clear();
+        Gerador.Opcoes.NivelIdentacao = 0;
+        Alertas.clear();
+        VersaoDF = componente_.Configuracoes.Geral().VersaoDF;
+        Id = GerarChaveEsocial(QDateTime::currentDateTime(), nrInsc, Sequencial);
+        GerarCabecalho(nomeevento);
+        Gerador.wGrupo(nomeevento + QStringLiteral(" Id=\"") + Id + u'"');
+        grupos();
+        Gerador.wGrupo(u'/' + nomeevento);
+        GerarRodape();
+        Alertas = Gerador.ListaDeAlertas.join(crlf);
+        XML_ = Assinar(Gerador.ArquivoFormatoXML, nomeevento);
+        Validar(schemaevento);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(("ID: " + Id + crlf + u' ' + mensagemde(e)).toStdString());
+    }
+    return !Gerador.ArquivoFormatoXML.isEmpty();
+}
+
+QString TeSocialEvento::Assinar(const QString& XMLEvento, const QString& NomeEvento) {
+    QString texto = XMLEvento;
+    if (!XMLEvento.left(50).contains(QStringLiteral("encoding=\"utf-8\""), Qt::CaseInsensitive))
+        texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + XMLEvento;
+    XMLOriginal = texto;
+    TDFeSSL& ssl = componente_.SSL;
+    if (ssl.SSLCryptLib != cryOpenSSL && ssl.SSLCryptLib != cryWinCrypt)
+        throw EVkteSocialException(QStringLiteral(
+            "Necessário DigestMethod Algorithm SHA256. use cryOpenSSL ou cryWinCrypt na propriedade SSLCryptLib."));
+    if (ssl.SSLXmlSignLib != xsXmlSec && ssl.SSLXmlSignLib != xsLibXml2)
+        throw EVkteSocialException(QStringLiteral(
+            "Necessário DigestMethod Algorithm SHA256. use xsXmlSec ou xsLibXml2 na propriedade SSLXmlSignLib."));
+    QString assinado = ssl.Assinar(texto, QStringLiteral("eSocial"), NomeEvento, {}, {}, {}, QStringLiteral("ID"));
+    XMLAssinado = assinado;
+    XMLOriginal = assinado;
+    assinado.remove(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>"));
+    assinado.remove(QStringLiteral("<?xml version=\"1.0\"?>"));
+    return assinado;
+}
+
+void TeSocialEvento::Validar(TeSocialSchema Schema) {
+    const TGeralConfeSocial& geral = componente_.Configuracoes.Geral();
+    const QString nome =
+        TeSocialSchemaToStr(Schema) + QStringLiteral("-v") + TVersaoeSocialToStr(geral.VersaoDF);
+    const QString arquivo = arquivonapasta(componente_.Configuracoes.Arquivos().PathSchemas(), nome + ".xsd");
+    QString erro;
+    if (componente_.SSL.Validar(XMLAssinado, arquivo, erro)) return;
+    ErroValidacao = "Falha na validação dos dados do evento: " + nome + crlf + Alertas;
+    ErroValidacaoCompleto = ErroValidacao + crlf + erro;
+    throw EVkteSocialException(geral.ExibirErroSchema ? ErroValidacaoCompleto : ErroValidacao);
+}
+
+void TeSocialEvento::setXML(const QString& valor) {
+    XML_ = valor;
+    if (valor.contains(QStringLiteral("<signature"), Qt::CaseInsensitive)) return;
+    bool ok = false;
+    const TTipoEvento tipo = StrXmlToTTipoEvento(ok, valor);
+    const TeSocialSchema esquema = TTipoEventoToTeSocialSchema(tipo);
+    const QString nome = TeSocialSchemaToStr(esquema);
+    XML_ = Assinar(valor, nome);
+    TLeitor leitor;
+    leitor.Arquivo = XML_;
+    leitor.Grupo = XML_;
+    Id = leitor.rAtributo(QStringLiteral("Id=")).toString();
+    Validar(esquema);
+}
+
+void TeSocialEvento::SaveToFile(const QString& CaminhoArquivo) const {
+    const QFileInfo info(CaminhoArquivo);
+    FileOutput saida(QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".xml")));
+    saida.write(XML_.toUtf8());
+    saida.commit();
+}
+
+void TeSocialEvento::campo(TpcnTipoCampo tipo, const QString& tag, int min, int max, int ocorrencias,
+                           const ValorCampo& valor) {
+    Gerador.wCampo(tipo, {}, tag, min, max, ocorrencias, valor);
+}
+
+void TeSocialEvento::alertaLista(const QString& tag, int quantidade, int limite, const QString& descricao) {
+    if (quantidade > limite)
+        Gerador.wAlerta({}, tag, descricao,
+                        QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
+                            QString::number(limite));
+}

@@ -1,0 +1,172 @@
+#pragma once
+#include "esocial/writer/core/gerador.h"
+#include "esocial/writer/records/shared_records.h"
+#include "esocial/writer/records/table_records.h"
+#include "frame/core/ini_document.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+class TVkteSocial;
+
+// Failure of an event's signature or schema validation, with the text the user is shown.
+class EVkteSocialException : public std::runtime_error {
+public:
+    explicit EVkteSocialException(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+    QString mensagem() const { return QString::fromStdString(what()); }
+};
+
+// The INI form of an event: sections named after the XML groups, keys after the fields, both found
+// without regard to letter case. Lists lie in numbered sections ("dependente01").
+class TLeitorIniEvento {
+public:
+    // The content of the file the text names when it is one line naming an existing file, else the text.
+    explicit TLeitorIniEvento(const QString& AIniString);
+
+    bool existe(const QString& secao) const { return ini_.hasSection(secao); }
+    QString texto(const QString& secao, const QString& chave, const QString& padrao = {}) const;
+    // A text that is no whole number gives the default.
+    int inteiro(const QString& secao, const QString& chave, int padrao = 0) const;
+    // "." or "," as separator; empty or invalid text gives 0.
+    DecimalExato decimal(const QString& secao, const QString& chave) const;
+    // Day/month/year; "0", an empty text or a text that is no date gives the empty date.
+    QDate data(const QString& secao, const QString& chave, const QString& padrao = QStringLiteral("0")) const;
+    // Through the code list: a code not in it (or empty) gives its first value.
+    template <class E>
+    E codigo(E (*conversao)(bool&, const QString&), const QString& secao, const QString& chave,
+             const QString& padrao = {}) const {
+        bool ok = false;
+        return conversao(ok, texto(secao, chave, padrao));
+    }
+    // The numbered sections of a list: grupo + the number with `digitos` digits, from 1, while the list
+    // key is neither missing nor empty; each number found is handed to `item`.
+    void lista(const QString& grupo, const QString& chavelista, int digitos,
+               const std::function<void(const QString& secao)>& item) const;
+
+private:
+    IniDocument ini_;
+};
+
+// The base of every eSocial event: the event identifier, the document frame with its namespace, the
+// signature with the employer's certificate, the schema validation, a ready XML loaded, the XML saved,
+// and the writers of the groups that several events share. Each event writes its groups inside
+// gerarDocumento, which starts every generation from an empty text.
+class TeSocialEvento : public TeSocial {
+public:
+    explicit TeSocialEvento(TVkteSocial& AVkteSocial);
+    virtual ~TeSocialEvento() = default;
+    TeSocialEvento(const TeSocialEvento&) = delete;
+    TeSocialEvento& operator=(const TeSocialEvento&) = delete;
+
+    QString XMLAssinado;
+    QString XMLOriginal;
+    // The writer's alert lines of the last generation, CR LF between them.
+    QString Alertas;
+    QString ErroValidacao;
+    QString ErroValidacaoCompleto;
+    TVersaoeSocial VersaoDF = ve02_04_01;
+    TGerador Gerador;
+    TeSocialSchema schema = schErro;
+
+    virtual bool GerarXML() = 0;
+
+    // The 36-character identifier: "ID", the inscription kind ("1" CNPJ, "2" CPF), 14 characters of
+    // inscription (the CNPJ root for legal persons and public bodies), the date and time, 5 digits of
+    // sequence. An Id that already has 36 characters is kept. Sequence 0 takes the next number of a
+    // counter kept per second, so that events made in the same second never share an Id.
+    QString GerarChaveEsocial(const QDateTime& emissao, const QString& CNPJF, int sequencial);
+    // Signs the event's document (SHA-256) and gives the signed text.
+    QString Assinar(const QString& XMLEvento, const QString& NomeEvento);
+    // Validates XMLAssinado against the schema of the configured layout version; throws
+    // EVkteSocialException with the texts of ErroValidacao / ErroValidacaoCompleto.
+    void Validar(TeSocialSchema Schema);
+
+    const QString& XML() const { return XML_; }
+    // A ready XML: one without a signature is signed and validated, its Id read from it.
+    void setXML(const QString& valor);
+    // Writes XML to the path with the extension ".xml", UTF-8 as its declaration says, all or nothing.
+    void SaveToFile(const QString& CaminhoArquivo) const;
+
+protected:
+    TVkteSocial& componente() const { return componente_; }
+    bool empregadorPorRaiz() const; // the employer kind writes the CNPJ root
+    void carregarComponenteDoIni(TIdeEmpregador& ide) const;
+
+    // The writing template: layout version, Id, header, the event element, grupos(), closing, signature,
+    // validation; every failure raised again as "ID: " + Id + CR LF + " " + its message.
+    bool gerarDocumento(const QString& nomeevento, TeSocialSchema schemaevento, const QString& nrInsc,
+                        const std::function<void()>& grupos);
+    void GerarCabecalho(const QString& nomeevento);
+    void GerarRodape();
+
+    // Fields with empty ID and description.
+    void campo(TpcnTipoCampo tipo, const QString& tag, int min, int max, int ocorrencias, const ValorCampo& valor);
+    void alertaLista(const QString& tag, int quantidade, int limite, const QString& descricao);
+
+    // ---- shared group writers ----
+    void GerarIdeEvento(const TIdeEvento& ide, bool grupo = true);
+    void GerarIdeEvento2(const TIdeEvento2& ide, bool grupo = true, bool retificacao = true);
+    void GerarIdeEvento3(const TIdeEvento3& ide, bool retificacao = true);
+    void GerarIdeEvento4(const TIdeEvento4& ide);
+    void GerarIdeEmpregador(const TIdeEmpregador& ide);
+    void GerarIdeTrabalhador(const TideTrabalhador& ide, bool grupo = true);
+    void GerarIdeTrabalhador2(const TideTrabalhador2& ide, bool grupo = true);
+    void GerarIdeVinculo(const TIdeVinculo& ide);
+    void GerarIdeFolhaPagto(const TIdeFolhaPagto& ide);
+    void GerarIdeRespInf(const TIdeRespInf& ide);
+    void GerarIdePeriodo(const TIdePeriodo& periodo, const QString& tag = QStringLiteral("idePeriodo"));
+    void GerarModoAbertura(TModoLancamento modo);
+    void GerarModoFechamento(TModoLancamento modo);
+    void GerarProcesso(const TProcesso& processo, const QString& tag);
+    void GerarAliqGilRat(const TIdeEmpregador& empregador, TAliqGilRat& aliq, const QString& tag);
+    void GerarProcAdmJudRat(const TProcAdmJudRat& proc);
+    void GerarProcAdmJudFap(const TProcAdmJudFap& proc);
+
+    // variant: 1 change of personal data, 2 admission, 3 worker without bond.
+    void GerarTrabalhador(const TTrabalhador& trab, const QString& tag, int variante, int codCateg = 0);
+    void GerarNascimento(const TNascimento& nasc, const QString& tag = QStringLiteral("nascimento"));
+    void GerarDocumentos(const TDocumentos& doc);
+    void GerarEndereco(const TEndereco& endereco, bool exterior);
+    void GerarEnderecoBrasil(const TBrasil& brasil, const QString& tag = QStringLiteral("brasil"));
+    void GerarEnderecoExterior(const TExterior& exterior);
+    void GerarTrabEstrangeiro(const TTrabEstrangeiro& estrangeiro);
+    void GerarInfoDeficiencia(const TInfoDeficiencia& def, int variante);
+    void GerarDependente(const TDependenteCollection& dependentes);
+    void GerarAposentadoria(const TAposentadoria& apos);
+    void GerarContatoTrabalhador(const TContatoTrabalhador& contato);
+
+    // variant: 2 admission, 3 contract change.
+    void GerarVinculo(const TVinculo& vinculo, int variante);
+    void GerarInfoRegimeTrab(const TInfoRegimeTrab& regime);
+    void GerarInfoCeletista(const TInfoCeletista& celetista);
+    void GerarInfoEstatutario(const TInfoEstatutario& estatutario);
+    void GerarInfoContrato(const TInfoContrato& contrato, int variante, const TInfoRegimeTrab& regime);
+    void GerarSucessaoVinc(const TSucessaoVinc& sucessao);
+    void GerarTransfDom(const TtransfDom& transf);
+    void GerarAfastamento(const TAfastamento& afast);
+    void GerarDesligamento(const TDesligamento& deslig);
+    void GerarLocalTrabInterm(const TBrasil& local);
+    void GerarQuarentena(const TQuarentena& quarentena);
+
+    // ---- health, issuers and payments ----
+    void GerarEmitente(const TEmitente& emitente);
+    void GerarInfoAgNocivo(const TInfoAgNocivo& agente);
+    void GerarIdePais(const TIdePais& pais);
+    void GerarEndExt(const TEndExt& endereco);
+    // tag: "detVerbas", "itensRemun", "infoPgtoParc", "retPgtoTot".
+    void GerarItensRemun(const TRubricaCollection& itens, const QString& tag);
+    void GerarIdeEstabLot(TideEstabLotCollection& lotacoes);
+    void GerarInfoSaudeColet(const TInfoSaudeColet& saude);
+    void GerarInfoSimples(const TinfoSimples& simples);
+    void GerarInfoMV(const TInfoMV& mv);
+    void GerarProcJudTrab(const TProcJudTrabCollection& processos, bool tributo = true);
+    void GerarPensaoAlim(const TPensaoAlimCollection& pensoes, const QString& tag = QStringLiteral("penAlim"));
+    void GerarNfs(const TNfsColecao& notas);
+
+private:
+    TVkteSocial& componente_;
+    QString XML_;
+};

@@ -129,8 +129,9 @@ bool prepararreimpressaodeferias(ImpressaoDasFerias& imp, const Dataset& f, cons
     imp.linhagozo = "GOZO: " + data(igo) + " A " + data(fgi);
     imp.salario = "SALÁRIO DO MÊS: " + g.field("ferspm1").asMoney().format(",0.00").rightJustified(10, ' ');
     imp.base = "BASE DE CALCULO: " + g.field("cfrvba1").asMoney().format(",0.00").rightJustified(10, ' ');
+    // The absences the calculation of this enjoyment counted (the period's own counter is never written).
     imp.faltas =
-        "FALTAS NAO JUSTIFICADAS: " + g.field("ferdfa").asMoney().format(",0.00").rightJustified(5, ' ');
+        "FALTAS NAO JUSTIFICADAS: " + g.field("ferdd1").asMoney().format(",0.00").rightJustified(5, ' ');
     imp.imprimirmedias = true;
     imp.linhas = &linhas;
     imp.itens = &itens;

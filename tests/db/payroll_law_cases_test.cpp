@@ -695,6 +695,56 @@ TEST_F(PayrollLawCases, InssBeforeMarch2020PaysTheRateOfTheBandOfTheWholeBase) {
     }
 }
 
+// Travel allowances before November 2017: above half the monthly salary they were remuneration at their
+// whole amount (Lei 8.212/1991 art. 28 § 8 "a", CLT art. 457 § 2 as they stood), item 27 with INSS and
+// FGTS and without income tax; up to half, and at any amount from November 2017 (Lei 13.467/2017), item
+// 26 in no base. 2017's bands up to 1,659.38 / 2,765.66 / 5,531.31 at 8 / 9 / 11 %, the whole base at the
+// rate of its band; income tax 7.5 % - 142.80 from 1,903.99 to 2,826.65.
+// - October, 2,000.00 on 3,000.00 (above 1,500.00): 27 = 2,000.00; INSS on 5,000.00 x 11 % = 550.00, FGTS
+//   400.00, tax (3,000.00 - 550.00) x 7.5 % - 142.80 = 40.95. (Only the 500.00 of excess as 27: INSS
+//   385.00, FGTS 280.00, tax 53.33.)
+// - October, 1,500.00 (not above half): 26; INSS on 3,000.00 x 11 % = 330.00, FGTS 240.00, tax 2,670.00 x
+//   7.5 % - 142.80 = 57.45.
+// - November, 2,000.00: 26 whole, the figures of 1,500.00 in October.
+TEST_F(PayrollLawCases, TravelAllowancesAboveHalfTheSalaryWereWholeRemunerationBeforeNovember2017) {
+    const char* faixas[][3] = {{"1", "1659.38", "8"}, {"2", "2765.66", "9"}, {"3", "5531.31", "11"}};
+    for (auto& f : faixas)
+        db.exec(QString("insert into ins (insmac, insfxa, insval, insper) values ('2017-01-01', %1, %2, %3)")
+                    .arg(f[0], f[1], f[2]));
+    const char* irf[][4] = {{"1", "1903.98", "0", "0"},
+                            {"2", "2826.65", "7.5", "142.80"},
+                            {"3", "3751.05", "15", "354.80"},
+                            {"4", "4664.68", "22.5", "636.13"},
+                            {"5", "999999999", "27.5", "869.36"}};
+    for (auto& b : irf)
+        db.exec(QString("insert into irf (irfmac, irffxa, irfval, irfper, irfded) values ('2017-01-01', %1, %2, %3, %4)")
+                    .arg(b[0], b[1], b[2], b[3]));
+    db.exec("insert into ime (indmac, indsal, indmir, indirf, indsf1, indqt1, indsf2, indqt2) "
+            "values ('2017-01-01', 937, 10, 189.59, 859.88, 44.09, 1292.43, 31.07)");
+    const struct {
+        const char *mes, *diarias, *ate50, *acima50, *inss, *fgts, *imposto;
+    } casos[] = {
+        {"2017-10-01", "2000", "0.00", "2000.00", "550.00", "400.00", "40.95"},
+        {"2017-10-01", "1500", "1500.00", "0.00", "330.00", "240.00", "57.45"},
+        {"2017-11-01", "2000", "2000.00", "0.00", "330.00", "240.00", "57.45"},
+    };
+    int cod = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mes) + " " + c.diarias);
+        funcionario(++cod, "3000", c.mes, "2015-01-01");
+        db.exec(QString("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) values (1, %1, '%2', 1, 26, "
+                        "%3)")
+                    .arg(cod)
+                    .arg(c.mes, c.diarias));
+        calcular(cod, c.mes);
+        EXPECT_EQ(valor(cod, 26, c.mes), c.ate50);
+        EXPECT_EQ(valor(cod, 27, c.mes), c.acima50);
+        EXPECT_EQ(valor(cod, 5001, c.mes), c.inss);
+        EXPECT_EQ(valor(cod, 9006, c.mes), c.fgts);
+        EXPECT_EQ(valor(cod, 5002, c.mes), c.imposto);
+    }
+}
+
 // The vacation receipt's income tax takes the more favourable of its legal deductions and the simplified
 // monthly discount (607.20 on the table of May 2025), then the 2026 reduction, as the month's tax does.
 // Sold days (13) and their third (38) are in no base of the receipt.

@@ -57,12 +57,14 @@ END^
 
 -- The absences of an acquisition period: those of the months from the period's first to the month
 -- before its last, or to its last month when no other period starts in it (the month shared with the
--- next period belongs to that one); with ate, no month after it. Returns the days and the months read.
+-- next period belongs to that one); with ate, no month after it. Returns the days they count for, the
+-- months read and the hours typed with them (what the worker's vacation periods show beside the days).
 CREATE OR ALTER PROCEDURE calc_faltasdoperiodo (emp INTEGER, cod INTEGER, ipa DATE, fpa DATE, ate DATE = NULL)
-RETURNS (dias NUMERIC(18,4), ini DATE, fin DATE)
+RETURNS (dias NUMERIC(18,4), ini DATE, fin DATE, horas NUMERIC(18,4))
 AS
 BEGIN
   dias = 0;
+  horas = 0;
   IF (ipa IS NULL) THEN BEGIN SUSPEND; EXIT; END
   IF (fpa IS NULL) THEN fpa = DATEADD(-1 DAY TO DATEADD(12 MONTH TO ipa));
   ini = DATEADD(1 - EXTRACT(DAY FROM ipa) DAY TO ipa);
@@ -73,6 +75,9 @@ BEGIN
     fin = DATEADD(-1 MONTH TO fin);
   IF (ate IS NOT NULL AND ate < fin) THEN fin = DATEADD(1 - EXTRACT(DAY FROM ate) DAY TO ate);
   SELECT dias FROM calc_faltasdosmeses (:emp, :cod, :ini, :fin) INTO :dias;
+  SELECT COALESCE(SUM(calhrs), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro IN (5012, 5051) AND calmac BETWEEN :ini AND :fin
+  INTO :horas;
   SUSPEND;
 END^
 

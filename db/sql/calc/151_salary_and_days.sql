@@ -891,11 +891,11 @@ BEGIN
                                        :dnom, :per, :ipa, :con, :cmp);
 END^
 
--- Travel allowances: up to half the monthly salary as item 26, the excess as item 27. The reference of
--- item 26 is the one typed with the entry; with an excess an empty one reads "50.00" "%". From the
--- competence of November 2017 travel allowances are no remuneration at any amount (CLT art. 457 § 2 and
--- Lei 8.212/1991 art. 28 § 9 "h" as Lei 13.467/2017 wrote them): the whole is item 26, which no INSS, FGTS
--- or income-tax base takes; item 27, remuneration, is the excess of the months before.
+-- Travel allowances: item 26, which no INSS, FGTS or income-tax base takes, with the reference typed with
+-- the entry. Before the competence of November 2017 an allowance above half the monthly salary was
+-- remuneration at its whole amount (Lei 8.212/1991 art. 28 § 8 "a", CLT art. 457 § 2 as they stood then):
+-- the whole is item 27. From November 2017 travel allowances are no remuneration at any amount (CLT art.
+-- 457 § 2 and Lei 8.212/1991 art. 28 § 9 "h" as Lei 13.467/2017 wrote them): always item 26.
 CREATE OR ALTER PROCEDURE calc_diarias (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                         per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
 AS
@@ -910,7 +910,6 @@ DECLARE pct27 NUMERIC(18,4) = 0;
 DECLARE v NUMERIC(18,4);
 DECLARE x NUMERIC(18,4);
 DECLARE texto VARCHAR(30);
-DECLARE s VARCHAR(1);
 BEGIN
   SELECT dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :sdm;
   metade = ROUND(sdm / 2, 2);
@@ -923,16 +922,11 @@ BEGIN
   DO
   BEGIN
     v = dval; x = 0;
-    IF (metade IS NOT NULL AND v > metade) THEN BEGIN x = v - metade; v = metade; END
+    IF (metade IS NOT NULL AND v > metade) THEN BEGIN x = v; v = 0; END
     v = ROUND(v, 2); x = ROUND(x, 2);
-    texto = COALESCE(TRIM(dref), ''); s = '';
-    IF (x > 0) THEN
-    BEGIN
-      IF (texto = '') THEN texto = '50.00';
-      s = '%';
-    END
+    texto = COALESCE(TRIM(dref), '');
     IF (v > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, 0, :s, :v, 0, 0, :pct26, 0, :dnom,
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 26, :dpcc, 0, '', :v, 0, 0, :pct26, 0, :dnom,
                                          :per, :ipa, :con, :cmp, :texto);
     IF (x > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 27, :dpcc, 0, '', :x, 0, 0, :pct27, 0, '',

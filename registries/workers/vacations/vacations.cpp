@@ -44,8 +44,9 @@ const RecordFields& camposferias() {
         dateField("feripa", "Inicio"),
         dateField("ferfpa", "Final"),
         listField("fersta", "Status", {"PENDENTE", "GOZADA", "PERDIDA"}).locked(),
-        amountField("ferhfa", "Faltas Hs").locked(),
-        amountField("ferdfa", "Faltas Dias").locked(),
+        // The period's absences as the vacation counts them from the payroll (never typed here).
+        amountField("faltashoras", "Faltas Hs").locked().notStored(),
+        amountField("faltasdias", "Faltas Dias").locked().notStored(),
         dateField("ferig1", "Inicio de Gozo"),
         dateField("ferfg1", "Término"),
         integerField("ferab1", "Abono", 2).formatted("00"),
@@ -78,7 +79,10 @@ QString sqltrabalhadorferias() {
 }
 
 QString sqlferias() {
-    return "select * from fer where feremp=:emp and fercod=:cod order by feripa desc";
+    return "select f.*, "
+           "(select horas from calc_faltasdoperiodo (f.feremp, f.fercod, f.feripa, f.ferfpa)) as faltashoras, "
+           "(select dias from calc_faltasdoperiodo (f.feremp, f.fercod, f.feripa, f.ferfpa)) as faltasdias "
+           "from fer f where f.feremp=:emp and f.fercod=:cod order by f.feripa desc";
 }
 
 int itemdasituacao(int fersta) {
@@ -169,8 +173,8 @@ Refusals verificarferias(const RecordValues& v, const QDate& funadm, const QDate
 void gravarferias(Connection& conexao, int empresa, int funcionario, const QString& functa, const QDate& mes,
                   const RecordValues& v, const LoadedRecord& lido) {
     if (!lido.isEmpty() && lido.shown.date("feripa") == v.date("feripa")) {
-        // The period as read: only what the user types (the status and the absences are the
-        // calculation's), written over the row as read.
+        // The period as read: only what the user types (the status is the calculation's, the absences
+        // the payroll's), written over the row as read.
         RecordFields digitaveis;
         for (const RecordField& f : camposferias())
             if (!f.readOnly) digitaveis << f;
@@ -188,8 +192,8 @@ void gravarferias(Connection& conexao, int empresa, int funcionario, const QStri
     Dataset q(conexao);
     q.setSql("update or insert into fer ( "
              "feremp, fercod, feripa, ferfpa, ferig1, ferfg1, ferab1, ferdt1, feref1, ferig2, ferfg2, "
-             "ferab2, ferdt2, feref2, functa, ferhfa, ferdfa, fersta) values (:emp, :cod, :ipa, :fpa, "
-             ":ig1, :fg1, :ab1, :dt1, :ef1, :ig2, :fg2, :ab2, :dt2, :ef2, :cta, :hfa, :dfa, :sta) "
+             "ferab2, ferdt2, feref2, functa, fersta) values (:emp, :cod, :ipa, :fpa, "
+             ":ig1, :fg1, :ab1, :dt1, :ef1, :ig2, :fg2, :ab2, :dt2, :ef2, :cta, :sta) "
              "matching (feremp, fercod, feripa) ");
     q.setParam("emp", empresa);
     q.setParam("cod", funcionario);
@@ -206,8 +210,6 @@ void gravarferias(Connection& conexao, int empresa, int funcionario, const QStri
     q.setParam("dt2", v.integer("ferdt2"));
     q.setParam("ef2", v.integer("feref2"));
     q.setParam("cta", functa);
-    q.setParam("hfa", v.amount("ferhfa"));
-    q.setParam("dfa", v.amount("ferdfa"));
     q.setParam("sta", situacaodoitem(v.integer("fersta")));
     q.exec();
     marcarmes(conexao, empresa, funcionario, mes);

@@ -18,7 +18,9 @@ const QStringList& camposdoperiodo();
 const QStringList& camposdosegundogozo();
 
 QString sqltrabalhadorferias(); // :emp, :cod, :fun -> funnom, funadm, functa, funcon, resant, funsfe
-QString sqlferias();            // :emp, :cod -> the periods, the newest first
+// :emp, :cod -> the periods, the newest first, each with the absences of the monthly payroll that cut it,
+// as the vacation counts them (calc_faltasdoperiodo): the days (faltasdias) and the hours typed (faltashoras).
+QString sqlferias();
 
 // The state list's item of a stored fersta (0 pending, 1 enjoyed, any other lost) and the value an
 // item stores (item 2 "PERDIDA" is 9).

@@ -129,8 +129,8 @@ bool Tfcadfer::sairdoinicio() {
                 definir(c, "");
             for (const char* c : {"ferab1", "ferdt1", "feref1", "ferab2", "ferdt2", "feref2", "fersta"})
                 definir(c, "0");
-            definir("ferhfa", "0,00");
-            definir("ferdfa", "0,00");
+            definir("faltashoras", "0,00");
+            definir("faltasdias", "0,00");
         }
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), nomedaunidade, this);
@@ -166,8 +166,8 @@ void Tfcadfer::inserirClick() {
     kit_.forget();
     for (const RecordField& f : camposferias())
         definir(f.widgetName(), f.kind == FieldKind::List ? "0" : "");
-    definir("ferhfa", "0,00");
-    definir("ferdfa", "0,00");
+    definir("faltashoras", "0,00");
+    definir("faltasdias", "0,00");
     definir("feripa", proximo.isValid() ? proximo.toString("dd/MM/yyyy") : QString());
     aviso->hide();
     box->setEnabled(true);

@@ -64,14 +64,16 @@ TEST_F(VacationReprint, WhoIsListed) {
 
 // With 10 sold days: four documents; the request dated 15 days before the period end, the sold days'
 // receipt on the notice's date (2 June 2025 - 30 days = Saturday 3 May, so Friday 2 May); the receipt lists
-// every vacation item of the month, the absences as "FALTAS NAO JUSTIFICADAS: " and "R$ " before the
-// lower-cased words.
+// every vacation item of the month, the absences the calculation counted (2 days in May 2024's payroll)
+// as "FALTAS NAO JUSTIFICADAS: " and "R$ " before the lower-cased words.
 TEST_F(VacationReprint, DocumentsOfAStoredEnjoymentWithSoldDays) {
     funcionario(1);
     db.exec("update emp set empcid='CAMPINAS' where empcod=1");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval) "
+            "values (1, 1, '2024-05-01', 1, 5012, 2, 200)");
     preparar(1);
     calcular(1, QDate(2025, 6, 2), 20, 10);
-    db.exec("update fer set ferdfa=2 where fercod=1");
+    EXPECT_EQ(db.scalar("select ferdfa from fer where fercod=1"), "0"); // the period's own counter, unused
     Tfrelfer form;
     form.abrirlista();
     ASSERT_FALSE(form.ferias.isEmpty());

@@ -206,6 +206,38 @@ TEST_F(Vacations, EveryChangeMarksTheMonth) {
     }
 }
 
+// "Faltas Hs" and "Faltas Dias" show the absences of the monthly payroll that cut the period, each entry
+// once, as the vacation counts them: 2 days typed with their 16 hours in May 2022 and 8 hours alone in
+// August (8 hours a day: 1 day) are 3 days and 24 hours; March 2023's absence is of the next months (the
+// period ends on 02/02/2023, its February shared with the next period). Neither is written by a save.
+TEST_F(Vacations, TheAbsencesShownAreThoseOfThePayroll) {
+    trabalhador(1);
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (21, 1, '2022-02-03', '2023-02-02')");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmehpd) values (21, 1, '2022-08-01', 8)");
+    const struct {
+        const char *mes, *dias, *horas;
+    } faltas[] = {{"2022-05-01", "2", "16"}, {"2022-08-01", "0", "8"}, {"2023-03-01", "5", "40"}};
+    for (const auto& l : faltas)
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calhrs, calval) values "
+                        "(21, 1, '%1', 1, 5012, %2, %3, 100)")
+                    .arg(l.mes, l.dias, l.horas));
+    auto f = formulario(1);
+    EXPECT_EQ(f->texto("faltasdias"), "3,00");
+    EXPECT_EQ(f->texto("faltashoras"), "24,00");
+
+    f->gozo->trigger();
+    digitar(*f, {{"ferig1", "01/03/2023"}, {"ferfg1", "20/03/2023"}});
+    f->gravar();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
+    EXPECT_EQ(db.scalar("select ferig1 || '/' || ferhfa || '/' || ferdfa from fer"), "2023-03-01/0.0000/0.0000");
+    EXPECT_EQ(f->texto("faltasdias"), "3,00");
+
+    // A new period shows none until it is saved.
+    f->inserir->trigger();
+    EXPECT_EQ(f->texto("faltasdias"), "0,00");
+    EXPECT_EQ(f->texto("faltashoras"), "0,00");
+}
+
 // A dismissed worker (above 83): every save asks the authorisation code; without it nothing is written.
 TEST_F(Vacations, ADismissedWorkerNeedsTheAuthorisationCode) {
     trabalhador(1, 90);

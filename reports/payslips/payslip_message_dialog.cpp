@@ -7,6 +7,7 @@
 #include "frame/services/messages.h"
 #include "registries/legaltables/monthly_indices.h"
 #include "reports/payslips/payslip_data.h"
+#include "reports/payslips/payslip_form.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -19,6 +20,7 @@ const char* const unidade = "umensrec";
 
 Tfmensrec::Tfmensrec(QWidget* parent) : ModalForm("fmensrec", "  MENSAGEM DO RECIBO", parent) {
     setGlobal(fmensrec);
+    mes = mesdorecibo;
     setSave([this] { gravar(); });
     auto* l = new QGridLayout(this);
     RecordFields campos = camposmensagemrecibo();

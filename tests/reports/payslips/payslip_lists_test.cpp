@@ -139,9 +139,8 @@ TEST_F(PayslipTest, MessagesOfTheMonthAreInsertedThenUpdatedAndAFailedSaveWrites
     MensagemDoRecibo m = lermensagemdorecibo(tdm.zco, mes);
     EXPECT_FALSE(m.existe);
     EXPECT_EQ(m.felicitartempo, 0);
+    mesdorecibo = mes; // the option form's month
     Tfmensrec dialogo;
-    mesdorecibo = mes;
-    dialogo.mes = mes;
     dialogo.show();
     EXPECT_EQ(dialogo.windowTitle(), "  MENSAGEM DO RECIBO");
     EXPECT_EQ(dialogo.mensagem1->text(), "");
@@ -167,7 +166,6 @@ TEST_F(PayslipTest, MessagesOfTheMonthAreInsertedThenUpdatedAndAFailedSaveWrites
     db.exec("create trigger t_teste_mensagem for ime before update as begin "
             "if (new.indmea = 'RECUSADA') then exception e_teste_mensagem; end");
     Tfmensrec outro;
-    outro.mes = mes;
     outro.show();
     EXPECT_EQ(outro.mensagem1->text(), "BOAS FESTAS");
     EXPECT_EQ(outro.ind_mda->currentIndex(), 0);

@@ -66,6 +66,10 @@ TEST_F(PayslipTest, ListsTakeTheCalculationsWorkersByTheirStatementsParts) {
     folhamensal(2, "1.001", 2);
     folhamensal(3);
     folhamensal(4, "1.001"); // DORA's items are charged to production
+    // FABIO left in June (funtes), no longer active in the month's record.
+    trabalhador({6, "FABIO", "1.001", 90, 0, "null", "null", "2020-01-01", 0});
+    registro(6, "2025-06-15");
+    folhamensal(6);
     DadosDoRecibo d(tdm.zco);
     OpcoesDoRecibo o;
     o.nivel = 1; // the plan's last level: workers by the items' centre
@@ -73,7 +77,7 @@ TEST_F(PayslipTest, ListsTakeTheCalculationsWorkersByTheirStatementsParts) {
     EXPECT_EQ(listados(d), "PRODUCAO: ANA, DORA");
     o.emdesligamento = 1;
     abrir(d, o);
-    EXPECT_EQ(listados(d), "PRODUCAO: ANA, CAIO, DORA");
+    EXPECT_EQ(listados(d), "PRODUCAO: ANA, CAIO, DORA, FABIO");
     o.nivel = 0; // above it: by the worker's own centre
     o.emdesligamento = 0;
     abrir(d, o);
@@ -86,7 +90,7 @@ TEST_F(PayslipTest, ListsTakeTheCalculationsWorkersByTheirStatementsParts) {
     o.nivel = 1;
     o.visualizacao = 0;
     abrir(d, o);
-    EXPECT_EQ(listados(d), "ESCRITORIO: DORA | PRODUCAO: ANA, BETO, EVA");
+    EXPECT_EQ(listados(d), "ESCRITORIO: DORA | PRODUCAO: ANA, BETO, EVA") << "neither CAIO nor FABIO";
     d.centro.locate("pccnom", {"PRODUCAO"});
     EXPECT_FALSE(d.cmensal.isOpen());
     const QList<ReciboDoTrabalhador> lista = montarrecibos(d, 1);
@@ -122,7 +126,20 @@ TEST_F(PayslipTest, PrintScopeTakesTheCurrentCentreOrWorkerAndTheLinesOfTheProce
     EXPECT_TRUE(um[0].filiado);
     EXPECT_EQ(um[0].linhas.size(), 6) << "salary, INSS, the union and the three totals";
     EXPECT_EQ(d.funcionarios.field("funnom").asString(), "BETO") << "the lists stay where they were";
-    EXPECT_FALSE(montarrecibos(d, 0)[0].filiado) << "ANA has no union item";
+    EXPECT_FALSE(montarrecibos(d, 1)[0].filiado) << "ANA has no union item";
+    // A teacher's salary base is the greatest of his contracts.
+    db.exec("update dme set funtfu=7 where dmecod=1");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 1, 1, 1800.00)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdpsal) values (1, 1, 2, 2100.00)");
+    tdm.zco.endRead(); // the next read sees them, as the form's next command does
+    o.selecao = 7;      // "PROFESSORES"
+    abrir(d, o);
+    ReciboDoTrabalhador professor;
+    for (const ReciboDoTrabalhador& r : montarrecibos(d, 0))
+        if (r.funnom == "ANA") professor = r;
+    EXPECT_EQ(professor.funtfu, 7);
+    ASSERT_TRUE(professor.salariocontrato.has_value());
+    EXPECT_EQ(salariobasedorecibo(professor).toSqlText(), "2100.0000");
 
     ContextoDoRecibo c;
     c.opcoes = o;
@@ -255,6 +272,12 @@ TEST_F(PayslipTest, PrintCommandLeavesTheItemsWhole) {
     Tfrelrec form;
     form.pastaopcoes = pasta.path() + "/";
     form.show();
+    // A month that is no month is refused, with nothing listed.
+    form.mesinformado->setText("13/2025");
+    EXPECT_FALSE(form.entrarnasgrades());
+    EXPECT_EQ(mensagens.texts().size(), 1);
+    EXPECT_FALSE(form.recibos.centro.isOpen());
+    form.mesinformado->setDate(junho);
     ASSERT_TRUE(form.entrarnasgrades());
     form.liquidozerado->setCurrentIndex(0);
     ContextoDoRecibo c;

@@ -275,6 +275,20 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
     if (!modelodisponivel(selecao->currentIndex(), modelo->currentIndex())) return;
     if (!entrarnasgrades()) return;
     abrangenciaimpressao = abrangencia;
+    modelodalista = 0;
+    if (pedeopcoesdorecibo(selecao->currentIndex(), modelo->currentIndex(), modelo->currentText())) {
+        Tfopcrpa opcoesdorecibo(textosdorecibo, this);
+        opcoesdorecibo.setWindowTitle("   RECIBO DE PAGAMENTO");
+        const int s = selecao->currentIndex();
+        opcoesdorecibo.setOpcaomodeloEnabled(s != 4 && s != 5);
+        const int resultado = opcoesdorecibo.exec();
+        datapagamentorecibo = opcoesdorecibo.data().value_or(QDate());
+        if (resultado != 1) {
+            RxDBGrid3->setFocus();
+            return;
+        }
+        if (s != 4 && s != 5) modelodalista = opcoesdorecibo.opcaomodelo();
+    }
     try {
         ContextoDoRecibo c;
         c.opcoes = recibos.opcoes;

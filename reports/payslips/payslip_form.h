@@ -2,6 +2,7 @@
 #include "frame/forms/modal_form.h"
 #include "frame/forms/option_form.h"
 #include "reports/payslips/payslip_data.h"
+#include "reports/payslips/receipt_options_dialog.h"
 
 #include <QDate>
 
@@ -52,6 +53,9 @@ public:
 
     DadosDoRecibo recibos;
     int abrangenciaimpressao = 0;
+    TextosDoRecibo textosdorecibo;  // descritivorpa, outroscreditos, outrosdebitos
+    QDate datapagamentorecibo;
+    int modelodalista = 0;          // the signature list's model chosen in the receipt options
 
     OpcoesDoRecibo opcoes() const;
     int tipocalculo() const { return tipocalculorecibo(calculo->currentIndex()); }

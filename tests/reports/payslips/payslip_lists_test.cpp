@@ -6,9 +6,11 @@
 #include "reports/payslips/payslip_form.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
+#include "reports/payslips/receipt_options_dialog.h"
 #include "tests/reports/payroll/analytic/payroll_sheet_fixture.h"
 
 #include <QFile>
+#include <QTest>
 
 // The payslip option form's lists, messages and options on a real database (June 2025; the fixture's
 // plan 5 has "1" GERAL above "1.001" PRODUCAO and "1.002" ESCRITORIO).
@@ -289,4 +291,25 @@ TEST_F(PayslipTest, PrintCommandLeavesTheItemsWhole) {
     EXPECT_TRUE(d.pageText(0).contains("ANA"));
     EXPECT_EQ(form.recibos.cmensal.recordCount(), 5) << "the item grid shows every item after the preview";
     form.done(0);
+}
+
+TEST_F(PayslipTest, ReceiptOptionsKeepWhatWasTypedEvenWhenCancelled) {
+    EXPECT_TRUE(pedeopcoesdorecibo(0, 4, "LISTA DE LÍQUIDOS PARA ASSINATURA"));
+    EXPECT_TRUE(pedeopcoesdorecibo(3, 2, "RECIBO C/ DESCRITIVO (MODELO I)"));
+    EXPECT_TRUE(pedeopcoesdorecibo(4, 0, "EST LAB 02 (MATRICIAL IMPRESSÃO WINDOWS)"));
+    EXPECT_FALSE(pedeopcoesdorecibo(0, 6, "LASER OU JATO FOLHA A4 SEM LOGOTIPO"));
+    TextosDoRecibo textos;
+    Tfopcrpa dialogo(textos);
+    dialogo.show();
+    EXPECT_EQ(dialogo.data(), QDate::currentDate());
+    EXPECT_EQ(dialogo.opcaomodelo(), 0);
+    EXPECT_EQ(dialogo.descritivorpa->text(), "servicos diversos");
+    EXPECT_EQ(dialogo.outroscreditos->text(), QString("||  - OUTROS CRÉDITOS"));
+    EXPECT_EQ(dialogo.outrosdebitos->maxLength(), 40);
+    QTest::keyClicks(dialogo.descritivorpa, " E MAIS");
+    dialogo.outrosdebitos->setText("V  - DESCONTOS DIVERSOS");
+    QTest::keyClick(&dialogo, Qt::Key_Escape);
+    EXPECT_EQ(dialogo.result(), 2);
+    EXPECT_EQ(textos.descritivorpa, "servicos diversos e mais");
+    EXPECT_EQ(textos.outrosdebitos, "V  - DESCONTOS DIVERSOS");
 }

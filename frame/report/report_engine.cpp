@@ -341,7 +341,8 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
     quint32 magic = 0;
     quint16 version = 0;
     in >> magic >> version;
-    if (magic != pageStreamMagic || version != pageStreamVersion)
+    // Version 2 streams (before rotated texts) read on, unturned.
+    if (magic != pageStreamMagic || version < 2 || version > pageStreamVersion)
         throw std::runtime_error("Arquivo de páginas de relatório inválido");
     ReportDocument doc;
     quint32 pageCount = 0;
@@ -356,7 +357,8 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
             qreal penWidth = 1;
             in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
                 alignment >> op.wordWrap >> op.clip >> penWidth >> op.image >> band >> serial >>
-                op.rawValue >> op.numeric >> pitch >> op.expanded >> rotation;
+                op.rawValue >> op.numeric >> pitch >> op.expanded;
+            if (version >= 3) in >> rotation;
             // A value outside its enumeration is no page of ours: refused, never drawn on a guess.
             const bool conhecido =
                 kind >= DrawOp::Text && kind <= DrawOp::Image && info >= qint32(SystemInfoKind::PageNumber) &&

@@ -2,6 +2,7 @@
 #include "frame/report/report_values.h"
 #include "frame/report/report_renderer.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <QPainter>
 
@@ -265,4 +266,22 @@ TEST(ReportEngine, RotatedLabelRunsAlongItsHeight) {
     ASSERT_GE(base, 0) << "nothing painted";
     EXPECT_GT(base - topo, 150) << "the text runs down the stub";
     EXPECT_LT(direita - esquerda, 25) << "one line wide";
+}
+
+// A page store written before rotated texts (version 2) still reads, its texts unturned.
+TEST(ReportEngine, PageStreamOfVersion2ReadsOn) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    DrawOp op;
+    op.text = "ANA";
+    out << quint32(0x52565047) << quint16(2) << QString("TESTE") << qreal(794) << qreal(1123) << false
+        << QDateTime(QDate(2026, 12, 1), QTime(10, 0)) << quint32(1) << quint32(1);
+    out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info) << op.font << op.color
+        << qint32(op.alignment) << op.wordWrap << op.clip << qreal(op.penWidth) << op.image << qint32(op.band)
+        << qint32(op.bandSerial) << op.rawValue << op.numeric << qint32(op.pitch) << op.expanded;
+    const ReportDocument d = ReportDocument::fromPageStream(bytes);
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(d.pageText(0), "ANA");
+    EXPECT_EQ(d.pages[0].ops[0].rotation, 0);
 }

@@ -37,6 +37,7 @@
 #include "reports/controls/vacation/due_dates_report.h"
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
+#include "reports/payslips/payslip_form.h"
 #include "controls/credits/other_credits_form.h"
 #include "controls/salary/positions_forms.h"
 #include "controls/salary/salary_change_forms.h"
@@ -114,6 +115,8 @@ void registrarrelatorios() {
     };
     registrarModulo(
         "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "recibosdepagamento", [] { abrirmodulo(frelrec, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
     registrarModulo(

@@ -27,6 +27,7 @@ struct DrawOp {
     SystemInfoKind info = SystemInfoKind::PageNumber;
     BandKind band = BandKind::Detail;
     quint8 pitch = 0;
+    qint16 rotation = 0; // degrees counter-clockwise: the text runs along the rectangle's height
     int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int bandSerial = 0; // band occurrences in document order
     // The members are packed: a sheet of thousands of workers holds some million operations.

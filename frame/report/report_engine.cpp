@@ -260,9 +260,10 @@ private:
                 op.alignment = flagsOf(e) & ~int(Qt::TextWordWrap);
                 op.wordWrap = e.wordWrap;
                 op.clip = e.clip;
+                op.rotation = qint16(e.rotation);
                 if (op.pageInfo) op.info = e.info;
                 if (e.stretch) op.rect.setHeight(h - e.rect.top());
-                op.fits = !op.pageInfo && fitsItsRect(e, op);
+                op.fits = !op.pageInfo && op.rotation == 0 && fitsItsRect(e, op);
                 break;
             }
             }
@@ -314,7 +315,7 @@ QString ReportDocument::pageText(int pageIndex) const {
 
 namespace {
 constexpr quint32 pageStreamMagic = 0x52565047; // "RVPG"
-constexpr quint16 pageStreamVersion = 2;
+constexpr quint16 pageStreamVersion = 3;
 } // namespace
 
 QByteArray ReportDocument::toPageStream() const {
@@ -329,7 +330,7 @@ QByteArray ReportDocument::toPageStream() const {
             out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info)
                 << op.font << op.color << qint32(op.alignment) << op.wordWrap << op.clip << qreal(op.penWidth)
                 << op.image << qint32(op.band) << qint32(op.bandSerial) << op.rawValue << op.numeric
-                << qint32(op.pitch) << op.expanded;
+                << qint32(op.pitch) << op.expanded << qint32(op.rotation);
     }
     return bytes;
 }
@@ -340,7 +341,8 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
     quint32 magic = 0;
     quint16 version = 0;
     in >> magic >> version;
-    if (magic != pageStreamMagic || version != pageStreamVersion)
+    // Version 2 streams (before rotated texts) read on, unturned.
+    if (magic != pageStreamMagic || version < 2 || version > pageStreamVersion)
         throw std::runtime_error("Arquivo de páginas de relatório inválido");
     ReportDocument doc;
     quint32 pageCount = 0;
@@ -351,20 +353,23 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         in >> opCount;
         for (quint32 i = 0; i < opCount && in.status() == QDataStream::Ok; ++i) {
             DrawOp op;
-            qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0, pitch = 0;
+            qint32 kind = 0, info = 0, alignment = 0, band = 0, serial = 0, pitch = 0, rotation = 0;
             qreal penWidth = 1;
             in >> kind >> op.rect >> op.line >> op.text >> op.pageInfo >> info >> op.font >> op.color >>
                 alignment >> op.wordWrap >> op.clip >> penWidth >> op.image >> band >> serial >>
                 op.rawValue >> op.numeric >> pitch >> op.expanded;
+            if (version >= 3) in >> rotation;
             // A value outside its enumeration is no page of ours: refused, never drawn on a guess.
             const bool conhecido =
                 kind >= DrawOp::Text && kind <= DrawOp::Image && info >= qint32(SystemInfoKind::PageNumber) &&
                 info <= qint32(SystemInfoKind::Time) && band >= qint32(BandKind::PageHeader) &&
                 band <= qint32(BandKind::PageFooter) &&
-                (alignment & ~qint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) == 0;
+                (alignment & ~qint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) == 0 &&
+                (rotation == 0 || rotation == 90 || rotation == 270);
             if (in.status() == QDataStream::Ok && !conhecido)
                 throw std::runtime_error("Arquivo de páginas de relatório inválido");
             op.pitch = quint8(pitch);
+            op.rotation = qint16(rotation);
             op.penWidth = float(penWidth);
             op.kind = DrawOp::Kind(kind);
             op.info = SystemInfoKind(info);

@@ -53,6 +53,9 @@ struct ReportElement {
     bool wordWrap = false;
     bool clip = true;     // text outside the rectangle is cut off
     bool stretch = false; // a memo grows its band to fit its text; a line grows with its band
+    // A text turned a quarter counter-clockwise (90) or clockwise (270), read along the rectangle's height:
+    // the stub of a payslip signed on its edge.
+    int rotation = 0;
     qreal penWidth = 1;
     QImage image;
 
@@ -79,6 +82,10 @@ struct ReportElement {
     }
     ReportElement& formatted(const QString& format) {
         displayFormat = format;
+        return *this;
+    }
+    ReportElement& rotated(int degrees = 90) {
+        rotation = degrees;
         return *this;
     }
     ReportElement& prefixed(const QString& prefix) {

@@ -61,7 +61,15 @@ void paintReportPage(QPainter& painter, const ReportDocument& document, int page
                 painter.save();
                 painter.setClipRect(op.rect.adjusted(0, 0, 1, 1));
             }
-            if ((op.alignment & Qt::AlignJustify) && !op.wordWrap)
+            if (op.rotation != 0) {
+                // Turned about the rectangle's centre, the text laid along its height.
+                painter.save();
+                painter.translate(op.rect.center());
+                painter.rotate(-op.rotation);
+                const QRectF deitado(-op.rect.height() / 2, -op.rect.width() / 2, op.rect.height(), op.rect.width());
+                painter.drawText(deitado, flags, document.textOf(op, pageIndex));
+                painter.restore();
+            } else if ((op.alignment & Qt::AlignJustify) && !op.wordWrap)
                 drawJustified(painter, op.rect, op.alignment, document.textOf(op, pageIndex));
             else
                 painter.drawText(op.rect, flags, document.textOf(op, pageIndex));

@@ -71,12 +71,8 @@ bool pagamentotardio(const IndicesMensais& indices, const QDate& competencia) {
     return indices.pgtosm.isValid() && indices.pgtosm > limitepagamentomensal(competencia);
 }
 
-const RecordFields& camposindicesmensais() {
+const RecordFields& camposmensagemrecibo() {
     static const RecordFields campos = {
-        amountField("indsal", "Salário \nMínimo do Mês").named("salariominimo"),
-        amountField("indmip", "Valor Mínimo\nGuia   de   Pis").named("minimopis"),
-        amountField("indptr", "% Transp.\nAutonomo"),
-        integerField("indado", "Dias de\nAux.Doença", 3),
         textField("indmea", "Mensagem Recibo de Pagamento (linha 1)", 40).named("mensagem1"),
         textField("indmeb", "(linha 2)", 40).named("mensagem2"),
         listField("indmtt", QString(),
@@ -85,6 +81,20 @@ const RecordFields& camposindicesmensais() {
         listField("indmda", QString(),
                   {"NÃO IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO", "IMPRIMIR FELICITAÇÃO NO MÊS DE ANIVERSÁRIO"})
             .named("ind_mda"),
+    };
+    return campos;
+}
+
+const RecordFields& camposindicesmensais() {
+    static const RecordFields campos = {
+        amountField("indsal", "Salário \nMínimo do Mês").named("salariominimo"),
+        amountField("indmip", "Valor Mínimo\nGuia   de   Pis").named("minimopis"),
+        amountField("indptr", "% Transp.\nAutonomo"),
+        integerField("indado", "Dias de\nAux.Doença", 3),
+        camposmensagemrecibo()[0],
+        camposmensagemrecibo()[1],
+        camposmensagemrecibo()[2],
+        camposmensagemrecibo()[3],
         dateField(campoindices::adiantamento, "Pagamento\nAd. Quinzenal").refusedAs("Data Inválida"),
         dateField(campoindices::pagamentomensal, "Pagamento\nSalário Mensal").refusedAs("Data Inválida"),
     };

@@ -63,6 +63,10 @@ bool semadiantamento(const IndicesMensais& indices);
 Refusals conferirpagamentomensal(const IndicesMensais& indices);
 bool pagamentotardio(const IndicesMensais& indices, const QDate& competencia);
 
+// The payslip's message lines and greeting switches of the month's ime row (mensagem1, mensagem2, ind_mtt,
+// ind_mda): the indices form and the payslip message dialog both write them.
+const RecordFields& camposmensagemrecibo();
+
 // The columns of the competence's ime row that the indices form keeps, by the names of its widgets.
 // The hours worked and rest days are not among them: a save leaves them as they are.
 const RecordFields& camposindicesmensais();

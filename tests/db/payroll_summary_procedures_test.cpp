@@ -1046,6 +1046,16 @@ TEST_F(PayrollSummary, PayslipLinesInPrintingOrder) {
     EXPECT_EQ(linhas(1, 0),
               QStringList({"1 SALARIO MENSAL 2500.00", "5001 INSS 220.00", "9003 TOTAL DE PROVENTOS 2500.00",
                            "9004  220.00", "9005  2280.00"}));
+    // Only the items of no value drop: a negative one prints, as the totals hold it; with opc 1 the
+    // zero item prints too. A name of 50 characters comes whole.
+    item(1, 1, marco, 1, 5010, "-50.00");
+    db.exec("update cal set calnom='DESCONTO DO ADIANTAMENTO SALARIAL DO MES ANTERIOR' where calpro=5010");
+    EXPECT_EQ(linhas(1, 0),
+              QStringList({"1 SALARIO MENSAL 2500.00", "5001 INSS 220.00",
+                           "5010 DESCONTO DO ADIANTAMENTO SALARIAL DO MES ANTERIOR -50.00",
+                           "9003 TOTAL DE PROVENTOS 2500.00", "9004  220.00", "9005  2280.00"}));
+    EXPECT_EQ(linhas(1, 1).size(), 7);
+    EXPECT_EQ(linhas(1, 1).at(1), "20  0.00");
     // A calculation whose net pay is zero prints only when asked to.
     item(1, 2, marco, 1, 1, "100.00");
     item(1, 2, marco, 1, 5001, "100.00");

@@ -306,11 +306,12 @@ BEGIN
   DO SUSPEND;
 END^
 
--- The lines of one worker's payslip in printing order: the earnings and deductions with a value, then
--- the three totals. A calculation without net pay prints nothing unless opc is 1 (print payslips
--- with a zero net amount too).
+-- The lines of one worker's payslip in printing order: the earnings and deductions, then the three
+-- totals. With opc 0 the items of no value are left out (a negative one prints, as the totals hold it)
+-- and a calculation whose net pay is zero prints nothing; with opc 1 (print payslips with a zero net
+-- amount too) every item prints.
 CREATE OR ALTER PROCEDURE sp_reciboduplo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, opc INTEGER)
-RETURNS (calpro INTEGER, calnom VARCHAR(40), calref VARCHAR(30), calval NUMERIC(18,4), calncc VARCHAR(60))
+RETURNS (calpro INTEGER, calnom VARCHAR(50), calref VARCHAR(30), calval NUMERIC(18,4), calncc VARCHAR(60))
 AS
 DECLARE liquido NUMERIC(18,4);
 BEGIN
@@ -318,13 +319,13 @@ BEGIN
   SELECT SUM(c.calval) FROM cal c
   WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND c.calpro = 9005
   INTO :liquido;
-  IF (COALESCE(liquido, 0) <= 0 AND opc IS DISTINCT FROM 1) THEN EXIT;
+  IF (COALESCE(liquido, 0) = 0 AND opc IS DISTINCT FROM 1) THEN EXIT;
   FOR SELECT c.calpro, COALESCE(NULLIF(TRIM(c.calnom), ''), p.pronom), c.calref, c.calval, c.calncc
       FROM cal c
       LEFT JOIN emp e ON e.empcod = c.calemp
       LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
       WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-        AND ((c.calpro <= 9002 AND c.calval > 0) OR c.calpro IN (9003, 9004, 9005))
+        AND ((c.calpro <= 9002 AND (c.calval <> 0 OR :opc = 1)) OR c.calpro IN (9003, 9004, 9005))
       ORDER BY c.calpro, c.calccc
       INTO :calpro, :calnom, :calref, :calval, :calncc
   DO SUSPEND;

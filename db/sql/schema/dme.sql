@@ -14,6 +14,7 @@ CREATE TABLE dme (
   funcbo          VARCHAR(6),
   functa          VARCHAR(30),
   centro          VARCHAR(60),
+  relnom          VARCHAR(60) DEFAULT '' NOT NULL, -- the centre's name on payslips, when not its own
   sindic          VARCHAR(60),
   funcao          VARCHAR(40),
   nnivel          VARCHAR(40),

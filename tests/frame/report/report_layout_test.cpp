@@ -1,5 +1,10 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_values.h"
+#include "frame/report/report_renderer.h"
+
+#include <QDataStream>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +204,7 @@ TEST(ReportEngine, PageStreamRefusesValuesOutsideItsEnumerations) {
         [](DrawOp& op) { op.band = BandKind(12); },
         [](DrawOp& op) { op.band = BandKind(-3); },
         [](DrawOp& op) { op.alignment = 0x10000; },
+        [](DrawOp& op) { op.rotation = 45; },
     };
     const auto documento = [](const std::function<void(DrawOp&)>& estragar) {
         ReportDocument d;
@@ -225,3 +231,57 @@ TEST(ReportEngine, PageStreamRefusesValuesOutsideItsEnumerations) {
 }
 
 } // namespace
+
+// A rotated label keeps its text and its turn through the page stream, and is painted turned: its
+// ink runs along the height of its rectangle, not its width.
+TEST(ReportEngine, RotatedLabelRunsAlongItsHeight) {
+    ReportLayout layout;
+    layout.setSource(rows({"n"}, {{"1"}}));
+    layout.data.detail.height = 300;
+    layout.data.detail.label(QRectF(0, 0, 20, 280), "A    S    S    I    N    A    T    U    R    A")
+        .withFont(reportFont("Arial", 14, true))
+        .rotated();
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 1);
+    const DrawOp& op = d.pages[0].ops.front();
+    EXPECT_EQ(op.rotation, 90);
+    EXPECT_EQ(d.pageText(0), "A    S    S    I    N    A    T    U    R    A");
+    EXPECT_EQ(ReportDocument::fromPageStream(d.toPageStream()).pages[0].ops.front().rotation, 90);
+
+    QImage imagem(int(d.pageWidth), int(d.pageHeight), QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    {
+        QPainter p(&imagem);
+        paintReportPage(p, d, 0);
+    }
+    int topo = imagem.height(), base = -1, esquerda = imagem.width(), direita = -1;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if (qGray(imagem.pixel(x, y)) < 128) {
+                topo = std::min(topo, y);
+                base = std::max(base, y);
+                esquerda = std::min(esquerda, x);
+                direita = std::max(direita, x);
+            }
+    ASSERT_GE(base, 0) << "nothing painted";
+    EXPECT_GT(base - topo, 150) << "the text runs down the stub";
+    EXPECT_LT(direita - esquerda, 25) << "one line wide";
+}
+
+// A page store written before rotated texts (version 2) still reads, its texts unturned.
+TEST(ReportEngine, PageStreamOfVersion2ReadsOn) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    DrawOp op;
+    op.text = "ANA";
+    out << quint32(0x52565047) << quint16(2) << QString("TESTE") << qreal(794) << qreal(1123) << false
+        << QDateTime(QDate(2026, 12, 1), QTime(10, 0)) << quint32(1) << quint32(1);
+    out << qint32(op.kind) << op.rect << op.line << op.text << op.pageInfo << qint32(op.info) << op.font << op.color
+        << qint32(op.alignment) << op.wordWrap << op.clip << qreal(op.penWidth) << op.image << qint32(op.band)
+        << qint32(op.bandSerial) << op.rawValue << op.numeric << qint32(op.pitch) << op.expanded;
+    const ReportDocument d = ReportDocument::fromPageStream(bytes);
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(d.pageText(0), "ANA");
+    EXPECT_EQ(d.pages[0].ops[0].rotation, 0);
+}

@@ -148,7 +148,9 @@ Tfcalcres::Tfcalcres(QWidget* parent) : ModalForm("fcalcres", "   CÁLCULO DE RE
     auto* campos = new QGridLayout;
     int linha = 0;
     auto par = [&](const QString& rotulo, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(rotulo, this), linha, coluna * 2);
+        auto* legenda = new QLabel(rotulo, this);
+        legenda->setBuddy(w);
+        campos->addWidget(legenda, linha, coluna * 2);
         campos->addWidget(w, linha, coluna * 2 + 1);
     };
     par("Data do Aviso", resavp, 0), par("Av. Prévio Trabalhado", resapt, 1), par("Av. Prévio Indenizado", resapi, 2);
@@ -613,6 +615,7 @@ void Tfcalcres::calcularClick() {
     Dataset& f = dm2->funcionarios;
     if (f.isEmpty())
         return;
+    if (!conferirvalores()) return;
     const TrabalhadorEmRescisao t = trabalhadordalista(f);
     const ConferenciaDaRescisao c = conferirrescisao(lerficha(v.empresaatual, codfuncionario), informada(),
                                                      codfuncionario, rescisaosimulada, v.usuarioatual,

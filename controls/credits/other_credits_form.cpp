@@ -285,6 +285,8 @@ Tfoutroc::Tfoutroc(Tfcadocr* l, QWidget* parent) : ModalForm("foutroc", "   OUTR
 }
 
 void Tfoutroc::gravarClick(bool paraocentro) {
+    // Text that is no amount is refused before the question and the dialog stays open.
+    if (!conferirvalores()) return;
     if (confirmar(atual().titulosistema, "Confirma Atualizar o Valor?") && lista && lista->funcionarios.isOpen() &&
         !lista->funcionarios.isEmpty()) {
         const QList<int> codigos =

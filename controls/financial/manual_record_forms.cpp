@@ -522,6 +522,7 @@ void Tfficha::codigodocentroSaiu() {
 }
 
 bool Tfficha::gravarlinha() {
+    if (!conferirvalores()) return false;
     LancamentoDaFicha l;
     l.funcionario = funcionario();
     l.item = vprocod->valor();

@@ -291,6 +291,7 @@ void Tfcadvtr::BitBtn1Click() {
         mostrarrecusas({*r});
         return;
     }
+    if (!conferirvalores()) return;
     const QVariant funcod = funcionarios.field("funcod").value();
     try {
         gravarvalemanual(dm->zco, atual().empresaatual, meseanodorelatorio, trabalhadordalinha(funcionarios.row()), l,

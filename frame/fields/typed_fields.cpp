@@ -45,8 +45,15 @@ void CampoValor::setValor(Money valor) {
 }
 
 Money CampoValor::valor() const {
-    const std::optional<Money> v = Money::parseTyped(text().trimmed(), true);
-    return v ? v->rounded(2, Rounding::HalfUp) : Money();
+    return valorDigitado().value_or(Money());
+}
+
+std::optional<Money> CampoValor::valorDigitado() const {
+    const QString t = text().trimmed();
+    if (t.isEmpty()) return Money();
+    const std::optional<Money> v = Money::parseTyped(t, true);
+    if (!v) return std::nullopt;
+    return v->rounded(2, Rounding::HalfUp);
 }
 
 CampoInteiro::CampoInteiro(QWidget* parent, const QString& formato) : TCampos(parent), formato_(formato) {

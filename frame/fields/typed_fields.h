@@ -12,13 +12,16 @@ std::optional<QDate> datadocampo(const QString& texto);
 
 // An amount field: takes only the keys of an amount, is shown with the format ",0.00" and read back
 // as Money in Brazilian Portuguese ("1.500" is 1500,00) with at most two decimals (the decimals it
-// shows), rounded half up. Text that is no amount reads as 0.
+// shows), rounded half up. Text that is no amount reads as 0: a form that writes it refuses such text
+// first (ModalForm::conferirvalores), so "1.5" never goes out as 0.
 class CampoValor : public TCampos {
     Q_OBJECT
 public:
     explicit CampoValor(QWidget* parent = nullptr, const QString& formato = ",0.00");
     void setValor(Money valor);
     Money valor() const;
+    // The amount typed, 0 for an empty field; nullopt when the text is no amount ("1.5", "1,2,3").
+    std::optional<Money> valorDigitado() const;
 
 private:
     QString formato_;

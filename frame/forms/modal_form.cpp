@@ -6,6 +6,7 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/forms/form_commands.h"
+#include "frame/fields/typed_fields.h"
 #include "frame/forms/record_fields.h"
 #include "frame/routines/keyboard_navigation.h"
 #include "frame/services/messages.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <exception>
@@ -95,6 +97,21 @@ bool ModalForm::mostrarrecusas(const Refusals& refusals) {
         if (!r.field.isEmpty()) focar(r.field);
     }
     return refusals.isEmpty();
+}
+
+bool ModalForm::conferirvalores() {
+    for (CampoValor* campo : findChildren<CampoValor*>()) {
+        if (campo->isReadOnly() || !campo->isEnabledTo(this) || !campo->isVisibleTo(this)) continue;
+        if (campo->valorDigitado()) continue;
+        QString legenda;
+        for (const QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == campo) legenda = l->text().remove('&').simplified();
+        mensagem(atual().titulosistema, legenda.isEmpty() ? QStringLiteral("Valor Incorreto")
+                                                          : "Valor Incorreto em " + legenda);
+        focarcampo(campo);
+        return false;
+    }
+    return true;
 }
 
 void ModalForm::focar(const QString& name) {

@@ -10,6 +10,7 @@
 #include "tests/calc/calc_fixture.h"
 #include "tests/frame/services/modal_driver.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QHeaderView>
@@ -185,6 +186,29 @@ TEST_F(TerminationForms, FailedRunShowsOnlyTheError) {
     form.calcularClick();
     EXPECT_FALSE(mensagens.saw("Cálculo da Rescisão Finalizado"));
     EXPECT_EQ(unidadedoerro(), "ucalcres");
+    EXPECT_EQ(itenscomitados(1, 4), 0);
+    form.hide();
+}
+
+// An amount typed that is no amount ("1.5" as the FGTS balance) is refused with its caption before any
+// check or question, and nothing is calculated (it had gone out as a balance of 0).
+TEST_F(TerminationForms, AnAmountThatIsNoAmountStopsTheRun) {
+    db.exec("update fun set funadm='2025-01-10' where funcod=1");
+    auto b = bancada();
+    rescisaosimulada = false;
+    Tfcalcres form;
+    form.show();
+    form.rescau->setCurrentIndex(1);
+    form.resavp->setData(QDate(2025, 6, 20));
+    form.resafa->setData(QDate(2025, 6, 20));
+    form.respag->setData(QDate(2025, 6, 27));
+    form.resapi->setValor(30);
+    form.resdes->setText("02");
+    form.ressfg->setText("1.5");
+    QApplication::setActiveWindow(&form);
+    form.calcularClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Saldo Fgts"});
+    EXPECT_TRUE(form.ressfg->hasFocus());
     EXPECT_EQ(itenscomitados(1, 4), 0);
     form.hide();
 }

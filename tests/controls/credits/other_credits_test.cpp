@@ -131,6 +131,25 @@ TEST_F(OtherCredits, TheDialogWritesTheWorkerOrTheWholeCentreAfterTheQuestion) {
     EXPECT_EQ(db.scalar("select list(ocrcod||'='||ocrval, ' ') from (select * from ocr order by ocrcod)"),
               "1=1500.0000 2=1500.0000");
     {
+        // "1.5" is no amount: refused before the question, nothing written over the 1.500,00, the
+        // dialog open on the field (it had gone out as 0,00).
+        mensagens.clear();
+        Tfoutroc d(&l);
+        d.show();
+        processar();
+        d.ocrval->clear();
+        d.ocrval->setFocus();
+        QTest::keyClicks(d.ocrval, "1.5");
+        d.gravarClick(true);
+        EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Valor Outros Créditos"});
+        EXPECT_TRUE(mensagens.texts("question").isEmpty());
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.ocrval->hasFocus());
+        EXPECT_EQ(d.ocrval->text(), "1.5");
+    }
+    EXPECT_EQ(db.scalar("select list(ocrcod||'='||ocrval, ' ') from (select * from ocr order by ocrcod)"),
+              "1=1500.0000 2=1500.0000");
+    {
         Tfoutroc d(&l);
         d.ocrval->setText("0,00");
         mensagens.answerYes();

@@ -87,7 +87,14 @@ TEST_F(ManualRecordForms, AWorkerOfTheMonthIsChosenAndAnItemSaved) {
     f.gravarClick();
     EXPECT_EQ(mensagens.texts("information"), QStringList{"Informe Apenas Referência em Horas ou Quantidade"});
     EXPECT_EQ(valor(1, 1), "");
+    // Hours typed "1.5" are no amount: refused with the field's caption, not saved as 0 hours.
+    mensagens.clear();
     f.vdigqtd->setValor(Money());
+    f.vdighrs->setText("1.5");
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Horas"});
+    EXPECT_EQ(valor(1, 1), "");
+    f.vdighrs->setValor(m("2"));
     f.gravarClick();
     EXPECT_TRUE(erros().isEmpty()) << erros().toStdString();
     EXPECT_EQ(db.scalar("select calval from cal where calcod=1 and calpro=1 and calmac='2025-05-01'"), "500");

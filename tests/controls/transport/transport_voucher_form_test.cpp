@@ -46,6 +46,12 @@ TEST_F(TransportVoucherForm, TheManualSaveNeedsALineRowAndWritesTheTypedValues) 
     EXPECT_EQ(db.scalar("select count(*) from vtr"), "0");
     f.tabela.setRow(1);
     f.diasuteis->setValor(21);
+    // "1.5" is no amount: refused with the field's caption, nothing written (it had gone out as 0).
+    mensagens.clear();
+    f.valorvtr->setText("1.5");
+    f.BitBtn1Click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Valor Fornecido"});
+    EXPECT_EQ(db.scalar("select count(*) from vtr"), "0");
     f.valorvtr->setText("150,00");
     f.BitBtn1Click();
     EXPECT_EQ(db.scalar("select vtrcod||'|'||vtrqdv||'|'||vtrqtd||'|'||vtruni||'|'||vtrtot||'|'||vtrnet||'|'||vtriti from vtr"),

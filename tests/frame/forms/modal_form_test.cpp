@@ -204,6 +204,43 @@ TEST_F(ModalFormTest, RefusalsAreShownAndFocusTheirField) {
     EXPECT_TRUE(f.kit.widget("tipo")->hasFocus());
 }
 
+// Before a write, text that is no amount is refused with the field's caption, never read as 0; a field
+// closed to typing is not asked.
+TEST_F(ModalFormTest, AnAmountThatIsNoAmountIsRefusedWithItsCaptionBeforeAWrite) {
+    FormularioDeTeste f(dm->zco);
+    auto* fechado = new CampoValor(&f);
+    fechado->setText("9.9");
+    fechado->setEnabled(false);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    auto* valor = f.kit.widget<CampoValor>("valor");
+    ASSERT_NE(valor, nullptr);
+    struct Caso {
+        QString texto;
+        std::optional<Money> lido;
+    } casos[] = {
+        {"1.500", Money::fromInt(1500)},     {"1.500,50", Money::fromCents(150050)},
+        {"1500,5", Money::fromCents(150050)}, {"", Money()},
+        {"1.5", std::nullopt},                {"1.50.000", std::nullopt},
+        {"1,2,3", std::nullopt},              {"12.5000", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        msgs.clear();
+        valor->setText(c.texto);
+        f.grade->setFocus();
+        EXPECT_EQ(valor->valorDigitado(), c.lido) << c.texto.toStdString();
+        EXPECT_EQ(f.conferirvalores(), c.lido.has_value()) << c.texto.toStdString();
+        if (c.lido) {
+            EXPECT_TRUE(msgs.texts().isEmpty()) << c.texto.toStdString();
+        } else {
+            EXPECT_EQ(msgs.texts(), QStringList{"Valor Incorreto em Valor"}) << c.texto.toStdString();
+            EXPECT_TRUE(valor->hasFocus()) << c.texto.toStdString();
+            EXPECT_EQ(valor->text(), c.texto) << "what was typed stays to be mended";
+        }
+    }
+}
+
 // The kit builds each kind's widget with its caption above it, shows a row and reads it back.
 TEST_F(ModalFormTest, TheKitBuildsShowsAndReadsTheFields) {
     FormularioDeTeste f(dm->zco);

@@ -85,8 +85,33 @@ void DatasetModel::sort(int column, Qt::SortOrder order) {
 // ---- DataGrid ---------------------------------------------------------------------------------------
 
 namespace {
-// The declared width of a column, widened to the whole of its title in the header's bold font: no title
-// is cut.
+// Rows measured for a column's values: codes of one column have about one length.
+constexpr int linhasmedidas = 100;
+
+// The width of the widest value of a column of codes, numbers and dates (values without a space), as the
+// first rows show them, in bold as a row style may show them; 0 for a column of words, whose declared
+// width holds and whose long texts may be cut.
+int larguradosvalores(const DataGrid& grade, int column) {
+    const DatasetModel* model = grade.datasetModel();
+    QFont fonte = grade.font();
+    fonte.setBold(true);
+    const QFontMetrics medida(fonte);
+    int maior = 0;
+    const int linhas = std::min(model->rowCount(), linhasmedidas);
+    for (int r = 0; r < linhas; ++r) {
+        const QString texto = model->index(r, column).data().toString().trimmed();
+        if (texto.contains(QLatin1Char(' '))) return 0;
+        maior = std::max(maior, medida.horizontalAdvance(texto));
+    }
+    if (maior == 0) return 0;
+    // The cell's text margins, its grid line and the text's fraction of a pixel: a text that only just
+    // fits is elided.
+    const int margem = grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1;
+    return maior + 2 * margem + 2;
+}
+
+// The declared width of a column, widened to the whole of its title in the header's bold font, and to the
+// whole of its codes, numbers and dates: no title is cut, nor a code ("2521…" for the CBO 2521 05).
 int larguradacoluna(const DataGrid& grade, int column) {
     const DatasetModel* model = grade.datasetModel();
     const GridColumn& c = model->columns()[column];
@@ -96,7 +121,7 @@ int larguradacoluna(const DataGrid& grade, int column) {
     fonte.setBold(true);
     const int margem = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
     const int titulo = QFontMetrics(fonte).horizontalAdvance(c.caption) + 2 * margem;
-    return std::max(c.width, titulo);
+    return std::max({c.width, titulo, larguradosvalores(grade, column)});
 }
 
 void aplicarlarguras(DataGrid& grade) {

@@ -115,6 +115,50 @@ TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsTitle) {
     EXPECT_GE(grid.columnsWidth(), grid.columnWidth(0) + 300);
 }
 
+// A code, a number or a date is shown whole however narrow its declared width (the look-ups declare the
+// widths of a smaller font: the CNAE "6201501" read "6201…" and the CBO's "05" only "…"); a column of
+// words keeps its width and may cut a long text.
+TEST_F(DataGridTest, ACodeOrAnAmountIsNeverCutButAColumnOfWordsKeepsItsWidth) {
+    db.exec("create table grdcna (cnacod varchar(7), cnacro varchar(2), cnanom varchar(120), cnaval numeric(18,4))");
+    db.exec("insert into grdcna values ('6201501', '05', 'DESENVOLVIMENTO DE PROGRAMAS DE COMPUTADOR SOB ENCOMENDA', "
+            "1234567.89)");
+    db.exec("insert into grdcna values ('0111301', '10', 'CULTIVO DE ARROZ', 5)");
+    Dataset q(zco);
+    q.setSql("select * from grdcna order by cnacod");
+    q.setDisplayFormat("cnaval", ",0.00");
+    q.open();
+    DataGrid grid;
+    grid.setColumns({{"cnacod", "Cód", 20}, {"cnacro", " ", 10}, {"cnanom", "Descrição", 90}, {"cnaval", "Valor", 20}});
+    grid.setDataset(&q);
+    grid.resize(600, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    // Shown whole: the cell's width less its text margins and grid line, with a pixel to spare, holds the
+    // text, so nothing is elided.
+    const int margens = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+    const auto inteiro = [&](int coluna, const QString& texto) {
+        return grid.columnWidth(coluna) - margens >= grid.fontMetrics().horizontalAdvance(texto);
+    };
+    EXPECT_TRUE(inteiro(0, "6201501"));
+    EXPECT_TRUE(inteiro(0, "0111301"));
+    EXPECT_TRUE(inteiro(1, "05"));
+    EXPECT_TRUE(inteiro(3, "1.234.567,89"));
+    EXPECT_EQ(grid.columnWidth(2), 90);
+    EXPECT_FALSE(inteiro(2, "DESENVOLVIMENTO DE PROGRAMAS DE COMPUTADOR SOB ENCOMENDA"));
+
+    // A narrower filter keeps the codes whole; an empty one leaves the declared widths.
+    q.close();
+    q.setSql("select * from grdcna where cnacod = '0111301'");
+    q.open();
+    EXPECT_TRUE(inteiro(0, "0111301"));
+    q.close();
+    q.setSql("select * from grdcna where cnacod = 'X'");
+    q.open();
+    EXPECT_EQ(grid.columnWidth(2), 90);
+    EXPECT_GE(grid.columnWidth(3), 20);
+}
+
 TEST_F(DataGridTest, WithoutColumnsShowsEveryColumnByName) {
     Dataset q(zco);
     q.setSql("select insfxa, insval, insmac from grdins order by insfxa");

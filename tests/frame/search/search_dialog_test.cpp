@@ -195,3 +195,59 @@ TEST_F(SearchDialogTest, AComboEditWritesBackTheChosenCodeAndName) {
     EXPECT_EQ(nome.text(), "ALFA");
 }
 } // namespace
+
+// The CNAE look-up declares its code column for a smaller font: the code is shown whole all the same
+// ("6201501", not "6201…"), and the description keeps its declared width.
+TEST_F(SearchDialogTest, TheCnaeLookUpShowsTheWholeCode) {
+    ASSERT_EQ(db.scalar("select cnanom from cna where cnacod = '6201501'"),
+              "DESENVOLVIMENTO DE PROGRAMAS DE COMPUTADOR SOB ENCOMENDA");
+    pesquisacadastro("cnae");
+    TPesquisaZ& pesquisa = Pesquisa1();
+    int largura = 0, descricao = 0, texto = 0;
+    ModalDriver driver([&](QWidget* dialog) {
+        QTest::keyClicks(keyTarget(dialog), "desenvolvimento de p");
+        auto* grade = dialog->findChild<DataGrid*>("grade");
+        ASSERT_NE(grade, nullptr);
+        const int margens = 2 * (grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1) + 2;
+        largura = grade->columnWidth(0) - margens;
+        descricao = grade->columnWidth(1);
+        texto = grade->fontMetrics().horizontalAdvance("6201501");
+        QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
+    });
+    pesquisa.Mostrar();
+    ASSERT_TRUE(driver.acted());
+    EXPECT_GE(largura, texto);
+    EXPECT_EQ(descricao, 509);
+}
+
+// The CBO look-up declares 19 pixels for the occupation's two digits: they are shown whole, not "…".
+TEST_F(SearchDialogTest, TheCboLookUpShowsBothPartsOfTheCode) {
+    TPesquisaZ& pesquisa = Pesquisa1();
+    pesquisa.Caption = "  PESQUISA CBO";
+    pesquisa.Focus = "CBONOM";
+    pesquisa.GridFields = QStringList{"cbocod", "cbocro", "cbonom"};
+    pesquisa.GridDisplay = QStringList{"Cbo", "   ", "Descrição"};
+    pesquisa.GridColLargura = QStringList{"33", "19", "355"};
+    pesquisa.setSql("select * from cbo");
+    bool inteiros = false;
+    QString familia, ocupacao;
+    ModalDriver driver([&](QWidget* dialog) {
+        QTest::keyClicks(keyTarget(dialog), "administrador");
+        auto* grade = dialog->findChild<DataGrid*>("grade");
+        ASSERT_NE(grade, nullptr);
+        const int margens = 2 * (grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1) + 2;
+        inteiros = true;
+        for (int r = 0; r < grade->model()->rowCount(); ++r)
+            for (int c : {0, 1}) {
+                const QString texto = grade->model()->index(r, c).data().toString();
+                inteiros = inteiros && grade->columnWidth(c) - margens >= grade->fontMetrics().horizontalAdvance(texto);
+                if (grade->model()->index(r, 2).data().toString() == "ADMINISTRADOR")
+                    (c == 0 ? familia : ocupacao) = texto;
+            }
+        QTest::keyClick(keyTarget(dialog), Qt::Key_Escape);
+    });
+    pesquisa.Mostrar();
+    ASSERT_TRUE(driver.acted());
+    EXPECT_EQ(familia + ocupacao, "252105");
+    EXPECT_TRUE(inteiros);
+}

@@ -1,6 +1,7 @@
 #include "app/program_start.h"
 
 #include "app/menu_modules.h"
+#include "frame/fields/wheel_guard.h"
 #include "frame/report/report_mailing.h"
 #include "frame/services/translations.h"
 #include "frame/users/authorization_boxes.h"
@@ -16,4 +17,5 @@ void prepararPrograma(QApplication& app) {
     registrarModulosDoMenu();
     ligarEnvioDeRelatorios();
     instalarautorizacaoeventoexclusivo();
+    instalarprotecaodaroda(app);
 }

@@ -64,6 +64,7 @@
 #include "reports/payroll/synthetic/payroll_summary_form.h"
 #include "reports/payroll/synthetic/period_summary_form.h"
 #include "reports/payroll/synthetic/picked_workers_form.h"
+#include "reports/payslips/guides/darf_form.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/grrf_guide_report.h"
 #include "reports/termination/termination_form_report.h"
@@ -132,6 +133,8 @@ void registrarrelatorios() {
         "relacaobancaria", [] { abrirmodulo(frelcred, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "guiadoimpostoderenda", [] { abrirmodulo(frelirf, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

@@ -65,6 +65,7 @@
 #include "reports/payroll/synthetic/period_summary_form.h"
 #include "reports/payroll/synthetic/picked_workers_form.h"
 #include "reports/payslips/guides/darf_form.h"
+#include "reports/payslips/guides/gps_form.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/grrf_guide_report.h"
 #include "reports/termination/termination_form_report.h"
@@ -135,6 +136,8 @@ void registrarrelatorios() {
         "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "guiadoimpostoderenda", [] { abrirmodulo(frelirf, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "guiadoinss", [] { abrirmodulo(frelgps, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

@@ -383,7 +383,8 @@ ReportDocument Tfrelirf::documentomodeloi() {
                                      funcionarios.field("virf").asMoney(),
                                      int(funcionarios.field("imposto").asInteger())};
     }
-    Tffrtlinhas listagem("LISTAGEM IRF PARA CONFERÊNCIA", {"Colaborador", "VALOR IRF", "TIPO"}, false, &dm->zco);
+    // Two empty columns after "TIPO" give its texts the room to run on.
+    Tffrtlinhas listagem("LISTAGEM IRF PARA CONFERÊNCIA", {"Colaborador", "VALOR IRF", "TIPO", "", ""}, false, &dm->zco);
     listagem.nomedorelatorio = "LISTAGEM IRF PARA CONFERÊNCIA";
     listagem.mesextenso = mesextensodoresumo(mesdadarf);
     listagem.linhas = linhasdomodeloi(linhas, std::max(0, nivel->currentIndex()));

@@ -303,6 +303,24 @@ TEST_F(GpsTest, TheListingCarriesTheCompensationFromCentreToCentre) {
     EXPECT_TRUE(sintetico.contains("D ANA"));
 }
 
+// "SOMENTE COMPLEMENTAR": a complementary termination (kind 7) of 05/2026 with base 1.000,00 and insured
+// 80,00: employer 200,00 + RAT 30,00 + third parties 58,00 + 80,00 = 368,00 on the guide and, the listing
+// following "Guia Para Cálculo", as the consolidated listing's net; the monthly payroll's 10.000,00 in
+// neither.
+TEST_F(GpsTest, TheListingFollowsTheGuidesKindOfCalculation) {
+    item(1, 1, 9011, "10000.00", "1.001", maio);
+    item(1, 7, 9011, "1000.00", "1.001", maio);
+    item(1, 7, 5001, "80.00", "1.001", maio);
+    OpcoesDaGps o = opcoes(maio);
+    o.opcaodegps = 2;
+    EXPECT_EQ(guiasdagps(tdm.zco, 1, 5, 2, o).value(0).total.format(",0.00"), "368,00");
+    o.opcao = 1;
+    QStringList liquido;
+    for (const LinhaDoRelatorio& x : linhasdalistagem(tdm.zco, 1, 5, 2, o))
+        if (x.texto == "LÍQUIDO") liquido << x.valores[1].trimmed();
+    EXPECT_EQ(liquido, QStringList({"368,00"}));
+}
+
 TEST_F(GpsTest, ADatabaseErrorShowsTheErrorWindowAndPrintsNothing) {
     Tfrelgps form;
     form.show();

@@ -211,6 +211,27 @@ TEST_F(DarfTest, ModelOneSubtotalsThePayrollWithProfitSharing) {
     form.done(0);
 }
 
+// Model I at the second level: a page per centre with its name (accounts in order: PRODUCAO 1.001 with ANA's
+// 300,00, ESCRITORIO 1.002 with BRUNO's 50,00), then the general total 350,00.
+TEST_F(DarfTest, ModelOneAtALowerLevelHeadsEachCentreAndEndsWithTheGeneralTotal) {
+    item(1, 1, 1, 5002, "300.00", "1.001");
+    item(1, 2, 1, 5002, "50.00", "1.002", 4);
+    Tfrelirf form;
+    form.show();
+    form.unificar->setCurrentIndex(1);
+    form.nivel->setCurrentIndex(1);
+    ASSERT_TRUE(form.gerarguias());
+    form.RxDBGrid1->setCurrentCell(0, 0);
+    const QStringList p = pdfPages(form.documentomodeloi());
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_TRUE(p[0].contains("PRODUCAO")) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains("TOTAL 300,00"));
+    EXPECT_TRUE(p[1].contains("ESCRITORIO"));
+    EXPECT_TRUE(p[1].contains("AUTONOMOS/TRANSPORTADORES 50,00"));
+    EXPECT_TRUE(p[2].contains("TOTAL GERAL 350,00")) << p[2].toStdString();
+    form.done(0);
+}
+
 TEST_F(DarfTest, ModelOneOfPisGuidesAloneSendsToTheSyntheticSheet) {
     db.exec("update emp set empvpa=1 where empcod=1");
     item(1, 1, 1, 9011, "10000.00");

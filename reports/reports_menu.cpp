@@ -65,6 +65,8 @@
 #include "reports/payroll/synthetic/payroll_summary_form.h"
 #include "reports/payroll/synthetic/period_summary_form.h"
 #include "reports/payroll/synthetic/picked_workers_form.h"
+#include "reports/payslips/guides/darf_form.h"
+#include "reports/payslips/guides/gps_form.h"
 #include "reports/termination/termination_check_list_report.h"
 #include "reports/termination/grrf_guide_report.h"
 #include "reports/termination/termination_form_report.h"
@@ -135,6 +137,10 @@ void registrarrelatorios() {
         "relacaobancaria", [] { abrirmodulo(frelcred, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "guiadoimpostoderenda", [] { abrirmodulo(frelirf, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "guiadoinss", [] { abrirmodulo(frelgps, fprincip); }, Guarda::Acesso);
 
     Tfcalculo::imprimirmedias = [](bool todos, QWidget* dono) {
         if (todos)

@@ -496,11 +496,12 @@ protected:
     }
 };
 
+// 20 April 2024 is a Saturday: the income tax of 03/2024 is due on Friday 19 April.
 TEST_F(Darf, HeadOfficeAndBranchesMakeOneGuidePerKindOfTax) {
     const auto r = darf(1, 0, 0, 0, 0, 1.0, 12.34, "order by imposto");
     EXPECT_EQ(guias(r),
-              QStringList({"1 0561 170.00 20/04/2024 ", "2 0588 30.00 20/04/2024 ", "3 0561 5.00 20/04/2024 ",
-                           "4 0561 40.00 20/04/2024 ", "5 0561 15.00 20/04/2024 ", "6 0561 25.00 20/04/2024 ",
+              QStringList({"1 0561 170.00 19/04/2024 ", "2 0588 30.00 19/04/2024 ", "3 0561 5.00 19/04/2024 ",
+                           "4 0561 40.00 19/04/2024 ", "5 0561 15.00 19/04/2024 ", "6 0561 25.00 19/04/2024 ",
                            // 1% of the 13th base 3000; 1% of 12000 plus the pending 12.34
                            "7 8301 30.00 25/04/2024 ", "8 8301 132.34 25/04/2024 "}));
     ASSERT_FALSE(r.isEmpty());
@@ -513,15 +514,88 @@ TEST_F(Darf, HeadOfficeAndBranchesMakeOneGuidePerKindOfTax) {
     EXPECT_EQ(r[7].at("observacao1").toString(), "PIS SOBRE FOLHA");
 }
 
+// Income tax of 03/2024 is due on 20 April, a Saturday, so on Friday 19 April; the PIS on the 25th, a
+// Thursday. Both guides are of the DCTFWeb's time (income tax from 05/2023, PIS from 01/2024), so
+// they are conference copies.
+TEST_F(Darf, DueDatesMoveBackToTheBusinessDayBeforeAndTheDctfwebGuidesAreMarked) {
+    struct Caso {
+        QDate mes;       // the guide month
+        int pro;         // item withheld, or 9011 for the PIS base
+        QString esperado; // imposto, code, due date, observacao2
+    };
+    const QString marca = "CONFERÊNCIA - RECOLHER PELA DCTFWEB";
+    const QList<Caso> casos = {
+        // 20/09/2026 is a Sunday: Friday 18/09/2026.
+        {QDate(2026, 8, 1), 5002, "1 0561 18/09/2026 " + marca},
+        // 20/11/2025 is a Thursday, the national Black Consciousness holiday: Wednesday 19/11/2025.
+        {QDate(2025, 10, 1), 5002, "1 0561 19/11/2025 " + marca},
+        // 20/05/2023 is a Saturday: Friday 19/05/2023; 04/2023 is before the DCTFWeb took the income tax.
+        {QDate(2023, 4, 1), 5002, "1 0561 19/05/2023 "},
+        // 05/2023: the first income-tax month of the DCTFWeb; 20/06/2023 is a Tuesday.
+        {QDate(2023, 5, 1), 5002, "1 0561 20/06/2023 " + marca},
+        // PIS of 03/2026 (1 % of 10.000,00): 25/04/2026 is a Saturday, so Friday 24/04/2026.
+        {QDate(2026, 3, 1), 9011, "8 8301 24/04/2026 " + marca},
+        // PIS of 12/2023, before the DCTFWeb took it: 25/01/2024 is a Thursday.
+        {QDate(2023, 12, 1), 9011, "8 8301 25/01/2024 "},
+    };
+    for (const Caso& k : casos) {
+        exec("delete from cal");
+        item(1, 1, k.mes, 1, k.pro, k.pro == 9011 ? "10000.00" : "100.00", "1.001");
+        const auto r = rows("select * from sp_darf (:cod, :mes, :cen, :niv, :reg, :pcc, :cg1, :unf, :opc, :nom, "
+                            ":fon, :cgm, :pct, :pis) order by imposto",
+                            {{"cod", 1},
+                             {"mes", k.mes.addMonths(1).addDays(-1)},
+                             {"cen", 1},
+                             {"niv", 1},
+                             {"reg", 0},
+                             {"pcc", 0},
+                             {"cg1", "11222333"},
+                             {"unf", 1},
+                             {"opc", 0},
+                             {"nom", "ACME"},
+                             {"fon", "FONE: (41) 3333"},
+                             {"cgm", "11.222.333/0001-81"},
+                             {"pct", 1.0},
+                             {"pis", 0}});
+        ASSERT_EQ(r.size(), 1) << k.mes.toString("MM/yyyy").toStdString();
+        EXPECT_EQ(QString("%1 %2 %3 %4")
+                      .arg(r[0].at("imposto").toInt())
+                      .arg(r[0].at("codreceita").toInt(), 4, 10, QChar('0'))
+                      .arg(r[0].at("vencimento").toDate().toString("dd/MM/yyyy"), r[0].at("observacao2").toString()),
+                  k.esperado);
+    }
+}
+
+TEST_F(Darf, TheBusinessDayBeforeSkipsWeekendsAndNationalHolidays) {
+    struct Caso {
+        QDate dia, esperado;
+    };
+    const QList<Caso> casos = {
+        {QDate(2026, 9, 18), QDate(2026, 9, 18)},  // a Friday stays
+        {QDate(2026, 9, 20), QDate(2026, 9, 18)},  // Sunday
+        {QDate(2026, 6, 20), QDate(2026, 6, 19)},  // Saturday
+        {QDate(2025, 11, 20), QDate(2025, 11, 19)}, // holiday on a Thursday
+        {QDate(2023, 11, 20), QDate(2023, 11, 20)}, // not a national holiday before 2024
+        {QDate(2026, 12, 20), QDate(2026, 12, 18)}, // the 13th salary's GPS of 2026: Sunday
+        {QDate(2027, 9, 7), QDate(2027, 9, 6)},     // Independence Day on a Tuesday
+        {QDate(2026, 11, 2), QDate(2026, 10, 30)},  // All Souls' Day on a Monday, the weekend before
+    };
+    for (const Caso& k : casos) {
+        const auto r = rows("select fn_diautilanterior (:dia) as dia from rdb$database", {{"dia", k.dia}});
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0].at("dia").toDate(), k.esperado) << k.dia.toString("dd/MM/yyyy").toStdString();
+    }
+}
+
 TEST_F(Darf, OneEstablishmentCashRegimeAndCentres) {
-    EXPECT_EQ(guias(darf(1, 0, 0, 1, 0, 0, 0, "order by imposto")).value(0), "1 0561 120.00 20/04/2024 ");
+    EXPECT_EQ(guias(darf(1, 0, 0, 1, 0, 0, 0, "order by imposto")).value(0), "1 0561 120.00 19/04/2024 ");
     // Under the cash regime the monthly payroll paid in March is February's.
-    EXPECT_EQ(guias(darf(1, 1, 0, 1, 0, 0, 0, "order by imposto")).value(0), "1 0561 70.00 20/04/2024 ");
+    EXPECT_EQ(guias(darf(1, 1, 0, 1, 0, 0, 0, "order by imposto")).value(0), "1 0561 70.00 19/04/2024 ");
     // The second level splits the guides by centre; the pending PIS does not enter there.
     EXPECT_EQ(guias(darf(2, 0, 0, 1, 0, 1.0, 12.34, "order by centro, imposto")),
-              QStringList({"2 0588 30.00 20/04/2024 ESCRITORIO", "1 0561 120.00 20/04/2024 PRODUCAO",
-                           "3 0561 5.00 20/04/2024 PRODUCAO", "4 0561 40.00 20/04/2024 PRODUCAO",
-                           "5 0561 15.00 20/04/2024 PRODUCAO", "6 0561 25.00 20/04/2024 PRODUCAO",
+              QStringList({"2 0588 30.00 19/04/2024 ESCRITORIO", "1 0561 120.00 19/04/2024 PRODUCAO",
+                           "3 0561 5.00 19/04/2024 PRODUCAO", "4 0561 40.00 19/04/2024 PRODUCAO",
+                           "5 0561 15.00 19/04/2024 PRODUCAO", "6 0561 25.00 19/04/2024 PRODUCAO",
                            "7 8301 30.00 25/04/2024 PRODUCAO", "8 8301 100.00 25/04/2024 PRODUCAO"}));
     // Nothing withheld in the month: no guide, and no PIS guide without a rate or a pending amount.
     exec("delete from cal");
@@ -543,8 +617,8 @@ TEST_F(Darf, TheTaxOfATerminationIsPaidOnceUnderTheTermination) {
     }
     const QStringList g = guias(darf(1, 0, 0, 0, 0, 0, 0, "order by imposto"));
     ASSERT_GE(g.size(), 5);
-    EXPECT_EQ(g[0], "1 0561 170.00 20/04/2024 ");
-    EXPECT_EQ(g[4], "5 0561 35.00 20/04/2024 ");
+    EXPECT_EQ(g[0], "1 0561 170.00 19/04/2024 ");
+    EXPECT_EQ(g[4], "5 0561 35.00 19/04/2024 ");
 }
 
 TEST_F(Darf, ProfitSharingTaxHasAGuideOfItsOwn) {
@@ -560,8 +634,8 @@ TEST_F(Darf, ProfitSharingTaxHasAGuideOfItsOwn) {
     const auto r = darf(1, 0, 0, 0, 0, 0, 0, "order by imposto");
     const QStringList g = guias(r);
     ASSERT_EQ(g.size(), 7);
-    EXPECT_EQ(g[0], "1 0561 170.00 20/04/2024 ");
-    EXPECT_EQ(g[6], "9 3562 67.00 20/04/2024 ");
+    EXPECT_EQ(g[0], "1 0561 170.00 19/04/2024 ");
+    EXPECT_EQ(g[6], "9 3562 67.00 19/04/2024 ");
     EXPECT_EQ(r[6].at("observacao1").toString(), "IRRF - PARTICIPACAO NOS LUCROS");
     QStringList linhas;
     for (const Row& l : darf(1, 0, 0, 0, 1, 0, 0, "where imposto = 9 order by fun_nom "))

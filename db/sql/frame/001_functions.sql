@@ -129,4 +129,16 @@ BEGIN
   RETURN 0;
 END^
 
+-- The business day on or before a date: a due date that falls on a Saturday, a Sunday or a national
+-- holiday moves back to the business day before it, as the federal taxes and the GPS are moved (Lei
+-- 11.196/2005 art. 70, MP 2.158-35/2001 art. 18, Lei 8.212/1991 art. 30).
+CREATE OR ALTER FUNCTION fn_diautilanterior (dia DATE) RETURNS DATE
+AS
+BEGIN
+  IF (dia IS NULL) THEN RETURN NULL;
+  WHILE (EXTRACT(WEEKDAY FROM dia) IN (0, 6) OR fn_feriadonacional(dia) = 1) DO
+    dia = DATEADD(-1 DAY TO dia);
+  RETURN dia;
+END^
+
 SET TERM ; ^

@@ -508,10 +508,14 @@ END^
 
 -- The DARF guides of a month (opc 0), one per kind of tax and cost centre, or the worker lines behind
 -- them (opc 1). Income tax on work is paid under revenue code 0561, on profit sharing under 3562 and on
--- self-employed work under 0588, by the 20th of the following month; the PIS on the payroll (pct percent of the INSS bases of
--- the monthly payroll, kind 8, and of the 13th salary, kind 7, plus the pending amount pis brought in
--- at the first level) under 8301 by the 25th. niv is the position of the level in the plan's list of
--- levels (1 the first, no split by centre); pcc picks one centre.
+-- self-employed work under 0588, by the 20th of the following month; the PIS on the payroll (pct percent
+-- of the INSS bases of the monthly payroll, kind 8, and of the 13th salary, kind 7, plus the pending
+-- amount pis brought in at the first level) under 8301 by the 25th; each due date moved back to the
+-- business day before a weekend or national holiday (Lei 11.196/2005 art. 70 I d, MP 2.158-35/2001
+-- art. 18). The income tax from 05/2023 and the PIS from 01/2024 are declared in the DCTFWeb and paid by
+-- the DARF it numbers (IN RFB 2.005/2021 art. 19-A): those guides say so in observacao2 and serve as
+-- conference copies. niv is the position of the level in the plan's list of levels (1 the first, no
+-- split by centre); pcc picks one centre.
 CREATE OR ALTER PROCEDURE sp_darf (cod INTEGER, mes DATE, cen INTEGER, niv INTEGER, reg INTEGER, pcc INTEGER,
                                    cg1 VARCHAR(8), unf INTEGER, opc INTEGER, nom VARCHAR(60), fon VARCHAR(40),
                                    cgm VARCHAR(18), pct NUMERIC(18,4), pis NUMERIC(18,4))
@@ -526,6 +530,7 @@ DECLARE cta VARCHAR(30);
 DECLARE porcentro SMALLINT;
 DECLARE pendente NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
+DECLARE dctfweb VARCHAR(60) = 'CONFERÊNCIA - RECOLHER PELA DCTFWEB';
 BEGIN
   mac = DATEADD(1 - EXTRACT(DAY FROM mes) DAY TO mes);
   empresa = nom;
@@ -568,7 +573,8 @@ BEGIN
       fun_nom = NULL;
       virf = NULL;
       tipo = NULL;
-      vencimento = DATEADD(19 DAY TO DATEADD(1 MONTH TO mac));
+      vencimento = fn_diautilanterior(DATEADD(19 DAY TO DATEADD(1 MONTH TO mac)));
+      observacao2 = CASE WHEN mac >= DATE '2023-05-01' THEN :dctfweb ELSE '' END;
       FOR SELECT r.imposto, SUM(r.virf) FROM sp_darfretencoes (:cod, :mac, :cg1, :unf, :reg, :cta) r
           GROUP BY r.imposto HAVING SUM(r.virf) > 0
           INTO :imposto, :valorprincipal
@@ -585,7 +591,8 @@ BEGIN
       IF (pct > 0 OR (porcentro = 0 AND COALESCE(pis, 0) > 0)) THEN
       BEGIN
         codreceita = 8301;
-        vencimento = DATEADD(24 DAY TO DATEADD(1 MONTH TO mac));
+        vencimento = fn_diautilanterior(DATEADD(24 DAY TO DATEADD(1 MONTH TO mac)));
+        observacao2 = CASE WHEN mac >= DATE '2024-01-01' THEN :dctfweb ELSE '' END;
         -- kind 8 on the monthly payroll, with the pending amount; kind 7 on the 13th salary
         base = 0;
         SELECT COALESCE(SUM(c.calval), 0) FROM cal c JOIN emp e ON e.empcod = c.calemp

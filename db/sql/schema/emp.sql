@@ -19,6 +19,8 @@ CREATE TABLE emp (
   empdpc            SMALLINT DEFAULT 0 NOT NULL,
   esofun            SMALLINT DEFAULT 0 NOT NULL,
   empafp            SMALLINT DEFAULT 1 NOT NULL,
+  -- 1: the establishment enters the income-tax conference listing of its CNPJ root.
+  empgam            SMALLINT DEFAULT 1 NOT NULL,
   cadoka            SMALLINT DEFAULT 0 NOT NULL,
   nomean            VARCHAR(30),
   nomebi            VARCHAR(30),

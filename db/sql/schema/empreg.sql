@@ -48,6 +48,9 @@ CREATE TABLE empreg (
   subteto             SMALLINT DEFAULT 0 NOT NULL,
   vrsubteto           NUMERIC(18,2) DEFAULT 0 NOT NULL,
   indacordoisenmulta  SMALLINT DEFAULT 0 NOT NULL,
+  -- The first competence whose INSS the employer declared in the DCTFWeb (its group's, from 08/2018 to
+  -- 10/2021); empty: 10/2021, when the last group entered.
+  dctfweb             DATE,
   CONSTRAINT pk_empreg PRIMARY KEY (codigo)
 );
 

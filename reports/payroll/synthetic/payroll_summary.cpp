@@ -270,6 +270,13 @@ void somarinss(Connection& conexao, const ContextoDoResumo& c, const EmpresaDoRe
     b.retencoes += v("retencoes");
     b.reembolso += v("reembolso") + v("reembolsofamilia");
     b.totalinss += v("totalinss");
+    b.tfamilia += v("tfamilia");
+    b.tmaternidade += v("tmaternidade");
+    b.retencao += v("retencao");
+    b.inssanterior += v("inssanterior");
+    b.tercanterior += v("tercanterior");
+    b.binssout += v("binssout");
+    b.compensacao += v("compensacao");
 }
 
 QString rotulodorat(const QDate& mes, Money empfap) {

@@ -106,6 +106,9 @@ struct BlocoInss {
     Money binss13, inss13emp, inss13tc, inss13rat;
     Money empresa, segurados, terceiros, descontos, retencoes, reembolso, totalinss;
     Money cooperativa;
+    // What the GPS breaks down: family allowance, maternity pay, the invoices' retention and the amounts of
+    // earlier months (the sheet nets none of them apart).
+    Money tfamilia, tmaternidade, retencao, inssanterior, tercanterior, binssout, compensacao;
     Money empfap;    // the factor shown in the RAT caption
     QString rotulorat; // "RAT" before 2010, else "RAT (FAP=1,0000)"
     bool imprimir() const { return calculado && totalinss + reembolso > Money(); }

@@ -1,0 +1,343 @@
+// The GPS form, computation, guide and conference listing on a real database: establishment 1 (CNPJ
+// 12.345.678/0001-95, code 2100) with employer 20 %, RAT 3 % times a FAP of 1 and third parties 5,8 %,
+// and the cost-centre plan 5 of two levels, "1" GERAL above "1.001" PRODUCAO and "1.002" ESCRITORIO.
+#include "app/menu_modules.h"
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
+#include "frame/fields/entry_fields.h"
+#include "frame/fields/typed_fields.h"
+#include "reports/payroll/synthetic/payroll_summary.h"
+#include "reports/payslips/guides/gps_form.h"
+#include "reports/payslips/guides/gps_guide.h"
+#include "reports/payslips/guides/gps_listing.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/report_pdf.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QGroupBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GpsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        limparValoresAtuais();
+        dm = &tdm;
+        tdm.zco.open(db.settings());
+        ValoresAtuais& v = atual();
+        v.competenciaatual = maio;
+        v.empresaatual = 1;
+        v.empregadoratual = 1;
+        v.planocentro = 5;
+        v.niveiscentro = 2;
+        v.usuarioatual = 1;
+        v.loginusuario = "TESTE";
+        definirPastaPrograma(pasta.path() + "/");
+        Employer(1).insert(db);
+        Establishment(1, 1).name("ACME").cnpj("12345678000195").costCentres(5).insert(db);
+        db.exec("update emp set empcpg='2100', emppfp=20, emppat=3, empfap=1, emppte=5.8, emppea=20, empsim=0, "
+                "empcgm='12.345.678/0001-95', empend='RUA A', empnum='10', empcep='80010000', empcid='CURITIBA', "
+                "empnuf='PR', empddd='41', empfon='3333-4444' where empcod=1");
+        centro(1, "1", "GERAL", 1);
+        centro(2, "1.001", "PRODUCAO", 2);
+        centro(3, "1.002", "ESCRITORIO", 2);
+    }
+    void TearDown() override {
+        tdm.zco.rollback();
+        tdm.zco.close();
+        dm = nullptr;
+        definirPastaPrograma(QString());
+        limparValoresAtuais();
+    }
+    void centro(int cod, const QString& cta, const QString& nome, int nivel) {
+        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, %1, '%2', '%3', %4)")
+                    .arg(cod)
+                    .arg(cta, nome)
+                    .arg(nivel));
+    }
+    void item(int cod, int esp, int pro, const QString& valor, const QString& ccc, const QDate& mes) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu) "
+                        "values (1, %1, '%2', %3, %4, %5, '%6', 0)")
+                    .arg(cod)
+                    .arg(mes.toString(Qt::ISODate))
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(valor, ccc));
+    }
+    void base(int cod, const QString& nome, const QString& cta, const QDate& mes, const QString& binss,
+              const QString& vinss, const QString& binssout = "0", int esp = 1) {
+        db.exec(QString("insert into basefgts (funemp, funcod, funmac, funesp, functa, funnom, binss, vinss, binssout) "
+                        "values (1, %1, '%2', %3, '%4', '%5', %6, %7, %8)")
+                    .arg(cod)
+                    .arg(mes.toString(Qt::ISODate))
+                    .arg(esp)
+                    .arg(cta, nome, binss, vinss, binssout));
+    }
+    OpcoesDaGps opcoes(const QDate& mes) {
+        OpcoesDaGps o;
+        o.mes = mes;
+        o.vencimento = "19/06/2026";
+        return o;
+    }
+
+    const QDate maio{2026, 5, 1};
+    QTemporaryDir pasta;
+    TempDatabase db;
+    ScriptedMessages mensagens;
+    Tdm tdm;
+};
+
+TEST_F(GpsTest, KindOfCalculationRegistrationAndPaymentCode) {
+    struct Caso {
+        int calculo, opcaodegps, esperado;
+    };
+    for (const Caso& k : {Caso{0, 0, 0}, Caso{0, 1, 7}, Caso{0, 2, 6}, Caso{1, 0, 5}, Caso{1, 2, 5}}) {
+        OpcoesDaGps o;
+        o.calculo = k.calculo;
+        o.opcaodegps = k.opcaodegps;
+        EXPECT_EQ(especiedagps(o), k.esperado) << k.calculo << " " << k.opcaodegps;
+    }
+    EXPECT_EQ(identificadordagps("12345678909"), "123.456.789-09");
+    EXPECT_EQ(identificadordagps("123456789012"), "12.345.678.901-2");
+    EXPECT_EQ(identificadordagps("12345678000195"), "12.345.678/0001-95");
+    EXPECT_EQ(identificadordagps("1234567890123"), "1234567890123");
+    const Money cem = Money::fromInt(100);
+    EXPECT_EQ(codigodagps("2100", Money(), Money()), "2100"); // nothing due: the code stays
+    EXPECT_EQ(codigodagps("2100", Money(), cem), "2119");
+    EXPECT_EQ(codigodagps("2208", Money(), cem), "2216");
+    EXPECT_EQ(codigodagps("2704", Money(), cem), "2712");
+    EXPECT_EQ(codigodagps("2100", cem, cem), "2100");
+    EXPECT_EQ(codigodagps("1007", Money(), cem), "1007");
+    // The INSS enters the DCTFWeb at the employer's group's competence, by 10/2021 at the latest.
+    EXPECT_TRUE(gpsnadctfweb(QDate(2026, 8, 1), QDate()));
+    EXPECT_FALSE(gpsnadctfweb(QDate(2021, 9, 1), QDate()));
+    EXPECT_TRUE(gpsnadctfweb(QDate(2018, 8, 1), QDate(2018, 8, 1)));
+    EXPECT_FALSE(gpsnadctfweb(QDate(2018, 7, 1), QDate(2018, 8, 1)));
+}
+
+// ANA under PRODUCAO: base 10.000,00 and insured 600,00. sp_resumodoinss for GERAL: employer 20 % 2.000,00 +
+// RAT 3 % x 1 300,00 = 2.300,00, third parties 5,8 % 580,00, totalinss 600 + 2.300 + 580 = 3.480,00. A cnf
+// compensation of 500,00: net 3.480 - 580 = 2.900 - 500 = 2.400,00 (box 6), box 9 580,00, box 11 2.980,00.
+TEST_F(GpsTest, TheSingleGuideNetsTheCompensationAsTheSyntheticSheetDoes) {
+    item(1, 1, 9011, "10000.00", "1.001", maio);
+    item(1, 1, 5001, "600.00", "1.001", maio);
+    GuiaGps sem = guiasdagps(tdm.zco, 1, 5, 2, opcoes(maio)).value(0);
+    EXPECT_EQ(sem.inss.format(",0.00"), "2.900,00");
+    EXPECT_EQ(sem.total.format(",0.00"), "3.480,00");
+    // Without compensation nor earlier amounts, box 11 is the synthetic sheet's INSS total over the same
+    // calls.
+    {
+        ContextoDoResumo c;
+        c.mes = maio;
+        c.empresa = 1;
+        c.plano = 5;
+        c.niveiscentro = 2;
+        const EmpresaDoResumo e = lerempresadoresumo(tdm.zco, 1);
+        BlocoInss b;
+        for (const char* cta : {"1.001", "1.002"}) {
+            ChamadaDoInss k;
+            k.pcccta = cta;
+            k.emp_pfp = e.emppfp;
+            k.nivel = 1;
+            somarinss(tdm.zco, c, e, k, b);
+        }
+        liquidarinss(b, Money());
+        EXPECT_EQ(b.totalinss, sem.total);
+    }
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2026-05-01', "
+            "'12345678000195', 0, 0, 500)");
+    const QList<GuiaGps> g = guiasdagps(tdm.zco, 1, 5, 2, opcoes(maio));
+    ASSERT_EQ(g.size(), 1);
+    EXPECT_EQ(g[0].inss.format(",0.00"), "2.400,00");
+    EXPECT_EQ(g[0].terceiros.format(",0.00"), "580,00");
+    EXPECT_EQ(g[0].total.format(",0.00"), "2.980,00");
+    EXPECT_EQ(g[0].codigo, "2100");
+    EXPECT_EQ(g[0].identificador, "12.345.678/0001-95");
+    EXPECT_EQ(g[0].caixa1, QStringList({"ACME", "FONE: (41) 3333-4444", "RUA A, 10", "CEP: 80.010-000   CURITIBA/PR"}));
+    EXPECT_EQ(g[0].patronal.format(",0.00"), "2.000,00");
+    EXPECT_EQ(g[0].rat.format(",0.00"), "300,00");
+    EXPECT_EQ(g[0].retencao.format(",0.00"), "500,00");
+    // The single guide's code is the establishment's, whatever taker sorts last.
+    db.exec("update pcc set tomgps='2208' where pccemp=5");
+    EXPECT_EQ(guiasdagps(tdm.zco, 1, 5, 2, opcoes(maio)).value(0).codigo, "2100");
+    // Printed: two copies, the DCTFWeb mark of 05/2026, box 4 "05/2026", boxes 7 and 8 empty.
+    const QString p = pdfPages(*std::make_unique<Tffrtgps>(linhasdagps(g))).join("\f");
+    EXPECT_EQ(p.count("2.980,00"), 2) << p.toStdString();
+    EXPECT_EQ(p.count("CONFERÊNCIA - RECOLHER PELA DCTFWEB"), 2);
+    EXPECT_EQ(p.count("05/2026"), 2);
+}
+
+// 05/2026: due 20/06/2026, a Saturday: 19/06/2026. 10/2025: 20/11/2025 a holiday: 19/11/2025. The 13th of
+// 2026: 20/12/2026, a Sunday: 18/12/2026, box 4 "13/2026".
+TEST_F(GpsTest, TheFormProposesTheDueDateAsTheLawMovesIt) {
+    Tfrelgps form;
+    form.show();
+    form.mesinformado->setDate(QDate(2026, 5, 1));
+    form.mesmudou();
+    EXPECT_EQ(form.vctogps->text(), "19/06/2026");
+    form.mesinformado->setDate(QDate(2025, 10, 1));
+    form.mesmudou();
+    EXPECT_EQ(form.vctogps->text(), "19/11/2025");
+    form.mesinformado->setDate(QDate(2026, 12, 1));
+    form.calculo->setCurrentIndex(1);
+    EXPECT_EQ(form.vctogps->text(), "18/12/2026");
+    OpcoesDaGps o = form.opcoes();
+    item(1, 6, 9012, "1000.00", "1.001", QDate(2026, 12, 1));
+    const QList<GuiaGps> g = guiasdagps(tdm.zco, 1, 5, 2, o);
+    ASSERT_EQ(g.size(), 1);
+    EXPECT_EQ(g[0].competencia, "13/2026");
+    // Employer 200,00 + RAT 30,00 + third parties 58,00 = 288,00.
+    EXPECT_EQ(g[0].total.format(",0.00"), "288,00");
+    form.done(0);
+}
+
+TEST_F(GpsTest, ALevelOtherThanTheFirstAsksAndTheManualGuidePrintsNothingHere) {
+    Tfrelgps form;
+    form.show();
+    ASSERT_GE(form.nivel->count(), 2);
+    form.nivel->setCurrentIndex(1);
+    EXPECT_EQ(form.nftomadores->currentIndex(), 0);
+    EXPECT_FALSE(form.nftomadores->isEnabled());
+    mensagens.answerNo();
+    form.imprimir();
+    ASSERT_EQ(mensagens.texts("question").size(), 1);
+    EXPECT_TRUE(mensagens.texts("question")[0].startsWith("Caso Exista Retenção ou Compensação Não Será Abatida."));
+    EXPECT_TRUE(mensagens.texts("question")[0].contains("Este Abatimento Só Será Feito na Guia Única. (Nível 001)"));
+    form.nivel->setCurrentIndex(0);
+    form.opcao->setCurrentIndex(2);
+    EXPECT_TRUE(form.gpsmanual->isEnabled());
+    form.imprimir();
+    EXPECT_EQ(form.focusWidget(), form.nomedaempresa);
+    EXPECT_EQ(mensagens.texts("question").size(), 1);
+    form.entrarnomanual();
+    EXPECT_EQ(form.nomedaempresa->text(), "ACME");
+    EXPECT_EQ(form.codigodagps->valor(), 2100);
+    form.valordoinss->setValor(Money::fromInt(100));
+    form.valordez->setValor(Money::fromInt(10));
+    EXPECT_EQ(form.valortotal->valor().format(",0.00"), "110,00");
+    const QString p = pdfPages(form.documentomanual()).join("\f");
+    EXPECT_EQ(p.count("110,00"), 2) << p.toStdString();
+    // Choosing domestic workers puts the output back to the guide.
+    form.selecao->setCurrentIndex(1);
+    EXPECT_EQ(form.opcao->currentIndex(), 0);
+    form.done(0);
+}
+
+// A domestic worker of 09/2015: base 1.500,00, insured 120,00: employer 12 % 180,00, box 6 300,00. One in
+// condition 83 whose 300,00 is below the month's minimum of 500,00 gets none. From 10/2015 the DAE.
+TEST_F(GpsTest, DomesticGuidesBeforeTheDaeAndTheMessageAfter) {
+    const QDate setembro(2015, 9, 1);
+    db.exec("insert into ime (indmac, indmin) values ('2015-09-01', 500)");
+    Worker(1, 1).employer(1).name("MARIA").kind(2).insert(db);
+    Worker(1, 2).employer(1).name("JOANA").kind(2).insert(db);
+    db.exec("update fun set funend='RUA B', funnum='5', funcep='80020000', funcid='CURITIBA', funest=18, "
+            "funpis='12345678901' where funemp=1");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funtfu, funcon) values (1, 1, '2015-09-01', 2, 0)");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funtfu, funcon) values (1, 2, '2015-09-01', 2, 83)");
+    base(1, "MARIA", "1.001", setembro, "1500", "120");
+    base(2, "JOANA", "1.001", setembro, "1500", "120");
+    OpcoesDaGps o = opcoes(setembro);
+    o.selecao = 1;
+    const QList<GuiaGps> g = guiasdomesticas(tdm.zco, 1, o);
+    ASSERT_EQ(g.size(), 1);
+    EXPECT_EQ(g[0].caixa1.value(0), "MARIA");
+    EXPECT_EQ(g[0].patronal.format(",0.00"), "180,00");
+    EXPECT_EQ(g[0].inss.format(",0.00"), "300,00");
+    EXPECT_EQ(g[0].identificador, "12345678901");
+    EXPECT_EQ(g[0].caixa1.value(3), "CEP: 80.020-000   CURITIBA/PR");
+    Tfrelgps form;
+    form.show();
+    form.selecao->setCurrentIndex(1);
+    form.mesinformado->setDate(QDate(2015, 10, 1));
+    EXPECT_EQ(form.documentodaimpressao().pageCount(), 0);
+    EXPECT_EQ(mensagens.texts(), QStringList({"Doméstico a Partir de 10/2015: Recolher Pelo DAE do eSocial"}));
+    form.done(0);
+}
+
+// Per centre at the last level, 07/2026 with an efm factor of 2 (RAT 3 % x 2 = 6 %). PRODUCAO: ANA base
+// 2.000,00 beside another base of -100,00 (the worker line ignores it), insured 100,00: employer 400,00 +
+// RAT 120,00, third parties 116,00, total 736,00. ESCRITORIO: BRUNO base 1.000,00, insured 80,00: 200 + 60 +
+// 58 + 80 = 398,00. A carried compensation of 700,00 in print order (by name): ESCRITORIO's reducible 340,00
+// is taken whole (net 58,00), the 360,00 left passes to PRODUCAO: 736 - 360 = 376,00.
+TEST_F(GpsTest, TheListingCarriesTheCompensationFromCentreToCentre) {
+    const QDate julho(2026, 7, 1);
+    db.exec("insert into efm (empcod, empmac, empfap, empsim) values (1, '2026-07-01', 2, 0)");
+    item(1, 1, 9011, "2000.00", "1.001", julho);
+    item(1, 1, 5001, "100.00", "1.001", julho);
+    item(2, 1, 9011, "1000.00", "1.002", julho);
+    item(2, 1, 5001, "80.00", "1.002", julho);
+    base(1, "ANA", "1.001", julho, "2000", "100", "-100");
+    base(2, "BRUNO", "1.002", julho, "1000", "80");
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2026-07-01', "
+            "'12345678000195', 0, 0, 700)");
+    OpcoesDaGps o = opcoes(julho);
+    o.opcao = 1;
+    o.nivel = 1;
+    const QList<LinhaDoRelatorio> l = linhasdalistagem(tdm.zco, 1, 5, 2, o);
+    QStringList texto;
+    for (const LinhaDoRelatorio& x : l)
+        texto << (x.texto + " " + QStringList(x.valores.begin(), x.valores.end()).join(" ").simplified()).trimmed();
+    const QString t = texto.join("\n");
+    EXPECT_TRUE(t.contains("ANA 2.000,00 100,00 0,00 0,00 0,00")) << t.toStdString();
+    EXPECT_TRUE(t.contains("R.A.T. (FAP = 2,0000) 120,00"));
+    EXPECT_TRUE(t.contains("SEGURADOS CARGO / FUNÇÃO BASE INSS"));
+    const qsizetype escritorio = t.indexOf("ESCRITORIO");
+    const qsizetype producao = t.indexOf("PRODUCAO");
+    ASSERT_GE(escritorio, 0);
+    EXPECT_LT(escritorio, producao);
+    EXPECT_TRUE(t.mid(escritorio, producao - escritorio).contains("LÍQUIDO 58,00")) << t.toStdString();
+    EXPECT_TRUE(t.mid(producao).contains("LÍQUIDO 376,00")) << t.toStdString();
+    EXPECT_TRUE(t.contains("TOTAL GERAL"));
+    // "SINTÉTICO" drops the column titles and keeps the workers.
+    o.impressao = 1;
+    QStringList sintetico;
+    for (const LinhaDoRelatorio& x : linhasdalistagem(tdm.zco, 1, 5, 2, o))
+        sintetico << x.tipo + " " + x.texto;
+    EXPECT_FALSE(sintetico.contains("H SEGURADOS"));
+    EXPECT_TRUE(sintetico.contains("D ANA"));
+}
+
+// "SOMENTE COMPLEMENTAR": a complementary termination (kind 7) of 05/2026 with base 1.000,00 and insured
+// 80,00: employer 200,00 + RAT 30,00 + third parties 58,00 + 80,00 = 368,00 on the guide and, the listing
+// following "Guia Para Cálculo", as the consolidated listing's net; the monthly payroll's 10.000,00 in
+// neither.
+TEST_F(GpsTest, TheListingFollowsTheGuidesKindOfCalculation) {
+    item(1, 1, 9011, "10000.00", "1.001", maio);
+    item(1, 7, 9011, "1000.00", "1.001", maio);
+    item(1, 7, 5001, "80.00", "1.001", maio);
+    OpcoesDaGps o = opcoes(maio);
+    o.opcaodegps = 2;
+    EXPECT_EQ(guiasdagps(tdm.zco, 1, 5, 2, o).value(0).total.format(",0.00"), "368,00");
+    o.opcao = 1;
+    QStringList liquido;
+    for (const LinhaDoRelatorio& x : linhasdalistagem(tdm.zco, 1, 5, 2, o))
+        if (x.texto == "LÍQUIDO") liquido << x.valores[1].trimmed();
+    EXPECT_EQ(liquido, QStringList({"368,00"}));
+}
+
+TEST_F(GpsTest, ADatabaseErrorShowsTheErrorWindowAndPrintsNothing) {
+    Tfrelgps form;
+    form.show();
+    db.exec("drop procedure sp_resumodoinss");
+    form.imprimir();
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_EQ(mensagens.shown().back().title, "urelgps");
+    form.done(0);
+}
+
+TEST_F(GpsTest, TheMenuOpensTheFormBehindTheGuard) {
+    limparModulos();
+    registrarModulosDoMenu();
+    atual().empresaatual = 0;
+    EXPECT_TRUE(abrirModuloDoItem("guiadoinss"));
+    EXPECT_EQ(mensagens.texts(), QStringList({"Pressione [F7] Para Selecionar Uma Empresa"}));
+    limparModulos();
+}
+
+} // namespace

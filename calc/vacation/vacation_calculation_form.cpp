@@ -43,16 +43,9 @@ void pordata(CampoData* campo, const QDate& d) {
     campo->setData(d == kVazia ? QDate() : d);
 }
 
-TQzComboBox* lista(QWidget* pai, const QString& nome, const QStringList& itens, int padrao) {
-    auto* c = new TQzComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    c->setCurrentIndex(padrao);
-    return c;
-}
 } // namespace
 
-Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE FÉRIAS", parent) {
+Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE FÉRIAS", parent), barra(this) {
     setGlobal(fcalcfer);
     calculos = new Dataset(dm->zco, this);
     calculos->setDisplayFormat("calval", ",0.00");
@@ -75,25 +68,6 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE F�
     vfunfg->setObjectName("vfunfg");
     vfunpa = new CampoData(this);
     vfunpa->setObjectName("vfunpa");
-    vfundt = lista(this, "vfundt", {"NÃO", "SIM"}, 0);
-    vfunfd = lista(this, "vfunfd", {"NÃO", "SIM"}, 1);
-    feriam = lista(this, "feriam", {"NÃO", "SIM"}, 1);
-    ferida = lista(this, "ferida", {"SIM", "NÃO"}, 0);
-    vfunfgi = new CampoData(this);
-    vfunfgi->setObjectName("vfunfgi");
-    mediaferiasinformada = new CampoValor(this, ",0.00");
-    mediaferiasinformada->setObjectName("mediaferiasinformada");
-    mediadecimoinformada = new CampoValor(this, ",0.00");
-    mediadecimoinformada->setObjectName("mediadecimoinformada");
-    grid1 = new DataGrid(this);
-    grid1->setObjectName("grid1");
-    grid1->setColumns({{"CALPRO", "Cód", 45},
-                       {"CALNOM", "Descrição", 220},
-                       {"CALREF", "Ref.", 70},
-                       {"CALVAL", "Valor", 100}});
-    calcular = new QPushButton("&Calcular        Férias Normais", this);
-    calcular->setObjectName("calcular");
-
     auto* campos = new QGridLayout;
     int linha = 0;
     auto par = [&](const QString& legenda, QWidget* w, int coluna) {
@@ -110,17 +84,35 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE F�
     ++linha;
     par("Final de Gozo", vfunfg, 0);
     par("Data Pagamento", vfunpa, 1);
-    ++linha;
-    par("Antecipação\n50% 13ºSal", vfundt, 0);
-    par("Pgto. Férias\nEm    Dobro", vfunfd, 1);
-    ++linha;
-    par("Imprimir\nAs Médias", feriam, 0);
-    par("Imp. Data", ferida, 1);
-    ++linha;
+    barra.buildBeside(campos,
+                       {yesNoOption("vfundt", "Antecipação\n50% 13ºSal", 0),
+                        yesNoOption("vfunfd", "Pgto. Férias\nEm    Dobro", 1),
+                        yesNoOption("feriam", "Imprimir\nAs Médias", 1),
+                        listOption("ferida", "Imp. Data", {"SIM", "NÃO"}, 0)},
+                       2);
+    vfundt = barra.widget<TQzComboBox>("vfundt");
+    vfunfd = barra.widget<TQzComboBox>("vfunfd");
+    feriam = barra.widget<TQzComboBox>("feriam");
+    ferida = barra.widget<TQzComboBox>("ferida");
+    linha = campos->rowCount();
+    vfunfgi = new CampoData(this);
+    vfunfgi->setObjectName("vfunfgi");
+    mediaferiasinformada = new CampoValor(this, ",0.00");
+    mediaferiasinformada->setObjectName("mediaferiasinformada");
+    mediadecimoinformada = new CampoValor(this, ",0.00");
+    mediadecimoinformada->setObjectName("mediadecimoinformada");
     par("Final  de  Gozo\r\nPara Compensar\r\nFeriados (C.C.T)", vfunfgi, 0);
     ++linha;
     par("Média Férias\r\nInformada", mediaferiasinformada, 0);
     par("Média 13º\r\nInformada", mediadecimoinformada, 1);
+    grid1 = new DataGrid(this);
+    grid1->setObjectName("grid1");
+    grid1->setColumns({{"CALPRO", "Cód", 45},
+                       {"CALNOM", "Descrição", 220},
+                       {"CALREF", "Ref.", 70},
+                       {"CALVAL", "Valor", 100}});
+    calcular = new QPushButton("&Calcular        Férias Normais", this);
+    calcular->setObjectName("calcular");
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addWidget(calcular);

@@ -44,53 +44,43 @@ QDate datadocampo(const CampoData* campo) {
     const std::optional<QDate> d = campo->data();
     return d ? *d : QDate();
 }
-CampoData* campodata(QWidget* pai, const char* nome) {
-    auto* c = new CampoData(pai);
-    c->setObjectName(nome);
-    return c;
-}
 } // namespace
 
 Tfcalcfco::Tfcalcfco(QWidget* parent)
     : ModalForm("fcalcfco", "   CÁLCULO DE FÉRIAS  (COLETIVAS - EM GRUPO)", parent), barra(this), oculta(this) {
     setGlobal(fcalcfco);
     erros = new Dataset(dm->zco, this);
-    vfunig = campodata(this, "vfunig");
-    vfunfg = campodata(this, "vfunfg");
-    vfunab = new CampoInteiro(this, "00");
-    vfunab->setObjectName("vfunab");
-    vfunab->setMaxLength(3);
-    vfunpa = campodata(this, "vfunpa");
     auto* campos = new QGridLayout;
-    int linha = 0;
-    auto par = [&](const QString& legenda, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(legenda, this), linha, coluna * 2);
-        campos->addWidget(w, linha, coluna * 2 + 1);
-    };
-    par("Inicio de Gozo", vfunig, 0);
-    par("Final de Gozo", vfunfg, 1);
-    par("Abono", vfunab, 2);
-    par("Data Pagamento", vfunpa, 3);
     barra.buildBeside(campos,
-                       {yesNoOption("vfundt", "Antecipação\n50% 13º Salário", 0, {"Não Antecipar", "Antecipar"}),
-                        yesNoOption("vfunfd", "Pgto. Férias\nFérias em Dobro", 1, {"Não Pagar", "Pagar"}),
-                        yesNoOption("imprimirasmedias", "Médias no Recibo", 1, {"Não Imprimir", "Imprimir"}),
-                        listOption("impdata", "Data por Extenso", {"Imprimir", "Não Imprimir"}, 0)},
-                       4);
+                      {dateOption("vfunig", "Inicio de Gozo"), dateOption("vfunfg", "Final de Gozo"),
+                       integerOption("vfunab", "Abono", 3), dateOption("vfunpa", "Data Pagamento"),
+                       yesNoOption("vfundt", "Antecipação\n50% 13º Salário", 0, {"Não Antecipar", "Antecipar"}),
+                       yesNoOption("vfunfd", "Pgto. Férias\nFérias em Dobro", 1, {"Não Pagar", "Pagar"}),
+                       yesNoOption("imprimirasmedias", "Médias no Recibo", 1, {"Não Imprimir", "Imprimir"}),
+                       listOption("impdata", "Data por Extenso", {"Imprimir", "Não Imprimir"}, 0),
+                       dateOption("vfunfgi", "Final  de  Gozo\r\n(Para Retorno)"),
+                       amountOption("mediaferiasinformada", "Média Férias\r\n  Informada"),
+                       amountOption("mediadecimoinformada", "Média 13º\r\nInformada")},
+                      4);
+    vfunig = barra.widget<CampoData>("vfunig");
+    vfunfg = barra.widget<CampoData>("vfunfg");
+    vfunab = barra.widget<CampoInteiro>("vfunab");
+    vfunpa = barra.widget<CampoData>("vfunpa");
     vfundt = barra.widget<TQzComboBox>("vfundt");
     vfunfd = barra.widget<TQzComboBox>("vfunfd");
     imprimirasmedias = barra.widget<TQzComboBox>("imprimirasmedias");
     impdata = barra.widget<TQzComboBox>("impdata");
+    vfunfgi = barra.widget<CampoData>("vfunfgi");
+    mediaferiasinformada = barra.widget<CampoValor>("mediaferiasinformada");
+    mediadecimoinformada = barra.widget<CampoValor>("mediadecimoinformada");
+    // Opened at nought, as the calculation reads them.
+    vfunab->setValor(0);
+    mediaferiasinformada->setValor(Money());
+    mediadecimoinformada->setValor(Money());
     auto* escondida = new QWidget(this);
     escondida->hide();
     oculta.build(new QGridLayout(escondida), {listOption("coletivanovoperiodo", "", {"SIM", "NÃO"}, 0)}, 1);
     coletivanovoperiodo = oculta.widget<TQzComboBox>("coletivanovoperiodo");
-    linha = campos->rowCount();
-    vfunfgi = campodata(this, "vfunfgi");
-    mediaferiasinformada = new CampoValor(this, ",0.00");
-    mediaferiasinformada->setObjectName("mediaferiasinformada");
-    mediadecimoinformada = new CampoValor(this, ",0.00");
-    mediadecimoinformada->setObjectName("mediadecimoinformada");
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
     RxDBGrid1->setColumns({{"FUNNOM", "Funcionário(s) Selecionado(s)", 220},
@@ -110,9 +100,6 @@ Tfcalcfco::Tfcalcfco(QWidget* parent)
         {{"CALPRO", "Cód", 45}, {"CALNOM", "Descrição", 220}, {"CALREF", "Ref.", 70}, {"CALVAL", "Valor", 100}});
     dm2->calculos.setDisplayFormat("calval", ",0.00");
 
-    par("Final  de  Gozo\r\n(Para Retorno)", vfunfgi, 0);
-    par("Média Férias\r\n  Informada", mediaferiasinformada, 1);
-    par("Média 13º\r\nInformada", mediadecimoinformada, 2);
 
     QMenu* menu = menudagrade(RxDBGrid1);
     novo(menu, "cadastrofuncionario", "CADASTRO DO COLABORADOR", Qt::CTRL | Qt::Key_D);

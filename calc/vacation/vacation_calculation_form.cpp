@@ -63,8 +63,8 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE F�
                       2);
     barra.buildBeside(campos, {dateOption("vfunfgi", "Final  de  Gozo\r\nPara Compensar\r\nFeriados (C.C.T)")}, 1);
     barra.buildBeside(campos,
-                      {amountOption("mediaferiasinformada", "Média Férias\r\nInformada"),
-                       amountOption("mediadecimoinformada", "Média 13º\r\nInformada")},
+                      {amountOption("mediaferiasinformada", "Média Férias\r\nInformada", "0"),
+                       amountOption("mediadecimoinformada", "Média 13º\r\nInformada", "0")},
                       2);
     nomedofuncionario = barra.widget<QLineEdit>("nomedofuncionario");
     periodoferias = barra.widget<QLineEdit>("periodoferias");
@@ -82,10 +82,6 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE F�
     vfunfgi = barra.widget<CampoData>("vfunfgi");
     mediaferiasinformada = barra.widget<CampoValor>("mediaferiasinformada");
     mediadecimoinformada = barra.widget<CampoValor>("mediadecimoinformada");
-    // Opened at nought, as the calculation reads them.
-    vfunab->setValor(0);
-    mediaferiasinformada->setValor(Money());
-    mediadecimoinformada->setValor(Money());
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
     grid1->setColumns({{"CALPRO", "Cód", 45},

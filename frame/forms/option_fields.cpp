@@ -48,8 +48,10 @@ OptionField integerOption(const QString& key, const QString& caption, int width,
     return f;
 }
 
-OptionField amountOption(const QString& key, const QString& caption) {
-    return opcao(key, caption, OptionKind::Amount);
+OptionField amountOption(const QString& key, const QString& caption, const QString& initial) {
+    OptionField f = opcao(key, caption, OptionKind::Amount);
+    f.initial = initial;
+    return f;
 }
 
 OptionField lookupOption(const QString& key, const QString& caption, int width) {

@@ -67,7 +67,7 @@ OptionField yesNoOption(const QString& key, const QString& caption, int initial,
                         const QStringList& items = {"NÃO", "SIM"});
 OptionField textOption(const QString& key, const QString& caption, int width, const QString& initial = {});
 OptionField integerOption(const QString& key, const QString& caption, int width, int initial = 0);
-OptionField amountOption(const QString& key, const QString& caption);
+OptionField amountOption(const QString& key, const QString& caption, const QString& initial = {});
 OptionField lookupOption(const QString& key, const QString& caption, int width);
 // "Seleção": the kinds of worker (funtfu 0 to 8) and "TODOS" (9). The public servants' item reads as each
 // form has always shown it ("SERV. PÚBLICOS" or "SERVID. PÚBLICOS").

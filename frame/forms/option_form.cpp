@@ -46,6 +46,24 @@ void colocaraolado(QGridLayout* grid, int row, int column, const QString& captio
     grid->addWidget(field, row, column * 2 + 1);
 }
 
+// A number shown as its field writes it ("00", "0,00"); false (nothing done) when the text is no number.
+bool mostrarnumero(QWidget* w, const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return false;
+    if (auto* n = qobject_cast<CampoInteiro*>(w)) {
+        bool ok = false;
+        const int v = t.toInt(&ok);
+        if (ok) n->setValor(v);
+        return ok;
+    }
+    if (auto* m = qobject_cast<CampoValor*>(w)) {
+        const std::optional<Money> v = Money::parseTyped(t);
+        if (v) m->setValor(*v);
+        return v.has_value();
+    }
+    return false;
+}
+
 int primeiralinhalivre(const QGridLayout* grid) {
     return grid->count() == 0 ? 0 : grid->rowCount();
 }
@@ -160,6 +178,8 @@ void OptionForm::setValue(const QString& key, const QString& text) {
         mes->setDate(datadoarquivo(text));
     else if (auto* data = qobject_cast<CampoDataCompleta*>(w))
         data->setDate(datadoarquivo(text));
+    else if (mostrarnumero(w, text))
+        return;
     else if (auto* c = qobject_cast<QComboBox*>(w))
         c->setCurrentIndex(text.toInt());
     else if (auto* e = qobject_cast<QLineEdit*>(w))

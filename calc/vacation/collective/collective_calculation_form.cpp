@@ -59,8 +59,8 @@ Tfcalcfco::Tfcalcfco(QWidget* parent)
                        yesNoOption("imprimirasmedias", "Médias no Recibo", 1, {"Não Imprimir", "Imprimir"}),
                        listOption("impdata", "Data por Extenso", {"Imprimir", "Não Imprimir"}, 0),
                        dateOption("vfunfgi", "Final  de  Gozo\r\n(Para Retorno)"),
-                       amountOption("mediaferiasinformada", "Média Férias\r\n  Informada"),
-                       amountOption("mediadecimoinformada", "Média 13º\r\nInformada")},
+                       amountOption("mediaferiasinformada", "Média Férias\r\n  Informada", "0"),
+                       amountOption("mediadecimoinformada", "Média 13º\r\nInformada", "0")},
                       4);
     vfunig = barra.widget<CampoData>("vfunig");
     vfunfg = barra.widget<CampoData>("vfunfg");
@@ -73,10 +73,6 @@ Tfcalcfco::Tfcalcfco(QWidget* parent)
     vfunfgi = barra.widget<CampoData>("vfunfgi");
     mediaferiasinformada = barra.widget<CampoValor>("mediaferiasinformada");
     mediadecimoinformada = barra.widget<CampoValor>("mediadecimoinformada");
-    // Opened at nought, as the calculation reads them.
-    vfunab->setValor(0);
-    mediaferiasinformada->setValor(Money());
-    mediadecimoinformada->setValor(Money());
     auto* escondida = new QWidget(this);
     escondida->hide();
     oculta.build(new QGridLayout(escondida), {listOption("coletivanovoperiodo", "", {"SIM", "NÃO"}, 0)}, 1);

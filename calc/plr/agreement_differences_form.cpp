@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -52,7 +51,7 @@ QString mesdocampo(const QDate& d) {
 } // namespace
 
 Tfdigiaum::Tfdigiaum(QWidget* parent)
-    : ModalForm("fdigiaum", "    CÁLCULO E DIGITAÇÃO PERCENTUAL CONVENÇÃO COLETIVA DE TRABALHO", parent) {
+    : ModalForm("fdigiaum", "    CÁLCULO E DIGITAÇÃO PERCENTUAL CONVENÇÃO COLETIVA DE TRABALHO", parent), barra(this) {
     setGlobal(fdigiaum);
     auto linha = [this](const QString& nome) {
         auto* e = new QLineEdit(this);
@@ -63,9 +62,6 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
     aceitarvalor(percentual);
     for (int n = 1; n <= 11; ++n)
         proporcionais[size_t(n - 1)] = linha(QString("percentual%1").arg(n, 2, 10, QChar('0')));
-    mesinicial = new QDateEdit(this);
-    mesinicial->setObjectName("mesinicial");
-    mesinicial->setDisplayFormat("MM/yyyy");
     pro_cod1 = linha("pro_cod1");
     pro_nom1 = linha("pro_nom1");
     pro_nom1->setReadOnly(true);
@@ -112,7 +108,9 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
         prop->setColumnStretch(i, 1);
     }
     campos->addRow("  Percentual Proporcional  ", prop);
-    campos->addRow("Mês e Ano", mesinicial);
+    barra.buildBeside(campos, {monthOption("mesinicial", "Mês e Ano")});
+    mesinicial = barra.widget<CampoMes>("mesinicial");
+    setTabOrder(proporcionais[10], mesinicial);
     auto* v1 = new QHBoxLayout;
     v1->addWidget(pro_cod1);
     v1->addWidget(pro_nom1, 1);
@@ -166,7 +164,7 @@ Tfdigiaum::Tfdigiaum(QWidget* parent)
          [this] { imprimirClick(true); });
 
     connect(percentual, &QLineEdit::textEdited, this, &Tfdigiaum::percentualChange);
-    connect(mesinicial, &QDateEdit::editingFinished, this, &Tfdigiaum::mesinicialExit);
+    connect(mesinicial, &QLineEdit::editingFinished, this, &Tfdigiaum::mesinicialExit);
     connect(pro_cod1, &QLineEdit::editingFinished, this, [this] { verbaExit(1); });
     connect(pro_cod2, &QLineEdit::editingFinished, this, [this] { verbaExit(2); });
     pro_cod1->installEventFilter(this);
@@ -261,6 +259,8 @@ bool Tfdigiaum::lerajuste(AjusteCct& a) {
         destino = *m;
         return true;
     };
+    if (!mostrarrecusas(barra.check()))
+        return false;
     if (!valor(percentual, a.percentual))
         return false;
     for (int n = 0; n < 11; ++n)
@@ -291,6 +291,8 @@ bool Tfdigiaum::lerajuste(AjusteCct& a) {
 
 void Tfdigiaum::mesinicialExit() {
     const ValoresAtuais& v = atual();
+    if (!mostrarrecusas(barra.check()))
+        return;
     const QDate mes(mesinicial->date().year(), mesinicial->date().month(), 1);
     if (mes >= v.competenciaatual) {
         mensagem(v.titulosistema, "Informe Mês e Ano Anterior ao Mês e Ano em Cálculo");

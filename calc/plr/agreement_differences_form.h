@@ -4,6 +4,7 @@
 // 24), posted as entries of the calculation in hand.
 #include "calc/plr/agreement_differences.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QHash>
 
@@ -12,7 +13,6 @@
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QTableWidget;
 
@@ -23,7 +23,8 @@ public:
 
     QLineEdit* percentual = nullptr;
     std::array<QLineEdit*, 11> proporcionais{}; // percentual01 ... percentual11
-    QDateEdit* mesinicial = nullptr;
+    OptionForm barra;
+    CampoMes* mesinicial = nullptr;
     QLineEdit* pro_cod1 = nullptr;
     QLineEdit* pro_nom1 = nullptr;
     QLineEdit* pro_cod2 = nullptr;

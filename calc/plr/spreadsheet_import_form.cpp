@@ -31,22 +31,20 @@ namespace {
 const char* const unidade = "udigixls";
 }
 
-Tfdigixls::Tfdigixls(QWidget* parent) : ModalForm("fdigixls", "  IMPORTAR PLANILHA EXCEL", parent) {
+Tfdigixls::Tfdigixls(QWidget* parent) : ModalForm("fdigixls", "  IMPORTAR PLANILHA EXCEL", parent), opcoes(this) {
     setGlobal(fdigixls);
     filename = new QLineEdit(this);
     filename->setObjectName("filename");
-    utilizar = new QComboBox(this);
-    utilizar->setObjectName("utilizar");
-    utilizar->addItems({"PIS", "MATRICULA", "CPF"});
-    importar = new QPushButton("&Importar Planilha", this);
-    criarplanilha = new QPushButton("Criar Planilha &Excel", this);
-    auto* arquivo = new QPushButton("...", this);
     auto* campos = new QFormLayout;
     auto* linha = new QHBoxLayout;
     linha->addWidget(filename, 1);
-    linha->addWidget(arquivo);
     campos->addRow("Arquivo XLS a Ser Importado [F2]", linha);
-    campos->addRow("Utilizar", utilizar);
+    opcoes.buildBeside(campos, {listOption("utilizar", "Utilizar", {"PIS", "MATRICULA", "CPF"})});
+    utilizar = opcoes.widget<QComboBox>("utilizar");
+    importar = new QPushButton("&Importar Planilha", this);
+    criarplanilha = new QPushButton("Criar Planilha &Excel", this);
+    auto* arquivo = new QPushButton("...", this);
+    linha->addWidget(arquivo);
     auto* texto = new QLabel(
         "DIA - MES - ANO - MATRICULA - VERBA - DESCRICAO - CENTRO - QTDMESES - REFERENCIA - PERCENTUAL - QUANTIDADE - "
         "HORAS - VALOR\n\n"

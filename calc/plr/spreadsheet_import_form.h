@@ -2,6 +2,7 @@
 // "  IMPORTAR PLANILHA EXCEL": entries of pay items (and production lines of casual, self-employed and
 // carrier workers) read from a spreadsheet into the month's entries.
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 
@@ -15,6 +16,7 @@ public:
     explicit Tfdigixls(QWidget* parent = nullptr);
 
     QLineEdit* filename = nullptr;
+    OptionForm opcoes;
     QComboBox* utilizar = nullptr; // 0 PIS, 1 MATRICULA, 2 CPF
     QPushButton* importar = nullptr;
     QPushButton* criarplanilha = nullptr;

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -37,27 +36,22 @@ namespace {
 const char* const unidade = "uplnxls";
 }
 
-Tfplnxls::Tfplnxls(QWidget* parent) : ModalForm("fplnxls", "  CRIAR PLANILHA EXCEL", parent) {
+Tfplnxls::Tfplnxls(QWidget* parent) : ModalForm("fplnxls", "  CRIAR PLANILHA EXCEL", parent), barra(this) {
     setGlobal(fplnxls);
     const ValoresAtuais& v = atual();
-    mesinformado = new QDateEdit(v.competenciaatual, this);
-    mesinformado->setObjectName("mesinformado");
-    mesinformado->setDisplayFormat("MM/yyyy");
-    nivel = new QComboBox(this);
-    nivel->setObjectName("nivel");
-    selecao = new QComboBox(this);
-    selecao->setObjectName("selecao");
-    selecao->addItems({"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                       "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
-    proventos = new QComboBox(this);
-    proventos->setObjectName("proventos");
-    proventos->addItem("000 - NÃO ADICIONAR VERBA", 0);
-    utilizar = new QComboBox(this);
-    utilizar->setObjectName("utilizar");
-    utilizar->addItems({"Nº DO PIS", "MATRICULA"});
+    auto* campos = new QFormLayout;
+    barra.buildBeside(campos, {monthOption("mesinformado", "Mês e Ano"), listOption("nivel", "Nível", {}),
+                               workersSelectionOption(0, "SERVID. PÚBLICOS"), listOption("proventos", "Verba", {}),
+                               listOption("utilizar", "Utilizar", {"Nº DO PIS", "MATRICULA"})});
+    mesinformado = barra.widget<CampoMes>("mesinformado");
+    nivel = barra.widget<QComboBox>("nivel");
+    selecao = barra.widget<QComboBox>("selecao");
+    proventos = barra.widget<QComboBox>("proventos");
+    utilizar = barra.widget<QComboBox>("utilizar");
     qtdeitens = new QSpinBox(this);
     qtdeitens->setObjectName("qtdeitens");
     qtdeitens->setRange(1, 20);
+    campos->addRow("Qtde Ítens", qtdeitens);
     centros = new QTableWidget(0, 3, this);
     centros->setObjectName("centros");
     centros->setHorizontalHeaderLabels({"Código", "Centro de Custos", "Conta"});
@@ -69,25 +63,24 @@ Tfplnxls::Tfplnxls(QWidget* parent) : ModalForm("fplnxls", "  CRIAR PLANILHA EXC
     q.setSql("select distinct pccniv as nivel from pcc where pccemp=:emp ");
     q.setParam("emp", v.planocentro);
     q.open();
-    for (q.first(); !q.eof(); q.next())
-        nivel->addItem(QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0')),
-                       int(q.field("nivel").asInteger()));
+    QStringList itens;
+    for (q.first(); !q.eof(); q.next()) {
+        niveis_ << int(q.field("nivel").asInteger());
+        itens << QString("%1").arg(niveis_.last(), 3, 10, QChar('0'));
+    }
+    barra.setItems("nivel", itens);
     q.setSql("select procod, pronom from pro where empreg=:emp and ativo=1 and (procod>=1 and procod<=3999 or "
              "procod>=5001 and procod<=8999) order by procod ");
     q.setParam("emp", v.empregadoratual);
     q.open();
-    for (q.first(); !q.eof(); q.next())
-        proventos->addItem(QString("%1 - %2").arg(q.field("procod").asInteger(), 4, 10, QChar('0')).arg(
-                               q.field("pronom").asString()),
-                           int(q.field("procod").asInteger()));
+    itens = QStringList{"000 - NÃO ADICIONAR VERBA"};
+    verbas_ = {0};
+    for (q.first(); !q.eof(); q.next()) {
+        verbas_ << int(q.field("procod").asInteger());
+        itens << QString("%1 - %2").arg(verbas_.last(), 4, 10, QChar('0')).arg(q.field("pronom").asString());
+    }
+    barra.setItems("proventos", itens);
 
-    auto* campos = new QFormLayout;
-    campos->addRow("Mês e Ano", mesinformado);
-    campos->addRow("Nível", nivel);
-    campos->addRow("Seleção", selecao);
-    campos->addRow("Verba", proventos);
-    campos->addRow("Utilizar", utilizar);
-    campos->addRow("Qtde Ítens", qtdeitens);
     auto* grade = new QGridLayout;
     int i = 0;
     for (const QString& nome : colunasdaimportacao()) {
@@ -136,7 +129,7 @@ void Tfplnxls::abrircentros() {
     Dataset q(dm->zco);
     q.setSql("select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom");
     q.setParam("emp", atual().planocentro);
-    q.setParam("niv", nivel->currentData().toInt());
+    q.setParam("niv", niveis_.value(nivel->currentIndex()));
     q.open();
     for (q.first(); !q.eof(); q.next()) {
         const int r = centros->rowCount();
@@ -151,6 +144,8 @@ void Tfplnxls::abrircentros() {
 
 void Tfplnxls::gerarplanilhaClick() {
     const ValoresAtuais& v = atual();
+    if (!mostrarrecusas(barra.check()))
+        return;
     const QDate mes(mesinformado->date().year(), mesinformado->date().month(), 1);
     if (mes < v.competenciaatual) {
         mensagem(v.titulosistema, "Informe Mês e Ano Somente Para Mêses Posteriores ao Mês e Ano em Cálculo");
@@ -166,7 +161,7 @@ void Tfplnxls::gerarplanilhaClick() {
     o.competencia = v.competenciaatual;
     o.contadocentro = centros->item(r, 2) ? centros->item(r, 2)->text() : QString();
     o.tipo = selecao->currentIndex();
-    o.verba = proventos->currentData().toInt();
+    o.verba = verbas_.value(proventos->currentIndex());
     o.pis = utilizar->currentIndex() == 0;
     try {
         const ModeloDaPlanilha modelo = modelodaplanilha(dm->zco, colunas(), o, qtdeitens->value());

@@ -1,6 +1,7 @@
 #pragma once
 // "  CRIAR PLANILHA EXCEL": the template of the entries spreadsheet for the workers of a cost centre.
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QHash>
 #include <QStringList>
@@ -9,7 +10,6 @@
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -19,7 +19,8 @@ class Tfplnxls : public ModalForm {
 public:
     explicit Tfplnxls(QWidget* parent = nullptr);
 
-    QDateEdit* mesinformado = nullptr;
+    OptionForm barra;
+    CampoMes* mesinformado = nullptr;
     QComboBox* nivel = nullptr;
     QComboBox* selecao = nullptr;
     QComboBox* proventos = nullptr;
@@ -40,5 +41,7 @@ public:
 
 private:
     QStringList colunas_;
+    QList<int> niveis_; // the level of each item of `nivel`
+    QList<int> verbas_; // the item code of each item of `proventos` (0: none)
 };
 extern Tfplnxls* fplnxls;

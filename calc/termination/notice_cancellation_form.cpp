@@ -17,24 +17,23 @@ namespace {
 const char* const unidade = "ucancavp";
 }
 
-Tfcancavp::Tfcancavp(QWidget* parent) : ModalForm("fcancavp", "   CANCELAMENTO AVISO PRÉVIO", parent) {
+Tfcancavp::Tfcancavp(QWidget* parent)
+    : ModalForm("fcancavp", "   CANCELAMENTO AVISO PRÉVIO", parent), campos(this) {
     setGlobal(fcancavp);
-    resdca = new CampoData(this);
-    resdca->setObjectName("resdca");
-    resmca = new TQzComboBox(this);
-    resmca->setObjectName("resmca");
-    resmca->addItems({"Reconsideração prevista no artigo 489 da CLT", "Determinação Judicial",
-                      "Cumprimento de norma legal", "Outros"});
-    resmca->setCurrentIndex(3);
+    auto* linhas = new QFormLayout;
+    // The reason on two lines, like the date's: the fixed client area leaves no room for it on one.
+    campos.buildBeside(linhas, {dateOption("resdca", "Data\nCancelamento"),
+                                listOption("resmca", "Motivo\nCancelamento",
+                                           {"Reconsideração prevista no artigo 489 da CLT", "Determinação Judicial",
+                                            "Cumprimento de norma legal", "Outros"},
+                                           3)});
+    resdca = campos.widget<CampoData>("resdca");
+    resmca = campos.widget<TQzComboBox>("resmca");
     botao1 = new QPushButton("[F4] Gravar", this);
     botao1->setObjectName("botao1");
     botao1->setStyleSheet("color: red; font-weight: bold;");
-    auto* campos = new QFormLayout;
-    campos->addRow("Data\nCancelamento", resdca);
-    // On two lines, like the date's: the fixed client area leaves no room for it on one.
-    campos->addRow("Motivo\nCancelamento", resmca);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(campos);
+    layout->addLayout(linhas);
     layout->addWidget(botao1);
     connect(botao1, &QPushButton::clicked, this, &Tfcancavp::gravarClick);
     setSave([this] { gravarClick(); });

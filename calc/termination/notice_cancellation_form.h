@@ -1,9 +1,8 @@
 #pragma once
 #include "calc/termination/termination_run.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
-class CampoData;
-class TQzComboBox;
 class QPushButton;
 
 // "   CANCELAMENTO AVISO PRÉVIO": the cancellation of a notice already sent to eSocial. It takes the
@@ -18,6 +17,7 @@ public:
     void gravarClick(); // F4, "[F4] Gravar"
     bool desfeito() const { return desfeito_; }
 
+    OptionForm campos;
     CampoData* resdca = nullptr;
     TQzComboBox* resmca = nullptr;
     QPushButton* botao1 = nullptr;

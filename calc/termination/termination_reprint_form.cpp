@@ -31,7 +31,8 @@ namespace {
 const char* const unidade = "urelresc";
 }
 
-Tfrelresc::Tfrelresc(QWidget* parent) : ModalForm("frelresc", "  RE-IMPRESSÃO DE DADOS RESCISÓRIOS", parent) {
+Tfrelresc::Tfrelresc(QWidget* parent)
+    : ModalForm("frelresc", "  RE-IMPRESSÃO DE DADOS RESCISÓRIOS", parent), campos(this) {
     setGlobal(frelresc);
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
@@ -39,40 +40,34 @@ Tfrelresc::Tfrelresc(QWidget* parent) : ModalForm("frelresc", "  RE-IMPRESSÃO D
                            {"FUNADM", "Admissão", 80},
                            {"RESAFA", "Demissão", 80},
                            {"RESMRC", "Complementar", 80}});
-    selecao = novalista(this, "selecao", {"RESCISÃO NORMAL+COMPLEMENTAR", "MAIS DE UMA RESC. COMPLEMENTAR"});
-    campo56 = novalista(this, "campo56", {"IMPRIMIR", "NÃO IMPRIMIR"});
-    campo57 = novalista(this, "campo57", {"IMPRIMIR", "NÃO IMPRIMIR"});
-    campo57->setCurrentIndex(1);
-    quitacao = novalista(this, "quitacao", {"NÃO IMPRIMIR", "IMPRIMIR QUITAÇÃO", "IMPRIMIR HOMOLOGAÇÃO"});
-    quitacao->setCurrentIndex(1);
-    codigofgts = novalista(this, "codigofgts", {"HOMOLOGNET", "CÓD. ANTIGO"});
-    chaveidentificacao = novocampo(this, "chaveidentificacao", 25);
-    auto valor = [this](const char* nome) {
-        auto* c = new CampoValor(this);
-        c->setObjectName(nome);
-        return c;
-    };
-    antepenultimosalario = valor("antepenultimosalario");
-    penultimosalario = valor("penultimosalario");
-    ultimosalario = valor("ultimosalario");
-    resrma = valor("resrma");
-    vqtdmeses = new CampoInteiro(this, "00");
-    vqtdmeses->setObjectName("vqtdmeses");
-    auto* campos = new QFormLayout;
-    campos->addRow("Opção Para Seleção e Impressão", selecao);
-    campos->addRow("Campo 56 e 150", campo56);
-    campos->addRow("Campo 57 e 151", campo57);
-    campos->addRow("Termo de Quitação / Homologação", quitacao);
-    campos->addRow("Cód. Afastamento Fgts", codigofgts);
-    campos->addRow("Chave de Identificação", chaveidentificacao);
-    campos->addRow("Antep. Salário", antepenultimosalario);
-    campos->addRow("Penult. Salário", penultimosalario);
-    campos->addRow("Último Salário", ultimosalario);
-    campos->addRow("Meses", vqtdmeses);
-    campos->addRow("Remuneração Mês Anterior", resrma);
+    auto* linhas = new QFormLayout;
+    const QStringList imprimir = {"IMPRIMIR", "NÃO IMPRIMIR"};
+    campos.buildBeside(
+        linhas,
+        {listOption("selecao", "Opção Para Seleção e Impressão",
+                    {"RESCISÃO NORMAL+COMPLEMENTAR", "MAIS DE UMA RESC. COMPLEMENTAR"}),
+         listOption("campo56", "Campo 56 e 150", imprimir), listOption("campo57", "Campo 57 e 151", imprimir, 1),
+         listOption("quitacao", "Termo de Quitação / Homologação",
+                    {"NÃO IMPRIMIR", "IMPRIMIR QUITAÇÃO", "IMPRIMIR HOMOLOGAÇÃO"}, 1),
+         listOption("codigofgts", "Cód. Afastamento Fgts", {"HOMOLOGNET", "CÓD. ANTIGO"}),
+         textOption("chaveidentificacao", "Chave de Identificação", 25),
+         amountOption("antepenultimosalario", "Antep. Salário", "0"),
+         amountOption("penultimosalario", "Penult. Salário", "0"), amountOption("ultimosalario", "Último Salário", "0"),
+         integerOption("vqtdmeses", "Meses", 0), amountOption("resrma", "Remuneração Mês Anterior", "0")});
+    selecao = campos.widget<TQzComboBox>("selecao");
+    campo56 = campos.widget<TQzComboBox>("campo56");
+    campo57 = campos.widget<TQzComboBox>("campo57");
+    quitacao = campos.widget<TQzComboBox>("quitacao");
+    codigofgts = campos.widget<TQzComboBox>("codigofgts");
+    chaveidentificacao = campos.widget<QLineEdit>("chaveidentificacao");
+    antepenultimosalario = campos.widget<CampoValor>("antepenultimosalario");
+    penultimosalario = campos.widget<CampoValor>("penultimosalario");
+    ultimosalario = campos.widget<CampoValor>("ultimosalario");
+    vqtdmeses = campos.widget<CampoInteiro>("vqtdmeses");
+    resrma = campos.widget<CampoValor>("resrma");
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(RxDBGrid1, 2);
-    layout->addLayout(campos, 1);
+    layout->addLayout(linhas, 1);
 
     struct Item {
         const char *nome, *legenda;

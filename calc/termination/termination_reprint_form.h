@@ -1,6 +1,7 @@
 #pragma once
 #include "calc/termination/termination_run.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QHash>
 
@@ -22,6 +23,7 @@ public:
     explicit Tfrelresc(QWidget* parent = nullptr);
     ~Tfrelresc() override;
 
+    OptionForm campos;
     DataGrid* RxDBGrid1 = nullptr;
     TQzComboBox *selecao = nullptr, *campo56 = nullptr, *campo57 = nullptr, *quitacao = nullptr,
                 *codigofgts = nullptr;

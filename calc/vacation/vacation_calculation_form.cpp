@@ -43,48 +43,45 @@ void pordata(CampoData* campo, const QDate& d) {
     campo->setData(d == kVazia ? QDate() : d);
 }
 
-TQzComboBox* lista(QWidget* pai, const QString& nome, const QStringList& itens, int padrao) {
-    auto* c = new TQzComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    c->setCurrentIndex(padrao);
-    return c;
-}
 } // namespace
 
-Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE FÉRIAS", parent) {
+Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE FÉRIAS", parent), barra(this) {
     setGlobal(fcalcfer);
     calculos = new Dataset(dm->zco, this);
     calculos->setDisplayFormat("calval", ",0.00");
 
-    auto texto = [this](const QString& nome) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(nome);
-        e->setReadOnly(true);
-        return e;
-    };
-    nomedofuncionario = texto("nomedofuncionario");
-    periodoferias = texto("periodoferias");
-    periodoacalcular = texto("periodoacalcular");
-    vfunig = new CampoData(this);
-    vfunig->setObjectName("vfunig");
-    vfunab = new CampoInteiro(this, "00");
-    vfunab->setObjectName("vfunab");
-    vfunab->setMaxLength(3);
-    vfunfg = new CampoData(this);
-    vfunfg->setObjectName("vfunfg");
-    vfunpa = new CampoData(this);
-    vfunpa->setObjectName("vfunpa");
-    vfundt = lista(this, "vfundt", {"NÃO", "SIM"}, 0);
-    vfunfd = lista(this, "vfunfd", {"NÃO", "SIM"}, 1);
-    feriam = lista(this, "feriam", {"NÃO", "SIM"}, 1);
-    ferida = lista(this, "ferida", {"SIM", "NÃO"}, 0);
-    vfunfgi = new CampoData(this);
-    vfunfgi->setObjectName("vfunfgi");
-    mediaferiasinformada = new CampoValor(this, ",0.00");
-    mediaferiasinformada->setObjectName("mediaferiasinformada");
-    mediadecimoinformada = new CampoValor(this, ",0.00");
-    mediadecimoinformada->setObjectName("mediadecimoinformada");
+    auto* campos = new QGridLayout;
+    barra.buildBeside(campos, {textOption("nomedofuncionario", "Funcionário", 0)}, 1);
+    barra.buildBeside(campos,
+                      {textOption("periodoferias", "Período Aquisitivo", 0),
+                       textOption("periodoacalcular", "Período do Cálculo", 0), dateOption("vfunig", "Inicio de Gozo"),
+                       integerOption("vfunab", "Abono", 3), dateOption("vfunfg", "Final de Gozo"),
+                       dateOption("vfunpa", "Data Pagamento"), yesNoOption("vfundt", "Antecipação\n50% 13ºSal", 0),
+                       yesNoOption("vfunfd", "Pgto. Férias\nEm    Dobro", 1),
+                       yesNoOption("feriam", "Imprimir\nAs Médias", 1),
+                       listOption("ferida", "Imp. Data", {"SIM", "NÃO"}, 0)},
+                      2);
+    barra.buildBeside(campos, {dateOption("vfunfgi", "Final  de  Gozo\r\nPara Compensar\r\nFeriados (C.C.T)")}, 1);
+    barra.buildBeside(campos,
+                      {amountOption("mediaferiasinformada", "Média Férias\r\nInformada", "0"),
+                       amountOption("mediadecimoinformada", "Média 13º\r\nInformada", "0")},
+                      2);
+    nomedofuncionario = barra.widget<QLineEdit>("nomedofuncionario");
+    periodoferias = barra.widget<QLineEdit>("periodoferias");
+    periodoacalcular = barra.widget<QLineEdit>("periodoacalcular");
+    for (QLineEdit* e : {nomedofuncionario, periodoferias, periodoacalcular})
+        e->setReadOnly(true); // the worker and his periods are shown, never typed
+    vfunig = barra.widget<CampoData>("vfunig");
+    vfunab = barra.widget<CampoInteiro>("vfunab");
+    vfunfg = barra.widget<CampoData>("vfunfg");
+    vfunpa = barra.widget<CampoData>("vfunpa");
+    vfundt = barra.widget<TQzComboBox>("vfundt");
+    vfunfd = barra.widget<TQzComboBox>("vfunfd");
+    feriam = barra.widget<TQzComboBox>("feriam");
+    ferida = barra.widget<TQzComboBox>("ferida");
+    vfunfgi = barra.widget<CampoData>("vfunfgi");
+    mediaferiasinformada = barra.widget<CampoValor>("mediaferiasinformada");
+    mediadecimoinformada = barra.widget<CampoValor>("mediadecimoinformada");
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
     grid1->setColumns({{"CALPRO", "Cód", 45},
@@ -93,34 +90,6 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE F�
                        {"CALVAL", "Valor", 100}});
     calcular = new QPushButton("&Calcular        Férias Normais", this);
     calcular->setObjectName("calcular");
-
-    auto* campos = new QGridLayout;
-    int linha = 0;
-    auto par = [&](const QString& legenda, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(legenda, this), linha, coluna * 2);
-        campos->addWidget(w, linha, coluna * 2 + 1);
-    };
-    par("Funcionário", nomedofuncionario, 0);
-    ++linha;
-    par("Período Aquisitivo", periodoferias, 0);
-    par("Período do Cálculo", periodoacalcular, 1);
-    ++linha;
-    par("Inicio de Gozo", vfunig, 0);
-    par("Abono", vfunab, 1);
-    ++linha;
-    par("Final de Gozo", vfunfg, 0);
-    par("Data Pagamento", vfunpa, 1);
-    ++linha;
-    par("Antecipação\n50% 13ºSal", vfundt, 0);
-    par("Pgto. Férias\nEm    Dobro", vfunfd, 1);
-    ++linha;
-    par("Imprimir\nAs Médias", feriam, 0);
-    par("Imp. Data", ferida, 1);
-    ++linha;
-    par("Final  de  Gozo\r\nPara Compensar\r\nFeriados (C.C.T)", vfunfgi, 0);
-    ++linha;
-    par("Média Férias\r\nInformada", mediaferiasinformada, 0);
-    par("Média 13º\r\nInformada", mediadecimoinformada, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addWidget(calcular);

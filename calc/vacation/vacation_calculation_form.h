@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -27,6 +28,7 @@ public:
     explicit Tfcalcfer(QWidget* parent = nullptr);
     ~Tfcalcfer() override;
 
+    OptionForm barra; // the vacation's yes/no choices
     QLineEdit* nomedofuncionario = nullptr;
     QLineEdit* periodoferias = nullptr;
     QLineEdit* periodoacalcular = nullptr;

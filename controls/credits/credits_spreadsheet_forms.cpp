@@ -40,13 +40,20 @@ const QString& titulo() {
 }
 } // namespace
 
-Tfxlsocr::Tfxlsocr(QWidget* parent) : ModalForm("fxlsocr", "  IMPORTAR OUTROS CRÉDITOS PLANILHA EXCEL", parent) {
+Tfxlsocr::Tfxlsocr(QWidget* parent)
+    : ModalForm("fxlsocr", "  IMPORTAR OUTROS CRÉDITOS PLANILHA EXCEL", parent), opcoes(this) {
     setGlobal(fxlsocr);
+    auto* g = new QGridLayout(this);
     filename = new TQzComboEdit(this);
     filename->setKeepsCase(true);
     filename->setObjectName("filename");
-    utilizar = novalista(this, "utilizar", {"PIS", "MATRICULA", "CPF"});
-    demitidos = novalista(this, "demitidos", {"NÃO CONSIDERAR DEMITIDOS", "CONSIDERAR DEMITIDOS"});
+    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 2);
+    g->addWidget(filename, 1, 0, 1, 2);
+    opcoes.build(g, {listOption("utilizar", "Utilizar", {"PIS", "MATRICULA", "CPF"}),
+                     listOption("demitidos", "", {"NÃO CONSIDERAR DEMITIDOS", "CONSIDERAR DEMITIDOS"})},
+                 2);
+    utilizar = opcoes.widget<TQzComboBox>("utilizar");
+    demitidos = opcoes.widget<TQzComboBox>("demitidos");
     importar = new QPushButton("&Importar Planilha", this);
     criarplanilha = new QPushButton("Criar &Planilha", this);
     auto* aviso = new QLabel("Atenção: O arquivo a ser importado deve ter o nome das colunas conforme descrito acima.\r\n\r\n"
@@ -54,12 +61,6 @@ Tfxlsocr::Tfxlsocr(QWidget* parent) : ModalForm("fxlsocr", "  IMPORTAR OUTROS CR
                              "Não será importado funcionarios sem uma das colunas indicadas.",
                              this);
     aviso->setWordWrap(true);
-    auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 2);
-    g->addWidget(filename, 1, 0, 1, 2);
-    g->addWidget(new QLabel("Utilizar", this), 2, 0);
-    g->addWidget(utilizar, 3, 0);
-    g->addWidget(demitidos, 3, 1);
     g->addWidget(new QLabel("MATRICULA", this), 4, 0);
     g->addWidget(new QLabel("VALOR", this), 4, 1);
     g->addWidget(aviso, 5, 0, 1, 2);
@@ -112,13 +113,16 @@ void Tfxlsocr::BitBtn1Click() {
 }
 
 Tfplnocr::Tfplnocr(QWidget* parent)
-    : ModalForm("fplnocr", "  CRIAR PLANILHA DE OUTROS CRÉDITOS (EXCEL)", parent), centros(dm->zco), funcionarios(dm->zco) {
+    : ModalForm("fplnocr", "  CRIAR PLANILHA DE OUTROS CRÉDITOS (EXCEL)", parent), barra(this), centros(dm->zco),
+      funcionarios(dm->zco) {
     setGlobal(fplnocr);
-    nivel = novalista(this, "nivel", {});
-    selecao = novalista(this, "selecao",
-                        {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                         "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
-    utilizar = novalista(this, "utilizar", {"Nº DO PIS", "MATRICULA", "Nº DO CPF"});
+    auto* g = new QGridLayout(this);
+    barra.build(g, {listOption("nivel", "Nível", {}), workersSelectionOption(0, "SERVID. PÚBLICOS"),
+                    listOption("utilizar", "Utilizar", {"Nº DO PIS", "MATRICULA", "Nº DO CPF"})},
+                3);
+    nivel = barra.widget<TQzComboBox>("nivel");
+    selecao = barra.widget<TQzComboBox>("selecao");
+    utilizar = barra.widget<TQzComboBox>("utilizar");
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
     RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 300}});
@@ -133,13 +137,6 @@ Tfplnocr::Tfplnocr(QWidget* parent)
                                Qt::Key_Insert),
                 &QAction::triggered, this, &Tfplnocr::gerarplanilhaClick);
     }
-    auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel("Nível", this), 0, 0);
-    g->addWidget(nivel, 1, 0);
-    g->addWidget(new QLabel("Seleção", this), 0, 1);
-    g->addWidget(selecao, 1, 1);
-    g->addWidget(new QLabel("Utilizar", this), 0, 2);
-    g->addWidget(utilizar, 1, 2);
     g->addWidget(RxDBGrid1, 2, 0, 1, 2);
     g->addWidget(RXDBGrid2, 2, 2, 1, 1);
     connect(&centros, &Dataset::currentRowChanged, this, &Tfplnocr::abrirfuncionarios);

@@ -1,13 +1,12 @@
 #pragma once
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 
 class DataGrid;
 class QPushButton;
-class TQzComboBox;
-class TQzComboEdit;
 
 // "  IMPORTAR OUTROS CRÉDITOS PLANILHA EXCEL": a filled sheet's values into the other credits of the competence.
 class Tfxlsocr : public ModalForm {
@@ -16,6 +15,7 @@ public:
     explicit Tfxlsocr(QWidget* parent = nullptr);
     ~Tfxlsocr() override;
 
+    OptionForm opcoes;
     TQzComboEdit* filename = nullptr;
     TQzComboBox* utilizar = nullptr;
     TQzComboBox* demitidos = nullptr;
@@ -34,6 +34,7 @@ public:
     explicit Tfplnocr(QWidget* parent = nullptr);
     ~Tfplnocr() override;
 
+    OptionForm barra;
     TQzComboBox* nivel = nullptr;
     TQzComboBox* selecao = nullptr;
     TQzComboBox* utilizar = nullptr;

@@ -41,14 +41,13 @@ QList<int> codigosdalista(const Dataset& f) {
 }
 } // namespace
 
-Tfcadocr::Tfcadocr(QWidget* parent) : ModalForm("fcadocr", "  OUTROS CRÉDITOS", parent), centro(dm->zco), funcionarios(dm->zco) {
+Tfcadocr::Tfcadocr(QWidget* parent)
+    : ModalForm("fcadocr", "  OUTROS CRÉDITOS", parent), barra(this), centro(dm->zco), funcionarios(dm->zco) {
     setGlobal(fcadocr);
-    nivel = new QComboBox(this);
-    nivel->setObjectName("nivel");
-    opcao = new QComboBox(this);
-    opcao->setObjectName("opcao");
-    opcao->addItems(opcoesoutroscreditos());
-    opcao->setCurrentIndex(0);
+    auto* campos = new QGridLayout;
+    barra.build(campos, {listOption("nivel", "Nível", {}), listOption("opcao", "Opção", opcoesoutroscreditos())});
+    nivel = barra.widget<QComboBox>("nivel");
+    opcao = barra.widget<QComboBox>("opcao");
 
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
@@ -105,9 +104,6 @@ Tfcadocr::Tfcadocr(QWidget* parent) : ModalForm("fcadocr", "  OUTROS CRÉDITOS",
     for (QWidget* w : std::initializer_list<QWidget*>{nivel, opcao, RxDBGrid1, RxDBGrid2})
         w->installEventFilter(this);
 
-    auto* campos = new QGridLayout;
-    colocarcomlegenda(campos, 0, 0, "Nível", nivel);
-    colocarcomlegenda(campos, 0, 1, "Opção", opcao);
     campos->setColumnStretch(2, 1);
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid1, 1);

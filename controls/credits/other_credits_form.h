@@ -2,6 +2,7 @@
 #include "controls/credits/other_credits.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 
@@ -20,6 +21,7 @@ public:
     explicit Tfcadocr(QWidget* parent = nullptr);
     ~Tfcadocr() override;
 
+    OptionForm barra;
     QComboBox* nivel = nullptr;
     QComboBox* opcao = nullptr;
     DataGrid* RxDBGrid1 = nullptr; // centres

@@ -45,10 +45,7 @@ Tfmensais::Tfmensais(QWidget* parent)
     setGlobal(fmensais);
     auto* opcoes = new QGridLayout;
     barra.build(opcoes,
-                {listOption("selecao", "Seleção",
-                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                             "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"},
-                            9)},
+                {workersSelectionOption(9, "SERVID. PÚBLICOS")},
                 1);
     selecao = barra.widget<QComboBox>("selecao");
     RxDBGrid1 = new DataGrid(this);

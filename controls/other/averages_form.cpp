@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -28,10 +29,12 @@ const char* kUnidade = "urelmme";
 }
 
 Tfrelmme::Tfrelmme(QWidget* parent)
-    : ModalForm("frelmme", "  CONTROLE DE MÉDIAS", parent), centro(dm->zco), funcionarios(dm->zco), medias(dm->zco) {
+    : ModalForm("frelmme", "  CONTROLE DE MÉDIAS", parent), barra(this), centro(dm->zco), funcionarios(dm->zco),
+      medias(dm->zco) {
     setGlobal(frelmme);
-    nivel = new QComboBox(this);
-    nivel->setObjectName("nivel");
+    auto* nivelbarra = new QGridLayout;
+    barra.buildBeside(nivelbarra, {listOption("nivel", "Nível", {})});
+    nivel = barra.widget<QComboBox>("nivel");
     nivel->installEventFilter(this);
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
@@ -78,10 +81,7 @@ Tfrelmme::Tfrelmme(QWidget* parent)
     connect(f7, &QAction::triggered, this, &Tfrelmme::outraempresaClick);
 
     auto* topo = new QHBoxLayout;
-    auto* rotulo = new QLabel("Nível", this);
-    rotulo->setBuddy(nivel);
-    topo->addWidget(rotulo);
-    topo->addWidget(nivel);
+    topo->addLayout(nivelbarra);
     topo->addStretch();
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid1, 1);

@@ -2,6 +2,7 @@
 #include "controls/other/averages_control.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 
@@ -17,6 +18,7 @@ public:
     explicit Tfrelmme(QWidget* parent = nullptr);
     ~Tfrelmme() override;
 
+    OptionForm barra;
     QComboBox* nivel = nullptr;
     DataGrid* RxDBGrid1 = nullptr; // centres
     DataGrid* RxDBGrid2 = nullptr; // workers

@@ -38,13 +38,13 @@ QComboBox* simounao(QWidget* dono, const QString& nome) {
 
 Tfctrfde::Tfctrfde(QWidget* parent)
     : ModalForm("fctrfde", "  CONTROLE DE FREQUÊNCIA ESCOLAR E CADERNETA DE VACINAÇÃO DOS DEPENDENTES", parent),
-      centro(dm->zco), funcionarios(dm->zco), dependentes(dm->zco), controle(dm->zco) {
+      barra(this), centro(dm->zco), funcionarios(dm->zco), dependentes(dm->zco), controle(dm->zco) {
     setGlobal(fctrfde);
-    selecao = new QComboBox(this);
-    selecao->setObjectName("selecao");
-    selecao->addItems({"FUNCIONÁRIOS", "DOMÉSTICOS", "PROFESSORES", "SERV. PÚBLICOS"});
-    nivel = new QComboBox(this);
-    nivel->setObjectName("nivel");
+    auto* topo = new QGridLayout;
+    barra.build(topo, {listOption("selecao", "Seleção", {"FUNCIONÁRIOS", "DOMÉSTICOS", "PROFESSORES", "SERV. PÚBLICOS"}),
+                       listOption("nivel", "Nível", {})});
+    selecao = barra.widget<QComboBox>("selecao");
+    nivel = barra.widget<QComboBox>("nivel");
     auto grade = [this](const QString& nome, const QList<GridColumn>& colunas, Dataset& d) {
         auto* g = new DataGrid(this);
         g->setObjectName(nome);
@@ -165,9 +165,6 @@ Tfctrfde::Tfctrfde(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{selecao, nivel})
         w->installEventFilter(this);
 
-    auto* topo = new QGridLayout;
-    colocarcomlegenda(topo, 0, 0, "Seleção", selecao);
-    colocarcomlegenda(topo, 0, 1, "Nível", nivel);
     topo->setColumnStretch(2, 1);
     auto* cima = new QHBoxLayout;
     cima->addWidget(RxDBGrid1, 1);

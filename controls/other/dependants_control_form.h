@@ -2,6 +2,7 @@
 #include "controls/other/dependants_control.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
     explicit Tfctrfde(QWidget* parent = nullptr);
     ~Tfctrfde() override;
 
+    OptionForm barra;
     QComboBox* selecao = nullptr;
     QComboBox* nivel = nullptr;
     DataGrid* RxDBGrid1 = nullptr;

@@ -30,17 +30,16 @@ const char* const kSemOperadoras = "É Necessário Cadastrar Operadoras de Plano
 } // namespace
 
 Tfcadppc::Tfcadppc(QWidget* parent)
-    : ModalForm("fcadppc", "  PLANO PRIVADO COLETIVO (DEPENDENTES)", parent), centro(dm->zco), funcionarios(dm->zco),
-      dependentes(dm->zco), valores(dm->zco) {
+    : ModalForm("fcadppc", "  PLANO PRIVADO COLETIVO (DEPENDENTES)", parent), barra(this), centro(dm->zco),
+      funcionarios(dm->zco), dependentes(dm->zco), valores(dm->zco) {
     setGlobal(fcadppc);
-    selecao = new QComboBox(this);
-    selecao->setObjectName("selecao");
-    selecao->addItems({"FUNCIONÁRIOS", "DOMÉSTICOS", "PROFESSORES", "SERV. PÚBLICOS", "DIRETORES"});
-    nivel = new QComboBox(this);
-    nivel->setObjectName("nivel");
-    anoinformacao = new CampoInteiro(this, "0000");
-    anoinformacao->setObjectName("anoinformacao");
-    anoinformacao->setMaxLength(4);
+    auto* topo = new QGridLayout;
+    barra.build(topo, {listOption("selecao", "Seleção",
+                                  {"FUNCIONÁRIOS", "DOMÉSTICOS", "PROFESSORES", "SERV. PÚBLICOS", "DIRETORES"}),
+                       listOption("nivel", "Nível", {}), integerOption("anoinformacao", "Ano", 4)});
+    selecao = barra.widget<QComboBox>("selecao");
+    nivel = barra.widget<QComboBox>("nivel");
+    anoinformacao = barra.widget<CampoInteiro>("anoinformacao");
     auto grade = [this](const QString& nome, const QList<GridColumn>& colunas, Dataset& d) {
         auto* g = new DataGrid(this);
         g->setObjectName(nome);
@@ -88,10 +87,6 @@ Tfcadppc::Tfcadppc(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{selecao, nivel, anoinformacao})
         w->installEventFilter(this);
 
-    auto* topo = new QGridLayout;
-    colocarcomlegenda(topo, 0, 0, "Seleção", selecao);
-    colocarcomlegenda(topo, 0, 1, "Nível", nivel);
-    colocarcomlegenda(topo, 0, 2, "Ano", anoinformacao);
     topo->setColumnStretch(3, 1);
     auto* cima = new QHBoxLayout;
     cima->addWidget(RxDBGrid1, 1);

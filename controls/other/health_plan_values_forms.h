@@ -2,6 +2,7 @@
 #include "controls/other/health_plan_values.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 class CampoInteiro;
 class CampoValor;
@@ -18,6 +19,7 @@ public:
     explicit Tfcadppc(QWidget* parent = nullptr);
     ~Tfcadppc() override;
 
+    OptionForm barra;
     QComboBox* selecao = nullptr;
     QComboBox* nivel = nullptr;
     CampoInteiro* anoinformacao = nullptr;

@@ -34,15 +34,13 @@ const char* const unidade = "umatuni";
 }
 
 Tfmatuni::Tfmatuni(QWidget* parent)
-    : ModalForm("fmatuni", "  CONTROLE MATERIAIS-UNIFORMES-EPI'S", parent), centro(dm->zco), funcionarios(dm->zco),
-      materiais(dm->zco) {
+    : ModalForm("fmatuni", "  CONTROLE MATERIAIS-UNIFORMES-EPI'S", parent), barra(this), centro(dm->zco),
+      funcionarios(dm->zco), materiais(dm->zco) {
     setGlobal(fmatuni);
-    selecao = new QComboBox(this);
-    selecao->setObjectName("selecao");
-    selecao->addItems(tiposdamaterial());
-    selecao->setCurrentIndex(9);
-    nivel = new QComboBox(this);
-    nivel->setObjectName("nivel");
+    auto* topo = new QGridLayout;
+    barra.build(topo, {listOption("selecao", "Seleção", tiposdamaterial(), 9), listOption("nivel", "Nível", {})});
+    selecao = barra.widget<QComboBox>("selecao");
+    nivel = barra.widget<QComboBox>("nivel");
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
     RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 240}});
@@ -149,9 +147,6 @@ Tfmatuni::Tfmatuni(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{selecao, nivel, RxDBGrid1, RxDBGrid2, RxDBGrid3, codigo})
         w->installEventFilter(this);
 
-    auto* topo = new QGridLayout;
-    colocarcomlegenda(topo, 0, 0, "Seleção", selecao);
-    colocarcomlegenda(topo, 0, 1, "Nível", nivel);
     topo->setColumnStretch(2, 1);
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid1, 1);

@@ -2,6 +2,7 @@
 #include "controls/other/materials_control.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@ public:
     explicit Tfmatuni(QWidget* parent = nullptr);
     ~Tfmatuni() override;
 
+    OptionForm barra;
     QComboBox* selecao = nullptr;
     QComboBox* nivel = nullptr;
     DataGrid* RxDBGrid1 = nullptr;

@@ -179,65 +179,46 @@ void Tfcecasa::localizarClick() {
 // ---- the change form ----
 
 Tfcadccs::Tfcadccs(Tfcecasa* lista_, QWidget* parent)
-    : ModalForm("fcadccs", "  ATUALIZAÇÃO (CENTRO DE CUSTOS - CARGO - SALÁRIO)", parent), lista(lista_) {
+    : ModalForm("fcadccs", "  ATUALIZAÇÃO (CENTRO DE CUSTOS - CARGO - SALÁRIO)", parent), lista(lista_),
+      campos(this) {
     setGlobal(fcadccs);
     atual().modulochamador = 22;
     titulo = new QLabel(this);
     titulo->setObjectName("titulo");
-    auto combo = [this](const QString& nome) {
-        auto* c = new TQzComboEdit(this);
-        c->setObjectName(nome);
-        c->setReadOnly(true);
+    auto* grade = new QGridLayout;
+    campos.build(grade,
+                 {lookupOption("nfaixa", "Nova Tabela de Salários", 0), textOption("funsal", "Novo Salário", 20),
+                  lookupOption("centro", "Novo Centro de Custos", 0),
+                  lookupOption("funcbo", "Novo Cbo - (Função Exercida)", 0), textOption("funcao", "Função", 0),
+                  listOption("mtvalter", "Motivo da Alteração E-Social",
+                             {"Promoção", "Readaptação", "Aproveitamento", "Outros", "Não Alterado"}),
+                  lookupOption("sindic", "Sindicato ", 0), lookupOption("nturno", "Turno de Trabalho", 0),
+                  textOption("motivo1", "Motivo da Alteração do Centro de Custos", 60),
+                  textOption("motivo2", "Motivo da Alteração da Função", 60),
+                  textOption("motivo3", "Motivo do Reajuste do Salário", 60)},
+                 2);
+    const auto registro = [this](const char* chave) {
+        auto* c = campos.widget<TQzComboEdit>(chave);
+        c->setReadOnly(true); // chosen with its search, never typed
         return c;
     };
-    auto campo = [this](const QString& nome, int tamanho) {
-        auto* c = new TCampos(this);
-        c->setObjectName(nome);
-        c->setMaxLength(tamanho);
-        return c;
-    };
-    nfaixa = combo("nfaixa");
-    funsal = campo("funsal", 20);
+    nfaixa = registro("nfaixa");
+    centro = registro("centro");
+    funcbo = registro("funcbo");
+    sindic = registro("sindic");
+    nturno = registro("nturno");
+    funsal = campos.widget<TCampos>("funsal");
     aceitarvalor(funsal);
-    centro = combo("centro");
-    funcbo = combo("funcbo");
-    funcao = new QLineEdit(this);
-    funcao->setObjectName("funcao");
+    funcao = campos.widget<QLineEdit>("funcao");
     funcao->setEnabled(false);
-    sindic = combo("sindic");
-    nturno = combo("nturno");
-    mtvalter = new TQzComboBox(this);
-    mtvalter->setObjectName("mtvalter");
-    mtvalter->addItems({"Promoção", "Readaptação", "Aproveitamento", "Outros", "Não Alterado"});
-    motivo1 = campo("motivo1", 60);
-    motivo2 = campo("motivo2", 60);
-    motivo3 = campo("motivo3", 60);
+    mtvalter = campos.widget<TQzComboBox>("mtvalter");
+    setTabOrder(nturno, mtvalter); // the reason is reached after the shift, as it always was
+    motivo1 = campos.widget<TCampos>("motivo1");
+    motivo2 = campos.widget<TCampos>("motivo2");
+    motivo3 = campos.widget<TCampos>("motivo3");
     gravar = new QPushButton("[F4]   Gravar", this);
     gravar->setObjectName("gravar");
-
-    auto* campos = new QGridLayout;
-    int linha = 0;
-    auto par = [&](const QString& legenda, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(legenda, this), linha, coluna);
-        campos->addWidget(w, linha + 1, coluna);
-    };
-    par("Nova Tabela de Salários", nfaixa, 0);
-    par("Novo Salário", funsal, 1);
-    linha += 2;
-    par("Novo Centro de Custos", centro, 0);
-    par("Novo Cbo - (Função Exercida)", funcbo, 1);
-    linha += 2;
-    par("Função", funcao, 0);
-    par("Motivo da Alteração E-Social", mtvalter, 1);
-    linha += 2;
-    par("Sindicato ", sindic, 0);
-    par("Turno de Trabalho", nturno, 1);
-    linha += 2;
-    par("Motivo da Alteração do Centro de Custos", motivo1, 0);
-    par("Motivo da Alteração da Função", motivo2, 1);
-    linha += 2;
-    par("Motivo do Reajuste do Salário", motivo3, 0);
-    campos->addWidget(gravar, linha + 1, 1);
+    grade->addWidget(gravar, grade->rowCount() - 1, 1);
 
     historicogrid = new DataGrid(this);
     historicogrid->setObjectName("historicogrid");
@@ -262,7 +243,7 @@ Tfcadccs::Tfcadccs(Tfcecasa* lista_, QWidget* parent)
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(titulo);
-    raiz->addLayout(campos);
+    raiz->addLayout(grade);
     raiz->addWidget(historicogrid, 1);
 
     connect(gravar, &QPushButton::clicked, this, &Tfcadccs::gravarClick);

@@ -2,6 +2,7 @@
 #include "controls/salary/salary_changes.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QDate>
 
@@ -60,6 +61,7 @@ public:
     ~Tfcadccs() override;
 
     Tfcecasa* lista;
+    OptionForm campos;
     CargoSalario antigo; // the list's current row when the form opened
     CargoSalario novo;   // what the fields hold (the salary is read from its field on saving)
     QLabel* titulo = nullptr;

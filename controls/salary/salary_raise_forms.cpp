@@ -116,9 +116,7 @@ Tfplnaum::Tfplnaum(QWidget* parent)
     auto* g = new QGridLayout(this);
     opcoes.build(g,
                  {listOption("nivel", "Nível", {}),
-                  listOption("selecao", "Seleção",
-                             {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                              "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"}),
+                  workersSelectionOption(0, "SERVID. PÚBLICOS"),
                   listOption("utilizar", "Utilizar", {"Nº DO PIS", "MATRICULA"}),
                   textOption("motivo", "Motivo do Reajuste do Salário", 20)},
                  4);

@@ -48,14 +48,23 @@ OptionField integerOption(const QString& key, const QString& caption, int width,
     return f;
 }
 
-OptionField amountOption(const QString& key, const QString& caption) {
-    return opcao(key, caption, OptionKind::Amount);
+OptionField amountOption(const QString& key, const QString& caption, const QString& initial) {
+    OptionField f = opcao(key, caption, OptionKind::Amount);
+    f.initial = initial;
+    return f;
 }
 
 OptionField lookupOption(const QString& key, const QString& caption, int width) {
     OptionField f = opcao(key, caption, OptionKind::Lookup);
     f.width = width;
     return f;
+}
+
+OptionField workersSelectionOption(int initial, const QString& publicServants) {
+    return listOption("selecao", "Seleção",
+                      {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                       "ESTAGIÁRIOS", "PROFESSORES", publicServants, "TODOS"},
+                      initial);
 }
 
 QDate mesdotexto(const QString& text) {
@@ -101,18 +110,19 @@ Refusals checkOptions(const OptionFields& fields, const OptionValues& values) {
     Refusals r;
     RecordValues textos;
     for (const OptionField& f : fields) {
+        const QString nome = f.name.isEmpty() ? f.caption : f.name;
         if (f.kind == OptionKind::Month) {
             if (!mesdotexto(values.text(f.key)).isValid())
-                r.append(Refusal{"Mês e Ano Incorreto em " + f.caption.simplified(), f.key});
+                r.append(Refusal{"Mês e Ano Incorreto em " + nome.simplified(), f.key});
             continue;
         }
         RecordField campo;
         if (f.kind == OptionKind::Date)
-            campo = dateField(f.key, f.caption);
+            campo = dateField(f.key, nome);
         else if (f.kind == OptionKind::Integer)
-            campo = integerField(f.key, f.caption, f.width);
+            campo = integerField(f.key, nome, f.width);
         else if (f.kind == OptionKind::Amount)
-            campo = amountField(f.key, f.caption);
+            campo = amountField(f.key, nome);
         else
             continue;
         textos.set(f.key, values.text(f.key));

@@ -40,9 +40,14 @@ struct OptionField {
                         // each time)
     std::function<bool(const OptionValues&)> appliesWhen; // empty: always
     QString whenOff;    // what a list shows while its rule keeps it off
+    QString name;       // what a refusal calls it, when not its caption (a field without one)
 
     OptionField& notKept() {
         kept = false;
+        return *this;
+    }
+    OptionField& named(const QString& refusalName) {
+        name = refusalName;
         return *this;
     }
     // Enabled only while `rule` holds; off, it shows the position `off`.
@@ -62,8 +67,11 @@ OptionField yesNoOption(const QString& key, const QString& caption, int initial,
                         const QStringList& items = {"NÃO", "SIM"});
 OptionField textOption(const QString& key, const QString& caption, int width, const QString& initial = {});
 OptionField integerOption(const QString& key, const QString& caption, int width, int initial = 0);
-OptionField amountOption(const QString& key, const QString& caption);
+OptionField amountOption(const QString& key, const QString& caption, const QString& initial = {});
 OptionField lookupOption(const QString& key, const QString& caption, int width);
+// "Seleção": the kinds of worker (funtfu 0 to 8) and "TODOS" (9). The public servants' item reads as each
+// form has always shown it ("SERV. PÚBLICOS" or "SERVID. PÚBLICOS").
+OptionField workersSelectionOption(int initial = 0, const QString& publicServants = QStringLiteral("SERV. PÚBLICOS"));
 
 // The options as the bar shows them, by key (a list's value is its position as text, a month its
 // MM/yyyy). Read them after checkOptions() found nothing to refuse.

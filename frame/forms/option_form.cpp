@@ -7,6 +7,7 @@
 #include "frame/routines/text_routines.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -18,11 +19,9 @@ bool ehlista(const OptionField& f) {
     return f.kind == OptionKind::List || f.kind == OptionKind::YesNo;
 }
 
-// The record-form kit's field that builds an option's widget (all kinds but the month).
+// The record-form kit's field that builds an option's widget (all kinds but the month and the date).
 RecordField campodaopcao(const OptionField& f) {
     switch (f.kind) {
-    case OptionKind::Date:
-        return dateField(f.key, f.caption);
     case OptionKind::List:
     case OptionKind::YesNo:
         return listField(f.key, f.caption, f.items);
@@ -34,9 +33,39 @@ RecordField campodaopcao(const OptionField& f) {
         return lookupField(f.key, f.caption, f.width);
     case OptionKind::Text:
     case OptionKind::Month:
+    case OptionKind::Date:
         break;
     }
     return textField(f.key, f.caption, f.width);
+}
+
+void colocaraolado(QGridLayout* grid, int row, int column, const QString& caption, QWidget* field) {
+    auto* legenda = new QLabel(caption, grid->parentWidget());
+    legenda->setBuddy(field);
+    grid->addWidget(legenda, row, column * 2);
+    grid->addWidget(field, row, column * 2 + 1);
+}
+
+// A number shown as its field writes it ("00", "0,00"); false (nothing done) when the text is no number.
+bool mostrarnumero(QWidget* w, const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return false;
+    if (auto* n = qobject_cast<CampoInteiro*>(w)) {
+        bool ok = false;
+        const int v = t.toInt(&ok);
+        if (ok) n->setValor(v);
+        return ok;
+    }
+    if (auto* m = qobject_cast<CampoValor*>(w)) {
+        const std::optional<Money> v = Money::parseTyped(t);
+        if (v) m->setValor(*v);
+        return v.has_value();
+    }
+    return false;
+}
+
+int primeiralinhalivre(const QGridLayout* grid) {
+    return grid->count() == 0 ? 0 : grid->rowCount();
 }
 
 QDate datadoarquivo(const QString& texto) {
@@ -66,34 +95,64 @@ QDate CampoMes::date() const {
     return QDate(mes.year(), mes.month(), std::min(dia_, mes.daysInMonth()));
 }
 
+CampoDataCompleta::CampoDataCompleta(QWidget* parent) : CampoData(parent) {}
+
 OptionForm::OptionForm(QWidget* form) : QObject(form), form_(form) {}
 
-void OptionForm::build(QGridLayout* grid, const OptionFields& fields, int perRow) {
-    const int inicio = grid->count() == 0 ? 0 : grid->rowCount();
-    RecordForm construtor;
-    int n = 0;
-    for (const OptionField& f : fields) {
-        QWidget* w = nullptr;
-        if (f.kind == OptionKind::Month) {
-            auto* mes = new CampoMes(form_);
-            connect(mes, &QLineEdit::textChanged, this, [this, k = f.key] { optionChanged(k); });
-            w = mes;
-        } else {
-            w = construtor.create(campodaopcao(f), form_);
-            if (auto* c = qobject_cast<QComboBox*>(w))
-                connect(c, &QComboBox::currentIndexChanged, this, [this, k = f.key] { optionChanged(k); });
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                connect(e, &QLineEdit::textChanged, this, [this, k = f.key] { optionChanged(k); });
-        }
-        w->setObjectName(f.key);
-        fields_.append(f);
-        widgets_.insert(f.key.toLower(), w);
-        colocarcomlegenda(grid, inicio + (n / perRow) * 2, n % perRow, f.caption, w);
-        ++n;
+QWidget* OptionForm::create(const OptionField& f) {
+    QWidget* w = nullptr;
+    if (f.kind == OptionKind::Month) {
+        auto* mes = new CampoMes(form_);
+        connect(mes, &QLineEdit::textChanged, this, [this, k = f.key] { optionChanged(k); });
+        w = mes;
+    } else if (f.kind == OptionKind::Date) {
+        auto* data = new CampoDataCompleta(form_);
+        connect(data, &QLineEdit::textChanged, this, [this, k = f.key] { optionChanged(k); });
+        w = data;
+    } else {
+        RecordForm construtor;
+        w = construtor.create(campodaopcao(f), form_);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            connect(c, &QComboBox::currentIndexChanged, this, [this, k = f.key] { optionChanged(k); });
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            connect(e, &QLineEdit::textChanged, this, [this, k = f.key] { optionChanged(k); });
     }
+    w->setObjectName(f.key);
+    fields_.append(f);
+    widgets_.insert(f.key.toLower(), w);
+    return w;
+}
+
+void OptionForm::showDefaults(const OptionFields& fields) {
     for (const OptionField& f : fields)
         setValue(f.key, initialOf(f));
     applyRules();
+}
+
+void OptionForm::build(QGridLayout* grid, const OptionFields& fields, int perRow) {
+    const int inicio = primeiralinhalivre(grid);
+    int n = 0;
+    for (const OptionField& f : fields) {
+        colocarcomlegenda(grid, inicio + (n / perRow) * 2, n % perRow, f.caption, create(f));
+        ++n;
+    }
+    showDefaults(fields);
+}
+
+void OptionForm::buildBeside(QGridLayout* grid, const OptionFields& fields, int perRow) {
+    const int inicio = primeiralinhalivre(grid);
+    int n = 0;
+    for (const OptionField& f : fields) {
+        colocaraolado(grid, inicio + n / perRow, n % perRow, f.caption, create(f));
+        ++n;
+    }
+    showDefaults(fields);
+}
+
+void OptionForm::buildBeside(QFormLayout* rows, const OptionFields& fields) {
+    for (const OptionField& f : fields)
+        rows->addRow(f.caption, create(f));
+    showDefaults(fields);
 }
 
 QString OptionForm::initialOf(const OptionField& f) const {
@@ -117,6 +176,10 @@ void OptionForm::setValue(const QString& key, const QString& text) {
     QWidget* w = widget(key);
     if (auto* mes = qobject_cast<CampoMes*>(w))
         mes->setDate(datadoarquivo(text));
+    else if (auto* data = qobject_cast<CampoDataCompleta*>(w))
+        data->setDate(datadoarquivo(text));
+    else if (mostrarnumero(w, text))
+        return;
     else if (auto* c = qobject_cast<QComboBox*>(w))
         c->setCurrentIndex(text.toInt());
     else if (auto* e = qobject_cast<QLineEdit*>(w))

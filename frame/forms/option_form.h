@@ -1,12 +1,14 @@
 #pragma once
 #include "frame/core/ini_file.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/fields/typed_fields.h"
 #include "frame/forms/option_fields.h"
 
 #include <QDate>
 #include <QHash>
 #include <QObject>
 
+class QFormLayout;
 class QGridLayout;
 class QWidget;
 
@@ -27,6 +29,18 @@ private:
     int dia_ = 1;
 };
 
+// A whole date typed as dd/MM/yyyy ([F2] or its button opens the calendar). A text that is no date is
+// kept as typed, for checkOptions to refuse.
+class CampoDataCompleta : public CampoData {
+    Q_OBJECT
+public:
+    explicit CampoDataCompleta(QWidget* parent = nullptr);
+    // An invalid date empties it.
+    void setDate(const QDate& date) { setData(date); }
+    // Invalid when empty or no date.
+    QDate date() const { return data().value_or(QDate()); }
+};
+
 // The option-form kit, its half with widgets: builds a report's option bar from its table (captions
 // over fields, colocarcomlegenda, the record-form kit's builders for texts, numbers, amounts, dates,
 // lists and look-ups), in the table's order, which is the tab and Enter order; keeps the options in the
@@ -40,6 +54,10 @@ public:
 
     // Builds the options into the grid, `perRow` to a row, from its first free row, each at its default.
     void build(QGridLayout* grid, const OptionFields& fields, int perRow = 6);
+    // The same with each caption beside its field: `perRow` pairs of columns (caption, field) to a row.
+    void buildBeside(QGridLayout* grid, const OptionFields& fields, int perRow = 1);
+    // The same as rows of a form layout, caption and field.
+    void buildBeside(QFormLayout* rows, const OptionFields& fields);
 
     QWidget* widget(const QString& key) const { return widgets_.value(key.toLower()); }
     template <class W> W* widget(const QString& key) const { return qobject_cast<W*>(widget(key)); }
@@ -75,6 +93,8 @@ signals:
     void changed(const QString& key);
 
 private:
+    QWidget* create(const OptionField& field);
+    void showDefaults(const OptionFields& fields);
     void optionChanged(const QString& key);
 
     QString fileText(const OptionField& field) const;

@@ -7,12 +7,11 @@
 #include "frame/services/messages.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,15 +78,6 @@ void ordenarpor(Dataset& consulta, const QStringList& colunas) {
 
 namespace {
 
-QDateEdit* campoData(QWidget* pai, const QString& nome) {
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat("dd/MM/yyyy");
-    d->setCalendarPopup(true);
-    d->calendarWidget()->setWindowTitle("Selecione a Data");
-    return d;
-}
-
 // The grid's title clicks order as the form says, not by the grid's own single-column toggle.
 void tomarcliquenotitulo(DataGrid* grid) {
     QObject::disconnect(grid->horizontalHeader(), SIGNAL(sectionClicked(int)), grid, nullptr);
@@ -96,7 +86,7 @@ void tomarcliquenotitulo(DataGrid* grid) {
 } // namespace
 
 Tfauditar::Tfauditar(QWidget* parent)
-    : ModalForm("fauditar", "  AUDITORIA", parent), auditoria(dm->zco), q1(dm->zco) {
+    : ModalForm("fauditar", "  AUDITORIA", parent), filtro1(this), filtro2(this), auditoria(dm->zco), q1(dm->zco) {
     setGlobal(fauditar);
     setEsc([this] { voltar(); });
     closeOnDone(auditoria);
@@ -108,15 +98,11 @@ Tfauditar::Tfauditar(QWidget* parent)
 
     auto* pagina1 = new QWidget;
     auto* l1 = new QGridLayout(pagina1);
-    inicio = campoData(pagina1, "inicio");
-    final = campoData(pagina1, "final");
-    texto = new TCampos(pagina1);
-    texto->setObjectName("texto");
-    l1->addWidget(new QLabel("Período"), 0, 0);
-    l1->addWidget(inicio, 1, 0);
-    l1->addWidget(final, 1, 1);
-    l1->addWidget(new QLabel("Texto"), 0, 2);
-    l1->addWidget(texto, 1, 2);
+    filtro1.build(l1, {dateOption("inicio", "Período").named("Início do Período"),
+                        dateOption("final", "").named("Final do Período"), textOption("texto", "Texto", 0)}, 3);
+    inicio = filtro1.widget<CampoDataCompleta>("inicio");
+    final = filtro1.widget<CampoDataCompleta>("final");
+    texto = filtro1.widget<TCampos>("texto");
     Grid1 = new DataGrid(pagina1);
     Grid1->setObjectName("Grid1");
     Grid1->setColumns({{"USUARIO", "Usuário", 90},
@@ -136,11 +122,10 @@ Tfauditar::Tfauditar(QWidget* parent)
 
     auto* pagina2 = new QWidget;
     auto* l2 = new QGridLayout(pagina2);
-    inicio2 = campoData(pagina2, "inicio2");
-    final2 = campoData(pagina2, "final2");
-    l2->addWidget(new QLabel("Período"), 0, 0);
-    l2->addWidget(inicio2, 1, 0);
-    l2->addWidget(final2, 1, 1);
+    filtro2.build(l2, {dateOption("inicio2", "Período").named("Início do Período"),
+                        dateOption("final2", "").named("Final do Período")}, 2);
+    inicio2 = filtro2.widget<CampoDataCompleta>("inicio2");
+    final2 = filtro2.widget<CampoDataCompleta>("final2");
     Grid2 = new DataGrid(pagina2);
     Grid2->setObjectName("Grid2");
     Grid2->setColumns(
@@ -186,13 +171,22 @@ void Tfauditar::FormShow() {
 }
 
 void Tfauditar::Grid1Enter() {
+    if (!lerperiodo(filtro1)) return;
     montarconsultaalteracoes(auditoria, inicio->date(), final->date(), texto->text());
     auditoria.open();
 }
 
 void Tfauditar::Grid2Enter() {
+    if (!lerperiodo(filtro2)) return;
     montarconsultamodulos(auditoria, inicio2->date(), final2->date());
     auditoria.open();
+}
+
+bool Tfauditar::lerperiodo(const OptionForm& filtro) {
+    // The message takes the focus and gives it back to the grid: that entry runs nothing.
+    if (recusando_) return false;
+    const QScopedValueRollback<bool> recusando(recusando_, true);
+    return mostrarrecusas(filtro.check());
 }
 
 void Tfauditar::GridExit() {

@@ -2,14 +2,13 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-class QDateEdit;
 class QTabWidget;
-class TCampos;
 
 // The statements of the audit viewer, built on its query.
 
@@ -35,12 +34,14 @@ public:
     ~Tfauditar() override;
 
     QTabWidget* paginas = nullptr;
-    QDateEdit* inicio = nullptr;
-    QDateEdit* final = nullptr;
+    OptionForm filtro1; // page 1's period and text
+    OptionForm filtro2; // page 2's period
+    CampoDataCompleta* inicio = nullptr;
+    CampoDataCompleta* final = nullptr;
     TCampos* texto = nullptr;
     DataGrid* Grid1 = nullptr;
-    QDateEdit* inicio2 = nullptr;
-    QDateEdit* final2 = nullptr;
+    CampoDataCompleta* inicio2 = nullptr;
+    CampoDataCompleta* final2 = nullptr;
     DataGrid* Grid2 = nullptr;
 
     Dataset auditoria;
@@ -61,6 +62,9 @@ protected:
 
 private:
     void FormShow();
+    // False (the user told which date) when a date of the page's period does not read.
+    bool lerperiodo(const OptionForm& filtro);
+    bool recusando_ = false;
 };
 
 extern Tfauditar* fauditar;

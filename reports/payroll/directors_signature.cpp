@@ -7,7 +7,6 @@
 #include "frame/services/messages.h"
 #include "frame/fields/entry_fields.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,29 +33,20 @@ AssinaturaDiretoria lerassinaturadiretoria(Connection& conexao, int empresa) {
     return a;
 }
 
-Tfassdir::Tfassdir(QWidget* parent) : ModalForm("fassdir", "   ASSINATURA DIRETORIA", parent) {
+Tfassdir::Tfassdir(QWidget* parent) : ModalForm("fassdir", "   ASSINATURA DIRETORIA", parent), campos(this) {
     setGlobal(fassdir);
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel("Data", this), 0, 0);
-    dataassina = new QDateEdit(this);
-    dataassina->setObjectName("dataassina");
-    dataassina->setDisplayFormat("dd/MM/yyyy");
-    dataassina->setSpecialValueText("  /  /    ");
-    dataassina->setMinimumDate(QDate(1900, 1, 1));
-    dataassina->setDate(dataassina->minimumDate());
-    g->addWidget(dataassina, 1, 0);
+    campos.build(g, {dateOption("dataassina", "Data")}, 1);
     const QString funcoes[] = {"Função (1)", "Funçõ (2)", "Função (3)", "Função (4)"};
+    OptionFields nomes;
+    for (int i = 0; i < 4; ++i)
+        nomes << textOption(QString("nome%1").arg(i + 1), QString("Nome (%1)").arg(i + 1), 30)
+              << textOption(QString("funcao%1").arg(i + 1), funcoes[i], 30);
+    campos.build(g, nomes, 2);
+    dataassina = campos.widget<CampoDataCompleta>("dataassina");
     for (int i = 0; i < 4; ++i) {
-        nome[size_t(i)] = new TCampos(this);
-        nome[size_t(i)]->setObjectName(QString("nome%1").arg(i + 1));
-        nome[size_t(i)]->setMaxLength(30);
-        funcao[size_t(i)] = new TCampos(this);
-        funcao[size_t(i)]->setObjectName(QString("funcao%1").arg(i + 1));
-        funcao[size_t(i)]->setMaxLength(30);
-        g->addWidget(new QLabel(QString("Nome (%1)").arg(i + 1), this), 2 + 2 * i, 0);
-        g->addWidget(nome[size_t(i)], 3 + 2 * i, 0);
-        g->addWidget(new QLabel(funcoes[i], this), 2 + 2 * i, 1);
-        g->addWidget(funcao[size_t(i)], 3 + 2 * i, 1);
+        nome[size_t(i)] = campos.widget<TCampos>(QString("nome%1").arg(i + 1));
+        funcao[size_t(i)] = campos.widget<TCampos>(QString("funcao%1").arg(i + 1));
     }
     auto* botao = new QPushButton("&Prosseguir", this);
     botao->setObjectName("prosseguir");
@@ -102,12 +92,13 @@ void Tfassdir::primeiraExibicao() {
 }
 
 void Tfassdir::prosseguir() {
+    if (!mostrarrecusas(campos.check())) return;
     AssinaturaDiretoria a;
     for (int i = 0; i < 4; ++i) {
         a.assinante[size_t(i)] = nome[size_t(i)]->text().trimmed();
         a.funcaoassinante[size_t(i)] = funcao[size_t(i)]->text().trimmed();
     }
-    if (dataassina->date() != dataassina->minimumDate()) a.dataassinatura = dataassina->date();
+    a.dataassinatura = dataassina->date(); // empty: no date
     const bool gravou = gravarnobanco(dm->zco, unidade, this, [&] {
         Dataset u(dm->zco);
         u.setSql("update afp set afpas1=:as1, afpfu1=:fu1, afpas2=:as2, afpfu2=:fu2, afpas3=:as3, afpfu3=:fu3, "

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QDate>
 #include <QString>
@@ -7,8 +8,6 @@
 #include <array>
 
 class Connection;
-class QDateEdit;
-class TCampos;
 
 // The directors who sign the payroll sheets and the bank credit list, as the signature dialog last left
 // them: four names with their functions and the date.
@@ -25,14 +24,15 @@ AssinaturaDiretoria lerassinaturadiretoria(Connection& conexao, int empresa);
 // "   ASSINATURA DIRETORIA": the four directors of the current establishment and the date. On show it adds
 // the establishment's row when missing and proposes today for an empty date; "&Prosseguir" saves the
 // fields and the date and makes them the program's signature values; Esc (from the date) leaves without
-// saving. Opened through abrirmodulo.
+// saving; a date that does not read is refused. Opened through abrirmodulo.
 class Tfassdir : public ModalForm {
     Q_OBJECT
 public:
     explicit Tfassdir(QWidget* parent = nullptr);
     ~Tfassdir() override;
 
-    QDateEdit* dataassina = nullptr;
+    OptionForm campos;
+    CampoDataCompleta* dataassina = nullptr;
     std::array<TCampos*, 4> nome{};
     std::array<TCampos*, 4> funcao{};
 

@@ -44,40 +44,39 @@ QDate datadocampo(const CampoData* campo) {
     const std::optional<QDate> d = campo->data();
     return d ? *d : QDate();
 }
-TQzComboBox* lista(QWidget* pai, const QString& nome, const QStringList& itens, int padrao) {
-    auto* c = new TQzComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    c->setCurrentIndex(padrao);
-    return c;
-}
-CampoData* campodata(QWidget* pai, const char* nome) {
-    auto* c = new CampoData(pai);
-    c->setObjectName(nome);
-    return c;
-}
 } // namespace
 
-Tfcalcfco::Tfcalcfco(QWidget* parent) : ModalForm("fcalcfco", "   CÁLCULO DE FÉRIAS  (COLETIVAS - EM GRUPO)", parent) {
+Tfcalcfco::Tfcalcfco(QWidget* parent)
+    : ModalForm("fcalcfco", "   CÁLCULO DE FÉRIAS  (COLETIVAS - EM GRUPO)", parent), barra(this), oculta(this) {
     setGlobal(fcalcfco);
     erros = new Dataset(dm->zco, this);
-    vfunig = campodata(this, "vfunig");
-    vfunfg = campodata(this, "vfunfg");
-    vfunab = new CampoInteiro(this, "00");
-    vfunab->setObjectName("vfunab");
-    vfunab->setMaxLength(3);
-    vfunpa = campodata(this, "vfunpa");
-    vfundt = lista(this, "vfundt", {"Não Antecipar", "Antecipar"}, 0);
-    vfunfd = lista(this, "vfunfd", {"Não Pagar", "Pagar"}, 1);
-    imprimirasmedias = lista(this, "imprimirasmedias", {"Não Imprimir", "Imprimir"}, 1);
-    impdata = lista(this, "impdata", {"Imprimir", "Não Imprimir"}, 0);
-    coletivanovoperiodo = lista(this, "coletivanovoperiodo", {"SIM", "NÃO"}, 0);
-    coletivanovoperiodo->setVisible(false);
-    vfunfgi = campodata(this, "vfunfgi");
-    mediaferiasinformada = new CampoValor(this, ",0.00");
-    mediaferiasinformada->setObjectName("mediaferiasinformada");
-    mediadecimoinformada = new CampoValor(this, ",0.00");
-    mediadecimoinformada->setObjectName("mediadecimoinformada");
+    auto* campos = new QGridLayout;
+    barra.buildBeside(campos,
+                      {dateOption("vfunig", "Inicio de Gozo"), dateOption("vfunfg", "Final de Gozo"),
+                       integerOption("vfunab", "Abono", 3), dateOption("vfunpa", "Data Pagamento"),
+                       yesNoOption("vfundt", "Antecipação\n50% 13º Salário", 0, {"Não Antecipar", "Antecipar"}),
+                       yesNoOption("vfunfd", "Pgto. Férias\nFérias em Dobro", 1, {"Não Pagar", "Pagar"}),
+                       yesNoOption("imprimirasmedias", "Médias no Recibo", 1, {"Não Imprimir", "Imprimir"}),
+                       listOption("impdata", "Data por Extenso", {"Imprimir", "Não Imprimir"}, 0),
+                       dateOption("vfunfgi", "Final  de  Gozo\r\n(Para Retorno)"),
+                       amountOption("mediaferiasinformada", "Média Férias\r\n  Informada", "0"),
+                       amountOption("mediadecimoinformada", "Média 13º\r\nInformada", "0")},
+                      4);
+    vfunig = barra.widget<CampoData>("vfunig");
+    vfunfg = barra.widget<CampoData>("vfunfg");
+    vfunab = barra.widget<CampoInteiro>("vfunab");
+    vfunpa = barra.widget<CampoData>("vfunpa");
+    vfundt = barra.widget<TQzComboBox>("vfundt");
+    vfunfd = barra.widget<TQzComboBox>("vfunfd");
+    imprimirasmedias = barra.widget<TQzComboBox>("imprimirasmedias");
+    impdata = barra.widget<TQzComboBox>("impdata");
+    vfunfgi = barra.widget<CampoData>("vfunfgi");
+    mediaferiasinformada = barra.widget<CampoValor>("mediaferiasinformada");
+    mediadecimoinformada = barra.widget<CampoValor>("mediadecimoinformada");
+    auto* escondida = new QWidget(this);
+    escondida->hide();
+    oculta.build(new QGridLayout(escondida), {listOption("coletivanovoperiodo", "", {"SIM", "NÃO"}, 0)}, 1);
+    coletivanovoperiodo = oculta.widget<TQzComboBox>("coletivanovoperiodo");
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
     RxDBGrid1->setColumns({{"FUNNOM", "Funcionário(s) Selecionado(s)", 220},
@@ -97,25 +96,6 @@ Tfcalcfco::Tfcalcfco(QWidget* parent) : ModalForm("fcalcfco", "   CÁLCULO DE F�
         {{"CALPRO", "Cód", 45}, {"CALNOM", "Descrição", 220}, {"CALREF", "Ref.", 70}, {"CALVAL", "Valor", 100}});
     dm2->calculos.setDisplayFormat("calval", ",0.00");
 
-    auto* campos = new QGridLayout;
-    int linha = 0;
-    auto par = [&](const QString& legenda, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(legenda, this), linha, coluna * 2);
-        campos->addWidget(w, linha, coluna * 2 + 1);
-    };
-    par("Inicio de Gozo", vfunig, 0);
-    par("Final de Gozo", vfunfg, 1);
-    par("Abono", vfunab, 2);
-    par("Data Pagamento", vfunpa, 3);
-    ++linha;
-    par("Antecipação\n50% 13º Salário", vfundt, 0);
-    par("Pgto. Férias\nFérias em Dobro", vfunfd, 1);
-    par("Médias no Recibo", imprimirasmedias, 2);
-    par("Data por Extenso", impdata, 3);
-    ++linha;
-    par("Final  de  Gozo\r\n(Para Retorno)", vfunfgi, 0);
-    par("Média Férias\r\n  Informada", mediaferiasinformada, 1);
-    par("Média 13º\r\nInformada", mediadecimoinformada, 2);
 
     QMenu* menu = menudagrade(RxDBGrid1);
     novo(menu, "cadastrofuncionario", "CADASTRO DO COLABORADOR", Qt::CTRL | Qt::Key_D);

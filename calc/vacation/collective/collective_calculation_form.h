@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/modal_form.h"
+#include "frame/forms/option_form.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -26,6 +27,8 @@ public:
     explicit Tfcalcfco(QWidget* parent = nullptr);
     ~Tfcalcfco() override;
 
+    OptionForm barra;   // the vacation's choices
+    OptionForm oculta;  // the new period's choice, not shown
     CampoData* vfunig = nullptr;
     CampoData* vfunfg = nullptr;
     CampoInteiro* vfunab = nullptr;

@@ -48,9 +48,7 @@ Tfrelfol::Tfrelfol(QWidget* parent)
     const auto retrato = [](const OptionValues& o) { return o.index("modoimpressao") == 0; };
     barra.build(opcoesl,
                 {monthOption("mesinformado", "Mês e Ano").notKept(),
-                 listOption("selecao", "Seleção",
-                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                             "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"}),
+                 workersSelectionOption(),
                  // Casual, self-employed and carrier workers have only the monthly payroll.
                  listOption("calculo", "Cálculo",
                             {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO", "1ª PARCELA 13º ", "2ª PARCELA 13º",

@@ -24,7 +24,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -218,33 +217,30 @@ std::unique_ptr<Tffrtlinhas> relacaodecredito(ListasDoCredito& listas, bool sele
 
 Tfperiodo::Tfperiodo(const QDate& limiteinicial, const QDate& limitefinal, const QString& pergunta,
                      QWidget* parent)
-    : ModalForm("fperiodo", "   PERÍODO PARA PESQUISA", parent, Keys::Own), limiteinicial_(limiteinicial),
+    : ModalForm("fperiodo", "   PERÍODO PARA PESQUISA", parent, Keys::Own), barra(this), limiteinicial_(limiteinicial),
       limitefinal_(limitefinal) {
     setGlobal(fperiodo);
     Label3 = new QLabel(pergunta.isEmpty() ? "Informe Data da Saída. Dentro da Competência" : pergunta, this);
-    inicio = new QDateEdit(limiteinicial, this);
-    inicio->setObjectName("inicio");
-    inicio->setDisplayFormat("dd/MM/yyyy");
-    final_ = new QDateEdit(limitefinal, this);
-    final_->setObjectName("final");
-    final_->setDisplayFormat("dd/MM/yyyy");
-    inicio->installEventFilter(this);
-    final_->installEventFilter(this);
     auto* g = new QGridLayout(this);
     g->addWidget(Label3, 0, 0, 1, 2);
-    g->addWidget(new QLabel("Início", this), 1, 0);
-    g->addWidget(new QLabel("Final", this), 1, 1);
-    g->addWidget(inicio, 2, 0);
-    g->addWidget(final_, 2, 1);
+    barra.build(g, {dateOption("inicio", "Início"), dateOption("final", "Final")}, 2);
+    inicio = barra.widget<CampoDataCompleta>("inicio");
+    final_ = barra.widget<CampoDataCompleta>("final");
+    inicio->setDate(limiteinicial);
+    final_->setDate(limitefinal);
+    inicio->installEventFilter(this);
+    final_->installEventFilter(this);
     setHome(inicio);
 }
 
 void Tfperiodo::inicioSaida() {
+    if (!inicio->data()) return; // no date: refused on Enter in the end; an empty one takes the limit
     inicio->setDate(std::clamp(inicio->date(), limiteinicial_, limitefinal_));
-    if (inicio->date() > final_->date()) final_->setDate(inicio->date());
+    if (final_->date().isValid() && inicio->date() > final_->date()) final_->setDate(inicio->date());
 }
 
 void Tfperiodo::finalSaida() {
+    if (!final_->data()) return;
     final_->setDate(std::clamp(final_->date(), limiteinicial_, limitefinal_));
     if (final_->date() < inicio->date()) final_->setDate(inicio->date());
 }
@@ -258,8 +254,9 @@ bool Tfperiodo::eventFilter(QObject* objeto, QEvent* evento) {
                 inicioSaida();
                 final_->setFocus();
             } else {
+                inicioSaida();
                 finalSaida();
-                accept();
+                if (mostrarrecusas(barra.check())) accept();
             }
             return true;
         }

@@ -11,7 +11,6 @@
 
 class DataGrid;
 class QAction;
-class QDateEdit;
 class QLabel;
 class TQzComboBox;
 
@@ -61,14 +60,16 @@ QList<LinhaDoRelatorio> linhasdocredito(ListasDoCredito& listas, bool agencia, b
 std::unique_ptr<Tffrtlinhas> relacaodecredito(ListasDoCredito& listas, bool selecionado,
                                               const AssinaturaDiretoria* assinatura, Connection* conexao);
 
-// "   PERÍODO PARA PESQUISA": a start and an end inside the limits; Enter in the end accepts, Esc cancels.
+// "   PERÍODO PARA PESQUISA": a start and an end inside the limits; Enter in the end accepts (a date that
+// does not read is refused, its field named), Esc cancels.
 class Tfperiodo : public ModalForm {
     Q_OBJECT
 public:
     Tfperiodo(const QDate& limiteinicial, const QDate& limitefinal, const QString& pergunta = {},
               QWidget* parent = nullptr);
-    QDateEdit* inicio = nullptr;
-    QDateEdit* final_ = nullptr;
+    OptionForm barra;
+    CampoDataCompleta* inicio = nullptr;
+    CampoDataCompleta* final_ = nullptr;
     QLabel* Label3 = nullptr;
     void inicioSaida();
     void finalSaida();

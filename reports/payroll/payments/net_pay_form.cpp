@@ -314,9 +314,7 @@ Tfrelliq::Tfrelliq(QWidget* parent)
                      const int s = o.index("selecao");
                      return s != 4 && s != 5;
                  }),
-                 listOption("selecao", "Seleção",
-                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                             "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"}),
+                 workersSelectionOption(),
                  listOption("troco", "Opção", {"LÍQUIDO", "TROCO COMPLETO", "TROCO DETALHADO"}),
                  listOption("nivel", "Nível", {}),
                  listOption("ccorrente", "C/Corrente", {"TODOS", "COM CONTA", "SEM CONTA"}, 1)},

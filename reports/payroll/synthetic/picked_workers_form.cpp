@@ -46,10 +46,7 @@ Tfrelfps::Tfrelfps(QWidget* parent)
     auto* opcoesl = new QGridLayout;
     barra.build(opcoesl,
                 {monthOption("mesinformado", "Mês e Ano"),
-                 listOption("selecao", "Seleção",
-                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                             "ESTAGIÁRIOS", "PROFESSORES", "SERV. PÚBLICOS", "TODOS"},
-                            9),
+                 workersSelectionOption(9),
                  // Casual, self-employed and carrier workers have only the monthly payroll.
                  listOption("calculo", "Cálculo",
                             {"MENSAL", "QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL", "1ª PARC. 13º SALARIO",

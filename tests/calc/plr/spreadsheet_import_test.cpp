@@ -452,6 +452,28 @@ TEST_F(SpreadsheetImport, FormRefusesBadFilesAndCellsAndSummarisesTheRun) {
     Tfdigixls::dialogodoarquivo = dialogo;
 }
 
+// A month typed that is no month is refused with its field named, and no workbook is asked for nor written.
+TEST_F(SpreadsheetImport, TheTemplatesMonthThatIsNoMonthIsRefusedAndWritesNothing) {
+    atual().titulosistema = "Remvara";
+    int perguntas = 0;
+    const auto dialogo = Tfplnxls::dialogodoarquivo;
+    Tfplnxls::dialogodoarquivo = [&perguntas](QWidget*) {
+        ++perguntas;
+        return QString();
+    };
+    for (const char* digitado : {"13/2025", "00/2026", "  /    "}) {
+        mensagens.clear();
+        Tfplnxls form;
+        form.show();
+        form.mesinformado->setText(digitado);
+        form.gerarplanilha->trigger();
+        EXPECT_EQ(mensagens.texts("information"), QStringList{QString::fromUtf8("Mês e Ano Incorreto em Mês e Ano")})
+            << digitado;
+    }
+    Tfplnxls::dialogodoarquivo = dialogo;
+    EXPECT_EQ(perguntas, 0);
+}
+
 TEST_F(SpreadsheetImport, TemplateFormSavesWhereTheUserSaysAndOpensIt) {
     atual().titulosistema = "Remvara";
     QTemporaryDir dir;

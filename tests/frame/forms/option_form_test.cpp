@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -182,6 +183,65 @@ TEST_F(OptionFormTest, TheTablesRuleTurnsAnOptionOffAtItsValueWhenOff) {
     EXPECT_EQ(diretoria->currentIndex(), 0);
     f.opcoes.widget<QComboBox>("selecao")->setCurrentIndex(0);
     EXPECT_TRUE(diretoria->isEnabled());
+}
+
+TEST_F(OptionFormTest, AWholeDateIsKeptAsTheFileWritesItAndWhatIsNoDateTakesTheDefault) {
+    const struct {
+        const char* noarquivo;
+        QDate mostrada;
+    } casos[] = {
+        {"15/06/2025", QDate(2025, 6, 15)}, {"5/7/2025", QDate(2025, 7, 5)}, {"31/02/2025", QDate()},
+        {"x", QDate()},                     {"", QDate()},
+    };
+    for (const auto& c : casos) {
+        QFile ini(pasta + "TESTE.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[fdatas]\r\npagamento=") + c.noarquivo + "\r\n");
+        ini.close();
+        ModalForm form("fdatas", "  DATAS");
+        OptionForm opcoes(&form);
+        opcoes.build(new QGridLayout(&form), {dateOption("pagamento", "Data de Pagamento")});
+        opcoes.load("TESTE", pasta);
+        EXPECT_EQ(opcoes.widget<CampoDataCompleta>("pagamento")->date(), c.mostrada) << c.noarquivo;
+    }
+    ModalForm form("fdatas", "  DATAS");
+    OptionForm opcoes(&form);
+    opcoes.build(new QGridLayout(&form), {dateOption("pagamento", "Data de Pagamento")});
+    auto* data = opcoes.widget<CampoDataCompleta>("pagamento");
+    data->setDate(QDate(2025, 12, 24));
+    EXPECT_EQ(data->text(), "24/12/2025");
+    EXPECT_EQ(opcoes.values().date("pagamento"), QDate(2025, 12, 24));
+    ASSERT_TRUE(opcoes.save("TESTE", 1, pasta));
+    EXPECT_EQ(QString::fromUtf8(arquivo()), "[fdatas]\npagamento=24/12/2025\n");
+    data->setText("31/02/2025");
+    EXPECT_FALSE(data->date().isValid());
+    EXPECT_EQ(opcoes.check(), Refusals{Refusal({"Data Incorreta em Data de Pagamento", "pagamento"})});
+}
+
+TEST_F(OptionFormTest, BesideItsFieldEachCaptionStandsToTheLeftInTheTablesOrder) {
+    ModalForm form("flado", "  AO LADO");
+    OptionForm opcoes(&form);
+    auto* grade = new QGridLayout(&form);
+    const OptionFields campos = {monthOption("mes", "Mês e Ano"), listOption("nivel", "Nível", {"001"}),
+                                 yesNoOption("bases", "Bases", 1)};
+    opcoes.buildBeside(grade, campos, 2);
+    const int posicoes[][2] = {{0, 0}, {0, 2}, {1, 0}};
+    for (int i = 0; i < campos.size(); ++i) {
+        const auto* legenda = qobject_cast<QLabel*>(grade->itemAtPosition(posicoes[i][0], posicoes[i][1])->widget());
+        ASSERT_TRUE(legenda) << i;
+        EXPECT_EQ(legenda->text(), campos[i].caption);
+        EXPECT_EQ(legenda->buddy(), opcoes.widget(campos[i].key));
+        EXPECT_EQ(grade->itemAtPosition(posicoes[i][0], posicoes[i][1] + 1)->widget(), opcoes.widget(campos[i].key));
+    }
+    EXPECT_EQ(opcoes.values().index("bases"), 1);
+
+    auto* linhas = new QFormLayout;
+    grade->addLayout(linhas, 2, 0);
+    opcoes.buildBeside(linhas, {dateOption("pagamento", "Data de Pagamento")});
+    const auto* legenda = qobject_cast<QLabel*>(linhas->labelForField(opcoes.widget("pagamento")));
+    ASSERT_TRUE(legenda);
+    EXPECT_EQ(legenda->text(), "Data de Pagamento");
+    EXPECT_EQ(linhas->rowCount(), 1);
 }
 
 TEST(OptionValues, MonthsDatesAndNumbersThatDoNotParseAreRefusedNamingTheirOption) {

@@ -144,6 +144,38 @@ TEST_F(AuditViewer, StartsAtTheFirstDayOfTheTrailAndQueriesWhileAGridHasTheFocus
     EXPECT_EQ(f.auditoria.recordCount(), 0);
 }
 
+// A date of the period that does not read is refused, naming it, and the page's query does not run.
+TEST_F(AuditViewer, APeriodDateThatIsNoDateIsRefusedAndQueriesNothing) {
+    atual().competenciaatual = QDate(2024, 5, 1);
+    linha("2024-05-02", "10:05:07", "MARIA", "JOSE", "JOAO");
+    const struct {
+        int pagina;
+        const char* campo;
+        const char* digitado;
+        const char* recusa;
+    } casos[] = {
+        {1, "inicio", "31/02/2024", "Data Incorreta em Início do Período"},
+        {1, "final", "00/05/2024", "Data Incorreta em Final do Período"},
+        {2, "inicio2", "01/13/2024", "Data Incorreta em Início do Período"},
+        {2, "final2", "32/05/2024", "Data Incorreta em Final do Período"},
+    };
+    for (const auto& c : casos) {
+        mensagens.clear();
+        Tfauditar f;
+        f.show();
+        auto* campo = f.findChild<CampoDataCompleta*>(c.campo);
+        ASSERT_TRUE(campo) << c.campo;
+        const QString antes = campo->text();
+        campo->setText(c.digitado);
+        c.pagina == 1 ? f.Grid1Enter() : f.Grid2Enter();
+        EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8(c.recusa)}) << c.campo;
+        EXPECT_FALSE(f.auditoria.isOpen()) << c.campo;
+        campo->setText(antes);
+        c.pagina == 1 ? f.Grid1Enter() : f.Grid2Enter();
+        EXPECT_TRUE(f.auditoria.isOpen()) << c.campo;
+    }
+}
+
 TEST_F(AuditViewer, GridsShowDayAndTimeAsTheUserReadsThem) {
     atual().competenciaatual = QDate(2024, 5, 1);
     linha("2024-05-02", "10:05:07", "MARIA", "JOSE", "JOAO");

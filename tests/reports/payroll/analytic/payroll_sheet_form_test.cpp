@@ -129,6 +129,31 @@ TEST_F(PayrollSheetTest, OptionFormListsAndPrintsFromItsGrids) {
     EXPECT_FALSE(form.folha.centro.isOpen()) << "closing the form closes the lists";
 }
 
+// The signature's date as typed, case after case on the same row: a date is saved, one that is no date is
+// refused and leaves the saved one, an empty one saves none.
+TEST_F(PayrollSheetTest, DirectorsDialogSavesTheDateTypedAndRefusesOneThatIsNoDate) {
+    const struct {
+        const char* digitada;
+        const char* gravada;
+        QStringList mensagens;
+    } casos[] = {
+        {"30/06/2025", "2025-06-30", {}},
+        {"31/02/2025", "2025-06-30", {"Data Incorreta em Data"}},
+        {"  /  /    ", "", {}},
+    };
+    for (const auto& c : casos) {
+        mensagens.clear();
+        Tfassdir dialogo;
+        dialogo.show();
+        dialogo.dataassina->setText(c.digitada);
+        dialogo.prosseguir();
+        EXPECT_EQ(dialogo.result() == QDialog::Accepted, c.mensagens.isEmpty()) << c.digitada;
+        EXPECT_EQ(mensagens.texts("information"), c.mensagens) << c.digitada;
+        EXPECT_EQ(db.scalar("select coalesce(cast(afpdta as varchar(10)), '') from afp where afpcod=1"), c.gravada)
+            << c.digitada;
+    }
+}
+
 TEST_F(PayrollSheetTest, DirectorsDialogAddsTheRowAndSavesOnlyWhenConfirmed) {
     {
         Tfassdir dialogo;

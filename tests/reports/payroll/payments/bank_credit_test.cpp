@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
 // June 2025, monthly payroll: ANA (registration 0000) nets 1.234,56 and BRUNO 2.000,00 at BANCO DO BRASIL,
 // branch CENTRO; CARLA 500,00 at ITAU. ANA is marked for the list, the others are not.
@@ -175,6 +176,37 @@ TEST_F(BankCreditTest, LeavingTheCalculationOfTheModalFormAsksThePeriod) {
     QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
     EXPECT_FALSE(saidadocalculo(&entrada, &form));
     form.done(0);
+}
+
+// Enter in the end takes the period unless a date does not read; an empty date takes its limit.
+TEST_F(BankCreditTest, EnterTakesThePeriodTypedAndRefusesADateThatIsNoDate) {
+    const struct {
+        const char* inicio;
+        const char* final_;
+        QString recusa;
+        QDate aceitoinicio, aceitofinal;
+    } casos[] = {
+        {"10/06/2025", "20/06/2025", {}, QDate(2025, 6, 10), QDate(2025, 6, 20)},
+        {"", "", {}, QDate(2025, 6, 1), QDate(2025, 6, 1)},
+        {"31/06/2025", "20/06/2025", QString::fromUtf8("Data Incorreta em Início"), {}, {}},
+        {"10/06/2025", "10/13/2025", "Data Incorreta em Final", {}, {}},
+    };
+    for (const auto& c : casos) {
+        mensagens.clear();
+        Tfperiodo d(QDate(2025, 6, 1), QDate(2025, 6, 30));
+        d.inicio->setText(c.inicio);
+        d.final_->setText(c.final_);
+        QTest::keyClick(d.final_, Qt::Key_Return);
+        if (c.recusa.isEmpty()) {
+            EXPECT_EQ(d.result(), QDialog::Accepted) << c.inicio;
+            EXPECT_EQ(d.inicio->date(), c.aceitoinicio) << c.inicio;
+            EXPECT_EQ(d.final_->date(), c.aceitofinal) << c.inicio;
+            EXPECT_TRUE(mensagens.texts().isEmpty());
+        } else {
+            EXPECT_NE(d.result(), QDialog::Accepted) << c.inicio;
+            EXPECT_EQ(mensagens.texts(), QStringList{c.recusa});
+        }
+    }
 }
 
 TEST_F(BankCreditTest, ThePeriodStaysInsideTheMonthAndEscKeepsIt) {

@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabCarreira& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.IdeEmpregador.TpInsc = tiCNPJ;
-    e.IdeEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.IdeEmpregador);
     e.InfoCarreira.ideCarreira.codCarreira = QStringLiteral("MAG");
     e.InfoCarreira.ideCarreira.iniValid = QStringLiteral("2021-03");
     e.InfoCarreira.dadosCarreira.dscCarreira = QStringLiteral("MAGISTERIO");
@@ -21,16 +18,7 @@ void preencher(TEvtTabCarreira& e, TModoLancamento modo = mlInclusao) {
 }
 
 // The law date's key spelled as the text writes it, letter case aside.
-const QString ini = QStringLiteral(R"([evtTabCarreira]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideCarreira]
+const QString ini = iniCabecalho("evtTabCarreira") + QStringLiteral(R"([ideCarreira]
 codCarreira=MAG
 iniValid=2021-03
 [dadosCarreira]

@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabEstab& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.ideEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.ideEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.ideEmpregador.TpInsc = tiCNPJ;
-    e.ideEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.ideEvento, e.ideEmpregador);
     e.infoEstab.IdeEstab.nrInsc = QStringLiteral("11444777000242");
     e.infoEstab.IdeEstab.iniValid = QStringLiteral("2021-03");
     TDadosEstab& d = e.infoEstab.DadosEstab();
@@ -24,16 +21,7 @@ void preencher(TEvtTabEstab& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.infoEstab.NovaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabEstab]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideEstab]
+const QString ini = iniCabecalho("evtTabEstab") + QStringLiteral(R"([ideEstab]
 tpInsc=1
 nrInsc=11444777000242
 iniValid=2021-03

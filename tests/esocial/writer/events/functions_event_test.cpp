@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabFuncao& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.IdeEmpregador.TpInsc = tiCNPJ;
-    e.IdeEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.IdeEmpregador);
     e.InfoFuncao.IdeFuncao.codFuncao = QStringLiteral("CHEFE");
     e.InfoFuncao.IdeFuncao.iniValid = QStringLiteral("2021-03");
     e.InfoFuncao.DadosFuncao().dscFuncao = QStringLiteral("CHEFE DE SECAO");
@@ -19,16 +16,7 @@ void preencher(TEvtTabFuncao& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.InfoFuncao.NovaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabFuncao]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideFuncao]
+const QString ini = iniCabecalho("evtTabFuncao") + QStringLiteral(R"([ideFuncao]
 codFuncao=CHEFE
 iniValid=2021-03
 [dadosFuncao]

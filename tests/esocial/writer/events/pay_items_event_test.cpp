@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabRubrica& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.IdeEmpregador.TpInsc = tiCNPJ;
-    e.IdeEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.IdeEmpregador);
     TIdeRubrica& ide = e.InfoRubrica.ideRubrica;
     ide.CodRubr = QStringLiteral("001");
     ide.ideTabRubr = QStringLiteral("REMVARA");
@@ -31,16 +28,7 @@ void preencher(TEvtTabRubrica& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.InfoRubrica.novaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabRubrica]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideRubrica]
+const QString ini = iniCabecalho("evtTabRubrica") + QStringLiteral(R"([ideRubrica]
 codRubr=001
 ideTabRubr=REMVARA
 iniValid=2021-03

@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabOperPort& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.IdeEmpregador.TpInsc = tiCNPJ;
-    e.IdeEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.IdeEmpregador);
     e.InfoOperPortuario.ideOperPortuario.cnpjOpPortuario = QStringLiteral("11222333000181");
     e.InfoOperPortuario.ideOperPortuario.iniValid = QStringLiteral("2021-03");
     TDadosOperPortuario& d = e.InfoOperPortuario.dadosOperPortuario();
@@ -21,16 +18,7 @@ void preencher(TEvtTabOperPort& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.InfoOperPortuario.novaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabOperPort]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideOperPortuario]
+const QString ini = iniCabecalho("evtTabOperPort") + QStringLiteral(R"([ideOperPortuario]
 cnpjOpPortuario=11222333000181
 iniValid=2021-03
 [dadosOperPortuario]

@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabCargo& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.IdeEmpregador.TpInsc = tiCNPJ;
-    e.IdeEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.IdeEmpregador);
     e.InfoCargo.IdeCargo.CodCargo = QStringLiteral("CARGO1");
     e.InfoCargo.IdeCargo.iniValid = QStringLiteral("2021-03");
     e.InfoCargo.DadosCargo().nmCargo = QStringLiteral("AUXILIAR ADMINISTRATIVO");
@@ -19,16 +16,7 @@ void preencher(TEvtTabCargo& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.InfoCargo.NovaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabCargo]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideCargo]
+const QString ini = iniCabecalho("evtTabCargo") + QStringLiteral(R"([ideCargo]
 codCargo=CARGO1
 iniValid=2021-03
 [dadosCargo]

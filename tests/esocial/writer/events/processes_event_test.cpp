@@ -10,10 +10,7 @@ namespace {
 void preencher(TEvtTabProcesso& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.IdeEmpregador.TpInsc = tiCNPJ;
-    e.IdeEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.IdeEmpregador);
     TIdeProcesso& ide = e.InfoProcesso.ideProcesso;
     ide.tpProc = tpAdministrativo;
     ide.nrProc = QStringLiteral("12345678901234567");
@@ -28,16 +25,7 @@ void preencher(TEvtTabProcesso& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.InfoProcesso.novaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabProcesso]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideProcesso]
+const QString ini = iniCabecalho("evtTabProcesso") + QStringLiteral(R"([ideProcesso]
 tpProc=2
 nrProc=00012345620214030000
 iniValid=2021-03

@@ -7,6 +7,23 @@
 // from its INI form, validated against the schema and with a signature xmlsec1 accepts; an exclusion
 // carrying only the identification group; an alteration read without [novaValidade] writing none.
 
+// The sections a test event's INI text starts with: the event's own (an inclusion), ideEvento and
+// ideEmpregador of the test employer. Without `sequencial` the Id takes the next number of the second.
+inline QString iniCabecalho(const char* evento, bool sequencial = true) {
+    return QStringLiteral("[") + QLatin1StringView(evento) + QStringLiteral("]\n") +
+           (sequencial ? QStringLiteral("Sequencial=1\n") : QString()) +
+           QStringLiteral("ModoLancamento=inclusao\n[ideEvento]\ntpAmb=2\nverProc=Remvara 1.0\n"
+                          "[ideEmpregador]\ntpInsc=1\nnrInsc=11444777000161\n");
+}
+
+// The same identification in the records.
+inline void preencherCabecalho(TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador) {
+    ideEvento.TpAmb = TpTpAmb::taProducaoRestrita;
+    ideEvento.VerProc = QStringLiteral("Remvara 1.0");
+    ideEmpregador.TpInsc = tiCNPJ;
+    ideEmpregador.NrInsc = QStringLiteral("11444777000161");
+}
+
 inline QString comModo(const QString& ini, const char* modo) {
     QString texto = ini;
     texto.replace(QStringLiteral("ModoLancamento=inclusao"), QStringLiteral("ModoLancamento=") + QLatin1StringView(modo));

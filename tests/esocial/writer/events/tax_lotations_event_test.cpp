@@ -8,10 +8,7 @@ namespace {
 void preencher(TevtTabLotacao& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.ideEmpregador.TpInsc = tiCNPJ;
-    e.ideEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.ideEmpregador);
     e.infoLotacao.ideLotacao.codLotacao = QStringLiteral("LOT01");
     e.infoLotacao.ideLotacao.iniValid = QStringLiteral("2021-03");
     TDadosLotacao& d = e.infoLotacao.dadosLotacao();
@@ -25,16 +22,7 @@ void preencher(TevtTabLotacao& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.infoLotacao.novaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabLotacao]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideLotacao]
+const QString ini = iniCabecalho("evtTabLotacao") + QStringLiteral(R"([ideLotacao]
 codLotacao=LOT01
 iniValid=2021-03
 [dadosLotacao]

@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabAmbiente& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.ideEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.ideEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.ideEmpregador.TpInsc = tiCNPJ;
-    e.ideEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.ideEvento, e.ideEmpregador);
     e.infoAmbiente.ideAmbiente.codAmb = QStringLiteral("AMB01");
     e.infoAmbiente.ideAmbiente.iniValid = QStringLiteral("2021-03");
     TDadosAmbiente& d = e.infoAmbiente.dadosAmbiente();
@@ -21,16 +18,7 @@ void preencher(TEvtTabAmbiente& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.infoAmbiente.novaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabAmbiente]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideAmbiente]
+const QString ini = iniCabecalho("evtTabAmbiente") + QStringLiteral(R"([ideAmbiente]
 codAmb=AMB01
 iniValid=2021-03
 [dadosAmbiente]

@@ -8,10 +8,7 @@ namespace {
 void preencher(TEvtTabHorTur& e, TModoLancamento modo = mlInclusao) {
     e.ModoLancamento = modo;
     e.Sequencial = 1;
-    e.IdeEvento.TpAmb = TpTpAmb::taProducaoRestrita;
-    e.IdeEvento.VerProc = QStringLiteral("Remvara 1.0");
-    e.IdeEmpregador.TpInsc = tiCNPJ;
-    e.IdeEmpregador.NrInsc = QStringLiteral("11444777000161");
+    preencherCabecalho(e.IdeEvento, e.IdeEmpregador);
     e.InfoHorContratual.ideHorContratual.codHorContrat = QStringLiteral("H01");
     e.InfoHorContratual.ideHorContratual.iniValid = QStringLiteral("2021-03");
     TDadosHorContratual& d = e.InfoHorContratual.dadosHorContratual();
@@ -26,16 +23,7 @@ void preencher(TEvtTabHorTur& e, TModoLancamento modo = mlInclusao) {
     if (modo == mlAlteracao) e.InfoHorContratual.novaValidade().IniValid = QStringLiteral("2022-01");
 }
 
-const QString ini = QStringLiteral(R"([evtTabHorTur]
-Sequencial=1
-ModoLancamento=inclusao
-[ideEvento]
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideHorContratual]
+const QString ini = iniCabecalho("evtTabHorTur") + QStringLiteral(R"([ideHorContratual]
 codHorContrat=H01
 iniValid=2021-03
 [dadosHorContratual]

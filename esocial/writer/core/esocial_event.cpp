@@ -109,6 +109,25 @@ void TeSocialEvento::carregarComponenteDoIni(TIdeEmpregador& ide) const {
     ide.OrgaoPublico = componente_.Configuracoes.Geral().TipoEmpregador == teOrgaoPublico;
 }
 
+TModoLancamento TeSocialEvento::LerIdentificacaoIni(const TLeitorIniEvento& ini, const QString& secaoevento,
+                                                    TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador) {
+    Id = ini.texto(secaoevento, QStringLiteral("Id"));
+    Sequencial = ini.inteiro(secaoevento, QStringLiteral("Sequencial"), 0);
+    const TModoLancamento modo =
+        ini.codigo(StrToTModoLancamento, secaoevento, QStringLiteral("ModoLancamento"), QStringLiteral("inclusao"));
+
+    QString s = QStringLiteral("ideEvento");
+    ideEvento.TpAmb = ini.codigo(StrToTpTpAmb, s, QStringLiteral("tpAmb"), QStringLiteral("1"));
+    ideEvento.ProcEmi = ini.codigo(StrToTpProcEmi, s, QStringLiteral("procEmi"), QStringLiteral("1"));
+    ideEvento.VerProc = ini.texto(s, QStringLiteral("verProc"));
+
+    s = QStringLiteral("ideEmpregador");
+    carregarComponenteDoIni(ideEmpregador);
+    ideEmpregador.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
+    ideEmpregador.NrInsc = ini.texto(s, QStringLiteral("nrInsc"));
+    return modo;
+}
+
 QString TeSocialEvento::GerarChaveEsocial(const QDateTime& emissao, const QString& CNPJF, int sequencial) {
     if (Id.size() == 36) return Id;
     // The digits are taken before the root is cut, so that a CNPJ typed with its punctuation still

@@ -94,6 +94,20 @@ protected:
     TVkteSocial& componente() const { return componente_; }
     bool empregadorPorRaiz() const; // the employer kind writes the CNPJ root
     void carregarComponenteDoIni(TIdeEmpregador& ide) const;
+    // The sections a table event's INI form starts with: the event's own (Id, Sequencial, ModoLancamento),
+    // ideEvento and ideEmpregador. Gives the operation read.
+    TModoLancamento LerIdentificacaoIni(const TLeitorIniEvento& ini, const QString& secaoevento, TIdeEvento& ideEvento,
+                                        TIdeEmpregador& ideEmpregador);
+    // The new validity of an alteration, only when the text gives its start: an empty group would be
+    // refused by the schema. `novaValidade` creates the record.
+    template <class Obter>
+    static void LerNovaValidadeIni(const TLeitorIniEvento& ini, TModoLancamento modo, Obter&& novaValidade) {
+        const QString s = QStringLiteral("novaValidade");
+        if (modo != mlAlteracao || ini.texto(s, QStringLiteral("iniValid")).isEmpty()) return;
+        TIdePeriodo& periodo = novaValidade();
+        periodo.IniValid = ini.texto(s, QStringLiteral("iniValid"));
+        periodo.FimValid = ini.texto(s, QStringLiteral("fimValid"));
+    }
 
     // The writing template: layout version, Id, header, the event element, grupos(), closing, signature,
     // validation; every failure raised again as "ID: " + Id + CR LF + " " + its message.

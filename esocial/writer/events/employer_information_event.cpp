@@ -118,23 +118,8 @@ void TevtInfoEmpregador::GerarInfoCadastro(TInfoCadastro& info) {
 
 bool TevtInfoEmpregador::LerArqIni(const QString& AIniString) {
     const TLeitorIniEvento ini(AIniString);
-    QString s = QStringLiteral("evtInfoEmpregador");
-    Id = ini.texto(s, QStringLiteral("Id"));
-    Sequencial = ini.inteiro(s, QStringLiteral("Sequencial"), 0);
-    ModoLancamento = ini.codigo(StrToTModoLancamento, s, QStringLiteral("ModoLancamento"), QStringLiteral("inclusao"));
-
-    s = QStringLiteral("ideEvento");
-    ideEvento.TpAmb = ini.codigo(StrToTpTpAmb, s, QStringLiteral("tpAmb"), QStringLiteral("1"));
-    ideEvento.ProcEmi = ini.codigo(StrToTpProcEmi, s, QStringLiteral("procEmi"), QStringLiteral("1"));
-    ideEvento.VerProc = ini.texto(s, QStringLiteral("verProc"));
-
-    s = QStringLiteral("ideEmpregador");
-    ideEmpregador.OrgaoPublico = false;
-    carregarComponenteDoIni(ideEmpregador);
-    ideEmpregador.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
-    ideEmpregador.NrInsc = ini.texto(s, QStringLiteral("nrInsc"));
-
-    s = QStringLiteral("idePeriodo");
+    ModoLancamento = LerIdentificacaoIni(ini, QStringLiteral("evtInfoEmpregador"), ideEvento, ideEmpregador);
+    QString s = QStringLiteral("idePeriodo");
     infoEmpregador.idePeriodo.IniValid = ini.texto(s, QStringLiteral("iniValid"));
     infoEmpregador.idePeriodo.FimValid = ini.texto(s, QStringLiteral("fimValid"));
 
@@ -214,12 +199,7 @@ bool TevtInfoEmpregador::LerArqIni(const QString& AIniString) {
             c.InfoComplementares.SituacaoPF().IndSitPF =
                 ini.codigo(StrToTpIndSitPF, s, QStringLiteral("indSitPF"), QStringLiteral("0"));
 
-        // A new validity only when the text gives one: an empty group would be refused by the schema.
-        s = QStringLiteral("novaValidade");
-        if (ModoLancamento == mlAlteracao && !ini.texto(s, QStringLiteral("iniValid")).isEmpty()) {
-            infoEmpregador.novaValidade().IniValid = ini.texto(s, QStringLiteral("iniValid"));
-            infoEmpregador.novaValidade().FimValid = ini.texto(s, QStringLiteral("fimValid"));
-        }
+        LerNovaValidadeIni(ini, ModoLancamento, [&]() -> TIdePeriodo& { return infoEmpregador.novaValidade(); });
     }
     GerarXML();
     return true;

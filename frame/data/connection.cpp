@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -28,6 +29,7 @@ struct TransacoesDosDrivers {
     std::mutex m;
     std::unordered_map<isc_db_handle, isc_tr_handle> dobanco;
     std::unordered_map<isc_stmt_handle, isc_db_handle> instrucoes;
+    std::unordered_set<isc_tr_handle> locais; // open transactions that are no connection's
 };
 TransacoesDosDrivers& transacoesdosdrivers() {
     static TransacoesDosDrivers t;
@@ -78,9 +80,12 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status
     }
     va_end(args);
     const ISC_STATUS resultado = isc_start_multiple(status, transacao, quantos, vetores.data());
-    if (transacaodaconexao && quantos == 1 && resultado == 0) {
+    if (resultado == 0) {
         std::lock_guard trava(transacoesdosdrivers().m);
-        transacoesdosdrivers().dobanco[*vetores[0].banco] = *transacao;
+        if (transacaodaconexao && quantos == 1)
+            transacoesdosdrivers().dobanco[*vetores[0].banco] = *transacao;
+        else
+            transacoesdosdrivers().locais.insert(*transacao);
     }
     return resultado;
 }
@@ -147,10 +152,39 @@ namespace {
 void terminada(isc_tr_handle transacao) {
     TransacoesDosDrivers& t = transacoesdosdrivers();
     std::lock_guard trava(t.m);
+    t.locais.erase(transacao);
     for (auto& [banco, aberta] : t.dobanco)
         if (aberta == transacao) aberta = 0;
 }
+
+// A binary value is written (or read) by the driver through the transaction its statement was prepared
+// in, before the execution: a handle that is neither the connection's open transaction nor another open
+// one has ended, and the open transaction of the database takes its place.
+void transacaodobanco(const isc_db_handle* banco, isc_tr_handle* transacao) {
+    if (!banco || !transacao) return;
+    TransacoesDosDrivers& t = transacoesdosdrivers();
+    std::lock_guard trava(t.m);
+    const auto b = t.dobanco.find(*banco);
+    if (b == t.dobanco.end() || b->second == 0 || b->second == *transacao || t.locais.count(*transacao)) return;
+    *transacao = b->second;
+}
 } // namespace
+
+extern "C" ISC_STATUS ISC_EXPORT isc_create_blob2(ISC_STATUS* status, isc_db_handle* banco, isc_tr_handle* transacao,
+                                                  isc_blob_handle* blob, ISC_QUAD* id, short tamanho,
+                                                  const ISC_SCHAR* parametros) {
+    static const auto f = original<decltype(&isc_create_blob2)>("isc_create_blob2");
+    transacaodobanco(banco, transacao);
+    return f(status, banco, transacao, blob, id, tamanho, parametros);
+}
+
+extern "C" ISC_STATUS ISC_EXPORT isc_open_blob2(ISC_STATUS* status, isc_db_handle* banco, isc_tr_handle* transacao,
+                                                isc_blob_handle* blob, ISC_QUAD* id, ISC_USHORT tamanho,
+                                                const ISC_UCHAR* parametros) {
+    static const auto f = original<decltype(&isc_open_blob2)>("isc_open_blob2");
+    transacaodobanco(banco, transacao);
+    return f(status, banco, transacao, blob, id, tamanho, parametros);
+}
 
 extern "C" ISC_STATUS ISC_EXPORT isc_commit_transaction(ISC_STATUS* status, isc_tr_handle* transacao) {
     static const auto f = original<decltype(&isc_commit_transaction)>("isc_commit_transaction");

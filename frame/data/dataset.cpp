@@ -336,14 +336,7 @@ void Dataset::run(bool wantRows, int* affected) {
         connection_.statementColumns().clear();
         connection_.forgetStatements();
     }
-    // A statement is prepared once for the connection; one that changes the schema every time. The
-    // driver writes a binary value through the transaction the statement was prepared in, before the
-    // execution that would run it in the open one: such a statement is prepared in its transaction.
-    for (const QVariant& v : p.values)
-        if (v.metaType().id() == QMetaType::QByteArray) {
-            connection_.forgetStatement(p.sql);
-            break;
-        }
+    // A statement is prepared once for the connection; one that changes the schema every time.
     bool nova = true;
     const std::shared_ptr<QSqlQuery> preparada =
         mudaesquema ? std::make_shared<QSqlQuery>(connection_.database()) : connection_.preparedStatement(p.sql, nova);

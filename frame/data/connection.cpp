@@ -8,13 +8,33 @@
 
 #include <ibase.h>
 
+#include <dlfcn.h>
+
 #include <cstdarg>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
 // Seconds that the transaction about to start waits for a row another transaction holds; set by
 // Connection::ensureTransaction around the driver's call, the default for any other start.
 thread_local int esperadaproximatransacao = Connection::kEsperaPorBloqueio;
+// Set by Connection::ensureTransaction around the driver's start: the transaction is a connection's.
+thread_local bool transacaodaconexao = false;
+
+// The open transaction of each connection, by database (0 while none is open), and the database of each
+// statement prepared in a connection's transaction.
+struct TransacoesDosDrivers {
+    std::mutex m;
+    std::unordered_map<isc_db_handle, isc_tr_handle> dobanco;
+    std::unordered_map<isc_stmt_handle, isc_db_handle> instrucoes;
+    std::unordered_set<isc_tr_handle> locais; // open transactions that are no connection's
+};
+TransacoesDosDrivers& transacoesdosdrivers() {
+    static TransacoesDosDrivers t;
+    return t;
+}
 
 // The transaction parameters the driver would get by default (write, snapshot, wait) with a limit on
 // the wait.
@@ -59,7 +79,137 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status
         }
     }
     va_end(args);
-    return isc_start_multiple(status, transacao, quantos, vetores.data());
+    const ISC_STATUS resultado = isc_start_multiple(status, transacao, quantos, vetores.data());
+    if (resultado == 0) {
+        std::lock_guard trava(transacoesdosdrivers().m);
+        if (transacaodaconexao && quantos == 1)
+            transacoesdosdrivers().dobanco[*vetores[0].banco] = *transacao;
+        else
+            transacoesdosdrivers().locais.insert(*transacao);
+    }
+    return resultado;
+}
+
+// Prepared statements outlive their transaction (Connection::preparedStatement). The driver keeps in
+// each statement the transaction it was prepared in and hands that handle to every execution, so a
+// statement kept past a commit would run in a transaction that has ended. These definitions take the
+// client library's place as isc_start_transaction does: a statement prepared in a connection's
+// transaction runs in the connection's open transaction, its handle in the driver set to it first.
+namespace {
+template <typename F>
+F original(const char* nome) {
+    void* f = dlsym(RTLD_NEXT, nome);
+    if (!f) std::abort();
+    return reinterpret_cast<F>(f);
+}
+
+// The open transaction of the connection whose transaction prepared the statement.
+void transacaoemcurso(isc_tr_handle* transacao, const isc_stmt_handle* instrucao) {
+    if (!transacao || !instrucao) return;
+    TransacoesDosDrivers& t = transacoesdosdrivers();
+    std::lock_guard trava(t.m);
+    const auto i = t.instrucoes.find(*instrucao);
+    if (i == t.instrucoes.end()) return;
+    const auto b = t.dobanco.find(i->second);
+    if (b == t.dobanco.end() || b->second == 0) return;
+    *transacao = b->second;
+}
+} // namespace
+
+extern "C" ISC_STATUS ISC_EXPORT isc_dsql_prepare(ISC_STATUS* status, isc_tr_handle* transacao,
+                                                  isc_stmt_handle* instrucao, unsigned short tamanho,
+                                                  const ISC_SCHAR* texto, unsigned short dialeto, XSQLDA* saida) {
+    static const auto f = original<decltype(&isc_dsql_prepare)>("isc_dsql_prepare");
+    const ISC_STATUS resultado = f(status, transacao, instrucao, tamanho, texto, dialeto, saida);
+    if (resultado == 0 && transacao && instrucao) {
+        TransacoesDosDrivers& t = transacoesdosdrivers();
+        std::lock_guard trava(t.m);
+        t.instrucoes.erase(*instrucao);
+        for (const auto& [banco, aberta] : t.dobanco)
+            if (aberta != 0 && aberta == *transacao) t.instrucoes[*instrucao] = banco;
+    }
+    return resultado;
+}
+
+extern "C" ISC_STATUS ISC_EXPORT isc_dsql_execute(ISC_STATUS* status, isc_tr_handle* transacao,
+                                                  isc_stmt_handle* instrucao, unsigned short dialeto,
+                                                  const XSQLDA* entrada) {
+    static const auto f = original<decltype(&isc_dsql_execute)>("isc_dsql_execute");
+    transacaoemcurso(transacao, instrucao);
+    return f(status, transacao, instrucao, dialeto, entrada);
+}
+
+extern "C" ISC_STATUS ISC_EXPORT isc_dsql_execute2(ISC_STATUS* status, isc_tr_handle* transacao,
+                                                   isc_stmt_handle* instrucao, unsigned short dialeto,
+                                                   const XSQLDA* entrada, const XSQLDA* saida) {
+    static const auto f = original<decltype(&isc_dsql_execute2)>("isc_dsql_execute2");
+    transacaoemcurso(transacao, instrucao);
+    return f(status, transacao, instrucao, dialeto, entrada, saida);
+}
+
+// The end of a connection's transaction: its statements wait for the next one.
+namespace {
+void terminada(isc_tr_handle transacao) {
+    TransacoesDosDrivers& t = transacoesdosdrivers();
+    std::lock_guard trava(t.m);
+    t.locais.erase(transacao);
+    for (auto& [banco, aberta] : t.dobanco)
+        if (aberta == transacao) aberta = 0;
+}
+
+// A binary value is written (or read) by the driver through the transaction its statement was prepared
+// in, before the execution: a handle that is neither the connection's open transaction nor another open
+// one has ended, and the open transaction of the database takes its place.
+void transacaodobanco(const isc_db_handle* banco, isc_tr_handle* transacao) {
+    if (!banco || !transacao) return;
+    TransacoesDosDrivers& t = transacoesdosdrivers();
+    std::lock_guard trava(t.m);
+    const auto b = t.dobanco.find(*banco);
+    if (b == t.dobanco.end() || b->second == 0 || b->second == *transacao || t.locais.count(*transacao)) return;
+    *transacao = b->second;
+}
+} // namespace
+
+extern "C" ISC_STATUS ISC_EXPORT isc_create_blob2(ISC_STATUS* status, isc_db_handle* banco, isc_tr_handle* transacao,
+                                                  isc_blob_handle* blob, ISC_QUAD* id, short tamanho,
+                                                  const ISC_SCHAR* parametros) {
+    static const auto f = original<decltype(&isc_create_blob2)>("isc_create_blob2");
+    transacaodobanco(banco, transacao);
+    return f(status, banco, transacao, blob, id, tamanho, parametros);
+}
+
+extern "C" ISC_STATUS ISC_EXPORT isc_open_blob2(ISC_STATUS* status, isc_db_handle* banco, isc_tr_handle* transacao,
+                                                isc_blob_handle* blob, ISC_QUAD* id, ISC_USHORT tamanho,
+                                                const ISC_UCHAR* parametros) {
+    static const auto f = original<decltype(&isc_open_blob2)>("isc_open_blob2");
+    transacaodobanco(banco, transacao);
+    return f(status, banco, transacao, blob, id, tamanho, parametros);
+}
+
+extern "C" ISC_STATUS ISC_EXPORT isc_commit_transaction(ISC_STATUS* status, isc_tr_handle* transacao) {
+    static const auto f = original<decltype(&isc_commit_transaction)>("isc_commit_transaction");
+    const isc_tr_handle antes = transacao ? *transacao : 0;
+    const ISC_STATUS resultado = f(status, transacao);
+    if (resultado == 0 && antes != 0) terminada(antes);
+    return resultado;
+}
+
+extern "C" ISC_STATUS ISC_EXPORT isc_rollback_transaction(ISC_STATUS* status, isc_tr_handle* transacao) {
+    static const auto f = original<decltype(&isc_rollback_transaction)>("isc_rollback_transaction");
+    const isc_tr_handle antes = transacao ? *transacao : 0;
+    const ISC_STATUS resultado = f(status, transacao);
+    if (resultado == 0 && antes != 0) terminada(antes);
+    return resultado;
+}
+
+extern "C" ISC_STATUS ISC_EXPORT isc_dsql_free_statement(ISC_STATUS* status, isc_stmt_handle* instrucao,
+                                                         unsigned short opcao) {
+    static const auto f = original<decltype(&isc_dsql_free_statement)>("isc_dsql_free_statement");
+    if (instrucao && (opcao & DSQL_drop)) {
+        std::lock_guard trava(transacoesdosdrivers().m);
+        transacoesdosdrivers().instrucoes.erase(*instrucao);
+    }
+    return f(status, instrucao, opcao);
 }
 
 Connection::Connection(QString name) : name_(std::move(name)) {}
@@ -106,6 +256,9 @@ void Connection::open(const ConnectionSettings& settings) {
 
 void Connection::close() {
     forgetStatements();
+    schemaQuery_.reset();
+    schemaNumber_ = -1;
+    noSchemaNumber_ = false;
     if (!QSqlDatabase::contains(name_)) return;
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     if (db.isOpen()) {
@@ -127,19 +280,29 @@ void Connection::ensureTransaction() {
     if (inTransaction_) return;
     QSqlDatabase db = database();
     esperadaproximatransacao = esperaPorBloqueio_;
+    transacaodaconexao = true;
     const bool iniciada = db.transaction();
+    transacaodaconexao = false;
     esperadaproximatransacao = kEsperaPorBloqueio;
     if (!iniciada) throw erronobanco(db.lastError());
     inTransaction_ = true;
+    ++transaction_;
 }
 
 std::shared_ptr<QSqlQuery> Connection::preparedStatement(const QString& sql, bool& fresh) {
-    // Statements with their values written into the text would pile up: a transaction keeps a few
+    // Statements with their values written into the text would pile up: a connection keeps a few
     // hundred at most.
     constexpr int kMaximo = 256;
     auto found = preparedStatements_.constFind(sql);
     fresh = found == preparedStatements_.constEnd();
+    if (!fresh && checkedTransaction_ != transaction_ && !keptStatementsValid()) {
+        forgetStatements();
+        found = preparedStatements_.constEnd();
+        fresh = true;
+    }
     if (!fresh) return *found;
+    // The schema the statements about to be prepared see.
+    if (schemaNumber_ < 0) keptStatementsValid();
     if (preparedStatements_.size() >= kMaximo) preparedStatements_.clear();
     auto q = std::make_shared<QSqlQuery>(database());
     preparedStatements_.insert(sql, q);
@@ -150,9 +313,35 @@ void Connection::forgetStatements() {
     preparedStatements_.clear();
 }
 
+bool Connection::keptStatementsValid() {
+    checkedTransaction_ = transaction_;
+    const qint64 numero = schemaNumber();
+    const bool valid = numero >= 0 && numero == schemaNumber_;
+    schemaNumber_ = numero;
+    return valid;
+}
+
+qint64 Connection::schemaNumber() {
+    if (noSchemaNumber_) return -1;
+    if (!schemaQuery_) {
+        schemaQuery_ = std::make_shared<QSqlQuery>(database());
+        schemaQuery_->setForwardOnly(true);
+        if (!schemaQuery_->prepare("select gen_id (GEN_ESQUEMA, 0) from rdb$database")) {
+            // A database without the number: statements are kept within their transaction only.
+            schemaQuery_.reset();
+            noSchemaNumber_ = true;
+            return -1;
+        }
+    }
+    qint64 numero = -1;
+    if (schemaQuery_->exec() && schemaQuery_->next()) numero = schemaQuery_->value(0).toLongLong();
+    schemaQuery_->finish();
+    if (numero < 0) schemaQuery_.reset();
+    return numero;
+}
+
 void Connection::ensureFreshReadTransaction() {
     if (inTransaction_ && !written_) {
-        forgetStatements();
         inTransaction_ = false;
         if (!database().commit()) database().rollback();
     }
@@ -160,7 +349,6 @@ void Connection::ensureFreshReadTransaction() {
 }
 
 void Connection::commit() {
-    forgetStatements();
     if (!inTransaction_) return;
     QSqlDatabase db = database();
     inTransaction_ = false;
@@ -173,7 +361,6 @@ void Connection::commit() {
 }
 
 void Connection::rollback() {
-    forgetStatements();
     if (!inTransaction_) return;
     inTransaction_ = false;
     written_ = false;
@@ -182,7 +369,6 @@ void Connection::rollback() {
 
 void Connection::endRead() {
     if (!inTransaction_) return;
-    forgetStatements();
     if (written_) {
         rollback();
         return;

@@ -47,8 +47,13 @@ public:
     // Before a statement that only reads: a transaction that has written nothing is ended first, so
     // that the read sees the rows other connections committed since it began.
     void ensureFreshReadTransaction();
-    // After a statement that may write: the transaction holds work that only commit() may end.
-    void markWritten() { written_ = true; }
+    // After a statement that may write: the transaction holds work that only commit() may end. A read
+    // transaction that turns to writing checks the kept statements again (it may have begun before a
+    // change of the schema).
+    void markWritten() {
+        if (!written_) checkedTransaction_ = 0;
+        written_ = true;
+    }
     bool inTransaction() const { return inTransaction_; }
     // True while the transaction holds writes that neither commit() nor rollback() ended yet.
     bool holdsWrites() const { return inTransaction_ && written_; }
@@ -65,9 +70,12 @@ public:
     // time: the driver answers that question with a catalogue query per NUMERIC column. Forgotten when
     // the connection opens or closes and after a statement that changes the schema.
     QHash<QString, QVector<ResultColumn>>& statementColumns() { return statementColumns_; }
-    // The statement of this text prepared in the open transaction, or a new one to prepare (`fresh`):
-    // a statement is prepared once per transaction instead of on every run. The driver ties a prepared
-    // statement to the transaction it was prepared in, so they are all dropped when it ends.
+    // The statement of this text prepared earlier on this connection, or a new one to prepare (`fresh`):
+    // a statement is prepared once for the connection instead of on every run or in every transaction
+    // (the client library's entries in connection.cpp run a kept statement in the open transaction).
+    // Dropped when the connection closes, after a statement that changes the schema and, checked at the
+    // first reuse in each transaction and at its first write, when any connection has changed it since
+    // (GEN_ESQUEMA).
     std::shared_ptr<QSqlQuery> preparedStatement(const QString& sql, bool& fresh);
     void forgetStatement(const QString& sql) { preparedStatements_.remove(sql); }
     void forgetStatements();
@@ -76,6 +84,15 @@ private:
     QString name_;
     QHash<QString, QVector<ResultColumn>> statementColumns_;
     QHash<QString, std::shared_ptr<QSqlQuery>> preparedStatements_;
+    // Whether the kept statements may serve the open transaction: the schema unchanged since they were
+    // prepared. Statements are kept past their transaction only while the number can be read.
+    bool keptStatementsValid();
+    qint64 schemaNumber(); // -1 when it cannot be read
+    std::shared_ptr<QSqlQuery> schemaQuery_;
+    qint64 schemaNumber_ = -1;
+    bool noSchemaNumber_ = false;
+    quint64 transaction_ = 0;        // the transactions this connection started
+    quint64 checkedTransaction_ = 0; // the last one in which the kept statements were checked
     bool inTransaction_ = false;
     bool written_ = false;
     int esperaPorBloqueio_ = kEsperaPorBloqueio;

@@ -336,7 +336,7 @@ void Dataset::run(bool wantRows, int* affected) {
         connection_.statementColumns().clear();
         connection_.forgetStatements();
     }
-    // A statement is prepared once per transaction; one that changes the schema every time.
+    // A statement is prepared once for the connection; one that changes the schema every time.
     bool nova = true;
     const std::shared_ptr<QSqlQuery> preparada =
         mudaesquema ? std::make_shared<QSqlQuery>(connection_.database()) : connection_.preparedStatement(p.sql, nova);

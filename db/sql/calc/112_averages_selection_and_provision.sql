@@ -76,15 +76,24 @@ BEGIN
   IF (meses <= 0) THEN EXIT;
   sph = COALESCE(sph, 0);
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  FOR SELECT procod, pronom, prodec, propct, descanso FROM (
-        SELECT p.procod, p.pronom, p.prodec, p.propct,
-               IIF(p.procod < 1000 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = p.empreg
-                                                     AND r.procod = p.procod + 1000), p.procod + 1000, -1) AS descanso
-        FROM pro p
-        WHERE p.empreg = :empreg AND p.prodec IN (1, 2, 3) AND p.procod <= 5000) x
-      WHERE EXISTS (SELECT 1 FROM cal c WHERE c.calemp = :emp AND c.calcod = :cod AND c.calesp = 1
-                      AND c.calmac BETWEEN :ini AND :fin AND c.calpro IN (x.procod, x.descanso))
-      ORDER BY procod
+  -- The items the window's rows name, read once: an item itself (direto 1), or an item whose weekly
+  -- rest (1000 + its code) was paid (direto 0), which counts only when the rest has no pay item of its
+  -- own. Each is then found in pro by its key.
+  FOR SELECT p.procod, p.pronom, p.prodec, p.propct, x.descanso FROM (
+        SELECT i.codigo, MAX(i.direto) AS direto,
+               IIF(i.codigo < 1000 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg
+                                                     AND r.procod = i.codigo + 1000), i.codigo + 1000, -1) AS descanso
+        FROM (SELECT calpro AS codigo, 1 AS direto FROM cal
+              WHERE calemp = :emp AND calcod = :cod AND calmac BETWEEN :ini AND :fin AND calesp = 1
+                AND calpro <= 5000
+              UNION ALL
+              SELECT calpro - 1000, 0 FROM cal
+              WHERE calemp = :emp AND calcod = :cod AND calmac BETWEEN :ini AND :fin AND calesp = 1
+                AND calpro BETWEEN 1000 AND 1999) i
+        GROUP BY i.codigo) x
+      JOIN pro p ON p.empreg = :empreg AND p.procod = x.codigo
+      WHERE p.prodec IN (1, 2, 3) AND (x.direto = 1 OR x.descanso <> -1)
+      ORDER BY p.procod
       INTO :pro, :nom, :modo, :pct, :descanso
   DO
   BEGIN

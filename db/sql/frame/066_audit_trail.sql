@@ -5,25 +5,10 @@
 
 SET TERM ^ ;
 
--- One line of the trail: operacao 1 insert, 2 update, 3 delete. The user is the login that
--- set_contexto keeps for the connection, or the database user when the program has not set it.
-CREATE OR ALTER PROCEDURE sp_gravarauditoria (objeto VARCHAR(31), chave1 VARCHAR(30), chave2 VARCHAR(30),
-                                              campo VARCHAR(31), operacao SMALLINT,
-                                              antigo VARCHAR(200), novo VARCHAR(200))
-AS
-DECLARE usuario VARCHAR(20);
-BEGIN
-  -- An empty text says nothing about an inserted or deleted row.
-  IF ((operacao = 1 AND novo = '') OR (operacao = 3 AND antigo = '')) THEN EXIT;
-  usuario = LEFT(COALESCE(NULLIF(TRIM(RDB$GET_CONTEXT('USER_SESSION', 'USUARIO')), ''), CURRENT_USER), 20);
-  INSERT INTO auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, antigo, novo)
-  VALUES (GEN_ID(GEN_AUDITORIA_ID, 1), CURRENT_DATE, CURRENT_TIME, :usuario, :objeto, :chave1, :chave2,
-          :campo,
-          CASE :operacao WHEN 1 THEN 'INCLUSÃO' WHEN 2 THEN 'ALTERAÇÃO' ELSE 'EXCLUSÃO' END,
-          :antigo, :novo);
-END^
-
--- One audit trigger of a table, with the lines of the columns it watches. A trigger that is active and
+-- One audit trigger of a table, with the lines of the columns it watches: op 1 insert, 2 update, 3
+-- delete. The user is the login that set_contexto keeps for the connection, or the database user when
+-- the program has not set it. The user and the action are read once per row, and each line is an
+-- INSERT of the trigger itself, with no procedure called per column. A trigger that is active and
 -- already says the same is left alone: compiling it again would change nothing, and the scripts ask for
 -- the triggers of every audited table each time they add columns to one of them.
 CREATE OR ALTER PROCEDURE sp_criartriggerdeauditoria (tabela VARCHAR(31), parte INTEGER, chave1 VARCHAR(80),
@@ -40,8 +25,13 @@ BEGIN
     'DECLARE op SMALLINT;' || lf ||
     'DECLARE k1 VARCHAR(30);' || lf ||
     'DECLARE k2 VARCHAR(30);' || lf ||
+    'DECLARE u VARCHAR(20);' || lf ||
+    'DECLARE a VARCHAR(10);' || lf ||
     'BEGIN' || lf ||
     '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
+    '  a = CASE op WHEN 1 THEN ''INCLUSÃO'' WHEN 2 THEN ''ALTERAÇÃO'' ELSE ''EXCLUSÃO'' END;' || lf ||
+    '  u = LEFT(COALESCE(NULLIF(TRIM(RDB$GET_CONTEXT(''USER_SESSION'', ''USUARIO'')), ''''), CURRENT_USER), 20);' ||
+    lf ||
     '  k1 = ' || chave1 || ';' || lf ||
     '  k2 = ' || chave2 || ';' || lf ||
     corpo ||
@@ -107,9 +97,15 @@ BEGIN
       valorantigo = 'LEFT(' || valorantigo || ', 200)';
       valornovo = 'LEFT(' || valornovo || ', 200)';
     END
-    corpo = corpo || '  IF (OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '") THEN ' ||
-            'EXECUTE PROCEDURE sp_gravarauditoria(''' || tabela || ''', :k1, :k2, ''' || coluna || ''', :op, ' ||
-            valorantigo || ', ' || valornovo || ');' || lf;
+    -- An empty text says nothing about an inserted or deleted row; only a text can be empty.
+    corpo = corpo || '  IF (OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '"' ||
+            CASE WHEN tipo IN (14, 37) THEN
+              ' AND NOT ((op = 1 AND NEW."' || coluna || '" = '''') OR (op = 3 AND OLD."' || coluna ||
+              '" = ''''))'
+            ELSE '' END || ') THEN' || lf ||
+            '    INSERT INTO auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, antigo, novo) ' ||
+            'VALUES (GEN_ID(GEN_AUDITORIA_ID, 1), CURRENT_DATE, CURRENT_TIME, :u, ''' || tabela || ''', :k1, :k2, ''' ||
+            coluna || ''', :a, ' || valorantigo || ', ' || valornovo || ');' || lf;
     colunas = colunas + 1;
     IF (colunas = 40) THEN
     BEGIN

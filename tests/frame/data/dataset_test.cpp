@@ -415,9 +415,9 @@ TEST(DatasetProcedures, ExecuteProcedureWithoutOutputRuns) {
     EXPECT_EQ(db.scalar("select v from ctx"), "ABC");
 }
 
-// A statement runs prepared once per transaction: run again with other values it reads and writes as
-// when new, and after the transaction ends (commit, rollback, a failed statement) it is prepared anew,
-// not run on the transaction that ended.
+// A statement runs prepared once for the connection: run again with other values, in the same or a later
+// transaction (after a commit, a rollback, a failed statement), it reads and writes as when new, in the
+// transaction open at the time, never in the one it was prepared in.
 TEST_F(DatasetTest, AStatementRunAgainInTheSameOrTheNextTransactionReadsAndWritesAsNew) {
     Dataset ins(zco);
     ins.setSql("insert into amounts (id, a, b) values (:id, :a, :b)");
@@ -450,6 +450,61 @@ TEST_F(DatasetTest, AStatementRunAgainInTheSameOrTheNextTransactionReadsAndWrite
     EXPECT_EQ(ins.exec(), 1);
     zco.commit();
     EXPECT_EQ(db.scalar("select count(*) from amounts"), "3");
+}
+
+TEST_F(DatasetTest, AStatementKeptAcrossTransactionsSeesOtherCommitsAndIsUndoneWithItsOwnTransaction) {
+    const QString leitura = "select count(*) as n from amounts";
+    // Whether the next transaction would run the statement prepared before.
+    auto mantida = [&] {
+        zco.ensureTransaction();
+        bool nova = true;
+        zco.preparedStatement(leitura, nova);
+        if (nova) zco.forgetStatement(leitura);
+        zco.endRead();
+        return !nova;
+    };
+    Dataset q(zco);
+    q.setSql(leitura);
+    for (int transacao = 0; transacao < 2; ++transacao) {
+        q.open();
+        EXPECT_EQ(q.field("n").asInteger(), 0);
+        zco.endRead();
+    }
+    EXPECT_TRUE(mantida()) << "kept past the end of its transaction";
+    // Another connection's commit is read by the kept statement in the next transaction.
+    db.exec("insert into amounts (id, a, b) values (10, 1, 1)");
+    q.open();
+    EXPECT_EQ(q.field("n").asInteger(), 1);
+    // A kept insert writes in the open transaction: its rollback takes the row back, the commit before
+    // it keeps the first.
+    Dataset ins(zco);
+    ins.setSql("insert into amounts (id, a, b) values (:id, 0, 0)");
+    ins.setParam("id", 11);
+    ins.exec();
+    zco.commit();
+    ins.setParam("id", 12);
+    ins.exec();
+    zco.rollback();
+    EXPECT_EQ(db.scalar("select list(id, ',') from (select id from amounts order by id)"), "10,11");
+    // A binary value is written through the transaction open at the time.
+    db.exec("create table fotos (id integer not null primary key, f blob sub_type 0)");
+    zco.open(db.settings());
+    Dataset foto(zco);
+    foto.setSql("update or insert into fotos (id, f) values (:id, :f) matching (id)");
+    for (int id : {1, 2}) {
+        foto.setParam("id", id);
+        foto.setParam("f", QVariant(QByteArray(3000, char('A' + id))));
+        foto.exec();
+        zco.commit();
+    }
+    EXPECT_EQ(db.scalar("select count(*) from fotos where octet_length(f) = 3000"), "2");
+    // A change of the schema by another connection: the next transaction prepares its statements anew,
+    // so that they run the new triggers and procedures.
+    q.open();
+    zco.endRead();
+    EXPECT_TRUE(mantida());
+    db.exec("create trigger tr_amounts for amounts before insert as begin new.a = 99; end");
+    EXPECT_FALSE(mantida());
 }
 
 // The columns of a statement are kept by its text: a change of the schema through the connection makes

@@ -34,6 +34,16 @@ struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
 
+// The event parser's default start of document still makes an empty document node, which
+// xmlFreeParserCtxt leaves to its caller: one lost per part read.
+struct ParserCloser {
+    void operator()(xmlParserCtxt* c) const {
+        if (c->myDoc) xmlFreeDoc(c->myDoc);
+        c->myDoc = nullptr;
+        xmlFreeParserCtxt(c);
+    }
+};
+
 QString thousands(qint64 n) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
 }
@@ -137,8 +147,8 @@ public:
         events.error = sax::quiet;
         events.fatalError = sax::quiet;
         events.serror = nullptr;
-        std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> context(
-            xmlCreatePushParserCtxt(&events, nullptr, nullptr, 0, nullptr), xmlFreeParserCtxt);
+        std::unique_ptr<xmlParserCtxt, ParserCloser> context(
+            xmlCreatePushParserCtxt(&events, nullptr, nullptr, 0, nullptr));
         if (!context) fail(path_, QString::fromUtf8("sem memória para ler a parte %1.").arg(name));
         xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         context->_private = &handler;

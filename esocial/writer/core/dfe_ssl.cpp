@@ -35,6 +35,7 @@
 
 #include <QStringList>
 
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -42,15 +43,18 @@ namespace {
 
 // Certificate files exported by older systems are protected with algorithms that OpenSSL 3 keeps in
 // its legacy provider; load it beside the default one when it is there. The providers serve until the
-// program ends, so their handles are kept here for its whole life rather than dropped.
+// program ends and are unloaded then, before OpenSSL's own clean-up (set up earlier, so it runs later):
+// a provider still held when that clean-up runs is never torn down, and its memory is lost.
 void carregarprovedores() {
     static std::once_flag feito;
-    [[maybe_unused]] static OSSL_PROVIDER* padrao = nullptr;
-    [[maybe_unused]] static OSSL_PROVIDER* legado = nullptr;
     std::call_once(feito, [] {
-        padrao = OSSL_PROVIDER_load(nullptr, "default");
-        legado = OSSL_PROVIDER_load(nullptr, "legacy");
+        static OSSL_PROVIDER* padrao = OSSL_PROVIDER_load(nullptr, "default");
+        static OSSL_PROVIDER* legado = OSSL_PROVIDER_load(nullptr, "legacy");
         ERR_clear_error();
+        std::atexit([] {
+            if (legado) OSSL_PROVIDER_unload(legado);
+            if (padrao) OSSL_PROVIDER_unload(padrao);
+        });
     });
 }
 

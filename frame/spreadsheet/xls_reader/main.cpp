@@ -31,8 +31,19 @@ int refuse(const char* reason) {
 }
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// A build with AddressSanitizer reserves terabytes of address space for its shadow before main, so a limit
+// on the address space would fail every later allocation: there the sanitizer's own limit on resident
+// memory holds the gigabyte instead.
+extern "C" const char* __asan_default_options() {
+    return "hard_rss_limit_mb=1024:intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv) {
+#if !defined(__SANITIZE_ADDRESS__)
     limit(RLIMIT_AS, rlim_t(1) << 30); // a gigabyte of memory
+#endif
     limit(RLIMIT_CPU, 20);             // twenty seconds of processor
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_FSIZE, 0); // it writes no file

@@ -4,9 +4,15 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlmemory.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <unordered_set>
 
 namespace {
 
@@ -38,6 +44,49 @@ QString errorOf(const QString& path) {
     }
     return QStringLiteral("<sem erro>");
 }
+
+// The blocks libxml2 allocates while an instance lives and has not freed yet; the functions it used before
+// come back with the destructor.
+class XmlBlocksInUse {
+public:
+    XmlBlocksInUse() {
+        xmlMemGet(&free_, &malloc_, &realloc_, &strdup_);
+        xmlMemSetup(release, allocate, reallocate, duplicate);
+    }
+    ~XmlBlocksInUse() { xmlMemSetup(free_, malloc_, realloc_, strdup_); }
+    static std::size_t count() { return live().size(); }
+
+private:
+    static std::unordered_set<void*>& live() {
+        static std::unordered_set<void*> blocks;
+        return blocks;
+    }
+    static void* allocate(std::size_t size) {
+        void* p = std::malloc(size);
+        if (p) live().insert(p);
+        return p;
+    }
+    // A block libxml2 had before the count began is not counted when it grows either.
+    static void* reallocate(void* old, std::size_t size) {
+        const bool counted = !old || live().erase(old) > 0;
+        void* p = std::realloc(old, size);
+        if (p && counted) live().insert(p);
+        return p;
+    }
+    static void release(void* p) {
+        live().erase(p);
+        std::free(p);
+    }
+    static char* duplicate(const char* text) {
+        char* p = static_cast<char*>(allocate(std::strlen(text) + 1));
+        if (p) std::strcpy(p, text);
+        return p;
+    }
+    xmlFreeFunc free_ = nullptr;
+    xmlMallocFunc malloc_ = nullptr;
+    xmlReallocFunc realloc_ = nullptr;
+    xmlStrdupFunc strdup_ = nullptr;
+};
 
 // The same sheet through both kinds of strings: a header, a worker's row with a gap, an amount typed as
 // text, a second sheet that must not be read.
@@ -116,6 +165,44 @@ TEST(SpreadsheetReader, EmptySheetHasNoRowsAndFormulasGiveTheirValues) {
     ASSERT_NE(s.cell(4, 27), nullptr);
     EXPECT_EQ(s.cell(4, 27)->number, 6.0);
     EXPECT_EQ(s.cell(5, 0)->number, 1.0);
+}
+
+// A workbook read, or refused halfway through a part, leaves none of the XML parser's memory behind:
+// the empty document node its default start of document makes was lost once per part.
+TEST(SpreadsheetReader, ReadingOrRefusingAWorkbookKeepsNoParserMemory) {
+    QTemporaryDir dir;
+    const QString good = writeWorkbook(dir, "boa.xlsx", false, [](lxw_workbook*, lxw_worksheet* ws) {
+        worksheet_write_string(ws, 0, 0, "Nome", nullptr);
+        worksheet_write_number(ws, 1, 0, 42, nullptr);
+    });
+    readSpreadsheet(good); // whatever libxml2 sets up once for the process is set up here
+    XmlBlocksInUse blocks;
+    EXPECT_EQ(readSpreadsheet(good).rowCount(), 2);
+    EXPECT_EQ(XmlBlocksInUse::count(), 0u);
+
+    QByteArray bytes;
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    // The same package with its first sheet cut short: a part that is no XML, refused mid-parse.
+    const QString cut = dir.filePath("cortada.xlsx");
+    {
+        zip_t* z = nullptr;
+        writeBytes(cut, bytes);
+        int error = 0;
+        z = zip_open(QFile::encodeName(cut).constData(), 0, &error);
+        ASSERT_NE(z, nullptr);
+        static const char half[] = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                   "<sheetData><row r=\"1\"><c r=\"A1\"";
+        zip_source_t* src = zip_source_buffer(z, half, sizeof half - 1, 0);
+        ASSERT_GE(zip_file_add(z, "xl/worksheets/sheet1.xml", src, ZIP_FL_OVERWRITE), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    EXPECT_TRUE(errorOf(cut).contains(QStringLiteral("não é um XML válido"))) << errorOf(cut).toStdString();
+    xmlResetLastError(); // the copy of the last error libxml2 keeps for the thread until the next one
+    EXPECT_EQ(XmlBlocksInUse::count(), 0u);
 }
 
 TEST(SpreadsheetReader, FileThatIsNoWorkbookIsAClearError) {

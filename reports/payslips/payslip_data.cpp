@@ -309,15 +309,22 @@ ReciboDoTrabalhador recibodoatual(Connection& conexao, DadosDoRecibo& d, bool du
     t.dmecod = int(f.field("dmecod").asInteger());
     t.funnom = f.field("funnom").asString();
     t.cpffun = f.field("cpffun").asString();
+    t.funpis = f.field("funpis").asString();
     t.funcbo = f.field("funcbo").asString();
     t.sindic = f.field("sindic").asString();
     t.funadm = f.field("funadm").asDate();
     t.funnct = f.field("funnct").asDate();
     t.funtfu = int(f.field("funtfu").asInteger());
     t.funsal = f.field("funsal").asMoney();
+    t.funccc = int(f.field("funccc").asInteger());
+    if (d.centro.isOpen() && !d.centro.isEmpty()) {
+        t.pcccod = int(d.centro.field("pcccod").asInteger());
+        t.pccnom = d.centro.field("pccnom").asString();
+    }
     if (d.dados.isOpen() && !d.dados.isEmpty()) {
         t.funmat = d.dados.field("funmat").asString();
         t.nbanco = d.dados.field("nbanco").asString().trimmed();
+        t.funnbc = d.dados.field("funnbc").asString().trimmed();
         t.funcag = d.dados.field("funcag").asString().trimmed();
         t.funcco = d.dados.field("funcco").asString().trimmed();
         t.centro = d.dados.field("centro").asString().trimmed();

@@ -120,6 +120,9 @@ struct ReciboDoTrabalhador {
     int dmecod = 0;
     QString funnom, funmat, cpffun, funpis, funcbo, funcao, nbanco, funnbc, funcag, funcco, centro, sindic;
     int funccc = 0;                        // 1: paid into the bank account
+    int funcat = 0;                        // 2: casual work outside the ports
+    QString nagenc, funrge;
+    int dmesfa = 0, dmeirf = 0;            // dependants for the family allowance and the income tax
     int pcccod = 0;                        // the cost centre the walk found him under
     QString pccnom;
     QDate funadm, funnct;

@@ -15,6 +15,7 @@
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "reports/payroll/list_helpers.h"
+#include "reports/payslips/payslip_dot_matrix.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
 #include "reports/payslips/payslip_text_file.h"
@@ -379,7 +380,15 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
         const bool duplo = c.opcoes.modelo == 2 || c.opcoes.modelo == 3;
         QList<ReciboDoTrabalhador> lista = montarrecibos(recibos, abrangencia, duplo);
         dm->zco.endRead();
-        if (std::unique_ptr<ReportLayout> layout = layoutdomodelo(c, std::move(lista))) previewReport(*layout, this);
+        if (c.opcoes.modelo == 1 || c.opcoes.modelo == 8) {
+            PaginasDoRecibo paginas =
+                c.opcoes.modelo == 1 ? recibomatricialrapido(c, lista) : recibomatricialcaixa(c, lista);
+            if (paginas.recusados > 0) mensagem(atual().titulosistema, textoforadapagina);
+            ReportPreview preview(std::move(paginas.documento), this);
+            preview.exec();
+        } else if (std::unique_ptr<ReportLayout> layout = layoutdomodelo(c, std::move(lista))) {
+            previewReport(*layout, this);
+        }
     } catch (const DatabaseError& e) {
         dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);

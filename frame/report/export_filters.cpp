@@ -431,7 +431,8 @@ void characterPage(QByteArray& out, const ReportDocument& d, int p, DotMatrixFam
 QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int first, int last) {
     auto [from, to] = pageRange(d, first, last);
     constexpr qreal charWidth = 96.0 / 17; // condensed pitch
-    constexpr qreal lineHeight = 96.0 / 6; // 6 lines an inch
+    const int linesPerInch = d.linesPerInch == 8 ? 8 : 6;
+    const qreal lineHeight = 96.0 / linesPerInch;
     const int columns = int(d.pageWidth / charWidth);
     const int linesPerPage = int(d.pageHeight / lineHeight);
     const char esc = 0x1B;
@@ -442,7 +443,7 @@ QByteArray dotMatrixText(const ReportDocument& d, DotMatrixFamily family, int fi
         out += QByteArray() + esc + "(t" + char(3) + char(0) + char(1) + char(3) + char(0); // table 1 = PC850
         out += QByteArray() + esc + 't' + char(1);
     }
-    out += QByteArray() + esc + '2';                      // 1/6 inch line spacing
+    out += QByteArray() + esc + (linesPerInch == 8 ? '0' : '2'); // 1/8 or 1/6 inch line spacing
     out += QByteArray() + esc + 'C' + char(linesPerPage); // page length in lines
     out += char(0x0F);                                    // condensed
     for (int p = from; p <= to; ++p) {

@@ -50,8 +50,9 @@ inline constexpr int spreadsheetTextLimit = 32767;
 QString exportFileDialogFilters();
 
 
-// Dot-matrix text: pages laid on a character grid (condensed pitch, 6 lines an inch). A page whose texts
-// carry a pitch (DrawOp::pitch: a sheet laid for the printer) prints each text in its own pitch (10, 12 or
-// 17 characters an inch, expanded when asked) from where it was laid, on the printer line of its top.
+// Dot-matrix text: pages laid on a character grid (condensed pitch, 6 lines an inch, or 8 when the
+// document says so). A page whose texts carry a pitch (DrawOp::pitch: a sheet laid for the printer) prints
+// each text in its own pitch (10, 12 or 17 characters an inch, expanded when asked) from where it was
+// laid, on the printer line of its top.
 enum class DotMatrixFamily { EpsonFx, EpsonEscP2 };
 QByteArray dotMatrixText(const ReportDocument& document, DotMatrixFamily family, int first = 0, int last = 0);

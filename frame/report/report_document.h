@@ -51,6 +51,8 @@ public:
     qreal pageWidth = 794;
     qreal pageHeight = 1123;
     bool landscape = false;
+    // Line spacing of a page laid for a dot-matrix printer: 6 or 8 lines an inch.
+    int linesPerInch = 6;
     QDateTime printedAt;
     std::vector<RenderedPage> pages;
 

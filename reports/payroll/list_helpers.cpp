@@ -10,6 +10,7 @@
 #include "frame/services/messages.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 
 QStringList niveisdoplano(Connection& conexao, int plano) {
     Dataset q(conexao);
@@ -40,10 +41,14 @@ void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidge
 }
 
 void gravararquivonapasta(const QString& nome, const std::function<QStringList()>& linhas, const QString& unidade,
-                          QWidget* dono) {
+                          QWidget* dono, bool perguntar) {
     QString pasta = programFolder();
     while (pasta.endsWith('/') || pasta.endsWith('\\'))
         pasta.chop(1);
+    if (perguntar && QFileInfo(pasta + "/" + nome).isFile() &&
+        !confirmarpadraonao(atual().titulosistema,
+                            "O Arquivo " + nome + " Já Existe na Pasta " + pasta + ". Deseja Substituí-lo?"))
+        return;
     try {
         const QStringList texto = linhas();
         dm->zco.endRead();

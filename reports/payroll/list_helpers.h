@@ -17,5 +17,6 @@ QStringList niveisdoplano(Connection& conexao, int plano);
 void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidget* dono);
 // Writes the lines given by `linhas` (read from the database, which is then left) to the file `nome` of the
 // program's folder, all or nothing, and says "Arquivo ... gerado na pasta ..."; a failure shows the error window.
+// With `perguntar`, an existing file of that name is replaced only when the user says so.
 void gravararquivonapasta(const QString& nome, const std::function<QStringList()>& linhas, const QString& unidade,
-                          QWidget* dono);
+                          QWidget* dono, bool perguntar = false);

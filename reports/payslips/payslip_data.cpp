@@ -38,9 +38,9 @@ bool modelocompagina(int modelo) { return modelo == 2 || modelo == 3 || modelo =
 
 bool modelodisponivel(int selecao, int modelo) {
     if (selecao == 4 || selecao == 5) return false;
-    if (selecao == 3) return modelo == 0;
+    if (selecao == 3) return modelo == 0 || modelo == 1;
     if (selecao == 1 && modelo >= 4) return false;
-    return modelo == 0 || modelo == 2 || modelo == 3 || modelo == 6 || modelo == 7 || modelo == 9;
+    return modelo <= 3 || modelo == 6 || modelo == 7 || modelo == 8 || modelo == 9;
 }
 
 QString titulodorecibo(int calculo) {
@@ -309,15 +309,27 @@ ReciboDoTrabalhador recibodoatual(Connection& conexao, DadosDoRecibo& d, bool du
     t.dmecod = int(f.field("dmecod").asInteger());
     t.funnom = f.field("funnom").asString();
     t.cpffun = f.field("cpffun").asString();
+    t.funpis = f.field("funpis").asString();
     t.funcbo = f.field("funcbo").asString();
     t.sindic = f.field("sindic").asString();
     t.funadm = f.field("funadm").asDate();
     t.funnct = f.field("funnct").asDate();
     t.funtfu = int(f.field("funtfu").asInteger());
     t.funsal = f.field("funsal").asMoney();
+    t.funccc = int(f.field("funccc").asInteger());
+    t.funcat = int(f.field("funcat").asInteger());
+    t.funrge = f.field("funrge").asString().trimmed();
+    if (d.centro.isOpen() && !d.centro.isEmpty()) {
+        t.pcccod = int(d.centro.field("pcccod").asInteger());
+        t.pccnom = d.centro.field("pccnom").asString();
+    }
     if (d.dados.isOpen() && !d.dados.isEmpty()) {
         t.funmat = d.dados.field("funmat").asString();
         t.nbanco = d.dados.field("nbanco").asString().trimmed();
+        t.funnbc = d.dados.field("funnbc").asString().trimmed();
+        t.nagenc = d.dados.field("nagenc").asString().trimmed();
+        t.dmesfa = int(d.dados.field("dmesfa").asInteger());
+        t.dmeirf = int(d.dados.field("dmeirf").asInteger());
         t.funcag = d.dados.field("funcag").asString().trimmed();
         t.funcco = d.dados.field("funcco").asString().trimmed();
         t.centro = d.dados.field("centro").asString().trimmed();

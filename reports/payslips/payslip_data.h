@@ -118,7 +118,13 @@ EmpresaDoRecibo lerempresadorecibo(Connection& conexao, int empresa);
 // One worker's payslip as every model reads it.
 struct ReciboDoTrabalhador {
     int dmecod = 0;
-    QString funnom, funmat, cpffun, funcbo, funcao, nbanco, funcag, funcco, centro, sindic;
+    QString funnom, funmat, cpffun, funpis, funcbo, funcao, nbanco, funnbc, funcag, funcco, centro, sindic;
+    int funccc = 0;                        // 1: paid into the bank account
+    int funcat = 0;                        // 2: casual work outside the ports
+    QString nagenc, funrge;
+    int dmesfa = 0, dmeirf = 0;            // dependants for the family allowance and the income tax
+    int pcccod = 0;                        // the cost centre the walk found him under
+    QString pccnom;
     QDate funadm, funnct;
     int funtfu = 0;
     Money funsal;                          // registered salary

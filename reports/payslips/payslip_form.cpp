@@ -15,13 +15,21 @@
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "reports/payroll/list_helpers.h"
+#include "reports/payslips/payslip_dot_matrix.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
+#include "reports/payslips/payslip_text_file.h"
+#include "reports/payslips/payslip_xml_file.h"
+#include "frame/core/file_output.h"
+#include "frame/services/wait_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -36,6 +44,9 @@ Tfrelrec::Tfrelrec(QWidget* parent)
     : ModalForm("frelrec", "  RECIBOS DE PAGAMENTO", parent), pastaopcoes(programFolder()), barra(this),
       recibos(dm->zco) {
     setGlobal(frelrec);
+    escolherpasta = [this](const QString& proposta) {
+        return QFileDialog::getExistingDirectory(this, "Informe o Local Para Salvar o Arquivo", proposta);
+    };
     auto* opcoesl = new QGridLayout;
     const QStringList naosim = {"NÃO IMPRIMIR", "IMPRIMIR"};
     const auto funcionarios = [](const OptionValues& o) { return o.index("selecao") == 0; };
@@ -238,6 +249,76 @@ bool Tfrelrec::eventFilter(QObject* objeto, QEvent* evento) {
     return ModalForm::eventFilter(objeto, evento);
 }
 
+void Tfrelrec::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F5) {
+        gerararquivotexto();
+        return;
+    }
+    if (evento->key() == Qt::Key_F6 && evento->modifiers() == Qt::ControlModifier) {
+        gerararquivoxml();
+        return;
+    }
+    ModalForm::keyPressEvent(evento);
+}
+
+void Tfrelrec::gerararquivotexto() {
+    if (!entrarnasgrades()) return;
+    const QString nome =
+        nomedoarquivodorecibo(recibos.opcoes.calculo, recibos.opcoes.selecao, atual().empresaatual, recibos.mes);
+    gravararquivonapasta(
+        nome,
+        [&] {
+            const EmpresaDoRecibo empresa = lerempresadorecibo(dm->zco, atual().empresaatual);
+            return linhasdoarquivodorecibo(empresa, recibos.mes, montarrecibos(recibos, 0));
+        },
+        unidade, this, true);
+}
+
+void Tfrelrec::gerararquivoxml() {
+    if (!entrarnasgrades()) return;
+    const int empresa = atual().empresaatual;
+    QString proposta;
+    try {
+        proposta = pastadoxmldorecibo(programFolder(), lerempresadorecibo(dm->zco, empresa).empnom, recibos.mes);
+        dm->zco.endRead();
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    if (!QDir().mkpath(proposta)) proposta = programFolder();
+    QString pasta = escolherpasta(proposta);
+    if (pasta.isEmpty()) {
+        RxDBGrid1->setFocus();
+        return;
+    }
+    if (!pasta.endsWith('/')) pasta += '/';
+    const QString nome = nomedoxmldorecibo(recibos.opcoes.calculo, recibos.opcoes.selecao, recibos.mes);
+    if (!fsplash) new Tfsplash;
+    mensagemdeespera("AGUARDE ALGUNS INSTANTES, GERANDO ARQUIVO.");
+    QString erro;
+    try {
+        const EmpresaDoRecibo dados = lerempresadorecibo(dm->zco, empresa);
+        const QByteArray xml = xmldorecibo(dados, recibos.mes, montarrecibos(recibos, 0));
+        dm->zco.endRead();
+        writeFileAtomically(pasta + nome, xml);
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        erro = e.message();
+    } catch (const FileOutputError& e) {
+        erro = e.message();
+    } catch (const std::runtime_error& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    fecharespera();
+    if (!erro.isEmpty()) {
+        mostrarerro(erro, unidade, this);
+        RxDBGrid3->setFocus();
+        return;
+    }
+    mensagem(atual().titulosistema, pasta + nome + " Foi Gerado Com Sucesso!");
+}
+
 void Tfrelrec::voltar() {
     if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid3, RxDBGrid2})) reject();
 }
@@ -299,7 +380,15 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
         const bool duplo = c.opcoes.modelo == 2 || c.opcoes.modelo == 3;
         QList<ReciboDoTrabalhador> lista = montarrecibos(recibos, abrangencia, duplo);
         dm->zco.endRead();
-        if (std::unique_ptr<ReportLayout> layout = layoutdomodelo(c, std::move(lista))) previewReport(*layout, this);
+        if (c.opcoes.modelo == 1 || c.opcoes.modelo == 8) {
+            PaginasDoRecibo paginas =
+                c.opcoes.modelo == 1 ? recibomatricialrapido(c, lista) : recibomatricialcaixa(c, lista);
+            if (paginas.recusados > 0) mensagem(atual().titulosistema, textoforadapagina);
+            ReportPreview preview(std::move(paginas.documento), this);
+            preview.exec();
+        } else if (std::unique_ptr<ReportLayout> layout = layoutdomodelo(c, std::move(lista))) {
+            previewReport(*layout, this);
+        }
     } catch (const DatabaseError& e) {
         dm->zco.endRead();
         mostrarerro(e.message(), unidade, this);

@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 class DataGrid;
 class QAction;
 class ReportLayout;
@@ -69,10 +71,16 @@ public:
                                                  QList<ReciboDoTrabalhador> lista) const;
     void abrirmensagem();
     void outraempresa();
+    // F5: the payslips of every listed worker into the text file of the program's folder.
+    void gerararquivotexto();
+    // Ctrl+F6: the payslips of every listed worker into the XML file of the folder the user picks.
+    void gerararquivoxml();
+    std::function<QString(const QString& proposta)> escolherpasta; // empty: cancelled
 
 protected:
     void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void selecaomudou();

@@ -1,4 +1,5 @@
 #include "app/menu_modules.h"
+#include "frame/core/file_output.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/options/option_files.h"
@@ -9,7 +10,9 @@
 #include "reports/payslips/receipt_options_dialog.h"
 #include "tests/reports/payroll/analytic/payroll_sheet_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 // The payslip option form's lists, messages and options on a real database (June 2025; the fixture's
@@ -312,4 +315,107 @@ TEST_F(PayslipTest, ReceiptOptionsKeepWhatWasTypedEvenWhenCancelled) {
     EXPECT_EQ(dialogo.result(), 2);
     EXPECT_EQ(textos.descritivorpa, "servicos diversos e mais");
     EXPECT_EQ(textos.outrosdebitos, "V  - DESCONTOS DIVERSOS");
+}
+
+TEST_F(PayslipTest, F5WritesTheTextFileAndAsksBeforeReplacingOne) {
+    trabalhador({1, "ANA"});
+    registro(1);
+    folhamensal(1);
+    db.exec("update dme set funccc=1, funnbc='341', funcag='123', funcco='45678', funsal=2500 where dmecod=1");
+    Tfrelrec form;
+    form.pastaopcoes = pasta.path() + "/";
+    form.show();
+    form.mesinformado->setDate(junho);
+    const QString nome = "HOL_MEN_FUN_001_06_2025.txt";
+    const QString caminho = pasta.path() + "/" + nome;
+    // With the lists still closed, F5 (with any modifier) opens them first, then writes the file.
+    ASSERT_FALSE(form.recibos.centro.isOpen());
+    QTest::keyClick(&form, Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Arquivo " + nome + " gerado na pasta " + pasta.path()});
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    arquivo.close();
+    // One worker alone: 5 heading lines, 2 item lines (salary, INSS), 8 closing lines, each ended by CR LF.
+    EXPECT_EQ(bytes.count("\r\n"), 15);
+    EXPECT_EQ(bytes.count("\n"), 15);
+    const QList<QByteArray> linhas = bytes.split('\n');
+    EXPECT_TRUE(linhas[4].contains("341/000123/0000000045678      JUNHO/25             2.500,00")) << linhas[4].data();
+    EXPECT_TRUE(linhas[5].startsWith("21SALARIO")) << linhas[5].data();
+    EXPECT_TRUE(linhas[6].startsWith(" 1INSS")) << linhas[6].data();
+    EXPECT_TRUE(linhas[7].startsWith("31         0,00             2.500,00")) << linhas[7].data();
+    EXPECT_EQ(linhas[5].size(), 2 + 90 + 27 + 89 + 1) << "the last worker alone, plus the CR";
+
+    // A file of that name (the analytic sheet's F4 writes the same name) is replaced only when the user
+    // says so.
+    writeFileAtomically(caminho, "FOLHA");
+    mensagens.clear();
+    mensagens.answerNo();
+    form.gerararquivotexto();
+    EXPECT_TRUE(mensagens.texts("information").isEmpty());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), "FOLHA");
+    arquivo.close();
+    mensagens.answerYes();
+    form.gerararquivotexto();
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), bytes);
+    arquivo.close();
+
+    // A file that cannot be written: the error window of the form, no file left.
+    QFile::remove(caminho);
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(nome));
+    mensagens.clear();
+    form.gerararquivotexto();
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_EQ(mensagens.shown()[0].kind, "error");
+    EXPECT_EQ(mensagens.shown()[0].title, "urelrec");
+    EXPECT_TRUE(QFileInfo(caminho).isDir());
+    EXPECT_EQ(QDir(pasta.path()).entryList({"*HOL_*"}, QDir::Files | QDir::Hidden), QStringList{});
+    form.done(0);
+}
+
+TEST_F(PayslipTest, CtrlF6WritesTheXmlFileIntoTheChosenFolder) {
+    trabalhador({1, "ANA"});
+    registro(1);
+    folhamensal(1);
+    Tfrelrec form;
+    form.pastaopcoes = pasta.path() + "/";
+    form.show();
+    form.mesinformado->setDate(junho);
+    QString proposta;
+    form.escolherpasta = [&](const QString& p) {
+        proposta = p;
+        return QString();
+    };
+    // Cancelled: no file, the focus back on the centres.
+    QTest::keyClick(&form, Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo(proposta).isDir()) << "the proposed folder is created: " << proposta.toStdString();
+    EXPECT_TRUE(proposta.startsWith(pasta.path() + "/arquivos/")) << proposta.toStdString();
+    EXPECT_TRUE(proposta.endsWith("/RECIBOS XML/2025_06")) << proposta.toStdString();
+    EXPECT_TRUE(mensagens.shown().isEmpty());
+    EXPECT_EQ(QDir(proposta).entryList(QDir::Files), QStringList{});
+
+    form.escolherpasta = [&](const QString& p) { return p; };
+    QTest::keyClick(&form, Qt::Key_F6, Qt::ControlModifier);
+    const QString nome = "MENSAL_FUNCIONARIOS_06_2025.XML";
+    EXPECT_EQ(mensagens.texts("information"), QStringList{proposta + "/" + nome + " Foi Gerado Com Sucesso!"});
+    QFile arquivo(proposta + "/" + nome);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray xml = arquivo.readAll();
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+    EXPECT_EQ(xml.count("<trabalhador>"), 1);
+    EXPECT_TRUE(xml.contains("<grupoSALARIO>")) << xml.data();
+    EXPECT_TRUE(xml.contains("<nomefuncionario>ANA</nomefuncionario>"));
+    EXPECT_FALSE(xml.contains("9005"));
+
+    // A folder that cannot be written: the error window of the form, no file.
+    mensagens.clear();
+    form.escolherpasta = [&](const QString&) { return pasta.path() + "/nao/existe"; };
+    form.gerararquivoxml();
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_EQ(mensagens.shown()[0].kind, "error");
+    EXPECT_EQ(mensagens.shown()[0].title, "urelrec");
+    EXPECT_FALSE(QFileInfo::exists(pasta.path() + "/nao"));
+    form.done(0);
 }

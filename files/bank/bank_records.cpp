@@ -1,0 +1,244 @@
+#include "files/bank/bank_records.h"
+
+#include "frame/data/connection.h"
+#include "frame/data/dataset.h"
+#include "frame/records/record_writer.h"
+#include "frame/routines/number_routines.h"
+#include "frame/routines/state_codes.h"
+#include "frame/routines/text_routines.h"
+
+namespace {
+
+const QString contadaempresa = QString::fromUtf8("a conta da empresa");
+
+// Fields are worked out whole before they are placed: a value longer than its field refuses the file
+// (a bank reads every later field one place off otherwise), naming whose value and which field it is.
+class Campos {
+public:
+    explicit Campos(QString dono) : dono_(std::move(dono)) {}
+
+    QString zeros(const QString& valor, int largura, const QString& campo) const {
+        const QString v = valor.trimmed();
+        if (v.size() > largura) recusar(campo, v, largura);
+        return replicar("0", largura - int(v.size())) + v;
+    }
+    QString brancos(const QString& valor, int largura, const QString& campo) const {
+        if (valor.size() > largura) recusar(campo, valor, largura);
+        return valor + espacos(largura - int(valor.size()));
+    }
+    // Texts that the layout cuts (names, addresses).
+    static QString cortado(const QString& valor, int largura) {
+        const QString v = valor.left(largura);
+        return v + espacos(largura - int(v.size()));
+    }
+    QString valor(Money v, int largura, const QString& campo) const {
+        const QString t = valorcomzeros(largura, v);
+        if (t.size() > largura) recusar(campo, v.format(",0.00"), largura);
+        return t;
+    }
+
+private:
+    [[noreturn]] void recusar(const QString& campo, const QString& valor, int largura) const {
+        throw BankFileError(QString::fromUtf8("O valor de %1 de %2 (\"%3\") não cabe nas %4 posições do arquivo; "
+                                              "o arquivo não foi gerado.")
+                                .arg(campo, dono_, valor)
+                                .arg(largura));
+    }
+    QString dono_;
+};
+
+// A record of the layout's length built from fields given in order; the engine checks that they fill it.
+class Registro {
+public:
+    explicit Registro(int comprimento) : comprimento_(comprimento) {}
+    Registro& operator<<(const QString& campo) {
+        linha_ += campo;
+        return *this;
+    }
+    Registro& brancos(int n) { return *this << espacos(n); }
+    QString linha() const {
+        if (linha_.size() != comprimento_)
+            throw std::logic_error(QString("registro de %1 posições em vez de %2").arg(linha_.size()).arg(comprimento_)
+                                       .toStdString());
+        return linha_;
+    }
+
+private:
+    int comprimento_;
+    QString linha_;
+};
+
+// An agency kept without its check digit gives a blank there, keeping the record's length.
+QString digitodaagencia(const QString& agencia) {
+    const QString a = agencia.trimmed();
+    return a.size() >= 5 ? a.mid(4, 1) : QString(" ");
+}
+
+// The account and its check digit in 13 places: the digits before the last character, zeros on the
+// left to 12, then the last character (a blank for an empty account).
+QString contacomdigito(const Campos& c, const QString& conta, const QString& campo) {
+    const QString t = conta.trimmed();
+    if (t.isEmpty()) return c.zeros({}, 12, campo) + " ";
+    return c.zeros(retirarpontuacao(t.left(t.size() - 1)), 12, campo) + t.right(1);
+}
+
+QString data(const QDate& d, const QString& formato) { return d.toString(formato); }
+
+QString funcionariocomo(const FuncionarioDoCredito& f) { return QString::fromUtf8("o funcionário ") + f.funnom.trimmed(); }
+
+} // namespace
+
+QString EmpresaDoCredito::inscricao() const {
+    const QString b = retirarpontuacao(bancgc.trimmed());
+    return b.isEmpty() ? retirarpontuacao(empcgc.trimmed()) : b;
+}
+
+QString EmpresaDoCredito::tipodeinscricao() const {
+    const QString b = retirarpontuacao(bancgc.trimmed());
+    if (b.isEmpty()) return emptip == 2 ? "1" : "2";
+    return b.size() == 11 ? "1" : "2";
+}
+
+EmpresaDoCredito empresadocredito(Connection& conexao, int empresa, const QString& banco, const QString& banc_c) {
+    EmpresaDoCredito e;
+    Dataset q(conexao);
+    q.setSql("select empnom, emptip, empcgc, empcg1 from emp where empcod=:emp ");
+    q.setParam("emp", empresa);
+    q.open();
+    if (!q.eof()) {
+        e.empnom = q.field("empnom").asString();
+        e.emptip = int(q.field("emptip").asInteger());
+        e.empcgc = q.field("empcgc").asString();
+        Dataset m(conexao);
+        m.setSql("select empcgc from EMP where empreg>0 and empcg1=:cg1 and empcg2= '0001' ");
+        m.setParam("cg1", e.empcgc.left(8));
+        m.open();
+        if (!m.eof()) e.cgcdamatriz = m.field("empcgc").asString().trimmed();
+    }
+    Dataset c(conexao);
+    c.setSql("select * from cco where ccoemp=:emp and bannum=:num and banc_c=:cta ");
+    c.setParam("emp", empresa);
+    c.setParam("num", banco);
+    c.setParam("cta", banc_c);
+    c.open();
+    if (c.eof()) throw BankFileError(QString::fromUtf8("A conta corrente da empresa não foi encontrada."));
+    e.bannum = c.field("bannum").asString();
+    e.bannom = c.field("bannom").asString();
+    e.bancmp = c.field("bancmp").asString();
+    e.agenum = c.field("agenum").asString();
+    e.banide = c.field("banide").asString();
+    e.banc_c = c.field("banc_c").asString();
+    e.bancgc = c.field("bancgc").asString();
+    e.banraz = c.field("banraz").asString();
+    return e;
+}
+
+QStringList bradescoitq(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
+    const Campos empresa(contadaempresa);
+    QStringList linhas;
+    linhas << (Registro(40) << "0" << "2" << empresa.zeros(a.empresa.inscricao(), 15, "CNPJ/CPF") << "70"
+                            << data(a.remessa, "yyyyMMdd") << a.hora.toString("HHmmss") << "0000001")
+                  .linha();
+    int numero = 1;
+    Money total;
+    for (const FuncionarioDoCredito& f : funcionarios) {
+        const Campos c(funcionariocomo(f));
+        ++numero;
+        total += f.calval;
+        linhas << (Registro(40) << "1" << c.zeros(retirarpontuacao(f.funcco.trimmed()).left(7), 7, "conta")
+                                << data(a.pagamento, "yyyyMMdd") << c.valor(f.calval, 17, "valor")
+                                << numerocomzeros(7, 0, numero))
+                      .linha();
+    }
+    ++numero;
+    linhas << (Registro(40) << "9" << empresa.valor(total, 18, "total") << espacos(14) << numerocomzeros(7, 0, numero))
+                  .linha();
+    return linhas;
+}
+
+QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
+    const EmpresaDoCredito& e = a.empresa;
+    const Campos empresa(contadaempresa);
+    const QString banco = empresa.zeros(e.bannum, 3, "banco");
+    const QString compensacao = empresa.zeros(e.bancmp, 3, QString::fromUtf8("código de compensação"));
+    const QString inscricao = e.cgcdamatriz.isEmpty() ? e.inscricao() : e.cgcdamatriz;
+    // Registration kind to company name (positions 18-102 of both headers).
+    const QString empresa18a102 =
+        e.tipodeinscricao() + empresa.zeros(inscricao, 14, "CNPJ/CPF") +
+        empresa.brancos(retirarpontuacao(e.banide.trimmed()), 20, QString::fromUtf8("convênio")) +
+        empresa.zeros(e.agenum.trimmed().left(4), 5, QString::fromUtf8("agência")) + digitodaagencia(e.agenum) +
+        contacomdigito(empresa, e.banc_c, "conta corrente") + " " + Campos::cortado(e.empnom, 30);
+    const QString lote = empresa.zeros(QString::number(a.lote), 6, QString::fromUtf8("número do lote"));
+    const QString pagamento = data(a.pagamento, "ddMMyyyy");
+
+    QStringList linhas;
+    linhas << (Registro(240) << banco << "0000" << "0" << espacos(9) << empresa18a102 << Campos::cortado(e.bannom, 30)
+                             << espacos(10) << "1" << data(a.remessa, "ddMMyyyy") << a.hora.toString("HHmmss") << lote
+                             << "084" << "00000" << espacos(69))
+                  .linha();
+    linhas << (Registro(240) << banco << "0001" << "1" << "C" << "30" << "01" << "045" << " " << empresa18a102
+                             << espacos(70) << espacos(5) << espacos(35) << espacos(8) << espacos(2) << espacos(2)
+                             << espacos(16))
+                  .linha();
+    int n = 0;
+    Money total;
+    for (const FuncionarioDoCredito& f : funcionarios) {
+        const Campos c(funcionariocomo(f));
+        total += f.calval;
+        const QString valor = c.valor(f.calval, 15, "valor");
+        const QString cpf = retirarpontuacao(f.funcpf.trimmed());
+        const QString documento = cpf.isEmpty() ? retirarpontuacao(f.funpis.trimmed()) : cpf;
+        ++n;
+        linhas << (Registro(240) << banco << "0001" << "3" << numerocomzeros(5, 0, n) << "A" << "0" << "00" << compensacao
+                                 << banco << c.zeros(f.funcag.trimmed().left(4), 5, QString::fromUtf8("agência"))
+                                 << digitodaagencia(f.funcag) << contacomdigito(c, f.funcco, "conta corrente") << " "
+                                 << Campos::cortado(f.funnom, 30) << c.brancos(documento, 20, "CPF") << pagamento << "BRL"
+                                 << replicar("0", 15) << valor << espacos(20) << pagamento << valor << espacos(40)
+                                 << "01" << espacos(10) << "0" << espacos(10))
+                      .linha();
+        ++n;
+        const QString uf = siglauf(f.funest);
+        linhas << (Registro(240) << banco << "0001" << "3" << numerocomzeros(5, 0, n) << "B" << espacos(3)
+                                 << (cpf.isEmpty() ? "3" : "1") << c.zeros(documento, 14, "CPF")
+                                 << Campos::cortado(f.funend, 30) << c.zeros(f.funnum, 5, QString::fromUtf8("número"))
+                                 << Campos::cortado(f.funcpm, 15) << Campos::cortado(f.funbai, 15)
+                                 << Campos::cortado(f.funcid, 20) << c.zeros(retirarpontuacao(f.funcep), 8, "CEP")
+                                 << (uf.size() == 2 ? uf : QString("  ")) << pagamento << valor << replicar("0", 60)
+                                 << espacos(30))
+                      .linha();
+    }
+    linhas << (Registro(240) << banco << "0001" << "5" << espacos(9) << numerocomzeros(6, 0, n + 2)
+                             << empresa.valor(total, 18, "total") << replicar("0", 18) << espacos(6) << espacos(175))
+                  .linha();
+    linhas << (Registro(240) << banco << "9999" << "9" << espacos(9) << "000001" << numerocomzeros(6, 0, n + 4)
+                             << espacos(6) << espacos(205))
+                  .linha();
+    return linhas;
+}
+
+bool leiautecomgerador(int leiaute) { return leiaute == 3 || leiaute == 25; }
+
+QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
+    switch (a.leiaute) {
+    case 3: return bradescoitq(a, funcionarios);
+    case 25: return brasilcnab240(a, funcionarios);
+    default:
+        throw BankFileError(QString::fromUtf8("A geração do arquivo deste LayOut ainda não está disponível."));
+    }
+}
+
+void gravararquivodocredito(const QString& caminho, const QStringList& linhas) {
+    RecordFile arquivo(caminho);
+    for (const QString& l : linhas) arquivo.add(l);
+    arquivo.commit();
+}
+
+void gerararquivodocredito(Connection& conexao, const SelecaoDoCredito& s, const ArquivoDoCredito& a,
+                           const QString& caminho) {
+    ArquivoDoCredito comlote = a;
+    const QString coluna = colunadelote(a.leiaute);
+    comlote.lote = coluna.isEmpty() ? 0 : lersequencia(conexao, s.empresa, coluna);
+    const QStringList linhas = registrosdocredito(comlote, funcionariosacreditar(centrosdocredito(conexao, s)));
+    gravararquivodocredito(caminho, linhas);
+    gravarsequencia(conexao, s.empresa, a.leiaute);
+}

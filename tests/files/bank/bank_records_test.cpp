@@ -1,0 +1,162 @@
+#include "files/bank/bank_records.h"
+
+#include "frame/core/file_output.h"
+#include "frame/data/connection.h"
+#include "frame/routines/state_codes.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/temp_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FuncionarioDoCredito funcionario(const QString& nome, const QString& cpf, const QString& agencia, const QString& conta,
+                                 const char* valor) {
+    FuncionarioDoCredito f;
+    f.funcod = 1;
+    f.funnom = nome;
+    f.funcpf = cpf;
+    f.funcag = agencia;
+    f.funcco = conta;
+    f.calval = *Money::parse(QString::fromLatin1(valor));
+    f.marcado = true;
+    return f;
+}
+
+ArquivoDoCredito itq() {
+    ArquivoDoCredito a;
+    a.leiaute = 3;
+    a.empresa.empcgc = "11444777000161";
+    a.empresa.bannum = "237";
+    a.pagamento = QDate(2026, 12, 21);
+    a.remessa = QDate(2026, 12, 19);
+    a.hora = QTime(10, 15, 30);
+    return a;
+}
+
+ArquivoDoCredito cnab240() {
+    ArquivoDoCredito a = itq();
+    a.leiaute = 25;
+    a.empresa.empnom = "EMPRESA MODELO LTDA";
+    a.empresa.bannum = "001";
+    a.empresa.bancmp = "001";
+    a.empresa.bannom = "BANCO DO BRASIL";
+    a.empresa.agenum = "34567";
+    a.empresa.banc_c = "55123-9";
+    a.empresa.banide = "98.765-4";
+    return a;
+}
+
+} // namespace
+
+TEST(BradescoItq, WritesTheFortyColumnRecords) {
+    const QStringList l = bradescoitq(itq(), {funcionario("JOSE", "52998224725", "1234", "45.678-9", "2345.67")});
+    EXPECT_EQ(l, (QStringList{"0201144477700016170202612191015300000001", "1045678920261221000000000002345670000002",
+                              "9000000000000234567" + QString(14, ' ') + "0000003"}));
+    // No worker: header and a zero trailer numbered 0000002.
+    EXPECT_EQ(bradescoitq(itq(), {}).last(), "9000000000000000000" + QString(14, ' ') + "0000002");
+}
+
+TEST(BancoDoBrasilCnab240, WritesHeadersSegmentsAndTrailers) {
+    FuncionarioDoCredito jose = funcionario("JOSE DE SOUZA", "52998224725", "12345", "9876-0", "1500.05");
+    jose.funest = indiceuf("SP");
+    const QStringList l = brasilcnab240(cnab240(), {jose, funcionario("MARIA", "11144477735", "12345", "1-1", "2000"),
+                                                    funcionario("PEDRO", "", "1234", "22", "0.10")});
+    for (const QString& r : l) EXPECT_EQ(r.size(), 240) << r.toStdString();
+    ASSERT_EQ(l.size(), 10);
+    EXPECT_EQ(l[0].mid(17, 55), "2" "11444777000161" "987654" + QString(14, ' ') + "03456" "7" "000000055123" "9 ");
+    EXPECT_EQ(l[0].mid(157, 14), "000000" "084" "00000");
+    EXPECT_EQ(l[1].mid(17, 55), l[0].mid(17, 55));
+    EXPECT_EQ(l[1].left(17), "00100011C3001045 ");
+    EXPECT_EQ(l[2], "0010001300001A0000010010123450000000098760 JOSE DE SOUZA" + QString(17, ' ') + "52998224725" +
+                        QString(9, ' ') + "21122026BRL" + QString(15, '0') + "000000000150005" + QString(20, ' ') +
+                        "21122026000000000150005" + QString(40, ' ') + "01" + QString(10, ' ') + "0" +
+                        QString(10, ' '));
+    EXPECT_EQ(l[3].left(32), "0010001300002B   100052998224725");
+    EXPECT_EQ(l[3].mid(125, 25), "SP21122026000000000150005");
+    // An agency without its check digit writes a blank there; no CPF: the PIS kind "3".
+    EXPECT_EQ(l[6].mid(8, 5), "00005");
+    EXPECT_EQ(l[6].mid(23, 6), "01234 ");
+    EXPECT_EQ(l[7].mid(8, 10), "00006B   3");
+    EXPECT_EQ(l[8], "00100015" + QString(9, ' ') + "000008" "000000000000350015" + QString(18, '0') + QString(181, ' '));
+    EXPECT_EQ(l[9], "00199999" + QString(9, ' ') + "000001000010" + QString(211, ' '));
+}
+
+TEST(BancoDoBrasilCnab240, AnOverLongValueRefusesTheFileNamingWhoseAndWhichField) {
+    FuncionarioDoCredito f = funcionario("JOSE DE SOUZA", "52998224725", "12345", "12345678901234-5", "1");
+    try {
+        brasilcnab240(cnab240(), {f});
+        FAIL() << "an account of 14 digits was written";
+    } catch (const BankFileError& e) {
+        EXPECT_NE(e.message().indexOf("JOSE DE SOUZA"), -1) << e.message().toStdString();
+        EXPECT_NE(e.message().indexOf("conta corrente"), -1);
+    }
+    ArquivoDoCredito a = itq();
+    a.empresa.bancgc = "1234567890123456";
+    EXPECT_THROW(bradescoitq(a, {}), BankFileError);
+}
+
+TEST(BankCreditFile, IsCp1252WithCrLfAndAFailedWriteLeavesTheOldFile) {
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath("cnvdsk11.rem");
+    gravararquivodocredito(caminho, {QString::fromUtf8("AÇÃO"), "B"});
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("A\xC7\xC3O\r\nB\r\n"));
+    f.close();
+    const QStringList linhas = brasilcnab240(cnab240(), {});
+    {
+        FullDisk disco(64);
+        EXPECT_THROW(gravararquivodocredito(caminho, linhas), FileOutputError);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("A\xC7\xC3O\r\nB\r\n"));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"cnvdsk11.rem"});
+}
+
+// The whole generation on a database: establishment 1 without a seq row, its Banco do Brasil account, and
+// three marked workers of the marked centre "01" (1.500,05 + 2.000,00 + 0,10 = 3.500,15).
+TEST(BankCreditFile, GenerationWritesTheWalkAndAdvancesTheCounterOnce) {
+    TempDatabase db;
+    Employer(1).insert(db);
+    Establishment(1, 1).name("EMPRESA MODELO LTDA").cnpj("11444777000161").costCentres(5).insert(db);
+    db.exec("insert into cco (ccoemp, ccocod, banc_c, bannum, bannom, bancmp, agenum, banide) values "
+            "(1, 1, '55123-9', '001', 'BANCO DO BRASIL', '001', '34567', '98.765-4')");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, pccson) values (5, 1, '01', 'GERAL', 1, 1)");
+    const char* valores[] = {"1500.05", "2000", "0.10"};
+    for (int cod = 1; cod <= 3; ++cod) {
+        Worker(1, cod).employer(1).name(QString("FUNC %1").arg(cod)).admitted(QDate(2024, 1, 1))
+            .cpf("52998224725").set("funccc", 1).set("funnbc", "001").set("functa", "01").set("funson", 1)
+            .set("funcag", "12345").set("funcco", "9876-0").insert(db);
+        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, funadm, functa) values "
+                        "(1, %1, '2026-12-01', 'F', '2024-01-01', '01')").arg(cod));
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values "
+                        "(1, %1, '2026-12-01', 1, 9005, %2)").arg(cod).arg(valores[cod - 1]));
+    }
+    Connection conexao("bank_generation");
+    conexao.open(db.settings());
+    SelecaoDoCredito s;
+    s.empresa = 1;
+    s.plano = 5;
+    s.nivel = 1;
+    s.mes = s.competenciaatual = QDate(2026, 12, 1);
+    s.leiaute = 25;
+    ArquivoDoCredito a = cnab240();
+    a.empresa = empresadocredito(conexao, 1, "001", "55123-9");
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath("cnvdsk11.rem");
+    gerararquivodocredito(conexao, s, a, caminho);
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 11); // ten records and the empty rest after the last CR LF
+    EXPECT_EQ(linhas[0].mid(157, 6), "000000");
+    EXPECT_EQ(linhas[8].left(41), "00100015" + QByteArray(9, ' ') + "000008" "000000000000350015");
+    EXPECT_EQ(db.scalar("select brasil from seq where empresa=1"), "1");
+    conexao.close();
+}

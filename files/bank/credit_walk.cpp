@@ -215,20 +215,24 @@ QString sqlfuncionariosdocredito(const SelecaoDoCredito& s) {
     return q;
 }
 
-QList<FuncionarioDoCredito> funcionariosdocredito(Connection& conexao, const SelecaoDoCredito& s,
-                                                  const QString& pcccta) {
+void prepararfuncionariosdocredito(Dataset& q, const SelecaoDoCredito& s, const QString& pcccta) {
     static const int esp[] = {1, 2, 3, 4, 5, 6, 7};
-    Dataset q(conexao);
     q.setSql(sqlfuncionariosdocredito(s));
     q.setParam("emp", s.empresa);
     q.setParam("adm", ultimodiadomes(s.mes));
     q.setParam("mac", s.mes);
-    if (s.calculo <= 6 && s.calculo != 7 && s.calculo != 8) q.setParam("esp", esp[s.calculo]);
+    if (s.calculo <= 6) q.setParam("esp", esp[s.calculo]);
     if (s.selecao != 9) q.setParam("tfu", s.selecao);
     if (s.leiaute >= 0 && s.leiaute <= 3) q.setParam("cef", s.leiaute <= 1 ? "CS" : "CC");
     if (s.cargo != 0) q.setParam("car", s.cargo);
     q.setParam("cta", pcccta);
     q.setParam("nbc", febrabandoleiaute(s.leiaute));
+}
+
+QList<FuncionarioDoCredito> funcionariosdocredito(Connection& conexao, const SelecaoDoCredito& s,
+                                                  const QString& pcccta) {
+    Dataset q(conexao);
+    prepararfuncionariosdocredito(q, s, pcccta);
     q.open();
     QList<FuncionarioDoCredito> r;
     for (q.first(); !q.eof(); q.next()) {
@@ -294,10 +298,16 @@ QList<FuncionarioDoCredito> funcionariosacreditar(const QList<CentroDoCredito>& 
 }
 
 void marcarfuncionarios(Connection& conexao, int empresa, const QList<int>& funcionarios, int marca) {
+    QList<std::pair<int, int>> marcas;
+    for (int cod : funcionarios) marcas.append({cod, marca});
+    marcarfuncionarios(conexao, empresa, marcas);
+}
+
+void marcarfuncionarios(Connection& conexao, int empresa, const QList<std::pair<int, int>>& marcas) {
     runWrite(conexao, [&] {
         Dataset q(conexao);
         q.setSql("update FUN set funtat=2, funson=:son where funemp=:emp and funcod=:cod ");
-        for (int cod : funcionarios) {
+        for (const auto& [cod, marca] : marcas) {
             q.setParam("son", marca);
             q.setParam("emp", empresa);
             q.setParam("cod", cod);

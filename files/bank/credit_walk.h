@@ -9,6 +9,7 @@
 #include <optional>
 
 class Connection;
+class Dataset;
 
 // The bank credit form's rules apart from its widgets: the layouts and their banks, file names and
 // batch counters, the statement of the workers credited per cost centre, the marks, and the walk of the
@@ -70,6 +71,8 @@ struct CentroDoCredito {
 
 // The worker statement of a cost centre (parameters emp, adm, mac, esp, tfu, cef, cta, nbc, car).
 QString sqlfuncionariosdocredito(const SelecaoDoCredito& s);
+// Sets the statement and its parameters on a dataset (the form's worker list), for the cost centre's account.
+void prepararfuncionariosdocredito(Dataset& q, const SelecaoDoCredito& s, const QString& pcccta);
 // The cost centres of the chosen level, by name, each with its listed workers (marked or not).
 // Throws DatabaseError.
 QList<CentroDoCredito> centrosdocredito(Connection& conexao, const SelecaoDoCredito& s);
@@ -82,5 +85,7 @@ QList<FuncionarioDoCredito> funcionariosacreditar(const QList<CentroDoCredito>& 
 
 // Marks (1) or unmarks (0) the workers, one transaction. Throws DatabaseError (rolled back).
 void marcarfuncionarios(Connection& conexao, int empresa, const QList<int>& funcionarios, int marca);
+// Each worker (code) with its own mark, one transaction (inverting the marks).
+void marcarfuncionarios(Connection& conexao, int empresa, const QList<std::pair<int, int>>& marcas);
 // The same for cost centres of the plan; with no codes every cost centre of the plan, all levels.
 void marcarcentros(Connection& conexao, int plano, const QList<int>& centros, int marca);

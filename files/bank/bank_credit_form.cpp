@@ -43,9 +43,10 @@ const QString unidade = "urelcre";
 
 QString simounao(const Field& f) { return f.asInteger() == 0 ? "NÃO" : "SIM"; }
 
-std::optional<QDate> perguntardata(const QString& legenda, QWidget* dono) {
+std::optional<QDate> perguntardata(const QString& legenda, const QString& rotulo, QWidget* dono) {
     Tfdatainf d(dono);
     d.setWindowTitle(legenda);
+    if (auto* r = d.findChild<QLabel*>()) r->setText(rotulo);
     d.proporData(QDate::currentDate());
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     const std::optional<QDate> data = d.data();
@@ -59,9 +60,9 @@ Tfrelcre::Tfrelcre(QWidget* parent)
       funcionarios(dm->zco) {
     setGlobal(frelcre);
     perguntardatas = [this]() -> std::optional<std::pair<QDate, QDate>> {
-        const auto pagamento = perguntardata("   DATA DE PAGAMENTO", this);
+        const auto pagamento = perguntardata("   DATA DE PAGAMENTO", "Data de Pagamento", this);
         if (!pagamento) return std::nullopt;
-        const auto remessa = perguntardata("   DATA DE REMESSA", this);
+        const auto remessa = perguntardata("   DATA DE REMESSA", "Data de Remessa", this);
         if (!remessa) return std::nullopt;
         return std::make_pair(*pagamento, *remessa);
     };

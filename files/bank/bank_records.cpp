@@ -156,29 +156,71 @@ QStringList bradescoitq(const ArquivoDoCredito& a, const QList<FuncionarioDoCred
     return linhas;
 }
 
-QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
+namespace {
+
+// The banks of the CNAB 240 credit file and what sets them apart.
+enum class Cnab240 { Santander, Bradesco, Brasil, Sicredi };
+
+QStringList cnab240credito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios, Cnab240 b) {
+    const bool santander = b == Cnab240::Santander, bradesco = b == Cnab240::Bradesco, brasil = b == Cnab240::Brasil,
+               sicredi = b == Cnab240::Sicredi;
+    const bool segmentob = bradesco || brasil;
     const EmpresaDoCredito& e = a.empresa;
     const Campos empresa(contadaempresa);
     const QString banco = empresa.zeros(e.bannum, 3, "banco");
-    const QString compensacao = empresa.zeros(e.bancmp, 3, QString::fromUtf8("código de compensação"));
-    const QString inscricao = e.cgcdamatriz.isEmpty() ? e.inscricao() : e.cgcdamatriz;
-    // Registration kind to company name (positions 18-102 of both headers).
-    const QString empresa18a102 =
-        e.tipodeinscricao() + empresa.zeros(inscricao, 14, "CNPJ/CPF") +
-        empresa.brancos(retirarpontuacao(e.banide.trimmed()), 20, QString::fromUtf8("convênio")) +
-        empresa.zeros(e.agenum.trimmed().left(4), 5, QString::fromUtf8("agência")) + digitodaagencia(e.agenum) +
-        contacomdigito(empresa, e.banc_c, "conta corrente") + " " + Campos::cortado(e.empnom, 30);
+    const QString compensacao =
+        bradesco ? QString("000") : empresa.zeros(e.bancmp, 3, QString::fromUtf8("código de compensação"));
+    const QString inscricao = !sicredi && !e.cgcdamatriz.isEmpty() ? e.cgcdamatriz : e.inscricao();
+    const QString banide = retirarpontuacao(e.banide.trimmed());
+    QString convenio;
+    if (santander && a.leiaute == 23)
+        convenio = empresa.brancos(e.banide.trimmed(), 20, QString::fromUtf8("convênio"));
+    else if (santander)
+        convenio = retirarpontuacao(empresa.zeros(banco, 4, "banco") +
+                                    empresa.zeros(e.agenum.trimmed().left(4), 4, QString::fromUtf8("agência")) + "00" +
+                                    e.banide.trimmed())
+                       .rightJustified(20, u' ');
+    else if (sicredi)
+        convenio = empresa.zeros(banide, 9, QString::fromUtf8("convênio")) + "0126" + espacos(7);
+    else
+        convenio = empresa.brancos(banide, 20, QString::fromUtf8("convênio"));
+    if (convenio.size() > 20) convenio = empresa.brancos(convenio, 20, QString::fromUtf8("convênio")); // refuses
+    QString agencia;
+    if (santander) {
+        agencia = empresa.zeros(e.agenum.trimmed().left(4), 5, QString::fromUtf8("agência")) + " ";
+    } else if (bradesco) {
+        const QString z = empresa.zeros(e.agenum, 5, QString::fromUtf8("agência"));
+        agencia = empresa.zeros(z.left(4), 5, QString::fromUtf8("agência")) + z.mid(4, 1);
+    } else {
+        agencia = empresa.zeros(e.agenum.trimmed().left(4), 5, QString::fromUtf8("agência")) + digitodaagencia(e.agenum);
+    }
+    QString conta;
+    if (sicredi) {
+        const QString t = e.banc_c.trimmed();
+        const QString resto = t.size() >= 2 ? t.left(t.size() - 2) : QString();
+        const QString fim = t.size() >= 2 ? t.right(2) : t.rightJustified(2, u' ');
+        conta = empresa.zeros(resto, 12, "conta corrente") + fim;
+    } else {
+        conta = contacomdigito(empresa, e.banc_c, "conta corrente") + " ";
+    }
+    const QString empresa18a102 = e.tipodeinscricao() + empresa.zeros(inscricao, 14, "CNPJ/CPF") + convenio + agencia +
+                                  conta + Campos::cortado(e.empnom, 30);
+    const QString nomedobanco = santander ? QString("Banco Santander Banespa       ") : Campos::cortado(e.bannom, 30);
+    const QString versao = santander ? "060" : bradesco ? "089" : brasil ? "084" : "082";
+    const QString densidade = santander || brasil ? "00000" : bradesco ? "01600" : espacos(5);
+    const QString versaodolote = santander ? "031" : sicredi ? "042" : "045";
     const QString lote = empresa.zeros(QString::number(a.lote), 6, QString::fromUtf8("número do lote"));
     const QString pagamento = data(a.pagamento, "ddMMyyyy");
 
     QStringList linhas;
-    linhas << (Registro(240) << banco << "0000" << "0" << espacos(9) << empresa18a102 << Campos::cortado(e.bannom, 30)
-                             << espacos(10) << "1" << data(a.remessa, "ddMMyyyy") << a.hora.toString("HHmmss") << lote
-                             << "084" << "00000" << espacos(69))
+    linhas << (Registro(240) << banco << "0000" << "0" << espacos(9) << empresa18a102 << nomedobanco << espacos(10)
+                             << "1" << data(a.remessa, "ddMMyyyy") << a.hora.toString("HHmmss") << lote << versao
+                             << densidade << espacos(69))
                   .linha();
-    linhas << (Registro(240) << banco << "0001" << "1" << "C" << "30" << "01" << "045" << " " << empresa18a102
-                             << espacos(70) << espacos(5) << espacos(35) << espacos(8) << espacos(2) << espacos(2)
-                             << espacos(16))
+    linhas << (Registro(240) << banco << "0001" << "1" << "C" << "30" << "01" << versaodolote << " " << empresa18a102
+                             << espacos(70) << (sicredi ? QString("00000") : espacos(5)) << espacos(35)
+                             << (bradesco ? QString("00000000") : espacos(8)) << espacos(2)
+                             << (bradesco ? QString("01") : espacos(2)) << espacos(16))
                   .linha();
     int n = 0;
     Money total;
@@ -188,14 +230,35 @@ QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCr
         const QString valor = c.valor(f.calval, 15, "valor");
         const QString cpf = retirarpontuacao(f.funcpf.trimmed());
         const QString documento = cpf.isEmpty() ? retirarpontuacao(f.funpis.trimmed()) : cpf;
+        QString agenciadofuncionario, contadofuncionario, documentoa;
+        if (santander)
+            agenciadofuncionario = c.zeros(f.funcag.trimmed().left(4), 5, QString::fromUtf8("agência")) + " ";
+        else if (sicredi)
+            agenciadofuncionario = c.zeros(f.funcag.trimmed().left(6), 6, QString::fromUtf8("agência"));
+        else
+            agenciadofuncionario =
+                c.zeros(f.funcag.trimmed().left(4), 5, QString::fromUtf8("agência")) + digitodaagencia(f.funcag);
+        if (sicredi)
+            contadofuncionario = c.zeros(retirarpontuacao(f.funcco.trimmed()).left(13), 13, "conta corrente");
+        else
+            contadofuncionario = contacomdigito(c, f.funcco, "conta corrente");
+        if (santander)
+            documentoa = c.zeros(cpf, 20, "CPF");
+        else if (sicredi)
+            documentoa = espacos(20);
+        else
+            documentoa = c.brancos(documento, 20, "CPF");
         ++n;
         linhas << (Registro(240) << banco << "0001" << "3" << numerocomzeros(5, 0, n) << "A" << "0" << "00" << compensacao
-                                 << banco << c.zeros(f.funcag.trimmed().left(4), 5, QString::fromUtf8("agência"))
-                                 << digitodaagencia(f.funcag) << contacomdigito(c, f.funcco, "conta corrente") << " "
-                                 << Campos::cortado(f.funnom, 30) << c.brancos(documento, 20, "CPF") << pagamento << "BRL"
-                                 << replicar("0", 15) << valor << espacos(20) << pagamento << valor << espacos(40)
-                                 << "01" << espacos(10) << "0" << espacos(10))
+                                 << banco << agenciadofuncionario << contadofuncionario << " "
+                                 << Campos::cortado(f.funnom, 30) << documentoa << pagamento << "BRL"
+                                 << replicar("0", 15) << valor << espacos(20)
+                                 << (santander || brasil ? pagamento : bradesco ? QString(8, '0') : espacos(8))
+                                 << (santander || brasil ? valor : bradesco ? QString(15, '0') : espacos(15))
+                                 << espacos(40) << (santander || brasil ? QString("01") : espacos(2)) << espacos(10)
+                                 << "0" << espacos(10))
                       .linha();
+        if (!segmentob) continue;
         ++n;
         const QString uf = siglauf(f.funest);
         linhas << (Registro(240) << banco << "0001" << "3" << numerocomzeros(5, 0, n) << "B" << espacos(3)
@@ -207,20 +270,40 @@ QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCr
                                  << espacos(30))
                       .linha();
     }
+    const QString zerosdofim = bradesco || sicredi ? QString("000000") : espacos(6);
     linhas << (Registro(240) << banco << "0001" << "5" << espacos(9) << numerocomzeros(6, 0, n + 2)
-                             << empresa.valor(total, 18, "total") << replicar("0", 18) << espacos(6) << espacos(175))
+                             << empresa.valor(total, 18, "total") << replicar("0", 18) << zerosdofim << espacos(175))
                   .linha();
     linhas << (Registro(240) << banco << "9999" << "9" << espacos(9) << "000001" << numerocomzeros(6, 0, n + 4)
-                             << espacos(6) << espacos(205))
+                             << zerosdofim << espacos(205))
                   .linha();
     return linhas;
 }
 
-bool leiautecomgerador(int leiaute) { return leiaute == 3 || leiaute == 25; }
+} // namespace
+
+QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f) {
+    return cnab240credito(a, f, Cnab240::Brasil);
+}
+QStringList santandercnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f) {
+    return cnab240credito(a, f, Cnab240::Santander);
+}
+QStringList bradescocnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f) {
+    return cnab240credito(a, f, Cnab240::Bradesco);
+}
+QStringList sicredi(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f) {
+    return cnab240credito(a, f, Cnab240::Sicredi);
+}
+
+bool leiautecomgerador(int leiaute) { return leiaute == 3 || (leiaute >= 20 && leiaute <= 23) || leiaute == 25; }
 
 QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
     switch (a.leiaute) {
     case 3: return bradescoitq(a, funcionarios);
+    case 20: return sicredi(a, funcionarios);
+    case 21: return bradescocnab240(a, funcionarios);
+    case 22:
+    case 23: return santandercnab240(a, funcionarios);
     case 25: return brasilcnab240(a, funcionarios);
     default:
         throw BankFileError(QString::fromUtf8("A geração do arquivo deste LayOut ainda não está disponível."));

@@ -45,7 +45,11 @@ EmpresaDoCredito empresadocredito(Connection& conexao, int empresa, const QStrin
 
 // The writers: pure functions from the walk to the file's lines.
 QStringList bradescoitq(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// The CNAB 240 credit files: Banco do Brasil (25), Santander (22, 23), Bradesco (21) and Sicredi (20).
 QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList santandercnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList bradescocnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList sicredi(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
 // The writer of a layout choice; a choice whose writer this program does not have yet is refused.
 bool leiautecomgerador(int leiaute);
 QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);

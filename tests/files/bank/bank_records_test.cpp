@@ -160,3 +160,52 @@ TEST(BankCreditFile, GenerationWritesTheWalkAndAdvancesTheCounterOnce) {
     EXPECT_EQ(db.scalar("select brasil from seq where empresa=1"), "1");
     conexao.close();
 }
+
+// The other CNAB 240 credit files differ from Banco do Brasil's in a few fields: one worker, 1.500,05.
+TEST(Cnab240Credit, SantanderBradescoAndSicrediFields) {
+    const QList<FuncionarioDoCredito> jose = {funcionario("JOSE DE SOUZA", "52998224725", "12345", "9876-0", "1500.05")};
+    ArquivoDoCredito a = cnab240();
+    a.empresa.bannum = "33";
+    a.empresa.agenum = "0987";
+    a.empresa.banide = "45-678-9";
+    a.empresa.cgcdamatriz = "11444777000161";
+    a.empresa.empcgc = "11444777000242"; // a branch: the head office's CNPJ is written
+    a.leiaute = 22;
+    QStringList l = santandercnab240(a, jose);
+    ASSERT_EQ(l.size(), 5); // no segment B
+    EXPECT_EQ(l[0].mid(17, 35), "211444777000161" + QString(4, ' ') + "0033098700456789");
+    EXPECT_EQ(l[0].mid(102, 30), "Banco Santander Banespa       ");
+    EXPECT_EQ(l[0].mid(163, 8), "06000000");
+    EXPECT_EQ(l[2].mid(23, 6), "01234 ");
+    EXPECT_EQ(l[2].mid(73, 20), "00000000052998224725");
+    EXPECT_EQ(l[3].mid(59, 6), "      ");
+    a.leiaute = 23;
+    EXPECT_EQ(santandercnab240(a, jose)[0].mid(32, 20), "45-678-9" + QString(12, ' '));
+
+    a = cnab240();
+    a.empresa.bannum = "237";
+    l = bradescocnab240(a, jose);
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[0].mid(163, 8), "08901600");
+    EXPECT_EQ(l[1].mid(212, 12), "00000000  01");
+    EXPECT_EQ(l[2].mid(17, 3), "000");
+    EXPECT_EQ(l[2].mid(154, 23), QString(23, '0'));
+    EXPECT_EQ(l[2].mid(217, 2), "  ");
+    EXPECT_EQ(l[4].mid(59, 6), "000000");
+
+    a = cnab240();
+    a.empresa.bannum = "748";
+    a.empresa.cgcdamatriz = "99999999000191"; // Sicredi looks for no head office
+    l = sicredi(a, jose);
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0].mid(18, 14), "11444777000161");
+    EXPECT_EQ(l[0].mid(32, 20), "0009876540126" + QString(7, ' '));
+    EXPECT_EQ(l[0].mid(58, 14), "000000055123-9"); // the account's last two characters set aside, unchanged
+    EXPECT_EQ(l[0].mid(163, 8), "082     ");
+    EXPECT_EQ(l[1].mid(172, 5), "00000");
+    EXPECT_EQ(l[2].mid(23, 19), "0123450000000098760");
+    EXPECT_EQ(l[2].mid(73, 20), QString(20, ' '));
+    EXPECT_EQ(l[4].mid(29, 6), "000000");
+    for (const QStringList& r : {l, bradescocnab240(a, jose)})
+        for (const QString& x : r) EXPECT_EQ(x.size(), 240);
+}

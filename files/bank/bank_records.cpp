@@ -295,11 +295,125 @@ QStringList sicredi(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>
     return cnab240credito(a, f, Cnab240::Sicredi);
 }
 
-bool leiautecomgerador(int leiaute) { return leiaute == 3 || (leiaute >= 20 && leiaute <= 23) || leiaute == 25; }
+namespace {
+
+// The CNAB 240 salary files of Banco do Brasil (4), Santander (11) and Banco Real (12).
+enum class Salario { Brasil, Santander, Real };
+
+QStringList cnab240salario(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios, Salario b) {
+    const bool santander = b == Salario::Santander, real = b == Salario::Real;
+    const EmpresaDoCredito& e = a.empresa;
+    const Campos empresa(contadaempresa);
+    const QString banco = empresa.zeros(e.bannum, 3, "banco");
+    const QString compensacao = empresa.zeros(e.bancmp, 3, QString::fromUtf8("código de compensação"));
+    const bool semcgc = retirarpontuacao(e.bancgc.trimmed()).isEmpty();
+    const QString inscricao = santander && semcgc && !e.cgcdamatriz.isEmpty() ? e.cgcdamatriz : e.inscricao();
+    const QString conta = empresa.zeros(retirarpontuacao(e.banc_c.trimmed()), 13, "conta corrente");
+    QString convenio, agenciaeconta;
+    if (santander) {
+        convenio = retirarpontuacao(empresa.zeros(banco, 4, "banco") +
+                                    empresa.zeros(e.agenum.trimmed().left(4), 4, QString::fromUtf8("agência")) + "00" +
+                                    e.banide.trimmed())
+                       .rightJustified(20, u' ');
+        agenciaeconta = empresa.zeros(e.agenum.trimmed().left(4), 5, QString::fromUtf8("agência")) + espacos(15);
+    } else if (real) {
+        convenio = empresa.zeros(e.agenum.trimmed().left(4), 4, QString::fromUtf8("agência")) +
+                   empresa.zeros(retirarpontuacao(e.banide.trimmed().left(7)), 7, QString::fromUtf8("convênio")) + "PG" +
+                   espacos(7);
+        agenciaeconta =
+            empresa.zeros(e.agenum.trimmed().left(5), 5, QString::fromUtf8("agência")) + " " + conta + " ";
+    } else {
+        convenio = empresa.zeros(retirarpontuacao(e.banide.trimmed()), 9, QString::fromUtf8("convênio")) + "0126" +
+                   espacos(7);
+        agenciaeconta = empresa.zeros(e.agenum, 6, QString::fromUtf8("agência")) + conta + " ";
+    }
+    if (convenio.size() > 20) convenio = empresa.brancos(convenio, 20, QString::fromUtf8("convênio")); // refuses
+    const QString empresa18a102 = e.tipodeinscricao() + empresa.zeros(inscricao, 14, "CNPJ/CPF") + convenio +
+                                  agenciaeconta + Campos::cortado(e.empnom, 30);
+    const QString lote = empresa.zeros(QString::number(a.lote), 6, QString::fromUtf8("número do lote"));
+    const QString pagamento = data(a.pagamento, "ddMMyyyy");
+
+    QStringList linhas;
+    linhas << (Registro(240) << banco << "0000" << "0" << espacos(9) << empresa18a102 << Campos::cortado(e.bannom, 30)
+                             << espacos(10) << "1" << data(a.remessa, "ddMMyyyy") << a.hora.toString("HHmmss") << lote
+                             << (santander ? "060" : real ? "040" : "030")
+                             << (santander ? QString("00000") : real ? QString("01600") : espacos(5)) << espacos(69))
+                  .linha();
+    Registro lotecab(240);
+    lotecab << banco << "0001" << "1" << "C" << "30" << "01" << (santander ? "031" : real ? "030" : "020") << " "
+            << empresa18a102 << espacos(70) << "00000";
+    if (santander)
+        lotecab << espacos(35) << "00000" << espacos(23);
+    else
+        lotecab << espacos(63);
+    linhas << lotecab.linha();
+    int n = 0;
+    Money total;
+    for (const FuncionarioDoCredito& f : funcionarios) {
+        const Campos c(funcionariocomo(f));
+        total += f.calval;
+        const QString valor = c.valor(f.calval, 15, "valor");
+        QString agenciaeconta, documento;
+        if (santander)
+            agenciaeconta = c.zeros(f.funcag.trimmed().left(5), 5, QString::fromUtf8("agência")) + " " +
+                            c.zeros(retirarpontuacao(f.funcco.trimmed().left(12)), 13, "conta corrente");
+        else if (real)
+            agenciaeconta = c.zeros(f.funcag.trimmed().left(5), 5, QString::fromUtf8("agência")) + " " +
+                            c.zeros(retirarpontuacao(f.funcco.trimmed()).left(13), 13, "conta corrente");
+        else
+            agenciaeconta = c.zeros(f.funcag.trimmed().left(6), 6, QString::fromUtf8("agência")) +
+                            c.zeros(retirarpontuacao(f.funcco.trimmed()).left(13), 13, "conta corrente");
+        if (santander)
+            documento = c.zeros(retirarpontuacao(f.funcpf.trimmed()), 20, "CPF");
+        else if (real)
+            documento = c.zeros(f.matricula().trimmed().left(20), 20, QString::fromUtf8("matrícula"));
+        else
+            documento = espacos(20);
+        ++n;
+        Registro r(240);
+        r << banco << "0001" << "3" << numerocomzeros(5, 0, n) << "A" << "0" << "00" << compensacao << banco
+          << agenciaeconta << " " << Campos::cortado(f.funnom, 30) << documento << pagamento << "BRL" << replicar("0", 15)
+          << valor;
+        if (santander)
+            r << espacos(20) << pagamento << valor << espacos(40) << "01" << espacos(10);
+        else
+            r << espacos(95);
+        r << "0" << espacos(10);
+        linhas << r.linha();
+    }
+    const QString totaldolote = empresa.valor(total, 18, "total");
+    linhas << (Registro(240) << banco << "0001" << "5         " << numerocomzeros(6, 0, n + 2) << totaldolote
+                             << (santander ? totaldolote : replicar("0", 18)) << espacos(181))
+                  .linha();
+    linhas << (Registro(240) << banco << "9999" << "9" << espacos(9) << "000001" << numerocomzeros(6, 0, n + 4)
+                             << (santander ? espacos(6) : QString("000000")) << espacos(205))
+                  .linha();
+    return linhas;
+}
+
+} // namespace
+
+QStringList brasil(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f) {
+    return cnab240salario(a, f, Salario::Brasil);
+}
+QStringList santander(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f) {
+    return cnab240salario(a, f, Salario::Santander);
+}
+QStringList real(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f) {
+    return cnab240salario(a, f, Salario::Real);
+}
+
+bool leiautecomgerador(int leiaute) {
+    return leiaute == 3 || leiaute == 4 || leiaute == 11 || leiaute == 12 || (leiaute >= 20 && leiaute <= 23) ||
+           leiaute == 25;
+}
 
 QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
     switch (a.leiaute) {
     case 3: return bradescoitq(a, funcionarios);
+    case 4: return brasil(a, funcionarios);
+    case 11: return santander(a, funcionarios);
+    case 12: return real(a, funcionarios);
     case 20: return sicredi(a, funcionarios);
     case 21: return bradescocnab240(a, funcionarios);
     case 22:
@@ -319,7 +433,9 @@ void gravararquivodocredito(const QString& caminho, const QStringList& linhas) {
 void gerararquivodocredito(Connection& conexao, const SelecaoDoCredito& s, const ArquivoDoCredito& a,
                            const QString& caminho) {
     ArquivoDoCredito comlote = a;
-    const QString coluna = colunadelote(a.leiaute);
+    // Banco do Brasil's salary file and Banco Real's number their batches with the `brasil` counter,
+    // which only the Banco do Brasil CNAB 240 file moves.
+    const QString coluna = a.leiaute == 4 || a.leiaute == 12 ? QString("brasil") : colunadelote(a.leiaute);
     comlote.lote = coluna.isEmpty() ? 0 : lersequencia(conexao, s.empresa, coluna);
     const QStringList linhas = registrosdocredito(comlote, funcionariosacreditar(centrosdocredito(conexao, s)));
     gravararquivodocredito(caminho, linhas);

@@ -45,6 +45,10 @@ EmpresaDoCredito empresadocredito(Connection& conexao, int empresa, const QStrin
 
 // The writers: pure functions from the walk to the file's lines.
 QStringList bradescoitq(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// The CNAB 240 salary files: Banco do Brasil (4), Santander (11) and Banco Real (12).
+QStringList brasil(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList santander(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList real(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
 // The CNAB 240 credit files: Banco do Brasil (25), Santander (22, 23), Bradesco (21) and Sicredi (20).
 QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
 QStringList santandercnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);

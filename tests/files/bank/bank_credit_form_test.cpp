@@ -136,7 +136,7 @@ TEST_F(BankCreditFormTest, DelUnmarksAWorkerAndTheFileCreditsTheMarkedOnes) {
     EXPECT_EQ(db.scalar("select brasil from seq where empresa=1"), "1");
     // A layout of the banks still to come stays listed but writes nothing.
     arquivo.close();
-    f.leiaute->setCurrentIndex(4);
+    f.leiaute->setCurrentIndex(5); // BANCO DO BRASIL (HOLERITE)
     f.gerararquivo();
     EXPECT_EQ(mensagens.texts().back(), "A Geração do Arquivo Deste LayOut Ainda Não Está Disponível");
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));

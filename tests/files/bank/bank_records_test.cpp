@@ -209,3 +209,54 @@ TEST(Cnab240Credit, SantanderBradescoAndSicrediFields) {
     for (const QStringList& r : {l, bradescocnab240(a, jose)})
         for (const QString& x : r) EXPECT_EQ(x.size(), 240);
 }
+
+// The CNAB 240 salary files (segment A only): Banco do Brasil's as the base, Santander and Banco Real apart.
+TEST(Cnab240Salary, BrasilSantanderAndRealFields) {
+    FuncionarioDoCredito ana = funcionario("ANA", "52998224725", "12345", "9876-0", "1500.05");
+    ana.funmat = "0042";
+    const QList<FuncionarioDoCredito> dois = {ana, funcionario("BIA", "11144477735", "12345", "1-1", "2000")};
+    ArquivoDoCredito a = cnab240();
+    a.leiaute = 4;
+    a.lote = 7;
+    QStringList l = brasil(a, dois);
+    ASSERT_EQ(l.size(), 6);
+    for (const QString& r : l) EXPECT_EQ(r.size(), 240);
+    EXPECT_EQ(l[0].mid(32, 39), "0009876540126" + QString(7, ' ') + "0345670000000551239");
+    EXPECT_EQ(l[0].mid(157, 9), "000007030");
+    EXPECT_EQ(l[2].left(14) + "|" + l[3].left(14), "0010001300001A|0010001300002A");
+    EXPECT_EQ(l[2].mid(23, 19), "0123450000000098760");
+    EXPECT_EQ(l[4].mid(7, 16), "5         000004");
+    EXPECT_EQ(l[5].mid(17, 18), "000001000006000000");
+    EXPECT_EQ(brasil(a, {}).size(), 4);
+    EXPECT_EQ(brasil(a, {})[3].mid(17, 12), "000001000004");
+
+    a.empresa.bannum = "33";
+    a.empresa.agenum = "0987";
+    a.empresa.banide = "45-678-9";
+    a.empresa.empcgc = "11444777000242";
+    a.empresa.cgcdamatriz = "11444777000161";
+    l = santander(a, dois);
+    EXPECT_EQ(l[0].mid(18, 54), "11444777000161" + QString(4, ' ') + "0033098700456789" "00987" + QString(15, ' '));
+    EXPECT_EQ(l[0].mid(163, 8), "06000000");
+    EXPECT_EQ(l[1].mid(13, 3), "031");
+    EXPECT_EQ(l[1].mid(172, 45), "00000" + QString(35, ' ') + "00000");
+    EXPECT_EQ(l[2].mid(23, 19), "12345 0000000098760");
+    EXPECT_EQ(l[2].mid(73, 20), "00000000052998224725");
+    EXPECT_EQ(l[2].mid(154, 23), "21122026000000000150005");
+    EXPECT_EQ(l[2].mid(217, 2), "01");
+    EXPECT_EQ(l[4].mid(23, 36), "000000000000350005000000000000350005");
+    // With bancgc the account's own registration stands.
+    a.empresa.bancgc = "52998224725";
+    EXPECT_EQ(santander(a, dois)[0].mid(17, 15), "100052998224725");
+
+    a = cnab240();
+    a.empresa.bannum = "356";
+    a.empresa.agenum = "1234";
+    a.empresa.banide = "12.345.678";
+    l = real(a, dois);
+    EXPECT_EQ(l[0].mid(32, 40), "12340012345PG" + QString(7, ' ') + "01234 0000000551239 ");
+    EXPECT_EQ(l[0].mid(163, 8), "04001600");
+    EXPECT_EQ(l[1].mid(13, 3), "030");
+    EXPECT_EQ(l[2].mid(23, 20), "12345 0000000098760 ");
+    EXPECT_EQ(l[2].mid(73, 20), "00000000000000000042");
+}

@@ -133,6 +133,99 @@ EmpresaDoCredito empresadocredito(Connection& conexao, int empresa, const QStrin
     return e;
 }
 
+namespace {
+
+QString razaodoBradesco(const Campos& c, const QString& funcef) {
+    const QString t = funcef.trimmed().toUpper();
+    if (t.isEmpty() || t == "CC") return "07050";
+    if (t == "CP") return "10510";
+    if (t == "CS") return "07380";
+    return c.zeros(t, 5, QString::fromUtf8("razão da conta"));
+}
+
+// Choices 0 "BRADESCO (ARQUIVO)" and 1 "BRADESCO (SECULO)": 200 columns.
+QStringList bradesco200(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
+    const bool seculo = a.leiaute == 1;
+    const EmpresaDoCredito& e = a.empresa;
+    const Campos empresa(contadaempresa);
+    const QString formato = seculo ? "ddMMyyyy" : "ddMMyy";
+    QStringList linhas;
+    linhas << (Registro(200) << "0" << "1" << "REMESSA" << "03" << "CREDITO C/C    "
+                             << empresa.zeros(e.agenum.trimmed().left(4), 5, QString::fromUtf8("agência"))
+                             << empresa.zeros(e.banraz, 5, QString::fromUtf8("razão da conta"))
+                             << empresa.zeros(retirarpontuacao(e.banc_c.trimmed()), 8, "conta corrente") << espacos(2)
+                             << empresa.zeros(retirarpontuacao(e.banide.trimmed()).left(5), 5, QString::fromUtf8("código"))
+                             << Campos::cortado(e.empnom, 25) << "237" << "BRADESCO       " << data(a.remessa, formato)
+                             << (seculo ? "01600" : "00000") << "BPI" << data(a.pagamento, formato) << " "
+                             << (seculo ? "N" : " ") << espacos(seculo ? 74 : 78) << "000001")
+                  .linha();
+    int numero = 1;
+    Money total;
+    for (const FuncionarioDoCredito& f : funcionarios) {
+        const Campos c(funcionariocomo(f));
+        ++numero;
+        total += f.calval;
+        linhas << (Registro(200) << "1" << espacos(61)
+                                 << c.zeros(f.funcag.trimmed().left(4), 5, QString::fromUtf8("agência"))
+                                 << razaodoBradesco(c, f.funcef)
+                                 << c.zeros(retirarpontuacao(f.funcco.trimmed()).left(8), 8, "conta corrente")
+                                 << espacos(2) << Campos::cortado(f.funnom, seculo ? 38 : 40)
+                                 << c.zeros(f.matricula().trimmed().left(6), 6, QString::fromUtf8("matrícula"))
+                                 << c.valor(f.calval, 13, "valor") << "298" << espacos(seculo ? 8 : 6) << espacos(44)
+                                 << numerocomzeros(6, 0, numero))
+                      .linha();
+    }
+    ++numero;
+    linhas << (Registro(200) << "9" << empresa.valor(total, 13, "total") << espacos(180) << numerocomzeros(6, 0, numero))
+                  .linha();
+    return linhas;
+}
+
+// Choice 2 "BRADESCO (CARTÃO SALÁRIO)": 500 columns.
+QStringList bradescocartao(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
+    const EmpresaDoCredito& e = a.empresa;
+    const Campos empresa(contadaempresa);
+    const QString conta = empresa.zeros(retirarpontuacao(e.banc_c.trimmed()), 8, "conta corrente");
+    QStringList linhas;
+    linhas << (Registro(500) << "0"
+                             << empresa.zeros(retirarpontuacao(e.banide.trimmed()).left(8), 8, QString::fromUtf8("código"))
+                             << "2" << empresa.zeros(e.inscricao(), 15, "CNPJ/CPF") << Campos::cortado(e.empnom, 40) << "70"
+                             << "1" << empresa.zeros(QString::number(a.lote), 5, QString::fromUtf8("número do lote"))
+                             << espacos(5) << data(a.remessa, "yyyyMMdd") << a.hora.toString("HHmmss") << espacos(176)
+                             << empresa.zeros(e.agenum.trimmed().left(4), 5, QString::fromUtf8("agência")) << conta
+                             << espacos(213) << "000001")
+                  .linha();
+    int numero = 1;
+    Money total;
+    for (const FuncionarioDoCredito& f : funcionarios) {
+        const Campos c(funcionariocomo(f));
+        ++numero;
+        total += f.calval;
+        const QString cpf = retirarpontuacao(f.funcpf.trimmed());
+        linhas << (Registro(500) << "1" << espacos(287) << "0" << Campos::cortado(f.funnom, 26)
+                                 << c.zeros(cpf.left(9) + "0000" + cpf.mid(9, 2), 15, "CPF") << espacos(34)
+                                 << c.zeros(QString::number(a.lote), 7, QString::fromUtf8("número do lote"))
+                                 << data(a.pagamento, "yyyyMMdd")
+                                 << c.zeros(retirarpontuacao(f.funcco.trimmed()).left(7), 7, "conta corrente")
+                                 << c.valor(f.calval, 15, "valor") << espacos(31) << "0000000" << espacos(55)
+                                 << numerocomzeros(6, 0, numero))
+                      .linha();
+    }
+    ++numero;
+    linhas << (Registro(500) << "9" << numerocomzeros(6, 0, numero) << empresa.valor(total, 17, "total")
+                             << espacos(470) << numerocomzeros(6, 0, numero))
+                  .linha();
+    return linhas;
+}
+
+} // namespace
+
+QStringList bradesco(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
+    if (a.leiaute == 3) return bradescoitq(a, funcionarios);
+    if (a.leiaute == 2) return bradescocartao(a, funcionarios);
+    return bradesco200(a, funcionarios);
+}
+
 QStringList bradescoitq(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
     const Campos empresa(contadaempresa);
     QStringList linhas;
@@ -404,13 +497,16 @@ QStringList real(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f
 }
 
 bool leiautecomgerador(int leiaute) {
-    return leiaute == 3 || leiaute == 4 || leiaute == 11 || leiaute == 12 || (leiaute >= 20 && leiaute <= 23) ||
+    return (leiaute >= 0 && leiaute <= 4) || leiaute == 11 || leiaute == 12 || (leiaute >= 20 && leiaute <= 23) ||
            leiaute == 25;
 }
 
 QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
     switch (a.leiaute) {
-    case 3: return bradescoitq(a, funcionarios);
+    case 0:
+    case 1:
+    case 2:
+    case 3: return bradesco(a, funcionarios);
     case 4: return brasil(a, funcionarios);
     case 11: return santander(a, funcionarios);
     case 12: return real(a, funcionarios);

@@ -44,6 +44,8 @@ struct ArquivoDoCredito {
 EmpresaDoCredito empresadocredito(Connection& conexao, int empresa, const QString& banco, const QString& banc_c);
 
 // The writers: pure functions from the walk to the file's lines.
+// The Bradesco files of choices 0 and 1 (200 columns), 2 (salary card, 500) and 3 (ITQ, 40).
+QStringList bradesco(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
 QStringList bradescoitq(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
 // The CNAB 240 salary files: Banco do Brasil (4), Santander (11) and Banco Real (12).
 QStringList brasil(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);

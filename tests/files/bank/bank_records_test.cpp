@@ -260,3 +260,43 @@ TEST(Cnab240Salary, BrasilSantanderAndRealFields) {
     EXPECT_EQ(l[2].mid(23, 20), "12345 0000000098760 ");
     EXPECT_EQ(l[2].mid(73, 20), "00000000000000000042");
 }
+
+TEST(BradescoFiles, TwoHundredAndFiveHundredColumnRecords) {
+    ArquivoDoCredito a = itq();
+    a.empresa.empnom = "EMPRESA MODELO LTDA";
+    a.empresa.agenum = "1234";
+    a.empresa.banraz = "7050";
+    a.empresa.banc_c = "12.345-6";
+    a.empresa.banide = "321";
+    a.lote = 4;
+    FuncionarioDoCredito seis = funcionario("JOSE DE SOUZA", "52998224725", "5678", "45.678-9", "2345.67");
+    seis.funmat = "42";
+    seis.funcef = "07050";
+    FuncionarioDoCredito dez = funcionario("MARIA", "11144477735", "5678", "1234567890", "1");
+    dez.funcef = "CS";
+    a.leiaute = 0;
+    QStringList l = bradesco(a, {seis, dez});
+    ASSERT_EQ(l.size(), 4);
+    for (const QString& r : l) EXPECT_EQ(r.size(), 200);
+    EXPECT_EQ((l[0].left(51)).toStdString(), QString("01REMESSA03CREDITO C/C    012340705000123456  00321").toStdString());
+    EXPECT_EQ((l[0].mid(76, 38)).toStdString(), QString("237BRADESCO       19122600000BPI211226").toStdString());
+    EXPECT_EQ((l[1].mid(62, 20)).toStdString(), QString("056780705000456789  ").toStdString());
+    EXPECT_EQ((l[1].mid(122, 22)).toStdString(), QString("0000420000000234567298").toStdString());
+    EXPECT_EQ((l[2].mid(62, 18)).toStdString(), QString("056780738012345678").toStdString());
+    EXPECT_EQ((l[3].left(14) + l[3].right(6)).toStdString(), QString("90000000234667000004").toStdString());
+    a.leiaute = 1;
+    l = bradesco(a, {seis});
+    EXPECT_EQ((l[0].mid(94, 26)).toStdString(), QString("1912202601600BPI21122026 N").toStdString());
+    EXPECT_EQ((l[1].mid(120, 22)).toStdString(), QString("0000420000000234567298").toStdString());
+    EXPECT_EQ((bradesco(a, {}).last().right(6)).toStdString(), QString("000002").toStdString());
+
+    a.leiaute = 2;
+    l = bradesco(a, {seis});
+    for (const QString& r : l) EXPECT_EQ(r.size(), 500);
+    EXPECT_EQ((l[0].left(26)).toStdString(), QString("0000003212011444777000161E").toStdString());
+    EXPECT_EQ((l[0].mid(65, 27)).toStdString(), QString("70100004     20261219101530").toStdString());
+    EXPECT_EQ((l[0].mid(268, 13)).toStdString(), QString("0123400123456").toStdString());
+    EXPECT_EQ((l[1].mid(288, 42)).toStdString(), QString("0JOSE DE SOUZA             529982247000025").toStdString());
+    EXPECT_EQ((l[1].mid(364, 37)).toStdString(), QString("0000004202612210456789000000000234567").toStdString());
+    EXPECT_EQ((l[2].left(24)).toStdString(), QString("9000003" "00000000000234567").toStdString());
+}

@@ -172,6 +172,12 @@ Tfrelcre::Tfrelcre(QWidget* parent)
     }
     connect(gradefuncionarios, &QAbstractItemView::doubleClicked, this, [this] { marcarfuncionario(-1); });
     connect(&centro, &Dataset::currentRowChanged, this, &Tfrelcre::abrirfuncionarios);
+    // Ctrl+D wherever the focus is on the form (a list or field does not take it first).
+    auto* lote = new QAction(this);
+    lote->setShortcut(Qt::CTRL | Qt::Key_D);
+    lote->setShortcutContext(Qt::WindowShortcut);
+    addAction(lote);
+    connect(lote, &QAction::triggered, this, &Tfrelcre::numerodolote);
     setEsc([this] { voltar(); });
     closeOnDone(ccorrente);
     closeOnDone(centro);
@@ -403,11 +409,12 @@ void Tfrelcre::gerararquivo() {
 
 void Tfrelcre::imprimir(bool selecionado) {
     if (!entrarnasgrades()) return;
-    QString conta;
+    QString banco, conta;
     if (!ccorrente.isEmpty()) {
         const auto t = [&](const char* c) { return ccorrente.field(c).asString().trimmed(); };
-        conta = t("bannum") + " " + t("bannom") + "    " + t("agenum") + " " + t("agenom") + " " + t("agecid") + "/" +
-                t("ageest") + "    C/CORRENTE " + t("banc_c");
+        banco = t("bannum") + " " + t("bannom") + "    " + t("agenum") + " " + t("agenom") + " " + t("agecid") + "/" +
+                t("ageest");
+        conta = "C/CORRENTE " + t("banc_c");
     }
     try {
         QList<CentroDoCredito> centros = centrosdocredito(dm->zco, selecaoatual());
@@ -415,7 +422,7 @@ void Tfrelcre::imprimir(bool selecionado) {
             const int cod = int(centro.field("pcccod").asInteger());
             centros.removeIf([cod](const CentroDoCredito& c) { return c.pcccod != cod; });
         }
-        auto layout = Tffrtcre(centros, conta, calculo->currentText(), &dm->zco);
+        auto layout = Tffrtcre(centros, banco, conta, calculo->currentText(), &dm->zco);
         layout->mesextenso = nomedomes(mesescolhido).trimmed() + "/" + QString::number(mesescolhido.year());
         dm->zco.endRead();
         previewReport(*layout, this);

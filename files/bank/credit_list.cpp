@@ -41,13 +41,13 @@ QList<LinhaDoRelatorio> linhasdocreditobancario(const QList<CentroDoCredito>& ce
     return linhas;
 }
 
-std::unique_ptr<Tffrtlinhas> Tffrtcre(const QList<CentroDoCredito>& centros, const QString& conta,
+std::unique_ptr<Tffrtlinhas> Tffrtcre(const QList<CentroDoCredito>& centros, const QString& banco, const QString& conta,
                                       const QString& calculo, Connection* conexao) {
     auto l = std::make_unique<Tffrtlinhas>(
         "RELAÇÃO DE CRÉDITO BANCÁRIO",
         QStringList{"FUNCIONÁRIO", "MATRÍCULA", "CPF", "AGÊNCIA", "C/CORRENTE", "VALOR"}, false, conexao);
     l->nomedorelatorio = "RELAÇÃO DE CRÉDITO BANCÁRIO - " + calculo;
-    l->linhas << linhadorelatorio("C", conta);
+    l->linhas << linhadorelatorio("C", banco, {{3, conta}});
     l->linhas += linhasdocreditobancario(centros);
     return l;
 }

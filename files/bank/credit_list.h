@@ -12,6 +12,6 @@ class Connection;
 QList<LinhaDoRelatorio> linhasdocreditobancario(const QList<CentroDoCredito>& centros);
 // "%12.2n": the amount with thousands separators, right-aligned in twelve places.
 QString valordocreditobancario(Money valor);
-// Tffrtcre: the lines under the company account's line; `conta` is that line.
-std::unique_ptr<Tffrtlinhas> Tffrtcre(const QList<CentroDoCredito>& centros, const QString& conta,
+// Tffrtcre: the lines under the company account's line: `banco` (bank and agency) and `conta` (the account).
+std::unique_ptr<Tffrtlinhas> Tffrtcre(const QList<CentroDoCredito>& centros, const QString& banco, const QString& conta,
                                       const QString& calculo, Connection* conexao);

@@ -154,9 +154,16 @@ TEST(BankCreditFile, GenerationWritesTheWalkAndAdvancesTheCounterOnce) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> linhas = f.readAll().split('\n');
+    f.close();
     ASSERT_EQ(linhas.size(), 11); // ten records and the empty rest after the last CR LF
     EXPECT_EQ(linhas[0].mid(157, 6), "000000");
     EXPECT_EQ(linhas[8].left(41), "00100015" + QByteArray(9, ' ') + "000008" "000000000000350015");
+    EXPECT_EQ(db.scalar("select brasil from seq where empresa=1"), "1");
+    // Banco do Brasil's salary file (and Banco Real's) carries the brasil counter as stored and moves none.
+    s.leiaute = a.leiaute = 4;
+    gerararquivodocredito(conexao, s, a, caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().mid(157, 9), "000001030");
     EXPECT_EQ(db.scalar("select brasil from seq where empresa=1"), "1");
     conexao.close();
 }

@@ -1,6 +1,7 @@
 #include "app/menu_modules.h"
 
 #include "calc/calc_menu.h"
+#include "files/bank/bank_credit_form.h"
 #include "controls/controls_menu.h"
 #include "frame/menu/frame_modules.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
@@ -26,5 +27,6 @@ void registrarModulosDoMenu() {
     registrarrelatorios();
     registrarmoduloscalculo();
     registrarmoduloscontroles();
+    registrarmodulosbancarios();
     registrarcadastrodotrabalhador();
 }

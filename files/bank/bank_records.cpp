@@ -2,6 +2,7 @@
 
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
 #include "frame/records/record_writer.h"
 #include "frame/routines/number_routines.h"
 #include "frame/routines/state_codes.h"
@@ -534,6 +535,10 @@ void gerararquivodocredito(Connection& conexao, const SelecaoDoCredito& s, const
     const QString coluna = a.leiaute == 4 || a.leiaute == 12 ? QString("brasil") : colunadelote(a.leiaute);
     comlote.lote = coluna.isEmpty() ? 0 : lersequencia(conexao, s.empresa, coluna);
     const QStringList linhas = registrosdocredito(comlote, funcionariosacreditar(centrosdocredito(conexao, s)));
-    gravararquivodocredito(caminho, linhas);
-    gravarsequencia(conexao, s.empresa, a.leiaute);
+    // The counter and the file together: a counter the database refuses writes no file, and a file that
+    // cannot be written leaves the counter where it was.
+    runWrite(conexao, [&] {
+        avancarsequencia(conexao, s.empresa, a.leiaute);
+        gravararquivodocredito(caminho, linhas);
+    });
 }

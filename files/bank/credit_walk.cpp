@@ -152,18 +152,20 @@ void gravarnumerodolote(Connection& conexao, int empresa, const QString& coluna,
     });
 }
 
-void gravarsequencia(Connection& conexao, int empresa, int escolha) {
-    const QString coluna = colunadelote(escolha);
+void avancarsequencia(Connection& conexao, int empresa, int leiaute) {
+    const QString coluna = colunadelote(leiaute);
     if (coluna.isEmpty()) return;
-    runWrite(conexao, [&] {
-        Dataset q(conexao);
-        if (temlinhadesequencia(conexao, empresa))
-            q.setSql("update seq set " + coluna + "=" + coluna + "+1 where empresa=:emp ");
-        else
-            q.setSql("insert into seq (empresa, " + coluna + ") values(:emp, 1) ");
-        q.setParam("emp", empresa);
-        q.exec();
-    });
+    Dataset q(conexao);
+    if (temlinhadesequencia(conexao, empresa))
+        q.setSql("update seq set " + coluna + "=" + coluna + "+1 where empresa=:emp ");
+    else
+        q.setSql("insert into seq (empresa, " + coluna + ") values(:emp, 1) ");
+    q.setParam("emp", empresa);
+    q.exec();
+}
+
+void gravarsequencia(Connection& conexao, int empresa, int leiaute) {
+    runWrite(conexao, [&] { avancarsequencia(conexao, empresa, leiaute); });
 }
 
 QString FuncionarioDoCredito::matricula() const {

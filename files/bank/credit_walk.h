@@ -36,7 +36,9 @@ std::optional<int> numerodolote(const QString& resposta);
 // DatabaseError (rolled back).
 void gravarnumerodolote(Connection& conexao, int empresa, const QString& coluna, int numero);
 // Advances the layout's counter by one (a missing row becomes 1); nothing for a layout without one.
+// gravarsequencia in a write of its own, avancarsequencia inside the write already open.
 void gravarsequencia(Connection& conexao, int empresa, int leiaute);
+void avancarsequencia(Connection& conexao, int empresa, int leiaute);
 
 // What the form lists.
 struct SelecaoDoCredito {

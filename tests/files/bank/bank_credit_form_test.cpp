@@ -188,3 +188,30 @@ TEST(BankCreditList, PrintsMarkedWorkersSubtotalsAndTheGrandTotal) {
     EXPECT_EQ(texto(linhasdocreditobancario({c, desmarcado})).toStdString(),
               esperado.section('\n', 2).toStdString());
 }
+
+TEST_F(BankCreditFormTest, ACounterTheDatabaseRefusesWritesNoFileAndAFileThatCannotBeWrittenMovesNoCounter) {
+    Tfrelcre f;
+    mostrar(f);
+    f.leiaute->setCurrentIndex(25);
+    ASSERT_TRUE(f.entrarnasgrades());
+    QTemporaryDir pasta;
+    f.perguntardatas = [] { return std::make_optional(std::make_pair(QDate(2026, 12, 21), QDate(2026, 12, 19))); };
+    f.escolherpasta = [&] { return pasta.path(); };
+    const QString caminho = pasta.path() + "/cnvdsk11.rem";
+
+    db.exec("create exception e_teste_seq 'Contador recusado'");
+    db.exec("create trigger t_teste_seq for seq before insert or update as begin exception e_teste_seq; end");
+    f.gerararquivo();
+    ASSERT_FALSE(mensagens.shown().isEmpty());
+    EXPECT_EQ(mensagens.shown().back().kind, "error");
+    EXPECT_EQ(mensagens.shown().back().title, "urelcre");
+    EXPECT_FALSE(QFile::exists(caminho));
+    EXPECT_EQ(db.scalar("select count(*) from seq"), "0");
+
+    // The file's folder gone: the counter stays where it was.
+    db.exec("drop trigger t_teste_seq");
+    f.escolherpasta = [&] { return pasta.path() + "/sumiu"; };
+    f.gerararquivo();
+    EXPECT_TRUE(mensagens.texts().back().startsWith("Não Foi Possível Gravar o Arquivo"));
+    EXPECT_EQ(db.scalar("select count(*) from seq"), "0");
+}

@@ -97,7 +97,9 @@ Tfcalcfer::Tfcalcfer(QWidget* parent) : ModalForm("fcalcfer", "   CÁLCULO DE F�
     auto* campos = new QGridLayout;
     int linha = 0;
     auto par = [&](const QString& legenda, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(legenda, this), linha, coluna * 2);
+        auto* rotulo = new QLabel(legenda, this);
+        rotulo->setBuddy(w);
+        campos->addWidget(rotulo, linha, coluna * 2);
         campos->addWidget(w, linha, coluna * 2 + 1);
     };
     par("Funcionário", nomedofuncionario, 0);
@@ -239,6 +241,7 @@ void Tfcalcfer::abonomudou() {
 }
 
 void Tfcalcfer::calcularnormaisClick() {
+    if (!conferirvalores()) return;
     PedidoDeFerias p;
     p.empresa = atual().empresaatual;
     p.funcionario = funcionarioferias;

@@ -10,6 +10,7 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
@@ -217,10 +218,7 @@ Tfcadccs::Tfcadccs(Tfcecasa* lista_, QWidget* parent)
 
     auto* campos = new QGridLayout;
     int linha = 0;
-    auto par = [&](const QString& legenda, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(legenda, this), linha, coluna);
-        campos->addWidget(w, linha + 1, coluna);
-    };
+    auto par = [&](const QString& legenda, QWidget* w, int coluna) { colocarcomlegenda(campos, linha, coluna, legenda, w); };
     par("Nova Tabela de Salários", nfaixa, 0);
     par("Novo Salário", funsal, 1);
     linha += 2;
@@ -368,6 +366,7 @@ void Tfcadccs::cboClick() {
 }
 
 void Tfcadccs::gravarClick() {
+    if (!conferirvalores()) return;
     // The salary typed counts at four decimals.
     novo.funsal = Money::parseTyped(funsal->text(), true).value_or(Money());
     const MotivosAlteracao motivos{motivo1->text(), motivo2->text(), motivo3->text()};

@@ -99,10 +99,19 @@ bool ModalForm::mostrarrecusas(const Refusals& refusals) {
     return refusals.isEmpty();
 }
 
+namespace {
+bool evalor(const TextEntryField* campo) {
+    if (const auto* v = qobject_cast<const CampoValor*>(campo)) return v->valorDigitado().has_value();
+    const QString t = campo->text().trimmed();
+    return t.isEmpty() || Money::parseTyped(t, true).has_value();
+}
+} // namespace
+
 bool ModalForm::conferirvalores() {
-    for (CampoValor* campo : findChildren<CampoValor*>()) {
+    for (TextEntryField* campo : findChildren<TextEntryField*>()) {
+        if (campo->tipo() != u"V") continue;
         if (campo->isReadOnly() || !campo->isEnabledTo(this) || !campo->isVisibleTo(this)) continue;
-        if (campo->valorDigitado()) continue;
+        if (evalor(campo)) continue;
         QString legenda;
         for (const QLabel* l : findChildren<QLabel*>())
             if (l->buddy() == campo) legenda = l->text().remove('&').simplified();

@@ -37,8 +37,9 @@ public:
     bool mostrarrecusas(const Refusals& refusals);
     // Puts the focus on the form's widget of that name, bringing forward the tabs that hold it.
     virtual void focar(const QString& name);
-    // Before a write: the first amount field open to typing whose text is no amount is refused with
-    // "Valor Incorreto em " + its caption and takes the focus. True when every amount is one.
+    // Before a write: the first amount field open to typing (a CampoValor or any field taking the keys
+    // of an amount) whose text is no amount is refused with "Valor Incorreto em " + its caption and takes
+    // the focus. True when every amount is one.
     bool conferirvalores();
 
 protected:

@@ -100,7 +100,9 @@ Tfcalcfco::Tfcalcfco(QWidget* parent) : ModalForm("fcalcfco", "   CÃLCULO DE FÃ
     auto* campos = new QGridLayout;
     int linha = 0;
     auto par = [&](const QString& legenda, QWidget* w, int coluna) {
-        campos->addWidget(new QLabel(legenda, this), linha, coluna * 2);
+        auto* rotulo = new QLabel(legenda, this);
+        rotulo->setBuddy(w);
+        campos->addWidget(rotulo, linha, coluna * 2);
         campos->addWidget(w, linha, coluna * 2 + 1);
     };
     par("Inicio de Gozo", vfunig, 0);
@@ -354,6 +356,7 @@ void Tfcalcfco::periodoMudou() {
 }
 
 void Tfcalcfco::calcularnormaisClick() {
+    if (!conferirvalores()) return;
     OpcoesDaColetiva o = opcoes();
     const VerificacaoDaColetiva v = verificaropcoes(o, atual().competenciaatual);
     vfunab->setValor(o.abono);

@@ -245,14 +245,15 @@ TEST_F(ModalFormTest, AnAmountThatIsNoAmountIsRefusedWithItsCaptionBeforeAWrite)
 TEST_F(ModalFormTest, AFieldTakingAmountKeysIsAskedBeforeAWrite) {
     FormularioDeTeste f(dm->zco);
     f.kit.widget<CampoValor>("valor")->setText("10,00");
-    auto* grade = new QGridLayout;
+    auto* caixa = new QWidget(&f);
+    auto* grade = new QGridLayout(caixa);
+    f.layout()->addWidget(caixa);
     auto* percentual = new TCampos(&f);
     aceitarvalor(percentual);
     auto* texto = new TCampos(&f);
     texto->setText("1.5");
     colocarcomlegenda(grade, 0, 0, "% Aumento", percentual);
     colocarcomlegenda(grade, 0, 1, "Texto", texto);
-    f.layout()->addItem(grade);
     f.show();
     for (const QString& digitado : {QString("12,5"), QString("1.250,5"), QString()}) {
         percentual->setText(digitado);

@@ -293,6 +293,7 @@ void Tfaumento::dadosdoaumento(bool qualquerOpcao) {
 
 void Tfaumento::percentualsaiu() {
     if (teclaesc) return;
+    if (!conferirvalor(percentual)) return;
     const Money pct = valor(percentual);
     if (pct > Money()) {
         dadosdoaumento();

@@ -111,16 +111,20 @@ bool ModalForm::conferirvalores() {
     for (TextEntryField* campo : findChildren<TextEntryField*>()) {
         if (campo->tipo() != u"V") continue;
         if (campo->isReadOnly() || !campo->isEnabledTo(this) || !campo->isVisibleTo(this)) continue;
-        if (evalor(campo)) continue;
-        QString legenda;
-        for (const QLabel* l : findChildren<QLabel*>())
-            if (l->buddy() == campo) legenda = l->text().remove('&').simplified();
-        mensagem(atual().titulosistema, legenda.isEmpty() ? QStringLiteral("Valor Incorreto")
-                                                          : "Valor Incorreto em " + legenda);
-        focarcampo(campo);
-        return false;
+        if (!conferirvalor(campo)) return false;
     }
     return true;
+}
+
+bool ModalForm::conferirvalor(TextEntryField* campo) {
+    if (evalor(campo)) return true;
+    QString legenda;
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == campo) legenda = l->text().remove('&').simplified();
+    mensagem(atual().titulosistema,
+             legenda.isEmpty() ? QStringLiteral("Valor Incorreto") : "Valor Incorreto em " + legenda);
+    focarcampo(campo);
+    return false;
 }
 
 void ModalForm::focar(const QString& name) {

@@ -8,6 +8,7 @@
 
 class Connection;
 class Dataset;
+class TextEntryField;
 
 // The base of every modal form of the program. It owns what each form used to repeat:
 // - the caption, the form's own text (the program's name is not added to it);
@@ -41,6 +42,8 @@ public:
     // of an amount) whose text is no amount is refused with "Valor Incorreto em " + its caption and takes
     // the focus. True when every amount is one.
     bool conferirvalores();
+    // The same for one field, as it is left.
+    bool conferirvalor(TextEntryField* campo);
 
 protected:
     // The form's global pointer, cleared when the form is destroyed.

@@ -203,6 +203,11 @@ TEST_F(SalaryForms, TheCorrectionFillsTheProportionalTableAndEffectsOnceAsked) {
     Tfaumento f;
     f.show();
     processar();
+    // "1.5" is no amount: named so on leaving the field, not taken for a missing percentage.
+    f.percentual->setText("1.5");
+    f.percentualsaiu();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em % Aumento"});
+    mensagens.clear();
     f.percentual->setText("12,5");
     f.opcaosaiu();
     EXPECT_EQ(f.percentuais[10]->text(), "11,4583");

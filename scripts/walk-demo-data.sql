@@ -26,8 +26,9 @@ begin
   end
 end^
 update or insert into mes (mesmac) values ('2026-12-01') matching (mesmac)^
-insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 1, 1, 'JOAO TESTE', 0, '2024-03-01', 3000.00, 0, 1, '0001', '52998224725')^
-insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf) values (1, 2, 1, 'MARIA SILVA', 0, '2025-02-10', 2500.00, 0, 1, '0002', '11144477735')^
+-- The workers live and hold their CTPS in SP (26 in the list of state codes).
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funest, funufc) values (1, 1, 1, 'JOAO TESTE', 0, '2024-03-01', 3000.00, 0, 1, '0001', '52998224725', 26, 26)^
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funest, funufc) values (1, 2, 1, 'MARIA SILVA', 0, '2025-02-10', 2500.00, 0, 1, '0002', '11144477735', 26, 26)^
 execute procedure sp_dadosdofuncionario (1, 1, '2026-12-01')^
 execute procedure sp_dadosdofuncionario (1, 2, '2026-12-01')^
 set term ; ^
@@ -47,7 +48,7 @@ insert into maf (codigo, descricao) values ('15', 'GOZO DE FERIAS OU RECESSO');
 insert into maf (codigo, descricao) values ('17', 'LICENCA MATERNIDADE');
 commit;
 set term ^ ;
-insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funex1, funex2, funmac, funpcc, funccc, functa, centro) values (1, 3, 1, 'PEDRO NOVATO', 0, '2026-11-20', 2000.00, 0, 1, '0003', '39053344705', 45, 45, '2026-12-01', 1, 1, '1', 'ADMINISTRACAO')^
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funex1, funex2, funmac, funpcc, funccc, functa, centro, funest, funufc) values (1, 3, 1, 'PEDRO NOVATO', 0, '2026-11-20', 2000.00, 0, 1, '0003', '39053344705', 45, 45, '2026-12-01', 1, 1, '1', 'ADMINISTRACAO', 26, 26)^
 execute procedure sp_dadosdofuncionario (1, 3, '2026-12-01')^
 set term ; ^
 commit;

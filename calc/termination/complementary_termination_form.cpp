@@ -16,6 +16,7 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
@@ -109,8 +110,7 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
     auto* campos = new QGridLayout;
     int coluna = 0;
     auto par = [&](const QString& rotulo, QWidget* w) {
-        campos->addWidget(new QLabel(rotulo, this), 0, coluna);
-        campos->addWidget(w, 1, coluna++);
+        colocarcomlegenda(campos, 0, coluna++, rotulo, w);
     };
     par("Data do Aviso", datadoaviso), par("Av. Prévio\nTrabalhado", aptrabalhado),
         par("Av. Prévio\nIndenizado", apindenizado), par("Último Dia ", ultimodiatrabalhado),
@@ -118,8 +118,7 @@ Tfcalcrco::Tfcalcrco(QWidget* parent)
     auto* campos2 = new QGridLayout;
     coluna = 0;
     auto par2 = [&](const QString& rotulo, QWidget* w) {
-        campos2->addWidget(new QLabel(rotulo, this), 0, coluna);
-        campos2->addWidget(w, 1, coluna++);
+        colocarcomlegenda(campos2, 0, coluna++, rotulo, w);
     };
     par2("Sal. Base (Novo)", diferenca), par2("Base Cálc. Férias\n13º e Av. Prévio", vresbcc),
         par2("Causa do Desligamento", causarescisao), par2("Modificar o Campo 21", vresc21),
@@ -342,6 +341,7 @@ void Tfcalcrco::datapagamentoExit() {
 }
 
 void Tfcalcrco::calculorescisaoClick() {
+    if (!conferirvalores()) return;
     const ValoresAtuais& v = atual();
     const QString& titulo = v.titulosistema;
     Dataset& f = dm2->funcionarios;

@@ -231,6 +231,7 @@ ValoresDaReimpressao Tfrelresc::gravados() const {
 }
 
 bool Tfrelresc::salvar() {
+    if (!conferirvalores()) return false;
     const Dataset& f = dm2->funcionarios;
     const int cod = int(f.field("funcod").asInteger());
     const QDate mes = f.field("resmcr").asDate();
@@ -285,6 +286,7 @@ void Tfrelresc::seguroClick() {
     const int cod = int(f.field("funcod").asInteger());
     const QDate mes = f.field("resmcr").asDate();
     const QDate complementar = f.field("resmrc").asDate();
+    if (!conferirvalores()) return;
     const ValoresDaReimpressao v = digitados();
     try {
         if (salvarsalarios(atual().empresaatual, cod, v, gravados()))

@@ -208,6 +208,7 @@ void Tfcalcfer::abonomudou() {
 }
 
 void Tfcalcfer::calcularnormaisClick() {
+    if (!conferirvalores()) return;
     PedidoDeFerias p;
     p.empresa = atual().empresaatual;
     p.funcionario = funcionarioferias;

@@ -8,6 +8,7 @@
 #include "frame/fields/typed_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 
@@ -259,10 +260,8 @@ Tfmensal2::Tfmensal2(Tfmensais* l, QWidget* parent)
         {"Para", condicao},                 {"Status Atual", statusanterior}, {"Para", statusatual}};
     int linha = 2;
     for (int i = 0; i < 6; i += 2, linha += 2) {
-        g->addWidget(new QLabel(QString::fromUtf8(campos[i].first), this), linha, 0);
-        g->addWidget(campos[i].second, linha + 1, 0);
-        g->addWidget(new QLabel(QString::fromUtf8(campos[i + 1].first), this), linha, 1);
-        g->addWidget(campos[i + 1].second, linha + 1, 1);
+        colocarcomlegenda(g, linha, 0, QString::fromUtf8(campos[i].first), campos[i].second);
+        colocarcomlegenda(g, linha, 1, QString::fromUtf8(campos[i + 1].first), campos[i + 1].second);
     }
     // The months of the change, under the fields, before the save button in the tab order.
     meses.build(g, {monthOption("mesinicial", "Do Mês e Ano Inicial"), monthOption("mesfinal", "Para o Mês e Ano Final")},
@@ -310,6 +309,7 @@ Tfmensal2::Tfmensal2(Tfmensais* l, QWidget* parent)
 }
 
 void Tfmensal2::BitBtn1Click() {
+    if (!conferirvalores()) return;
     if (!mostrarrecusas(meses.check())) return;
     const QDate ini = primeirodiadomes(mesinicial->date()), fin = primeirodiadomes(mesfinal->date());
     if (!mostrarrecusas(recusaperiodo(ini, fin, atual().competenciaatual))) return;

@@ -295,6 +295,7 @@ void Tfcadvpp::gravarClick() {
         reject();
         return;
     }
+    if (!conferirvalores()) return;
     const bool alterar = atual().codigoselecionado == 1;
     ValorDoPlano v;
     v.funcod = int(fcadppc->funcionarios.field("funcod").asInteger());

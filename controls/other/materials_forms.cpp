@@ -319,6 +319,7 @@ void Tfmatuni::saircodigo() {
 
 void Tfmatuni::gravarClick() {
     if (!funcionarios.isOpen() || funcionarios.isEmpty()) return;
+    if (!conferirvalores()) return;
     MaterialEmitido m;
     m.funcod = int(funcionarios.field("funcod").asInteger());
     m.funnom = funcionarios.field("funnom").asString();

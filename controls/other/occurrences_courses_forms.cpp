@@ -382,6 +382,7 @@ void Tfcursos::pesquisarcurso() {
 
 void Tfcursos::gravarClick() {
     if (!frelcrs || !frelcrs->funcionarios.isOpen() || frelcrs->funcionarios.isEmpty()) return;
+    if (!conferirvalores()) return;
     Curso k;
     k.cod = int(frelcrs->funcionarios.field("funcod").asInteger());
     k.mac = fcumac;

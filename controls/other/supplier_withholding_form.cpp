@@ -211,6 +211,7 @@ bool Tfretenpj::sairdoretido() {
 }
 
 void Tfretenpj::gravarClick() {
+    if (!conferirvalores()) return;
     NotaRetida n;
     const bool temfornecedor = pju.isOpen() && !pju.isEmpty();
     n.fornecedor = temfornecedor ? int(pju.field("pjucod").asInteger()) : 0;

@@ -10,6 +10,7 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
@@ -349,6 +350,7 @@ void Tfcadccs::cboClick() {
 }
 
 void Tfcadccs::gravarClick() {
+    if (!conferirvalores()) return;
     // The salary typed counts at four decimals.
     novo.funsal = Money::parseTyped(funsal->text(), true).value_or(Money());
     const MotivosAlteracao motivos{motivo1->text(), motivo2->text(), motivo3->text()};

@@ -293,6 +293,7 @@ void Tfaumento::dadosdoaumento(bool qualquerOpcao) {
 
 void Tfaumento::percentualsaiu() {
     if (teclaesc) return;
+    if (!conferirvalor(percentual)) return;
     const Money pct = valor(percentual);
     if (pct > Money()) {
         dadosdoaumento();
@@ -365,6 +366,7 @@ void Tfaumento::simular() {
                                            : "EFETIVAR A CORREÇÃO (NIVEL SELECIONADO)         ");
     atualizarfuncionario->setEnabled(cadastro);
     atualizarfuncionario->setVisible(cadastro);
+    if (!conferirvalores()) return;
     if (valor(percentual) <= Money()) {
         mensagem(titulo(), "Informe o Percentual Para Atualização");
         percentual->setFocus();
@@ -407,6 +409,7 @@ void Tfaumento::efetivar(bool todos) {
         motivo->setFocus();
         return;
     }
+    if (!conferirvalores()) return;
     const ParametrosCorrecao p = parametros();
     try {
         const bool anterior = correcaoefetuada(dm->zco, p.empresa, p.competencia);

@@ -195,6 +195,7 @@ void Tfcadetr::inserirlinhaClick() {
 }
 
 void Tfcadetr::BitBtn1Click() {
+    if (!conferirvalores()) return;
     LinhaTransporte l;
     l.empresa = vetrcod;
     l.linha = vetrlin;

@@ -99,19 +99,32 @@ bool ModalForm::mostrarrecusas(const Refusals& refusals) {
     return refusals.isEmpty();
 }
 
+namespace {
+bool evalor(const TextEntryField* campo) {
+    if (const auto* v = qobject_cast<const CampoValor*>(campo)) return v->valorDigitado().has_value();
+    const QString t = campo->text().trimmed();
+    return t.isEmpty() || Money::parseTyped(t, true).has_value();
+}
+} // namespace
+
 bool ModalForm::conferirvalores() {
-    for (CampoValor* campo : findChildren<CampoValor*>()) {
+    for (TextEntryField* campo : findChildren<TextEntryField*>()) {
+        if (campo->tipo() != u"V") continue;
         if (campo->isReadOnly() || !campo->isEnabledTo(this) || !campo->isVisibleTo(this)) continue;
-        if (campo->valorDigitado()) continue;
-        QString legenda;
-        for (const QLabel* l : findChildren<QLabel*>())
-            if (l->buddy() == campo) legenda = l->text().remove('&').simplified();
-        mensagem(atual().titulosistema, legenda.isEmpty() ? QStringLiteral("Valor Incorreto")
-                                                          : "Valor Incorreto em " + legenda);
-        focarcampo(campo);
-        return false;
+        if (!conferirvalor(campo)) return false;
     }
     return true;
+}
+
+bool ModalForm::conferirvalor(TextEntryField* campo) {
+    if (evalor(campo)) return true;
+    QString legenda;
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == campo) legenda = l->text().remove('&').simplified();
+    mensagem(atual().titulosistema,
+             legenda.isEmpty() ? QStringLiteral("Valor Incorreto") : "Valor Incorreto em " + legenda);
+    focarcampo(campo);
+    return false;
 }
 
 void ModalForm::focar(const QString& name) {

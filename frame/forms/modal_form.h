@@ -8,6 +8,7 @@
 
 class Connection;
 class Dataset;
+class TextEntryField;
 
 // The base of every modal form of the program. It owns what each form used to repeat:
 // - the caption, the form's own text (the program's name is not added to it);
@@ -37,9 +38,12 @@ public:
     bool mostrarrecusas(const Refusals& refusals);
     // Puts the focus on the form's widget of that name, bringing forward the tabs that hold it.
     virtual void focar(const QString& name);
-    // Before a write: the first amount field open to typing whose text is no amount is refused with
-    // "Valor Incorreto em " + its caption and takes the focus. True when every amount is one.
+    // Before a write: the first amount field open to typing (a CampoValor or any field taking the keys
+    // of an amount) whose text is no amount is refused with "Valor Incorreto em " + its caption and takes
+    // the focus. True when every amount is one.
     bool conferirvalores();
+    // The same for one field, as it is left.
+    bool conferirvalor(TextEntryField* campo);
 
 protected:
     // The form's global pointer, cleared when the form is destroyed.

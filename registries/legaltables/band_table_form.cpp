@@ -256,6 +256,7 @@ void FormularioDeComplementos::concluir(QGridLayout* l, int linha, int coluna) {
 }
 
 void FormularioDeComplementos::gravarClick() {
+    if (!conferirvalores()) return;
     if (!mostrarrecusas(conferircomplementos())) return;
     if (!confirmarpadraonao(atual().titulosistema, perguntacomplemento())) {
         close();

@@ -10,6 +10,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/routines/date_routines.h"
+#include "frame/routines/state_codes.h"
 #include "tests/frame/tools/tools_fixture.h"
 #include "tests/support/temp_database.h"
 
@@ -67,6 +68,18 @@ TEST_F(WalkData, ItsCentreAndWorkersAreListedAtLevelOneInTheOtherCreditsAndVacat
     abrircentros(centros, atual().planocentro, 1);
     EXPECT_EQ(coluna(centros, "pccnom"), QStringList{"ADMINISTRACAO"});
     EXPECT_EQ(coluna(centros, "pcccta"), QStringList{"1"});
+}
+
+// The TRCT prints the worker's state and his CTPS's from these codes: every walk worker is in SP.
+TEST_F(WalkData, ItsWorkersAreInSaoPaulo) {
+    Dataset d(tdm.zco);
+    d.setSql("select funest, funufc from fun where funemp=1 order by funcod");
+    d.open();
+    ASSERT_EQ(d.recordCount(), 3);
+    for (int i = 0; i < d.recordCount(); ++i) {
+        EXPECT_EQ(siglauf(d.value(i, 0).toInt()), "SP");
+        EXPECT_EQ(siglauf(d.value(i, 1).toInt()), "SP");
+    }
 }
 
 } // namespace

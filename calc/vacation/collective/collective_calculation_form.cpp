@@ -334,6 +334,7 @@ void Tfcalcfco::periodoMudou() {
 }
 
 void Tfcalcfco::calcularnormaisClick() {
+    if (!conferirvalores()) return;
     OpcoesDaColetiva o = opcoes();
     const VerificacaoDaColetiva v = verificaropcoes(o, atual().competenciaatual);
     vfunab->setValor(o.abono);

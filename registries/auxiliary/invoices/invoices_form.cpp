@@ -160,6 +160,7 @@ void Tfnfiscal::mostraropcoes(Opcoes opcoes) {
 }
 
 void Tfnfiscal::gravarClick() {
+    if (!conferirvalores()) return;
     NotaFiscal n;
     n.pcccod = pcc.isOpen() && !pcc.isEmpty() ? int(pcc.field("pcccod").asInteger()) : 0;
     n.nftdia = vnftdia->data().value_or(QDate());

@@ -131,6 +131,7 @@ void Tfcadtfe::alterarClick() {
 }
 
 void Tfcadtfe::gravarClick() {
+    if (!conferirvalores()) return;
     Faixa f;
     f.tfefxa = faixa->text().toInt();
     f.tfeini = tfeini->text().trimmed().toInt();

@@ -6,6 +6,7 @@
 #include "frame/data/database_errors.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/record_form.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 #include "frame/services/wait_window.h"
@@ -148,8 +149,7 @@ QGroupBox* caixa(QWidget* dono, const QString& titulo, const QList<CampoValor*>&
     auto* l = new QGridLayout(g);
     const QStringList rotulos = {"VALOR", "INSS", "FGTS"};
     for (int i = 0; i < campos.size(); ++i) {
-        l->addWidget(new QLabel(rotulos.value(i), g), 0, i);
-        l->addWidget(campos[i], 1, i);
+        colocarcomlegenda(l, 0, i, rotulos.value(i), campos[i]);
     }
     return g;
 }
@@ -226,6 +226,7 @@ void Tfsalprov::vlrdecimoSaida() {
 }
 
 void Tfsalprov::gravar() {
+    if (!conferirvalores()) return;
     const ChaveDoSaldo k{atual().empresaatual, trabalhador_.codigo, mes_, trabalhador_.centro, trabalhador_.conta};
     const QMap<QString, Money> digitados = {{"sfeant", vlrferias->valor()}, {"ifeant", inssferias->valor()},
                                             {"ffeant", fgtsferias->valor()}, {"sdeant", vlrdecimo->valor()},
@@ -342,6 +343,7 @@ void Tfsalpro2::entrarnosaldo(bool decimo) {
 }
 
 void Tfsalpro2::gravar() {
+    if (!conferirvalores()) return;
     const ChaveDoSaldo k{atual().empresaatual, trabalhador_.codigo, mes_, trabalhador_.centro, trabalhador_.conta};
     QMap<QString, Money> digitados;
     for (const QString& c : colunasdosaldo())

@@ -122,6 +122,12 @@ TEST_F(ComplementaryTerminationForm, TheCalculationRefusesWritingNothing) {
     EXPECT_TRUE(
         mensagens.texts("question")[0].startsWith("ATENÇÃO, NÃO HOUVE DIFERENÇA SALARIAL A SER CALCULADA."));
     nadagravado();
+    // "1.5" is no amount: refused with its caption before anything is asked (it had gone out as 0).
+    mensagens.clear();
+    f->diferenca->setText("1.5");
+    f->calculorescisaoClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Sal. Base (Novo)"});
+    nadagravado();
 }
 
 // An experience contract ended on the end of its first period (9 April 2025 for an admission on 10 March

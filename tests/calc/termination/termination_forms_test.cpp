@@ -270,6 +270,20 @@ TEST_F(TerminationReprint, FailedSaveRollsBack) {
     form.hide();
 }
 
+// "1.5" is no amount: the save before printing is refused with the field's caption and the stored salary
+// stays (it had been written as 0).
+TEST_F(TerminationReprint, AnAmountThatIsNoAmountIsNotSaved) {
+    db.exec("update fun set funcon=99, resmcr='2025-06-01', ressda=1000 where funcod=1");
+    Tfrelresc form;
+    form.show();
+    form.abrirlista();
+    form.antepenultimosalario->setText("1.5");
+    EXPECT_FALSE(form.salvar());
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Antep. Salário"});
+    EXPECT_EQ(db.scalar("select cast (cast (ressda as numeric (18,2)) as varchar (20)) from fun where funcod=1"), "1000.00");
+    form.hide();
+}
+
 } // namespace
 
 namespace {

@@ -175,6 +175,13 @@ TEST_F(VacationForms, TheFormCalculatesAndShowsTheItemsOrRefusesWithItsMessage) 
     mensagens.clear();
     form.vfunig->setText("01/06/2025");
     form.iniciosaiu();
+    // "1.5" is no amount: refused with its caption, nothing written (it had gone out as 0).
+    form.mediadecimoinformada->setText("1.5");
+    form.calcular->click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Média 13º Informada"});
+    EXPECT_EQ(escalar("select count(*) from fergozo where fercod=1"), "0");
+    mensagens.clear();
+    form.mediadecimoinformada->setValor(Money());
     form.calcular->click();
     EXPECT_TRUE(mensagens.texts("information").isEmpty()) << mensagens.texts().join("|").toStdString();
     EXPECT_EQ(escalar("select count(*) from fergozo where fercod=1"), "1");

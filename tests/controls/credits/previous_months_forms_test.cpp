@@ -44,6 +44,12 @@ TEST_F(PreviousMonthsForms, TheCompetenceIsRefusedAndAPastMonthIsCorrected) {
     EXPECT_FALSE(d.statusatual->isEnabled()); // an employee
     EXPECT_EQ(d.salario->valor(), Money::fromInt(1500));
     d.mesinicial->setDate(QDate(2024, 1, 1));
+    // "1.5" is no amount: refused with its caption before the question, nothing written (it went out as 0).
+    d.salario->setText("1.5");
+    mensagens.clear();
+    d.BitBtn1Click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Para"});
+    EXPECT_EQ(db.scalar("select count(*) from dme where funsal<>1500"), "0");
     d.salario->setText("1.650,00");
     mensagens.answerYes();
     d.BitBtn1Click();

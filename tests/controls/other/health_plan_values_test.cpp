@@ -119,6 +119,12 @@ TEST_F(HealthPlanValues, Form) {
         Tfcadvpp d;
         d.show();
         QApplication::processEvents();
+        // "1.5" is no amount: refused with its caption, nothing written (it had gone out as 0).
+        d.valor->setText("1.5");
+        mensagens.clear();
+        d.gravarClick();
+        EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Valor"});
+        EXPECT_EQ(db.scalar("select count(*) from ppc"), "0");
         d.valor->setValor(valor("55.10"));
         d.gravarClick();
     }

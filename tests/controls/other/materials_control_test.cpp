@@ -83,6 +83,13 @@ TEST_F(MaterialsControl, IssueAndReturn) {
     f->gravarClick();
     EXPECT_TRUE(mensagens.saw("Informe a Quantidade"));
     EXPECT_EQ(db.scalar("select count(*) from fmu"), "0");
+    // "1.5" is no amount: refused with its caption, nothing written (it had gone out as 0).
+    f->material = 5;
+    f->quantidade->setText("1.5");
+    mensagens.clear();
+    f->gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Quantidade"});
+    EXPECT_EQ(db.scalar("select count(*) from fmu"), "0");
     f->material = 5;
     f->quantidade->setValor(valor("3"));
     f->dataentrega->setData(QDate());

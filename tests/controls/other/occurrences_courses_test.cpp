@@ -140,6 +140,13 @@ TEST_F(OccurrencesAndCourses, ChangedCourseKeepsItsMonth) {
     d.show();
     QApplication::processEvents();
     EXPECT_EQ(d.fcuins->text(), "SENAI");
+    // "1.5" is no amount: refused with its caption, the row keeps its hours (it had gone out as 0).
+    d.fcucho->setText("1.5");
+    mensagens.clear();
+    d.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Carga"});
+    EXPECT_EQ(db.scalar("select fcucho || ':' || fcuins from fcu"), "8.0000:SENAI");
+    d.fcucho->setValor(Money::fromInt(8));
     d.fcuins->setText("SESI");
     d.fcudco->setData(QDate(2018, 7, 20));
     d.gravarClick();

@@ -146,6 +146,13 @@ TEST_F(SupplierWithholding, FormSavesAndRefuses) {
     EXPECT_TRUE(mensagens.saw("Valor Retido Não Pode Ser Maior Que a Base de Cálculo."));
     EXPECT_EQ(db.scalar("select count(*) from vre"), "0");
     f->vvrevre->setValor(valor("500.00"));
+    // "1.5" is no amount: refused with its caption, nothing written (it had gone out as 0).
+    f->vvreout->setText("1.5");
+    mensagens.clear();
+    f->gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Outros"});
+    EXPECT_EQ(db.scalar("select count(*) from vre"), "0");
+    f->vvreout->setValor(Money());
     f->gravarClick();
     EXPECT_EQ(db.scalar("select vrenfi || ':' || vrecre || ':' || vrevre || ':' || vredia from vre"),
               "77:1708:500.0000:2024-08-05");

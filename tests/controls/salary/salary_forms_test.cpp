@@ -168,6 +168,14 @@ TEST_F(SalaryForms, TheSalaryFieldRefusesLettersAsTheyAreTyped) {
     f.funsal->setFocus();
     QTest::keyClicks(f.funsal, "12A,5B");
     EXPECT_EQ(f.funsal->text(), "12,5");
+    // "1.5" is no amount: refused with its caption, nothing written (it had gone out as 0).
+    const QString antes = db.scalar("select funsal || '' from fun where funcod=1");
+    f.funsal->setText("1.5");
+    mensagens.clear();
+    f.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Novo Salário"});
+    EXPECT_EQ(db.scalar("select funsal || '' from fun where funcod=1"), antes);
+    EXPECT_EQ(db.scalar("select count(*) from tce"), "0");
 }
 
 TEST_F(SalaryForms, TheSalaryTablesRegistryInsertsALevelAndRefusesABandWithoutAmount) {
@@ -195,6 +203,11 @@ TEST_F(SalaryForms, TheCorrectionFillsTheProportionalTableAndEffectsOnceAsked) {
     Tfaumento f;
     f.show();
     processar();
+    // "1.5" is no amount: named so on leaving the field, not taken for a missing percentage.
+    f.percentual->setText("1.5");
+    f.percentualsaiu();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em % Aumento"});
+    mensagens.clear();
     f.percentual->setText("12,5");
     f.opcaosaiu();
     EXPECT_EQ(f.percentuais[10]->text(), "11,4583");
@@ -218,6 +231,12 @@ TEST_F(SalaryForms, TheCorrectionFillsTheProportionalTableAndEffectsOnceAsked) {
     EXPECT_EQ(db.scalar("select funsal from fun where funcod=1"), "1100");
     // Simulating again keeps the row effective: effecting again is noticed.
     f.simular();
+    // "1.5" is no amount: refused with its caption before the question (it had been taken as 0).
+    f.arredondar->setText("1.5");
+    mensagens.clear();
+    f.atualizarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Arredondar"});
+    f.arredondar->clear();
     mensagens.answerNo();
     f.atualizarClick();
     EXPECT_EQ(mensagens.texts("question").last(),

@@ -152,6 +152,12 @@ TEST_F(TransportCompanies, TheRegistryFormInsertsCompaniesAndLinesAndRefusesWhat
     f.BitBtn1Click();
     EXPECT_TRUE(mensagens.saw("Informe o Valor Unitário da Passagem"));
     EXPECT_EQ(db.scalar("select count(*) from etr"), "1");
+    // "1.5" is no amount: named as such, not taken for a missing fare.
+    f.vetrvpa->setText("1.5");
+    mensagens.clear();
+    f.BitBtn1Click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Passagem"});
+    EXPECT_EQ(db.scalar("select count(*) from etr"), "1");
     f.vetrvpa->setText("4,75");
     f.BitBtn1Click();
     EXPECT_EQ(db.scalar(QString("select etrnom||'|'||etriti||'|'||etrvpa||'|'||etrmac from etr where etrcod=%1 and etrlin=1")

@@ -99,6 +99,22 @@ TEST_F(TransportVoucherForm, AValueFieldEnteredWithoutWorkersHandsTheFocusOnWith
     }
 }
 
+// The form opens with no general working days ("00" in the re-record's caption, which is refused so);
+// entering the field, as Enter from the month does, counts the month's Monday-to-Friday days.
+TEST_F(TransportVoucherForm, TheWorkingDaysAreCountedWhenTheFieldIsEntered) {
+    Tfcadvtr f;
+    f.show();
+    f.activateWindow();
+    processar();
+    EXPECT_TRUE(f.mesinformado->hasFocus());
+    EXPECT_EQ(f.diasuteisgeral->valor(), 0);
+    EXPECT_EQ(f.regravardiasuteis->text(), "REGRAVAR TODOS (UTILIZANDO 00 DIAS ÚTEIS)");
+    f.diasuteisgeral->setFocus(); // March 2024, the competence: 21 days
+    processar();
+    EXPECT_EQ(f.diasuteisgeral->valor(), 21);
+    EXPECT_EQ(f.regravardiasuteis->text(), "REGRAVAR TODOS (UTILIZANDO 21 DIAS ÚTEIS)");
+}
+
 TEST_F(TransportVoucherForm, WorkingDaysFillTheReRecordCaptionAndARunWithoutRowsStops) {
     Tfcadvtr f;
     f.show();

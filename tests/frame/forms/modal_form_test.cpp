@@ -241,6 +241,30 @@ TEST_F(ModalFormTest, AnAmountThatIsNoAmountIsRefusedWithItsCaptionBeforeAWrite)
     }
 }
 
+// A plain field made to take the keys of an amount is asked as well; one taking other text is not.
+TEST_F(ModalFormTest, AFieldTakingAmountKeysIsAskedBeforeAWrite) {
+    FormularioDeTeste f(dm->zco);
+    f.kit.widget<CampoValor>("valor")->setText("10,00");
+    auto* caixa = new QWidget(&f);
+    auto* grade = new QGridLayout(caixa);
+    f.layout()->addWidget(caixa);
+    auto* percentual = new TCampos(&f);
+    aceitarvalor(percentual);
+    auto* texto = new TCampos(&f);
+    texto->setText("1.5");
+    colocarcomlegenda(grade, 0, 0, "% Aumento", percentual);
+    colocarcomlegenda(grade, 0, 1, "Texto", texto);
+    f.show();
+    for (const QString& digitado : {QString("12,5"), QString("1.250,5"), QString()}) {
+        percentual->setText(digitado);
+        EXPECT_TRUE(f.conferirvalores()) << digitado.toStdString();
+    }
+    EXPECT_TRUE(msgs.texts().isEmpty());
+    percentual->setText("1.5");
+    EXPECT_FALSE(f.conferirvalores());
+    EXPECT_EQ(msgs.texts(), QStringList{"Valor Incorreto em % Aumento"});
+}
+
 // The kit builds each kind's widget with its caption above it, shows a row and reads it back.
 TEST_F(ModalFormTest, TheKitBuildsShowsAndReadsTheFields) {
     FormularioDeTeste f(dm->zco);

@@ -214,6 +214,13 @@ TEST_F(LegalTableForms, IncomeTaxFormWritesANegativeDeductionAsZeroAndTheComplem
     EXPECT_EQ(c.dependenteirf->text(), "189,59");
     EXPECT_EQ(c.adicional->text(), "0,00");
     EXPECT_FALSE(c.adicional->isEnabled());
+    // "1.5" is no amount: refused with its caption before the question, nothing written.
+    c.minimoirf->setText("1.5");
+    mensagens.clear();
+    c.gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Mínimo de Retenção"});
+    EXPECT_EQ(db.scalar("select indmir || '' from ime"), "10.0000");
+    c.minimoirf->setText("10,00");
     c.dependenteirf->setText("189,60");
     mensagens.answerYes();
     c.gravarClick();

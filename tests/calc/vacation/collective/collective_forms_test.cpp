@@ -114,16 +114,20 @@ TEST_F(CollectiveCalculationForm, BadInputGetsItsMessageAndFocusAndWritesNothing
         const char* inicio;
         const char* fim;
         int abono;
+        const char* media;
         const char* mensagem;
         const char* foco;
     } casos[] = {
-        {"02/06/2025", "21/06/2025", 5, "Abono Não Pode Ser Inferior Nem Superior a 10 Dias", "vfunab"},
-        {"30/05/2025", "28/06/2025", 0, "Cálculo Permitido Somente do Mês Atual e Mes Posterior", "vfunig"},
-        {"02/06/2025", "", 0, "Informe a Data Final de Gozo", "vfunfg"},
+        {"02/06/2025", "21/06/2025", 5, "", "Abono Não Pode Ser Inferior Nem Superior a 10 Dias", "vfunab"},
+        {"30/05/2025", "28/06/2025", 0, "", "Cálculo Permitido Somente do Mês Atual e Mes Posterior", "vfunig"},
+        {"02/06/2025", "", 0, "", "Informe a Data Final de Gozo", "vfunfg"},
+        // "1.5" is no amount (it had gone out as 0).
+        {"02/06/2025", "01/07/2025", 0, "1.5", "Valor Incorreto em Média Férias Informada", "mediaferiasinformada"},
     };
     for (const auto& c : casos) {
         mensagens.clear();
         preencher(form, c.inicio, c.fim, c.abono, "30/05/2025");
+        form.mediaferiasinformada->setText(c.media);
         form.comando("calcularnormais")->trigger();
         EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem}) << c.mensagem;
         EXPECT_EQ(form.focusWidget() ? form.focusWidget()->objectName() : QString(), c.foco)

@@ -51,6 +51,13 @@ TEST_F(InvoiceForm, ARetentionLeftAtZeroIsComputedAtSaving) {
     auto f = abrir();
     EXPECT_EQ(f->vnftdia->data(), QDate(2024, 3, 1));
     preencher(*f, QDate(2024, 3, 10), "10,05");
+    // "1.5" is no amount: refused on its field, nothing written (it had gone out as 0).
+    f->vnftval->setText("1.5");
+    f->gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Valor Base"});
+    EXPECT_TRUE(f->vnftval->hasFocus());
+    EXPECT_EQ(db.scalar("select count(*) from nft"), "0");
+    f->vnftval->setValor(valor("10,05"));
     f->gravarClick();
     EXPECT_EQ(db.scalar("select nftvre || '|' || nftpct from nft"), "1.1100|11.0000");
     EXPECT_EQ(dm->nfiscais.recordCount(), 1);

@@ -196,6 +196,12 @@ TEST_F(Bands, SavingAfterEnteringTheListWritesBandOne) {
     f->tfeini->setText("1");
     f->tfefin->setText("12");
     f->valor->setText("5");
+    // "1.5" is no amount: refused with its caption, nothing written (it had gone out as 0).
+    f->percentual->setText("1.5");
+    mensagens.clear();
+    f->gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em Percentual"});
+    EXPECT_EQ(db.scalar("select count(*) from tfe"), "0");
     f->percentual->setText("100");
     f->gravarClick();
     EXPECT_EQ(db.scalar("select tfefxa || ' ' || tfeini || ' ' || tfefin || ' ' || tfeval || ' ' || tfeper from tfe"),

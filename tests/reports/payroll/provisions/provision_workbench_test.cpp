@@ -132,6 +132,13 @@ TEST_F(ProvisionWorkbenchTest, TheBalanceFormComputesTheChargesAndSaves) {
     form.vlrdecimo->setValor(m("0,45"));
     form.vlrdecimoSaida();
     EXPECT_EQ(form.inssdecimo->valor(), m("0,13")); // 0,1251 -> 0,13
+    // "1.5" is no amount: refused with its caption, nothing written (it had gone out as 0).
+    const Money fgts = form.fgtsdecimo->valor();
+    form.fgtsdecimo->setText("1.5");
+    form.gravar();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em FGTS"});
+    EXPECT_EQ(db.scalar("select count(*) from spr"), "0");
+    form.fgtsdecimo->setValor(fgts);
     form.gravar();
     EXPECT_EQ(spr(1, "2025-06-01", "sfeant"), m("1000"));
     EXPECT_EQ(spr(1, "2025-06-01", "ifeant"), m("278"));
@@ -189,6 +196,11 @@ TEST_F(ProvisionWorkbenchTest, AnEarlierMonthsFormFillsTheMonthAndTheFinalBalanc
     EXPECT_EQ(form.campos["ffeprv"]->valor(), m("7"));
     form.entrarnosaldo(false);
     EXPECT_EQ(form.campos["sfeatu"]->valor(), m("1083,33"));
+    form.campos["sdeant"]->setText("1.5");
+    form.gravar();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Valor Incorreto em VALOR"});
+    EXPECT_EQ(db.scalar("select count(*) from spr"), "0");
+    form.campos["sdeant"]->setValor(Money());
     form.gravar();
     EXPECT_EQ(spr(1, "2025-05-01", "sfeatu"), m("1083,33"));
     EXPECT_EQ(spr(1, "2025-05-01", "ifeprv"), m("23,17"));

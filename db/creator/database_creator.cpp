@@ -312,6 +312,8 @@ DemoFiles ensureDemoFiles(const QString& programFolder, const QString& scriptsDi
                           const QString& municipalitiesFile, const QStringList& referenceFiles) {
     DemoFiles demo;
     const QDir folder(programFolder);
+    if (!QDir().mkpath(folder.absolutePath()))
+        throw std::runtime_error(("Não foi possível criar a pasta " + folder.absolutePath()).toStdString());
     demo.databasePath = QFileInfo(folder.filePath("remvo7400demo.fdb")).absoluteFilePath();
     demo.iniPath = QFileInfo(folder.filePath("remvo7400demo.ini")).absoluteFilePath();
     if (!QFileInfo::exists(demo.databasePath)) {

@@ -97,6 +97,10 @@ QString arquivonaoaberto(const QString& servidor) {
         motivo = QStringLiteral("Arquivo Não Encontrado");
     else if (servidor.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive))
         motivo = QStringLiteral("Sem Permissão de Acesso ao Arquivo");
+    else if (servidor.contains(QLatin1String("already opened with engine instance"), Qt::CaseInsensitive))
+        // The embedded engine of another program holds the file; it shares it with no other process.
+        motivo = QStringLiteral("Ele Está Aberto Por Outro Programa Neste Computador. Feche o Outro Programa, ou "
+                                "Use Um Servidor de Banco de Dados Para Mais de Uma Estação");
     else
         motivo = QStringLiteral("Falha de Leitura ou Gravação no Disco");
     return QStringLiteral("Não Foi Possível Abrir o Banco de Dados %1: %2").arg(arquivo, motivo);

@@ -60,7 +60,8 @@ TEST(DatabaseCreator, FailedScriptLeavesNoDatabase) {
 
 TEST(DatabaseCreator, DemoFilesAreCreatedOnceWithAPrivateIni) {
     QTemporaryDir dir;
-    const DemoFiles first = ensureDemoFiles(dir.path(), sourcePath("db/sql"));
+    const QString pasta = dir.filePath("programa/novo"); // made when missing
+    const DemoFiles first = ensureDemoFiles(pasta, sourcePath("db/sql"));
     EXPECT_TRUE(first.databaseCreated);
     EXPECT_TRUE(first.iniCreated);
     EXPECT_EQ(QFileInfo(first.iniPath).fileName(), "remvo7400demo.ini");
@@ -71,7 +72,7 @@ TEST(DatabaseCreator, DemoFilesAreCreatedOnceWithAPrivateIni) {
     const QString text = QString::fromUtf8(ini.readAll());
     EXPECT_TRUE(text.contains("[dmzeos]"));
     EXPECT_TRUE(text.contains("Database=" + first.databasePath));
-    const DemoFiles second = ensureDemoFiles(dir.path(), sourcePath("db/sql"));
+    const DemoFiles second = ensureDemoFiles(pasta, sourcePath("db/sql"));
     EXPECT_FALSE(second.databaseCreated);
     EXPECT_FALSE(second.iniCreated);
 }

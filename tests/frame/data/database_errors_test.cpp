@@ -153,6 +153,17 @@ TEST(DatabaseErrorsTest, ADatabaseThatCannotBeOpenedIsToldInPortuguese) {
     }
 }
 
+TEST(DatabaseErrorsTest, ADatabaseAnotherProgramsEngineHoldsIsToldSo) {
+    // What the client library says when another process's embedded engine has the file open.
+    const QString servidor = "I/O error during \"open\" operation for file \"/dados/remvo7400demo.fdb\" - Error "
+                             "while trying to open file - Database already opened with engine instance, "
+                             "incompatible with current";
+    EXPECT_EQ(mensagemdobanco(servidor, {}),
+              "Não Foi Possível Abrir o Banco de Dados /dados/remvo7400demo.fdb: Ele Está Aberto Por Outro Programa "
+              "Neste Computador. Feche o Outro Programa, ou Use Um Servidor de Banco de Dados Para Mais de Uma "
+              "Estação");
+}
+
 // The server cannot be reached or refuses the login: the user reads which database, and why, in
 // Portuguese. A Windows path in the ini ("C:\\Dados\\folha.fdb") arrives whole: the client reads "C" as
 // the name of a server.

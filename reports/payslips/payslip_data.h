@@ -126,6 +126,7 @@ struct ReciboDoTrabalhador {
     int pcccod = 0;                        // the cost centre the walk found him under
     QString pccnom;
     QDate funadm, funnct;
+    QDate funtes;                          // an intern's end of internship; null without one
     int funtfu = 0;
     Money funsal;                          // registered salary
     Money dmesdm;                          // salary of the month

@@ -345,9 +345,11 @@ std::unique_ptr<ReportLayout> Tfrelrec::layoutdomodelo(const ContextoDoRecibo& c
     case 0: return std::make_unique<Tffrtlab>(c, std::move(lista), recibos.centro.recordCount() != 1);
     case 2: return std::make_unique<Tffrtrec1>(c, std::move(lista));
     case 3: return std::make_unique<Tffrtrec2>(c, std::move(lista));
+    case 4: return std::make_unique<Tffrtla>(c, std::move(lista), modelodalista == 1, datapagamentorecibo);
     case 6: return std::make_unique<Tffrtcrm>(c, std::move(lista));
     case 7: return std::make_unique<Tffrtcrml>(c, std::move(lista));
     case 9: return std::make_unique<Tffrtsvc2>(c, std::move(lista));
+    case 10: return std::make_unique<Tffrtetgq>(c, std::move(lista));
     default: return nullptr;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "frame/app/shared_routines.h"
 #include "frame/report/fortes_report.h"
+#include "frame/routines/date_routines.h"
+#include "frame/text/amount_in_words.h"
 
 #include <QHash>
 
@@ -168,6 +170,62 @@ QList<ItemDaFolha> linhasestlab(const QList<ItemDaFolha>& itens, int liquidozera
     for (const ItemDaFolha& i : itens)
         if (i.calpro <= (liquidozerado == 1 ? 9005 : 9002)) l << i;
     return l;
+}
+
+ResumoDoEstagio resumodoestagio(const QList<ItemDaFolha>& itens) {
+    ResumoDoEstagio r;
+    const auto livre = [&](bool credito) {
+        for (qsizetype i = 0; i < r.linhas.size(); ++i)
+            if ((credito ? r.linhas[i].cpro : r.linhas[i].dpro) == 0) return i;
+        r.linhas.append(LinhaPareada{});
+        return r.linhas.size() - 1;
+    };
+    const auto debito = [&](int codigo, const QString& nome, const QString& ref, Money valor) {
+        LinhaPareada& l = r.linhas[livre(false)];
+        l.dpro = codigo;
+        l.ndpr = nome;
+        l.dref = ref;
+        l.dval = valor;
+    };
+    Money pagamento, proventos, deducoes;
+    for (const ItemDaFolha& i : itens) {
+        if (i.calpro <= 5000) {
+            LinhaPareada& l = r.linhas[livre(true)];
+            l.cpro = i.calpro;
+            l.ncpr = i.calnom;
+            l.cref = i.calref;
+            l.cval = i.calval;
+        } else if (i.calpro == 5014) {
+            pagamento += i.calval;
+        } else if (i.calpro == 9003) {
+            proventos += i.calval;
+        } else if (i.calpro == 9004) {
+            deducoes += i.calval;
+        } else if (i.calpro <= 9002) {
+            debito(i.calpro, i.calnom, i.calref, i.calval);
+        }
+    }
+    r.descontos = deducoes - pagamento;
+    r.liquido = proventos - r.descontos;
+    debito(9003, "TOTAL DE PROVENTOS", {}, proventos);
+    debito(9004, "TOTAL DE DESCONTOS", {}, r.descontos);
+    debito(9005, "TOTAL LIQUIDO", {}, r.liquido);
+    while (r.linhas.size() < 16)
+        r.linhas.append(LinhaPareada{});
+    return r;
+}
+
+bool estagioterminanomes(const QDate& funtes, const QDate& mes) {
+    return funtes.isValid() && funtes >= QDate(mes.year(), mes.month(), 1) && funtes <= ultimodiadomes(mes);
+}
+
+std::optional<Money> liquidodalista(const QList<ItemDaFolha>& itens, int liquidozerado) {
+    std::optional<Money> liquido;
+    for (const ItemDaFolha& i : itens)
+        if (i.calpro == 9005) liquido = liquido.value_or(Money()) + i.calval;
+    if (!liquido) return std::nullopt;
+    if (liquidozerado != 1 && !(*liquido > Money())) return std::nullopt;
+    return liquido;
 }
 
 // ---- the base -----------------------------------------------------------------------------------------
@@ -766,5 +824,183 @@ void Tffrtlab::montarlinhas(TableSource& t) {
             figuras(l, i == linhas.size() - 1);
             acrescentar(t, l);
         }
+    }
+}
+
+// ---- Tffrtetgq: the internship settlement receipt ------------------------------------------------------
+
+Tffrtetgq::Tffrtetgq(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos)
+    : LayoutDoRecibo(contexto, std::move(recibos)) {
+    setTitle("Recibo de Quitação de Estágio");
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = mm(10);
+    const qreal w = page.contentWidth();
+    ReportGroup& g1 = data.addGroup("RECIBO");
+    ReportGroup& g4 = data.addGroup("RECIBO");
+    ReportGroup& g2 = data.addGroup("RECIBO");
+    // RLBand1: the logo and the title.
+    ReportBand& b1 = g1.header;
+    b1.height = mm(24.6);
+    if (!ctx_.empresa.logo.isNull()) b1.image(QRectF(0, 0, mm(189.4), mm(16.9)), ctx_.empresa.logo);
+    texto(b1, 0, mm(19), w, mm(5), "nomedorelatorio", 13, true, centro);
+    // RLBand4: the intern.
+    ReportBand& b4 = g4.header;
+    b4.height = mm(7.9);
+    texto(b4, 0, 0, mm(14), mm(3.8), "funmat", 10, true, direita);
+    texto(b4, mm(16), 0, mm(70), mm(3.8), "funnom", 10, true);
+    texto(b4, mm(86), 0, mm(70), mm(3.8), "banco", 9);
+    texto(b4, w - mm(34), 0, mm(34), mm(3.8), "mesextenso", 10, true, direita);
+    texto(b4, mm(16), mm(3.9), mm(70), mm(3.8), "funcao", 9);
+    texto(b4, mm(112), mm(3.9), mm(34), mm(3.8), "cpf", 9);
+    texto(b4, w - mm(44), mm(3.9), mm(44), mm(3.8), "centro", 9, false, direita);
+    // RLBand2: the column titles; RLBand3: one row of the summary.
+    ReportBand& b2 = g2.header;
+    b2.height = mm(4.2);
+    const qreal metade = w / 2;
+    const QStringList titulos = {"Cód.", "Descrição dos Créditos", "Ref.", "Valor",
+                                 "Cód.", "Descrição dos Débitos",  "Ref.", "Valor"};
+    for (int lado = 0; lado < 2; ++lado) {
+        const qreal x = lado * metade;
+        rotulo(b2, x, 0, mm(9), mm(4), titulos[lado * 4], 10, true);
+        rotulo(b2, x + mm(10), 0, mm(50), mm(4), titulos[lado * 4 + 1], 10, true);
+        rotulo(b2, x + mm(60), 0, mm(14), mm(4), titulos[lado * 4 + 2], 10, true, direita);
+        rotulo(b2, x + mm(75), 0, mm(19), mm(4), titulos[lado * 4 + 3], 10, true, direita);
+    }
+    b2.line(QLineF(0, mm(4.1), w, mm(4.1)));
+    ReportBand& b3 = data.detail;
+    b3.height = mm(3.7);
+    for (int lado = 0; lado < 2; ++lado) {
+        const qreal x = lado * metade;
+        const QString p = lado ? "D" : "C";
+        texto(b3, x, 0, mm(9), mm(3.6), p + "PRO", 10);
+        texto(b3, x + mm(10), 0, mm(50), mm(3.6), "N" + p + "PR", 10);
+        texto(b3, x + mm(60), 0, mm(14), mm(3.6), p + "REF", 10, false, direita);
+        texto(b3, x + mm(75), 0, mm(19), mm(3.6), p + "VAL", 10, false, direita);
+    }
+    // RLBand5: the internship's dates, the stipend and the net in words; RLBand7: messages and signature.
+    ReportBand& b5 = g2.footer;
+    b5.height = mm(13.5);
+    b5.line(QLineF(0, mm(0.5), w, mm(0.5)));
+    texto(b5, 0, mm(1), w / 3, mm(4), "inicioestagio", 9);
+    texto(b5, w / 3, mm(1), w / 3, mm(4), "finalestagio", 9);
+    rotulo(b5, w * 2 / 3, mm(1), mm(26), mm(4), "Bolsa Estágio:", 9);
+    texto(b5, w * 2 / 3 + mm(26), mm(1), w / 3 - mm(26), mm(4), "bolsaestagio", 9, false, direita);
+    texto(b5, 0, mm(6), w, mm(4), "valorliquido", 9);
+    ReportBand& b7 = g4.footer;
+    b7.height = mm(14.8);
+    for (int i = 0; i < 4; ++i)
+        texto(b7, 0, mm(0.5 + i * 3.5), w * 0.62, mm(3.5), QString("texto%1").arg(i + 1), 9);
+    rotulo(b7, w * 0.64, mm(3), w * 0.36, mm(4), "DATA        /       /            ", 10);
+    rotulo(b7, w * 0.64, mm(9), w * 0.36, mm(4), "ASSINATURA", 10, false, centro);
+    b7.line(QLineF(w * 0.64, mm(9), w, mm(9)));
+    g1.footer.height = mm(6.4);
+}
+
+void Tffrtetgq::montarlinhas(TableSource& t) {
+    const OpcoesDoRecibo& o = ctx_.opcoes;
+    const auto valor = [](int codigo, Money v) { return ehtotal(codigo) ? v.format(",0.00") : valorouvazio(v); };
+    int n = 0;
+    for (const ReciboDoTrabalhador& r : std::as_const(recibos_)) {
+        if (!estagioterminanomes(r.funtes, ctx_.mes)) continue;
+        const ResumoDoEstagio resumo = resumodoestagio(r.itens);
+        Linha cab;
+        cab["RECIBO"] = QString::number(++n);
+        cab["nomedorelatorio"] = "Recibo de Quitação de Estágio";
+        cab["funmat"] = r.funmat;
+        cab["funnom"] = r.funnom;
+        cab["mesextenso"] = mesextensodorecibo(ctx_.mes);
+        cab["funcao"] = "ESTAGIÁRIO";
+        cab["cpf"] = cpfcom(ctx_, r, "CPF: ");
+        cab["centro"] = o.centrofuncionario == 1 ? r.centro : QString();
+        cab["banco"] = bancocom(r, "CRÉD: ");
+        cab["inicioestagio"] = "Inicio Estágio: " + r.funadm.toString("dd/MM/yyyy");
+        cab["finalestagio"] = "Final Estágio: " + r.funtes.toString("dd/MM/yyyy");
+        cab["bolsaestagio"] = valor10(r.funsal);
+        cab["valorliquido"] = "Valor Líquido Recebido: (" +
+                              valorextenso("", 0, " ", 150, 1, "", resumo.liquido).value(0).trimmed() + ")";
+        cab["texto4"] = felicitacaoaniversario(r.funnct, ctx_.mes, ctx_.mensagem.felicitaraniversario);
+        for (const LinhaPareada& i : resumo.linhas) {
+            Linha l = cab;
+            l["CPRO"] = codigodoitem(i.cpro);
+            l["NCPR"] = i.ncpr;
+            l["CREF"] = i.cref;
+            l["CVAL"] = i.cpro ? valorouvazio(i.cval) : QString();
+            l["DPRO"] = codigodoitem(i.dpro);
+            l["NDPR"] = i.ndpr;
+            l["DREF"] = i.dref;
+            l["DVAL"] = i.dpro ? valor(i.dpro, i.dval) : QString();
+            acrescentar(t, l);
+        }
+    }
+}
+
+// ---- Tffrtla1 / Tffrtla2: the net-pay signature lists ---------------------------------------------------
+
+Tffrtla::Tffrtla(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos, bool detalhada,
+                 const QDate& datapagamento)
+    : LayoutDoRecibo(contexto, std::move(recibos)), detalhada_(detalhada), data_(datapagamento) {
+    caption = detalhada ? "LISTA DE ASSINATURAS" : "  RELATORIO FOLHA DE PAGAMENTO";
+    setTitle(detalhada ? "Lista de Assinaturas" : "Relatório Folha de Pagamento");
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = mm(10);
+    const qreal w = page.contentWidth();
+    ReportBand& b = data.detail;
+    if (!detalhada) {
+        pageHeader.height = mm(22);
+        const EmpresaDoRecibo& e = ctx_.empresa;
+        rotulo(pageHeader, 0, 0, w * 0.7, mm(5), e.empnom, 12, true);
+        rotulo(pageHeader, 0, mm(5), w * 0.7, mm(4), e.empeco, 9);
+        rotulo(pageHeader, 0, mm(9), w * 0.7, mm(4), inscricaoComPrefixo(e.emptip, e.empcgm), 9);
+        rotulo(pageHeader, w * 0.7, mm(5), w * 0.3, mm(4), mesextensodorecibo(ctx_.mes), 10, true, direita);
+        rotulo(pageHeader, 0, mm(15), w, mm(5), ctx_.titulo, 12, true, centro);
+        pageHeader.systemInfo(QRectF(w * 0.7, 0, w * 0.3, mm(4.5)), SystemInfoKind::PageNumber, "Página:   ")
+            .withFont(reportFont("Arial", 9))
+            .aligned(direita);
+        pageHeader.line(QLineF(0, mm(21.5), w, mm(21.5)));
+        b.height = mm(16);
+        texto(b, 0, mm(2), w * 0.5, mm(4.5), "funnom", 10, true);
+        texto(b, w * 0.5, mm(2), mm(30), mm(4.5), "liquido", 10, true, direita);
+        b.line(QLineF(w * 0.5 + mm(34), mm(8), w, mm(8)));
+        rotulo(b, w * 0.5 + mm(34), mm(8.5), w * 0.5 - mm(34), mm(4), "assinatura", 8, false, centro);
+        texto(b, 0, mm(8.5), w * 0.5, mm(4), "datarecibo", 9);
+        b.line(QLineF(0, mm(15.5), w, mm(15.5)));
+        return;
+    }
+    b.height = mm(46);
+    b.box(QRectF(0, mm(1), w, mm(44)));
+    texto(b, mm(2), mm(2), w - mm(4), mm(5), "empnom", 12, true, centro);
+    texto(b, mm(2), mm(7.5), w - mm(4), mm(5), "nomedorelatorio", 11, true, centro);
+    texto(b, mm(2), mm(14), mm(50), mm(4.5), "funmat", 10);
+    texto(b, mm(2), mm(19), w * 0.6, mm(4.5), "funnom", 10, true);
+    texto(b, w * 0.6, mm(19), w * 0.4 - mm(2), mm(4.5), "liquido", 11, true, direita);
+    texto(b, mm(2), mm(24.5), w - mm(4), mm(4.5), "extenso", 9);
+    b.line(QLineF(w * 0.35, mm(37), w - mm(10), mm(37)));
+    texto(b, w * 0.35, mm(37.5), w * 0.65 - mm(10), mm(4), "assinante", 9, false, centro);
+    texto(b, mm(2), mm(37.5), w * 0.33, mm(4), "datarecibo", 9);
+}
+
+void Tffrtla::montarlinhas(TableSource& t) {
+    const OpcoesDoRecibo& o = ctx_.opcoes;
+    const EmpresaDoRecibo& e = ctx_.empresa;
+    int n = 0;
+    for (const ReciboDoTrabalhador& r : std::as_const(recibos_)) {
+        const std::optional<Money> liquido = liquidodalista(r.itens, o.liquidozerado);
+        if (!liquido) continue;
+        Linha l;
+        l["RECIBO"] = QString::number(++n);
+        l["funnom"] = detalhada_ ? "Nome: " + r.funnom : r.funnom;
+        if (!detalhada_) {
+            l["liquido"] = valor10(*liquido);
+            l["datarecibo"] = data_.toString("dd/MM/yyyy");
+        } else {
+            l["empnom"] = e.empnom;
+            l["nomedorelatorio"] = o.calculo == 0 ? titulodotrabalhador(0, r.funtfu, ctx_.titulo)
+                                                  : ctx_.titulo + " " + mesextensodorecibo(ctx_.mes);
+            l["funmat"] = "Matricula: " + r.funmat;
+            l["liquido"] = "Valor: " + valor10(*liquido);
+            const Money palavras = *liquido > Money() ? *liquido : Money();
+            l["extenso"] = "(" + valorextenso("", 0, "", 100, 2, "", palavras).value(0) + ")";
+            l["assinante"] = r.funnom;
+            l["datarecibo"] = e.empcid.trimmed() + "/" + e.empnuf + ", " + data_.toString("dd/MM/yyyy");
+        }
+        acrescentar(t, l);
     }
 }

@@ -293,6 +293,16 @@ TEST_F(PayslipTest, PrintCommandLeavesTheItemsWhole) {
     const ReportDocument d = renderReport(*layout);
     EXPECT_TRUE(d.pageText(0).contains("ANA"));
     EXPECT_EQ(form.recibos.cmensal.recordCount(), 5) << "the item grid shows every item after the preview";
+    // "LISTA DE LÍQUIDOS PARA ASSINATURA", "Lista Detalhada" dated in the receipt options.
+    c.opcoes.modelo = 4;
+    form.modelodalista = 1;
+    form.datapagamentorecibo = QDate(2026, 8, 5);
+    auto lista = form.layoutdomodelo(c, montarrecibos(form.recibos, 0));
+    ASSERT_NE(lista, nullptr);
+    const QString p = renderReport(*lista).pageText(0);
+    EXPECT_TRUE(p.contains("Nome: ANA")) << p.toStdString();
+    EXPECT_TRUE(p.contains("Valor: "));
+    EXPECT_TRUE(p.contains("05/08/2026"));
     form.done(0);
 }
 

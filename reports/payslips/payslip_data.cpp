@@ -315,6 +315,7 @@ ReciboDoTrabalhador recibodoatual(Connection& conexao, DadosDoRecibo& d, bool du
     t.funadm = f.field("funadm").asDate();
     t.funnct = f.field("funnct").asDate();
     t.funtes = f.field("funtes").asDate();
+    t.funcpl = f.field("funcpl").asString().trimmed();
     t.funtfu = int(f.field("funtfu").asInteger());
     t.funsal = f.field("funsal").asMoney();
     t.funccc = int(f.field("funccc").asInteger());

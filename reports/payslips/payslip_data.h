@@ -122,6 +122,7 @@ struct ReciboDoTrabalhador {
     int funccc = 0;                        // 1: paid into the bank account
     int funcat = 0;                        // 2: casual work outside the ports
     QString nagenc, funrge;
+    QString funcpl;                        // a carrier's vehicle plates
     int dmesfa = 0, dmeirf = 0;            // dependants for the family allowance and the income tax
     int pcccod = 0;                        // the cost centre the walk found him under
     QString pccnom;

@@ -1,4 +1,5 @@
 #include "reports/payslips/payslip_layouts.h"
+#include "reports/payslips/payslip_receipts.h"
 
 #include "frame/app/shared_routines.h"
 #include "frame/report/fortes_report.h"
@@ -236,7 +237,7 @@ LayoutDoRecibo::LayoutDoRecibo(const ContextoDoRecibo& contexto, QList<ReciboDoT
 QStringList LayoutDoRecibo::colunasbase() { return {"TRAB", "RECIBO", "PAGINA", "ULTIMO", "TIPO", "RODAPE"}; }
 
 void LayoutDoRecibo::beforePrint() {
-    QStringList colunas = colunasbase();
+    QStringList colunas = colunasbase() + colunasdascondicoes();
     // Every column a band of the layout names.
     const auto juntar = [&](const ReportBand& b) {
         for (const ReportElement& e : b.elements)
@@ -1002,5 +1003,282 @@ void Tffrtla::montarlinhas(TableSource& t) {
             l["datarecibo"] = e.empcid.trimmed() + "/" + e.empnuf + ", " + data_.toString("dd/MM/yyyy");
         }
         acrescentar(t, l);
+    }
+}
+
+// ---- Tffrtauto / Tffrtplab / Tffrtavul / Tffrtavu2: receipts of payments outside the payslip ------------
+
+namespace {
+
+struct LinhaDeValor {
+    const char* coluna;    // the value's column; the label's is "r" + it
+    const char* legenda;
+    Money LinhasDoRecibo::*valor;
+};
+
+// The lines of each model, in print order; credits first.
+QList<LinhaDeValor> linhasdomodelo(ModeloDeRecibo m) {
+    using L = LinhasDoRecibo;
+    switch (m) {
+    case ModeloDeRecibo::Autonomo:
+        return {{"valorbruto", "I - VALOR DO SERVIÇO PRESTADO", &L::bruto},
+                {"outroscreditos", "II - OUTROS CREDITOS ", &L::outroscreditos},
+                {"inss", "III - INSS", &L::inss},
+                {"impostoderenda", "IV - IMPOSTO DE RENDA NA FONTE", &L::impostoderenda},
+                {"outrosdebitos", "V  - OUTROS DÉBITOS  ", &L::outrosdebitos}};
+    case ModeloDeRecibo::ProLabore:
+        return {{"valorbruto", "Valor Bruto", &L::bruto},
+                {"inss", "I.n.s.s.", &L::inss},
+                {"impostoderenda", "Imposto de Renda", &L::impostoderenda},
+                {"outroscreditos", "Outros Valores de Crédito", &L::outroscreditos},
+                {"outrosdebitos", "Outros Valores de Débito", &L::outrosdebitos}};
+    default:
+        return {{"valorservico", "VALOR DO SERVIÇO PRESTADO", &L::servico},
+                {"valordsr", "DSR SERVIÇO PRESTADO", &L::dsr},
+                {"valordecimo", "13º SALÁRIO", &L::decimo},
+                {"valorferias", "FÉRIAS PROPORCIONAIS", &L::ferias},
+                {"umterco", "1/3 DE FÉRIAS (PROPORCIONAIS)", &L::umterco},
+                {"valornoturno", "ADICIONAL NOTURNO", &L::noturno},
+                {"dsrnoturno", "DSR ADICIONAL NOTURNO", &L::dsrnoturno},
+                {"outroscreditos", "OUTROS CREDITOS ", &L::outroscreditos},
+                {"inss", "INSS", &L::inss},
+                {"impostoderenda", "IMPOSTO DE RENDA NA FONTE", &L::impostoderenda},
+                {"inss13salario", "INSS 13º SALÁRIO", &L::inss13salario},
+                {"valetransporte", "VALE TRANSPORTE", &L::valetransporte},
+                {"refeicao", "REFEICAO", &L::refeicao},
+                {"outrosdebitos", "OUTROS DÉBITOS  ", &L::outrosdebitos}};
+    }
+}
+
+QString pisdorecibo(const QString& pis) {
+    const QString d = pis.trimmed();
+    if (d.size() != 11) return d;
+    return d.mid(0, 2) + "." + d.mid(2, 5) + "." + d.mid(7, 3) + "-" + d.mid(10, 1);
+}
+
+} // namespace
+
+LayoutDeRecibo::LayoutDeRecibo(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos,
+                               ModeloDeRecibo modelo, DadosDosRecibos dados)
+    : LayoutDoRecibo(contexto, std::move(recibos)), modelo_(modelo), dados_(std::move(dados)) {
+    const bool avulso = modelo != ModeloDeRecibo::Autonomo && modelo != ModeloDeRecibo::ProLabore;
+    setTitle(modelo == ModeloDeRecibo::Autonomo ? "Recibo de Pagamento a Autônomo"
+             : modelo == ModeloDeRecibo::ProLabore ? "Recibo de Pró-Labore"
+                                                   : "Recibo de Pagamento");
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = mm(10);
+    const qreal w = page.contentWidth();
+    ReportGroup& g = data.addGroup("RECIBO");
+    g.newPage = modelo != ModeloDeRecibo::ProLabore;
+    ReportBand& b = g.header;
+    qreal y = 0;
+    texto(b, 0, y, w, mm(6), "titulo", 13, true, centro);
+    y += mm(7);
+    if (modelo != ModeloDeRecibo::ProLabore) {
+        rotulo(b, 0, y, w * 0.65, mm(3.5), "NOME OU RAZÃO SOCIAL DA EMPRESA", 7);
+        rotulo(b, w * 0.65, y, w * 0.35, mm(3.5), "MATRÍCULA (CNPJ OU INSS)", 7);
+        y += mm(3.5);
+    }
+    texto(b, 0, y, w * 0.65, mm(5), "empnom", 11, true);
+    texto(b, w * 0.65, y, w * 0.35, mm(5), "empcgm", 10);
+    y += mm(7);
+    for (int i = 0; i < 4; ++i, y += mm(4.5))
+        texto(b, 0, y, w, mm(4.5), QString("frase%1").arg(i + 1), 10);
+    y += mm(2);
+    if (modelo != ModeloDeRecibo::ProLabore) {
+        rotulo(b, 0, y, w, mm(4.5), "ESPECIFICAÇÃO", 10, true);
+        y += mm(5);
+    }
+    for (const LinhaDeValor& l : linhasdomodelo(modelo)) {
+        if (avulso && QString(l.coluna) == "inss") {
+            rotulo(b, 0, y, w, mm(4.5), "DESCONTOS", 10, true);
+            y += mm(5);
+        } else if (modelo == ModeloDeRecibo::Autonomo && QString(l.coluna) == "inss") {
+            rotulo(b, 0, y, w, mm(4.5), "DESCONTOS", 10, true);
+            y += mm(5);
+        }
+        texto(b, mm(4), y, w * 0.6, mm(4.5), QString("r") + l.coluna, 10);
+        rotulo(b, w * 0.62, y, mm(8), mm(4.5), "R$", 10);
+        texto(b, w * 0.62 + mm(8), y, mm(40), mm(4.5), l.coluna, 10, false, direita);
+        y += mm(4.8);
+    }
+    rotulo(b, mm(4), y, w * 0.6, mm(5), modelo == ModeloDeRecibo::ProLabore ? "Líquido Recebido" : "VALOR LÍQUIDO", 10, true);
+    rotulo(b, w * 0.62, y, mm(8), mm(5), "R$", 10, true);
+    texto(b, w * 0.62 + mm(8), y, mm(40), mm(5), "liquido", 10, true, direita);
+    y += mm(7);
+    if (modelo == ModeloDeRecibo::ProLabore) {
+        texto(b, 0, y, w, mm(4.5), "declaracao1", 9);
+        texto(b, 0, y + mm(4.5), w, mm(4.5), "declaracao2", 9);
+        y += mm(10);
+    }
+    if (!avulso) {
+        texto(b, 0, y, w * 0.5, mm(4.5), "datalocal", 10);
+        rotulo(b, 0, y + mm(4.5), w * 0.5, mm(4), modelo == ModeloDeRecibo::ProLabore ? "Data/Local" : "DATA / LOCALIDADE", 8);
+        b.line(QLineF(w * 0.52, y + mm(4.5), w, y + mm(4.5)));
+        texto(b, w * 0.52, y + mm(5), w * 0.48, mm(4), "funnom", 9, false, centro);
+        y += mm(10);
+        texto(b, 0, y, w / 3, mm(4.5), "cpf", 9);
+        texto(b, w / 3, y, w / 3, mm(4.5), "pis", 9);
+        texto(b, w * 2 / 3, y, w / 3, mm(4.5), "centro", 9, false, direita);
+        y += mm(5);
+        if (modelo == ModeloDeRecibo::Autonomo) {
+            rotulo(b, 0, y, w / 2, mm(4), "MATRICULA INSS", 8);
+            rotulo(b, w / 2, y, w / 2, mm(4), "ORGÃO EMISSOR", 8);
+            texto(b, 0, y + mm(4.5), w, mm(4.5), "carroplaca", 9);
+            texto(b, 0, y + mm(9), w, mm(4.5), "notacarreteiro", 8, true);
+            y += mm(14);
+        }
+    } else {
+        const QStringList titulos = {"Data", "Quantidade", "Referente", "Unitário", "Total", "Centro de Custos"};
+        for (int i = 0; i < (modelo == ModeloDeRecibo::Avulso2 ? 6 : 5); ++i)
+            texto(b, i * w / 6, y, w / 6, mm(4.5), QString("titulo%1").arg(i), 9, true);
+        y += mm(5);
+    }
+    b.height = y;
+    // The day entries.
+    ReportBand& d = data.detail;
+    d.height = mm(4.5);
+    d.visibleWhen = coluna("ENTRADA");
+    const QStringList colunas = {"edia", "equantidade", "ereferencia", "eunitario", "etotal", "ecentro"};
+    for (int i = 0; i < 6; ++i)
+        texto(d, i * w / 6, 0, w / 6 - mm(1), mm(4.4), colunas[i], 9, false, i == 1 || i == 3 || i == 4 ? direita : esquerda);
+    // The casual receipts' production summary and signature.
+    ReportBand& f = g.footer;
+    if (avulso) {
+        f.height = mm(26);
+        f.visibleWhen = coluna("RESUMO");
+        rotulo(f, 0, mm(1), mm(40), mm(4.5), "TOTAL PRODUÇÃO", 9, true);
+        texto(f, mm(40), mm(1), mm(25), mm(4.5), "RLLabel24", 9, true, direita);
+        texto(f, w * 4 / 6, mm(1), w / 6 - mm(1), mm(4.5), "totalgeral", 9, true, direita);
+        rotulo(f, 0, mm(7), w / 3, mm(4), "MATRICULA INSS", 8);
+        texto(f, w / 3, mm(7), w / 3, mm(4), "cpf", 9);
+        rotulo(f, 0, mm(11.5), w / 3, mm(4), "NÚMERO DO PIS", 8);
+        texto(f, w / 3, mm(11.5), w / 3, mm(4), "pis", 9);
+        texto(f, 0, mm(17), w * 0.45, mm(4.5), "datalocal", 10);
+        rotulo(f, 0, mm(21.5), w * 0.45, mm(4), "DATA/LOCAL", 8);
+        f.line(QLineF(w * 0.5, mm(21), w, mm(21)));
+        texto(f, w * 0.5, mm(21.5), w * 0.5, mm(4), "funnom", 9, false, centro);
+    }
+}
+
+bool LayoutDeRecibo::comentradas() const {
+    switch (modelo_) {
+    case ModeloDeRecibo::Avulso1: return ctx_.opcoes.calculo == 0;
+    case ModeloDeRecibo::Avulso2: return ctx_.opcoes.calculo <= 1;
+    case ModeloDeRecibo::ProLabore: return false;
+    default: return true;
+    }
+}
+
+void LayoutDeRecibo::montarlinhas(TableSource& t) {
+    const OpcoesDoRecibo& o = ctx_.opcoes;
+    const EmpresaDoRecibo& e = ctx_.empresa;
+    const bool avulso = modelo_ == ModeloDeRecibo::Avulso1 || modelo_ == ModeloDeRecibo::Avulso2;
+    const bool autonomo = modelo_ == ModeloDeRecibo::Autonomo;
+    const QString datalocal = datalocaldorecibo(e.empcid, e.empnuf, dados_.datapagamento);
+    int n = 0;
+    for (const ReciboDoTrabalhador& r : std::as_const(recibos_)) {
+        const LinhasDoRecibo v = linhasdorecibo(r.itens, modelo_);
+        const QList<EntradaDoRecibo> entradas = comentradas() ? dados_.entradas.value(r.dmecod) : QList<EntradaDoRecibo>{};
+        Money producao;
+        for (const EntradaDoRecibo& en : entradas)
+            producao += en.quantidade;
+        Linha cab;
+        cab["RECIBO"] = QString::number(++n);
+        cab["titulo"] = autonomo                                 ? "RECIBO DE PAGAMENTO A AUTÔNOMO - R P A"
+                        : modelo_ == ModeloDeRecibo::ProLabore   ? "Recibo de Pró-Labore"
+                        : o.selecao == 3                         ? "RECIBO DE PAGAMENTO (TRABALHO AVULSO)"
+                                                                 : "RECIBO DE PAGAMENTO";
+        cab["empnom"] = e.empnom;
+        cab["empcgm"] = inscricaoComPrefixo(e.emptip, e.empcgm).replace("Cnpj: ", "CNPJ: ").replace("Cei: ", "CEI: ").replace("Cpf: ", "CPF: ");
+        // The words of a negative net are the words of zero.
+        const Money palavras = v.liquido > Money() ? v.liquido : Money();
+        const QString extenso =
+            modelo_ == ModeloDeRecibo::ProLabore
+                ? "(" + valorextenso("", 0, "*", 112, 1, "", palavras).value(0) + ")"
+                : "(" + valorextenso("", 0, " ", 112, 1, "", palavras).value(0).trimmed() + ")";
+        cab["extenso"] = extenso;
+        const QString valor = valor10(v.liquido).trimmed();
+        if (modelo_ == ModeloDeRecibo::ProLabore) {
+            cab["frase1"] = "Recebí de " + e.empnom + " a importância supra de R$ " + valor;
+            cab["frase2"] = extenso;
+            cab["frase3"] = "referente ao meu Pro-Labore do mes de " + dados_.mesdigitado + " com os descontos exigidos em lei.";
+            if (dados_.correspondencia) {
+                cab["declaracao1"] = "Declaro, outrossim, que o meu salário-base para fins de desconto das contribuições ao "
+                                     "INSS é o equivalente a  ______";
+                cab["declaracao2"] = "salários-Mínimos regionais que correspondem a R$  _______________";
+            }
+        } else {
+            cab["frase1"] = autonomo ? "Recebí da empresa acima identificada, referente a " + dados_.textos.descritivorpa +
+                                           " durante o mês de " + dados_.mesdigitado
+                                     : "Recebí da empresa acima identificada, pela prestação de serviços diversos durante o mês de " +
+                                           dados_.mesdigitado;
+            cab["frase2"] = "a importância supra de R$ " + valor;
+            cab["frase3"] = extenso;
+            cab["frase4"] = "conforme discriminativo abaixo.";
+        }
+        for (const LinhaDeValor& l : linhasdomodelo(modelo_)) {
+            const QString c = l.coluna;
+            QString legenda = v.rotulos.value(c, l.legenda);
+            if (c == "outroscreditos" && modelo_ != ModeloDeRecibo::ProLabore) legenda = dados_.textos.outroscreditos;
+            if (c == "outrosdebitos" && modelo_ != ModeloDeRecibo::ProLabore) legenda = dados_.textos.outrosdebitos;
+            if (modelo_ == ModeloDeRecibo::ProLabore) legenda += "............R$";
+            Money valorlinha = v.*l.valor;
+            if (c == "valorservico") {
+                const QString nome = v.rotulos.value(c, dados_.nomeservico);
+                if (modelo_ == ModeloDeRecibo::Avulso2) {
+                    valorlinha += v.dsr;
+                    legenda = producao.isZero() && !v.rotulos.contains(c)
+                                  ? dados_.nomeservico
+                                  : nome + " (" + valor10(producao).trimmed() + ")";
+                } else {
+                    legenda = nome.isEmpty() ? QString(l.legenda) : nome;
+                }
+            }
+            cab["r" + c] = legenda;
+            cab[c] = valor10(valorlinha);
+        }
+        cab["liquido"] = valor10(v.liquido);
+        cab["datalocal"] = datalocal;
+        cab["funnom"] = r.funnom;
+        const QString cpf = o.cpf_rge == 1 ? cpfdorecibo(r.cpffun) : QString();
+        cab["cpf"] = cpf.isEmpty() || avulso ? cpf : "CPF: " + cpf;
+        const QString pis = r.funpis.trimmed().isEmpty() ? QString() : pisdorecibo(r.funpis);
+        cab["pis"] = pis.isEmpty() || avulso ? pis : "PIS: " + pis;
+        cab["centro"] = autonomo && o.centrofuncionario == 1 ? "CENTRO DE CUSTOS: " + r.centro : QString();
+        cab["carroplaca"] = autonomo ? r.funcpl : QString();
+        cab["notacarreteiro"] = autonomo && o.selecao == 5 ? "CARRETEIRO (VALOR BASE PARA CÁLCULO DO INSS)  APLICAR 20% SOBRE "
+                                                             "O VALOR DA MÃO DE OBRA (20,00% DO FRETE)"
+                                                           : QString();
+        if (avulso) {
+            const QStringList titulos = {"Data", "Quantidade", "Referente", "Unitário", "Total", "Centro de Custos"};
+            if (comentradas())
+                for (int i = 0; i < (modelo_ == ModeloDeRecibo::Avulso2 ? 6 : 5); ++i)
+                    cab[QString("titulo%1").arg(i)] = titulos[i];
+            cab["RESUMO"] = comentradas() ? "1" : "0";
+            cab["RLLabel24"] = valor10(producao);
+            cab["totalgeral"] = valor10(v.servico);
+        }
+        if (entradas.isEmpty()) {
+            acrescentar(t, cab);
+            continue;
+        }
+        for (const EntradaDoRecibo& en : entradas) {
+            Linha l = cab;
+            l["ENTRADA"] = "1";
+            if (avulso) {
+                l["edia"] = en.dia.toString("dd/MM/yyyy");
+                l["equantidade"] = en.quantidade.format(",0.00");
+                l["ereferencia"] = en.referencia;
+                l["eunitario"] = en.unitario.format(",0.00");
+                l["etotal"] = en.total.format(",0.00");
+                if (modelo_ == ModeloDeRecibo::Avulso2) l["ecentro"] = en.centro;
+            } else {
+                l["edia"] = "DATA: " + en.dia.toString("dd/MM/yyyy");
+                l["equantidade"] = (o.selecao == 5 ? "CTR: " : "Nº: ") + en.numero;
+                l["ereferencia"] = "REF: " + en.referencia;
+                l["etotal"] = en.total.format(",0.00");
+            }
+            acrescentar(t, l);
+        }
     }
 }

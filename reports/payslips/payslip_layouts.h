@@ -82,6 +82,8 @@ public:
 
 protected:
     virtual void montarlinhas(TableSource& linhas) = 0;
+    // Columns no element prints, which the bands' conditions read.
+    virtual QStringList colunasdascondicoes() const { return {}; }
     static QStringList colunasbase();
     ContextoDoRecibo ctx_;
     QList<ReciboDoTrabalhador> recibos_;

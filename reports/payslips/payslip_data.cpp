@@ -36,12 +36,7 @@ QStringList paginasdomodelo(int modelo) {
 
 bool modelocompagina(int modelo) { return modelo == 2 || modelo == 3 || modelo == 9 || modelo == 10; }
 
-bool modelodisponivel(int selecao, int modelo) {
-    if (selecao == 4 || selecao == 5) return false;
-    if (selecao == 3) return modelo == 0 || modelo == 1;
-    if (selecao == 1 && modelo >= 4) return false;
-    return modelo <= 4 || (modelo >= 6 && modelo <= 10);
-}
+bool modelodisponivel(int, int) { return true; }
 
 QString titulodorecibo(int calculo) {
     switch (calculo) {

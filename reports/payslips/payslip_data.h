@@ -42,7 +42,7 @@ int modelopadrao(int selecao);
 // The items of `pagina` for a model; whether the option shows at all.
 QStringList paginasdomodelo(int modelo);
 bool modelocompagina(int modelo);
-// The models whose layouts are not built yet: shown in the list, their print refused.
+// Whether a model of the list prints (a model without a layout would be shown and its print refused).
 bool modelodisponivel(int selecao, int modelo);
 
 // "Folha de Pagamento (Mensal)" and the others, by kind of calculation.

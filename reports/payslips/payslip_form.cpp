@@ -18,6 +18,8 @@
 #include "reports/payslips/payslip_dot_matrix.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
+#include "reports/payslips/payslip_receipts.h"
+#include "frame/forms/date_prompt.h"
 #include "reports/payslips/payslip_text_file.h"
 #include "reports/payslips/payslip_xml_file.h"
 #include "frame/core/file_output.h"
@@ -372,6 +374,18 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
         }
         if (s != 4 && s != 5) modelodalista = opcoesdorecibo.opcaomodelo();
     }
+    const std::optional<ModeloDeRecibo> recibo =
+        modeloderecibo(selecao->currentIndex(), calculo->currentIndex(), modelo->currentText());
+    if (recibo == ModeloDeRecibo::ProLabore) {
+        Tfdatainf data(this);
+        data.setWindowTitle("   DATA PAGAMENTO PRÓ-LABORE");
+        data.proporData(QDate::currentDate());
+        data.opcaocorrespondencia->setVisible(true);
+        data.opcaocorrespondencia->setChecked(correspondencia);
+        const bool prosseguiu = data.exec() == QDialog::Accepted;
+        datapagamentorecibo = data.data().value_or(QDate());
+        if (prosseguiu) correspondencia = data.opcaocorrespondencia->isChecked();
+    }
     try {
         ContextoDoRecibo c;
         c.opcoes = recibos.opcoes;
@@ -388,6 +402,21 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
             if (paginas.recusados > 0) mensagem(atual().titulosistema, textoforadapagina);
             ReportPreview preview(std::move(paginas.documento), this);
             preview.exec();
+        } else if (recibo) {
+            DadosDosRecibos dados;
+            dados.textos = textosdorecibo;
+            dados.datapagamento = datapagamentorecibo;
+            dados.mesdigitado = mesinformado->text();
+            dados.correspondencia = correspondencia;
+            const int tabela = *recibo == ModeloDeRecibo::Autonomo ? c.opcoes.selecao : 3;
+            if (*recibo != ModeloDeRecibo::ProLabore)
+                for (const ReciboDoTrabalhador& t : std::as_const(lista))
+                    dados.entradas[t.dmecod] = lerentradasdorecibo(dm->zco, tabela, atual().empresaatual, c.mes, t.dmecod);
+            if (*recibo == ModeloDeRecibo::Avulso2)
+                dados.nomeservico = nomedoitemdocatalogo(dm->zco, atual().empregadoratual, 28);
+            dm->zco.endRead();
+            LayoutDeRecibo layout(c, std::move(lista), *recibo, std::move(dados));
+            previewReport(layout, this);
         } else if (std::unique_ptr<ReportLayout> layout = layoutdomodelo(c, std::move(lista))) {
             previewReport(*layout, this);
         }

@@ -2,6 +2,16 @@
 
 #include "frame/routines/date_routines.h"
 
+std::optional<ModeloDeRecibo> modeloderecibo(int selecao, int calculo, const QString& textodomodelo) {
+    if (selecao == 4 || selecao == 5) return ModeloDeRecibo::Autonomo;
+    if (textodomodelo == "RECIBO DE PRÓ-LABORE")
+        return calculo == 1 ? std::nullopt : std::optional(ModeloDeRecibo::ProLabore);
+    if (textodomodelo == "RECIBO C/ DESCRITIVO (MODELO II)") return ModeloDeRecibo::Avulso2;
+    if (textodomodelo == "RECIBO C/ DESCRITIVO (MODELO I)" || textodomodelo == "RECIBO COM DESCRITIVO DE SERVIÇOS")
+        return ModeloDeRecibo::Avulso1;
+    return std::nullopt;
+}
+
 LinhasDoRecibo linhasdorecibo(const QList<ItemDaFolha>& itens, ModeloDeRecibo modelo) {
     LinhasDoRecibo r;
     const bool avulso = modelo == ModeloDeRecibo::Avulso1 || modelo == ModeloDeRecibo::Avulso2;

@@ -9,6 +9,10 @@
 // of the services (Tffrtavul, Tffrtavu2). Each sorts the worker's calculated items into its lines.
 
 enum class ModeloDeRecibo { Autonomo, ProLabore, Avulso1, Avulso2 };
+// The receipt a print command makes, if any: every model of "AUTONOMOS" and "TRANSPORTADOR", the
+// directors' "RECIBO DE PRÓ-LABORE" (none in the fortnightly advance), the casual "RECIBO C/ DESCRITIVO"
+// models and the other selections' "RECIBO COM DESCRITIVO DE SERVIÇOS".
+std::optional<ModeloDeRecibo> modeloderecibo(int selecao, int calculo, const QString& textodomodelo);
 
 // The lines of a receipt. Rows of one code add up (a code's second row is a second payment, never a
 // correction of the first); 62 and 64 are both the self-employed's gross, 48 and 49 the pro-labore's.

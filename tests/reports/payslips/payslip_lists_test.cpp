@@ -228,7 +228,7 @@ TEST_F(PayslipTest, OptionFormKeepsEachCombosIndexAndFollowsTheSelection) {
         EXPECT_EQ(form.centrofuncionario->currentIndex(), 1);
         EXPECT_EQ(form.descricaocentro->currentIndex(), 0);
         EXPECT_FALSE(form.centrofuncionario->isEnabled());
-        EXPECT_FALSE(form.imprimir->isEnabled()) << "the pro-labore receipt comes with the next models";
+        EXPECT_TRUE(form.imprimir->isEnabled()) << "the pro-labore receipt prints";
         form.selecao->setCurrentIndex(6);
         EXPECT_EQ(form.modelo->itemText(10), QString("RECIBO DE QUITAÇÃO ESTAGIÁRIO (RESCISÃO)"));
         form.selecao->setCurrentIndex(0);

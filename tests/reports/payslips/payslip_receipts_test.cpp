@@ -188,3 +188,17 @@ TEST(ReceiptLayouts, ProLaboreWordsRunInAsterisksTo112) {
     EXPECT_TRUE(p.contains("salários-Mínimos regionais"));
     EXPECT_TRUE(p.contains("CPF: 123.456.789-01"));
 }
+
+TEST(ReceiptLines, EachSelectionAndModelFindsItsReceipt) {
+    EXPECT_EQ(modeloderecibo(4, 0, "EST LAB 02 (MATRICIAL IMPRESSÃO WINDOWS)"), ModeloDeRecibo::Autonomo);
+    EXPECT_EQ(modeloderecibo(5, 1, "LISTA DE LÍQUIDOS PARA ASSINATURA"), ModeloDeRecibo::Autonomo);
+    EXPECT_EQ(modeloderecibo(1, 0, "RECIBO DE PRÓ-LABORE"), ModeloDeRecibo::ProLabore);
+    EXPECT_EQ(modeloderecibo(1, 1, "RECIBO DE PRÓ-LABORE"), std::nullopt) << "no pro-labore in the advance";
+    EXPECT_EQ(modeloderecibo(3, 0, "RECIBO C/ DESCRITIVO (MODELO I)"), ModeloDeRecibo::Avulso1);
+    EXPECT_EQ(modeloderecibo(3, 0, "RECIBO C/ DESCRITIVO (MODELO II)"), ModeloDeRecibo::Avulso2);
+    EXPECT_EQ(modeloderecibo(0, 0, "RECIBO COM DESCRITIVO DE SERVIÇOS"), ModeloDeRecibo::Avulso1);
+    EXPECT_EQ(modeloderecibo(0, 0, "LISTA DE LÍQUIDOS PARA ASSINATURA"), std::nullopt);
+    // The services' receipt asks its date like the others; the pro-labore asks it in its own dialog.
+    EXPECT_TRUE(pedeopcoesdorecibo(0, 5, "RECIBO COM DESCRITIVO DE SERVIÇOS"));
+    EXPECT_FALSE(pedeopcoesdorecibo(1, 4, "RECIBO DE PRÓ-LABORE"));
+}

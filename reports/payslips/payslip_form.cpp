@@ -393,10 +393,10 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
         c.mensagem = lermensagemdorecibo(dm->zco, recibos.mes);
         c.titulo = titulodorecibo(c.opcoes.calculo);
         c.empresa = lerempresadorecibo(dm->zco, atual().empresaatual);
-        const bool duplo = c.opcoes.modelo == 2 || c.opcoes.modelo == 3;
+        const bool duplo = !recibo && (c.opcoes.modelo == 2 || c.opcoes.modelo == 3);
         QList<ReciboDoTrabalhador> lista = montarrecibos(recibos, abrangencia, duplo);
         dm->zco.endRead();
-        if (c.opcoes.modelo == 1 || c.opcoes.modelo == 8) {
+        if (!recibo && (c.opcoes.modelo == 1 || c.opcoes.modelo == 8)) {
             PaginasDoRecibo paginas =
                 c.opcoes.modelo == 1 ? recibomatricialrapido(c, lista) : recibomatricialcaixa(c, lista);
             if (paginas.recusados > 0) mensagem(atual().titulosistema, textoforadapagina);

@@ -36,12 +36,7 @@ QStringList paginasdomodelo(int modelo) {
 
 bool modelocompagina(int modelo) { return modelo == 2 || modelo == 3 || modelo == 9 || modelo == 10; }
 
-bool modelodisponivel(int selecao, int modelo) {
-    if (selecao == 4 || selecao == 5) return false;
-    if (selecao == 3) return modelo == 0 || modelo == 1;
-    if (selecao == 1 && modelo >= 4) return false;
-    return modelo <= 3 || modelo == 6 || modelo == 7 || modelo == 8 || modelo == 9;
-}
+bool modelodisponivel(int, int) { return true; }
 
 QString titulodorecibo(int calculo) {
     switch (calculo) {
@@ -314,6 +309,8 @@ ReciboDoTrabalhador recibodoatual(Connection& conexao, DadosDoRecibo& d, bool du
     t.sindic = f.field("sindic").asString();
     t.funadm = f.field("funadm").asDate();
     t.funnct = f.field("funnct").asDate();
+    t.funtes = f.field("funtes").asDate();
+    t.funcpl = f.field("funcpl").asString().trimmed();
     t.funtfu = int(f.field("funtfu").asInteger());
     t.funsal = f.field("funsal").asMoney();
     t.funccc = int(f.field("funccc").asInteger());

@@ -42,7 +42,7 @@ int modelopadrao(int selecao);
 // The items of `pagina` for a model; whether the option shows at all.
 QStringList paginasdomodelo(int modelo);
 bool modelocompagina(int modelo);
-// The models whose layouts are not built yet: shown in the list, their print refused.
+// Whether a model of the list prints (a model without a layout would be shown and its print refused).
 bool modelodisponivel(int selecao, int modelo);
 
 // "Folha de Pagamento (Mensal)" and the others, by kind of calculation.
@@ -122,10 +122,12 @@ struct ReciboDoTrabalhador {
     int funccc = 0;                        // 1: paid into the bank account
     int funcat = 0;                        // 2: casual work outside the ports
     QString nagenc, funrge;
+    QString funcpl;                        // a carrier's vehicle plates
     int dmesfa = 0, dmeirf = 0;            // dependants for the family allowance and the income tax
     int pcccod = 0;                        // the cost centre the walk found him under
     QString pccnom;
     QDate funadm, funnct;
+    QDate funtes;                          // an intern's end of internship; null without one
     int funtfu = 0;
     Money funsal;                          // registered salary
     Money dmesdm;                          // salary of the month

@@ -18,6 +18,8 @@
 #include "reports/payslips/payslip_dot_matrix.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
+#include "reports/payslips/payslip_receipts.h"
+#include "frame/forms/date_prompt.h"
 #include "reports/payslips/payslip_text_file.h"
 #include "reports/payslips/payslip_xml_file.h"
 #include "frame/core/file_output.h"
@@ -345,9 +347,11 @@ std::unique_ptr<ReportLayout> Tfrelrec::layoutdomodelo(const ContextoDoRecibo& c
     case 0: return std::make_unique<Tffrtlab>(c, std::move(lista), recibos.centro.recordCount() != 1);
     case 2: return std::make_unique<Tffrtrec1>(c, std::move(lista));
     case 3: return std::make_unique<Tffrtrec2>(c, std::move(lista));
+    case 4: return std::make_unique<Tffrtla>(c, std::move(lista), modelodalista == 1, datapagamentorecibo);
     case 6: return std::make_unique<Tffrtcrm>(c, std::move(lista));
     case 7: return std::make_unique<Tffrtcrml>(c, std::move(lista));
     case 9: return std::make_unique<Tffrtsvc2>(c, std::move(lista));
+    case 10: return std::make_unique<Tffrtetgq>(c, std::move(lista));
     default: return nullptr;
     }
 }
@@ -370,6 +374,18 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
         }
         if (s != 4 && s != 5) modelodalista = opcoesdorecibo.opcaomodelo();
     }
+    const std::optional<ModeloDeRecibo> recibo =
+        modeloderecibo(selecao->currentIndex(), calculo->currentIndex(), modelo->currentText());
+    if (recibo == ModeloDeRecibo::ProLabore) {
+        Tfdatainf data(this);
+        data.setWindowTitle("   DATA PAGAMENTO PRÓ-LABORE");
+        data.proporData(QDate::currentDate());
+        data.opcaocorrespondencia->setVisible(true);
+        data.opcaocorrespondencia->setChecked(correspondencia);
+        const bool prosseguiu = data.exec() == QDialog::Accepted;
+        datapagamentorecibo = data.data().value_or(QDate());
+        if (prosseguiu) correspondencia = data.opcaocorrespondencia->isChecked();
+    }
     try {
         ContextoDoRecibo c;
         c.opcoes = recibos.opcoes;
@@ -377,15 +393,30 @@ void Tfrelrec::imprimirrecibos(int abrangencia) {
         c.mensagem = lermensagemdorecibo(dm->zco, recibos.mes);
         c.titulo = titulodorecibo(c.opcoes.calculo);
         c.empresa = lerempresadorecibo(dm->zco, atual().empresaatual);
-        const bool duplo = c.opcoes.modelo == 2 || c.opcoes.modelo == 3;
+        const bool duplo = !recibo && (c.opcoes.modelo == 2 || c.opcoes.modelo == 3);
         QList<ReciboDoTrabalhador> lista = montarrecibos(recibos, abrangencia, duplo);
         dm->zco.endRead();
-        if (c.opcoes.modelo == 1 || c.opcoes.modelo == 8) {
+        if (!recibo && (c.opcoes.modelo == 1 || c.opcoes.modelo == 8)) {
             PaginasDoRecibo paginas =
                 c.opcoes.modelo == 1 ? recibomatricialrapido(c, lista) : recibomatricialcaixa(c, lista);
             if (paginas.recusados > 0) mensagem(atual().titulosistema, textoforadapagina);
             ReportPreview preview(std::move(paginas.documento), this);
             preview.exec();
+        } else if (recibo) {
+            DadosDosRecibos dados;
+            dados.textos = textosdorecibo;
+            dados.datapagamento = datapagamentorecibo;
+            dados.mesdigitado = mesinformado->text();
+            dados.correspondencia = correspondencia;
+            const int tabela = *recibo == ModeloDeRecibo::Autonomo ? c.opcoes.selecao : 3;
+            if (*recibo != ModeloDeRecibo::ProLabore)
+                for (const ReciboDoTrabalhador& t : std::as_const(lista))
+                    dados.entradas[t.dmecod] = lerentradasdorecibo(dm->zco, tabela, atual().empresaatual, c.mes, t.dmecod);
+            if (*recibo == ModeloDeRecibo::Avulso2)
+                dados.nomeservico = nomedoitemdocatalogo(dm->zco, atual().empregadoratual, 28);
+            dm->zco.endRead();
+            LayoutDeRecibo layout(c, std::move(lista), *recibo, std::move(dados));
+            previewReport(layout, this);
         } else if (std::unique_ptr<ReportLayout> layout = layoutdomodelo(c, std::move(lista))) {
             previewReport(*layout, this);
         }

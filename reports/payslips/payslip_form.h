@@ -57,6 +57,7 @@ public:
     int abrangenciaimpressao = 0;
     TextosDoRecibo textosdorecibo;  // descritivorpa, outroscreditos, outrosdebitos
     QDate datapagamentorecibo;
+    bool correspondencia = false;   // "Imprimir Equivalencias": the pro-labore's contribution lines
     int modelodalista = 0;          // the signature list's model chosen in the receipt options
 
     OpcoesDoRecibo opcoes() const;

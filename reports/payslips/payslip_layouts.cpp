@@ -1,7 +1,10 @@
 #include "reports/payslips/payslip_layouts.h"
+#include "reports/payslips/payslip_receipts.h"
 
 #include "frame/app/shared_routines.h"
 #include "frame/report/fortes_report.h"
+#include "frame/routines/date_routines.h"
+#include "frame/text/amount_in_words.h"
 
 #include <QHash>
 
@@ -170,6 +173,62 @@ QList<ItemDaFolha> linhasestlab(const QList<ItemDaFolha>& itens, int liquidozera
     return l;
 }
 
+ResumoDoEstagio resumodoestagio(const QList<ItemDaFolha>& itens) {
+    ResumoDoEstagio r;
+    const auto livre = [&](bool credito) {
+        for (qsizetype i = 0; i < r.linhas.size(); ++i)
+            if ((credito ? r.linhas[i].cpro : r.linhas[i].dpro) == 0) return i;
+        r.linhas.append(LinhaPareada{});
+        return r.linhas.size() - 1;
+    };
+    const auto debito = [&](int codigo, const QString& nome, const QString& ref, Money valor) {
+        LinhaPareada& l = r.linhas[livre(false)];
+        l.dpro = codigo;
+        l.ndpr = nome;
+        l.dref = ref;
+        l.dval = valor;
+    };
+    Money pagamento, proventos, deducoes;
+    for (const ItemDaFolha& i : itens) {
+        if (i.calpro <= 5000) {
+            LinhaPareada& l = r.linhas[livre(true)];
+            l.cpro = i.calpro;
+            l.ncpr = i.calnom;
+            l.cref = i.calref;
+            l.cval = i.calval;
+        } else if (i.calpro == 5014) {
+            pagamento += i.calval;
+        } else if (i.calpro == 9003) {
+            proventos += i.calval;
+        } else if (i.calpro == 9004) {
+            deducoes += i.calval;
+        } else if (i.calpro <= 9002) {
+            debito(i.calpro, i.calnom, i.calref, i.calval);
+        }
+    }
+    r.descontos = deducoes - pagamento;
+    r.liquido = proventos - r.descontos;
+    debito(9003, "TOTAL DE PROVENTOS", {}, proventos);
+    debito(9004, "TOTAL DE DESCONTOS", {}, r.descontos);
+    debito(9005, "TOTAL LIQUIDO", {}, r.liquido);
+    while (r.linhas.size() < 16)
+        r.linhas.append(LinhaPareada{});
+    return r;
+}
+
+bool estagioterminanomes(const QDate& funtes, const QDate& mes) {
+    return funtes.isValid() && funtes >= QDate(mes.year(), mes.month(), 1) && funtes <= ultimodiadomes(mes);
+}
+
+std::optional<Money> liquidodalista(const QList<ItemDaFolha>& itens, int liquidozerado) {
+    std::optional<Money> liquido;
+    for (const ItemDaFolha& i : itens)
+        if (i.calpro == 9005) liquido = liquido.value_or(Money()) + i.calval;
+    if (!liquido) return std::nullopt;
+    if (liquidozerado != 1 && !(*liquido > Money())) return std::nullopt;
+    return liquido;
+}
+
 // ---- the base -----------------------------------------------------------------------------------------
 
 LayoutDoRecibo::LayoutDoRecibo(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos)
@@ -178,7 +237,7 @@ LayoutDoRecibo::LayoutDoRecibo(const ContextoDoRecibo& contexto, QList<ReciboDoT
 QStringList LayoutDoRecibo::colunasbase() { return {"TRAB", "RECIBO", "PAGINA", "ULTIMO", "TIPO", "RODAPE"}; }
 
 void LayoutDoRecibo::beforePrint() {
-    QStringList colunas = colunasbase();
+    QStringList colunas = colunasbase() + colunasdascondicoes();
     // Every column a band of the layout names.
     const auto juntar = [&](const ReportBand& b) {
         for (const ReportElement& e : b.elements)
@@ -764,6 +823,461 @@ void Tffrtlab::montarlinhas(TableSource& t) {
             l["credito"] = it.calpro <= 5000 ? it.calval.format(",0.00") : QString();
             l["debito"] = it.calpro > 5000 && !total ? it.calval.format(",0.00") : QString();
             figuras(l, i == linhas.size() - 1);
+            acrescentar(t, l);
+        }
+    }
+}
+
+// ---- Tffrtetgq: the internship settlement receipt ------------------------------------------------------
+
+Tffrtetgq::Tffrtetgq(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos)
+    : LayoutDoRecibo(contexto, std::move(recibos)) {
+    setTitle("Recibo de Quitação de Estágio");
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = mm(10);
+    const qreal w = page.contentWidth();
+    ReportGroup& g1 = data.addGroup("RECIBO");
+    ReportGroup& g4 = data.addGroup("RECIBO");
+    ReportGroup& g2 = data.addGroup("RECIBO");
+    // RLBand1: the logo and the title.
+    ReportBand& b1 = g1.header;
+    b1.height = mm(24.6);
+    if (!ctx_.empresa.logo.isNull()) b1.image(QRectF(0, 0, mm(189.4), mm(16.9)), ctx_.empresa.logo);
+    texto(b1, 0, mm(19), w, mm(5), "nomedorelatorio", 13, true, centro);
+    // RLBand4: the intern.
+    ReportBand& b4 = g4.header;
+    b4.height = mm(7.9);
+    texto(b4, 0, 0, mm(14), mm(3.8), "funmat", 10, true, direita);
+    texto(b4, mm(16), 0, mm(70), mm(3.8), "funnom", 10, true);
+    texto(b4, mm(86), 0, mm(70), mm(3.8), "banco", 9);
+    texto(b4, w - mm(34), 0, mm(34), mm(3.8), "mesextenso", 10, true, direita);
+    texto(b4, mm(16), mm(3.9), mm(70), mm(3.8), "funcao", 9);
+    texto(b4, mm(112), mm(3.9), mm(34), mm(3.8), "cpf", 9);
+    texto(b4, w - mm(44), mm(3.9), mm(44), mm(3.8), "centro", 9, false, direita);
+    // RLBand2: the column titles; RLBand3: one row of the summary.
+    ReportBand& b2 = g2.header;
+    b2.height = mm(4.2);
+    const qreal metade = w / 2;
+    const QStringList titulos = {"Cód.", "Descrição dos Créditos", "Ref.", "Valor",
+                                 "Cód.", "Descrição dos Débitos",  "Ref.", "Valor"};
+    for (int lado = 0; lado < 2; ++lado) {
+        const qreal x = lado * metade;
+        rotulo(b2, x, 0, mm(9), mm(4), titulos[lado * 4], 10, true);
+        rotulo(b2, x + mm(10), 0, mm(50), mm(4), titulos[lado * 4 + 1], 10, true);
+        rotulo(b2, x + mm(60), 0, mm(14), mm(4), titulos[lado * 4 + 2], 10, true, direita);
+        rotulo(b2, x + mm(75), 0, mm(19), mm(4), titulos[lado * 4 + 3], 10, true, direita);
+    }
+    b2.line(QLineF(0, mm(4.1), w, mm(4.1)));
+    ReportBand& b3 = data.detail;
+    b3.height = mm(3.7);
+    for (int lado = 0; lado < 2; ++lado) {
+        const qreal x = lado * metade;
+        const QString p = lado ? "D" : "C";
+        texto(b3, x, 0, mm(9), mm(3.6), p + "PRO", 10);
+        texto(b3, x + mm(10), 0, mm(50), mm(3.6), "N" + p + "PR", 10);
+        texto(b3, x + mm(60), 0, mm(14), mm(3.6), p + "REF", 10, false, direita);
+        texto(b3, x + mm(75), 0, mm(19), mm(3.6), p + "VAL", 10, false, direita);
+    }
+    // RLBand5: the internship's dates, the stipend and the net in words; RLBand7: messages and signature.
+    ReportBand& b5 = g2.footer;
+    b5.height = mm(13.5);
+    b5.line(QLineF(0, mm(0.5), w, mm(0.5)));
+    texto(b5, 0, mm(1), w / 3, mm(4), "inicioestagio", 9);
+    texto(b5, w / 3, mm(1), w / 3, mm(4), "finalestagio", 9);
+    rotulo(b5, w * 2 / 3, mm(1), mm(26), mm(4), "Bolsa Estágio:", 9);
+    texto(b5, w * 2 / 3 + mm(26), mm(1), w / 3 - mm(26), mm(4), "bolsaestagio", 9, false, direita);
+    texto(b5, 0, mm(6), w, mm(4), "valorliquido", 9);
+    ReportBand& b7 = g4.footer;
+    b7.height = mm(14.8);
+    for (int i = 0; i < 4; ++i)
+        texto(b7, 0, mm(0.5 + i * 3.5), w * 0.62, mm(3.5), QString("texto%1").arg(i + 1), 9);
+    rotulo(b7, w * 0.64, mm(3), w * 0.36, mm(4), "DATA        /       /            ", 10);
+    rotulo(b7, w * 0.64, mm(9), w * 0.36, mm(4), "ASSINATURA", 10, false, centro);
+    b7.line(QLineF(w * 0.64, mm(9), w, mm(9)));
+    g1.footer.height = mm(6.4);
+}
+
+void Tffrtetgq::montarlinhas(TableSource& t) {
+    const OpcoesDoRecibo& o = ctx_.opcoes;
+    const auto valor = [](int codigo, Money v) { return ehtotal(codigo) ? v.format(",0.00") : valorouvazio(v); };
+    int n = 0;
+    for (const ReciboDoTrabalhador& r : std::as_const(recibos_)) {
+        if (!estagioterminanomes(r.funtes, ctx_.mes)) continue;
+        const ResumoDoEstagio resumo = resumodoestagio(r.itens);
+        Linha cab;
+        cab["RECIBO"] = QString::number(++n);
+        cab["nomedorelatorio"] = "Recibo de Quitação de Estágio";
+        cab["funmat"] = r.funmat;
+        cab["funnom"] = r.funnom;
+        cab["mesextenso"] = mesextensodorecibo(ctx_.mes);
+        cab["funcao"] = "ESTAGIÁRIO";
+        cab["cpf"] = cpfcom(ctx_, r, "CPF: ");
+        cab["centro"] = o.centrofuncionario == 1 ? r.centro : QString();
+        cab["banco"] = bancocom(r, "CRÉD: ");
+        cab["inicioestagio"] = "Inicio Estágio: " + r.funadm.toString("dd/MM/yyyy");
+        cab["finalestagio"] = "Final Estágio: " + r.funtes.toString("dd/MM/yyyy");
+        cab["bolsaestagio"] = valor10(r.funsal);
+        cab["valorliquido"] = "Valor Líquido Recebido: (" +
+                              valorextenso("", 0, " ", 150, 1, "", resumo.liquido).value(0).trimmed() + ")";
+        cab["texto4"] = felicitacaoaniversario(r.funnct, ctx_.mes, ctx_.mensagem.felicitaraniversario);
+        for (const LinhaPareada& i : resumo.linhas) {
+            Linha l = cab;
+            l["CPRO"] = codigodoitem(i.cpro);
+            l["NCPR"] = i.ncpr;
+            l["CREF"] = i.cref;
+            l["CVAL"] = i.cpro ? valorouvazio(i.cval) : QString();
+            l["DPRO"] = codigodoitem(i.dpro);
+            l["NDPR"] = i.ndpr;
+            l["DREF"] = i.dref;
+            l["DVAL"] = i.dpro ? valor(i.dpro, i.dval) : QString();
+            acrescentar(t, l);
+        }
+    }
+}
+
+// ---- Tffrtla1 / Tffrtla2: the net-pay signature lists ---------------------------------------------------
+
+Tffrtla::Tffrtla(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos, bool detalhada,
+                 const QDate& datapagamento)
+    : LayoutDoRecibo(contexto, std::move(recibos)), detalhada_(detalhada), data_(datapagamento) {
+    caption = detalhada ? "LISTA DE ASSINATURAS" : "  RELATORIO FOLHA DE PAGAMENTO";
+    setTitle(detalhada ? "Lista de Assinaturas" : "Relatório Folha de Pagamento");
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = mm(10);
+    const qreal w = page.contentWidth();
+    ReportBand& b = data.detail;
+    if (!detalhada) {
+        pageHeader.height = mm(22);
+        const EmpresaDoRecibo& e = ctx_.empresa;
+        rotulo(pageHeader, 0, 0, w * 0.7, mm(5), e.empnom, 12, true);
+        rotulo(pageHeader, 0, mm(5), w * 0.7, mm(4), e.empeco, 9);
+        rotulo(pageHeader, 0, mm(9), w * 0.7, mm(4), inscricaoComPrefixo(e.emptip, e.empcgm), 9);
+        rotulo(pageHeader, w * 0.7, mm(5), w * 0.3, mm(4), mesextensodorecibo(ctx_.mes), 10, true, direita);
+        rotulo(pageHeader, 0, mm(15), w, mm(5), ctx_.titulo, 12, true, centro);
+        pageHeader.systemInfo(QRectF(w * 0.7, 0, w * 0.3, mm(4.5)), SystemInfoKind::PageNumber, "Página:   ")
+            .withFont(reportFont("Arial", 9))
+            .aligned(direita);
+        pageHeader.line(QLineF(0, mm(21.5), w, mm(21.5)));
+        b.height = mm(16);
+        texto(b, 0, mm(2), w * 0.5, mm(4.5), "funnom", 10, true);
+        texto(b, w * 0.5, mm(2), mm(30), mm(4.5), "liquido", 10, true, direita);
+        b.line(QLineF(w * 0.5 + mm(34), mm(8), w, mm(8)));
+        rotulo(b, w * 0.5 + mm(34), mm(8.5), w * 0.5 - mm(34), mm(4), "assinatura", 8, false, centro);
+        texto(b, 0, mm(8.5), w * 0.5, mm(4), "datarecibo", 9);
+        b.line(QLineF(0, mm(15.5), w, mm(15.5)));
+        return;
+    }
+    b.height = mm(46);
+    b.box(QRectF(0, mm(1), w, mm(44)));
+    texto(b, mm(2), mm(2), w - mm(4), mm(5), "empnom", 12, true, centro);
+    texto(b, mm(2), mm(7.5), w - mm(4), mm(5), "nomedorelatorio", 11, true, centro);
+    texto(b, mm(2), mm(14), mm(50), mm(4.5), "funmat", 10);
+    texto(b, mm(2), mm(19), w * 0.6, mm(4.5), "funnom", 10, true);
+    texto(b, w * 0.6, mm(19), w * 0.4 - mm(2), mm(4.5), "liquido", 11, true, direita);
+    texto(b, mm(2), mm(24.5), w - mm(4), mm(4.5), "extenso", 9);
+    b.line(QLineF(w * 0.35, mm(37), w - mm(10), mm(37)));
+    texto(b, w * 0.35, mm(37.5), w * 0.65 - mm(10), mm(4), "assinante", 9, false, centro);
+    texto(b, mm(2), mm(37.5), w * 0.33, mm(4), "datarecibo", 9);
+}
+
+void Tffrtla::montarlinhas(TableSource& t) {
+    const OpcoesDoRecibo& o = ctx_.opcoes;
+    const EmpresaDoRecibo& e = ctx_.empresa;
+    int n = 0;
+    for (const ReciboDoTrabalhador& r : std::as_const(recibos_)) {
+        const std::optional<Money> liquido = liquidodalista(r.itens, o.liquidozerado);
+        if (!liquido) continue;
+        Linha l;
+        l["RECIBO"] = QString::number(++n);
+        l["funnom"] = detalhada_ ? "Nome: " + r.funnom : r.funnom;
+        if (!detalhada_) {
+            l["liquido"] = valor10(*liquido);
+            l["datarecibo"] = data_.toString("dd/MM/yyyy");
+        } else {
+            l["empnom"] = e.empnom;
+            l["nomedorelatorio"] = o.calculo == 0 ? titulodotrabalhador(0, r.funtfu, ctx_.titulo)
+                                                  : ctx_.titulo + " " + mesextensodorecibo(ctx_.mes);
+            l["funmat"] = "Matricula: " + r.funmat;
+            l["liquido"] = "Valor: " + valor10(*liquido);
+            const Money palavras = *liquido > Money() ? *liquido : Money();
+            l["extenso"] = "(" + valorextenso("", 0, "", 100, 2, "", palavras).value(0) + ")";
+            l["assinante"] = r.funnom;
+            l["datarecibo"] = e.empcid.trimmed() + "/" + e.empnuf + ", " + data_.toString("dd/MM/yyyy");
+        }
+        acrescentar(t, l);
+    }
+}
+
+// ---- Tffrtauto / Tffrtplab / Tffrtavul / Tffrtavu2: receipts of payments outside the payslip ------------
+
+namespace {
+
+struct LinhaDeValor {
+    const char* coluna;    // the value's column; the label's is "r" + it
+    const char* legenda;
+    Money LinhasDoRecibo::*valor;
+};
+
+// The lines of each model, in print order; credits first.
+QList<LinhaDeValor> linhasdomodelo(ModeloDeRecibo m) {
+    using L = LinhasDoRecibo;
+    switch (m) {
+    case ModeloDeRecibo::Autonomo:
+        return {{"valorbruto", "I - VALOR DO SERVIÇO PRESTADO", &L::bruto},
+                {"outroscreditos", "II - OUTROS CREDITOS ", &L::outroscreditos},
+                {"inss", "III - INSS", &L::inss},
+                {"impostoderenda", "IV - IMPOSTO DE RENDA NA FONTE", &L::impostoderenda},
+                {"outrosdebitos", "V  - OUTROS DÉBITOS  ", &L::outrosdebitos}};
+    case ModeloDeRecibo::ProLabore:
+        return {{"valorbruto", "Valor Bruto", &L::bruto},
+                {"inss", "I.n.s.s.", &L::inss},
+                {"impostoderenda", "Imposto de Renda", &L::impostoderenda},
+                {"outroscreditos", "Outros Valores de Crédito", &L::outroscreditos},
+                {"outrosdebitos", "Outros Valores de Débito", &L::outrosdebitos}};
+    default:
+        return {{"valorservico", "VALOR DO SERVIÇO PRESTADO", &L::servico},
+                {"valordsr", "DSR SERVIÇO PRESTADO", &L::dsr},
+                {"valordecimo", "13º SALÁRIO", &L::decimo},
+                {"valorferias", "FÉRIAS PROPORCIONAIS", &L::ferias},
+                {"umterco", "1/3 DE FÉRIAS (PROPORCIONAIS)", &L::umterco},
+                {"valornoturno", "ADICIONAL NOTURNO", &L::noturno},
+                {"dsrnoturno", "DSR ADICIONAL NOTURNO", &L::dsrnoturno},
+                {"outroscreditos", "OUTROS CREDITOS ", &L::outroscreditos},
+                {"inss", "INSS", &L::inss},
+                {"impostoderenda", "IMPOSTO DE RENDA NA FONTE", &L::impostoderenda},
+                {"inss13salario", "INSS 13º SALÁRIO", &L::inss13salario},
+                {"valetransporte", "VALE TRANSPORTE", &L::valetransporte},
+                {"refeicao", "REFEICAO", &L::refeicao},
+                {"outrosdebitos", "OUTROS DÉBITOS  ", &L::outrosdebitos}};
+    }
+}
+
+QString pisdorecibo(const QString& pis) {
+    const QString d = pis.trimmed();
+    if (d.size() != 11) return d;
+    return d.mid(0, 2) + "." + d.mid(2, 5) + "." + d.mid(7, 3) + "-" + d.mid(10, 1);
+}
+
+} // namespace
+
+LayoutDeRecibo::LayoutDeRecibo(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos,
+                               ModeloDeRecibo modelo, DadosDosRecibos dados)
+    : LayoutDoRecibo(contexto, std::move(recibos)), modelo_(modelo), dados_(std::move(dados)) {
+    const bool avulso = modelo != ModeloDeRecibo::Autonomo && modelo != ModeloDeRecibo::ProLabore;
+    setTitle(modelo == ModeloDeRecibo::Autonomo ? "Recibo de Pagamento a Autônomo"
+             : modelo == ModeloDeRecibo::ProLabore ? "Recibo de Pró-Labore"
+                                                   : "Recibo de Pagamento");
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = mm(10);
+    const qreal w = page.contentWidth();
+    ReportGroup& g = data.addGroup("RECIBO");
+    g.newPage = modelo != ModeloDeRecibo::ProLabore;
+    ReportBand& b = g.header;
+    qreal y = 0;
+    texto(b, 0, y, w, mm(6), "titulo", 13, true, centro);
+    y += mm(7);
+    if (modelo != ModeloDeRecibo::ProLabore) {
+        rotulo(b, 0, y, w * 0.65, mm(3.5), "NOME OU RAZÃO SOCIAL DA EMPRESA", 7);
+        rotulo(b, w * 0.65, y, w * 0.35, mm(3.5), "MATRÍCULA (CNPJ OU INSS)", 7);
+        y += mm(3.5);
+    }
+    texto(b, 0, y, w * 0.65, mm(5), "empnom", 11, true);
+    texto(b, w * 0.65, y, w * 0.35, mm(5), "empcgm", 10);
+    y += mm(7);
+    for (int i = 0; i < 4; ++i, y += mm(4.5))
+        texto(b, 0, y, w, mm(4.5), QString("frase%1").arg(i + 1), 10);
+    y += mm(2);
+    if (modelo != ModeloDeRecibo::ProLabore) {
+        rotulo(b, 0, y, w, mm(4.5), "ESPECIFICAÇÃO", 10, true);
+        y += mm(5);
+    }
+    for (const LinhaDeValor& l : linhasdomodelo(modelo)) {
+        if (avulso && QString(l.coluna) == "inss") {
+            rotulo(b, 0, y, w, mm(4.5), "DESCONTOS", 10, true);
+            y += mm(5);
+        } else if (modelo == ModeloDeRecibo::Autonomo && QString(l.coluna) == "inss") {
+            rotulo(b, 0, y, w, mm(4.5), "DESCONTOS", 10, true);
+            y += mm(5);
+        }
+        texto(b, mm(4), y, w * 0.6, mm(4.5), QString("r") + l.coluna, 10);
+        rotulo(b, w * 0.62, y, mm(8), mm(4.5), "R$", 10);
+        texto(b, w * 0.62 + mm(8), y, mm(40), mm(4.5), l.coluna, 10, false, direita);
+        y += mm(4.8);
+    }
+    rotulo(b, mm(4), y, w * 0.6, mm(5), modelo == ModeloDeRecibo::ProLabore ? "Líquido Recebido" : "VALOR LÍQUIDO", 10, true);
+    rotulo(b, w * 0.62, y, mm(8), mm(5), "R$", 10, true);
+    texto(b, w * 0.62 + mm(8), y, mm(40), mm(5), "liquido", 10, true, direita);
+    y += mm(7);
+    if (modelo == ModeloDeRecibo::ProLabore) {
+        texto(b, 0, y, w, mm(4.5), "declaracao1", 9);
+        texto(b, 0, y + mm(4.5), w, mm(4.5), "declaracao2", 9);
+        y += mm(10);
+    }
+    if (!avulso) {
+        texto(b, 0, y, w * 0.5, mm(4.5), "datalocal", 10);
+        rotulo(b, 0, y + mm(4.5), w * 0.5, mm(4), modelo == ModeloDeRecibo::ProLabore ? "Data/Local" : "DATA / LOCALIDADE", 8);
+        b.line(QLineF(w * 0.52, y + mm(4.5), w, y + mm(4.5)));
+        texto(b, w * 0.52, y + mm(5), w * 0.48, mm(4), "funnom", 9, false, centro);
+        y += mm(10);
+        texto(b, 0, y, w / 3, mm(4.5), "cpf", 9);
+        texto(b, w / 3, y, w / 3, mm(4.5), "pis", 9);
+        texto(b, w * 2 / 3, y, w / 3, mm(4.5), "centro", 9, false, direita);
+        y += mm(5);
+        if (modelo == ModeloDeRecibo::Autonomo) {
+            rotulo(b, 0, y, w / 2, mm(4), "MATRICULA INSS", 8);
+            rotulo(b, w / 2, y, w / 2, mm(4), "ORGÃO EMISSOR", 8);
+            texto(b, 0, y + mm(4.5), w, mm(4.5), "carroplaca", 9);
+            texto(b, 0, y + mm(9), w, mm(4.5), "notacarreteiro", 8, true);
+            y += mm(14);
+        }
+    } else {
+        const QStringList titulos = {"Data", "Quantidade", "Referente", "Unitário", "Total", "Centro de Custos"};
+        for (int i = 0; i < (modelo == ModeloDeRecibo::Avulso2 ? 6 : 5); ++i)
+            texto(b, i * w / 6, y, w / 6, mm(4.5), QString("titulo%1").arg(i), 9, true);
+        y += mm(5);
+    }
+    b.height = y;
+    // The day entries.
+    ReportBand& d = data.detail;
+    d.height = mm(4.5);
+    d.visibleWhen = coluna("ENTRADA");
+    const QStringList colunas = {"edia", "equantidade", "ereferencia", "eunitario", "etotal", "ecentro"};
+    for (int i = 0; i < 6; ++i)
+        texto(d, i * w / 6, 0, w / 6 - mm(1), mm(4.4), colunas[i], 9, false, i == 1 || i == 3 || i == 4 ? direita : esquerda);
+    // The casual receipts' production summary and signature.
+    ReportBand& f = g.footer;
+    if (avulso) {
+        f.height = mm(26);
+        f.visibleWhen = coluna("RESUMO");
+        rotulo(f, 0, mm(1), mm(40), mm(4.5), "TOTAL PRODUÇÃO", 9, true);
+        texto(f, mm(40), mm(1), mm(25), mm(4.5), "RLLabel24", 9, true, direita);
+        texto(f, w * 4 / 6, mm(1), w / 6 - mm(1), mm(4.5), "totalgeral", 9, true, direita);
+        rotulo(f, 0, mm(7), w / 3, mm(4), "MATRICULA INSS", 8);
+        texto(f, w / 3, mm(7), w / 3, mm(4), "cpf", 9);
+        rotulo(f, 0, mm(11.5), w / 3, mm(4), "NÚMERO DO PIS", 8);
+        texto(f, w / 3, mm(11.5), w / 3, mm(4), "pis", 9);
+        texto(f, 0, mm(17), w * 0.45, mm(4.5), "datalocal", 10);
+        rotulo(f, 0, mm(21.5), w * 0.45, mm(4), "DATA/LOCAL", 8);
+        f.line(QLineF(w * 0.5, mm(21), w, mm(21)));
+        texto(f, w * 0.5, mm(21.5), w * 0.5, mm(4), "funnom", 9, false, centro);
+    }
+}
+
+bool LayoutDeRecibo::comentradas() const {
+    switch (modelo_) {
+    case ModeloDeRecibo::Avulso1: return ctx_.opcoes.calculo == 0;
+    case ModeloDeRecibo::Avulso2: return ctx_.opcoes.calculo <= 1;
+    case ModeloDeRecibo::ProLabore: return false;
+    default: return true;
+    }
+}
+
+void LayoutDeRecibo::montarlinhas(TableSource& t) {
+    const OpcoesDoRecibo& o = ctx_.opcoes;
+    const EmpresaDoRecibo& e = ctx_.empresa;
+    const bool avulso = modelo_ == ModeloDeRecibo::Avulso1 || modelo_ == ModeloDeRecibo::Avulso2;
+    const bool autonomo = modelo_ == ModeloDeRecibo::Autonomo;
+    const QString datalocal = datalocaldorecibo(e.empcid, e.empnuf, dados_.datapagamento);
+    int n = 0;
+    for (const ReciboDoTrabalhador& r : std::as_const(recibos_)) {
+        const LinhasDoRecibo v = linhasdorecibo(r.itens, modelo_);
+        const QList<EntradaDoRecibo> entradas = comentradas() ? dados_.entradas.value(r.dmecod) : QList<EntradaDoRecibo>{};
+        Money producao;
+        for (const EntradaDoRecibo& en : entradas)
+            producao += en.quantidade;
+        Linha cab;
+        cab["RECIBO"] = QString::number(++n);
+        cab["titulo"] = autonomo                                 ? "RECIBO DE PAGAMENTO A AUTÔNOMO - R P A"
+                        : modelo_ == ModeloDeRecibo::ProLabore   ? "Recibo de Pró-Labore"
+                        : o.selecao == 3                         ? "RECIBO DE PAGAMENTO (TRABALHO AVULSO)"
+                                                                 : "RECIBO DE PAGAMENTO";
+        cab["empnom"] = e.empnom;
+        cab["empcgm"] = inscricaoComPrefixo(e.emptip, e.empcgm).replace("Cnpj: ", "CNPJ: ").replace("Cei: ", "CEI: ").replace("Cpf: ", "CPF: ");
+        // The words of a negative net are the words of zero.
+        const Money palavras = v.liquido > Money() ? v.liquido : Money();
+        const QString extenso =
+            modelo_ == ModeloDeRecibo::ProLabore
+                ? "(" + valorextenso("", 0, "*", 112, 1, "", palavras).value(0) + ")"
+                : "(" + valorextenso("", 0, " ", 112, 1, "", palavras).value(0).trimmed() + ")";
+        cab["extenso"] = extenso;
+        const QString valor = valor10(v.liquido).trimmed();
+        if (modelo_ == ModeloDeRecibo::ProLabore) {
+            cab["frase1"] = "Recebí de " + e.empnom + " a importância supra de R$ " + valor;
+            cab["frase2"] = extenso;
+            cab["frase3"] = "referente ao meu Pro-Labore do mes de " + dados_.mesdigitado + " com os descontos exigidos em lei.";
+            if (dados_.correspondencia) {
+                cab["declaracao1"] = "Declaro, outrossim, que o meu salário-base para fins de desconto das contribuições ao "
+                                     "INSS é o equivalente a  ______";
+                cab["declaracao2"] = "salários-Mínimos regionais que correspondem a R$  _______________";
+            }
+        } else {
+            cab["frase1"] = autonomo ? "Recebí da empresa acima identificada, referente a " + dados_.textos.descritivorpa +
+                                           " durante o mês de " + dados_.mesdigitado
+                                     : "Recebí da empresa acima identificada, pela prestação de serviços diversos durante o mês de " +
+                                           dados_.mesdigitado;
+            cab["frase2"] = "a importância supra de R$ " + valor;
+            cab["frase3"] = extenso;
+            cab["frase4"] = "conforme discriminativo abaixo.";
+        }
+        for (const LinhaDeValor& l : linhasdomodelo(modelo_)) {
+            const QString c = l.coluna;
+            QString legenda = v.rotulos.value(c, l.legenda);
+            if (c == "outroscreditos" && modelo_ != ModeloDeRecibo::ProLabore) legenda = dados_.textos.outroscreditos;
+            if (c == "outrosdebitos" && modelo_ != ModeloDeRecibo::ProLabore) legenda = dados_.textos.outrosdebitos;
+            if (modelo_ == ModeloDeRecibo::ProLabore) legenda += "............R$";
+            Money valorlinha = v.*l.valor;
+            if (c == "valorservico") {
+                const QString nome = v.rotulos.value(c, dados_.nomeservico);
+                if (modelo_ == ModeloDeRecibo::Avulso2) {
+                    valorlinha += v.dsr;
+                    legenda = producao.isZero() && !v.rotulos.contains(c)
+                                  ? dados_.nomeservico
+                                  : nome + " (" + valor10(producao).trimmed() + ")";
+                } else {
+                    legenda = nome.isEmpty() ? QString(l.legenda) : nome;
+                }
+            }
+            cab["r" + c] = legenda;
+            cab[c] = valor10(valorlinha);
+        }
+        cab["liquido"] = valor10(v.liquido);
+        cab["datalocal"] = datalocal;
+        cab["funnom"] = r.funnom;
+        const QString cpf = o.cpf_rge == 1 ? cpfdorecibo(r.cpffun) : QString();
+        cab["cpf"] = cpf.isEmpty() || avulso ? cpf : "CPF: " + cpf;
+        const QString pis = r.funpis.trimmed().isEmpty() ? QString() : pisdorecibo(r.funpis);
+        cab["pis"] = pis.isEmpty() || avulso ? pis : "PIS: " + pis;
+        cab["centro"] = autonomo && o.centrofuncionario == 1 ? "CENTRO DE CUSTOS: " + r.centro : QString();
+        cab["carroplaca"] = autonomo ? r.funcpl : QString();
+        cab["notacarreteiro"] = autonomo && o.selecao == 5 ? "CARRETEIRO (VALOR BASE PARA CÁLCULO DO INSS)  APLICAR 20% SOBRE "
+                                                             "O VALOR DA MÃO DE OBRA (20,00% DO FRETE)"
+                                                           : QString();
+        if (avulso) {
+            const QStringList titulos = {"Data", "Quantidade", "Referente", "Unitário", "Total", "Centro de Custos"};
+            if (comentradas())
+                for (int i = 0; i < (modelo_ == ModeloDeRecibo::Avulso2 ? 6 : 5); ++i)
+                    cab[QString("titulo%1").arg(i)] = titulos[i];
+            cab["RESUMO"] = comentradas() ? "1" : "0";
+            cab["RLLabel24"] = valor10(producao);
+            cab["totalgeral"] = valor10(v.servico);
+        }
+        if (entradas.isEmpty()) {
+            acrescentar(t, cab);
+            continue;
+        }
+        for (const EntradaDoRecibo& en : entradas) {
+            Linha l = cab;
+            l["ENTRADA"] = "1";
+            if (avulso) {
+                l["edia"] = en.dia.toString("dd/MM/yyyy");
+                l["equantidade"] = en.quantidade.format(",0.00");
+                l["ereferencia"] = en.referencia;
+                l["eunitario"] = en.unitario.format(",0.00");
+                l["etotal"] = en.total.format(",0.00");
+                if (modelo_ == ModeloDeRecibo::Avulso2) l["ecentro"] = en.centro;
+            } else {
+                l["edia"] = "DATA: " + en.dia.toString("dd/MM/yyyy");
+                l["equantidade"] = (o.selecao == 5 ? "CTR: " : "Nº: ") + en.numero;
+                l["ereferencia"] = "REF: " + en.referencia;
+                l["etotal"] = en.total.format(",0.00");
+            }
             acrescentar(t, l);
         }
     }

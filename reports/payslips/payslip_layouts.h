@@ -55,6 +55,23 @@ FigurasDoFormulario figurasdoformulario(const QList<ItemDaFolha>& itens, int tip
 QList<ItemDaFolha> linhasestlab(const QList<ItemDaFolha>& itens, int liquidozerado);
 inline constexpr int linhasporformulario = 15;
 
+// ---- the internship settlement ------------------------------------------------------------------
+struct ResumoDoEstagio {
+    QList<LinhaPareada> linhas; // credits left, debits right, then the three totals; padded to 16 rows
+    Money descontos;            // 9004 less 5014
+    Money liquido;              // 9003 less the deductions
+};
+// Credits up to 5000, debits 5001 to 9002 but 5014 (the settlement's own payment, subtracted from the
+// deductions and not listed); 9003, 9004 and 5014 add up per code, 9005 and the figures are not read.
+ResumoDoEstagio resumodoestagio(const QList<ItemDaFolha>& itens);
+// The settlement prints for an intern whose internship ends within the payslip month.
+bool estagioterminanomes(const QDate& funtes, const QDate& mes);
+
+// ---- the net-pay signature lists -----------------------------------------------------------------
+// The net item (9005, its rows added up) of a listed worker: none without the item, nor for a net of
+// zero or below unless `liquidozerado` is 1.
+std::optional<Money> liquidodalista(const QList<ItemDaFolha>& itens, int liquidozerado);
+
 // ---- the layouts ---------------------------------------------------------------------------------
 // Each is built for one print command over the payslips it is given; the preview shows it.
 class LayoutDoRecibo : public ReportLayout {
@@ -65,6 +82,8 @@ public:
 
 protected:
     virtual void montarlinhas(TableSource& linhas) = 0;
+    // Columns no element prints, which the bands' conditions read.
+    virtual QStringList colunasdascondicoes() const { return {}; }
     static QStringList colunasbase();
     ContextoDoRecibo ctx_;
     QList<ReciboDoTrabalhador> recibos_;
@@ -122,4 +141,28 @@ protected:
 
 private:
     bool porcentro_;
+};
+
+// "RECIBO DE QUITAÇÃO ESTAGIÁRIO (RESCISÃO)".
+class Tffrtetgq : public LayoutDoRecibo {
+public:
+    Tffrtetgq(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos);
+
+protected:
+    void montarlinhas(TableSource& linhas) override;
+};
+
+// "LISTA DE LÍQUIDOS PARA ASSINATURA": `detalhada` false "Lista Simples" (Tffrtla1), true "Lista
+// Detalhada" (Tffrtla2), dated `datapagamento`.
+class Tffrtla : public LayoutDoRecibo {
+public:
+    Tffrtla(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> recibos, bool detalhada,
+            const QDate& datapagamento);
+
+protected:
+    void montarlinhas(TableSource& linhas) override;
+
+private:
+    bool detalhada_;
+    QDate data_;
 };

@@ -77,6 +77,7 @@ void Tfopcrpa::setOpcaomodeloEnabled(bool on) {
 std::optional<QDate> Tfopcrpa::data() const { return datarelatorio->data(); }
 
 bool pedeopcoesdorecibo(int selecao, int modelo, const QString& textodomodelo) {
-    return modelo == 4 || textodomodelo == "RECIBO C/ DESCRITIVO (MODELO I)" ||
-           textodomodelo == "RECIBO C/ DESCRITIVO (MODELO II)" || selecao == 4 || selecao == 5;
+    return (modelo == 4 && selecao != 1) || textodomodelo == "RECIBO C/ DESCRITIVO (MODELO I)" ||
+           textodomodelo == "RECIBO C/ DESCRITIVO (MODELO II)" || textodomodelo == "RECIBO COM DESCRITIVO DE SERVIÇOS" ||
+           selecao == 4 || selecao == 5;
 }

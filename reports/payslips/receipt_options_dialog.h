@@ -46,5 +46,6 @@ private:
 extern Tfopcrpa* fopcrpa;
 
 // Whether a print command asks the receipt options first: the signature list (model 4), the two
-// receipts with a description, the self-employed and carriers.
+// receipts with a description (the services' one too, which would otherwise print a stale date), the
+// self-employed and carriers.
 bool pedeopcoesdorecibo(int selecao, int modelo, const QString& textodomodelo);

@@ -7,6 +7,7 @@
 #include "reports/payslips/payslip_form.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
+#include "reports/payslips/payslip_receipts.h"
 #include "reports/payslips/receipt_options_dialog.h"
 #include "tests/reports/payroll/analytic/payroll_sheet_fixture.h"
 
@@ -228,7 +229,7 @@ TEST_F(PayslipTest, OptionFormKeepsEachCombosIndexAndFollowsTheSelection) {
         EXPECT_EQ(form.centrofuncionario->currentIndex(), 1);
         EXPECT_EQ(form.descricaocentro->currentIndex(), 0);
         EXPECT_FALSE(form.centrofuncionario->isEnabled());
-        EXPECT_FALSE(form.imprimir->isEnabled()) << "the pro-labore receipt comes with the next models";
+        EXPECT_TRUE(form.imprimir->isEnabled()) << "the pro-labore receipt prints";
         form.selecao->setCurrentIndex(6);
         EXPECT_EQ(form.modelo->itemText(10), QString("RECIBO DE QUITAÇÃO ESTAGIÁRIO (RESCISÃO)"));
         form.selecao->setCurrentIndex(0);
@@ -293,6 +294,16 @@ TEST_F(PayslipTest, PrintCommandLeavesTheItemsWhole) {
     const ReportDocument d = renderReport(*layout);
     EXPECT_TRUE(d.pageText(0).contains("ANA"));
     EXPECT_EQ(form.recibos.cmensal.recordCount(), 5) << "the item grid shows every item after the preview";
+    // "LISTA DE LÍQUIDOS PARA ASSINATURA", "Lista Detalhada" dated in the receipt options.
+    c.opcoes.modelo = 4;
+    form.modelodalista = 1;
+    form.datapagamentorecibo = QDate(2026, 8, 5);
+    auto lista = form.layoutdomodelo(c, montarrecibos(form.recibos, 0));
+    ASSERT_NE(lista, nullptr);
+    const QString p = renderReport(*lista).pageText(0);
+    EXPECT_TRUE(p.contains("Nome: ANA")) << p.toStdString();
+    EXPECT_TRUE(p.contains("Valor: "));
+    EXPECT_TRUE(p.contains("05/08/2026"));
     form.done(0);
 }
 
@@ -418,4 +429,31 @@ TEST_F(PayslipTest, CtrlF6WritesTheXmlFileIntoTheChosenFolder) {
     EXPECT_EQ(mensagens.shown()[0].title, "urelrec");
     EXPECT_FALSE(QFileInfo::exists(pasta.path() + "/nao"));
     form.done(0);
+}
+
+TEST_F(PayslipTest, ReceiptsReadTheWorkersDayEntriesOfTheirTableInDateOrder) {
+    db.exec("insert into pga (pgaemp, pgamac, pgacod, pgaseq, pgadia, pganum, pgaref, pgaval) values "
+            "(1, '2025-06-01', 7, 1, '2025-06-20', 102, 'PINTURA', 400)");
+    db.exec("insert into pga (pgaemp, pgamac, pgacod, pgaseq, pgadia, pganum, pgaref, pgaval) values "
+            "(1, '2025-06-01', 7, 2, '2025-06-03', 101, 'REPAROS', 600)");
+    db.exec("insert into pga (pgaemp, pgamac, pgacod, pgaseq, pgadia, pganum, pgaref, pgaval) values "
+            "(1, '2025-07-01', 7, 1, '2025-07-03', 103, 'OUTRO MES', 1)");
+    db.exec("insert into pta (ptaemp, ptamac, ptacod, ptaseq, ptadia, ptanum, ptaref, ptaval) values "
+            "(1, '2025-06-01', 7, 1, '2025-06-05', 900, 'FRETE SP', 2500)");
+    db.exec("insert into pav (pavemp, pavmac, pavcod, pavseq, pavdia, pavqtd, pavref, pavval, pavnpc) values "
+            "(1, '2025-06-01', 7, 1, '2025-06-02', 15.5, 'DESCARGA', 40, 'PORTO')");
+    const QList<EntradaDoRecibo> rpa = lerentradasdorecibo(tdm.zco, 4, 1, junho, 7);
+    ASSERT_EQ(rpa.size(), 2);
+    EXPECT_EQ(rpa[0].numero, "101");
+    EXPECT_EQ(rpa[0].dia, QDate(2025, 6, 3));
+    EXPECT_EQ(rpa[1].total, *Money::parse(u"400.00"));
+    const QList<EntradaDoRecibo> frete = lerentradasdorecibo(tdm.zco, 5, 1, junho, 7);
+    ASSERT_EQ(frete.size(), 1);
+    EXPECT_EQ(frete[0].numero, "900");
+    const QList<EntradaDoRecibo> avulso = lerentradasdorecibo(tdm.zco, 3, 1, junho, 7);
+    ASSERT_EQ(avulso.size(), 1);
+    EXPECT_EQ(avulso[0].quantidade, *Money::parse(u"15.50"));
+    EXPECT_EQ(avulso[0].total, *Money::parse(u"620.00")) << "15,5 x 40,00";
+    EXPECT_EQ(avulso[0].centro, "PORTO");
+    EXPECT_EQ(nomedoitemdocatalogo(tdm.zco, 1, 999999), QString());
 }

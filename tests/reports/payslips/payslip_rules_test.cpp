@@ -316,3 +316,113 @@ TEST(PayslipLayouts, PrePrintedFormShowsAsterisksUntilTheWorkersLastForm) {
     EXPECT_TRUE(d.pageText(0).contains("REPASSE PGTO DO TRABALHO AVULSO NÃO PORTUÁRIO"));
     EXPECT_FALSE(d.pageText(0).contains("ADMISSÃO"));
 }
+
+// ---- the internship settlement and the signature lists ------------------------------------------------
+
+TEST(InternshipSettlement, TheSettlementPaymentLeavesTheDeductionsAndTheListAndTheTotalsCloseTheDebits) {
+    // 9004 320,00 less 5014 200,00 = 120,00 of deductions; net 1.500,00 - 120,00 = 1.380,00.
+    // 3 credits and 5 debits: rows 1-3 paired, 4-5 debits alone, the totals rows 6-8, empty rows to 16.
+    QList<ItemDaFolha> l = {item(1, "1500.00"), item(2, "0.00"), item(3, "0.00")};
+    for (int c : {5001, 5002, 5003, 5004})
+        l << item(c, "30.00");
+    l << item(5014, "200.00", "PAGAMENTO RESCISAO (QUITACAO)") << item(5020, "0.00") << item(9003, "1500.00")
+      << item(9004, "320.00") << item(9005, "1180.00") << item(9014, "1500.00");
+    const ResumoDoEstagio r = resumodoestagio(l);
+    EXPECT_EQ(r.descontos, *Money::parse(u"120.00"));
+    EXPECT_EQ(r.liquido, *Money::parse(u"1380.00"));
+    ASSERT_EQ(r.linhas.size(), 16);
+    EXPECT_EQ(r.linhas[2].cpro, 3);
+    EXPECT_EQ(r.linhas[3].cpro, 0);
+    EXPECT_EQ(r.linhas[4].dpro, 5020);
+    EXPECT_EQ(r.linhas[5].dpro, 9003);
+    EXPECT_EQ(r.linhas[6].ndpr, "TOTAL DE DESCONTOS");
+    EXPECT_EQ(r.linhas[7].ndpr, "TOTAL LIQUIDO");
+    EXPECT_EQ(r.linhas[8].dpro, 0);
+    for (const LinhaPareada& p : r.linhas)
+        EXPECT_NE(p.dpro, 5014);
+    // Twenty rows take no empty ones.
+    EXPECT_EQ(resumodoestagio(itens(0, 18)).linhas.size(), 20) << "5001 to 5018 but 5014, and the totals";
+}
+
+TEST(InternshipSettlement, PrintsOnlyTheInternsWhoseInternshipEndsInTheMonth) {
+    const QDate julho(2026, 7, 1);
+    EXPECT_TRUE(estagioterminanomes(QDate(2026, 7, 31), julho));
+    EXPECT_TRUE(estagioterminanomes(QDate(2026, 7, 1), julho));
+    EXPECT_FALSE(estagioterminanomes(QDate(2026, 8, 1), julho));
+    EXPECT_FALSE(estagioterminanomes(QDate(2026, 6, 30), julho));
+    EXPECT_FALSE(estagioterminanomes(QDate(), julho));
+
+    ContextoDoRecibo c = contexto();
+    c.mensagem.felicitaraniversario = 1;
+    QList<ItemDaFolha> l = {item(1, "1500.00", "BOLSA ESTAGIO"), item(5001, "0.00", "FALTAS"),
+                            item(5014, "200.00"), item(9003, "1500.00"), item(9004, "320.00"), item(9005, "1180.00")};
+    ReciboDoTrabalhador sai = trabalhador("ANA ESTAGIARIA", l);
+    sai.funtes = QDate(2026, 7, 31);
+    sai.funnct = QDate(2001, 7, 9);
+    sai.funsal = *Money::parse(u"1500.00");
+    ReciboDoTrabalhador fica = trabalhador("BETO ESTAGIARIO", l);
+    fica.funtes = QDate(2026, 8, 31);
+    Tffrtetgq layout(c, {sai, fica});
+    const ReportDocument d = renderReport(layout);
+    const QString p = todas(d);
+    EXPECT_TRUE(p.contains("ANA ESTAGIARIA"));
+    EXPECT_FALSE(p.contains("BETO")) << "his internship ends in August";
+    EXPECT_TRUE(p.contains("Recibo de Quitação de Estágio"));
+    EXPECT_TRUE(p.contains("ESTAGIÁRIO"));
+    EXPECT_TRUE(p.contains("Final Estágio: 31/07/2026"));
+    EXPECT_TRUE(p.contains("Valor Líquido Recebido: (UM MIL E TREZENTOS E OITENTA REAIS)")) << p.toStdString();
+    EXPECT_TRUE(p.contains("EM 09/07/2026, DESEJAMOS PARABÉNS PELO SEU ANIVERSÁRIO."));
+    const QStringList valores = linhas(d, 0, "");
+    EXPECT_TRUE(valores.contains("TOTAL DE DESCONTOS"));
+    EXPECT_TRUE(valores.contains("120,00"));
+    EXPECT_TRUE(valores.contains("1.380,00"));
+    EXPECT_TRUE(valores.contains("FALTAS")) << "a debit of no value keeps its code and name";
+    EXPECT_TRUE(valores.contains("5001"));
+    EXPECT_FALSE(valores.contains("5014"));
+    EXPECT_FALSE(valores.contains("200,00"));
+    EXPECT_FALSE(valores.contains("0,00")) << "only the totals print a value of zero";
+}
+
+TEST(SignatureLists, ListTheNetOfEachWorkerWithItsWordsAndLeaveOutTheUnpaid) {
+    EXPECT_EQ(liquidodalista(itens(1, 1, false), 1), std::nullopt) << "no 9005, no line";
+    EXPECT_EQ(liquidodalista({item(9005, "0.00")}, 0), std::nullopt);
+    EXPECT_EQ(liquidodalista({item(9005, "0.00")}, 1), Money());
+    EXPECT_EQ(liquidodalista({item(9005, "900.00"), item(9005, "100.00")}, 0), *Money::parse(u"1000.00"));
+
+    ContextoDoRecibo c = contexto();
+    c.empresa.empeco = "MODELO";
+    const QList<ItemDaFolha> pago = {item(1, "1380.00"), item(9003, "1380.00"), item(9005, "1380.00")};
+    ReciboDoTrabalhador estagiario = trabalhador("CARLA", pago);
+    estagiario.funtfu = 6;
+    const QList<ReciboDoTrabalhador> lista = {trabalhador("ANA", pago), trabalhador("BETO", {item(9005, "0.00")}),
+                                              trabalhador("DIRCEU", itens(1, 0, false)), estagiario};
+    const QDate pagamento(2026, 8, 5);
+    Tffrtla simples(c, lista, false, pagamento);
+    QString p = todas(renderReport(simples));
+    EXPECT_TRUE(p.contains("ANA"));
+    EXPECT_TRUE(p.contains("  1.380,00"));
+    EXPECT_TRUE(p.contains("05/08/2026"));
+    EXPECT_TRUE(p.contains("Folha de Pagamento (Mensal)")) << p.toStdString();
+    EXPECT_TRUE(p.contains("Cnpj: 12.345.678/0001-95"));
+    EXPECT_TRUE(p.contains("assinatura"));
+    EXPECT_FALSE(p.contains("BETO")) << "net 0 with NÃO IMPRIMIR";
+    EXPECT_FALSE(p.contains("DIRCEU")) << "no net item";
+
+    Tffrtla detalhada(c, lista, true, pagamento);
+    p = todas(renderReport(detalhada));
+    EXPECT_TRUE(p.contains("Valor:   1.380,00")) << p.toStdString();
+    EXPECT_TRUE(p.contains("(UM MIL E TREZENTOS E OITENTA REAIS)"));
+    EXPECT_TRUE(p.contains("Matricula: 0001"));
+    EXPECT_TRUE(p.contains("Nome: ANA"));
+    EXPECT_TRUE(p.contains("SAO PAULO/SP, 05/08/2026"));
+    EXPECT_TRUE(p.contains("Folha de Pagamento (Bolsa Estágio)")) << "the intern's band";
+    EXPECT_FALSE(p.contains("BETO"));
+    c.opcoes.liquidozerado = 1;
+    c.opcoes.calculo = 1;
+    c.titulo = titulodorecibo(1);
+    Tffrtla quinzenal(c, lista, true, pagamento);
+    p = todas(renderReport(quinzenal));
+    EXPECT_TRUE(p.contains("BETO")) << "IMPRIMIR lists a net of zero";
+    EXPECT_FALSE(p.contains("DIRCEU"));
+    EXPECT_TRUE(p.contains("Adiantamento Quinzenal JULHO/2026")) << p.toStdString();
+}

@@ -128,6 +128,155 @@ TModoLancamento TeSocialEvento::LerIdentificacaoIni(const TLeitorIniEvento& ini,
     return modo;
 }
 
+void TeSocialEvento::LerTrabalhadorIni(const TLeitorIniEvento& ini, const QString& secao, TTrabalhador& tr,
+                                       bool admissao) {
+    auto t = [&ini](const QString& s, const char* k, const QString& padrao = {}) {
+        return ini.texto(s, QString::fromLatin1(k), padrao);
+    };
+    auto d = [&ini](const QString& s, const char* k) { return ini.data(s, QString::fromLatin1(k)); };
+    auto sn = [&ini](const QString& s, const char* k, const char* padrao = "S") {
+        return ini.codigo(StrToTpSimNao, s, QString::fromLatin1(k), QString::fromLatin1(padrao));
+    };
+    const QString SP = QStringLiteral("SP");
+
+    QString s = secao;
+    if (admissao) tr.CpfTrab = t(s, "cpfTrab");
+    tr.NisTrab = t(s, "nisTrab");
+    tr.NmTrab = t(s, "nmTrab");
+    tr.Sexo = t(s, "sexo");
+    tr.RacaCor = ini.inteiro(s, QStringLiteral("racaCor"), 1);
+    tr.EstCiv = ini.inteiro(s, QStringLiteral("estCiv"), 1);
+    tr.GrauInstr = t(s, "grauInstr", QStringLiteral("01"));
+    if (admissao) tr.IndPriEmpr = sn(s, "indPriEmpr");
+    tr.nmSoc = t(s, "nmSoc");
+
+    s = QStringLiteral("nascimento");
+    tr.Nascimento.dtNascto = d(s, "dtNascto");
+    tr.Nascimento.codMunic = ini.inteiro(s, QStringLiteral("codMunic"), 0);
+    tr.Nascimento.UF = t(s, "uf", SP);
+    tr.Nascimento.PaisNascto = t(s, "paisNascto");
+    tr.Nascimento.PaisNac = t(s, "paisNac");
+    tr.Nascimento.NmMae = t(s, "nmMae");
+    tr.Nascimento.NmPai = t(s, "nmPai");
+
+    TDocumentos& doc = tr.Documentos;
+    s = QStringLiteral("CTPS");
+    if (!t(s, "nrCtps").isEmpty()) {
+        doc.CTPS.NrCtps = t(s, "nrCtps");
+        doc.CTPS.SerieCtps = t(s, "serieCtps");
+        doc.CTPS.UfCtps = t(s, "ufCtps", SP);
+    }
+    s = QStringLiteral("RIC");
+    if (!t(s, "nrRic").isEmpty()) {
+        doc.RIC.NrRic = t(s, "nrRic");
+        doc.RIC.OrgaoEmissor = t(s, "orgaoEmissor");
+        doc.RIC.DtExped = d(s, "dtExped");
+    }
+    s = QStringLiteral("RG");
+    if (!t(s, "nrRg").isEmpty()) {
+        doc.RG.NrRg = t(s, "nrRg");
+        doc.RG.OrgaoEmissor = t(s, "orgaoEmissor");
+        doc.RG.DtExped = d(s, "dtExped");
+    }
+    s = QStringLiteral("RNE");
+    if (!t(s, "nrRne").isEmpty()) {
+        doc.RNE.NrRne = t(s, "nrRne");
+        doc.RNE.OrgaoEmissor = t(s, "orgaoEmissor");
+        doc.RNE.DtExped = d(s, "dtExped");
+    }
+    s = QStringLiteral("OC");
+    if (!t(s, "nrOc").isEmpty()) {
+        doc.OC.NrOc = t(s, "nrOc");
+        doc.OC.OrgaoEmissor = t(s, "orgaoEmissor");
+        doc.OC.DtExped = d(s, "dtExped");
+        doc.OC.DtValid = d(s, "dtValid");
+    }
+    s = QStringLiteral("CNH");
+    if (!t(s, "nrRegCnh").isEmpty()) {
+        doc.CNH.nrRegCnh = t(s, "nrRegCnh");
+        doc.CNH.DtExped = d(s, "dtExped");
+        doc.CNH.ufCnh = ini.codigo(StrToTpuf, s, QStringLiteral("ufCnh"), SP);
+        doc.CNH.DtValid = d(s, "dtValid");
+        doc.CNH.dtPriHab = d(s, "dtPriHab");
+        doc.CNH.categoriaCnh = ini.codigo(StrToTpCnh, s, QStringLiteral("categoriaCnh"), QStringLiteral("A"));
+    }
+
+    s = QStringLiteral("enderecoBrasil");
+    if (!t(s, "tpLograd").isEmpty()) {
+        TBrasil& b = tr.Endereco.Brasil;
+        b.TpLograd = t(s, "tpLograd");
+        b.DscLograd = t(s, "dscLograd");
+        b.NrLograd = t(s, "nrLograd");
+        b.Complemento = t(s, "complemento");
+        b.Bairro = t(s, "bairro");
+        b.Cep = t(s, "cep");
+        b.CodMunic = ini.inteiro(s, QStringLiteral("codMunic"), 0);
+        b.UF = ini.codigo(StrToTpuf, s, QStringLiteral("uf"), SP);
+    }
+    s = QStringLiteral("enderecoExterior");
+    if (!t(s, "paisResid").isEmpty()) {
+        TExterior& e = tr.Endereco.Exterior;
+        e.PaisResid = t(s, "paisResid");
+        e.DscLograd = t(s, "dscLograd");
+        e.NrLograd = t(s, "nrLograd");
+        e.Complemento = t(s, "complemento");
+        e.Bairro = t(s, "bairro");
+        e.NmCid = t(s, "nmCid");
+        e.CodPostal = t(s, "codPostal");
+        // The address read is the one written.
+        tr.ExtrangeiroSN = true;
+    }
+
+    s = QStringLiteral("trabEstrangeiro");
+    if (!t(s, "dtChegada").isEmpty()) {
+        tr.TrabEstrangeiro.DtChegada = d(s, "dtChegada");
+        tr.TrabEstrangeiro.ClassTrabEstrang =
+            ini.codigo(StrToTpClassTrabEstrang, s, QStringLiteral("classTrabEstrang"), QStringLiteral("1"));
+        tr.TrabEstrangeiro.CasadoBr = t(s, "casadoBr", QStringLiteral("S"));
+        tr.TrabEstrangeiro.FilhosBr = t(s, "filhosBr", QStringLiteral("S"));
+    }
+
+    // Disabilities and retirement are declared only as the text states them: a record's defaults
+    // would declare every disability and a retirement.
+    s = QStringLiteral("infoDeficiencia");
+    TInfoDeficiencia& def = tr.InfoDeficiencia;
+    if (!t(s, "defFisica").isEmpty()) {
+        def.DefFisica = sn(s, "defFisica");
+        def.DefVisual = sn(s, "defVisual");
+        def.DefAuditiva = sn(s, "defAuditiva");
+        def.DefMental = sn(s, "defMental");
+        def.DefIntelectual = sn(s, "defIntelectual");
+        def.ReabReadap = sn(s, "reabReadap");
+        def.infoCota = sn(s, "infoCota");
+        def.Observacao = t(s, "observacao");
+    } else {
+        def.DefFisica = def.DefVisual = def.DefAuditiva = def.DefMental = def.DefIntelectual = def.ReabReadap =
+            def.DefMotora = def.infoCota = tpNao;
+    }
+
+    ini.lista(QStringLiteral("dependente"), QStringLiteral("tpDep"), 2, [&](const QString& secao) {
+        TDependenteCollectionItem& dep = tr.Dependente.Add();
+        dep.tpDep = ini.codigo(StrToTpTpDep, secao, QStringLiteral("tpDep"));
+        dep.nmDep = t(secao, "nmDep");
+        dep.dtNascto = d(secao, "dtNascto");
+        dep.cpfDep = t(secao, "cpfDep");
+        dep.depIRRF = sn(secao, "depIRRF");
+        dep.depSF = sn(secao, "depSF");
+        dep.incTrab = sn(secao, "incTrab");
+    });
+
+    s = QStringLiteral("aposentadoria");
+    tr.Aposentadoria.TrabAposent = t(s, "trabAposent").isEmpty() ? tpNao : sn(s, "trabAposent");
+
+    s = QStringLiteral("contato");
+    if (!t(s, "fonePrinc").isEmpty()) {
+        tr.Contato.FonePrinc = t(s, "fonePrinc");
+        tr.Contato.FoneAlternat = t(s, "foneAlternat");
+        tr.Contato.EmailPrinc = t(s, "emailPrinc");
+        tr.Contato.EmailAlternat = t(s, "emailAlternat");
+    }
+}
+
 QString TeSocialEvento::GerarChaveEsocial(const QDateTime& emissao, const QString& CNPJF, int sequencial) {
     if (Id.size() == 36) return Id;
     // The digits are taken before the root is cut, so that a CNPJ typed with its punctuation still

@@ -98,6 +98,11 @@ protected:
     // ideEvento and ideEmpregador. Gives the operation read.
     TModoLancamento LerIdentificacaoIni(const TLeitorIniEvento& ini, const QString& secaoevento, TIdeEvento& ideEvento,
                                         TIdeEmpregador& ideEmpregador);
+    // The worker's personal data, from the section `secao` (its keys) through [contato]: documents, address
+    // ([enderecoExterior] makes the foreign one the address written), foreigner, disability, dependants,
+    // retirement, contact. Only an admission reads the CPF and the first-job flag there. Disabilities and
+    // retirement are declared only as the text states them.
+    void LerTrabalhadorIni(const TLeitorIniEvento& ini, const QString& secao, TTrabalhador& tr, bool admissao);
     // The new validity of an alteration, only when the text gives its start: an empty group would be
     // refused by the schema. `novaValidade` creates the record.
     template <class Obter>
@@ -157,7 +162,9 @@ protected:
     void GerarInfoRegimeTrab(const TInfoRegimeTrab& regime);
     void GerarInfoCeletista(const TInfoCeletista& celetista);
     void GerarInfoEstatutario(const TInfoEstatutario& estatutario);
-    void GerarInfoContrato(const TInfoContrato& contrato, int variante, const TInfoRegimeTrab& regime);
+    // `gruposfinais` writes an event's own groups at the end of infoContrato.
+    void GerarInfoContrato(const TInfoContrato& contrato, int variante, const TInfoRegimeTrab& regime,
+                           const std::function<void()>& gruposfinais = {});
     void GerarSucessaoVinc(const TSucessaoVinc& sucessao);
     void GerarTransfDom(const TtransfDom& transf);
     void GerarAfastamento(const TAfastamento& afast);

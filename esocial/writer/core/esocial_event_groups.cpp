@@ -432,7 +432,8 @@ void TeSocialEvento::GerarInfoEstatutario(const TInfoEstatutario& e) {
     Gerador.wGrupo(QStringLiteral("/infoEstatutario"));
 }
 
-void TeSocialEvento::GerarInfoContrato(const TInfoContrato& c, int variante, const TInfoRegimeTrab& regime) {
+void TeSocialEvento::GerarInfoContrato(const TInfoContrato& c, int variante, const TInfoRegimeTrab& regime,
+                                      const std::function<void()>& gruposfinais) {
     Gerador.wGrupo(QStringLiteral("infoContrato"));
     campo(tcStr, QStringLiteral("codCargo"), 0, 30, 0, c.CodCargo);
     campo(tcStr, QStringLiteral("codFuncao"), 0, 30, 0, c.CodFuncao);
@@ -516,6 +517,7 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& c, int variante, con
         Gerador.wGrupo(QStringLiteral("/observacoes"));
     }
     alertaLista(QStringLiteral("observacoes"), c.observacoes.Count(), 99, QStringLiteral("Lista de Observações"));
+    if (gruposfinais) gruposfinais();
     Gerador.wGrupo(QStringLiteral("/infoContrato"));
 }
 

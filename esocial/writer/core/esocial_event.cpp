@@ -111,10 +111,14 @@ void TeSocialEvento::carregarComponenteDoIni(TIdeEmpregador& ide) const {
 
 TModoLancamento TeSocialEvento::LerIdentificacaoIni(const TLeitorIniEvento& ini, const QString& secaoevento,
                                                     TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador) {
+    LerIdentificacaoEventoIni(ini, secaoevento, ideEvento, ideEmpregador);
+    return ini.codigo(StrToTModoLancamento, secaoevento, QStringLiteral("ModoLancamento"), QStringLiteral("inclusao"));
+}
+
+void TeSocialEvento::LerIdentificacaoEventoIni(const TLeitorIniEvento& ini, const QString& secaoevento,
+                                               TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador) {
     Id = ini.texto(secaoevento, QStringLiteral("Id"));
     Sequencial = ini.inteiro(secaoevento, QStringLiteral("Sequencial"), 0);
-    const TModoLancamento modo =
-        ini.codigo(StrToTModoLancamento, secaoevento, QStringLiteral("ModoLancamento"), QStringLiteral("inclusao"));
 
     QString s = QStringLiteral("ideEvento");
     ideEvento.TpAmb = ini.codigo(StrToTpTpAmb, s, QStringLiteral("tpAmb"), QStringLiteral("1"));
@@ -125,7 +129,14 @@ TModoLancamento TeSocialEvento::LerIdentificacaoIni(const TLeitorIniEvento& ini,
     carregarComponenteDoIni(ideEmpregador);
     ideEmpregador.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
     ideEmpregador.NrInsc = ini.texto(s, QStringLiteral("nrInsc"));
-    return modo;
+}
+
+void TeSocialEvento::LerIdentificacaoEventoIni(const TLeitorIniEvento& ini, const QString& secaoevento,
+                                               TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador) {
+    const QString s = QStringLiteral("ideEvento");
+    ideEvento.indRetif = ini.codigo(StrToTpIndRetificacao, s, QStringLiteral("indRetif"), QStringLiteral("1"));
+    ideEvento.NrRecibo = ini.texto(s, QStringLiteral("nrRecibo"));
+    LerIdentificacaoEventoIni(ini, secaoevento, static_cast<TIdeEvento&>(ideEvento), ideEmpregador);
 }
 
 void TeSocialEvento::LerTrabalhadorIni(const TLeitorIniEvento& ini, const QString& secao, TTrabalhador& tr,
@@ -275,6 +286,72 @@ void TeSocialEvento::LerTrabalhadorIni(const TLeitorIniEvento& ini, const QStrin
         tr.Contato.EmailPrinc = t(s, "emailPrinc");
         tr.Contato.EmailAlternat = t(s, "emailAlternat");
     }
+}
+
+void TeSocialEvento::LerInfoContratoIni(const TLeitorIniEvento& ini, TInfoContrato& ct, bool admissao) {
+    auto t = [&ini](const QString& s, const char* k, const QString& padrao = {}) {
+        return ini.texto(s, QString::fromLatin1(k), padrao);
+    };
+    auto d = [&ini](const QString& s, const char* k) { return ini.data(s, QString::fromLatin1(k)); };
+    auto sn = [&ini](const QString& s, const char* k, const char* padrao = "S") {
+        return ini.codigo(StrToTpSimNao, s, QString::fromLatin1(k), QString::fromLatin1(padrao));
+    };
+    const QString SP = QStringLiteral("SP");
+
+    QString s = QStringLiteral("infoContrato");
+    ct.CodCargo = t(s, "codCargo");
+    ct.CodFuncao = t(s, "codFuncao");
+    ct.CodCateg = ini.inteiro(s, QStringLiteral("codCateg"), 0);
+    ct.codCarreira = t(s, "codCarreira");
+    ct.dtIngrCarr = d(s, "dtIngrCarr");
+    s = QStringLiteral("remuneracao");
+    ct.Remuneracao.VrSalFx = ini.decimal(s, QStringLiteral("vrSalFx"));
+    ct.Remuneracao.UndSalFixo = ini.codigo(StrToTpUndSalFixo, s, QStringLiteral("undSalFixo"));
+    ct.Remuneracao.DscSalVar = t(s, "dscSalVar");
+    s = QStringLiteral("duracao");
+    ct.Duracao.TpContr = ini.codigo(StrToTpTpContr, s, QStringLiteral("tpContr"), QStringLiteral("1"));
+    ct.Duracao.dtTerm = d(s, "dtTerm");
+    if (admissao) ct.Duracao.clauAssec = sn(s, "clauAssec");
+    s = QStringLiteral("localTrabGeral");
+    if (!t(s, "tpInsc").isEmpty()) {
+        ct.LocalTrabalho.LocalTrabGeral.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
+        ct.LocalTrabalho.LocalTrabGeral.NrInsc = t(s, "nrInsc");
+        ct.LocalTrabalho.LocalTrabGeral.DescComp = t(s, "descComp");
+    }
+    s = QStringLiteral("localTrabDom");
+    if (!t(s, "tpLograd").isEmpty()) {
+        TLocalTrabDom& dom = ct.LocalTrabalho.LocalTrabDom;
+        dom.TpLograd = t(s, "tpLograd");
+        dom.DscLograd = t(s, "dscLograd");
+        dom.NrLograd = t(s, "nrLograd");
+        dom.Complemento = t(s, "complemento");
+        dom.Bairro = t(s, "bairro");
+        dom.Cep = t(s, "cep");
+        dom.CodMunic = ini.inteiro(s, QStringLiteral("CodMunic"), 0);
+        dom.Uf = ini.codigo(StrToTpuf, s, QStringLiteral("uf"), SP);
+    }
+    // A change keys the hours on the weekly hours, an admission on the kind of working day.
+    s = QStringLiteral("horContratual");
+    if (!t(s, admissao ? "tpJornada" : "qtdHrsSem").isEmpty()) {
+        THorContratual& h = ct.HorContratual;
+        h.QtdHrsSem = DecimalExato(qint64(ini.inteiro(s, QStringLiteral("qtdHrsSem"), 0)));
+        h.TpJornada = ini.codigo(StrToTpTpJornada, s, QStringLiteral("tpJornada"), QStringLiteral("1"));
+        h.DscTpJorn = t(s, "dscTpJorn");
+        h.tmpParc = ini.codigo(StrToTpTmpParc, s, QStringLiteral("tmpParc"), QStringLiteral("0"));
+        ini.lista(QStringLiteral("horario"), QStringLiteral("dia"), 2, [&](const QString& secao) {
+            THorarioCollectionItem& item = h.horario.Add();
+            item.Dia = ini.codigo(StrToTpTpDia, secao, QStringLiteral("dia"));
+            item.CodHorContrat = t(secao, "codHorContrat");
+        });
+    }
+    ini.lista(QStringLiteral("filiacaoSindical"), QStringLiteral("cnpjSindTrab"), 1, [&](const QString& secao) {
+        ct.FiliacaoSindical.Add().CnpjSindTrab = t(secao, "cnpjSindTrab");
+    });
+    s = QStringLiteral("alvaraJudicial");
+    if (!t(s, "nrProcJud").isEmpty()) ct.AlvaraJudicial.NrProcJud = t(s, "nrProcJud");
+    ini.lista(QStringLiteral("observacoes"), QStringLiteral("observacao"), 2, [&](const QString& secao) {
+        ct.observacoes.Add().observacao = t(secao, "observacao");
+    });
 }
 
 QString TeSocialEvento::GerarChaveEsocial(const QDateTime& emissao, const QString& CNPJF, int sequencial) {

@@ -405,13 +405,16 @@ void TeSocialEvento::GerarInfoCeletista(const TInfoCeletista& c) {
                     QStringLiteral("Lista de Trabalhadores Substituido"));
         Gerador.wGrupo(QStringLiteral("/trabTemporario"));
     }
-    if (!c.aprend.NrInsc.trimmed().isEmpty()) {
-        Gerador.wGrupo(QStringLiteral("aprend"));
-        campo(tcStr, QStringLiteral("tpInsc"), 1, 1, 1, TpTpInscToStr(c.aprend.TpInsc));
-        campo(tcStr, QStringLiteral("nrInsc"), 1, 15, 1, c.aprend.NrInsc);
-        Gerador.wGrupo(QStringLiteral("/aprend"));
-    }
+    GerarAprend(c.aprend);
     Gerador.wGrupo(QStringLiteral("/infoCeletista"));
+}
+
+void TeSocialEvento::GerarAprend(const TAprend& aprend) {
+    if (aprend.NrInsc.trimmed().isEmpty()) return;
+    Gerador.wGrupo(QStringLiteral("aprend"));
+    campo(tcStr, QStringLiteral("tpInsc"), 1, 1, 1, TpTpInscToStr(aprend.TpInsc));
+    campo(tcStr, QStringLiteral("nrInsc"), 1, 15, 1, aprend.NrInsc);
+    Gerador.wGrupo(QStringLiteral("/aprend"));
 }
 
 void TeSocialEvento::GerarInfoEstatutario(const TInfoEstatutario& e) {

@@ -21,23 +21,9 @@ bool TEvtAdmissao::LerArqIni(const QString& AIniString) {
     auto sn = [&ini](const QString& s, const char* k, const char* padrao = "S") {
         return ini.codigo(StrToTpSimNao, s, QString::fromLatin1(k), QString::fromLatin1(padrao));
     };
-    const QString SP = QStringLiteral("SP");
 
-    QString s = QStringLiteral("evtAdmissao");
-    Id = t(s, "Id");
-    Sequencial = ini.inteiro(s, QStringLiteral("Sequencial"), 0);
-
-    s = QStringLiteral("ideEvento");
-    IdeEvento.indRetif = ini.codigo(StrToTpIndRetificacao, s, QStringLiteral("indRetif"), QStringLiteral("1"));
-    IdeEvento.NrRecibo = t(s, "nrRecibo");
-    IdeEvento.TpAmb = ini.codigo(StrToTpTpAmb, s, QStringLiteral("tpAmb"), QStringLiteral("1"));
-    IdeEvento.ProcEmi = ini.codigo(StrToTpProcEmi, s, QStringLiteral("procEmi"), QStringLiteral("1"));
-    IdeEvento.VerProc = t(s, "verProc");
-
-    s = QStringLiteral("ideEmpregador");
-    carregarComponenteDoIni(IdeEmpregador);
-    IdeEmpregador.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
-    IdeEmpregador.NrInsc = t(s, "nrInsc");
+    LerIdentificacaoEventoIni(ini, QStringLiteral("evtAdmissao"), IdeEvento, IdeEmpregador);
+    QString s;
 
     LerTrabalhadorIni(ini, QStringLiteral("trabalhador"), Trabalhador, true);
 
@@ -100,60 +86,7 @@ bool TEvtAdmissao::LerArqIni(const QString& AIniString) {
         est.infoDecJud.nrProcJud = t(s, "nrProcJud");
     }
 
-    TInfoContrato& ct = v.InfoContrato;
-    s = QStringLiteral("infoContrato");
-    ct.CodCargo = t(s, "codCargo");
-    ct.CodFuncao = t(s, "codFuncao");
-    ct.CodCateg = ini.inteiro(s, QStringLiteral("codCateg"), 0);
-    ct.codCarreira = t(s, "codCarreira");
-    ct.dtIngrCarr = d(s, "dtIngrCarr");
-    s = QStringLiteral("remuneracao");
-    ct.Remuneracao.VrSalFx = ini.decimal(s, QStringLiteral("vrSalFx"));
-    ct.Remuneracao.UndSalFixo = ini.codigo(StrToTpUndSalFixo, s, QStringLiteral("undSalFixo"));
-    ct.Remuneracao.DscSalVar = t(s, "dscSalVar");
-    s = QStringLiteral("duracao");
-    ct.Duracao.TpContr = ini.codigo(StrToTpTpContr, s, QStringLiteral("tpContr"), QStringLiteral("1"));
-    ct.Duracao.dtTerm = d(s, "dtTerm");
-    ct.Duracao.clauAssec = sn(s, "clauAssec");
-    s = QStringLiteral("localTrabGeral");
-    if (!t(s, "tpInsc").isEmpty()) {
-        ct.LocalTrabalho.LocalTrabGeral.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
-        ct.LocalTrabalho.LocalTrabGeral.NrInsc = t(s, "nrInsc");
-        ct.LocalTrabalho.LocalTrabGeral.DescComp = t(s, "descComp");
-    }
-    s = QStringLiteral("localTrabDom");
-    if (!t(s, "tpLograd").isEmpty()) {
-        TLocalTrabDom& dom = ct.LocalTrabalho.LocalTrabDom;
-        dom.TpLograd = t(s, "tpLograd");
-        dom.DscLograd = t(s, "dscLograd");
-        dom.NrLograd = t(s, "nrLograd");
-        dom.Complemento = t(s, "complemento");
-        dom.Bairro = t(s, "bairro");
-        dom.Cep = t(s, "cep");
-        dom.CodMunic = ini.inteiro(s, QStringLiteral("CodMunic"), 0);
-        dom.Uf = ini.codigo(StrToTpuf, s, QStringLiteral("uf"), SP);
-    }
-    s = QStringLiteral("horContratual");
-    if (!t(s, "tpJornada").isEmpty()) {
-        THorContratual& h = ct.HorContratual;
-        h.QtdHrsSem = DecimalExato(qint64(ini.inteiro(s, QStringLiteral("qtdHrsSem"), 0)));
-        h.TpJornada = ini.codigo(StrToTpTpJornada, s, QStringLiteral("tpJornada"), QStringLiteral("1"));
-        h.DscTpJorn = t(s, "dscTpJorn");
-        h.tmpParc = ini.codigo(StrToTpTmpParc, s, QStringLiteral("tmpParc"), QStringLiteral("0"));
-        ini.lista(QStringLiteral("horario"), QStringLiteral("dia"), 2, [&](const QString& secao) {
-            THorarioCollectionItem& item = h.horario.Add();
-            item.Dia = ini.codigo(StrToTpTpDia, secao, QStringLiteral("dia"));
-            item.CodHorContrat = t(secao, "codHorContrat");
-        });
-    }
-    ini.lista(QStringLiteral("filiacaoSindical"), QStringLiteral("cnpjSindTrab"), 1, [&](const QString& secao) {
-        ct.FiliacaoSindical.Add().CnpjSindTrab = t(secao, "cnpjSindTrab");
-    });
-    s = QStringLiteral("alvaraJudicial");
-    if (!t(s, "nrProcJud").isEmpty()) ct.AlvaraJudicial.NrProcJud = t(s, "nrProcJud");
-    ini.lista(QStringLiteral("observacoes"), QStringLiteral("observacao"), 2, [&](const QString& secao) {
-        ct.observacoes.Add().observacao = t(secao, "observacao");
-    });
+    LerInfoContratoIni(ini, v.InfoContrato, true);
 
     s = QStringLiteral("sucessaoVinc");
     if (!t(s, "cnpjEmpregAnt").isEmpty()) {

@@ -16,20 +16,8 @@ bool TEvtAdmPrelim::GerarXML() {
 
 bool TEvtAdmPrelim::LerArqIni(const QString& AIniString) {
     const TLeitorIniEvento ini(AIniString);
-    QString s = QStringLiteral("evtAdmPrelim");
-    Id = ini.texto(s, QStringLiteral("Id"));
-    Sequencial = ini.inteiro(s, QStringLiteral("Sequencial"), 0);
-
-    // An indRetif given here is not read: the event has none.
-    s = QStringLiteral("ideEvento");
-    IdeEvento.TpAmb = ini.codigo(StrToTpTpAmb, s, QStringLiteral("tpAmb"), QStringLiteral("1"));
-    IdeEvento.ProcEmi = ini.codigo(StrToTpProcEmi, s, QStringLiteral("procEmi"), QStringLiteral("1"));
-    IdeEvento.VerProc = ini.texto(s, QStringLiteral("verProc"));
-
-    s = QStringLiteral("ideEmpregador");
-    carregarComponenteDoIni(IdeEmpregador);
-    IdeEmpregador.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
-    IdeEmpregador.NrInsc = ini.texto(s, QStringLiteral("nrInsc"));
+    LerIdentificacaoEventoIni(ini, QStringLiteral("evtAdmPrelim"), IdeEvento, IdeEmpregador);
+    QString s;
 
     s = QStringLiteral("infoRegPrelim");
     InfoRegPrelim.cpfTrab = ini.texto(s, QStringLiteral("cpfTrab"));

@@ -16,21 +16,8 @@ bool TEvtAltCadastral::GerarXML() {
 
 bool TEvtAltCadastral::LerArqIni(const QString& AIniString) {
     const TLeitorIniEvento ini(AIniString);
-    QString s = QStringLiteral("evtAltCadastral");
-    Id = ini.texto(s, QStringLiteral("Id"));
-    Sequencial = ini.inteiro(s, QStringLiteral("Sequencial"), 0);
-
-    s = QStringLiteral("ideEvento");
-    IdeEvento.indRetif = ini.codigo(StrToTpIndRetificacao, s, QStringLiteral("indRetif"), QStringLiteral("1"));
-    IdeEvento.NrRecibo = ini.texto(s, QStringLiteral("nrRecibo"));
-    IdeEvento.TpAmb = ini.codigo(StrToTpTpAmb, s, QStringLiteral("tpAmb"), QStringLiteral("1"));
-    IdeEvento.ProcEmi = ini.codigo(StrToTpProcEmi, s, QStringLiteral("procEmi"), QStringLiteral("1"));
-    IdeEvento.VerProc = ini.texto(s, QStringLiteral("verProc"));
-
-    s = QStringLiteral("ideEmpregador");
-    carregarComponenteDoIni(IdeEmpregador);
-    IdeEmpregador.TpInsc = ini.codigo(StrToTpTpInsc, s, QStringLiteral("tpInsc"), QStringLiteral("1"));
-    IdeEmpregador.NrInsc = ini.texto(s, QStringLiteral("nrInsc"));
+    LerIdentificacaoEventoIni(ini, QStringLiteral("evtAltCadastral"), IdeEvento, IdeEmpregador);
+    QString s;
 
     IdeTrabalhador.cpfTrab = ini.texto(QStringLiteral("ideTrabalhador"), QStringLiteral("cpfTrab"));
     dtAlteracao = ini.data(QStringLiteral("alteracao"), QStringLiteral("dtAlteracao"));

@@ -139,6 +139,13 @@ void TeSocialEvento::LerIdentificacaoEventoIni(const TLeitorIniEvento& ini, cons
     LerIdentificacaoEventoIni(ini, secaoevento, static_cast<TIdeEvento&>(ideEvento), ideEmpregador);
 }
 
+void TeSocialEvento::LerIdeVinculoIni(const TLeitorIniEvento& ini, TIdeVinculo& ideVinculo) {
+    const QString s = QStringLiteral("ideVinculo");
+    ideVinculo.cpfTrab = ini.texto(s, QStringLiteral("cpfTrab"));
+    ideVinculo.nisTrab = ini.texto(s, QStringLiteral("nisTrab"));
+    ideVinculo.matricula = ini.texto(s, QStringLiteral("matricula"));
+}
+
 void TeSocialEvento::LerTrabalhadorIni(const TLeitorIniEvento& ini, const QString& secao, TTrabalhador& tr,
                                        bool admissao) {
     auto t = [&ini](const QString& s, const char* k, const QString& padrao = {}) {

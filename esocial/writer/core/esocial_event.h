@@ -104,6 +104,8 @@ protected:
                                    TIdeEmpregador& ideEmpregador);
     void LerIdentificacaoEventoIni(const TLeitorIniEvento& ini, const QString& secaoevento, TIdeEvento2& ideEvento,
                                    TIdeEmpregador& ideEmpregador);
+    // [ideVinculo]: the CPF, NIS and registration number of the bond (its category is not read).
+    void LerIdeVinculoIni(const TLeitorIniEvento& ini, TIdeVinculo& ideVinculo);
     // The worker's personal data, from the section `secao` (its keys) through [contato]: documents, address
     // ([enderecoExterior] makes the foreign one the address written), foreigner, disability, dependants,
     // retirement, contact. Only an admission reads the CPF and the first-job flag there. Disabilities and

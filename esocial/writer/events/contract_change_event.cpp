@@ -64,10 +64,7 @@ bool TEvtAltContratual::LerArqIni(const QString& AIniString) {
     LerIdentificacaoEventoIni(ini, QStringLiteral("evtAltContratual"), IdeEvento, IdeEmpregador);
     QString s;
 
-    s = QStringLiteral("ideVinculo");
-    IdeVinculo.cpfTrab = t(s, "cpfTrab");
-    IdeVinculo.nisTrab = t(s, "nisTrab");
-    IdeVinculo.matricula = t(s, "matricula");
+    LerIdeVinculoIni(ini, IdeVinculo);
 
     TAltContratual& a = AltContratual;
     s = QStringLiteral("altContratual");

@@ -57,10 +57,8 @@ bool TevtMonit::LerArqIni(const QString& AIniString) {
     const QString SP = QStringLiteral("SP");
 
     LerIdentificacaoEventoIni(ini, QStringLiteral("evtMonit"), IdeEvento, IdeEmpregador);
-    QString s = QStringLiteral("ideVinculo");
-    IdeVinculo.cpfTrab = t(s, "cpfTrab");
-    IdeVinculo.nisTrab = t(s, "nisTrab");
-    IdeVinculo.matricula = t(s, "matricula");
+    LerIdeVinculoIni(ini, IdeVinculo);
+    QString s;
 
     s = QStringLiteral("aso");
     Aso.DtAso = d(s, "dtAso");

@@ -66,10 +66,7 @@ void TEvtInsApo::LerCondicaoIni(const TLeitorIniEvento& ini, const QString& seca
 bool TEvtInsApo::LerArqIni(const QString& AIniString) {
     const TLeitorIniEvento ini(AIniString);
     LerIdentificacaoEventoIni(ini, QStringLiteral("evtInsApo"), IdeEvento, IdeEmpregador);
-    const QString s = QStringLiteral("ideVinculo");
-    IdeVinculo.cpfTrab = ini.texto(s, QStringLiteral("cpfTrab"));
-    IdeVinculo.nisTrab = ini.texto(s, QStringLiteral("nisTrab"));
-    IdeVinculo.matricula = ini.texto(s, QStringLiteral("matricula"));
+    LerIdeVinculoIni(ini, IdeVinculo);
 
     LerCondicaoIni(ini, QStringLiteral("iniInsalPeric"), "dtIniCondicao", InsalPeric.iniInsalPeric, true);
     LerCondicaoIni(ini, QStringLiteral("altInsalPeric"), "dtAltCondicao", InsalPeric.altInsalPeric, true);

@@ -30,10 +30,8 @@ bool TEvtConvInterm::LerArqIni(const QString& AIniString) {
     const TLeitorIniEvento ini(AIniString);
     auto t = [&ini](const QString& s, const char* k) { return ini.texto(s, QString::fromLatin1(k)); };
     LerIdentificacaoEventoIni(ini, QStringLiteral("evtConvInterm"), IdeEvento, IdeEmpregador);
-    QString s = QStringLiteral("ideVinculo");
-    IdeVinculo.cpfTrab = t(s, "cpfTrab");
-    IdeVinculo.nisTrab = t(s, "nisTrab");
-    IdeVinculo.matricula = t(s, "matricula");
+    LerIdeVinculoIni(ini, IdeVinculo);
+    QString s;
 
     TInfoConvInterm& info = InfoConvInterm;
     s = QStringLiteral("infoConvInterm");

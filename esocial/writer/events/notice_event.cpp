@@ -32,10 +32,8 @@ bool TEvtAvPrevio::GerarXML() {
 bool TEvtAvPrevio::LerArqIni(const QString& AIniString) {
     const TLeitorIniEvento ini(AIniString);
     LerIdentificacaoEventoIni(ini, QStringLiteral("evtAvPrevio"), IdeEvento, IdeEmpregador);
-    QString s = QStringLiteral("ideVinculo");
-    IdeVinculo.cpfTrab = ini.texto(s, QStringLiteral("cpfTrab"));
-    IdeVinculo.nisTrab = ini.texto(s, QStringLiteral("nisTrab"));
-    IdeVinculo.matricula = ini.texto(s, QStringLiteral("matricula"));
+    LerIdeVinculoIni(ini, IdeVinculo);
+    QString s;
 
     s = QStringLiteral("detAvPrevio");
     if (!ini.texto(s, QStringLiteral("dtAvPrv")).isEmpty()) {

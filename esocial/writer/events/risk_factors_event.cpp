@@ -155,10 +155,8 @@ bool TEvtExpRisco::LerArqIni(const QString& AIniString) {
     const TLeitorIniEvento ini(AIniString);
     alertasLeitura_.clear();
     LerIdentificacaoEventoIni(ini, QStringLiteral("evtExpRisco"), IdeEvento, IdeEmpregador);
-    QString s = QStringLiteral("ideVinculo");
-    IdeVinculo.cpfTrab = ini.texto(s, QStringLiteral("cpfTrab"));
-    IdeVinculo.nisTrab = ini.texto(s, QStringLiteral("nisTrab"));
-    IdeVinculo.matricula = ini.texto(s, QStringLiteral("matricula"));
+    LerIdeVinculoIni(ini, IdeVinculo);
+    QString s;
 
     TinfoExpRisco& info = infoExpRisco;
     s = QStringLiteral("iniExpRisco");

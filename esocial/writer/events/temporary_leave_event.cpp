@@ -83,10 +83,8 @@ bool TEvtAfastTemp::LerArqIni(const QString& AIniString) {
     alertasLeitura_.clear();
 
     LerIdentificacaoEventoIni(ini, QStringLiteral("evtAfastTemp"), IdeEvento, IdeEmpregador);
+    LerIdeVinculoIni(ini, IdeVinculo);
     QString s = QStringLiteral("ideVinculo");
-    IdeVinculo.cpfTrab = t(s, "cpfTrab");
-    IdeVinculo.nisTrab = t(s, "nisTrab");
-    IdeVinculo.matricula = t(s, "matricula");
     IdeVinculo.codCateg = ini.inteiro(s, QStringLiteral("codCateg"), 0);
 
     TiniAfastamento& afast = infoAfastamento.iniAfastamento;

@@ -26,20 +26,7 @@ void preencher(TEvtAltContratual& e) {
     ct.HorContratual.horario.Add().CodHorContrat = QStringLiteral("H001");
 }
 
-const QString ini = QStringLiteral(R"([evtAltContratual]
-Sequencial=4
-[ideEvento]
-indRetif=1
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideVinculo]
-cpfTrab=52998224725
-nisTrab=12345678919
-matricula=000123
-[altContratual]
+const QString ini = iniVinculo("evtAltContratual", 4) + QStringLiteral(R"([altContratual]
 dtAlteracao=01/06/2021
 dscAlt=PROMOCAO
 [vinculo]

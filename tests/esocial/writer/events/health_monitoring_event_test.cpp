@@ -26,20 +26,7 @@ void preencher(TevtMonit& e) {
     e.Aso.IdeServSaude.Medico.CRM.NrCRM = QStringLiteral("98765");
 }
 
-const QString ini = QStringLiteral(R"([evtMonit]
-Sequencial=5
-[ideEvento]
-indRetif=1
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideVinculo]
-cpfTrab=52998224725
-nisTrab=12345678919
-matricula=000123
-[aso]
+const QString ini = iniVinculo("evtMonit", 5) + QStringLiteral(R"([aso]
 dtAso=25/02/2021
 [exame01]
 dtExm=20/02/2021

@@ -5,20 +5,7 @@
 
 namespace {
 
-const QString ini = QStringLiteral(R"([evtInsApo]
-Sequencial=7
-[ideEvento]
-indRetif=1
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideVinculo]
-cpfTrab=52998224725
-nisTrab=12345678919
-matricula=000123
-[altInsalPeric]
+const QString ini = iniVinculo("evtInsApo", 7) + QStringLiteral(R"([altInsalPeric]
 dtAltCondicao=01/07/2021
 [iniAposentEsp]
 dtIniCondicao=01/03/2021

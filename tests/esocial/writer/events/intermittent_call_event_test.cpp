@@ -5,20 +5,7 @@
 
 namespace {
 
-const QString ini = QStringLiteral(R"([evtConvInterm]
-Sequencial=11
-[ideEvento]
-indRetif=1
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideVinculo]
-cpfTrab=52998224725
-nisTrab=12345678919
-matricula=000123
-[infoConvInterm]
+const QString ini = iniVinculo("evtConvInterm", 11) + QStringLiteral(R"([infoConvInterm]
 codConv=CONV01
 dtInicio=01/11/2021
 dtFim=05/11/2021

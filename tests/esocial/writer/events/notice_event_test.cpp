@@ -5,20 +5,7 @@
 
 namespace {
 
-const QString ini = QStringLiteral(R"([evtAvPrevio]
-Sequencial=10
-[ideEvento]
-indRetif=1
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideVinculo]
-cpfTrab=52998224725
-nisTrab=12345678919
-matricula=000123
-[detAvPrevio]
+const QString ini = iniVinculo("evtAvPrevio", 10) + QStringLiteral(R"([detAvPrevio]
 dtAvPrv=01/10/2021
 dtPrevDeslig=31/10/2021
 observacao=AVISO TRABALHADO

@@ -7,20 +7,7 @@ namespace {
 
 const QString flags = QStringLiteral("eficEpi=S\nmedProtecao=S\ncondFuncto=N\nprzValid=S\nperiodicTroca=S\nhigienizacao=S\n");
 
-const QString ini = QStringLiteral(R"([evtExpRisco]
-Sequencial=6
-[ideEvento]
-indRetif=1
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideVinculo]
-cpfTrab=52998224725
-nisTrab=12345678919
-matricula=000123
-[iniExpRisco]
+const QString ini = iniVinculo("evtExpRisco", 6) + QStringLiteral(R"([iniExpRisco]
 dtIniCondicao=01/03/2021
 [infoAmb01]
 codAmb=AMB01

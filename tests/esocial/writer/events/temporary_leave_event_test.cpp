@@ -5,20 +5,7 @@
 
 namespace {
 
-const QString ini = QStringLiteral(R"([evtAfastTemp]
-Sequencial=9
-[ideEvento]
-indRetif=1
-tpAmb=2
-verProc=Remvara 1.0
-[ideEmpregador]
-tpInsc=1
-nrInsc=11444777000161
-[ideVinculo]
-cpfTrab=52998224725
-nisTrab=12345678919
-matricula=000123
-[iniAfastamento]
+const QString ini = iniVinculo("evtAfastTemp", 9) + QStringLiteral(R"([iniAfastamento]
 dtIniAfast=16/08/2021
 codMotAfast=01
 infoMesmoMtv=N

@@ -98,6 +98,22 @@ protected:
     // ideEvento and ideEmpregador. Gives the operation read.
     TModoLancamento LerIdentificacaoIni(const TLeitorIniEvento& ini, const QString& secaoevento, TIdeEvento& ideEvento,
                                         TIdeEmpregador& ideEmpregador);
+    // The same sections for an event without operations (its own: Id and Sequencial); the second also
+    // reads the rectification, indRetif ("1") and nrRecibo.
+    void LerIdentificacaoEventoIni(const TLeitorIniEvento& ini, const QString& secaoevento, TIdeEvento& ideEvento,
+                                   TIdeEmpregador& ideEmpregador);
+    void LerIdentificacaoEventoIni(const TLeitorIniEvento& ini, const QString& secaoevento, TIdeEvento2& ideEvento,
+                                   TIdeEmpregador& ideEmpregador);
+    // [ideVinculo]: the CPF, NIS and registration number of the bond (its category is not read).
+    void LerIdeVinculoIni(const TLeitorIniEvento& ini, TIdeVinculo& ideVinculo);
+    // The worker's personal data, from the section `secao` (its keys) through [contato]: documents, address
+    // ([enderecoExterior] makes the foreign one the address written), foreigner, disability, dependants,
+    // retirement, contact. Only an admission reads the CPF and the first-job flag there. Disabilities and
+    // retirement are declared only as the text states them.
+    void LerTrabalhadorIni(const TLeitorIniEvento& ini, const QString& secao, TTrabalhador& tr, bool admissao);
+    // The contract from [infoContrato] through [observacoesNN]: pay, duration, workplace, hours, unions,
+    // court permit, notes. A contract change reads no clauAssec and keys [horContratual] on qtdHrsSem.
+    void LerInfoContratoIni(const TLeitorIniEvento& ini, TInfoContrato& ct, bool admissao);
     // The new validity of an alteration, only when the text gives its start: an empty group would be
     // refused by the schema. `novaValidade` creates the record.
     template <class Obter>
@@ -156,8 +172,11 @@ protected:
     void GerarVinculo(const TVinculo& vinculo, int variante);
     void GerarInfoRegimeTrab(const TInfoRegimeTrab& regime);
     void GerarInfoCeletista(const TInfoCeletista& celetista);
+    void GerarAprend(const TAprend& aprend);
     void GerarInfoEstatutario(const TInfoEstatutario& estatutario);
-    void GerarInfoContrato(const TInfoContrato& contrato, int variante, const TInfoRegimeTrab& regime);
+    // `gruposfinais` writes an event's own groups at the end of infoContrato.
+    void GerarInfoContrato(const TInfoContrato& contrato, int variante, const TInfoRegimeTrab& regime,
+                           const std::function<void()>& gruposfinais = {});
     void GerarSucessaoVinc(const TSucessaoVinc& sucessao);
     void GerarTransfDom(const TtransfDom& transf);
     void GerarAfastamento(const TAfastamento& afast);

@@ -405,13 +405,16 @@ void TeSocialEvento::GerarInfoCeletista(const TInfoCeletista& c) {
                     QStringLiteral("Lista de Trabalhadores Substituido"));
         Gerador.wGrupo(QStringLiteral("/trabTemporario"));
     }
-    if (!c.aprend.NrInsc.trimmed().isEmpty()) {
-        Gerador.wGrupo(QStringLiteral("aprend"));
-        campo(tcStr, QStringLiteral("tpInsc"), 1, 1, 1, TpTpInscToStr(c.aprend.TpInsc));
-        campo(tcStr, QStringLiteral("nrInsc"), 1, 15, 1, c.aprend.NrInsc);
-        Gerador.wGrupo(QStringLiteral("/aprend"));
-    }
+    GerarAprend(c.aprend);
     Gerador.wGrupo(QStringLiteral("/infoCeletista"));
+}
+
+void TeSocialEvento::GerarAprend(const TAprend& aprend) {
+    if (aprend.NrInsc.trimmed().isEmpty()) return;
+    Gerador.wGrupo(QStringLiteral("aprend"));
+    campo(tcStr, QStringLiteral("tpInsc"), 1, 1, 1, TpTpInscToStr(aprend.TpInsc));
+    campo(tcStr, QStringLiteral("nrInsc"), 1, 15, 1, aprend.NrInsc);
+    Gerador.wGrupo(QStringLiteral("/aprend"));
 }
 
 void TeSocialEvento::GerarInfoEstatutario(const TInfoEstatutario& e) {
@@ -432,7 +435,8 @@ void TeSocialEvento::GerarInfoEstatutario(const TInfoEstatutario& e) {
     Gerador.wGrupo(QStringLiteral("/infoEstatutario"));
 }
 
-void TeSocialEvento::GerarInfoContrato(const TInfoContrato& c, int variante, const TInfoRegimeTrab& regime) {
+void TeSocialEvento::GerarInfoContrato(const TInfoContrato& c, int variante, const TInfoRegimeTrab& regime,
+                                      const std::function<void()>& gruposfinais) {
     Gerador.wGrupo(QStringLiteral("infoContrato"));
     campo(tcStr, QStringLiteral("codCargo"), 0, 30, 0, c.CodCargo);
     campo(tcStr, QStringLiteral("codFuncao"), 0, 30, 0, c.CodFuncao);
@@ -516,6 +520,7 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& c, int variante, con
         Gerador.wGrupo(QStringLiteral("/observacoes"));
     }
     alertaLista(QStringLiteral("observacoes"), c.observacoes.Count(), 99, QStringLiteral("Lista de Observações"));
+    if (gruposfinais) gruposfinais();
     Gerador.wGrupo(QStringLiteral("/infoContrato"));
 }
 

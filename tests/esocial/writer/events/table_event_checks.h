@@ -16,6 +16,16 @@ inline QString iniCabecalho(const char* evento, bool sequencial = true) {
                           "[ideEmpregador]\ntpInsc=1\nnrInsc=11444777000161\n");
 }
 
+// The sections of an event of the worker's record: the event's own, a non-rectifying ideEvento, the test
+// employer and the test worker's bond.
+inline QString iniVinculo(const char* evento, int sequencial) {
+    return QStringLiteral("[") + QLatin1StringView(evento) + QStringLiteral("]\nSequencial=") +
+           QString::number(sequencial) +
+           QStringLiteral("\n[ideEvento]\nindRetif=1\ntpAmb=2\nverProc=Remvara 1.0\n[ideEmpregador]\ntpInsc=1\n"
+                          "nrInsc=11444777000161\n[ideVinculo]\ncpfTrab=52998224725\nnisTrab=12345678919\n"
+                          "matricula=000123\n");
+}
+
 // The same identification in the records.
 inline void preencherCabecalho(TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador) {
     ideEvento.TpAmb = TpTpAmb::taProducaoRestrita;

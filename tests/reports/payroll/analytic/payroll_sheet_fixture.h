@@ -5,6 +5,7 @@
 #include "frame/data/dataset.h"
 #include "reports/payroll/analytic/payroll_sheet.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/report_fixture.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -16,42 +17,15 @@
 // The payroll sheet of June 2025 on a fresh database: establishment 1 of employer 1 with the cost-centre
 // plan 5 of two levels, "1" GERAL above "1.001" PRODUCAO and "1.002" ESCRITORIO; each test adds the
 // workers' monthly data (dme) and calculated items (cal) it needs.
-class PayrollSheetTest : public ::testing::Test {
+class PayrollSheetTest : public ReportDatabaseTest {
 protected:
     void SetUp() override {
-        limparValoresAtuais();
-        dm = &tdm;
-        tdm.zco.open(db.settings());
-        ValoresAtuais& v = atual();
-        v.competenciaatual = junho;
-        v.empresaatual = 1;
-        v.empregadoratual = 1;
-        v.planocentro = 5;
-        v.niveiscentro = 2;
-        v.usuarioatual = 1;
-        v.loginusuario = "TESTE";
-        definirPastaPrograma(pasta.path() + "/");
-        Employer(1).insert(db);
+        abrirbanco(junho);
         Establishment(1, 1).name("EMPRESA MODELO LTDA").cnpj("12345678000195").costCentres(5).insert(db);
         db.exec("update emp set empeco='RUA DAS FLORES, 10', empcgm='12.345.678/0001-95', emptip=0 where empcod=1");
-        centro(1, "1", "GERAL", 1);
-        centro(2, "1.001", "PRODUCAO", 2);
-        centro(3, "1.002", "ESCRITORIO", 2);
-    }
-    void TearDown() override {
-        tdm.zco.rollback();
-        tdm.zco.close();
-        dm = nullptr;
-        definirPastaPrograma(QString());
-        limparValoresAtuais();
+        centrosdoplano();
     }
 
-    void centro(int cod, const QString& cta, const QString& nome, int nivel) {
-        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, %1, '%2', '%3', %4)")
-                    .arg(cod)
-                    .arg(cta, nome)
-                    .arg(nivel));
-    }
 
     // A worker's monthly data of June 2025: admitted in 2020, of kind `tfu`, under the account `cta`.
     struct Trabalhador {
@@ -130,8 +104,4 @@ protected:
     }
 
     const QDate junho{2025, 6, 1};
-    QTemporaryDir pasta;
-    TempDatabase db;
-    ScriptedMessages mensagens;
-    Tdm tdm;
 };

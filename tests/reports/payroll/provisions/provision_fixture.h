@@ -5,6 +5,7 @@
 #include "frame/data/money.h"
 #include "reports/payroll/line_report.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/report_fixture.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -16,43 +17,16 @@
 // Provisions of June 2025 on a fresh database: establishment 1 of employer 1 with INSS at 20 % (emppfp)
 // + 5,8 % (emppte) + 2 % (emppat) = 27,8 %, and the cost-centre plan 5 ("1" GERAL, "1.001" PRODUCAO,
 // "1.002" ESCRITORIO). Each test adds its workers (fun) and their monthly rows (dme).
-class ProvisionTest : public ::testing::Test {
+class ProvisionTest : public ReportDatabaseTest {
 protected:
     void SetUp() override {
-        limparValoresAtuais();
-        dm = &tdm;
-        tdm.zco.open(db.settings());
-        ValoresAtuais& v = atual();
-        v.competenciaatual = junho;
-        v.empresaatual = 1;
-        v.empregadoratual = 1;
-        v.planocentro = 5;
-        v.niveiscentro = 2;
-        v.usuarioatual = 1;
-        v.loginusuario = "TESTE";
-        definirPastaPrograma(pasta.path() + "/");
-        Employer(1).insert(db);
+        abrirbanco(junho);
         Establishment(1, 1).name("EMPRESA MODELO LTDA").cnpj("12345678000195").costCentres(5).insert(db);
         db.exec("update emp set empeco='RUA DAS FLORES, 10', empcgm='12.345.678/0001-95', emptip=0, "
                 "emppfp=20, emppte=5.8, emppat=2, emppvs=0, empppe=0 where empcod=1");
-        centro(1, "1", "GERAL", 1);
-        centro(2, "1.001", "PRODUCAO", 2);
-        centro(3, "1.002", "ESCRITORIO", 2);
-    }
-    void TearDown() override {
-        tdm.zco.rollback();
-        tdm.zco.close();
-        dm = nullptr;
-        definirPastaPrograma(QString());
-        limparValoresAtuais();
+        centrosdoplano();
     }
 
-    void centro(int cod, const QString& cta, const QString& nome, int nivel) {
-        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, %1, '%2', '%3', %4)")
-                    .arg(cod)
-                    .arg(cta, nome)
-                    .arg(nivel));
-    }
     // A monthly-paid worker of establishment 1 under the account `cta` (cost centre `pcc`).
     void funcionario(int cod, const QString& nome, const QString& salario, const QDate& admissao, int tfu = 0,
                      const QString& cta = "1.001", int pcc = 2) {
@@ -103,8 +77,4 @@ protected:
     static Money m(const char* texto) { return Money::parse(QString::fromUtf8(texto)).value(); }
 
     const QDate junho{2025, 6, 1};
-    QTemporaryDir pasta;
-    TempDatabase db;
-    ScriptedMessages mensagens;
-    Tdm tdm;
 };

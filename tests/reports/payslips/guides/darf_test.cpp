@@ -12,6 +12,7 @@
 #include "reports/payslips/guides/darf_form.h"
 #include "reports/payslips/guides/darf_listings.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
@@ -29,46 +30,19 @@ namespace {
 // A printed "0,00" (the notice's "R$ 10,00" is not one).
 const QRegularExpression zero("(^|\\s)0,00");
 
-class DarfTest : public ::testing::Test {
+class DarfTest : public ReportDatabaseTest {
 protected:
     void SetUp() override {
-        limparValoresAtuais();
-        dm = &tdm;
-        tdm.zco.open(db.settings());
-        ValoresAtuais& v = atual();
-        v.competenciaatual = agosto;
-        v.empresaatual = 1;
-        v.empregadoratual = 1;
-        v.planocentro = 5;
-        v.niveiscentro = 2;
-        v.usuarioatual = 1;
-        v.loginusuario = "TESTE";
-        definirPastaPrograma(pasta.path() + "/");
-        Employer(1).insert(db);
+        abrirbanco(agosto);
         Establishment(1, 1).name("ACME MATRIZ").cnpj("11222333000181").costCentres(5).insert(db);
         Establishment(1, 2).name("ACME FILIAL").cnpj("11222333000262").costCentres(5).insert(db);
         db.exec("update emp set empcg1='11222333', empcg2='0001', empcgm='11.222.333/0001-81', empddd='41', "
                 "empfon='3333-4444', emprir=0, empvpa=0, empvia=0 where empcod=1");
         db.exec("update emp set empcg1='11222333', empcg2='0002', empcgm='11.222.333/0002-62', empddd='41', "
                 "empfon='3333-5555', emprir=0, empvpa=0, empvia=0 where empcod=2");
-        centro(1, "1", "GERAL", 1);
-        centro(2, "1.001", "PRODUCAO", 2);
-        centro(3, "1.002", "ESCRITORIO", 2);
+        centrosdoplano();
         Worker(1, 1).employer(1).name("ANA").kind(0).cpf("11111111111").insert(db);
         Worker(1, 2).employer(1).name("BRUNO").kind(4).cpf("22222222222").insert(db);
-    }
-    void TearDown() override {
-        tdm.zco.rollback();
-        tdm.zco.close();
-        dm = nullptr;
-        definirPastaPrograma(QString());
-        limparValoresAtuais();
-    }
-    void centro(int cod, const QString& cta, const QString& nome, int nivel) {
-        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, %1, '%2', '%3', %4)")
-                    .arg(cod)
-                    .arg(cta, nome)
-                    .arg(nivel));
     }
     void item(int emp, int cod, int esp, int pro, const QString& valor, const QString& ccc = "1.001", int tfu = 0,
               const QDate& mes = QDate(2026, 8, 1)) {
@@ -89,10 +63,6 @@ protected:
     }
 
     const QDate agosto{2026, 8, 1};
-    QTemporaryDir pasta;
-    TempDatabase db;
-    ScriptedMessages mensagens;
-    Tdm tdm;
 };
 
 TEST_F(DarfTest, TheGuideStatementIsTheOneTheDatabaseAnswers) {

@@ -13,6 +13,7 @@
 #include "reports/payslips/guides/gps_guide.h"
 #include "reports/payslips/guides/gps_listing.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
@@ -24,42 +25,15 @@
 
 namespace {
 
-class GpsTest : public ::testing::Test {
+class GpsTest : public ReportDatabaseTest {
 protected:
     void SetUp() override {
-        limparValoresAtuais();
-        dm = &tdm;
-        tdm.zco.open(db.settings());
-        ValoresAtuais& v = atual();
-        v.competenciaatual = maio;
-        v.empresaatual = 1;
-        v.empregadoratual = 1;
-        v.planocentro = 5;
-        v.niveiscentro = 2;
-        v.usuarioatual = 1;
-        v.loginusuario = "TESTE";
-        definirPastaPrograma(pasta.path() + "/");
-        Employer(1).insert(db);
+        abrirbanco(maio);
         Establishment(1, 1).name("ACME").cnpj("12345678000195").costCentres(5).insert(db);
         db.exec("update emp set empcpg='2100', emppfp=20, emppat=3, empfap=1, emppte=5.8, emppea=20, empsim=0, "
                 "empcgm='12.345.678/0001-95', empend='RUA A', empnum='10', empcep='80010000', empcid='CURITIBA', "
                 "empnuf='PR', empddd='41', empfon='3333-4444' where empcod=1");
-        centro(1, "1", "GERAL", 1);
-        centro(2, "1.001", "PRODUCAO", 2);
-        centro(3, "1.002", "ESCRITORIO", 2);
-    }
-    void TearDown() override {
-        tdm.zco.rollback();
-        tdm.zco.close();
-        dm = nullptr;
-        definirPastaPrograma(QString());
-        limparValoresAtuais();
-    }
-    void centro(int cod, const QString& cta, const QString& nome, int nivel) {
-        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, %1, '%2', '%3', %4)")
-                    .arg(cod)
-                    .arg(cta, nome)
-                    .arg(nivel));
+        centrosdoplano();
     }
     void item(int cod, int esp, int pro, const QString& valor, const QString& ccc, const QDate& mes) {
         db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu) "
@@ -87,10 +61,6 @@ protected:
     }
 
     const QDate maio{2026, 5, 1};
-    QTemporaryDir pasta;
-    TempDatabase db;
-    ScriptedMessages mensagens;
-    Tdm tdm;
 };
 
 TEST_F(GpsTest, KindOfCalculationRegistrationAndPaymentCode) {

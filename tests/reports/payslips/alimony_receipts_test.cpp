@@ -96,7 +96,7 @@ TEST_F(AlimonyTest, TheListTakesEachAlimonyItemWithItsBeneficiaryAndKeepsWorkers
     EXPECT_EQ(a1->funpis, "12.34567.890-1");
     EXPECT_EQ(a1->funndp, "CARLA");
     EXPECT_EQ(a1->dependentes, QStringList({"LUCAS", "LIA", "", ""}));
-    EXPECT_EQ(a1->calval, *Money::parse("500.00"));
+    EXPECT_EQ(a1->calval, *Money::parse(QStringLiteral("500.00")));
     EXPECT_EQ(a3->funndp, "DIANA");
     EXPECT_EQ(a3->dependentes, QStringList({"TEO", "", "", ""}));
     EXPECT_EQ(l.back().funnom, "BRUNO");
@@ -116,10 +116,10 @@ TEST_F(AlimonyTest, TheListTakesEachAlimonyItemWithItsBeneficiaryAndKeepsWorkers
     EXPECT_EQ(b3->funccp, "777");
     EXPECT_FALSE(lerbeneficiario(tdm.zco, 1, l.back()));
 
-    EXPECT_EQ(calculosdapensao().value(6), "RESCISÃO COMPLEMENTAR");
+    EXPECT_EQ(calculosdapensao().value(6), QString("RESCISÃO COMPLEMENTAR"));
     const QList<PensaoDoRecibo> c = lerpensoes(tdm.zco, 1, agosto, especiedapensao(6));
     ASSERT_EQ(c.size(), 1);
-    EXPECT_EQ(c[0].calval, *Money::parse("80.00"));
+    EXPECT_EQ(c[0].calval, *Money::parse(QStringLiteral("80.00")));
 }
 
 TEST(AlimonyRegistration, PrintsOnlyWhenLongerThanTenCharacters) {
@@ -144,7 +144,7 @@ TEST_F(AlimonyTest, TheFormListsPrintsOneReceiptPerItemAndWarnsOfTheMissingBenef
     item(2, 1, 5010, "150.00");
     Tfrelpda form;
     form.show();
-    EXPECT_EQ(form.windowTitle(), "    RECIBO DE PAGAMENTO PENSÃO ALIMENTÍCIA");
+    EXPECT_EQ(form.windowTitle(), QString("    RECIBO DE PAGAMENTO PENSÃO ALIMENTÍCIA"));
     form.dataimpressao->setData(QDate(2026, 8, 5));
     form.montarlista();
     ASSERT_EQ(form.grid->rowCount(), 3);

@@ -38,6 +38,7 @@
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
 #include "reports/payslips/payslip_form.h"
+#include "reports/payslips/alimony/alimony_form.h"
 #include "controls/credits/other_credits_form.h"
 #include "controls/salary/positions_forms.h"
 #include "controls/salary/salary_change_forms.h"
@@ -119,6 +120,8 @@ void registrarrelatorios() {
         "relatoriofolha", [] { abrirmodulo(frelfol, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "recibosdepagamento", [] { abrirmodulo(frelrec, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "recibopensao", [] { abrirmodulo(frelpda, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "resumocentro", [] { abrirmodulo(frelrcc, fprincip); }, Guarda::Acesso);
     registrarModulo(

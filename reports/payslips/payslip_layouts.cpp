@@ -40,6 +40,32 @@ ReportElement& rotulo(ReportBand& b, qreal x, qreal y, qreal w, qreal h, const Q
     return b.label(QRectF(x, y, w, h), t).withFont(reportFont("Arial", px, negrito)).aligned(a);
 }
 
+// The two-column summary of credits and debits: the column titles and one row of `resumo`, each side
+// half the width.
+void colunasdoresumo(ReportBand& titulos, ReportBand& linha, qreal w) {
+    titulos.height = mm(4.2);
+    const qreal metade = w / 2;
+    const QStringList nomes = {"Cód.", "Descrição dos Créditos", "Ref.", "Valor",
+                               "Cód.", "Descrição dos Débitos",  "Ref.", "Valor"};
+    for (int lado = 0; lado < 2; ++lado) {
+        const qreal x = lado * metade;
+        rotulo(titulos, x, 0, mm(9), mm(4), nomes[lado * 4], 10, true);
+        rotulo(titulos, x + mm(10), 0, mm(50), mm(4), nomes[lado * 4 + 1], 10, true);
+        rotulo(titulos, x + mm(60), 0, mm(14), mm(4), nomes[lado * 4 + 2], 10, true, direita);
+        rotulo(titulos, x + mm(75), 0, mm(19), mm(4), nomes[lado * 4 + 3], 10, true, direita);
+    }
+    titulos.line(QLineF(0, mm(4.1), w, mm(4.1)));
+    linha.height = mm(3.7);
+    for (int lado = 0; lado < 2; ++lado) {
+        const qreal x = lado * metade;
+        const QString p = lado ? "D" : "C";
+        texto(linha, x, 0, mm(9), mm(3.6), p + "PRO", 10);
+        texto(linha, x + mm(10), 0, mm(50), mm(3.6), "N" + p + "PR", 10);
+        texto(linha, x + mm(60), 0, mm(14), mm(3.6), p + "REF", 10, false, direita);
+        texto(linha, x + mm(75), 0, mm(19), mm(3.6), p + "VAL", 10, false, direita);
+    }
+}
+
 RowTest coluna(const QString& nome, const QString& valor = "1") {
     return [nome, valor](const ReportRow& r) { return r.value(nome) == valor; };
 }
@@ -286,31 +312,8 @@ Tffrtcrm::Tffrtcrm(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador> 
     texto(b4, mm(86), mm(3.9), mm(26), mm(3.8), "admissao", 9);
     texto(b4, mm(112), mm(3.9), mm(34), mm(3.8), "cpf", 9);
     texto(b4, w - mm(44), mm(3.9), mm(44), mm(3.8), "centro", 9, false, direita);
-    // RLBand2: the column titles.
-    ReportBand& b2 = g2.header;
-    b2.height = mm(4.2);
-    const qreal metade = w / 2;
-    const QStringList titulos = {"Cód.", "Descrição dos Créditos", "Ref.", "Valor",
-                                 "Cód.", "Descrição dos Débitos",  "Ref.", "Valor"};
-    for (int lado = 0; lado < 2; ++lado) {
-        const qreal x = lado * metade;
-        rotulo(b2, x, 0, mm(9), mm(4), titulos[lado * 4], 10, true);
-        rotulo(b2, x + mm(10), 0, mm(50), mm(4), titulos[lado * 4 + 1], 10, true);
-        rotulo(b2, x + mm(60), 0, mm(14), mm(4), titulos[lado * 4 + 2], 10, true, direita);
-        rotulo(b2, x + mm(75), 0, mm(19), mm(4), titulos[lado * 4 + 3], 10, true, direita);
-    }
-    b2.line(QLineF(0, mm(4.1), w, mm(4.1)));
-    // RLBand3: one row of resumo.
-    ReportBand& b3 = data.detail;
-    b3.height = mm(3.7);
-    for (int lado = 0; lado < 2; ++lado) {
-        const qreal x = lado * metade;
-        const QString p = lado ? "D" : "C";
-        texto(b3, x, 0, mm(9), mm(3.6), p + "PRO", 10);
-        texto(b3, x + mm(10), 0, mm(50), mm(3.6), "N" + p + "PR", 10);
-        texto(b3, x + mm(60), 0, mm(14), mm(3.6), p + "REF", 10, false, direita);
-        texto(b3, x + mm(75), 0, mm(19), mm(3.6), p + "VAL", 10, false, direita);
-    }
+    // RLBand2: the column titles; RLBand3: one row of resumo.
+    colunasdoresumo(g2.header, data.detail, w);
     // RLBand5: three lines of figures; RLBand7: the messages and the signature; RLBand6: a spacer.
     ReportBand& b5 = g2.footer;
     b5.height = mm(13.5);
@@ -854,29 +857,7 @@ Tffrtetgq::Tffrtetgq(const ContextoDoRecibo& contexto, QList<ReciboDoTrabalhador
     texto(b4, mm(112), mm(3.9), mm(34), mm(3.8), "cpf", 9);
     texto(b4, w - mm(44), mm(3.9), mm(44), mm(3.8), "centro", 9, false, direita);
     // RLBand2: the column titles; RLBand3: one row of the summary.
-    ReportBand& b2 = g2.header;
-    b2.height = mm(4.2);
-    const qreal metade = w / 2;
-    const QStringList titulos = {"Cód.", "Descrição dos Créditos", "Ref.", "Valor",
-                                 "Cód.", "Descrição dos Débitos",  "Ref.", "Valor"};
-    for (int lado = 0; lado < 2; ++lado) {
-        const qreal x = lado * metade;
-        rotulo(b2, x, 0, mm(9), mm(4), titulos[lado * 4], 10, true);
-        rotulo(b2, x + mm(10), 0, mm(50), mm(4), titulos[lado * 4 + 1], 10, true);
-        rotulo(b2, x + mm(60), 0, mm(14), mm(4), titulos[lado * 4 + 2], 10, true, direita);
-        rotulo(b2, x + mm(75), 0, mm(19), mm(4), titulos[lado * 4 + 3], 10, true, direita);
-    }
-    b2.line(QLineF(0, mm(4.1), w, mm(4.1)));
-    ReportBand& b3 = data.detail;
-    b3.height = mm(3.7);
-    for (int lado = 0; lado < 2; ++lado) {
-        const qreal x = lado * metade;
-        const QString p = lado ? "D" : "C";
-        texto(b3, x, 0, mm(9), mm(3.6), p + "PRO", 10);
-        texto(b3, x + mm(10), 0, mm(50), mm(3.6), "N" + p + "PR", 10);
-        texto(b3, x + mm(60), 0, mm(14), mm(3.6), p + "REF", 10, false, direita);
-        texto(b3, x + mm(75), 0, mm(19), mm(3.6), p + "VAL", 10, false, direita);
-    }
+    colunasdoresumo(g2.header, data.detail, w);
     // RLBand5: the internship's dates, the stipend and the net in words; RLBand7: messages and signature.
     ReportBand& b5 = g2.footer;
     b5.height = mm(13.5);

@@ -12,10 +12,12 @@ void TEventoPeriodico::LerIdentificacaoPeriodicaIni(const TLeitorIniEvento& ini,
 void TEventoPeriodico::listaIni(const TLeitorIniEvento& ini, const QString& grupo, const QString& chavelista,
                                 int digitos, const std::function<void(const QString& secao)>& item) {
     if (!ini.lista(grupo, chavelista, digitos, item)) return;
-    const QString ultimo = QString(digitos, u'9');
-    alertaLeitura(grupo, QStringLiteral("Lista de ") + grupo,
-                  QStringLiteral("Leitura encerrada no último número da lista (") + ultimo +
-                      QStringLiteral("): itens além dele não foram lidos"));
+    // The list's name without the numbers of the enclosing items.
+    QString nome = grupo;
+    while (!nome.isEmpty() && nome.back().isDigit()) nome.chop(1);
+    alertaLeitura(nome, QStringLiteral("Lista de ") + nome,
+                  QStringLiteral("Leitura encerrada no último número da lista [") + grupo + QString(digitos, u'9') +
+                      QStringLiteral("]: itens além dele não foram lidos"));
 }
 
 void TEventoPeriodico::alertaLeitura(const QString& tag, const QString& descricao, const QString& alerta) {

@@ -193,6 +193,8 @@ protected:
     void GerarEndExt(const TEndExt& endereco);
     // tag: "detVerbas", "itensRemun", "infoPgtoParc", "retPgtoTot".
     void GerarItensRemun(const TRubricaCollection& itens, const QString& tag);
+    // The fields of one pay item, codRubr to vrRubr (the registration is not written).
+    void GerarCamposRubrica(const TRubricaCollectionItem& r);
     void GerarIdeEstabLot(TideEstabLotCollection& lotacoes);
     void GerarInfoSaudeColet(const TInfoSaudeColet& saude);
     void GerarInfoSimples(const TinfoSimples& simples);

@@ -114,12 +114,7 @@ void TEvtPgtos::gerarRubricasComPensao(TRubricasComPensaoCollection& itens, cons
         Gerador.wGrupo(tag);
         // The layout's groups of whole and vacation payments carry no registration: the schema would
         // refuse one.
-        campo(tcStr, QStringLiteral("codRubr"), 1, 30, 1, r.codRubr);
-        campo(tcStr, QStringLiteral("ideTabRubr"), 1, 8, 1, r.ideTabRubr);
-        campo(tcDe2, QStringLiteral("qtdRubr"), 1, 6, 0, r.qtdRubr);
-        campo(tcDe2, QStringLiteral("fatorRubr"), 1, 5, 0, r.fatorRubr);
-        campo(tcDe2, QStringLiteral("vrUnit"), 1, 14, 0, r.vrUnit);
-        campo(tcDe2, QStringLiteral("vrRubr"), 1, 14, 1, r.vrRubr);
+        GerarCamposRubrica(r);
         if (r.pensaoAlimInst()) GerarPensaoAlim(r.penAlim());
         Gerador.wGrupo(u'/' + tag);
     }

@@ -58,6 +58,15 @@ TEST(EventoS1280, GroupsNeverReadAreNotWritten) {
     EXPECT_FALSE(e.infoSubstPatrInst());
     EXPECT_FALSE(e.infoAtivConcomInst());
 
+    // Reading the concurrent activities alone writes that group with its factors 0, four decimals each.
+    TEvtInfoComplPer concomitante(*c);
+    preencherPeriodo(concomitante.IdeEvento, concomitante.IdeEmpregador);
+    concomitante.InfoAtivConcom();
+    ASSERT_TRUE(concomitante.GerarXML());
+    EXPECT_TRUE(concomitante.XML().contains(QStringLiteral(
+        "</ideEmpregador><infoAtivConcom><fatorMes>0.0000</fatorMes><fator13>0.0000</fator13></infoAtivConcom>"
+        "</evtInfoComplPer>")));
+
     // An empty indSubstPatr leaves the substitution absent, its percentage given or not.
     TEvtInfoComplPer lido(*c);
     QString texto = ini;

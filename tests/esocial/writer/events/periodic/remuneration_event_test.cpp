@@ -265,6 +265,18 @@ TEST(EventoS1200, UnreadGroupsAreLeftOutAndReadOnesAppear) {
     e.ideTrabalhador.procJudTrab();
     falhade([&] { e.GerarXML(); });
     EXPECT_TRUE(e.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<infoMV><indMV>1</indMV></infoMV>")));
+
+    // An earlier period's registration writes no health plan, even when one is filled.
+    s1200::TIdeADCCollectionItem& a = dm.infoPerAnt().ideADC.Add();
+    a.dsc = QStringLiteral("ACORDO");
+    s1200::TIdePeriodoCollectionItem& p = a.idePeriodo.Add();
+    p.perRef = QStringLiteral("2021-09");
+    s1200::TRemunPer1200CollectionItem& ant = p.ideEstabLot.Add().remunPerAnt.Add();
+    ant.infoSaudeColet().detOper.Add().cnpjOper = QStringLiteral("04252011000110");
+    falhade([&] { e.GerarXML(); });
+    EXPECT_TRUE(e.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<codLotacao/><remunPerAnt></remunPerAnt>")))
+        << e.Gerador.ArquivoFormatoXML.toStdString();
+    EXPECT_FALSE(e.Gerador.ArquivoFormatoXML.contains(QStringLiteral("infoSaudeColet")));
 }
 
 } // namespace

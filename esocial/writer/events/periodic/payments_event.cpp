@@ -164,8 +164,8 @@ void TEvtPgtos::lerPagamento(const TLeitorIniEvento& ini, const QString& secao, 
         f.indPagtoTt = sn(sf, "indPagtoTt");
         f.vrLiq = ini.decimal(sf, QStringLiteral("vrLiq"));
         f.nrRecArq = t(sf, "nrRecArq");
-        const QString primeiro = t(lRetPgtoTot + nf + QStringLiteral("01"), "codRubr");
-        if (!primeiro.isEmpty() && primeiro != u"FIM") lerRubricasComPensao(ini, lRetPgtoTot, nf, f.retPagtoTot());
+        if (temPrimeiroItem(ini, lRetPgtoTot + nf + QStringLiteral("01"), QStringLiteral("codRubr")))
+            lerRubricasComPensao(ini, lRetPgtoTot, nf, f.retPagtoTot());
         listaIni(ini, lInfoPgtoParc + nf, QStringLiteral("codRubr"), 2,
                  [&](const QString& sp) { lerRubricaIni(ini, sp, f.infoPgtoParc().Add(), true); });
     });

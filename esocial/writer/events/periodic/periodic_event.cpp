@@ -20,6 +20,11 @@ void TEventoPeriodico::listaIni(const TLeitorIniEvento& ini, const QString& grup
                       QStringLiteral("]: itens além dele não foram lidos"));
 }
 
+bool TEventoPeriodico::temPrimeiroItem(const TLeitorIniEvento& ini, const QString& secao, const QString& chavelista) {
+    const QString chave = ini.texto(secao, chavelista, QStringLiteral("FIM"));
+    return !chave.isEmpty() && chave != u"FIM";
+}
+
 void TEventoPeriodico::alertaLeitura(const QString& tag, const QString& descricao, const QString& alerta) {
     alertasLeitura_.push_back({tag, descricao, alerta});
 }

@@ -28,6 +28,8 @@ protected:
     // then names the list, since the text may hold items that were not read.
     void listaIni(const TLeitorIniEvento& ini, const QString& grupo, const QString& chavelista, int digitos,
                   const std::function<void(const QString& secao)>& item);
+    // Whether a list's first section is an item: its marked key neither missing, empty nor "FIM".
+    static bool temPrimeiroItem(const TLeitorIniEvento& ini, const QString& secao, const QString& chavelista);
     void alertaLeitura(const QString& tag, const QString& descricao, const QString& alerta);
     // Pay items in the sections grupo + a 3-digit or 2-digit number (codRubr marks the list): codRubr,
     // ideTabRubr, the quantity, factor, unit and item values; the registration too when asked.

@@ -212,7 +212,7 @@ bool TEvtRemun::LerArqIni(const QString& AIniString) {
         dm.ideDmDev = t(secao, "ideDmDev");
         dm.codCateg = n(secao, "codCateg");
         // The first establishment creates the period reported.
-        if (!t(lIdeEstabLot + nd + QStringLiteral("001"), "nrInsc").isEmpty())
+        if (temPrimeiroItem(ini, lIdeEstabLot + nd + QStringLiteral("001"), QStringLiteral("nrInsc")))
             lerEstabelecimentos(ini, nd, dm.infoPerApur().ideEstabLot, lRemunPerApur, true);
 
         const QString lIdeADC = QStringLiteral("ideADC");

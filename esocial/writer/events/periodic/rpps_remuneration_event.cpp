@@ -104,8 +104,9 @@ bool TEvtRemunRPPS::LerArqIni(const QString& AIniString) {
         const QString nd = numerosde(secao, lDmDev);
         TDMDevCollectionItem& dm = dmDev.Add();
         dm.ideDmDev = t(secao, "ideDmDev");
-        const QString primeiro = t(lIdeEstab + nd + QStringLiteral("01"), "nrInsc");
-        if (!primeiro.isEmpty() && primeiro != u"FIM") lerEstabelecimentos(ini, nd, dm.infoPerApur().ideEstab, true);
+        // The first establishment creates the period reported.
+        if (temPrimeiroItem(ini, lIdeEstab + nd + QStringLiteral("01"), QStringLiteral("nrInsc")))
+            lerEstabelecimentos(ini, nd, dm.infoPerApur().ideEstab, true);
 
         const QString lIdeADC = QStringLiteral("ideADC");
         listaIni(ini, lIdeADC + nd, QStringLiteral("dtLei"), 1, [&](const QString& sa) {

@@ -211,6 +211,26 @@ TEST(EventoS1210, VacationDetailsBeyondTheLimitAndAFullVacationList) {
         << alertas[0].toStdString();
 }
 
+TEST(EventoS1210, GroupsTheIniFormLeavesOutOrCreatesEmpty) {
+    auto c = componenteteste();
+    // An abroad section without its country: no payment abroad.
+    TEvtPgtos semPais(*c);
+    QString texto = ini;
+    texto.replace(QStringLiteral("codPais=105\n"), QString());
+    ASSERT_TRUE(semPais.LerArqIni(texto));
+    EXPECT_FALSE(semPais.IdeBenef.InfoPgto.Items(1).detidePgtoExtInst());
+    EXPECT_FALSE(semPais.XML().contains(QStringLiteral("idePgtoExt")));
+
+    // A benefit payment's items without its period: the group is written with its required fields empty.
+    TEvtPgtos semPeriodo(*c);
+    texto = ini;
+    texto.replace(QStringLiteral("[detPgtoBenPr03]\nperRef=2021-11\n"), QStringLiteral("[detPgtoBenPr03]\n"));
+    falhade([&] { semPeriodo.LerArqIni(texto); });
+    EXPECT_TRUE(semPeriodo.Gerador.ArquivoFormatoXML.contains(
+        QStringLiteral("<detPgtoBenPr><perRef/><ideDmDev/><indPgtoTt>S</indPgtoTt><vrLiq>0.00</vrLiq><infoPgtoParc>")))
+        << semPeriodo.Gerador.ArquivoFormatoXML.toStdString();
+}
+
 TEST(EventoS1210, AVacationCategoryThatIsNoWholeNumberStopsTheReading) {
     auto c = componenteteste();
     TEvtPgtos e(*c);

@@ -218,6 +218,20 @@ TEST(EventoS1200, AGapEndsAListAndAFullNumberingStopsWithAnAlert) {
     confereAssinatura(cheia.XML(), "evtRemun");
 }
 
+TEST(EventoS1200, ASuccessionWithoutTheWorkersNameGivesEmptyRequiredFields) {
+    auto c = componenteteste();
+    TEvtRemun e(*c);
+    const QString texto = iniPeriodico("evtRemun", 23) +
+                          QStringLiteral("[ideTrabalhador]\ncpfTrab=52998224725\n[sucessaoVinc]\ncnpjEmpregAnt=04252011000110\n"
+                                         "dtAdm=01/02/2015\n[dmDev01]\nideDmDev=D1\ncodCateg=101\n");
+    falhade([&] { e.LerArqIni(texto); });
+    EXPECT_TRUE(e.Gerador.ArquivoFormatoXML.contains(QStringLiteral(
+        "<infoComplem><nmTrab/><dtNascto/><sucessaoVinc><cnpjEmpregAnt>04252011000110</cnpjEmpregAnt>"
+        "<dtAdm>2015-02-01</dtAdm></sucessaoVinc></infoComplem>")))
+        << e.Gerador.ArquivoFormatoXML.toStdString();
+    EXPECT_EQ(e.Gerador.ListaDeAlertas.filter(QStringLiteral("Nenhum valor informado")).size(), 2);
+}
+
 TEST(EventoS1200, NineRegistrationsAreAllWrittenWithTheAlertAndTheSchemaRefusal) {
     auto c = componenteteste();
     TEvtRemun e(*c);

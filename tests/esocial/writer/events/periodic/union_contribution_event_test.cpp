@@ -64,3 +64,30 @@ TEST(EventoS1300, AShortUnionNumberIsWrittenWithItsAlert) {
 }
 
 } // namespace
+
+namespace {
+
+// The whole document before its signature, byte for byte.
+TEST(EventoS1300, TheDocumentIsWrittenByteForByte) {
+    auto c = componenteteste();
+    TEvtContrSindPatr e(*c);
+    e.Id = QStringLiteral("ID1114447770000002021120110000000001"); // 36 characters: kept
+    preencherPeriodo(e.IdeEvento, e.IdeEmpregador);
+    s1300::TContribSindItem& item = e.ContribSind.Add();
+    item.cnpjSindic = QStringLiteral("04252011000110");
+    item.tpContribSind = csContribAssociativa;
+    item.vlrContribSind = DecimalExato(Money::fromCents(100005));
+    ASSERT_TRUE(e.GerarXML());
+    EXPECT_EQ(e.Id, QStringLiteral("ID1114447770000002021120110000000001"));
+    EXPECT_EQ(e.Gerador.ArquivoFormatoXML,
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+                             "evtContrSindPatr/v02_04_02\"><evtContrSindPatr Id=\"ID1114447770000002021120110000000001\">"
+                             "<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2021-11</perApur>"
+                             "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>Remvara 1.0</verProc></ideEvento>"
+                             "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>11444777</nrInsc></ideEmpregador><contribSind>"
+                             "<cnpjSindic>04252011000110</cnpjSindic><tpContribSind>2</tpContribSind>"
+                             "<vlrContribSind>1000.05</vlrContribSind></contribSind></evtContrSindPatr></eSocial>"));
+    confereAssinatura(e.XML(), "evtContrSindPatr");
+}
+
+} // namespace

@@ -83,15 +83,16 @@ QDate TLeitorIniEvento::data(const QString& secao, const QString& chave, const Q
     return {};
 }
 
-void TLeitorIniEvento::lista(const QString& grupo, const QString& chavelista, int digitos,
+bool TLeitorIniEvento::lista(const QString& grupo, const QString& chavelista, int digitos,
                              const std::function<void(const QString& secao)>& item) const {
-    const int ultimo = digitos == 1 ? 9 : digitos == 2 ? 99 : 999;
+    const int ultimo = digitos == 1 ? 9 : digitos == 2 ? 99 : digitos == 3 ? 999 : 9999;
     for (int i = 1; i <= ultimo; ++i) {
         const QString secao = grupo + QString::number(i).rightJustified(digitos, u'0');
         const QString chave = texto(secao, chavelista, QStringLiteral("FIM"));
-        if (chave.isEmpty() || chave == u"FIM") break;
+        if (chave.isEmpty() || chave == u"FIM") return false;
         item(secao);
     }
+    return true;
 }
 
 // ---- the event base ----------------------------------------------------------------------------------

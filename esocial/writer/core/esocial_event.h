@@ -41,9 +41,11 @@ public:
         bool ok = false;
         return conversao(ok, texto(secao, chave, padrao));
     }
-    // The numbered sections of a list: grupo + the number with `digitos` digits, from 1, while the list
-    // key is neither missing nor empty; each number found is handed to `item`.
-    void lista(const QString& grupo, const QString& chavelista, int digitos,
+    // The numbered sections of a list: grupo + the number with `digitos` digits (1 to 4), from 1, while
+    // the list key is neither missing nor empty; each number found is handed to `item`. Reading stops at
+    // the last number the width holds (a longer number would name an earlier section again); true when
+    // it got there with that section read, so that the caller can say the list may hold more.
+    bool lista(const QString& grupo, const QString& chavelista, int digitos,
                const std::function<void(const QString& secao)>& item) const;
 
 private:
@@ -191,6 +193,8 @@ protected:
     void GerarEndExt(const TEndExt& endereco);
     // tag: "detVerbas", "itensRemun", "infoPgtoParc", "retPgtoTot".
     void GerarItensRemun(const TRubricaCollection& itens, const QString& tag);
+    // The fields of one pay item, codRubr to vrRubr (the registration is not written).
+    void GerarCamposRubrica(const TRubricaCollectionItem& r);
     void GerarIdeEstabLot(TideEstabLotCollection& lotacoes);
     void GerarInfoSaudeColet(const TInfoSaudeColet& saude);
     void GerarInfoSimples(const TinfoSimples& simples);

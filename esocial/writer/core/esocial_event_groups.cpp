@@ -619,15 +619,19 @@ void TeSocialEvento::GerarItensRemun(const TRubricaCollection& itens, const QStr
     for (int i = 0; i < itens.Count(); ++i) {
         const TRubricaCollectionItem& r = itens.Items(i);
         Gerador.wGrupo(tag);
-        campo(tcStr, QStringLiteral("codRubr"), 1, 30, 1, r.codRubr);
-        campo(tcStr, QStringLiteral("ideTabRubr"), 1, 8, 1, r.ideTabRubr);
-        campo(tcDe2, QStringLiteral("qtdRubr"), 1, 6, 0, r.qtdRubr);
-        campo(tcDe2, QStringLiteral("fatorRubr"), 1, 5, 0, r.fatorRubr);
-        campo(tcDe2, QStringLiteral("vrUnit"), 1, 14, 0, r.vrUnit);
-        campo(tcDe2, QStringLiteral("vrRubr"), 1, 14, 1, r.vrRubr);
+        GerarCamposRubrica(r);
         Gerador.wGrupo(u'/' + tag);
     }
     alertaLista(tag, itens.Count(), 200, QStringLiteral("Lista de ") + tag);
+}
+
+void TeSocialEvento::GerarCamposRubrica(const TRubricaCollectionItem& r) {
+    campo(tcStr, QStringLiteral("codRubr"), 1, 30, 1, r.codRubr);
+    campo(tcStr, QStringLiteral("ideTabRubr"), 1, 8, 1, r.ideTabRubr);
+    campo(tcDe2, QStringLiteral("qtdRubr"), 1, 6, 0, r.qtdRubr);
+    campo(tcDe2, QStringLiteral("fatorRubr"), 1, 5, 0, r.fatorRubr);
+    campo(tcDe2, QStringLiteral("vrUnit"), 1, 14, 0, r.vrUnit);
+    campo(tcDe2, QStringLiteral("vrRubr"), 1, 14, 1, r.vrRubr);
 }
 
 void TeSocialEvento::GerarIdeEstabLot(TideEstabLotCollection& lotacoes) {

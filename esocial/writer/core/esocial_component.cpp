@@ -22,7 +22,7 @@ QString TVkteSocial::GetNameSpaceURI() const {
 QString TVkteSocial::GetNomeSchema(const QString& NomeServico) const {
     bool ok = false;
     const TLayOut layout = StrToTLayOut(ok, NomeServico);
-    return ok ? TeSocialSchemaToStr(TLayOutToTeSocialSchema(layout)) : QString();
+    return ok && TLayOutToStr(layout) == NomeServico ? TeSocialSchemaToStr(TLayOutToTeSocialSchema(layout)) : QString();
 }
 
 bool TVkteSocial::Enviar(int AGrupo) {

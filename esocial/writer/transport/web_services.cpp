@@ -3,6 +3,7 @@
 #include "esocial/writer/core/dfe_exception.h"
 #include "esocial/writer/core/esocial_component.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -36,6 +37,11 @@ void TeSocialWebService::DefinirURL() {
     double versao = 0;
     owner_.LerServicoDeParams(layout_, versao, URL);
     VersaoServico = QString::number(versao, 'f', 2);
+}
+
+QString TeSocialWebService::PastaArquivos() {
+    TArquivosConfeSocial& a = owner_.Configuracoes.Arquivos();
+    return a.GetPath(a.PathSalvar(), {}, owner_.Configuracoes.Geral().IdEmpregador, QDate::currentDate());
 }
 
 QString TeSocialWebService::GerarVersaoDadosSoap() {

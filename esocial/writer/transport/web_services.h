@@ -24,6 +24,8 @@ protected:
     void DefinirURL() override;
     void FinalizarServico() override;
     QString GerarVersaoDadosSoap() override;
+    // PathSalvar with the folder separation, under the employer's inscription.
+    QString PastaArquivos() override;
     // The envelope of both services: the body element `operacao` of the service namespace `v1`, holding
     // `parametro` with the data message.
     void envelope(const QString& namespaceservico, const QString& operacao, const QString& parametro);

@@ -229,10 +229,9 @@ def validarrespostas(opcoes, pasta_esquemas):
         ok, msg = xmllint(texto, os.path.join(pasta_esquemas, esquema))
         if not ok:
             sys.exit("resposta %s fora do esquema %s: %s" % (nome, esquema, msg))
-        for m in re.finditer(r"<retornoEvento\b.*?</retornoEvento>\s*", texto, re.S):
-            inicio = texto.rfind("<eSocial", 0, m.start())
-            fim = texto.find("</eSocial>", m.end()) + len("</eSocial>")
-            ok, msg = xmllint(texto[inicio:fim], os.path.join(pasta_esquemas, "RetornoEvento-v1_1_2.xsd"))
+        for m in re.finditer(r'<eSocial xmlns="http://www.esocial.gov.br/schema/evt/retornoEvento/[^"]*">.*?</eSocial>',
+                             texto, re.S):
+            ok, msg = xmllint(m.group(0), os.path.join(pasta_esquemas, "RetornoEvento-v1_1_2.xsd"))
             if not ok:
                 sys.exit("retorno de evento em %s fora do esquema: %s" % (nome, msg))
     return documentos

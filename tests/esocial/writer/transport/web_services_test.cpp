@@ -182,11 +182,17 @@ TEST(EnvioDeLote, TheReceiptReadsAliveWithAPrefixOrEscapedAndIsAValue) {
     }
 }
 
-TEST(EnvioDeLote, ARefusedBatchGivesItsTwoOccurrencesInOrder) {
-    ServidoreSocialFalso servidor(QStringLiteral("rejeitado"));
-    Transporte t(&servidor);
+TEST(EnvioDeLote, ARefusedBatchGivesItsTwoOccurrencesInOrderAndAnEarlierReceiptStays) {
+    ServidoreSocialFalso aceita;
+    Transporte t(&aceita);
     t.carregar(empregador);
     ASSERT_TRUE(t.c->Enviar(1));
+    const TRetEnvioLote anterior = t.c->WebServices().EnvioLote.RetEnvioLote();
+    ServidoreSocialFalso servidor(QStringLiteral("rejeitado"));
+    servidor.configurar(*t.c, t.pasta.path());
+    ASSERT_TRUE(t.c->Enviar(1));
+    EXPECT_EQ(anterior.Status.cdResposta, 201);
+    EXPECT_EQ(anterior.DadosRecLote.Protocolo, "1.2.202103.0000000000000000042");
     const TRetEnvioLote& r = t.c->WebServices().EnvioLote.RetEnvioLote();
     EXPECT_EQ(r.Status.cdResposta, 401);
     ASSERT_EQ(r.Status.Ocorrencias.size(), 2);

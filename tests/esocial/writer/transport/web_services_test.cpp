@@ -444,3 +444,21 @@ TEST(ServicosESocial, EnvelopesBindV1ToTheirServiceNamespace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EnvioDeLote, AnElevenDigitEmployerIsACpfOnlyForAPerson) {
+    Transporte t;
+    t.carregar(empregador);
+    t.c->Configuracoes.Geral().IdEmpregador = QStringLiteral("52998224725");
+    for (const auto& [tipo, esperado] : {std::pair{tePessoaJuridica, "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>52998224</nrInsc>"},
+                                         std::pair{tePessoaFisica, "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc>"}}) {
+        t.c->Configuracoes.Geral().TipoEmpregador = tipo;
+        // The built-in list's host is refused in test mode: the batch was built before.
+        EXPECT_FALSE(falhade([&] { t.c->Enviar(1); }).isEmpty());
+        EXPECT_TRUE(t.c->WebServices().EnvioLote.DadosMsg.contains(QString::fromLatin1(esperado)))
+            << t.c->WebServices().EnvioLote.DadosMsg.left(400).toStdString();
+    }
+}
+
+} // namespace

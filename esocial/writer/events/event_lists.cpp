@@ -46,7 +46,10 @@ QStringList separareventos(const QString& texto) {
 QString lertextodoarquivo(const QString& CaminhoArquivo) {
     QFile f(CaminhoArquivo);
     if (!f.open(QIODevice::ReadOnly)) throw EVktDFeException("Não foi possível ler o arquivo " + CaminhoArquivo);
-    QByteArray bytes = f.readAll();
+    return lertextodosbytes(f.readAll());
+}
+
+QString lertextodosbytes(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString texto = utf8.decode(bytes);
@@ -67,6 +70,11 @@ bool TEventos::LoadFromString(const QString& AXMLString) {
             if (c->LoadFromString(peca)) algum = true;
     SaveToFiles();
     return algum;
+}
+
+bool TEventos::LoadFromStream(QIODevice& AStream) {
+    AStream.seek(0);
+    return LoadFromString(lertextodosbytes(AStream.readAll()));
 }
 
 bool TEventos::LoadFromStringINI(const QString& AINIString) {

@@ -4,6 +4,8 @@
 #include "esocial/writer/events/non_periodic_events_container.h"
 #include "esocial/writer/events/table_events_container.h"
 
+#include <QIODevice>
+
 #include <vector>
 
 class TVkteSocial;
@@ -42,6 +44,8 @@ public:
     // the files are written once, after the last piece. False for a text without any "</eSocial>"
     // (nothing written); otherwise whether any event is held.
     bool LoadFromString(const QString& AXMLString);
+    // The whole device from its start, read as a file is.
+    bool LoadFromStream(QIODevice& AStream);
     bool LoadFromStringINI(const QString& AINIString);
     bool LoadFromIni(const QString& AIniString) { return LoadFromFile(AIniString, false); }
 
@@ -55,3 +59,4 @@ private:
 QStringList separareventos(const QString& texto);
 // A file's text: UTF-8 when its bytes are valid UTF-8 (a byte-order mark dropped), else Windows-1252.
 QString lertextodoarquivo(const QString& CaminhoArquivo);
+QString lertextodosbytes(QByteArray bytes);

@@ -27,6 +27,11 @@ bool TLoteEventos::LoadFromString(const QString& AXMLString) {
     return Count() > 0;
 }
 
+bool TLoteEventos::LoadFromStream(QIODevice& AStream) {
+    AStream.seek(0);
+    return LoadFromString(lertextodosbytes(AStream.readAll()));
+}
+
 bool TLoteEventos::LoadFromFile(const QString& CaminhoArquivo) {
     LoadFromString(lertextodoarquivo(CaminhoArquivo));
     for (TItemLoteEventos& i : itens_) i.NomeArq = CaminhoArquivo;

@@ -3,6 +3,7 @@
 #include "esocial/writer/records/esocial_code_lists.h"
 #include "esocial/writer/records/shared_records.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,8 @@ public:
     void GerarXML(int AGrupo);
     // One item per event of the text; true when the batch holds any.
     bool LoadFromString(const QString& AXMLString);
+    bool LoadFromStream(QIODevice& AStream);
+    // Always true; every item held takes the file's name.
     bool LoadFromFile(const QString& CaminhoArquivo);
 
 private:

@@ -51,6 +51,20 @@ TEST(ComponenteESocial, TheServiceVersionIsTheLayoutsWhateverTheList) {
     EXPECT_TRUE(url.endsWith(QStringLiteral("/consultarloteeventos/WsConsultarLoteEventos.svc")));
 }
 
+TEST(ComponenteESocial, ThePerStateVersionLookupFindsNoSectionInTheServicesList) {
+    TVkteSocial c;
+    c.Configuracoes.WebServices().Ambiente = taHomologacao;
+    const std::string erro = [&] {
+        try {
+            c.LerVersaoDeParams(LayEnvioLoteEventos);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    }();
+    EXPECT_EQ(erro, "Sessão \"eSocial_SP_H\", não encontrada no arquivo \"VkteSocialServicos\"");
+}
+
 TEST(ComponenteESocial, TheComponentHoldsItsListsAndServicesFromTheStart) {
     TVkteSocial c;
     EXPECT_EQ(c.Eventos().Count(), 0);

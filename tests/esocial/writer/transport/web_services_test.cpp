@@ -119,6 +119,24 @@ TEST(LoteDeEventos, AnEmptyBatchIsStillValidatedAndRefused) {
     EXPECT_TRUE(falhade([&] { lote.GerarXML(2); }).isEmpty());
 }
 
+TEST(LoteDeEventos, AFileOrADeviceGivesOneItemPerEventTheFileNamingThem) {
+    Transporte t;
+    TLoteEventos lote(*t.c);
+    const QByteArray texto = "\xEF\xBB\xBF<eSocial><evtX Id=\"ID1\"/></eSocial>\r\n<eSocial><evtY Id=\"ID2\"/></eSocial>";
+    QFile f(t.pasta.filePath(QStringLiteral("lote.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+    f.close();
+    EXPECT_TRUE(lote.LoadFromFile(f.fileName()));
+    ASSERT_EQ(lote.Count(), 2);
+    EXPECT_EQ(lote.Items(1).NomeArq, f.fileName());
+    EXPECT_TRUE(lote.Items(0).XML().startsWith(QStringLiteral("<eSocial>"))); // the mark dropped
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lote.LoadFromStream(f));
+    EXPECT_EQ(lote.Count(), 4);
+    EXPECT_THROW(lote.LoadFromFile(t.pasta.filePath(QStringLiteral("nenhum.xml"))), EVktDFeException);
+}
+
 TEST(LoteDeEventos, TheIdOfAnItemIsTakenFromItsFirstIdAttribute) {
     Transporte t;
     TLoteEventos lote(*t.c);
@@ -138,8 +156,17 @@ TEST(EnvioDeLote, TheServerSeesTheActionTheCertificateAndVerifiedSignaturesAndTh
     t.carregar(estabelecimento);
     QList<TStatusVkteSocial> estados;
     t.c->OnStatusChange = [&](QObject*) { estados << t.c->Status(); };
+    QList<TeSocialEventos> trocados;
+    t.c->OnTransmissaoEventos = [&](const QString&, TeSocialEventos tipo) { trocados << tipo; };
+    QStringList log;
+    t.c->OnGerarLog = [&](const QString& linha, bool&) { log << linha; };
 
     ASSERT_TRUE(t.c->Enviar(1));
+    EXPECT_EQ(trocados, (QList<TeSocialEventos>{eseEnvioLote, eseRetornoLote}));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "Versão Layout: 02_04_02 \r\nAmbiente: 2 \r\nVersão Aplicativo: 1.1.0.0 \r\nStatus Código: 201 \r\n"
+        "Status Descrição: Lote Recebido com Sucesso. \r\nRecebimento: 05/03/2021 08:09:11 \r\n")))
+        << log.join(u'|').toStdString();
 
     const QList<QJsonObject> r = servidor.requisicoes();
     ASSERT_EQ(r.size(), 1);
@@ -343,7 +370,10 @@ TEST(ConsultaDeLote, StillProcessingGivesTheBatchDataOnly) {
 TEST(ConsultaDeLote, ProcessedGivesEachEventAndWritesTheReadTotalizer) {
     ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("processado"));
     Transporte t(&servidor);
+    QList<TeSocialEventos> trocados;
+    t.c->OnTransmissaoEventos = [&](const QString&, TeSocialEventos tipo) { trocados << tipo; };
     ASSERT_TRUE(t.c->Consultar(QStringLiteral("1.2.202103.0000000000000000042")));
+    EXPECT_EQ(trocados, (QList<TeSocialEventos>{eseEnvioConsulta, eseRetornoConsulta}));
     const TRetConsultaLote r = t.c->WebServices().ConsultaLote.RetConsultaLote();
     EXPECT_EQ(r.Status.cdResposta, 201);
     ASSERT_EQ(r.RetEventos.size(), 2);

@@ -23,6 +23,7 @@ void TVktDFe::passarConfiguracoesAoSSL() {
     SSL.ProxyPass = c.WebServices().ProxyPass();
     SSL.ProxyPort = c.WebServices().ProxyPort();
     SSL.ProxyUser = c.WebServices().ProxyUser();
+    SSL.ArquivoCA = c.WebServices().ArquivoCA();
     SSL.TimeOut = c.WebServices().TimeOut();
     SSL.TimeOutPorThread = c.WebServices().TimeOutPorThread();
     SSL.SSLCryptLib = c.Geral().SSLCryptLib();

@@ -27,6 +27,18 @@ public:
     QPointer<TVktMail> MAIL;
     // Receives every log line; setting Tratado to true keeps GerarException from raising.
     std::function<void(const QString& ALogLine, bool& Tratado)> OnGerarLog;
+    // Sends an envelope in place of the facade: gives the answer and the HTTP and internal codes (a
+    // non-zero internal code is a failed transmission).
+    std::function<void(const QString& Envelope, const QString& URL, const QString& SoapAction,
+                       const QString& MimeType, QString& Resposta, int& HTTPResultCode, int& InternalErrorCode)>
+        OnTransmit;
+    // Told of a failed transmission: may ask for another try (Retentar) or take the failure (Tratado).
+    // Without it a failure is never tried again: a batch sent twice would be two batches.
+    std::function<void(int HTTPResultCode, int InternalErrorCode, const QString& URL, const QString& Envelope,
+                       const QString& SoapAction, bool& Retentar, bool& Tratado)>
+        OnTransmitError;
+    // Told of every change of the component's status.
+    std::function<void(QObject* Sender)> OnStatusChange;
 
     virtual QString About() const { return QStringLiteral("VktDFe Ver: 0.1.0a"); }
     virtual QString GetNomeModeloDFe() const { return {}; }

@@ -34,7 +34,13 @@
 #include <xmlsec/xmlsec.h>
 
 #include <QStringList>
+#include <QUrl>
 
+#include <curl/curl.h>
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -601,4 +607,141 @@ bool TDFeSSL::Validar(const QString& ConteudoXML, const QString& ArqSchema, QStr
     xmlSchemaFree(schema);
     if (!ok) MsgErro = erros.linhas.isEmpty() ? QStringLiteral("XML inválido") : erros.texto();
     return ok;
+}
+
+// ---- HTTPS transport -----------------------------------------------------------------------------
+
+namespace {
+
+std::atomic<bool> somentelocal{false};
+
+// The PEM text of what a memory BIO holds, the BIO freed.
+QByteArray textodobio(BIO* bio) {
+    char* dados = nullptr;
+    const long n = BIO_get_mem_data(bio, &dados);
+    QByteArray r(dados, int(n));
+    BIO_free(bio);
+    return r;
+}
+
+size_t receberresposta(char* dados, size_t tamanho, size_t quantidade, void* destino) {
+    static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * quantidade));
+    return tamanho * quantidade;
+}
+
+struct Curl {
+    CURL* h = curl_easy_init();
+    curl_slist* cabecalhos = nullptr;
+    ~Curl() {
+        curl_slist_free_all(cabecalhos);
+        if (h) curl_easy_cleanup(h);
+    }
+};
+
+} // namespace
+
+void TDFeSSL::setSomenteLocal(bool valor) { somentelocal = valor; }
+bool TDFeSSL::SomenteLocal() { return somentelocal; }
+
+QString TDFeSSL::Enviar(const QString& ConteudoXML, const QString& URL, const QString& SoapAction,
+                        const QString& MimeType) {
+    static std::once_flag iniciado;
+    std::call_once(iniciado, [] {
+        carregarprovedores();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+    HTTPResultCode = 0;
+    InternalErrorCode = 0;
+
+    const QUrl endereco(URL.trimmed());
+    if (!endereco.isValid() || endereco.scheme().compare(u"https", Qt::CaseInsensitive) != 0 ||
+        endereco.host().isEmpty())
+        throw EVktDFeException("Endereço do Serviço Inválido, Use Um Endereço https: " + URL);
+    if (somentelocal && endereco.host() != u"127.0.0.1")
+        throw EVktDFeException("Endereço Recusado no Modo de Teste (Somente 127.0.0.1): " + endereco.host());
+
+    if (!CertificadoCarregado()) CarregarCertificado();
+    // The certificate with its chain and the key, as PEM texts in memory, wiped after the exchange.
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, certificado_->x509);
+    for (int i = 0; certificado_->cadeia && i < sk_X509_num(certificado_->cadeia); ++i)
+        PEM_write_bio_X509(bio, sk_X509_value(certificado_->cadeia, i));
+    QByteArray certificado = textodobio(bio);
+    bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(bio, certificado_->chave, nullptr, nullptr, 0, nullptr, nullptr);
+    QByteArray chave = textodobio(bio);
+    struct Limpeza {
+        QByteArray& a;
+        QByteArray& b;
+        ~Limpeza() {
+            limpar(a);
+            limpar(b);
+        }
+    } limpeza{certificado, chave};
+
+    Curl curl;
+    if (!curl.h) throw EVktDFeException(QStringLiteral("Falha ao iniciar a conexão HTTPS"));
+    const QByteArray url = endereco.toString(QUrl::FullyEncoded).toUtf8();
+    const QByteArray corpo = ConteudoXML.toUtf8();
+    QByteArray resposta;
+    char erro[CURL_ERROR_SIZE] = {};
+    curl_blob blobcertificado{certificado.data(), size_t(certificado.size()), CURL_BLOB_NOCOPY};
+    curl_blob blobchave{chave.data(), size_t(chave.size()), CURL_BLOB_NOCOPY};
+
+    const QString tipo = (MimeType.isEmpty() ? QStringLiteral("application/soap+xml") : MimeType) +
+                         QStringLiteral("; charset=utf-8");
+    curl.cabecalhos = curl_slist_append(curl.cabecalhos, ("Content-Type: " + tipo).toUtf8().constData());
+    if (!SoapAction.isEmpty())
+        curl.cabecalhos =
+            curl_slist_append(curl.cabecalhos, ("SOAPAction: \"" + SoapAction + "\"").toUtf8().constData());
+    curl.cabecalhos = curl_slist_append(curl.cabecalhos, "Expect:");
+
+    CURL* h = curl.h;
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo.constData());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo.size()));
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, curl.cabecalhos);
+    curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray ca = QFile::encodeName(ArquivoCA.trimmed());
+    if (!ca.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &blobcertificado);
+    curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "PEM");
+    curl_easy_setopt(h, CURLOPT_SSLKEY_BLOB, &blobchave);
+    curl_easy_setopt(h, CURLOPT_SSLKEYTYPE, "PEM");
+    if (TimeOut > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TimeOut));
+    const QByteArray proxy = ProxyHost.trimmed().isEmpty()
+                                 ? QByteArray()
+                                 : (ProxyHost.trimmed() + (ProxyPort.trimmed().isEmpty() ? QString() : u':' + ProxyPort.trimmed()))
+                                       .toUtf8();
+    curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData()); // "" also ignores the environment's proxy
+    const QByteArray usuario = ProxyUser.toUtf8(), senhaproxy = ProxyPass.toUtf8();
+    if (!proxy.isEmpty() && !usuario.isEmpty()) {
+        curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, usuario.constData());
+        curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, senhaproxy.constData());
+    }
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receberresposta);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &resposta);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
+
+    const CURLcode r = curl_easy_perform(h);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    HTTPResultCode = int(status);
+    InternalErrorCode = int(r);
+    if (r != CURLE_OK)
+        throw EVktDFeException(QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(r)).trimmed());
+    const QString texto = QString::fromUtf8(resposta);
+    if (status < 200 || status > 299) {
+        QString detalhe = texto.trimmed();
+        if (detalhe.size() > 2000) detalhe = detalhe.left(2000) + QStringLiteral("…");
+        throw EVktDFeException(QString("Erro HTTP: %1").arg(status) +
+                               (detalhe.isEmpty() ? QString() : QStringLiteral("\r\n") + detalhe));
+    }
+    return texto;
 }

@@ -80,6 +80,23 @@ public:
     // in MsgErro; a missing or broken schema is a failure too.
     bool Validar(const QString& ConteudoXML, const QString& ArqSchema, QString& MsgErro);
 
+    // The certifying authorities the HTTPS servers are checked against (a PEM file); the system's when
+    // empty.
+    QString ArquivoCA;
+    // Posts ConteudoXML (as UTF-8) to the https address URL with the SOAP action and the MIME type, and
+    // gives the answer's body. The loaded certificate (loaded first when it is not) and its key go to the
+    // TLS library in memory only; the server's certificate is checked against ArquivoCA and its name
+    // against the host; TLS 1.2 or later; TimeOut milliseconds for the whole exchange; no redirection.
+    // Throws EVktDFeException with the transport's message (a status other than 2xx included);
+    // HTTPResultCode and InternalErrorCode tell afterwards what happened.
+    QString Enviar(const QString& ConteudoXML, const QString& URL, const QString& SoapAction,
+                   const QString& MimeType);
+    int HTTPResultCode = 0;
+    int InternalErrorCode = 0;
+    // While set (the tests set it), any host but 127.0.0.1 is refused before a connection is tried.
+    static void setSomenteLocal(bool valor);
+    static bool SomenteLocal();
+
 private:
     struct Certificado;
     std::unique_ptr<Certificado> certificado_;

@@ -176,6 +176,11 @@ void TWebServicesConf::setProxyPass(const QString& valor) {
     if (TDFeSSL* ssl = configuracoes_.SSL()) ssl->ProxyPass = valor;
 }
 
+void TWebServicesConf::setArquivoCA(const QString& valor) {
+    ArquivoCA_ = valor;
+    if (TDFeSSL* ssl = configuracoes_.SSL()) ssl->ArquivoCA = valor;
+}
+
 // ---- certificates -----------------------------------------------------------------------------
 
 TCertificadosConf::~TCertificadosConf() {
@@ -613,6 +618,7 @@ void TWebServicesConf::Assign(const TWebServicesConf& o) {
     setProxyPort(o.ProxyPort_);
     setProxyUser(o.ProxyUser_);
     setProxyPass(o.ProxyPass_);
+    setArquivoCA(o.ArquivoCA_);
     AguardarConsultaRet = o.AguardarConsultaRet;
     setTentativas(o.Tentativas_);
     setIntervaloTentativas(o.IntervaloTentativas_);

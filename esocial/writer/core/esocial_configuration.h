@@ -125,6 +125,10 @@ public:
     void setProxyUser(const QString& valor);
     QString ProxyPass() const { return ProxyPass_; }
     void setProxyPass(const QString& valor);
+    // The PEM file of the authorities the services' certificates are checked against (the system's when
+    // empty).
+    QString ArquivoCA() const { return ArquivoCA_; }
+    void setArquivoCA(const QString& valor);
 
     int AmbienteCodigo() const { return Ambiente == taProducao ? 1 : 2; }
 
@@ -148,7 +152,7 @@ private:
     int TimeOut_ = 5000;
     bool TimeOutPorThread_ = false;
     TSSLType SSLType_ = LT_all;
-    QString ProxyHost_, ProxyPort_, ProxyUser_, ProxyPass_;
+    QString ProxyHost_, ProxyPort_, ProxyUser_, ProxyPass_, ArquivoCA_;
 };
 
 // The certificate settings. The password is held scrambled and handed in clear only to the facade.

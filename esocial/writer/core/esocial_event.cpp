@@ -443,7 +443,14 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
 
 void TeSocialEvento::setXML(const QString& valor) {
     XML_ = valor;
-    if (valor.contains(QStringLiteral("<signature"), Qt::CaseInsensitive)) return;
+    if (valor.contains(QStringLiteral("<signature"), Qt::CaseInsensitive)) {
+        // Stored as it came, neither signed again nor validated; its Id is read all the same, so that
+        // the file saved from it is named after it.
+        TLeitor leitor;
+        leitor.Grupo = valor;
+        Id = leitor.rAtributo(QStringLiteral("Id=")).toString();
+        return;
+    }
     bool ok = false;
     const TTipoEvento tipo = StrXmlToTTipoEvento(ok, valor);
     const TeSocialSchema esquema = TTipoEventoToTeSocialSchema(tipo);

@@ -59,6 +59,11 @@ void TContainerEventos::SaveToFiles() {
     for (Arquivo& a : arquivos) gerados_.Add() = a.gerado;
 }
 
+void TContainerEventos::ParaCadaEvento(const std::function<void(TTipoEvento, TeSocialEvento&)>& acao) const {
+    for (const Tipo& t : tipos_)
+        for (int i = 0; i < t.count(); ++i) acao(t.tipo, t.evento(i));
+}
+
 const TContainerEventos::Tipo* TContainerEventos::tipoDe(TTipoEvento tipo) const {
     for (const Tipo& t : tipos_)
         if (t.tipo == tipo) return &t;

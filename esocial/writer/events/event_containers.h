@@ -35,6 +35,8 @@ public:
     // Takes the event in when the text is one of the container's types; true when it then holds any.
     bool LoadFromString(const QString& AXMLString);
     bool LoadFromIni(const QString& AIniString);
+    // Every event held, collection by collection in the container's order, item by item.
+    void ParaCadaEvento(const std::function<void(TTipoEvento, TeSocialEvento&)>& acao) const;
 
 protected:
     // Registers a collection, in the container's order. `evento(item)` gives the item's event.

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 std::unique_ptr<TVkteSocial> componenteteste(TEmpregador tipo, const QString& pfx) {
+    // No test reaches a host but this machine's.
+    TDFeSSL::setSomenteLocal(true);
     auto c = std::make_unique<TVkteSocial>();
     TGeralConfeSocial& geral = c->Configuracoes.Geral();
     geral.VersaoDF = ve02_04_02;

@@ -1,5 +1,6 @@
 #include "tests/esocial/writer/test_ca.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,6 +53,41 @@ AutoridadeTeste criar() {
 }
 
 } // namespace
+
+namespace {
+
+CertificadoServidor criarservidor(bool outra) {
+    const QString pasta = autoridadeteste().pasta;
+    const QString nome = outra ? QStringLiteral("servidor-outra") : QStringLiteral("servidor");
+    QString ca = QStringLiteral("ca.pem"), chaveca = QStringLiteral("ca.key");
+    if (outra) {
+        openssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "outra-ca.key", "-out",
+                        "outra-ca.pem", "-days", "3650", "-subj", "/C=BR/O=OUTRA AC/CN=OUTRA AC RAIZ", "-addext",
+                        "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+        ca = QStringLiteral("outra-ca.pem");
+        chaveca = QStringLiteral("outra-ca.key");
+    }
+    QFile extensoes(pasta + "/" + nome + ".ext");
+    if (!extensoes.open(QIODevice::WriteOnly)) throw std::runtime_error("extensions file");
+    extensoes.write("subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n");
+    extensoes.close();
+    openssl(pasta, {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", nome + ".key", "-out", nome + ".csr", "-subj",
+                    "/C=BR/O=SERVICO TESTE/CN=127.0.0.1"});
+    openssl(pasta, {"x509", "-req", "-in", nome + ".csr", "-CA", ca, "-CAkey", chaveca, "-CAcreateserial", "-out",
+                    nome + ".pem", "-days", "30", "-extfile", nome + ".ext"});
+    return {pasta + "/" + nome + ".pem", pasta + "/" + nome + ".key"};
+}
+
+} // namespace
+
+const CertificadoServidor& certificadoservidor(bool outraautoridade) {
+    if (outraautoridade) {
+        static const CertificadoServidor c = criarservidor(true);
+        return c;
+    }
+    static const CertificadoServidor c = criarservidor(false);
+    return c;
+}
 
 const AutoridadeTeste& autoridadeteste() {
     static const AutoridadeTeste a = criar();

@@ -15,5 +15,12 @@ struct AutoridadeTeste {
     QString cnpj;
 };
 const AutoridadeTeste& autoridadeteste();
+// A server certificate for 127.0.0.1 (PEM files) issued by the test CA or, with outraautoridade, by an
+// authority of its own that no client trusts.
+struct CertificadoServidor {
+    QString certificado;
+    QString chave;
+};
+const CertificadoServidor& certificadoservidor(bool outraautoridade = false);
 // Runs a program, gives its exit code and its output (standard output and error together).
 int executar(const QString& programa, const QStringList& argumentos, QString* saida = nullptr);

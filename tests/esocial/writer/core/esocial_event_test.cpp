@@ -137,6 +137,7 @@ TEST(XmlPronto, UnsignedTextIsSignedValidatedAndItsIdRead) {
     assinado.setXML(gerado.XML());
     EXPECT_EQ(assinado.XML(), gerado.XML());
     EXPECT_TRUE(assinado.XMLAssinado.isEmpty()); // neither signed again nor validated
+    EXPECT_EQ(assinado.Id, gerado.Id);            // but its Id is read
 
     QTemporaryDir pasta;
     gerado.SaveToFile(pasta.filePath(QStringLiteral("evento.txt")));

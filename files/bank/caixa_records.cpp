@@ -9,7 +9,8 @@ QStringList caixa(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& 
     const int escolha = a.leiaute;
     const EmpresaDoCredito& e = a.empresa;
     const Campos empresa(contadaempresa());
-    QString convenio = empresa.zeros(retirarpontuacao(e.banide.trimmed()), 6, QString::fromUtf8("convênio"));
+    QString convenio = retirarpontuacao(e.banide.trimmed());
+    if (convenio.size() < 6) convenio = replicar("0", 6 - int(convenio.size())) + convenio;
     if (convenio.size() == 6 && escolha != 9)
         convenio += escolha == 6 ? QString("020001        ") : QString("060001        ");
     convenio = empresa.brancos(convenio, 20, QString::fromUtf8("convênio"));

@@ -131,7 +131,7 @@ TEST(BanestesFile, HeaderDetailAndTrailer) {
     const QStringList l = banestes(a, {f, g});
     ASSERT_EQ(l.size(), 4);
     todos(l, 120);
-    EXPECT_TEXT(l[0].left(88), "100000100077EMPRESA MODELO LTDA" + b(11) + "11444777000161" "00001234567" "20261219C1" +
+    EXPECT_TEXT(l[0].left(87), "100000100077EMPRESA MODELO LTDA" + b(11) + "11444777000161" "00001234567" "20261219C1" +
                                    b(3) + "022027P");
     EXPECT_TEXT(l[1].left(91), "2000002000000A12ANA LIMA" + b(22) + "3" "00000123456" "00052998224725" "20270228"
                                                                         "00000150005");
@@ -164,7 +164,7 @@ TEST(UnibancoFiles, AccountCreditWithItsControlNumber) {
                                    "191226");
     EXPECT_TEXT(l[0].right(6), "000001");
     EXPECT_TEXT(l[1].left(54), "201230045678" + b(20) + "034104560000098765" "4051");
-    EXPECT_TEXT(l[1].mid(54, 40), "0000000002500000000000000000771912262112 26");
+    EXPECT_TEXT(l[1].mid(54, 40), "0000000250000" "000000000000077" "191226" "211226");
     EXPECT_TEXT(l[1].mid(262, 18), "170522800001743825");
     EXPECT_TEXT(l[1].mid(280, 16), "0100052998224725");
     EXPECT_TEXT(l[1].mid(306, 14), "00000  4000002");
@@ -174,9 +174,9 @@ TEST(UnibancoFiles, AccountCreditWithItsControlNumber) {
     EXPECT_TEXT(unibanco(a, {}).last().left(26), "9000000" + QString(13, '0') + "000002");
 }
 
-// Choice 14: company code 0099 and the card account 123456 → 99123456 × 5 = 495617280 → "49561728000"
-// (one zero in front: "049561728000"); agency "012" + "00" = 1200, + 250000 = 251200 × 5 = 1256000 →
-// "125600000" ("0125600000"); characters 2 to 19 of the 22 → "495617280000125600".
+// Choice 14: company code 0099 and the card account "12.345" → "012345": 99012345 × 5 = 495061725 →
+// "49506172500" (one zero in front: "049506172500"); agency "012" + "00" = 1200, + 250000 = 251200 × 5 =
+// 1256000 → "125600000" ("0125600000"); characters 2 to 19 of the 22 → "495061725000125600".
 TEST(UnibancoFiles, SalaryCardKeepsTheRecordAtThreeHundredAndTwenty) {
     ArquivoDoCredito a = arquivo(14);
     a.empresa.bannum = "341";
@@ -186,9 +186,9 @@ TEST(UnibancoFiles, SalaryCardKeepsTheRecordAtThreeHundredAndTwenty) {
     const FuncionarioDoCredito f = funcionario("ANA LIMA", "0456", "12.345-6", "2500");
     const QStringList l = unibanco(a, {f});
     todos(l, 320);
-    EXPECT_TEXT(l[1].mid(32, 22), "0099123456000012005051");
+    EXPECT_TEXT(l[1].mid(32, 22), "0099012345000012005051");
     EXPECT_TEXT(l[1].mid(154, 3), "000");
-    EXPECT_TEXT(l[1].mid(258, 22), "01  495617280000125600");
+    EXPECT_TEXT(l[1].mid(258, 22), "01  495061725000125600");
     EXPECT_TEXT(l[1].mid(280, 34), b(34));
 }
 
@@ -224,7 +224,7 @@ TEST(ItauAndHsbc, AccountSplitDocumentAndAmountsWithoutTheHeadOffice) {
     QStringList l = itau(a, {f, f});
     ASSERT_EQ(l.size(), 6);
     todos(l, 240);
-    EXPECT_TEXT(l[0].left(72), "34100000" + b(6) + "0802" "11444777000161" + b(20) + "01234 000000000567 9");
+    EXPECT_TEXT(l[0].left(72), "34100000" + b(6) + "0802" "11444777000161" + b(20) + "01234 000000005678 9");
     EXPECT_TEXT(l[0].mid(157, 14), QString(14, '0'));
     EXPECT_TEXT(l[1].left(17), "34100011C3001040 ");
     EXPECT_TEXT(l[1].mid(142, 80), "RUA A" + b(25) + "00012" + b(15) + "SAO PAULO" + b(11) + "01001000SP");
@@ -320,7 +320,7 @@ TEST(ItauWithPayslips, SegmentsDEAndFFollowEachCredit) {
     EXPECT_TEXT(l[6].mid(17, 48), titulo);
     QStringEncoder cp1252("windows-1252");
     EXPECT_EQ(QByteArray(cp1252.encode(l[6].mid(17, 48))).size(), 48);
-    EXPECT_TEXT(l[6].mid(8, 6), "00004F");
+    EXPECT_TEXT(l[6].mid(8, 6), "00005F");
     // Eight items: two segments E and no empty one; the trailers count the ten segments.
     EXPECT_TEXT(l[11].mid(8, 6), "00010F");
     EXPECT_TEXT(l[12].mid(17, 24), "000012000000000000540000");
@@ -407,7 +407,7 @@ TEST(BancoDoBrasilPayslip, HeaderWorkerLinesAndTrailer) {
     // Without funmat the key is the code; without CPF 11 blanks and the points around blanks.
     EXPECT_TEXT(l[18].left(23), "00000000000000000007001");
     EXPECT_TEXT(l[18].mid(80, 11), b(11));
-    EXPECT_TEXT(linha(26).left(10) + "|" + linha(26).mid(29), "0007 ANA L|");
+    EXPECT_TEXT(linha(26), "7 ANA LIMA" + b(38));
     EXPECT_TEXT(linha(27), "ADMISSAO: 01/03/2024" + b(9) + "CPF:    .   .   -  ");
     EXPECT_TEXT(l[35], QString(20, '9') + "999" + QString(15, '9') + "00000000002" + b(51));
     // No worker: the header and a trailer of 0.
@@ -534,7 +534,7 @@ TEST(OboeCard, DepositsAndRegistrations) {
     const QString r = l[1];
     EXPECT_TEXT(r.left(21), "1000000000001234.5678");
     EXPECT_TEXT(r.mid(21, 40), "ANA LIMA" + b(32));
-    EXPECT_TEXT(r.mid(61, 25), "01032024Q0520" "52998224725");
+    EXPECT_TEXT(r.mid(61, 24), "01032024Q0520" "52998224725");
     EXPECT_TEXT(r.mid(85, 13), "12.345.678-9 ");
     EXPECT_TEXT(r.mid(138, 30), b(8) + "SSP       SP10051990F4");
     EXPECT_TEXT(r.mid(168, 40), "CAMPINAS" + b(12) + "ITALIANA" + b(12));

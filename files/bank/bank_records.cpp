@@ -1,5 +1,7 @@
 #include "files/bank/bank_records.h"
 
+#include "files/bank/bank_fields.h"
+
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
@@ -9,65 +11,6 @@
 #include "frame/routines/text_routines.h"
 
 namespace {
-
-const QString contadaempresa = QString::fromUtf8("a conta da empresa");
-
-// Fields are worked out whole before they are placed: a value longer than its field refuses the file
-// (a bank reads every later field one place off otherwise), naming whose value and which field it is.
-class Campos {
-public:
-    explicit Campos(QString dono) : dono_(std::move(dono)) {}
-
-    QString zeros(const QString& valor, int largura, const QString& campo) const {
-        const QString v = valor.trimmed();
-        if (v.size() > largura) recusar(campo, v, largura);
-        return replicar("0", largura - int(v.size())) + v;
-    }
-    QString brancos(const QString& valor, int largura, const QString& campo) const {
-        if (valor.size() > largura) recusar(campo, valor, largura);
-        return valor + espacos(largura - int(valor.size()));
-    }
-    // Texts that the layout cuts (names, addresses).
-    static QString cortado(const QString& valor, int largura) {
-        const QString v = valor.left(largura);
-        return v + espacos(largura - int(v.size()));
-    }
-    QString valor(Money v, int largura, const QString& campo) const {
-        const QString t = valorcomzeros(largura, v);
-        if (t.size() > largura) recusar(campo, v.format(",0.00"), largura);
-        return t;
-    }
-
-private:
-    [[noreturn]] void recusar(const QString& campo, const QString& valor, int largura) const {
-        throw BankFileError(QString::fromUtf8("O valor de %1 de %2 (\"%3\") não cabe nas %4 posições do arquivo; "
-                                              "o arquivo não foi gerado.")
-                                .arg(campo, dono_, valor)
-                                .arg(largura));
-    }
-    QString dono_;
-};
-
-// A record of the layout's length built from fields given in order; the engine checks that they fill it.
-class Registro {
-public:
-    explicit Registro(int comprimento) : comprimento_(comprimento) {}
-    Registro& operator<<(const QString& campo) {
-        linha_ += campo;
-        return *this;
-    }
-    Registro& brancos(int n) { return *this << espacos(n); }
-    QString linha() const {
-        if (linha_.size() != comprimento_)
-            throw std::logic_error(QString("registro de %1 posições em vez de %2").arg(linha_.size()).arg(comprimento_)
-                                       .toStdString());
-        return linha_;
-    }
-
-private:
-    int comprimento_;
-    QString linha_;
-};
 
 // An agency kept without its check digit gives a blank there, keeping the record's length.
 QString digitodaagencia(const QString& agencia) {
@@ -82,10 +25,6 @@ QString contacomdigito(const Campos& c, const QString& conta, const QString& cam
     if (t.isEmpty()) return c.zeros({}, 12, campo) + " ";
     return c.zeros(retirarpontuacao(t.left(t.size() - 1)), 12, campo) + t.right(1);
 }
-
-QString data(const QDate& d, const QString& formato) { return d.toString(formato); }
-
-QString funcionariocomo(const FuncionarioDoCredito& f) { return QString::fromUtf8("o funcionário ") + f.funnom.trimmed(); }
 
 } // namespace
 
@@ -103,13 +42,22 @@ QString EmpresaDoCredito::tipodeinscricao() const {
 EmpresaDoCredito empresadocredito(Connection& conexao, int empresa, const QString& banco, const QString& banc_c) {
     EmpresaDoCredito e;
     Dataset q(conexao);
-    q.setSql("select empnom, emptip, empcgc, empcg1 from emp where empcod=:emp ");
+    q.setSql("select empnom, emptip, empcgc, empend, empnum, empbai, empcid, empest, empcep, "
+             "empnuf, empeco, empcpl, empcgm, empcg1 from emp where empcod=:emp ");
     q.setParam("emp", empresa);
     q.open();
     if (!q.eof()) {
         e.empnom = q.field("empnom").asString();
         e.emptip = int(q.field("emptip").asInteger());
         e.empcgc = q.field("empcgc").asString();
+        e.empend = q.field("empend").asString();
+        e.empnum = q.field("empnum").asString();
+        e.empbai = q.field("empbai").asString();
+        e.empcid = q.field("empcid").asString();
+        e.empcep = q.field("empcep").asString();
+        e.empnuf = q.field("empnuf").asString();
+        e.empcpl = q.field("empcpl").asString();
+        e.empcgm = q.field("empcgm").asString();
         Dataset m(conexao);
         m.setSql("select empcgc from EMP where empreg>0 and empcg1=:cg1 and empcg2= '0001' ");
         m.setParam("cg1", e.empcgc.left(8));
@@ -131,6 +79,7 @@ EmpresaDoCredito empresadocredito(Connection& conexao, int empresa, const QStrin
     e.banc_c = c.field("banc_c").asString();
     e.bancgc = c.field("bancgc").asString();
     e.banraz = c.field("banraz").asString();
+    e.banedo = c.field("banedo").asString();
     return e;
 }
 
@@ -148,7 +97,7 @@ QString razaodoBradesco(const Campos& c, const QString& funcef) {
 QStringList bradesco200(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
     const bool seculo = a.leiaute == 1;
     const EmpresaDoCredito& e = a.empresa;
-    const Campos empresa(contadaempresa);
+    const Campos empresa(contadaempresa());
     const QString formato = seculo ? "ddMMyyyy" : "ddMMyy";
     QStringList linhas;
     linhas << (Registro(200) << "0" << "1" << "REMESSA" << "03" << "CREDITO C/C    "
@@ -185,7 +134,7 @@ QStringList bradesco200(const ArquivoDoCredito& a, const QList<FuncionarioDoCred
 // Choice 2 "BRADESCO (CARTÃO SALÁRIO)": 500 columns.
 QStringList bradescocartao(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
     const EmpresaDoCredito& e = a.empresa;
-    const Campos empresa(contadaempresa);
+    const Campos empresa(contadaempresa());
     const QString conta = empresa.zeros(retirarpontuacao(e.banc_c.trimmed()), 8, "conta corrente");
     QStringList linhas;
     linhas << (Registro(500) << "0"
@@ -228,7 +177,7 @@ QStringList bradesco(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito
 }
 
 QStringList bradescoitq(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
-    const Campos empresa(contadaempresa);
+    const Campos empresa(contadaempresa());
     QStringList linhas;
     linhas << (Registro(40) << "0" << "2" << empresa.zeros(a.empresa.inscricao(), 15, "CNPJ/CPF") << "70"
                             << data(a.remessa, "yyyyMMdd") << a.hora.toString("HHmmss") << "0000001")
@@ -260,7 +209,7 @@ QStringList cnab240credito(const ArquivoDoCredito& a, const QList<FuncionarioDoC
                sicredi = b == Cnab240::Sicredi;
     const bool segmentob = bradesco || brasil;
     const EmpresaDoCredito& e = a.empresa;
-    const Campos empresa(contadaempresa);
+    const Campos empresa(contadaempresa());
     const QString banco = empresa.zeros(e.bannum, 3, "banco");
     const QString compensacao =
         bradesco ? QString("000") : empresa.zeros(e.bancmp, 3, QString::fromUtf8("código de compensação"));
@@ -397,7 +346,7 @@ enum class Salario { Brasil, Santander, Real };
 QStringList cnab240salario(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios, Salario b) {
     const bool santander = b == Salario::Santander, real = b == Salario::Real;
     const EmpresaDoCredito& e = a.empresa;
-    const Campos empresa(contadaempresa);
+    const Campos empresa(contadaempresa());
     const QString banco = empresa.zeros(e.bannum, 3, "banco");
     const QString compensacao = empresa.zeros(e.bancmp, 3, QString::fromUtf8("código de compensação"));
     const bool semcgc = retirarpontuacao(e.bancgc.trimmed()).isEmpty();
@@ -497,10 +446,53 @@ QStringList real(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& f
     return cnab240salario(a, f, Salario::Real);
 }
 
-bool leiautecomgerador(int leiaute) {
-    return (leiaute >= 0 && leiaute <= 4) || leiaute == 11 || leiaute == 12 || (leiaute >= 20 && leiaute <= 23) ||
-           leiaute == 25;
+void complementarfuncionarios(Connection& conexao, const SelecaoDoCredito& s, QList<FuncionarioDoCredito>& funcionarios) {
+    const bool holeritebb = s.leiaute == 5, holeriteitau = s.leiaute == 24, cadastro = s.leiaute == 19;
+    if (!holeritebb && !holeriteitau && !cadastro) return;
+    Dataset itens(conexao), totais(conexao), paises(conexao);
+    if (holeritebb)
+        itens.setSql("select * from CAL where calemp=:emp and calcod=:cod and calmac=:mac "
+                     "and calpro<=9005 and calesp=:esp order by calpro");
+    if (holeriteitau) {
+        itens.setSql("select calpro, calnom, calval from cal where calemp=:emp and calcod=:cod and "
+                     "calmac=:mac and calpro<=9002 and calesp=:esp order by calpro ");
+        totais.setSql("select calpro, calval from cal where calemp=:emp and "
+                      "calcod=:cod and calmac=:mac and "
+                      "(calpro=9003 or calpro=9004 or calpro=9005 or calpro=9006 or calpro=9007 or calpro=9008 "
+                      "or calpro=9009 or calpro=9010 or calpro=9014 or calpro=9015 or calpro=9016 or calpro=9020 "
+                      "or calpro=9021 or calpro=9022 or calpro=9023) "
+                      "and calesp=:esp ");
+    }
+    paises.setSql("select nacion from paises where codigo=:cod ");
+    const auto parametros = [&](Dataset& q, const FuncionarioDoCredito& f) {
+        q.setParam("emp", s.empresa);
+        q.setParam("cod", f.funcod);
+        q.setParam("mac", s.mes);
+        q.setParam("esp", s.calculo + 1);
+        q.open();
+    };
+    const bool comtotais = s.calculo == 0 || s.calculo == 1 || s.calculo == 4 || s.calculo == 5;
+    for (FuncionarioDoCredito& f : funcionarios) {
+        if (cadastro) {
+            paises.setParam("cod", f.funnac);
+            paises.open();
+            f.nacionalidade = paises.eof() ? QString() : paises.field("nacion").asString().trimmed();
+            continue;
+        }
+        parametros(itens, f);
+        f.itens.clear();
+        for (itens.first(); !itens.eof(); itens.next())
+            f.itens << ItemDoCalculo{int(itens.field("calpro").asInteger()), itens.field("calnom").asString(),
+                                     itens.field("calval").asMoney()};
+        f.totais.clear();
+        if (!holeriteitau || !comtotais) continue;
+        parametros(totais, f);
+        for (totais.first(); !totais.eof(); totais.next())
+            f.totais[int(totais.field("calpro").asInteger())] = totais.field("calval").asMoney();
+    }
 }
+
+bool leiautecomgerador(int leiaute) { return leiaute >= 0 && leiaute < leiautesdocredito().size(); }
 
 QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios) {
     switch (a.leiaute) {
@@ -509,12 +501,26 @@ QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<Funcionari
     case 2:
     case 3: return bradesco(a, funcionarios);
     case 4: return brasil(a, funcionarios);
+    case 5: return brasilrecibo(a, funcionarios);
+    case 6:
+    case 7: return caixaeconomica(a, funcionarios);
+    case 8: return caixaeconomicasiacc(a, funcionarios);
+    case 9: return caixaeconomicasicov150(a, funcionarios);
+    case 10: return banestes(a, funcionarios);
     case 11: return santander(a, funcionarios);
     case 12: return real(a, funcionarios);
+    case 13:
+    case 14: return unibanco(a, funcionarios);
+    case 15: return itau(a, funcionarios);
+    case 16: return hsbc(a, funcionarios);
+    case 17: return banese(a, funcionarios);
+    case 18:
+    case 19: return oboecard(a, funcionarios);
     case 20: return sicredi(a, funcionarios);
     case 21: return bradescocnab240(a, funcionarios);
     case 22:
     case 23: return santandercnab240(a, funcionarios);
+    case 24: return itauholerite(a, funcionarios);
     case 25: return brasilcnab240(a, funcionarios);
     default:
         throw BankFileError(QString::fromUtf8("A geração do arquivo deste LayOut ainda não está disponível."));
@@ -530,11 +536,16 @@ void gravararquivodocredito(const QString& caminho, const QStringList& linhas) {
 void gerararquivodocredito(Connection& conexao, const SelecaoDoCredito& s, const ArquivoDoCredito& a,
                            const QString& caminho) {
     ArquivoDoCredito comlote = a;
-    // Banco do Brasil's salary file and Banco Real's number their batches with the `brasil` counter,
-    // which only the Banco do Brasil CNAB 240 file moves.
-    const QString coluna = a.leiaute == 4 || a.leiaute == 12 ? QString("brasil") : colunadelote(a.leiaute);
+    comlote.calculo = s.calculo;
+    comlote.mes = s.mes;
+    // Banco do Brasil's salary file, Banco Real's and HSBC's number their batches with the `brasil`
+    // counter, which only the Banco do Brasil CNAB 240 file moves.
+    const QString coluna =
+        a.leiaute == 4 || a.leiaute == 12 || a.leiaute == 16 ? QString("brasil") : colunadelote(a.leiaute);
     comlote.lote = coluna.isEmpty() ? 0 : lersequencia(conexao, s.empresa, coluna);
-    const QStringList linhas = registrosdocredito(comlote, funcionariosacreditar(centrosdocredito(conexao, s)));
+    QList<FuncionarioDoCredito> funcionarios = funcionariosacreditar(centrosdocredito(conexao, s));
+    complementarfuncionarios(conexao, s, funcionarios);
+    const QStringList linhas = registrosdocredito(comlote, funcionarios);
     // The counter and the file together: a counter the database refuses writes no file, and a file that
     // cannot be written leaves the counter where it was.
     runWrite(conexao, [&] {

@@ -22,8 +22,9 @@ public:
 struct EmpresaDoCredito {
     QString empnom, empcgc;
     int emptip = 0;
+    QString empend, empnum, empbai, empcid, empcep, empnuf, empcpl, empcgm;
     QString cgcdamatriz; // the head office's empcgc (branch "0001" of the same company), empty when none
-    QString bannum, bannom, bancmp, agenum, banide, banc_c, bancgc, banraz;
+    QString bannum, bannom, bancmp, agenum, banide, banc_c, bancgc, banraz, banedo;
     // The registration linked to the account (bancgc, else the establishment's) and its kind: 11 digits
     // (or a CPF establishment) "1", otherwise "2".
     QString inscricao() const;
@@ -34,6 +35,8 @@ struct EmpresaDoCredito {
 struct ArquivoDoCredito {
     EmpresaDoCredito empresa;
     int leiaute = 0;
+    int calculo = 0; // the item of "Cálculo" (0 "MENSAL" ...)
+    QDate mes;       // the month of the lists (first day)
     QDate pagamento, remessa;
     QTime hora;
     int lote = 0; // the layout's counter as stored
@@ -56,6 +59,33 @@ QStringList brasilcnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCr
 QStringList santandercnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
 QStringList bradescocnab240(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
 QStringList sicredi(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// The Caixa 150-column files: choices 6 and 7 (caixaeconomica), 8 (SIACC) and 9 (SICOV 150).
+QStringList caixaeconomica(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList caixaeconomicasiacc(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList caixaeconomicasicov150(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// Banestes (10), 120 columns.
+QStringList banestes(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// Unibanco, account (13) and salary card (14), 320 columns with the control number.
+QStringList unibanco(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// The control number of a Unibanco credit (18 characters).
+QString controledounibanco(const ArquivoDoCredito& a, const FuncionarioDoCredito& f);
+// Itaú (15) and HSBC (16), 240 columns; Itaú with the payslips (24), segments A, D, E and F per worker
+// (the workers' itens and totais read).
+QStringList itau(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList hsbc(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+QStringList itauholerite(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// Banco do Brasil's payslip file (5), 100 columns; the batch is the `brasilrecibo` counter plus one.
+// A payslip of more than 88 items, or a calculation without a payslip (items 7 to 11), is refused.
+QStringList brasilrecibo(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// Banese (17), 81 columns, batches of 998 credits from 701.
+QStringList banese(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+// Oboé Card: deposits (18) and the registration of the workers with a CPF (19).
+QStringList oboecard(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);
+
+// Reads what the payslip and registration layouts carry besides the credit (the items of choices 5 and
+// 24, the segment D totals of 24, the nationality of 19) into the workers. Throws DatabaseError.
+void complementarfuncionarios(Connection& conexao, const SelecaoDoCredito& s, QList<FuncionarioDoCredito>& funcionarios);
+
 // The writer of a layout choice; a choice whose writer this program does not have yet is refused.
 bool leiautecomgerador(int leiaute);
 QStringList registrosdocredito(const ArquivoDoCredito& a, const QList<FuncionarioDoCredito>& funcionarios);

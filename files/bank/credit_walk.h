@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,13 @@ struct SelecaoDoCredito {
     int cargo = 0;           // position filter (funcar); 0 for none
 };
 
+// One calculated item of a worker's payslip (table cal).
+struct ItemDoCalculo {
+    int calpro = 0;
+    QString calnom;
+    Money calval;
+};
+
 struct FuncionarioDoCredito {
     int funcod = 0;
     QString funmat, funnom, funcpf, funpis, funcag, funcco, funcef;
@@ -60,6 +68,19 @@ struct FuncionarioDoCredito {
     int funest = 0;
     bool marcado = false;
     Money calval;
+    // The personal data of the card registration and the payslip files.
+    QDate funadm, funnct;
+    int funtfu = 0, funapo = 0, funcom = 0, funsex = 0, funciv = 0, funnac = 0, funoem = 0;
+    QString funrge, funmae, funcnc, funema, funddd, funfon, funcel, arqdig;
+    Money funsal, funsem;
+    // The month's data (dme): position, cost centre and dependants.
+    QString funcao, centro;
+    int dmeirf = 0, dmesfa = 0;
+    // Read only for the layouts that carry them: the payslip's items of the calculation, in code order,
+    // the totals by code (9003 ...) and the nationality's name of the country code funnac.
+    QList<ItemDoCalculo> itens;
+    QMap<int, Money> totais;
+    QString nacionalidade;
     // The registration shown to the bank: funmat, or the code when it is empty.
     QString matricula() const;
 };

@@ -134,13 +134,33 @@ TEST_F(BankCreditFormTest, DelUnmarksAWorkerAndTheFileCreditsTheMarkedOnes) {
     mensagens.answerNo();
     f.gerararquivo();
     EXPECT_EQ(db.scalar("select brasil from seq where empresa=1"), "1");
-    // A layout of the banks still to come stays listed but writes nothing.
-    arquivo.close();
+}
+
+// The payslip layout of Banco do Brasil: a calculation without a payslip is refused and writes nothing;
+// "MENSAL" writes RECIBOBB.REM with batch 1 and moves the brasilrecibo counter to 1.
+TEST_F(BankCreditFormTest, BancoDoBrasilPayslipsRefuseACalculationWithoutPayslip) {
+    Tfrelcre f;
+    mostrar(f);
+    f.selecao->setCurrentIndex(0); // FUNCIONÁRIOS: the calculation is chosen
+    f.calculo->setCurrentIndex(7); // MENSAL+1ª PARC. 13º
     f.leiaute->setCurrentIndex(5); // BANCO DO BRASIL (HOLERITE)
+    EXPECT_EQ(f.nomedoarq->text(), "recibobb.rem");
+    ASSERT_TRUE(f.entrarnasgrades());
+    QTemporaryDir pasta;
+    f.perguntardatas = [] { return std::make_optional(std::make_pair(QDate(2026, 12, 21), QDate(2026, 12, 19))); };
+    f.escolherpasta = [&] { return pasta.path(); };
     f.gerararquivo();
-    EXPECT_EQ(mensagens.texts().back(), "A Geração do Arquivo Deste LayOut Ainda Não Está Disponível");
+    EXPECT_EQ(mensagens.texts().back(), "Leiaute Sem Holerite Para Este Cálculo");
+    EXPECT_FALSE(QFile::exists(pasta.path() + "/recibobb.rem"));
+    f.calculo->setCurrentIndex(0);
+    ASSERT_TRUE(f.entrarnasgrades());
+    f.gerararquivo();
+    QFile arquivo(pasta.path() + "/recibobb.rem");
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(arquivo.readAll().split('\n').size(), 7);
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_EQ(bytes.mid(56, 6), "000001");
+    EXPECT_EQ(bytes.split('\n').size(), 2 * 13 + 3); // two payslips of the total 9005 and 11 lines each
+    EXPECT_EQ(db.scalar("select brasilrecibo from seq where empresa=1"), "1");
 }
 
 namespace {

@@ -104,12 +104,13 @@ TEST(ContainerPeriodicos, AReadyTextIsTakenByItsKind) {
     ASSERT_TRUE(origem.LoadFromIni(pagamento));
     const QString assinado = origem.S1210.Items(0).evtPgtos().XML();
 
-    // An already signed text is stored as it is, its Id not read.
+    // An already signed text is stored as it is, keeping its Id.
     TPeriodicos periodicos(*m.c, m.gerados);
     ASSERT_TRUE(periodicos.LoadFromString(assinado));
     ASSERT_EQ(periodicos.S1210.Count(), 1);
     EXPECT_EQ(periodicos.S1210.Items(0).evtPgtos().XML(), assinado);
-    EXPECT_TRUE(periodicos.S1210.Items(0).evtPgtos().Id.isEmpty());
+    EXPECT_EQ(periodicos.S1210.Items(0).evtPgtos().Id, origem.S1210.Items(0).evtPgtos().Id);
+    EXPECT_FALSE(periodicos.S1210.Items(0).evtPgtos().Id.isEmpty());
 
     // An unsigned one is signed, validated and its Id read.
     TEvtContrSindPatr& sindical = origem.S1300.Add().EvtContrSindPatr();

@@ -15,7 +15,7 @@ TEST(ValorRetidoTest, ProsseguirAcceptsTheAmountAndEscCancels) {
     ScriptedMessages msgs;
     {
         Tfretnfi f;
-        EXPECT_EQ(f.windowTitle(), "  RETENÇÃO NF   (SALDO ANTERIOR)");
+        EXPECT_EQ(f.windowTitle().toStdString(), "  RETENÇÃO NF   (SALDO ANTERIOR)");
         f.valoranterior->setValor(Money::fromCents(123456));
         EXPECT_EQ(f.valoranterior->text(), "1.234,56");
         f.show();

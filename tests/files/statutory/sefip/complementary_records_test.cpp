@@ -184,7 +184,7 @@ protected:
         return db.scalar("select count(*) from " + tabela);
     }
     TempDatabase db;
-    Connection conexao;
+    Connection conexao{"codigo650"};
 };
 
 TEST_F(Codigo650Test, TheWorkerAndMovementRecordsByteByByte) {

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(SefipComplementarTest, CaptionGpsCodeByKindAndTheShortCnpj) {
     Tfsefiprc f;
-    EXPECT_EQ(f.windowTitle(),
+    EXPECT_EQ(f.windowTitle().toStdString(),
               "  ARQUIVO VALIDAÇÃO DO RECOLHIMENTO DE FGTS/INSS (SEFIP VERSÃO 8.40 - RESCISÕES COMPLEMENTARES) ");
     mostrar(f);
     EXPECT_EQ(f.empcgc->text(), "11222333000181");

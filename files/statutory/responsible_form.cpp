@@ -48,7 +48,8 @@ Tfcadresp::Tfcadresp(QWidget* parent) : ModalForm("fcadresp", "  RESPONSÁVEL Ú
     emptip->setObjectName("emptip");
     emptip->addItems({"CNPJ", "CEI", "CPF"});
     auto* rotuloTipo = new QLabel("Tipo", this);
-    emprcp = campo(this, "emprcp", "Nº do Cnpj / Cei / Cpf", 14, "");
+    // Wide enough for a CNPJ typed with its punctuation ("11.222.333/0001-81").
+    emprcp = campo(this, "emprcp", "Nº do Cnpj / Cei / Cpf", 18, "");
     empcra = campo(this, "empcra", "Cargo", 20, "A1");
     empere = campo(this, "empere", "Endereço", 40, "A1");
     empnre = campo(this, "empnre", "Nº", 6, "1");

@@ -249,6 +249,17 @@ TEST_F(SefipComplementarTest, CancellingOrFailingWritesNoFile) {
     EXPECT_FALSE(mensagens.saw("Arquivo \"SEFIP.RE\" Gerado Com Sucesso"));
     EXPECT_FALSE(QFile::exists(caminho));
     EXPECT_TRUE(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file either";
+
+    // A folder that cannot be written: the error window, and nothing left behind.
+    db.exec("update r30 set r30202 = 230.45 where r30cod = 7");
+    const QString semacesso = QDir(destino.path()).filePath("naoexiste");
+    f.escolherpasta = [&](const QString&) { return semacesso; };
+    mensagens.clear();
+    mensagens.answerYes();
+    f.montaroarquivoClick();
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_EQ(mensagens.shown().last().title, "usefiprc");
+    EXPECT_FALSE(QFile::exists(QDir(semacesso).filePath("SEFIP.RE")));
 }
 
 TEST_F(SefipComplementarTest, OpeningZeroesTheNegativeBasesOfTheCurrentEstablishmentOnly) {
@@ -276,4 +287,18 @@ TEST_F(SefipComplementarTest, TheComplementaryMarkingReachesEveryWorkerOfTheMont
     EXPECT_EQ(marcas(), "7=1,8=1");
 }
 
+} // namespace
+
+namespace {
+TEST_F(SefipComplementarTest, EscFromAFieldGoesToTheEstablishmentsWhereF3Works) {
+    Tfsefiprc f;
+    mostrar(f);
+    f.processo->setFocus();
+    QTest::keyClicks(f.processo, "12345");
+    QTest::keyClick(f.processo, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), f.RxDBGrid1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_EQ(mensagens.texts("information"), QStringList({"Informe a Vara/Jcj do Processo"}));
+    EXPECT_EQ(QApplication::focusWidget(), f.varajcj);
+}
 } // namespace

@@ -78,18 +78,37 @@ std::optional<MovimentoDo650> movimentodo650(const TrabalhadorDo650& t, const QD
     m.data = ddmmaaaa(t.resafa);
     if (temdata(t.resafa) && primeirodiadomes(t.resafa) == primeirodiadomes(competenciaatual).addMonths(-1)) {
         switch (t.rescau) {
-        case 0: m.codigo = "H "; break;
-        case 1: m.codigo = t.funcat == 6 ? "I4" : "I1"; break;
-        case 8: m.codigo = "I1"; break;
-        case 10: m.codigo = "I2"; break;
+        case 0:
+            m.codigo = "H ";
+            break;
+        case 1:
+            m.codigo = t.funcat == 6 ? "I4" : "I1";
+            break;
+        case 8:
+            m.codigo = "I1";
+            break;
+        case 10:
+            m.codigo = "I2";
+            break;
         case 6:
-        case 7: m.codigo = "I3"; break;
+        case 7:
+            m.codigo = "I3";
+            break;
         case 3:
-        case 9: m.codigo = "J "; break;
-        case 2: m.codigo = "K "; break;
-        case 4: m.codigo = "U1"; break;
-        case 5: m.codigo = "S2"; break;
-        default: break;
+        case 9:
+            m.codigo = "J ";
+            break;
+        case 2:
+            m.codigo = "K ";
+            break;
+        case 4:
+            m.codigo = "U1";
+            break;
+        case 5:
+            m.codigo = "S2";
+            break;
+        default:
+            break;
         }
         if (t.resfpd == 1) m.codigo = "L ";
         // A cause that the table does not code declares no movement rather than a code of its own.
@@ -97,7 +116,8 @@ std::optional<MovimentoDo650> movimentodo650(const TrabalhadorDo650& t, const QD
     } else {
         m.codigo = "V3";
     }
-    const bool recolhe = m.codigo == "I1" || m.codigo == "I2" || m.codigo == "I3" || m.codigo == "I4" || m.codigo == "L ";
+    const bool recolhe =
+        m.codigo == "I1" || m.codigo == "I2" || m.codigo == "I3" || m.codigo == "I4" || m.codigo == "L ";
     m.indicador = recolhe ? (t.funcat >= 1 && t.funcat <= 7 ? "S" : "N") : " ";
     return m;
 }
@@ -122,13 +142,15 @@ QString aliquotarat(const EmpresaDo650& e) {
 
 void conferir(const ColunasDo650& colunas, const QString& dono) {
     for (auto it = colunas.constBegin(); it != colunas.constEnd(); ++it)
-        if (it.value().metaType() != QMetaType::fromType<Money>()) conferirlargura(it.key(), it.value().toString(), dono);
+        if (it.value().metaType() != QMetaType::fromType<Money>())
+            conferirlargura(it.key(), it.value().toString(), dono);
 }
 
 } // namespace
 
-PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p, const QList<TrabalhadorDo650>& trabalhadores,
-                      const QDate& competencia, const QDate& competenciaatual) {
+PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p,
+                      const QList<TrabalhadorDo650>& trabalhadores, const QDate& competencia,
+                      const QDate& competenciaatual) {
     PlanoDo650 plano;
     const QString tipo = QString::number(e.emptip + 1);
     const QString inscricao = p.empcgc.trimmed();
@@ -180,7 +202,9 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p, const QList
                                  {"r10230", filantropia}};
         conferir(*plano.r10, doestabelecimento);
         const QString quinze = replicar("0", 15);
-        const auto competenciadotexto = [](const QString& mmaaaa) { return mmaaaa.mid(2, 4) + mmaaaa.left(2); };
+        const auto competenciadotexto = [](const QString& mmaaaa) {
+            return mmaaaa.mid(2, 4) + mmaaaa.left(2);
+        };
         plano.r12 = ColunasDo650{{"r12003", tipo},
                                  {"r12004", inscricao},
                                  {"r12054", quinze},
@@ -202,13 +226,24 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p, const QList
         conferir(*plano.r12, doestabelecimento);
     }
 
-    plano.r20 = {{"r20003", tipo},          {"r20018", tipo},          {"r20004", inscricao},
-                 {"r20019", inscricao},     {"r20054", e.empnom.left(40)}, {"r20094", enderecode(e)},
-                 {"r20144", e.empbai.left(20)}, {"r20164", e.empcep},  {"r20172", e.empcid.left(20)},
-                 {"r20192", e.empnuf},      {"r20194", "    "},        {"r20243", replicar("0", 15)},
+    plano.r20 = {{"r20003", tipo},
+                 {"r20018", tipo},
+                 {"r20004", inscricao},
+                 {"r20019", inscricao},
+                 {"r20054", e.empnom.left(40)},
+                 {"r20094", enderecode(e)},
+                 {"r20144", e.empbai.left(20)},
+                 {"r20164", e.empcep},
+                 {"r20172", e.empcid.left(20)},
+                 {"r20192", e.empnuf},
+                 {"r20194", "    "},
+                 {"r20243", replicar("0", 15)},
                  {"r20258", replicar("0", 15)}};
     conferir(plano.r20, doestabelecimento);
-    plano.r21 = {{"r21003", tipo}, {"r21018", tipo}, {"r21004", inscricao}, {"r21019", inscricao},
+    plano.r21 = {{"r21003", tipo},
+                 {"r21018", tipo},
+                 {"r21004", inscricao},
+                 {"r21019", inscricao},
                  {"r21054", replicar("0", 15)}};
 
     const QDate primeiro = primeirodiadomes(competencia);
@@ -241,28 +276,32 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p, const QList
         const bool comctps = !entre(t.funcat, {5, 11, 12, 13, 15, 17, 19, 20, 21});
         QString opcao = t.funcat >= 1 && t.funcat <= 7 ? ddmmaaaa(t.funadm) : QString();
         if (t.funcat == 6 && temdata(t.funadm) && t.funadm < QDate(2000, 3, 1)) opcao = "01032000";
-        w.r30 = {{"r30003", tipo},
-                 {"r30004", inscricao},
-                 {"r30018", ""},
-                 {"r30019", ""},
-                 {"r30033", t.funpis.trimmed()},
-                 {"r30044", entre(t.funcat, {1, 3, 4, 5, 6, 7, 11, 12, 19, 20, 21}) ? ddmmaaaa(t.funadm) : QString()},
-                 {"r30052", doisdigitos(t.funcat)},
-                 {"r30054", t.funnom},
-                 {"r30124", ""},
-                 {"r30135", comctps && !t.functp.trimmed().isEmpty() ? zeros(t.functp.trimmed().left(7), 7) : QString()},
-                 {"r30142", comctps && !t.funser.trimmed().isEmpty() ? zeros(t.funser.trimmed(), 5) : QString()},
-                 {"r30147", opcao},
-                 {"r30155", (t.funcat >= 1 && t.funcat <= 7) || entre(t.funcat, {12, 19, 20, 21}) ? ddmmaaaa(t.funnct)
-                                                                                                   : QString()},
-                 {"r30163", t.funcat == 6 ? QString("05121") : "0" + t.funcbo.trimmed().left(4)},
-                 {"r30200", t.funvem != 0 ? doisdigitos(t.funvem) : QString()},
-                 {"r30168", QVariant::fromValue(r30168)},
-                 {"r30183", QVariant::fromValue(r30183)},
-                 {"r30202", QVariant::fromValue(r30202)},
-                 {"r30217", QVariant::fromValue(zero)},
-                 {"r30232", QVariant::fromValue(r30232)},
-                 {"r30247", QVariant::fromValue(zero)}};
+        w.r30 = {
+            {"r30003", tipo},
+            {"r30004", inscricao},
+            {"r30018", ""},
+            {"r30019", ""},
+            {"r30033", t.funpis.trimmed()},
+            {"r30044",
+             entre(t.funcat, {1, 3, 4, 5, 6, 7, 11, 12, 19, 20, 21}) ? ddmmaaaa(t.funadm) : QString()},
+            {"r30052", doisdigitos(t.funcat)},
+            {"r30054", t.funnom},
+            {"r30124", ""},
+            {"r30135",
+             comctps && !t.functp.trimmed().isEmpty() ? zeros(t.functp.trimmed().left(7), 7) : QString()},
+            {"r30142", comctps && !t.funser.trimmed().isEmpty() ? zeros(t.funser.trimmed(), 5) : QString()},
+            {"r30147", opcao},
+            {"r30155", (t.funcat >= 1 && t.funcat <= 7) || entre(t.funcat, {12, 19, 20, 21})
+                           ? ddmmaaaa(t.funnct)
+                           : QString()},
+            {"r30163", t.funcat == 6 ? QString("05121") : "0" + t.funcbo.trimmed().left(4)},
+            {"r30200", t.funvem != 0 ? doisdigitos(t.funvem) : QString()},
+            {"r30168", QVariant::fromValue(r30168)},
+            {"r30183", QVariant::fromValue(r30183)},
+            {"r30202", QVariant::fromValue(r30202)},
+            {"r30217", QVariant::fromValue(zero)},
+            {"r30232", QVariant::fromValue(r30232)},
+            {"r30247", QVariant::fromValue(zero)}};
         const QString dotrabalhador = QString::fromUtf8("do trabalhador ") + t.funnom.trimmed();
         conferir(w.r30, dotrabalhador);
         if (entre(t.funcat, {1, 2, 3, 4, 5, 6, 7, 11, 12, 19, 20, 21})) {
@@ -288,7 +327,8 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p, const QList
 
 EmpresaDo650 lerempresado650(Connection& conexao, int empresa) {
     Dataset q(conexao);
-    q.setSql("select emptip, empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, empddd, empfon, empema, "
+    q.setSql("select emptip, empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, empddd, empfon, "
+             "empema, "
              "empcnf, empcfp, empcte, emppat, emppif, empsim, empcdf from emp where empcod = :emp");
     q.setParam("emp", empresa);
     q.open();
@@ -320,10 +360,12 @@ QList<TrabalhadorDo650> lertrabalhadoresdo650(Connection& conexao, int empresa, 
     Dataset q(conexao);
     // The monthly record's columns, and from the registry the PIS, the date of leaving and the occurrence.
     q.sql()
-        .add("select d.dmecod, d.funnom, d.funcat, d.funadm, d.funcbo, d.functp, d.funser, d.funnct, d.rescau, ")
+        .add("select d.dmecod, d.funnom, d.funcat, d.funadm, d.funcbo, d.functp, d.funser, d.funnct, "
+             "d.rescau, ")
         .add("d.resfpd, f.funpis as fun_pis, f.resafa as res_afa, f.funvem as fun_vem ")
         .add("from dme d left join fun f on f.funemp = d.dmeemp and f.funcod = d.dmecod ")
-        .add("where d.dmeemp = :emp and d.dmemac = :mac and d.funadm <= :fim and d.funtfu <> 6 and d.funafp = 1 and ")
+        .add("where d.dmeemp = :emp and d.dmemac = :mac and d.funadm <= :fim and d.funtfu <> 6 and d.funafp "
+             "= 1 and ")
         .add("d.funrpp = 0 and d.resrcc = 1 and d.funcon = 95 ")
         .add("order by d.dmeemp, f.funpis, d.funadm");
     q.setParam("emp", empresa);
@@ -331,10 +373,12 @@ QList<TrabalhadorDo650> lertrabalhadoresdo650(Connection& conexao, int empresa, 
     q.setParam("fim", ultimodiadomes(competencia));
     q.open();
     Dataset bases(conexao), itens(conexao);
-    bases.setSql("select binss, binssout, bfgts, binss13, bfgts13, vinss, vinss13, vcomp13 from basefgts where "
-                 "funemp = :emp and funcod = :cod and funmac = :mac and funesp = 7 order by funpcc");
-    itens.setSql("select calesp, calpro, calval from cal where calemp = :emp and calcod = :cod and calmac = :mac and "
-                 "((calesp = 7 and calpro = 9013) or (calesp = 6 and calpro in (9012, 9013)))");
+    bases.setSql(
+        "select binss, binssout, bfgts, binss13, bfgts13, vinss, vinss13, vcomp13 from basefgts where "
+        "funemp = :emp and funcod = :cod and funmac = :mac and funesp = 7 order by funpcc");
+    itens.setSql(
+        "select calesp, calpro, calval from cal where calemp = :emp and calcod = :cod and calmac = :mac and "
+        "((calesp = 7 and calpro = 9013) or (calesp = 6 and calpro in (9012, 9013)))");
     QList<TrabalhadorDo650> lista;
     for (q.first(); !q.eof(); q.next()) {
         TrabalhadorDo650 t;
@@ -361,8 +405,8 @@ QList<TrabalhadorDo650> lertrabalhadoresdo650(Connection& conexao, int empresa, 
         }
         for (bases.first(); !bases.eof(); bases.next()) {
             const auto v = [&](const char* c) { return bases.field(c).asMoney(); };
-            t.bases << BaseDo650{v("binss"), v("binssout"), v("bfgts"), v("binss13"), v("bfgts13"),
-                                 v("vinss"), v("vinss13"), v("vcomp13")};
+            t.bases << BaseDo650{v("binss"),   v("binssout"), v("bfgts"),   v("binss13"),
+                                 v("bfgts13"), v("vinss"),    v("vinss13"), v("vcomp13")};
         }
         for (itens.first(); !itens.eof(); itens.next()) {
             if (itens.field("calesp").asInteger() == 6)
@@ -385,9 +429,9 @@ void chave(Dataset& q, const QString& prefixo, int empresa, const QDate& compete
 }
 
 // "insert into" the table the key and the columns given; the names are this unit's own.
-void inserir(Connection& conexao, const QString& tabela, const QString& prefixo, int empresa, const QDate& competencia,
-             const QString& fpa, ColunasDo650 colunas, const QString& comando = "insert into",
-             const QString& depois = {}) {
+void inserir(Connection& conexao, const QString& tabela, const QString& prefixo, int empresa,
+             const QDate& competencia, const QString& fpa, ColunasDo650 colunas,
+             const QString& comando = "insert into", const QString& depois = {}) {
     QStringList nomes{prefixo + "emp", prefixo + "mac", prefixo + "esp", prefixo + "fpa"};
     for (auto it = colunas.constBegin(); it != colunas.constEnd(); ++it)
         nomes << it.key();
@@ -395,7 +439,8 @@ void inserir(Connection& conexao, const QString& tabela, const QString& prefixo,
     for (const QString& n : nomes)
         parametros << ":" + n;
     Dataset q(conexao);
-    q.setSql(comando + " " + tabela + " (" + nomes.join(", ") + ") values (" + parametros.join(", ") + ") " + depois);
+    q.setSql(comando + " " + tabela + " (" + nomes.join(", ") + ") values (" + parametros.join(", ") + ") " +
+             depois);
     chave(q, prefixo, empresa, competencia, fpa);
     for (auto it = colunas.constBegin(); it != colunas.constEnd(); ++it) {
         if (it.value().metaType() == QMetaType::fromType<Money>())
@@ -426,10 +471,11 @@ void gravarplanodo650(Connection& conexao, int empresa, const QDate& competencia
         inserir(conexao, "fgts", "fgts", empresa, competencia, fpa, {}, "update or insert into",
                 "matching (fgtsemp, fgtsmac, fgtsesp, fgtsfpa)");
         dizer("  Excluindo Dados da Tabela GuiaFgts");
-        executar(conexao,
-                 "delete from guiafgts where guiaemp = :guiaemp and guiamac = :guiamac and guiaesp = :guiaesp and "
-                 "guiafpa = :guiafpa",
-                 "guia", empresa, competencia, fpa);
+        executar(
+            conexao,
+            "delete from guiafgts where guiaemp = :guiaemp and guiamac = :guiamac and guiaesp = :guiaesp and "
+            "guiafpa = :guiafpa",
+            "guia", empresa, competencia, fpa);
         dizer("  Criando Tabela do Registro 0");
         inserir(conexao, "r00", "r00", empresa, competencia, fpa, plano.r00, "update or insert into",
                 "matching (r00emp, r00mac, r00esp, r00fpa)");
@@ -437,8 +483,8 @@ void gravarplanodo650(Connection& conexao, int empresa, const QDate& competencia
             const QString t = "r" + QString::fromLatin1(registro);
             dizer("  Excluindo Dados da Tabela do Registro " + QString::fromLatin1(registro));
             executar(conexao,
-                     "delete from " + t + " where " + t + "emp = :" + t + "emp and " + t + "mac = :" + t + "mac and " + t +
-                         "esp = :" + t + "esp and " + t + "fpa = :" + t + "fpa",
+                     "delete from " + t + " where " + t + "emp = :" + t + "emp and " + t + "mac = :" + t +
+                         "mac and " + t + "esp = :" + t + "esp and " + t + "fpa = :" + t + "fpa",
                      t, empresa, competencia, fpa);
         }
         if (plano.r10) {
@@ -499,8 +545,8 @@ void zerarbasesnegativas(Connection& conexao, int empresa, const QDate& competen
         for (const char* coluna : {"binss", "bfgts"}) {
             const QString c = QString::fromLatin1(coluna);
             Dataset q(conexao);
-            q.setSql("update basefgts set " + c + " = 0 where funemp = :emp and funmac = :mac and funesp = 7 and " + c +
-                     " < 0");
+            q.setSql("update basefgts set " + c +
+                     " = 0 where funemp = :emp and funmac = :mac and funesp = 7 and " + c + " < 0");
             q.setParam("emp", empresa);
             q.setParam("mac", competencia);
             q.exec();

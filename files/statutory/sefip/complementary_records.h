@@ -91,8 +91,9 @@ struct PlanoDo650 {
 };
 // Works out every row. A text that would not fit its positional column is refused here (SefipError),
 // naming the field and whose value it is, before anything is written.
-PlanoDo650 planodo650(const EmpresaDo650& empresa, const ProcessoDo650& p, const QList<TrabalhadorDo650>& trabalhadores,
-                      const QDate& competencia, const QDate& competenciaatual);
+PlanoDo650 planodo650(const EmpresaDo650& empresa, const ProcessoDo650& p,
+                      const QList<TrabalhadorDo650>& trabalhadores, const QDate& competencia,
+                      const QDate& competenciaatual);
 
 // The establishment's row, and its workers of the competence in condition 95 (admitted by the month's
 // end, not interns, in the payroll, `funrpp` 0, `resrcc` 1) with their kind-7 bases and items, ordered by

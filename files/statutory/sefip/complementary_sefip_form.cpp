@@ -43,8 +43,8 @@ QString simounao(const Field& f) {
 } // namespace
 
 Tfsefiprc::Tfsefiprc(QWidget* parent)
-    : ModalForm("fsefiprc", legenda, parent), opcoes(this), empresas(dm->zco), guiafgts(dm->zco), r20(dm->zco),
-      r30(dm->zco) {
+    : ModalForm("fsefiprc", legenda, parent), opcoes(this), empresas(dm->zco), guiafgts(dm->zco),
+      r20(dm->zco), r30(dm->zco) {
     setGlobal(fsefiprc);
     auto* campos = new QGridLayout;
     opcoes.build(campos,
@@ -57,7 +57,8 @@ Tfsefiprc::Tfsefiprc(QWidget* parent)
                   yesNoOption("respglobal", "Resp. Global", 0), textOption("empcgc", "Cnpj", 14),
                   textOption("codigogps", "Cód Gps", 4), textOption("processo", "Nº Processo", 11),
                   textOption("anoprocesso", "Ano", 4), textOption("varajcj", "Vara/Jcj", 5),
-                  textOption("inicioprocesso", "Inicio (MMAAAA)", 6), textOption("finalprocesso", "Final (MMAAAA)", 6)},
+                  textOption("inicioprocesso", "Inicio (MMAAAA)", 6),
+                  textOption("finalprocesso", "Final (MMAAAA)", 6)},
                  6);
     mesinformado = opcoes.widget<CampoMes>("mesinformado");
     codigofpas = opcoes.widget<TQzComboBox>("codigofpas");
@@ -95,13 +96,14 @@ Tfsefiprc::Tfsefiprc(QWidget* parent)
     r20.setDisplayText("r20xxx", simounao);
     r30.setDisplayText("r30xxx", simounao);
     // A worker without PIS is drawn in red.
-    RxDBGrid3->setItemDelegate(new RowStyleDelegate(RxDBGrid3, [](const Dataset& d, int linha, QStyleOptionViewItem& o) {
-        const int c = d.columnIndex("r30033");
-        if (c >= 0 && d.value(linha, c).toString().trimmed().isEmpty()) {
-            o.palette.setColor(QPalette::Text, Qt::red);
-            o.palette.setColor(QPalette::HighlightedText, Qt::red);
-        }
-    }));
+    RxDBGrid3->setItemDelegate(
+        new RowStyleDelegate(RxDBGrid3, [](const Dataset& d, int linha, QStyleOptionViewItem& o) {
+            const int c = d.columnIndex("r30033");
+            if (c >= 0 && d.value(linha, c).toString().trimmed().isEmpty()) {
+                o.palette.setColor(QPalette::Text, Qt::red);
+                o.palette.setColor(QPalette::HighlightedText, Qt::red);
+            }
+        }));
     barra = new QStatusBar(this);
     painel0 = new QLabel(barra);
     painel1 = new QLabel(barra);
@@ -120,34 +122,37 @@ Tfsefiprc::Tfsefiprc(QWidget* parent)
     QMenu* menuempresas = menudagrade(RxDBGrid1);
     QMenu* menutomadores = menudagrade(RxDBGrid2);
     QMenu* menutrabalhadores = menudagrade(RxDBGrid3);
-    const auto comando = [&](DataGrid* g, QMenu* m, const char* nome, const QString& texto, const QKeySequence& tecla,
-                             std::function<void()> f) {
+    const auto comando = [&](DataGrid* g, QMenu* m, const char* nome, const QString& texto,
+                             const QKeySequence& tecla, std::function<void()> f) {
         connect(comandodagrade(g, m, nome, texto, tecla), &QAction::triggered, this, std::move(f));
     };
     comando(RxDBGrid1, menuempresas, "montaroarquivo", "MONTAR ARQUIVO DE EXPORTAÇÃO", Qt::Key_F10,
             [this] { montaroarquivoClick(); });
-    comando(RxDBGrid1, menuempresas, "montarempresaselecionada", "MONTAR CÓDIGO DA EMPRESA SELECIONADA", Qt::Key_F3,
-            [this] { montarempresaselecionadaClick(); });
+    comando(RxDBGrid1, menuempresas, "montarempresaselecionada", "MONTAR CÓDIGO DA EMPRESA SELECIONADA",
+            Qt::Key_F3, [this] { montarempresaselecionadaClick(); });
     comando(RxDBGrid1, menuempresas, "cadastroresponsavel", "CADASTRO DO RESPONSÁVEL", Qt::Key_F4,
             [this] { cadastroresponsavelClick(); });
-    comando(RxDBGrid1, menuempresas, "localizarempresa", "LOCALIZAR EMPRESA", Qt::ALT | Qt::Key_L,
-            [this] { localizarregistro(this, empresas, {"empnom", "empcgc"}); });
+    comando(RxDBGrid1, menuempresas, "localizarempresa", "LOCALIZAR EMPRESA", Qt::ALT | Qt::Key_L, [this] {
+        localizarregistro(this, empresas, {"empnom", "empcgc"});
+    });
     comando(RxDBGrid2, menutomadores, "localizartomador", "LOCALIZAR", Qt::ALT | Qt::Key_L,
             [this] { localizarregistro(this, r20, {"r20054"}); });
     comando(RxDBGrid3, menutrabalhadores, "funselecionado", "MARCAR OU DESMARCAR FUNCIONÁRIO", Qt::Key_Delete,
             [this] { funselecionadoClick(); });
-    comando(RxDBGrid3, menutrabalhadores, "funmarcar", "MARCAR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Insert,
-            [this] { funmarcarClick(1); });
-    comando(RxDBGrid3, menutrabalhadores, "fundesmarcar", "DESMARCAR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Delete,
-            [this] { funmarcarClick(0); });
-    comando(RxDBGrid3, menutrabalhadores, "funsempis", "DESMARCAR FUNCIONARIOS SEM PIS/PASEP", Qt::CTRL | Qt::Key_P,
-            [this] { funmarcarClick(2); });
-    comando(RxDBGrid3, menutrabalhadores, "marcarcomplementar", "MARCAR FUNCIONÁRIOS COM RESCISÃO COMPLEMENTAR",
-            Qt::CTRL | Qt::Key_A, [this] { marcarcomplementarClick(1); });
-    comando(RxDBGrid3, menutrabalhadores, "desmarcarcomplementar", "DESMARCAR FUNCIONÁRIOS COM RESCISÃO COMPLEMENTAR",
-            Qt::CTRL | Qt::Key_B, [this] { marcarcomplementarClick(0); });
-    comando(RxDBGrid3, menutrabalhadores, "localizarfuncionario", "LOCALIZAR FUNCIONÁRIO", Qt::ALT | Qt::Key_L,
-            [this] { localizarregistro(this, r30, {"r30054"}); });
+    comando(RxDBGrid3, menutrabalhadores, "funmarcar", "MARCAR TODOS OS FUNCIONÁRIOS",
+            Qt::CTRL | Qt::Key_Insert, [this] { funmarcarClick(1); });
+    comando(RxDBGrid3, menutrabalhadores, "fundesmarcar", "DESMARCAR TODOS OS FUNCIONÁRIOS",
+            Qt::CTRL | Qt::Key_Delete, [this] { funmarcarClick(0); });
+    comando(RxDBGrid3, menutrabalhadores, "funsempis", "DESMARCAR FUNCIONARIOS SEM PIS/PASEP",
+            Qt::CTRL | Qt::Key_P, [this] { funmarcarClick(2); });
+    comando(RxDBGrid3, menutrabalhadores, "marcarcomplementar",
+            "MARCAR FUNCIONÁRIOS COM RESCISÃO COMPLEMENTAR", Qt::CTRL | Qt::Key_A,
+            [this] { marcarcomplementarClick(1); });
+    comando(RxDBGrid3, menutrabalhadores, "desmarcarcomplementar",
+            "DESMARCAR FUNCIONÁRIOS COM RESCISÃO COMPLEMENTAR", Qt::CTRL | Qt::Key_B,
+            [this] { marcarcomplementarClick(0); });
+    comando(RxDBGrid3, menutrabalhadores, "localizarfuncionario", "LOCALIZAR FUNCIONÁRIO",
+            Qt::ALT | Qt::Key_L, [this] { localizarregistro(this, r30, {"r30054"}); });
     connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, [this] { funselecionadoClick(); });
     connect(&r20, &Dataset::currentRowChanged, this, [this] { abrirtrabalhadores(); });
 
@@ -206,8 +211,9 @@ void Tfsefiprc::RxDBGrid1Enter() {
     habilitargrades(true);
     if (empresas.isOpen()) return;
     lernobanco(dm->zco, unidade, this, [&] {
-        empresas.setSql("select empreg, empcod, empnom, emptip, empcgc, empcfp, empcgm, empcdf, empcpg, emppcc "
-                        "from emp where empcod = :emp");
+        empresas.setSql(
+            "select empreg, empcod, empnom, emptip, empcgc, empcfp, empcgm, empcdf, empcpg, emppcc "
+            "from emp where empcod = :emp");
         empresas.setParam("emp", atual().empresaatual);
         empresas.open();
         if (empresas.isEmpty()) return;
@@ -217,14 +223,16 @@ void Tfsefiprc::RxDBGrid1Enter() {
         if (tipo == 0) codigogps->setText("2950");
         if (tipo == 1) codigogps->setText("2852");
         const QString fpas = retirarespacos(empresas.field("empcfp").asString());
-        opcoes.setItems("codigofpas", {fpas.isEmpty() ? QString("000") : replicar("0", 3 - int(fpas.size())) + fpas});
+        opcoes.setItems("codigofpas",
+                        {fpas.isEmpty() ? QString("000") : replicar("0", 3 - int(fpas.size())) + fpas});
         painel0->setText("  " + empresas.field("empnom").asString());
         abrirguia();
     });
 }
 
 void Tfsefiprc::abrirguia() {
-    guiafgts.setSql("select * from guiafgts where guiaemp=:emp and guiamac=:mac and guiaesp=:esp and guiafpa=:fpa ");
+    guiafgts.setSql(
+        "select * from guiafgts where guiaemp=:emp and guiamac=:mac and guiaesp=:esp and guiafpa=:fpa ");
     guiafgts.setParam("emp", atual().empresaatual);
     guiafgts.setParam("mac", competenciainformada);
     guiafgts.setParam("esp", esp650);
@@ -242,8 +250,10 @@ void Tfsefiprc::abrirtomadores() {
     r20.sql()
         .add("select r.*, r.r20son as r20xxx from r20 r where r.r20emp = :emp and r.r20mac = :mac and ")
         .add("r.r20esp = :esp and r.r20fpa = :fpa and r.r20rec = :rec and ")
-        .add("exists (select 1 from r10 where r10emp = r.r20emp and r10mac = r.r20mac and r10esp = r.r20esp and ")
-        .add("r10fpa = r.r20fpa) and exists (select 1 from r12 where r12emp = r.r20emp and r12mac = r.r20mac and ")
+        .add("exists (select 1 from r10 where r10emp = r.r20emp and r10mac = r.r20mac and r10esp = r.r20esp "
+             "and ")
+        .add("r10fpa = r.r20fpa) and exists (select 1 from r12 where r12emp = r.r20emp and r12mac = r.r20mac "
+             "and ")
         .add("r12esp = r.r20esp and r12fpa = r.r20fpa) order by r.r20003, r.r20004, r.r20018, r.r20019");
     r20.setParam("emp", atual().empresaatual);
     r20.setParam("mac", competenciainformada);
@@ -262,8 +272,10 @@ void Tfsefiprc::abrirtrabalhadores() {
     r30.sql()
         .add("select r.*, r.r30son as r30xxx, d.funadm from r30 r join dme d on d.dmeemp = r.r30emp and ")
         .add("d.dmecod = r.r30cod and d.dmemac = r.r30mac where r.r30emp = :emp and r.r30mac = :mac and ")
-        .add("r.r30esp = :esp and r.r30fpa = :fpa and r.r30cgc = :cgc and r.r30rec = :rec and exists (select 1 ")
-        .add("from r21 where r21emp = r.r30emp and r21mac = r.r30mac and r21esp = r.r30esp and r21fpa = r.r30fpa and ")
+        .add("r.r30esp = :esp and r.r30fpa = :fpa and r.r30cgc = :cgc and r.r30rec = :rec and exists (select "
+             "1 ")
+        .add("from r21 where r21emp = r.r30emp and r21mac = r.r30mac and r21esp = r.r30esp and r21fpa = "
+             "r.r30fpa and ")
         .add("r21cgc = r.r30cgc and r21rec = r.r30rec) ")
         .add("order by r.r30003, r.r30004, r.r30018, r.r30019, r.r30033, r.r30052 desc, d.funadm");
     r30.setParam("emp", atual().empresaatual);
@@ -334,14 +346,16 @@ void Tfsefiprc::montarempresaselecionadaClick() {
             abrirguia();
             empresas.refresh();
         });
-        mensagem(atual().titulosistema, "Código 650 Gerado de Acôrdo Com o Fpas e Cálculo Complementar Existente");
+        mensagem(atual().titulosistema,
+                 "Código 650 Gerado de Acôrdo Com o Fpas e Cálculo Complementar Existente");
     }
     codigosgerados->setCurrentIndex(selecionado >= 0 ? selecionado : 0);
     RxDBGrid1->setFocus();
 }
 
 QString Tfsefiprc::pastaproposta() const {
-    const QString nome = empresas.isOpen() && !empresas.isEmpty() ? empresas.field("empnom").asString() : QString();
+    const QString nome =
+        empresas.isOpen() && !empresas.isEmpty() ? empresas.field("empnom").asString() : QString();
     return QDir(programFolder())
         .filePath("arquivos/" + nomedearquivo(nome) + "/" + competenciainformada.toString("yyyy_MM") +
                   "/SEFIP/RESCISAO COMPLEMENTAR/" + codigosgerados->currentText());
@@ -355,8 +369,9 @@ void Tfsefiprc::montaroarquivoClick() {
         return;
     }
     if (!competenciadisponivel()) return;
-    mensagem(titulo, "Observe a Modalidade do Recolhimento Para a Geração do Arquivo\n\nMODALIDADE SELECIONADA (" +
-                         modalidaderec->currentText() + ")");
+    mensagem(titulo,
+             "Observe a Modalidade do Recolhimento Para a Geração do Arquivo\n\nMODALIDADE SELECIONADA (" +
+                 modalidaderec->currentText() + ")");
     const QString codigotexto = codigosgerados->currentText();
     if (!confirmar(titulo, "Confirma Gerar Arquivo do Código " + codigotexto + "?")) return;
     const QString proposta = pastaproposta();
@@ -370,17 +385,18 @@ void Tfsefiprc::montaroarquivoClick() {
     try {
         int emptip = 0;
         QString empnuf;
-        const DadosResponsavel daempresa = responsaveldaempresa(dm->zco, atual().empresaatual, &emptip, &empnuf);
+        const DadosResponsavel daempresa =
+            responsaveldaempresa(dm->zco, atual().empresaatual, &emptip, &empnuf);
         ArquivoSefip arquivo;
-        arquivo.cabecalho = cabecalhodosefip(respglobal->currentIndex() == 1, lerresponsavel(dm->zco), daempresa,
-                                             emptip, empnuf, empcgc->text());
+        arquivo.cabecalho = cabecalhodosefip(respglobal->currentIndex() == 1, lerresponsavel(dm->zco),
+                                             daempresa, emptip, empnuf, empcgc->text());
         arquivo.cabecalho.competencia = competenciainformada;
         arquivo.cabecalho.codigo = codigotexto.toInt();
         arquivo.cabecalho.modalidade = modalidaderec->currentIndex();
         arquivo.cabecalho.fornecedor = cnpjdofornecedor(caminhoIni(programFolder()));
         if (codigo() == arquivo.cabecalho.codigo) {
-            if (auto e = lerestabelecimentosefip(dm->zco, atual().empresaatual, competenciainformada, esp650, fpa(),
-                                                 arquivo.cabecalho.codigo))
+            if (auto e = lerestabelecimentosefip(dm->zco, atual().empresaatual, competenciainformada, esp650,
+                                                 fpa(), arquivo.cabecalho.codigo))
                 arquivo.estabelecimentos << *e;
         }
         dm->zco.endRead();
@@ -463,8 +479,9 @@ void Tfsefiprc::marcarcomplementarClick(int son) {
     if (!empresas.isOpen() || empresas.isEmpty()) return;
     const bool gravou = gravarnobanco(dm->zco, unidade, this, [&] {
         Dataset q(dm->zco);
-        q.setSql("update r30 r set r30son=:son where r30emp=:emp and r30mac=:mac and exists (select 1 from dme d "
-                 "where d.dmeemp = r.r30emp and d.dmecod = r.r30cod and d.dmemac = r.r30mac and d.funcon = 95)");
+        q.setSql(
+            "update r30 r set r30son=:son where r30emp=:emp and r30mac=:mac and exists (select 1 from dme d "
+            "where d.dmeemp = r.r30emp and d.dmecod = r.r30cod and d.dmemac = r.r30mac and d.funcon = 95)");
         q.setParam("son", son);
         q.setParam("emp", empresas.field("empcod").asInteger());
         q.setParam("mac", competenciainformada);
@@ -506,7 +523,8 @@ bool Tfsefiprc::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (objeto == empcgc && evento->type() == QEvent::FocusOut) {
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();
         if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason)
-            QMetaObject::invokeMethod(this, [this] { empcgcSaida(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { empcgcSaida(); }, Qt::QueuedConnection);
     }
     return ModalForm::eventFilter(objeto, evento);
 }

@@ -24,40 +24,61 @@ const QMap<QString, QList<CampoSefip>>& tabelas() {
          {campo("r00055", 55, 1, "tipo de inscrição do responsável"),
           campo("r00056", 56, 14, "inscrição do responsável"), campo("r00070", 70, 30, "nome do responsável"),
           campo("r00100", 100, 20, "pessoa de contato"), campo("r00120", 120, 50, "endereço"),
-          campo("r00170", 170, 20, "bairro"), campo("r00190", 190, 8, "CEP"), campo("r00198", 198, 20, "cidade"),
-          campo("r00218", 218, 2, "UF"), campo("r00220", 220, 12, "telefone (DDD e número)"),
-          campo("r00232", 232, 60, "e-mail"), campo("r00292", 292, 6, "competência"),
-          campo("r00301", 301, 1, "indicador de recolhimento do FGTS"), campo("r00302", 302, 1, "modalidade do arquivo"),
+          campo("r00170", 170, 20, "bairro"), campo("r00190", 190, 8, "CEP"),
+          campo("r00198", 198, 20, "cidade"), campo("r00218", 218, 2, "UF"),
+          campo("r00220", 220, 12, "telefone (DDD e número)"), campo("r00232", 232, 60, "e-mail"),
+          campo("r00292", 292, 6, "competência"),
+          campo("r00301", 301, 1, "indicador de recolhimento do FGTS"),
+          campo("r00302", 302, 1, "modalidade do arquivo"),
           campo("r00303", 303, 8, "data de recolhimento do FGTS"),
           campo("r00311", 311, 1, "indicador de recolhimento da Previdência"),
           campo("r00312", 312, 8, "data de recolhimento da Previdência")}},
         {"r10",
-         {campo("r10001", 1, 2, "tipo de registro"), campo("r10003", 3, 1, "tipo de inscrição"),
-          campo("r10004", 4, 14, "inscrição da empresa"), campo("r10018", 18, 36, "zeros"),
-          campo("r10054", 54, 40, "nome da empresa"), campo("r10094", 94, 50, "endereço"),
-          campo("r10144", 144, 20, "bairro"), campo("r10164", 164, 8, "CEP"), campo("r10172", 172, 20, "cidade"),
-          campo("r10192", 192, 2, "UF"), campo("r10194", 194, 12, "telefone (DDD e número)"),
-          campo("r10206", 206, 1, "indicador de alteração de endereço"), campo("r10207", 207, 7, "CNAE"),
-          campo("r10215", 215, 2, "alíquota RAT"), campo("r10217", 217, 1, "código de centralização"),
-          campo("r10218", 218, 1, "Simples"), campo("r10219", 219, 3, "FPAS"),
-          campo("r10222", 222, 4, "código de outras entidades"), campo("r10226", 226, 4, "código de pagamento GPS"),
+         {campo("r10001", 1, 2, "tipo de registro"),
+          campo("r10003", 3, 1, "tipo de inscrição"),
+          campo("r10004", 4, 14, "inscrição da empresa"),
+          campo("r10018", 18, 36, "zeros"),
+          campo("r10054", 54, 40, "nome da empresa"),
+          campo("r10094", 94, 50, "endereço"),
+          campo("r10144", 144, 20, "bairro"),
+          campo("r10164", 164, 8, "CEP"),
+          campo("r10172", 172, 20, "cidade"),
+          campo("r10192", 192, 2, "UF"),
+          campo("r10194", 194, 12, "telefone (DDD e número)"),
+          campo("r10206", 206, 1, "indicador de alteração de endereço"),
+          campo("r10207", 207, 7, "CNAE"),
+          campo("r10215", 215, 2, "alíquota RAT"),
+          campo("r10217", 217, 1, "código de centralização"),
+          campo("r10218", 218, 1, "Simples"),
+          campo("r10219", 219, 3, "FPAS"),
+          campo("r10222", 222, 4, "código de outras entidades"),
+          campo("r10226", 226, 4, "código de pagamento GPS"),
           campo("r10230", 230, 5, "percentual de isenção de filantropia"),
           campo("r10265", 265, 15, "contribuição dos segurados da competência 13"),
           campo("r10280", 280, 1, "indicador de valor negativo ou positivo"),
-          campo("r10281", 281, 14, "valor devido à Previdência da competência 13"), campo("r10295", 295, 3, "banco"),
-          campo("r10298", 298, 4, "agência"), campo("r10302", 302, 9, "conta corrente"),
-          campo("r10311", 311, 45, "zeros"), campo("r10356", 356, 4, "brancos"), campo("r10360", 360, 1, "fim de linha")}},
+          campo("r10281", 281, 14, "valor devido à Previdência da competência 13"),
+          campo("r10295", 295, 3, "banco"),
+          campo("r10298", 298, 4, "agência"),
+          campo("r10302", 302, 9, "conta corrente"),
+          campo("r10311", 311, 45, "zeros"),
+          campo("r10356", 356, 4, "brancos"),
+          campo("r10360", 360, 1, "fim de linha")}},
         {"r12",
-         {campo("r12001", 1, 2, "tipo de registro"), campo("r12003", 3, 1, "tipo de inscrição"),
-          campo("r12004", 4, 14, "inscrição da empresa"), campo("r12018", 18, 36, "zeros"),
+         {campo("r12001", 1, 2, "tipo de registro"),
+          campo("r12003", 3, 1, "tipo de inscrição"),
+          campo("r12004", 4, 14, "inscrição da empresa"),
+          campo("r12018", 18, 36, "zeros"),
           campo("r12054", 54, 15, "dedução 13º salário licença maternidade"),
           campo("r12069", 69, 15, "receita de evento desportivo/patrocínio"),
           campo("r12084", 84, 1, "indicativo de origem da receita"),
           campo("r12085", 85, 15, "comercialização da produção, pessoa física"),
           campo("r12100", 100, 15, "comercialização da produção, pessoa jurídica"),
-          campo("r12115", 115, 11, "número do processo"), campo("r12126", 126, 4, "ano do processo"),
-          campo("r12130", 130, 5, "vara/JCJ"), campo("r12135", 135, 6, "início do período do processo"),
-          campo("r12141", 141, 6, "fim do período do processo"), campo("r12147", 147, 15, "compensação, valor corrigido"),
+          campo("r12115", 115, 11, "número do processo"),
+          campo("r12126", 126, 4, "ano do processo"),
+          campo("r12130", 130, 5, "vara/JCJ"),
+          campo("r12135", 135, 6, "início do período do processo"),
+          campo("r12141", 141, 6, "fim do período do processo"),
+          campo("r12147", 147, 15, "compensação, valor corrigido"),
           campo("r12162", 162, 6, "início do período de compensação"),
           campo("r12168", 168, 6, "fim do período de compensação"),
           campo("r12174", 174, 15, "competências anteriores: INSS sobre a folha"),
@@ -68,45 +89,65 @@ const QMap<QString, QList<CampoSefip>>& tabelas() {
           campo("r12249", 249, 15, "parcelamento do FGTS: categorias 1, 2, 3, 5 e 6"),
           campo("r12264", 264, 15, "parcelamento do FGTS: categorias 4 e 7"),
           campo("r12279", 279, 15, "parcelamento do FGTS: valor recolhido"),
-          campo("r12294", 294, 15, "valores pagos a cooperativas de trabalho"), campo("r12309", 309, 45, "zeros"),
-          campo("r12354", 354, 6, "brancos"), campo("r12360", 360, 1, "fim de linha")}},
+          campo("r12294", 294, 15, "valores pagos a cooperativas de trabalho"),
+          campo("r12309", 309, 45, "zeros"),
+          campo("r12354", 354, 6, "brancos"),
+          campo("r12360", 360, 1, "fim de linha")}},
         {"r20",
-         {campo("r20003", 3, 1, "tipo de inscrição da empresa"), campo("r20004", 4, 14, "inscrição da empresa"),
-          campo("r20018", 18, 1, "tipo de inscrição do tomador"), campo("r20019", 19, 14, "inscrição do tomador"),
-          campo("r20054", 54, 40, "nome do tomador"), campo("r20094", 94, 50, "endereço do tomador"),
-          campo("r20144", 144, 20, "bairro do tomador"), campo("r20164", 164, 8, "CEP do tomador"),
-          campo("r20172", 172, 20, "cidade do tomador"), campo("r20192", 192, 2, "UF do tomador"),
-          campo("r20194", 194, 4, "código de pagamento GPS do tomador"), campo("r20243", 243, 15, "valor da retenção"),
-          campo("r20258", 258, 15, "valor das faturas")}},
+         {campo("r20003", 3, 1, "tipo de inscrição da empresa"),
+          campo("r20004", 4, 14, "inscrição da empresa"),
+          campo("r20018", 18, 1, "tipo de inscrição do tomador"),
+          campo("r20019", 19, 14, "inscrição do tomador"), campo("r20054", 54, 40, "nome do tomador"),
+          campo("r20094", 94, 50, "endereço do tomador"), campo("r20144", 144, 20, "bairro do tomador"),
+          campo("r20164", 164, 8, "CEP do tomador"), campo("r20172", 172, 20, "cidade do tomador"),
+          campo("r20192", 192, 2, "UF do tomador"),
+          campo("r20194", 194, 4, "código de pagamento GPS do tomador"),
+          campo("r20243", 243, 15, "valor da retenção"), campo("r20258", 258, 15, "valor das faturas")}},
         {"r21",
-         {campo("r21003", 3, 1, "tipo de inscrição da empresa"), campo("r21004", 4, 14, "inscrição da empresa"),
-          campo("r21018", 18, 1, "tipo de inscrição do tomador"), campo("r21019", 19, 14, "inscrição do tomador"),
-          campo("r21054", 54, 15, "compensação, valor corrigido"), campo("r21069", 69, 6, "início da compensação"),
-          campo("r21075", 75, 6, "fim da compensação"), campo("r21081", 81, 15, "competências anteriores: INSS"),
+         {campo("r21003", 3, 1, "tipo de inscrição da empresa"),
+          campo("r21004", 4, 14, "inscrição da empresa"),
+          campo("r21018", 18, 1, "tipo de inscrição do tomador"),
+          campo("r21019", 19, 14, "inscrição do tomador"),
+          campo("r21054", 54, 15, "compensação, valor corrigido"),
+          campo("r21069", 69, 6, "início da compensação"), campo("r21075", 75, 6, "fim da compensação"),
+          campo("r21081", 81, 15, "competências anteriores: INSS"),
           campo("r21096", 96, 15, "competências anteriores: outras entidades")}},
         {"r30",
-         {campo("r30001", 1, 2, "tipo de registro"), campo("r30003", 3, 1, "tipo de inscrição da empresa"),
-          campo("r30004", 4, 14, "inscrição da empresa"), campo("r30018", 18, 1, "tipo de inscrição do tomador"),
-          campo("r30019", 19, 14, "inscrição do tomador"), campo("r30033", 33, 11, "PIS/PASEP"),
-          campo("r30044", 44, 8, "data de admissão"), campo("r30052", 52, 2, "categoria"),
-          campo("r30054", 54, 70, "nome do trabalhador"), campo("r30124", 124, 11, "matrícula"),
-          campo("r30135", 135, 7, "número da CTPS"), campo("r30142", 142, 5, "série da CTPS"),
-          campo("r30147", 147, 8, "data de opção pelo FGTS"), campo("r30155", 155, 8, "data de nascimento"),
-          campo("r30163", 163, 5, "CBO"), campo("r30168", 168, 15, "remuneração sem 13º salário", true),
-          campo("r30183", 183, 15, "remuneração do 13º salário", true), campo("r30198", 198, 2, "classe de contribuição"),
-          campo("r30200", 200, 2, "ocorrência"), campo("r30202", 202, 15, "valor descontado do segurado", true),
+         {campo("r30001", 1, 2, "tipo de registro"),
+          campo("r30003", 3, 1, "tipo de inscrição da empresa"),
+          campo("r30004", 4, 14, "inscrição da empresa"),
+          campo("r30018", 18, 1, "tipo de inscrição do tomador"),
+          campo("r30019", 19, 14, "inscrição do tomador"),
+          campo("r30033", 33, 11, "PIS/PASEP"),
+          campo("r30044", 44, 8, "data de admissão"),
+          campo("r30052", 52, 2, "categoria"),
+          campo("r30054", 54, 70, "nome do trabalhador"),
+          campo("r30124", 124, 11, "matrícula"),
+          campo("r30135", 135, 7, "número da CTPS"),
+          campo("r30142", 142, 5, "série da CTPS"),
+          campo("r30147", 147, 8, "data de opção pelo FGTS"),
+          campo("r30155", 155, 8, "data de nascimento"),
+          campo("r30163", 163, 5, "CBO"),
+          campo("r30168", 168, 15, "remuneração sem 13º salário", true),
+          campo("r30183", 183, 15, "remuneração do 13º salário", true),
+          campo("r30198", 198, 2, "classe de contribuição"),
+          campo("r30200", 200, 2, "ocorrência"),
+          campo("r30202", 202, 15, "valor descontado do segurado", true),
           campo("r30217", 217, 15, "remuneração base de cálculo da contribuição", true),
           campo("r30232", 232, 15, "base de cálculo do 13º salário da competência do movimento", true),
           campo("r30247", 247, 15, "base de cálculo do 13º salário da GPS da competência 13", true),
-          campo("r30262", 262, 98, "brancos"), campo("r30360", 360, 1, "fim de linha")}},
+          campo("r30262", 262, 98, "brancos"),
+          campo("r30360", 360, 1, "fim de linha")}},
         {"r32",
          {campo("r32001", 1, 2, "tipo de registro"), campo("r32003", 3, 1, "tipo de inscrição da empresa"),
-          campo("r32004", 4, 14, "inscrição da empresa"), campo("r32018", 18, 1, "tipo de inscrição do tomador"),
+          campo("r32004", 4, 14, "inscrição da empresa"),
+          campo("r32018", 18, 1, "tipo de inscrição do tomador"),
           campo("r32019", 19, 14, "inscrição do tomador"), campo("r32033", 33, 11, "PIS/PASEP"),
           campo("r32044", 44, 8, "data de admissão"), campo("r32052", 52, 2, "categoria"),
           campo("r32054", 54, 70, "nome do trabalhador"), campo("r32124", 124, 2, "código de movimentação"),
-          campo("r32126", 126, 8, "data de movimentação"), campo("r32134", 134, 1, "indicativo de recolhimento do FGTS"),
-          campo("r32135", 135, 225, "brancos"), campo("r32360", 360, 1, "fim de linha")}},
+          campo("r32126", 126, 8, "data de movimentação"),
+          campo("r32134", 134, 1, "indicativo de recolhimento do FGTS"), campo("r32135", 135, 225, "brancos"),
+          campo("r32360", 360, 1, "fim de linha")}},
     };
     return t;
 }
@@ -156,7 +197,8 @@ QString valordocampo(Money v, const CampoSefip& f, const QString& dono) {
 }
 
 // Puts the stored columns of a record table on the record, except those the writer supplies itself.
-void colunas(FixedWidthRecord& r, const LinhaSefip& linha, const QString& tabela, const QStringList& exceto = {}) {
+void colunas(FixedWidthRecord& r, const LinhaSefip& linha, const QString& tabela,
+             const QStringList& exceto = {}) {
     const QString dono = donodalinha(linha, tabela);
     for (const CampoSefip& f : tabelas().value(tabela)) {
         if (exceto.contains(f.coluna)) continue;
@@ -193,15 +235,16 @@ int larguradacoluna(const QString& coluna) {
 void conferirlargura(const QString& coluna, const QString& valor, const QString& dono) {
     const CampoSefip* f = campodacoluna(coluna);
     if (!f || valor.size() <= f->largura) return;
-    recusar(QString::fromUtf8("O campo %1 (%2, posições %3 a %4) %5 tem %6 caracteres (\"%7\") e não cabe nas %8 "
-                              "posições do registro")
-                .arg(f->conteudo, f->coluna)
-                .arg(f->posicao)
-                .arg(f->posicao + f->largura - 1)
-                .arg(dono)
-                .arg(valor.size())
-                .arg(valor)
-                .arg(f->largura));
+    recusar(
+        QString::fromUtf8("O campo %1 (%2, posições %3 a %4) %5 tem %6 caracteres (\"%7\") e não cabe nas %8 "
+                          "posições do registro")
+            .arg(f->conteudo, f->coluna)
+            .arg(f->posicao)
+            .arg(f->posicao + f->largura - 1)
+            .arg(dono)
+            .arg(valor.size())
+            .arg(valor)
+            .arg(f->largura));
 }
 
 CabecalhoSefip cabecalhodosefip(bool respglobal, const std::optional<DadosResponsavel>& unico,
@@ -268,8 +311,12 @@ QString registro00(const CabecalhoSefip& c) {
     conferirlargura("r00218", c.uf, dono);
     r.text(218, 2, c.uf);
     // The area code in four places and the number in eight: a longer one would push every later field.
-    r.text(220, 4, digitos(retirarpontuacao(d.empdra), 4, QString::fromUtf8("O DDD ") + dono + " (posições 220 a 223)"));
-    r.text(224, 8, digitos(retirarpontuacao(d.empfra), 8, QString::fromUtf8("O telefone ") + dono + " (posições 224 a 231)"));
+    r.text(
+        220, 4,
+        digitos(retirarpontuacao(d.empdra), 4, QString::fromUtf8("O DDD ") + dono + " (posições 220 a 223)"));
+    r.text(224, 8,
+           digitos(retirarpontuacao(d.empfra), 8,
+                   QString::fromUtf8("O telefone ") + dono + " (posições 224 a 231)"));
     conferirlargura("r00232", d.empemr, dono);
     r.text(232, 60, d.empemr);
     r.date(292, c.competencia, "yyyyMM");
@@ -278,7 +325,8 @@ QString registro00(const CabecalhoSefip& c) {
     r.text(302, 1, c.modalidade == 1 ? "1" : " ");
     r.text(311, 1, "1");
     r.text(327, 1, "1");
-    r.text(328, 14, digitos(c.fornecedor, 14, QString::fromUtf8("O CNPJ do fornecedor da folha de pagamento")));
+    r.text(328, 14,
+           digitos(c.fornecedor, 14, QString::fromUtf8("O CNPJ do fornecedor da folha de pagamento")));
     r.text(360, 1, "*");
     return r.line();
 }
@@ -370,8 +418,9 @@ void chave(Dataset& q, int empresa, const QDate& competencia, int esp, const QSt
 }
 } // namespace
 
-std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao, int empresa, const QDate& competencia,
-                                                            int esp, const QString& fpa, int codigo) {
+std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao, int empresa,
+                                                            const QDate& competencia, int esp,
+                                                            const QString& fpa, int codigo) {
     Dataset q(conexao);
     q.setSql("select count(*) from guiafgts where guiaemp = :emp and guiamac = :mac and guiaesp = :esp and "
              "guiafpa = :fpa and codigo = :cod");
@@ -383,8 +432,8 @@ std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao,
     EstabelecimentoSefip e;
     for (const char* tabela : {"r10", "r12"}) {
         const QString t = QString::fromLatin1(tabela);
-        q.setSql("select * from " + t + " where " + t + "emp = :emp and " + t + "mac = :mac and " + t + "esp = :esp and " +
-                 t + "fpa = :fpa");
+        q.setSql("select * from " + t + " where " + t + "emp = :emp and " + t + "mac = :mac and " + t +
+                 "esp = :esp and " + t + "fpa = :fpa");
         chave(q, empresa, competencia, esp, fpa);
         q.open();
         if (q.isEmpty()) return std::nullopt;
@@ -396,19 +445,23 @@ std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao,
     e.empcdf = int(q.fieldAt(0).asInteger());
 
     Dataset tomadores(conexao), trabalhadores(conexao), movimentos(conexao);
-    tomadores.setSql("select * from r20 where r20emp = :emp and r20mac = :mac and r20esp = :esp and r20fpa = :fpa and "
-                     "r20rec = :cod order by r20003, r20004, r20018, r20019");
+    tomadores.setSql(
+        "select * from r20 where r20emp = :emp and r20mac = :mac and r20esp = :esp and r20fpa = :fpa and "
+        "r20rec = :cod order by r20003, r20004, r20018, r20019");
     chave(tomadores, empresa, competencia, esp, fpa);
     tomadores.setParam("cod", codigo);
     // Only workers with a monthly record of the competence: the record gives the admission that orders them.
     trabalhadores.sql()
         .add("select r.*, d.funadm from r30 r join dme d on d.dmeemp = r.r30emp and d.dmecod = r.r30cod and ")
-        .add("d.dmemac = r.r30mac where r.r30emp = :emp and r.r30mac = :mac and r.r30esp = :esp and r.r30fpa = :fpa ")
+        .add("d.dmemac = r.r30mac where r.r30emp = :emp and r.r30mac = :mac and r.r30esp = :esp and r.r30fpa "
+             "= :fpa ")
         .add("and r.r30cgc = :cgc and r.r30rec = :cod ")
         .add("order by r.r30003, r.r30004, r.r30018, r.r30019, r.r30033, r.r30052 desc, d.funadm");
     movimentos.sql()
-        .add("select * from r32 where r32emp = :emp and r32mac = :mac and r32esp = :esp and r32fpa = :fpa and ")
-        .add("r32cgc = :cgc and r32rec = :cod and r32cod = :fun order by r32003, r32004, r32018, r32019, r32033");
+        .add("select * from r32 where r32emp = :emp and r32mac = :mac and r32esp = :esp and r32fpa = :fpa "
+             "and ")
+        .add("r32cgc = :cgc and r32rec = :cod and r32cod = :fun order by r32003, r32004, r32018, r32019, "
+             "r32033");
     bool algumtrabalhador = false;
     tomadores.open();
     for (tomadores.first(); !tomadores.eof(); tomadores.next()) {

@@ -48,7 +48,8 @@ struct CampoSefip {
     QString conteudo;
     bool valor = false;
 };
-// The positional columns of a record table ("r00", "r10", "r12", "r20", "r21", "r30", "r32"), in position order.
+// The positional columns of a record table ("r00", "r10", "r12", "r20", "r21", "r30", "r32"), in position
+// order.
 const QList<CampoSefip>& camposdatabela(const QString& tabela);
 // The width of a positional column; 0 when the column is none.
 int larguradacoluna(const QString& coluna);
@@ -77,7 +78,7 @@ struct CabecalhoSefip {
     int tipo = 1;      // 1 CNPJ, 2 CEI, 3 CPF
     QString inscricao; // 14 digits
     DadosResponsavel responsavel;
-    QString uf;        // the responsible's state, else the establishment's
+    QString uf; // the responsible's state, else the establishment's
     QDate competencia;
     int codigo = 650;
     int modalidade = 1; // 0 FGTS collection, 1 FGTS declaration
@@ -111,8 +112,9 @@ QStringList registrosdosefip(const ArquivoSefip& arquivo);
 // What the writer reads: the establishment's rows of the competence, kind of payroll and FPAS under
 // the collection code, when the code was prepared and a worker stands under it; only marked takers and
 // workers, and only workers with a monthly record of the competence.
-std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao, int empresa, const QDate& competencia,
-                                                            int esp, const QString& fpa, int codigo);
+std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao, int empresa,
+                                                            const QDate& competencia, int esp,
+                                                            const QString& fpa, int codigo);
 // The establishment's responsible columns (the same names as `rsp`'s).
 DadosResponsavel responsaveldaempresa(Connection& conexao, int empresa, int* emptip, QString* empnuf);
 

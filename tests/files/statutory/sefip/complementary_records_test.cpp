@@ -43,7 +43,8 @@ TEST(ProcessoDo650Test, TheSixChecksInOrder) {
         {[](ProcessoDo650& p) { p.ano = 0; }, "Informe o Ano do Processo", "anoprocesso"},
         {[](ProcessoDo650& p) { p.vara = 0; }, "Informe a Vara/Jcj do Processo", "varajcj"},
         {[](ProcessoDo650& p) { p.inicio = ""; }, "Informe o Inicio do Processo", "inicioprocesso"},
-        {[](ProcessoDo650& p) { p.inicio = "11202"; }, "Informe o Inicio do Processo [MMAAAA]", "inicioprocesso"},
+        {[](ProcessoDo650& p) { p.inicio = "11202"; }, "Informe o Inicio do Processo [MMAAAA]",
+         "inicioprocesso"},
         {[](ProcessoDo650& p) { p.final = ""; }, "Informe o Final do Processo", "finalprocesso"},
         {[](ProcessoDo650& p) { p.final = "0520"; }, "Informe o Final do Processo [MMAAAA]", "finalprocesso"},
     };
@@ -68,16 +69,23 @@ TEST(MovimentoDo650Test, TheCodeByCauseCategoryAndMonth) {
     };
     const QDate dezembro(2023, 12, 10), novembro(2023, 11, 10);
     const Caso casos[] = {
-        {0, 1, 0, dezembro, "H ", " "},   {1, 1, 0, dezembro, "I1", "S"},   {1, 6, 0, dezembro, "I4", "S"},
-        {8, 1, 0, dezembro, "I1", "S"},   {10, 13, 0, dezembro, "I2", "N"}, {6, 1, 0, dezembro, "I3", "S"},
-        {7, 1, 0, dezembro, "I3", "S"},   {3, 1, 0, dezembro, "J ", " "},   {9, 1, 0, dezembro, "J ", " "},
-        {2, 1, 0, dezembro, "K ", " "},   {4, 1, 0, dezembro, "U1", " "},   {5, 1, 0, dezembro, "S2", " "},
-        {3, 1, 1, dezembro, "L ", "S"},   {3, 1, 1, novembro, "V3", " "},   {3, 1, 0, novembro, "V3", " "},
-        {11, 1, 0, dezembro, std::nullopt, ""}, {11, 1, 1, dezembro, "L ", "S"},
+        {0, 1, 0, dezembro, "H ", " "},   {1, 1, 0, dezembro, "I1", "S"},
+        {1, 6, 0, dezembro, "I4", "S"},   {8, 1, 0, dezembro, "I1", "S"},
+        {10, 13, 0, dezembro, "I2", "N"}, {6, 1, 0, dezembro, "I3", "S"},
+        {7, 1, 0, dezembro, "I3", "S"},   {3, 1, 0, dezembro, "J ", " "},
+        {9, 1, 0, dezembro, "J ", " "},   {2, 1, 0, dezembro, "K ", " "},
+        {4, 1, 0, dezembro, "U1", " "},   {5, 1, 0, dezembro, "S2", " "},
+        {3, 1, 1, dezembro, "L ", "S"},   {3, 1, 1, novembro, "V3", " "},
+        {3, 1, 0, novembro, "V3", " "},   {11, 1, 0, dezembro, std::nullopt, ""},
+        {11, 1, 1, dezembro, "L ", "S"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QString("causa %1 categoria %2 fpd %3 %4").arg(c.causa).arg(c.categoria).arg(c.fpd)
-                         .arg(c.saida.toString("MM/yyyy")).toStdString());
+        SCOPED_TRACE(QString("causa %1 categoria %2 fpd %3 %4")
+                         .arg(c.causa)
+                         .arg(c.categoria)
+                         .arg(c.fpd)
+                         .arg(c.saida.toString("MM/yyyy"))
+                         .toStdString());
         TrabalhadorDo650 t;
         t.rescau = c.causa;
         t.funcat = c.categoria;
@@ -155,21 +163,36 @@ protected:
         conexao.close();
     }
     void trabalhador(int cod, const QString& nome, const QString& pis, int causa = 3, int categoria = 1) {
-        Worker(1, cod).employer(1).name(nome).pis(pis).admitted(QDate(2015, 3, 2))
-            .set("resafa", QDate(2023, 12, 10)).set("rescau", causa).set("funcon", 95).insert(db);
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, functp, funser, "
-                        "funnct, rescau, resfpd, funtfu, funafp, funrpp, resrcc, funcon) values (1, %1, '2024-01-01', "
-                        "'%2', %3, '2015-03-02', '411005', '12345', '123', '1990-05-10', %4, 0, 0, 1, 0, 1, 95)")
-                    .arg(cod).arg(nome).arg(categoria).arg(causa));
+        Worker(1, cod)
+            .employer(1)
+            .name(nome)
+            .pis(pis)
+            .admitted(QDate(2015, 3, 2))
+            .set("resafa", QDate(2023, 12, 10))
+            .set("rescau", causa)
+            .set("funcon", 95)
+            .insert(db);
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, functp, funser, "
+                "funnct, rescau, resfpd, funtfu, funafp, funrpp, resrcc, funcon) values (1, %1, "
+                "'2024-01-01', "
+                "'%2', %3, '2015-03-02', '411005', '12345', '123', '1990-05-10', %4, 0, 0, 1, 0, 1, 95)")
+                .arg(cod)
+                .arg(nome)
+                .arg(categoria)
+                .arg(causa));
     }
     void base(int cod, const QString& binss, const QString& bfgts, const QString& vinss, int centro = 0) {
-        db.exec(QString("insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts, vinss) values "
-                        "(1, %1, '2024-01-01', 7, %2, %3, %4, %5)")
-                    .arg(cod).arg(centro).arg(binss, bfgts, vinss));
+        db.exec(
+            QString(
+                "insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts, vinss) values "
+                "(1, %1, '2024-01-01', 7, %2, %3, %4, %5)")
+                .arg(cod)
+                .arg(centro)
+                .arg(binss, bfgts, vinss));
     }
-    void montar(const ProcessoDo650& p = processo()) {
-        montarcodigo650(conexao, 1, p, janeiro, janeiro);
-    }
+    void montar(const ProcessoDo650& p = processo()) { montarcodigo650(conexao, 1, p, janeiro, janeiro); }
     QStringList arquivo() {
         ArquivoSefip a;
         DadosResponsavel d;
@@ -180,9 +203,7 @@ protected:
         conexao.endRead();
         return registrosdosefip(a);
     }
-    QString contar(const QString& tabela) {
-        return db.scalar("select count(*) from " + tabela);
-    }
+    QString contar(const QString& tabela) { return db.scalar("select count(*) from " + tabela); }
     TempDatabase db;
     Connection conexao{"codigo650"};
 };
@@ -191,12 +212,13 @@ TEST_F(Codigo650Test, TheWorkerAndMovementRecordsByteByByte) {
     montar();
     const QStringList linhas = arquivo();
     ASSERT_EQ(linhas.size(), 6) << linhas.join("\n").toStdString();
-    const QString r30 = "30" + QString("1") + "11222333000181" + brancos(15) + "12071234567" + "02032015" + "01" +
-                        "MARIA DA SILVA" + brancos(56) + brancos(11) + "0012345" + "00123" + "02032015" + "10051990" +
-                        "04110" + "000000000250000" + zeros(15) + brancos(4) + "000000000023045" + zeros(45) +
-                        brancos(98) + "*";
-    const QString r32 = "32" + QString("1") + "11222333000181" + brancos(15) + "12071234567" + "02032015" + "01" +
-                        QString("MARIA DA SILVA").leftJustified(70) + "J " + "10122023" + " " + brancos(225) + "*";
+    const QString r30 = "30" + QString("1") + "11222333000181" + brancos(15) + "12071234567" + "02032015" +
+                        "01" + "MARIA DA SILVA" + brancos(56) + brancos(11) + "0012345" + "00123" +
+                        "02032015" + "10051990" + "04110" + "000000000250000" + zeros(15) + brancos(4) +
+                        "000000000023045" + zeros(45) + brancos(98) + "*";
+    const QString r32 = "32" + QString("1") + "11222333000181" + brancos(15) + "12071234567" + "02032015" +
+                        "01" + QString("MARIA DA SILVA").leftJustified(70) + "J " + "10122023" + " " +
+                        brancos(225) + "*";
     EXPECT_EQ(linhas[3], r30);
     EXPECT_EQ(linhas[4], r32);
     EXPECT_EQ(linhas[0].left(2), "00");
@@ -227,7 +249,8 @@ TEST_F(Codigo650Test, TheEstablishmentRecordsFromTheRegistryAndTheProcess) {
     EXPECT_EQ(r12.mid(134, 6), "202211");
     EXPECT_EQ(r12.mid(140, 6), "202305");
     EXPECT_EQ(db.scalar("select r12135 || '|' || r12141 from r12"), "202211|202305");
-    EXPECT_EQ(db.scalar("select fgts650 from fgts where fgtsemp = 1 and fgtsesp = 7 and fgtsfpa = '515'"), "1");
+    EXPECT_EQ(db.scalar("select fgts650 from fgts where fgtsemp = 1 and fgtsesp = 7 and fgtsfpa = '515'"),
+              "1");
     EXPECT_EQ(db.scalar("select list(codigo) from guiafgts"), "650");
 }
 
@@ -295,8 +318,10 @@ TEST_F(Codigo650Test, ARunReplacesThePreviousRowsAndMarksNewRows) {
 
 TEST_F(Codigo650Test, NegativeBasesAreZeroedOnlyForTheEstablishment) {
     Establishment(1, 2).name("BETA").insert(db);
-    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, binss, bfgts) values (1, 9, '2024-01-01', 7, -5, -6)");
-    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, binss, bfgts) values (2, 9, '2024-01-01', 7, -5, -6)");
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, binss, bfgts) values (1, 9, '2024-01-01', "
+            "7, -5, -6)");
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, binss, bfgts) values (2, 9, '2024-01-01', "
+            "7, -5, -6)");
     zerarbasesnegativas(conexao, 1, janeiro);
     EXPECT_EQ(db.scalar("select list(funemp || ':' || binss || '/' || bfgts, ',') from "
                         "(select * from basefgts where funcod = 9 order by funemp)"),

@@ -25,8 +25,15 @@ protected:
     void SetUp() override {
         abrirbanco(janeiro);
         competenciainformada = janeiro;
-        Establishment(1, 1).name("ALFA COMERCIO LTDA").cnpj("11222333000181").kind(0).set("empcfp", "515")
-            .set("empddd", "21").set("empfon", "25551234").set("empnuf", "RJ").insert(db);
+        Establishment(1, 1)
+            .name("ALFA COMERCIO LTDA")
+            .cnpj("11222333000181")
+            .kind(0)
+            .set("empcfp", "515")
+            .set("empddd", "21")
+            .set("empfon", "25551234")
+            .set("empnuf", "RJ")
+            .insert(db);
         Establishment(1, 2).name("BETA OBRA").cnpj("123456789012").kind(1).insert(db);
         trabalhador(7, "MARIA DA SILVA", "12071234567");
         trabalhador(8, "JOSE SEM PIS", "");
@@ -36,13 +43,22 @@ protected:
         ReportDatabaseTest::TearDown();
     }
     void trabalhador(int cod, const QString& nome, const QString& pis) {
-        Worker(1, cod).employer(1).name(nome).pis(pis).admitted(QDate(2015, 3, 2))
-            .set("resafa", QDate(2023, 12, 10)).set("rescau", 3).set("funcon", 95).insert(db);
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funtfu, funafp, "
-                        "funrpp, resrcc, funcon, rescau) values (1, %1, '2024-01-01', '%2', 1, '2015-03-02', "
-                        "'411005', 0, 1, 0, 1, 95, 3)")
-                    .arg(cod)
-                    .arg(nome));
+        Worker(1, cod)
+            .employer(1)
+            .name(nome)
+            .pis(pis)
+            .admitted(QDate(2015, 3, 2))
+            .set("resafa", QDate(2023, 12, 10))
+            .set("rescau", 3)
+            .set("funcon", 95)
+            .insert(db);
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funtfu, funafp, "
+                "funrpp, resrcc, funcon, rescau) values (1, %1, '2024-01-01', '%2', 1, '2015-03-02', "
+                "'411005', 0, 1, 0, 1, 95, 3)")
+                .arg(cod)
+                .arg(nome));
         db.exec(QString("insert into basefgts (funemp, funcod, funmac, funesp, binss, bfgts, vinss) values "
                         "(1, %1, '2024-01-01', 7, 2500, 2500, 230.45)")
                     .arg(cod));
@@ -66,14 +82,16 @@ protected:
         ASSERT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();
     }
     QString marcas() {
-        return db.scalar("select list(r30cod || '=' || r30son, ',') from (select * from r30 order by r30cod)");
+        return db.scalar(
+            "select list(r30cod || '=' || r30son, ',') from (select * from r30 order by r30cod)");
     }
 };
 
 TEST_F(SefipComplementarTest, CaptionGpsCodeByKindAndTheShortCnpj) {
     Tfsefiprc f;
-    EXPECT_EQ(f.windowTitle().toStdString(),
-              "  ARQUIVO VALIDAÇÃO DO RECOLHIMENTO DE FGTS/INSS (SEFIP VERSÃO 8.40 - RESCISÕES COMPLEMENTARES) ");
+    EXPECT_EQ(
+        f.windowTitle().toStdString(),
+        "  ARQUIVO VALIDAÇÃO DO RECOLHIMENTO DE FGTS/INSS (SEFIP VERSÃO 8.40 - RESCISÕES COMPLEMENTARES) ");
     mostrar(f);
     EXPECT_EQ(f.empcgc->text(), "11222333000181");
     EXPECT_EQ(f.codigogps->text(), "2950");
@@ -159,7 +177,8 @@ TEST_F(SefipComplementarTest, F3RefusesInOrderThenBuildsCode650) {
     EXPECT_EQ(tentar(), QStringList({"Informe o Final do Processo [MMAAAA]"}));
     EXPECT_EQ(db.scalar("select count(*) from r00"), "0");
     f.finalprocesso->setText("052023");
-    EXPECT_EQ(tentar(), QStringList({"Código 650 Gerado de Acôrdo Com o Fpas e Cálculo Complementar Existente"}));
+    EXPECT_EQ(tentar(),
+              QStringList({"Código 650 Gerado de Acôrdo Com o Fpas e Cálculo Complementar Existente"}));
     EXPECT_EQ(db.scalar("select r12135 || r12141 from r12"), "202211202305");
     EXPECT_EQ(f.r20.recordCount(), 1);
     EXPECT_EQ(f.r30.recordCount(), 2);
@@ -248,7 +267,8 @@ TEST_F(SefipComplementarTest, CancellingOrFailingWritesNoFile) {
     EXPECT_EQ(mensagens.shown().last().title, "usefiprc");
     EXPECT_FALSE(mensagens.saw("Arquivo \"SEFIP.RE\" Gerado Com Sucesso"));
     EXPECT_FALSE(QFile::exists(caminho));
-    EXPECT_TRUE(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file either";
+    EXPECT_TRUE(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "no temporary file either";
 
     // A folder that cannot be written: the error window, and nothing left behind.
     db.exec("update r30 set r30202 = 230.45 where r30cod = 7");
@@ -263,7 +283,8 @@ TEST_F(SefipComplementarTest, CancellingOrFailingWritesNoFile) {
 }
 
 TEST_F(SefipComplementarTest, OpeningZeroesTheNegativeBasesOfTheCurrentEstablishmentOnly) {
-    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, binss, bfgts) values (2, 9, '2024-01-01', 7, -5, -6)");
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, binss, bfgts) values (2, 9, '2024-01-01', "
+            "7, -5, -6)");
     db.exec("update basefgts set binss = -1, bfgts = -2 where funemp = 1 and funcod = 8");
     Tfsefiprc f;
     mostrar(f);

@@ -36,8 +36,8 @@ DadosResponsavel responsavel() {
     return d;
 }
 
-CabecalhoSefip cabecalho(bool global, std::optional<DadosResponsavel> unico, const DadosResponsavel& daempresa,
-                         int modalidade = 1) {
+CabecalhoSefip cabecalho(bool global, std::optional<DadosResponsavel> unico,
+                         const DadosResponsavel& daempresa, int modalidade = 1) {
     CabecalhoSefip c = cabecalhodosefip(global, unico, daempresa, 0, "SP", "11222333000181");
     c.competencia = QDate(2024, 1, 1);
     c.codigo = 650;
@@ -51,12 +51,13 @@ TEST(RegistroDoCabecalho, TheSingleResponsibleByteByByte) {
     DadosResponsavel daempresa;
     daempresa.empras = "OUTRO";
     const QString linha = registro00(cabecalho(true, responsavel(), daempresa));
-    const QString esperado = "00" + brancos(51) + "1" + "1" + "11222333000181" +
-                             QString("CONTABIL EXEMPLO LTDA").leftJustified(30) + QString("JOANA").leftJustified(20) +
-                             QString("RUA DAS FLORES 120").leftJustified(50) + QString("CENTRO").leftJustified(20) +
-                             "20040020" + QString("RIO DE JANEIRO").leftJustified(20) + "RJ" + "002125551234" +
-                             QString("contato@exemplo.com.br").leftJustified(60) + "202401" + "650" + "1" + "1" +
-                             brancos(8) + "1" + brancos(8) + brancos(7) + "1" + "99888777000166" + brancos(18) + "*";
+    const QString esperado =
+        "00" + brancos(51) + "1" + "1" + "11222333000181" +
+        QString("CONTABIL EXEMPLO LTDA").leftJustified(30) + QString("JOANA").leftJustified(20) +
+        QString("RUA DAS FLORES 120").leftJustified(50) + QString("CENTRO").leftJustified(20) + "20040020" +
+        QString("RIO DE JANEIRO").leftJustified(20) + "RJ" + "002125551234" +
+        QString("contato@exemplo.com.br").leftJustified(60) + "202401" + "650" + "1" + "1" + brancos(8) +
+        "1" + brancos(8) + brancos(7) + "1" + "99888777000166" + brancos(18) + "*";
     ASSERT_EQ(esperado.size(), 360);
     EXPECT_EQ(linha, esperado);
     EXPECT_EQ(linha.mid(54, 1), "1");
@@ -78,7 +79,8 @@ TEST(RegistroDoCabecalho, WhoIsTheResponsibleAndOfWhichKind) {
     const Caso casos[] = {
         {"NÃO, CNPJ", false, true, "11222333000181", "1", "11222333000181", "ALFA COMERCIO", "SP"},
         {"NÃO, CEI pelo tamanho", false, true, "123456789012", "2", "00123456789012", "ALFA COMERCIO", "SP"},
-        {"NÃO, CPF pelo tamanho", false, true, "123.456.789-09", "3", "00012345678909", "ALFA COMERCIO", "SP"},
+        {"NÃO, CPF pelo tamanho", false, true, "123.456.789-09", "3", "00012345678909", "ALFA COMERCIO",
+         "SP"},
         {"SIM com rsp", true, true, "", "1", "11222333000181", "CONTABIL EXEMPLO LTDA", "RJ"},
         {"SIM sem rsp: o Cnpj digitado", true, false, "", "1", "11222333000181", "ALFA COMERCIO", "SP"},
     };
@@ -107,7 +109,8 @@ TEST(RegistroDoCabecalho, APhoneOfNineDigitsIsRefusedByName) {
         registro00(cabecalho(true, d, d));
         FAIL() << "a phone of nine digits went into eight places";
     } catch (const SefipError& e) {
-        EXPECT_TRUE(e.message().contains("telefone do responsável CONTABIL EXEMPLO LTDA")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("telefone do responsável CONTABIL EXEMPLO LTDA"))
+            << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("925551234"));
         EXPECT_TRUE(e.message().contains("o arquivo não foi gerado"));
     }
@@ -195,7 +198,8 @@ TEST(ArquivoSefip, OnlyMarkedTakersAndWorkersInOrderAndTheHeaderOnce) {
     for (const QString& l : linhas) {
         EXPECT_EQ(l.size(), 360);
         EXPECT_EQ(l.right(1), "*");
-        tipos << l.left(2) + (l.startsWith("3") ? ":" + l.mid(53, 10).trimmed() + l.mid(123, 2).trimmed() : "");
+        tipos << l.left(2) +
+                     (l.startsWith("3") ? ":" + l.mid(53, 10).trimmed() + l.mid(123, 2).trimmed() : "");
     }
     EXPECT_EQ(tipos, QStringList({"00", "10", "12", "30:ANA", "32:ANAJ", "32:ANAV3", "30:CARLA", "90"}));
     EXPECT_EQ(linhas[1].mid(213, 1), "n") << "a centralised establishment";
@@ -232,7 +236,8 @@ TEST(ArquivoSefip, WrittenInCp1252WithCrLfAndAllOrNothing) {
     EXPECT_EQ(bytes.left(4), QByteArray("A\xC7\xC3O"));
     EXPECT_EQ(bytes.mid(360, 2), QByteArray("\r\n"));
     EXPECT_TRUE(bytes.endsWith("*\r\n"));
-    EXPECT_THROW(gravararquivosefip(QDir(pasta.path()).filePath("falta/SEFIP.RE"), {registro90()}), FileOutputError);
+    EXPECT_THROW(gravararquivosefip(QDir(pasta.path()).filePath("falta/SEFIP.RE"), {registro90()}),
+                 FileOutputError);
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("falta/SEFIP.RE")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/calc_menu.h"
 #include "files/bank/bank_credit_form.h"
+#include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
 #include "frame/menu/frame_modules.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
@@ -28,5 +29,6 @@ void registrarModulosDoMenu() {
     registrarmoduloscalculo();
     registrarmoduloscontroles();
     registrarmodulosbancarios();
+    registrarmodulosestatutarios();
     registrarcadastrodotrabalhador();
 }

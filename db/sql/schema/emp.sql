@@ -49,7 +49,7 @@ CREATE TABLE emp (
   empcpg            VARCHAR(4),
   empcte            VARCHAR(4),
   empcfg            VARCHAR(20),
-  emprcp            VARCHAR(14),
+  emprcp            VARCHAR(18),
   empdra            VARCHAR(4),
   empere            VARCHAR(40),
   empfra            VARCHAR(10),

@@ -8,7 +8,7 @@ CREATE TABLE rsp (
   empdra  VARCHAR(4),
   empfra  VARCHAR(10),
   emptip  SMALLINT DEFAULT 0 NOT NULL,
-  emprcp  VARCHAR(14),
+  emprcp  VARCHAR(18),
   empcra  VARCHAR(20),
   empere  VARCHAR(40),
   empnre  INTEGER,

@@ -122,10 +122,8 @@ struct ResponsavelTest : ::testing::Test {
     QString rsp(const QString& colunas) const {
         return db.scalar("select " + colunas + " from rsp where codigo = 0");
     }
-    QString trigger() const {
-        return db.scalar("select coalesce(rdb$trigger_inactive, 0) from rdb$triggers "
-                         "where rdb$trigger_name = 'TR_EMP'");
-    }
+    // Every change of the schema, by any connection, advances it.
+    QString esquema() const { return db.scalar("select gen_id(gen_esquema, 0) from rdb$database"); }
 };
 
 TEST_F(ResponsavelTest, FirstSaveInsertsTheRowLaterSavesUpdateIt) {
@@ -159,6 +157,7 @@ TEST_F(ResponsavelTest, FirstSaveInsertsTheRowLaterSavesUpdateIt) {
 }
 
 TEST_F(ResponsavelTest, CopyChangesEveryEstablishmentButNotItsKindAndCloses) {
+    const QString antes = esquema();
     Tfcadresp f;
     preencher(f);
     msgs.answerYes();
@@ -171,11 +170,11 @@ TEST_F(ResponsavelTest, CopyChangesEveryEstablishmentButNotItsKindAndCloses) {
                         "empndr = '1970-03-15' and empcmr = '4106902'"),
               "2");
     EXPECT_EQ(db.scalar("select list(emptip, ',') from (select emptip from emp order by empcod)"), "0,1");
-    EXPECT_EQ(trigger(), "0");
+    EXPECT_EQ(esquema(), antes) << "the copy changes no trigger or other part of the schema";
     EXPECT_FALSE(dm->zco.inTransaction());
 }
 
-TEST_F(ResponsavelTest, AFailedCopyIsRolledBackTheTriggerActiveAgainAndTheFormOpen) {
+TEST_F(ResponsavelTest, AFailedCopyIsRolledBackWholeAndTheFormStaysOpen) {
     db.exec("alter table emp add constraint ck_emp_teste check (empras is null or empras <> 'RECUSADO')");
     Tfcadresp f;
     mostrar(f);
@@ -188,7 +187,6 @@ TEST_F(ResponsavelTest, AFailedCopyIsRolledBackTheTriggerActiveAgainAndTheFormOp
     EXPECT_EQ(msgs.shown().last().title, "ucadresp");
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.empras);
-    EXPECT_EQ(trigger(), "0");
     EXPECT_EQ(rsp("empras"), "RECUSADO") << "the responsible was saved before the copy";
     EXPECT_EQ(db.scalar("select count(*) from emp where empras is not null"), "0");
     EXPECT_FALSE(dm->zco.inTransaction());

@@ -201,7 +201,7 @@ const Linha menuEsperado[] = {
     {"cadastroempresas", "cadastros", "ESTABELECIMENTOS - OBRAS - UNIDADES DE ORGÃOS PÚBLICOS              ", "", "no", "", "item"},
     {"arquivosmagneticos", "", " MAGNÉTICOS ", "", "", "", "menu"},
     {"gfip", "arquivosmagneticos", "&GUIA GFIP", "", "yes", "arquivocompetencia=1@depois", "item"},
-    {"gfipcomplementar", "arquivosmagneticos", "GUIA GFIP  (RESC. COMPLEMENTAR C.C.T)       ", "", "", "", "item"},
+    {"gfipcomplementar", "arquivosmagneticos", "GUIA GFIP  (RESC. COMPLEMENTAR C.C.T)       ", "", "yes", "arquivocompetencia=4@depois", "item"},
     {"grrf", "arquivosmagneticos", "GUIA G.R.R.F.", "", "yes", "", "item"},
     {"homolognet", "arquivosmagneticos", "HOMOLOGNET", "", "yes", "", "item"},
     {"cadastronispis", "arquivosmagneticos", "CADASTRO NIS-PIS", "", "yes", "", "item"},

@@ -192,6 +192,7 @@ TEST_F(MainMenu, HandlersSetTheirValuesBeforeTheModuleOpens) {
         {"gfip", -1, -1, -1, -1, 1},
         {"admitidosdemitidos", -1, -1, -1, -1, 2},
         {"segurodesemprego", -1, -1, -1, -1, 3},
+        {"gfipcomplementar", -1, -1, -1, -1, 4},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);

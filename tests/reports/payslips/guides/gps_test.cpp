@@ -69,8 +69,10 @@ protected:
                 "where pccemp=5 and pcccod=4");
         db.exec("insert into dme (dmeemp, dmecod, dmemac, funtfu, funcon, funpcc, tomtip) "
                 "values (1, 3, '2026-05-01', 0, 0, 4, 2)");
-        item(3, 1, 9011, "4000.00", "1.003", maio);
-        item(3, 1, 5001, "300.00", "1.003", maio);
+        for (const char* v : {"9011, 4000", "5001, 300"})
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu, tomtip) "
+                            "values (1, 3, '2026-05-01', 1, %1, '1.003', 0, 2)")
+                        .arg(v));
         db.exec("insert into basefgts (funemp, funcod, funmac, funesp, functa, funnom, binss, vinss, funpcc, tomtip) "
                 "values (1, 3, '2026-05-01', 1, '1.003', 'CARLOS', 4000, 300, 4, 2)");
     }
@@ -338,7 +340,7 @@ TEST_F(GpsTest, TheListingFollowsTheGuidesKindOfCalculation) {
 // work's), box 5 its CEI as stored.
 TEST_F(GpsTest, AnOwnWorkHasItsGuideWithItsCompensationAndTheListingNetsAlike) {
     obra();
-    db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftvre) values (1, '2026-05-01', 4, 'NF1', 200)");
+    db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftvre, tomtip) values (1, '2026-05-01', 4, 'NF1', 200, 2)");
     db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2026-05-01', "
             "'123456789012', 4, 2, 100)");
     OpcoesDaGps o = opcoes(maio);
@@ -379,6 +381,34 @@ TEST_F(GpsTest, AnOwnWorkHasItsGuideWithItsCompensationAndTheListingNetsAlike) {
     const QString p = pdfPages(*std::make_unique<Tffrtgps>(linhasdagps(g))).join("\f");
     EXPECT_EQ(p.count("1.060,00"), 2) << p.toStdString();
     EXPECT_EQ(p.count("OBRA NORTE"), 2);
+}
+
+// The establishment's guide leaves the own work out, its items, invoice and compensation (the work pays by its
+// own guide): ANA under PRODUCAO alone, 3.480,00 as in the single guide above, on "SEM RETENÇÃO NF" (one call
+// for GERAL, whose account holds the work's too), on "COM RETENÇÃO NF" and in the consolidated listing.
+TEST_F(GpsTest, TheEstablishmentsGuideLeavesTheOwnWorkToItsOwnGuide) {
+    item(1, 1, 9011, "10000.00", "1.001", maio);
+    item(1, 1, 5001, "600.00", "1.001", maio);
+    obra();
+    db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftvre, tomtip) values (1, '2026-05-01', 4, 'NF1', 200, 2)");
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2026-05-01', "
+            "'123456789012', 4, 2, 100)");
+    OpcoesDaGps o = opcoes(maio);
+    const GuiaGps sem = guiasdagps(tdm.zco, 1, 5, 2, o).value(0);
+    EXPECT_EQ(sem.total.format(",0.00"), "3.480,00");
+    EXPECT_EQ(sem.inss.format(",0.00"), "2.900,00");
+    EXPECT_EQ(sem.retencao.format(",0.00"), "0,00");
+    EXPECT_EQ(sem.segurados.format(",0.00"), "600,00");
+    o.nftomadores = 1;
+    EXPECT_EQ(guiasdagps(tdm.zco, 1, 5, 2, o).value(0).total.format(",0.00"), "3.480,00");
+    o.nftomadores = 0;
+    o.opcao = 1;
+    const QString t = textodalistagem(linhasdalistagem(tdm.zco, 1, 5, 2, o));
+    EXPECT_TRUE(t.contains("LÍQUIDO 3.480,00")) << t.toStdString();
+    // The work's own guide: 300 + 880 + 180 - 200 - 100 = 1.060,00.
+    o.opcao = 0;
+    o.vcentro = 1;
+    EXPECT_EQ(guiasdagps(tdm.zco, 1, 5, 2, o).value(0).total.format(",0.00"), "1.060,00");
 }
 
 // The single guide centre by centre ("COM RETENÇÃO NF"): ANA under PRODUCAO (base 10.000,00, insured 600,00)

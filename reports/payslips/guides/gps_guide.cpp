@@ -142,7 +142,8 @@ QList<GuiaGps> guiasdagps(Connection& conexao, int empresa, int plano, int nivei
                             "tomnum, tomcid, tomest, tomcep, tommat from pcc ";
     const bool unica = o.vcentro == 0 && o.nivel == 0;
     if (unica && o.nftomadores == 0) {
-        centro.setSql(colunas + "where pccemp=:emp and pccniv=1 order by pccnom ");
+        // An own work pays by its own guide, also one that is a centre of the first level.
+        centro.setSql(colunas + "where pccemp=:emp and pccniv=1 and tomtip<>2 order by pccnom ");
     } else if (unica || o.vcentro == 0) {
         centro.setSql(colunas + "where pccemp=:emp and pccniv=:niv and tomtip<>2 order by pccnom ");
         centro.setParam("niv", unica ? niveiscentro : o.nivel + 1);

@@ -383,8 +383,8 @@ TEST_F(GpsTest, AnOwnWorkHasItsGuideWithItsCompensationAndTheListingNetsAlike) {
     EXPECT_EQ(p.count("OBRA NORTE"), 2);
 }
 
-// The establishment's guide leaves the own work out, its items, invoice and compensation (the work pays by its
-// own guide): ANA under PRODUCAO alone, 3.480,00 as in the single guide above, on "SEM RETENÇÃO NF" (one call
+// The establishment's guide leaves the own works out, their items, invoice and compensation (a work pays by its
+// own guide), under GERAL or a first-level centre itself: ANA under PRODUCAO alone, 3.480,00 as in the single guide above, on "SEM RETENÇÃO NF" (one call
 // for GERAL, whose account holds the work's too), on "COM RETENÇÃO NF" and in the consolidated listing.
 TEST_F(GpsTest, TheEstablishmentsGuideLeavesTheOwnWorkToItsOwnGuide) {
     item(1, 1, 9011, "10000.00", "1.001", maio);
@@ -393,6 +393,11 @@ TEST_F(GpsTest, TheEstablishmentsGuideLeavesTheOwnWorkToItsOwnGuide) {
     db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftvre, tomtip) values (1, '2026-05-01', 4, 'NF1', 200, 2)");
     db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2026-05-01', "
             "'123456789012', 4, 2, 100)");
+    // A second work that is a centre of the first level itself, with a base of 1.000,00.
+    centro(5, "2", "OBRA LESTE", 1);
+    db.exec("update pcc set tomtip=2 where pccemp=5 and pcccod=5");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu, tomtip) "
+            "values (1, 4, '2026-05-01', 1, 9011, 1000, '2', 0, 2)");
     OpcoesDaGps o = opcoes(maio);
     const GuiaGps sem = guiasdagps(tdm.zco, 1, 5, 2, o).value(0);
     EXPECT_EQ(sem.total.format(",0.00"), "3.480,00");

@@ -1,78 +1,76 @@
 #include "frame/text/amount_in_words.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
-// The word tables, with the blanks they have always carried: the joined text gets two blanks before
-// " TRES" ... " NOVE" and " DOZE" where an "E " precedes them.
-const char* const nomesunidades[] = {"",        "UM ",    "DOIS ",  " TRES ", " QUATRO ",
-                                     " CINCO ", " SEIS ", " SETE ", " OITO ", " NOVE "};
-const char* const dezenas[] = {"",           "",          "VINTE ",   "TRINTA ",  "QUARENTA ",
-                               "CINQUENTA ", "SESSENTA ", "SETENTA ", "OITENTA ", "NOVENTA "};
-const char* const dezadezenove[] = {"DEZ ",    "ONZE ",      " DOZE ",     "TREZE ",   "QUATORZE ",
-                                    "QUINZE ", "DEZESSEIS ", "DEZESSETE ", "DEZOITO ", "DEZENOVE "};
-const char* const centenas[] = {"",
-                                "CENTO ",
-                                "DUZENTOS ",
-                                "TREZENTOS ",
-                                "QUATROCENTOS ",
-                                "QUINHENTOS ",
-                                "SEISCENTOS ",
-                                "SETECENTOS ",
-                                "OITOCENTOS ",
-                                "NOVECENTOS "};
-const char* const moedasingular[] = {"", "CRUZEIRO ", "DOLAR ", "REAL ", "DIA"};
-const char* const moedaplural[] = {"", "CRUZEIROS ", "DOLARES ", "REAIS ", "DIAS"};
+const char* const nomesunidades[] = {"", "UM", "DOIS", "TRÊS", "QUATRO", "CINCO", "SEIS", "SETE", "OITO", "NOVE"};
+const char* const dezadezenove[] = {"DEZ",    "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
+                                    "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE"};
+const char* const dezenas[] = {"",          "",         "VINTE",   "TRINTA",  "QUARENTA",
+                               "CINQUENTA", "SESSENTA", "SETENTA", "OITENTA", "NOVENTA"};
+const char* const centenas[] = {"",           "CENTO",      "DUZENTOS",   "TREZENTOS",  "QUATROCENTOS",
+                                "QUINHENTOS", "SEISCENTOS", "SETECENTOS", "OITOCENTOS", "NOVECENTOS"};
+const char* const moedasingular[] = {"", "CRUZEIRO", "DÓLAR", "REAL", "DIA"};
+const char* const moedaplural[] = {"", "CRUZEIROS", "DÓLARES", "REAIS", "DIAS"};
 
-enum TipoGrupo { Milhoes = 1, Milhares = 2, Unidades = 3, Centavos = 4 };
-
-// What the three routines share during one call.
-struct Extenso {
-    QString resultado;
-    int tipomoeda = 3;
-    int milhoes = 0;
-    int milhares = 0;
-    int unidades = 0;
-
-    qint64 inteiros() const { return qint64(milhoes) * 1'000'000 + milhares * 1'000 + unidades; }
-
-    void centenaextenso(int grupo, TipoGrupo tipo) {
-        if (grupo == 0) return;
-        const int d1 = grupo / 100;
-        const int d2 = grupo / 10 % 10;
-        const int d3 = grupo % 10;
-        const int d2d3 = grupo % 100;
-        if (tipo == Centavos && inteiros() != 0) resultado += " E ";
-        if (d1 != 0) resultado += grupo == 100 ? "CEM " : centenas[d1];
-        if (d2d3 >= 10 && d2d3 <= 19) {
-            if (d1 != 0) resultado += "E ";
-            resultado += dezadezenove[d2d3 - 10];
-        }
-        if (d2 >= 2) {
-            if (d1 != 0) resultado += "E ";
-            resultado += dezenas[d2];
-        }
-        if (d3 != 0 && !(d2d3 >= 10 && d2d3 <= 19)) {
-            if (d1 != 0 || d2 != 0) resultado += "E ";
-            resultado += nomesunidades[d3];
-        }
-        switch (tipo) {
-        case Milhoes:
-            resultado += grupo == 1 ? "MILHAO " : "MILHOES ";
-            break;
-        case Milhares:
-            resultado += "MIL ";
-            break;
-        case Unidades:
-            resultado += inteiros() == 1 ? moedasingular[tipomoeda] : moedaplural[tipomoeda];
-            break;
-        case Centavos:
-            resultado += grupo == 1 ? "CENTAVO" : "CENTAVOS";
-            break;
-        }
+// 1 to 999 in words, hundreds, tens and units joined by " E " ("CENTO E VINTE E TRÊS"); empty for 0.
+QString centena(int n) {
+    if (n == 100) return "CEM";
+    QStringList partes;
+    if (n / 100 != 0) partes << centenas[n / 100];
+    const int dezena = n % 100;
+    if (dezena >= 10 && dezena <= 19) {
+        partes << dezadezenove[dezena - 10];
+    } else {
+        if (dezena / 10 != 0) partes << dezenas[dezena / 10];
+        if (dezena % 10 != 0) partes << nomesunidades[dezena % 10];
     }
-};
+    return partes.join(" E ");
+}
+
+// The whole part: millions, thousands and units one after the other, with " E " only before the last
+// group when that group is below one hundred or a round hundred ("MIL E OITENTA", "MIL E TREZENTOS",
+// but "MIL TREZENTOS E OITENTA").
+QString inteirosporextenso(qint64 inteiros) {
+    const int milhoes = int(inteiros / 1'000'000);
+    const int milhares = int(inteiros / 1'000 % 1'000);
+    const int unidades = int(inteiros % 1'000);
+    QList<std::pair<int, QString>> grupos;
+    if (milhoes != 0) grupos.append({milhoes, centena(milhoes) + (milhoes == 1 ? " MILHÃO" : " MILHÕES")});
+    if (milhares != 0) grupos.append({milhares, centena(milhares) + " MIL"});
+    if (unidades != 0) grupos.append({unidades, centena(unidades)});
+    QString texto;
+    for (qsizetype i = 0; i < grupos.size(); ++i) {
+        if (i > 0) {
+            const int valor = grupos[i].first;
+            texto += i == grupos.size() - 1 && (valor < 100 || valor % 100 == 0) ? " E " : " ";
+        }
+        texto += grupos[i].second;
+    }
+    return texto;
+}
+
+// The amount in words with its currency: "ZERO REAIS", "UM REAL", "UM MILHÃO DE REAIS",
+// "DOIS REAIS E CINQUENTA CENTAVOS", "CINQUENTA CENTAVOS".
+QString porextenso(qint64 centavos, int tipomoeda) {
+    const qint64 inteiros = centavos / 100;
+    const int cents = int(centavos % 100);
+    if (inteiros == 0 && cents == 0) return QString("ZERO ") + moedaplural[tipomoeda];
+    QString texto;
+    if (inteiros != 0) {
+        texto = inteirosporextenso(inteiros);
+        // Whole millions take "DE" before the currency.
+        texto += inteiros % 1'000'000 == 0 ? " DE " : " ";
+        texto += inteiros == 1 ? moedasingular[tipomoeda] : moedaplural[tipomoeda];
+    }
+    if (cents != 0) {
+        if (inteiros != 0) texto += " E ";
+        texto += centena(cents) + (cents == 1 ? " CENTAVO" : " CENTAVOS");
+    }
+    return texto;
+}
 
 // Doubles the last `faltam` blanks of s (every blank when there are fewer).
 QString dobrarbrancos(const QString& s, qsizetype faltam) {
@@ -122,30 +120,15 @@ QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& p
         throw std::out_of_range("Valor fora do limite do valor por extenso (0 a 999.999.999,99): " +
                                 std::to_string(centavos) + " centavos");
 
-    Extenso e;
-    e.tipomoeda = tipomoeda == 0 ? 3 : tipomoeda;
-    const qint64 inteiros = centavos / 100;
-    e.milhoes = int(inteiros / 1'000'000);
-    e.milhares = int(inteiros / 1'000 % 1'000);
-    e.unidades = int(inteiros % 1'000);
-    const int cents = int(centavos % 100);
-
-    e.centenaextenso(e.milhoes, Milhoes);
-    e.resultado.prepend(prefixo);
-    e.centenaextenso(e.milhares, Milhares);
-    if (e.milhares != 0 && e.unidades != 0 && cents == 0) e.resultado += "E ";
-    e.centenaextenso(e.unidades, Unidades);
-    if (e.unidades == 0 && (e.milhoes != 0 || e.milhares != 0)) e.resultado += moedaplural[e.tipomoeda];
-    e.centenaextenso(cents, Centavos);
-
+    QString resultado = prefixo + porextenso(centavos, tipomoeda == 0 ? 3 : tipomoeda);
     if (tipomoeda <= 3) {
-        e.resultado += sufixo;
-        e.resultado = justificarlinhas(e.resultado, linhas, largura, preenchimento);
+        resultado += sufixo;
+        resultado = justificarlinhas(resultado, linhas, largura, preenchimento);
     }
 
     QStringList saida;
     for (int k = 0; k < linhas; ++k)
-        saida += largura > 0 ? e.resultado.mid(qsizetype(k) * largura, largura) : QString();
+        saida += largura > 0 ? resultado.mid(qsizetype(k) * largura, largura) : QString();
     return saida;
 }
 

@@ -10,6 +10,11 @@
 // An amount of money in Portuguese words, in capitals, cut into print lines of a fixed width and padded
 // with a fill text so that nothing can be written after it.
 //
+// The words as Portuguese writes them: "E" between hundreds, tens and units, and between the groups only
+// before the last one when it is below one hundred or a round hundred ("UM MIL E TREZENTOS REAIS", "UM
+// MIL TREZENTOS E OITENTA REAIS"); "DE" before the currency after whole millions; one blank between
+// words; zero is "ZERO REAIS".
+//
 // Currency kinds: 0 or 3 real, 1 cruzeiro, 2 dolar, 4 dias (days: no suffix, no stretching, no fill).
 // The amount is exact: whole cents (days are counted as 100 cents each), from 0 to 999 999 999,99.
 // A negative or larger amount throws std::out_of_range, an unknown kind std::invalid_argument, since

@@ -671,12 +671,16 @@ DECLARE outros NUMERIC(18,4);
 DECLARE redutivel NUMERIC(18,4);
 DECLARE a1 NUMERIC(18,4);
 DECLARE a2 NUMERIC(18,4);
+DECLARE obra INTEGER;
 BEGIN
   meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
   k1 = CASE WHEN cal_esp BETWEEN 0 AND 6 THEN cal_esp + 1 ELSE 1 END;
   k2 = CASE WHEN cal_esp = 7 THEN 7 ELSE k1 END;
   cta = CASE WHEN UPPER(COALESCE(geral, 'N')) = 'S' THEN '' ELSE COALESCE(TRIM(pcc_cta), '') END;
   regime = COALESCE(regime, 0);
+  -- An own construction work (taker kind 2) is paid by its own guide: its items, invoices and compensations
+  -- count in a call for a work and in no other, whatever account holds them.
+  obra = CASE WHEN COALESCE(tomtip, 0) = 2 THEN 1 ELSE 0 END;
 
   SELECT COALESCE(SUM(CASE WHEN c.calpro = 9011 AND c.funtfu IN (0, 2, 3, 7, 8) THEN c.calval END), 0),
          COALESCE(SUM(CASE WHEN c.calpro IN (9, 23, 37, 39) AND c.funtfu IN (0, 2, 3, 7, 8) THEN c.calval END), 0),
@@ -689,6 +693,7 @@ BEGIN
   WHERE c.calemp = :emp_cod AND c.calmac = :meseano AND c.calesp IN (:k1, :k2) AND c.calccc STARTING WITH :cta
     AND (:regime NOT IN (0, 1) OR c.funrpp = :regime)
     AND ((:emp_dom = 1 AND c.funtfu = 2) OR (:emp_dom IS DISTINCT FROM 1 AND c.funtfu <> 2))
+    AND (CASE WHEN c.tomtip = 2 THEN 1 ELSE 0 END) = :obra
   INTO :bempregados, :bferias, :binss13, :binssout, :segurados, :tfamilia, :tmaternidade;
 
   IF (k1 = 3) THEN bferias = bempregados;
@@ -732,6 +737,7 @@ BEGIN
   WHERE n.nftemp = :emp_cod AND n.nftmac = :meseano
     AND (:cta = '' OR EXISTS (SELECT 1 FROM pcc p WHERE p.pccemp = :pcc_emp AND p.pcccod = n.nftpcc
                                                    AND p.pcccta STARTING WITH :cta))
+    AND (CASE WHEN n.tomtip = 2 THEN 1 ELSE 0 END) = :obra
   INTO :retencao;
   retencoes = retencao;
 
@@ -739,6 +745,7 @@ BEGIN
   WHERE f.cnfemp = :emp_cod AND f.cnfmac = :meseano
     AND (:cta = '' OR EXISTS (SELECT 1 FROM pcc p WHERE p.pccemp = :pcc_emp AND p.pcccod = f.pcccod
                                                    AND p.pcccta STARTING WITH :cta))
+    AND (CASE WHEN f.tomtip = 2 THEN 1 ELSE 0 END) = :obra
   INTO :compensacao, :inssanterior, :tercanterior;
   compensacoes = compensacao;
   compensacaoanterior = 0;

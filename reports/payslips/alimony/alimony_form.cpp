@@ -2,8 +2,10 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/state_codes.h"
@@ -13,9 +15,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QMenu>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 Tfrelpda* frelpda = nullptr;
@@ -25,7 +25,7 @@ const char* const unidade = "urelpda";
 }
 
 Tfrelpda::Tfrelpda(QWidget* parent)
-    : ModalForm("frelpda", "    RECIBO DE PAGAMENTO PENSÃO ALIMENTÍCIA", parent), barra(this) {
+    : ModalForm("frelpda", "    RECIBO DE PAGAMENTO PENSÃO ALIMENTÍCIA", parent), barra(this), funcionarios(dm->zco) {
     setGlobal(frelpda);
     auto* opcoesl = new QGridLayout;
     barra.build(opcoesl,
@@ -37,15 +37,12 @@ Tfrelpda::Tfrelpda(QWidget* parent)
     calculo = barra.widget<TQzComboBox>("calculo");
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
-    grid = new QTableWidget(0, 4, this);
+    funcionarios.setDisplayFormat("calval", ",0.00");
+    grid = new DataGrid(this);
     grid->setObjectName("grid");
-    grid->setHorizontalHeaderLabels({"Colaborador", "Beneficiário", "Código", "Valor"});
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(0, 280);
-    grid->setColumnWidth(1, 240);
+    grid->setColumns(
+        {{"funnom", "Colaborador", 280}, {"funndp", "Beneficiário", 240}, {"calpro", "Código", 60}, {"calval", "Valor", 100}});
+    grid->setDataset(&funcionarios);
     grid->installEventFilter(this);
     auto* l = new QVBoxLayout(this);
     l->addLayout(opcoesl);
@@ -54,6 +51,8 @@ Tfrelpda::Tfrelpda(QWidget* parent)
     imprimir = comandodagrade(grid, menu, "imprimir", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::Key_F10);
     imprimir->setShortcutContext(Qt::WindowShortcut);
     connect(imprimir, &QAction::triggered, this, &Tfrelpda::imprimirrecibos);
+    localizar = comandodagrade(grid, menu, "localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    connect(localizar, &QAction::triggered, this, &Tfrelpda::localizarClick);
     setEsc([this] { voltar(); });
     resize(760, 520);
 }
@@ -68,38 +67,26 @@ void Tfrelpda::montarlista() {
     if (aberta_) return;
     const QDate mes = mesinformado->date().isValid() ? primeirodiadomes(mesinformado->date()) : QDate();
     const int especie = especiedapensao(std::max(0, calculo->currentIndex()));
-    QList<PensaoDoRecibo> l;
-    if (!lernobanco(dm->zco, unidade, this, [&] { l = lerpensoes(dm->zco, atual().empresaatual, mes, especie); }))
+    bool ha = false;
+    if (!lernobanco(dm->zco, unidade, this,
+                    [&] { ha = abrirpensoes(dm->zco, funcionarios, atual().empresaatual, mes, especie); }))
         return;
-    lista_ = l;
     aberta_ = true;
-    {
-        const QSignalBlocker b(grid);
-        grid->setRowCount(int(lista_.size()));
-        for (int i = 0; i < lista_.size(); ++i) {
-            const PensaoDoRecibo& p = lista_[i];
-            grid->setItem(i, 0, new QTableWidgetItem(p.funnom));
-            grid->setItem(i, 1, new QTableWidgetItem(p.funndp));
-            grid->setItem(i, 2, new QTableWidgetItem(QString::number(p.calpro)));
-            auto* v = new QTableWidgetItem(p.calval.format(",0.00"));
-            v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(i, 3, v);
-        }
-    }
-    if (lista_.isEmpty()) {
+    if (!ha) {
         mensagem(atual().titulosistema, "Não Foram Localizados Cálculos Referente a Pensão de Alimentos");
         return;
     }
-    grid->setCurrentCell(0, 0);
-    const QString aviso = avisosembeneficiario(lista_);
+    const QString aviso = avisosembeneficiario(pensoesdalista(funcionarios));
     if (!aviso.isEmpty()) mensagem(atual().titulosistema, aviso);
 }
 
 void Tfrelpda::fecharlista() {
     aberta_ = false;
-    lista_.clear();
-    const QSignalBlocker b(grid);
-    grid->setRowCount(0);
+    funcionarios.close();
+}
+
+void Tfrelpda::localizarClick() {
+    localizarregistro(this, funcionarios, {"funnom", "funmat"});
 }
 
 ReportDocument Tfrelpda::documento() const {
@@ -111,14 +98,15 @@ ReportDocument Tfrelpda::documento() const {
     d.calculo = calculo->currentText();
     d.datalocal = datalocaldorecibo(atual().cidadeempresa, siglauf(atual().ufempresa),
                                     dataimpressao->data().value_or(QDate::currentDate()));
-    for (const PensaoDoRecibo& p : lista_)
+    const QList<PensaoDoRecibo> lista = pensoesdalista(funcionarios);
+    for (const PensaoDoRecibo& p : lista)
         d.beneficiarios << lerbeneficiario(dm->zco, empresa, p);
-    Tffrtpda layout(lista_, d);
+    Tffrtpda layout(lista, d);
     return renderReport(layout);
 }
 
 void Tfrelpda::imprimirrecibos() {
-    if (lista_.isEmpty()) {
+    if (funcionarios.isEmpty()) {
         mensagem(atual().titulosistema, "Sem Dados e Valores Para Impressão");
         return;
     }

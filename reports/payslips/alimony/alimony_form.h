@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
 #include "frame/forms/option_form.h"
 #include "frame/report/report_document.h"
@@ -6,13 +7,14 @@
 
 class CampoData;
 class CampoMes;
+class DataGrid;
 class QAction;
-class QTableWidget;
 class TQzComboBox;
 
 // "    RECIBO DE PAGAMENTO PENSÃO ALIMENTÍCIA": the month's alimony items of a kind of calculation,
 // listed when the focus enters the grid and dropped when it leaves for the options; F10 previews one
-// receipt per listed item. Opened through abrirmodulo.
+// receipt per listed item, Alt+L finds a worker in the list by name or registration. Opened through
+// abrirmodulo.
 class Tfrelpda : public ModalForm {
     Q_OBJECT
 public:
@@ -22,10 +24,12 @@ public:
     CampoData* dataimpressao = nullptr;
     CampoMes* mesinformado = nullptr;
     TQzComboBox* calculo = nullptr;
-    QTableWidget* grid = nullptr;
+    DataGrid* grid = nullptr;
     QAction* imprimir = nullptr;
+    QAction* localizar = nullptr;
+    // The list (abrirpensoes), open while the grid has the focus.
+    Dataset funcionarios;
 
-    const QList<PensaoDoRecibo>& funcionarios() const { return lista_; }
     bool listaaberta() const { return aberta_; }
     // Entering the grid: the list, its messages (none found; alimony without beneficiary register).
     void montarlista();
@@ -33,6 +37,7 @@ public:
     // What F10 previews. Throws DatabaseError.
     ReportDocument documento() const;
     void imprimirrecibos();
+    void localizarClick();
 
 protected:
     void primeiraExibicao() override;
@@ -40,7 +45,6 @@ protected:
 
 private:
     void voltar();
-    QList<PensaoDoRecibo> lista_;
     bool aberta_ = false;
 };
 extern Tfrelpda* frelpda;

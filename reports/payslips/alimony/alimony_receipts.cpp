@@ -51,7 +51,7 @@ QString existe() {
 }
 
 QString lista() {
-    QString s = "select c.calemp, c.calcod, c.calpro, c.calnom, c.calval, f.funnom, " +
+    QString s = "select c.calemp, c.calcod, c.calpro, c.calnom, c.calval, f.funnom, f.funmat, " +
                 mascara("f.funpis", {{1, 2}, {3, 5}, {8, 3}, {11, 1}}, {".", ".", "-"}) + " as funpis, " +
                 cpf("f.funcpf") + " as funcpf, " + porbeneficiario("funndp", 0, "funndp") + ", ";
     for (int d = 1; d <= 4; ++d)
@@ -82,32 +82,51 @@ bool hapensoes(Connection& conexao, int empresa, const QDate& mes, int especie) 
     return !q.isEmpty();
 }
 
-QList<PensaoDoRecibo> lerpensoes(Connection& conexao, int empresa, const QDate& mes, int especie) {
+bool abrirpensoes(Connection& conexao, Dataset& lista, int empresa, const QDate& mes, int especie) {
+    lista.close();
+    if (!hapensoes(conexao, empresa, mes, especie)) return false;
+    lista.setSql(sqlpensao::lista());
+    lista.setParam("emp", empresa);
+    lista.setParam("mac", mes);
+    lista.setParam("esp", especie);
+    lista.open();
+    return true;
+}
+
+PensaoDoRecibo pensaodalinha(const Dataset& lista, int linha) {
+    const auto campo = [&](const char* nome) {
+        const int coluna = lista.columnIndex(QString::fromLatin1(nome));
+        if (coluna < 0) lista.field(QString::fromLatin1(nome)); // throws: the column is missing
+        return Field(&lista, coluna, linha);
+    };
+    PensaoDoRecibo p;
+    p.calemp = int(campo("calemp").asInteger());
+    p.calcod = int(campo("calcod").asInteger());
+    p.calpro = int(campo("calpro").asInteger());
+    p.calnom = campo("calnom").asString().trimmed();
+    p.calval = campo("calval").asMoney();
+    p.funnom = campo("funnom").asString().trimmed();
+    p.funpis = campo("funpis").asString();
+    p.funcpf = campo("funcpf").asString();
+    p.funndp = campo("funndp").asString().trimmed();
+    for (const char* d : {"benef1", "benef2", "benef3", "benef4"})
+        p.dependentes << campo(d).asString().trimmed();
+    p.cadastrado = !campo("fpacod").isNull();
+    return p;
+}
+
+QList<PensaoDoRecibo> pensoesdalista(const Dataset& lista) {
     QList<PensaoDoRecibo> l;
-    if (!hapensoes(conexao, empresa, mes, especie)) return l;
-    Dataset q(conexao);
-    q.setSql(sqlpensao::lista());
-    q.setParam("emp", empresa);
-    q.setParam("mac", mes);
-    q.setParam("esp", especie);
-    q.open();
-    for (q.first(); !q.eof(); q.next()) {
-        PensaoDoRecibo p;
-        p.calemp = int(q.field("calemp").asInteger());
-        p.calcod = int(q.field("calcod").asInteger());
-        p.calpro = int(q.field("calpro").asInteger());
-        p.calnom = q.field("calnom").asString().trimmed();
-        p.calval = q.field("calval").asMoney();
-        p.funnom = q.field("funnom").asString().trimmed();
-        p.funpis = q.field("funpis").asString();
-        p.funcpf = q.field("funcpf").asString();
-        p.funndp = q.field("funndp").asString().trimmed();
-        for (int d = 1; d <= 4; ++d)
-            p.dependentes << q.field(QString("benef%1").arg(d)).asString().trimmed();
-        p.cadastrado = !q.field("fpacod").isNull();
-        l << p;
-    }
+    if (!lista.isOpen()) return l;
+    for (int linha = 0; linha < lista.recordCount(); ++linha)
+        l << pensaodalinha(lista, linha);
     return l;
+}
+
+QList<PensaoDoRecibo> lerpensoes(Connection& conexao, int empresa, const QDate& mes, int especie) {
+    Dataset q(conexao);
+    abrirpensoes(conexao, q, empresa, mes, especie);
+    return pensoesdalista(q);
 }
 
 std::optional<BeneficiarioDaPensao> lerbeneficiario(Connection& conexao, int empresa, const PensaoDoRecibo& pensao) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class Connection;
+class Dataset;
 
 // The alimony receipts: one receipt per alimony item (5010, 5044, 5045, 5046 for beneficiaries 1 to 4)
 // that a calculation of the month withheld from a worker, with the beneficiary of table fpa.
@@ -47,6 +48,13 @@ struct BeneficiarioDaPensao {
 // DatabaseError.
 bool hapensoes(Connection& conexao, int empresa, const QDate& mes, int especie);
 QList<PensaoDoRecibo> lerpensoes(Connection& conexao, int empresa, const QDate& mes, int especie);
+// The list as the form holds it: `lista` (a query on `conexao`) opened on the month's alimony items of the
+// kind, with the worker's registration `funmat` beside the columns of PensaoDoRecibo; closed, and false,
+// when there are none. Throws DatabaseError.
+bool abrirpensoes(Connection& conexao, Dataset& lista, int empresa, const QDate& mes, int especie);
+// A row of the open list, and all of them in the list's order (empty when the list is closed).
+PensaoDoRecibo pensaodalinha(const Dataset& lista, int linha);
+QList<PensaoDoRecibo> pensoesdalista(const Dataset& lista);
 // The beneficiary of a row; nullopt for a code that is not alimony or a worker without fpa row. Throws
 // DatabaseError.
 std::optional<BeneficiarioDaPensao> lerbeneficiario(Connection& conexao, int empresa, const PensaoDoRecibo& pensao);

@@ -16,10 +16,10 @@
 #include "reports/payslips/guides/darf_guide.h"
 #include "reports/payslips/guides/gps_listing.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -139,6 +139,12 @@ Tfrelgps::Tfrelgps(QWidget* parent) : ModalForm("frelgps", "  GUIA DE INSS", par
             [this] { previsualizardocumento(this, unidade, [&] { return documentomanual(); }); });
     for (CampoValor* c : {valordoinss, valorsete, valoroito, valornove, valordez})
         connect(c, &QLineEdit::textChanged, this, [this] { somarmanual(); });
+    selecionarempresa = new QAction("SELECIONAR OUTRA EMPRESA", this);
+    selecionarempresa->setObjectName("selecionarempresa");
+    selecionarempresa->setShortcut(Qt::Key_F7);
+    selecionarempresa->setShortcutContext(Qt::WindowShortcut);
+    addAction(selecionarempresa);
+    connect(selecionarempresa, &QAction::triggered, this, &Tfrelgps::outraempresa);
     setHome(mesinformado);
     resize(980, 640);
 }
@@ -325,9 +331,6 @@ bool Tfrelgps::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (evento->type() == QEvent::FocusOut && objeto == opcao && opcao->currentIndex() == 2 &&
                impressao->currentIndex() != 1) {
         QMetaObject::invokeMethod(nomedaempresa, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
-    } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F7) {
-        outraempresa();
-        return true;
     }
     return ModalForm::eventFilter(objeto, evento);
 }

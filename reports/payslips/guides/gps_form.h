@@ -10,6 +10,7 @@
 class CampoData;
 class CampoInteiro;
 class CampoValor;
+class QAction;
 class QGroupBox;
 class QPushButton;
 class TCampos;
@@ -46,6 +47,7 @@ public:
     CampoValor *valordoinss = nullptr, *valorsete = nullptr, *valoroito = nullptr, *valornove = nullptr,
                *valordez = nullptr, *valortotal = nullptr;
     QPushButton* imprimirmanual = nullptr;
+    QAction* selecionarempresa = nullptr; // F7, wherever the focus is
 
     QDate mesdaguia; // first day of the guide's month
 

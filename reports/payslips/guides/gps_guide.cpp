@@ -142,7 +142,8 @@ QList<GuiaGps> guiasdagps(Connection& conexao, int empresa, int plano, int nivei
                             "tomnum, tomcid, tomest, tomcep, tommat from pcc ";
     const bool unica = o.vcentro == 0 && o.nivel == 0;
     if (unica && o.nftomadores == 0) {
-        centro.setSql(colunas + "where pccemp=:emp and pccniv=1 order by pccnom ");
+        // An own work pays by its own guide, also one that is a centre of the first level.
+        centro.setSql(colunas + "where pccemp=:emp and pccniv=1 and tomtip<>2 order by pccnom ");
     } else if (unica || o.vcentro == 0) {
         centro.setSql(colunas + "where pccemp=:emp and pccniv=:niv and tomtip<>2 order by pccnom ");
         centro.setParam("niv", unica ? niveiscentro : o.nivel + 1);
@@ -207,6 +208,7 @@ QList<GuiaGps> guiasdagps(Connection& conexao, int empresa, int plano, int nivei
         GuiaGps g;
         const QString codigo = centro.field("tomgps").asString().trimmed();
         const Money rat = b.insssalrat + b.inssferrat + b.inss13rat;
+        Money compensacao;
         if (o.vcentro == 0) {
             g.caixa1 = caixa1;
             g.identificador = identificadordagps(e.taxas.empcgc);
@@ -219,8 +221,13 @@ QList<GuiaGps> guiasdagps(Connection& conexao, int empresa, int plano, int nivei
             g.caixa1 = {tx("pccnom"), QString(), tx("tomend").trimmed() + ", " + tx("tomnum"),
                         "CEP: " + cep(tx("tomcep")) + "   " + tx("tomcid").trimmed() + "/" + tx("tomest")};
             g.identificador = tx("tommat");
+            // The work's own compensation (the monthly guide's only, as on the single guide), netted as the
+            // payroll sheet nets it: employer, RAT and insured less deductions, retention and compensation;
+            // the total is what boxes 6 and 9 hold.
+            compensacao = o.calculo == 0 ? b.compensacao : Money();
+            liquidarinss(b, compensacao);
+            g.inss = b.totalinss - b.terceiros;
             g.total = b.totalinss;
-            g.inss = b.empresa + b.segurados - b.descontos - b.retencao;
         }
         g.terceiros = b.terceiros;
         g.total += b.inssanterior + o.juromulta;
@@ -229,8 +236,9 @@ QList<GuiaGps> guiasdagps(Connection& conexao, int empresa, int plano, int nivei
         g.codigo = codigodagps(codigo.isEmpty() ? e.empcpg : codigo, g.inss, g.terceiros);
         completar(g, o, b, t.pct_pat, e);
         g.rat = rat;
-        g.retencao = b.retencao;
-        g.obs1 = centro.field("pccnom").asString();
+        g.retencao = b.retencao + compensacao;
+        // The first observation line names the centre; an own work is named in box 1 already.
+        if (o.vcentro == 0) g.obs1 = centro.field("pccnom").asString();
         guias << g;
     }
     return guias;

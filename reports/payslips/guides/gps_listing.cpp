@@ -236,9 +236,11 @@ QList<LinhaDoRelatorio> linhasdalistagem(Connection& conexao, int empresa, int p
         const Money produzido = b.binsssal + b.binssfer + b.binss13 + b.binssout + b.empresa + b.segurados +
                                 b.descontos + b.compensacao + b.retencoes + b.totalinss + b.reembolso;
         if (o.vcentro == 1) {
+            // The work's compensation, netted as its guide nets it.
             r.retencoes = b.retencao;
-            r.compensaranterior = Money();
+            r.compensaranterior = o.calculo == 0 ? b.compensacao : Money();
             r.utilizada = b.retencoes;
+            liquidarinss(b, r.compensaranterior);
             r.liquido = b.totalinss;
             retencaototal += b.retencao;
             r.compensar = b.reembolso;

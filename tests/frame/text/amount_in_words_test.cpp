@@ -8,8 +8,8 @@
 
 namespace {
 
-// The text before stretching and filling, trailing blank included: a suffix keeps the blanks from being
-// trimmed, and a wide line is never stretched.
+// The text before stretching and filling: a suffix keeps it from being stretched, and a wide line is
+// never stretched.
 QString palavras(qint64 centavos, int tipomoeda = 3) {
     QString l = valorextenso("", tipomoeda, "", 300, 1, "|", centavos).value(0);
     if (tipomoeda != 4) l.chop(1);
@@ -27,69 +27,81 @@ void PrintTo(const Caso& c, std::ostream* os) {
 
 class ValorPorExtenso : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(ValorPorExtenso, WordsWithTheirBlanks) {
+TEST_P(ValorPorExtenso, WordsAsPortugueseWritesThem) {
     EXPECT_EQ(palavras(GetParam().centavos), QString::fromUtf8(GetParam().texto)) << GetParam().centavos;
 }
 
+// "E" joins hundreds, tens and units; between the groups only before the last one, when that one is
+// below a hundred or a round hundred. One blank between words, TRÊS with its accent.
 INSTANTIATE_TEST_SUITE_P(
     Reais, ValorPorExtenso,
     ::testing::Values(
-        Caso{0, ""}, Caso{1, "UM CENTAVO"}, Caso{50, "CINQUENTA CENTAVOS"},
-        Caso{99, "NOVENTA E  NOVE CENTAVOS"}, Caso{100, "UM REAL "}, Caso{101, "UM REAL  E UM CENTAVO"},
-        Caso{300, " TRES REAIS "}, Caso{1000, "DEZ REAIS "}, Caso{1200, " DOZE REAIS "},
-        Caso{1900, "DEZENOVE REAIS "}, Caso{2100, "VINTE E UM REAIS "}, Caso{10000, "CEM REAIS "},
-        Caso{10100, "CENTO E UM REAIS "}, Caso{11200, "CENTO E  DOZE REAIS "},
-        Caso{11500, "CENTO E QUINZE REAIS "}, Caso{20000, "DUZENTOS REAIS "}, Caso{100000, "UM MIL REAIS "},
-        Caso{100100, "UM MIL E UM REAIS "}, Caso{110000, "UM MIL E CEM REAIS "},
-        Caso{100050, "UM MIL REAIS  E CINQUENTA CENTAVOS"}, Caso{200000, "DOIS MIL REAIS "},
-        Caso{123456, "UM MIL DUZENTOS E TRINTA E  QUATRO REAIS  E CINQUENTA E  SEIS CENTAVOS"},
-        Caso{100000000, "UM MILHAO REAIS "}, Caso{200000000, "DOIS MILHOES REAIS "},
-        Caso{200000150, "DOIS MILHOES UM REAIS  E CINQUENTA CENTAVOS"},
-        Caso{100100000, "UM MILHAO UM MIL REAIS "},
-        Caso{maiorvalorextenso, "NOVECENTOS E NOVENTA E  NOVE MILHOES NOVECENTOS E NOVENTA E  NOVE MIL "
-                                "NOVECENTOS E NOVENTA E  NOVE REAIS  E NOVENTA E  NOVE CENTAVOS"}));
+        Caso{0, "ZERO REAIS"}, Caso{1, "UM CENTAVO"}, Caso{50, "CINQUENTA CENTAVOS"},
+        Caso{99, "NOVENTA E NOVE CENTAVOS"}, Caso{100, "UM REAL"}, Caso{101, "UM REAL E UM CENTAVO"},
+        Caso{300, "TRÊS REAIS"}, Caso{1000, "DEZ REAIS"}, Caso{1200, "DOZE REAIS"}, Caso{1900, "DEZENOVE REAIS"},
+        Caso{2100, "VINTE E UM REAIS"}, Caso{10000, "CEM REAIS"}, Caso{10100, "CENTO E UM REAIS"},
+        Caso{11200, "CENTO E DOZE REAIS"}, Caso{11500, "CENTO E QUINZE REAIS"}, Caso{20000, "DUZENTOS REAIS"},
+        Caso{32300, "TREZENTOS E VINTE E TRÊS REAIS"}, Caso{100000, "UM MIL REAIS"},
+        Caso{100100, "UM MIL E UM REAIS"}, Caso{110000, "UM MIL E CEM REAIS"},
+        Caso{130000, "UM MIL E TREZENTOS REAIS"}, Caso{108000, "UM MIL E OITENTA REAIS"},
+        Caso{138000, "UM MIL TREZENTOS E OITENTA REAIS"}, Caso{110100, "UM MIL CENTO E UM REAIS"},
+        Caso{108050, "UM MIL E OITENTA REAIS E CINQUENTA CENTAVOS"},
+        Caso{275140, "DOIS MIL SETECENTOS E CINQUENTA E UM REAIS E QUARENTA CENTAVOS"},
+        Caso{385000, "TRÊS MIL OITOCENTOS E CINQUENTA REAIS"},
+        Caso{293400, "DOIS MIL NOVECENTOS E TRINTA E QUATRO REAIS"},
+        Caso{100050, "UM MIL REAIS E CINQUENTA CENTAVOS"}, Caso{200000, "DOIS MIL REAIS"},
+        Caso{123456, "UM MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"},
+        Caso{100000000, "UM MILHÃO DE REAIS"}, Caso{200000000, "DOIS MILHÕES DE REAIS"},
+        Caso{200000150, "DOIS MILHÕES E UM REAIS E CINQUENTA CENTAVOS"},
+        Caso{100100000, "UM MILHÃO E UM MIL REAIS"}, Caso{230000000, "DOIS MILHÕES E TREZENTOS MIL REAIS"},
+        Caso{125000000, "UM MILHÃO DUZENTOS E CINQUENTA MIL REAIS"},
+        Caso{130020000, "UM MILHÃO TREZENTOS MIL E DUZENTOS REAIS"},
+        Caso{maiorvalorextenso, "NOVECENTOS E NOVENTA E NOVE MILHÕES NOVECENTOS E NOVENTA E NOVE MIL "
+                                "NOVECENTOS E NOVENTA E NOVE REAIS E NOVENTA E NOVE CENTAVOS"}));
 
 TEST(ValorPorExtensoMoedas, KindsAndKindZeroIsReal) {
-    EXPECT_EQ(palavras(100, 0), "UM REAL ");
-    EXPECT_EQ(palavras(200, 1), "DOIS CRUZEIROS ");
-    EXPECT_EQ(palavras(100, 2), "UM DOLAR ");
-    EXPECT_EQ(palavras(100000, 2), "UM MIL DOLARES ");
+    EXPECT_EQ(palavras(100, 0), "UM REAL");
+    EXPECT_EQ(palavras(200, 1), "DOIS CRUZEIROS");
+    EXPECT_EQ(palavras(100, 2), "UM DÓLAR");
+    EXPECT_EQ(palavras(100000, 2), "UM MIL DÓLARES");
 }
 
 TEST(ValorPorExtensoMoedas, DaysAreNeitherSuffixedStretchedNorFilled) {
-    EXPECT_EQ(valorextenso("", 4, "*", 20, 1, "FIM", 300), QStringList{" TRES DIAS"});
+    EXPECT_EQ(valorextenso("", 4, "*", 20, 1, "FIM", 300), QStringList{"TRÊS DIAS"});
     EXPECT_EQ(valorextenso("", 4, "*", 20, 2, "", 100), (QStringList{"UM DIA", ""}));
     EXPECT_EQ(valorextenso("", 4, "*", 20, 1, "", 3000000), QStringList{"TRINTA MIL DIAS"});
 }
 
-TEST(ValorPorExtensoLinhas, ZeroIsALineOfFill) {
-    EXPECT_EQ(valorextenso("", 3, "*", 12, 1, "", 0), QStringList{"************"});
-    EXPECT_EQ(valorextenso("", 3, " ", 5, 2, "", 0), (QStringList{"     ", "     "}));
+TEST(ValorPorExtensoLinhas, ZeroIsWordedAndFilled) {
+    EXPECT_EQ(valorextenso("", 3, "*", 40, 1, "", 0), QStringList{"ZERO REAIS" + QString(30, u'*')});
+    // Two short of the width: stretched like any other words.
+    EXPECT_EQ(valorextenso("", 3, "*", 12, 1, "", 0), QStringList{"ZERO   REAIS"});
 }
 
 TEST(ValorPorExtensoLinhas, WideLineIsNotStretchedButFilled) {
-    const QString texto = "UM MIL DUZENTOS E TRINTA E  QUATRO REAIS  E CINQUENTA E  SEIS CENTAVOS";
+    const QString texto = "UM MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS";
     const QStringList l = valorextenso("", 3, "*", 200, 1, "", 123456);
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0], texto + QString(200 - texto.size(), u'*'));
 }
 
 TEST(ValorPorExtensoLinhas, ShortLineIsStretchedFromTheRight) {
-    // 70 characters in 80: the last ten of the fifteen blanks become double.
+    // 67 characters in 80: each of the twelve blanks becomes double, then the last one once more.
     const QStringList l = valorextenso("", 3, "*", 80, 1, "", 123456);
     EXPECT_EQ(
-        l, QStringList{"UM MIL DUZENTOS E TRINTA E    QUATRO  REAIS    E  CINQUENTA  E    SEIS  CENTAVOS"});
+        l, QStringList{"UM  MIL  DUZENTOS  E  TRINTA  E  QUATRO  REAIS  E  CINQUENTA  E  SEIS   CENTAVOS"});
 }
 
 TEST(ValorPorExtensoLinhas, TwoLinesCutTheTextWhereverTheWidthFalls) {
-    // 125.00 is "CENTO E VINTE E CINCO REAIS " (the entry for five starts with a blank).
+    // 125.00 is "CENTO E VINTE E CINCO REAIS".
     const QStringList l = valorextenso("", 3, "*", 16, 2, "", 12500);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0].size(), 16);
     EXPECT_EQ(l[1].size(), 16);
     // Slice one "CENTO E VINTE E " loses its trailing blank and gets two back from the right.
     EXPECT_EQ(l[0], "CENTO E VINTE  E");
-    EXPECT_EQ(l[1], "  CINCO    REAIS");
+    // Slice two "CINCO REAIS" has one blank, doubled until the slice is full.
+    EXPECT_EQ(l[1], "CINCO      REAIS");
 }
 
 TEST(ValorPorExtensoLinhas, LargestAmountFillsTwoLinesOfAHundred) {
@@ -109,7 +121,7 @@ TEST(ValorPorExtensoLinhas, LargestAmountFillsTwoLinesOfAHundred) {
 
 TEST(ValorPorExtensoLinhas, PrefixAndSuffixStayInTheText) {
     const QStringList l = valorextenso("(", 3, "", 100, 1, ")", 100);
-    EXPECT_EQ(l, QStringList{"(UM REAL )"});
+    EXPECT_EQ(l, QStringList{"(UM REAL)"});
 }
 
 TEST(ValorPorExtensoLinhas, EmptyFillLeavesTheLinesShort) {

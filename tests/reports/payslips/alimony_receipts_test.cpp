@@ -4,7 +4,9 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_registry.h"
 #include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/fields/typed_fields.h"
 #include "reports/payslips/alimony/alimony_form.h"
 #include "reports/payslips/alimony/alimony_receipts.h"
@@ -12,8 +14,13 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
-#include <QTableWidget>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -147,7 +154,7 @@ TEST_F(AlimonyTest, TheFormListsPrintsOneReceiptPerItemAndWarnsOfTheMissingBenef
     EXPECT_EQ(form.windowTitle(), QString("    RECIBO DE PAGAMENTO PENSÃO ALIMENTÍCIA"));
     form.dataimpressao->setData(QDate(2026, 8, 5));
     form.montarlista();
-    ASSERT_EQ(form.grid->rowCount(), 3);
+    ASSERT_EQ(form.grid->model()->rowCount(), 3);
     ASSERT_EQ(mensagens.texts().size(), 1);
     EXPECT_TRUE(mensagens.texts()[0].contains("BRUNO"));
     const ReportDocument d = form.documento();
@@ -175,11 +182,53 @@ TEST_F(AlimonyTest, TheFormListsPrintsOneReceiptPerItemAndWarnsOfTheMissingBenef
     form.fecharlista();
     form.calculo->setCurrentIndex(1);
     form.montarlista();
-    EXPECT_EQ(form.grid->rowCount(), 0);
+    EXPECT_EQ(form.grid->model()->rowCount(), 0);
     EXPECT_EQ(mensagens.texts(), QStringList({"Não Foram Localizados Cálculos Referente a Pensão de Alimentos"}));
     mensagens.clear();
     form.imprimirrecibos();
     EXPECT_EQ(mensagens.texts(), QStringList({"Sem Dados e Valores Para Impressão"}));
+}
+
+// Alt+L on the list: the program's one find, by the worker's name and then by the registration.
+TEST_F(AlimonyTest, LocalizarFindsTheWorkerInTheListByNameOrRegistration) {
+    item(1, 1, 5010, "500.00");
+    item(1, 1, 5045, "300.50");
+    item(2, 1, 5010, "150.00");
+    db.exec("update fun set funmat='000777' where funemp=1 and funcod=2");
+    Tfrelpda form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.grid->setFocus(); // entering the grid lists
+    ASSERT_EQ(form.funcionarios.recordCount(), 3);
+    mensagens.clear();
+    const auto procurar = [&](const QString& texto) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = form.findChild<FindDialog*>();
+            ASSERT_TRUE(d && d->isVisible());
+            visto = true;
+            EXPECT_EQ(form.funcionarios.row(), 0) << "the find starts on the first row";
+            QTest::keyClicks(d->texto, texto);
+            QTest::mouseClick(d->localizarProxima, Qt::LeftButton);
+            QTest::mouseClick(d->cancelar, Qt::LeftButton);
+        });
+        form.localizar->trigger();
+        EXPECT_TRUE(visto);
+    };
+    EXPECT_EQ(form.localizar->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+    procurar("bru");
+    EXPECT_EQ(form.funcionarios.field("funnom").asString().trimmed(), "BRUNO");
+    EXPECT_EQ(form.grid->currentIndex().row(), 2) << "the grid follows the row found";
+    procurar("000777"); // no name begins so: the registration
+    EXPECT_EQ(form.funcionarios.field("calcod").asInteger(), 2);
+    EXPECT_EQ(form.grid->currentIndex().row(), 2);
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
+    procurar("ZECA");
+    EXPECT_EQ(form.funcionarios.row(), 0) << "nothing found: the cursor stays";
+    EXPECT_EQ(mensagens.texts("information"), QStringList{"Pesquisa Concluída"});
+    // The receipts follow the list whatever row the find left current.
+    EXPECT_EQ(form.documento().pageCount(), 3);
 }
 
 TEST_F(AlimonyTest, TheMenuOpensTheFormBehindTheGuard) {

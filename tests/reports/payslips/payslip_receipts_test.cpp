@@ -148,8 +148,9 @@ TEST(ReceiptLayouts, CasualReceiptsCountTheProductionAndShowEntriesByCalculation
     EXPECT_TRUE(p.contains("DSR TAREFA"));
     EXPECT_TRUE(p.contains("PORTO"));
     EXPECT_TRUE(p.contains("RECIBO DE PAGAMENTO (TRABALHO AVULSO)"));
-    EXPECT_FALSE(p.contains("DEZ REAIS")) << "a negative net is worded as zero, which the words routine leaves blank";
-    EXPECT_TRUE(p.contains("()"));
+    EXPECT_FALSE(p.contains("DEZ REAIS")) << "a negative net is worded as zero";
+    EXPECT_TRUE(p.contains("(ZERO REAIS)")) << p.toStdString();
+    EXPECT_FALSE(p.contains("()"));
     EXPECT_TRUE(p.contains("    -10,00"));
     // Model I shows item 28 alone; its entries only for "MENSAL".
     LayoutDeRecibo um(contexto(3), {prestador(l)}, ModeloDeRecibo::Avulso1, d);

@@ -370,7 +370,7 @@ TEST(InternshipSettlement, PrintsOnlyTheInternsWhoseInternshipEndsInTheMonth) {
     EXPECT_TRUE(p.contains("Recibo de Quitação de Estágio"));
     EXPECT_TRUE(p.contains("ESTAGIÁRIO"));
     EXPECT_TRUE(p.contains("Final Estágio: 31/07/2026"));
-    EXPECT_TRUE(p.contains("Valor Líquido Recebido: (UM MIL E TREZENTOS E OITENTA REAIS)")) << p.toStdString();
+    EXPECT_TRUE(p.contains("Valor Líquido Recebido: (UM MIL TREZENTOS E OITENTA REAIS)")) << p.toStdString();
     EXPECT_TRUE(p.contains("EM 09/07/2026, DESEJAMOS PARABÉNS PELO SEU ANIVERSÁRIO."));
     const QStringList valores = linhas(d, 0, "");
     EXPECT_TRUE(valores.contains("TOTAL DE DESCONTOS"));
@@ -411,7 +411,7 @@ TEST(SignatureLists, ListTheNetOfEachWorkerWithItsWordsAndLeaveOutTheUnpaid) {
     Tffrtla detalhada(c, lista, true, pagamento);
     p = todas(renderReport(detalhada));
     EXPECT_TRUE(p.contains("Valor:   1.380,00")) << p.toStdString();
-    EXPECT_TRUE(p.contains("(UM MIL E TREZENTOS E OITENTA REAIS)"));
+    EXPECT_TRUE(p.contains("(UM MIL TREZENTOS E OITENTA REAIS)"));
     EXPECT_TRUE(p.contains("Matricula: 0001"));
     EXPECT_TRUE(p.contains("Nome: ANA"));
     EXPECT_TRUE(p.contains("SAO PAULO/SP, 05/08/2026"));

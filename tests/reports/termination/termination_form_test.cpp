@@ -254,7 +254,7 @@ TEST_F(TerminationForm, AlimonyAndIdentificationNumbers) {
 // turn, the discharge term's payment date, and the signature without CPF and position.
 TEST_F(TerminationForm, TermsReadTheNetOfTheirTrct) {
     EXPECT_EQ(valorliquidodotermo(*Money::parse(QString("1234.56"))),
-              "R$ 1.234,56 (um mil duzentos e trinta e  quatro reais  e cinquenta e  seis centavos)");
+              "R$ 1.234,56 (um mil duzentos e trinta e quatro reais e cinquenta e seis centavos)");
     QStringList linhas = {"de valorliquido, o qual", "VALORLIQUIDO e valorliquido"};
     substituir(linhas, "valorliquido", "X");
     EXPECT_EQ(linhas, (QStringList{"de X, o qual", "X e X"}));

@@ -9,6 +9,7 @@
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
+#include "frame/pickers/establishment_picker.h"
 #include "reports/payslips/guides/darf_form.h"
 #include "reports/payslips/guides/darf_listings.h"
 #include "tests/support/payroll_builders.h"
@@ -18,12 +19,17 @@
 #include "tests/support/temp_database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -274,6 +280,57 @@ TEST_F(DarfTest, ADatabaseErrorShowsTheErrorWindowAndPrintsNothing) {
     EXPECT_EQ(mensagens.shown().back().title, "urelirf");
     EXPECT_FALSE(form.darfaberta());
     form.done(0);
+}
+
+// F7 opens the establishment picker; the branch chosen there brings its plan's levels and, in field 03, the
+// head office's CNPJ digits; the month stays. Esc steps back: from the guide list to the month, with
+// "MANUAL" from a field to the name and from the name to the month, and from the month out of the form.
+TEST_F(DarfTest, F7ChangesTheEstablishmentAndEscStepsBack) {
+    db.exec("update emp set emppcc=6 where empcod=2");
+    atual().empregadoratual = 1;
+    for (int n = 1; n <= 3; ++n)
+        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (6, %1, '%2', 'C%1', %1)")
+                    .arg(n)
+                    .arg(QString("1").repeated(n)));
+    Tfrelirf form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.cgcdaempresa->text(), "11.222.333/0001-81");
+    EXPECT_EQ(form.nivel->count(), 2);
+    form.mesinformado->setDate(QDate(2026, 7, 1));
+    form.mesmudou();
+    EXPECT_EQ(form.selecionarempresa->shortcut(), QKeySequence(Qt::Key_F7));
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t] {
+        if (!fselemp || !fselemp->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        fselemp->emp.locate("empcod", {2});
+        fselemp->reject();
+    });
+    t->start(10);
+    form.unificar->setFocus();
+    QTest::keyClick(form.unificar, Qt::Key_F7);
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(atual().empresaatual, 2);
+    EXPECT_EQ(form.cgcdaempresa->text(), "11222333000181");
+    EXPECT_EQ(form.nivel->count(), 3);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_EQ(form.mesinformado->date(), QDate(2026, 7, 1));
+
+    form.RxDBGrid1->setFocus();
+    QTest::keyClick(form.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    form.opcao->setCurrentIndex(1);
+    form.vlrprincipal->setFocus();
+    QTest::keyClick(form.vlrprincipal, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.nomedaempresa);
+    QTest::keyClick(form.nomedaempresa, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(form.mesinformado, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(DarfTest, TheMenuOpensTheFormBehindTheGuard) {

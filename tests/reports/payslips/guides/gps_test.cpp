@@ -8,6 +8,7 @@
 #include "frame/core/ini_file.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
+#include "frame/pickers/establishment_picker.h"
 #include "reports/payroll/synthetic/payroll_summary.h"
 #include "reports/payslips/guides/gps_form.h"
 #include "reports/payslips/guides/gps_guide.h"
@@ -18,10 +19,16 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +59,40 @@ protected:
                     .arg(mes.toString(Qt::ISODate))
                     .arg(esp)
                     .arg(cta, nome, binss, vinss, binssout));
+    }
+    // An own work: "1.003" OBRA NORTE under GERAL, taker kind 2 with RAT 2 %, third parties 4,5 %, code 2208
+    // and its CEI; CARLOS works there in May.
+    void obra() {
+        centro(4, "1.003", "OBRA NORTE", 2);
+        db.exec("update pcc set tomtip=2, tomrat=2, tompte=4.5, tomgps='2208', tommat='123456789012', "
+                "tomend='RUA DA OBRA', tomnum='100', tomcid='LONDRINA', tomest='PR', tomcep='86010000' "
+                "where pccemp=5 and pcccod=4");
+        db.exec("insert into dme (dmeemp, dmecod, dmemac, funtfu, funcon, funpcc, tomtip) "
+                "values (1, 3, '2026-05-01', 0, 0, 4, 2)");
+        for (const char* v : {"9011, 4000", "5001, 300"})
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu, tomtip) "
+                            "values (1, 3, '2026-05-01', 1, %1, '1.003', 0, 2)")
+                        .arg(v));
+        db.exec("insert into basefgts (funemp, funcod, funmac, funesp, functa, funnom, binss, vinss, funpcc, tomtip) "
+                "values (1, 3, '2026-05-01', 1, '1.003', 'CARLOS', 4000, 300, 4, 2)");
+    }
+    static QString textodalistagem(const QList<LinhaDoRelatorio>& l) {
+        QStringList texto;
+        for (const LinhaDoRelatorio& x : l)
+            texto << (x.texto + " " + QStringList(x.valores.begin(), x.valores.end()).join(" ").simplified()).trimmed();
+        return texto.join("\n");
+    }
+    // Picks the establishment `empresa` (0: none) in the picker that F7 opens, then closes it as Esc does.
+    static void noseletor(int empresa) {
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, [t, empresa] {
+            if (!fselemp || !fselemp->isVisible()) return;
+            t->stop();
+            t->deleteLater();
+            if (empresa) fselemp->emp.locate("empcod", {empresa});
+            fselemp->reject();
+        });
+        t->start(10);
     }
     OpcoesDaGps opcoes(const QDate& mes) {
         OpcoesDaGps o;
@@ -289,6 +330,203 @@ TEST_F(GpsTest, TheListingFollowsTheGuidesKindOfCalculation) {
     for (const LinhaDoRelatorio& x : linhasdalistagem(tdm.zco, 1, 5, 2, o))
         if (x.texto == "LÍQUIDO") liquido << x.valores[1].trimmed();
     EXPECT_EQ(liquido, QStringList({"368,00"}));
+}
+
+// OBRA NORTE, 05/2026: base 4.000,00, insured 300,00. sp_resumodoinss at its account with the work's RAT 2 % x
+// FAP 1 and third parties 4,5 %: employer 20 % 800,00 + RAT 80,00 = 880,00, third parties 180,00; an invoice
+// retention of 200,00 (within the reducible 300 + 880): totalinss 300 + 880 + 180 - 200 = 1.160,00. The
+// work's compensation of 100,00 in cnf: box 6 = 800 + 80 + 300 - 0 - 200 - 100 = 880,00, box 9 180,00, box 11
+// 880 + 180 = 1.060,00 (the total the boxes add up to), "Retenção" 200 + 100 = 300,00, code 2208 (the
+// work's), box 5 its CEI as stored.
+TEST_F(GpsTest, AnOwnWorkHasItsGuideWithItsCompensationAndTheListingNetsAlike) {
+    obra();
+    db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftvre, tomtip) values (1, '2026-05-01', 4, 'NF1', 200, 2)");
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2026-05-01', "
+            "'123456789012', 4, 2, 100)");
+    OpcoesDaGps o = opcoes(maio);
+    o.vcentro = 1;
+    const QList<GuiaGps> g = guiasdagps(tdm.zco, 1, 5, 2, o);
+    ASSERT_EQ(g.size(), 1) << "only the centre with workers of the month at a work";
+    EXPECT_EQ(g[0].caixa1, QStringList({"OBRA NORTE", "", "RUA DA OBRA, 100", "CEP: 86.010-000   LONDRINA/PR"}));
+    EXPECT_EQ(g[0].identificador, "123456789012");
+    EXPECT_EQ(g[0].codigo, "2208");
+    EXPECT_EQ(g[0].inss.format(",0.00"), "880,00");
+    EXPECT_EQ(g[0].terceiros.format(",0.00"), "180,00");
+    EXPECT_EQ(g[0].total.format(",0.00"), "1.060,00");
+    EXPECT_EQ(g[0].patronal.format(",0.00"), "800,00");
+    EXPECT_EQ(g[0].rat.format(",0.00"), "80,00");
+    EXPECT_EQ(g[0].segurados.format(",0.00"), "300,00");
+    EXPECT_EQ(g[0].fap.format("#,##0.0000"), "2,0000");
+    EXPECT_EQ(g[0].retencao.format(",0.00"), "300,00");
+    EXPECT_EQ(g[0].obs1, "") << "the first level: the work is named in box 1";
+    EXPECT_EQ(g[0].competencia, "05/2026");
+    // The listing of the works: the worker, the summary netted as the guide, and the general total.
+    o.opcao = 1;
+    const QString t = textodalistagem(linhasdalistagem(tdm.zco, 1, 5, 2, o));
+    EXPECT_TRUE(t.contains("OBRA NORTE")) << t.toStdString();
+    EXPECT_TRUE(t.contains("CARLOS 4.000,00 300,00 0,00 0,00 0,00")) << t.toStdString();
+    EXPECT_FALSE(t.contains("PRODUCAO"));
+    EXPECT_TRUE(t.contains("BASE INSS FUNCIONÁRIOS 4.000,00"));
+    EXPECT_TRUE(t.contains("EMPRESA 800,00"));
+    EXPECT_TRUE(t.contains("R.A.T. (FAP = 1,0000) 80,00"));
+    EXPECT_TRUE(t.contains("TERCEIROS 180,00"));
+    EXPECT_TRUE(t.contains("VALOR A COMPENSAR/RESTITUIR 100,00"));
+    EXPECT_TRUE(t.contains("RETENÇÃO (LEI 9.711/98) 200,00"));
+    EXPECT_TRUE(t.contains("RETENÇÃO UTILIZADA 200,00"));
+    EXPECT_EQ(t.count("LÍQUIDO 1.060,00"), 2) << "the work's and the general total's: the guide's box 11\n"
+                                               << t.toStdString();
+    EXPECT_TRUE(t.contains("TOTAL GERAL"));
+    EXPECT_TRUE(t.contains("RETENÇÃO SOBRE NOTAS FISCAIS (LEI 9.711/98) 200,00"));
+    // Printed: the work's guide in two copies.
+    const QString p = pdfPages(*std::make_unique<Tffrtgps>(linhasdagps(g))).join("\f");
+    EXPECT_EQ(p.count("1.060,00"), 2) << p.toStdString();
+    EXPECT_EQ(p.count("OBRA NORTE"), 2);
+}
+
+// The establishment's guide leaves the own works out, their items, invoice and compensation (a work pays by its
+// own guide), under GERAL or a first-level centre itself: ANA under PRODUCAO alone, 3.480,00 as in the single guide above, on "SEM RETENÇÃO NF" (one call
+// for GERAL, whose account holds the work's too), on "COM RETENÇÃO NF" and in the consolidated listing.
+TEST_F(GpsTest, TheEstablishmentsGuideLeavesTheOwnWorkToItsOwnGuide) {
+    item(1, 1, 9011, "10000.00", "1.001", maio);
+    item(1, 1, 5001, "600.00", "1.001", maio);
+    obra();
+    db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftvre, tomtip) values (1, '2026-05-01', 4, 'NF1', 200, 2)");
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2026-05-01', "
+            "'123456789012', 4, 2, 100)");
+    // A second work that is a centre of the first level itself, with a base of 1.000,00.
+    centro(5, "2", "OBRA LESTE", 1);
+    db.exec("update pcc set tomtip=2 where pccemp=5 and pcccod=5");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, funtfu, tomtip) "
+            "values (1, 4, '2026-05-01', 1, 9011, 1000, '2', 0, 2)");
+    OpcoesDaGps o = opcoes(maio);
+    const GuiaGps sem = guiasdagps(tdm.zco, 1, 5, 2, o).value(0);
+    EXPECT_EQ(sem.total.format(",0.00"), "3.480,00");
+    EXPECT_EQ(sem.inss.format(",0.00"), "2.900,00");
+    EXPECT_EQ(sem.retencao.format(",0.00"), "0,00");
+    EXPECT_EQ(sem.segurados.format(",0.00"), "600,00");
+    o.nftomadores = 1;
+    EXPECT_EQ(guiasdagps(tdm.zco, 1, 5, 2, o).value(0).total.format(",0.00"), "3.480,00");
+    o.nftomadores = 0;
+    o.opcao = 1;
+    const QString t = textodalistagem(linhasdalistagem(tdm.zco, 1, 5, 2, o));
+    EXPECT_TRUE(t.contains("LÍQUIDO 3.480,00")) << t.toStdString();
+    // The work's own guide: 300 + 880 + 180 - 200 - 100 = 1.060,00.
+    o.opcao = 0;
+    o.vcentro = 1;
+    EXPECT_EQ(guiasdagps(tdm.zco, 1, 5, 2, o).value(0).total.format(",0.00"), "1.060,00");
+}
+
+// The single guide centre by centre ("COM RETENÇÃO NF"): ANA under PRODUCAO (base 10.000,00, insured 600,00)
+// and BRUNO under ESCRITORIO, a service taker (kind 1) with third parties at 2,5 %, base 2.000,00, insured
+// 150,00, its invoice retention 300,00; the own work is left out.
+//   "SEM RETENÇÃO NF", one call for GERAL at the establishment's rates: base 12.000,00, employer 2.400,00 +
+//     RAT 360,00, third parties 5,8 % 696,00, insured 750,00, retention 300,00: total 3.906,00, box 6 3.210,00.
+//   "COM RETENÇÃO NF", ESCRITORIO: 400 + RAT 60 + third parties 50 + 150 - 300 = 360,00; PRODUCAO: 2.000 + 300 +
+//     580 + 600 = 3.480,00; box 9 50 + 580 = 630,00, box 11 3.840,00, box 6 3.840 - 630 = 3.210,00.
+TEST_F(GpsTest, WithInvoiceRetentionsTheSingleGuideIsComputedTakerByTaker) {
+    item(1, 1, 9011, "10000.00", "1.001", maio);
+    item(1, 1, 5001, "600.00", "1.001", maio);
+    item(2, 1, 9011, "2000.00", "1.002", maio);
+    item(2, 1, 5001, "150.00", "1.002", maio);
+    db.exec("update pcc set tomtip=1, tompte=2.5 where pccemp=5 and pcccod=3");
+    db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftvre) values (1, '2026-05-01', 3, 'NF9', 300)");
+    OpcoesDaGps o = opcoes(maio);
+    const GuiaGps sem = guiasdagps(tdm.zco, 1, 5, 2, o).value(0);
+    EXPECT_EQ(sem.terceiros.format(",0.00"), "696,00");
+    EXPECT_EQ(sem.total.format(",0.00"), "3.906,00");
+    EXPECT_EQ(sem.inss.format(",0.00"), "3.210,00");
+    EXPECT_EQ(sem.retencao.format(",0.00"), "300,00");
+    o.nftomadores = 1;
+    const QList<GuiaGps> com = guiasdagps(tdm.zco, 1, 5, 2, o);
+    ASSERT_EQ(com.size(), 1) << "still one guide";
+    EXPECT_EQ(com[0].terceiros.format(",0.00"), "630,00");
+    EXPECT_EQ(com[0].total.format(",0.00"), "3.840,00");
+    EXPECT_EQ(com[0].inss.format(",0.00"), "3.210,00");
+    EXPECT_EQ(com[0].rat.format(",0.00"), "360,00");
+    EXPECT_EQ(com[0].patronal.format(",0.00"), "2.400,00");
+    EXPECT_EQ(com[0].retencao.format(",0.00"), "300,00");
+    EXPECT_EQ(com[0].codigo, "2100");
+    EXPECT_EQ(com[0].obs1, "");
+    // The form offers the choice on the first level only.
+    Tfrelgps form;
+    form.show();
+    form.nftomadores->setCurrentIndex(1);
+    EXPECT_EQ(form.opcoes().nftomadores, 1);
+    form.nivel->setCurrentIndex(1);
+    EXPECT_EQ(form.opcoes().nftomadores, 0);
+    form.done(0);
+}
+
+// The consolidated listing (the first level) ends with "COOPERATIVA DE TRABALHO": the month's fgtsvpct of the
+// monthly FGTS return, 150,00 (not the 40,00 of kind 1); for the 13th salary every kind, 190,00. The lines
+// before it: ANA's base 10.000,00, net 3.480,00 as the guide's.
+TEST_F(GpsTest, TheConsolidatedListingShowsTheWorkCooperatives) {
+    item(1, 1, 9011, "10000.00", "1.001", maio);
+    item(1, 1, 5001, "600.00", "1.001", maio);
+    base(1, "ANA", "1.001", maio, "10000", "600");
+    db.exec("insert into fgts (fgtsemp, fgtsmac, fgtsesp, fgtsvpct) values (1, '2026-05-01', 0, 150)");
+    db.exec("insert into fgts (fgtsemp, fgtsmac, fgtsesp, fgtsvpct) values (1, '2026-05-01', 1, 40)");
+    OpcoesDaGps o = opcoes(maio);
+    o.opcao = 1;
+    const QString t = textodalistagem(linhasdalistagem(tdm.zco, 1, 5, 2, o));
+    EXPECT_TRUE(t.contains("COOPERATIVA DE TRABALHO 150,00")) << t.toStdString();
+    EXPECT_TRUE(t.contains("LÍQUIDO 3.480,00"));
+    EXPECT_TRUE(t.contains("ANA 10.000,00 600,00"));
+    EXPECT_FALSE(t.contains("TOTAL GERAL")) << "the consolidated listing has no general total";
+    EXPECT_EQ(t.count("COOPERATIVA DE TRABALHO"), 1);
+    o.calculo = 1;
+    base(1, "ANA", "1.001", maio, "1000", "80", "0", 6);
+    const QString d = textodalistagem(linhasdalistagem(tdm.zco, 1, 5, 2, o));
+    EXPECT_TRUE(d.contains("COOPERATIVA DE TRABALHO 190,00")) << d.toStdString();
+    // Per centre the centres' summaries leave the line out; the general total shows it.
+    o.calculo = 0;
+    o.nivel = 1;
+    const QString c = textodalistagem(linhasdalistagem(tdm.zco, 1, 5, 2, o));
+    EXPECT_EQ(c.count("COOPERATIVA DE TRABALHO"), 1) << c.toStdString();
+    EXPECT_GT(c.indexOf("COOPERATIVA DE TRABALHO 150,00"), c.indexOf("TOTAL GERAL"));
+}
+
+// F7, wherever the focus is, opens the establishment picker; another establishment brings its levels, the
+// month stays. Esc goes back to the month and then closes.
+TEST_F(GpsTest, F7ChangesTheEstablishmentAndEscGoesBackToTheMonthThenCloses) {
+    Establishment(1, 2).name("ACME FILIAL").cnpj("12345678000276").costCentres(6).insert(db);
+    atual().empregadoratual = 1;
+    for (int n = 1; n <= 3; ++n)
+        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (6, %1, '%2', 'C%1', %1)")
+                    .arg(n)
+                    .arg(QString("1").repeated(n)));
+    Tfrelgps form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.nivel->count(), 2);
+    form.mesinformado->setDate(QDate(2026, 7, 1));
+    form.mesmudou();
+    EXPECT_EQ(form.selecionarempresa->shortcut(), QKeySequence(Qt::Key_F7));
+    // The picker closed on the same establishment: nothing changes.
+    form.BtnColor1->setFocus();
+    noseletor(0);
+    form.selecionarempresa->trigger();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.nivel->count(), 2);
+    EXPECT_EQ(form.focusWidget(), form.BtnColor1);
+    // Another one, from the print button: its three levels, the focus on the month, the month kept.
+    form.BtnColor1->setFocus();
+    noseletor(2);
+    QTest::keyClick(form.BtnColor1, Qt::Key_F7);
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.nivel->count(), 3);
+    EXPECT_EQ(form.nivel->itemText(2), "003");
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_EQ(form.mesinformado->date(), QDate(2026, 7, 1));
+    EXPECT_EQ(form.competencia->text(), "07/2026");
+    // Esc: from elsewhere to the month, from the month out of the form.
+    form.vcentro->setFocus();
+    QTest::keyClick(form.vcentro, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(form.mesinformado, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(GpsTest, ADatabaseErrorShowsTheErrorWindowAndPrintsNothing) {

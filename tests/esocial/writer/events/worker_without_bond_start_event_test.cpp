@@ -114,6 +114,13 @@ dtOpcFGTS=01/03/2021
 [infoDirigenteSindical]
 categOrig=101
 dtAdmOrig=01/02/2010
+[infoTrabCedido]
+categOrig=301
+cnpjCednt=04252011000110
+matricCed=M77
+dtAdmCed=01/01/2015
+tpRegPrev=2
+infOnus=3
 [afastamento]
 dtIniAfast=01/06/2021
 codMotAfast=15
@@ -126,7 +133,10 @@ codMotAfast=15
             "<infoComplementares><cargoFuncao><codCargo>DIR01</codCargo></cargoFuncao><remuneracao>"
             "<vrSalFx>15000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao><fgts><opcFGTS>1"
             "</opcFGTS><dtOpcFGTS>2021-03-01</dtOpcFGTS></fgts><infoDirigenteSindical><categOrig>101"
-            "</categOrig><dtAdmOrig>2010-02-01</dtAdmOrig></infoDirigenteSindical></infoComplementares>"
+            "</categOrig><dtAdmOrig>2010-02-01</dtAdmOrig></infoDirigenteSindical><infoTrabCedido><categOrig>301"
+                             "</categOrig><cnpjCednt>04252011000110</cnpjCednt><matricCed>M77</matricCed><dtAdmCed>"
+                             "2015-01-01</dtAdmCed><tpRegTrab>1</tpRegTrab><tpRegPrev>2</tpRegPrev><infOnus>3</infOnus>"
+                             "</infoTrabCedido></infoComplementares>"
             "<afastamento><dtIniAfast>2021-06-01</dtIniAfast><codMotAfast>15</codMotAfast></afastamento>"))
         << e.XML().toStdString();
 }

@@ -42,6 +42,28 @@ void TEventoListasIni::lerRubricaIni(const TLeitorIniEvento& ini, const QString&
     item.vrRubr = ini.decimal(secao, QStringLiteral("vrRubr"));
 }
 
+void TEventoListasIni::lerProcJudTrabInfoMVIni(const TLeitorIniEvento& ini,
+                                               const std::function<TVerbasResc&()>& verbas) {
+    const QString tpInsc = QStringLiteral("tpInsc");
+    listaIni(ini, QStringLiteral("procJudTrab"), QStringLiteral("tpTrib"), 2, [&](const QString& sp) {
+        TProcJudTrabCollectionItem& p = verbas().procJudTrab().Add();
+        p.tpTrib = ini.codigo(StrToTpTpTributo, sp, QStringLiteral("tpTrib"));
+        p.nrProcJud = ini.texto(sp, QStringLiteral("nrProcJud"));
+        p.codSusp = ini.inteiro(sp, QStringLiteral("codSusp"), 0);
+    });
+    const QString s = QStringLiteral("infoMV");
+    if (ini.texto(s, QStringLiteral("indMV")).isEmpty()) return;
+    TInfoMV& mv = verbas().infoMV();
+    mv.indMV = ini.codigo(StrToTpIndMV, s, QStringLiteral("indMV"), QStringLiteral("1"));
+    listaIni(ini, QStringLiteral("remunOutrEmpr"), tpInsc, 2, [&](const QString& so) {
+        TRemunOutrEmprCollectionItem& r = mv.remunOutrEmpr.Add();
+        r.tpInsc = ini.codigo(StrToTpTpInsc, so, tpInsc);
+        r.nrInsc = ini.texto(so, QStringLiteral("nrInsc"));
+        r.codCateg = ini.inteiro(so, QStringLiteral("codCateg"), 0);
+        r.vlrRemunOE = ini.decimal(so, QStringLiteral("vlrRemunOE"));
+    });
+}
+
 void TEventoListasIni::lerInfoSaudeColetIni(const TLeitorIniEvento& ini, const QString& numeros,
                                             const std::function<TInfoSaudeColet&()>& saude,
                                             const QString& chavedependente) {

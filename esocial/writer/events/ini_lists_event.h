@@ -44,6 +44,10 @@ protected:
     void lerInfoSaudeColetIni(const TLeitorIniEvento& ini, const QString& numeros,
                               const std::function<TInfoSaudeColet&()>& saude,
                               const QString& chavedependente = QStringLiteral("cpfDep"));
+    // The court cases of the amounts, procJudTrab + n(2) marked by tpTrib, and [infoMV] when its indMV
+    // holds a text, with the other employers remunOutrEmpr + n(2). `verbas` creates the amounts group
+    // with the first of them read.
+    void lerProcJudTrabInfoMVIni(const TLeitorIniEvento& ini, const std::function<TVerbasResc&()>& verbas);
 
     // The generation frame, with the alerts of the reading first.
     bool gerarComAlertasLeitura(const QString& nomeevento, TeSocialSchema schemaevento, const QString& nrInsc,

@@ -260,25 +260,8 @@ void TEvtDeslig::lerVerbasRescIni(const TLeitorIniEvento& ini) {
                  });
     });
 
-    listaIni(ini, QStringLiteral("procJudTrab"), QStringLiteral("tpTrib"), 2, [&](const QString& sp) {
-        TProcJudTrabCollectionItem& p = d.VerbasResc().procJudTrab().Add();
-        p.tpTrib = ini.codigo(StrToTpTpTributo, sp, QStringLiteral("tpTrib"));
-        p.nrProcJud = ini.texto(sp, QStringLiteral("nrProcJud"));
-        p.codSusp = ini.inteiro(sp, QStringLiteral("codSusp"), 0);
-    });
-    QString s = QStringLiteral("infoMV");
-    if (!ini.texto(s, QStringLiteral("indMV")).isEmpty()) {
-        TInfoMV& mv = d.VerbasResc().infoMV();
-        mv.indMV = ini.codigo(StrToTpIndMV, s, QStringLiteral("indMV"));
-        listaIni(ini, QStringLiteral("remunOutrEmpr"), tpInsc, 2, [&](const QString& so) {
-            TRemunOutrEmprCollectionItem& r = mv.remunOutrEmpr.Add();
-            r.tpInsc = ini.codigo(StrToTpTpInsc, so, tpInsc);
-            r.nrInsc = ini.texto(so, QStringLiteral("nrInsc"));
-            r.codCateg = ini.inteiro(so, QStringLiteral("codCateg"), 0);
-            r.vlrRemunOE = ini.decimal(so, QStringLiteral("vlrRemunOE"));
-        });
-    }
-    s = QStringLiteral("ProcCS");
+    lerProcJudTrabInfoMVIni(ini, [&d]() -> TVerbasResc& { return d.VerbasResc(); });
+    const QString s = QStringLiteral("ProcCS");
     if (!ini.texto(s, QStringLiteral("nrProcJud")).isEmpty())
         d.VerbasResc().ProcCS.nrProcJud = ini.texto(s, QStringLiteral("nrProcJud"));
 }

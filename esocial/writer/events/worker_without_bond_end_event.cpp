@@ -88,24 +88,7 @@ void TEvtTSVTermino::lerVerbasRescIni(const TLeitorIniEvento& ini) {
                               });
                  });
     });
-    listaIni(ini, QStringLiteral("procJudTrab"), QStringLiteral("tpTrib"), 2, [&](const QString& sp) {
-        TProcJudTrabCollectionItem& p = verbas.procJudTrab().Add();
-        p.tpTrib = ini.codigo(StrToTpTpTributo, sp, QStringLiteral("tpTrib"));
-        p.nrProcJud = ini.texto(sp, QStringLiteral("nrProcJud"));
-        p.codSusp = ini.inteiro(sp, QStringLiteral("codSusp"), 0);
-    });
-    const QString s = QStringLiteral("infoMV");
-    if (!ini.texto(s, QStringLiteral("indMV")).isEmpty()) {
-        TInfoMV& mv = verbas.infoMV();
-        mv.indMV = ini.codigo(StrToTpIndMV, s, QStringLiteral("indMV"), QStringLiteral("1"));
-        listaIni(ini, QStringLiteral("remunOutrEmpr"), QStringLiteral("tpInsc"), 2, [&](const QString& so) {
-            TRemunOutrEmprCollectionItem& r = mv.remunOutrEmpr.Add();
-            r.tpInsc = ini.codigo(StrToTpTpInsc, so, QStringLiteral("tpInsc"));
-            r.nrInsc = ini.texto(so, QStringLiteral("nrInsc"));
-            r.codCateg = ini.inteiro(so, QStringLiteral("codCateg"), 0);
-            r.vlrRemunOE = ini.decimal(so, QStringLiteral("vlrRemunOE"));
-        });
-    }
+    lerProcJudTrabInfoMVIni(ini, [&verbas]() -> TVerbasResc& { return verbas; });
 }
 
 } // namespace s2399

@@ -220,31 +220,8 @@ void TeSocialEvento::LerTrabalhadorIni(const TLeitorIniEvento& ini, const QStrin
         doc.CNH.categoriaCnh = ini.codigo(StrToTpCnh, s, QStringLiteral("categoriaCnh"), QStringLiteral("A"));
     }
 
-    s = QStringLiteral("enderecoBrasil");
-    if (!t(s, "tpLograd").isEmpty()) {
-        TBrasil& b = tr.Endereco.Brasil;
-        b.TpLograd = t(s, "tpLograd");
-        b.DscLograd = t(s, "dscLograd");
-        b.NrLograd = t(s, "nrLograd");
-        b.Complemento = t(s, "complemento");
-        b.Bairro = t(s, "bairro");
-        b.Cep = t(s, "cep");
-        b.CodMunic = ini.inteiro(s, QStringLiteral("codMunic"), 0);
-        b.UF = ini.codigo(StrToTpuf, s, QStringLiteral("uf"), SP);
-    }
-    s = QStringLiteral("enderecoExterior");
-    if (!t(s, "paisResid").isEmpty()) {
-        TExterior& e = tr.Endereco.Exterior;
-        e.PaisResid = t(s, "paisResid");
-        e.DscLograd = t(s, "dscLograd");
-        e.NrLograd = t(s, "nrLograd");
-        e.Complemento = t(s, "complemento");
-        e.Bairro = t(s, "bairro");
-        e.NmCid = t(s, "nmCid");
-        e.CodPostal = t(s, "codPostal");
-        // The address read is the one written.
-        tr.ExtrangeiroSN = true;
-    }
+    // The address read is the one written.
+    if (LerEnderecoIni(ini, tr.Endereco)) tr.ExtrangeiroSN = true;
 
     s = QStringLiteral("trabEstrangeiro");
     if (!t(s, "dtChegada").isEmpty()) {
@@ -294,6 +271,40 @@ void TeSocialEvento::LerTrabalhadorIni(const TLeitorIniEvento& ini, const QStrin
         tr.Contato.EmailPrinc = t(s, "emailPrinc");
         tr.Contato.EmailAlternat = t(s, "emailAlternat");
     }
+}
+
+void TeSocialEvento::LerIdeTrabSemVinculoIni(const TLeitorIniEvento& ini, TideTrabSemVinc& ide) {
+    const QString s = QStringLiteral("ideTrabSemVinculo");
+    ide.cpfTrab = ini.texto(s, QStringLiteral("cpfTrab"));
+    ide.nisTrab = ini.texto(s, QStringLiteral("nisTrab"));
+    ide.codCateg = ini.inteiro(s, QStringLiteral("codCateg"), 0);
+}
+
+bool TeSocialEvento::LerEnderecoIni(const TLeitorIniEvento& ini, TEndereco& endereco) {
+    auto t = [&ini](const QString& s, const char* k) { return ini.texto(s, QString::fromLatin1(k)); };
+    QString s = QStringLiteral("enderecoBrasil");
+    if (!t(s, "tpLograd").isEmpty()) {
+        TBrasil& b = endereco.Brasil;
+        b.TpLograd = t(s, "tpLograd");
+        b.DscLograd = t(s, "dscLograd");
+        b.NrLograd = t(s, "nrLograd");
+        b.Complemento = t(s, "complemento");
+        b.Bairro = t(s, "bairro");
+        b.Cep = t(s, "cep");
+        b.CodMunic = ini.inteiro(s, QStringLiteral("codMunic"), 0);
+        b.UF = ini.codigo(StrToTpuf, s, QStringLiteral("uf"), QStringLiteral("SP"));
+    }
+    s = QStringLiteral("enderecoExterior");
+    if (t(s, "paisResid").isEmpty()) return false;
+    TExterior& e = endereco.Exterior;
+    e.PaisResid = t(s, "paisResid");
+    e.DscLograd = t(s, "dscLograd");
+    e.NrLograd = t(s, "nrLograd");
+    e.Complemento = t(s, "complemento");
+    e.Bairro = t(s, "bairro");
+    e.NmCid = t(s, "nmCid");
+    e.CodPostal = t(s, "codPostal");
+    return true;
 }
 
 void TeSocialEvento::LerInfoContratoIni(const TLeitorIniEvento& ini, TInfoContrato& ct, bool admissao) {

@@ -108,6 +108,11 @@ protected:
                                    TIdeEmpregador& ideEmpregador);
     // [ideVinculo]: the CPF, NIS and registration number of the bond (its category is not read).
     void LerIdeVinculoIni(const TLeitorIniEvento& ini, TIdeVinculo& ideVinculo);
+    // [ideTrabSemVinculo]: the CPF, NIS and category of a worker without an employment bond.
+    static void LerIdeTrabSemVinculoIni(const TLeitorIniEvento& ini, TideTrabSemVinc& ide);
+    // [enderecoBrasil] and [enderecoExterior], each when its first key holds a text; true when the
+    // foreign address was read.
+    static bool LerEnderecoIni(const TLeitorIniEvento& ini, TEndereco& endereco);
     // The worker's personal data, from the section `secao` (its keys) through [contato]: documents, address
     // ([enderecoExterior] makes the foreign one the address written), foreigner, disability, dependants,
     // retirement, contact. Only an admission reads the CPF and the first-job flag there. Disabilities and
@@ -147,6 +152,8 @@ protected:
     void GerarIdeTrabalhador(const TideTrabalhador& ide, bool grupo = true);
     void GerarIdeTrabalhador2(const TideTrabalhador2& ide, bool grupo = true);
     void GerarIdeVinculo(const TIdeVinculo& ide);
+    // ideTrabSemVinculo: the CPF, the NIS when given, the category.
+    void GerarIdeTrabSemVinculo(const TideTrabSemVinc& ide);
     void GerarIdeFolhaPagto(const TIdeFolhaPagto& ide);
     void GerarIdeRespInf(const TIdeRespInf& ide);
     void GerarIdePeriodo(const TIdePeriodo& periodo, const QString& tag = QStringLiteral("idePeriodo"));

@@ -88,6 +88,14 @@ void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& ide) {
     Gerador.wGrupo(QStringLiteral("/ideVinculo"));
 }
 
+void TeSocialEvento::GerarIdeTrabSemVinculo(const TideTrabSemVinc& ide) {
+    Gerador.wGrupo(QStringLiteral("ideTrabSemVinculo"));
+    campo(tcStr, QStringLiteral("cpfTrab"), 11, 11, 1, ide.cpfTrab);
+    campo(tcStr, QStringLiteral("nisTrab"), 1, 11, 0, ide.nisTrab);
+    campo(tcStr, QStringLiteral("codCateg"), 1, 3, 1, QString::number(ide.codCateg));
+    Gerador.wGrupo(QStringLiteral("/ideTrabSemVinculo"));
+}
+
 void TeSocialEvento::GerarIdeFolhaPagto(const TIdeFolhaPagto& ide) {
     if (ide.perApur.isEmpty()) return;
     Gerador.wGrupo(QStringLiteral("ideFolhaPagto"));

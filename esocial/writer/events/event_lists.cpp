@@ -7,8 +7,9 @@
 #include <QStringDecoder>
 
 TEventos::TEventos(TVkteSocial& AOwner)
-    : Iniciais(AOwner, Gerados), Tabelas(AOwner, Gerados), NaoPeriodicos(AOwner, Gerados), owner_(AOwner) {
-    containers_ = {&Iniciais, &Tabelas, &NaoPeriodicos};
+    : Iniciais(AOwner, Gerados), Tabelas(AOwner, Gerados), NaoPeriodicos(AOwner, Gerados),
+      Periodicos(AOwner, Gerados), owner_(AOwner) {
+    containers_ = {&Iniciais, &Tabelas, &NaoPeriodicos, &Periodicos};
 }
 
 int TEventos::Count() const {

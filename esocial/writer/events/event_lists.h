@@ -2,6 +2,7 @@
 #include "esocial/writer/events/event_containers.h"
 #include "esocial/writer/events/initial_events_container.h"
 #include "esocial/writer/events/non_periodic_events_container.h"
+#include "esocial/writer/events/periodic/periodic_events_container.h"
 #include "esocial/writer/events/table_events_container.h"
 
 #include <QIODevice>
@@ -12,10 +13,6 @@ class TVkteSocial;
 
 // The event lists of the eSocial component: its containers, one per family of events, and the list of
 // the event files written last. Every set of events is generated, saved and loaded here.
-//
-// The periodic container (S-1200 to S-1300) joins as a fourth member after NaoPeriodicos, created with
-// the same owner and list, and added last to containers(): generation, saving, loading and the batch
-// then reach it without another change.
 class TEventos {
 public:
     explicit TEventos(TVkteSocial& AOwner);
@@ -26,10 +23,11 @@ public:
     TIniciais Iniciais;
     TTabelas Tabelas;
     TNaoPeriodicos NaoPeriodicos;
+    TPeriodicos Periodicos;
     // Copied from the configuration by GerarXMLs.
     TEmpregador TipoEmpregador = tePessoaJuridica;
 
-    // The containers in their fixed order (initial, table, non-periodic).
+    // The containers in their fixed order (initial, table, non-periodic, periodic).
     const std::vector<TContainerEventos*>& containers() const { return containers_; }
 
     int Count() const;

@@ -2,70 +2,11 @@
 
 void TEventoPeriodico::LerIdentificacaoPeriodicaIni(const TLeitorIniEvento& ini, const QString& secaoevento,
                                                     TIdeEvento3& ideEvento, TIdeEmpregador& ideEmpregador) {
-    alertasLeitura_.clear();
+    limparAlertasLeitura();
     LerIdentificacaoEventoIni(ini, secaoevento, static_cast<TIdeEvento2&>(ideEvento), ideEmpregador);
     const QString s = QStringLiteral("ideEvento");
     ideEvento.IndApuracao = ini.codigo(StrToTpIndApuracao, s, QStringLiteral("indApuracao"), QStringLiteral("1"));
     ideEvento.perApur = ini.texto(s, QStringLiteral("perApur"));
-}
-
-void TEventoPeriodico::listaIni(const TLeitorIniEvento& ini, const QString& grupo, const QString& chavelista,
-                                int digitos, const std::function<void(const QString& secao)>& item) {
-    if (!ini.lista(grupo, chavelista, digitos, item)) return;
-    // The list's name without the numbers of the enclosing items.
-    QString nome = grupo;
-    while (!nome.isEmpty() && nome.back().isDigit()) nome.chop(1);
-    alertaLeitura(nome, QStringLiteral("Lista de ") + nome,
-                  QStringLiteral("Leitura encerrada no último número da lista [") + grupo + QString(digitos, u'9') +
-                      QStringLiteral("]: itens além dele não foram lidos"));
-}
-
-bool TEventoPeriodico::temPrimeiroItem(const TLeitorIniEvento& ini, const QString& secao, const QString& chavelista) {
-    const QString chave = ini.texto(secao, chavelista, QStringLiteral("FIM"));
-    return !chave.isEmpty() && chave != u"FIM";
-}
-
-void TEventoPeriodico::alertaLeitura(const QString& tag, const QString& descricao, const QString& alerta) {
-    alertasLeitura_.push_back({tag, descricao, alerta});
-}
-
-bool TEventoPeriodico::gerarPeriodico(const QString& nomeevento, TeSocialSchema schemaevento, const QString& nrInsc,
-                                      const std::function<void()>& grupos) {
-    return gerarDocumento(nomeevento, schemaevento, nrInsc, [&] {
-        for (const AlertaLeitura& a : alertasLeitura_) Gerador.wAlerta({}, a.tag, a.descricao, a.alerta);
-        grupos();
-    });
-}
-
-void TEventoPeriodico::lerRubricaIni(const TLeitorIniEvento& ini, const QString& secao, TRubricaCollectionItem& item,
-                                     bool matricula) {
-    item.codRubr = ini.texto(secao, QStringLiteral("codRubr"));
-    if (matricula) item.matricula = ini.texto(secao, QStringLiteral("matricula"));
-    item.ideTabRubr = ini.texto(secao, QStringLiteral("ideTabRubr"));
-    item.qtdRubr = ini.decimal(secao, QStringLiteral("qtdRubr"));
-    item.fatorRubr = ini.decimal(secao, QStringLiteral("fatorRubr"));
-    item.vrUnit = ini.decimal(secao, QStringLiteral("vrUnit"));
-    item.vrRubr = ini.decimal(secao, QStringLiteral("vrRubr"));
-}
-
-void TEventoPeriodico::lerInfoSaudeColetIni(const TLeitorIniEvento& ini, const QString& numeros,
-                                            const std::function<TInfoSaudeColet&()>& saude) {
-    const QString lDetOper = QStringLiteral("detOper") + numeros;
-    listaIni(ini, lDetOper, QStringLiteral("cnpjOper"), 2, [&](const QString& so) {
-        TDetOperCollectionItem& o = saude().detOper.Add();
-        o.cnpjOper = ini.texto(so, QStringLiteral("cnpjOper"));
-        o.regANS = ini.texto(so, QStringLiteral("regANS"));
-        o.vrPgTit = ini.decimal(so, QStringLiteral("vrPgTit"));
-        listaIni(ini, QStringLiteral("detPlano") + so.mid(7), QStringLiteral("cpfDep"), 2, [&](const QString& sd) {
-            TDetPlanoCollectionItem& p = o.detPlano.Add();
-            p.cpfDep = ini.texto(sd, QStringLiteral("cpfDep"));
-            // "00" is no dependant kind: a missing kind reads as the first.
-            p.tpDep = ini.codigo(StrToTpTpDep, sd, QStringLiteral("tpDep"), QStringLiteral("00"));
-            p.nmDep = ini.texto(sd, QStringLiteral("nmDep"));
-            p.dtNascto = ini.data(sd, QStringLiteral("dtNascto"));
-            p.vlrPgDep = ini.decimal(sd, QStringLiteral("vlrPgDep"));
-        });
-    });
 }
 
 void TEventoPeriodico::lerNotaIni(const TLeitorIniEvento& ini, const QString& secao, TNfsItem& nota) {

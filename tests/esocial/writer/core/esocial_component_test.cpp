@@ -68,7 +68,7 @@ TEST(ComponenteESocial, ThePerStateVersionLookupFindsNoSectionInTheServicesList)
 TEST(ComponenteESocial, TheComponentHoldsItsListsAndServicesFromTheStart) {
     TVkteSocial c;
     EXPECT_EQ(c.Eventos().Count(), 0);
-    EXPECT_EQ(c.Eventos().containers().size(), 3u);
+    EXPECT_EQ(c.Eventos().containers().size(), 4u);
     EXPECT_EQ(c.WebServices().EnvioLote.Status(), stEnvLoteEventos);
     EXPECT_EQ(c.WebServices().ConsultaLote.Layout(), LayConsultaLoteEventos);
     EXPECT_EQ(c.WebServices().EnvioLote.ArqEnv, "env-lot");

@@ -133,8 +133,9 @@ TEST(ListasDeEventos, AnElementNamedOnlyAsAKeyIsNoIniOfThatEvent) {
     // evtDeslig (S-2299) only as a key and a value: no container takes the text.
     EXPECT_FALSE(l.e().LoadFromStringINI(QStringLiteral("[geral]\nevtDeslig=1\nnome=evtAfastTemp\n")));
     EXPECT_EQ(l.e().Count(), 0);
-    // A text of a kind no container holds yet is ignored too.
-    EXPECT_FALSE(l.e().NaoPeriodicos.LoadFromIni(QStringLiteral("[evtDeslig]\nSequencial=1\n")));
+    // A text of a kind no container holds (S-2305 has no event) is ignored too.
+    EXPECT_FALSE(l.e().NaoPeriodicos.LoadFromIni(QStringLiteral("[S-2305]\nSequencial=1\n")));
+    EXPECT_EQ(l.e().Count(), 0);
 }
 
 TEST(ListasDeEventos, TwoEventsOfEqualIdsAreSavedWithIndexesZeroAndOne) {

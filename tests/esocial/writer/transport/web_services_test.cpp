@@ -1,5 +1,6 @@
 #include "esocial/writer/events/event_lists.h"
 #include "esocial/writer/transport/web_services.h"
+#include "tests/esocial/writer/events/periodic/periodic_event_checks.h"
 #include "tests/esocial/writer/events/table_event_checks.h"
 #include "tests/esocial/writer/test_ca.h"
 #include "tests/esocial/writer/test_certificate.h"
@@ -34,6 +35,34 @@ dtIniAfast=16/08/2021
 codMotAfast=01
 infoMesmoMtv=N
 tpAcidTransito=2
+)");
+
+const QString remuneracao = iniPeriodico("evtRemun", 0) + QStringLiteral(R"([ideTrabalhador]
+cpfTrab=52998224725
+nisTrab=12345678919
+[dmDev01]
+ideDmDev=FOLHA112021
+codCateg=101
+[ideEstabLot01001]
+tpInsc=1
+nrInsc=11444777000161
+codLotacao=LOT01
+[remunPerApur010011]
+matricula=000123
+[itensRemun010011001]
+codRubr=001
+ideTabRubr=REMVARA
+vrRubr=3500.00
+)");
+const QString pagamento = iniPeriodico("evtPgtos", 0) + QStringLiteral(R"([ideBenef]
+cpfBenef=52998224725
+[infoPgto01]
+dtPgto=05/12/2021
+tpPgto=1
+[detPgtoFl01001]
+perRef=2021-11
+ideDmDev=FOLHA112021
+vrLiq=3500
 )");
 
 const QString acaoenvio = QStringLiteral(
@@ -94,6 +123,29 @@ TEST(LoteDeEventos, AGroupOneBatchCarriesTheEmployerThenItsEstablishmentAndIsVal
     QString erro;
     EXPECT_TRUE(t.c->SSL.Validar(xml, QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas/EnvioLoteEventos-v1_1_1.xsd"), erro))
         << erro.toStdString();
+}
+
+TEST(LoteDeEventos, AGroupThreeBatchCarriesTheRemunerationBeforeThePaymentAndIsValid) {
+    Transporte t;
+    t.carregar(pagamento);
+    t.carregar(remuneracao);
+    TLoteEventos lote(*t.c);
+    lote.IdeEmpregador.NrInsc = lote.IdeTransmissor.NrInsc = QStringLiteral("11444777000161");
+    lote.GerarXML(3);
+    const QString& xml = lote.XML;
+    EXPECT_TRUE(xml.contains(QStringLiteral("<envioLoteEventos grupo=\"3\">")));
+    const TEvtRemun& s1200 = t.eventos().Periodicos.S1200.Items(0).evtRemun();
+    const TEvtPgtos& s1210 = t.eventos().Periodicos.S1210.Items(0).evtPgtos();
+    const qsizetype primeiro = xml.indexOf("<evento Id=\"" + s1200.Id + "\"> <eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/");
+    const qsizetype segundo = xml.indexOf("<evento Id=\"" + s1210.Id + "\"> <eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtPgtos/");
+    EXPECT_GE(primeiro, 0);
+    EXPECT_GT(segundo, primeiro);
+    EXPECT_EQ(xml.count(QStringLiteral("<evento Id=")), 2);
+    QString erro;
+    EXPECT_TRUE(t.c->SSL.Validar(xml, QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas/EnvioLoteEventos-v1_1_1.xsd"), erro))
+        << erro.toStdString();
+    // The periodic events belong to group 3 only.
+    EXPECT_TRUE(falhade([&] { lote.GerarXML(2); }).contains(QStringLiteral("O Evento S-1200 Não Pertence ao Grupo 2")));
 }
 
 TEST(LoteDeEventos, AnEventOfAnotherGroupIsRefusedNamingItsType) {

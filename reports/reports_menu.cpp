@@ -57,6 +57,8 @@
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
+#include "reports/payitems/selected_items_form.h"
+#include "reports/termination/termination_statistics_form.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/payments/bank_credit_form.h"
 #include "reports/payroll/payments/net_pay_form.h"
@@ -140,6 +142,10 @@ void registrarrelatorios() {
         "relacaobancaria", [] { abrirmodulo(frelcred, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "verbasescolhidas", [] { abrirmodulo(frelverb, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "guiadoimpostoderenda", [] { abrirmodulo(frelirf, fprincip); }, Guarda::Acesso);
     registrarModulo(

@@ -57,6 +57,7 @@
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
+#include "reports/payitems/item_listing_forms.h"
 #include "reports/payitems/selected_items_form.h"
 #include "reports/termination/termination_statistics_form.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
@@ -144,6 +145,10 @@ void registrarrelatorios() {
         "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "verbasescolhidas", [] { abrirmodulo(frelverb, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "valorverba", [] { abrirmodulo(frelvlr, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "verbasdigitadas", [] { abrirmodulo(freldig, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(

@@ -81,11 +81,11 @@ std::unique_ptr<Tffrtlinhas> relatoriodovalor(ListasDoValor& l, bool todos, Conn
         r->linhas << c;
         const Dataset& d = l.relatorio;
         if (!d.isOpen() || d.isEmpty()) return;
-        r->linhas << linhadorelatorio("H", "COLABORADORES", {{0, "VERBA"}, {1, "DESCRIÇÃO DA VERBA"}, {4, "VALOR"}});
+        r->linhas << linhadorelatorio("H", "COLABORADORES", {{0, "VERBA"}, {1, "DESCRIÇÃO DA VERBA"}, {3, "VALOR"}});
         for (int i = 0; i < d.recordCount(); ++i)
             r->linhas << linhadorelatorio("D", texto(d, i, "funmat") + "  " + texto(d, i, "funnom"),
                                           {{0, texto(d, i, "calpro")}, {1, texto(d, i, "calnom")},
-                                           {4, valor(d, i, "calval")}});
+                                           {3, valor(d, i, "calval")}});
     };
     if (!todos) {
         centrodalista();

@@ -57,6 +57,7 @@
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
+#include "reports/financial/financial_record_form.h"
 #include "reports/payitems/item_listing_forms.h"
 #include "reports/payitems/selected_items_form.h"
 #include "reports/termination/termination_statistics_form.h"
@@ -149,6 +150,8 @@ void registrarrelatorios() {
         "valorverba", [] { abrirmodulo(frelvlr, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "verbasdigitadas", [] { abrirmodulo(freldig, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relatoriofinanceira", [] { abrirmodulo(frelfin, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(

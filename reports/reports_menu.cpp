@@ -59,6 +59,7 @@
 #include "reports/plr/plr_reports.h"
 #include "reports/financial/financial_record_form.h"
 #include "reports/payitems/item_listing_forms.h"
+#include "reports/unions/union_list_form.h"
 #include "reports/payitems/selected_items_form.h"
 #include "reports/termination/termination_statistics_form.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
@@ -152,6 +153,8 @@ void registrarrelatorios() {
         "verbasdigitadas", [] { abrirmodulo(freldig, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "relatoriofinanceira", [] { abrirmodulo(frelfin, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "contsindical", [] { abrirmodulo(frelcsi, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(

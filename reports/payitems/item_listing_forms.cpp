@@ -55,7 +55,7 @@ Tfrelvlr::Tfrelvlr(QWidget* parent)
     mostrar = [this](Tffrtlinhas& r) { previewReport(r, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
-                {monthOption("mesinformado", "Mês e Ano"), workersSelectionOption(9), listOption("nivel", "Nível", {}),
+                {monthOption("mesinformado", "Mês e Ano"), workersSelectionOption(), listOption("nivel", "Nível", {}),
                  amountOption("valor", "Valor"), lookupOption("contalancada", "Conta Lançada [F2]", 30),
                  listOption("calculo", "Cálculo",
                             {"CALCULO MENSAL", "ADIANTAMENTO QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL",

@@ -9,7 +9,9 @@ namespace {
 const char* const colunasdoano[] = {"CAL_JAN", "CAL_FEV", "CAL_MAR", "CAL_ABR", "CAL_MAI", "CAL_JUN",
                                     "CAL_JUL", "CAL_AGO", "CAL_SET", "CAL_OUT", "CAL_NOV", "CAL_DEZ"};
 
-QString mesano(const QDate& d) { return d.toString("MM/yyyy"); }
+QString mesano(const QDate& d) {
+    return d.toString("MM/yyyy");
+}
 
 } // namespace
 
@@ -19,8 +21,10 @@ int mesesdoperiodo(const QDate& inicio, const QDate& fim) {
 }
 
 Refusals conferirperiododosavulsos(const QDate& inicio, const QDate& fim) {
-    if (primeirodiadomes(inicio) > primeirodiadomes(fim)) return {Refusal{"Período Incorreto, Favor Ajustar", "mesinicial"}};
-    if (mesesdoperiodo(inicio, fim) > 12) return {Refusal{"Informe Período de 12 Meses Para o Relatório", "mesinicial"}};
+    if (primeirodiadomes(inicio) > primeirodiadomes(fim))
+        return {Refusal{"Período Incorreto, Favor Ajustar", "mesinicial"}};
+    if (mesesdoperiodo(inicio, fim) > 12)
+        return {Refusal{"Informe Período de 12 Meses Para o Relatório", "mesinicial"}};
     return {};
 }
 
@@ -51,8 +55,8 @@ QString valorporextensoentre(const Money& valor) {
 }
 
 QString datadorecibo(const QString& cidade, const QString& uf, const QDate& dia) {
-    return cidade.trimmed() + "/" + uf.trimmed() + " " + dia.toString("dd") + " DE " + nomedomes(dia).trimmed() + " DE " +
-           QString::number(dia.year());
+    return cidade.trimmed() + "/" + uf.trimmed() + " " + dia.toString("dd") + " DE " +
+           nomedomes(dia).trimmed() + " DE " + QString::number(dia.year());
 }
 
 void abriravulsos(Dataset& a, int empresa, const QDate& inicio, const QDate& fim) {
@@ -67,15 +71,16 @@ void abriravulsos(Dataset& a, int empresa, const QDate& inicio, const QDate& fim
 }
 
 std::unique_ptr<Tffrtlinhas> resumodosavulsos(const Dataset& a, const QDate& inicio, const QDate& fim,
-                                               Connection* conexao) {
-    auto r = std::make_unique<Tffrtlinhas>("  FÉRIAS AVULSOS", QStringList{"Nome do Funcionário Avulso", "", "", "Valor"},
-                                           true, conexao);
+                                              Connection* conexao) {
+    auto r = std::make_unique<Tffrtlinhas>(
+        "  FÉRIAS AVULSOS", QStringList{"Nome do Funcionário Avulso", "", "", "Valor"}, true, conexao);
     r->nomedorelatorio = "FÉRIAS AVULSOS (" + mesano(inicio) + " A " + mesano(fim) + ")";
     for (int i = 0; a.isOpen() && i < a.recordCount(); ++i) {
         const QString nome = Field(&a, a.columnIndex("fun_nom"), i).asString().trimmed();
         const QString descricao = Field(&a, a.columnIndex("cal_nom"), i).asString().trimmed();
-        r->linhas << linhadorelatorio("D", nome,
-                                      {{0, descricao}, {2, Field(&a, a.columnIndex("cal_tot"), i).asMoney().format(",0.00")}});
+        r->linhas << linhadorelatorio(
+            "D", nome,
+            {{0, descricao}, {2, Field(&a, a.columnIndex("cal_tot"), i).asMoney().format(",0.00")}});
         if (descricao == "TOTAL") r->linhas << linhadorelatorio("S", "");
     }
     return r;
@@ -117,19 +122,22 @@ Tffrtpfa2::Tffrtpfa2(const ReciboDoAvulso& recibo, Connection* conexao)
     ReportBand& b = data.detail;
     b.height = 16;
     const auto tipo = [](const ReportRow& r) { return r.value("TIPO"); };
-    b.computed(QRectF(0, 0, w, 15), [=](const ReportRow& r) { return tipo(r) == "T" ? r.value("TEXTO") : QString(); })
-        .withFont(fonte);
-    b.computed(QRectF(0, 0, w, 15), [=](const ReportRow& r) { return tipo(r) == "N" ? r.value("TEXTO") : QString(); })
-        .withFont(negrito);
-    b.computed(QRectF(0, 0, w, 15), [=](const ReportRow& r) { return tipo(r) == "C" ? r.value("TEXTO") : QString(); })
+    b.computed(QRectF(0, 0, w, 15), [=](const ReportRow& r) {
+         return tipo(r) == "T" ? r.value("TEXTO") : QString();
+     }).withFont(fonte);
+    b.computed(QRectF(0, 0, w, 15), [=](const ReportRow& r) {
+         return tipo(r) == "N" ? r.value("TEXTO") : QString();
+     }).withFont(negrito);
+    b.computed(QRectF(0, 0, w, 15),
+               [=](const ReportRow& r) { return tipo(r) == "C" ? r.value("TEXTO") : QString(); })
         .withFont(fonte)
         .aligned(Qt::AlignHCenter | Qt::AlignVCenter);
     const qreal largura = w / 13;
     for (int i = 0; i < 13; ++i) {
         const QString c = QString("M%1").arg(i);
-        b.computed(QRectF(i * largura, 0, largura - 2, 15), [=](const ReportRow& r) {
-             return tipo(r) == "H" || tipo(r) == "V" ? r.value(c) : QString();
-         })
+        b.computed(
+             QRectF(i * largura, 0, largura - 2, 15),
+             [=](const ReportRow& r) { return tipo(r) == "H" || tipo(r) == "V" ? r.value(c) : QString(); })
             .withFont(pequena)
             .aligned(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -149,11 +157,15 @@ void Tffrtpfa2::beforePrint() {
          {"Eu, " + r.nome + " portador da Carteira de Trabalho e Previdencia Social nº " + r.ctps,
           "Série " + r.serie + " Rg Nº " + r.rg +
               " declaro para os devidos fins de direito e a quem possa interessar que, recebí do",
-          emitente + " (CNPJ " + cnpj + "), a importância líquida de R$ " + total, valorporextensoentre(r.total),
-          QString("a título de quitação de férias proporcionais acrescidas de 1/3 pelo tempo de serviços prestados a "
+          emitente + " (CNPJ " + cnpj + "), a importância líquida de R$ " + total,
+          valorporextensoentre(r.total),
+          QString("a título de quitação de férias proporcionais acrescidas de 1/3 pelo tempo de serviços "
+                  "prestados a "
                   "esta entidade sindical"),
           "durante o período de " + r.periodo + " conforme demonstrativo abaixo.",
-          QString("Declaro ainda estar de acordo e ficam assim quitados todos e quaisquer débitos existentes."), QString()})
+          QString(
+              "Declaro ainda estar de acordo e ficam assim quitados todos e quaisquer débitos existentes."),
+          QString()})
         t->addRow({"T", linha});
     const int meses = int(r.titulos.size());
     for (const ReciboDoAvulso::Linha& l : r.linhas) {

@@ -38,15 +38,15 @@ void abriravulsos(Dataset& avulsos, int empresa, const QDate& inicio, const QDat
 
 // Tffrtpfa: every row, a worker's "TOTAL" line with a rule under it.
 std::unique_ptr<Tffrtlinhas> resumodosavulsos(const Dataset& avulsos, const QDate& inicio, const QDate& fim,
-                                               Connection* conexao);
+                                              Connection* conexao);
 
 // What the receipt prints of one worker.
 struct ReciboDoAvulso {
     QString nome, ctps, serie, rg;
     QString emitente, cnpj; // the establishment that issues the receipts
     Money total;
-    QString periodo;   // "09/2025 A 08/2026"
-    QString datalocal; // datadorecibo
+    QString periodo;     // "09/2025 A 08/2026"
+    QString datalocal;   // datadorecibo
     QStringList titulos; // the months of the period
     QStringList colunas; // colunasdosmeses
     struct Linha {

@@ -23,7 +23,8 @@ const char* const unidade = "upagpfa";
 }
 
 Tfpagpfa::Tfpagpfa(QWidget* parent)
-    : ModalForm("fpagpfa", "  PAGAMENTO FÉRIAS PROPORCIONAIS (AVULSOS)", parent), barra(this), avulsos(dm->zco) {
+    : ModalForm("fpagpfa", "  PAGAMENTO FÉRIAS PROPORCIONAIS (AVULSOS)", parent), barra(this),
+      avulsos(dm->zco) {
     setGlobal(fpagpfa);
     mostrar = [this](ReportLayout& r) { previewReport(r, this); };
     auto* campos = new QGridLayout;
@@ -36,15 +37,17 @@ Tfpagpfa::Tfpagpfa(QWidget* parent)
     mesfinal = barra.widget<CampoMes>("mesfinal");
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"FUN_NOM", "Funcionário", 280}, {"CAL_NOM", "Verba", 220}, {"CAL_TOT", "Total", 100}});
+    RxDBGrid1->setColumns(
+        {{"FUN_NOM", "Funcionário", 280}, {"CAL_NOM", "Verba", 220}, {"CAL_TOT", "Total", 100}});
     RxDBGrid1->setDataset(&avulsos);
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
     l->addWidget(RxDBGrid1, 1);
     QMenu* menu = menudagrade(RxDBGrid1);
-    QAction* recibo = comandodagrade(RxDBGrid1, menu, "imprimirrecibo", "IMPRIMIR O RECIBO DO FUNCIONARIO SELECIONADO",
-                                     Qt::Key_F10);
-    QAction* resumo = comandodagrade(RxDBGrid1, menu, "imprimirresumo", "IMPRIMIR O RESUMO GERAL", Qt::CTRL | Qt::Key_F10);
+    QAction* recibo = comandodagrade(RxDBGrid1, menu, "imprimirrecibo",
+                                     "IMPRIMIR O RECIBO DO FUNCIONARIO SELECIONADO", Qt::Key_F10);
+    QAction* resumo =
+        comandodagrade(RxDBGrid1, menu, "imprimirresumo", "IMPRIMIR O RESUMO GERAL", Qt::CTRL | Qt::Key_F10);
     connect(recibo, &QAction::triggered, this, &Tfpagpfa::imprimirrecibo);
     connect(resumo, &QAction::triggered, this, &Tfpagpfa::imprimirresumo);
     for (QWidget* w : {static_cast<QWidget*>(pagamento), static_cast<QWidget*>(mesinicial),
@@ -52,9 +55,12 @@ Tfpagpfa::Tfpagpfa(QWidget* parent)
         w->installEventFilter(this);
     setEsc([this] {
         QWidget* f = focusWidget();
-        if (f == mesinicial) reject();
-        else if (f == RxDBGrid1) mesinicial->setFocus();
-        else RxDBGrid1->setFocus();
+        if (f == mesinicial)
+            reject();
+        else if (f == RxDBGrid1)
+            mesinicial->setFocus();
+        else
+            RxDBGrid1->setFocus();
     });
     closeOnDone(avulsos);
     resize(720, 500);
@@ -75,7 +81,8 @@ bool Tfpagpfa::entrarnagrade() {
     inicio = primeirodiadomes(mesinicial->date());
     final = primeirodiadomes(mesfinal->date());
     if (!mostrarrecusas(conferirperiododosavulsos(inicio, final))) return false;
-    return lernobanco(dm->zco, unidade, this, [&] { abriravulsos(avulsos, atual().empresaatual, inicio, final); });
+    return lernobanco(dm->zco, unidade, this,
+                      [&] { abriravulsos(avulsos, atual().empresaatual, inicio, final); });
 }
 
 void Tfpagpfa::imprimirrecibo() {
@@ -105,7 +112,8 @@ void Tfpagpfa::imprimirrecibo() {
 void Tfpagpfa::imprimirresumo() {
     if (!entrarnagrade()) return;
     auto r = resumodosavulsos(avulsos, inicio, final, &dm->zco);
-    r->mesextenso = nomedomes(atual().competenciaatual).trimmed() + "/" + QString::number(atual().competenciaatual.year());
+    r->mesextenso = nomedomes(atual().competenciaatual).trimmed() + "/" +
+                    QString::number(atual().competenciaatual.year());
     try {
         if (mostrar) mostrar(*r);
     } catch (const DatabaseError& e) {
@@ -123,7 +131,8 @@ bool Tfpagpfa::eventFilter(QObject* objeto, QEvent* evento) {
         } else if (objeto == mesfinal) {
             avulsos.close();
             // Eleven months after the initial one, with no limit at the competence.
-            if (mesinicial->date().isValid()) mesfinal->setDate(primeirodiadomes(mesinicial->date()).addMonths(11));
+            if (mesinicial->date().isValid())
+                mesfinal->setDate(primeirodiadomes(mesinicial->date()).addMonths(11));
         }
     }
     return ModalForm::eventFilter(objeto, evento);

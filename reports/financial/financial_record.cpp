@@ -65,7 +65,8 @@ void limparverbasdaficha(Connection& conexao, int usuario) {
     q.exec();
 }
 
-ListasDaFicha::ListasDaFicha(Connection& conexao) : funcionarios(conexao), ficha(conexao), conexao_(conexao) {}
+ListasDaFicha::ListasDaFicha(Connection& conexao)
+    : funcionarios(conexao), ficha(conexao), conexao_(conexao) {}
 
 void ListasDaFicha::abrirfuncionarios() {
     const OpcoesDaFicha& o = opcoes;
@@ -78,7 +79,9 @@ void ListasDaFicha::abrirfuncionarios() {
         funcionarios.sql().add("where funemp=:emp and ativo=1 " + condicao).add("and funadm<=:adm ");
     else
         funcionarios.sql().add("where funadm<=:adm and ativo=1 " + condicao);
-    funcionarios.sql().add("and funtfu=:tfu ").add("and ((resafa is null) or (resafa>=:dem)) order by funnom, funadm ");
+    funcionarios.sql()
+        .add("and funtfu=:tfu ")
+        .add("and ((resafa is null) or (resafa>=:dem)) order by funnom, funadm ");
     if (o.opcao == 1) funcionarios.setParam("emp", o.empresa);
     funcionarios.setParam("adm", ultimodiadomes(o.fim));
     funcionarios.setParam("tfu", o.selecao);
@@ -98,7 +101,8 @@ void ListasDaFicha::abrirficha() {
     if (ficha.isEmpty()) {
         runWrite(conexao_, [&] {
             Dataset p(conexao_);
-            p.setSql("execute procedure sp_fichafinanceira (:emp, :cod, :tfu, :ini, :fin, :base, :prv, :adm, :dem, "
+            p.setSql("execute procedure sp_fichafinanceira (:emp, :cod, :tfu, :ini, :fin, :base, :prv, :adm, "
+                     ":dem, "
                      ":pro, :con, :clc, :hrs, :tff, :opc)");
             p.setParam("emp", emp);
             p.setParam("cod", cod);
@@ -119,10 +123,11 @@ void ListasDaFicha::abrirficha() {
         });
         ficha.open();
     }
-    for (const char* c : {"CAL_JAN", "CAL_FEV", "CAL_MAR", "CAL_ABR", "CAL_MAI", "CAL_JUN", "CAL_JUL", "CAL_AGO",
-                          "CAL_SET", "CAL_OUT", "CAL_NOV", "CAL_DEZ", "CAL_TOT"})
+    for (const char* c : {"CAL_JAN", "CAL_FEV", "CAL_MAR", "CAL_ABR", "CAL_MAI", "CAL_JUN", "CAL_JUL",
+                          "CAL_AGO", "CAL_SET", "CAL_OUT", "CAL_NOV", "CAL_DEZ", "CAL_TOT"})
         ficha.setDisplayFormat(c, ",0.00");
-    ficha.setDisplayText("CAL_PRO", [](const Field& f) { return QString("%1").arg(f.asInteger(), 4, 10, QChar('0')); });
+    ficha.setDisplayText("CAL_PRO",
+                         [](const Field& f) { return QString("%1").arg(f.asInteger(), 4, 10, QChar('0')); });
 }
 
 void ListasDaFicha::fechar() {
@@ -138,8 +143,8 @@ void ListasDaFicha::fechar() {
     });
 }
 
-Tffrtfin::Tffrtfin(ListasDaFicha& listas, const QList<GridColumn>& colunas, bool todos, bool saltar, bool paisagem,
-                   Connection* conexao)
+Tffrtfin::Tffrtfin(ListasDaFicha& listas, const QList<GridColumn>& colunas, bool todos, bool saltar,
+                   bool paisagem, Connection* conexao)
     : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, conexao), listas_(listas),
       colunas_(colunas), todos_(todos) {
     caption = "  IMPRESSÃO FICHA FINANCEIRA";
@@ -192,15 +197,18 @@ void Tffrtfin::beforePrint() {
         if (!d.isOpen()) return;
         const QString cpf = f.field("funcpf").asString().trimmed();
         for (int i = 0; i < d.recordCount(); ++i) {
-            QStringList linha = {f.field("funcod").asString(), f.field("funmat").asString().trimmed(),
-                                 f.field("funnom").asString().trimmed(), cpf.isEmpty() ? QString() : "Cpf: " + cpfformatado(cpf),
+            QStringList linha = {f.field("funcod").asString(),
+                                 f.field("funmat").asString().trimmed(),
+                                 f.field("funnom").asString().trimmed(),
+                                 cpf.isEmpty() ? QString() : "Cpf: " + cpfformatado(cpf),
                                  f.field("centro").asString().trimmed(),
                                  Field(&d, d.columnIndex("cal_nom"), i).asString().trimmed()};
             for (int k = 0; k < 13; ++k)
                 linha << colunas_.value(2 + k).caption;
             for (int k = 0; k < 13; ++k) {
                 const QString campo = colunas_.value(2 + k).field;
-                linha << (campo.isEmpty() ? QString() : Field(&d, d.columnIndex(campo), i).asMoney().format(",0.00"));
+                linha << (campo.isEmpty() ? QString()
+                                          : Field(&d, d.columnIndex(campo), i).asMoney().format(",0.00"));
             }
             t->addRow(linha);
         }

@@ -24,12 +24,12 @@ struct OpcoesDaFicha {
     int empresa = 0;
     QDate inicio, fim;
     int bases = 0;
-    int selecao = 0;     // worker kind 0 to 8
-    int condicao = 0;    // 0 all, 1 active, 2 dismissed
-    int calculo = 1;     // 1 to 7
+    int selecao = 0;  // worker kind 0 to 8
+    int condicao = 0; // 0 all, 1 active, 2 dismissed
+    int calculo = 1;  // 1 to 7
     int quantidades = 0;
-    int verbas = 0;      // 1: only the user's chosen items (pff)
-    int opcao = 1;       // 0 every establishment, 1 the current one
+    int verbas = 0; // 1: only the user's chosen items (pff)
+    int opcao = 1;  // 0 every establishment, 1 the current one
     int usuario = 0;
 };
 

@@ -55,7 +55,8 @@ Tfprovsel::Tfprovsel(QWidget* parent)
             selecionados.locate("procod", {proventos.field("procod").asInteger()});
     });
     QMenu* menu = menudagrade(RxDBGrid2);
-    QAction* excluir = comandodagrade(RxDBGrid2, menu, "excluir", "EXCLUIR A VERBA SELECIONADA", Qt::Key_Delete);
+    QAction* excluir =
+        comandodagrade(RxDBGrid2, menu, "excluir", "EXCLUIR A VERBA SELECIONADA", Qt::Key_Delete);
     connect(excluir, &QAction::triggered, this, &Tfprovsel::retirar);
     auto* l = new QHBoxLayout(this);
     l->addWidget(RxDBGrid1, 1);
@@ -76,7 +77,8 @@ Tfprovsel::~Tfprovsel() = default;
 
 void Tfprovsel::primeiraExibicao() {
     lernobanco(dm->zco, unidadesel, this, [&] {
-        proventos.setSql("select empreg, procod, pronom from pro where empreg=:emp and ativo=1 order by procod");
+        proventos.setSql(
+            "select empreg, procod, pronom from pro where empreg=:emp and ativo=1 order by procod");
         proventos.setParam("emp", atual().empregadoratual);
         proventos.open();
         selecionados.setSql("select * from pff where codigo=:cod order by procod");
@@ -112,7 +114,8 @@ void Tfprovsel::limpar() {
 
 // ---- the record -------------------------------------------------------------------------------------
 
-Tfrelfin::Tfrelfin(QWidget* parent) : ModalForm("frelfin", "  FICHA FINANCEIRA", parent), barra(this), listas(dm->zco) {
+Tfrelfin::Tfrelfin(QWidget* parent)
+    : ModalForm("frelfin", "  FICHA FINANCEIRA", parent), barra(this), listas(dm->zco) {
     setGlobal(frelfin);
     mostrar = [this](ReportLayout& r) { previewReport(r, this); };
     const QStringList naosim = {"NÃO", "SIM"};
@@ -121,8 +124,8 @@ Tfrelfin::Tfrelfin(QWidget* parent) : ModalForm("frelfin", "  FICHA FINANCEIRA",
                 {monthOption("mesinicial", "Mês e Ano Inicial"), monthOption("mesfinal", "Mês e Ano Final"),
                  yesNoOption("bases", "Bases", 0),
                  listOption("selecao", "Seleção",
-                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                             "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS"}),
+                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS",
+                             "TRANSPORTADOR", "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS"}),
                  yesNoOption("saltar", "1 funcionário por     página", 1),
                  listOption("condicao", "Condição", {"TODOS ", "ATIVOS", "DESLIGADOS"}),
                  listOption("calculo", "Cálculo",
@@ -140,12 +143,17 @@ Tfrelfin::Tfrelfin(QWidget* parent) : ModalForm("frelfin", "  FICHA FINANCEIRA",
     botaodasverbas->setObjectName("botaodasverbas");
     botaodasverbas->setEnabled(false);
     campos->addWidget(botaodasverbas, 3, 5);
-    connect(verba, &QComboBox::currentIndexChanged, this, [this](int i) { botaodasverbas->setEnabled(i == 1); });
+    connect(verba, &QComboBox::currentIndexChanged, this,
+            [this](int i) { botaodasverbas->setEnabled(i == 1); });
     connect(botaodasverbas, &QPushButton::clicked, this, [this] { abrirmodulo(fprovsel, this); });
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"FUNMAT", "Matricula", 70}, {"FUNNOM", "Funcionário", 240}, {"FUNADM", "Admissão", 80},
-                           {"FUNCAO", "Função", 160}, {"RESAFA", "Demissão", 80}, {"NCAUSA", "Condição", 120}});
+    RxDBGrid1->setColumns({{"FUNMAT", "Matricula", 70},
+                           {"FUNNOM", "Funcionário", 240},
+                           {"FUNADM", "Admissão", 80},
+                           {"FUNCAO", "Função", 160},
+                           {"RESAFA", "Demissão", 80},
+                           {"NCAUSA", "Condição", 120}});
     RxDBGrid1->setDataset(&listas.funcionarios);
     RxDBGrid2 = new DataGrid(this);
     RxDBGrid2->setObjectName("RxDBGrid2");
@@ -158,8 +166,10 @@ Tfrelfin::Tfrelfin(QWidget* parent) : ModalForm("frelfin", "  FICHA FINANCEIRA",
     l->addWidget(RxDBGrid2, 1);
     QMenu* menu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid2, menu);
-    QAction* um = comandodagrade(RxDBGrid1, menu, "imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::Key_F10);
-    QAction* todos = comandodagrade(RxDBGrid1, menu, "imprimirtodos", "IMPRIMIR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_F10);
+    QAction* um = comandodagrade(RxDBGrid1, menu, "imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO",
+                                 Qt::Key_F10);
+    QAction* todos = comandodagrade(RxDBGrid1, menu, "imprimirtodos", "IMPRIMIR TODOS OS FUNCIONÁRIOS",
+                                    Qt::CTRL | Qt::Key_F10);
     for (QAction* a : {um, todos})
         a->setShortcutContext(Qt::WindowShortcut);
     connect(um, &QAction::triggered, this, [this] { imprimir(false); });
@@ -170,9 +180,12 @@ Tfrelfin::Tfrelfin(QWidget* parent) : ModalForm("frelfin", "  FICHA FINANCEIRA",
         g->installEventFilter(this);
     setEsc([this] {
         QWidget* f = focusWidget();
-        if (f == mesinicial) reject();
-        else if (f == RxDBGrid1) mesinicial->setFocus();
-        else RxDBGrid1->setFocus();
+        if (f == mesinicial)
+            reject();
+        else if (f == RxDBGrid1)
+            mesinicial->setFocus();
+        else
+            RxDBGrid1->setFocus();
     });
     resize(1000, 640);
 }
@@ -202,7 +215,8 @@ void Tfrelfin::fecharlista() {
 }
 
 void Tfrelfin::propormesfinal() {
-    if (mesinicial->date().isValid()) mesfinal->setDate(mesfinalproposto(mesinicial->date(), atual().competenciaatual));
+    if (mesinicial->date().isValid())
+        mesfinal->setDate(mesfinalproposto(mesinicial->date(), atual().competenciaatual));
 }
 
 bool Tfrelfin::entrarnasgrades() {
@@ -211,11 +225,16 @@ bool Tfrelfin::entrarnasgrades() {
     const OptionValues v = barra.values();
     const QDate ini = v.month("mesinicial"), fin = v.month("mesfinal");
     if (!mostrarrecusas(conferirperiododaficha(ini, fin))) return false;
-    listas.opcoes = {atual().empresaatual,     ini,
-                     fin,                      std::max(0, v.index("bases")),
-                     std::max(0, v.index("selecao")), std::max(0, v.index("condicao")),
-                     std::max(0, v.index("calculo")) + 1, std::max(0, v.index("quantidades")),
-                     std::max(0, v.index("verba")), std::max(0, v.index("opcao")),
+    listas.opcoes = {atual().empresaatual,
+                     ini,
+                     fin,
+                     std::max(0, v.index("bases")),
+                     std::max(0, v.index("selecao")),
+                     std::max(0, v.index("condicao")),
+                     std::max(0, v.index("calculo")) + 1,
+                     std::max(0, v.index("quantidades")),
+                     std::max(0, v.index("verba")),
+                     std::max(0, v.index("opcao")),
                      atual().usuarioatual};
     bool semverbas = false;
     if (!lernobanco(dm->zco, unidade, this, [&] {
@@ -240,7 +259,8 @@ void Tfrelfin::imprimir(bool todos) {
     const OptionValues v = barra.values();
     const int codigo = int(listas.funcionarios.field("funcod").asInteger());
     Tffrtfin layout(listas, colunas, todos, v.index("saltar") == 1, v.index("impressao") == 1, &dm->zco);
-    layout.mesextenso = nomedomes(atual().competenciaatual).trimmed() + "/" + QString::number(atual().competenciaatual.year());
+    layout.mesextenso = nomedomes(atual().competenciaatual).trimmed() + "/" +
+                        QString::number(atual().competenciaatual.year());
     try {
         if (mostrar) mostrar(layout);
     } catch (const DatabaseError& e) {

@@ -39,7 +39,8 @@ void mostrarrelatorio(std::unique_ptr<Tffrtlinhas> r, const std::function<void(T
     dm->zco.endRead();
 }
 
-QAction* comandode(DataGrid* grade, QMenu* menu, const char* nome, const QString& texto, const QKeySequence& tecla) {
+QAction* comandode(DataGrid* grade, QMenu* menu, const char* nome, const QString& texto,
+                   const QKeySequence& tecla) {
     QAction* a = comandodagrade(grade, menu, nome, texto, tecla);
     a->setShortcutContext(Qt::WindowShortcut);
     return a;
@@ -50,13 +51,15 @@ QAction* comandode(DataGrid* grade, QMenu* menu, const char* nome, const QString
 // ---- items by informed value ----------------------------------------------------------------------
 
 Tfrelvlr::Tfrelvlr(QWidget* parent)
-    : ModalForm("frelvlr", "  VERBAS SELECIONADAS POR VALOR INFORMADO", parent), barra(this), listas(dm->zco) {
+    : ModalForm("frelvlr", "  VERBAS SELECIONADAS POR VALOR INFORMADO", parent), barra(this),
+      listas(dm->zco) {
     setGlobal(frelvlr);
     mostrar = [this](Tffrtlinhas& r) { previewReport(r, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
-                {monthOption("mesinformado", "Mês e Ano"), workersSelectionOption(), listOption("nivel", "Nível", {}),
-                 amountOption("valor", "Valor"), lookupOption("contalancada", "Conta Lançada [F2]", 30),
+                {monthOption("mesinformado", "Mês e Ano"), workersSelectionOption(),
+                 listOption("nivel", "Nível", {}), amountOption("valor", "Valor"),
+                 lookupOption("contalancada", "Conta Lançada [F2]", 30),
                  listOption("calculo", "Cálculo",
                             {"CALCULO MENSAL", "ADIANTAMENTO QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL",
                              "1ª PARCELA 13º SALARIO", "2ª PARCELA 13º SALARIO", "RESCISÃO COMPLEMENTAR"}),
@@ -76,7 +79,9 @@ Tfrelvlr::Tfrelvlr(QWidget* parent)
     RxDBGrid1->setDataset(&listas.centro);
     RxDBGrid2 = new DataGrid(this);
     RxDBGrid2->setObjectName("RxDBGrid2");
-    RxDBGrid2->setColumns({{"FUNNOM", "Colaborador", 240}, {"CALPRO", "Verba", 60}, {"CALNOM", "Nome da Verba", 200},
+    RxDBGrid2->setColumns({{"FUNNOM", "Colaborador", 240},
+                           {"CALPRO", "Verba", 60},
+                           {"CALNOM", "Nome da Verba", 200},
                            {"CALVAL", "Valor", 100}});
     RxDBGrid2->setDataset(&listas.relatorio);
     connect(&listas.centro, &Dataset::currentRowChanged, this,
@@ -142,7 +147,8 @@ void Tfrelvlr::imprimir(bool todos) {
         return;
     }
     std::unique_ptr<Tffrtlinhas> r;
-    if (!lernobanco(dm->zco, unidadevlr, this, [&] { r = relatoriodovalor(listas, todos, &dm->zco); })) return;
+    if (!lernobanco(dm->zco, unidadevlr, this, [&] { r = relatoriodovalor(listas, todos, &dm->zco); }))
+        return;
     mostrarrelatorio(std::move(r), mostrar, unidadevlr, this);
 }
 
@@ -160,14 +166,15 @@ bool Tfrelvlr::eventFilter(QObject* objeto, QEvent* evento) {
         } else if (!esc_) {
             Dataset q(dm->zco);
             bool achou = false;
-            if (lernobanco(dm->zco, unidadevlr, this, [&] {
-                    q.setSql("select * from pcc where pccemp=:emp and pcccta=:cta");
-                    q.setParam("emp", atual().planocentro);
-                    q.setParam("cta", conta);
-                    q.open();
-                    achou = !q.isEmpty();
-                    if (achou) nomeconta->setText(q.field("pccnom").asString());
-                }) &&
+            if (lernobanco(dm->zco, unidadevlr, this,
+                           [&] {
+                               q.setSql("select * from pcc where pccemp=:emp and pcccta=:cta");
+                               q.setParam("emp", atual().planocentro);
+                               q.setParam("cta", conta);
+                               q.open();
+                               achou = !q.isEmpty();
+                               if (achou) nomeconta->setText(q.field("pccnom").asString());
+                           }) &&
                 !achou) {
                 mensagem("", "Centro de Custos Informado Não Localizado");
                 contalancada->setFocus();
@@ -180,15 +187,16 @@ bool Tfrelvlr::eventFilter(QObject* objeto, QEvent* evento) {
 
 // ---- typed and pending items ------------------------------------------------------------------------
 
-Tfreldig::Tfreldig(QWidget* parent) : ModalForm("freldig", "  VERBAS DIGITADAS", parent), barra(this), listas(dm->zco) {
+Tfreldig::Tfreldig(QWidget* parent)
+    : ModalForm("freldig", "  VERBAS DIGITADAS", parent), barra(this), listas(dm->zco) {
     setGlobal(freldig);
     mostrar = [this](Tffrtlinhas& r) { previewReport(r, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
                 {monthOption("mesinformado", "Mês e Ano"),
                  listOption("selecao", "Seleção",
-                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADORES",
-                             "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
+                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS",
+                             "TRANSPORTADORES", "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
                  listOption("calculo", "Cálculo",
                             {"CÁLCULO MENSAL", "ADIANT. QUINZENAL", "CÁLCULO DE FÉRIAS", "RESCISÃO (NORMAL)",
                              "1ª PARCELA 13º SALÁRIO", "2ª PARCELA 13º SALÁRIO"}),
@@ -210,9 +218,15 @@ Tfreldig::Tfreldig(QWidget* parent) : ModalForm("freldig", "  VERBAS DIGITADAS",
     RxDBGrid2->setDataset(&listas.funcionarios);
     RxDBGrid3 = new DataGrid(this);
     RxDBGrid3->setObjectName("RxDBGrid3");
-    RxDBGrid3->setColumns({{"DIGPRO", "Cód", 50}, {"DIGNOM", "Descrição", 180}, {"DIGNPC", "Centro de Custos", 140},
-                           {"DIGINC", "Mêses", 50}, {"DIGQTD", "Dias/Qtd", 70}, {"DIGPCT", "Perc.", 60},
-                           {"DIGHRS", "Horas", 60}, {"DIGVAL", "Valor", 90}, {"TOTAL", "Saldo", 90}});
+    RxDBGrid3->setColumns({{"DIGPRO", "Cód", 50},
+                           {"DIGNOM", "Descrição", 180},
+                           {"DIGNPC", "Centro de Custos", 140},
+                           {"DIGINC", "Mêses", 50},
+                           {"DIGQTD", "Dias/Qtd", 70},
+                           {"DIGPCT", "Perc.", 60},
+                           {"DIGHRS", "Horas", 60},
+                           {"DIGVAL", "Valor", 90},
+                           {"TOTAL", "Saldo", 90}});
     RxDBGrid3->setDataset(&listas.dmensal);
     connect(&listas.centro, &Dataset::currentRowChanged, this,
             [this] { lernobanco(dm->zco, unidadedig, this, [&] { listas.abrirfuncionarios(); }); });
@@ -228,9 +242,10 @@ Tfreldig::Tfreldig(QWidget* parent) : ModalForm("freldig", "  VERBAS DIGITADAS",
     QMenu* menu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid2, menu);
     QAction* todos = comandode(RxDBGrid1, menu, "imprimirtodos", "IMPRIMIR TODOS", Qt::Key_F10);
-    QAction* centro = comandode(RxDBGrid1, menu, "imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
-    QAction* funcionario =
-        comandode(RxDBGrid1, menu, "imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::ALT | Qt::Key_F10);
+    QAction* centro =
+        comandode(RxDBGrid1, menu, "imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
+    QAction* funcionario = comandode(RxDBGrid1, menu, "imprimirfuncionario",
+                                     "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::ALT | Qt::Key_F10);
     connect(todos, &QAction::triggered, this, [this] { imprimir(0); });
     connect(centro, &QAction::triggered, this, [this] { imprimir(1); });
     connect(funcionario, &QAction::triggered, this, [this] { imprimir(2); });
@@ -259,7 +274,8 @@ bool Tfreldig::verbaSaida() {
     QString nome;
     Refusals r;
     if (!lernobanco(dm->zco, unidadedig, this, [&] {
-            r = conferirverbadigitada(dm->zco, atual().empregadoratual, verba->text().trimmed().toInt(), nome);
+            r = conferirverbadigitada(dm->zco, atual().empregadoratual, verba->text().trimmed().toInt(),
+                                      nome);
         }))
         return false;
     nomeverba->setText(nome);
@@ -287,7 +303,8 @@ bool Tfreldig::entrarnasgrades() {
 void Tfreldig::imprimir(int faixa) {
     if (!entrarnasgrades()) return;
     std::unique_ptr<Tffrtlinhas> r;
-    if (!lernobanco(dm->zco, unidadedig, this, [&] { r = relatoriodigitadas(listas, faixa, &dm->zco); })) return;
+    if (!lernobanco(dm->zco, unidadedig, this, [&] { r = relatoriodigitadas(listas, faixa, &dm->zco); }))
+        return;
     r->mesextenso = mesinformado->text();
     mostrarrelatorio(std::move(r), mostrar, unidadedig, this);
 }

@@ -81,11 +81,12 @@ std::unique_ptr<Tffrtlinhas> relatoriodovalor(ListasDoValor& l, bool todos, Conn
         r->linhas << c;
         const Dataset& d = l.relatorio;
         if (!d.isOpen() || d.isEmpty()) return;
-        r->linhas << linhadorelatorio("H", "COLABORADORES", {{0, "VERBA"}, {1, "DESCRIÇÃO DA VERBA"}, {3, "VALOR"}});
+        r->linhas << linhadorelatorio("H", "COLABORADORES",
+                                      {{0, "VERBA"}, {1, "DESCRIÇÃO DA VERBA"}, {3, "VALOR"}});
         for (int i = 0; i < d.recordCount(); ++i)
-            r->linhas << linhadorelatorio("D", texto(d, i, "funmat") + "  " + texto(d, i, "funnom"),
-                                          {{0, texto(d, i, "calpro")}, {1, texto(d, i, "calnom")},
-                                           {3, valor(d, i, "calval")}});
+            r->linhas << linhadorelatorio(
+                "D", texto(d, i, "funmat") + "  " + texto(d, i, "funnom"),
+                {{0, texto(d, i, "calpro")}, {1, texto(d, i, "calnom")}, {3, valor(d, i, "calval")}});
     };
     if (!todos) {
         centrodalista();
@@ -108,7 +109,8 @@ Refusals conferirverbadigitada(Connection& conexao, int empregador, int codigo, 
     if (codigo < 1) return {};
     // Totals and bases (9003 and above) are the calculation's own; typed deductions such as 5007 are listed.
     if (codigo >= 9003)
-        return {Refusal{"A Verba Informada é Interna do Sistema, Informe Verbas Inferiores ao Código 9003", "verba"}};
+        return {Refusal{"A Verba Informada é Interna do Sistema, Informe Verbas Inferiores ao Código 9003",
+                        "verba"}};
     Dataset q(conexao);
     q.setSql("select pronom from pro where empreg=:emp and procod=:cod ");
     q.setParam("emp", empregador);
@@ -119,7 +121,8 @@ Refusals conferirverbadigitada(Connection& conexao, int empregador, int codigo, 
     return {};
 }
 
-ListasDigitadas::ListasDigitadas(Connection& conexao) : centro(conexao), funcionarios(conexao), dmensal(conexao) {}
+ListasDigitadas::ListasDigitadas(Connection& conexao)
+    : centro(conexao), funcionarios(conexao), dmensal(conexao) {}
 
 void ListasDigitadas::abrircentros() {
     fechar();
@@ -173,8 +176,8 @@ void ListasDigitadas::fechar() {
 }
 
 std::unique_ptr<Tffrtlinhas> relatoriodigitadas(ListasDigitadas& l, int faixa, Connection* conexao) {
-    auto r = std::make_unique<Tffrtlinhas>("  VERBAS DIGITADAS / PENDENTES", QStringList{"", "", "", "", "", "", "", "", ""},
-                                           false, conexao);
+    auto r = std::make_unique<Tffrtlinhas>("  VERBAS DIGITADAS / PENDENTES",
+                                           QStringList{"", "", "", "", "", "", "", "", ""}, false, conexao);
     r->nomedorelatorio = "VERBAS DIGITADAS / PENDENTES";
     const int centroatual = l.centro.row();
     const int funcionarioatual = l.funcionarios.row();
@@ -184,14 +187,23 @@ std::unique_ptr<Tffrtlinhas> relatoriodigitadas(ListasDigitadas& l, int faixa, C
         if (!d.isOpen() || d.isEmpty()) return;
         r->linhas << linhadorelatorio("C", l.funcionarios.field("funnom").asString().trimmed() + "  " +
                                                l.funcionarios.field("funmat").asString().trimmed());
-        r->linhas << linhadorelatorio("H", "Descrição", {{0, "Mêses"}, {1, "Dias/Qtd"}, {2, "Pctl"}, {3, "Valor"},
-                                                         {4, "Horas"}, {5, "C. Custos"}, {7, "Saldo"}});
+        r->linhas << linhadorelatorio("H", "Descrição",
+                                      {{0, "Mêses"},
+                                       {1, "Dias/Qtd"},
+                                       {2, "Pctl"},
+                                       {3, "Valor"},
+                                       {4, "Horas"},
+                                       {5, "C. Custos"},
+                                       {7, "Saldo"}});
         for (int i = 0; i < d.recordCount(); ++i) {
             saldo += Field(&d, d.columnIndex("total"), i).asMoney();
             r->linhas << linhadorelatorio("D", texto(d, i, "dignom"),
-                                          {{0, texto(d, i, "diginc")}, {1, valor(d, i, "digqtd")},
-                                           {2, valor(d, i, "digpct")}, {3, valor(d, i, "digval")},
-                                           {4, valor(d, i, "dighrs")}, {5, texto(d, i, "dignpc")},
+                                          {{0, texto(d, i, "diginc")},
+                                           {1, valor(d, i, "digqtd")},
+                                           {2, valor(d, i, "digpct")},
+                                           {3, valor(d, i, "digval")},
+                                           {4, valor(d, i, "dighrs")},
+                                           {5, texto(d, i, "dignpc")},
                                            {7, valor(d, i, "total")}});
         }
     };
@@ -221,7 +233,8 @@ std::unique_ptr<Tffrtlinhas> relatoriodigitadas(ListasDigitadas& l, int faixa, C
     if (l.centro.isOpen() && centroatual >= 0) {
         l.centro.setRow(centroatual);
         l.abrirfuncionarios();
-        if (l.funcionarios.isOpen() && funcionarioatual >= 0 && funcionarioatual < l.funcionarios.recordCount())
+        if (l.funcionarios.isOpen() && funcionarioatual >= 0 &&
+            funcionarioatual < l.funcionarios.recordCount())
             l.funcionarios.setRow(funcionarioatual);
         l.abrirlancamentos();
     }

@@ -17,11 +17,11 @@
 struct OpcoesDoValor {
     int empresa = 0;
     QDate mes;
-    int calculo = 1;     // 1 to 7
-    int selecao = 9;     // worker kind 0 to 8, 9 every kind
+    int calculo = 1; // 1 to 7
+    int selecao = 9; // worker kind 0 to 8, 9 every kind
     Money valor;
-    bool bases = false;  // "SIM": the bases above 9005 too
-    QString conta;       // "Conta Lançada": empty for the level's centres
+    bool bases = false; // "SIM": the bases above 9005 too
+    QString conta;      // "Conta Lançada": empty for the level's centres
     int nivel = 1;
     int plano = 0;
 };
@@ -58,7 +58,7 @@ struct OpcoesDigitadas {
     int calculo = 1; // 1 to 6
     int nivel = 1;
     int plano = 0;
-    int verba = 0;   // "Verba Específica": 0 for every item
+    int verba = 0; // "Verba Específica": 0 for every item
 };
 
 // The item typed in "Verba Específica": below 1 no item; 9003 and above (totals and bases) refused;
@@ -73,9 +73,9 @@ public:
     Dataset dmensal;
     OpcoesDigitadas opcoes;
 
-    void abrircentros();       // throws DatabaseError
-    void abrirfuncionarios();  // of the current centre; throws DatabaseError
-    void abrirlancamentos();   // of the current worker; throws DatabaseError
+    void abrircentros();      // throws DatabaseError
+    void abrirfuncionarios(); // of the current centre; throws DatabaseError
+    void abrirlancamentos();  // of the current worker; throws DatabaseError
     void fechar();
 };
 

@@ -29,7 +29,8 @@ QList<VerbaEscolhida> verbasdalista(const Dataset& s) {
     for (int i = 0; s.isOpen() && i < s.recordCount(); ++i)
         v.append({int(Field(&s, s.columnIndex("procod"), i).asInteger()),
                   Field(&s, s.columnIndex("pronom"), i).asString().trimmed()});
-    std::sort(v.begin(), v.end(), [](const VerbaEscolhida& a, const VerbaEscolhida& b) { return a.codigo < b.codigo; });
+    std::sort(v.begin(), v.end(),
+              [](const VerbaEscolhida& a, const VerbaEscolhida& b) { return a.codigo < b.codigo; });
     return v;
 }
 
@@ -73,8 +74,9 @@ void ListasDasVerbas::abrirrelatorio() {
     if (!centro.isOpen() || centro.isEmpty()) return;
     // The rows under the current centre: its account limits the procedure, whose pcc_cta is then that
     // account for every row.
-    relatorio.setSql("select * from sp_verbasescolhidas (:emp, :esp, :mac, :cod1, :cod2, :cod3, :cod4, :cod5, "
-                     ":tfu, :vlr, :pco, :niv, :cpcc, :univ) order by fun_esp, fun_nom ");
+    relatorio.setSql(
+        "select * from sp_verbasescolhidas (:emp, :esp, :mac, :cod1, :cod2, :cod3, :cod4, :cod5, "
+        ":tfu, :vlr, :pco, :niv, :cpcc, :univ) order by fun_esp, fun_nom ");
     relatorio.setParam("emp", opcoes.empresa);
     relatorio.setParam("esp", opcoes.calculo);
     relatorio.setParam("mac", opcoes.mes);
@@ -87,7 +89,8 @@ void ListasDasVerbas::abrirrelatorio() {
     relatorio.setParam("cpcc", opcoes.plano);
     relatorio.setParam("univ", opcoes.niveis);
     relatorio.open();
-    for (const char* c : {"CAL_VAL1", "CAL_VAL2", "CAL_VAL3", "CAL_VAL4", "CAL_VAL5", "CAL_HRS1", "CAL_HRS2", "CAL_HRS3"})
+    for (const char* c :
+         {"CAL_VAL1", "CAL_VAL2", "CAL_VAL3", "CAL_VAL4", "CAL_VAL5", "CAL_HRS1", "CAL_HRS2", "CAL_HRS3"})
         relatorio.setDisplayFormat(c, ",0.00");
 }
 
@@ -132,15 +135,15 @@ std::unique_ptr<Tffrtlinhas> relatoriodeverbas(const ListasDasVerbas& l, bool ho
     for (int i = 0; i < n; ++i) {
         const QString t = capitalizar(v[i].nome).toUpper().trimmed();
         if (horas)
-            titulos << "Horas" << "Valor";
+            titulos << "Horas"
+                    << "Valor";
         else
             titulos << t;
     }
-    auto r = std::make_unique<Tffrtlinhas>(horas ? "  VERBAS SELECIONADAS (HORAS)" : "  VERBAS SELECIONADAS", titulos,
-                                           true, conexao);
-    r->nomedorelatorio = titulodasverbas(v, l.centro.isOpen() && !l.centro.isEmpty()
-                                                ? l.centro.field("pccnom").asString()
-                                                : QString());
+    auto r = std::make_unique<Tffrtlinhas>(horas ? "  VERBAS SELECIONADAS (HORAS)" : "  VERBAS SELECIONADAS",
+                                           titulos, true, conexao);
+    r->nomedorelatorio = titulodasverbas(
+        v, l.centro.isOpen() && !l.centro.isEmpty() ? l.centro.field("pccnom").asString() : QString());
     if (horas) {
         // Above each pair of columns the first 30 characters of its item's title.
         LinhaDoRelatorio h = linhadorelatorio("H", "");
@@ -174,21 +177,22 @@ void gravarplanilhadeverbas(const ListasDasVerbas& l, const QString& caminho) {
         worksheet_write_string(folha, 0, 0, "Funcionário", nullptr);
         worksheet_write_string(folha, 0, 1, "Cpf", nullptr);
         for (int k = 0; k < l.verbas.size(); ++k)
-            worksheet_write_string(folha, 0, lxw_col_t(k + 2), capitalizar(l.verbas[k].nome).toUtf8().constData(),
-                                   nullptr);
+            worksheet_write_string(folha, 0, lxw_col_t(k + 2),
+                                   capitalizar(l.verbas[k].nome).toUtf8().constData(), nullptr);
         for (int i = 0; d.isOpen() && i < d.recordCount(); ++i) {
             const lxw_row_t r = lxw_row_t(i + 1);
-            worksheet_write_string(folha, r, 0,
-                                   Field(&d, d.columnIndex("FUN_NOM"), i).asString().trimmed().toUtf8().constData(),
-                                   nullptr);
-            worksheet_write_string(folha, r, 1,
-                                   Field(&d, d.columnIndex("FUN_CPF"), i).asString().trimmed().toUtf8().constData(),
-                                   nullptr);
+            worksheet_write_string(
+                folha, r, 0, Field(&d, d.columnIndex("FUN_NOM"), i).asString().trimmed().toUtf8().constData(),
+                nullptr);
+            worksheet_write_string(
+                folha, r, 1, Field(&d, d.columnIndex("FUN_CPF"), i).asString().trimmed().toUtf8().constData(),
+                nullptr);
             for (int k = 0; k < l.verbas.size(); ++k) {
                 const Money m = Field(&d, d.columnIndex(QString("CAL_VAL%1").arg(k + 1)), i)
                                     .asMoney()
                                     .rounded(2, Rounding::HalfUp);
-                worksheet_write_number(folha, r, lxw_col_t(k + 2), double(m.units()) / double(Money::kUnit), valor);
+                worksheet_write_number(folha, r, lxw_col_t(k + 2), double(m.units()) / double(Money::kUnit),
+                                       valor);
             }
         }
         worksheet_set_column(folha, 0, 0, 40, nullptr);

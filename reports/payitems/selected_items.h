@@ -68,7 +68,8 @@ QString titulodasverbas(const QList<VerbaEscolhida>& verbas, const QString& cent
 
 // The values (Tffrtver1 … Tffrtver5 by the number of items) or the hours and values (Tffrthrs) of the
 // current centre's rows.
-std::unique_ptr<Tffrtlinhas> relatoriodeverbas(const ListasDasVerbas& listas, bool horas, Connection* conexao);
+std::unique_ptr<Tffrtlinhas> relatoriodeverbas(const ListasDasVerbas& listas, bool horas,
+                                               Connection* conexao);
 
 // "Funcionário", "Cpf" and the item columns of the current centre's rows, amounts as numbers. Written all
 // or nothing; throws FileOutputError.

@@ -1,11 +1,11 @@
 #include "reports/payitems/selected_items_form.h"
 
 #include "frame/app/main_data_module.h"
+#include "frame/app/shared_routines.h"
 #include "frame/core/current_values.h"
 #include "frame/core/file_output.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
-#include "frame/app/shared_routines.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/report/report_preview.h"
@@ -46,8 +46,8 @@ Tfrelverb::Tfrelverb(QWidget* parent)
     mostrar = [this](Tffrtlinhas& r) { previewReport(r, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
-                {monthOption("mesinformado", "Mês e Ano"), workersSelectionOption(), listOption("nivel", "Nível", {}),
-                 lookupOption("centrolancado", "Centro Lançado [F2]", 30),
+                {monthOption("mesinformado", "Mês e Ano"), workersSelectionOption(),
+                 listOption("nivel", "Nível", {}), lookupOption("centrolancado", "Centro Lançado [F2]", 30),
                  listOption("calculo", "Cálculo",
                             {"CALCULO MENSAL", "ADIANTAMENTO QUINZENAL", "FÉRIAS", "RESCISÃO NORMAL",
                              "1ª PARCELA 13º SALARIO", "2ª PARCELA 13º SALARIO", "RESCISÃO COMPLEMENTAR"})},
@@ -86,9 +86,8 @@ Tfrelverb::Tfrelverb(QWidget* parent)
     connect(retirar, &QPushButton::clicked, this, &Tfrelverb::retirarClick);
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &Tfrelverb::inserirClick);
     connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, &Tfrelverb::retirarClick);
-    connect(&listas.centro, &Dataset::currentRowChanged, this, [this] {
-        lernobanco(dm->zco, unidade, this, [&] { listas.abrirrelatorio(); });
-    });
+    connect(&listas.centro, &Dataset::currentRowChanged, this,
+            [this] { lernobanco(dm->zco, unidade, this, [&] { listas.abrirrelatorio(); }); });
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
@@ -115,7 +114,8 @@ Tfrelverb::Tfrelverb(QWidget* parent)
         return a;
     };
     imprimirvalor = comando("imprimirvalor", "IMPRIMIR CENTRO SELECIONADO (VALOR)", Qt::Key_F10);
-    imprimirhoras = comando("imprimirhoras", "IMPRIMIR CENTRO SELECIONADO (HORAS e VALOR)", Qt::ALT | Qt::Key_F10);
+    imprimirhoras =
+        comando("imprimirhoras", "IMPRIMIR CENTRO SELECIONADO (HORAS e VALOR)", Qt::ALT | Qt::Key_F10);
     exportar = comando("exportar", "EXPORTAR PARA PLANILHA", Qt::CTRL | Qt::Key_F5);
     connect(imprimirvalor, &QAction::triggered, this, [this] { imprimir(false); });
     connect(imprimirhoras, &QAction::triggered, this, [this] { imprimir(true); });
@@ -127,12 +127,18 @@ Tfrelverb::Tfrelverb(QWidget* parent)
     setEsc([this] {
         esc_ = true;
         QWidget* f = focusWidget();
-        if (f == RxDBGrid2) RxDBGrid4->setFocus();
-        else if (f == RxDBGrid4) RxDBGrid3->setFocus();
-        else if (f == RxDBGrid3) RxDBGrid1->setFocus();
-        else if (f == RxDBGrid1) mesinformado->setFocus();
-        else if (f == mesinformado) reject();
-        else RxDBGrid1->setFocus();
+        if (f == RxDBGrid2)
+            RxDBGrid4->setFocus();
+        else if (f == RxDBGrid4)
+            RxDBGrid3->setFocus();
+        else if (f == RxDBGrid3)
+            RxDBGrid1->setFocus();
+        else if (f == RxDBGrid1)
+            mesinformado->setFocus();
+        else if (f == mesinformado)
+            reject();
+        else
+            RxDBGrid1->setFocus();
     });
     closeOnDone(listas.relatorio);
     closeOnDone(listas.centro);
@@ -163,7 +169,8 @@ void Tfrelverb::inserirClick() {
     listas.fechar();
     const int codigo = int(listas.proventos.field("procod").asInteger());
     const QString nome = listas.proventos.field("pronom").asString();
-    if (!gravarnobanco(dm->zco, unidade, this, [&] { escolherverba(dm->zco, atual().empregadoratual, codigo, nome); }))
+    if (!gravarnobanco(dm->zco, unidade, this,
+                       [&] { escolherverba(dm->zco, atual().empregadoratual, codigo, nome); }))
         return;
     lernobanco(dm->zco, unidade, this, [&] { listas.selecionados.refresh(); });
 }
@@ -171,7 +178,8 @@ void Tfrelverb::inserirClick() {
 void Tfrelverb::retirarClick() {
     if (!listas.selecionados.isOpen() || listas.selecionados.isEmpty()) return;
     const int codigo = int(listas.selecionados.field("procod").asInteger());
-    if (!gravarnobanco(dm->zco, unidade, this, [&] { retirarverba(dm->zco, atual().empregadoratual, codigo); }))
+    if (!gravarnobanco(dm->zco, unidade, this,
+                       [&] { retirarverba(dm->zco, atual().empregadoratual, codigo); }))
         return;
     lernobanco(dm->zco, unidade, this, [&] { listas.selecionados.refresh(); });
     listas.fechar();
@@ -226,7 +234,8 @@ bool Tfrelverb::entrarnoscentros() {
 }
 
 void Tfrelverb::imprimir(bool horas) {
-    if (!mostrarrecusas(horas ? conferirimpressaodehoras(listas) : conferirimpressaodevalores(listas))) return;
+    if (!mostrarrecusas(horas ? conferirimpressaodehoras(listas) : conferirimpressaodevalores(listas)))
+        return;
     auto r = relatoriodeverbas(listas, horas, &dm->zco);
     r->mesextenso = nomedomes(listas.opcoes.mes).trimmed() + "/" + QString::number(listas.opcoes.mes.year());
     dm->zco.endRead();

@@ -12,11 +12,11 @@ Refusals conferirestatistica(const OpcoesDaEstatistica& o) {
 
 const QList<ColunaDaEstatistica>& colunasdaestatistica() {
     static const QList<ColunaDaEstatistica> colunas = {
-        {"FUN_NOM", "Funcionários"},   {"FUN_ADM", "Admissão"},       {"VLR_SAL", "Salário"},
-        {"VLR_AVP", "Av. Prévio"},     {"VLR_DEC", "13º Salário"},    {"VLR_FER", "Férias"},
-        {"VLR_PIN", "Ad. Insalub."},   {"VLR_QUI", "- Adt. Quinz."},  {"VLR_13A", "- 13º Antec."},
-        {"VLR_LIQ", "Liq. Rescisão"},  {"VLR_INSS", "Inss Patronal"}, {"VLR_FGTS", "Fgts"},
-        {"VLR_MFGT", "Multa Fgts"},    {"TENCARGO", "Total Encargos"}, {"TOTGERAL", "Custo Total"},
+        {"FUN_NOM", "Funcionários"},  {"FUN_ADM", "Admissão"},        {"VLR_SAL", "Salário"},
+        {"VLR_AVP", "Av. Prévio"},    {"VLR_DEC", "13º Salário"},     {"VLR_FER", "Férias"},
+        {"VLR_PIN", "Ad. Insalub."},  {"VLR_QUI", "- Adt. Quinz."},   {"VLR_13A", "- 13º Antec."},
+        {"VLR_LIQ", "Liq. Rescisão"}, {"VLR_INSS", "Inss Patronal"},  {"VLR_FGTS", "Fgts"},
+        {"VLR_MFGT", "Multa Fgts"},   {"TENCARGO", "Total Encargos"}, {"TOTGERAL", "Custo Total"},
     };
     return colunas;
 }
@@ -39,14 +39,16 @@ Refusals ListasDaEstatistica::gerar(int empresa, const QDate& competencia, const
     funcionarios.close();
     const Refusals r = conferirestatistica(o);
     if (!r.isEmpty()) return r;
-    funcionarios.setSql("select * from sp_rescisaoprovisoria (:emp, :mac, :dia, :fun, :car, :cta, :apr, :spe, "
-                        ":opci, :opcd) ");
+    funcionarios.setSql(
+        "select * from sp_rescisaoprovisoria (:emp, :mac, :dia, :fun, :car, :cta, :apr, :spe, "
+        ":opci, :opcd) ");
     funcionarios.setParam("emp", empresa);
     funcionarios.setParam("mac", competencia);
     funcionarios.setParam("dia", o.datarescisao);
     funcionarios.setParam("fun", o.funcionario);
     funcionarios.setParam("car", o.cargo);
-    funcionarios.setParam("cta", centro.isOpen() && !centro.isEmpty() ? centro.field("pcccta").asString() : QString());
+    funcionarios.setParam("cta", centro.isOpen() && !centro.isEmpty() ? centro.field("pcccta").asString()
+                                                                      : QString());
     funcionarios.setParam("apr", o.avprevio);
     funcionarios.setParam("spe", o.salarios);
     funcionarios.setParam("opci", o.opcaodata);
@@ -89,11 +91,14 @@ void gravarplanilhadeestatistica(const Dataset& f, const QString& caminho) {
             const QString nome = Field(&f, f.columnIndex(colunas[0].coluna), i).asString().trimmed();
             worksheet_write_string(folha, r, 0, nome.toUtf8().constData(), texto[impar]);
             const QDate admissao = Field(&f, f.columnIndex(colunas[1].coluna), i).asDate();
-            worksheet_write_string(folha, r, 1, admissao.toString("dd/MM/yyyy").toUtf8().constData(), texto[impar]);
+            worksheet_write_string(folha, r, 1, admissao.toString("dd/MM/yyyy").toUtf8().constData(),
+                                   texto[impar]);
             // An empty amount is written as 0,00: the sheet holds numbers only.
             for (int c = 2; c < colunas.size(); ++c) {
-                const Money m = Field(&f, f.columnIndex(colunas[c].coluna), i).asMoney().rounded(2, Rounding::HalfUp);
-                worksheet_write_number(folha, r, lxw_col_t(c), double(m.units()) / double(Money::kUnit), valor[impar]);
+                const Money m =
+                    Field(&f, f.columnIndex(colunas[c].coluna), i).asMoney().rounded(2, Rounding::HalfUp);
+                worksheet_write_number(folha, r, lxw_col_t(c), double(m.units()) / double(Money::kUnit),
+                                       valor[impar]);
             }
             maiornome = std::max(maiornome, int(nome.size()));
         }

@@ -42,10 +42,12 @@ Tfestresc::Tfestresc(QWidget* parent)
     abrirplanilha = [](const QString& f) { QDesktopServices::openUrl(QUrl::fromLocalFile(f)); };
     auto* campos = new QGridLayout;
     barra.build(campos,
-                {dateOption("datarescisao", "Data Rescisões"), integerOption("avprevio", "Av. Prévio Indenizado", 3, 30),
-                 listOption("nivel", "Nível", {}),
-                 listOption("salarios", "Salário do Período Trabalhado (desde adm)", {"NÃO INSERIR", "INSERIR SALÁRIOS"}),
-                 listOption("opcaodata", "Inicio de Contagem   (Opção)", {"DATA DE ADMISSÃO", "DATA INICIAL INFORMADA"}),
+                {dateOption("datarescisao", "Data Rescisões"),
+                 integerOption("avprevio", "Av. Prévio Indenizado", 3, 30), listOption("nivel", "Nível", {}),
+                 listOption("salarios", "Salário do Período Trabalhado (desde adm)",
+                            {"NÃO INSERIR", "INSERIR SALÁRIOS"}),
+                 listOption("opcaodata", "Inicio de Contagem   (Opção)",
+                            {"DATA DE ADMISSÃO", "DATA INICIAL INFORMADA"}),
                  dateOption("datainicial", "Data Inicial Para Contagem"),
                  lookupOption("funnom", "Funcionário Específico   (Pressione [F2])", 50),
                  lookupOption("funcbo", "Cargo Específico   (Pressione [F2])", 10)},
@@ -149,8 +151,9 @@ OpcoesDaEstatistica Tfestresc::opcoes() const {
 bool Tfestresc::entrarnasgrades() {
     if (listas.centro.isOpen()) return true;
     if (!mostrarrecusas(barra.check())) return false;
-    if (!lernobanco(dm->zco, unidade, this,
-                    [&] { listas.abrircentros(atual().planocentro, std::max(0, nivel->currentIndex()) + 1); })) {
+    if (!lernobanco(dm->zco, unidade, this, [&] {
+            listas.abrircentros(atual().planocentro, std::max(0, nivel->currentIndex()) + 1);
+        })) {
         listas.fechar();
         return false;
     }

@@ -35,7 +35,9 @@ bool sozeros(const QString& texto) {
 
 } // namespace
 
-int itemdacontribuicao(int opcao) { return itens[std::clamp(opcao, 0, 4)]; }
+int itemdacontribuicao(int opcao) {
+    return itens[std::clamp(opcao, 0, 4)];
+}
 
 QStringList opcoesdacontribuicao(Connection& conexao, int empregador) {
     QStringList nomes;
@@ -69,12 +71,14 @@ Money basedacontribuicao(Connection& c, const OpcoesDaContribuicao& o, int cod, 
     case 2:
         return doitem(9036);
     case 3:
-        return valorde(c, "select coalesce (dmespm, 0) as valor from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac",
-                       [&](Dataset& q) {
-                           q.setParam("emp", o.empresa);
-                           q.setParam("cod", cod);
-                           q.setParam("mac", o.mes);
-                       });
+        return valorde(
+            c,
+            "select coalesce (dmespm, 0) as valor from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac",
+            [&](Dataset& q) {
+                q.setParam("emp", o.empresa);
+                q.setParam("cod", cod);
+                q.setParam("mac", o.mes);
+            });
     case 4:
         return Money();
     default:
@@ -132,7 +136,8 @@ void ListasDaContribuicao::abrirsindicatos() {
     funcionarios.close();
     sindicatos.close();
     if (!centro.isOpen() || centro.isEmpty()) return;
-    sindicatos.setSql("select * from sp_relacaosindicatos (:emp, :mac, :fin, :opc, :cta, :esp) order by sin_nom");
+    sindicatos.setSql(
+        "select * from sp_relacaosindicatos (:emp, :mac, :fin, :opc, :cta, :esp) order by sin_nom");
     sindicatos.setParam("emp", opcoes.empresa);
     sindicatos.setParam("mac", opcoes.mes);
     sindicatos.setParam("fin", ultimodiadomes(opcoes.mes));
@@ -145,14 +150,17 @@ void ListasDaContribuicao::abrirsindicatos() {
 void ListasDaContribuicao::abrirfuncionarios() {
     funcionarios.close();
     if (!sindicatos.isOpen() || sindicatos.isEmpty()) return;
-    funcionarios.setSql("select f.funemp, f.funcod, f.funnom, f.funpag, f.functp, f.funser, f.funcao, f.funcon, ");
+    funcionarios.setSql(
+        "select f.funemp, f.funcod, f.funnom, f.funpag, f.functp, f.funser, f.funcao, f.funcon, ");
     funcionarios.sql()
         .add("(select numero from sp_mascaras (4, f.funpis)) as funpis, ")
         .add("c.calval from fun f ")
         .add("left join dme d on (d.dmeemp=f.funemp and d.dmecod=f.funcod and d.dmemac=:mac) ")
-        .add("inner join cal c on (c.calemp=f.funemp and c.calcod=f.funcod and c.calmac=:mac and c.calesp=:esp ")
+        .add("inner join cal c on (c.calemp=f.funemp and c.calcod=f.funcod and c.calmac=:mac and "
+             "c.calesp=:esp ")
         .add("and c.calpro=:pro) ")
-        .add("where f.funemp=:emp and f.ativo=1 and d.functa starting with :cta and f.funsin=:sin order by f.funnom ");
+        .add("where f.funemp=:emp and f.ativo=1 and d.functa starting with :cta and f.funsin=:sin order by "
+             "f.funnom ");
     funcionarios.setParam("mac", opcoes.mes);
     funcionarios.setParam("esp", opcoes.calculo);
     funcionarios.setParam("pro", itemdacontribuicao(opcoes.opcao));
@@ -177,20 +185,25 @@ int linhasdaduplicada(int n) {
 std::unique_ptr<Tffrtlinhas> relacaodesindicatos(ListasDaContribuicao& l, int faixa, bool duplicada,
                                                  const QString& nomedaopcao, Connection* conexao) {
     const bool semBase = l.opcoes.opcao == 4;
-    auto r = std::make_unique<Tffrtlinhas>("  CONTRIBUIÇÃO SINDICAL", QStringList{"", "", "", "", "", "", ""}, false,
-                                           conexao);
+    auto r = std::make_unique<Tffrtlinhas>("  CONTRIBUIÇÃO SINDICAL", QStringList{"", "", "", "", "", "", ""},
+                                           false, conexao);
     r->nomedorelatorio = "RELAÇÃO DE FUNCIONÁRIOS - " + nomedaopcao;
     r->mesextenso = nomedomes(l.opcoes.mes).trimmed() + "/" + QString::number(l.opcoes.mes.year());
     const auto titulos = [&] {
         return linhadorelatorio("H", "Nome do Funcionário",
-                                {{0, "Função"}, {1, "Nº Ctps"}, {2, "Série"}, {3, semBase ? "" : "Pis"},
-                                 {4, semBase ? "" : "Base"}, {5, "Valor"}});
+                                {{0, "Função"},
+                                 {1, "Nº Ctps"},
+                                 {2, "Série"},
+                                 {3, semBase ? "" : "Pis"},
+                                 {4, semBase ? "" : "Base"},
+                                 {5, "Valor"}});
     };
     const int centroatual = l.centro.row(), sindicatoatual = l.sindicatos.row();
     bool primeiro = true;
     const auto sindicato = [&](const QString& nomedocentro) {
         const Dataset& s = l.sindicatos;
-        const QString cabecalho = s.field("sin_ces").asString().trimmed() + " - " + s.field("sin_nom").asString().trimmed();
+        const QString cabecalho =
+            s.field("sin_ces").asString().trimmed() + " - " + s.field("sin_nom").asString().trimmed();
         const QString cnpj = "Cnpj: " + cnpjdosindicato(s.field("sin_cgc").asString());
         struct Linha {
             QString nome, funcao, ctps, serie, pis;
@@ -200,12 +213,13 @@ std::unique_ptr<Tffrtlinhas> relacaodesindicatos(ListasDaContribuicao& l, int fa
         const Dataset& f = l.funcionarios;
         for (int i = 0; f.isOpen() && i < f.recordCount(); ++i) {
             const auto campo = [&](const char* c) { return Field(&f, f.columnIndex(c), i); };
-            linhas.append({campo("funnom").asString().trimmed(), campo("funcao").asString().trimmed(),
-                           campo("functp").asString().trimmed(), campo("funser").asString().trimmed(),
-                           campo("funpis").asString().trimmed(),
-                           basedacontribuicao(*conexao, l.opcoes, int(campo("funcod").asInteger()),
-                                              int(campo("funpag").asInteger()), int(campo("funcon").asInteger())),
-                           campo("calval").asMoney().rounded(4, Rounding::HalfUp)});
+            linhas.append(
+                {campo("funnom").asString().trimmed(), campo("funcao").asString().trimmed(),
+                 campo("functp").asString().trimmed(), campo("funser").asString().trimmed(),
+                 campo("funpis").asString().trimmed(),
+                 basedacontribuicao(*conexao, l.opcoes, int(campo("funcod").asInteger()),
+                                    int(campo("funpag").asInteger()), int(campo("funcon").asInteger())),
+                 campo("calval").asMoney().rounded(4, Rounding::HalfUp)});
         }
         if (linhas.isEmpty()) return;
         if (!duplicada) {
@@ -220,14 +234,17 @@ std::unique_ptr<Tffrtlinhas> relacaodesindicatos(ListasDaContribuicao& l, int fa
                 if (x.base > Money()) bases += x.base;
                 if (!(x.valor > Money())) continue;
                 r->linhas << linhadorelatorio("D", x.nome,
-                                              {{0, x.funcao}, {1, comzeros(x.ctps, 7)}, {2, comzeros(x.serie, 5)},
+                                              {{0, x.funcao},
+                                               {1, comzeros(x.ctps, 7)},
+                                               {2, comzeros(x.serie, 5)},
                                                {3, semBase ? QString() : x.pis},
                                                {4, x.base > Money() ? x.base.format(",0.00") : QString()},
                                                {5, x.valor.format(",0.00")}});
             }
             if (valores > Money())
-                r->linhas << linhadorelatorio("T", "TOTAL", {{4, bases.isZero() ? QString() : bases.format(",0.00")},
-                                                             {5, valores.format(",0.00")}});
+                r->linhas << linhadorelatorio(
+                    "T", "TOTAL",
+                    {{4, bases.isZero() ? QString() : bases.format(",0.00")}, {5, valores.format(",0.00")}});
             return;
         }
         // Blank rows fill each copy to its 21 lines; each page holds the same 21 rows twice.
@@ -248,14 +265,16 @@ std::unique_ptr<Tffrtlinhas> relacaodesindicatos(ListasDaContribuicao& l, int fa
                     const bool vazia = x.nome.isEmpty();
                     bases += x.base;
                     valores += x.valor;
-                    r->linhas << linhadorelatorio(
-                        "D", x.nome,
-                        {{0, x.funcao}, {1, sozeros(x.ctps) ? QString() : comzeros(x.ctps, 7)},
-                         {2, sozeros(x.serie) ? QString() : comzeros(x.serie, 5)},
-                         {3, sozeros(x.pis) ? QString() : x.pis}, {4, vazia ? QString() : x.base.format(",0.00")},
-                         {5, vazia ? QString() : x.valor.format(",0.00")}});
+                    r->linhas << linhadorelatorio("D", x.nome,
+                                                  {{0, x.funcao},
+                                                   {1, sozeros(x.ctps) ? QString() : comzeros(x.ctps, 7)},
+                                                   {2, sozeros(x.serie) ? QString() : comzeros(x.serie, 5)},
+                                                   {3, sozeros(x.pis) ? QString() : x.pis},
+                                                   {4, vazia ? QString() : x.base.format(",0.00")},
+                                                   {5, vazia ? QString() : x.valor.format(",0.00")}});
                 }
-                r->linhas << linhadorelatorio("T", "TOTAL", {{4, bases.format(",0.00")}, {5, valores.format(",0.00")}});
+                r->linhas << linhadorelatorio("T", "TOTAL",
+                                              {{4, bases.format(",0.00")}, {5, valores.format(",0.00")}});
             }
         }
     };

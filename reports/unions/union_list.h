@@ -23,12 +23,13 @@ struct OpcoesDaContribuicao {
     int opcao = 0;
     int nivel = 1;
     int plano = 0;
-    int calculo = 1; // 1 monthly, 6 second instalment of the 13th
+    int calculo = 1;   // 1 monthly, 6 second instalment of the 13th
     QDate competencia; // a complementary termination's accumulated base is read at it
 };
 
 // The contribution's base of a worker for the option. Throws DatabaseError.
-Money basedacontribuicao(Connection& conexao, const OpcoesDaContribuicao& opcoes, int funcod, int funpag, int funcon);
+Money basedacontribuicao(Connection& conexao, const OpcoesDaContribuicao& opcoes, int funcod, int funpag,
+                         int funcon);
 
 class ListasDaContribuicao {
 public:

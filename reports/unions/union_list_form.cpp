@@ -30,7 +30,8 @@ Tfrelcsi::Tfrelcsi(QWidget* parent)
     mostrar = [this](Tffrtlinhas& r) { previewReport(r, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
-                {monthOption("mesinformado", "Mês e Ano"), listOption("opcao", "Opção", {}), listOption("nivel", "Nível", {}),
+                {monthOption("mesinformado", "Mês e Ano"), listOption("opcao", "Opção", {}),
+                 listOption("nivel", "Nível", {}),
                  listOption("impressao", "Impressão", {"SIMPLES", "DUPLICADA"}),
                  listOption("calculo", "Cálculo", {"CÁLCULO MENSAL", "2ª PARCELA DO 13º SALÁRIO"})},
                 5);
@@ -67,11 +68,12 @@ Tfrelcsi::Tfrelcsi(QWidget* parent)
         a->setShortcutContext(Qt::WindowShortcut);
         return a;
     };
-    connect(comando("imprimirtodos", "IMPRIMIR TODOS", Qt::Key_F10), &QAction::triggered, this, [this] { imprimir(0); });
-    connect(comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::ALT | Qt::Key_F10), &QAction::triggered, this,
-            [this] { imprimir(1); });
-    connect(comando("imprimirsindicato", "IMPRIMIR SINDICATO SELECIONADO", Qt::CTRL | Qt::Key_F10), &QAction::triggered,
-            this, [this] { imprimir(2); });
+    connect(comando("imprimirtodos", "IMPRIMIR TODOS", Qt::Key_F10), &QAction::triggered, this,
+            [this] { imprimir(0); });
+    connect(comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::ALT | Qt::Key_F10),
+            &QAction::triggered, this, [this] { imprimir(1); });
+    connect(comando("imprimirsindicato", "IMPRIMIR SINDICATO SELECIONADO", Qt::CTRL | Qt::Key_F10),
+            &QAction::triggered, this, [this] { imprimir(2); });
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
     for (QWidget* g : {RxDBGrid1, RxDBGrid2, RxDBGrid3})
@@ -91,7 +93,8 @@ void Tfrelcsi::primeiraExibicao() {
     mesinformado->setDate(atual().competenciaatual);
     ::preencherniveis(nivel, atual().planocentro, unidade, this);
     QStringList nomes;
-    lernobanco(dm->zco, unidade, this, [&] { nomes = opcoesdacontribuicao(dm->zco, atual().empregadoratual); });
+    lernobanco(dm->zco, unidade, this,
+               [&] { nomes = opcoesdacontribuicao(dm->zco, atual().empregadoratual); });
     barra.setItems("opcao", nomes, 0);
     mesinformado->setFocus();
 }
@@ -100,12 +103,9 @@ bool Tfrelcsi::entrarnasgrades() {
     if (listas.centro.isOpen()) return true;
     if (!mostrarrecusas(barra.check())) return false;
     const OptionValues v = barra.values();
-    listas.opcoes = {atual().empresaatual,
-                     v.month("mesinformado"),
-                     std::max(0, v.index("opcao")),
-                     std::max(0, nivel->currentIndex()) + 1,
-                     atual().planocentro,
-                     v.index("calculo") == 1 ? 6 : 1,
+    listas.opcoes = {atual().empresaatual,          v.month("mesinformado"),
+                     std::max(0, v.index("opcao")), std::max(0, nivel->currentIndex()) + 1,
+                     atual().planocentro,           v.index("calculo") == 1 ? 6 : 1,
                      atual().competenciaatual};
     if (!lernobanco(dm->zco, unidade, this, [&] { listas.abrircentros(); })) {
         listas.fechar();
@@ -120,7 +120,8 @@ void Tfrelcsi::imprimir(int faixa) {
     if (faixa != 2) impressao->setCurrentIndex(0);
     std::unique_ptr<Tffrtlinhas> r;
     if (!lernobanco(dm->zco, unidade, this, [&] {
-            r = relacaodesindicatos(listas, faixa, impressao->currentIndex() == 1, opcao->currentText(), &dm->zco);
+            r = relacaodesindicatos(listas, faixa, impressao->currentIndex() == 1, opcao->currentText(),
+                                    &dm->zco);
         }))
         return;
     dm->zco.endRead();

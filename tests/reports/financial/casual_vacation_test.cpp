@@ -14,11 +14,21 @@ protected:
         abrirbanco(QDate(2026, 6, 1));
         Establishment(1, 1).name("SINDICATO DOS AVULSOS").city("SANTOS", "SP").insert(db);
         db.exec("update emp set empcgm='12.345.678/0001-95', empnuf='SP' where empcod=1");
-        Worker(1, 1).employer(1).name("JOSE").kind(3).set("functp", "1234567").set("funser", "00012").set("funrge", "998877").insert(db);
+        Worker(1, 1)
+            .employer(1)
+            .name("JOSE")
+            .kind(3)
+            .set("functp", "1234567")
+            .set("funser", "00012")
+            .set("funrge", "998877")
+            .insert(db);
         Worker(1, 2).employer(1).name("MARIA").kind(3).insert(db);
         for (const char* mes : {"2026-03-01", "2026-04-01", "2026-05-01"})
-            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '%1', 1, 9003, 1200)").arg(mes));
-        db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 2, '2026-04-01', 1, 9003, 600)");
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, "
+                            "'%1', 1, 9003, 1200)")
+                        .arg(mes));
+        db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 2, "
+                "'2026-04-01', 1, 9003, 600)");
     }
     Dataset avulsos{tdm.zco};
 };
@@ -75,7 +85,8 @@ TEST_F(CasualVacationTest, TheReceiptNamesTheAmountInWordsAndThePlaceAndDay) {
     Tffrtpfa2 layout(r, &tdm.zco);
     const QString texto = pdfPages(layout).join("\n");
     EXPECT_TRUE(texto.contains("DECLARAÇÃO / RECIBO DE QUITAÇÃO"));
-    EXPECT_TRUE(texto.contains("SINDICATO DOS AVULSOS (CNPJ 12.345.678/0001-95), a importância líquida de R$ 399,99"))
+    EXPECT_TRUE(
+        texto.contains("SINDICATO DOS AVULSOS (CNPJ 12.345.678/0001-95), a importância líquida de R$ 399,99"))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains("mar/26 abr/26 mai/26 TOTAL"));
     EXPECT_TRUE(texto.contains("100,00 100,00 100,00 300,00"));

@@ -17,14 +17,21 @@ protected:
         abrirbanco(QDate(2026, 12, 1));
         Establishment(1, 1).name("EMPRESA MODELO LTDA").costCentres(5).insert(db);
         db.exec("insert into pro (empreg, procod, pronom) values (1, 1, 'SALARIO')");
-        Worker(1, 1).employer(1).name("ANA").admitted(QDate(2020, 1, 1)).set("funmat", "0001").cpf("12345678901").insert(db);
+        Worker(1, 1)
+            .employer(1)
+            .name("ANA")
+            .admitted(QDate(2020, 1, 1))
+            .set("funmat", "0001")
+            .cpf("12345678901")
+            .insert(db);
         calculado("2025-10-01", 1, "1000");
         calculado("2025-10-01", 9006, "80");
         calculado("2026-01-01", 1, "1100");
         listas.opcoes = {1, QDate(2025, 10, 1), QDate(2026, 1, 1), 0, 0, 0, 1, 0, 0, 1, 1};
     }
     void calculado(const char* mes, int pro, const char* val) {
-        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '%1', 1, %2, %3)")
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, "
+                        "'%1', 1, %2, %3)")
                     .arg(mes)
                     .arg(pro)
                     .arg(val));
@@ -55,7 +62,8 @@ TEST_F(FinancialRecordTest, ThePeriodIsCheckedAndTheFinalMonthProposed) {
               QStringList{"Quantidade Máxima de 12 Meses Para o Relatório"});
     EXPECT_TRUE(conferirperiododaficha(QDate(2025, 2, 1), QDate(2026, 1, 1)).isEmpty());
     EXPECT_EQ(mesfinalproposto(QDate(2025, 3, 1), QDate(2026, 12, 1)), QDate(2026, 2, 1));
-    EXPECT_EQ(mesfinalproposto(QDate(2026, 6, 1), QDate(2026, 12, 1)), QDate(2026, 12, 1)) << "at most the competence";
+    EXPECT_EQ(mesfinalproposto(QDate(2026, 6, 1), QDate(2026, 12, 1)), QDate(2026, 12, 1))
+        << "at most the competence";
 }
 
 TEST_F(FinancialRecordTest, TheRecordIsBuiltOnceAndTwoWorkstationsNeverMix) {
@@ -112,7 +120,8 @@ TEST_F(FinancialRecordTest, TheUsersChoiceOfItems) {
 
 TEST_F(FinancialRecordTest, ThePrintShowsTheWorkerBandAndTheMonths) {
     listas.abrirfuncionarios();
-    Tffrtfin layout(listas, colunasdaficha(QDate(2025, 10, 1), QDate(2026, 1, 1)), true, true, false, &tdm.zco);
+    Tffrtfin layout(listas, colunasdaficha(QDate(2025, 10, 1), QDate(2026, 1, 1)), true, true, false,
+                    &tdm.zco);
     const QString texto = pdfPages(layout).join("\n");
     EXPECT_TRUE(texto.contains("RELATÓRIO FICHA FINANCEIRA"));
     EXPECT_TRUE(texto.contains("0001 ANA Cpf: 123.456.789-01")) << texto.toStdString();
@@ -131,7 +140,8 @@ TEST_F(FinancialRecordTest, TheFormAsksForTheItemsWhenNoneIsChosen) {
     form.verba->setCurrentIndex(1);
     EXPECT_TRUE(form.botaodasverbas->isEnabled());
     EXPECT_FALSE(form.entrarnasgrades());
-    EXPECT_EQ(mensagens.texts(), QStringList{"É Necessário Selecionar as Verbas Para a Montagem da Ficha Financeira"});
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{"É Necessário Selecionar as Verbas Para a Montagem da Ficha Financeira"});
     form.fecharlista();
     form.verba->setCurrentIndex(0);
     ASSERT_TRUE(form.entrarnasgrades());

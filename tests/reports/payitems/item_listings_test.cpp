@@ -17,28 +17,34 @@ protected:
         centrosdoplano();
     }
     void calculado(int cod, int pro, const char* nome, const char* val, const char* cta) {
-        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calnom, calval, calccc) values "
-                        "(1, %1, '2026-03-01', 1, %2, '%3', %4, '%5')")
-                    .arg(cod)
-                    .arg(pro)
-                    .arg(nome, val, cta));
+        db.exec(
+            QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calnom, calval, calccc) values "
+                    "(1, %1, '2026-03-01', 1, %2, '%3', %4, '%5')")
+                .arg(cod)
+                .arg(pro)
+                .arg(nome, val, cta));
     }
-    void mensal(int cod, const QString& nome, int funcon, const QString& resafa, const QString& cta = "1.001") {
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, funmat, funadm, funafp, funcon, resafa, "
-                        "funtfu, functa) values (1, %1, '2026-03-01', '%2', '000%1', '2020-01-01', 1, %3, %4, 0, '%5')")
-                    .arg(cod)
-                    .arg(nome)
-                    .arg(funcon)
-                    .arg(resafa.isEmpty() ? "null" : "'" + resafa + "'", cta));
+    void mensal(int cod, const QString& nome, int funcon, const QString& resafa,
+                const QString& cta = "1.001") {
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, funnom, funmat, funadm, funafp, funcon, resafa, "
+                "funtfu, functa) values (1, %1, '2026-03-01', '%2', '000%1', '2020-01-01', 1, %3, %4, 0, "
+                "'%5')")
+                .arg(cod)
+                .arg(nome)
+                .arg(funcon)
+                .arg(resafa.isEmpty() ? "null" : "'" + resafa + "'", cta));
     }
     void digitado(int cod, int pro, const char* nome, int meses, const char* val) {
-        db.exec(QString("insert into dig (digemp, digcod, digmac, digpro, dignom, diginc, digval, digesp) values "
-                        "(1, %1, '2026-03-01', %2, '%3', %4, %5, 1)")
-                    .arg(cod)
-                    .arg(pro)
-                    .arg(nome)
-                    .arg(meses)
-                    .arg(val));
+        db.exec(
+            QString("insert into dig (digemp, digcod, digmac, digpro, dignom, diginc, digval, digesp) values "
+                    "(1, %1, '2026-03-01', %2, '%3', %4, %5, 1)")
+                .arg(cod)
+                .arg(pro)
+                .arg(nome)
+                .arg(meses)
+                .arg(val));
     }
 };
 
@@ -60,8 +66,8 @@ protected:
     QStringList nomes() {
         QStringList r;
         for (int i = 0; i < listas.relatorio.recordCount(); ++i)
-            r << listas.relatorio.value(i, listas.relatorio.columnIndex("funnom")).toString().trimmed() + " " +
-                     listas.relatorio.value(i, listas.relatorio.columnIndex("calpro")).toString();
+            r << listas.relatorio.value(i, listas.relatorio.columnIndex("funnom")).toString().trimmed() +
+                     " " + listas.relatorio.value(i, listas.relatorio.columnIndex("calpro")).toString();
         return r;
     }
     ListasDoValor listas{tdm.zco};
@@ -69,7 +75,8 @@ protected:
 
 TEST_F(InformedValueTest, AValueOfZeroIsRefusedBeforeAnySearch) {
     listas.opcoes.valor = Money();
-    EXPECT_EQ(messagesOf(listas.abrircentros()), QStringList{"É Necessário Informar o Valor das Verbas Para Seleção"});
+    EXPECT_EQ(messagesOf(listas.abrircentros()),
+              QStringList{"É Necessário Informar o Valor das Verbas Para Seleção"});
     EXPECT_FALSE(listas.centro.isOpen());
 }
 
@@ -81,7 +88,8 @@ TEST_F(InformedValueTest, TheMatchIsExactAndTheBasesOnlyWhenAsked) {
     listas.opcoes.bases = true;
     listas.abrirvalores();
     EXPECT_EQ(nomes(), (QStringList{"ANA 1", "ANA 9006"}));
-    EXPECT_EQ(titulodovalor(listas.opcoes.valor), "Relatório Verbas Selecionadas Por Valor Informado (150,00)");
+    EXPECT_EQ(titulodovalor(listas.opcoes.valor),
+              "Relatório Verbas Selecionadas Por Valor Informado (150,00)");
 }
 
 TEST_F(InformedValueTest, SelecaoFiltersByTheKindOfWorker) {
@@ -105,7 +113,8 @@ TEST_F(InformedValueTest, PrintingAllGivesACentreWithoutItemsAPageWithItsNameAlo
     ASSERT_EQ(paginas.size(), 2);
     EXPECT_TRUE(paginas[0].contains("ESCRITORIO"));
     EXPECT_FALSE(paginas[0].contains("COLABORADORES"));
-    EXPECT_TRUE(paginas[0].contains("Relatório Verbas Selecionadas Por Valor Informado (150,00)")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains("Relatório Verbas Selecionadas Por Valor Informado (150,00)"))
+        << paginas[0].toStdString();
     EXPECT_TRUE(paginas[1].contains("PRODUCAO"));
     EXPECT_TRUE(paginas[1].contains("COLABORADORES"));
     EXPECT_TRUE(paginas[1].contains("0001 ANA 1 SALARIO 150,00")) << paginas[1].toStdString();
@@ -172,9 +181,11 @@ TEST_F(TypedItemsTest, OnlyTotalsAndBasesAreRefusedAsInternal) {
     QString nome;
     EXPECT_TRUE(conferirverbadigitada(tdm.zco, 1, 5007, nome).isEmpty()) << "a typed deduction";
     EXPECT_EQ(nome, "CONTRIBUICAO SINDICAL");
-    EXPECT_EQ(messagesOf(conferirverbadigitada(tdm.zco, 1, 9003, nome)),
-              QStringList{"A Verba Informada é Interna do Sistema, Informe Verbas Inferiores ao Código 9003"});
-    EXPECT_EQ(messagesOf(conferirverbadigitada(tdm.zco, 1, 4000, nome)), QStringList{"Verba Informada é Inexistente"});
+    EXPECT_EQ(
+        messagesOf(conferirverbadigitada(tdm.zco, 1, 9003, nome)),
+        QStringList{"A Verba Informada é Interna do Sistema, Informe Verbas Inferiores ao Código 9003"});
+    EXPECT_EQ(messagesOf(conferirverbadigitada(tdm.zco, 1, 4000, nome)),
+              QStringList{"Verba Informada é Inexistente"});
     EXPECT_TRUE(conferirverbadigitada(tdm.zco, 1, 0, nome).isEmpty());
     EXPECT_EQ(nome, "");
     // One item alone.
@@ -190,8 +201,9 @@ TEST_F(TypedItemsTest, TheFormRefusesAnInternalItemBeforeTheLists) {
     QApplication::processEvents();
     form.verba->setText("9005");
     EXPECT_FALSE(form.entrarnasgrades());
-    EXPECT_EQ(mensagens.texts(),
-              QStringList{"A Verba Informada é Interna do Sistema, Informe Verbas Inferiores ao Código 9003"});
+    EXPECT_EQ(
+        mensagens.texts(),
+        QStringList{"A Verba Informada é Interna do Sistema, Informe Verbas Inferiores ao Código 9003"});
     EXPECT_FALSE(form.listas.centro.isOpen());
     form.verba->setText("");
     form.nivel->setCurrentIndex(1);

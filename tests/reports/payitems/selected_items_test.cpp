@@ -19,7 +19,9 @@ protected:
         const char* nomes[] = {"SALARIO", "HORAS EXTRAS", "ADICIONAL NOTURNO", "DSR", "COMISSOES", "INSS"};
         const int codigos[] = {1, 30, 31, 32, 33, 5001};
         for (int i = 0; i < 6; ++i)
-            db.exec(QString("insert into pro (empreg, procod, pronom) values (1, %1, '%2')").arg(codigos[i]).arg(nomes[i]));
+            db.exec(QString("insert into pro (empreg, procod, pronom) values (1, %1, '%2')")
+                        .arg(codigos[i])
+                        .arg(nomes[i]));
         Worker(1, 1).employer(1).name("ANA").cpf("11122233344").set("functa", "1.001").insert(db);
         Worker(1, 2).employer(1).name("BRUNO").cpf("55566677788").set("functa", "1.002").insert(db);
         item(1, 1, "3000", "1.001", 220);
@@ -30,12 +32,13 @@ protected:
         listas.opcoes = {1, 1, QDate(2026, 3, 1), 9, "", 2, 5, 2};
     }
     void item(int cod, int pro, const char* val, const char* cta, int hrs) {
-        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, calhrs) values "
-                        "(1, %1, '2026-03-01', 1, %2, %3, '%4', %5)")
-                    .arg(cod)
-                    .arg(pro)
-                    .arg(val, cta)
-                    .arg(hrs));
+        db.exec(
+            QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc, calhrs) values "
+                    "(1, %1, '2026-03-01', 1, %2, %3, '%4', %5)")
+                .arg(cod)
+                .arg(pro)
+                .arg(val, cta)
+                .arg(hrs));
     }
     void escolher(std::initializer_list<int> codigos) {
         runWrite(tdm.zco, [&] {
@@ -104,7 +107,8 @@ TEST_F(SelectedItemsTest, EachCentreShowsItsOwnRowsAndOneItemNamesTheTitle) {
     ASSERT_EQ(listas.relatorio.recordCount(), 1);
     EXPECT_EQ(listas.relatorio.field("fun_nom").asString(), "ANA");
     EXPECT_EQ(titulodasverbas(listas.verbas, "PRODUCAO"), "SALARIO (PRODUCAO)");
-    EXPECT_EQ(titulodasverbas({{1, "SALARIO"}, {30, "HORAS EXTRAS"}}, "PRODUCAO"), "VERBAS ESCOLHIDAS (PRODUCAO)");
+    EXPECT_EQ(titulodasverbas({{1, "SALARIO"}, {30, "HORAS EXTRAS"}}, "PRODUCAO"),
+              "VERBAS ESCOLHIDAS (PRODUCAO)");
     auto r = relatoriodeverbas(listas, false, &tdm.zco);
     const QString pagina = pdfPages(*r).join("\n");
     EXPECT_TRUE(pagina.contains("SALARIO (PRODUCAO)")) << pagina.toStdString();

@@ -1,6 +1,6 @@
+#include "app/menu_modules.h"
 #include "frame/app/module_registry.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
-#include "app/menu_modules.h"
 #include "reports/termination/termination_statistics_form.h"
 #include "tests/support/report_fixture.h"
 
@@ -18,7 +18,13 @@ protected:
         abrirbanco(QDate(2026, 12, 1));
         Establishment(1, 1).name("EMPRESA MODELO LTDA").costCentres(5).insert(db);
         centrosdoplano();
-        Worker(1, 1).employer(1).name("ANA").salary("3000").admitted(QDate(2024, 3, 1)).set("functa", "1.001").insert(db);
+        Worker(1, 1)
+            .employer(1)
+            .name("ANA")
+            .salary("3000")
+            .admitted(QDate(2024, 3, 1))
+            .set("functa", "1.001")
+            .insert(db);
     }
     OpcoesDaEstatistica dezdedezembro() {
         OpcoesDaEstatistica o;
@@ -70,7 +76,13 @@ QString parte(const QString& arquivo, const QString& nome) {
 }
 
 TEST_F(TerminationStatisticsTest, TheSpreadsheetHoldsTheTitlesAndTheAmountsAsNumbers) {
-    Worker(1, 2).employer(1).name("BRUNO").salary("1500").admitted(QDate(2026, 6, 1)).set("functa", "1.001").insert(db);
+    Worker(1, 2)
+        .employer(1)
+        .name("BRUNO")
+        .salary("1500")
+        .admitted(QDate(2026, 6, 1))
+        .set("functa", "1.001")
+        .insert(db);
     listas.abrircentros(5, 2);
     listas.centro.setRow(1);
     ASSERT_TRUE(listas.gerar(1, QDate(2026, 12, 1), dezdedezembro()).isEmpty());
@@ -83,9 +95,10 @@ TEST_F(TerminationStatisticsTest, TheSpreadsheetHoldsTheTitlesAndTheAmountsAsNum
     QStringList titulos;
     for (int c = 0; c < 15; ++c)
         titulos << s.text(0, c);
-    EXPECT_EQ(titulos, (QStringList{"Funcionários", "Admissão", "Salário", "Av. Prévio", "13º Salário", "Férias",
-                                    "Ad. Insalub.", "- Adt. Quinz.", "- 13º Antec.", "Liq. Rescisão",
-                                    "Inss Patronal", "Fgts", "Multa Fgts", "Total Encargos", "Custo Total"}));
+    EXPECT_EQ(titulos,
+              (QStringList{"Funcionários", "Admissão", "Salário", "Av. Prévio", "13º Salário", "Férias",
+                           "Ad. Insalub.", "- Adt. Quinz.", "- 13º Antec.", "Liq. Rescisão", "Inss Patronal",
+                           "Fgts", "Multa Fgts", "Total Encargos", "Custo Total"}));
     EXPECT_EQ(s.text(1, 0), "ANA");
     EXPECT_EQ(s.text(1, 1), "01/03/2024");
     for (int c = 2; c < 15; ++c)

@@ -16,29 +16,42 @@ protected:
         abrirbanco(QDate(2026, 3, 1));
         Establishment(1, 1).name("EMPRESA MODELO LTDA").costCentres(5).insert(db);
         centrosdoplano();
-        db.exec("insert into sin (sinemp, sincod, sinnom, sincgc, sinces) values (1, 7, 'SINDICATO DOS METALURGICOS', "
+        db.exec("insert into sin (sinemp, sincod, sinnom, sincgc, sinces) values (1, 7, 'SINDICATO DOS "
+                "METALURGICOS', "
                 "'12345678000195', '0007')");
         db.exec("insert into pro (empreg, procod, pronom) values (1, 5007, 'CONTRIBUICAO SINDICAL')");
         pessoa(1, "ANA", 1, "0001234", "01234567890");
         pessoa(2, "BRUNO", 0, "0000000", "");
     }
     void pessoa(int cod, const QString& nome, int funpag, const QString& ctps, const QString& pis) {
-        Worker(1, cod).employer(1).name(nome).pis(pis).set("funpag", funpag).set("funsin", 7).set("functp", ctps)
-            .set("funcao", "OPERADOR").insert(db);
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, functa, dmesca, dmehpd, dmespm) values "
-                        "(1, %1, '2026-03-01', '%2', '1.001', 12.5, 8, 2000)")
-                    .arg(cod)
-                    .arg(nome));
-        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, %1, '2026-03-01', 1, "
+        Worker(1, cod)
+            .employer(1)
+            .name(nome)
+            .pis(pis)
+            .set("funpag", funpag)
+            .set("funsin", 7)
+            .set("functp", ctps)
+            .set("funcao", "OPERADOR")
+            .insert(db);
+        db.exec(
+            QString("insert into dme (dmeemp, dmecod, dmemac, funnom, functa, dmesca, dmehpd, dmespm) values "
+                    "(1, %1, '2026-03-01', '%2', '1.001', 12.5, 8, 2000)")
+                .arg(cod)
+                .arg(nome));
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, %1, "
+                        "'2026-03-01', 1, "
                         "5007, 35)")
                     .arg(cod));
     }
-    OpcoesDaContribuicao opcoes(int opcao = 0) { return {1, QDate(2026, 3, 1), opcao, 2, 5, 1, QDate(2026, 3, 1)}; }
+    OpcoesDaContribuicao opcoes(int opcao = 0) {
+        return {1, QDate(2026, 3, 1), opcao, 2, 5, 1, QDate(2026, 3, 1)};
+    }
     ListasDaContribuicao listas{tdm.zco};
 };
 
 TEST_F(UnionListTest, TheBaseOfTheContributionByOption) {
-    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-03-01', 1, 9046, 2500)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-03-01', 1, "
+            "9046, 2500)");
     const struct {
         int opcao, funcod, funpag;
         qint64 centavos;
@@ -50,11 +63,13 @@ TEST_F(UnionListTest, TheBaseOfTheContributionByOption) {
         {4, 1, 1, 0},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(basedacontribuicao(tdm.zco, opcoes(c.opcao), c.funcod, c.funpag, 0), Money::fromCents(c.centavos))
+        EXPECT_EQ(basedacontribuicao(tdm.zco, opcoes(c.opcao), c.funcod, c.funpag, 0),
+                  Money::fromCents(c.centavos))
             << c.opcao << " " << c.funcod;
     // With empbcs the month's accumulated item 935.
     db.exec("update emp set empbcs=1 where empcod=1");
-    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-03-01', 1, 935, 1800)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-03-01', 1, "
+            "935, 1800)");
     EXPECT_EQ(basedacontribuicao(tdm.zco, opcoes(0), 1, 1, 0), Money::fromCents(180000));
 }
 
@@ -75,7 +90,8 @@ TEST_F(UnionListTest, TheSimpleListWithItsTotalsAndTheFourthOptionWithoutBaseAnd
     auto r = relacaodesindicatos(listas, 0, false, "CONTRIBUICAO SINDICAL", &tdm.zco);
     const QString texto = pdfPages(*r).join("\n");
     EXPECT_TRUE(texto.contains("RELAÇÃO DE FUNCIONÁRIOS - CONTRIBUICAO SINDICAL"));
-    EXPECT_TRUE(texto.contains("0007 - SINDICATO DOS METALURGICOS Cnpj: 12.345.678/0001-95")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("0007 - SINDICATO DOS METALURGICOS Cnpj: 12.345.678/0001-95"))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains("Pis Base Valor"));
     EXPECT_TRUE(texto.contains("ANA OPERADOR 0001234")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("3.000,00 35,00"));

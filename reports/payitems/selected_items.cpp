@@ -1,6 +1,7 @@
 #include "reports/payitems/selected_items.h"
 
 #include "frame/app/shared_routines.h"
+#include "frame/report/report_data.h"
 #include "frame/spreadsheet/workbook_writer.h"
 
 #include <xlsxwriter.h>
@@ -128,40 +129,72 @@ QString valordalinha(const Dataset& r, int linha, const QString& coluna) {
 
 } // namespace
 
-std::unique_ptr<Tffrtlinhas> relatoriodeverbas(const ListasDasVerbas& l, bool horas, Connection* conexao) {
+Tffrtver::Tffrtver(const QStringList& titulos, bool horas, Connection* conexao)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, conexao),
+      colunas_(int(titulos.size()) * (horas ? 2 : 1)) {
+    caption = horas ? "  VERBAS SELECIONADAS (HORAS)" : "  VERBAS SELECIONADAS";
+    const qreal w = page.contentWidth();
+    const int n = int(titulos.size());
+    const qreal largura = horas ? 90 : n <= 2 ? 180 : n <= 4 ? 144 : 100;
+    const qreal nome = w - colunas_ * largura;
+    const QFont fonte = reportFont("Arial", 9);
+    const QFont negrito = reportFont("Arial", 9, true);
+    columnHeader.height = horas ? 30 : 16;
+    const qreal y = horas ? 15 : 0;
+    columnHeader.label(QRectF(0, y, nome, 14), "FUNCIONÁRIO").withFont(negrito);
+    for (int i = 0; i < n; ++i) {
+        if (horas) {
+            const qreal x = nome + 2 * i * largura;
+            columnHeader.label(QRectF(x, 0, 2 * largura - 4, 14), titulos[i].left(30))
+                .withFont(negrito)
+                .clipped();
+            columnHeader.label(QRectF(x, y, largura - 4, 14), "Horas")
+                .withFont(negrito)
+                .aligned(Qt::AlignRight | Qt::AlignVCenter);
+            columnHeader.label(QRectF(x + largura, y, largura - 4, 14), "Valor")
+                .withFont(negrito)
+                .aligned(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            columnHeader.label(QRectF(nome + i * largura, y, largura - 4, 14), titulos[i])
+                .withFont(negrito)
+                .clipped();
+        }
+    }
+    columnHeader.line(QLineF(0, columnHeader.height - 1, w, columnHeader.height - 1));
+    data.detail.height = 14;
+    data.detail.field(QRectF(0, 0, nome, 13), "FUN_NOM").withFont(fonte).clipped();
+    for (int k = 0; k < colunas_; ++k)
+        data.detail.field(QRectF(nome + k * largura, 0, largura - 4, 13), QString("V%1").arg(k))
+            .withFont(fonte)
+            .aligned(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void Tffrtver::beforePrint() {
+    Tffortes::beforePrint();
+    QStringList colunas = {"FUN_NOM"};
+    for (int k = 0; k < colunas_; ++k)
+        colunas << QString("V%1").arg(k);
+    auto t = std::make_shared<TableSource>(colunas);
+    for (const QStringList& l : linhas)
+        t->addRow(l);
+    setSource(t);
+}
+
+std::unique_ptr<Tffrtver> relatoriodeverbas(const ListasDasVerbas& l, bool horas, Connection* conexao) {
     const QList<VerbaEscolhida>& v = l.verbas;
     const int n = horas ? std::min(3, int(v.size())) : int(v.size());
-    QStringList titulos = {"FUNCIONÁRIO"};
-    for (int i = 0; i < n; ++i) {
-        const QString t = capitalizar(v[i].nome).toUpper().trimmed();
-        if (horas)
-            titulos << "Horas"
-                    << "Valor";
-        else
-            titulos << t;
-    }
-    auto r = std::make_unique<Tffrtlinhas>(horas ? "  VERBAS SELECIONADAS (HORAS)" : "  VERBAS SELECIONADAS",
-                                           titulos, true, conexao);
+    QStringList titulos;
+    for (int i = 0; i < n; ++i)
+        titulos << capitalizar(v[i].nome).toUpper().trimmed();
+    auto r = std::make_unique<Tffrtver>(titulos, horas, conexao);
     r->nomedorelatorio = titulodasverbas(
         v, l.centro.isOpen() && !l.centro.isEmpty() ? l.centro.field("pccnom").asString() : QString());
-    if (horas) {
-        // Above each pair of columns the first 30 characters of its item's title.
-        LinhaDoRelatorio h = linhadorelatorio("H", "");
-        for (int i = 0; i < n; ++i)
-            h.valores[size_t(2 * i)] = capitalizar(v[i].nome).toUpper().left(30);
-        r->linhas << h;
-    }
     const Dataset& d = l.relatorio;
     for (int i = 0; d.isOpen() && i < d.recordCount(); ++i) {
-        LinhaDoRelatorio linha =
-            linhadorelatorio("D", Field(&d, d.columnIndex("FUN_NOM"), i).asString().trimmed());
+        QStringList linha = {Field(&d, d.columnIndex("FUN_NOM"), i).asString().trimmed()};
         for (int k = 0; k < n; ++k) {
-            if (horas) {
-                linha.valores[size_t(2 * k)] = valordalinha(d, i, QString("CAL_HRS%1").arg(k + 1));
-                linha.valores[size_t(2 * k + 1)] = valordalinha(d, i, QString("CAL_VAL%1").arg(k + 1));
-            } else {
-                linha.valores[size_t(k)] = valordalinha(d, i, QString("CAL_VAL%1").arg(k + 1));
-            }
+            if (horas) linha << valordalinha(d, i, QString("CAL_HRS%1").arg(k + 1));
+            linha << valordalinha(d, i, QString("CAL_VAL%1").arg(k + 1));
         }
         r->linhas << linha;
     }

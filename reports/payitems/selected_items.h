@@ -2,7 +2,7 @@
 #include "frame/data/dataset.h"
 #include "frame/data/money.h"
 #include "frame/forms/refusal.h"
-#include "reports/payroll/line_report.h"
+#include "frame/report/fortes_report.h"
 
 #include <QDate>
 #include <QList>
@@ -66,10 +66,23 @@ Refusals conferirimpressaodehoras(const ListasDasVerbas& listas);
 // item name + " (" + centre + ")" for one item, else "VERBAS ESCOLHIDAS (" + centre + ")".
 QString titulodasverbas(const QList<VerbaEscolhida>& verbas, const QString& centro);
 
-// The values (Tffrtver1 … Tffrtver5 by the number of items) or the hours and values (Tffrthrs) of the
-// current centre's rows.
-std::unique_ptr<Tffrtlinhas> relatoriodeverbas(const ListasDasVerbas& listas, bool horas,
-                                               Connection* conexao);
+// The values of one to five items (the layouts Tffrtver1 … Tffrtver5 in one class: a column per item, its
+// title left-aligned and cut to the column when longer) or the hours and values of up to three (Tffrthrs: the
+// item's title, its first 30 characters, over its pair of columns).
+class Tffrtver : public Tffortes {
+public:
+    Tffrtver(const QStringList& titulos, bool horas, Connection* conexao);
+    QList<QStringList> linhas; // the name, then the values (hours and value by pair)
+
+protected:
+    void beforePrint() override;
+
+private:
+    int colunas_;
+};
+
+// The report of the current centre's rows.
+std::unique_ptr<Tffrtver> relatoriodeverbas(const ListasDasVerbas& listas, bool horas, Connection* conexao);
 
 // "Funcionário", "Cpf" and the item columns of the current centre's rows, amounts as numbers. Written all
 // or nothing; throws FileOutputError.

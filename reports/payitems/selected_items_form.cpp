@@ -43,7 +43,7 @@ Tfrelverb::Tfrelverb(QWidget* parent)
         return f;
     };
     abrirplanilha = [](const QString& f) { QDesktopServices::openUrl(QUrl::fromLocalFile(f)); };
-    mostrar = [this](Tffrtlinhas& r) { previewReport(r, this); };
+    mostrar = [this](Tffrtver& r) { previewReport(r, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
                 {monthOption("mesinformado", "Mês e Ano"), workersSelectionOption(),

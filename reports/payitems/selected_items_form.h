@@ -41,7 +41,7 @@ public:
     std::function<QString()> escolherplanilha;
     std::function<void(const QString&)> abrirplanilha;
     // The preview of a built report (the program's preview; tests keep the layout).
-    std::function<void(Tffrtlinhas&)> mostrar;
+    std::function<void(Tffrtver&)> mostrar;
 
     void inserirClick();
     void retirarClick();

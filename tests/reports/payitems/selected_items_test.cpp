@@ -42,8 +42,12 @@ protected:
     }
     void escolher(std::initializer_list<int> codigos) {
         runWrite(tdm.zco, [&] {
-            for (int c : codigos)
-                escolherverba(tdm.zco, 1, c, "");
+            for (int c : codigos) {
+                Dataset nome(tdm.zco);
+                nome.setSql(QString("select pronom from pro where empreg=1 and procod=%1").arg(c));
+                nome.open();
+                escolherverba(tdm.zco, 1, c, nome.field("pronom").asString());
+            }
         });
         listas.abrircatalogo(1);
     }
@@ -131,6 +135,9 @@ TEST_F(SelectedItemsTest, TheHoursPrintPairsHoursAndValues) {
     const QString pagina = pdfPages(*r).join("\n");
     EXPECT_TRUE(pagina.contains("ANA 220,00 3.000,00 20,00 450,50")) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains("VERBAS ESCOLHIDAS (PRODUCAO)"));
+    // Each item's title whole over its pair of columns.
+    EXPECT_TRUE(pagina.contains("FUNCIONÁRIO\nSALARIO\nHoras Valor\nHORAS EXTRAS\nHoras Valor"))
+        << pagina.toStdString();
 }
 
 TEST_F(SelectedItemsTest, TheSpreadsheetHoldsTheSelectedCentresRowsOnly) {
@@ -144,7 +151,8 @@ TEST_F(SelectedItemsTest, TheSpreadsheetHoldsTheSelectedCentresRowsOnly) {
     ASSERT_EQ(s.rowCount(), 2);
     EXPECT_EQ(s.text(0, 0), "Funcionário");
     EXPECT_EQ(s.text(0, 1), "Cpf");
-    EXPECT_EQ(s.text(0, 2), "");
+    EXPECT_EQ(s.text(0, 2), "Salario");
+    EXPECT_EQ(s.text(0, 3), "Inss");
     EXPECT_EQ(s.text(1, 0), "ANA");
     EXPECT_EQ(s.text(1, 1), "11122233344");
     EXPECT_EQ(cellAmount(s.cell(1, 2)), Money::fromCents(300000));
@@ -168,7 +176,7 @@ TEST_F(SelectedItemsTest, TheFormChoosesItemsAndRefusesWithoutThem) {
     ASSERT_EQ(form.listas.relatorio.recordCount(), 1);
     EXPECT_EQ(form.listas.relatorio.field("fun_nom").asString(), "ANA");
     QString titulo;
-    form.mostrar = [&](Tffrtlinhas& r) { titulo = r.nomedorelatorio; };
+    form.mostrar = [&](Tffrtver& r) { titulo = r.nomedorelatorio; };
     form.imprimir(false);
     EXPECT_EQ(titulo, "SALARIO (PRODUCAO)");
     QString aberto;

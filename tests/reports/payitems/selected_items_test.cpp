@@ -191,3 +191,25 @@ TEST_F(SelectedItemsTest, TheFormChoosesItemsAndRefusesWithoutThem) {
 }
 
 } // namespace
+
+namespace {
+
+// A chosen item that cannot be written shows the error window and leaves the choice as it was.
+TEST_F(SelectedItemsTest, AFailedWriteShowsTheErrorWindowAndKeepsTheChoice) {
+    Tfrelverb form;
+    form.show();
+    QApplication::processEvents();
+    db.exec("create exception nao_grava 'sem gravação'");
+    db.exec("create trigger protmp_recusa for protmp before insert as begin exception nao_grava; end");
+    form.listas.proventos.setRow(0);
+    form.inserirClick();
+    EXPECT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_TRUE(form.listas.selecionados.isEmpty());
+    form.done(0);
+    Dataset q(tdm.zco);
+    q.setSql("select count(*) as n from protmp");
+    q.open();
+    EXPECT_EQ(q.field("n").asInteger(), 0);
+}
+
+} // namespace

@@ -57,6 +57,11 @@
 #include "reports/employers/establishments_report.h"
 #include "reports/payitems/pay_item_reports.h"
 #include "reports/plr/plr_reports.h"
+#include "reports/financial/financial_record_form.h"
+#include "reports/payitems/item_listing_forms.h"
+#include "reports/unions/union_list_form.h"
+#include "reports/payitems/selected_items_form.h"
+#include "reports/termination/termination_statistics_form.h"
 #include "reports/payroll/analytic/payroll_sheet_form.h"
 #include "reports/payroll/payments/bank_credit_form.h"
 #include "reports/payroll/payments/net_pay_form.h"
@@ -140,6 +145,18 @@ void registrarrelatorios() {
         "relacaobancaria", [] { abrirmodulo(frelcred, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "liquidoetroco", [] { abrirmodulo(frelliq, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "verbasescolhidas", [] { abrirmodulo(frelverb, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "valorverba", [] { abrirmodulo(frelvlr, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "verbasdigitadas", [] { abrirmodulo(freldig, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "relatoriofinanceira", [] { abrirmodulo(frelfin, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "contsindical", [] { abrirmodulo(frelcsi, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "guiadoimpostoderenda", [] { abrirmodulo(frelirf, fprincip); }, Guarda::Acesso);
     registrarModulo(

@@ -4,6 +4,7 @@
 #include "files/bank/bank_credit_form.h"
 #include "controls/controls_menu.h"
 #include "frame/menu/frame_modules.h"
+#include "health/health_menu.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
 #include "registries/auxiliary/costcentres/cost_centres_menu.h"
 #include "registries/auxiliary/shifts/shifts_menu.h"
@@ -28,5 +29,6 @@ void registrarModulosDoMenu() {
     registrarmoduloscalculo();
     registrarmoduloscontroles();
     registrarmodulosbancarios();
+    registrarmodulossaude();
     registrarcadastrodotrabalhador();
 }

@@ -37,12 +37,12 @@ const QStringList& ufsdoatestado() {
 }
 
 QString sqlatestados() {
-    QString tipos = "case a.asotip ";
+    QString tipos = "trim(case a.asotip ";
     for (int i = 0; i < tiposdeatestado().size(); ++i)
         tipos += "when " + QString::number(i) + " then '" + tiposdeatestado()[i] + "' ";
-    tipos += "end as tipoatestado, ";
+    tipos += "end) as tipoatestado, ";
     return "select a.*, " + tipos +
-           "case a.asoesp when 0 then 'Periódico' when 1 then 'Admissional' when 2 then 'demissional' end as finalidade "
+           "trim(case a.asoesp when 0 then 'Periódico' when 1 then 'Admissional' when 2 then 'demissional' end) as finalidade "
            "from aso a where a.empreg=:emp and a.asoemp=:cod and a.asocod=:fun and a.ativo=1 "
            "order by a.asodia desc, a.asoseq desc ";
 }

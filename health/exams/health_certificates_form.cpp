@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -63,16 +64,12 @@ void Tfselaso::primeiraExibicao() {
     lista.setParam("emp", atual().empregadoratual);
     lista.setParam("cod", atual().empresaatual);
     lista.setParam("fun", trabalhadorppp().funcod);
-    if (abrirconsulta(lista, "uselaso", this)) grid->setDataset(&lista);
+    if (lernobanco(dm->zco, "uselaso", this, [&] { lista.open(); })) grid->setDataset(&lista);
     grid->setFocus();
 }
 
 void Tfselaso::atualizar() {
-    try {
-        lista.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "uselaso", this);
-    }
+    lernobanco(dm->zco, "uselaso", this, [&] { lista.refresh(); });
 }
 
 bool Tfselaso::eventFilter(QObject* objeto, QEvent* evento) {
@@ -211,6 +208,10 @@ bool Tfcadaso::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfcadaso::sairdocrm() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     if (texto("asocrm").trimmed().isEmpty()) return;
     try {
         const MedicoDoAtestado m = lermedico(dm->zco, texto("asocrm"));
@@ -225,6 +226,10 @@ void Tfcadaso::sairdocrm() {
 }
 
 void Tfcadaso::sairdocrmdoservico() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     if (texto("crmss").trimmed().isEmpty()) return;
     try {
         const MedicoDoAtestado m = lermedico(dm->zco, texto("crmss"));

@@ -50,6 +50,7 @@ protected:
 private:
     Atestado atestado() const;
     RecordForm kit_;
+    bool verificando_ = false;
     int numero_ = 0;
     int funcod_ = 0;
 };

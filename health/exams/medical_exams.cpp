@@ -30,14 +30,14 @@ const QStringList& caracteristicasdoexame() {
 
 QString sqlexamesdotrabalhador() {
     return "select rmbemp, rmbfun, rmbcod, rmbdia, rmbdsc, "
-           "case rmbtip when 0 then 'ADMISSIONAL' when 1 then 'PERIODICO' when 2 then 'RETORNO AO TRABALHO' "
-           "  when 3 then 'MUDANCA FUNCAO' when 4 then 'MONITORACAO PONTUAL' when 5 then 'DEMISSIONAL' end as tipo, "
-           "case rmbexa when 0 then 'REFERENCIAL' when 1 then 'SEQUENCIAL' end as exame, "
-           "case rmbre1 when 0 then 'NORMAL' when 1 then 'ALTERADO' end as resultado, "
-           "case rmbre2 when 0 then 'SEM EFEITO' when 1 then 'ESTAVEL' when 2 then 'AGRAVAMENTO' end as condicao, "
-           "case rmbre3 when 0 then 'SEM EFEITO' when 1 then 'OCUPACIONAL' when 2 then 'NAO OCUPACIONAL' end "
-           "  as caracteristica, "
-           "case situacao when 0 then 'AGENDADO' when 1 then 'REALIZADO' end as status "
+           "trim(case rmbtip when 0 then 'ADMISSIONAL' when 1 then 'PERIODICO' when 2 then 'RETORNO AO TRABALHO' "
+           "  when 3 then 'MUDANCA FUNCAO' when 4 then 'MONITORACAO PONTUAL' when 5 then 'DEMISSIONAL' end) as tipo, "
+           "trim(case rmbexa when 0 then 'REFERENCIAL' when 1 then 'SEQUENCIAL' end) as exame, "
+           "trim(case rmbre1 when 0 then 'NORMAL' when 1 then 'ALTERADO' end) as resultado, "
+           "trim(case rmbre2 when 0 then 'SEM EFEITO' when 1 then 'ESTAVEL' when 2 then 'AGRAVAMENTO' end) as condicao, "
+           "trim(case rmbre3 when 0 then 'SEM EFEITO' when 1 then 'OCUPACIONAL' when 2 then 'NAO OCUPACIONAL' end "
+           "  ) as caracteristica, "
+           "trim(case situacao when 0 then 'AGENDADO' when 1 then 'REALIZADO' end) as status "
            "from RMB where rmbemp=:emp and rmbfun=:cod order by rmbdia ";
 }
 

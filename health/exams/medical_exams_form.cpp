@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -96,16 +97,12 @@ void Tfexamef::primeiraExibicao() {
     lista.setSql(sqlexamesdotrabalhador());
     lista.setParam("emp", atual().empresaatual);
     lista.setParam("cod", trabalhadorppp().funcod);
-    if (abrirconsulta(lista, "uexamef", this)) grid->setDataset(&lista);
+    if (lernobanco(dm->zco, "uexamef", this, [&] { lista.open(); })) grid->setDataset(&lista);
     grid->setFocus();
 }
 
 void Tfexamef::atualizar() {
-    try {
-        lista.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "uexamef", this);
-    }
+    lernobanco(dm->zco, "uexamef", this, [&] { lista.refresh(); });
 }
 
 bool Tfexamef::eventFilter(QObject* objeto, QEvent* evento) {
@@ -267,10 +264,18 @@ bool Tfexames::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfexames::sairdadata() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     mostrarrecusas(verificardatadoexame(datadotexto(texto("rmbdia")), texto("rmbtip").toInt(), trabalhadorppp().funadm));
 }
 
 void Tfexames::sairdoexame() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     if (teclaesc_) return;
     try {
         int codigo = texto("rmbcex").toInt();
@@ -289,7 +294,7 @@ void Tfexames::sairdoexame() {
             picker.q1.setParam("emp", atual().empregadoratual);
             picker.q1.setParam("cod", atual().empresaatual);
             picker.q1.setParam("car", trabalhadorppp().funcar);
-            if (abrirconsulta(picker.q1, "uexames", this)) {
+            if (lernobanco(dm->zco, "uexames", this, [&] { picker.q1.open(); })) {
                 picker.grid->setDataset(&picker.q1);
                 if (picker.exec() == QDialog::Accepted && !picker.q1.isEmpty()) {
                     definir("rmbcex", QString::number(picker.q1.field("sequencia").asInteger()));
@@ -309,6 +314,10 @@ void Tfexames::sairdoexame() {
 }
 
 void Tfexames::sairdaclinica() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     if (teclaesc_) return;
     try {
         int codigo = texto("clinica").toInt();
@@ -325,7 +334,7 @@ void Tfexames::sairdaclinica() {
             Tfpesqclin picker(this);
             picker.q1.setSql(sqlpesquisaclinicas());
             picker.q1.setParam("cod", texto("rmbcex").toInt());
-            if (abrirconsulta(picker.q1, "uexames", this)) {
+            if (lernobanco(dm->zco, "uexames", this, [&] { picker.q1.open(); })) {
                 picker.grid->setDataset(&picker.q1);
                 if (picker.exec() == QDialog::Accepted && !picker.q1.isEmpty()) {
                     definir("clinica", QString::number(picker.q1.field("eclcli").asInteger()));

@@ -88,6 +88,7 @@ protected:
 private:
     ExameRealizado exame() const;
     RecordForm kit_;
+    bool verificando_ = false;
     RecordForm resultadoskit_;
     int numero_ = 0;
     bool novo_ = true;

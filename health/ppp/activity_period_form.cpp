@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -163,14 +164,26 @@ bool Tfpppati::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Tfpppati::sairdoinicio() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     mostrarrecusas(verificarinicio(datadotexto(texto("lotdin")), trabalhadorppp().funadm));
 }
 
 void Tfpppati::sairdotermino() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     mostrarrecusas(verificartermino(datadotexto(texto("lotdin")), datadotexto(texto("lotdte"))));
 }
 
 void Tfpppati::sairdocargo() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     if (teclaesc_) return;
     const int car = texto("lotcar").toInt();
     if (car == 0) {
@@ -197,6 +210,10 @@ void Tfpppati::sairdocargo() {
 }
 
 void Tfpppati::sairdosetor() {
+    if (verificando_) return;
+    // A check shows its message and moves the focus: the fields it leaves meanwhile are not checked.
+    verificando_ = true;
+    const auto fim = qScopeGuard([this] { verificando_ = false; });
     if (teclaesc_) return;
     int pcc = texto("lotpcc").toInt();
     try {

@@ -42,6 +42,7 @@ private:
     void pesquisarcentro();
     void pesquisarcargo();
     RecordForm kit_;
+    bool verificando_ = false;
     int numero_ = 0;
     bool novo_ = true;
     bool teclaesc_ = false;

@@ -100,7 +100,7 @@ void Tfselppp::abrirfuncionarios(int selecao) {
     funcionarios.setKeyFields("funemp,funcod");
     funcionarios.setSql(sqlfuncionariosppp(selecao));
     funcionarios.setParam("emp", atual().empresaatual);
-    if (!abrirconsulta(funcionarios, "uselppp", this)) return;
+    if (!lernobanco(dm->zco, "uselppp", this, [&] { funcionarios.open(); })) return;
     grid->setDataset(&funcionarios);
     linhamudou();
 }
@@ -110,7 +110,7 @@ bool Tfselppp::temtrabalhador() const {
 }
 
 void Tfselppp::linhamudou() {
-    trabalhadorppp() = trabalhadordalinha(funcionarios);
+    trabalhadorppp() = trabalhadordoppp(funcionarios);
     if (temtrabalhador()) atual().tipotrabalhador = trabalhadorppp().funtfu;
 }
 

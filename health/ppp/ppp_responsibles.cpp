@@ -14,10 +14,10 @@ const QStringList& formasdecadastro() {
 
 QString sqlresponsaveis() {
     return "select repemp, repcod, reptip, repopc, reppcc, repcta, repncc, repdin, repdte, repnit, reprcc, repnom, "
-           "case when reptip is null then '' "
+           "trim(case when reptip is null then '' "
            "     when reptip=0 then 'PELA EMPRESA' "
            "     when reptip=1 then 'REGISTROS AMBIENTAIS' "
-           "     when reptip=2 then 'MONITORACAO BIOLOGICA' else '' end as tipo "
+           "     when reptip=2 then 'MONITORACAO BIOLOGICA' else '' end) as tipo "
            "from rep where repemp=:emp and reppcc=:pcc order by repdin, repnom ";
 }
 

@@ -66,17 +66,13 @@ void Tfrespppp::primeiraExibicao() {
     lista.setSql(sqlresponsaveis());
     lista.setParam("emp", atual().empresaatual);
     lista.setParam("pcc", trabalhadorppp().funpcc);
-    if (!abrirconsulta(lista, "urespppp", this)) return;
+    if (!lernobanco(dm->zco, "urespppp", this, [&] { lista.open(); })) return;
     grid1->setDataset(&lista);
     grid1->setFocus();
 }
 
 void Tfrespppp::atualizar() {
-    try {
-        lista.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "urespppp", this);
-    }
+    lernobanco(dm->zco, "urespppp", this, [&] { lista.refresh(); });
 }
 
 // Kinds 1 and 2 show their dates and council registration; "SELECIONAR CENTRO DE CUSTOS" its field.

@@ -7,7 +7,7 @@ TrabalhadorPpp& trabalhadorppp() {
     return trabalhador;
 }
 
-TrabalhadorPpp trabalhadordalinha(const Dataset& f) {
+TrabalhadorPpp trabalhadordoppp(const Dataset& f) {
     TrabalhadorPpp t;
     if (!f.isOpen() || f.isEmpty() || f.field("funcod").isNull()) return t;
     t.funemp = int(f.field("funemp").asInteger());

@@ -28,4 +28,4 @@ struct TrabalhadorPpp {
 TrabalhadorPpp& trabalhadorppp();
 
 // The worker of the list's current row (an empty list gives no worker).
-TrabalhadorPpp trabalhadordalinha(const Dataset& funcionarios);
+TrabalhadorPpp trabalhadordoppp(const Dataset& funcionarios);

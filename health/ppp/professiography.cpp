@@ -4,7 +4,7 @@
 #include "frame/routines/number_routines.h"
 #include "health/ppp/ppp_worker.h"
 
-QString sqllotacao() {
+QString sqlprofissiografia() {
     return "select l.*, c.atides as descricao from lte l "
            "left join car c on (c.empreg=:emp and c.carcod=l.lotcar) "
            "where l.empreg=:emp and l.lotemp=:est and l.lotfun=:cod and l.opcaoc=0 and l.ativo=1 order by l.lotdin ";

@@ -33,7 +33,7 @@ struct PeriodoDeAtividade {
 
 // The list (:emp employer, :est establishment, :cod worker): the active periods by start, each with its
 // position's description as `descricao`.
-QString sqllotacao();
+QString sqlprofissiografia();
 
 // The period of the list's row that a change or a deletion starts from.
 PeriodoDeAtividade periodolido(Connection& conexao, int empregador, int estabelecimento, int funcod, int lotcod);

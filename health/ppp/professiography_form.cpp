@@ -66,19 +66,15 @@ void Tfprofisf::primeiraExibicao() {
 void Tfprofisf::atualizar() {
     if (!lotacao.isOpen()) {
         lotacao.setKeyFields("lotcod");
-        lotacao.setSql(sqllotacao());
+        lotacao.setSql(sqlprofissiografia());
         lotacao.setParam("emp", atual().empregadoratual);
         lotacao.setParam("est", atual().empresaatual);
         lotacao.setParam("cod", trabalhadorppp().funcod);
-        if (!abrirconsulta(lotacao, "uprofisf", this)) return;
+        if (!lernobanco(dm->zco, "uprofisf", this, [&] { lotacao.open(); })) return;
         grid->setDataset(&lotacao);
         return;
     }
-    try {
-        lotacao.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "uprofisf", this);
-    }
+    lernobanco(dm->zco, "uprofisf", this, [&] { lotacao.refresh(); });
 }
 
 bool Tfprofisf::eventFilter(QObject* objeto, QEvent* evento) {

@@ -41,11 +41,11 @@ const QStringList& tiposderisco() {
 
 QString sqlfatoresdaatividade() {
     return "select l.*, "
-           "case when rfrtip=0 then 'FÍSICO' "
+           "trim(case when rfrtip=0 then 'FÍSICO' "
            "     when rfrtip=1 then 'QUIMICO' "
            "     when rfrtip=2 then 'BIOLÓGICO' "
            "     when rfrtip=3 then 'ERGONOMICO ' "
-           "     when rfrtip=4 then 'MECANICO' end as risco "
+           "     when rfrtip=4 then 'MECANICO' end) as risco "
            "from lte l "
            "where l.empreg=:emp and l.lotemp=:est and l.lotfun=:fun and l.lotcar=:car and l.opcaoc=1 "
            "      and l.lotpcc=:pcc and l.ativo=1 "

@@ -85,17 +85,13 @@ void Tfpppfri::primeiraExibicao() {
     lista.setParam("fun", funcod_);
     lista.setParam("car", cargo_);
     lista.setParam("pcc", atividade.lotpcc);
-    if (!abrirconsulta(lista, "upppfri", this)) return;
+    if (!lernobanco(dm->zco, "upppfri", this, [&] { lista.open(); })) return;
     grid1->setDataset(&lista);
     grid1->setFocus();
 }
 
 void Tfpppfri::atualizar() {
-    try {
-        lista.refresh();
-    } catch (const DatabaseError& e) {
-        mostrarerro(e.message(), "upppfri", this);
-    }
+    lernobanco(dm->zco, "upppfri", this, [&] { lista.refresh(); });
 }
 
 bool Tfpppfri::eventFilter(QObject* objeto, QEvent* evento) {

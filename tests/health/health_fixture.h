@@ -3,6 +3,7 @@
 #include "health/ppp/ppp_worker.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 
 // Employer 3 with establishment 21 (cost-centre plan 7 of three levels) and the current PPP worker: the
 // forms of the PPP run offscreen on a fresh database, answered through the scripted messages.

@@ -42,6 +42,7 @@ protected:
         e->gravarClick();
         EXPECT_EQ(e->result(), QDialog::Accepted);
     }
+    std::unique_ptr<Tfselaso> lista;
 };
 
 TEST_F(HealthCertificates, ListedLatestFirstWithEmptyDatesStoredNull) {

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(MedicalExams, ANewExamIsSavedScheduledWhateverIsChosen) {
     auto e = editor(0);
-    EXPECT_EQ(e->windowTitle(), "  EXAMES MÉDICOS   (ANA)");
+    EXPECT_EQ(e->windowTitle(), QString("  EXAMES MÉDICOS   (ANA)"));
     e->definir("situacao", "1");
     EXPECT_EQ(e->texto("situacao"), "0");
     EXPECT_FALSE(e->resultados->isEnabled());

@@ -61,7 +61,7 @@ TEST_F(PppControls, ListsEmployeesAndTeachersUpToCondition89AndF2TheDismissed) {
     funcionario(5, "EVA", 0, 99);
     funcionario(6, "FABIO", 1, 10); // nor a director
     auto f = abrir();
-    EXPECT_EQ(f->windowTitle(), "  PERFIL PROFISSIOGRAFICO PREVIDENCIÁRIO  (CONTROLES)");
+    EXPECT_EQ(f->windowTitle(), QString("  PERFIL PROFISSIOGRAFICO PREVIDENCIÁRIO  (CONTROLES)"));
     EXPECT_EQ(nomes(*f), QStringList({"ANA", "BETO"}));
     EXPECT_EQ(trabalhadorppp().funcod, 1);
     f->desligados->trigger();

@@ -44,7 +44,7 @@ TEST_F(PppResponsibles, ACompanyResponsibleForTheWholeEstablishmentLeavesOneInEv
     f->inserirClick();
     f->definir("reptip", "0");
     f->definir("forma", "0");
-    f->definir("repnit", "12056412547");
+    f->definir("repnit", "12056412545");
     f->definir("repnom", "MARIA DIRETORA");
     f->gravar();
     EXPECT_EQ(mensagens.texts(), QStringList());
@@ -60,7 +60,7 @@ TEST_F(PppResponsibles, TheSaveRefusesWhatIsMissing) {
     auto f = abrir();
     f->inserirClick();
     f->gravar();
-    f->definir("repnit", "12056412547");
+    f->definir("repnit", "12056412545");
     f->gravar();
     f->definir("repnom", "ENG");
     f->definir("reptip", "1");
@@ -108,7 +108,7 @@ TEST_F(PppResponsibles, ADatabaseErrorRollsBackAndShowsTheUnit) {
     falharGravacao("rep");
     auto f = abrir();
     f->inserirClick();
-    f->definir("repnit", "12056412547");
+    f->definir("repnit", "12056412545");
     f->definir("repnom", "MARIA");
     f->gravar();
     EXPECT_EQ(erros("urespppp"), 1);

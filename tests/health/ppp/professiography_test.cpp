@@ -75,7 +75,7 @@ protected:
 TEST_F(Professiography, TheAutomaticFillingCutsAtPositionCostCentreOrExposureChanges) {
     historia();
     auto f = abrir();
-    EXPECT_EQ(f->windowTitle(), "   DESCRIÇÃO DE ATIVIDADES    (PPP - ANA  -  ADMISSÃO: 01/01/2025)");
+    EXPECT_EQ(f->windowTitle(), QString("   DESCRIÇÃO DE ATIVIDADES    (PPP - ANA  -  ADMISSÃO: 01/01/2025)"));
     mensagens.answerYes();
     f->automaticoClick();
     ASSERT_EQ(mensagens.shown().size(), 2);
@@ -113,6 +113,7 @@ TEST_F(Professiography, WithoutHistoryNoPeriodIsLeftAndATerminationClosesTheLast
     trabalhadorppp().resafa = QDate(2025, 1, 20);
     mensagens.answerYes();
     f->automaticoClick();
+    EXPECT_EQ(db.scalar("select count(*) from lte"), "2") << mensagens.texts().join("|").toStdString();
     EXPECT_EQ(linhas(), "0 2025-01-01/2025-01-20 2 0 000000 CARGO DO MES 12345678000199 0; "
                         "1 2025-01-01/2025-01-20 2 0 000000 CARGO DO MES 12345678000199 1");
 }
@@ -185,7 +186,7 @@ protected:
 
 TEST_F(ActivityPeriod, ANewPeriodStartsFromTheWorkerAndItsPosition) {
     auto e = editor();
-    EXPECT_EQ(e->windowTitle(), "  DESCRIÇÃO DAS ATIVIDADES    (ANA)");
+    EXPECT_EQ(e->windowTitle(), QString("  DESCRIÇÃO DAS ATIVIDADES    (ANA)"));
     EXPECT_EQ(e->texto("lotdin"), "01/01/2025");
     EXPECT_EQ(e->texto("lotpcc"), "10");
     EXPECT_EQ(e->texto("lotset"), "PRODUCAO");

@@ -36,13 +36,18 @@ QString textodadata(const QDate& d) {
 Tfpppati::Tfpppati(QWidget* parent) : ModalForm("fpppati", "   DESCRIÇÃO DAS ATIVIDADES   (PPP)", parent) {
     setGlobal(fpppati);
     auto* g = new QGridLayout;
-    kit_.build(g,
-               {dateField("lotdin", "Data de Início"), dateField("lotdte", "Data de Término"),
-                integerField("lotpcc", "Centro de Custos [Enter]", 6).locked(), lookupField("lotset", "", 60),
-                lookupField("lotcbo", "Cbo [Enter]", 6), integerField("lotcar", "", 6).locked(),
-                textField("lotcan", "", 100).locked(), textField("lotfnc", "Função / No Caso de Chefia", 30),
-                listField("lotexp", "Exposição a Agentes Nocivos", ocorrenciasdaexposicao())},
-               3);
+    const auto colocar = [&](int linha, int coluna, const RecordField& campo, int largura = 1) {
+        colocarcomlegenda(g, linha, coluna, campo.caption, kit_.create(campo, this), largura);
+    };
+    colocar(0, 0, dateField("lotdin", "Data de Início"));
+    colocar(0, 1, dateField("lotdte", "Data de Término"));
+    colocar(2, 0, integerField("lotpcc", "Centro de Custos [Enter]", 6).locked());
+    colocar(2, 1, lookupField("lotset", "", 60), 2);
+    colocar(4, 0, lookupField("lotcbo", "Cbo [Enter]", 6));
+    colocar(4, 1, integerField("lotcar", "", 6).locked());
+    colocar(4, 2, textField("lotcan", "", 100).locked());
+    colocar(6, 0, textField("lotfnc", "Função / No Caso de Chefia", 30));
+    colocar(6, 1, listField("lotexp", "Exposição a Agentes Nocivos", ocorrenciasdaexposicao()), 2);
     // The sector and the CBO are chosen in their searches, never typed.
     kit_.widget<TQzComboEdit>("lotset")->setReadOnly(true);
     kit_.widget<TQzComboEdit>("lotcbo")->setReadOnly(true);

@@ -200,7 +200,7 @@ void Tfcadaso::primeiraExibicao() {
 }
 
 bool Tfcadaso::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut && isVisible()) {
+    if (isVisible() && saidadocampo(evento)) {
         if (objeto == kit_.widget("asocrm")) sairdocrm();
         else if (objeto == kit_.widget("crmss")) sairdocrmdoservico();
     }

@@ -4,6 +4,7 @@
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
+#include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
@@ -255,7 +256,7 @@ bool Tfexames::eventFilter(QObject* objeto, QEvent* evento) {
         if (objeto == kit_.widget("situacao")) teclaesc_ = false;
         if (objeto == rmbnat) rmbnat->moveCursor(QTextCursor::End);
     }
-    if (evento->type() == QEvent::FocusOut && isVisible()) {
+    if (isVisible() && saidadocampo(evento)) {
         if (objeto == kit_.widget("rmbdia")) sairdadata();
         else if (objeto == kit_.widget("rmbcex")) sairdoexame();
         else if (objeto == kit_.widget("clinica")) sairdaclinica();
@@ -375,6 +376,26 @@ void Tfexames::gravarClick() {
     ExameRealizado e = exame();
     aplicarregrasdoexame(e, novo_);
     if (!mostrarrecusas(verificarexame(e))) return;
+    // A code typed and saved at once (F4 in its field) is looked up here, as leaving the field would.
+    bool exameachado = false, clinicaachada = false;
+    try {
+        e.rmbdsc = descricaodoexame(dm->zco, e.rmbcex, &exameachado);
+        e.rmbncl = nomedaclinica(dm->zco, e.clinica, &clinicaachada);
+        dm->zco.endRead();
+    } catch (const DatabaseError& erro) {
+        mostrarerro(erro.message(), "uexames", this);
+        return;
+    }
+    if (!exameachado) {
+        mostrarrecusas({{"Exame Inexistente", "rmbcex"}});
+        return;
+    }
+    if (!clinicaachada) {
+        mostrarrecusas({{"Clinica Inexistente", "clinica"}});
+        return;
+    }
+    definir("rmbdsc", e.rmbdsc);
+    definir("rmbncl", e.rmbncl);
     if (!gravarnobanco(dm->zco, "uexames", this,
                        [&] { gravarexame(dm->zco, atual().empresaatual, funcod_, e); }))
         return;

@@ -159,7 +159,7 @@ bool Tfpppati::eventFilter(QObject* objeto, QEvent* evento) {
             atides->moveCursor(QTextCursor::End);
         }
     }
-    if (evento->type() == QEvent::FocusOut && isVisible()) {
+    if (isVisible() && saidadocampo(evento)) {
         if (objeto == kit_.widget("lotdin")) sairdoinicio();
         else if (objeto == kit_.widget("lotdte")) sairdotermino();
         else if (objeto == kit_.widget("lotcbo")) sairdocargo();

@@ -95,7 +95,7 @@ void Tfpppfri::atualizar() {
 }
 
 bool Tfpppfri::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == campo("codfat") && evento->type() == QEvent::FocusOut && !texto("codfat").trimmed().isEmpty())
+    if (objeto == campo("codfat") && saidadocampo(evento) && !texto("codfat").trimmed().isEmpty())
         preencher();
     if (objeto == rfrtut && evento->type() == QEvent::FocusIn) {
         QString t = rfrtut->toPlainText().trimmed();

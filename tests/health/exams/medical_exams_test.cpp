@@ -123,6 +123,21 @@ TEST_F(MedicalExams, TheSaveAndTheFieldsRefuseWhatIsMissing) {
     EXPECT_EQ(mensagens.texts(), QStringList());
 }
 
+// Codes typed and saved at once are looked up by the save: a missing one is refused, a found one's
+// description and name are stored.
+TEST_F(MedicalExams, TheSaveLooksUpTheCodesTyped) {
+    auto e = editor(0);
+    preencher(*e);
+    e->definir("clinica", "99");
+    e->gravarClick();
+    EXPECT_EQ(mensagens.texts(), QStringList({"Clinica Inexistente"}));
+    EXPECT_EQ(db.scalar("select count(*) from rmb"), "0");
+    e->definir("clinica", "8");
+    e->definir("rmbncl", "");
+    e->gravarClick();
+    EXPECT_EQ(db.scalar("select rmbdsc || ' / ' || rmbncl from rmb"), "AUDIOMETRIA / CLINICA SAUDE");
+}
+
 TEST_F(MedicalExams, ThePickerOffersThePositionsExamsOfTheKind) {
     const struct {
         int tipo;

@@ -5,6 +5,7 @@
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
 #include "frame/menu/frame_modules.h"
+#include "health/health_menu.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
 #include "registries/auxiliary/costcentres/cost_centres_menu.h"
 #include "registries/auxiliary/shifts/shifts_menu.h"
@@ -30,5 +31,6 @@ void registrarModulosDoMenu() {
     registrarmoduloscontroles();
     registrarmodulosbancarios();
     registrarmodulosestatutarios();
+    registrarmodulossaude();
     registrarcadastrodotrabalhador();
 }

@@ -27,12 +27,14 @@ const QString paises = "paises.csv";
 const QString estados = "estados.csv";
 const QString motivos = "esocial_tabela19_motivos_desligamento.csv";
 const QString municipios = "municipios.csv";
+const QString fatores = "esocial_tabela23_fatores_de_risco.csv";
 } // namespace arquivo
 
 const QStringList& names() {
     static const QStringList list = {arquivo::inss,       arquivo::irrf,      arquivo::reducao, arquivo::mensais,
                                      arquivo::familias,   arquivo::ocupacoes, arquivo::classes, arquivo::subclasses,
-                                     arquivo::paises,     arquivo::estados,   arquivo::motivos, arquivo::municipios};
+                                     arquivo::paises,     arquivo::estados,   arquivo::motivos, arquivo::municipios,
+                                     arquivo::fatores};
     return list;
 }
 
@@ -429,6 +431,35 @@ void lermotivos(ReferenceLoad& carga, const Lista& lista) {
     }
 }
 
+// The eSocial table of environmental risk factors: `codigo` the hierarchical code ("01", "01.01",
+// "01.01.001": groups of two digits, then of three), `descricao`, and `nivel` (1 for a group, up to 4) or,
+// without that column, the number of parts of the code. Each code is both the row's place in the tree
+// (conta) and the factor's code (matriz); codigo numbers the rows in the table's order.
+void lerfatores(ReferenceLoad& carga, const Lista& lista) {
+    static const QRegularExpression formato("^\\d{2}(\\.\\d{2,3}){0,3}$");
+    QSet<QString> vistos;
+    int numero = 0;
+    for (const CsvRow& row : lista.linhas) {
+        const Linha linha{lista.arquivo, row.line};
+        const QString c = row.values.value("codigo");
+        if (!formato.match(c).hasMatch()) throw linha.recusa("código do fator de risco inválido: \"" + c + "\"");
+        if (vistos.contains(c)) throw linha.recusa("código repetido: \"" + c + "\"");
+        vistos << c;
+        int nivel = int(c.count('.')) + 1;
+        if (row.values.contains("nivel")) {
+            bool ok = false;
+            nivel = row.values.value("nivel").toInt(&ok);
+            if (!ok || nivel < 1 || nivel > 4)
+                throw linha.recusa("nível inválido (1 a 4): \"" + row.values.value("nivel") + "\"");
+        }
+        const QString descricao = texto(linha, row, "descricao", 400, "descrição do fator de risco");
+        escrever(carga, linha,
+                 "UPDATE OR INSERT INTO fra (codigo, conta, matriz, nivel, descricao) VALUES (" +
+                     QString::number(++numero) + ", " + sqlQuoted(c) + ", " + sqlQuoted(c) + ", " +
+                     QString::number(nivel) + ", " + sqlQuoted(descricao) + ") MATCHING (conta)");
+    }
+}
+
 // The IBGE list: "municipios.csv" (codigo_ibge, nome, codigo_uf, ...) with "estados.csv"
 // (codigo_uf, uf, ...) beside it for the state abbreviations, or a column uf of its own.
 void lermunicipios(ReferenceLoad& carga, const QString& file) {
@@ -560,5 +591,6 @@ ReferenceLoad readReferenceLists(const QStringList& files, const QString& munici
     if (const auto l = lista(arquivo::estados, {"codigo_uf", "uf"})) lerestados(carga, *l);
     if (const auto l = lista(arquivo::motivos, {"codigo", "descricao"})) lermotivos(carga, *l);
     if (porNome.contains(arquivo::municipios)) lermunicipios(carga, porNome[arquivo::municipios]);
+    if (const auto l = lista(arquivo::fatores, {"codigo", "descricao"})) lerfatores(carga, *l);
     return carga;
 }

@@ -6,7 +6,8 @@
 
 // The public lists a payroll database is born with (the README names them and their sources): the
 // legal tables by competence, the CBO occupations, the CNAE activities, the countries, the states, the
-// eSocial termination reasons and the IBGE municipalities. Each file is known by its name.
+// eSocial termination reasons, the IBGE municipalities and the eSocial table of environmental risk factors
+// (fra, given as a file: none ships beside the others). Each file is known by its name.
 namespace referencelists {
 
 // The file names the creator knows, in the order their rows are written.

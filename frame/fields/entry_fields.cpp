@@ -43,6 +43,10 @@ bool isExit(const QFocusEvent* event) {
 
 } // namespace
 
+bool saidadocampo(const QEvent* evento) {
+    return evento->type() == QEvent::FocusOut && isExit(static_cast<const QFocusEvent*>(evento));
+}
+
 // ---- EntryLineEdit -----------------------------------------------------------
 
 EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class QEvent;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -169,3 +170,7 @@ protected:
 // A value put in a field by the program: a field the user is not typing in shows the start of its
 // text, as a longer text than the field would otherwise scroll to its end.
 void setTextShowingStart(QLineEdit* edit, const QString& text);
+
+// A focus-out that leaves the field for another one of the window: not a message box or a pop-up opening
+// over it. A form that checks a field as it is left checks it only then.
+bool saidadocampo(const QEvent* evento);

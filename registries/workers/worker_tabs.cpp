@@ -25,6 +25,16 @@ const QStringList regimeprevidenciario{"RGPS-Regime Geral da Previdência Social
 
 } // namespace
 
+const QStringList& ocorrenciasdaexposicao() {
+    static const QStringList textos = {
+        "00 Não Esteve Exposto (um vínculo empregatício)", "01 Não Exposto (um vínculo empregatício)",
+        "02 Exposto - aposentadoria 15 anos de serviço",   "03 Exposto - aposentadoria 2O anos de serviço",
+        "04 Exposto - aposentadoria 25 anos de serviço",   "05 Não Exposto - mais de um vínculo empregaticio",
+        "06 Exposto - aposentadoria 15 anos de serviço",   "07 Exposto - aposentadoria 20 anos de serviço",
+        "08 Exposto - aposentadoria 25 anos de serviço"};
+    return textos;
+}
+
 const RecordFields& camposcomplementares() {
     static const RecordFields campos{
         listField("esoregt", "Regime Trabalhista", regimetrabalhista),
@@ -35,13 +45,7 @@ const RecordFields& camposcomplementares() {
                           "Regime de Tempo Parcial Até   5 Horas", "Regime de Tempo Parcial Até 10 Horas",
                           "Regime de Tempo Parcial Até 15 Horas", "Regme de Tempo Parcial Até  20 Horas",
                           "Regime de Tempo Parcial até 22 Horas", "Regime de Tempo Parcial Até 25 Horas"})),
-        listField("funvem", "Exposição Agentes Nocivos   (Sefip - Rais)",
-                  {"00 Não Esteve Exposto (um vínculo empregatício)", "01 Não Exposto (um vínculo empregatício)",
-                   "02 Exposto - aposentadoria 15 anos de serviço", "03 Exposto - aposentadoria 2O anos de serviço",
-                   "04 Exposto - aposentadoria 25 anos de serviço",
-                   "05 Não Exposto - mais de um vínculo empregaticio",
-                   "06 Exposto - aposentadoria 15 anos de serviço", "07 Exposto - aposentadoria 20 anos de serviço",
-                   "08 Exposto - aposentadoria 25 anos de serviço"}),
+        listField("funvem", "Exposição Agentes Nocivos   (Sefip - Rais)", ocorrenciasdaexposicao()),
         listField("agenoc", "Exposição Agentes Nocivos   (ESocial)",
                   {"Não Exposto Agente Nocivo na atividade atual",
                    "Exposição Ag Nocivo Aposentadoria especial 15 anos de svço",

@@ -5,6 +5,10 @@
 // The second to fifth tabs of the worker registry form: their fields, their checks and their saves.
 // Each tab writes only its own columns of the worker row; an empty date on these tabs is null.
 
+// The statutory occurrence codes of exposure to harmful agents (`funvem`, stored as the position 0 to 8),
+// which the PPP's activity periods keep too.
+const QStringList& ocorrenciasdaexposicao();
+
 // "  Dados Complementares   ": regimes, address, parents, documents, nationality.
 const RecordFields& camposcomplementares();
 // "  Celetista - Estagiário - Temporário - Aprendiz   ".

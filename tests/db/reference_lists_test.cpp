@@ -349,3 +349,39 @@ TEST(ReferenceLists, OnlyAMinimumWageTypedOtherwiseMarksTheMonth) {
                         "(select * from ime where indmac>='2026-11-01' order by indmac)"),
               "2026-11-01 1650.00 2026-12-05 / 2026-12-01 1700.00 2027-01-05");
 }
+
+// The eSocial table of environmental risk factors, given as a file: each code is the row's place in the
+// tree and the factor's code, its level the column's or the code's number of parts; a bad line is
+// refused with its line and nothing is written.
+TEST(ReferenceLists, TheRiskFactorTableIsLoadedFromTheFileGiven) {
+    TempDatabase db;
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("esocial_tabela23_fatores_de_risco.csv");
+    const auto gravar = [&](const QStringList& linhas) {
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write((linhas.join('\n') + '\n').toUtf8());
+    };
+    gravar({"codigo,descricao", "02,Químico", "02.01,Poeiras minerais", "02.01.001,\"Sílica livre, cristalizada\""});
+    DatabaseCreation conexao;
+    DatabaseCreator::loadReference(db.path(), conexao.user, conexao.password, {arquivo});
+    EXPECT_EQ(db.scalar("select list(codigo || ' ' || conta || ' ' || matriz || ' ' || nivel || ' ' || descricao, "
+                        "' / ') from (select * from fra order by codigo)"),
+              "1 02 02 1 Químico / 2 02.01 02.01 2 Poeiras minerais / 3 02.01.001 02.01.001 3 Sílica livre, cristalizada");
+    const struct {
+        QStringList linhas;
+        std::string mensagem;
+    } casos[] = {
+        {{"codigo,descricao", "02,Químico", "2.1,Poeiras"},
+         "esocial_tabela23_fatores_de_risco.csv, linha 3: código do fator de risco inválido: \"2.1\""},
+        {{"codigo,descricao", "02,Químico", "02,Outro"}, "esocial_tabela23_fatores_de_risco.csv, linha 3: código repetido: \"02\""},
+        {{"codigo,descricao,nivel", "02,Químico,5"}, "esocial_tabela23_fatores_de_risco.csv, linha 2: nível inválido (1 a 4): \"5\""},
+        {{"codigo,descricao", "02.01,"}, "esocial_tabela23_fatores_de_risco.csv, linha 2: descrição do fator de risco em branco"},
+    };
+    for (const auto& c : casos) {
+        gravar(c.linhas);
+        EXPECT_EQ(erro([&] { DatabaseCreator::loadReference(db.path(), conexao.user, conexao.password, {arquivo}); }),
+                  c.mensagem);
+    }
+    EXPECT_EQ(db.scalar("select count(*) from fra"), "3");
+}

@@ -1,6 +1,7 @@
 #include "app/menu_modules.h"
 
 #include "calc/calc_menu.h"
+#include "files/accounting/accounting_export_form.h"
 #include "files/bank/bank_credit_form.h"
 #include "controls/controls_menu.h"
 #include "frame/menu/frame_modules.h"
@@ -28,5 +29,6 @@ void registrarModulosDoMenu() {
     registrarmoduloscalculo();
     registrarmoduloscontroles();
     registrarmodulosbancarios();
+    registrarmoduloscontabeis();
     registrarcadastrodotrabalhador();
 }

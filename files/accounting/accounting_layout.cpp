@@ -251,15 +251,3 @@ void copiarcontas(Connection& conexao, int origem, int destino) {
              "l.prodhc, l.prohpd, l.prodhd, l.proccc, l.proccd, l.protcr, l.protde from lcp l where l.lcpemp=:emp2 ",
              {{"emp", destino}, {"emp2", origem}});
 }
-
-void copiarcontasdocentro(Connection& conexao, int emp, int origem, int destino, const QString& destinocta) {
-    if (origem == destino) return;
-    executar(conexao, "delete from lcp where lcpemp=:emp and lcptip in (1, 3) and lcppcc=:pcc ",
-             {{"emp", emp}, {"pcc", destino}});
-    executar(conexao,
-             "insert into lcp (lcpemp, lcptip, lcppcc, lcpcta, procod, pronom, proccr, procde, prohpc, prodhc, "
-             "prohpd, prodhd, proccc, proccd, protcr, protde) "
-             "select :emp, lcptip, :pcc, :cta, procod, pronom, proccr, procde, prohpc, prodhc, prohpd, prodhd, "
-             "proccc, proccd, protcr, protde from lcp where lcpemp=:emp2 and lcptip in (1, 3) and lcppcc=:cen ",
-             {{"emp", emp}, {"pcc", destino}, {"cta", destinocta}, {"emp2", emp}, {"cen", origem}});
-}

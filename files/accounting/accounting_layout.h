@@ -91,6 +91,5 @@ void copiarleiaute(Connection& conexao, int origem, int destino);
 // Replaces every lcp row of `destino` with those of `origem`, kinds of debit and credit included. Inside the
 // caller's write.
 void copiarcontas(Connection& conexao, int origem, int destino);
-// Replaces the centre rows (kinds 1 and 3) of the target centre with those of the source centre; the rows
-// of the establishment (kinds 0 and 2) stay. Inside the caller's write.
-void copiarcontasdocentro(Connection& conexao, int emp, int origem, int destino, const QString& destinocta);
+// A centre's accounts copied to another: copiarcontasdocentro of the registry copies, which keeps the
+// establishment's own rows (lcppcc 0).

@@ -3,8 +3,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/routines/text_routines.h"
-
-int niveisdamascara(const QString& mascara) { return mascara.isEmpty() ? 0 : 1 + int(mascara.count(u'.')); }
+#include "registries/auxiliary/costcentres/cost_centres.h"
 
 QString codigosemmascara(const QString& texto) {
     QString t = texto.trimmed();

@@ -11,8 +11,6 @@ struct ValoresAtuais;
 // The integrated accounting system's plan as the payroll reads it: the chart settings (mscctb), the chart
 // of accounts (pco), the cost centres linked to accounts (pccctb) and the standard histories (his).
 
-// The levels of a mask: 1 + its points.
-int niveisdamascara(const QString& mascara);
 // A typed code through a mask: blanks and points removed, the mask's points put between the digits, then
 // trailing points dropped and double points made single ("31011" under "9.9.99.9" is "3.1.01.1").
 QString codigocommascara(const QString& texto, const QString& mascara);

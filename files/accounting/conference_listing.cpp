@@ -80,3 +80,17 @@ std::unique_ptr<Tffrtlinhas> Tffrtctb(const QList<LancamentoContabil>& lancament
     l->linhas = linhasdaconferencia(lancamentos, centros, porcentro);
     return l;
 }
+
+std::unique_ptr<Tffrtlinhas> Tffrtlcp(const QList<QStringList>& contas, const QString& mesextenso, Connection* conexao) {
+    auto l = std::make_unique<Tffrtlinhas>("  CONTABILIZAÇÃO",
+                                           QStringList{"Descrição", "Cód", "Conta Débito", "Centro Débito", "Hist. Débito",
+                                                       "Conta Crédito", "Centro Crédito", "Hist. Crédito"},
+                                           true, conexao);
+    l->nomedorelatorio = "CONTAS CONTÁBEIS ";
+    l->mesextenso = mesextenso;
+    for (const QStringList& c : contas)
+        l->linhas << linhadorelatorio("D", c.value(1),
+                                      {{0, c.value(0)}, {1, c.value(2)}, {2, c.value(3)}, {3, c.value(4)},
+                                       {4, c.value(5)}, {5, c.value(6)}, {6, c.value(7)}});
+    return l;
+}

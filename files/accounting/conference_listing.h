@@ -29,3 +29,6 @@ QList<LinhaDoRelatorio> linhasdaconferencia(const QList<LancamentoContabil>& lan
 std::unique_ptr<Tffrtlinhas> Tffrtctb(const QList<LancamentoContabil>& lancamentos,
                                       const QList<CentroDaListagem>& centros, bool porcentro,
                                       const QString& mesextenso, Connection* conexao);
+
+// "CONTAS CONTÁBEIS " (Tffrtlcp): one line per account row of the layout builder's list.
+std::unique_ptr<Tffrtlinhas> Tffrtlcp(const QList<QStringList>& contas, const QString& mesextenso, Connection* conexao);

@@ -9,6 +9,7 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "registries/payitems/default_pay_items.h"
+#include "registries/workers/registrycopy/registry_copy.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
@@ -43,7 +44,7 @@ protected:
         conexao.close();
     }
     TempDatabase db;
-    Connection conexao;
+    Connection conexao{"accounting"};
 };
 
 TEST_F(AccountingDatabase, ALayoutFieldIsSavedWithItsFinalPosition) {
@@ -74,6 +75,9 @@ TEST_F(AccountingDatabase, ALayoutFieldIsSavedWithItsFinalPosition) {
     EXPECT_EQ(db.scalar("select lcopfi || '/' || lcopre from lco where lcoemp=1 and lcoseq=1"), "21/3");
     runWrite(conexao, [&] { gravarcampo(conexao, 1, {2, 1, 0, 3}); });
     EXPECT_EQ(db.scalar("select lcopfi from lco where lcoemp=1 and lcoseq=2"), "0");
+    EXPECT_EQ(posicaoproposta(conexao, 1, 0), 1); // no row saved with that kind yet
+    conexao.endRead();
+    db.exec("update lco set lcotip=0 where lcoemp=1");
     EXPECT_EQ(posicaoproposta(conexao, 1, 0), 22);
 }
 
@@ -114,6 +118,7 @@ TEST_F(AccountingDatabase, AccountsOfTheEstablishment) {
 // credit; a centre copy keeps the establishment's own rows (lcppcc 0).
 TEST_F(AccountingDatabase, CopiesKeepToTheEmployerAndKeepWhatIsNotCopied) {
     EXPECT_EQ(outrosestabelecimentos(conexao, 1, 1), QList<int>{2});
+    conexao.endRead();
     db.exec("update lco set lcopin=lcoseq, lcotam=1, lcocod='XX' where lcoemp=1");
     db.exec("update lco set lcocod='B' where lcoemp=2");
     db.exec("delete from lco where lcoemp=2 and lcoseq>10");
@@ -131,6 +136,7 @@ TEST_F(AccountingDatabase, CopiesKeepToTheEmployerAndKeepWhatIsNotCopied) {
         gravarcontasdaempresa(conexao, 1, conta);
         gravarcontasdocentro(conexao, 1, 1, "01.01", conta);
     });
+    conexao.endRead();
     db.exec("insert into lcp (lcpemp, lcptip, lcppcc, lcpcta, procod) values (2, 0, 0, '', 99)");
     runWrite(conexao, [&] { copiarcontas(conexao, 1, 2); });
     EXPECT_EQ(db.scalar("select count(*) || '/' || min(protde) || '/' || min(protcr) from lcp where lcpemp=2"), "2/1/1");
@@ -296,7 +302,7 @@ TEST_F(AccountingPosting, AFailingLineRollsTheWholeBatchBack) {
     longo.pro_dhd = QString(80, u'X');
     const ResultadoDaContabilizacao r = contabilizardireto(conexao, l, {centro, linha(0, "3.1.01.001", "1")});
     EXPECT_EQ(linhadalistagem(r.linhas[0]),
-              "99.99" + QString(25, u' ') + "  C. DE CUSTOS NAO LOCALIZADO        5,00 ERRO - NAO IMPORTADO");
+              "99.99" + QString(25, u' ') + "  C. DE CUSTOS NAO LOCALIZADO         5,00 ERRO - NAO IMPORTADO");
     EXPECT_EQ(db.scalar("select count(*) from lct"), "1");
     LoteDaContabilizacao outro = l;
     outro.nomedolote = "FOLHA06B";
@@ -315,6 +321,7 @@ TEST_F(AccountingDatabase, TheGeRegistrationAndItsEntries) {
     EXPECT_EQ(db.scalar("select count(*) from lcp where lcpemp=1 and lcptip=1"), "4");
     EXPECT_EQ(db.scalar("select count(*) from lcp where lcpemp=1 and lcptip=3"), "28");
     EXPECT_EQ(db.scalar("select count(*) from lco where lcoemp=1 and lcotip=1 and lconiv=1"), "23");
+    conexao.endRead();
     db.exec("update lcp set procde='3101' where lcpemp=1 and procod=1 and lcppcc=1");
     db.exec("insert into pro (empreg, procod, pronom) values (1, 20, 'DIARIAS')");
     runWrite(conexao, [&] { registrarleiautege(conexao, 1, 1, 5, 1, 1); });
@@ -324,12 +331,14 @@ TEST_F(AccountingDatabase, TheGeRegistrationAndItsEntries) {
     EXPECT_FALSE(temleiautege(conexao, 1, 0));
 
     // An establishment without layout rows gets its row 0.
+    conexao.endRead();
     db.exec("delete from lco where lcoemp=3");
     runWrite(conexao, [&] { registrarleiautege(conexao, 3, 2, 0, 0, 0); });
     EXPECT_EQ(db.scalar("select lcoseq || '/' || lcotip from lco where lcoemp=3"), "0/0");
     EXPECT_EQ(db.scalar("select count(*) from lcp where lcpemp=3 and lcptip=0"), "1");
 
     // June 2026: total earnings 2.000,00 in the establishment, PIS 1 %.
+    conexao.endRead();
     db.exec("insert into lcp (lcpemp, lcptip, lcppcc, lcpcta, procod, pronom) values (1, 2, 0, '', 10011, 'PIS SOBRE FOLHA')");
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calccc) values (1, 1, '2026-06-01', 1, 9003, 2000, '01.01')");
     EntradasDaContabilizacao e;

@@ -147,8 +147,8 @@ TEST(AccountingLayoutChecks, RefusedBeforeAnyLine) {
     EXPECT_FALSE(recusadoleiaute({campo(1, 1, 3), campo(8, 10, 5)}).has_value());
     const QStringList perguntas = perguntasdasposicoes({campo(1, 1, 3), campo(8, 10, 5), campo(9, 15, 2)});
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], "Layout Com Sequencia de Posições Desajustadas\r\r   CAMPO 8 POSIÇÃO CADASTRADA: 10\r\r"
-                            "   POSIÇÃO CORRETA (PRESUMÍVEL): 4");
+    EXPECT_EQ(perguntas[0].toStdString(), "Layout Com Sequencia de Posições Desajustadas\r\r   CAMPO 8 POSIÇÃO "
+                                          "CADASTRADA: 10\r\r   POSIÇÃO CORRETA (PRESUMÍVEL): 4");
 }
 
 // A debit of 987,65 posted on 30/06/2026, lot "12", account "3101", history 15.

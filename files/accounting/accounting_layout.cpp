@@ -50,6 +50,7 @@ ConfiguracaoDoLeiaute lerconfiguracao(Connection& conexao, int emp) {
     ConfiguracaoDoLeiaute c;
     if (q.isEmpty()) return c;
     c.existe = true;
+    c.vazia = q.field("lcotip").isNull() || q.field("lconiv").isNull();
     c.lcotip = int(q.field("lcotip").asInteger());
     if (!q.field("lconiv").isNull()) c.lconiv = int(q.field("lconiv").asInteger());
     c.lcosep = q.field("lcosep").asString();
@@ -61,7 +62,7 @@ ConfiguracaoDoLeiaute lerconfiguracao(Connection& conexao, int emp) {
 
 bool gravarconfiguracao(Connection& conexao, int emp, const QString& cod, const ConfiguracaoDoLeiaute& c) {
     const ConfiguracaoDoLeiaute antes = lerconfiguracao(conexao, emp);
-    if (antes.existe && antes.lcotip == c.lcotip && antes.lconiv.value_or(0) == c.lconiv.value_or(0) &&
+    if (antes.existe && !antes.vazia && antes.lcotip == c.lcotip && antes.lconiv.value_or(0) == c.lconiv.value_or(0) &&
         antes.lcodel.trimmed() == c.lcodel.trimmed() && antes.lcosep.trimmed() == c.lcosep.trimmed() &&
         antes.lcoagr == c.lcoagr && antes.lcoarq == c.lcoarq)
         return false;

@@ -28,6 +28,7 @@ int empresadoleiaute(Connection& conexao, int empresa); // throws DatabaseError
 // Row 0.
 struct ConfiguracaoDoLeiaute {
     bool existe = false;
+    bool vazia = false; // a row 0 whose kind or level was never saved
     int lcotip = 1; // 0 per establishment, 1 per cost centre ("CENTRO DE CUSTOS" without a row 0)
     std::optional<int> lconiv; // position in the level list; empty: the first (the last without a row 0)
     QString lcosep, lcodel;

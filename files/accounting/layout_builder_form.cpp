@@ -709,8 +709,9 @@ bool Tfexpcont::eventFilter(QObject* objeto, QEvent* evento) {
             auto* c = static_cast<TCampos*>(objeto);
             PainelDeContas& p = painelde(objeto);
             teclaesc = false;
-            if (objeto == p.contadebito || objeto == p.contacredito || objeto == p.centrodebito ||
-                objeto == p.centrocredito) {
+            // The mask is put back on leaving only with integration: without it the text is kept as typed.
+            if (atual().usacontabilidade && (objeto == p.contadebito || objeto == p.contacredito ||
+                                             objeto == p.centrodebito || objeto == p.centrocredito)) {
                 c->setText(codigosemmascara(c->text()));
                 c->end(false);
             }

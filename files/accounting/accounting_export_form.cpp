@@ -59,13 +59,16 @@ Tfarqcont::Tfarqcont(QWidget* parent) : ModalForm("farqcont", "  EXPORTAÇÃO CO
                 7);
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
+    // The file system tells capitals apart: the folder and the name keep what is typed.
+    barra.widget<TCampos>("localdoarquivo")->setKeepsCase(true);
+    barra.widget<TCampos>("nomedoarquivo")->setKeepsCase(true);
     auto* pasta = new QPushButton("...", this);
     pasta->setObjectName("botaopasta");
     pasta->setMaximumWidth(30);
     campos->addWidget(pasta, 3, 3);
     connect(pasta, &QPushButton::clicked, this, [this] {
         const QString p = escolherpasta ? escolherpasta() : QString();
-        if (!p.isEmpty()) barra.widget<TCampos>("localdoarquivo")->setText(p.toUpper());
+        if (!p.isEmpty()) barra.widget<TCampos>("localdoarquivo")->setText(p);
     });
     connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
         if (chave == "mesinformado" || chave == "calculo" || chave == "unicontas") {

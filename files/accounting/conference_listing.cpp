@@ -46,8 +46,9 @@ void grupo(QList<LinhaDoRelatorio>& r, const QString& titulo, const QList<Lancam
                                {5, QString::number(l.pro_hpd) + " - " + QString::number(l.pro_hpc)},
                                {6, l.cal_val.format(",0.00")}});
     }
-    r << linhadorelatorio("T", "Total de Débitos: " + n102(t.debitos) + "     Total de Créditos: " +
-                                   n102(t.creditos) + "     Diferença: " + n102(t.diferenca()));
+    r << linhadorelatorio("T", "Total de Débitos: " + n102(t.debitos))
+      << linhadorelatorio("T", "Total de Créditos: " + n102(t.creditos))
+      << linhadorelatorio("T", "Diferença: " + n102(t.diferenca()));
 }
 } // namespace
 

@@ -22,8 +22,8 @@ struct TotaisDaConferencia {
 };
 
 // "Contabilização da Folha de Pagamento" (Tffrtctb): per centre of the level, in name order, its lines (a
-// centre without lines prints nothing) and their totals, "Total de Débitos: ", "Total de Créditos: " and
-// "Diferença: "; with a layout per establishment the lines once, with their totals.
+// centre without lines prints nothing) and their totals, one line each: "Total de Débitos: ", "Total de
+// Créditos: " and "Diferença: "; with a layout per establishment the lines once, with their totals.
 QList<LinhaDoRelatorio> linhasdaconferencia(const QList<LancamentoContabil>& lancamentos,
                                             const QList<CentroDaListagem>& centros, bool porcentro);
 std::unique_ptr<Tffrtlinhas> Tffrtctb(const QList<LancamentoContabil>& lancamentos,

@@ -58,13 +58,15 @@ Tfexpge::Tfexpge(QWidget* parent) : ModalForm("fexpge", "  EXPORTAÇÃO CONTÁBI
                 6);
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
+    // The file system tells capitals apart: the folder and the name keep what is typed.
+    barra.widget<TCampos>("localdoarquivo")->setKeepsCase(true);
     auto* pasta = new QPushButton("...", this);
     pasta->setObjectName("botaopasta");
     pasta->setMaximumWidth(30);
     campos->addWidget(pasta, 1, 5);
     connect(pasta, &QPushButton::clicked, this, [this] {
         const QString p = escolherpasta ? escolherpasta() : QString();
-        if (!p.isEmpty()) barra.widget<TCampos>("localdoarquivo")->setText(p.toUpper());
+        if (!p.isEmpty()) barra.widget<TCampos>("localdoarquivo")->setText(p);
     });
     grade = new QTableWidget(this);
     grade->setObjectName("grade");

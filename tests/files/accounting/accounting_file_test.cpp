@@ -195,10 +195,12 @@ TEST(AccountingConferenceListing, TotalsAndDifferencePerCentre) {
     d.lcp_cta = c.lcp_cta = "01.02";
     const QList<LinhaDoRelatorio> r =
         linhasdaconferencia({d, c}, {{"01.01", "ADMINISTRACAO"}, {"01.02", "VENDAS"}}, true);
-    ASSERT_EQ(r.size(), 5);
+    ASSERT_EQ(r.size(), 7);
     EXPECT_EQ(r[0].texto, "VENDAS");
     EXPECT_EQ(r[2].valores[0], "DEB");
-    EXPECT_EQ(r[4].texto, "Total de Débitos:     250,00     Total de Créditos:     200,00     Diferença:      50,00");
+    EXPECT_EQ(r[4].texto, "Total de Débitos:     250,00");
+    EXPECT_EQ(r[5].texto, "Total de Créditos:     200,00");
+    EXPECT_EQ(r[6].texto, "Diferença:      50,00");
     // Mended: the lines are matched to a centre by value, never through a text filter, so that a quote in
     // a centre's account is only a character.
     d.lcp_cta = "01'02";

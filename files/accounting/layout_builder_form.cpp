@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -717,7 +718,10 @@ bool Tfexpcont::eventFilter(QObject* objeto, QEvent* evento) {
             }
         }
     } else if (evento->type() == QEvent::FocusOut) {
-        if (qobject_cast<TCampos*>(objeto)) sairdecampo(objeto);
+        // A picker or a message taking the focus is not the user leaving the field.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (qobject_cast<TCampos*>(objeto) && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            sairdecampo(objeto);
     }
     if (evento->type() == QEvent::Show && objeto == gradecentros && !centros.isOpen()) abrircentros();
     return ModalForm::eventFilter(objeto, evento);

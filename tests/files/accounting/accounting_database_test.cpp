@@ -354,3 +354,28 @@ TEST_F(AccountingDatabase, TheGeRegistrationAndItsEntries) {
     EXPECT_EQ(r[0].cal_val.format(",0.00"), "20,00");
     EXPECT_TRUE(lancamentosdomes(conexao, e, true).isEmpty());
 }
+
+// Mended: the Part numbered each line by an unlocked max + 1 and committed line by line. The batch is one
+// write that locks the competence: a second workstation posting meanwhile is refused with nothing written,
+// and after the first has committed its numbers follow the first's.
+TEST_F(AccountingPosting, ASecondWorkstationCannotTakeTheSameNumbers) {
+    Connection estacaob{"estacaob"};
+    estacaob.open(db.settings());
+    {
+        WriteTransaction primeira(conexao);
+        Dataset trava(conexao);
+        trava.setSql("select ctrsie from ctr where ctrcg1='11444777' and ctrdte='06/2026' with lock");
+        trava.open();
+        EXPECT_THROW(contabilizardireto(estacaob, l, {linha(0, "3.1.01.001", "10")}), DatabaseError);
+    }
+    EXPECT_EQ(db.scalar("select count(*) from lct"), "0");
+    contabilizardireto(conexao, l, {linha(0, "3.1.01.001", "10"), linha(0, "3.1.01.001", "11")});
+    LoteDaContabilizacao segunda = l;
+    segunda.nomedolote = "FOLHA06B";
+    contabilizardireto(estacaob, segunda, {linha(0, "3.1.01.001", "20")});
+    EXPECT_EQ(db.scalar("select list(lctnum || '/' || lctlot || '/' || lctlte, ' ') from "
+                        "(select * from lct order by lctnum)"),
+              "1/1/1 2/1/1 3/2/2");
+    estacaob.endRead();
+    estacaob.close();
+}

@@ -1,6 +1,7 @@
 #include "app/menu_modules.h"
 
 #include "calc/calc_menu.h"
+#include "files/accounting/accounting_export_form.h"
 #include "files/bank/bank_credit_form.h"
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
@@ -32,5 +33,6 @@ void registrarModulosDoMenu() {
     registrarmodulosbancarios();
     registrarmodulosestatutarios();
     registrarmodulossaude();
+    registrarmoduloscontabeis();
     registrarcadastrodotrabalhador();
 }

@@ -49,6 +49,8 @@ void lerEstabelecimento(bool& carregado) {
     else
         v.ufempresa = indiceuf(estado);
     v.modohoras = int(q.field("emphmr").asInteger());
+    // The establishment exempt from the accounting layout's warnings (its particular accounting form 3).
+    v.exportacaosemleiaute = q.field("empecl").asInteger() == 3;
 
     const QString nomes[] = {q.field("nomean").asString(), q.field("nomebi").asString(),
                              q.field("nometr").asString(), q.field("nomequ").asString(),
@@ -288,7 +290,7 @@ QString estabelecimento() {
     return "select e.empcod, e.empnom, e.empcgc, e.empcgm, e.emphmr, e.nomean, e.nomebi, e.nometr, "
            "       e.emptip, e.empgcc, e.nomequ, e.nomeva, e.empcid, e.empest, e.empcg1, e.empcg2, "
            "       e.empcg3, e.empmes, e.esofun, e.empdpc, e.empreg, e.emppcc, e.nomean, e.nomebi, "
-           "       e.nometr, e.nomequ, e.nomeva, p.nrinsc "
+           "       e.nometr, e.nomequ, e.nomeva, e.empecl, p.nrinsc "
            "from emp e left join empreg p on (p.codigo=e.empreg) where e.empcod=:emp ";
 }
 QString nomesdosadicionais() {

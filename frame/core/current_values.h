@@ -55,6 +55,15 @@ struct ValoresAtuais {
     int planocentroempregador = 0;
     QString nomeplanoempregador;
     bool usacontabilidade = false;
+    // The integrated accounting system's plan, loaded by the accounting layout builder and export.
+    int codigoplanocontas = 0;
+    int codigoplanocentros = 0;
+    QString mascaraconta;
+    QString mascaracentrocontabil;
+    int niveisconta = 0;
+    int niveiscentrocontabil = 0;
+    int empresahistorico = 0;
+    int ordemcentrovinculado = 0;
     bool alertarescisao = false;
     bool exportacaosemleiaute = false;
     QString bancoesocial;

@@ -169,6 +169,10 @@ const RecordFields& camposcalculo() {
         amountField("emppea", "% Pró-Labore e Autonômos"),
         amountField("emppif", "% Isenção Filantropica"),
         amountField("empvpa", "% Darf Pis"),
+        // The accounting export's particular form (files/accounting): a layout shared under code 0, the fixed
+        // 163-character record, or no warning about a missing layout.
+        listField("empecl", "Exportação Contábil",
+                  {"Normal", "Leiaute Compartilhado", "Registro Fixo", "Sem Aviso de Leiaute"}),
         amountField("empprp", "Regime Próprio de Previdência: %Patronal"),
         amountField("empsrp", "Regime Próprio de Previdência: %Segurados"),
         amountField("empsvg", "Seg. de Vida"),

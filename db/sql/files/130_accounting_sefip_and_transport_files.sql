@@ -21,7 +21,8 @@ END^
 -- scope; provisions take the month's provision balances (monthly calculation only), the employer's INSS
 -- on the contribution bases and the PIS rate on the total earnings. With lct 2 (one side per line: the
 -- D/C indicator is written, or the entries are posted) an entry with both accounts becomes a debit line
--- followed by a credit line; with lct 1 it stays one single line of both sides.
+-- followed by a credit line; with lct 1 it stays one single line of both sides, and an account row without
+-- accounts (the GE export's registration) still gives its amount, as a single line with both sides empty.
 CREATE OR ALTER PROCEDURE sp_contabilizacao (emp INTEGER, mac DATE, tip INTEGER, niv INTEGER, esp INTEGER,
                                             lct INTEGER, lcp INTEGER, pis NUMERIC(18,4))
 RETURNS (tipolcto INTEGER, lcp_pcc INTEGER, lcp_cta VARCHAR(30), pro_cod INTEGER, pro_nom VARCHAR(40),
@@ -71,7 +72,7 @@ BEGIN
       lcp_cta = '';
     END
     cal_val = 0;
-    IF (cde <> '' OR ccr <> '') THEN
+    IF (cde <> '' OR ccr <> '' OR lct = 1) THEN
     BEGIN
       IF (ktipo < 2) THEN
         SELECT COALESCE(SUM(c.calval), 0) FROM cal c
@@ -112,7 +113,7 @@ BEGIN
       END
       ELSE
       BEGIN
-        tipolcto = CASE WHEN cde <> '' AND ccr <> '' THEN 2 WHEN cde <> '' THEN 0 ELSE 1 END;
+        tipolcto = CASE WHEN cde <> '' AND ccr <> '' OR cde = '' AND ccr = '' THEN 2 WHEN cde <> '' THEN 0 ELSE 1 END;
         pro_cde = cde; pro_ccd = ccd; pro_hpd = hpd; pro_dhd = dhd;
         pro_ccr = ccr; pro_ccc = ccc; pro_hpc = hpc; pro_dhc = dhc;
         IF (tipolcto = 0) THEN BEGIN pro_ccr = ''; pro_ccc = ''; pro_hpc = 0; pro_dhc = ''; END

@@ -120,6 +120,13 @@ CREATE TABLE emp (
   empmem            SMALLINT DEFAULT 0 NOT NULL,
   empppo            SMALLINT DEFAULT 0 NOT NULL,
   empvpa            NUMERIC(18,4) DEFAULT 0,
+  -- The integrated accounting system: the first order of the linked-centre picker (0 code, 1 account) and
+  -- whether the standard histories are this establishment's own (else those of code 0).
+  empflc            SMALLINT DEFAULT 0 NOT NULL,
+  emphis            SMALLINT DEFAULT 0 NOT NULL,
+  -- The accounting export's particular form: 0 none, 1 the layout and accounts shared by all such
+  -- establishments (kept under code 0), 2 the fixed 163-character record, 3 exempt from the layout warnings.
+  empecl            SMALLINT DEFAULT 0 NOT NULL,
   -- The PIS on the payroll still pending from earlier months.
   empvia            NUMERIC(18,4) DEFAULT 0,
   empsim            SMALLINT DEFAULT 0 NOT NULL,

@@ -15,5 +15,6 @@ CREATE TABLE lcp (
   protde  INTEGER DEFAULT 0 NOT NULL,
   protcr  INTEGER DEFAULT 0 NOT NULL,
   proccd  VARCHAR(30),
-  proccc  VARCHAR(30)
+  proccc  VARCHAR(30),
+  CONSTRAINT pk_lcp PRIMARY KEY (lcpemp, lcptip, lcppcc, lcpcta, procod)
 );

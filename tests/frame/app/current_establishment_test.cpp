@@ -65,6 +65,20 @@ TEST_F(CurrentEstablishmentTest, LoadsTheEstablishmentItsEmployerAndTheCaption) 
         << "the choice is remembered for the next start";
 }
 
+// The establishment exempt from the accounting layout's warnings is told by its own setting, not by a code
+// and registration number fixed in the program.
+TEST_F(CurrentEstablishmentTest, TheAccountingLayoutExemptionIsTheEstablishmentsSetting) {
+    atual().empresaatual = 10;
+    ASSERT_TRUE(carregarempresa());
+    EXPECT_FALSE(atual().exportacaosemleiaute);
+    db.exec("update emp set empecl=3 where empcod=10");
+    ASSERT_TRUE(carregarempresa());
+    EXPECT_TRUE(atual().exportacaosemleiaute);
+    db.exec("update emp set empecl=1 where empcod=10");
+    ASSERT_TRUE(carregarempresa());
+    EXPECT_FALSE(atual().exportacaosemleiaute);
+}
+
 TEST_F(CurrentEstablishmentTest, InactiveTriggersAreMadeActiveAgain) {
     db.exec("alter trigger aud_empreg inactive");
     ASSERT_EQ(db.scalar("select rdb$trigger_inactive from rdb$triggers where rdb$trigger_name='AUD_EMPREG'"),

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -173,6 +174,18 @@ TEST_F(SefipDoMesFormTest, F2DropsTheEstablishmentWithoutWorkersAndADatabaseFail
     ASSERT_EQ(mensagens.texts("error").size(), 1);
     EXPECT_EQ(mensagens.shown().back().title, "usefip");
     EXPECT_EQ(marcas(), "1=1,2=1,3=1") << "nothing written";
+}
+
+TEST_F(SefipDoMesFormTest, ThePromptsKindOneOpensTheWorkbench) {
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (auto* f = qobject_cast<Tfsefip*>(QApplication::activeModalWidget())) {
+            aberta = f->windowTitle();
+            f->reject();
+        }
+    });
+    abrirteladacompetencia(1, nullptr);
+    EXPECT_EQ(aberta.toStdString(), "  ARQUIVO VALIDAÇÃO DO RECOLHIMENTO DE FGTS/INSS (SEFIP VERSÃO 8.40)");
 }
 
 TEST_F(SefipDoMesFormTest, TheKeysOfTheMenuAndWhatWaitsForTheMovements) {

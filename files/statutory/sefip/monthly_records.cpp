@@ -353,7 +353,7 @@ SomasDo30 somasdo30(const ValoresDoMes& v, const TrabalhadorDoMes& t, int esp, c
     return s;
 }
 
-ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoMes& c, int codigo,
+ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c, int codigo,
                          const QString& inscricao) {
     QString tipotomador, tomador;
     if (c.tomtip >= 1 && c.tomtip <= 5) {
@@ -387,7 +387,7 @@ ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const
     return r;
 }
 
-ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoMes& c, const QString& inscricao,
+ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao,
                          const QString& fpas226) {
     const bool tomador = c.tomtip >= 1 && c.tomtip <= 5;
     const auto ou = [](const QString& v, const QString& outro) { return v.trimmed().isEmpty() ? outro : v; };
@@ -422,7 +422,7 @@ ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoMes& c, const QStr
     return r;
 }
 
-ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoMes& c, const QString& inscricao) {
+ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao) {
     const bool tomador = c.tomtip >= 1 && c.tomtip <= 5;
     // Zero-filled as record 20's registration: the guide step finds the row by it.
     return {{"r21003", QString::number(e.emptip + 1)},
@@ -433,7 +433,7 @@ ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoMes& c, const QStr
 }
 
 PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const FpasDaRun& f,
-                      const QList<TrabalhadorDoMes>& trabalhadores, const QHash<int, CentroDoMes>& centros,
+                      const QList<TrabalhadorDoMes>& trabalhadores, const QHash<int, CentroDoSefip>& centros,
                       const std::optional<LinhaPropria>& propria, const QList<NotaDoMes>& notas,
                       const QDate& competencia, const QDate& competenciaatual) {
     PlanoDoMes plano;
@@ -448,7 +448,7 @@ PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const Fpa
             plano.r10sfa += v.sfamilia;
             plano.r10mat += v.salmat;
             if (esp == 5 || (esp <= 2 && t.funcon == 83 && t.rescau > 0)) plano.r12mat13 += v.salmat13;
-            const CentroDoMes c = centros.value(b.funpcc, CentroDoMes{b.funpcc});
+            const CentroDoSefip c = centros.value(b.funpcc, CentroDoSefip{b.funpcc});
             const int codigo = codigodorecolhimento(c.tomtip);
             const QString inscricao = inscricaodalinha(c.tomtip, c.tommat, e.empcgc.trimmed());
             plano.codigos[codigo] = true;
@@ -696,7 +696,7 @@ namespace {
 
 struct Leitura {
     QList<TrabalhadorDoMes> trabalhadores;
-    QHash<int, CentroDoMes> centros;
+    QHash<int, CentroDoSefip> centros;
     QList<FpasDoTomador> tomadores;
     std::optional<LinhaPropria> propria;
     QList<NotaDoMes> notas;
@@ -733,7 +733,7 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             const auto s = [&](const char* c) { return q.field(c).asString(); };
-            CentroDoMes c;
+            CentroDoSefip c;
             c.pcccod = int(q.field("pcccod").asInteger());
             c.tomtip = int(q.field("tomtip").asInteger());
             c.tomcad = int(q.field("tomcad").asInteger());

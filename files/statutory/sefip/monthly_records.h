@@ -96,7 +96,7 @@ struct AfastamentoDoMes {
     QDate funafa, funret;
     int funcau = 0;
 };
-struct CentroDoMes {
+struct CentroDoSefip {
     int pcccod = 0, tomtip = 0, tomcad = 0;
     QString pccnom, sfpnom, tommat, tomend, tomnum, tombai, tomcep, tomcid, tomest, tomgps;
 };
@@ -127,12 +127,12 @@ struct SomasDo30 {
 SomasDo30 somasdo30(const ValoresDoMes& v, const TrabalhadorDoMes& t, int esp, const QDate& competencia,
                     const QDate& competenciaatual);
 // The descriptive columns of record 30.
-ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoMes& c, int codigo,
+ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c, int codigo,
                          const QString& inscricao);
 // The columns of records 20 and 21 of a taker (kind 0: the establishment itself).
-ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoMes& c, const QString& inscricao,
+ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao,
                          const QString& fpas226);
-ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoMes& c, const QString& inscricao);
+ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao);
 
 // A row of `cnf` with the FPAS it belongs to.
 struct NotaDoMes {
@@ -169,7 +169,7 @@ struct PlanoDoMes {
 // Works out every row of the establishment. The current code for record 12 is this run's first code
 // after the grouping. A text that would not fit its column is refused (SefipError), naming whose it is.
 PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const FpasDaRun& f,
-                      const QList<TrabalhadorDoMes>& trabalhadores, const QHash<int, CentroDoMes>& centros,
+                      const QList<TrabalhadorDoMes>& trabalhadores, const QHash<int, CentroDoSefip>& centros,
                       const std::optional<LinhaPropria>& propria, const QList<NotaDoMes>& notas,
                       const QDate& competencia, const QDate& competenciaatual);
 

@@ -136,7 +136,7 @@ TEST(Registro30DoMes, TheAmountsOfAnOrdinaryWorker) {
     // A leave that ended in April is over.
     acidente.afastamentos[0].funret = QDate(2023, 4, 30);
     EXPECT_EQ(somasdo30(v, acidente, 0, maio, maio).r30217, Money());
-    EXPECT_EQ(colunasdo30(empresa(), t, CentroDoMes{}, 115, "11222333000181").value("r30200"), "05");
+    EXPECT_EQ(colunasdo30(empresa(), t, CentroDoSefip{}, 115, "11222333000181").value("r30200"), "05");
 }
 
 TEST(Registro30DoMes, TheCentsOfTerminationsAndNegativeBases) {

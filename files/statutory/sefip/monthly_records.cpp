@@ -114,23 +114,24 @@ FpasDaRun fpasdarun(const EmpresaDoMes& e, const QString& fpa, const QList<FpasD
 
 ColunasSefip registro00domes(const EmpresaDoMes& e, const ParametrosDoMes& p, const QDate& competencia) {
     static const QString modalidades[] = {"", "1", "9"};
-    ColunasSefip r{{"r00055", QString::number(e.emptip + 1)},
-                   {"r00056", inscricao14(e)},
-                   {"r00070", e.empnom.left(30)},
-                   {"r00100", e.empras.left(20)},
-                   {"r00120", endereco(e)},
-                   {"r00170", e.empbai.left(20)},
-                   {"r00190", e.empcep},
-                   {"r00198", e.empcid.left(20)},
-                   {"r00218", e.empnuf},
-                   {"r00220", telefone(e)},
-                   {"r00232", e.empema},
-                   {"r00292", p.esp == 5 ? competencia.toString("yyyy") + "13" : competencia.toString("yyyyMM")},
-                   {"r00301", p.esp == 5 ? QString(" ") : QString::number(p.pagamento + 1)},
-                   {"r00302", modalidades[qBound(0, p.modalidade, 2)]},
-                   {"r00303", p.pagamento == 1 ? ddmmaaaa(p.datapagamento) : QString()},
-                   {"r00311", QString::number(p.pagamentogps + 1)},
-                   {"r00312", p.pagamentogps == 1 ? ddmmaaaa(p.datapagamentogps) : QString()}};
+    ColunasSefip r{
+        {"r00055", QString::number(e.emptip + 1)},
+        {"r00056", inscricao14(e)},
+        {"r00070", e.empnom.left(30)},
+        {"r00100", e.empras.left(20)},
+        {"r00120", endereco(e)},
+        {"r00170", e.empbai.left(20)},
+        {"r00190", e.empcep},
+        {"r00198", e.empcid.left(20)},
+        {"r00218", e.empnuf},
+        {"r00220", telefone(e)},
+        {"r00232", e.empema},
+        {"r00292", p.esp == 5 ? competencia.toString("yyyy") + "13" : competencia.toString("yyyyMM")},
+        {"r00301", p.esp == 5 ? QString(" ") : QString::number(p.pagamento + 1)},
+        {"r00302", modalidades[qBound(0, p.modalidade, 2)]},
+        {"r00303", p.pagamento == 1 ? ddmmaaaa(p.datapagamento) : QString()},
+        {"r00311", QString::number(p.pagamentogps + 1)},
+        {"r00312", p.pagamentogps == 1 ? ddmmaaaa(p.datapagamentogps) : QString()}};
     conferir(r, QString::fromUtf8("do estabelecimento ") + e.empnom.trimmed());
     return r;
 }
@@ -146,23 +147,24 @@ std::optional<ColunasSefip> registro10domes(const EmpresaDoMes& e, const FpasDaR
         rat = retirarpontuacao(f.rat.toString(1));
     QString outras = e.empsim == 1 ? QString("    ") : f.fpas222;
     if (portuario) outras = "0003";
-    ColunasSefip r{{"r10003", QString::number(e.emptip + 1)},
-                   {"r10004", inscricao14(e)},
-                   {"r10054", e.empnom.left(40)},
-                   {"r10094", endereco(e)},
-                   {"r10144", e.empbai.left(20)},
-                   {"r10164", e.empcep},
-                   {"r10172", e.empcid.left(20)},
-                   {"r10192", e.empnuf},
-                   {"r10194", telefone(e)},
-                   {"r10207", e.empcnf},
-                   {"r10215", rat},
-                   {"r10217", esp == 5 ? QString("0") : QString::number(e.empcdf)},
-                   {"r10218", QString::number(e.empsim + 1)},
-                   {"r10219", portuario ? QString("604") : fpas},
-                   {"r10222", outras},
-                   {"r10226", f.fpas226},
-                   {"r10230", fpas == "639" && e.emppif > zero ? e.emppif.format("000") + "00" : QString("00000")}};
+    ColunasSefip r{
+        {"r10003", QString::number(e.emptip + 1)},
+        {"r10004", inscricao14(e)},
+        {"r10054", e.empnom.left(40)},
+        {"r10094", endereco(e)},
+        {"r10144", e.empbai.left(20)},
+        {"r10164", e.empcep},
+        {"r10172", e.empcid.left(20)},
+        {"r10192", e.empnuf},
+        {"r10194", telefone(e)},
+        {"r10207", e.empcnf},
+        {"r10215", rat},
+        {"r10217", esp == 5 ? QString("0") : QString::number(e.empcdf)},
+        {"r10218", QString::number(e.empsim + 1)},
+        {"r10219", portuario ? QString("604") : fpas},
+        {"r10222", outras},
+        {"r10226", f.fpas226},
+        {"r10230", fpas == "639" && e.emppif > zero ? e.emppif.format("000") + "00" : QString("00000")}};
     conferir(r, QString::fromUtf8("do estabelecimento ") + e.empnom.trimmed());
     return r;
 }
@@ -184,8 +186,8 @@ QString avisodocodigo150(int codigo, const std::optional<LinhaPropria>& propria)
     const QString cr = "\r";
     return cr + QString::fromUtf8("FOI LOCALIZADO UM VALOR DE R$ ") + propria->cnfvco.format("#,##0.00") +
            QString::fromUtf8(" A COMPENSAR SEM QUE HAJA AO MENOS UM") + cr + cr +
-           QString::fromUtf8("FUNCIONÁRIO ADMINISTRATIVO NO CÁLCULO PARA QUE A INFORMAÇÃO DO VALOR") + cr + cr +
-           QString::fromUtf8("ACIMA SEJA DISCRIMINADA NO SEFIP. ") + cr + cr +
+           QString::fromUtf8("FUNCIONÁRIO ADMINISTRATIVO NO CÁLCULO PARA QUE A INFORMAÇÃO DO VALOR") + cr +
+           cr + QString::fromUtf8("ACIMA SEJA DISCRIMINADA NO SEFIP. ") + cr + cr +
            QString::fromUtf8("REMANEJE UM FUNCIONÁRIO PARA UM CENTRO DE CUSTOS (CÓDIGO 115).") + cr + cr +
            QString::fromUtf8("CALCULE O FUNCIONÁRIO REMANEJADO NOVAMENTE.") + cr + cr +
            QString::fromUtf8("GERE OUTRA MONTAGEM DOS CÓDIGOS DO ARQUIVO SEFIP PARA QUE TODAS AS") + cr + cr +
@@ -198,20 +200,19 @@ std::optional<ColunasSefip> registro12domes(const EmpresaDoMes& e, const Paramet
     static const QString origens[] = {"E", "P", "A"};
     const bool mensal = p.esp <= 2;
     const bool compensa = codigo == 115 && mensal;
-    ColunasSefip r{
-        {"r12003", QString::number(e.emptip + 1)},
-        {"r12004", inscricao14(e)},
-        {"r12054", quinzezeros},
-        {"r12069", quinze(p.evento)},
-        {"r12084", p.evento.isZero() ? QString() : origens[qBound(0, p.origemevento, 2)]},
-        {"r12085", quinze(p.prodruralfisica)},
-        {"r12100", quinze(p.prodruraljuridica)},
-        {"r12147", compensa ? quinze(c.compensacao) : quinzezeros},
-        {"r12162", compensa && c.compensacao > zero ? aaaamm(c.inicio) : QString()},
-        {"r12168", compensa && c.compensacao > zero ? aaaamm(c.final) : QString()},
-        {"r12174", mensal ? quinze(c.inss) : quinzezeros},
-        {"r12189", mensal ? quinze(c.outras) : quinzezeros},
-        {"r12294", mensal ? quinze(p.cooperativas) : quinzezeros}};
+    ColunasSefip r{{"r12003", QString::number(e.emptip + 1)},
+                   {"r12004", inscricao14(e)},
+                   {"r12054", quinzezeros},
+                   {"r12069", quinze(p.evento)},
+                   {"r12084", p.evento.isZero() ? QString() : origens[qBound(0, p.origemevento, 2)]},
+                   {"r12085", quinze(p.prodruralfisica)},
+                   {"r12100", quinze(p.prodruraljuridica)},
+                   {"r12147", compensa ? quinze(c.compensacao) : quinzezeros},
+                   {"r12162", compensa && c.compensacao > zero ? aaaamm(c.inicio) : QString()},
+                   {"r12168", compensa && c.compensacao > zero ? aaaamm(c.final) : QString()},
+                   {"r12174", mensal ? quinze(c.inss) : quinzezeros},
+                   {"r12189", mensal ? quinze(c.outras) : quinzezeros},
+                   {"r12294", mensal ? quinze(p.cooperativas) : quinzezeros}};
     conferir(r, QString::fromUtf8("do estabelecimento ") + e.empnom.trimmed());
     return r;
 }
@@ -227,7 +228,7 @@ ValoresDoMes valoresdomes(const BaseDoMes& b, const TrabalhadorDoMes& t, int esp
     }
     v.fgts = t.funcon == 95 && semfgts ? zero : positivo(b.bfgts);
     v.inss13 = b.binss13 > zero ? (esp == 4 ? zero : b.binss13) : b.binss13.isNegative() ? umcentavo : zero;
-    v.fgts13 = b.bfgts13 > zero ? ((t.funcon == 83 || t.funcon == 95) && semfgts ? zero : b.bfgts13)
+    v.fgts13 = b.bfgts13 > zero         ? ((t.funcon == 83 || t.funcon == 95) && semfgts ? zero : b.bfgts13)
                : b.bfgts13.isNegative() ? umcentavo
                                         : zero;
     v.vinss = positivo(b.vinss);
@@ -250,8 +251,8 @@ ValoresDoMes valoresdomes(const BaseDoMes& b, const TrabalhadorDoMes& t, int esp
 bool linhasemvalor(const ValoresDoMes& v, const TrabalhadorDoMes& t, int esp) {
     if (esp == 5 && v.inss.isZero() && v.inss13.isZero() && v.sfamilia.isZero()) return true;
     if ((esp == 3 || esp == 4) && v.fgts13.isZero()) return true;
-    const bool nada = v.inss.isZero() && v.fgts.isZero() && v.inss13.isZero() && v.fgts13.isZero() &&
-                      v.sfamilia.isZero();
+    const bool nada =
+        v.inss.isZero() && v.fgts.isZero() && v.inss13.isZero() && v.fgts13.isZero() && v.sfamilia.isZero();
     return nada && ((esp == 5 && !entre(t.funcon, {5, 6, 8})) || entre(t.funcat, {2, 13, 15, 90}) ||
                     t.funcon == 83 || t.funcon == 95);
 }
@@ -363,26 +364,27 @@ ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const
         tipotomador = QString::number(e.emptip + 1);
         tomador = inscricao14(e);
     }
-    const bool comctps = !entre(t.funcat, {5, 11, 12, 13, 15, 17, 19, 20, 21}) && !t.functp.trimmed().isEmpty();
+    const bool comctps =
+        !entre(t.funcat, {5, 11, 12, 13, 15, 17, 19, 20, 21}) && !t.functp.trimmed().isEmpty();
     QString opcao = t.funcat >= 1 && t.funcat <= 7 ? ddmmaaaa(t.funadm) : QString();
     if (t.funcat == 6 && temdata(t.funadm) && t.funadm < QDate(2000, 3, 1)) opcao = "01032000";
-    ColunasSefip r{
-        {"r30003", QString::number(e.emptip + 1)},
-        {"r30004", inscricao14(e)},
-        {"r30018", tipotomador},
-        {"r30019", tomador},
-        {"r30033", t.funpis.trimmed()},
-        {"r30044", entre(t.funcat, {1, 3, 4, 5, 6, 7, 11, 12, 19, 20, 21, 26}) ? ddmmaaaa(t.funadm) : QString()},
-        {"r30052", doisdigitos(t.funcat)},
-        {"r30054", t.funnom},
-        {"r30124", ""},
-        {"r30135", comctps ? zeros(t.functp.trimmed().left(7), 7) : QString()},
-        {"r30142", comctps ? zeros(t.funser.trimmed(), 5) : QString()},
-        {"r30147", opcao},
-        {"r30155",
-         entre(t.funcat, {1, 2, 3, 4, 5, 6, 7, 12, 19, 20, 21, 26}) ? ddmmaaaa(t.funnct) : QString()},
-        {"r30163", t.funcat == 6 ? QString("05121") : "0" + t.funcbo.trimmed().left(4)},
-        {"r30200", t.funvem != 0 ? doisdigitos(t.funvem) : QString()}};
+    ColunasSefip r{{"r30003", QString::number(e.emptip + 1)},
+                   {"r30004", inscricao14(e)},
+                   {"r30018", tipotomador},
+                   {"r30019", tomador},
+                   {"r30033", t.funpis.trimmed()},
+                   {"r30044", entre(t.funcat, {1, 3, 4, 5, 6, 7, 11, 12, 19, 20, 21, 26}) ? ddmmaaaa(t.funadm)
+                                                                                          : QString()},
+                   {"r30052", doisdigitos(t.funcat)},
+                   {"r30054", t.funnom},
+                   {"r30124", ""},
+                   {"r30135", comctps ? zeros(t.functp.trimmed().left(7), 7) : QString()},
+                   {"r30142", comctps ? zeros(t.funser.trimmed(), 5) : QString()},
+                   {"r30147", opcao},
+                   {"r30155", entre(t.funcat, {1, 2, 3, 4, 5, 6, 7, 12, 19, 20, 21, 26}) ? ddmmaaaa(t.funnct)
+                                                                                         : QString()},
+                   {"r30163", t.funcat == 6 ? QString("05121") : "0" + t.funcbo.trimmed().left(4)},
+                   {"r30200", t.funvem != 0 ? doisdigitos(t.funvem) : QString()}};
     conferir(r, QString::fromUtf8("do trabalhador ") + t.funnom.trimmed());
     return r;
 }
@@ -399,12 +401,13 @@ ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QS
         r["r20018"] = QString::number(c.tomcad + 1);
         r["r20019"] = zeros(inscricao, 14);
         r["r20054"] = (c.sfpnom.trimmed().isEmpty() ? c.pccnom : c.sfpnom).left(40);
-        r["r20094"] = c.tomend.trimmed().isEmpty() ? endereco(e) : c.tomend.trimmed() + " " + c.tomnum.trimmed();
+        r["r20094"] =
+            c.tomend.trimmed().isEmpty() ? endereco(e) : c.tomend.trimmed() + " " + c.tomnum.trimmed();
         r["r20144"] = ou(c.tombai, e.empbai).left(20);
         r["r20164"] = ou(c.tomcep, e.empcep);
         r["r20172"] = ou(c.tomcid, e.empcid).left(20);
         r["r20192"] = ou(c.tomest, e.empnuf);
-        r["r20194"] = c.tomtip == 1 ? QString()
+        r["r20194"] = c.tomtip == 1                  ? QString()
                       : c.tomgps.trimmed().isEmpty() ? fpas226
                                                      : zeros(c.tomgps.trimmed(), 4);
     } else {
@@ -464,18 +467,22 @@ PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const Fpa
             const SomasDo30 s = somasdo30(v, t, esp, competencia, competenciaatual);
             LinhaDoPlano& linha = plano.r30[{codigo, inscricao, t.funcod}];
             linha.colunas = colunasdo30(e, t, c, codigo, inscricao);
-            for (auto [soma, parcela] :
-                 {std::pair{&linha.somas.r30168, s.r30168}, {&linha.somas.r30183, s.r30183},
-                  {&linha.somas.r30202, s.r30202}, {&linha.somas.r30217, s.r30217},
-                  {&linha.somas.r30232, s.r30232}, {&linha.somas.r30247, s.r30247},
-                  {&linha.somas.sfa, s.sfa}, {&linha.somas.mat, s.mat}, {&linha.somas.mat13, s.mat13}})
+            for (auto [soma, parcela] : {std::pair{&linha.somas.r30168, s.r30168},
+                                         {&linha.somas.r30183, s.r30183},
+                                         {&linha.somas.r30202, s.r30202},
+                                         {&linha.somas.r30217, s.r30217},
+                                         {&linha.somas.r30232, s.r30232},
+                                         {&linha.somas.r30247, s.r30247},
+                                         {&linha.somas.sfa, s.sfa},
+                                         {&linha.somas.mat, s.mat},
+                                         {&linha.somas.mat13, s.mat13}})
                 *soma += parcela;
         }
     }
 
     // The grouping: own workers beside a taker of 150 (or a work of 155) are declared under it.
     plano.guia = plano.codigos.keys();
-    const int grupo = !plano.codigos.value(115) ? 0
+    const int grupo = !plano.codigos.value(115)  ? 0
                       : plano.codigos.value(150) ? 150
                       : plano.codigos.value(155) ? 155
                                                  : 0;
@@ -638,10 +645,11 @@ QStringList fpasdaempresa(Connection& conexao, int empresa, const QDate& compete
     const QString proprio = e.field("empcfp").asString();
     QStringList lista{fpasmostrado(proprio)};
     Dataset q(conexao);
-    q.setSql("select distinct p.tomcfp from pcc p where p.pccemp = :plano and p.pccniv = :niv and p.pccafp = 1 "
-             "and coalesce(p.tomcfp, '') <> '' and p.tomcfp <> :proprio and exists (select 1 from dme d "
-             "where d.dmeemp = :emp and d.dmemac = :mac and d.funcon <= 95 and d.functa starting with "
-             "p.pcccta) order by p.tomcfp");
+    q.setSql(
+        "select distinct p.tomcfp from pcc p where p.pccemp = :plano and p.pccniv = :niv and p.pccafp = 1 "
+        "and coalesce(p.tomcfp, '') <> '' and p.tomcfp <> :proprio and exists (select 1 from dme d "
+        "where d.dmeemp = :emp and d.dmemac = :mac and d.funcon <= 95 and d.functa starting with "
+        "p.pcccta) order by p.tomcfp");
     q.setParam("plano", plano);
     q.setParam("niv", niveis);
     q.setParam("proprio", proprio);
@@ -660,9 +668,10 @@ QStringList fpasdaempresa(Connection& conexao, int empresa, const QDate& compete
 
 EmpresaDoMes lerempresadomes(Connection& conexao, int empresa) {
     Dataset q(conexao);
-    q.setSql("select empcod, emptip, empcgc, empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, "
-             "empddd, empfon, empema, empcnf, empcfp, empcte, empcpg, emppat, emppif, empsim, empcdf from emp "
-             "where empcod = :emp");
+    q.setSql(
+        "select empcod, emptip, empcgc, empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, "
+        "empddd, empfon, empema, empcnf, empcfp, empcte, empcpg, emppat, emppif, empsim, empcdf from emp "
+        "where empcod = :emp");
     q.setParam("emp", empresa);
     q.open();
     EmpresaDoMes e;
@@ -704,8 +713,9 @@ struct Leitura {
 
 Money item(Connection& conexao, int empresa, int cod, const QDate& mes, int pro, int esp) {
     Dataset q(conexao);
-    q.setSql("select coalesce(sum(calval), 0) as v from cal where calemp = :emp and calcod = :cod and calmac = "
-             ":mac and calpro = :pro and calesp = :esp");
+    q.setSql(
+        "select coalesce(sum(calval), 0) as v from cal where calemp = :emp and calcod = :cod and calmac = "
+        ":mac and calpro = :pro and calesp = :esp");
     q.setParam("emp", empresa);
     q.setParam("cod", cod);
     q.setParam("mac", primeirodiadomes(mes));
@@ -727,8 +737,9 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
     const int plano = planodaempresa(conexao, empresa, &niveis);
     {
         Dataset q(conexao);
-        q.setSql("select pcccod, tomtip, tomcad, pccnom, sfpnom, tommat, tomend, tomnum, tombai, tomcep, tomcid, "
-                 "tomest, tomgps, tomcfp, tomcte, tomrat, pccniv, pccafp from pcc where pccemp = :plano");
+        q.setSql(
+            "select pcccod, tomtip, tomcad, pccnom, sfpnom, tommat, tomend, tomnum, tombai, tomcep, tomcid, "
+            "tomest, tomgps, tomcfp, tomcte, tomrat, pccniv, pccafp from pcc where pccemp = :plano");
         q.setParam("plano", plano);
         q.open();
         for (q.first(); !q.eof(); q.next()) {
@@ -754,7 +765,8 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
     const int limite = p.complementares ? 95 : 83;
     Dataset q(conexao);
     q.sql()
-        .add("select d.dmecod, d.funnom, d.funcat, d.funtfu, d.funafp, d.funcon, d.funpcc, d.tomtip, d.functa, ")
+        .add("select d.dmecod, d.funnom, d.funcat, d.funtfu, d.funafp, d.funcon, d.funpcc, d.tomtip, "
+             "d.functa, ")
         .add("d.funrpp, d.funcbo, d.fundte, f.funadm, f.funpis as fun_pis, f.functp, f.funser, f.funnct, ")
         .add("f.fundtr, f.resafa as res_afa, f.rescau, f.funvem as fun_vem from dme d left join fun f on ")
         .add("f.funemp = d.dmeemp and f.funcod = d.dmecod ");
@@ -763,11 +775,13 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
             .add("join pcc p on p.pccemp = :plano and p.pcccod = d.funpcc and p.pccniv = :niv and ")
             .add(f.fpas219 == e.empcfp.trimmed() ? "(p.tomcfp = :cfp or p.tomcfp = '') " : "p.tomcfp = :cfp ")
             .add("where d.dmeemp = :emp and d.dmemac = :mac and d.funadm <= :fim and d.funtfu <> 6 and ")
-            .add("d.funafp = 1 and d.funrpp = 0 and d.funcon <= :lim and coalesce(d.resrcc, 0) <> 1 and f.ativo = 1 ");
+            .add("d.funafp = 1 and d.funrpp = 0 and d.funcon <= :lim and coalesce(d.resrcc, 0) <> 1 and "
+                 "f.ativo = 1 ");
     else
         q.sql()
             .add("where d.dmeemp = :emp and d.dmemac = :mac and d.funadm <= :fim and d.funtfu <> 6 and ")
-            .add("d.funrpp = 0 and ((d.funafp = 1 and d.funcon <= :lim and coalesce(d.resrcc, 0) <> 1) or (d.funcon = 99 ")
+            .add("d.funrpp = 0 and ((d.funafp = 1 and d.funcon <= :lim and coalesce(d.resrcc, 0) <> 1) or "
+                 "(d.funcon = 99 ")
             .add("and f.resafa >= :mac and f.resafa <= :fim and f.ativo = 1)) ");
     q.sql().add("order by d.dmeemp, f.funpis, d.funadm");
     q.setParam("emp", empresa);
@@ -785,12 +799,13 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
     for (int k : especiesdecalculo(p.esp))
         especies << QString::number(k);
     Dataset bases(conexao);
-    bases.setSql("select funpcc, sum(binss) as binss, sum(bfgts) as bfgts, sum(binss13) as binss13, "
-                 "sum(bfgts13) as bfgts13, sum(vinss) as vinss, sum(vinss13) as vinss13, sum(salmat) as salmat, "
-                 "sum(salmat13) as salmat13, sum(sfamilia) as sfamilia, sum(binssout) as binssout, "
-                 "sum(vcomp13) as vcomp13 from basefgts where funemp = :emp and funcod = :cod and funmac = :mac "
-                 "and funesp in (" +
-                 especies.join(", ") + ") group by funpcc order by funpcc");
+    bases.setSql(
+        "select funpcc, sum(binss) as binss, sum(bfgts) as bfgts, sum(binss13) as binss13, "
+        "sum(bfgts13) as bfgts13, sum(vinss) as vinss, sum(vinss13) as vinss13, sum(salmat) as salmat, "
+        "sum(salmat13) as salmat13, sum(sfamilia) as sfamilia, sum(binssout) as binssout, "
+        "sum(vcomp13) as vcomp13 from basefgts where funemp = :emp and funcod = :cod and funmac = :mac "
+        "and funesp in (" +
+        especies.join(", ") + ") group by funpcc order by funpcc");
     Dataset afastamentos(conexao);
     afastamentos.setSql("select funafa, funret, funcau from faf where funemp = :emp and funcod = :cod");
     const QList<int> semctps13 = {3, 5, 11, 13, 14, 15, 16, 17, 26, 90};
@@ -831,7 +846,8 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
                 const auto v = [&](const char* c) { return bases.field(c).asMoney(); };
                 BaseDoMes b;
                 b.funpcc = int(bases.field("funpcc").asInteger());
-                b.binss = v("binss"), b.bfgts = v("bfgts"), b.binss13 = v("binss13"), b.bfgts13 = v("bfgts13");
+                b.binss = v("binss"), b.bfgts = v("bfgts"), b.binss13 = v("binss13"),
+                b.bfgts13 = v("bfgts13");
                 b.vinss = v("vinss"), b.vinss13 = v("vinss13"), b.salmat = v("salmat");
                 b.salmat13 = v("salmat13"), b.sfamilia = v("sfamilia"), b.binssout = v("binssout");
                 b.vcomp13 = v("vcomp13");
@@ -852,8 +868,9 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
                 if (!temdata(transferencia) || transferencia < mac) continue;
             }
             Dataset ins(conexao);
-            ins.setSql("insert into basefgts (funemp, funmac, funcod, funpcc, funesp, tomtip, functa, funrpp) "
-                       "values (:emp, :mac, :cod, :pcc, :esp, :tip, :cta, :rpp)");
+            ins.setSql(
+                "insert into basefgts (funemp, funmac, funcod, funpcc, funesp, tomtip, functa, funrpp) "
+                "values (:emp, :mac, :cod, :pcc, :esp, :tip, :cta, :rpp)");
             ins.setParam("emp", empresa);
             ins.setParam("mac", mac);
             ins.setParam("cod", t.funcod);
@@ -867,8 +884,9 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
         }
         if (p.esp == 5) {
             Dataset m(conexao);
-            m.setSql("select coalesce(sum(salmat13), 0) as total from basefgts where funemp = :emp and funmac >= "
-                     ":ini and funmac <= :fin and funcod = :cod and funesp = 6");
+            m.setSql(
+                "select coalesce(sum(salmat13), 0) as total from basefgts where funemp = :emp and funmac >= "
+                ":ini and funmac <= :fin and funcod = :cod and funesp = 6");
             m.setParam("emp", empresa);
             m.setParam("ini", QDate(competencia.year(), 1, 1));
             m.setParam("fin", mac);
@@ -907,10 +925,11 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
     }
 
     Dataset c(conexao);
-    c.setSql("select c.cnfcgc, c.cnfmac, c.pcccod, c.tomtip, c.cnfvbn, c.cnfvrn, c.cnfvia, c.cnfvta, c.cnfvco, "
-             "coalesce(p.tomcfp, '') as tom_cfp, coalesce(e.empcfp, '') as emp_cfp from cnf c left join pcc p "
-             "on p.pccemp = :plano and p.pcccod = c.pcccod left join emp e on e.empcod = c.cnfemp where "
-             "c.cnfemp = :emp and c.cnfmac = :mac order by c.cnfmac, c.cnfcgc, c.pcccod");
+    c.setSql(
+        "select c.cnfcgc, c.cnfmac, c.pcccod, c.tomtip, c.cnfvbn, c.cnfvrn, c.cnfvia, c.cnfvta, c.cnfvco, "
+        "coalesce(p.tomcfp, '') as tom_cfp, coalesce(e.empcfp, '') as emp_cfp from cnf c left join pcc p "
+        "on p.pccemp = :plano and p.pcccod = c.pcccod left join emp e on e.empcod = c.cnfemp where "
+        "c.cnfemp = :emp and c.cnfmac = :mac order by c.cnfmac, c.cnfcgc, c.pcccod");
     c.setParam("plano", plano);
     c.setParam("emp", empresa);
     c.setParam("mac", mac);
@@ -927,7 +946,8 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
         n.cnfvta = c.field("cnfvta").asMoney();
         n.cnfvco = c.field("cnfvco").asMoney();
         l.notas << n;
-        if (c.field("pcccod").asInteger() == 0 && c.field("tomtip").asInteger() == 0 && n.cnfcgc == e.empcgc) {
+        if (c.field("pcccod").asInteger() == 0 && c.field("tomtip").asInteger() == 0 &&
+            n.cnfcgc == e.empcgc) {
             LinhaPropria& pr = l.propria ? *l.propria : l.propria.emplace();
             pr.cnfvia += n.cnfvia;
             pr.cnfvta += n.cnfvta;
@@ -942,8 +962,9 @@ QList<FpasDoTomador> lertomadores(Connection& conexao, int empresa) {
     int niveis = 0;
     const int plano = planodaempresa(conexao, empresa, &niveis);
     Dataset q(conexao);
-    q.setSql("select distinct tomcfp, tomcte, tomgps, tomrat from pcc where pccemp = :plano and pccniv = :niv "
-             "and pccafp = 1 and coalesce(tomcfp, '') not in ('', '0', '00', '000')");
+    q.setSql(
+        "select distinct tomcfp, tomcte, tomgps, tomrat from pcc where pccemp = :plano and pccniv = :niv "
+        "and pccafp = 1 and coalesce(tomcfp, '') not in ('', '0', '00', '000')");
     q.setParam("plano", plano);
     q.setParam("niv", niveis);
     q.open();
@@ -977,8 +998,8 @@ void gravar(Connection& conexao, const QString& tabela, const QHash<QString, QVa
         parametros << ":" + it.key();
     }
     executar(conexao,
-             (casamento.isEmpty() ? "insert into " : "update or insert into ") + tabela + " (" + nomes.join(", ") +
-                 ") values (" + parametros.join(", ") + ")" +
+             (casamento.isEmpty() ? "insert into " : "update or insert into ") + tabela + " (" +
+                 nomes.join(", ") + ") values (" + parametros.join(", ") + ")" +
                  (casamento.isEmpty() ? QString() : " matching (" + casamento + ")"),
              colunas);
 }
@@ -997,8 +1018,8 @@ void excluirregistros(Connection& conexao, int empresa, const QDate& competencia
         const QString t = "r" + QString::fromLatin1(registro);
         dizer("  Excluindo Dados da Tabela do Registro " + QString::fromLatin1(registro));
         executar(conexao,
-                 "delete from " + t + " where " + t + "emp = :" + t + "emp and " + t + "mac = :" + t + "mac and " +
-                     t + "esp = :" + t + "esp and " + t + "fpa = :" + t + "fpa",
+                 "delete from " + t + " where " + t + "emp = :" + t + "emp and " + t + "mac = :" + t +
+                     "mac and " + t + "esp = :" + t + "esp and " + t + "fpa = :" + t + "fpa",
                  chave(t, empresa, competencia, p));
     }
 }
@@ -1023,8 +1044,8 @@ bool montarempresadomes(Connection& conexao, int empresa, const ParametrosDoMes&
         const EmpresaDoMes e = lerempresadomes(conexao, empresa);
         const FpasDaRun f = fpasdarun(e, p.fpa, lertomadores(conexao, empresa));
         const Leitura l = ler(conexao, e, p, f, competencia, competenciaatual);
-        const PlanoDoMes plano =
-            planodomes(e, p, f, l.trabalhadores, l.centros, l.propria, l.notas, competencia, competenciaatual);
+        const PlanoDoMes plano = planodomes(e, p, f, l.trabalhadores, l.centros, l.propria, l.notas,
+                                            competencia, competenciaatual);
         if (!plano.aviso.isEmpty() && !confirmar(plano.aviso)) {
             desistiu = true;
             return;
@@ -1033,29 +1054,30 @@ bool montarempresadomes(Connection& conexao, int empresa, const ParametrosDoMes&
         dizer("  Verificando a Tabela Fgts");
         QHash<QString, QVariant> fgts = chave("fgts", empresa, competencia, p);
         fgts.insert(QHash<QString, QVariant>{{"fgtscprpf", QVariant::fromValue(p.prodruralfisica)},
-                     {"fgtscprpj", QVariant::fromValue(p.prodruraljuridica)},
-                     {"fgtsred", QVariant::fromValue(p.evento)},
-                     {"fgtsvpct", QVariant::fromValue(p.cooperativas)},
-                     {"fgtscomp", QVariant::fromValue(p.compensacao)},
-                     {"fgtsmai", p.compensacaoinicio},
-                     {"fgtsmaf", p.compensacaofinal},
-                     {"fgtsrnd", QVariant::fromValue(p.retencoes)},
-                     {"fgtsaee", p.alteraend},
-                     {"fgtsacf", p.alterarcnae},
-                     {"fgtspfg", p.pagamento},
-                     {"fgtsdpf", dataounula(p.datapagamento)},
-                     {"fgtspgp", p.pagamentogps},
-                     {"fgtsdpg", dataounula(p.datapagamentogps)},
-                     {"fgtsoed", p.origemevento},
-                     {"fgtsfpgt", p.esp}});
+                                             {"fgtscprpj", QVariant::fromValue(p.prodruraljuridica)},
+                                             {"fgtsred", QVariant::fromValue(p.evento)},
+                                             {"fgtsvpct", QVariant::fromValue(p.cooperativas)},
+                                             {"fgtscomp", QVariant::fromValue(p.compensacao)},
+                                             {"fgtsmai", p.compensacaoinicio},
+                                             {"fgtsmaf", p.compensacaofinal},
+                                             {"fgtsrnd", QVariant::fromValue(p.retencoes)},
+                                             {"fgtsaee", p.alteraend},
+                                             {"fgtsacf", p.alterarcnae},
+                                             {"fgtspfg", p.pagamento},
+                                             {"fgtsdpf", dataounula(p.datapagamento)},
+                                             {"fgtspgp", p.pagamentogps},
+                                             {"fgtsdpg", dataounula(p.datapagamentogps)},
+                                             {"fgtsoed", p.origemevento},
+                                             {"fgtsfpgt", p.esp}});
         for (int codigo : {115, 130, 135, 150, 155, 211})
             fgts.insert("fgts" + QString::number(codigo), plano.codigos.value(codigo) ? 1 : 0);
         gravar(conexao, "fgts", fgts, "fgtsemp, fgtsmac, fgtsesp, fgtsfpa");
         dizer("  Excluindo Dados da Tabela GuiaFgts");
-        executar(conexao,
-                 "delete from guiafgts where guiaemp = :guiaemp and guiamac = :guiamac and guiaesp = :guiaesp and "
-                 "guiafpa = :guiafpa",
-                 chave("guia", empresa, competencia, p));
+        executar(
+            conexao,
+            "delete from guiafgts where guiaemp = :guiaemp and guiamac = :guiamac and guiaesp = :guiaesp and "
+            "guiafpa = :guiafpa",
+            chave("guia", empresa, competencia, p));
         dizer("  Criando Tabela do Registro 0");
         QHash<QString, QVariant> r00 = chave("r00", empresa, competencia, p);
         r00.insert(plano.r00);
@@ -1106,9 +1128,14 @@ bool montarempresadomes(Connection& conexao, int empresa, const ParametrosDoMes&
             r30.insert("r30cgc", it.key().inscricao);
             r30.insert("r30cod", it.key().funcod);
             const SomasDo30& s = it.value().somas;
-            for (auto [coluna, valor] : {std::pair{"r30168", s.r30168}, {"r30183", s.r30183},
-                                         {"r30202", s.r30202}, {"r30217", s.r30217}, {"r30232", s.r30232},
-                                         {"r30247", s.r30247}, {"r30sfa", s.sfa}, {"r30mat", s.mat},
+            for (auto [coluna, valor] : {std::pair{"r30168", s.r30168},
+                                         {"r30183", s.r30183},
+                                         {"r30202", s.r30202},
+                                         {"r30217", s.r30217},
+                                         {"r30232", s.r30232},
+                                         {"r30247", s.r30247},
+                                         {"r30sfa", s.sfa},
+                                         {"r30mat", s.mat},
                                          {"r30mat13", s.mat13}})
                 r30.insert(QString::fromLatin1(coluna), QVariant::fromValue(valor));
             gravar(conexao, "r30", r30);
@@ -1142,14 +1169,17 @@ QHash<QString, QVariant> parametrosdachave(const ChaveDoMes& k, int codigo) {
             {"rec", codigo}};
 }
 
-const QString chave20 = " where r20emp = :emp and r20mac = :mac and r20esp = :esp and r20fpa = :fpa and r20rec = :rec";
-const QString chave30 = " where r30emp = :emp and r30mac = :mac and r30esp = :esp and r30fpa = :fpa and r30rec = :rec";
+const QString chave20 =
+    " where r20emp = :emp and r20mac = :mac and r20esp = :esp and r20fpa = :fpa and r20rec = :rec";
+const QString chave30 =
+    " where r30emp = :emp and r30mac = :mac and r30esp = :esp and r30fpa = :fpa and r30rec = :rec";
 
 } // namespace
 
 void marcarempresa(Connection& conexao, int empresa, const QDate& competencia) {
     escrever(conexao,
-             "update son set sefip = case when sefip = 0 then 1 else 0 end where empresa = :emp and meseano = :mac",
+             "update son set sefip = case when sefip = 0 then 1 else 0 end where empresa = :emp and meseano "
+             "= :mac",
              {{"emp", empresa}, {"mac", QVariant(primeirodiadomes(competencia))}});
 }
 
@@ -1208,13 +1238,15 @@ void marcartrabalhadoresdocentro(Connection& conexao, const ChaveDoMes& k, int c
 void desmarcarsempis(Connection& conexao, const ChaveDoMes& k, int codigo, const QString& inscricao) {
     QHash<QString, QVariant> par = parametrosdachave(k, codigo);
     par.insert("cgc", inscricao);
-    escrever(conexao, "update r30 set r30son = 0" + chave30 + " and r30cgc = :cgc and trim(r30033) = ''", par);
+    escrever(conexao, "update r30 set r30son = 0" + chave30 + " and r30cgc = :cgc and trim(r30033) = ''",
+             par);
 }
 
 void marcarcomplementares(Connection& conexao, int empresa, const QDate& competencia, bool marcar) {
-    escrever(conexao,
-             "update r30 r set r.r30son = :marca where r.r30emp = :emp and r.r30mac = :mac and exists (select 1 "
-             "from son s where s.empresa = :emp and s.meseano = :mac and s.sefip = 1) and exists (select 1 from "
-             "dme d where d.dmeemp = r.r30emp and d.dmecod = r.r30cod and d.dmemac = :mac and d.funcon = 95)",
-             {{"marca", marcar ? 1 : 0}, {"emp", empresa}, {"mac", QVariant(primeirodiadomes(competencia))}});
+    escrever(
+        conexao,
+        "update r30 r set r.r30son = :marca where r.r30emp = :emp and r.r30mac = :mac and exists (select 1 "
+        "from son s where s.empresa = :emp and s.meseano = :mac and s.sefip = 1) and exists (select 1 from "
+        "dme d where d.dmeemp = r.r30emp and d.dmecod = r.r30cod and d.dmemac = :mac and d.funcon = 95)",
+        {{"marca", marcar ? 1 : 0}, {"emp", empresa}, {"mac", QVariant(primeirodiadomes(competencia))}});
 }

@@ -10,8 +10,8 @@
 #include <QVariant>
 
 #include <functional>
-#include <tuple>
 #include <optional>
+#include <tuple>
 
 class Connection;
 
@@ -42,7 +42,7 @@ struct EmpresaDoMes {
 struct ParametrosDoMes {
     int esp = 0;
     QString fpa = "000";
-    int modalidade = 0; // position: 0, 1 or 9 in the file
+    int modalidade = 0;                  // position: 0, 1 or 9 in the file
     int pagamento = 0, pagamentogps = 0; // 0 on time, 1 late
     QDate datapagamento, datapagamentogps;
     Money prodruralfisica, prodruraljuridica, evento, cooperativas, compensacao, retencoes;
@@ -104,10 +104,10 @@ struct TrabalhadorDoMes {
     int funcod = 0, funcat = 0, funtfu = 0, funafp = 1, funcon = 0, rescau = 0, funvem = 0;
     QString funnom, funpis, functp, funser, funcbo;
     QDate funadm, funnct, resafa, fundtr, fundte;
-    Money item5011;               // "13-SALARIO PAGO A MAIOR" of kind 1 in the competence
-    QDate mesdasegunda;           // month of the second instalment (`dtemse` when paid)
-    Money inssdasegunda;          // item 9012 of kind 6 in that month, when it is the competence
-    Money item9012domes;          // item 9012 of kind 6 in the month of the second instalment
+    Money item5011;      // "13-SALARIO PAGO A MAIOR" of kind 1 in the competence
+    QDate mesdasegunda;  // month of the second instalment (`dtemse` when paid)
+    Money inssdasegunda; // item 9012 of kind 6 in that month, when it is the competence
+    Money item9012domes; // item 9012 of kind 6 in the month of the second instalment
     QList<BaseDoMes> bases;
     QList<AfastamentoDoMes> afastamentos;
 };
@@ -150,9 +150,9 @@ struct PlanoDoMes {
     ColunasSefip r00;
     std::optional<ColunasSefip> r10, r12;
     Money r10sfa, r10mat, r12mat13;
-    QMap<int, bool> codigos;                           // the codes that occurred (fgts flags)
-    QList<int> guia;                                   // the guide's codes after the grouping
-    QMap<QPair<int, QString>, ColunasSefip> r20, r21;  // by code and registration
+    QMap<int, bool> codigos;                          // the codes that occurred (fgts flags)
+    QList<int> guia;                                  // the guide's codes after the grouping
+    QMap<QPair<int, QString>, ColunasSefip> r20, r21; // by code and registration
     QMap<QPair<int, QString>, Money> r20sfa;
     struct Chave30 {
         int codigo;
@@ -176,8 +176,9 @@ PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const Fpa
 // ---- The database ----
 
 // The workbench's opening for the competence: the `son` rows of the establishments that take part,
-// those of establishments whose registry was saved in the month left out of the files removed, those left out by the last run put back when calculated. The
-// negative bases are not touched: every amount already reads a negative base as 0.
+// those of establishments whose registry was saved in the month left out of the files removed, those left out
+// by the last run put back when calculated. The negative bases are not touched: every amount already reads a
+// negative base as 0.
 void abrirsefipdomes(Connection& conexao, const QDate& competencia);
 
 struct EmpresaDaLista {

@@ -60,8 +60,9 @@ Tfsefip::Tfsefip(QWidget* parent)
                               "1 - DECLARAÇÃO FGTS / DECLARAÇÃO A PREVIDENCIA",
                               "9 - CONF. INFORM. ANT. - REC./DEC. FGTS E DEC. PREVID."}),
                   listOption("pagamento", "Fgts Pagamento", prazos), dateOption("datapagamento", ""),
-                  yesNoOption("respglobal", "Resp. Global", 0), listOption("pagamentogps", "Gps Pagamento", prazos),
-                  dateOption("datapagamentogps", ""), amountOption("prodruralfisica", "Comerc. Prod. Rural P.Física"),
+                  yesNoOption("respglobal", "Resp. Global", 0),
+                  listOption("pagamentogps", "Gps Pagamento", prazos), dateOption("datapagamentogps", ""),
+                  amountOption("prodruralfisica", "Comerc. Prod. Rural P.Física"),
                   amountOption("prodruraljuridica", "Comerc.   Prod. Rural P.Juridica"),
                   amountOption("cooperativas", "Valor Pago Coop.Trabalho"),
                   listOption("codigosgerados", "Códigos Gerados", {}),
@@ -73,7 +74,8 @@ Tfsefip::Tfsefip(QWidget* parent)
                   {amountOption("evento", "Receita Evento Desp."), amountOption("compensacao", "Compensação"),
                    textOption("compensacaoinicio", "Mes/Ano Inicial", 7),
                    textOption("compensacaofinal", "Mês/Ano Final", 7), amountOption("retencoes", "Retenções"),
-                   yesNoOption("alteraend", "Altera Endereço", 0), yesNoOption("alterarcnae", "Alterar Cnae", 0),
+                   yesNoOption("alteraend", "Altera Endereço", 0),
+                   yesNoOption("alterarcnae", "Alterar Cnae", 0),
                    listOption("origemevento", "Origem", {"EVENTOS", "PATROCÍNIO", "EVENTO E PATROCÍNIO"})});
     escondidos->hide();
     mesinformado = opcoes.widget<CampoMes>("mesinformado");
@@ -156,27 +158,28 @@ Tfsefip::Tfsefip(QWidget* parent)
             Qt::Key_F3, [this] { montarcodigosdaempresaClick(false); });
     comando(RxDBGrid1, menuempresas, "montarcodigosdaempresa", "&MONTAR CÓDIGO (EMPRESAS SELECIONADAS)",
             Qt::Key_F2, [this] { montarcodigosdaempresaClick(true); });
-    montarfap = comando(RxDBGrid1, menuempresas, "montarfap", "MONTAR FAP (EMPRESAS SELECIONADAS)", Qt::Key_F4,
-                        [] {});
+    montarfap = comando(RxDBGrid1, menuempresas, "montarfap", "MONTAR FAP (EMPRESAS SELECIONADAS)",
+                        Qt::Key_F4, [] {});
     comando(RxDBGrid1, menuempresas, "empselecionada", "MARCAR OU DESMARCAR EMPRESA", Qt::Key_Delete,
             [this] { empselecionadaClick(); });
     comando(RxDBGrid1, menuempresas, "marcartodas", "MARCAR TODAS AS EMPRESAS", Qt::CTRL | Qt::Key_Insert,
             [this] { marcartodasClick(true); });
-    comando(RxDBGrid1, menuempresas, "desmarcartodas", "DESMARCAR TODAS AS EMPRESAS", Qt::CTRL | Qt::Key_Delete,
-            [this] { marcartodasClick(false); });
+    comando(RxDBGrid1, menuempresas, "desmarcartodas", "DESMARCAR TODAS AS EMPRESAS",
+            Qt::CTRL | Qt::Key_Delete, [this] { marcartodasClick(false); });
     // F4 is the FAP list's: the responsible takes F5.
     comando(RxDBGrid1, menuempresas, "cadastroresponsavel", "CADASTRO DO RESPONSÁVEL", Qt::Key_F5,
             [this] { cadastroresponsavelClick(); });
     comando(RxDBGrid1, menuempresas, "trocarfolha", "TROCAR TIPO DE FOLHA DE PAGAMENTO", Qt::ALT | Qt::Key_F2,
             [this] { trocarfolhaClick(); });
-    valorretidoempresa = comando(RxDBGrid1, menuempresas, "valorretidoempresa", "VALOR ANTERIOR RETIDO (DA EMPRESA)",
-                                 Qt::CTRL | Qt::Key_D, [] {});
-    comando(RxDBGrid1, menuempresas, "localizarempresa", "LOCALIZAR EMPRESA", Qt::ALT | Qt::Key_L,
-            [this] { localizarregistro(this, empresas, {"empnom", "empcgc"}); });
+    valorretidoempresa = comando(RxDBGrid1, menuempresas, "valorretidoempresa",
+                                 "VALOR ANTERIOR RETIDO (DA EMPRESA)", Qt::CTRL | Qt::Key_D, [] {});
+    comando(RxDBGrid1, menuempresas, "localizarempresa", "LOCALIZAR EMPRESA", Qt::ALT | Qt::Key_L, [this] {
+        localizarregistro(this, empresas, {"empnom", "empcgc"});
+    });
     comando(RxDBGrid2, menutomadores, "centroselecionado", "MARCAR OU DESMARCAR C. CUSTOS", Qt::Key_Delete,
             [this] { centroselecionadoClick(); });
-    comando(RxDBGrid2, menutomadores, "marcartodoscentros", "MARCAR TODOS OS CENTROS", Qt::CTRL | Qt::Key_Insert,
-            [this] { marcartodososcentrosClick(true); });
+    comando(RxDBGrid2, menutomadores, "marcartodoscentros", "MARCAR TODOS OS CENTROS",
+            Qt::CTRL | Qt::Key_Insert, [this] { marcartodososcentrosClick(true); });
     comando(RxDBGrid2, menutomadores, "desmarcartodoscentros", "DESMARCAR TODOS OS CENTROS",
             Qt::CTRL | Qt::Key_Delete, [this] { marcartodososcentrosClick(false); });
     valorretidotomador = comando(RxDBGrid2, menutomadores, "valorretidotomador",
@@ -185,19 +188,20 @@ Tfsefip::Tfsefip(QWidget* parent)
             [this] { localizarregistro(this, r20, {"r20054"}); });
     comando(RxDBGrid3, menutrabalhadores, "funselecionado", "MARCAR OU DESMARCAR FUNCIONÁRIO", Qt::Key_Delete,
             [this] { funselecionadoClick(); });
-    comando(RxDBGrid3, menutrabalhadores, "funmarcar", "MARCAR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Insert,
-            [this] { funmarcarClick(1); });
+    comando(RxDBGrid3, menutrabalhadores, "funmarcar", "MARCAR TODOS OS FUNCIONÁRIOS",
+            Qt::CTRL | Qt::Key_Insert, [this] { funmarcarClick(1); });
     comando(RxDBGrid3, menutrabalhadores, "fundesmarcar", "DESMARCAR TODOS OS FUNCIONÁRIOS",
             Qt::CTRL | Qt::Key_Delete, [this] { funmarcarClick(0); });
-    comando(RxDBGrid3, menutrabalhadores, "funsempis", "DESMARCAR FUNCIONARIOS SEM PIS/PASEP", Qt::CTRL | Qt::Key_P,
-            [this] { funmarcarClick(2); });
-    comando(RxDBGrid3, menutrabalhadores, "marcarcomplementar", "MARCAR FUNCIONÁRIOS COM RESCISÃO COMPLEMENTAR",
-            Qt::CTRL | Qt::Key_A, [this] { marcarcomplementarClick(true); });
+    comando(RxDBGrid3, menutrabalhadores, "funsempis", "DESMARCAR FUNCIONARIOS SEM PIS/PASEP",
+            Qt::CTRL | Qt::Key_P, [this] { funmarcarClick(2); });
+    comando(RxDBGrid3, menutrabalhadores, "marcarcomplementar",
+            "MARCAR FUNCIONÁRIOS COM RESCISÃO COMPLEMENTAR", Qt::CTRL | Qt::Key_A,
+            [this] { marcarcomplementarClick(true); });
     comando(RxDBGrid3, menutrabalhadores, "desmarcarcomplementar",
             "DESMARCAR FUNCIONÁRIOS COM RESCISÃO COMPLEMENTAR", Qt::CTRL | Qt::Key_B,
             [this] { marcarcomplementarClick(false); });
-    comando(RxDBGrid3, menutrabalhadores, "localizarfuncionario", "LOCALIZAR FUNCIONÁRIO", Qt::ALT | Qt::Key_L,
-            [this] { localizarregistro(this, r30, {"r30054"}); });
+    comando(RxDBGrid3, menutrabalhadores, "localizarfuncionario", "LOCALIZAR FUNCIONÁRIO",
+            Qt::ALT | Qt::Key_L, [this] { localizarregistro(this, r30, {"r30054"}); });
     for (QAction* a : {montaroarquivo, montarfap, valorretidoempresa, valorretidotomador})
         a->setEnabled(false);
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { empselecionadaClick(); });
@@ -281,10 +285,11 @@ void Tfsefip::RxDBGrid1Enter() {
     }
     if (folha->currentIndex() == 5) modalidaderec->setCurrentIndex(1);
     lernobanco(dm->zco, unidade, this, [&] {
-        empresas.setSql("select e.empcod, e.empnom, e.emptip, e.empcgc, e.empcfp, e.empcgm, e.empcdf, e.empcpg, "
-                        "s.sefip as simounao, s.sefip from emp e join son s on s.empresa = e.empcod and s.meseano "
-                        "= :mac where e.empreg > 0 and e.empgam = 1 and e.empafp = 1 and s.sefip <> 2 order by "
-                        "e.empnom");
+        empresas.setSql(
+            "select e.empcod, e.empnom, e.emptip, e.empcgc, e.empcfp, e.empcgm, e.empcdf, e.empcpg, "
+            "s.sefip as simounao, s.sefip from emp e join son s on s.empresa = e.empcod and s.meseano "
+            "= :mac where e.empreg > 0 and e.empgam = 1 and e.empafp = 1 and s.sefip <> 2 order by "
+            "e.empnom");
         empresas.setParam("mac", competenciainformada);
         empresas.open();
         if (!empresas.locate("empcod", {atual().empresaatual})) empresas.locate("simounao", {1});
@@ -305,7 +310,8 @@ void Tfsefip::carregarempresa() {
     const QStringList codigos = fpasdaempresa(dm->zco, emp_cod, atual().competenciaatual);
     opcoes.setItems("vfpas", codigos);
     Dataset f(dm->zco);
-    f.setSql("select * from fgts where fgtsemp = :emp and fgtsmac = :mac and fgtsesp = :esp and fgtsfpa = :fpa");
+    f.setSql(
+        "select * from fgts where fgtsemp = :emp and fgtsmac = :mac and fgtsesp = :esp and fgtsfpa = :fpa");
     f.setParam("emp", emp_cod);
     f.setParam("mac", competenciainformada);
     f.setParam("esp", folha->currentIndex());
@@ -335,11 +341,12 @@ void Tfsefip::salvarparametros() {
     escrever(this, [&] {
         runWrite(dm->zco, [&] {
             Dataset q(dm->zco);
-            q.setSql("update fgts set fgtscprpf = :cprpf, fgtscprpj = :cprpj, fgtsred = :red, fgtsvpct = :vpct, "
-                     "fgtscomp = :comp, fgtsmai = :mai, fgtsmaf = :maf, fgtsrnd = :rnd, fgtsaee = :aee, fgtsacf = "
-                     ":acf, fgtspfg = :pfg, fgtsdpf = :dpf, fgtspgp = :pgp, fgtsdpg = :dpg, fgtsoed = :oed, "
-                     "fgtsfpgt = :fpgt where fgtsemp = :emp and fgtsmac = :mac and fgtsesp = :esp and fgtsfpa = "
-                     ":fpa");
+            q.setSql(
+                "update fgts set fgtscprpf = :cprpf, fgtscprpj = :cprpj, fgtsred = :red, fgtsvpct = :vpct, "
+                "fgtscomp = :comp, fgtsmai = :mai, fgtsmaf = :maf, fgtsrnd = :rnd, fgtsaee = :aee, fgtsacf = "
+                ":acf, fgtspfg = :pfg, fgtsdpf = :dpf, fgtspgp = :pgp, fgtsdpg = :dpg, fgtsoed = :oed, "
+                "fgtsfpgt = :fpgt where fgtsemp = :emp and fgtsmac = :mac and fgtsesp = :esp and fgtsfpa = "
+                ":fpa");
             q.setParam("cprpf", p.prodruralfisica);
             q.setParam("cprpj", p.prodruraljuridica);
             q.setParam("red", p.evento);
@@ -370,8 +377,9 @@ void Tfsefip::abrirguia() {
     guiaesp = folha->currentIndex();
     guiafpa = fpa();
     lernobanco(dm->zco, unidade, this, [&] {
-        guiafgts.setSql("select * from guiafgts where guiaemp = :emp and guiamac = :mac and guiaesp = :esp and "
-                        "guiafpa = :fpa order by codigo");
+        guiafgts.setSql(
+            "select * from guiafgts where guiaemp = :emp and guiamac = :mac and guiaesp = :esp and "
+            "guiafpa = :fpa order by codigo");
         guiafgts.setParam("emp", emp_cod);
         guiafgts.setParam("mac", competenciainformada);
         guiafgts.setParam("esp", folha->currentIndex());
@@ -394,8 +402,9 @@ void Tfsefip::abrirtomadores() {
     r30.close();
     if (!guiafgts.isOpen() || guiafgts.isEmpty()) return;
     lernobanco(dm->zco, unidade, this, [&] {
-        r20.setSql("select * from r20 where r20emp = :emp and r20mac = :mac and r20rec = :rec and r20esp = :esp and "
-                   "r20fpa = :fpa order by r20003, r20004, r20018, r20019");
+        r20.setSql(
+            "select * from r20 where r20emp = :emp and r20mac = :mac and r20rec = :rec and r20esp = :esp and "
+            "r20fpa = :fpa order by r20003, r20004, r20018, r20019");
         r20.setParam("emp", emp_cod);
         r20.setParam("mac", competenciainformada);
         r20.setParam("rec", codigo());
@@ -413,7 +422,8 @@ void Tfsefip::abrirtrabalhadores() {
     lernobanco(dm->zco, unidade, this, [&] {
         r30.sql().clear();
         r30.sql()
-            .add("select r.*, d.funadm from r30 r left join dme d on d.dmeemp = r.r30emp and d.dmecod = r.r30cod ")
+            .add("select r.*, d.funadm from r30 r left join dme d on d.dmeemp = r.r30emp and d.dmecod = "
+                 "r.r30cod ")
             .add("and d.dmemac = r.r30mac where r.r30emp = :emp and r.r30mac = :mac and r.r30cgc = :cgc and ")
             .add("r.r30rec = :rec and r.r30esp = :esp and r.r30fpa = :fpa ")
             .add("order by r.r30003, r.r30004, r.r30018, r.r30019, r.r30033, r.r30052 desc, d.funadm");
@@ -473,7 +483,8 @@ void Tfsefip::montarcodigosdaempresaClick(bool todas) {
                 dm->zco, empresa, p, competenciainformada, atual().competenciaatual,
                 [&](const QString& aviso) {
                     mensagem(titulo, aviso);
-                    return confirmarpadraonao(titulo, "DESEJA PROSSEGUIR COM A MONTAGEM DOS CÓDIGOS ASSIM MESMO?");
+                    return confirmarpadraonao(titulo,
+                                              "DESEJA PROSSEGUIR COM A MONTAGEM DOS CÓDIGOS ASSIM MESMO?");
                 },
                 [this](const QString& t) { situacao(t); }, &recusado);
         } catch (const SefipError& e) {
@@ -504,7 +515,8 @@ void Tfsefip::montarcodigosdaempresaClick(bool todas) {
     });
     carregarempresa();
     if (!falhou)
-        mensagem(titulo, "Códigos de Recolhimento Gerados de Acôrdo Com o Fpas da Empresa e Cálculo Existente");
+        mensagem(titulo,
+                 "Códigos de Recolhimento Gerados de Acôrdo Com o Fpas da Empresa e Cálculo Existente");
     RxDBGrid1->setFocus();
 }
 
@@ -531,8 +543,9 @@ void Tfsefip::trocarfolhaClick() {
 void Tfsefip::compensacaoSaida() {
     const OptionValues o = ocultos.values();
     if (o.amount("compensacao") > Money() && codigo() != 115) {
-        mensagem(atual().titulosistema, "Compensação Aceita Apenas Para o Código 115\r   Os demais códigos Serão "
-                                        "Controlados Automaticamente Pelo Sistema");
+        mensagem(atual().titulosistema,
+                 "Compensação Aceita Apenas Para o Código 115\r   Os demais códigos Serão "
+                 "Controlados Automaticamente Pelo Sistema");
         ocultos.setValue("compensacao", "0,00");
         ocultos.setValue("compensacaoinicio", "");
         ocultos.setValue("compensacaofinal", "");
@@ -561,7 +574,8 @@ void Tfsefip::funselecionadoClick() {
     if (!r30.isOpen() || r30.isEmpty() || !r20.isOpen() || r20.isEmpty()) return;
     const ChaveDoMes k{emp_cod, competenciainformada, folha->currentIndex(), fpa()};
     const int cod = int(r30.field("r30cod").asInteger());
-    if (!escrever(this, [&] { marcartrabalhador(dm->zco, k, codigo(), r20.field("r20cgc").asString(), cod); }))
+    if (!escrever(this,
+                  [&] { marcartrabalhador(dm->zco, k, codigo(), r20.field("r20cgc").asString(), cod); }))
         return;
     lernobanco(dm->zco, unidade, this, [&] { r30.refresh(); });
     RxDBGrid3->setFocus();
@@ -583,7 +597,8 @@ void Tfsefip::funmarcarClick(int como) {
 
 void Tfsefip::marcarcomplementarClick(bool marcar) {
     if (!empresas.isOpen() || empresas.isEmpty()) return;
-    if (!escrever(this, [&] { marcarcomplementares(dm->zco, emp_cod, competenciainformada, marcar); })) return;
+    if (!escrever(this, [&] { marcarcomplementares(dm->zco, emp_cod, competenciainformada, marcar); }))
+        return;
     abrirtrabalhadores();
 }
 

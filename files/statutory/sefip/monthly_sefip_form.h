@@ -63,15 +63,15 @@ public:
 
     void RxDBGrid1Enter();
     void montarcodigosdaempresaClick(bool todas); // F3 (false) and F2 (true)
-    void empselecionadaClick();                    // Del, double click
-    void marcartodasClick(bool marcar);            // Ctrl+Ins, Ctrl+Del
-    void cadastroresponsavelClick();               // F5
-    void trocarfolhaClick();                       // Alt+F2
-    void centroselecionadoClick();                 // Del
+    void empselecionadaClick();                   // Del, double click
+    void marcartodasClick(bool marcar);           // Ctrl+Ins, Ctrl+Del
+    void cadastroresponsavelClick();              // F5
+    void trocarfolhaClick();                      // Alt+F2
+    void centroselecionadoClick();                // Del
     void marcartodososcentrosClick(bool marcar);
-    void funselecionadoClick();                    // Del, double click
-    void funmarcarClick(int como);                 // 1 all, 0 none, 2 unmark those without PIS
-    void marcarcomplementarClick(bool marcar);     // Ctrl+A, Ctrl+B
+    void funselecionadoClick();                // Del, double click
+    void funmarcarClick(int como);             // 1 all, 0 none, 2 unmark those without PIS
+    void marcarcomplementarClick(bool marcar); // Ctrl+A, Ctrl+B
     void compensacaoSaida();
 
 protected:

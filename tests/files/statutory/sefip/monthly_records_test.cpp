@@ -63,11 +63,14 @@ TEST(Registro10DoMes, TheRatTheRegimeTheFpasAndTheExemption) {
           {"r10230", "00000"}}},
         {"RAT 1,5", [](EmpresaDoMes& e) { e.emppat = m("1.5"); }, {{"r10215", "15"}}},
         {"RAT 0", [](EmpresaDoMes& e) { e.emppat = Money(); }, {{"r10215", "00"}}},
-        {"simplified", [](EmpresaDoMes& e) { e.empsim = 1; },
+        {"simplified",
+         [](EmpresaDoMes& e) { e.empsim = 1; },
          {{"r10218", "2"}, {"r10215", ""}, {"r10222", "    "}}},
-        {"FPAS 639 exempt", [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(100); },
+        {"FPAS 639 exempt",
+         [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(100); },
          {{"r10230", "10000"}, {"r10219", "639"}}},
-        {"FPAS 639 half", [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(50); },
+        {"FPAS 639 half",
+         [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(50); },
          {{"r10230", "05000"}}},
         {"FPAS 744", [](EmpresaDoMes& e) { e.empcfp = "744"; }, {{"r10219", "604"}, {"r10222", "0003"}}},
     };
@@ -167,7 +170,8 @@ TEST(CompensacaoDoMes, TheOwnLineUnderCode115AndTheQuestionUnder150) {
     EXPECT_EQ(compensacaodomes(150, propria).compensacao, Money());
     EXPECT_TRUE(avisodocodigo150(115, propria).isEmpty());
     const QString aviso = avisodocodigo150(150, propria);
-    EXPECT_TRUE(aviso.startsWith("\rFOI LOCALIZADO UM VALOR DE R$ 700,00 A COMPENSAR")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.startsWith("\rFOI LOCALIZADO UM VALOR DE R$ 700,00 A COMPENSAR"))
+        << aviso.toStdString();
     ParametrosDoMes p;
     const auto r12 = registro12domes(empresa(), p, 115, c);
     EXPECT_EQ(r12->value("r12147"), "000000000070000");
@@ -210,20 +214,28 @@ protected:
         conexao.close();
     }
     void centro(int cod, int tomtip, const QString& tommat) {
-        db.exec(QString("insert into pcc (pccemp, pcccod, pccnom, pccniv, tomtip, tommat, tomgps) values (1, %1, "
-                        "'CENTRO %1', 1, %2, '%3', '2208')")
-                    .arg(cod)
-                    .arg(tomtip)
-                    .arg(tommat));
+        db.exec(
+            QString("insert into pcc (pccemp, pcccod, pccnom, pccniv, tomtip, tommat, tomgps) values (1, %1, "
+                    "'CENTRO %1', 1, %2, '%3', '2208')")
+                .arg(cod)
+                .arg(tomtip)
+                .arg(tommat));
     }
     void trabalhador(int cod, const QString& pis = "12071234567", int condicao = 0, int vem = 5) {
-        Worker(1, cod).employer(1).name(QString("TRABALHADOR %1").arg(cod)).pis(pis)
-            .admitted(QDate(2020, 2, 3)).set("funvem", vem).insert(db);
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funtfu, funafp, "
-                        "funrpp, resrcc, funcon, funpcc) values (1, %1, '2023-05-01', 'TRABALHADOR %1', 1, "
-                        "'2020-02-03', '411005', 0, 1, 0, 0, %2, 1)")
-                    .arg(cod)
-                    .arg(condicao));
+        Worker(1, cod)
+            .employer(1)
+            .name(QString("TRABALHADOR %1").arg(cod))
+            .pis(pis)
+            .admitted(QDate(2020, 2, 3))
+            .set("funvem", vem)
+            .insert(db);
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funtfu, funafp, "
+                "funrpp, resrcc, funcon, funpcc) values (1, %1, '2023-05-01', 'TRABALHADOR %1', 1, "
+                "'2020-02-03', '411005', 0, 1, 0, 0, %2, 1)")
+                .arg(cod)
+                .arg(condicao));
     }
     void base(int cod, int centro, const char* binss, const char* vinss = "0", const char* sfamilia = "0",
               int esp = 1) {
@@ -237,10 +249,11 @@ protected:
     bool montar(ParametrosDoMes p = ParametrosDoMes{}, std::function<bool(const QString&)> confirmar = {},
                 bool* recusado = nullptr) {
         if (p.fpa == "000") p.fpa = "515";
-        if (!confirmar) confirmar = [this](const QString& t) {
-            perguntas << t;
-            return true;
-        };
+        if (!confirmar)
+            confirmar = [this](const QString& t) {
+                perguntas << t;
+                return true;
+            };
         return montarempresadomes(conexao, 1, p, maio, maio, confirmar, {}, recusado);
     }
     std::string sql(const QString& s) { return db.scalar(s).toStdString(); }
@@ -256,7 +269,8 @@ TEST_F(SefipDoMesTest, OpeningAddsTheMonthsRowsAndLeavesTheBasesAlone) {
     trabalhador(1);
     base(1, 1, "-50");
     abrirsefipdomes(conexao, maio);
-    EXPECT_EQ(sql("select list(empresa || ':' || sefip) from (select * from son order by empresa)"), "1:1,2:1");
+    EXPECT_EQ(sql("select list(empresa || ':' || sefip) from (select * from son order by empresa)"),
+              "1:1,2:1");
     EXPECT_EQ(sql("select binss from basefgts"), "-50") << "the bases are the calculation's, untouched";
     db.exec("update son set sefip = 2 where empresa = 2");
     const auto lista = empresasdosefip(conexao, maio);
@@ -273,8 +287,9 @@ TEST_F(SefipDoMesTest, TheOwnWorkerInOneRowOverItsTwoCentres) {
     base(1, 2, "2000", "200");
     EXPECT_TRUE(montar());
     EXPECT_EQ(sql("select count(*) from r30"), "1");
-    EXPECT_EQ(sql("select r30rec || '|' || r30cgc || '|' || r30168 || '|' || r30202 || '|' || r30200 from r30"),
-              "115|11222333000181|3000.00|300.00|05");
+    EXPECT_EQ(
+        sql("select r30rec || '|' || r30cgc || '|' || r30168 || '|' || r30202 || '|' || r30200 from r30"),
+        "115|11222333000181|3000.00|300.00|05");
     EXPECT_EQ(sql("select r10sfa from r10"), "50");
     EXPECT_EQ(sql("select r10215 || r10219 || r10222 from r10"), "305150115");
     EXPECT_EQ(sql("select list(codigo) from guiafgts"), "115");
@@ -287,7 +302,8 @@ TEST_F(SefipDoMesTest, ATakerOfCode150TakesTheOwnWorkersAndTheGuideKeeps150Alone
     trabalhador(1);
     base(1, 3, "1500");
     EXPECT_TRUE(montar());
-    EXPECT_EQ(sql("select r20rec || '|' || r20cgc || '|' || r20018 || '|' || r20019 || '|' || r20194 || '|' from r20"),
+    EXPECT_EQ(sql("select r20rec || '|' || r20cgc || '|' || r20018 || '|' || r20019 || '|' || r20194 || '|' "
+                  "from r20"),
               "150|44555666000199|1|44555666000199|    |");
     EXPECT_EQ(sql("select r30rec || '|' || r30cgc || '|' || r30018 || r30019 from r30"),
               "150|44555666000199|144555666000199");
@@ -306,10 +322,12 @@ TEST_F(SefipDoMesTest, TheRetentionOf155TheInvoicesOf211AndZerosInThe13th) {
     base(1, 4, "1500");
     trabalhador(2, "12071234568");
     base(2, 5, "1000");
-    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvrn, cnfvbn) values (1, '2023-05-01', "
-            "'55666777000188', 4, 2, 450, 0)");
-    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvrn, cnfvbn) values (1, '2023-05-01', "
-            "'66777888000177', 5, 5, 0, 8000)");
+    db.exec(
+        "insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvrn, cnfvbn) values (1, '2023-05-01', "
+        "'55666777000188', 4, 2, 450, 0)");
+    db.exec(
+        "insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvrn, cnfvbn) values (1, '2023-05-01', "
+        "'66777888000177', 5, 5, 0, 8000)");
     EXPECT_TRUE(montar());
     EXPECT_EQ(sql("select r20243 || '|' || r20194 from r20 where r20rec = 155"), "000000000045000|2208");
     EXPECT_EQ(sql("select trim(r20258) from r20 where r20rec = 211"), "000000000800000");
@@ -318,8 +336,10 @@ TEST_F(SefipDoMesTest, TheRetentionOf155TheInvoicesOf211AndZerosInThe13th) {
     ParametrosDoMes p;
     p.esp = 3;
     EXPECT_TRUE(montar(p));
-    EXPECT_EQ(sql("select list(r20243 || r20258) from r20 where r20esp = 3"), (QString(30, u'0') + "," + QString(30, u'0')).toStdString());
-    EXPECT_EQ(sql("select r12174 || r12189 || r12294 from r12 where r12esp = 3"), QString(45, u'0').toStdString());
+    EXPECT_EQ(sql("select list(r20243 || r20258) from r20 where r20esp = 3"),
+              (QString(30, u'0') + "," + QString(30, u'0')).toStdString());
+    EXPECT_EQ(sql("select r12174 || r12189 || r12294 from r12 where r12esp = 3"),
+              QString(45, u'0').toStdString());
 }
 
 TEST_F(SefipDoMesTest, AShortRegistrationKeepsItsCompensation) {
@@ -328,11 +348,14 @@ TEST_F(SefipDoMesTest, AShortRegistrationKeepsItsCompensation) {
     db.exec("update pcc set tommat = '123456789012', tomcad = 1 where pcccod = 4");
     trabalhador(1);
     base(1, 4, "1500");
-    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco, cnfvia) values (1, '2023-05-01', "
-            "'123456789012', 4, 2, 120, 30)");
+    db.exec(
+        "insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco, cnfvia) values (1, '2023-05-01', "
+        "'123456789012', 4, 2, 120, 30)");
     EXPECT_TRUE(montar());
-    EXPECT_EQ(sql("select r20019 || '|' || r21019 from r20 join r21 on r21cgc = r20cgc"), "00123456789012|00123456789012");
-    EXPECT_EQ(sql("select r21054 || '|' || r21069 || '|' || r21081 from r21"), "000000000012000|202305|000000000003000");
+    EXPECT_EQ(sql("select r20019 || '|' || r21019 from r20 join r21 on r21cgc = r20cgc"),
+              "00123456789012|00123456789012");
+    EXPECT_EQ(sql("select r21054 || '|' || r21069 || '|' || r21081 from r21"),
+              "000000000012000|202305|000000000003000");
 }
 
 TEST_F(SefipDoMesTest, EachFpasKeepsItsOwnCodes) {
@@ -362,7 +385,8 @@ TEST_F(SefipDoMesTest, ACompensationOnTheOwnLineUnder150AsksAndNoLeavesNothing) 
     ASSERT_EQ(perguntas.size(), 1);
     EXPECT_TRUE(perguntas[0].contains("700,00"));
     bool recusado = false;
-    EXPECT_FALSE(montar({}, [](const QString&) { return false; }, &recusado));
+    EXPECT_FALSE(montar(
+        {}, [](const QString&) { return false; }, &recusado));
     EXPECT_TRUE(recusado);
     EXPECT_EQ(sql("select count(*) from r30"), "0");
     EXPECT_EQ(sql("select count(*) from r10"), "0");
@@ -395,9 +419,13 @@ TEST_F(SefipDoMesTest, TheMarksOfCentresWorkersAndComplementaryTerminations) {
     marcartrabalhador(conexao, k, 150, "44555666000199", 1);
     EXPECT_EQ(sql("select list(r30son) from (select * from r30 order by r30cod)"), "0,1,1");
     marcarcentro(conexao, k, 150, "44555666000199");
-    EXPECT_EQ(sql("select r20son || '|' || list(r30son) from r20 join r30 on r30cgc = r20cgc group by r20son"), "0|0,0,0");
+    EXPECT_EQ(
+        sql("select r20son || '|' || list(r30son) from r20 join r30 on r30cgc = r20cgc group by r20son"),
+        "0|0,0,0");
     marcarcentro(conexao, k, 150, "44555666000199");
-    EXPECT_EQ(sql("select r20son || '|' || list(r30son) from r20 join r30 on r30cgc = r20cgc group by r20son"), "1|1,1,1");
+    EXPECT_EQ(
+        sql("select r20son || '|' || list(r30son) from r20 join r30 on r30cgc = r20cgc group by r20son"),
+        "1|1,1,1");
     desmarcarsempis(conexao, k, 150, "44555666000199");
     EXPECT_EQ(sql("select list(r30cod) from r30 where r30son = 0"), "2");
     marcartodososcentros(conexao, k, 150, false);

@@ -29,9 +29,11 @@ protected:
         Establishment(1, 3).name("GAMA").set("empgam", 0).insert(db);
         Establishment(1, 4).name("DELTA").set("empafp", 0).insert(db);
         db.exec("insert into cc0 (cc0cod, cc0niv) values (1, 1)");
-        db.exec("insert into pcc (pccemp, pcccod, pccnom, pccniv, tomtip, tommat) values (1, 1, 'PROPRIO', 1, 0, '')");
-        db.exec("insert into pcc (pccemp, pcccod, pccnom, pccniv, tomtip, tommat) values (1, 3, 'CLIENTE', 1, 1, "
-                "'44555666000199')");
+        db.exec("insert into pcc (pccemp, pcccod, pccnom, pccniv, tomtip, tommat) values (1, 1, 'PROPRIO', "
+                "1, 0, '')");
+        db.exec(
+            "insert into pcc (pccemp, pcccod, pccnom, pccniv, tomtip, tommat) values (1, 3, 'CLIENTE', 1, 1, "
+            "'44555666000199')");
         trabalhador(1, "12071234567", 0, "3000");
         trabalhador(2, "", 0, "1000");
         trabalhador(3, "12071234569", 95, "500");
@@ -41,17 +43,25 @@ protected:
         ReportDatabaseTest::TearDown();
     }
     void trabalhador(int cod, const QString& pis, int condicao, const char* base) {
-        Worker(1, cod).employer(1).name(QString("TRABALHADOR %1").arg(cod)).pis(pis).admitted(QDate(2020, 2, 3))
+        Worker(1, cod)
+            .employer(1)
+            .name(QString("TRABALHADOR %1").arg(cod))
+            .pis(pis)
+            .admitted(QDate(2020, 2, 3))
             .insert(db);
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funtfu, funafp, funrpp, "
-                        "resrcc, funcon, funpcc) values (1, %1, '2023-05-01', 'TRABALHADOR %1', 1, '2020-02-03', 0, "
-                        "1, 0, 0, %2, 3)")
-                    .arg(cod)
-                    .arg(condicao));
-        db.exec(QString("insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts) values (1, %1, "
-                        "'2023-05-01', 1, 3, %2, %2)")
-                    .arg(cod)
-                    .arg(base));
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funtfu, funafp, funrpp, "
+                "resrcc, funcon, funpcc) values (1, %1, '2023-05-01', 'TRABALHADOR %1', 1, '2020-02-03', 0, "
+                "1, 0, 0, %2, 3)")
+                .arg(cod)
+                .arg(condicao));
+        db.exec(
+            QString(
+                "insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts) values (1, %1, "
+                "'2023-05-01', 1, 3, %2, %2)")
+                .arg(cod)
+                .arg(base));
     }
     void mostrar(Tfsefip& f) {
         f.show();
@@ -67,16 +77,19 @@ protected:
         return l;
     }
     QString marcas() {
-        return db.scalar("select list(r30cod || '=' || r30son, ',') from (select * from r30 order by r30cod)");
+        return db.scalar(
+            "select list(r30cod || '=' || r30son, ',') from (select * from r30 order by r30cod)");
     }
     QAction* acao(Tfsefip& f, const char* nome) { return f.findChild<QAction*>(nome); }
 };
 
 TEST_F(SefipDoMesFormTest, OpeningTheMonthListsTheEstablishmentsThatTakePart) {
     Tfsefip f;
-    EXPECT_EQ(f.windowTitle().toStdString(), "  ARQUIVO VALIDAÇÃO DO RECOLHIMENTO DE FGTS/INSS (SEFIP VERSÃO 8.40)");
+    EXPECT_EQ(f.windowTitle().toStdString(),
+              "  ARQUIVO VALIDAÇÃO DO RECOLHIMENTO DE FGTS/INSS (SEFIP VERSÃO 8.40)");
     mostrar(f);
-    EXPECT_EQ(db.scalar("select list(empresa || ':' || sefip) from (select * from son order by empresa)"), "1:1,2:1");
+    EXPECT_EQ(db.scalar("select list(empresa || ':' || sefip) from (select * from son order by empresa)"),
+              "1:1,2:1");
     EXPECT_EQ(listadas(f), QStringList({"ALFA", "BETA"}));
     EXPECT_EQ(f.vfpas->currentText(), "000");
     f.empresas.locate("empcod", {2});
@@ -113,7 +126,8 @@ TEST_F(SefipDoMesFormTest, F3PreparesTheEstablishmentAndTheMarksFollowTheCentre)
     mostrar(f);
     QTest::keyClick(f.RxDBGrid1, Qt::Key_F3);
     EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();
-    EXPECT_TRUE(mensagens.saw("Códigos de Recolhimento Gerados de Acôrdo Com o Fpas da Empresa e Cálculo Existente"));
+    EXPECT_TRUE(
+        mensagens.saw("Códigos de Recolhimento Gerados de Acôrdo Com o Fpas da Empresa e Cálculo Existente"));
     EXPECT_EQ(f.codigosgerados->currentText(), "150");
     ASSERT_EQ(f.r20.recordCount(), 1);
     EXPECT_EQ(f.r30.recordCount(), 3);
@@ -155,7 +169,8 @@ TEST_F(SefipDoMesFormTest, TheQuestionOfCode150AndItsNo) {
     for (const auto& s : mensagens.shown())
         if (s.kind == "question") EXPECT_FALSE(s.defaultYes) << "No is the default";
     EXPECT_TRUE(mensagens.saw("Os Dados Não Foram Gerados Corretamente"));
-    EXPECT_FALSE(mensagens.saw("Códigos de Recolhimento Gerados de Acôrdo Com o Fpas da Empresa e Cálculo Existente"));
+    EXPECT_FALSE(
+        mensagens.saw("Códigos de Recolhimento Gerados de Acôrdo Com o Fpas da Empresa e Cálculo Existente"));
     EXPECT_EQ(db.scalar("select count(*) from r30"), "0");
 }
 
@@ -164,7 +179,8 @@ TEST_F(SefipDoMesFormTest, F2DropsTheEstablishmentWithoutWorkersAndADatabaseFail
     mostrar(f);
     QTest::keyClick(f.RxDBGrid1, Qt::Key_F2);
     EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();
-    EXPECT_EQ(db.scalar("select list(empresa || ':' || sefip) from (select * from son order by empresa)"), "1:1,2:2");
+    EXPECT_EQ(db.scalar("select list(empresa || ':' || sefip) from (select * from son order by empresa)"),
+              "1:1,2:2");
     EXPECT_EQ(listadas(f), QStringList({"ALFA"}));
 
     db.exec("create exception e_recusa 'recusado'");

@@ -183,7 +183,7 @@ CompensacaoDoMes compensacaodomes(int codigo, const std::optional<LinhaPropria>&
 
 QString avisodocodigo150(int codigo, const std::optional<LinhaPropria>& propria) {
     if (codigo != 150 || !propria || !(propria->cnfvco > zero)) return {};
-    const QString cr = "\r";
+    const QString cr = "\n"; // a line break of the message window
     return cr + QString::fromUtf8("FOI LOCALIZADO UM VALOR DE R$ ") + propria->cnfvco.format("#,##0.00") +
            QString::fromUtf8(" A COMPENSAR SEM QUE HAJA AO MENOS UM") + cr + cr +
            QString::fromUtf8("FUNCIONÁRIO ADMINISTRATIVO NO CÁLCULO PARA QUE A INFORMAÇÃO DO VALOR") + cr +
@@ -761,7 +761,10 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
             l.centros.insert(c.pcccod, c);
         }
     }
-    const bool fpasdiferente = p.fpa != fpasmostrado(e.empcfp);
+    // The establishment has takers of another FPAS: each run takes only the workers of its own.
+    const QStringList codigos = fpasdaempresa(conexao, empresa, competenciaatual);
+    const bool fpasdiferente = std::any_of(codigos.begin(), codigos.end(),
+                                           [&](const QString& c) { return c != fpasmostrado(e.empcfp); });
     const int limite = p.complementares ? 95 : 83;
     Dataset q(conexao);
     q.sql()
@@ -773,7 +776,8 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
     if (fpasdiferente)
         q.sql()
             .add("join pcc p on p.pccemp = :plano and p.pcccod = d.funpcc and p.pccniv = :niv and ")
-            .add(f.fpas219 == e.empcfp.trimmed() ? "(p.tomcfp = :cfp or p.tomcfp = '') " : "p.tomcfp = :cfp ")
+            .add(f.fpas219 == e.empcfp.trimmed() ? "(p.tomcfp = :cfp or coalesce(p.tomcfp, '') = '') "
+                                                 : "p.tomcfp = :cfp ")
             .add("where d.dmeemp = :emp and d.dmemac = :mac and d.funadm <= :fim and d.funtfu <> 6 and ")
             .add("d.funafp = 1 and d.funrpp = 0 and d.funcon <= :lim and coalesce(d.resrcc, 0) <> 1 and "
                  "f.ativo = 1 ");

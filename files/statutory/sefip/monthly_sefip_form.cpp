@@ -544,7 +544,7 @@ void Tfsefip::compensacaoSaida() {
     const OptionValues o = ocultos.values();
     if (o.amount("compensacao") > Money() && codigo() != 115) {
         mensagem(atual().titulosistema,
-                 "Compensação Aceita Apenas Para o Código 115\r   Os demais códigos Serão "
+                 "Compensação Aceita Apenas Para o Código 115\n   Os demais códigos Serão "
                  "Controlados Automaticamente Pelo Sistema");
         ocultos.setValue("compensacao", "0,00");
         ocultos.setValue("compensacaoinicio", "");

@@ -170,7 +170,7 @@ TEST(CompensacaoDoMes, TheOwnLineUnderCode115AndTheQuestionUnder150) {
     EXPECT_EQ(compensacaodomes(150, propria).compensacao, Money());
     EXPECT_TRUE(avisodocodigo150(115, propria).isEmpty());
     const QString aviso = avisodocodigo150(150, propria);
-    EXPECT_TRUE(aviso.startsWith("\rFOI LOCALIZADO UM VALOR DE R$ 700,00 A COMPENSAR"))
+    EXPECT_TRUE(aviso.startsWith("\nFOI LOCALIZADO UM VALOR DE R$ 700,00 A COMPENSAR"))
         << aviso.toStdString();
     ParametrosDoMes p;
     const auto r12 = registro12domes(empresa(), p, 115, c);
@@ -359,13 +359,34 @@ TEST_F(SefipDoMesTest, AShortRegistrationKeepsItsCompensation) {
 }
 
 TEST_F(SefipDoMesTest, EachFpasKeepsItsOwnCodes) {
+    // Centre 2 is of FPAS 639: its worker is declared in the run of 639, the other in that of 515; both
+    // runs have code 115, and neither takes the other's.
+    db.exec("update pcc set tomcfp = '639', pcccta = '2' where pcccod = 2");
     trabalhador(1);
     base(1, 1, "1000");
+    trabalhador(2, "12071234568");
+    db.exec("update dme set funpcc = 2, functa = '2' where dmecod = 2");
+    base(2, 2, "2000");
+    EXPECT_EQ(fpasdaempresa(conexao, 1, maio), QStringList({"515", "639"}));
     EXPECT_TRUE(montar());
     ParametrosDoMes outro;
     outro.fpa = "639";
-    montar(outro);
-    EXPECT_EQ(sql("select list(guiafpa || ':' || codigo) from guiafgts where guiafpa = '515'"), "515:115");
+    EXPECT_TRUE(montar(outro));
+    EXPECT_EQ(sql("select list(guiafpa || ':' || codigo) from (select * from guiafgts order by guiafpa)"),
+              "515:115,639:115");
+    EXPECT_EQ(sql("select r30cod || ':' || r30168 from r30 where r30fpa = '639'"), "2:2000.00");
+    EXPECT_EQ(sql("select r30cod || ':' || r30168 from r30 where r30fpa = '515'"), "1:1000.00");
+}
+
+TEST_F(SefipDoMesTest, RecordTwelveTakesTheCompensationOfThisRunsCode) {
+    // The first run of the key already declares the own line's compensation under code 115.
+    trabalhador(1);
+    base(1, 1, "1000");
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2023-05-01', "
+            "'11222333000181', 0, 0, 700)");
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select r12147 || '|' || r12162 || '|' || r12168 from r12"),
+              "000000000070000|202305|202305");
 }
 
 TEST_F(SefipDoMesTest, WithoutWorkersTheEstablishmentLeavesTheList) {

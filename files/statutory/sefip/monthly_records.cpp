@@ -666,6 +666,33 @@ QStringList fpasdaempresa(Connection& conexao, int empresa, const QDate& compete
     return lista;
 }
 
+ParametrosDoMes parametrosdaempresa(Connection& conexao, int empresa, ParametrosDoMes p,
+                                    const QDate& competencia, const QDate& competenciaatual) {
+    p.fpa = fpasdaempresa(conexao, empresa, competenciaatual).value(0, "000");
+    Dataset f(conexao);
+    f.setSql(
+        "select * from fgts where fgtsemp = :emp and fgtsmac = :mac and fgtsesp = :esp and fgtsfpa = :fpa");
+    f.setParam("emp", empresa);
+    f.setParam("mac", primeirodiadomes(competencia));
+    f.setParam("esp", p.esp);
+    f.setParam("fpa", p.fpa);
+    f.open();
+    if (!f.eof()) {
+        p.prodruralfisica = f.field("fgtscprpf").asMoney();
+        p.prodruraljuridica = f.field("fgtscprpj").asMoney();
+        p.evento = f.field("fgtsred").asMoney();
+        p.cooperativas = f.field("fgtsvpct").asMoney();
+        p.compensacao = f.field("fgtscomp").asMoney();
+        p.compensacaoinicio = f.field("fgtsmai").asString();
+        p.compensacaofinal = f.field("fgtsmaf").asString();
+        p.retencoes = f.field("fgtsrnd").asMoney();
+        p.alteraend = int(f.field("fgtsaee").asInteger());
+        p.alterarcnae = int(f.field("fgtsacf").asInteger());
+        p.origemevento = int(f.field("fgtsoed").asInteger());
+    }
+    return p;
+}
+
 EmpresaDoMes lerempresadomes(Connection& conexao, int empresa) {
     Dataset q(conexao);
     q.setSql(

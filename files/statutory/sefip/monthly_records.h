@@ -195,6 +195,12 @@ QStringList fpasdaempresa(Connection& conexao, int empresa, const QDate& compete
 
 EmpresaDoMes lerempresadomes(Connection& conexao, int empresa);
 
+// The parameters of another establishment in the all-establishments run, as the workbench shows them
+// when its cursor reaches it: its first FPAS code and, when its `fgts` row of the key exists, the amounts
+// and choices stored there; the payment fields stay as shown.
+ParametrosDoMes parametrosdaempresa(Connection& conexao, int empresa, ParametrosDoMes mostrados,
+                                    const QDate& competencia, const QDate& competenciaatual);
+
 // Prepares one establishment for the run key in one transaction. `confirmar` is asked the question of
 // code 150; a No rolls back and removes the records 10 to 32 of the run key (returns false). Returns
 // whether the establishment has a worker record; without one its `sefip` becomes 2. Throws SefipError

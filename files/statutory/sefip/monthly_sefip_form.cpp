@@ -476,11 +476,15 @@ void Tfsefip::montarcodigosdaempresaClick(bool todas) {
         n.setParam("emp", empresa);
         n.open();
         painel0->setText("  " + n.field("empnom").asString());
+        const ParametrosDoMes daempresa =
+            empresa == emp_cod
+                ? p
+                : parametrosdaempresa(dm->zco, empresa, p, competenciainformada, atual().competenciaatual);
         dm->zco.endRead();
         bool recusado = false;
         try {
             montarempresadomes(
-                dm->zco, empresa, p, competenciainformada, atual().competenciaatual,
+                dm->zco, empresa, daempresa, competenciainformada, atual().competenciaatual,
                 [&](const QString& aviso) {
                     mensagem(titulo, aviso);
                     return confirmarpadraonao(titulo,

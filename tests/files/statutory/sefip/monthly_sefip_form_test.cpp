@@ -182,6 +182,9 @@ TEST_F(SefipDoMesFormTest, F2DropsTheEstablishmentWithoutWorkersAndADatabaseFail
     EXPECT_EQ(db.scalar("select list(empresa || ':' || sefip) from (select * from son order by empresa)"),
               "1:1,2:2");
     EXPECT_EQ(listadas(f), QStringList({"ALFA"}));
+    EXPECT_EQ(db.scalar("select list(fgtsemp || ':' || fgtsfpa) from (select * from fgts order by fgtsemp)"),
+              "1:000,2:015")
+        << "each establishment under its own FPAS";
 
     db.exec("create exception e_recusa 'recusado'");
     db.exec("create trigger tr_recusa for r20 before update as begin exception e_recusa; end");

@@ -162,6 +162,38 @@ TEST(Registro30DoMes, TheCentsOfTerminationsAndNegativeBases) {
     EXPECT_EQ(v.fgts, Money());
 }
 
+TEST(Registro30DoMes, TheEdgeCasesOfTheRowFilterAndTheDescriptiveColumns) {
+    // Dismissed for just cause (condition 83, cause 0) without an INSS base: 0,01 declared in r30168.
+    TrabalhadorDoMes justa = trabalhador();
+    justa.funcon = 83;
+    const ValoresDoMes v = valoresdomes(BaseDoMes{}, justa, 0, maio);
+    EXPECT_FALSE(linhasemvalor(v, justa, 0));
+    EXPECT_EQ(somasdo30(v, justa, 0, maio, maio).r30168, Money::fromCents(1));
+    // Categories 13 and 15 without any amount are passed over; a leave of condition 5 is declared in
+    // kind 5 all the same, other conditions are not.
+    TrabalhadorDoMes autonomo = trabalhador();
+    autonomo.funcat = 13;
+    EXPECT_TRUE(linhasemvalor(valoresdomes(BaseDoMes{}, autonomo, 0, maio), autonomo, 0));
+    TrabalhadorDoMes licenca = trabalhador();
+    licenca.funcon = 5;
+    BaseDoMes familia;
+    familia.sfamilia = Money::fromInt(60);
+    EXPECT_FALSE(linhasemvalor(valoresdomes(familia, licenca, 5, maio), licenca, 5));
+    // Kind 4: a row without a 13th FGTS base gives nothing.
+    EXPECT_TRUE(linhasemvalor(valoresdomes(base3000(), trabalhador(), 4, maio), trabalhador(), 4));
+    // A domestic worker admitted before 03/2000.
+    TrabalhadorDoMes domestica = trabalhador();
+    domestica.funcat = 6;
+    domestica.funadm = QDate(1999, 2, 15);
+    domestica.functp = "12345";
+    domestica.funser = "12";
+    const ColunasSefip c = colunasdo30(empresa(), domestica, CentroDoSefip{}, 115, "11222333000181");
+    EXPECT_EQ(c.value("r30147"), "01032000");
+    EXPECT_EQ(c.value("r30163"), "05121");
+    EXPECT_EQ(c.value("r30135").toString() + c.value("r30142").toString(), "001234500012");
+    EXPECT_EQ(c.value("r30018").toString() + c.value("r30019").toString(), "") << "own workers of code 115";
+}
+
 TEST(CompensacaoDoMes, TheOwnLineUnderCode115AndTheQuestionUnder150) {
     const LinhaPropria propria{Money::fromInt(10), Money::fromInt(2), Money::fromInt(700), maio};
     const CompensacaoDoMes c = compensacaodomes(115, propria);

@@ -195,6 +195,24 @@ TEST_F(SefipDoMesFormTest, F2DropsTheEstablishmentWithoutWorkersAndADatabaseFail
     EXPECT_EQ(marcas(), "1=1,2=1,3=1") << "nothing written";
 }
 
+TEST_F(SefipDoMesFormTest, EscFromTheListsToTheKindOfPayrollAndFromThereOut) {
+    Tfsefip f;
+    mostrar(f);
+    f.RxDBGrid3->setFocus();
+    QTest::keyClick(f.RxDBGrid3, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), f.RxDBGrid2);
+    QTest::keyClick(f.RxDBGrid2, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), f.RxDBGrid1);
+    QTest::keyClick(f.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), f.folha);
+    mensagens.answerYes();
+    QTest::keyClick(f.folha, Qt::Key_Escape);
+    ASSERT_EQ(mensagens.shown().size(), 1u);
+    EXPECT_EQ(mensagens.shown()[0].text, "Confirma Saída do Gfip?");
+    EXPECT_TRUE(mensagens.shown()[0].defaultYes);
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(SefipDoMesFormTest, ThePromptsKindOneOpensTheWorkbench) {
     QString aberta;
     QTimer::singleShot(0, [&] {

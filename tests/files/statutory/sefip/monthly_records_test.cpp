@@ -194,6 +194,32 @@ TEST(Registro30DoMes, TheEdgeCasesOfTheRowFilterAndTheDescriptiveColumns) {
     EXPECT_EQ(c.value("r30018").toString() + c.value("r30019").toString(), "") << "own workers of code 115";
 }
 
+TEST(Registro30DoMes, TheThirteenthOfATerminationAgainstTheSecondInstalment) {
+    // Terminated on 20/05/2023 (cause 1), 13th INSS base 1.000,00, the second instalment's INSS 80,00
+    // already withheld: R4 = 1.000,00 + 0 - 80,00 = 920,00 and R5 = 80,00; R2 is the cent of condition 83
+    // with cause 1 (no 13th FGTS base). In condition 95 R4 is 0.
+    TrabalhadorDoMes t = trabalhador();
+    t.funcon = 83;
+    t.rescau = 1;
+    t.resafa = QDate(2023, 5, 20);
+    t.inssdasegunda = Money::fromInt(80);
+    BaseDoMes b = base3000();
+    b.binss13 = Money::fromInt(1000);
+    const ValoresDoMes v = valoresdomes(b, t, 0, maio);
+    SomasDo30 s = somasdo30(v, t, 0, maio, maio);
+    EXPECT_EQ(s.r30232, Money::fromInt(920));
+    EXPECT_EQ(s.r30247, Money::fromInt(80));
+    EXPECT_EQ(s.r30183, Money::fromCents(1));
+    EXPECT_EQ(s.r30168, Money::fromInt(3000)) << "cause not 0 and an FGTS base: the FGTS base";
+    t.funcon = 95;
+    EXPECT_EQ(somasdo30(valoresdomes(b, t, 0, maio), t, 0, maio, maio).r30232, Money());
+    // Kind 5 declares the 13th INSS base alone.
+    TrabalhadorDoMes ativo = trabalhador();
+    const SomasDo30 gps = somasdo30(valoresdomes(b, ativo, 5, maio), ativo, 5, maio, maio);
+    EXPECT_EQ(gps.r30232, Money::fromInt(1000));
+    EXPECT_EQ(gps.r30168, Money());
+}
+
 TEST(CompensacaoDoMes, TheOwnLineUnderCode115AndTheQuestionUnder150) {
     const LinhaPropria propria{Money::fromInt(10), Money::fromInt(2), Money::fromInt(700), maio};
     const CompensacaoDoMes c = compensacaodomes(115, propria);

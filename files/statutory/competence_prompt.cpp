@@ -1,6 +1,7 @@
 #include "files/statutory/competence_prompt.h"
 
 #include "files/statutory/sefip/complementary_sefip_form.h"
+#include "files/statutory/sefip/monthly_sefip_form.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/services/messages.h"
@@ -22,6 +23,7 @@ QString recusadacompetencia(int tipodearquivo, const QDate& mes, const QDate& co
 }
 
 void abrirteladacompetencia(int tipodearquivo, QWidget* dono) {
+    if (tipodearquivo == 1) abrirmodulo(fsefip, dono);
     if (tipodearquivo == 4) abrirmodulo(fsefiprc, dono);
 }
 

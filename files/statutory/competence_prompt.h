@@ -33,7 +33,7 @@ public:
     CampoMes* mesinformado = nullptr;
     QPushButton* botaoconfirma = nullptr; // "&PROSSEGUIR"
 
-    // Opens the screen of a kind; only kind 4 has one in this program yet. Replaced by tests.
+    // Opens the screen of a kind (1 the SEFIP workbench, 4 the complementary terminations). Replaced by tests.
     std::function<void(int tipodearquivo)> abrirtela;
 
     void botaoconfirmaClick();
@@ -43,6 +43,6 @@ protected:
 };
 extern Tfcompete* fcompete;
 
-// Opens the screen of a kind of statutory file: 4 the SEFIP of complementary terminations; the other
+// Opens the screen of a kind of statutory file: 1 the SEFIP workbench, 4 the SEFIP of complementary terminations; the other
 // kinds open nothing until their screens exist.
 void abrirteladacompetencia(int tipodearquivo, QWidget* dono);

@@ -9,5 +9,10 @@ CREATE TABLE cnf (
   cnfvco  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   cnfvia  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   cnfvta  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  -- Invoiced amount and the retention on the invoices of a taker.
+  cnfvbn  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  cnfvrn  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  -- The retained balance carried from before.
+  cnfsco  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   CONSTRAINT PK_CNF PRIMARY KEY (CNFEMP, CNFMAC, CNFCGC, PCCCOD, TOMTIP)
 );

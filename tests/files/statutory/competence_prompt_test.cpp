@@ -105,9 +105,9 @@ TEST_F(CompetenciaTest, EscGoesToTheMonthAndThenCloses) {
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(CompetenciaTest, OnlyKindFourHasAScreen) {
-    // Kinds 1 to 3 open nothing until their screens exist: the prompt goes on.
-    atual().arquivocompetencia = 1;
+TEST_F(CompetenciaTest, CagedAndUnemploymentInsuranceHaveNoScreenYet) {
+    // Kinds 2 and 3 open nothing until their screens exist: the prompt goes on.
+    atual().arquivocompetencia = 2;
     Tfcompete f;
     mostrar(f);
     f.abrirtela = [&f](int tipo) { abrirteladacompetencia(tipo, &f); };

@@ -1,0 +1,519 @@
+#include "files/statutory/sefip/monthly_records.h"
+
+#include "frame/data/connection.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate maio(2023, 5, 1);
+Money m(const char* v) {
+    return *Money::parse(QString::fromLatin1(v));
+}
+
+TEST(FolhaDoSefip, TheKindsOfPayrollAndTheirKindsOfCalculation) {
+    const QList<QList<int>> esperado{{1, 7}, {1, 5, 7}, {1, 6, 7}, {5}, {6}, {6}};
+    for (int esp = 0; esp < 6; ++esp)
+        EXPECT_EQ(especiesdecalculo(esp), esperado[esp]) << textosdafolha()[esp].toStdString();
+    EXPECT_EQ(textosdafolha().size(), 6);
+    EXPECT_EQ(textosdafolha()[5], "GPS 13 SALARIO");
+    EXPECT_EQ(fpasmostrado(""), "000");
+    EXPECT_EQ(fpasmostrado(" 15"), "015");
+    EXPECT_EQ(fpasmostrado("515"), "515");
+    EXPECT_EQ(codigodorecolhimento(0), 115);
+    EXPECT_EQ(codigodorecolhimento(1), 150);
+    EXPECT_EQ(codigodorecolhimento(5), 211);
+    EXPECT_EQ(inscricaodalinha(1, " ", "11222333000181"), "11222333000181");
+    EXPECT_EQ(inscricaodalinha(2, "123456789012", "11222333000181"), "00123456789012");
+    EXPECT_EQ(inscricaodalinha(0, "44555666000199", "11222333000181"), "11222333000181");
+}
+
+EmpresaDoMes empresa() {
+    EmpresaDoMes e;
+    e.empcod = 1;
+    e.emptip = 0;
+    e.empcgc = "11222333000181";
+    e.empnom = "ALFA COMERCIO LTDA";
+    e.empcfp = "515";
+    e.empcte = "0115";
+    e.empcpg = "2100";
+    e.emppat = Money::fromInt(3);
+    e.empcdf = 1;
+    return e;
+}
+
+TEST(Registro10DoMes, TheRatTheRegimeTheFpasAndTheExemption) {
+    struct Caso {
+        const char* nome;
+        std::function<void(EmpresaDoMes&)> mudar;
+        QHash<QString, QString> esperado;
+    };
+    const Caso casos[] = {
+        {"RAT 3",
+         [](EmpresaDoMes&) {},
+         {{"r10003", "1"},
+          {"r10004", "11222333000181"},
+          {"r10215", "30"},
+          {"r10217", "1"},
+          {"r10218", "1"},
+          {"r10219", "515"},
+          {"r10222", "0115"},
+          {"r10230", "00000"}}},
+        {"RAT 1,5", [](EmpresaDoMes& e) { e.emppat = m("1.5"); }, {{"r10215", "15"}}},
+        {"RAT 0", [](EmpresaDoMes& e) { e.emppat = Money(); }, {{"r10215", "00"}}},
+        {"simplified",
+         [](EmpresaDoMes& e) { e.empsim = 1; },
+         {{"r10218", "2"}, {"r10215", ""}, {"r10222", "    "}}},
+        {"FPAS 639 exempt",
+         [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(100); },
+         {{"r10230", "10000"}, {"r10219", "639"}}},
+        {"FPAS 639 half",
+         [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(50); },
+         {{"r10230", "05000"}}},
+        {"FPAS 744", [](EmpresaDoMes& e) { e.empcfp = "744"; }, {{"r10219", "604"}, {"r10222", "0003"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EmpresaDoMes e = empresa();
+        c.mudar(e);
+        const auto r10 = registro10domes(e, fpasdarun(e, fpasmostrado(e.empcfp), {}), 0);
+        ASSERT_TRUE(r10);
+        for (auto it = c.esperado.constBegin(); it != c.esperado.constEnd(); ++it)
+            EXPECT_EQ(r10->value(it.key()).toString(), it.value()) << it.key().toStdString();
+    }
+    EmpresaDoMes cpf = empresa();
+    cpf.emptip = 2;
+    EXPECT_FALSE(registro10domes(cpf, fpasdarun(cpf, "515", {}), 0));
+    EXPECT_FALSE(registro12domes(cpf, ParametrosDoMes{}, 115, {}));
+    EXPECT_EQ(registro10domes(empresa(), fpasdarun(empresa(), "515", {}), 5)->value("r10217"), "0");
+}
+
+TEST(FpasDaRun, TheTakersRowIsFoundByItsCodeNotByItsPosition) {
+    const EmpresaDoMes e = empresa();
+    const QList<FpasDoTomador> tomadores{{"507", "0079", "2208", Money::fromInt(2)},
+                                         {"639", "0000", "2305", Money()}};
+    const FpasDaRun f = fpasdarun(e, "639", tomadores);
+    EXPECT_EQ(f.fpas219, "639");
+    EXPECT_EQ(f.fpas226, "2305");
+    EXPECT_EQ(f.rat, Money::fromInt(3)) << "a taker's RAT of 0 takes the establishment's";
+    EXPECT_EQ(fpasdarun(e, "507", tomadores).fpas222, "0079");
+    EXPECT_EQ(fpasdarun(e, "515", tomadores).fpas222, "0115");
+}
+
+TrabalhadorDoMes trabalhador() {
+    TrabalhadorDoMes t;
+    t.funcod = 1;
+    t.funcat = 1;
+    t.funcon = 0;
+    t.rescau = 0;
+    t.funvem = 5;
+    t.funadm = QDate(2020, 2, 3);
+    return t;
+}
+BaseDoMes base3000() {
+    BaseDoMes b;
+    b.binss = b.bfgts = Money::fromInt(3000);
+    b.vinss = Money::fromInt(300);
+    return b;
+}
+
+TEST(Registro30DoMes, TheAmountsOfAnOrdinaryWorker) {
+    // binss = bfgts = 3.000,00, vinss 300,00, occurrence 5: R1 is the INSS base (cause 0, no FGTS rule),
+    // no 13th, the INSS withheld declared because the occurrence is above 4.
+    const TrabalhadorDoMes t = trabalhador();
+    const ValoresDoMes v = valoresdomes(base3000(), t, 0, maio);
+    SomasDo30 s = somasdo30(v, t, 0, maio, maio);
+    EXPECT_EQ(s.r30168, Money::fromInt(3000));
+    EXPECT_EQ(s.r30183, Money());
+    EXPECT_EQ(s.r30202, Money::fromInt(300));
+    EXPECT_EQ(s.r30217, Money());
+    TrabalhadorDoMes semocorrencia = t;
+    semocorrencia.funvem = 0;
+    EXPECT_EQ(somasdo30(v, semocorrencia, 0, maio, maio).r30202, Money());
+    // An accident leave from April, not returned: the INSS base is also the contribution's base.
+    TrabalhadorDoMes acidente = t;
+    acidente.afastamentos << AfastamentoDoMes{QDate(2023, 4, 10), QDate(), 2};
+    EXPECT_EQ(somasdo30(v, acidente, 0, maio, maio).r30217, Money::fromInt(3000));
+    // A leave that ended in April is over.
+    acidente.afastamentos[0].funret = QDate(2023, 4, 30);
+    EXPECT_EQ(somasdo30(v, acidente, 0, maio, maio).r30217, Money());
+    EXPECT_EQ(colunasdo30(empresa(), t, CentroDoSefip{}, 115, "11222333000181").value("r30200"), "05");
+}
+
+TEST(Registro30DoMes, TheCentsOfTerminationsAndNegativeBases) {
+    TrabalhadorDoMes t = trabalhador();
+    t.funcon = 83;
+    BaseDoMes b;
+    // Dismissed for just cause without an INSS base: one cent, so that the worker is declared.
+    EXPECT_EQ(valoresdomes(b, t, 0, maio).inss, Money::fromCents(1));
+    b.binss13 = Money::fromInt(-50);
+    EXPECT_EQ(valoresdomes(b, t, 0, maio).inss13, Money::fromCents(1));
+    b.binss13 = Money::fromInt(500);
+    EXPECT_EQ(valoresdomes(b, t, 4, maio).inss13, Money()) << "no 13th INSS in the second instalment";
+    // A negative base reads 0: nothing need be written over it at the opening.
+    BaseDoMes negativa;
+    negativa.binss = Money::fromInt(-100);
+    negativa.bfgts = Money::fromInt(-100);
+    t.funcon = 0;
+    const ValoresDoMes v = valoresdomes(negativa, t, 0, maio);
+    EXPECT_EQ(v.inss, Money());
+    EXPECT_EQ(v.fgts, Money());
+}
+
+TEST(Registro30DoMes, TheEdgeCasesOfTheRowFilterAndTheDescriptiveColumns) {
+    // Dismissed for just cause (condition 83, cause 0) without an INSS base: 0,01 declared in r30168.
+    TrabalhadorDoMes justa = trabalhador();
+    justa.funcon = 83;
+    const ValoresDoMes v = valoresdomes(BaseDoMes{}, justa, 0, maio);
+    EXPECT_FALSE(linhasemvalor(v, justa, 0));
+    EXPECT_EQ(somasdo30(v, justa, 0, maio, maio).r30168, Money::fromCents(1));
+    // Categories 13 and 15 without any amount are passed over; a leave of condition 5 is declared in
+    // kind 5 all the same, other conditions are not.
+    TrabalhadorDoMes autonomo = trabalhador();
+    autonomo.funcat = 13;
+    EXPECT_TRUE(linhasemvalor(valoresdomes(BaseDoMes{}, autonomo, 0, maio), autonomo, 0));
+    TrabalhadorDoMes licenca = trabalhador();
+    licenca.funcon = 5;
+    BaseDoMes familia;
+    familia.sfamilia = Money::fromInt(60);
+    EXPECT_FALSE(linhasemvalor(valoresdomes(familia, licenca, 5, maio), licenca, 5));
+    // Kind 4: a row without a 13th FGTS base gives nothing.
+    EXPECT_TRUE(linhasemvalor(valoresdomes(base3000(), trabalhador(), 4, maio), trabalhador(), 4));
+    // A domestic worker admitted before 03/2000.
+    TrabalhadorDoMes domestica = trabalhador();
+    domestica.funcat = 6;
+    domestica.funadm = QDate(1999, 2, 15);
+    domestica.functp = "12345";
+    domestica.funser = "12";
+    const ColunasSefip c = colunasdo30(empresa(), domestica, CentroDoSefip{}, 115, "11222333000181");
+    EXPECT_EQ(c.value("r30147"), "01032000");
+    EXPECT_EQ(c.value("r30163"), "05121");
+    EXPECT_EQ(c.value("r30135").toString() + c.value("r30142").toString(), "001234500012");
+    EXPECT_EQ(c.value("r30018").toString() + c.value("r30019").toString(), "") << "own workers of code 115";
+}
+
+TEST(Registro30DoMes, TheThirteenthOfATerminationAgainstTheSecondInstalment) {
+    // Terminated on 20/05/2023 (cause 1), 13th INSS base 1.000,00, the second instalment's INSS 80,00
+    // already withheld: R4 = 1.000,00 + 0 - 80,00 = 920,00 and R5 = 80,00; R2 is the cent of condition 83
+    // with cause 1 (no 13th FGTS base). In condition 95 R4 is 0.
+    TrabalhadorDoMes t = trabalhador();
+    t.funcon = 83;
+    t.rescau = 1;
+    t.resafa = QDate(2023, 5, 20);
+    t.inssdasegunda = Money::fromInt(80);
+    BaseDoMes b = base3000();
+    b.binss13 = Money::fromInt(1000);
+    const ValoresDoMes v = valoresdomes(b, t, 0, maio);
+    SomasDo30 s = somasdo30(v, t, 0, maio, maio);
+    EXPECT_EQ(s.r30232, Money::fromInt(920));
+    EXPECT_EQ(s.r30247, Money::fromInt(80));
+    EXPECT_EQ(s.r30183, Money::fromCents(1));
+    EXPECT_EQ(s.r30168, Money::fromInt(3000)) << "cause not 0 and an FGTS base: the FGTS base";
+    t.funcon = 95;
+    EXPECT_EQ(somasdo30(valoresdomes(b, t, 0, maio), t, 0, maio, maio).r30232, Money());
+    // Kind 5 declares the 13th INSS base alone.
+    TrabalhadorDoMes ativo = trabalhador();
+    const SomasDo30 gps = somasdo30(valoresdomes(b, ativo, 5, maio), ativo, 5, maio, maio);
+    EXPECT_EQ(gps.r30232, Money::fromInt(1000));
+    EXPECT_EQ(gps.r30168, Money());
+}
+
+TEST(CompensacaoDoMes, TheOwnLineUnderCode115AndTheQuestionUnder150) {
+    const LinhaPropria propria{Money::fromInt(10), Money::fromInt(2), Money::fromInt(700), maio};
+    const CompensacaoDoMes c = compensacaodomes(115, propria);
+    EXPECT_EQ(c.compensacao, Money::fromInt(700));
+    EXPECT_EQ(c.inicio, "05/2023");
+    EXPECT_EQ(compensacaodomes(150, propria).compensacao, Money());
+    EXPECT_TRUE(avisodocodigo150(115, propria).isEmpty());
+    const QString aviso = avisodocodigo150(150, propria);
+    EXPECT_TRUE(aviso.startsWith("\nFOI LOCALIZADO UM VALOR DE R$ 700,00 A COMPENSAR"))
+        << aviso.toStdString();
+    ParametrosDoMes p;
+    const auto r12 = registro12domes(empresa(), p, 115, c);
+    EXPECT_EQ(r12->value("r12147"), "000000000070000");
+    EXPECT_EQ(r12->value("r12162"), "202305");
+    EXPECT_EQ(r12->value("r12174"), "000000000001000");
+    p.esp = 3;
+    const auto r12de13 = registro12domes(empresa(), p, 115, c);
+    for (const char* coluna : {"r12147", "r12174", "r12189", "r12294"})
+        EXPECT_EQ(r12de13->value(coluna), QString(15, u'0')) << coluna;
+}
+
+// Establishment 1 "11222333000181", FPAS 515, chart of cost centres 1 of one level: centre 1 own (kind
+// 0), centre 2 own, centre 3 the taker "44555666000199" (kind 1), 4 a work of code 155, 5 a cooperative
+// (211). Workers of 05/2023 in the monthly records with their bases of kind 1.
+class SefipDoMesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Employer(1).insert(db);
+        Establishment(1, 1)
+            .name("ALFA COMERCIO LTDA")
+            .cnpj("11222333000181")
+            .kind(0)
+            .costCentres(1)
+            .set("empcfp", "515")
+            .set("empcte", "0115")
+            .set("empcpg", "2100")
+            .literal("emppat", "3")
+            .set("empcdf", 1)
+            .insert(db);
+        db.exec("insert into cc0 (cc0cod, cc0niv) values (1, 1)");
+        centro(1, 0, "");
+        centro(2, 0, "");
+        centro(3, 1, "44555666000199");
+        centro(4, 2, "55666777000188");
+        centro(5, 5, "66777888000177");
+        conexao.open(db.settings());
+    }
+    void TearDown() override {
+        conexao.rollback();
+        conexao.close();
+    }
+    void centro(int cod, int tomtip, const QString& tommat) {
+        db.exec(
+            QString("insert into pcc (pccemp, pcccod, pccnom, pccniv, tomtip, tommat, tomgps) values (1, %1, "
+                    "'CENTRO %1', 1, %2, '%3', '2208')")
+                .arg(cod)
+                .arg(tomtip)
+                .arg(tommat));
+    }
+    void trabalhador(int cod, const QString& pis = "12071234567", int condicao = 0, int vem = 5) {
+        Worker(1, cod)
+            .employer(1)
+            .name(QString("TRABALHADOR %1").arg(cod))
+            .pis(pis)
+            .admitted(QDate(2020, 2, 3))
+            .set("funvem", vem)
+            .insert(db);
+        db.exec(
+            QString(
+                "insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funtfu, funafp, "
+                "funrpp, resrcc, funcon, funpcc) values (1, %1, '2023-05-01', 'TRABALHADOR %1', 1, "
+                "'2020-02-03', '411005', 0, 1, 0, 0, %2, 1)")
+                .arg(cod)
+                .arg(condicao));
+    }
+    void base(int cod, int centro, const char* binss, const char* vinss = "0", const char* sfamilia = "0",
+              int esp = 1) {
+        db.exec(QString("insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts, vinss, "
+                        "sfamilia) values (1, %1, '2023-05-01', %2, %3, %4, %4, %5, %6)")
+                    .arg(cod)
+                    .arg(esp)
+                    .arg(centro)
+                    .arg(binss, vinss, sfamilia));
+    }
+    bool montar(ParametrosDoMes p = ParametrosDoMes{}, std::function<bool(const QString&)> confirmar = {},
+                bool* recusado = nullptr) {
+        if (p.fpa == "000") p.fpa = "515";
+        if (!confirmar)
+            confirmar = [this](const QString& t) {
+                perguntas << t;
+                return true;
+            };
+        return montarempresadomes(conexao, 1, p, maio, maio, confirmar, {}, recusado);
+    }
+    std::string sql(const QString& s) { return db.scalar(s).toStdString(); }
+    TempDatabase db;
+    Connection conexao{"sefipdomes"};
+    QStringList perguntas;
+};
+
+TEST_F(SefipDoMesTest, OpeningAddsTheMonthsRowsAndLeavesTheBasesAlone) {
+    Establishment(1, 2).name("BETA").cnpj("99888777000166").insert(db);
+    Establishment(1, 3).name("GAMA").set("empgam", 0).insert(db);
+    Establishment(0, 4).name("SEM EMPREGADOR").insert(db);
+    trabalhador(1);
+    base(1, 1, "-50");
+    abrirsefipdomes(conexao, maio);
+    EXPECT_EQ(sql("select list(empresa || ':' || sefip) from (select * from son order by empresa)"),
+              "1:1,2:1");
+    EXPECT_EQ(sql("select binss from basefgts"), "-50") << "the bases are the calculation's, untouched";
+    db.exec("update son set sefip = 2 where empresa = 2");
+    const auto lista = empresasdosefip(conexao, maio);
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_EQ(lista[0].empnom, "ALFA COMERCIO LTDA");
+    EXPECT_EQ(fpasdaempresa(conexao, 1, maio), QStringList{"515"});
+    marcartodasasempresas(conexao, maio, true);
+    EXPECT_EQ(sql("select list(sefip) from son"), "1,1") << "the establishments left out join the list";
+}
+
+TEST_F(SefipDoMesTest, TheOwnWorkerInOneRowOverItsTwoCentres) {
+    trabalhador(1);
+    base(1, 1, "1000", "100", "50");
+    base(1, 2, "2000", "200");
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select count(*) from r30"), "1");
+    EXPECT_EQ(
+        sql("select r30rec || '|' || r30cgc || '|' || r30168 || '|' || r30202 || '|' || r30200 from r30"),
+        "115|11222333000181|3000.00|300.00|05");
+    EXPECT_EQ(sql("select r10sfa from r10"), "50");
+    EXPECT_EQ(sql("select r10215 || r10219 || r10222 from r10"), "305150115");
+    EXPECT_EQ(sql("select list(codigo) from guiafgts"), "115");
+    EXPECT_EQ(sql("select fgts115 || fgts150 from fgts"), "10");
+    EXPECT_EQ(sql("select count(*) from r90"), "1");
+    EXPECT_EQ(sql("select r20019 || '|' || r20194 || '|' from r20"), "11222333000181|    |");
+}
+
+TEST_F(SefipDoMesTest, ATakerOfCode150TakesTheOwnWorkersAndTheGuideKeeps150Alone) {
+    trabalhador(1);
+    base(1, 3, "1500");
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select r20rec || '|' || r20cgc || '|' || r20018 || '|' || r20019 || '|' || r20194 || '|' "
+                  "from r20"),
+              "150|44555666000199|1|44555666000199|    |");
+    EXPECT_EQ(sql("select r30rec || '|' || r30cgc || '|' || r30018 || r30019 from r30"),
+              "150|44555666000199|144555666000199");
+    trabalhador(2, "12071234568");
+    base(2, 1, "2000");
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select list(codigo) from guiafgts"), "150");
+    EXPECT_EQ(sql("select fgts115 || fgts150 from fgts"), "11");
+    EXPECT_EQ(sql("select list(r20rec || ':' || r20cgc) from (select * from r20 order by r20cgc)"),
+              "150:11222333000181,150:44555666000199");
+    EXPECT_EQ(sql("select r30rec || r30018 || r30019 from r30 where r30cod = 2"), "150111222333000181");
+}
+
+TEST_F(SefipDoMesTest, TheRetentionOf155TheInvoicesOf211AndZerosInThe13th) {
+    trabalhador(1);
+    base(1, 4, "1500");
+    trabalhador(2, "12071234568");
+    base(2, 5, "1000");
+    db.exec(
+        "insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvrn, cnfvbn) values (1, '2023-05-01', "
+        "'55666777000188', 4, 2, 450, 0)");
+    db.exec(
+        "insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvrn, cnfvbn) values (1, '2023-05-01', "
+        "'66777888000177', 5, 5, 0, 8000)");
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select r20243 || '|' || r20194 from r20 where r20rec = 155"), "000000000045000|2208");
+    EXPECT_EQ(sql("select trim(r20258) from r20 where r20rec = 211"), "000000000800000");
+    // The first instalment of the 13th: the same takers, zeros in the guide amounts.
+    db.exec("update basefgts set funesp = 5, bfgts13 = binss, binss13 = binss");
+    ParametrosDoMes p;
+    p.esp = 3;
+    EXPECT_TRUE(montar(p));
+    EXPECT_EQ(sql("select list(r20243 || r20258) from r20 where r20esp = 3"),
+              (QString(30, u'0') + "," + QString(30, u'0')).toStdString());
+    EXPECT_EQ(sql("select r12174 || r12189 || r12294 from r12 where r12esp = 3"),
+              QString(45, u'0').toStdString());
+}
+
+TEST_F(SefipDoMesTest, AShortRegistrationKeepsItsCompensation) {
+    // A work registered by CEI (12 digits): records 20 and 21 carry the same zero-filled registration, so
+    // the guide finds record 21 and writes the compensation.
+    db.exec("update pcc set tommat = '123456789012', tomcad = 1 where pcccod = 4");
+    trabalhador(1);
+    base(1, 4, "1500");
+    db.exec(
+        "insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco, cnfvia) values (1, '2023-05-01', "
+        "'123456789012', 4, 2, 120, 30)");
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select r20019 || '|' || r21019 from r20 join r21 on r21cgc = r20cgc"),
+              "00123456789012|00123456789012");
+    EXPECT_EQ(sql("select r21054 || '|' || r21069 || '|' || r21081 from r21"),
+              "000000000012000|202305|000000000003000");
+}
+
+TEST_F(SefipDoMesTest, EachFpasKeepsItsOwnCodes) {
+    // Centre 2 is of FPAS 639: its worker is declared in the run of 639, the other in that of 515; both
+    // runs have code 115, and neither takes the other's.
+    db.exec("update pcc set tomcfp = '639', pcccta = '2' where pcccod = 2");
+    trabalhador(1);
+    base(1, 1, "1000");
+    trabalhador(2, "12071234568");
+    db.exec("update dme set funpcc = 2, functa = '2' where dmecod = 2");
+    base(2, 2, "2000");
+    EXPECT_EQ(fpasdaempresa(conexao, 1, maio), QStringList({"515", "639"}));
+    EXPECT_TRUE(montar());
+    ParametrosDoMes outro;
+    outro.fpa = "639";
+    EXPECT_TRUE(montar(outro));
+    EXPECT_EQ(sql("select list(guiafpa || ':' || codigo) from (select * from guiafgts order by guiafpa)"),
+              "515:115,639:115");
+    EXPECT_EQ(sql("select r30cod || ':' || r30168 from r30 where r30fpa = '639'"), "2:2000.00");
+    EXPECT_EQ(sql("select r30cod || ':' || r30168 from r30 where r30fpa = '515'"), "1:1000.00");
+}
+
+TEST_F(SefipDoMesTest, RecordTwelveTakesTheCompensationOfThisRunsCode) {
+    // The first run of the key already declares the own line's compensation under code 115.
+    trabalhador(1);
+    base(1, 1, "1000");
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2023-05-01', "
+            "'11222333000181', 0, 0, 700)");
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select r12147 || '|' || r12162 || '|' || r12168 from r12"),
+              "000000000070000|202305|202305");
+}
+
+TEST_F(SefipDoMesTest, WithoutWorkersTheEstablishmentLeavesTheList) {
+    abrirsefipdomes(conexao, maio);
+    EXPECT_FALSE(montar());
+    EXPECT_EQ(sql("select sefip from son where empresa = 1"), "2");
+    EXPECT_TRUE(empresasdosefip(conexao, maio).isEmpty());
+    EXPECT_EQ(sql("select count(*) from r10"), "1") << "records 00 and 10 are written all the same";
+}
+
+TEST_F(SefipDoMesTest, ACompensationOnTheOwnLineUnder150AsksAndNoLeavesNothing) {
+    trabalhador(1);
+    base(1, 3, "1500");
+    db.exec("insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvco) values (1, '2023-05-01', "
+            "'11222333000181', 0, 0, 700)");
+    EXPECT_TRUE(montar());
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].contains("700,00"));
+    bool recusado = false;
+    EXPECT_FALSE(montar(
+        {}, [](const QString&) { return false; }, &recusado));
+    EXPECT_TRUE(recusado);
+    EXPECT_EQ(sql("select count(*) from r30"), "0");
+    EXPECT_EQ(sql("select count(*) from r10"), "0");
+}
+
+TEST_F(SefipDoMesTest, ARefusedValueLeavesTheEstablishmentAsItWas) {
+    trabalhador(1);
+    base(1, 1, "1000");
+    EXPECT_TRUE(montar());
+    // A phone of nine digits does not fit the header: the run is refused before anything changes, and
+    // the first run's rows stay.
+    db.exec("update emp set empddd = '11', empfon = '987654321'");
+    db.exec("update basefgts set binss = 2000, bfgts = 2000");
+    EXPECT_THROW(montar(), SefipError);
+    conexao.rollback();
+    EXPECT_EQ(sql("select r30168 from r30"), "1000");
+    EXPECT_EQ(sql("select count(*) from r10"), "1");
+}
+
+TEST_F(SefipDoMesTest, TheMarksOfCentresWorkersAndComplementaryTerminations) {
+    abrirsefipdomes(conexao, maio);
+    trabalhador(1);
+    base(1, 3, "1000");
+    trabalhador(2, "  ");
+    base(2, 3, "1000");
+    trabalhador(3, "12071234569", 95);
+    base(3, 3, "1000");
+    EXPECT_TRUE(montar());
+    const ChaveDoMes k{1, maio, 0, "515"};
+    marcartrabalhador(conexao, k, 150, "44555666000199", 1);
+    EXPECT_EQ(sql("select list(r30son) from (select * from r30 order by r30cod)"), "0,1,1");
+    marcarcentro(conexao, k, 150, "44555666000199");
+    EXPECT_EQ(
+        sql("select r20son || '|' || list(r30son) from r20 join r30 on r30cgc = r20cgc group by r20son"),
+        "0|0,0,0");
+    marcarcentro(conexao, k, 150, "44555666000199");
+    EXPECT_EQ(
+        sql("select r20son || '|' || list(r30son) from r20 join r30 on r30cgc = r20cgc group by r20son"),
+        "1|1,1,1");
+    desmarcarsempis(conexao, k, 150, "44555666000199");
+    EXPECT_EQ(sql("select list(r30cod) from r30 where r30son = 0"), "2");
+    marcartodososcentros(conexao, k, 150, false);
+    db.exec("update son set sefip = 0");
+    marcarcomplementares(conexao, 1, maio, true);
+    EXPECT_EQ(sql("select count(*) from r30 where r30son = 1"), "0") << "the establishment shows NÃO";
+    marcarempresa(conexao, 1, maio);
+    marcarcomplementares(conexao, 1, maio, true);
+    EXPECT_EQ(sql("select list(r30cod) from r30 where r30son = 1"), "3");
+}
+
+} // namespace

@@ -131,6 +131,15 @@ TEST_F(CollectiveOfManyWorkers, EveryRowAsTheGoldenRows) {
     ASSERT_EQ(linhasobtidas.size(), esperadas.size());
     for (int i = 0; i < esperadas.size(); ++i)
         EXPECT_EQ(linhasobtidas[i].toStdString(), esperadas[i].toStdString());
+    // The rows compare trimmed: no text of the routine's own items carries blanks at its ends either
+    // (the payslip prints the reference and the name as they stand; the rates of the contributions are
+    // right-aligned by their rules).
+    EXPECT_EQ(contar("select count(*) from cal where calemp=1 and calmac='2025-06-01' and calesp=3 and "
+                     "calpro in (9, 13, 20, 37, 38, 45, 69, 75, 76, 77, 78) and caltip=0 and "
+                     "(char_length(calref) <> char_length(trim(calref)) or "
+                     "char_length(calnom) <> char_length(trim(calnom)) or "
+                     "char_length(calsre) <> char_length(trim(calsre)))"),
+              0);
 }
 
 } // namespace

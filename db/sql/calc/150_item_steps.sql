@@ -302,6 +302,12 @@ DECLARE s VARCHAR(1);
 DECLARE texto VARCHAR(30);
 BEGIN
   achou = 0;
+  -- Most items have no entry at all: nothing more is read for them.
+  IF (NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro)) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
   SELECT especie FROM calc_especiedigitada (:emp, :cod, :mac, :esp, :pro, :ipa, :con) INTO :esp;
   SELECT dmehpd, dmespd, dmesph, dmecme, dmeudi FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd, :sph, :cme, :udi;

@@ -186,10 +186,12 @@ BEGIN
         WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
           AND calpro < 9000) c
   -- The pay items are looked up by their key from each item (an item without one adds nothing): an inner
-  -- join let the engine read the whole catalogue first.
-  LEFT JOIN pro r ON r.empreg = :empreg AND r.procod = c.calpro
+  -- join let the engine read the whole catalogue first. Only a weekly rest without a pay item of its own
+  -- looks for its item's.
   LEFT JOIN pro p ON p.empreg = :empreg
-   AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
+   AND p.procod = IIF(c.calpro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg
+                                                                      AND r.procod = c.calpro),
+                      c.calpro - 1000, c.calpro)
   INTO :valor;
   IF (base IN (9020, 9021, 9022) OR (base = 9023 AND esp = 3)) THEN
   BEGIN

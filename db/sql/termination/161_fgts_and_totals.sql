@@ -64,9 +64,10 @@ BEGIN
         WHERE :con = 95 AND r.calemp = :emp AND r.calcod = :cod AND r.calmac = :dmes AND r.calesp = :grava
           AND r.calpro < 9000) x
   -- Each item's pay item by its key (one without a pay item adds nothing), as calc_base looks them up.
-  LEFT JOIN pro r ON r.empreg = :empreg AND r.procod = x.pro
   LEFT JOIN pro p ON p.empreg = :empreg
-   AND p.procod = COALESCE(r.procod, IIF(x.pro BETWEEN 1001 AND 1999, x.pro - 1000, x.pro))
+   AND p.procod = IIF(x.pro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg
+                                                                   AND r.procod = x.pro),
+                      x.pro - 1000, x.pro)
   INTO :salario, :ferias, :decimo, :indenizado, :aviso;
   IF (con = 95) THEN
     SELECT :salario + COALESCE(SUM(bfgtsafa), 0), :decimo + COALESCE(SUM(bfgts13afa), 0) FROM basefgts

@@ -152,6 +152,7 @@ DECLARE dnom VARCHAR(40);
 DECLARE dpcc INTEGER;
 DECLARE achou SMALLINT;
 DECLARE nacompetencia SMALLINT;
+DECLARE r INTEGER;
 
   -- One item of the period, through the shared step (the worker's condition routes it).
   DECLARE PROCEDURE gravar (emp INTEGER, cod INTEGER, mes DATE, per INTEGER, ipa DATE, con INTEGER,
@@ -254,6 +255,9 @@ BEGIN
       :centro, :per, :ipa);
     item = item + 1;
   END
+  -- The items below are written without their totals and bases, which are brought up to date once
+  -- before the enjoyment row reads the net pay.
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', '1');
 
   -- 7: days owed in double, past the last day on which the vacation could be enjoyed.
   IF (pagamentoemdobro = 1) THEN
@@ -482,6 +486,9 @@ BEGIN
   EXECUTE PROCEDURE calc_irfferias (:emp, :cod, :mes, 3, 3, :per, :ipa, :con, :competencia);
   EXECUTE PROCEDURE calc_irfdecimo (:emp, :cod, :mes, 3, 3, :per, :ipa, :con, :competencia);
 
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', NULL);
+  EXECUTE PROCEDURE sp_totaisadiados;
+
   -- 19: the enjoyment row and its eSocial copy.
   t510 = total(emp, cod, mes, per, ipa, con, competencia, 5010);
   t517 = total(emp, cod, mes, per, ipa, con, competencia, 5017);
@@ -525,6 +532,13 @@ BEGIN
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro > 9005 AND calesp = 3
                     AND calval < 0 AND ferper = :per AND feripa = :ipa;
   SUSPEND;
+  WHEN ANY DO
+  BEGIN
+    -- A failure leaves nothing waiting for the rest of the transaction.
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', NULL);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
+    EXCEPTION;
+  END
 END^
 
 SET TERM ; ^

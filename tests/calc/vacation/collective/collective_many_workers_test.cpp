@@ -11,7 +11,9 @@
 // the vacation's own variations: periods short of a year (paid leave of the collective days above the
 // entitlement), overdue periods (days in double, sold days in double), averages asked for, typed vacation
 // entries in hours, quantity, value and with a typed reference, a typed vacation pay and third, the
-// union's vacation bonus by absences, the advance of half the 13th salary, and five days sold. Run with
+// union's vacation bonus by absences, the advance of half the 13th salary, and five days sold. The month's
+// bases of kind 3 (basefgts) were added to the rows later, as the database procedure wrote them when it
+// still brought them up to date after every item (its items matching the C++ rows). Run with
 // REMVARA_ESCREVER_COLETIVAS=1 to write the rows again after a change of the law's figures (and say why in
 // the commit).
 namespace {
@@ -100,6 +102,9 @@ protected:
         ler("med", "select funcod, iniper, funesp, funseq, calpro, calmac, calmed, calval, caltot "
                    "from med where funemp=1 order by funcod, iniper, funesp, funseq");
         ler("dte", "select dtecod, dteano, dteman, dtevan from dte where dteemp=1 order by dtecod, dteano");
+        ler("basefgts", "select funcod, funpcc, functa, funtfu, funcat, funcon, tomtip, bfgts, bfgts13, vfgts, "
+                        "vfgts13, binss, binss13, vinss, vinss13, sfamilia from basefgts "
+                        "where funemp=1 and funmac='2025-06-01' and funesp=3 order by funcod");
         ler("fun", "select funcod, funtat, funsfe, funsit from fun where funemp=1 order by funcod");
         tdm.zco.endRead();
         return texto;

@@ -178,7 +178,8 @@ double measureCommit(Connection& connection, int count) {
     return ms / count;
 }
 
-qint64 catalogueReads(Connection& connection) {
+namespace {
+qint64 recordsRead(Connection& connection, const QString& tables) {
     connection.commit();
     connection.ensureTransaction();
     QSqlQuery q(connection.database());
@@ -186,12 +187,20 @@ qint64 catalogueReads(Connection& connection) {
            "from mon$table_stats t "
            "join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
            "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
-           "where a.mon$attachment_id = current_connection and t.mon$table_name starting with 'RDB$' "
-           "and t.mon$table_name <> 'RDB$DATABASE'");
+           "where a.mon$attachment_id = current_connection and " + tables);
     const qint64 reads = q.next() ? q.value(0).toLongLong() : -1;
     q.finish();
     connection.rollback();
     return reads;
+}
+} // namespace
+
+qint64 catalogueReads(Connection& connection) {
+    return recordsRead(connection, "t.mon$table_name starting with 'RDB$' and t.mon$table_name <> 'RDB$DATABASE'");
+}
+
+qint64 tableReads(Connection& connection, const QString& table) {
+    return recordsRead(connection, "t.mon$table_name = '" + table.toUpper() + "'");
 }
 
 void printFigure(const QString& name, double ms, int units, const Floors& floors, const QString& unit) {

@@ -66,6 +66,8 @@ double measureCommit(Connection& connection, int count);
 // select values from) that the connection's attachment has read so far, from Firebird's monitoring
 // tables in a transaction of their own: the driver's catalogue queries and any procedure's.
 qint64 catalogueReads(Connection& connection);
+// Records of one table (its name as the catalogue has it) that the connection's attachment has read so far.
+qint64 tableReads(Connection& connection, const QString& table);
 
 // One line per figure: the name, milliseconds per unit, and its ratios to the floors per unit.
 void printFigure(const QString& name, double ms, int units, const Floors& floors, const QString& unit = "worker");

@@ -1,6 +1,7 @@
 // bench/terminations N: N official terminations (dismissal without cause, 30 days of indemnified notice,
 // last day 20 June 2025) through the termination form's own run (executarrescisao), one worker after the
-// other as the form does them, beside the floors of the rows of cal they write (kinds 1 and 4).
+// other as the form does them, beside the floors of the rows of cal they write (kinds 1 and 4), and the
+// records of the pay items (pro) they read.
 #include "bench/calc/bench_support.h"
 
 #include "calc/termination/termination_run.h"
@@ -45,11 +46,14 @@ int main(int argc, char** argv) {
             r.indenizados = 30;
             r.motivo = "02";
             r.termo = 2;
+            const qint64 payItemsBefore = tableReads(dm->zco, "pro");
             const double ms = millisecondsOf([&] {
                 for (const TrabalhadorEmRescisao& t : workers)
                     executarrescisao(t, r, month, false, false, 1, 4);
             });
+            const qint64 payItems = tableReads(dm->zco, "pro") - payItemsBefore;
             printFigure("terminations", ms, n, measureFloors(dm->zco, month, "1, 4"), "termination");
+            printLine(QString("pay items (pro) read: %1 per termination").arg(double(payItems) / n, 0, 'f', 0));
             printLine(QString("each termination commits once: a commit of one row takes %1 ms here")
                           .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));
         },

@@ -7,13 +7,14 @@
 // The vacation calculation of one enjoyment period of one acquisition period of one worker: the
 // averages of variable pay, the vacation pay and its third, the sold days and their third, the days owed
 // in double, the paid leave of a collective vacation, the advance of half the 13th salary, the union's
-// vacation bonus, the worker's typed vacation entries and then, through the engine's item routines, the
-// social-security contribution, the union contribution, the alimony and the income tax (kind 3). Every
-// row it writes carries kind 3, the calculation month, the period and the acquisition start.
+// vacation bonus, the worker's typed vacation entries and then the item rules of the vacation (social
+// security, union contribution, alimony, income tax; kind 3). Every row it writes carries kind 3, the
+// calculation month, the period and the acquisition start.
 //
-// It reads the current worker of dm2->funcionarios, his monthly data in dm2->dados and the establishment
-// of dm->empresas (as the engine's writers do). It commits nothing: the caller's write transaction holds
-// everything, the deletion of the averages included, and a DatabaseError reaches the caller.
+// The rules are the database's (calc_ferias, one call per worker); the routine hands it these entries,
+// the program's current values and the worker's condition of dm2->funcionarios. It commits nothing: the
+// caller's write transaction holds everything, the deletion of the averages included, and a
+// DatabaseError reaches the caller.
 
 struct EntradasDasFerias {
     int empresa = 0;
@@ -60,26 +61,12 @@ struct EntradasDasFerias {
 void mediasdeferias(const EntradasDasFerias& e);
 
 
-// amount / days of month x days, multiplied first and rounded to cents once.
+// amount / days of month x days, multiplied first and rounded to cents once, as the database's
+// vacation rule calculates it (fn_valordosdias).
 Money valordosdias(Money valor, Money diasdomes, Money dias);
 
-// The statements of the routine, for it and for the tests.
+// The statements of the routine.
 namespace sqlferias {
-QString excluirmediasdoperiodo();          // :emp, :cod, :ipa
-QString excluirmediasdomes(bool comabono); // :emp, :cod, :mac, :ini, :fin
-QString calcularmedias();
-QString excluiritensdoperiodo(); // :emp, :cod, :mac, :esp, :per, :ipa
-QString proximoperiodo();        // :emp, :cod, :mac -> feripa
-QString gravardecimo();          // :emp, :cod, :aca, :man, :van
-QString faixasdegratificacao();  // :emp, :sin, :mac
-QString outrosdigitados();       // :emp, :cod, :mac, :esp
-QString terco();                // :base, :pct -> terco (the one-third bonus, fn_tercodeferias)
-QString valordaverba();          // :emp, :pro -> proval, propct
-QString gravargozo();
-QString gravareventodeferias();
-QString marcarferias(bool nacompetencia);      // :emp, :cod
-QString marcarferiasnomes(bool nacompetencia); // :emp, :cod, :mac
-QString deducaodedependentes();
-QString basenegativa();
-QString excluirbasesnegativas();
+QString calcular();      // calc_ferias with every entry and the program's current values
+QString valordosdias();  // :valor, :diasdomes, :dias -> valor (fn_valordosdias)
 } // namespace sqlferias

@@ -147,6 +147,70 @@ BEGIN
   MATCHING (funemp, funcod, funmac, funesp);
 END^
 
+-- The totals and bases that follow every write of an item can wait while a calculation writes the items
+-- of one period and reads neither (the vacation, calc_ferias): sp_adiartotais keeps in the transaction's
+-- context what the last write would have brought up to date, sp_totaisadiados does it once, with the
+-- last write's values, as the writes one by one would have left it. A write of another calculation while
+-- one waits brings that one up to date first.
+CREATE OR ALTER PROCEDURE sp_totaisadiados
+AS
+DECLARE origem INTEGER;
+DECLARE r INTEGER;
+BEGIN
+  origem = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') AS INTEGER);
+  IF (origem IS NULL) THEN EXIT;
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
+  EXECUTE PROCEDURE sp_totalizarcalculo (
+    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
+    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
+    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
+    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
+    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') AS INTEGER),
+    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE), :origem);
+  IF (origem = 0) THEN
+    EXECUTE PROCEDURE sp_atualizarbases (
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PCC') AS INTEGER),
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CTA'),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_TFU') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CAT') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CON') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_TOM') AS INTEGER));
+END^
+
+CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER, ipa DATE,
+                                          origem INTEGER, pcc INTEGER, cta VARCHAR(30), tfu INTEGER, cat INTEGER,
+                                          con INTEGER, tom INTEGER)
+AS
+DECLARE r INTEGER;
+BEGIN
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL AND
+      (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM CAST(:emp AS VARCHAR(20)) OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM CAST(:cod AS VARCHAR(20)) OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM CAST(:mac AS VARCHAR(20)) OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM CAST(:esp AS VARCHAR(20)) OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM CAST(:per AS VARCHAR(20)) OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM CAST(:ipa AS VARCHAR(20)) OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS DISTINCT FROM CAST(:origem AS VARCHAR(20)))) THEN
+    EXECUTE PROCEDURE sp_totaisadiados;
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ESP', esp);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PER', per);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_IPA', ipa);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PCC', pcc);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CTA', cta);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_TFU', tfu);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CAT', cat);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CON', con);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_TOM', tom);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', origem);
+END^
+
 -- Stores one calculated item. A second write of the same item, cost centre and enjoyment period adds
 -- to the stored row (the financial record reverses an item by writing its negative), so nothing is
 -- counted twice. A worker in complementary termination (condition 95) keeps his items in rco. The
@@ -210,7 +274,13 @@ BEGIN
               COALESCE(:fun_vem, 0), :cal_esp, COALESCE(:tom_tip, 0), 95, COALESCE(:res_cau, 0),
               COALESCE(:res_fpd, 0), :fer_per, :fer_ipa);
     IF (cal_pro <= 9002) THEN
-      EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 1);
+    BEGIN
+      IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS') IS NOT NULL) THEN
+        EXECUTE PROCEDURE sp_adiartotais (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 1, NULL, NULL,
+                                          NULL, NULL, NULL, NULL);
+      ELSE
+        EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 1);
+    END
   END
   ELSE
   BEGIN
@@ -234,9 +304,15 @@ BEGIN
               COALESCE(:res_fpd, 0), :fer_per, :fer_ipa);
     IF (cal_pro <= 9002) THEN
     BEGIN
-      EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 0);
-      EXECUTE PROCEDURE sp_atualizarbases (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fun_pcc, :fun_cta, :fun_tfu,
-                                           :fun_cat, :fun_con, :tom_tip);
+      IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS') IS NOT NULL) THEN
+        EXECUTE PROCEDURE sp_adiartotais (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 0, :fun_pcc,
+                                          :fun_cta, :fun_tfu, :fun_cat, :fun_con, :tom_tip);
+      ELSE
+      BEGIN
+        EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, 0);
+        EXECUTE PROCEDURE sp_atualizarbases (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fun_pcc, :fun_cta, :fun_tfu,
+                                             :fun_cat, :fun_con, :tom_tip);
+      END
     END
   END
 END^

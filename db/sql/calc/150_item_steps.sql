@@ -156,9 +156,11 @@ AS
 DECLARE dep NUMERIC(18,4) = 0;
 DECLARE rco95 SMALLINT;
 DECLARE mes DATE;
+DECLARE empreg INTEGER;
 BEGIN
   rco95 = IIF(con = 95, 1, 0);
   mes = IIF(con = 95, COALESCE(cmp, mac), mac);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
   SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *
            CASE :base
              WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
@@ -183,10 +185,13 @@ BEGIN
         SELECT calemp, calpro, calval FROM rco
         WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
           AND calpro < 9000) c
-  JOIN emp e ON e.empcod = c.calemp
-  LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = c.calpro
-  JOIN pro p ON p.empreg = e.empreg
-   AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
+  -- The pay items are looked up by their key from each item (an item without one adds nothing): an inner
+  -- join let the engine read the whole catalogue first. Only a weekly rest without a pay item of its own
+  -- looks for its item's.
+  LEFT JOIN pro p ON p.empreg = :empreg
+   AND p.procod = IIF(c.calpro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg
+                                                                      AND r.procod = c.calpro),
+                      c.calpro - 1000, c.calpro)
   INTO :valor;
   IF (base IN (9020, 9021, 9022) OR (base = 9023 AND esp = 3)) THEN
   BEGIN
@@ -299,6 +304,12 @@ DECLARE s VARCHAR(1);
 DECLARE texto VARCHAR(30);
 BEGIN
   achou = 0;
+  -- Most items have no entry at all: nothing more is read for them.
+  IF (NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro)) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
   SELECT especie FROM calc_especiedigitada (:emp, :cod, :mac, :esp, :pro, :ipa, :con) INTO :esp;
   SELECT dmehpd, dmespd, dmesph, dmecme, dmeudi FROM dme
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :hpd, :spd, :sph, :cme, :udi;

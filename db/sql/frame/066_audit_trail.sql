@@ -50,9 +50,14 @@ END^
 -- first two columns of the primary key go into chave1 and chave2. Binary columns are left out; texts
 -- longer than the trail's columns are cut. A wide table (emp has some two hundred columns) does not fit
 -- one statement: its columns are spread over triggers of 40 columns each, AUD_EMP, AUD_EMP_2, ...
-CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31))
+-- With inclusaoemumalinha 1 an insert is one line, the "INCLUSÃO" of the row: its key columns past the
+-- first two in campo and their values in novo, joined by "/" (for a row the calculation writes whole,
+-- whose values are its figures).
+CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31), inclusaoemumalinha SMALLINT = 0)
 AS
 DECLARE corpo VARCHAR(32000) = '';
+DECLARE camposdachave VARCHAR(200) = '';
+DECLARE valoresdachave VARCHAR(1000) = '';
 DECLARE coluna VARCHAR(31);
 DECLARE tipo SMALLINT;
 DECLARE tamanho INTEGER;
@@ -80,7 +85,25 @@ BEGIN
   BEGIN
     IF (posicao = 0) THEN chave1 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
     ELSE IF (posicao = 1) THEN chave2 = 'COALESCE(NEW."' || coluna || '", OLD."' || coluna || '")';
+    ELSE
+    BEGIN
+      IF (camposdachave <> '') THEN
+      BEGIN
+        camposdachave = camposdachave || '/';
+        valoresdachave = valoresdachave || ' || ''/'' || ';
+      END
+      camposdachave = camposdachave || coluna;
+      valoresdachave = valoresdachave || 'COALESCE(CAST(NEW."' || coluna || '" AS VARCHAR(40)), '''')';
+    END
   END
+  IF (inclusaoemumalinha = 1) THEN
+    corpo =
+      '  IF (op = 1) THEN' || lf || '  BEGIN' || lf ||
+      '    INSERT INTO auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, antigo, novo) ' ||
+      'VALUES (GEN_ID(GEN_AUDITORIA_ID, 1), CURRENT_DATE, CURRENT_TIME, :u, ''' || tabela || ''', :k1, :k2, ' ||
+      IIF(camposdachave = '', 'NULL', '''' || camposdachave || '''') || ', :a, NULL, ' ||
+      IIF(valoresdachave = '', 'NULL', valoresdachave) || ');' || lf ||
+      '    EXIT;' || lf || '  END' || lf;
 
   FOR SELECT TRIM(r.rdb$field_name), f.rdb$field_type, f.rdb$character_length
       FROM rdb$relation_fields r
@@ -110,7 +133,7 @@ BEGIN
     IF (colunas = 40) THEN
     BEGIN
       EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo);
-      corpo = '';
+      corpo = IIF(inclusaoemumalinha = 1, '  IF (op = 1) THEN EXIT;' || lf, '');
       colunas = 0;
       parte = parte + 1;
     END
@@ -122,7 +145,8 @@ END^
 
 -- The registry tables whose changes are audited: employers, establishments, cost centres, pay items,
 -- workers and their sub-registers, the legal tables and the auxiliary registries. Monthly snapshots,
--- calculation results, entries, the municipalities list, users and the trails themselves are not.
+-- calculation results, entries, the municipalities list, users and the trails themselves are not. An
+-- enjoyment row (fergozo) is written whole by the vacation calculation: its inclusion is one line.
 CREATE OR ALTER PROCEDURE sp_recriarauditoria
 AS
 DECLARE tabela VARCHAR(31);
@@ -133,7 +157,7 @@ BEGIN
                                   'BIE', 'TRI', 'QUI', 'SCM', 'VTR', 'NFT', 'CCO', 'OPP')
       INTO :tabela
   DO
-    EXECUTE PROCEDURE sp_criarauditoria(:tabela);
+    EXECUTE PROCEDURE sp_criarauditoria(:tabela, IIF(:tabela = 'FERGOZO', 1, 0));
 END^
 
 SET TERM ; ^

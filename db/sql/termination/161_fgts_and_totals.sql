@@ -40,8 +40,10 @@ DECLARE itembase INTEGER;
 DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 DECLARE total NUMERIC(18,4) = 0;
+DECLARE empreg INTEGER;
 BEGIN
   SELECT funpcc, funcat, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat, :rpp;
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
   taxa = IIF(rpp <> 0, 0, IIF(cat = 7, 2, 8));
   multa = IIF(acordo = 1 OR cau = 10, 20, 40);
 
@@ -61,10 +63,11 @@ BEGIN
         SELECT r.calpro, r.calval * IIF(r.calpro > 5000, -1, 1) FROM rco r
         WHERE :con = 95 AND r.calemp = :emp AND r.calcod = :cod AND r.calmac = :dmes AND r.calesp = :grava
           AND r.calpro < 9000) x
-  JOIN emp e ON e.empcod = :emp
-  LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = x.pro
-  JOIN pro p ON p.empreg = e.empreg
-   AND p.procod = COALESCE(r.procod, IIF(x.pro BETWEEN 1001 AND 1999, x.pro - 1000, x.pro))
+  -- Each item's pay item by its key (one without a pay item adds nothing), as calc_base looks them up.
+  LEFT JOIN pro p ON p.empreg = :empreg
+   AND p.procod = IIF(x.pro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg
+                                                                   AND r.procod = x.pro),
+                      x.pro - 1000, x.pro)
   INTO :salario, :ferias, :decimo, :indenizado, :aviso;
   IF (con = 95) THEN
     SELECT :salario + COALESCE(SUM(bfgtsafa), 0), :decimo + COALESCE(SUM(bfgts13afa), 0) FROM basefgts
@@ -183,6 +186,10 @@ DECLARE proventos NUMERIC(18,4);
 DECLARE descontos NUMERIC(18,4);
 DECLARE base INTEGER;
 DECLARE valor NUMERIC(18,4);
+-- The bases are summed once: the base rows written in between are no items of any base.
+DECLARE b9011 NUMERIC(18,4);
+DECLARE b9012 NUMERIC(18,4);
+DECLARE b9013 NUMERIC(18,4);
 BEGIN
   SELECT funpcc, funtfu, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
   SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
@@ -212,6 +219,9 @@ BEGIN
   DO
   BEGIN
     SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :base) INTO :valor;
+    IF (base = 9011) THEN b9011 = valor;
+    ELSE IF (base = 9012) THEN b9012 = valor;
+    ELSE IF (base = 9013) THEN b9013 = valor;
     IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                                     AND calesp = :esp AND calpro = :base)) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
@@ -219,9 +229,7 @@ BEGIN
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
                                   vinss, vinss13, sfamilia)
   VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp,
-          (SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9011)),
-          (SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012))
-            + (SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013)),
+          :b9011, :b9012 + :b9013,
           (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014)),
           (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001)),
           (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004)),

@@ -444,6 +444,8 @@ TEST_F(DescalcularFeriasTest, ViewsAreReadAgainAndTheVacationListStandsOnThePeri
 
 TEST_F(DescalcularFeriasTest, FailureRollsBackAndShowsTheErrorWindow) {
     itens(competencia, true);
+    // The vacation's procedure writes efer too: it goes first, so that the table can go.
+    db.exec("drop procedure calc_ferias");
     db.exec("drop table efer");
     descalcularferias(10, 5, 1, "", inicio, competencia);
 

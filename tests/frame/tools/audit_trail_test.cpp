@@ -87,6 +87,26 @@ TEST_F(AuditTrail, RolledBackChangesLeaveNoTrailAndNumbersAndDatesAreWrittenAsTe
                            "PEDRO|FUN|7|12|FUNSAL|ALTERAÇÃO|1500.5000|1600.0000"}));
 }
 
+TEST_F(AuditTrail, AnEnjoymentRowIsIncludedInOneLineAndChangedAndDeletedColumnByColumn) {
+    contexto("MARIA", 3);
+    executar("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 9, '2024-01-01', '2024-12-31')");
+    dm->zco.commit();
+    contexto("MARIA", 3);
+    executar("insert into fergozo (feremp, fercod, feripa, ferper, ferfpa, ferigo, ferfgo, cfrv09) "
+             "values (1, 9, '2024-01-01', 1, '2024-12-31', '2025-06-01', '2025-06-30', 3000)");
+    executar("update fergozo set cfrv09=3100 where feremp=1 and fercod=9 and feripa='2024-01-01' and ferper=1");
+    dm->zco.commit();
+    EXPECT_EQ(linhas("objeto='FERGOZO'"),
+              QStringList({"MARIA|FERGOZO|1|9|FERIPA/FERPER|INCLUSÃO|<null>|2024-01-01/1",
+                           "MARIA|FERGOZO|1|9|CFRV09|ALTERAÇÃO|3000.0000|3100.0000"}));
+    contexto("MARIA", 3);
+    executar("delete from fergozo where feremp=1 and fercod=9");
+    dm->zco.commit();
+    EXPECT_EQ(db.scalar("select count(*) from auditoria where objeto='FERGOZO' and acao='EXCLUSÃO' and "
+                        "campo='CFRV09' and antigo='3100.0000'"),
+              "1");
+}
+
 TEST_F(AuditTrail, WithoutTheProgramsContextTheDatabaseUserIsRecorded) {
     db.exec("insert into pro (empreg, procod) values (3, 101)");
     const QStringList l = linhas("objeto='PRO' and campo='PROCOD'");

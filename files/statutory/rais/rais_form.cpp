@@ -89,7 +89,7 @@ Tfrelrais::Tfrelrais(QWidget* parent)
 
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
-    grid1->setColumns({{"EMPNOM", "Empresas", 360}, {"EMPCGM", "", 150}, {"RAISSON", "Opc", 50}});
+    grid1->setColumns({{"EMPNOM", "Empresas", 300}, {"EMPCGM", "", 140}, {"RAISSON", "Opc", 50}});
     grid1->setDataset(&empresas);
     grid2 = new DataGrid(this);
     grid2->setObjectName("grid2");

@@ -559,7 +559,7 @@ QString registrodocabecalhogenerico(int seq, const EmpresaRais& e, const OpcoesR
     l.texto(24, 1, "X");
     const QString responsavel = retirarpontuacao(e.empcpa);
     l.numero(25, 14, responsavel, u("A inscrição"));
-    l.texto(39, 1, responsavel.isEmpty() ? QString() : tipodoresponsavel(responsavel));
+    l.texto(39, 1, tipodoresponsavel(responsavel));
     l.texto(40, 40, e.empras);
     l.texto(80, 40, e.empere);
     const QString numero = retirarpontuacao(e.empnre);

@@ -180,3 +180,35 @@ TEST_F(RaisFormTest, ARefusedValueShowsTheErrorWindowAndLeavesNoFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A database failure: the write is rolled back, the error window names the screen's unit, no file.
+TEST_F(RaisFormTest, ADatabaseFailureRollsBackAndShowsTheErrorWindow) {
+    db.exec("create or alter procedure sp_atualizardecimo (emp integer, cod integer, ano integer, ftr integer, "
+            "mac date) as declare x integer; begin x = 1 / 0; end");
+    {
+        Tfrelrais f;
+        mostrar(f);
+        f.escolherpasta = [&](const QString&) { return pasta.path(); };
+        f.escolherlayout = [] { return 0; };
+        f.geraroarquivoClick(false);
+        ASSERT_EQ(mensagens.texts("error").size(), 1);
+        EXPECT_EQ(mensagens.shown().back().title, "urelrais");
+        EXPECT_FALSE(QFile::exists(pasta.path() + "/RAIS.TXT"));
+    }
+    db.exec("create trigger tr_rais_teste for emp before update as declare x integer; begin x = 1 / 0; end");
+    for (int mes = 1; mes <= 12; ++mes)
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, funtfu) values (1, 1, "
+                        "'2025-%1-01', 1, 9003, 100, 0)")
+                    .arg(mes, 2, 10, QChar('0')));
+    Tfpatrais p(1, 2025);
+    mensagens.answerYes();
+    p.W7SpeedButton1Click();
+    ASSERT_EQ(mensagens.texts("error").size(), 2);
+    EXPECT_EQ(mensagens.shown().back().title, "upatrais");
+    EXPECT_EQ(db.scalar("select empva5 || '/' || empvd5 from emp where empcod=1"), "0/0");
+    EXPECT_FALSE(p.gravou);
+}
+
+} // namespace

@@ -281,6 +281,7 @@ void Tfrelrais::geraroarquivoClick(bool dotrabalhador) {
     if (!empresas.isOpen() || empresas.isEmpty()) return;
     if (dotrabalhador && (!funcionarios.isOpen() || funcionarios.isEmpty())) return;
     const QString titulo = atual().titulosistema;
+    if (ano() >= primeiroanodaraisnoesocial && !confirmar(titulo, perguntaraisnoesocial)) return;
     const int layout = escolherlayout ? escolherlayout() : -1;
     if (layout < 0) return;
     const QString proposta = pastadarais(programFolder(), empresas.field("empnom").asString(), ano());

@@ -18,6 +18,14 @@
 // The records are computed here from plain data (the establishment's row, its workers with their months,
 // leaves and 13th salary); `rais_reading.h` reads that data from the database.
 
+// From base year 2019 an employer in eSocial declares RAIS through eSocial: the question asked before a file
+// of such a year.
+inline constexpr int primeiroanodaraisnoesocial = 2019;
+inline const QString perguntaraisnoesocial = QString::fromUtf8(
+    "A Partir do Ano-Base 2019 o Empregador Obrigado ao eSocial Declara a Rais Pelo eSocial (Portaria SEPRT "
+    "1.127/2019): o Arquivo Serve aos Anos Anteriores e aos Empregadores Fora do eSocial.\n\nConfirma Gerar o "
+    "Arquivo?");
+
 // A value that cannot go into the file as the layout says (an amount wider than its field, a negative
 // salary or contribution, a number longer than its field): the file is refused, naming whose value and
 // which field, and nothing is written.

@@ -1,5 +1,7 @@
 #include "files/statutory/rais/rais_form.h"
 
+#include "files/statutory/rais/rais_records.h"
+
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
@@ -141,9 +143,11 @@ TEST_F(RaisFormTest, TheFileInBothLayoutsAndTheWorkerAlone) {
     f.escolherlayout = [] { return 0; };
     f.empresas.locate("empcod", {2});
     QTest::keyClick(f.grid1, Qt::Key_Delete); // BETA left out
+    mensagens.answerYes();
     f.geraroarquivoClick(false);
     EXPECT_TRUE(proposta.endsWith("/arquivos/BETA/2025/RAIS")) << proposta.toStdString();
     EXPECT_EQ(mensagens.texts("information"), QStringList({u("Arquivo \"RAIS.TXT\" Gerado Com Sucesso")}));
+    EXPECT_EQ(mensagens.texts("question"), QStringList({perguntaraisnoesocial}));
     QFile arquivo(pasta.path() + "/RAIS.TXT");
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     QList<QByteArray> linhas = arquivo.readAll().split('\n');
@@ -155,6 +159,7 @@ TEST_F(RaisFormTest, TheFileInBothLayoutsAndTheWorkerAlone) {
     f.escolherlayout = [] { return 1; };
     f.empresas.locate("empcod", {1});
     f.funcionarios.locate("funcod", {2});
+    mensagens.answerYes();
     f.geraroarquivoClick(true);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     linhas = arquivo.readAll().split('\n');
@@ -165,12 +170,28 @@ TEST_F(RaisFormTest, TheFileInBothLayoutsAndTheWorkerAlone) {
     EXPECT_EQ(linhas[3].size(), 429);
 }
 
+TEST_F(RaisFormTest, NoToTheESocialQuestionWritesNothing) {
+    Tfrelrais f;
+    mostrar(f);
+    bool perguntou = false;
+    f.escolherlayout = [&] {
+        perguntou = true;
+        return 0;
+    };
+    mensagens.answerNo();
+    f.geraroarquivoClick(false);
+    EXPECT_FALSE(perguntou);
+    EXPECT_EQ(mensagens.texts("question"), QStringList({perguntaraisnoesocial}));
+    EXPECT_TRUE(mensagens.texts("information").isEmpty());
+}
+
 TEST_F(RaisFormTest, ARefusedValueShowsTheErrorWindowAndLeavesNoFile) {
     db.exec("update cal set calval=10000000 where calcod=2");
     Tfrelrais f;
     mostrar(f);
     f.escolherpasta = [&](const QString&) { return pasta.path(); };
     f.escolherlayout = [] { return 0; };
+    mensagens.answerYes();
     f.geraroarquivoClick(false);
     ASSERT_EQ(mensagens.texts("error").size(), 1);
     EXPECT_TRUE(mensagens.texts("error")[0].contains(u("A remuneração de junho do trabalhador BRUNO")))
@@ -192,7 +213,8 @@ TEST_F(RaisFormTest, ADatabaseFailureRollsBackAndShowsTheErrorWindow) {
         mostrar(f);
         f.escolherpasta = [&](const QString&) { return pasta.path(); };
         f.escolherlayout = [] { return 0; };
-        f.geraroarquivoClick(false);
+        mensagens.answerYes();
+    f.geraroarquivoClick(false);
         ASSERT_EQ(mensagens.texts("error").size(), 1);
         EXPECT_EQ(mensagens.shown().back().title, "urelrais");
         EXPECT_FALSE(QFile::exists(pasta.path() + "/RAIS.TXT"));

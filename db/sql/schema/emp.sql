@@ -154,6 +154,20 @@ CREATE TABLE emp (
   empfmm            SMALLINT DEFAULT 0 NOT NULL,
   -- Name of the employers' union (empsin), given with the unions copied from another establishment.
   empnsp            VARCHAR(65),
+  -- RAIS: the employer's contribution paid in the base year; the meal programme (PAT: participant, its
+  -- beneficiaries up to and above five minimum wages, the percentages of each kind of service) and the
+  -- time-keeping system (index of its list).
+  empvsi            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  empepa            SMALLINT DEFAULT 0 NOT NULL,
+  empva5            INTEGER DEFAULT 0 NOT NULL,
+  empvd5            INTEGER DEFAULT 0 NOT NULL,
+  emppsp            INTEGER DEFAULT 0 NOT NULL,
+  emppac            INTEGER DEFAULT 0 NOT NULL,
+  empprc            INTEGER DEFAULT 0 NOT NULL,
+  empprt            INTEGER DEFAULT 0 NOT NULL,
+  emppca            INTEGER DEFAULT 0 NOT NULL,
+  emppal            INTEGER DEFAULT 0 NOT NULL,
+  empscp            SMALLINT DEFAULT 0 NOT NULL,
   CONSTRAINT pk_emp PRIMARY KEY (empcod)
 );
 

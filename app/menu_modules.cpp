@@ -4,6 +4,7 @@
 #include "files/bank/bank_credit_form.h"
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
+#include "esocial/forms/esocial_menu.h"
 #include "frame/menu/frame_modules.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
 #include "registries/auxiliary/costcentres/cost_centres_menu.h"
@@ -31,4 +32,5 @@ void registrarModulosDoMenu() {
     registrarmodulosbancarios();
     registrarmodulosestatutarios();
     registrarcadastrodotrabalhador();
+    registrarmodulosesocial();
 }

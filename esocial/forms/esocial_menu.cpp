@@ -7,7 +7,9 @@
 #include "frame/core/current_values.h"
 #include "frame/services/messages.h"
 
-bool podeconfiguraresocial() { return permissaousuario("esocialconfiguracoes", atual().usuarioatual); }
+bool podeconfiguraresocial() {
+    return atual().tipousuario == 2 || permissaousuario("esocialconfiguracoes", atual().usuarioatual);
+}
 
 void abrirconfiguracoesesocial(QWidget* dono) {
     // The settings hold the employer's certificate: a right of the access control (the supervisor holds it).

@@ -5,7 +5,7 @@ class QWidget;
 void registrarmodulosesocial();
 
 // Whether the current user may open the eSocial settings (the right of the menu item
-// "esocialconfiguracoes"; the supervisor holds it).
+// "esocialconfiguracoes" of the access control; a supervisor holds it).
 bool podeconfiguraresocial();
 // Opens the settings form of the current employer, when the user holds the right.
 void abrirconfiguracoesesocial(QWidget* dono);

@@ -33,10 +33,11 @@ const QStringList ambientes{"Produção", "Produção Restrita"};
 
 QString cnpjdoempregador(int empregador) {
     Dataset q(dm->zco);
-    q.sql().add("select empcgc from empreg where codigo=:codigo ");
+    // The employer's CNPJ, or its registration root when the CNPJ is not filled in.
+    q.sql().add("select iif (coalesce (empcgc, '')<>'', empcgc, nrinsc) as cnpj from empreg where codigo=:codigo ");
     q.setParam("codigo", empregador);
     q.open();
-    const QString cnpj = q.isEmpty() ? QString() : q.field("empcgc").asString();
+    const QString cnpj = q.isEmpty() ? QString() : q.field("cnpj").asString();
     q.close();
     return cnpj;
 }

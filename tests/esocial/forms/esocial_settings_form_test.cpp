@@ -240,8 +240,11 @@ TEST_F(ConfiguracoesESocialTest, TheFileDialogListsCertificateFiles) {
 }
 
 TEST_F(ConfiguracoesESocialTest, OnlyAUserHoldingTheRightOpensTheSettings) {
-    EXPECT_TRUE(podeconfiguraresocial()); // the supervisor
+    EXPECT_TRUE(podeconfiguraresocial()); // the built-in administrator
     atual().usuarioatual = 2;
+    atual().tipousuario = 2;
+    EXPECT_TRUE(podeconfiguraresocial()); // a supervisor
+    atual().tipousuario = 0;
     EXPECT_FALSE(podeconfiguraresocial());
     abrirconfiguracoesesocial(nullptr);
     EXPECT_EQ(mensagens.texts(), QStringList{"Usuário Sem Permissão Para as Configurações do eSocial"});
@@ -251,4 +254,16 @@ TEST_F(ConfiguracoesESocialTest, OnlyAUserHoldingTheRightOpensTheSettings) {
     EXPECT_TRUE(podeconfiguraresocial());
 }
 
+} // namespace
+
+namespace {
+TEST_F(ConfiguracoesESocialTest, WithoutTheCNPJTheRegistrationRootIsCompared) {
+    db.exec("update empreg set empcgc='', nrinsc='11222333' where codigo=1");
+    auto f = abrir();
+    preencher(*f, certificado, senha);
+    mensagens.answerYes();
+    f->botao1->click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Confirma Atualizar os Dados Informados"});
+    EXPECT_EQ(coluna("localcertificado"), certificado);
+}
 } // namespace

@@ -1,6 +1,7 @@
 #include "esocial/forms/esocial_menu.h"
 
 #include "esocial/forms/esocial_settings_form.h"
+#include "esocial/forms/resend_form.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
 #include "frame/app/module_registry.h"
@@ -22,4 +23,6 @@ void abrirconfiguracoesesocial(QWidget* dono) {
 
 void registrarmodulosesocial() {
     registrarModulo("esocialconfiguracoes", [] { abrirconfiguracoesesocial(fprincip); });
+    registrarModulo(
+        "reenvioeconsulta", [] { abrirmodulo(freenvioeconsulta, fprincip); }, Guarda::Acesso);
 }

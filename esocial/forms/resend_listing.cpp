@@ -1,0 +1,84 @@
+#include "esocial/forms/resend_listing.h"
+
+#include "esocial/writer/transport/batch_replies.h"
+
+namespace {
+
+QString datahora(const QDateTime& d) { return d.toString("dd/MM/yyyy hh:mm:ss"); }
+
+bool sucesso(int codigo) { return codigo == 201 || codigo == 202; }
+
+void cabecalho(QStringList& l, const TStatus& s) {
+    l << QString() << "Código Retorno: " + QString::number(s.cdResposta) << "Mensagem: " + s.descResposta;
+}
+
+void ocorrencias(QStringList& l, const QList<TOcorrenciasCollectionItem>& lista) {
+    for (int i = 0; i < lista.size(); ++i) {
+        const TOcorrenciasCollectionItem& o = lista[i];
+        l << " Ocorrencia " + QString::number(i) << "   Código.....: " + QString::number(o.Codigo)
+          << "   Descrição..: " + o.Descricao << "   Tipo.......: " + QString::number(o.Tipo)
+          << "   Localização: " + o.Localizacao;
+    }
+}
+
+void inscricoes(QStringList& l, const TInscricao& empregador, const TInscricao& transmissor,
+                const TDadosRecepcaoLote& r) {
+    l << "ideEmpregador" << " - TpInsc: " + TpTpInscToStr(empregador.TpInsc) << " - NrInsc: " + empregador.NrInsc
+      << "ideTransmissor" << " - TpInsc: " + TpTpInscToStr(transmissor.TpInsc)
+      << " - NrInsc: " + transmissor.NrInsc << "dadosRecepcaoLote"
+      << " - dhRecepcao..............: " + datahora(r.dhRecepcao)
+      << " - versaoAplicativoRecepcao: " + r.versaoAplicRecepcao
+      << " - protocoloEnvio..........: " + r.Protocolo;
+}
+
+// The Id and base receipt of the four totalizers that carry them.
+template <class T> bool totalizador(QStringList& l, IEventoeSocial* evento, const auto& (T::*conteudo)() const) {
+    auto* t = dynamic_cast<T*>(evento);
+    if (!t) return false;
+    const auto& e = (t->*conteudo)();
+    l << "   Id...........: " + e.Id << "   nrRecArqBase.: " + e.IdeEvento.nrRecArqBase;
+    return true;
+}
+
+} // namespace
+
+QStringList linhasdoenvio(const TRetEnvioLote& r) {
+    QStringList l;
+    cabecalho(l, r.Status);
+    if (sucesso(r.Status.cdResposta))
+        inscricoes(l, r.IdeEmpregador, r.IdeTransmissor, r.DadosRecLote);
+    else
+        ocorrencias(l, r.Status.Ocorrencias);
+    return l;
+}
+
+QStringList linhasdaconsulta(const TRetConsultaLote& r) {
+    QStringList l;
+    cabecalho(l, r.Status);
+    if (!sucesso(r.Status.cdResposta)) {
+        ocorrencias(l, r.Status.Ocorrencias);
+        return l;
+    }
+    inscricoes(l, r.IdeEmpregador, r.IdeTransmissor, r.DadosRecLote);
+    for (const TRetEventosCollectionItem& e : r.RetEventos) {
+        const TProcessamento& p = e.Processamento;
+        l << "Processamento" << " - cdResposta.........: " + QString::number(p.cdResposta)
+          << " - descResposta.......: " + p.descResposta << " - versaoAplicProcLote: " + p.versaoAplicProcLote
+          << " - dhProcessamento....: " + datahora(p.dhProcessamento);
+        if (!p.Ocorrencias.isEmpty()) {
+            l << "Ocorrencias do Processamento";
+            ocorrencias(l, p.Ocorrencias);
+        }
+        for (int i = 0; i < e.tot.size(); ++i) {
+            const TtotCollectionItem& t = e.tot[i];
+            l << " Tot " + QString::number(i) << "   Tipo.........: " + t.tipo;
+            IEventoeSocial* ev = t.Evento.get();
+            if (ev) {
+                totalizador<TS5001>(l, ev, &TS5001::EvtBasesTrab) || totalizador<TS5002>(l, ev, &TS5002::EvtirrfBenef) ||
+                    totalizador<TS5011>(l, ev, &TS5011::EvtCS) || totalizador<TS5012>(l, ev, &TS5012::EvtIrrf);
+            }
+        }
+        l << "Recibo" << " - nrRecibo: " + e.Recibo.nrRecibo << " - hash....: " + e.Recibo.Hash;
+    }
+    return l;
+}

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QFile>
 
 Tfreenvioeconsulta* freenvioeconsulta = nullptr;
 
@@ -62,6 +64,11 @@ Tfreenvioeconsulta::Tfreenvioeconsulta(QWidget* parent, const QString& pastaprog
     Memo1 = memo("Memo1", "     Arquivos a Serem Pesquisados     ");
     Memo2 = memo("Memo2", "     Arquivos Com Conteúdo Pesquisado     ");
     mmoStatus = memo("mmoStatus", "     Status do Protocolo     ");
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName("TreeView1");
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PageControl1->addTab(TreeView1, "     Conteúdo de Arquivo XML     ");
     Memo3 = memo("Memo3", "     Manuseio de Conteúdo Pesquisado     ");
     Memo1->setReadOnly(true);
     Memo2->setReadOnly(true);
@@ -70,6 +77,10 @@ Tfreenvioeconsulta::Tfreenvioeconsulta(QWidget* parent, const QString& pastaprog
     resize(1000, 600);
 
     connect(JvSpeedButton1, &QPushButton::clicked, this, &Tfreenvioeconsulta::consultar);
+    JvSpeedButton5 = new QPushButton("Selecionar e Visualizar Conteúdo de um Arquivo XML", this);
+    JvSpeedButton5->setObjectName("JvSpeedButton5");
+    l->addWidget(JvSpeedButton5, 3, 0, 1, 4);
+    connect(JvSpeedButton5, &QPushButton::clicked, this, &Tfreenvioeconsulta::verconteudo);
     connect(JvSpeedButton3, &QPushButton::clicked, this, &Tfreenvioeconsulta::reenviar);
     for (QAbstractButton* b : grupo->botoes())
         connect(b, &QAbstractButton::clicked, this, [this] { configurar(); });
@@ -143,4 +154,35 @@ void Tfreenvioeconsulta::consultar() {
     }
     eSocial->Eventos().Clear();
     eSocial->SetStatus(stIdle);
+}
+
+namespace {
+void adicionarnos(QTreeWidgetItem* pai, const NoArvoreXml& no) {
+    auto* item = new QTreeWidgetItem(pai, QStringList{no.texto});
+    for (const NoArvoreXml& f : no.filhos)
+        adicionarnos(item, f);
+}
+} // namespace
+
+void Tfreenvioeconsulta::verconteudo() {
+    const QString arquivo = escolherarquivoxml();
+    if (arquivo.isEmpty()) return;
+    QFile f(arquivo);
+    NoArvoreXml raiz;
+    QString erro;
+    if (!f.open(QIODevice::ReadOnly)) {
+        mensagem(atual().titulosistema, "Não Foi Possível Abrir o Arquivo " + arquivo);
+        return;
+    }
+    if (!gerararvorexml(f.readAll(), raiz, erro)) {
+        mensagem(atual().titulosistema, erro);
+        return;
+    }
+    TreeView1->clear();
+    auto* topo = new QTreeWidgetItem(TreeView1, QStringList{raiz.texto});
+    for (const NoArvoreXml& n : raiz.filhos)
+        adicionarnos(topo, n);
+    TreeView1->collapseAll();
+    TreeView1->expandAll();
+    PageControl1->setCurrentWidget(TreeView1);
 }

@@ -11,6 +11,7 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 class TCampos;
 class TVkteSocial;
 
@@ -30,13 +31,16 @@ public:
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
     QPlainTextEdit* mmoStatus;
+    QTreeWidget* TreeView1;
     QPlainTextEdit* Memo3;
+    QPushButton* JvSpeedButton5; // tree view of a file
     TVkteSocial* eSocial;
 
     void reenviar();
     // Chooses the XML file to send (the open-file dialog; empty when cancelled).
     std::function<QString()> escolherarquivoxml;
     void consultar();
+    void verconteudo();
     // Applies the current employer's settings of the chosen group to the component.
     bool configurar();
 

@@ -2,6 +2,9 @@
 
 #include "esocial/writer/transport/batch_replies.h"
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
 namespace {
 
 QString datahora(const QDateTime& d) { return d.toString("dd/MM/yyyy hh:mm:ss"); }
@@ -81,4 +84,43 @@ QStringList linhasdaconsulta(const TRetConsultaLote& r) {
         l << "Recibo" << " - nrRecibo: " + e.Recibo.nrRecibo << " - hash....: " + e.Recibo.Hash;
     }
     return l;
+}
+
+namespace {
+
+QString nome(xmlNodePtr n) { return QString::fromUtf8(reinterpret_cast<const char*>(n->name)); }
+
+void gerarno(xmlNodePtr elemento, NoArvoreXml& no) {
+    bool sotexto = elemento->children != nullptr;
+    for (xmlNodePtr c = elemento->children; c; c = c->next)
+        if (c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE) sotexto = false;
+    no.texto = nome(elemento);
+    if (sotexto) {
+        xmlChar* t = xmlNodeGetContent(elemento);
+        no.texto += "=" + QString::fromUtf8(reinterpret_cast<const char*>(t));
+        xmlFree(t);
+        return;
+    }
+    for (xmlNodePtr c = elemento->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        no.filhos.append(NoArvoreXml{});
+        gerarno(c, no.filhos.last());
+    }
+}
+
+} // namespace
+
+bool gerararvorexml(const QByteArray& conteudo, NoArvoreXml& raiz, QString& erro) {
+    xmlDocPtr doc = xmlReadMemory(conteudo.constData(), int(conteudo.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc || !xmlDocGetRootElement(doc)) {
+        const xmlError* e = xmlGetLastError();
+        erro = "Arquivo XML Inválido" + (e && e->message ? ": " + QString::fromUtf8(e->message).trimmed() : QString());
+        if (doc) xmlFreeDoc(doc);
+        return false;
+    }
+    raiz = {};
+    gerarno(xmlDocGetRootElement(doc), raiz);
+    xmlFreeDoc(doc);
+    return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QStringList>
 
 class TRetConsultaLote;
@@ -8,3 +9,12 @@ class TRetEnvioLote;
 // protocol queried. A code of 201 or 202 is success; any other lists the occurrences numbered from 0.
 QStringList linhasdoenvio(const TRetEnvioLote& retorno);
 QStringList linhasdaconsulta(const TRetConsultaLote& retorno);
+
+// The tree of an XML file as the resend form shows it: one node per element, named by the element, or
+// name + "=" + text for an element that holds only text; other nodes and attributes are not shown.
+struct NoArvoreXml {
+    QString texto;
+    QList<NoArvoreXml> filhos;
+};
+// False (with the parser's message) for a text that is no XML document.
+bool gerararvorexml(const QByteArray& conteudo, NoArvoreXml& raiz, QString& erro);

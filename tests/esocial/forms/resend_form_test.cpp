@@ -1,6 +1,7 @@
 #include "esocial/forms/esocial_settings_form.h"
 #include "esocial/forms/esocial_settings_rules.h"
 #include "esocial/forms/resend_form.h"
+#include "esocial/forms/resend_listing.h"
 #include "esocial/writer/core/dfe_ssl.h"
 #include "esocial/writer/core/esocial_component.h"
 #include "esocial/writer/events/event_lists.h"
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,4 +198,43 @@ TEST_F(ReenvioEConsultaTest, AProcessedQueryListsEachEventWithItsTotalizerAndRec
     EXPECT_TRUE(segundo.contains(" - nrRecibo: 1.2.0000000000012345679"));
 }
 
+} // namespace
+
+namespace {
+TEST(ArvoreXml, ElementsWithOnlyTextShowTheirValueAndOtherNodesNothing) {
+    NoArvoreXml raiz;
+    QString erro;
+    ASSERT_TRUE(gerararvorexml("<?xml version=\"1.0\"?><eSocial a=\"1\"><!-- nota --><evt Id=\"X\"><cpf>123</cpf>"
+                               "<vazio/><grupo><v>1.5</v></grupo></evt></eSocial>",
+                               raiz, erro));
+    EXPECT_EQ(raiz.texto, "eSocial");
+    ASSERT_EQ(raiz.filhos.size(), 1);
+    const NoArvoreXml& evt = raiz.filhos[0];
+    EXPECT_EQ(evt.texto, "evt");
+    ASSERT_EQ(evt.filhos.size(), 3);
+    EXPECT_EQ(evt.filhos[0].texto, "cpf=123");
+    EXPECT_EQ(evt.filhos[1].texto, "vazio");
+    EXPECT_EQ(evt.filhos[2].texto, "grupo");
+    EXPECT_EQ(evt.filhos[2].filhos.value(0).texto, "v=1.5");
+    EXPECT_FALSE(gerararvorexml("não é xml", raiz, erro));
+    EXPECT_TRUE(erro.startsWith("Arquivo XML Inválido"));
+}
+
+TEST_F(ReenvioEConsultaTest, TheTreeOfAFileIsShownOnItsPage) {
+    ServidoreSocialFalso servidor;
+    auto f = abrir(servidor);
+    const QString caminho = pasta.filePath("a.xml");
+    QFile a(caminho);
+    a.open(QIODevice::WriteOnly);
+    a.write("<eSocial><evtRemun><cpfTrab>52998224725</cpfTrab></evtRemun></eSocial>");
+    a.close();
+    f->escolherarquivoxml = [caminho] { return caminho; };
+    f->JvSpeedButton5->click();
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TreeView1);
+    ASSERT_EQ(f->TreeView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* topo = f->TreeView1->topLevelItem(0);
+    EXPECT_EQ(topo->text(0), "eSocial");
+    EXPECT_EQ(topo->child(0)->child(0)->text(0), "cpfTrab=52998224725");
+    EXPECT_TRUE(topo->child(0)->isExpanded());
+}
 } // namespace

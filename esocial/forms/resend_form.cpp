@@ -14,7 +14,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +83,29 @@ Tfreenvioeconsulta::Tfreenvioeconsulta(QWidget* parent, const QString& pastaprog
     JvSpeedButton5->setObjectName("JvSpeedButton5");
     l->addWidget(JvSpeedButton5, 3, 0, 1, 4);
     connect(JvSpeedButton5, &QPushButton::clicked, this, &Tfreenvioeconsulta::verconteudo);
+    auto* busca = new QHBoxLayout;
+    busca->addWidget(new QLabel("Conteúdo EXATO da Tag Para Localizar", this));
+    conteudodatag = new TCampos(this);
+    conteudodatag->setObjectName("conteudodatag");
+    conteudodatag->setMaxLength(40);
+    busca->addWidget(conteudodatag);
+    JvSpeedButton2 = new QPushButton("Pesquisar", this);
+    JvSpeedButton2->setObjectName("JvSpeedButton2");
+    busca->addWidget(JvSpeedButton2);
+    busca->addWidget(new QLabel("Nome do Arquivo Para Localizar", this));
+    arquivoparalocalizar = new TCampos(this);
+    arquivoparalocalizar->setObjectName("arquivoparalocalizar");
+    busca->addWidget(arquivoparalocalizar);
+    JvSpeedButton4 = new QPushButton("Localizar", this);
+    JvSpeedButton4->setObjectName("JvSpeedButton4");
+    busca->addWidget(JvSpeedButton4);
+    l->addLayout(busca, 4, 0, 1, 4);
+    connect(JvSpeedButton2, &QPushButton::clicked, this, &Tfreenvioeconsulta::pesquisarconteudo);
+    connect(JvSpeedButton4, &QPushButton::clicked, this, &Tfreenvioeconsulta::localizararquivo);
+    escolherpasta = [this] {
+        return QFileDialog::getExistingDirectory(this, "Pasta Para Pesquisa", pastaprograma_,
+                                                 QFileDialog::DontUseNativeDialog);
+    };
     connect(JvSpeedButton3, &QPushButton::clicked, this, &Tfreenvioeconsulta::reenviar);
     for (QAbstractButton* b : grupo->botoes())
         connect(b, &QAbstractButton::clicked, this, [this] { configurar(); });
@@ -185,4 +210,45 @@ void Tfreenvioeconsulta::verconteudo() {
     TreeView1->collapseAll();
     TreeView1->expandAll();
     PageControl1->setCurrentWidget(TreeView1);
+}
+
+void Tfreenvioeconsulta::pesquisarconteudo() {
+    const QString valor = conteudodatag->text();
+    if (valor.isEmpty()) {
+        mensagem(atual().titulosistema, "Informe o Conteúdo da Tag Para Pesquisa");
+        conteudodatag->setFocus();
+        return;
+    }
+    limparmemos();
+    const QString pasta = escolherpasta();
+    if (pasta.isEmpty()) return;
+    const QStringList arquivos = listararquivos(pasta, ".xml");
+    for (const QString& a : arquivos) {
+        Memo1->appendPlainText(a);
+        QCoreApplication::processEvents();
+    }
+    for (const QString& a : arquivos) {
+        QFile f(a);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const int n = elementoscomconteudo(f.readAll(), valor);
+        for (int i = 0; i < n; ++i)
+            Memo2->appendPlainText(a);
+        QCoreApplication::processEvents();
+    }
+    mensagem(atual().titulosistema, "Arquivos Pesquisados");
+}
+
+void Tfreenvioeconsulta::localizararquivo() {
+    const QString texto = arquivoparalocalizar->text();
+    if (texto.isEmpty()) {
+        mensagem(atual().titulosistema, "Informe o Nome do Arquivo Para Localizar");
+        arquivoparalocalizar->setFocus();
+        return;
+    }
+    limparmemos();
+    const QString pasta = escolherpasta();
+    if (pasta.isEmpty()) return;
+    for (const QString& a : localizararquivos(pasta, texto))
+        Memo1->appendPlainText(a);
+    mensagem(atual().titulosistema, "OK!!!");
 }

@@ -34,6 +34,10 @@ public:
     QTreeWidget* TreeView1;
     QPlainTextEdit* Memo3;
     QPushButton* JvSpeedButton5; // tree view of a file
+    TCampos* conteudodatag;
+    QPushButton* JvSpeedButton2; // content search
+    TCampos* arquivoparalocalizar;
+    QPushButton* JvSpeedButton4; // file-name search
     TVkteSocial* eSocial;
 
     void reenviar();
@@ -41,6 +45,10 @@ public:
     std::function<QString()> escolherarquivoxml;
     void consultar();
     void verconteudo();
+    void pesquisarconteudo();
+    void localizararquivo();
+    // Chooses the folder of a search (the folder dialog; empty when cancelled).
+    std::function<QString()> escolherpasta;
     // Applies the current employer's settings of the chosen group to the component.
     bool configurar();
 

@@ -2,6 +2,9 @@
 
 #include "esocial/writer/transport/batch_replies.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -123,4 +126,61 @@ bool gerararvorexml(const QByteArray& conteudo, NoArvoreXml& raiz, QString& erro
     gerarno(xmlDocGetRootElement(doc), raiz);
     xmlFreeDoc(doc);
     return true;
+}
+
+namespace {
+
+template <class Aceita> void percorrer(const QString& pasta, const Aceita& aceita, QStringList& achados) {
+    const QFileInfoList entradas =
+        QDir(pasta).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& e : entradas) {
+        if (e.isDir() && !e.isSymLink()) {
+            if (!e.fileName().contains(u'.')) percorrer(e.absoluteFilePath(), aceita, achados);
+        } else if (aceita(e)) {
+            achados << e.absoluteFilePath();
+        }
+    }
+}
+
+int contar(xmlNodePtr elemento, const QString& valor) {
+    int n = 0;
+    bool sotexto = elemento->children != nullptr;
+    for (xmlNodePtr c = elemento->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE) {
+            sotexto = false;
+            n += contar(c, valor);
+        } else if (c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE) {
+            sotexto = false;
+        }
+    }
+    if (sotexto) {
+        xmlChar* t = xmlNodeGetContent(elemento);
+        if (QString::fromUtf8(reinterpret_cast<const char*>(t)).compare(valor, Qt::CaseInsensitive) == 0) ++n;
+        xmlFree(t);
+    }
+    return n;
+}
+
+} // namespace
+
+QStringList listararquivos(const QString& pasta, const QString& extensao) {
+    QStringList r;
+    const QString ext = extensao.startsWith(u'.') ? extensao.mid(1) : extensao;
+    percorrer(pasta, [&](const QFileInfo& e) { return e.suffix().compare(ext, Qt::CaseInsensitive) == 0; }, r);
+    return r;
+}
+
+QStringList localizararquivos(const QString& pasta, const QString& texto) {
+    QStringList r;
+    percorrer(pasta, [&](const QFileInfo& e) { return e.fileName().contains(texto, Qt::CaseSensitive); }, r);
+    return r;
+}
+
+int elementoscomconteudo(const QByteArray& conteudo, const QString& valor) {
+    xmlDocPtr doc = xmlReadMemory(conteudo.constData(), int(conteudo.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) return 0;
+    const int n = xmlDocGetRootElement(doc) ? contar(xmlDocGetRootElement(doc), valor) : 0;
+    xmlFreeDoc(doc);
+    return n;
 }

@@ -18,3 +18,11 @@ struct NoArvoreXml {
 };
 // False (with the parser's message) for a text that is no XML document.
 bool gerararvorexml(const QByteArray& conteudo, NoArvoreXml& raiz, QString& erro);
+
+// The searches of the resend form, depth first in name order. A folder whose name holds a "." is not
+// searched. listararquivos: every file whose extension is `extensao` (".xml", any case);
+// localizararquivos: every file whose name contains `texto` (case-sensitive). Full paths.
+QStringList listararquivos(const QString& pasta, const QString& extensao);
+QStringList localizararquivos(const QString& pasta, const QString& texto);
+// How many elements of the document hold only text equal to `valor` (any case); 0 for no XML.
+int elementoscomconteudo(const QByteArray& conteudo, const QString& valor);

@@ -19,6 +19,8 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -236,5 +238,45 @@ TEST_F(ReenvioEConsultaTest, TheTreeOfAFileIsShownOnItsPage) {
     EXPECT_EQ(topo->text(0), "eSocial");
     EXPECT_EQ(topo->child(0)->child(0)->text(0), "cpfTrab=52998224725");
     EXPECT_TRUE(topo->child(0)->isExpanded());
+}
+} // namespace
+
+namespace {
+void gravar(const QString& caminho, const QByteArray& conteudo) {
+    QDir().mkpath(QFileInfo(caminho).path());
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(conteudo);
+}
+
+TEST_F(ReenvioEConsultaTest, TheSearchesWalkTheFoldersWithoutADotInTheirName) {
+    const QString raiz = pasta.filePath("busca");
+    gravar(raiz + "/A-S1200.XML", "<eSocial><cpf>52998224725</cpf><nome>abc</nome><x>ABC</x></eSocial>");
+    gravar(raiz + "/sub/b-s1200.xml", "<eSocial><nome>outro</nome></eSocial>");
+    gravar(raiz + "/sub/c.txt", "<eSocial><nome>abc</nome></eSocial>");
+    gravar(raiz + "/v1.0/d-S1200.xml", "<eSocial><nome>abc</nome></eSocial>");
+    ServidoreSocialFalso servidor;
+    auto f = abrir(servidor);
+    f->escolherpasta = [raiz] { return raiz; };
+
+    f->JvSpeedButton2->click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Informe o Conteúdo da Tag Para Pesquisa"});
+    mensagens.clear();
+    f->conteudodatag->setText("ABC");
+    f->JvSpeedButton2->click();
+    EXPECT_EQ(f->Memo1->toPlainText(), raiz + "/A-S1200.XML\n" + raiz + "/sub/b-s1200.xml");
+    // One line per matching element, any case.
+    EXPECT_EQ(f->Memo2->toPlainText(), raiz + "/A-S1200.XML\n" + raiz + "/A-S1200.XML");
+    EXPECT_EQ(mensagens.texts(), QStringList{"Arquivos Pesquisados"});
+
+    mensagens.clear();
+    f->JvSpeedButton4->click();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Informe o Nome do Arquivo Para Localizar"});
+    mensagens.clear();
+    f->arquivoparalocalizar->setText("S1200");
+    f->JvSpeedButton4->click();
+    EXPECT_EQ(f->Memo1->toPlainText(), raiz + "/A-S1200.XML"); // the lower-case name is not found
+    EXPECT_TRUE(f->Memo2->toPlainText().isEmpty());
+    EXPECT_EQ(mensagens.texts(), QStringList{"OK!!!"});
 }
 } // namespace

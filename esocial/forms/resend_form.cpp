@@ -11,6 +11,7 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/services/messages.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
@@ -102,6 +103,24 @@ Tfreenvioeconsulta::Tfreenvioeconsulta(QWidget* parent, const QString& pastaprog
     l->addLayout(busca, 4, 0, 1, 4);
     connect(JvSpeedButton2, &QPushButton::clicked, this, &Tfreenvioeconsulta::pesquisarconteudo);
     connect(JvSpeedButton4, &QPushButton::clicked, this, &Tfreenvioeconsulta::localizararquivo);
+    // The popup menu of the form and its pages.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto acao = [this](const char* nome, const QString& legenda, const QKeySequence& tecla, auto executar) {
+        auto* a = new QAction(legenda, this);
+        a->setObjectName(nome);
+        a->setShortcut(tecla);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, executar);
+        addAction(a);
+    };
+    acao("consultaprotocolo", "CONSULTAR PROTOCOLO", QKeySequence("Ctrl+P"), [this] { protocolo->setFocus(); });
+    acao("localizarconteudo", "LOCALIZAR ARQUIVO COM CONTEÚDO", QKeySequence("Ctrl+L"),
+         [this] { conteudodatag->setFocus(); });
+    acao("reenviararquivo", "RE-ENVIAR ARQUIVO PARA RETORNAR PROTOCOLO", QKeySequence("Ctrl+R"),
+         [this] { reenviar(); });
+    acao("verconteudo", "VISUALIZAR CONTEÚDO DE UM ARQUIVO XML", QKeySequence("Ctrl+A"), [this] { verconteudo(); });
+    for (QPlainTextEdit* m : {Memo1, Memo2, mmoStatus, Memo3})
+        m->setContextMenuPolicy(Qt::NoContextMenu); // the form's menu shows over the pages
     escolherpasta = [this] {
         return QFileDialog::getExistingDirectory(this, "Pasta Para Pesquisa", pastaprograma_,
                                                  QFileDialog::DontUseNativeDialog);

@@ -17,6 +17,7 @@
 #include "tests/support/temp_database.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -278,5 +279,29 @@ TEST_F(ReenvioEConsultaTest, TheSearchesWalkTheFoldersWithoutADotInTheirName) {
     EXPECT_EQ(f->Memo1->toPlainText(), raiz + "/A-S1200.XML"); // the lower-case name is not found
     EXPECT_TRUE(f->Memo2->toPlainText().isEmpty());
     EXPECT_EQ(mensagens.texts(), QStringList{"OK!!!"});
+}
+} // namespace
+
+namespace {
+TEST_F(ReenvioEConsultaTest, ThePopupItemsMoveTheFocusOrRunTheirAction) {
+    ServidoreSocialFalso servidor;
+    auto f = abrir(servidor);
+    QStringList legendas;
+    for (QAction* a : f->actions())
+        legendas << a->text() + " " + a->shortcut().toString();
+    EXPECT_EQ(legendas, (QStringList{"CONSULTAR PROTOCOLO Ctrl+P", "LOCALIZAR ARQUIVO COM CONTEÚDO Ctrl+L",
+                                     "RE-ENVIAR ARQUIVO PARA RETORNAR PROTOCOLO Ctrl+R",
+                                     "VISUALIZAR CONTEÚDO DE UM ARQUIVO XML Ctrl+A"}));
+    f->findChild<QAction*>("localizarconteudo")->trigger();
+    EXPECT_EQ(f->focusWidget(), f->conteudodatag);
+    int escolhas = 0;
+    f->escolherarquivoxml = [&escolhas] {
+        ++escolhas;
+        return QString();
+    };
+    f->findChild<QAction*>("reenviararquivo")->trigger();
+    f->findChild<QAction*>("verconteudo")->trigger();
+    EXPECT_EQ(escolhas, 2);
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
 }
 } // namespace

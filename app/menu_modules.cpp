@@ -5,6 +5,7 @@
 #include "files/bank/bank_credit_form.h"
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
+#include "esocial/forms/esocial_menu.h"
 #include "frame/menu/frame_modules.h"
 #include "health/health_menu.h"
 #include "registries/auxiliary/common/small_registries_menu.h"
@@ -35,4 +36,5 @@ void registrarModulosDoMenu() {
     registrarmodulossaude();
     registrarmoduloscontabeis();
     registrarcadastrodotrabalhador();
+    registrarmodulosesocial();
 }

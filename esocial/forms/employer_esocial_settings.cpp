@@ -1,5 +1,7 @@
 #include "esocial/forms/employer_esocial_settings.h"
 
+#include "esocial/forms/esocial_settings_rules.h"
+
 #include "esocial/writer/core/dfe_exception.h"
 #include "esocial/writer/core/esocial_component.h"
 #include "frame/app/main_data_module.h"
@@ -61,8 +63,11 @@ DadosESocialEmpregador lerdadosesocial(Connection& conexao, int empregador, int 
     d.localsalvar = q.field("localsalvar").asString();
     d.localschemas = q.field("localschemas").asString();
     d.localcertificado = q.field("localcertificado").asString();
-    // In UTF-8, as the certificate reader takes it: any character typed is kept.
-    d.senhacertificado = q.field("senhacertificado").asString().toUtf8();
+    // The password typed in the settings form this session; a row saved before passwords stopped being
+    // stored still holds its own until the settings are saved again. In UTF-8, as the certificate reader
+    // takes it: any character typed is kept.
+    d.senhacertificado = senhacertificado(empregador);
+    if (d.senhacertificado.isEmpty()) d.senhacertificado = q.field("senhacertificado").asString().toUtf8();
     d.tipocertificado = int(q.field("tipocertificado").asInteger());
     d.numerocertificado = q.field("numerocertificado").asString();
     d.iniciais = int(q.field("iniciais").asInteger());

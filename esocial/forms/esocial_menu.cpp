@@ -1,0 +1,28 @@
+#include "esocial/forms/esocial_menu.h"
+
+#include "esocial/forms/esocial_settings_form.h"
+#include "esocial/forms/resend_form.h"
+#include "frame/app/main_window.h"
+#include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
+#include "frame/core/current_values.h"
+#include "frame/services/messages.h"
+
+bool podeconfiguraresocial() {
+    return atual().tipousuario == 2 || permissaousuario("esocialconfiguracoes", atual().usuarioatual);
+}
+
+void abrirconfiguracoesesocial(QWidget* dono) {
+    // The settings hold the employer's certificate: a right of the access control (the supervisor holds it).
+    if (!podeconfiguraresocial()) {
+        mensagem(atual().titulosistema, "Usuário Sem Permissão Para as Configurações do eSocial");
+        return;
+    }
+    abrirmodulo(fconfigesocial, dono);
+}
+
+void registrarmodulosesocial() {
+    registrarModulo("esocialconfiguracoes", [] { abrirconfiguracoesesocial(fprincip); });
+    registrarModulo(
+        "reenvioeconsulta", [] { abrirmodulo(freenvioeconsulta, fprincip); }, Guarda::Acesso);
+}

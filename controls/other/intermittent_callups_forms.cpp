@@ -11,7 +11,7 @@
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
-#include "registries/auxiliary/common/row_drag.h"
+#include "frame/forms/row_drag.h"
 #include "registries/tables/postal_code_lookup.h"
 
 #include <QAction>

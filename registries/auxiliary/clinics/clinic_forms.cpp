@@ -9,7 +9,7 @@
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "registries/auxiliary/clinics/clinics.h"
-#include "registries/auxiliary/common/row_drag.h"
+#include "frame/forms/row_drag.h"
 #include "registries/auxiliary/exams/exams.h"
 
 #include <QAction>

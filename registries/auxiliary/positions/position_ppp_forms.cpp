@@ -10,7 +10,7 @@
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/auxiliary/common/row_drag.h"
+#include "frame/forms/row_drag.h"
 
 #include <QAction>
 #include <QFocusEvent>

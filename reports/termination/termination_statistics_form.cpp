@@ -115,8 +115,8 @@ Tfestresc::Tfestresc(QWidget* parent)
     };
     gerarestatistica = comando("gerarestatistica", "GERAR ESTATÍSTICA", Qt::Key_Insert);
     planilhaexcel = comando("planilhaexcel", "GERAR PLANILHA EXCEL               ", Qt::CTRL | Qt::Key_X);
-    localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.centro, {"pccnom"}},
-                                        {RxDBGrid2, &listas.funcionarios, {"fun_nom"}}});
+    localizar = comandolocalizar(
+        menu, {{RxDBGrid1, &listas.centro, {"pccnom"}}, {RxDBGrid2, &listas.funcionarios, {"fun_nom"}}});
     connect(gerarestatistica, &QAction::triggered, this, &Tfestresc::gerarestatisticaClick);
     connect(planilhaexcel, &QAction::triggered, this, &Tfestresc::planilhaexcelClick);
     setEsc([this] { voltar(); });

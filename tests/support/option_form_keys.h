@@ -54,9 +54,11 @@ inline bool procurarcomatecla(QWidget* form, QWidget* alvo, const QKeySequence& 
 inline void segundaempresa(TempDatabase& db) {
     Establishment(1, 2).name("ACME FILIAL").cnpj("12345678000276").costCentres(6).insert(db);
     for (int n = 1; n <= 3; ++n)
-        db.exec(QString("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (6, %1, '%2', 'C%1', %1)")
-                    .arg(n)
-                    .arg(QString("1").repeated(n)));
+        db.exec(
+            QString(
+                "insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (6, %1, '%2', 'C%1', %1)")
+                .arg(n)
+                .arg(QString("1").repeated(n)));
 }
 
 // F7 on `alvo` with establishment 2 picked.

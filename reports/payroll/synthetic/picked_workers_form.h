@@ -5,7 +5,6 @@
 #include "frame/report/report_document.h"
 #include "reports/payroll/analytic/payroll_sheet.h"
 
-
 class DataGrid;
 class QAction;
 class TQzComboBox;

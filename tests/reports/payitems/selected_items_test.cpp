@@ -252,8 +252,9 @@ TEST_F(SelectedItemsTest, DragFindEscAndF7) {
     EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid4, QKeySequence(Qt::ALT | Qt::Key_L), "prod"));
     EXPECT_EQ(form.listas.relatorio.field("fun_nom").asString().trimmed(), "ANA");
     form.RxDBGrid2->setFocus();
-    for (QWidget* proximo : {static_cast<QWidget*>(form.RxDBGrid4), static_cast<QWidget*>(form.RxDBGrid3),
-                             static_cast<QWidget*>(form.RxDBGrid1), static_cast<QWidget*>(form.mesinformado)}) {
+    for (QWidget* proximo :
+         {static_cast<QWidget*>(form.RxDBGrid4), static_cast<QWidget*>(form.RxDBGrid3),
+          static_cast<QWidget*>(form.RxDBGrid1), static_cast<QWidget*>(form.mesinformado)}) {
         QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(form.focusWidget(), proximo) << proximo->objectName().toStdString();
     }

@@ -7,11 +7,11 @@
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/forms/record_form.h"
+#include "frame/forms/row_drag.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
-#include "registries/auxiliary/common/row_drag.h"
 #include "registries/tables/postal_code_lookup.h"
 
 #include <QAction>

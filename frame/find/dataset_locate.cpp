@@ -1,8 +1,10 @@
 #include "frame/find/dataset_locate.h"
 
 #include "frame/core/current_values.h"
+#include "frame/forms/form_commands.h"
 #include "frame/services/messages.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -200,4 +202,19 @@ void localizarregistro(QWidget* dono, Dataset& dados, const QStringList& campos)
     if (!dados.isOpen() || campos.isEmpty()) return;
     TDataSetLocate localizar(&dados, campos.first(), campos.value(1), dono);
     localizar.Execute();
+}
+
+QAction* comandolocalizar(QMenu* menu, const QList<LocalizarNaGrade>& grades) {
+    QWidget* primeira = grades.first().grade;
+    QAction* acao = comandodagrade(primeira, menu, "localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    acao->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(acao, &QAction::triggered, primeira, [grades] {
+        // The window's focus, not the application's: the pop-up menu holds that while it is open.
+        for (const LocalizarNaGrade& g : grades)
+            if (g.grade->window()->focusWidget() == g.grade && g.dados->isOpen()) {
+                localizarregistro(g.grade->window(), *g.dados, g.campos);
+                return;
+            }
+    });
+    return acao;
 }

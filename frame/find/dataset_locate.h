@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QEventLoop;
 class QLineEdit;
 class QPushButton;
@@ -93,3 +95,15 @@ private:
 // The "LOCALIZAR" command of a list: the find dialog on the dataset by its columns, in order of
 // preference (the second one is optional). Returns when the dialog is closed.
 void localizarregistro(QWidget* dono, Dataset& dados, const QStringList& campos);
+
+// Where "LOCALIZAR" finds while a grid has the focus: its dataset and the columns, in order of preference.
+struct LocalizarNaGrade {
+    QWidget* grade = nullptr;
+    Dataset* dados = nullptr;
+    QStringList campos;
+};
+
+// "LOCALIZAR" (Alt+L) of a form's grids: a command of the grids' pop-up menu (on the first grid given) whose
+// key works anywhere in the form's window; it finds, with localizarregistro, in the list of the grid that
+// has the focus, when that list is open. Elsewhere it does nothing.
+QAction* comandolocalizar(QMenu* menu, const QList<LocalizarNaGrade>& grades);

@@ -1,9 +1,11 @@
 #include "frame/pickers/establishment_picker.h"
 
 #include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
 #include "frame/pickers/establishment_choice.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
@@ -199,4 +201,15 @@ void Tfempcalc::showEvent(QShowEvent* event) {
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
     RxDBGrid3->setDataset(&dm->empresas);
     RxDBGrid3->setFocus();
+}
+
+QAction* comandooutraempresa(QWidget* grade, QMenu* menu, std::function<void()> mudou) {
+    QAction* acao = comandodagrade(grade, menu, "selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    acao->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(acao, &QAction::triggered, grade, [grade, mudou = std::move(mudou)] {
+        const int antes = atual().empresaatual;
+        abrirmodulo(fselemp, grade->window());
+        if (atual().empresaatual != antes && mudou) mudou();
+    });
+    return acao;
 }

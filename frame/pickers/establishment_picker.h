@@ -2,6 +2,8 @@
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
 
+#include <functional>
+
 class DataGrid;
 class QAction;
 class QLabel;
@@ -57,6 +59,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+// "SELECIONAR OUTRA EMPRESA" (F7) of a report form's grids: a command of the grids' pop-up menu whose key
+// works anywhere in the form's window. It opens the establishment picker and, when the current
+// establishment changed, runs `mudou` (the form reloads what depends on it and goes back to its first field).
+QAction* comandooutraempresa(QWidget* grade, QMenu* menu, std::function<void()> mudou);
 
 extern Tfselemp* fselemp;
 extern Tfempcalc* fempcalc;

@@ -4,7 +4,9 @@
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
@@ -50,6 +52,11 @@ Tfpagpfa::Tfpagpfa(QWidget* parent)
         comandodagrade(RxDBGrid1, menu, "imprimirresumo", "IMPRIMIR O RESUMO GERAL", Qt::CTRL | Qt::Key_F10);
     connect(recibo, &QAction::triggered, this, &Tfpagpfa::imprimirrecibo);
     connect(resumo, &QAction::triggered, this, &Tfpagpfa::imprimirresumo);
+    selecionarempresa = comandooutraempresa(RxDBGrid1, menu, [this] {
+        avulsos.close();
+        mesinicial->setFocus();
+    });
+    localizar = comandolocalizar(menu, {{RxDBGrid1, &avulsos, {"fun_nom"}}});
     for (QWidget* w : {static_cast<QWidget*>(pagamento), static_cast<QWidget*>(mesinicial),
                        static_cast<QWidget*>(mesfinal), static_cast<QWidget*>(RxDBGrid1)})
         w->installEventFilter(this);

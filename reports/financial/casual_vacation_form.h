@@ -7,6 +7,7 @@
 #include <functional>
 
 class DataGrid;
+class QAction;
 class ReportLayout;
 
 // "  PAGAMENTO FÉRIAS PROPORCIONAIS (AVULSOS)": the casual workers' proportional vacation of a period, its
@@ -22,6 +23,8 @@ public:
     CampoMes* mesinicial = nullptr;
     CampoMes* mesfinal = nullptr;
     DataGrid* RxDBGrid1 = nullptr;
+    QAction* selecionarempresa = nullptr;
+    QAction* localizar = nullptr;
     Dataset avulsos;
     QDate inicio, final;
     std::function<void(ReportLayout&)> mostrar;

@@ -5,7 +5,10 @@
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/row_drag.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
@@ -50,6 +53,8 @@ Tfprovsel::Tfprovsel(QWidget* parent)
     connect(limparb, &QPushButton::clicked, this, &Tfprovsel::limpar);
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &Tfprovsel::incluir);
     connect(RxDBGrid2, &QAbstractItemView::doubleClicked, this, &Tfprovsel::retirar);
+    arrastarlinhas(RxDBGrid1, RxDBGrid2, [this] { incluir(); });
+    arrastarlinhas(RxDBGrid2, RxDBGrid1, [this] { retirar(); });
     connect(&proventos, &Dataset::currentRowChanged, this, [this] {
         if (proventos.isOpen() && !proventos.isEmpty() && selecionados.isOpen())
             selecionados.locate("procod", {proventos.field("procod").asInteger()});
@@ -58,6 +63,7 @@ Tfprovsel::Tfprovsel(QWidget* parent)
     QAction* excluir =
         comandodagrade(RxDBGrid2, menu, "excluir", "EXCLUIR A VERBA SELECIONADA", Qt::Key_Delete);
     connect(excluir, &QAction::triggered, this, &Tfprovsel::retirar);
+    localizar = comandolocalizar(menudagrade(RxDBGrid1), {{RxDBGrid1, &proventos, {"pronom", "procod"}}});
     auto* l = new QHBoxLayout(this);
     l->addWidget(RxDBGrid1, 1);
     auto* b = new QVBoxLayout;
@@ -174,6 +180,10 @@ Tfrelfin::Tfrelfin(QWidget* parent)
         a->setShortcutContext(Qt::WindowShortcut);
     connect(um, &QAction::triggered, this, [this] { imprimir(false); });
     connect(todos, &QAction::triggered, this, [this] { imprimir(true); });
+    selecionarempresa = comandooutraempresa(RxDBGrid1, menu, [this] { mesinicial->setFocus(); });
+    localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.funcionarios, {"funnom", "funmat"}},
+                                        {RxDBGrid2, &listas.funcionarios, {"funnom", "funmat"}}});
+    localizar->setText("LOCALIZAR FUNCIONÁRIO");
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
     for (QWidget* g : {RxDBGrid1, RxDBGrid2})

@@ -7,6 +7,7 @@
 #include <functional>
 
 class DataGrid;
+class QAction;
 class QPushButton;
 class TQzComboBox;
 
@@ -21,6 +22,7 @@ public:
     Dataset selecionados;
     DataGrid* RxDBGrid1 = nullptr;
     DataGrid* RxDBGrid2 = nullptr;
+    QAction* localizar = nullptr;
 
     void incluir();
     void retirar();
@@ -45,6 +47,8 @@ public:
     QPushButton* botaodasverbas = nullptr;
     DataGrid* RxDBGrid1 = nullptr; // workers
     DataGrid* RxDBGrid2 = nullptr; // the record
+    QAction* selecionarempresa = nullptr;
+    QAction* localizar = nullptr;
     ListasDaFicha listas;
     QList<GridColumn> colunas;
     std::function<void(ReportLayout&)> mostrar;

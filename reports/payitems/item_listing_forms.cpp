@@ -5,7 +5,9 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/window_routines.h"
 #include "frame/search/registry_search.h"
@@ -98,6 +100,13 @@ Tfrelvlr::Tfrelvlr(QWidget* parent)
     imprimircentro = comandode(RxDBGrid1, menu, "imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::Key_F10);
     connect(imprimirtodos, &QAction::triggered, this, [this] { imprimir(true); });
     connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(false); });
+    localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.centro, {"pccnom"}},
+                                        {RxDBGrid2, &listas.relatorio, {"funnom", "funmat"}}});
+    selecionarempresa = comandooutraempresa(RxDBGrid1, menu, [this] {
+        listas.fechar();
+        ::preencherniveis(nivel, atual().planocentro, unidadevlr, this);
+        mesinformado->setFocus();
+    });
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
     for (QWidget* g : {RxDBGrid1, RxDBGrid2})
@@ -249,6 +258,13 @@ Tfreldig::Tfreldig(QWidget* parent)
     connect(todos, &QAction::triggered, this, [this] { imprimir(0); });
     connect(centro, &QAction::triggered, this, [this] { imprimir(1); });
     connect(funcionario, &QAction::triggered, this, [this] { imprimir(2); });
+    localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.centro, {"pccnom"}},
+                                        {RxDBGrid2, &listas.funcionarios, {"funnom", "funmat"}}});
+    selecionarempresa = comandooutraempresa(RxDBGrid1, menu, [this] {
+        listas.fechar();
+        ::preencherniveis(nivel, atual().planocentro, unidadedig, this);
+        mesinformado->setFocus();
+    });
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
     for (QWidget* g : {RxDBGrid1, RxDBGrid2, RxDBGrid3})

@@ -28,6 +28,8 @@ public:
     DataGrid* RxDBGrid2 = nullptr; // found items
     QAction* imprimirtodos = nullptr;
     QAction* imprimircentro = nullptr;
+    QAction* localizar = nullptr;
+    QAction* selecionarempresa = nullptr;
 
     ListasDoValor listas;
     std::function<void(Tffrtlinhas&)> mostrar;
@@ -59,6 +61,8 @@ public:
     DataGrid* RxDBGrid1 = nullptr; // centres
     DataGrid* RxDBGrid2 = nullptr; // workers
     DataGrid* RxDBGrid3 = nullptr; // entries
+    QAction* localizar = nullptr;
+    QAction* selecionarempresa = nullptr;
 
     ListasDigitadas listas;
     std::function<void(Tffrtlinhas&)> mostrar;

@@ -7,7 +7,10 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/row_drag.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
@@ -86,6 +89,8 @@ Tfrelverb::Tfrelverb(QWidget* parent)
     connect(retirar, &QPushButton::clicked, this, &Tfrelverb::retirarClick);
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &Tfrelverb::inserirClick);
     connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, &Tfrelverb::retirarClick);
+    arrastarlinhas(RxDBGrid1, RxDBGrid3, [this] { inserirClick(); });
+    arrastarlinhas(RxDBGrid3, RxDBGrid1, [this] { retirarClick(); });
     connect(&listas.centro, &Dataset::currentRowChanged, this,
             [this] { lernobanco(dm->zco, unidade, this, [&] { listas.abrirrelatorio(); }); });
 
@@ -120,6 +125,21 @@ Tfrelverb::Tfrelverb(QWidget* parent)
     connect(imprimirvalor, &QAction::triggered, this, [this] { imprimir(false); });
     connect(imprimirhoras, &QAction::triggered, this, [this] { imprimir(true); });
     connect(exportar, &QAction::triggered, this, &Tfrelverb::exportarClick);
+    // The item grids have their own menu; their find and F7 are those of the whole form.
+    QMenu* menudositens = menudagrade(RxDBGrid1);
+    menususpenso(RxDBGrid3, menudositens);
+    localizar = comandolocalizar(menu, {{RxDBGrid4, &listas.centro, {"pccnom"}},
+                                        {RxDBGrid2, &listas.relatorio, {"fun_nom"}},
+                                        {RxDBGrid1, &listas.proventos, {"pronom", "procod"}},
+                                        {RxDBGrid3, &listas.selecionados, {"pronom", "procod"}}});
+    selecionarempresa = comandooutraempresa(RxDBGrid4, menu, [this] {
+        listas.fechar();
+        ::preencherniveis(nivel, atual().planocentro, unidade, this);
+        lernobanco(dm->zco, unidade, this, [&] { listas.abrircatalogo(atual().empregadoratual); });
+        mesinformado->setFocus();
+    });
+    menudositens->addAction(localizar);
+    menudositens->addAction(selecionarempresa);
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
     for (QWidget* g : {RxDBGrid1, RxDBGrid2, RxDBGrid3, RxDBGrid4})

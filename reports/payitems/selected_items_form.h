@@ -36,6 +36,8 @@ public:
     QAction* imprimirvalor = nullptr;
     QAction* imprimirhoras = nullptr;
     QAction* exportar = nullptr;
+    QAction* localizar = nullptr;
+    QAction* selecionarempresa = nullptr;
 
     ListasDasVerbas listas;
     std::function<QString()> escolherplanilha;

@@ -115,10 +115,10 @@ Tfestresc::Tfestresc(QWidget* parent)
     };
     gerarestatistica = comando("gerarestatistica", "GERAR ESTATÍSTICA", Qt::Key_Insert);
     planilhaexcel = comando("planilhaexcel", "GERAR PLANILHA EXCEL               ", Qt::CTRL | Qt::Key_X);
-    localizar = comando("localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    localizar = comandolocalizar(
+        menu, {{RxDBGrid1, &listas.centro, {"pccnom"}}, {RxDBGrid2, &listas.funcionarios, {"fun_nom"}}});
     connect(gerarestatistica, &QAction::triggered, this, &Tfestresc::gerarestatisticaClick);
     connect(planilhaexcel, &QAction::triggered, this, &Tfestresc::planilhaexcelClick);
-    connect(localizar, &QAction::triggered, this, &Tfestresc::localizarClick);
     setEsc([this] { voltar(); });
     closeOnDone(listas.centro);
     closeOnDone(listas.funcionarios);
@@ -184,14 +184,6 @@ void Tfestresc::planilhaexcelClick() {
         return;
     }
     if (abrirplanilha) abrirplanilha(arquivo);
-}
-
-void Tfestresc::localizarClick() {
-    const bool resultado = focusWidget() == RxDBGrid2;
-    Dataset* d = resultado ? &listas.funcionarios : &listas.centro;
-    if (!d->isOpen()) return;
-    TDataSetLocate l(d, resultado ? "fun_nom" : "pccnom", resultado ? "fun_nom" : "pccnom", this);
-    l.Execute();
 }
 
 bool Tfestresc::eventFilter(QObject* objeto, QEvent* evento) {

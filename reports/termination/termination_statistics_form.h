@@ -53,6 +53,5 @@ protected:
 
 private:
     void voltar();
-    void localizarClick();
 };
 extern Tfestresc* festresc;

@@ -5,7 +5,9 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
 #include "frame/fields/entry_fields.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
@@ -74,6 +76,14 @@ Tfrelcsi::Tfrelcsi(QWidget* parent)
             &QAction::triggered, this, [this] { imprimir(1); });
     connect(comando("imprimirsindicato", "IMPRIMIR SINDICATO SELECIONADO", Qt::CTRL | Qt::Key_F10),
             &QAction::triggered, this, [this] { imprimir(2); });
+    selecionarempresa = comandooutraempresa(RxDBGrid1, menu, [this] {
+        listas.fechar();
+        carregaropcoes();
+        mesinformado->setFocus();
+    });
+    localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.centro, {"pccnom"}},
+                                        {RxDBGrid2, &listas.sindicatos, {"sin_nom"}},
+                                        {RxDBGrid3, &listas.funcionarios, {"funnom"}}});
     for (const OptionField& o : barra.fields())
         barra.widget(o.key)->installEventFilter(this);
     for (QWidget* g : {RxDBGrid1, RxDBGrid2, RxDBGrid3})
@@ -91,12 +101,17 @@ Tfrelcsi::~Tfrelcsi() = default;
 
 void Tfrelcsi::primeiraExibicao() {
     mesinformado->setDate(atual().competenciaatual);
+    carregaropcoes();
+    mesinformado->setFocus();
+}
+
+// The levels of the establishment's plan and the names of its employer's contribution items.
+void Tfrelcsi::carregaropcoes() {
     ::preencherniveis(nivel, atual().planocentro, unidade, this);
     QStringList nomes;
     lernobanco(dm->zco, unidade, this,
                [&] { nomes = opcoesdacontribuicao(dm->zco, atual().empregadoratual); });
     barra.setItems("opcao", nomes, 0);
-    mesinformado->setFocus();
 }
 
 bool Tfrelcsi::entrarnasgrades() {

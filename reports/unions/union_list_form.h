@@ -6,6 +6,7 @@
 #include <functional>
 
 class DataGrid;
+class QAction;
 class TQzComboBox;
 
 // "  CONTRIBUIÇÃO SINDICAL": the union contribution list of a month by cost centre and union, printed
@@ -25,6 +26,8 @@ public:
     DataGrid* RxDBGrid1 = nullptr; // centres
     DataGrid* RxDBGrid2 = nullptr; // unions
     DataGrid* RxDBGrid3 = nullptr; // workers
+    QAction* selecionarempresa = nullptr;
+    QAction* localizar = nullptr;
     ListasDaContribuicao listas;
     std::function<void(Tffrtlinhas&)> mostrar;
 
@@ -35,5 +38,8 @@ public:
 protected:
     void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void carregaropcoes();
 };
 extern Tfrelcsi* frelcsi;

@@ -6,10 +6,10 @@
 #include "frame/data/data_grid.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/row_drag.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "registries/auxiliary/clinics/clinics.h"
-#include "registries/auxiliary/common/row_drag.h"
 #include "registries/auxiliary/exams/exams.h"
 
 #include <QAction>

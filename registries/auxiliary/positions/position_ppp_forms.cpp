@@ -6,11 +6,11 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
 #include "frame/forms/record_form.h"
+#include "frame/forms/row_drag.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
-#include "registries/auxiliary/common/row_drag.h"
 
 #include <QAction>
 #include <QFocusEvent>

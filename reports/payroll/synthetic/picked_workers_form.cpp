@@ -9,6 +9,7 @@
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/row_drag.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
@@ -19,23 +20,17 @@
 #include "reports/payroll/synthetic/summary_preview.h"
 
 #include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 Tfrelfps* frelfps = nullptr;
 
 namespace {
 const char* const unidade = "urelfps";
-const char* const arraste = "application/x-remvara-trabalhador";
 } // namespace
 
 Tfrelfps::Tfrelfps(QWidget* parent)
@@ -86,12 +81,10 @@ Tfrelfps::Tfrelfps(QWidget* parent)
     RxDBGrid2->setObjectName("RxDBGrid2");
     RxDBGrid2->setColumns({{"FUNNOM", "Funcionários Selecionados", 260}});
     RxDBGrid2->setDataset(&folha.funcionarios);
-    RxDBGrid2->setAcceptDrops(true);
-    RxDBGrid2->viewport()->setAcceptDrops(true);
-    for (QObject* o :
-         {static_cast<QObject*>(RxDBGrid1), static_cast<QObject*>(RxDBGrid2),
-          static_cast<QObject*>(RxDBGrid1->viewport()), static_cast<QObject*>(RxDBGrid2->viewport())})
+    for (QObject* o : {static_cast<QObject*>(RxDBGrid1), static_cast<QObject*>(RxDBGrid2)})
         o->installEventFilter(this);
+    // Only a worker dragged from the available list.
+    arrastarlinhas(RxDBGrid1, RxDBGrid2, [this] { escolher(); });
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &Tfrelfps::escolher);
 
     auto* l = new QVBoxLayout(this);
@@ -281,51 +274,6 @@ bool Tfrelfps::eventFilter(QObject* objeto, QEvent* evento) {
         break;
     case QEvent::FocusOut:
         if (objeto == calculo) calculoSaida();
-        break;
-    case QEvent::MouseButtonPress:
-        if (objeto == RxDBGrid1->viewport()) {
-            const auto* m = static_cast<QMouseEvent*>(evento);
-            arrastando_ = m->button() == Qt::LeftButton;
-            inicioarraste_ = m->position().toPoint();
-        }
-        break;
-    case QEvent::MouseMove:
-        if (objeto == RxDBGrid1->viewport() && arrastando_ &&
-            (static_cast<QMouseEvent*>(evento)->position().toPoint() - inicioarraste_).manhattanLength() >=
-                QApplication::startDragDistance()) {
-            arrastando_ = false;
-            auto* drag = new QDrag(RxDBGrid1);
-            auto* dados = new QMimeData;
-            dados->setData(arraste, QByteArray());
-            drag->setMimeData(dados);
-            drag->exec(Qt::CopyAction);
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        arrastando_ = false;
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-        if (objeto == RxDBGrid2->viewport()) {
-            // Only a worker dragged from the available list.
-            auto* d = static_cast<QDragMoveEvent*>(evento);
-            if (d->source() == RxDBGrid1 && d->mimeData()->hasFormat(arraste))
-                d->acceptProposedAction();
-            else
-                d->ignore();
-            return true;
-        }
-        break;
-    case QEvent::Drop:
-        if (objeto == RxDBGrid2->viewport()) {
-            auto* d = static_cast<QDropEvent*>(evento);
-            if (d->source() == RxDBGrid1) {
-                d->acceptProposedAction();
-                escolher();
-            }
-            return true;
-        }
         break;
     default:
         break;

@@ -5,8 +5,6 @@
 #include "frame/report/report_document.h"
 #include "reports/payroll/analytic/payroll_sheet.h"
 
-#include <QPoint>
-
 class DataGrid;
 class QAction;
 class TQzComboBox;
@@ -73,7 +71,5 @@ private:
     void abrircadastrados();
     void atualizarescolhidos();
     void voltar();
-    QPoint inicioarraste_;
-    bool arrastando_ = false;
 };
 extern Tfrelfps* frelfps;

@@ -1,9 +1,11 @@
 #include "reports/financial/casual_vacation.h"
 #include "reports/financial/casual_vacation_form.h"
+#include "tests/support/option_form_keys.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -92,6 +94,40 @@ TEST_F(CasualVacationTest, TheReceiptNamesTheAmountInWordsAndThePlaceAndDay) {
     EXPECT_TRUE(texto.contains("100,00 100,00 100,00 300,00"));
     EXPECT_TRUE(texto.contains("SANTOS/SP 05 DE JUNHO DE 2026"));
     EXPECT_FALSE(texto.contains("MARIA"));
+}
+
+} // namespace
+
+namespace {
+
+// Alt+L finds a worker by name; Esc goes from the receipt date to the grid, from the grid to the initial
+// month and closes from there; F7 closes the list and puts the focus on the initial month.
+TEST_F(CasualVacationTest, FindEscAndF7) {
+    segundaempresa(db);
+    Tfpagpfa form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.RxDBGrid1->setFocus();
+    ASSERT_TRUE(form.avulsos.isOpen());
+    EXPECT_EQ(form.avulsos.field("fun_nom").asString().trimmed(), "JOSE");
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "mar"));
+    EXPECT_EQ(form.avulsos.field("fun_nom").asString().trimmed(), "MARIA");
+    form.pagamento->setFocus();
+    QTest::keyClick(form.pagamento, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    QTest::keyClick(form.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinicial);
+    EXPECT_FALSE(form.avulsos.isOpen()) << "entering the initial month closes the list";
+    form.RxDBGrid1->setFocus();
+    ASSERT_TRUE(form.avulsos.isOpen());
+    outraempresacomf7(form.RxDBGrid1);
+    EXPECT_EQ(atual().empresaatual, 2);
+    EXPECT_EQ(form.focusWidget(), form.mesinicial);
+    EXPECT_FALSE(form.avulsos.isOpen());
+    QTest::keyClick(form.mesinicial, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
 }
 
 } // namespace

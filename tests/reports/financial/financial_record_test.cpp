@@ -2,10 +2,13 @@
 #include "frame/app/module_registry.h"
 #include "frame/data/write_transaction.h"
 #include "reports/financial/financial_record_form.h"
+#include "tests/support/option_form_keys.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
+#include "tests/support/row_drop.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -151,6 +154,81 @@ TEST_F(FinancialRecordTest, TheFormAsksForTheItemsWhenNoneIsChosen) {
     form.propormesfinal();
     EXPECT_EQ(form.mesfinal->date(), QDate(2026, 12, 1));
     form.done(0);
+}
+
+// Alt+L finds a worker from either grid (by name, then registration); Esc goes from the record to the
+// workers, from any option to the workers, from the workers to the initial month and closes from there; F7
+// puts the focus on the initial month, which closes the list.
+TEST_F(FinancialRecordTest, FindEscAndF7) {
+    segundaempresa(db);
+    Worker(1, 2).employer(1).name("BRUNO").admitted(QDate(2021, 1, 1)).set("funmat", "0002").insert(db);
+    Tfrelfin form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.RxDBGrid1->setFocus();
+    ASSERT_EQ(form.listas.funcionarios.recordCount(), 2);
+    EXPECT_EQ(form.localizar->text(), "LOCALIZAR FUNCIONÁRIO");
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "bru"));
+    EXPECT_EQ(form.listas.funcionarios.field("funnom").asString().trimmed(), "BRUNO");
+    form.RxDBGrid2->setFocus();
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "0001"));
+    EXPECT_EQ(form.listas.funcionarios.field("funnom").asString().trimmed(), "ANA");
+    QTest::keyClick(form.RxDBGrid2, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    form.verba->setFocus();
+    EXPECT_FALSE(form.listas.funcionarios.isOpen()) << "entering an option closes the list";
+    QTest::keyClick(form.verba, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    ASSERT_TRUE(form.listas.funcionarios.isOpen());
+    outraempresacomf7(form.RxDBGrid1);
+    EXPECT_EQ(atual().empresaatual, 2);
+    EXPECT_EQ(form.focusWidget(), form.mesinicial);
+    EXPECT_FALSE(form.listas.funcionarios.isOpen());
+    form.RxDBGrid1->setFocus();
+    EXPECT_TRUE(form.listas.funcionarios.isEmpty()) << "establishment 2 has no workers";
+    QTest::keyClick(form.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinicial);
+    QTest::keyClick(form.mesinicial, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
+}
+
+// The choice of items: a row dragged from the catalogue is chosen, one dragged back is dropped, neither grid
+// takes its own rows; Alt+L finds in the catalogue by name, then code; Esc in the chosen grid goes back to
+// the catalogue and closes from there.
+TEST_F(FinancialRecordTest, TheChoiceOfItemsDragsFindsAndWalksBack) {
+    db.exec("insert into pro (empreg, procod, pronom) values (1, 30, 'HORAS EXTRAS')");
+    db.exec("insert into pro (empreg, procod, pronom) values (1, 5001, 'INSS')");
+    Tfprovsel form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "hor"));
+    EXPECT_EQ(form.proventos.field("procod").asInteger(), 30);
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "5001"));
+    EXPECT_EQ(form.proventos.field("pronom").asString().trimmed(), "INSS");
+    EXPECT_FALSE(soltar(form.RxDBGrid1, form.RxDBGrid1));
+    ASSERT_TRUE(soltar(form.RxDBGrid1, form.RxDBGrid2));
+    form.proventos.setRow(0); // SALARIO
+    ASSERT_TRUE(soltar(form.RxDBGrid1, form.RxDBGrid2));
+    ASSERT_EQ(form.selecionados.recordCount(), 2);
+    form.selecionados.locate("procod", {5001});
+    EXPECT_FALSE(soltar(form.RxDBGrid2, form.RxDBGrid2));
+    ASSERT_TRUE(soltar(form.RxDBGrid2, form.RxDBGrid1));
+    ASSERT_EQ(form.selecionados.recordCount(), 1);
+    EXPECT_EQ(form.selecionados.field("procod").asInteger(), 1);
+    form.RxDBGrid2->setFocus();
+    QTest::keyClick(form.RxDBGrid2, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    QTest::keyClick(form.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    Dataset q(tdm.zco);
+    q.setSql("select procod from pff where codigo=1");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field("procod").asInteger(), 1);
 }
 
 TEST_F(FinancialRecordTest, TheMenuItemsAreBehindTheGuard) {

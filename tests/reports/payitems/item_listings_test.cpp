@@ -1,10 +1,12 @@
 #include "app/menu_modules.h"
 #include "frame/app/module_registry.h"
 #include "reports/payitems/item_listing_forms.h"
+#include "tests/support/option_form_keys.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -216,6 +218,82 @@ TEST_F(TypedItemsTest, TheFormRefusesAnInternalItemBeforeTheLists) {
     form.imprimir(1);
     EXPECT_EQ(mes, "03/2026");
     form.done(0);
+}
+
+// The shared keys: entering an option closes the lists, Alt+L finds in the grid that has the focus, Esc walks
+// back from the found items to the centres and the month and closes from there, and F7 brings another
+// establishment's levels with the focus on the month.
+TEST_F(InformedValueTest, FindEscAndF7) {
+    segundaempresa(db);
+    Tfrelvlr form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.valor->setText("150,00");
+    form.nivel->setCurrentIndex(1);
+    form.RxDBGrid1->setFocus();
+    ASSERT_EQ(form.listas.centro.recordCount(), 2); // ESCRITORIO, PRODUCAO
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "prod"));
+    EXPECT_EQ(form.listas.centro.field("pccnom").asString().trimmed(), "PRODUCAO");
+    EXPECT_EQ(form.listas.relatorio.field("funnom").asString().trimmed(), "ANA");
+    form.RxDBGrid2->setFocus();
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "0001"));
+    EXPECT_EQ(form.listas.relatorio.field("funnom").asString().trimmed(), "ANA") << "by the registration";
+    QTest::keyClick(form.RxDBGrid2, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    QTest::keyClick(form.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_FALSE(form.listas.centro.isOpen()) << "entering an option closes the lists";
+    form.RxDBGrid1->setFocus();
+    ASSERT_TRUE(form.listas.centro.isOpen());
+    form.valor->setFocus();
+    EXPECT_FALSE(form.listas.centro.isOpen());
+    form.RxDBGrid1->setFocus();
+    EXPECT_EQ(form.selecionarempresa->text(), "SELECIONAR OUTRA EMPRESA");
+    outraempresacomf7(form.RxDBGrid1);
+    EXPECT_EQ(atual().empresaatual, 2);
+    EXPECT_EQ(form.nivel->count(), 3);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_FALSE(form.listas.centro.isOpen());
+    QTest::keyClick(form.mesinformado, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
+}
+
+// The typed items: Alt+L over the centres and the workers (name, then registration), Esc from the entries
+// back to the workers, the centres and the month, F7 with the other establishment's levels.
+TEST_F(TypedItemsTest, FindEscAndF7) {
+    segundaempresa(db);
+    Tfreldig form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.nivel->setCurrentIndex(1);
+    form.RxDBGrid1->setFocus();
+    ASSERT_EQ(form.listas.centro.recordCount(), 2);
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "prod"));
+    EXPECT_EQ(form.listas.centro.field("pccnom").asString().trimmed(), "PRODUCAO");
+    ASSERT_EQ(form.listas.funcionarios.recordCount(), 3); // ANA, CARLA, DIEGO
+    form.RxDBGrid2->setFocus();
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "die"));
+    EXPECT_EQ(form.listas.funcionarios.field("funnom").asString().trimmed(), "DIEGO");
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "0003"));
+    EXPECT_EQ(form.listas.funcionarios.field("funnom").asString().trimmed(), "CARLA");
+    form.RxDBGrid3->setFocus();
+    QTest::keyClick(form.RxDBGrid3, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid2);
+    QTest::keyClick(form.RxDBGrid2, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    QTest::keyClick(form.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_FALSE(form.listas.centro.isOpen());
+    form.RxDBGrid2->setFocus();
+    outraempresacomf7(form.RxDBGrid2);
+    EXPECT_EQ(form.nivel->count(), 3);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    QTest::keyClick(form.mesinformado, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
 }
 
 TEST_F(InformedValueTest, TheMenuItemsAreBehindTheGuard) {

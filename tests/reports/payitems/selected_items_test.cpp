@@ -1,10 +1,13 @@
 #include "frame/data/write_transaction.h"
 #include "frame/spreadsheet/spreadsheet_reader.h"
 #include "reports/payitems/selected_items_form.h"
+#include "tests/support/option_form_keys.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
+#include "tests/support/row_drop.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -210,6 +213,62 @@ TEST_F(SelectedItemsTest, AFailedWriteShowsTheErrorWindowAndKeepsTheChoice) {
     q.setSql("select count(*) as n from protmp");
     q.open();
     EXPECT_EQ(q.field("n").asInteger(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue row dragged onto the chosen grid is chosen, a chosen one dragged back is dropped; neither grid
+// takes its own rows. Alt+L finds in the grid that has the focus; Esc walks back from the result to the
+// centres, the chosen items, the catalogue and the month, and closes from there; F7 brings the other
+// establishment's levels with the focus on the month.
+TEST_F(SelectedItemsTest, DragFindEscAndF7) {
+    segundaempresa(db);
+    Tfrelverb form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.RxDBGrid1->setFocus();
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "dsr"));
+    EXPECT_EQ(form.listas.proventos.field("procod").asInteger(), 32);
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "5001"));
+    EXPECT_EQ(form.listas.proventos.field("pronom").asString().trimmed(), "INSS") << "by the code";
+    EXPECT_FALSE(soltar(form.RxDBGrid1, form.RxDBGrid1));
+    ASSERT_TRUE(soltar(form.RxDBGrid1, form.RxDBGrid3));
+    form.listas.proventos.setRow(1); // HORAS EXTRAS
+    ASSERT_TRUE(soltar(form.RxDBGrid1, form.RxDBGrid3));
+    ASSERT_EQ(form.listas.selecionados.recordCount(), 2);
+    form.RxDBGrid3->setFocus();
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid3, QKeySequence(Qt::ALT | Qt::Key_L), "ins"));
+    EXPECT_EQ(form.listas.selecionados.field("procod").asInteger(), 5001);
+    EXPECT_FALSE(soltar(form.RxDBGrid3, form.RxDBGrid3));
+    ASSERT_TRUE(soltar(form.RxDBGrid3, form.RxDBGrid1));
+    ASSERT_EQ(form.listas.selecionados.recordCount(), 1);
+    EXPECT_EQ(form.listas.selecionados.field("procod").asInteger(), 30);
+    form.nivel->setCurrentIndex(1);
+    form.RxDBGrid4->setFocus();
+    ASSERT_EQ(form.listas.centro.recordCount(), 2); // ESCRITORIO, PRODUCAO
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid4, QKeySequence(Qt::ALT | Qt::Key_L), "prod"));
+    EXPECT_EQ(form.listas.relatorio.field("fun_nom").asString().trimmed(), "ANA");
+    form.RxDBGrid2->setFocus();
+    for (QWidget* proximo :
+         {static_cast<QWidget*>(form.RxDBGrid4), static_cast<QWidget*>(form.RxDBGrid3),
+          static_cast<QWidget*>(form.RxDBGrid1), static_cast<QWidget*>(form.mesinformado)}) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(form.focusWidget(), proximo) << proximo->objectName().toStdString();
+    }
+    EXPECT_FALSE(form.listas.centro.isOpen()) << "entering the month closes the result";
+    form.RxDBGrid1->setFocus();
+    outraempresacomf7(form.RxDBGrid1);
+    EXPECT_EQ(atual().empresaatual, 2);
+    EXPECT_EQ(form.nivel->count(), 3);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_TRUE(form.listas.proventos.isOpen());
+    EXPECT_EQ(form.listas.selecionados.recordCount(), 1) << "the choice is the employer's";
+    QTest::keyClick(form.mesinformado, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
 }
 
 } // namespace

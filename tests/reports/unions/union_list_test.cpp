@@ -1,10 +1,12 @@
 #include "app/menu_modules.h"
 #include "frame/app/module_registry.h"
 #include "reports/unions/union_list_form.h"
+#include "tests/support/option_form_keys.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -143,6 +145,47 @@ TEST_F(UnionListTest, PrintingAllWithDuplicatedPrintsTheSimpleListAndSetsSimples
     EXPECT_EQ(detalhes, 2) << "the simple list";
     EXPECT_EQ(form.impressao->currentText(), "SIMPLES");
     form.done(0);
+}
+
+// Alt+L finds in the grid that has the focus; Esc walks back from the workers to the unions, the centres
+// and the month, from an option to the centres, and closes from the month; F7 brings the other
+// establishment's levels with the focus on the month.
+TEST_F(UnionListTest, FindEscAndF7) {
+    segundaempresa(db);
+    Tfrelcsi form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.nivel->setCurrentIndex(1);
+    form.RxDBGrid1->setFocus();
+    ASSERT_EQ(form.listas.centro.recordCount(), 2);
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid1, QKeySequence(Qt::ALT | Qt::Key_L), "prod"));
+    EXPECT_EQ(form.listas.centro.field("pccnom").asString().trimmed(), "PRODUCAO");
+    ASSERT_EQ(form.listas.sindicatos.recordCount(), 1);
+    form.RxDBGrid2->setFocus();
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "sind"));
+    ASSERT_EQ(form.listas.funcionarios.recordCount(), 2);
+    form.RxDBGrid3->setFocus();
+    EXPECT_TRUE(procurarcomatecla(&form, form.RxDBGrid3, QKeySequence(Qt::ALT | Qt::Key_L), "bru"));
+    EXPECT_EQ(form.listas.funcionarios.field("funnom").asString().trimmed(), "BRUNO");
+    QTest::keyClick(form.RxDBGrid3, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid2);
+    QTest::keyClick(form.RxDBGrid2, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    QTest::keyClick(form.RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_FALSE(form.listas.centro.isOpen()) << "entering the month closes the lists";
+    form.calculo->setFocus();
+    QTest::keyClick(form.calculo, Qt::Key_Escape);
+    EXPECT_EQ(form.focusWidget(), form.RxDBGrid1);
+    outraempresacomf7(form.RxDBGrid1);
+    EXPECT_EQ(atual().empresaatual, 2);
+    EXPECT_EQ(form.nivel->count(), 3);
+    EXPECT_EQ(form.focusWidget(), form.mesinformado);
+    EXPECT_FALSE(form.listas.centro.isOpen());
+    QTest::keyClick(form.mesinformado, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
 }
 
 TEST_F(UnionListTest, TheMenuItemIsBehindTheGuard) {

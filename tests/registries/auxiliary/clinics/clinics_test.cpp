@@ -1,8 +1,8 @@
 #include "registries/auxiliary/clinics/clinic_forms.h"
 #include "registries/auxiliary/clinics/clinics.h"
 
-#include "tests/registries/auxiliary/common/drop.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
+#include "tests/support/row_drop.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
-#include "tests/registries/auxiliary/common/drop.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/row_drop.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -3,6 +3,7 @@
 #include "reports/payroll/synthetic/picked_workers_form.h"
 #include "tests/reports/payroll/analytic/payroll_sheet_fixture.h"
 #include "tests/support/report_pdf.h"
+#include "tests/support/row_drop.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -53,6 +54,22 @@ TEST_F(PickedWorkersTest, AWorkerIsPickedOnceAndEnteringAnOptionEmptiesTheList) 
     EXPECT_TRUE(form.escolhidos.isEmpty());
     EXPECT_FALSE(form.folha.funcionarios.isOpen());
     EXPECT_FALSE(form.cadastrados.isOpen());
+    form.done(0);
+}
+
+// A worker dragged from the available list onto the picked one is picked; the picked list takes no drag of
+// its own rows, and the available list none at all.
+TEST_F(PickedWorkersTest, AWorkerDraggedOntoThePickedListIsPicked) {
+    Tfrelfps form;
+    form.show();
+    ASSERT_TRUE(form.entrarnagrade());
+    form.cadastrados.locate("funnom", {"BRUNO"});
+    ASSERT_TRUE(soltar(form.RxDBGrid1, form.RxDBGrid2));
+    EXPECT_EQ(escolhidos(form), QStringList{"BRUNO"});
+    EXPECT_FALSE(soltar(form.RxDBGrid2, form.RxDBGrid2));
+    EXPECT_FALSE(soltar(form.RxDBGrid2, form.RxDBGrid1));
+    EXPECT_FALSE(soltar(form.RxDBGrid1, form.RxDBGrid1));
+    EXPECT_EQ(escolhidos(form), QStringList{"BRUNO"});
     form.done(0);
 }
 

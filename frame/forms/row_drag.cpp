@@ -1,4 +1,4 @@
-#include "registries/auxiliary/common/row_drag.h"
+#include "frame/forms/row_drag.h"
 
 #include "frame/data/data_grid.h"
 

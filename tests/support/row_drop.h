@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/data/data_grid.h"
-#include "registries/auxiliary/common/row_drag.h"
+#include "frame/forms/row_drag.h"
 
 #include <QApplication>
 #include <QDropEvent>

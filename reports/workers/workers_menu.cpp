@@ -1,0 +1,17 @@
+#include "reports/workers/workers_menu.h"
+
+#include "frame/app/main_window.h"
+#include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
+#include "reports/workers/condition_form.h"
+#include "reports/workers/condition_general.h"
+#include "reports/workers/workers_by_centre_form.h"
+
+void registrarrelatoriosdecolaboradores() {
+    registrarModulo(
+        "condicaoselecionada", [] { abrirmodulo(frelcond, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "condicaogeral", [] { abrirmodulo(frelcndg, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
+}

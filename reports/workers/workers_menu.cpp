@@ -5,6 +5,7 @@
 #include "frame/app/module_registry.h"
 #include "reports/workers/condition_form.h"
 #include "reports/workers/condition_general.h"
+#include "reports/workers/exams_due.h"
 #include "reports/workers/workers_by_centre_form.h"
 
 void registrarrelatoriosdecolaboradores() {
@@ -12,6 +13,8 @@ void registrarrelatoriosdecolaboradores() {
         "condicaoselecionada", [] { abrirmodulo(frelcond, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "condicaogeral", [] { abrirmodulo(frelcndg, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "vencimentoexames", [] { abrirmodulo(frelvcte, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
 }

@@ -6,6 +6,7 @@
 #include "reports/workers/condition_form.h"
 #include "reports/workers/condition_general.h"
 #include "reports/workers/exams_due.h"
+#include "reports/workers/post_assembled_form.h"
 #include "reports/workers/workers_by_centre_form.h"
 
 void registrarrelatoriosdecolaboradores() {
@@ -15,6 +16,8 @@ void registrarrelatoriosdecolaboradores() {
         "condicaogeral", [] { abrirmodulo(frelcndg, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "vencimentoexames", [] { abrirmodulo(frelvcte, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "exportarposmontado", [] { abrirmodulo(frelpre, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
 }

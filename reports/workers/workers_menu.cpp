@@ -7,6 +7,7 @@
 #include "reports/workers/condition_general.h"
 #include "reports/workers/exams_due.h"
 #include "reports/workers/post_assembled_form.h"
+#include "reports/workers/stability_reports.h"
 #include "reports/workers/workers_by_centre_form.h"
 
 void registrarrelatoriosdecolaboradores() {
@@ -18,6 +19,12 @@ void registrarrelatoriosdecolaboradores() {
         "vencimentoexames", [] { abrirmodulo(frelvcte, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "exportarposmontado", [] { abrirmodulo(frelpre, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estabilidade", [] { abrirmodulo(festabil, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "tempodeempresa", [] { abrirmodulo(freltemp, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "aniversariantes", [] { abrirmodulo(frelaniv, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
 }

@@ -6,6 +6,7 @@
 #include "reports/workers/condition_form.h"
 #include "reports/workers/condition_general.h"
 #include "reports/workers/exams_due.h"
+#include "reports/workers/position_statistics.h"
 #include "reports/workers/post_assembled_form.h"
 #include "reports/workers/stability_reports.h"
 #include "reports/workers/workers_by_centre_form.h"
@@ -25,6 +26,10 @@ void registrarrelatoriosdecolaboradores() {
         "tempodeempresa", [] { abrirmodulo(freltemp, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "aniversariantes", [] { abrirmodulo(frelaniv, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estatisticafuncao", [] { abrirmodulo(frelfunc, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estatisticasalario", [] { abrirmodulo(frelsala, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
 }

@@ -81,6 +81,7 @@
 #include "reports/vacation/collective/collective_documents_report.h"
 #include "reports/vacation/vacation_documents_report.h"
 #include "reports/vacation/vacation_reprint_form.h"
+#include "reports/workers/workers_menu.h"
 
 namespace {
 // IMPRIMIR of the salary-change control list (asks the options first, which the list keeps) and of its
@@ -107,6 +108,7 @@ void imprimirhistoricodocontrole(Tfcecasa* lista, bool doajuste) {
 } // namespace
 
 void registrarrelatorios() {
+    registrarrelatoriosdecolaboradores();
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
     Tfcadoco::imprimir = [](Tfcadoco* lista) { imprimirtiposdeocorrencia(lista->lista, lista); };

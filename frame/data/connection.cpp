@@ -3,6 +3,7 @@
 #include "frame/core/end_signals.h"
 #include "frame/data/database_errors.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -22,6 +23,9 @@ namespace {
 thread_local int esperadaproximatransacao = Connection::kEsperaPorBloqueio;
 // Set by Connection::ensureTransaction around the driver's start: the transaction is a connection's.
 thread_local bool transacaodaconexao = false;
+// Set by Connection::ensureTransaction around the driver's start: the transaction only reads, and sees
+// what others committed (the users' own statements).
+thread_local bool consultadaproximatransacao = false;
 
 // The open transaction of each connection, by database (0 while none is open), and the database of each
 // statement prepared in a connection's transaction.
@@ -38,8 +42,11 @@ TransacoesDosDrivers& transacoesdosdrivers() {
 
 // The transaction parameters the driver would get by default (write, snapshot, wait) with a limit on
 // the wait.
-std::vector<char> parametrosdatransacao(int segundos) {
-    std::vector<char> tpb = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+std::vector<char> parametrosdatransacao(int segundos, bool consulta) {
+    std::vector<char> tpb = consulta ? std::vector<char>{isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                                         isc_tpb_rec_version, isc_tpb_wait}
+                                     : std::vector<char>{isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
+                                                         isc_tpb_wait};
     if (segundos > 0) {
         tpb.push_back(isc_tpb_lock_timeout);
         tpb.push_back(4);
@@ -73,7 +80,7 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status
         v.tamanho = va_arg(args, int);
         v.parametros = va_arg(args, const char*);
         if (v.tamanho == 0 || v.parametros == nullptr) {
-            padroes.push_back(parametrosdatransacao(esperadaproximatransacao));
+            padroes.push_back(parametrosdatransacao(esperadaproximatransacao, consultadaproximatransacao));
             v.tamanho = long(padroes.back().size());
             v.parametros = padroes.back().data();
         }
@@ -281,7 +288,9 @@ void Connection::ensureTransaction() {
     QSqlDatabase db = database();
     esperadaproximatransacao = esperaPorBloqueio_;
     transacaodaconexao = true;
+    consultadaproximatransacao = somenteConsulta_;
     const bool iniciada = db.transaction();
+    consultadaproximatransacao = false;
     transacaodaconexao = false;
     esperadaproximatransacao = kEsperaPorBloqueio;
     if (!iniciada) throw erronobanco(db.lastError());
@@ -376,4 +385,16 @@ void Connection::endRead() {
     inTransaction_ = false;
     QSqlDatabase db = database();
     if (!db.commit()) db.rollback();
+}
+
+std::function<bool()> Connection::cancelOperation() {
+    if (!isOpen()) return [] { return false; };
+    const QVariant h = database().driver()->handle();
+    if (!h.isValid() || !h.constData()) return [] { return false; };
+    const isc_db_handle banco = *static_cast<const isc_db_handle*>(h.constData());
+    return [banco] {
+        isc_db_handle b = banco;
+        ISC_STATUS_ARRAY status;
+        return fb_cancel_operation(status, &b, fb_cancel_raise) == 0;
+    };
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -59,6 +60,13 @@ public:
     bool holdsWrites() const { return inTransaction_ && written_; }
     // The wait for the transactions this connection starts from now on (0: no limit).
     void setEsperaPorBloqueio(int segundos) { esperaPorBloqueio_ = segundos; }
+    // The transactions this connection starts from now on only read, and read what others committed
+    // (read committed): a statement that writes fails in them.
+    void setSomenteConsulta(bool somente) { somenteConsulta_ = somente; }
+    // What asks the server to cancel the statement running on this connection, taken on the connection's
+    // thread and called from another one; the statement fails with the server's cancel error. It answers
+    // false when there was nothing to ask.
+    std::function<bool()> cancelOperation();
     void commit();   // throws DatabaseError
     void rollback(); // never throws
     // Ends the transaction that reads began, as the next read would end it: after a read that failed,
@@ -96,6 +104,7 @@ private:
     bool inTransaction_ = false;
     bool written_ = false;
     int esperaPorBloqueio_ = kEsperaPorBloqueio;
+    bool somenteConsulta_ = false;
 };
 
 // A failed statement, transaction or connection: the message for the user (in Portuguese; the server's

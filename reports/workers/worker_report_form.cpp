@@ -1,0 +1,197 @@
+#include "reports/workers/worker_report_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/app/module_access.h"
+#include "frame/core/current_values.h"
+#include "frame/data/database_errors.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
+#include "frame/pickers/establishment_picker.h"
+#include "frame/report/report_preview.h"
+#include "frame/routines/date_routines.h"
+#include "frame/routines/window_routines.h"
+#include "reports/payroll/list_helpers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+WorkerReportForm::WorkerReportForm(const QString& objectName, const QString& caption, QWidget* parent)
+    : ModalForm(objectName, caption, parent), barra(this), centro(dm->zco), funcionarios(dm->zco) {
+    visualizar = [](ReportLayout& layout, QWidget* dono) { previewReport(layout, dono); };
+}
+
+WorkerReportForm::~WorkerReportForm() {
+    fecharaosair(funcionarios);
+    fecharaosair(centro);
+}
+
+void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
+    quadro_ = quadro;
+    auto* opcoes = new QGridLayout;
+    barra.build(opcoes, quadro.opcoes, quadro.porlinha);
+    for (const OptionField& o : barra.fields())
+        barra.widget(o.key)->installEventFilter(this);
+
+    RxDBGrid1 = new DataGrid(this);
+    RxDBGrid1->setObjectName("RxDBGrid1");
+    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 260}});
+    RxDBGrid1->setDataset(&centro);
+    RxDBGrid2 = new DataGrid(this);
+    RxDBGrid2->setObjectName("RxDBGrid2");
+    RxDBGrid2->setColumns(quadro.colunas);
+    RxDBGrid2->setDataset(&funcionarios);
+    for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
+        g->installEventFilter(this);
+
+    popmenu = menudagrade(RxDBGrid1);
+    menususpenso(RxDBGrid2, popmenu);
+    const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
+        QAction* a = comandodagrade(RxDBGrid1, popmenu, nome, legenda, tecla);
+        RxDBGrid2->addAction(a);
+        return a;
+    };
+    imprimir = comando("imprimir", "IMPRIMIR TODOS", Qt::Key_F10);
+    imprimirselecionado = comando("imprimirselecionado", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
+    popmenu->addSeparator();
+    selecionarempresa = comando("selecionarempresa", quadro.selecionarempresa, Qt::Key_F7);
+    // F7 from any field as well.
+    selecionarempresa->setShortcutContext(Qt::WindowShortcut);
+    popmenu->addSeparator();
+    localizar = comando("localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    connect(imprimir, &QAction::triggered, this, [this] { imprimirClick(false); });
+    connect(imprimirselecionado, &QAction::triggered, this, [this] { imprimirClick(true); });
+    connect(selecionarempresa, &QAction::triggered, this, &WorkerReportForm::selecionarempresaClick);
+    connect(localizar, &QAction::triggered, this, &WorkerReportForm::localizarClick);
+    connect(&centro, &Dataset::currentRowChanged, this, &WorkerReportForm::centroMudou);
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(opcoes);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(RxDBGrid1, 1);
+    grades->addWidget(RxDBGrid2, 2);
+    l->addLayout(grades, 1);
+    setEsc([this] {
+        if (voltarnasgrades(focusWidget(), barra.widget(quadro_.primeirocampo), {RxDBGrid1, RxDBGrid2})) reject();
+    });
+    closeOnDone(funcionarios);
+    closeOnDone(centro);
+    resize(1000, 560);
+}
+
+void WorkerReportForm::primeiraExibicao() {
+    mesdorelatorio = primeirodiadomes(atual().competenciaatual);
+    if (!quadro_.mes.isEmpty()) {
+        const QSignalBlocker b(&barra);
+        barra.setValue(quadro_.mes, mesdorelatorio.toString("dd/MM/yyyy"));
+    }
+    preencherniveis();
+    if (QWidget* w = barra.widget(quadro_.primeirocampo)) w->setFocus();
+}
+
+void WorkerReportForm::preencherniveis() {
+    QStringList niveis;
+    lernobanco(dm->zco, unidade(), this, [&] { niveis = niveisdoplano(dm->zco, atual().planocentro); });
+    const QSignalBlocker b(&barra);
+    barra.setItems("nivel", niveis);
+}
+
+int WorkerReportForm::nivelescolhido() const {
+    return barra.values().index("nivel") + 1;
+}
+
+QString WorkerReportForm::filtro(const QString& alias) const {
+    return filtrodocentro(nivelescolhido(), atual().niveiscentro, alias);
+}
+
+QDate WorkerReportForm::mesdasopcoes() const {
+    if (quadro_.mes.isEmpty()) return primeirodiadomes(atual().competenciaatual);
+    return barra.values().month(quadro_.mes);
+}
+
+void WorkerReportForm::fecharlistas() {
+    funcionarios.close();
+    centro.close();
+}
+
+bool WorkerReportForm::abrirlistas() {
+    if (centro.isOpen()) return true;
+    antesdeabrir();
+    if (!mostrarrecusas(barra.check())) return false;
+    mesdorelatorio = mesdasopcoes();
+    if (!lernobanco(dm->zco, unidade(), this, [&] { abrircentros(centro); })) {
+        fecharlistas();
+        return false;
+    }
+    centroMudou();
+    return true;
+}
+
+void WorkerReportForm::abrircentros(Dataset& centros) {
+    abrircentrosdonivel(centros, atual().planocentro, nivelescolhido());
+}
+
+void WorkerReportForm::centroMudou() {
+    funcionarios.close();
+    if (!centro.isOpen() || centro.isEmpty()) return;
+    mesdorelatorio = mesdasopcoes();
+    const QString cta = centro.field("pcccta").asString();
+    if (!lernobanco(dm->zco, unidade(), this, [&] { abrirfuncionarios(funcionarios, cta); }))
+        funcionarios.close();
+}
+
+bool WorkerReportForm::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == RxDBGrid1 || objeto == RxDBGrid2)
+            abrirlistas();
+        else if (auto* w = qobject_cast<QWidget*>(objeto);
+                 w && barra.widget(w->objectName()) == w && !quadro_.naofecham.contains(w->objectName()))
+            fecharlistas();
+    }
+    return ModalForm::eventFilter(objeto, evento);
+}
+
+void WorkerReportForm::imprimirClick(bool somenteatual) {
+    if (!centro.isOpen() || centro.isEmpty()) return;
+    const QVariant centroatual = centro.field(quadro_.chavedocentro).value();
+    const QVariant funcionarioatual =
+        funcionarios.isOpen() && !funcionarios.isEmpty() && funcionarios.hasField(quadro_.codigo)
+            ? funcionarios.field(quadro_.codigo).value()
+            : QVariant();
+    QList<CentroImpresso> centros;
+    const bool lido = lernobanco(dm->zco, unidade(), this, [&] {
+        centros = lercentrosdaimpressao(dm->zco, centro, somenteatual,
+                                        [this](Dataset& linhas, const QString& cta) { abrirfuncionarios(linhas, cta); });
+    });
+    if (lido) {
+        std::unique_ptr<ReportLayout> layout = layoutdaimpressao(centros, somenteatual);
+        if (layout) visualizar(*layout, this);
+    }
+    // The print read the centres' rows again: the list is rebuilt and the cursor put back.
+    if (centro.isOpen()) {
+        centro.locate(quadro_.chavedocentro, {centroatual});
+        centroMudou();
+        if (funcionarioatual.isValid() && funcionarios.isOpen()) funcionarios.locate(quadro_.codigo, {funcionarioatual});
+    }
+}
+
+void WorkerReportForm::selecionarempresaClick() {
+    const int antes = atual().empresaatual;
+    abrirmodulo(fselemp, this);
+    if (atual().empresaatual == antes) return;
+    fecharlistas();
+    preencherniveis();
+    empresamudou();
+    if (QWidget* w = barra.widget(quadro_.primeirocampo)) w->setFocus();
+}
+
+void WorkerReportForm::localizarClick() {
+    if (RxDBGrid2->hasFocus() && funcionarios.isOpen())
+        localizarregistro(this, funcionarios, quadro_.localizar);
+    else if (RxDBGrid1->hasFocus() && centro.isOpen())
+        localizarregistro(this, centro, {"pccnom", "pccnom"});
+}

@@ -1,0 +1,35 @@
+#include "reports/workers/workers_menu.h"
+
+#include "frame/app/main_window.h"
+#include "frame/app/module_access.h"
+#include "frame/app/module_registry.h"
+#include "reports/workers/condition_form.h"
+#include "reports/workers/condition_general.h"
+#include "reports/workers/exams_due.h"
+#include "reports/workers/position_statistics.h"
+#include "reports/workers/post_assembled_form.h"
+#include "reports/workers/stability_reports.h"
+#include "reports/workers/workers_by_centre_form.h"
+
+void registrarrelatoriosdecolaboradores() {
+    registrarModulo(
+        "condicaoselecionada", [] { abrirmodulo(frelcond, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "condicaogeral", [] { abrirmodulo(frelcndg, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "vencimentoexames", [] { abrirmodulo(frelvcte, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "exportarposmontado", [] { abrirmodulo(frelpre, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estabilidade", [] { abrirmodulo(festabil, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "tempodeempresa", [] { abrirmodulo(freltemp, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "aniversariantes", [] { abrirmodulo(frelaniv, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estatisticafuncao", [] { abrirmodulo(frelfunc, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estatisticasalario", [] { abrirmodulo(frelsala, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
+}

@@ -58,15 +58,13 @@ void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
     imprimir = comando("imprimir", "IMPRIMIR TODOS", Qt::Key_F10);
     imprimirselecionado = comando("imprimirselecionado", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
     popmenu->addSeparator();
-    selecionarempresa = comando("selecionarempresa", quadro.selecionarempresa, Qt::Key_F7);
-    // F7 from any field as well.
-    selecionarempresa->setShortcutContext(Qt::WindowShortcut);
+    selecionarempresa = comandooutraempresa(RxDBGrid1, popmenu, [this] { empresamudada(); });
+    selecionarempresa->setText(quadro.selecionarempresa);
     popmenu->addSeparator();
-    localizar = comando("localizar", "LOCALIZAR", Qt::ALT | Qt::Key_L);
+    localizar = comandolocalizar(popmenu, {{RxDBGrid1, &centro, {"pccnom", "pccnom"}},
+                                           {RxDBGrid2, &funcionarios, quadro_.localizar}});
     connect(imprimir, &QAction::triggered, this, [this] { imprimirClick(false); });
     connect(imprimirselecionado, &QAction::triggered, this, [this] { imprimirClick(true); });
-    connect(selecionarempresa, &QAction::triggered, this, &WorkerReportForm::selecionarempresaClick);
-    connect(localizar, &QAction::triggered, this, &WorkerReportForm::localizarClick);
     connect(&centro, &Dataset::currentRowChanged, this, &WorkerReportForm::centroMudou);
 
     auto* l = new QVBoxLayout(this);
@@ -179,19 +177,10 @@ void WorkerReportForm::imprimirClick(bool somenteatual) {
     }
 }
 
-void WorkerReportForm::selecionarempresaClick() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual == antes) return;
+void WorkerReportForm::empresamudada() {
     fecharlistas();
     preencherniveis();
     empresamudou();
     if (QWidget* w = barra.widget(quadro_.primeirocampo)) w->setFocus();
 }
 
-void WorkerReportForm::localizarClick() {
-    if (RxDBGrid2->hasFocus() && funcionarios.isOpen())
-        localizarregistro(this, funcionarios, quadro_.localizar);
-    else if (RxDBGrid1->hasFocus() && centro.isOpen())
-        localizarregistro(this, centro, {"pccnom", "pccnom"});
-}

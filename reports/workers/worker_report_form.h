@@ -64,8 +64,8 @@ public:
     // F10 (every centre) and Ctrl+F10 (the current one).
     void imprimirClick(bool somenteatual);
     // F7: another establishment; the same one leaves the form as it was.
-    void selecionarempresaClick();
-    void localizarClick();
+    // After F7 chose another establishment: its levels, lists closed, back to the first field.
+    void empresamudada();
 
     // Shows the layout (modally); tests read it instead.
     std::function<void(ReportLayout& layout, QWidget* dono)> visualizar;

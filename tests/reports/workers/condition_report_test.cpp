@@ -118,7 +118,7 @@ TEST_F(CondicaoTest, NiveisListasEInvalidacao) {
     QTimer::singleShot(50, [] {
         if (auto* p = qobject_cast<Tfselemp*>(QApplication::activeModalWidget())) p->reject();
     });
-    f->selecionarempresaClick();
+    f->selecionarempresa->trigger();
     EXPECT_EQ(atual().empresaatual, antes);
     EXPECT_TRUE(f->centro.isOpen());
     EXPECT_TRUE(f->funcionarios.isOpen());

@@ -227,7 +227,10 @@ TEST_F(ConfiguracoesESocialTest, TheFileDialogListsCertificateFiles) {
     ModalDriver driver([&](QWidget* w) {
         if (auto* d = qobject_cast<QFileDialog*>(w)) {
             filtros = d->nameFilters();
-            d->selectFile(certificado);
+            // The whole path typed in the name field: selectFile would wait for the folder to be read.
+            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nome, nullptr);
+            nome->setText(certificado);
             QMetaObject::invokeMethod(d, "accept");
         }
     });

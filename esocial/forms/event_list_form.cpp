@@ -28,7 +28,8 @@ const QString aspas = QStringLiteral("\"");
 }
 
 ListaDeEventosESocial::ListaDeEventosESocial(const QString& nome, const QString& legenda, int grupo,
-                                             const QString& unidade, QWidget* parent, const QString& pastaprograma)
+                                             const QString& unidade, QWidget* parent,
+                                             const QString& pastaprograma)
     : ModalForm(nome, legenda, parent), eventos(dm->zco), grupo_(grupo), unidade_(unidade) {
     eSocial = new TVkteSocial(this, pastaprograma);
     mesinformado = new CampoMes(this);
@@ -41,7 +42,8 @@ ListaDeEventosESocial::ListaDeEventosESocial(const QString& nome, const QString&
     ambiente->setEnabled(false); // set by the settings only
     formaemissao = new QComboBox(this);
     formaemissao->setObjectName("formaemissao");
-    formaemissao->addItems({"Normal", "Contingencia", "SCAN", "DPEC", "FSDA", "SVCAN", "SVCRS", "SVCSP", "OffLine"});
+    formaemissao->addItems(
+        {"Normal", "Contingencia", "SCAN", "DPEC", "FSDA", "SVCAN", "SVCRS", "SVCSP", "OffLine"});
     opcao = new QComboBox(this);
     opcao->setObjectName("opcao");
     opcao->addItems({"TODOS OS EMPREGADORES", "EMPREGADOR SELECIONADO"});
@@ -99,10 +101,13 @@ ListaDeEventosESocial::ListaDeEventosESocial(const QString& nome, const QString&
     gerarxml = comandodagrade(grid1, menu, "gerarxml", "GERAR E ENVIAR OS ARQUIVOS " + aspas + "XML" + aspas,
                               QKeySequence(Qt::Key_Insert));
     gerarxml->setEnabled(false);
-    consultar = comandodagrade(grid1, menu, "consultar", "CONSULTAR STATUS EVENTO SELECIONADO", QKeySequence(Qt::Key_F3));
+    consultar = comandodagrade(grid1, menu, "consultar", "CONSULTAR STATUS EVENTO SELECIONADO",
+                               QKeySequence(Qt::Key_F3));
     consultar->setEnabled(false);
-    configuracoes = comandodagrade(grid1, menu, "configuracoes", "CONFIGURAÇÕES GERAIS", QKeySequence(Qt::Key_F4));
-    localizar = comandodagrade(grid1, menu, "localizar", "LOCALIZAR  (DESCRIÇÃO)", QKeySequence(Qt::ALT | Qt::Key_L));
+    configuracoes =
+        comandodagrade(grid1, menu, "configuracoes", "CONFIGURAÇÕES GERAIS", QKeySequence(Qt::Key_F4));
+    localizar =
+        comandodagrade(grid1, menu, "localizar", "LOCALIZAR  (DESCRIÇÃO)", QKeySequence(Qt::ALT | Qt::Key_L));
     connect(configuracoes, &QAction::triggered, this, &ListaDeEventosESocial::abrirconfiguracoes);
     connect(localizar, &QAction::triggered, this, [this] {
         if (!eventos.isOpen() || localizar1_.isEmpty()) return;
@@ -115,7 +120,9 @@ ListaDeEventosESocial::ListaDeEventosESocial(const QString& nome, const QString&
     resize(1180, 640);
 }
 
-ListaDeEventosESocial::~ListaDeEventosESocial() { fecharaosair(eventos); }
+ListaDeEventosESocial::~ListaDeEventosESocial() {
+    fecharaosair(eventos);
+}
 
 void ListaDeEventosESocial::setColunas(const QStringList& campos, const QString& chave) {
     localizar1_ = campos.value(0);
@@ -141,7 +148,8 @@ void ListaDeEventosESocial::abrirconfiguracoes() {
 }
 
 void ListaDeEventosESocial::limparmemos() {
-    for (QPlainTextEdit* m : {mmoRet, Memo1, Memo2, mmoStatus}) m->clear();
+    for (QPlainTextEdit* m : {mmoRet, Memo1, Memo2, mmoStatus})
+        m->clear();
     PageControl1->setCurrentIndex(0);
 }
 

@@ -44,8 +44,8 @@ void abrireventosiniciais(Dataset& eventos, int selecao, const QString& codigo) 
 }
 
 Tfiniciais::Tfiniciais(QWidget* parent, const QString& pastaprograma)
-    : ListaDeEventosESocial("finiciais", "   E-SOCIAL - EVENTOS INICIAIS E ATUALIZAÇÕES CADASTRAIS", 0, "uiniciais",
-                            parent, pastaprograma) {
+    : ListaDeEventosESocial("finiciais", "   E-SOCIAL - EVENTOS INICIAIS E ATUALIZAÇÕES CADASTRAIS", 0,
+                            "uiniciais", parent, pastaprograma) {
     setGlobal(finiciais);
     grid1->setColumns({{"OPERACAO", "Op", 25},
                        {"EMPREGA", "", 40},

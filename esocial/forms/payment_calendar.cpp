@@ -53,7 +53,8 @@ QList<int> empregadoresdocalendario(Connection& c, bool todos, int empregadoratu
     }
     q.open();
     QList<int> codigos;
-    for (q.first(); !q.eof(); q.next()) codigos.append(int(q.field("codigo").asInteger()));
+    for (q.first(); !q.eof(); q.next())
+        codigos.append(int(q.field("codigo").asInteger()));
     return codigos;
 }
 

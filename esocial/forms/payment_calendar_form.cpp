@@ -41,7 +41,8 @@ Tfcalendario::Tfcalendario(QWidget* parent)
     botao2->setObjectName("botao2");
     grid1 = new DataGrid(this);
     grid1->setObjectName("grid1");
-    grid1->setColumns({{"NMESEANO", "Mês e Ano", 130}, {"NCALCULO", "Cálculo", 190}, {"DATAPAG", "Pagamento", 90}});
+    grid1->setColumns(
+        {{"NMESEANO", "Mês e Ano", 130}, {"NCALCULO", "Cálculo", 190}, {"DATAPAG", "Pagamento", 90}});
     grid1->setDataset(&calend);
 
     auto* campos = new QGridLayout;
@@ -63,11 +64,23 @@ Tfcalendario::Tfcalendario(QWidget* parent)
     connect(botao1, &QPushButton::clicked, this, [this] { gravar(false); });
     connect(botao2, &QPushButton::clicked, this, [this] { gravar(true); });
     for (GrupoRadioESocial* g : {calculo, opcao})
-        for (QAbstractButton* b : g->botoes()) connect(b, &QAbstractButton::clicked, this, [this] { sugerirdata(true); });
+        for (QAbstractButton* b : g->botoes())
+            connect(b, &QAbstractButton::clicked, this, [this] { sugerirdata(true); });
     connect(&calend, &Dataset::currentRowChanged, this, [this] {
         if (grid1->hasFocus()) copiarlinha();
     });
     connect(grid1, &QAbstractItemView::doubleClicked, this, [this] { copiarlinha(); });
+    // The fields in the order they are filled: month, kind, option, date, then the buttons and the grid.
+    QWidget* anterior = mesinformado;
+    for (GrupoRadioESocial* g : {calculo, opcao})
+        for (QAbstractButton* b : g->botoes()) {
+            setTabOrder(anterior, b);
+            anterior = b;
+        }
+    for (QWidget* w : std::initializer_list<QWidget*>{datapag, botao1, botao2, grid1}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
     datapag->installEventFilter(this);
     grid1->installEventFilter(this);
     setHome(grid1);
@@ -79,7 +92,9 @@ Tfcalendario::Tfcalendario(QWidget* parent)
     resize(560, 520);
 }
 
-Tfcalendario::~Tfcalendario() { calend.close(); }
+Tfcalendario::~Tfcalendario() {
+    calend.close();
+}
 
 void Tfcalendario::primeiraExibicao() {
     mesinformado->setDate(atual().competenciaatual);
@@ -99,7 +114,8 @@ void Tfcalendario::abrir() {
 }
 
 void Tfcalendario::sugerirdata(bool sempre) {
-    const std::optional<QDate> sugestao = datasugerida(calculo->itemIndex(), opcao->itemIndex(), mesinformado->date());
+    const std::optional<QDate> sugestao =
+        datasugerida(calculo->itemIndex(), opcao->itemIndex(), mesinformado->date());
     if (!sugestao) return;
     const std::optional<QDate> naocampo = datapag->data();
     const bool livre = naocampo.has_value() && (!naocampo->isValid() || *naocampo == ultimasugestao_);
@@ -133,8 +149,8 @@ bool Tfcalendario::gravar(bool todos) {
     if (!confirmar(titulo, "Confirma Atualizar os Dados Informados?")) return false;
     const int tipo = calculo->itemIndex();
     const bool gravou = gravarnobanco(dm->zco, unidade, this, [&] {
-        gravarcalendario(dm->zco, empregadoresdocalendario(dm->zco, todos, atual().empregadoratual), mes, tipo,
-                         *dia);
+        gravarcalendario(dm->zco, empregadoresdocalendario(dm->zco, todos, atual().empregadoratual), mes,
+                         tipo, *dia);
     });
     if (!gravou) {
         mesinformado->setFocus();
@@ -148,7 +164,8 @@ bool Tfcalendario::gravar(bool todos) {
 
 void Tfcalendario::inserirselecionadosparatodos() {
     if (!calend.isOpen() || calend.isEmpty()) {
-        mensagem(atual().titulosistema, "É Necessário Cadastrar Competência, Cálculo e Data de Pagamento Para Exportar");
+        mensagem(atual().titulosistema,
+                 "É Necessário Cadastrar Competência, Cálculo e Data de Pagamento Para Exportar");
         return;
     }
     copiarlinha();

@@ -12,12 +12,12 @@ namespace {
 // The list of one code for employer 1, ordered by the key, one "operacao interno descricao reciboenvio"
 // line per row.
 QStringList lista(const TempDatabase& db, const QString& codigo) {
-    const QString todas =
-        db.scalar(QString("select list (linha, '~') from (select operacao || ' ' || interno || ' ' || "
-                          "coalesce (descricao, '') || '|' || coalesce (reciboenvio, '') || '|' || regravar || "
-                          "'|' || evento as linha from sp_esocialiniciais (1, '%1') "
-                          "order by emprega, interno, operacao)")
-                      .arg(codigo));
+    const QString todas = db.scalar(
+        QString("select list (linha, '~') from (select operacao || ' ' || interno || ' ' || "
+                "coalesce (descricao, '') || '|' || coalesce (reciboenvio, '') || '|' || regravar || "
+                "'|' || evento as linha from sp_esocialiniciais (1, '%1') "
+                "order by emprega, interno, operacao)")
+            .arg(codigo));
     return todas.isEmpty() ? QStringList() : todas.split('~');
 }
 
@@ -28,9 +28,10 @@ protected:
         Employer(2).name("OUTRA").registration("44555666").set("empcgc", "44555666").insert(db);
     }
     QString fila(const QString& where) const {
-        return db.scalar("select list (tabela || ':' || codigo1 || ':' || codigo2 || ':' || codigotexto || ':' || "
-                         "evento, ' ') from (select * from esocial where " +
-                         where + " order by sequencia)");
+        return db.scalar(
+            "select list (tabela || ':' || codigo1 || ':' || codigo2 || ':' || codigotexto || ':' || "
+            "evento, ' ') from (select * from esocial where " +
+            where + " order by sequencia)");
     }
     TempDatabase db;
 };
@@ -73,8 +74,8 @@ TEST_F(FilaESocialTest, CadaTabelaEnviadaEnfileiraSuaMudancaESuaExclusaoComSeuCo
         const char* mudanca;
         const char* chave;
     } casos[] = {
-        {"emp", "S1005", "insert into emp (empreg, empcod, empnom) values (1, 5, 'FILIAL')", "empnom='FILIAL 2'",
-         "empcod=5"},
+        {"emp", "S1005", "insert into emp (empreg, empcod, empnom) values (1, 5, 'FILIAL')",
+         "empnom='FILIAL 2'", "empcod=5"},
         {"car", "S1030", "insert into car (empreg, carcod, carnom) values (1, 5, 'AUXILIAR')", "carnom='AUX'",
          "carcod=5"},
         {"cpub", "S1035", "insert into cpub (empreg, codcarreira, dsccarreira) values (1, 5, 'MAGISTERIO')",
@@ -117,14 +118,18 @@ TEST_F(FilaESocialTest, AsListasDeRubricasEDeHorariosSeguemSuasRegras) {
     const QStringList rubricas = lista(db, "S1010");
     EXPECT_TRUE(rubricas.contains("I 9002 ULTIMA LISTADA||1|0"));
     EXPECT_TRUE(rubricas.contains("I 15 HORAS EXTRAS||1|0"));
-    EXPECT_EQ(db.scalar("select count (*) from sp_esocialiniciais (1, 'S1010') where cast (interno as integer) > 9002"),
-              "0");
+    EXPECT_EQ(
+        db.scalar(
+            "select count (*) from sp_esocialiniciais (1, 'S1010') where cast (interno as integer) > 9002"),
+        "0");
 
-    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 1, '08:00', '12:00', ':', ':')");
+    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 1, '08:00', "
+            "'12:00', ':', ':')");
     db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 2, ':', '12:00', "
             "'13:00', '17:00')");
-    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 3, '07:00', '11:00', "
-            "'12:00', '16:00')");
+    db.exec(
+        "insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 3, '07:00', '11:00', "
+        "'12:00', '16:00')");
     EXPECT_EQ(lista(db, "S1050"), (QStringList{"I 1 08:00-12:00 ||1|0", "I 3 07:00-11:00 12:00-16:00||1|0"}));
 
     // A shift of an employer without a registration is not listed.

@@ -34,7 +34,8 @@ protected:
         dm->zco.open(db.settings());
         Employer(1).name("ACME").registration("11222333").set("empcgc", "11222333").insert(db);
         Establishment(1, 10).name("MATRIZ").cnpj("11222333000181").insert(db);
-        db.exec("update or insert into dadosesocial (empreg, estab, iniciais) values (1, 0, 0) matching (empreg, estab)");
+        db.exec("update or insert into dadosesocial (empreg, estab, iniciais) values (1, 0, 0) matching "
+                "(empreg, estab)");
     }
     void TearDown() override {
         modulo.reset();
@@ -92,17 +93,21 @@ TEST_F(EventosIniciaisTest, RubricasAte9002PeloCodigoEHorariosSemEntradaFicamFor
     db.exec("insert into pro (empreg, procod, pronom) values (1, 9005, 'LIQUIDO')");
     db.exec("insert into pro (empreg, procod, pronom) values (1, 20, 'Z')");
     db.exec("insert into pro (empreg, procod, pronom) values (1, 100, 'A')");
-    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 1, ':', '12:00', '13:00', "
+    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 1, ':', '12:00', "
+            "'13:00', "
             "'17:00')");
-    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 2, '08:00', '12:00', ':', ':')");
+    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 2, '08:00', "
+            "'12:00', ':', ':')");
     auto f = abrir();
     f->botaodocodigo("S1010")->click();
     const QStringList rubricas = linhas(*f);
-    const int z = rubricas.indexOf("I 20 Z"), a = rubricas.indexOf("I 100 A"), b = rubricas.indexOf("I 9002 B");
+    const int z = rubricas.indexOf("I 20 Z"), a = rubricas.indexOf("I 100 A"),
+              b = rubricas.indexOf("I 9002 B");
     ASSERT_GE(z, 0);
     EXPECT_LT(z, a);
     EXPECT_LT(a, b);
-    for (const QString& r : rubricas) EXPECT_LE(r.section(' ', 1, 1).toInt(), 9002) << r.toStdString();
+    for (const QString& r : rubricas)
+        EXPECT_LE(r.section(' ', 1, 1).toInt(), 9002) << r.toStdString();
 
     f->botaodocodigo("S1050")->click();
     EXPECT_EQ(linhas(*f), QStringList{"I 2 08:00-12:00 "});

@@ -45,7 +45,8 @@ TEST(CalendarioDePagamentos, SugereODiaDoPagamentoRecuandoDoFimDeSemanaParaASext
         {3, 1, QDate(2026, 12, 1), QDate()},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(QString("%1/%2 %3").arg(c.calculo).arg(c.opcao).arg(c.mes.toString("MM/yyyy")).toStdString());
+        SCOPED_TRACE(
+            QString("%1/%2 %3").arg(c.calculo).arg(c.opcao).arg(c.mes.toString("MM/yyyy")).toStdString());
         const auto sugestao = datasugerida(c.calculo, c.opcao, c.mes);
         EXPECT_EQ(sugestao.value_or(QDate()), c.esperado);
     }
@@ -75,8 +76,9 @@ protected:
         return f;
     }
     QString calendario() const {
-        return db.scalar("select list (linha, ' ') from (select empreg || ':' || meseano || ':' || calculo || ':' || "
-                         "datapag as linha from calend order by empreg, meseano, calculo)");
+        return db.scalar(
+            "select list (linha, ' ') from (select empreg || ':' || meseano || ':' || calculo || ':' || "
+            "datapag as linha from calend order by empreg, meseano, calculo)");
     }
     TempDatabase db;
     ScriptedMessages mensagens;
@@ -165,8 +167,10 @@ TEST_F(CalendarioFormTest, InserirOsSelecionadosParaTodosCopiaALinhaDaGrade) {
               QStringList{"É Necessário Cadastrar Competência, Cálculo e Data de Pagamento Para Exportar"});
     EXPECT_EQ(calendario(), "");
 
-    db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-11-01', 2, '2026-11-30')");
-    db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-12-01', 3, '2026-12-18')");
+    db.exec(
+        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-11-01', 2, '2026-11-30')");
+    db.exec(
+        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-12-01', 3, '2026-12-18')");
     f->calend.refresh();
     ASSERT_EQ(f->calend.recordCount(), 2);
     f->calend.setRow(1); // 11/2026, first instalment: the newest month comes first

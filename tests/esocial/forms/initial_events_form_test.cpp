@@ -4,6 +4,8 @@
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/forms/option_form.h"
+#include "frame/services/wait_window.h"
+#include "tests/frame/services/modal_driver.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,11 +116,43 @@ TEST_F(EventosIniciaisTest, RubricasAte9002PeloCodigoEHorariosSemEntradaFicamFor
     EXPECT_EQ(linhas(*f), QStringList{"I 2 08:00-12:00 "});
 }
 
+TEST_F(EventosIniciaisTest, UmErroAoAbrirALinhaMostraAJanelaDeErroENenhumaListaFicaAberta) {
+    auto f = abrir();
+    f->botaodocodigo("S1030")->click();
+    ASSERT_TRUE(f->eventos.isOpen());
+    modulo->zco.close(); // the list's statement fails
+    f->botaodocodigo("S1020")->click();
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_EQ(mensagens.shown().front().kind, "error");
+    EXPECT_EQ(mensagens.shown().front().title, "uiniciais");
+    EXPECT_FALSE(f->eventos.isOpen());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(fsplash, nullptr); // the wait window is closed
+}
+
 TEST_F(EventosIniciaisTest, AsConfiguracoesSoParaQuemTemODireito) {
+    atual().tipousuario = 2; // the supervisor holds the right
+    auto f = abrir();
+    QString aberto;
+    {
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+        });
+        f->configuracoes->trigger();
+        EXPECT_TRUE(driver.acted());
+    }
+    EXPECT_EQ(aberto, "fconfigesocial");
+
     atual().usuarioatual = 2;
     atual().tipousuario = 0;
-    auto f = abrir();
+    aberto.clear();
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->objectName();
+        QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+    });
     f->configuracoes->trigger();
+    EXPECT_FALSE(driver.acted());
     EXPECT_TRUE(mensagens.texts().isEmpty());
     EXPECT_TRUE(f->isVisible());
 }

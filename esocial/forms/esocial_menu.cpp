@@ -1,6 +1,8 @@
 #include "esocial/forms/esocial_menu.h"
 
 #include "esocial/forms/esocial_settings_form.h"
+#include "esocial/forms/initial_events_form.h"
+#include "esocial/forms/payment_calendar_form.h"
 #include "esocial/forms/resend_form.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
@@ -25,4 +27,8 @@ void registrarmodulosesocial() {
     registrarModulo("esocialconfiguracoes", [] { abrirconfiguracoesesocial(fprincip); });
     registrarModulo(
         "reenvioeconsulta", [] { abrirmodulo(freenvioeconsulta, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "calendario", [] { abrirmodulo(fcalendario, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "eventosiniciais", [] { abrirmodulo(finiciais, fprincip); }, Guarda::Acesso);
 }

@@ -7,5 +7,10 @@ CREATE TABLE amb (
   tpinsc    SMALLINT DEFAULT 0 NOT NULL,
   nrinsc    VARCHAR(14),
   ativo     SMALLINT DEFAULT 1 NOT NULL,
+  -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
+  enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   CONSTRAINT pk_amb PRIMARY KEY (empreg, codamb)
 );

@@ -17,5 +17,10 @@ CREATE TABLE car (
   spudle  DATE,
   atides  BLOB SUB_TYPE TEXT,
   ativo   SMALLINT DEFAULT 1 NOT NULL,
+  -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
+  enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   CONSTRAINT pk_car PRIMARY KEY (empreg, carcod)
 );

@@ -25,5 +25,10 @@ CREATE TABLE elot (
   bairro         VARCHAR(20),
   codmunic       VARCHAR(7),
   uf             VARCHAR(2),
+  -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
+  enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   CONSTRAINT pk_elot PRIMARY KEY (empreg, codlotacao)
 );

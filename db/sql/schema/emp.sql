@@ -168,6 +168,11 @@ CREATE TABLE emp (
   emppca            INTEGER DEFAULT 0 NOT NULL,
   emppal            INTEGER DEFAULT 0 NOT NULL,
   empscp            SMALLINT DEFAULT 0 NOT NULL,
+  -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
+  enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   CONSTRAINT pk_emp PRIMARY KEY (empcod)
 );
 

@@ -51,6 +51,11 @@ CREATE TABLE empreg (
   -- The first competence whose INSS the employer declared in the DCTFWeb (its group's, from 08/2018 to
   -- 10/2021); empty: 10/2021, when the last group entered.
   dctfweb             DATE,
+  -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
+  enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   CONSTRAINT pk_empreg PRIMARY KEY (codigo)
 );
 

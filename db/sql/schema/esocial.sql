@@ -1,6 +1,7 @@
 -- The registry changes waiting to be sent to eSocial, filled inside the database: the event's table
 -- code ("S2200" ...), the registry row's keys (codigo1 the employer, codigo2 and codigo3 the row),
--- the kind of registry change (cadastro), the operation (evento: 0 insertion, 1 change, 2 deletion)
+-- codigotexto the key of a row whose key is a text (a lotation's code), the kind of registry change
+-- (cadastro), the operation (evento: 0 insertion, 1 change, 2 deletion)
 -- and the send status.
 CREATE TABLE esocial (
   sequencia    INTEGER NOT NULL,
@@ -8,6 +9,7 @@ CREATE TABLE esocial (
   codigo1      INTEGER DEFAULT 0 NOT NULL,
   codigo2      INTEGER DEFAULT 0 NOT NULL,
   codigo3      INTEGER DEFAULT 0 NOT NULL,
+  codigotexto  VARCHAR(30) DEFAULT '' NOT NULL,
   cadastro     INTEGER DEFAULT 0 NOT NULL,
   evento       SMALLINT DEFAULT 0 NOT NULL,
   meseano      DATE,

@@ -10,6 +10,11 @@ CREATE TABLE opfap (
   fap           NUMERIC(18,4) DEFAULT 1 NOT NULL,
   aliqratajust  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   ativo         SMALLINT DEFAULT 1 NOT NULL,
+  -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
+  enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   CONSTRAINT pk_opfap PRIMARY KEY (empreg, codigo)
 );
 

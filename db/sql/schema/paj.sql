@@ -22,6 +22,11 @@ CREATE TABLE paj (
   tributo3    SMALLINT DEFAULT 0 NOT NULL,
   tributo4    SMALLINT DEFAULT 0 NOT NULL,
   observacao  VARCHAR(14),
+  -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
+  enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   CONSTRAINT pk_paj PRIMARY KEY (empreg, pajcod)
 );
 

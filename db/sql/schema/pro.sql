@@ -26,6 +26,9 @@ CREATE TABLE pro (
   observacao  VARCHAR(100) DEFAULT '' NOT NULL,
   proscm      INTEGER DEFAULT 0 NOT NULL,
   enviado     SMALLINT DEFAULT 0 NOT NULL,
+  protocolo   VARCHAR(60),
+  recibo      VARCHAR(40),
+  envio       TIMESTAMP,
   -- Tax incidences.
   proiap      SMALLINT DEFAULT 0 NOT NULL,
   proidt      SMALLINT DEFAULT 0 NOT NULL,

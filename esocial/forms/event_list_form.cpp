@@ -1,0 +1,204 @@
+#include "esocial/forms/event_list_form.h"
+
+#include "esocial/forms/employer_esocial_settings.h"
+#include "esocial/forms/esocial_menu.h"
+#include "esocial/writer/core/esocial_component.h"
+#include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/find/dataset_locate.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/option_form.h"
+#include "frame/services/messages.h"
+#include "frame/services/wait_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString aspas = QStringLiteral("\"");
+}
+
+ListaDeEventosESocial::ListaDeEventosESocial(const QString& nome, const QString& legenda, int grupo,
+                                             const QString& unidade, QWidget* parent,
+                                             const QString& pastaprograma)
+    : ModalForm(nome, legenda, parent), eventos(dm->zco), grupo_(grupo), unidade_(unidade) {
+    eSocial = new TVkteSocial(this, pastaprograma);
+    mesinformado = new CampoMes(this);
+    mesinformado->setObjectName("mesinformado");
+    mesinformado->setEnabled(false);
+    mesinformado->setReadOnly(true);
+    ambiente = new QComboBox(this);
+    ambiente->setObjectName("ambiente");
+    ambiente->addItems({"1 - Produção", "2 - Produção Restrita"});
+    ambiente->setEnabled(false); // set by the settings only
+    formaemissao = new QComboBox(this);
+    formaemissao->setObjectName("formaemissao");
+    formaemissao->addItems(
+        {"Normal", "Contingencia", "SCAN", "DPEC", "FSDA", "SVCAN", "SVCRS", "SVCSP", "OffLine"});
+    opcao = new QComboBox(this);
+    opcao->setObjectName("opcao");
+    opcao->addItems({"TODOS OS EMPREGADORES", "EMPREGADOR SELECIONADO"});
+    opcao->setCurrentIndex(1);
+    opcao->hide();
+
+    auto* topo = new QGridLayout;
+    topo->addWidget(new QLabel("Mês e Ano", this), 0, 0);
+    topo->addWidget(mesinformado, 1, 0);
+    topo->addWidget(new QLabel("Ambiente de Envio", this), 0, 1);
+    topo->addWidget(ambiente, 1, 1);
+    topo->addWidget(new QLabel("Forma de Emissão", this), 0, 2);
+    topo->addWidget(formaemissao, 1, 2);
+    colunaesquerda = new QVBoxLayout;
+    colunaesquerda->addLayout(topo);
+
+    grid1 = new DataGrid(this);
+    grid1->setObjectName("grid1");
+    grid1->setDataset(&eventos);
+    grid1->installEventFilter(this);
+    botaogerar = new QPushButton("&Gerar e Enviar  os Arquivos " + aspas + "XML" + aspas, this);
+    botaogerar->setObjectName("botaogerar");
+    consultastatus = new QPushButton("Gerar Consulta do Status", this);
+    consultastatus->setObjectName("consultastatus");
+    // Generating and sending from the lists come with the events' generation.
+    botaogerar->setEnabled(false);
+    consultastatus->setEnabled(false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    auto memo = [this](const char* nomememo, const QString& pagina) {
+        auto* m = new QPlainTextEdit(this);
+        m->setObjectName(nomememo);
+        m->setReadOnly(true);
+        PageControl1->addTab(m, pagina);
+        return m;
+    };
+    mmoRet = memo("mmoRet", "  Dados de Retorno Eventos");
+    Memo1 = memo("Memo1", "  XML de Envio   ");
+    Memo2 = memo("Memo2", "  XML Retorno  ");
+    mmoStatus = memo("mmoStatus", "  Consulta Status   ");
+
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(grid1, 3);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(botaogerar);
+    botoes->addWidget(consultastatus);
+    direita->addLayout(botoes);
+    direita->addWidget(PageControl1, 2);
+    auto* l = new QHBoxLayout(this);
+    l->addLayout(colunaesquerda, 2);
+    l->addLayout(direita, 5);
+
+    QMenu* menu = menudagrade(grid1);
+    gerarxml = comandodagrade(grid1, menu, "gerarxml", "GERAR E ENVIAR OS ARQUIVOS " + aspas + "XML" + aspas,
+                              QKeySequence(Qt::Key_Insert));
+    gerarxml->setEnabled(false);
+    consultar = comandodagrade(grid1, menu, "consultar", "CONSULTAR STATUS EVENTO SELECIONADO",
+                               QKeySequence(Qt::Key_F3));
+    consultar->setEnabled(false);
+    configuracoes =
+        comandodagrade(grid1, menu, "configuracoes", "CONFIGURAÇÕES GERAIS", QKeySequence(Qt::Key_F4));
+    localizar =
+        comandodagrade(grid1, menu, "localizar", "LOCALIZAR  (DESCRIÇÃO)", QKeySequence(Qt::ALT | Qt::Key_L));
+    connect(configuracoes, &QAction::triggered, this, &ListaDeEventosESocial::abrirconfiguracoes);
+    connect(localizar, &QAction::triggered, this, [this] {
+        if (!eventos.isOpen() || localizar1_.isEmpty()) return;
+        TDataSetLocate l(&eventos, localizar1_, localizar2_, this);
+        l.Execute();
+    });
+    // Esc: closing from the grid, back to the grid from anywhere else.
+    setHome(grid1);
+    closeOnDone(eventos);
+    resize(1180, 640);
+}
+
+ListaDeEventosESocial::~ListaDeEventosESocial() {
+    fecharaosair(eventos);
+}
+
+void ListaDeEventosESocial::setColunas(const QStringList& campos, const QString& chave) {
+    localizar1_ = campos.value(0);
+    localizar2_ = campos.value(1);
+    eventos.setKeyFields(chave);
+}
+
+void ListaDeEventosESocial::primeiraExibicao() {
+    mesinformado->setDate(atual().competenciaatual);
+    PageControl1->setCurrentIndex(0);
+    ajustarbotao(QString());
+    configurar();
+}
+
+bool ListaDeEventosESocial::configurar() {
+    return configuraresocial(grupo_, formaemissao->currentIndex(), ambiente, *eSocial, this);
+}
+
+void ListaDeEventosESocial::abrirconfiguracoes() {
+    if (!podeconfiguraresocial()) return;
+    abrirconfiguracoesesocial(this);
+    configurar();
+}
+
+void ListaDeEventosESocial::limparmemos() {
+    for (QPlainTextEdit* m : {mmoRet, Memo1, Memo2, mmoStatus})
+        m->clear();
+    PageControl1->setCurrentIndex(0);
+}
+
+void ListaDeEventosESocial::ajustarbotao(const QString& nome) {
+    limparmemos();
+    for (QPushButton* b : grupos) {
+        const bool escolhido = !nome.isEmpty() && b->objectName().compare(nome, Qt::CaseInsensitive) == 0;
+        b->setProperty("escolhido", escolhido);
+        b->setStyleSheet(escolhido ? "QPushButton { text-align: left; border: 5px solid palette(dark); }"
+                                   : "QPushButton { text-align: left; }");
+    }
+}
+
+QPushButton* ListaDeEventosESocial::adicionargrupo(const QString& nome, const QString& legenda,
+                                                   std::function<void()> abrir) {
+    auto* b = new QPushButton(legenda, this);
+    b->setObjectName(nome);
+    b->setStyleSheet("QPushButton { text-align: left; }");
+    grupos.append(b);
+    colunaesquerda->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, nome, abrir] {
+        ajustarbotao(nome);
+        eventos.close();
+        if (!abrir) return;
+        new Tfsplash(this);
+        mensagemselecao();
+        try {
+            abrir();
+            fecharespera();
+        } catch (const DatabaseError& e) {
+            fecharespera();
+            eventos.close();
+            mostrarerro(e.message(), unidade_, this);
+        }
+    });
+    return b;
+}
+
+void ListaDeEventosESocial::abrirlistavazia() {
+    if (eventos.isOpen() || listavazia_.isEmpty()) return;
+    try {
+        eventos.setSql(listavazia_);
+        eventos.open();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade_, this);
+    }
+}
+
+bool ListaDeEventosESocial::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == grid1 && evento->type() == QEvent::FocusIn) abrirlistavazia();
+    return ModalForm::eventFilter(objeto, evento);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The frame of the eSocial event lists (initial and table, non-periodic, periodic events): the month, the
+// environment and the form of issue, a column of group buttons that each open the list of one group, the
+// grid of the open list with its pop-up menu, the generation and status buttons and the four pages of
+// answers, and the form's own eSocial component configured for the lists' group of events.
+#include "frame/data/dataset.h"
+#include "frame/forms/modal_form.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class CampoMes;
+class DataGrid;
+class QAction;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class TVkteSocial;
+
+class ListaDeEventosESocial : public ModalForm {
+    Q_OBJECT
+public:
+    // grupo: the group of events whose environment the component takes (0 initial and table events,
+    // 1 non-periodic, 2 periodic); unidade: the unit named in the error window.
+    ListaDeEventosESocial(const QString& nome, const QString& legenda, int grupo, const QString& unidade,
+                          QWidget* parent, const QString& pastaprograma);
+    ~ListaDeEventosESocial() override;
+
+    Dataset eventos;
+    CampoMes* mesinformado = nullptr;
+    QComboBox* ambiente = nullptr;
+    QComboBox* formaemissao = nullptr;
+    QComboBox* opcao = nullptr; // hidden, not read
+    QList<QPushButton*> grupos;
+    DataGrid* grid1 = nullptr;
+    QPushButton* botaogerar = nullptr;
+    QPushButton* consultastatus = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QPlainTextEdit* mmoRet = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* mmoStatus = nullptr;
+    QAction* gerarxml = nullptr;
+    QAction* consultar = nullptr;
+    QAction* configuracoes = nullptr;
+    QAction* localizar = nullptr;
+    TVkteSocial* eSocial = nullptr;
+
+    // Empties the four memos and shows the first page.
+    void limparmemos();
+    // limparmemos, and the border on the group button of that name only (none for an empty name).
+    void ajustarbotao(const QString& nome);
+    // The settings form (for a user who holds its right), then the settings applied again.
+    void abrirconfiguracoes();
+    // Applies the current employer's settings of the form's group to the component.
+    bool configurar();
+
+protected:
+    // A group button: its list is opened by `abrir` (which sets the dataset's statement and opens it)
+    // behind the wait window; a failure shows the error window and leaves no list open.
+    QPushButton* adicionargrupo(const QString& nome, const QString& legenda, std::function<void()> abrir);
+    // The statement of the grid's columns with no row, opened when the grid is entered with no list.
+    void setListaVazia(const QString& sql) { listavazia_ = sql; }
+    void setColunas(const QStringList& localizar, const QString& chave);
+    // Where subclasses put their own boxes above the buttons.
+    QVBoxLayout* colunaesquerda = nullptr;
+    void primeiraExibicao() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    int grupo_;
+    QString unidade_;
+
+private:
+    void abrirlistavazia();
+    QString listavazia_;
+    QString localizar1_, localizar2_;
+};

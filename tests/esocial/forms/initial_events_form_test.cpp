@@ -1,0 +1,160 @@
+#include "esocial/forms/initial_events_form.h"
+#include "esocial/writer/core/dfe_ssl.h"
+#include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/forms/option_form.h"
+#include "frame/services/wait_window.h"
+#include "tests/frame/services/modal_driver.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class EventosIniciaisTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TDFeSSL::setSomenteLocal(true);
+        limparValoresAtuais();
+        atual().empregadoratual = 1;
+        atual().empresaatual = 10;
+        atual().usuarioatual = 1;
+        atual().competenciaatual = QDate(2026, 12, 1);
+        modulo = std::make_unique<Tdm>();
+        dm = modulo.get();
+        dm->zco.open(db.settings());
+        Employer(1).name("ACME").registration("11222333").set("empcgc", "11222333").insert(db);
+        Establishment(1, 10).name("MATRIZ").cnpj("11222333000181").insert(db);
+        db.exec("update or insert into dadosesocial (empreg, estab, iniciais) values (1, 0, 0) matching "
+                "(empreg, estab)");
+    }
+    void TearDown() override {
+        modulo.reset();
+        dm = nullptr;
+    }
+    std::unique_ptr<Tfiniciais> abrir() {
+        auto f = std::make_unique<Tfiniciais>(nullptr, programa.path());
+        f->show();
+        return f;
+    }
+    // The open list, one "Op interno descricao" line per row.
+    static QStringList linhas(Tfiniciais& f) {
+        QStringList r;
+        if (!f.eventos.isOpen()) return r;
+        for (f.eventos.first(); !f.eventos.eof(); f.eventos.next())
+            r << f.eventos.field("operacao").asString() + " " + f.eventos.field("interno").asString() + " " +
+                     f.eventos.field("descricao").asString();
+        return r;
+    }
+    TempDatabase db;
+    QTemporaryDir programa;
+    ScriptedMessages mensagens;
+    std::unique_ptr<Tdm> modulo;
+};
+
+TEST_F(EventosIniciaisTest, UmaLotacaoNuncaEnviadaEIDepoisAEAoExcluirE) {
+    db.exec("insert into elot (empreg, codlotacao, nmrazao) values (1, '3', 'OBRA NORTE')");
+    auto f = abrir();
+    EXPECT_EQ(f->windowTitle(), "   E-SOCIAL - EVENTOS INICIAIS E ATUALIZAÇÕES CADASTRAIS");
+    EXPECT_EQ(f->mesinformado->date(), QDate(2026, 12, 1));
+    EXPECT_EQ(f->ambiente->currentText(), "1 - Produção"); // dadosesocial.iniciais 0
+    EXPECT_FALSE(f->botaogerar->isEnabled());
+    EXPECT_EQ(f->grupos.size(), 11);
+
+    f->botaodocodigo("S1020")->click();
+    EXPECT_EQ(linhas(*f), QStringList{"I 3 OBRA NORTE"});
+    EXPECT_TRUE(f->botaodocodigo("S1020")->property("escolhido").toBool());
+    EXPECT_FALSE(f->botaodocodigo("S1000")->property("escolhido").toBool());
+
+    db.exec("update elot set enviado=1, recibo='1.1.0000000000000000077' where empreg=1 and codlotacao='3'");
+    db.exec("update elot set nmrazao='OBRA NORTE LTDA' where empreg=1 and codlotacao='3'");
+    f->botaodocodigo("S1020")->click();
+    EXPECT_EQ(linhas(*f), QStringList{"A 3 OBRA NORTE LTDA"});
+    f->eventos.first();
+    EXPECT_EQ(f->eventos.field("reciboenvio").asString(), "1.1.0000000000000000077");
+    EXPECT_EQ(f->eventos.field("evento").asInteger(), 1);
+
+    db.exec("update elot set ativo=9 where empreg=1 and codlotacao='3'");
+    f->botaodocodigo("S1020")->click();
+    EXPECT_EQ(linhas(*f), QStringList{"E 3 OBRA NORTE LTDA"});
+}
+
+TEST_F(EventosIniciaisTest, RubricasAte9002PeloCodigoEHorariosSemEntradaFicamFora) {
+    db.exec("insert into pro (empreg, procod, pronom) values (1, 9002, 'B')");
+    db.exec("insert into pro (empreg, procod, pronom) values (1, 9005, 'LIQUIDO')");
+    db.exec("insert into pro (empreg, procod, pronom) values (1, 20, 'Z')");
+    db.exec("insert into pro (empreg, procod, pronom) values (1, 100, 'A')");
+    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 1, ':', '12:00', "
+            "'13:00', "
+            "'17:00')");
+    db.exec("insert into hra (empreg, hracod, hraman, hraalm, hratde, hrasda) values (1, 2, '08:00', "
+            "'12:00', ':', ':')");
+    auto f = abrir();
+    f->botaodocodigo("S1010")->click();
+    const QStringList rubricas = linhas(*f);
+    const int z = rubricas.indexOf("I 20 Z"), a = rubricas.indexOf("I 100 A"),
+              b = rubricas.indexOf("I 9002 B");
+    ASSERT_GE(z, 0);
+    EXPECT_LT(z, a);
+    EXPECT_LT(a, b);
+    for (const QString& r : rubricas)
+        EXPECT_LE(r.section(' ', 1, 1).toInt(), 9002) << r.toStdString();
+
+    f->botaodocodigo("S1050")->click();
+    EXPECT_EQ(linhas(*f), QStringList{"I 2 08:00-12:00 "});
+}
+
+TEST_F(EventosIniciaisTest, UmErroAoAbrirALinhaMostraAJanelaDeErroENenhumaListaFicaAberta) {
+    auto f = abrir();
+    f->botaodocodigo("S1030")->click();
+    ASSERT_TRUE(f->eventos.isOpen());
+    modulo->zco.close(); // the list's statement fails
+    f->botaodocodigo("S1020")->click();
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_EQ(mensagens.shown().front().kind, "error");
+    EXPECT_EQ(mensagens.shown().front().title, "uiniciais");
+    EXPECT_FALSE(f->eventos.isOpen());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(fsplash, nullptr); // the wait window is closed
+}
+
+TEST_F(EventosIniciaisTest, AsConfiguracoesSoParaQuemTemODireito) {
+    atual().tipousuario = 2; // the supervisor holds the right
+    auto f = abrir();
+    QString aberto;
+    {
+        ModalDriver driver([&](QWidget* w) {
+            aberto = w->objectName();
+            QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+        });
+        f->configuracoes->trigger();
+        EXPECT_TRUE(driver.acted());
+    }
+    EXPECT_EQ(aberto, "fconfigesocial");
+
+    atual().usuarioatual = 2;
+    atual().tipousuario = 0;
+    aberto.clear();
+    ModalDriver driver([&](QWidget* w) {
+        aberto = w->objectName();
+        QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+    });
+    f->configuracoes->trigger();
+    EXPECT_FALSE(driver.acted());
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_TRUE(f->isVisible());
+}
+
+} // namespace

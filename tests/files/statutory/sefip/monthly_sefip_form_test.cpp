@@ -2,6 +2,7 @@
 
 #include "files/statutory/competence_prompt.h"
 #include "files/statutory/sefip/monthly_records.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/fields/entry_fields.h"
 #include "tests/support/report_fixture.h"
@@ -408,6 +409,20 @@ TEST_F(SefipDoMesFormTest, TheWorksBalanceNeedsItsCostCentre) {
               "Códigos Novamente");
     EXPECT_EQ(pedidos, 0);
     EXPECT_EQ(db.scalar("select count(*) from cnf"), "0");
+}
+
+TEST_F(SefipDoMesFormTest, TheEstablishmentsNameCannotLeadTheFolderOutOfTheTree) {
+    db.exec("update emp set empnom = '../../ALFA/X' where empcod = 1");
+    Tfsefip f;
+    mostrar(f);
+    ASSERT_TRUE(f.empresas.locate("empcod", {1}));
+    const QString proposta = f.pastaproposta();
+    const QString arquivos = QDir(programFolder()).filePath("arquivos/");
+    EXPECT_TRUE(QDir::cleanPath(proposta).startsWith(arquivos)) << proposta.toStdString();
+    const QString relativa = QDir(arquivos).relativeFilePath(QDir::cleanPath(proposta));
+    EXPECT_FALSE(relativa.startsWith("..")) << relativa.toStdString();
+    EXPECT_EQ(relativa.section(u'/', 1), "2023_05/SEFIP/SALARIO MENSAL")
+        << "the name is one level, then the competence, SEFIP and the kind (no code prepared yet)";
 }
 
 } // namespace

@@ -345,6 +345,14 @@ TEST_F(SefipDoMesFormTest, F4WritesTheFactorsOfTheEstablishmentsShownSimByRegist
     f.montarfapClick();
     EXPECT_FALSE(QFile::exists(QDir(destino.path()).filePath("FAP_EMPRESAS.TXT")));
     EXPECT_TRUE(mensagens.shown().isEmpty());
+
+    // A folder that cannot be written: the error window of usefip, and no file.
+    const QString semacesso = QDir(destino.path()).filePath("naoexiste");
+    f.escolherpasta = [&](const QString&) { return semacesso; };
+    f.montarfapClick();
+    ASSERT_EQ(mensagens.texts("error").size(), 1);
+    EXPECT_EQ(mensagens.shown().last().title, "usefip");
+    EXPECT_FALSE(QFile::exists(QDir(semacesso).filePath("FAP_EMPRESAS.TXT")));
 }
 
 TEST_F(SefipDoMesFormTest, TheEstablishmentsRetainedBalanceAsksAndWritesBothColumns) {

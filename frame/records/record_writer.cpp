@@ -59,7 +59,7 @@ DelimitedRecord::DelimitedRecord(QChar separator, bool enclosed)
     : separator_(separator), enclosed_(enclosed) {}
 
 DelimitedRecord& DelimitedRecord::text(const QString& value) {
-    if (value.contains(separator_) || value.contains(u'\n') || value.contains(u'\r'))
+    if ((!separator_.isNull() && value.contains(separator_)) || value.contains(u'\n') || value.contains(u'\r'))
         throw RecordError("O texto \"" + value + "\" contém o separador do registro (" + separator_ +
                           ") ou uma quebra de linha");
     fields_ << value;
@@ -82,6 +82,7 @@ DelimitedRecord& DelimitedRecord::date(const QDate& value, const QString& format
 }
 
 QString DelimitedRecord::line() const {
+    if (separator_.isNull()) return fields_.join(QString());
     const QString joined = fields_.join(separator_);
     return enclosed_ ? separator_ + joined + separator_ : joined;
 }

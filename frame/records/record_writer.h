@@ -61,6 +61,7 @@ private:
 // starts and ends with it ("|0000|ABC|").
 class DelimitedRecord {
 public:
+    // A null separator (QChar()) puts the fields one after the other.
     explicit DelimitedRecord(QChar separator = u';', bool enclosed = false);
 
     // The text as given; one holding the separator or a line break is an error.

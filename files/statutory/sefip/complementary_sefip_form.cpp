@@ -3,6 +3,7 @@
 #include "files/statutory/competence_prompt.h"
 #include "files/statutory/responsible_form.h"
 #include "files/statutory/sefip/complementary_records.h"
+#include "files/statutory/sefip/sefip_file_form.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -362,67 +363,29 @@ QString Tfsefiprc::pastaproposta() const {
 }
 
 void Tfsefiprc::montaroarquivoClick() {
-    const QString titulo = atual().titulosistema;
     if (codigosgerados->count() == 0) {
-        mensagem(titulo, "Código(s) de Recolhimento Não Disponível");
+        mensagem(atual().titulosistema, "Código(s) de Recolhimento Não Disponível");
         RxDBGrid1->setFocus();
         return;
     }
     if (!competenciadisponivel()) return;
-    mensagem(titulo,
-             "Observe a Modalidade do Recolhimento Para a Geração do Arquivo\n\nMODALIDADE SELECIONADA (" +
-                 modalidaderec->currentText() + ")");
     const QString codigotexto = codigosgerados->currentText();
-    if (!confirmar(titulo, "Confirma Gerar Arquivo do Código " + codigotexto + "?")) return;
-    const QString proposta = pastaproposta();
-    QDir().mkpath(proposta); // a level that cannot be made is passed over: the dialog still opens
-    const QString pasta = escolherpasta ? escolherpasta(proposta) : QString();
-    if (pasta.isEmpty()) {
-        RxDBGrid1->setFocus();
-        return;
-    }
-    const QString caminho = QDir(pasta).filePath("SEFIP.RE");
-    try {
+    gerarsefipre(this, unidade, modalidaderec->currentText(), codigotexto, pastaproposta(), escolherpasta, [&] {
         int emptip = 0;
         QString empnuf;
-        const DadosResponsavel daempresa =
-            responsaveldaempresa(dm->zco, atual().empresaatual, &emptip, &empnuf);
+        const DadosResponsavel daempresa = responsaveldaempresa(dm->zco, atual().empresaatual, &emptip, &empnuf);
         ArquivoSefip arquivo;
         arquivo.cabecalho = cabecalhodosefip(respglobal->currentIndex() == 1, lerresponsavel(dm->zco),
                                              daempresa, emptip, empnuf, empcgc->text());
         arquivo.cabecalho.competencia = competenciainformada;
-        arquivo.cabecalho.codigo = codigotexto.toInt();
         arquivo.cabecalho.modalidade = modalidaderec->currentIndex();
-        arquivo.cabecalho.fornecedor = cnpjdofornecedor(caminhoIni(programFolder()));
-        if (codigo() == arquivo.cabecalho.codigo) {
+        if (codigo() == codigotexto.toInt()) {
             if (auto e = lerestabelecimentosefip(dm->zco, atual().empresaatual, competenciainformada, esp650,
-                                                 fpa(), arquivo.cabecalho.codigo))
+                                                 fpa(), codigotexto.toInt()))
                 arquivo.estabelecimentos << *e;
         }
-        dm->zco.endRead();
-        gravararquivosefip(caminho, registrosdosefip(arquivo));
-    } catch (const SefipError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-        RxDBGrid1->setFocus();
-        return;
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-        RxDBGrid1->setFocus();
-        return;
-    } catch (const FileOutputError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-        RxDBGrid1->setFocus();
-        return;
-    } catch (const RecordError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-        RxDBGrid1->setFocus();
-        return;
-    }
-    mensagem(titulo, "Arquivo \"SEFIP.RE\" Gerado Com Sucesso");
+        return arquivo;
+    });
     RxDBGrid1->setFocus();
 }
 

@@ -389,6 +389,105 @@ ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const
     return r;
 }
 
+QString codigodedesligamento(int rescau, int multafgts, int funcat, int resfpd) {
+    QString codigo;
+    if (rescau == 1 && multafgts == 1) codigo = "I5";
+    else if (rescau == 1 && funcat == 6) codigo = "I4";
+    else if (rescau == 1 || rescau == 8) codigo = "I1";
+    else if (rescau == 10) codigo = "I2";
+    else if (rescau == 6 || rescau == 7) codigo = "I3";
+    else if (rescau == 3 || rescau == 9) codigo = "J ";
+    else if (rescau == 2) codigo = "K ";
+    else if (rescau == 4) codigo = "U1";
+    else if (rescau == 5) codigo = "S2";
+    else if (rescau == 0) codigo = "H ";
+    if (resfpd == 1) codigo = "L ";
+    return codigo;
+}
+
+bool codigodedispensa(const QString& codigo) {
+    static const QStringList dispensas = {"I1", "I2", "I3", "I4", "I5", "L "};
+    return dispensas.contains(codigo);
+}
+
+QList<ColunasSefip> movimentosdomes(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c,
+                                    int codigo, const QString& inscricao, int esp, const QDate& competencia,
+                                    const QDate& competenciaatual) {
+    QList<ColunasSefip> linhas;
+    if (esp < 0 || esp > 4 || !entre(t.funcat, {1, 2, 3, 4, 5, 6, 7, 11, 12, 19, 20, 21, 26})) return linhas;
+    const QDate primeiro = primeirodiadomes(competencia), fim = ultimodiadomes(competencia);
+    const bool tomador = c.tomtip >= 1 && c.tomtip <= 5;
+    const auto linha = [&](const QString& movimento, const QDate& data, const std::optional<QString>& indicador,
+                           bool inicio) {
+        QString tipotomador, inscricaotomador;
+        if (tomador) {
+            if (!(inicio && codigo == 211)) {
+                tipotomador = QString::number(c.tomcad + 1);
+                inscricaotomador = zeros(inscricao, 14);
+            }
+        } else if (codigo != 115) {
+            tipotomador = QString::number(e.emptip + 1);
+            inscricaotomador = inscricao14(e);
+        }
+        ColunasSefip r{{"r32003", QString::number(e.emptip + 1)},
+                       {"r32004", inscricao14(e)},
+                       {"r32018", tipotomador},
+                       {"r32019", inscricaotomador},
+                       {"r32033", t.funpis.trimmed()},
+                       {"r32044", t.funcat == 2 ? QString() : ddmmaaaa(t.funadm)},
+                       {"r32052", doisdigitos(t.funcat)},
+                       {"r32054", t.funnom},
+                       {"r32124", movimento},
+                       {"r32126", ddmmaaaa(data)}};
+        if (indicador) r.insert("r32134", *indicador);
+        conferir(r, QString::fromUtf8("do trabalhador ") + t.funnom.trimmed());
+        linhas << r;
+    };
+    const auto dentro = [](const QDate& d, const QDate& inicio, const QDate& final) {
+        return temdata(d) && d >= inicio && d <= final;
+    };
+
+    // Leaves that start in the competence or last into it, and their returns within it.
+    for (const AfastamentoDoMes& a : t.afastamentos) {
+        if (a.funcau <= 1 || a.funcau > 6) continue;
+        if (temdata(a.funafa) && a.funafa > fim) continue;
+        if (temdata(a.funret) && a.funret < primeiro) continue;
+        static const QStringList saidas = {"", "", "O1", "R ", "Q1", "P1", "X "};
+        static const QStringList retornos = {"", "", "Z2", "Z4", "Z1", "Z5", "Z5"};
+        linha(saidas[a.funcau], a.funafa, QString(" "), true);
+        if (dentro(a.funret, primeiro, fim)) linha(retornos[a.funcau], a.funret, QString(" "), false);
+    }
+
+    // Transfers between establishments.
+    if (t.funcon == 8 && t.fundtr == primeiro)
+        linha("N2", ultimodiadomes(t.fundtr.addMonths(-1)), std::nullopt, false);
+    if (t.funcon == 9 && t.fundte == primeiro) linha("N3", t.fundte, std::nullopt, false);
+
+    const QString desligamento = codigodedesligamento(t.rescau, t.multafgts, t.funcat, t.resfpd);
+    // A termination in the next month whose previous month's FGTS the termination adds to the GRRF.
+    const QDate proximo = primeiro.addMonths(1);
+    if (t.resfma == 1 && t.funcon >= 83 && dentro(t.resafa, proximo, ultimodiadomes(proximo)) &&
+        !desligamento.isEmpty())
+        linha(desligamento, t.resafa, QString(codigodedispensa(desligamento) ? "S" : " "), false);
+
+    // The termination of the competence, and the complementary termination whatever its date.
+    if ((t.funcon >= 83 && dentro(t.resafa, primeiro, fim)) || t.funcon == 95) {
+        const QDate anterior = primeirodiadomes(competenciaatual).addMonths(-1);
+        const bool domesanterior = dentro(t.resafa, anterior, ultimodiadomes(anterior));
+        const QString movimento = t.funcon != 95 || domesanterior ? desligamento : QString("V3");
+        QString indicador = " ";
+        if (esp == 3 || esp == 4) {
+            if (codigodedispensa(movimento)) indicador = t.decimoterceiro > zero ? "N" : "S";
+        } else if (codigodedispensa(movimento)) {
+            indicador = entre(t.funcat, {1, 3, 4, 5, 6, 7}) ? "S" : "N";
+        } else if (movimento == "V3") {
+            indicador = entre(t.rescau, {2, 3, 4, 5, 6, 7, 9, 10}) ? " " : "C";
+        }
+        if (!movimento.isEmpty()) linha(movimento, t.resafa, indicador, false);
+    }
+    return linhas;
+}
+
 ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao,
                          const QString& fpas226) {
     const bool tomador = c.tomtip >= 1 && c.tomtip <= 5;
@@ -435,6 +534,20 @@ ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoSefip& c, const QS
             {"r21054", quinzezeros}};
 }
 
+namespace {
+// A movement of the same code and date replaces the earlier one, as its row in the table would.
+void acrescentarmovimentos(QList<ColunasSefip>& movimentos, const QList<ColunasSefip>& novos) {
+    for (const ColunasSefip& m : novos) {
+        const auto igual = [&](const ColunasSefip& o) {
+            return o.value("r32124") == m.value("r32124") && o.value("r32126") == m.value("r32126");
+        };
+        const auto it = std::find_if(movimentos.begin(), movimentos.end(), igual);
+        if (it == movimentos.end()) movimentos << m;
+        else *it = m;
+    }
+}
+} // namespace
+
 PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const FpasDaRun& f,
                       const QList<TrabalhadorDoMes>& trabalhadores, const QHash<int, CentroDoSefip>& centros,
                       const std::optional<LinhaPropria>& propria, const QList<NotaDoMes>& notas,
@@ -467,6 +580,9 @@ PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const Fpa
             const SomasDo30 s = somasdo30(v, t, esp, competencia, competenciaatual);
             LinhaDoPlano& linha = plano.r30[{codigo, inscricao, t.funcod}];
             linha.colunas = colunasdo30(e, t, c, codigo, inscricao);
+            if (esp != 5)
+                acrescentarmovimentos(linha.movimentos, movimentosdomes(e, t, c, codigo, inscricao, esp,
+                                                                        competencia, competenciaatual));
             for (auto [soma, parcela] : {std::pair{&linha.somas.r30168, s.r30168},
                                          {&linha.somas.r30183, s.r30183},
                                          {&linha.somas.r30202, s.r30202},
@@ -522,6 +638,10 @@ PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const Fpa
             it = plano.r30.erase(it);
             l.colunas["r30018"] = l.colunas.value("r30003");
             l.colunas["r30019"] = l.colunas.value("r30004");
+            for (ColunasSefip& m : l.movimentos) {
+                m["r32018"] = m.value("r32003");
+                m["r32019"] = m.value("r32004");
+            }
             movidos.insert(chave, l);
         }
         for (auto it = movidos.constBegin(); it != movidos.constEnd(); ++it) {
@@ -530,6 +650,7 @@ PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const Fpa
                 plano.r30.insert(it.key(), it.value());
                 continue;
             }
+            acrescentarmovimentos(existente->movimentos, it.value().movimentos);
             SomasDo30& s = existente->somas;
             const SomasDo30& m = it.value().somas;
             s.r30168 += m.r30168, s.r30183 += m.r30183, s.r30202 += m.r30202, s.r30217 += m.r30217;
@@ -798,7 +919,8 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
         .add("select d.dmecod, d.funnom, d.funcat, d.funtfu, d.funafp, d.funcon, d.funpcc, d.tomtip, "
              "d.functa, ")
         .add("d.funrpp, d.funcbo, d.fundte, f.funadm, f.funpis as fun_pis, f.functp, f.funser, f.funnct, ")
-        .add("f.fundtr, f.resafa as res_afa, f.rescau, f.funvem as fun_vem from dme d left join fun f on ")
+        .add("f.fundtr, f.resafa as res_afa, f.rescau, f.funvem as fun_vem, f.multafgts, f.resfma, f.resfpd ")
+        .add("from dme d left join fun f on ")
         .add("f.funemp = d.dmeemp and f.funcod = d.dmecod ");
     if (fpasdiferente)
         q.sql()
@@ -852,6 +974,9 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
         t.funafp = n("funafp");
         t.funcon = n("funcon");
         t.rescau = n("rescau");
+        t.multafgts = n("multafgts");
+        t.resfma = n("resfma");
+        t.resfpd = n("resfpd");
         t.funvem = n("fun_vem");
         t.funpis = s("fun_pis");
         t.functp = s("functp");
@@ -952,6 +1077,17 @@ Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p
         }
         if (temdata(t.mesdasegunda))
             t.item9012domes = item(conexao, empresa, t.funcod, t.mesdasegunda, 9012, 6);
+        if (p.esp == 3 || p.esp == 4) {
+            Dataset d(conexao);
+            d.sql()
+                .add("select sum (calval) as total from cal where calemp=:emp and calcod=:cod ")
+                .add("and calmac=:mac and calpro in (9015, 9016) and calesp in (5, 6) ");
+            d.setParam("emp", empresa);
+            d.setParam("cod", t.funcod);
+            d.setParam("mac", mac);
+            d.open();
+            t.decimoterceiro = d.field("total").asMoney();
+        }
         l.trabalhadores << t;
     }
 
@@ -1170,6 +1306,15 @@ bool montarempresadomes(Connection& conexao, int empresa, const ParametrosDoMes&
                                          {"r30mat13", s.mat13}})
                 r30.insert(QString::fromLatin1(coluna), QVariant::fromValue(valor));
             gravar(conexao, "r30", r30);
+            for (const ColunasSefip& m : it.value().movimentos) {
+                QHash<QString, QVariant> r32 = chave("r32", empresa, competencia, p);
+                r32.insert(m);
+                r32.insert("r32rec", it.key().codigo);
+                r32.insert("r32cgc", it.key().inscricao);
+                r32.insert("r32cod", it.key().funcod);
+                gravar(conexao, "r32", r32,
+                       "r32emp, r32mac, r32esp, r32fpa, r32cgc, r32cod, r32rec, r32124, r32126");
+            }
         }
         dizer("  Finalizando os Dados da Empresa...");
         temtrabalhador = !plano.r30.isEmpty();

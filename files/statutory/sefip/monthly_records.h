@@ -102,12 +102,14 @@ struct CentroDoSefip {
 };
 struct TrabalhadorDoMes {
     int funcod = 0, funcat = 0, funtfu = 0, funafp = 1, funcon = 0, rescau = 0, funvem = 0;
+    int multafgts = 0, resfma = 0, resfpd = 0;
     QString funnom, funpis, functp, funser, funcbo;
     QDate funadm, funnct, resafa, fundtr, fundte;
     Money item5011;      // "13-SALARIO PAGO A MAIOR" of kind 1 in the competence
     QDate mesdasegunda;  // month of the second instalment (`dtemse` when paid)
     Money inssdasegunda; // item 9012 of kind 6 in that month, when it is the competence
     Money item9012domes; // item 9012 of kind 6 in the month of the second instalment
+    Money decimoterceiro; // kinds 3 and 4: items 9015 and 9016 of kinds 5 and 6 in the competence
     QList<BaseDoMes> bases;
     QList<AfastamentoDoMes> afastamentos;
 };
@@ -134,6 +136,18 @@ ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QS
                          const QString& fpas226);
 ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao);
 
+// The movement code of a termination cause ("I5", "I4", "I1", "I2", "I3", "J ", "K ", "U1", "S2", "H ";
+// "L " when the worker is dismissed under `resfpd`); empty for a cause that has none.
+QString codigodedesligamento(int rescau, int multafgts, int funcat, int resfpd);
+// "I1" … "I5" and "L ": the codes whose FGTS indicator says whether it was collected.
+bool codigodedispensa(const QString& codigo);
+// The worker's movements of the competence under one bases row (record 32: leaves, returns, transfers and
+// terminations), for kinds of payroll 0 to 4 and the categories that have them; nothing otherwise. A
+// termination cause without a code writes no termination row.
+QList<ColunasSefip> movimentosdomes(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c,
+                                    int codigo, const QString& inscricao, int esp, const QDate& competencia,
+                                    const QDate& competenciaatual);
+
 // A row of `cnf` with the FPAS it belongs to.
 struct NotaDoMes {
     QString cnfcgc, fpas;
@@ -144,7 +158,8 @@ struct NotaDoMes {
 // The plan of one establishment: every row its run key will hold.
 struct LinhaDoPlano {
     ColunasSefip colunas;
-    SomasDo30 somas; // record 30 only
+    SomasDo30 somas;                 // record 30 only
+    QList<ColunasSefip> movimentos; // its records 32
 };
 struct PlanoDoMes {
     ColunasSefip r00;

@@ -3,6 +3,14 @@
 #include "files/statutory/competence_prompt.h"
 #include "files/statutory/responsible_form.h"
 #include "files/statutory/sefip/monthly_records.h"
+#include "files/statutory/sefip/sefip_file_form.h"
+#include "files/statutory/sefip/fap_and_retained.h"
+#include "files/statutory/retained_value_prompt.h"
+#include "frame/core/file_output.h"
+#include "frame/records/record_writer.h"
+#include "frame/fields/typed_fields.h"
+#include "files/statutory/responsible.h"
+#include "frame/core/ini_file.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -17,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -151,15 +161,14 @@ Tfsefip::Tfsefip(QWidget* parent)
         connect(a, &QAction::triggered, this, std::move(f));
         return a;
     };
-    // The file, the FAP list and the retained balances come with the movements of the workers.
     montaroarquivo = comando(RxDBGrid1, menuempresas, "montaroarquivo", "MONTAR ARQUIVO DE EXPORTAÇÃO",
-                             Qt::Key_F10, [] {});
+                             Qt::Key_F10, [this] { montaroarquivoClick(); });
     comando(RxDBGrid1, menuempresas, "montarempresaselecionada", "MONTAR CÓDIGO DA EMPRESA SELECIONADA",
             Qt::Key_F3, [this] { montarcodigosdaempresaClick(false); });
     comando(RxDBGrid1, menuempresas, "montarcodigosdaempresa", "&MONTAR CÓDIGO (EMPRESAS SELECIONADAS)",
             Qt::Key_F2, [this] { montarcodigosdaempresaClick(true); });
     montarfap = comando(RxDBGrid1, menuempresas, "montarfap", "MONTAR FAP (EMPRESAS SELECIONADAS)",
-                        Qt::Key_F4, [] {});
+                        Qt::Key_F4, [this] { montarfapClick(); });
     comando(RxDBGrid1, menuempresas, "empselecionada", "MARCAR OU DESMARCAR EMPRESA", Qt::Key_Delete,
             [this] { empselecionadaClick(); });
     comando(RxDBGrid1, menuempresas, "marcartodas", "MARCAR TODAS AS EMPRESAS", Qt::CTRL | Qt::Key_Insert,
@@ -172,7 +181,8 @@ Tfsefip::Tfsefip(QWidget* parent)
     comando(RxDBGrid1, menuempresas, "trocarfolha", "TROCAR TIPO DE FOLHA DE PAGAMENTO", Qt::ALT | Qt::Key_F2,
             [this] { trocarfolhaClick(); });
     valorretidoempresa = comando(RxDBGrid1, menuempresas, "valorretidoempresa",
-                                 "VALOR ANTERIOR RETIDO (DA EMPRESA)", Qt::CTRL | Qt::Key_D, [] {});
+                                 "VALOR ANTERIOR RETIDO (DA EMPRESA)", Qt::CTRL | Qt::Key_D,
+                                 [this] { valorretidoempresaClick(); });
     comando(RxDBGrid1, menuempresas, "localizarempresa", "LOCALIZAR EMPRESA", Qt::ALT | Qt::Key_L, [this] {
         localizarregistro(this, empresas, {"empnom", "empcgc"});
     });
@@ -183,7 +193,8 @@ Tfsefip::Tfsefip(QWidget* parent)
     comando(RxDBGrid2, menutomadores, "desmarcartodoscentros", "DESMARCAR TODOS OS CENTROS",
             Qt::CTRL | Qt::Key_Delete, [this] { marcartodososcentrosClick(false); });
     valorretidotomador = comando(RxDBGrid2, menutomadores, "valorretidotomador",
-                                 "VALOR ANTERIOR RETIDO (DO TOMADOR)", Qt::CTRL | Qt::Key_D, [] {});
+                                 "VALOR ANTERIOR RETIDO (DO TOMADOR)", Qt::CTRL | Qt::Key_D,
+                                 [this] { valorretidotomadorClick(); });
     comando(RxDBGrid2, menutomadores, "localizartomador", "LOCALIZAR", Qt::ALT | Qt::Key_L,
             [this] { localizarregistro(this, r20, {"r20054"}); });
     comando(RxDBGrid3, menutrabalhadores, "funselecionado", "MARCAR OU DESMARCAR FUNCIONÁRIO", Qt::Key_Delete,
@@ -202,8 +213,17 @@ Tfsefip::Tfsefip(QWidget* parent)
             [this] { marcarcomplementarClick(false); });
     comando(RxDBGrid3, menutrabalhadores, "localizarfuncionario", "LOCALIZAR FUNCIONÁRIO",
             Qt::ALT | Qt::Key_L, [this] { localizarregistro(this, r30, {"r30054"}); });
-    for (QAction* a : {montaroarquivo, montarfap, valorretidoempresa, valorretidotomador})
-        a->setEnabled(false);
+    valorretidotomador->setEnabled(false);
+    escolherpasta = [this](const QString& proposta) {
+        return QFileDialog::getExistingDirectory(this, "Informe o Local Para Salvar o Arquivo", proposta,
+                                                 QFileDialog::ShowDirsOnly);
+    };
+    pedirvalorretido = [this](Money anterior) -> std::optional<Money> {
+        Tfretnfi prompt(this);
+        prompt.valoranterior->setValor(anterior);
+        if (prompt.exec() != QDialog::Accepted) return std::nullopt;
+        return prompt.valoranterior->valor();
+    };
     connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { empselecionadaClick(); });
     connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, [this] { funselecionadoClick(); });
     connect(&empresas, &Dataset::currentRowChanged, this, [this] { carregarempresa(); });
@@ -257,6 +277,122 @@ ParametrosDoMes Tfsefip::parametros() const {
     p.origemevento = std::max(0, o.index("origemevento"));
     p.complementares = complementares->currentIndex() == 1;
     return p;
+}
+
+QString Tfsefip::pastaproposta() const {
+    const QString nome =
+        empresas.isOpen() && !empresas.isEmpty() ? empresas.field("empnom").asString() : QString();
+    return QDir(programFolder())
+        .filePath("arquivos/" + nomedearquivo(nome) + "/" + competenciainformada.toString("yyyy_MM") +
+                  "/SEFIP/" + nomedearquivo(folha->currentText().trimmed()) + "/" + codigosgerados->currentText());
+}
+
+void Tfsefip::montaroarquivoClick() {
+    if (codigosgerados->count() == 0) {
+        mensagem(atual().titulosistema, "Código(s) de Recolhimento Não Disponível");
+        RxDBGrid1->setFocus();
+        return;
+    }
+    if (!competenciadosefip(competenciainformada)) {
+        mensagem(atual().titulosistema, mensagemFgtsDigital);
+        RxDBGrid1->setFocus();
+        return;
+    }
+    const QString codigotexto = codigosgerados->currentText();
+    const int esp = folha->currentIndex();
+    gerarsefipre(this, unidade, modalidaderec->currentText(), codigotexto, pastaproposta(), escolherpasta, [&] {
+        int emptip = 0;
+        QString empnuf;
+        const int propria = atual().empresaatual;
+        const DadosResponsavel daempresa = responsaveldaempresa(dm->zco, propria, &emptip, &empnuf);
+        const EmpresaDoMes doprograma = lerempresadomes(dm->zco, propria);
+        const QString empcgc = limpardocumento(doprograma.empcgc);
+        ArquivoSefip arquivo;
+        arquivo.domes = true;
+        arquivo.cabecalho =
+            cabecalhodosefip(opcoes.values().index("respglobal") == 1, lerresponsavel(dm->zco), daempresa, emptip,
+                             empnuf, replicar("0", 14 - int(empcgc.size())) + empcgc);
+        arquivo.cabecalho.competencia = competenciainformada;
+        arquivo.cabecalho.domes = registro00domes(doprograma, parametros(),
+                                                  competenciainformada);
+        for (const EmpresaDaLista& e : empresasdosefip(dm->zco, competenciainformada)) {
+            if (e.sefip != 1) continue;
+            if (auto r = lerestabelecimentosefip(dm->zco, e.empcod, competenciainformada, esp, fpa(),
+                                                 codigotexto.toInt()))
+                arquivo.estabelecimentos << *r;
+        }
+        return arquivo;
+    });
+    RxDBGrid1->setFocus();
+}
+
+void Tfsefip::montarfapClick() {
+    QDir().mkpath(pastaproposta());
+    const QString proposta = QDir(pastaproposta()).exists() ? pastaproposta() : programFolder();
+    const QString pasta = escolherpasta ? escolherpasta(proposta) : QString();
+    if (pasta.isEmpty()) {
+        RxDBGrid1->setFocus();
+        return;
+    }
+    try {
+        const QStringList linhas = linhasdofap(dm->zco, competenciainformada, atual().competenciaatual);
+        dm->zco.endRead();
+        gravarfap(QDir(pasta).filePath("FAP_EMPRESAS.TXT"), linhas);
+        mensagem(atual().titulosistema, "Arquivo \"FAP_EMPRESAS.TXT\" Gerado Com Sucesso");
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, this);
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade, this);
+    } catch (const RecordError& e) {
+        mostrarerro(e.message(), unidade, this);
+    }
+    RxDBGrid1->setFocus();
+}
+
+bool Tfsefip::confirmarvalorretido(Money anterior, Money* novo) {
+    const std::optional<Money> v = pedirvalorretido ? pedirvalorretido(anterior) : std::nullopt;
+    if (!v || *v == anterior) return false;
+    if (!confirmar(atual().titulosistema, perguntadovalorretido(*v))) return false;
+    *novo = *v;
+    return true;
+}
+
+void Tfsefip::valorretidoempresaClick() {
+    if (!empresas.isOpen() || empresas.isEmpty()) return;
+    const int empresa = int(empresas.field("empcod").asInteger());
+    const QString empcgc = empresas.field("empcgc").asString().trimmed();
+    const QDate mes = mesinformado->date();
+    Money anterior;
+    if (!lernobanco(dm->zco, unidade, this, [&] { anterior = valorretidodaempresa(dm->zco, empresa, empcgc, mes); }))
+        return;
+    Money novo;
+    if (confirmarvalorretido(anterior, &novo))
+        escrever(this, [&] { gravarvalorretidodaempresa(dm->zco, empresa, empcgc, mes, novo); });
+    RxDBGrid1->setFocus();
+}
+
+void Tfsefip::valorretidotomadorClick() {
+    if (!r20.isOpen() || r20.isEmpty()) return;
+    const int pcccod = int(r20.field("r20pcc").asInteger());
+    if (pcccod <= 0) {
+        mensagem(atual().titulosistema, "Obra Propria Não Localizada no Cadastro de Centro de Custos\n\n"
+                                          "É Necessário Efetuar a Montagem dos Códigos Novamente");
+        RxDBGrid2->setFocus();
+        return;
+    }
+    const QDate mes = mesinformado->date();
+    QString inscricao;
+    Money anterior;
+    if (!lernobanco(dm->zco, unidade, this, [&] {
+            inscricao = inscricaodaobra(dm->zco, atual().planocentro, pcccod).value_or(QString());
+            anterior = valorretidodaobra(dm->zco, emp_cod, pcccod, mes);
+        }))
+        return;
+    Money novo;
+    if (confirmarvalorretido(anterior, &novo))
+        escrever(this, [&] { gravarvalorretidodaobra(dm->zco, emp_cod, inscricao, pcccod, mes, novo); });
+    RxDBGrid2->setFocus();
 }
 
 void Tfsefip::primeiraExibicao() {
@@ -419,6 +555,7 @@ void Tfsefip::abrirtrabalhadores() {
     r30.close();
     valorretidotomador->setEnabled(false);
     if (!r20.isOpen() || r20.isEmpty()) return;
+    valorretidotomador->setEnabled(r20.field("r20rec").asInteger() == 155);
     lernobanco(dm->zco, unidade, this, [&] {
         r30.sql().clear();
         r30.sql()

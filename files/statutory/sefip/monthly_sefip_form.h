@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include "frame/data/money.h"
+
 #include <functional>
+#include <optional>
 
 class DataGrid;
 class QAction;
@@ -59,9 +62,19 @@ public:
     int emp_anterior = 0;
     bool gerando = false;
 
+    // The folder dialog and the retained-value prompt (the value typed, nothing when closed with Esc);
+    // tests answer them.
+    std::function<QString(const QString& proposta)> escolherpasta;
+    std::function<std::optional<Money>(Money anterior)> pedirvalorretido;
+
     ParametrosDoMes parametros() const;
+    QString pastaproposta() const;
 
     void RxDBGrid1Enter();
+    void montaroarquivoClick();                   // F10
+    void montarfapClick();                        // F4
+    void valorretidoempresaClick();               // Ctrl+D on the establishments
+    void valorretidotomadorClick();               // Ctrl+D on the takers (code 155)
     void montarcodigosdaempresaClick(bool todas); // F3 (false) and F2 (true)
     void empselecionadaClick();                   // Del, double click
     void marcartodasClick(bool marcar);           // Ctrl+Ins, Ctrl+Del
@@ -87,6 +100,7 @@ private:
     void habilitargrades(bool sim);
     void situacao(const QString& texto);
     void voltar();
+    bool confirmarvalorretido(Money anterior, Money* novo);
     int codigo() const;
     QString fpa() const;
 };

@@ -324,6 +324,14 @@ QString registro00(const CabecalhoSefip& c) {
     r.text(301, 1, "1");
     r.text(302, 1, c.modalidade == 1 ? "1" : " ");
     r.text(311, 1, "1");
+    for (const char* coluna : {"r00292", "r00301", "r00302", "r00303", "r00311", "r00312"}) {
+        const QString nome = QString::fromLatin1(coluna);
+        if (!c.domes.contains(nome)) continue;
+        const CampoSefip* f = campodacoluna(nome);
+        const QString t = textodalinha(c.domes, nome);
+        conferirlargura(nome, t, dono);
+        r.text(f->posicao, f->largura, t);
+    }
     r.text(327, 1, "1");
     r.text(328, 14,
            digitos(c.fornecedor, 14, QString::fromUtf8("O CNPJ do fornecedor da folha de pagamento")));
@@ -353,10 +361,45 @@ QString registro12(const LinhaSefip& r12) {
     return r.line();
 }
 
-QString registro30(const LinhaSefip& r30) {
+QString registro20(const LinhaSefip& r20) {
     FixedWidthRecord r(360);
-    colunas(r, r30, "r30", {"r30018", "r30019"});
-    r.text(18, 15, espacos(15));
+    r.text(1, 2, "20");
+    colunas(r, r20, "r20");
+    r.text(33, 21, replicar("0", 21));
+    // Family allowance and the competence 13's contribution and amount due: zeros, with the sign "0".
+    r.text(198, 45, replicar("0", 45));
+    r.text(273, 45, replicar("0", 45));
+    r.text(360, 1, "*");
+    return r.line();
+}
+
+QString registro21(const LinhaSefip& r21) {
+    FixedWidthRecord r(360);
+    r.text(1, 2, "21");
+    colunas(r, r21, "r21");
+    r.text(33, 21, replicar("0", 21));
+    r.text(111, 45, replicar("0", 45)); // FGTS instalments
+    r.text(360, 1, "*");
+    return r.line();
+}
+
+bool registro21comvalor(const LinhaSefip& r21) {
+    // The amounts are stored as their fifteen digits.
+    for (const char* coluna : {"r21054", "r21081", "r21096"}) {
+        const QString t = textodalinha(r21, QString::fromLatin1(coluna));
+        if (std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() && c != u'0'; })) return true;
+    }
+    return false;
+}
+
+QString registro30(const LinhaSefip& r30, bool tomador) {
+    FixedWidthRecord r(360);
+    if (tomador) {
+        colunas(r, r30, "r30");
+    } else {
+        colunas(r, r30, "r30", {"r30018", "r30019"});
+        r.text(18, 15, espacos(15));
+    }
     return r.line();
 }
 
@@ -390,12 +433,20 @@ QStringList registrosdosefip(const ArquivoSefip& a) {
         linhas << registro10(e.r10, e.empcdf, a.cabecalho.codigo) << registro12(e.r12);
         for (const TomadorSefip& t : e.tomadores) {
             if (t.r20.value("r20son").toInt() == 0) continue;
+            QStringList dotomador;
             for (const TrabalhadorSefip& w : t.trabalhadores) {
                 if (w.r30.value("r30son").toInt() == 0) continue;
-                linhas << registro30(w.r30);
+                dotomador << registro30(w.r30, a.domes);
                 for (const LinhaSefip& m : w.movimentos)
-                    linhas << registro32(m, a.cabecalho.codigo);
+                    dotomador << registro32(m, a.cabecalho.codigo);
             }
+            // A taker without a marked worker declares nothing.
+            if (dotomador.isEmpty()) continue;
+            if (a.domes && a.cabecalho.codigo != 115) {
+                linhas << registro20(t.r20);
+                if (t.r21 && registro21comvalor(*t.r21)) linhas << registro21(*t.r21);
+            }
+            linhas << dotomador;
         }
     }
     linhas << registro90();
@@ -444,7 +495,9 @@ std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao,
     q.open();
     e.empcdf = int(q.fieldAt(0).asInteger());
 
-    Dataset tomadores(conexao), trabalhadores(conexao), movimentos(conexao);
+    Dataset tomadores(conexao), adicionais(conexao), trabalhadores(conexao), movimentos(conexao);
+    adicionais.setSql("select * from r21 where r21emp = :emp and r21mac = :mac and r21esp = :esp and r21fpa = "
+                      ":fpa and r21cgc = :cgc and r21rec = :cod");
     tomadores.setSql(
         "select * from r20 where r20emp = :emp and r20mac = :mac and r20esp = :esp and r20fpa = :fpa and "
         "r20rec = :cod order by r20003, r20004, r20018, r20019");
@@ -467,6 +520,11 @@ std::optional<EstabelecimentoSefip> lerestabelecimentosefip(Connection& conexao,
     for (tomadores.first(); !tomadores.eof(); tomadores.next()) {
         TomadorSefip t;
         t.r20 = linhadoconjunto(tomadores);
+        chave(adicionais, empresa, competencia, esp, fpa);
+        adicionais.setParam("cgc", tomadores.field("r20cgc").asString());
+        adicionais.setParam("cod", codigo);
+        adicionais.open();
+        if (!adicionais.eof()) t.r21 = linhadoconjunto(adicionais);
         chave(trabalhadores, empresa, competencia, esp, fpa);
         trabalhadores.setParam("cgc", tomadores.field("r20cgc").asString());
         trabalhadores.setParam("cod", codigo);

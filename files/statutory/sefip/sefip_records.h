@@ -65,6 +65,7 @@ struct TrabalhadorSefip {
 };
 struct TomadorSefip {
     LinhaSefip r20;
+    std::optional<LinhaSefip> r21;
     QList<TrabalhadorSefip> trabalhadores; // in the file's order
 };
 struct EstabelecimentoSefip {
@@ -83,10 +84,16 @@ struct CabecalhoSefip {
     int codigo = 650;
     int modalidade = 1; // 0 FGTS collection, 1 FGTS declaration
     QString fornecedor; // CNPJ of the payroll software's supplier, 14 digits
+    // The month's file: the competence (yyyy13 for the 13th), the FGTS and social security indicators and
+    // dates and the modality as the month's record 00 holds them ("r00292" … "r00312"), over the fixed ones.
+    LinhaSefip domes;
 };
 
 struct ArquivoSefip {
     CabecalhoSefip cabecalho;
+    // The month's file: the takers' records 20 and 21 (codes other than 115) and the taker's fields of
+    // record 30 as prepared. The complementary terminations' file has neither.
+    bool domes = false;
     QList<EstabelecimentoSefip> estabelecimentos; // those that contribute
 };
 
@@ -101,12 +108,19 @@ CabecalhoSefip cabecalhodosefip(bool respglobal, const std::optional<DadosRespon
 QString registro00(const CabecalhoSefip& c);
 QString registro10(const LinhaSefip& r10, int empcdf, int codigo);
 QString registro12(const LinhaSefip& r12);
-// The worker record; a negative amount refuses the file, naming the worker and the field.
-QString registro30(const LinhaSefip& r30);
+// The taker's records.
+QString registro20(const LinhaSefip& r20);
+QString registro21(const LinhaSefip& r21);
+// Whether record 21 has an amount to declare (compensation or earlier competences above 0).
+bool registro21comvalor(const LinhaSefip& r21);
+// The worker record; a negative amount refuses the file, naming the worker and the field. Without
+// `tomador` the taker's positions 18-32 are blank.
+QString registro30(const LinhaSefip& r30, bool tomador = false);
 QString registro32(const LinhaSefip& r32, int codigo);
 QString registro90();
 // The whole file: record 00 before the first establishment, then each establishment's 10 and 12, its
-// marked takers' marked workers (30) with their movements (32), and 90.
+// marked takers (in the month's file, other than code 115, each one's 20 and 21) with their marked workers
+// (30) and the workers' movements (32), and 90.
 QStringList registrosdosefip(const ArquivoSefip& arquivo);
 
 // What the writer reads: the establishment's rows of the competence, kind of payroll and FPAS under

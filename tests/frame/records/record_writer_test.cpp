@@ -65,6 +65,9 @@ TEST(RecordWriter, DelimitedRecordJoinsItsFields) {
         .amount(amount("0,125"), 2, u'.')
         .date(QDate(2024, 1, 31), "dd/MM/yyyy");
     EXPECT_EQ(csv.line(), QString::fromUtf8("MARIA JOSÉ;0.13;31/01/2024"));
+    DelimitedRecord junto{QChar()};
+    junto.number(1).text("00011222333000181").text("1,73").text(";");
+    EXPECT_EQ(junto.line(), "100011222333000181" "1,73;") << "no separator: the fields one after the other";
 }
 
 TEST(RecordWriter, AValueThatCannotBeWrittenAsTheLayoutSaysIsRefused) {

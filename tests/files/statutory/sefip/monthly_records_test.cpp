@@ -1,5 +1,7 @@
 #include "files/statutory/sefip/monthly_records.h"
 
+#include "files/statutory/sefip/fap_and_retained.h"
+
 #include "frame/data/connection.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
@@ -244,6 +246,173 @@ TEST(CompensacaoDoMes, TheOwnLineUnderCode115AndTheQuestionUnder150) {
 // Establishment 1 "11222333000181", FPAS 515, chart of cost centres 1 of one level: centre 1 own (kind
 // 0), centre 2 own, centre 3 the taker "44555666000199" (kind 1), 4 a work of code 155, 5 a cooperative
 // (211). Workers of 05/2023 in the monthly records with their bases of kind 1.
+// The movements as "code date indicator" (indicator "_" when left to the table's default).
+QStringList movimentos(const TrabalhadorDoMes& t, int esp, const QDate& competencia,
+                       const QDate& competenciaatual, const CentroDoSefip& c = CentroDoSefip{}, int codigo = 115) {
+    QStringList l;
+    for (const ColunasSefip& m :
+         movimentosdomes(empresa(), t, c, codigo, "11222333000181", esp, competencia, competenciaatual))
+        l << m.value("r32124").toString() + " " + m.value("r32126").toString() + " " +
+                 (m.contains("r32134") ? m.value("r32134").toString() : QString("_"));
+    return l;
+}
+
+TEST(MovimentosDoMes, LeavesAreWrittenInEveryMonthTheyLastIntoWithTheirReturns) {
+    const QDate julho(2023, 7, 1), outubro(2023, 10, 1);
+    struct Caso {
+        const char* nome;
+        AfastamentoDoMes afastamento;
+        QDate competencia;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"maternity from June, in July", {QDate(2023, 6, 20), QDate(), 4}, julho, {"Q1 20062023  "}},
+        {"maternity returning in October",
+         {QDate(2023, 6, 20), QDate(2023, 10, 17), 4},
+         outubro,
+         {"Q1 20062023  ", "Z1 17102023  "}},
+        {"military service and its return",
+         {QDate(2023, 3, 1), QDate(2023, 7, 10), 3},
+         julho,
+         {"R  01032023  ", "Z4 10072023  "}},
+        {"leave without pay and its return",
+         {QDate(2023, 7, 3), QDate(2023, 7, 28), 6},
+         julho,
+         {"X  03072023  ", "Z5 28072023  "}},
+        {"work accident", {QDate(2023, 7, 3), QDate(), 2}, julho, {"O1 03072023  "}},
+        // Illness from 10/01 to 25/03: in February the start only, in March the start and the return.
+        {"illness in February", {QDate(2023, 1, 10), QDate(2023, 3, 25), 5}, QDate(2023, 2, 1),
+         {"P1 10012023  "}},
+        {"illness in March", {QDate(2023, 1, 10), QDate(2023, 3, 25), 5}, QDate(2023, 3, 1),
+         {"P1 10012023  ", "Z5 25032023  "}},
+        {"ended before the competence", {QDate(2023, 1, 10), QDate(2023, 6, 30), 5}, julho, {}},
+        {"starts after the competence", {QDate(2023, 8, 1), QDate(), 5}, julho, {}},
+        {"cause 1 is no movement", {QDate(2023, 7, 3), QDate(), 1}, julho, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TrabalhadorDoMes t = trabalhador();
+        t.afastamentos << c.afastamento;
+        EXPECT_EQ(movimentos(t, 0, c.competencia, c.competencia), c.esperado);
+    }
+    // Kinds 0 to 4 only, and only the categories that declare movements.
+    TrabalhadorDoMes t = trabalhador();
+    t.afastamentos << AfastamentoDoMes{QDate(2023, 6, 20), QDate(), 4};
+    EXPECT_EQ(movimentos(t, 4, julho, julho).size(), 1);
+    EXPECT_TRUE(movimentos(t, 5, julho, julho).isEmpty());
+    t.funcat = 13;
+    EXPECT_TRUE(movimentos(t, 0, julho, julho).isEmpty());
+}
+
+TEST(MovimentosDoMes, TransfersInAndOut) {
+    TrabalhadorDoMes t = trabalhador();
+    t.funcon = 9;
+    t.fundte = QDate(2023, 8, 1);
+    EXPECT_EQ(movimentos(t, 0, QDate(2023, 8, 1), QDate(2023, 8, 1)), QStringList({"N3 01082023 _"}));
+    EXPECT_TRUE(movimentos(t, 0, QDate(2023, 9, 1), QDate(2023, 9, 1)).isEmpty());
+    t.funcon = 8;
+    t.fundtr = QDate(2023, 5, 1);
+    EXPECT_EQ(movimentos(t, 0, maio, maio), QStringList({"N2 30042023 _"}));
+}
+
+TEST(MovimentosDoMes, TheTerminationCodesAndTheirIndicators) {
+    EXPECT_EQ(codigodedesligamento(1, 1, 6, 0), "I5") << "whatever the category";
+    EXPECT_EQ(codigodedesligamento(1, 1, 1, 0), "I5");
+    EXPECT_EQ(codigodedesligamento(1, 0, 6, 0), "I4");
+    EXPECT_EQ(codigodedesligamento(1, 0, 1, 0), "I1");
+    EXPECT_EQ(codigodedesligamento(8, 0, 1, 0), "I1");
+    EXPECT_EQ(codigodedesligamento(10, 0, 1, 0), "I2");
+    EXPECT_EQ(codigodedesligamento(6, 0, 1, 0), "I3");
+    EXPECT_EQ(codigodedesligamento(7, 0, 1, 0), "I3");
+    EXPECT_EQ(codigodedesligamento(3, 0, 1, 0), "J ");
+    EXPECT_EQ(codigodedesligamento(9, 0, 1, 0), "J ");
+    EXPECT_EQ(codigodedesligamento(2, 0, 1, 0), "K ");
+    EXPECT_EQ(codigodedesligamento(4, 0, 1, 0), "U1");
+    EXPECT_EQ(codigodedesligamento(5, 0, 1, 0), "S2");
+    EXPECT_EQ(codigodedesligamento(0, 0, 1, 0), "H ");
+    EXPECT_EQ(codigodedesligamento(4, 0, 1, 1), "L ");
+    EXPECT_EQ(codigodedesligamento(11, 0, 1, 0), "") << "no code of its own, none taken from elsewhere";
+    EXPECT_EQ(codigodedesligamento(12, 0, 1, 0), "");
+
+    struct Caso {
+        const char* nome;
+        int esp, funcat, rescau, multafgts, resfpd, funcon;
+        QDate resafa;
+        Money decimoterceiro;
+        QString esperado;
+    };
+    const QDate dia(2023, 5, 15);
+    const Caso casos[] = {
+        {"dismissal, category 1", 0, 1, 1, 0, 0, 83, dia, {}, "I1 15052023 S"},
+        {"dismissal, category 3", 1, 3, 1, 0, 0, 99, dia, {}, "I1 15052023 S"},
+        {"dismissal, category 2", 2, 2, 1, 0, 0, 83, dia, {}, "I1 15052023 N"},
+        {"agreement, category 6", 0, 6, 1, 1, 0, 83, dia, {}, "I5 15052023 S"},
+        {"retirement", 0, 1, 4, 0, 0, 83, dia, {}, "U1 15052023  "},
+        {"death", 0, 1, 5, 0, 0, 83, dia, {}, "S2 15052023  "},
+        {"just cause", 0, 1, 0, 0, 0, 83, dia, {}, "H  15052023  "},
+        {"resfpd", 0, 1, 3, 0, 1, 83, dia, {}, "L  15052023 S"},
+        {"kind 3 with 13th items", 3, 1, 1, 0, 0, 83, dia, Money::fromInt(100), "I1 15052023 N"},
+        {"kind 4 without 13th items", 4, 1, 1, 1, 0, 83, dia, {}, "I5 15052023 S"},
+        {"kind 3, not a dismissal", 3, 1, 3, 0, 0, 83, dia, {}, "J  15052023  "},
+        {"terminated in another month", 0, 1, 1, 0, 0, 83, QDate(2023, 4, 30), {}, ""},
+        {"cause 11", 0, 1, 11, 0, 0, 83, dia, {}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TrabalhadorDoMes t = trabalhador();
+        t.funcat = c.funcat, t.rescau = c.rescau, t.multafgts = c.multafgts, t.resfpd = c.resfpd;
+        t.funcon = c.funcon, t.resafa = c.resafa, t.decimoterceiro = c.decimoterceiro;
+        EXPECT_EQ(movimentos(t, c.esp, maio, maio).join("|"), c.esperado);
+    }
+}
+
+TEST(MovimentosDoMes, TheNextMonthsTerminationAndTheComplementaryOne) {
+    TrabalhadorDoMes t = trabalhador();
+    t.funcon = 83, t.rescau = 1, t.resafa = QDate(2023, 6, 10);
+    EXPECT_TRUE(movimentos(t, 0, maio, maio).isEmpty()) << "without resfma";
+    t.resfma = 1;
+    EXPECT_EQ(movimentos(t, 0, maio, maio), QStringList({"I1 10062023 S"}));
+    t.rescau = 3;
+    EXPECT_EQ(movimentos(t, 0, maio, maio), QStringList({"J  10062023  "}));
+
+    // Condition 95: its own code when terminated in the month before the current competence, else "V3".
+    TrabalhadorDoMes c = trabalhador();
+    c.funcon = 95, c.rescau = 1, c.resafa = QDate(2023, 4, 20);
+    EXPECT_EQ(movimentos(c, 0, maio, maio), QStringList({"I1 20042023 S"}));
+    EXPECT_EQ(movimentos(c, 0, maio, QDate(2023, 7, 1)), QStringList({"V3 20042023 C"}));
+    for (int causa : {0, 1, 8, 11}) {
+        c.rescau = causa;
+        EXPECT_EQ(movimentos(c, 0, maio, QDate(2023, 7, 1)), QStringList({"V3 20042023 C"})) << causa;
+    }
+    for (int causa : {2, 3, 4, 5, 6, 7, 9, 10}) {
+        c.rescau = causa;
+        EXPECT_EQ(movimentos(c, 1, maio, QDate(2023, 7, 1)), QStringList({"V3 20042023  "})) << causa;
+    }
+    c.rescau = 1;
+    EXPECT_EQ(movimentos(c, 3, maio, QDate(2023, 7, 1)), QStringList({"V3 20042023  "})) << "kinds 3 and 4";
+}
+
+TEST(MovimentosDoMes, TheTakersColumnsByKindAndCode) {
+    TrabalhadorDoMes t = trabalhador();
+    t.funcat = 2;
+    t.afastamentos << AfastamentoDoMes{QDate(2023, 5, 2), QDate(2023, 5, 20), 5};
+    CentroDoSefip taker;
+    taker.pcccod = 3, taker.tomtip = 1;
+    auto m = movimentosdomes(empresa(), t, taker, 150, "44555666000199", 0, maio, maio);
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].value("r32018").toString() + m[0].value("r32019").toString(), "144555666000199");
+    EXPECT_EQ(m[0].value("r32044").toString(), "") << "no admission date for category 2";
+    CentroDoSefip obra;
+    obra.pcccod = 5, obra.tomtip = 5;
+    m = movimentosdomes(empresa(), t, obra, 211, "66777888000177", 0, maio, maio);
+    EXPECT_EQ(m[0].value("r32018").toString() + m[0].value("r32019").toString(), "") << "a start under 211";
+    EXPECT_EQ(m[1].value("r32018").toString() + m[1].value("r32019").toString(), "166777888000177");
+    m = movimentosdomes(empresa(), t, CentroDoSefip{}, 115, "11222333000181", 0, maio, maio);
+    EXPECT_EQ(m[0].value("r32018").toString() + m[0].value("r32019").toString(), "");
+    m = movimentosdomes(empresa(), t, CentroDoSefip{}, 150, "11222333000181", 0, maio, maio);
+    EXPECT_EQ(m[0].value("r32018").toString() + m[0].value("r32019").toString(), "111222333000181");
+}
+
 class SefipDoMesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -514,6 +683,95 @@ TEST_F(SefipDoMesTest, TheMarksOfCentresWorkersAndComplementaryTerminations) {
     marcarempresa(conexao, 1, maio);
     marcarcomplementares(conexao, 1, maio, true);
     EXPECT_EQ(sql("select list(r30cod) from r30 where r30son = 1"), "3");
+}
+
+TEST_F(SefipDoMesTest, TheMaternityLeaveUnderATakerIsRecord32ByteForByte) {
+    // MARIA DA SILVA, admitted 02/03/2015, category 1, on maternity leave from 20/06/2023 under the taker
+    // 44555666000199 (code 150): in 07/2023 her record 32 "Q1" 20062023, then the return in 10/2023.
+    const QDate julho(2023, 7, 1);
+    Worker(1, 7).employer(1).name("MARIA DA SILVA").pis("12071234567").admitted(QDate(2015, 3, 2)).insert(db);
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funtfu, funafp, funrpp, "
+            "resrcc, funcon, funpcc) values (1, 7, '2023-07-01', 'MARIA DA SILVA', 1, '2015-03-02', '411005', 0, "
+            "1, 0, 0, 4, 3)");
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts, salmat) values (1, 7, "
+            "'2023-07-01', 1, 3, 2500, 2500, 2500)");
+    db.exec("insert into faf (funemp, funcod, funafa, funcau) values (1, 7, '2023-06-20', 4)");
+    ParametrosDoMes p;
+    p.fpa = "515";
+    EXPECT_TRUE(montarempresadomes(conexao, 1, p, julho, julho, [](const QString&) { return true; }));
+    EXPECT_EQ(sql("select r32rec || '|' || r32cgc || '|' || r32cod || '|' || r32124 || r32126 from r32"),
+              "150|44555666000199|7|Q120062023");
+
+    const auto e = lerestabelecimentosefip(conexao, 1, julho, 0, "515", 150);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->tomadores.size(), 1);
+    ASSERT_EQ(e->tomadores[0].trabalhadores.size(), 1);
+    ASSERT_EQ(e->tomadores[0].trabalhadores[0].movimentos.size(), 1);
+    const QString esperado = "32" "1" "11222333000181" "1" "44555666000199" "12071234567" "02032015" "01" +
+                             QString("MARIA DA SILVA").leftJustified(70) + "Q1" "20062023" " " +
+                             QString(225, u' ') + "*";
+    EXPECT_EQ(registro32(e->tomadores[0].trabalhadores[0].movimentos[0], 150), esperado);
+    EXPECT_EQ(esperado.size(), 360);
+
+    // Back on 17/10/2023: the October preparation gives the start again and the return.
+    const QDate outubro(2023, 10, 1);
+    db.exec("update faf set funret = '2023-10-17'");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funtfu, funafp, funrpp, "
+            "resrcc, funcon, funpcc) values (1, 7, '2023-10-01', 'MARIA DA SILVA', 1, '2015-03-02', '411005', 0, "
+            "1, 0, 0, 0, 3)");
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts) values (1, 7, "
+            "'2023-10-01', 1, 3, 1000, 1000)");
+    EXPECT_TRUE(montarempresadomes(conexao, 1, p, outubro, outubro, [](const QString&) { return true; }));
+    EXPECT_EQ(sql("select list(r32124 || r32126 || '[' || r32134 || ']', ',') from (select * from r32 where "
+                  "r32mac = '2023-10-01' order by r32124)"),
+              "Q120062023[ ],Z117102023[ ]");
+}
+
+TEST_F(SefipDoMesTest, KindsThreeAndFourReadTheThirteenthItemsForTheIndicator) {
+    // Dismissed 15/05/2023 without just cause: "I1" with "N" when the 13th items 9015/9016 of kinds 5 and 6
+    // sum 300,00 above 0 in May, "S" without them.
+    trabalhador(1, "12071234567", 99);
+    db.exec("update fun set resafa = '2023-05-15', rescau = 1, ativo = 1 where funcod = 1");
+    db.exec("update dme set funcon = 99 where dmecod = 1");
+    base(1, 1, "1000", "0", "0", 5);
+    db.exec("update basefgts set bfgts13 = binss, binss13 = binss");
+    ParametrosDoMes p;
+    p.esp = 3;
+    EXPECT_TRUE(montar(p));
+    EXPECT_EQ(sql("select r32124 || r32126 || r32134 from r32"), "I115052023S");
+    db.exec("insert into cal (calemp, calcod, calmac, calpro, calesp, calval) values (1, 1, '2023-05-01', 9015, "
+            "5, 300)");
+    EXPECT_TRUE(montar(p));
+    EXPECT_EQ(sql("select r32124 || r32126 || r32134 from r32"), "I115052023N");
+}
+
+TEST(FapDoSefip, TheLineOfAnEstablishment) {
+    EXPECT_EQ(linhadofap(0, "11222333000181", *Money::parse(u"1,7321")), "1" "11222333000181" "1,73");
+    EXPECT_EQ(linhadofap(1, "123456789012", *Money::parse(u"0,5")), "2" "00123456789012" "0,50");
+    EXPECT_EQ(linhadofap(2, "12345678909", Money()), "3" "00012345678909" "0,00");
+    EXPECT_EQ(linhadofap(0, "11.222.333/0001-81", *Money::parse(u"1234,565")), "1" "11222333000181" "1.234,57");
+}
+
+TEST_F(SefipDoMesTest, TheFactorOfAnotherCompetenceAndTheWorksBalance) {
+    db.exec("update emp set empfap = 1.7321 where empcod = 1");
+    db.exec("insert into efm (empcod, empmac, empfap) values (1, '2023-04-01', 2.1)");
+    EXPECT_EQ(fatordaempresa(conexao, 1, maio, maio), *Money::parse(u"1,7321"));
+    EXPECT_EQ(fatordaempresa(conexao, 1, QDate(2023, 4, 1), maio), *Money::parse(u"2,1"));
+    EXPECT_EQ(fatordaempresa(conexao, 1, QDate(2023, 3, 1), maio), Money()) << "no efm row";
+
+    // The own work of cost centre 4 ("55666777000188", kind 2): 1.234,56 in May goes to the balance of
+    // April's line and to the retained value of May's.
+    EXPECT_EQ(inscricaodaobra(conexao, 1, 4), QString("55666777000188"));
+    EXPECT_FALSE(inscricaodaobra(conexao, 1, 3)) << "a taker is no work";
+    gravarvalorretidodaobra(conexao, 1, "55666777000188", 4, maio, *Money::parse(u"1234,56"));
+    EXPECT_EQ(sql("select list(cnfmac || ':' || cnfcgc || ':' || pcccod || ':' || tomtip || ':' || cnfsco || ':' "
+                  "|| cnfvco, ',') from (select * from cnf order by cnfmac)"),
+              "2023-04-01:55666777000188:4:2:1234.5600:0.0000,2023-05-01:55666777000188:4:2:0.0000:1234.5600");
+    EXPECT_EQ(valorretidodaobra(conexao, 1, 4, maio), *Money::parse(u"1234,56"));
+    gravarvalorretidodaempresa(conexao, 1, "11222333000181", maio, *Money::parse(u"1234,56"));
+    EXPECT_EQ(sql("select cnfsco || ':' || cnfvco from cnf where pcccod = 0 and tomtip = 0 and cnfmac = '2023-05-01'"),
+              "1234.5600:1234.5600");
+    EXPECT_EQ(valorretidodaempresa(conexao, 1, "11222333000181", maio), *Money::parse(u"1234,56"));
 }
 
 } // namespace

@@ -210,6 +210,82 @@ TEST(ArquivoSefip, OnlyMarkedTakersAndWorkersInOrderAndTheHeaderOnce) {
     EXPECT_EQ(linhas.last(), "90" + QString(51, u'9') + brancos(306) + "*");
 }
 
+TEST(ArquivoSefip, TheMonthsFileHasTheTakersRecordsAndTheMonthsHeaderFields) {
+    LinhaSefip r20{{"r20son", 1},
+                   {"r20003", "1"},
+                   {"r20004", "11222333000181"},
+                   {"r20018", "1"},
+                   {"r20019", "44555666000199"},
+                   {"r20054", "CLIENTE SA"},
+                   {"r20094", "AV PAULISTA 1000"},
+                   {"r20144", "BELA VISTA"},
+                   {"r20164", "01310100"},
+                   {"r20172", "SAO PAULO"},
+                   {"r20192", "SP"},
+                   {"r20194", "2631"},
+                   {"r20243", "000000000045000"},
+                   {"r20258", "000000000000000"}};
+    const QString esperado20 = "20" "1" "11222333000181" "1" "44555666000199" + zeros(21) +
+                               QString("CLIENTE SA").leftJustified(40) +
+                               QString("AV PAULISTA 1000").leftJustified(50) +
+                               QString("BELA VISTA").leftJustified(20) + "01310100" +
+                               QString("SAO PAULO").leftJustified(20) + "SP" + "2631" + zeros(45) +
+                               "000000000045000" + zeros(15) + zeros(45) + brancos(42) + "*";
+    ASSERT_EQ(esperado20.size(), 360);
+    EXPECT_EQ(registro20(r20), esperado20);
+
+    LinhaSefip r21{{"r21003", "1"},         {"r21004", "11222333000181"}, {"r21018", "1"},
+                   {"r21019", "44555666000199"}, {"r21054", "000000000012000"}, {"r21069", "202301"},
+                   {"r21075", "202302"},    {"r21081", zeros(15)},         {"r21096", zeros(15)}};
+    const QString esperado21 = "21" "1" "11222333000181" "1" "44555666000199" + zeros(21) +
+                               "000000000012000" "202301" "202302" + zeros(30) + zeros(45) + brancos(204) + "*";
+    ASSERT_EQ(esperado21.size(), 360);
+    EXPECT_EQ(registro21(r21), esperado21);
+    EXPECT_TRUE(registro21comvalor(r21));
+
+    ArquivoSefip a;
+    DadosResponsavel d = responsavel();
+    a.cabecalho = cabecalho(true, d, d);
+    a.cabecalho.codigo = 150;
+    a.domes = true;
+    a.cabecalho.domes = {{"r00292", "202305"}, {"r00301", "2"}, {"r00302", "9"}, {"r00303", "07062023"},
+                         {"r00311", "1"},      {"r00312", ""}};
+    EstabelecimentoSefip e;
+    e.r10 = linhade("r10", "10");
+    e.r12 = linhade("r12", "12");
+    TomadorSefip t;
+    t.r20 = r20;
+    LinhaSefip semvalor = r21;
+    semvalor["r21054"] = zeros(15);
+    t.r21 = semvalor;
+    LinhaSefip ana = linha30("ANA", 1);
+    ana["r30018"] = "1";
+    ana["r30019"] = "44555666000199";
+    t.trabalhadores = {TrabalhadorSefip{ana, {linha32("ANA", "Q1")}}};
+    e.tomadores = {t};
+    a.estabelecimentos = {e};
+    QStringList linhas = registrosdosefip(a);
+    QStringList tipos;
+    for (const QString& l : linhas)
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"00", "10", "12", "20", "30", "32", "90"})) << "a record 21 of zeros is left out";
+    EXPECT_EQ(linhas[0].mid(291, 6) + linhas[0].mid(297, 3) + linhas[0].mid(300, 11) + linhas[0].mid(311, 8),
+              "202305" "150" "2907062023" "1" + brancos(8));
+    EXPECT_EQ(linhas[4].mid(17, 15), "144555666000199") << "the month's worker record keeps its taker";
+
+    e.tomadores[0].r21 = r21;
+    a.estabelecimentos = {e};
+    tipos.clear();
+    for (const QString& l : registrosdosefip(a))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"00", "10", "12", "20", "21", "30", "32", "90"}));
+    a.cabecalho.codigo = 115;
+    tipos.clear();
+    for (const QString& l : registrosdosefip(a))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"00", "10", "12", "30", "32", "90"})) << "code 115 has no taker";
+}
+
 TEST(ArquivoSefip, WithoutAContributingEstablishmentOnlyRecord90) {
     ArquivoSefip a;
     EXPECT_EQ(registrosdosefip(a), QStringList({"90" + QString(51, u'9') + brancos(306) + "*"}));

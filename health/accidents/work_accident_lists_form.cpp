@@ -9,6 +9,7 @@
 #include "frame/forms/form_commands.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
+#include "health/accidents/accident_details_form.h"
 #include "health/ppp/ppp_controls.h"
 
 #include <QAction>
@@ -140,9 +141,10 @@ Tfcatfun::Tfcatfun(QWidget* parent)
     excluir = comandodagrade(grid, menu, "excluir", "EXCLUIR CAT SELECIONADA", Qt::Key_Delete);
     atestado = comandodagrade(grid, menu, "atestado", "ATESTADO MÉDICO (CAT SELECIONADA)", Qt::Key_F3);
     imprimir = comandodagrade(grid, menu, "imprimir", "IMPRIMIR CAT SELECIONADA", Qt::Key_F10);
-    // The details, the certificate and the printed form come in their own forms.
-    for (QAction* a : {detalhes, atestado, imprimir})
+    // The certificate and the printed form come in their own forms.
+    for (QAction* a : {atestado, imprimir})
         a->setEnabled(false);
+    connect(detalhes, &QAction::triggered, this, &Tfcatfun::detalhesClick);
     connect(excluir, &QAction::triggered, this, &Tfcatfun::excluirClick);
     connect(gravar, &QPushButton::clicked, this, &Tfcatfun::gravarClick);
     // The registration date follows the accident date as it is typed.
@@ -255,6 +257,11 @@ void Tfcatfun::gravarClick() {
         }))
         atualizar();
     grid->setFocus();
+}
+
+void Tfcatfun::detalhesClick() {
+    if (!cat.isOpen() || cat.isEmpty()) return;
+    abrirmodulo(fcadcat, this);
 }
 
 void Tfcatfun::excluirClick() {

@@ -56,6 +56,7 @@ public:
     void sairdadatadoacidente();
     void sairdadatadoregistro();
     void gravarClick();
+    void detalhesClick();
     void excluirClick();
     void atualizar();
 

@@ -5,6 +5,7 @@
 #include "health/accidents/work_accidents.h"
 
 #include "frame/app/module_registry.h"
+#include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "health/health_menu.h"
 #include "tests/health/health_fixture.h"

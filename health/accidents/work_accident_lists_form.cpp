@@ -9,6 +9,7 @@
 #include "frame/forms/form_commands.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
+#include "health/accidents/accident_certificate_form.h"
 #include "health/accidents/accident_details_form.h"
 #include "health/ppp/ppp_controls.h"
 
@@ -141,9 +142,9 @@ Tfcatfun::Tfcatfun(QWidget* parent)
     excluir = comandodagrade(grid, menu, "excluir", "EXCLUIR CAT SELECIONADA", Qt::Key_Delete);
     atestado = comandodagrade(grid, menu, "atestado", "ATESTADO MÉDICO (CAT SELECIONADA)", Qt::Key_F3);
     imprimir = comandodagrade(grid, menu, "imprimir", "IMPRIMIR CAT SELECIONADA", Qt::Key_F10);
-    // The certificate and the printed form come in their own forms.
-    for (QAction* a : {atestado, imprimir})
-        a->setEnabled(false);
+    // The printed form comes with its layout.
+    imprimir->setEnabled(false);
+    connect(atestado, &QAction::triggered, this, &Tfcatfun::atestadoClick);
     connect(detalhes, &QAction::triggered, this, &Tfcatfun::detalhesClick);
     connect(excluir, &QAction::triggered, this, &Tfcatfun::excluirClick);
     connect(gravar, &QPushButton::clicked, this, &Tfcatfun::gravarClick);
@@ -262,6 +263,11 @@ void Tfcatfun::gravarClick() {
 void Tfcatfun::detalhesClick() {
     if (!cat.isOpen() || cat.isEmpty()) return;
     abrirmodulo(fcadcat, this);
+}
+
+void Tfcatfun::atestadoClick() {
+    if (!cat.isOpen() || cat.isEmpty()) return;
+    abrirmodulo(fcatate, this);
 }
 
 void Tfcatfun::excluirClick() {

@@ -57,6 +57,7 @@ public:
     void sairdadatadoregistro();
     void gravarClick();
     void detalhesClick();
+    void atestadoClick();
     void excluirClick();
     void atualizar();
 

@@ -20,7 +20,7 @@ protected:
         HealthFormTest::SetUp();
         Worker(21, 1).employer(3).name("ANA").admitted(QDate(2025, 2, 10)).insert(db);
         db.exec("update fun set fundec='2025-01-05', fundrg='2010-06-07' where funcod=1");
-        db.exec("insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
+        db.exec("update or insert into cmu (cmucod, cmunom, cmuest) values (3550308, 'SAO PAULO', 'SP')");
         db.exec("insert into catopc (codigo, catcod, catdsc) values ('PCA', '753030000', 'MAO')");
         db.exec("insert into catopc (codigo, catcod, catdsc) values ('SGA', '200004300', 'IMPACTO')");
         db.exec("insert into catopc (codigo, catcod, catdsc) values ('ACA', '302010300', 'ESCADA')");

@@ -87,7 +87,7 @@ TEST_F(WorkAccidentLists, TheMenuItemOpensTheWorkerList) {
 
 TEST_F(WorkAccidentLists, TheSameDateAndKindKeepsOneRowAndAReopeningIsAnother) {
     abrircomunicados();
-    EXPECT_EQ(comunicados->windowTitle(), "   COMUNICAÇÃO DE ACIDENTE DE TRABALHO - CAT   (ANA)");
+    EXPECT_EQ(comunicados->windowTitle(), QString("   COMUNICAÇÃO DE ACIDENTE DE TRABALHO - CAT   (ANA)"));
     linha("05/03/2026", "06/03/2026", "111", 0);
     linha("05/03/2026", "07/03/2026", "222", 0);
     ASSERT_EQ(db.scalar("select count(*) from cat"), "1");
@@ -142,6 +142,7 @@ TEST_F(WorkAccidentLists, ADateBeforeTheAdmissionIsRefusedOnLeavingIt) {
 TEST_F(WorkAccidentLists, TypingARegisteredAccidentDateShowsItsCommunication) {
     abrircomunicados();
     linha("05/03/2026", "06/03/2026", "111", 2);
+    comunicados->definir("dataac", "");
     comunicados->definir("dataac", "05/03/2026");
     EXPECT_EQ(comunicados->texto("dataem"), "05/03/2026"); // follows the accident date as typed
     comunicados->sairdadatadoacidente();

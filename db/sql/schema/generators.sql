@@ -30,6 +30,9 @@ CREATE SEQUENCE GEN_EXAMEREALIZADO;
 -- The PPP's activity periods and risk factors (lte.lotcod), and the health certificates (aso.asoseq).
 CREATE SEQUENCE GEN_PROFISSIOGRAFIA;
 CREATE SEQUENCE GEN_DIVERSOS_ID;
+-- Work-accident communications (cat.catcod) and their medical certificates (catate.ateseq).
+CREATE SEQUENCE GEN_CAT;
+CREATE SEQUENCE GEN_CATATE_ID;
 CREATE SEQUENCE GEN_CARGOS_ID;
 CREATE SEQUENCE GEN_CLINICAS;
 CREATE SEQUENCE GEN_EXAMES;

@@ -63,14 +63,15 @@ Tfcaged::Tfcaged(QWidget* parent)
         topo->addWidget(new QLabel(campos[i].first, this), 0, i);
         topo->addWidget(campos[i].second, 1, i);
     }
+    topo->setColumnStretch(int(campos.size()), 1);
 
     RxDBGrid2 = new DataGrid(this);
     RxDBGrid2->setObjectName("RxDBGrid2");
-    RxDBGrid2->setColumns({{"EMPNOM", "Empresas", 260}, {"EMPCGM", "Cnpj-Cei-Cpf", 130}, {"CAGEDSON", "Opc", 40}});
+    RxDBGrid2->setColumns({{"EMPNOM", "Empresas", 220}, {"EMPCGM", "Cnpj-Cei-Cpf", 125}, {"CAGEDSON", "Opc", 40}});
     RxDBGrid2->setDataset(&empresas);
     RxDBGrid1 = new DataGrid(this);
     RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"cg2nom", "Nome", 260},
+    RxDBGrid1->setColumns({{"cg2nom", "Nome", 230},
                            {"CG2ADM", "Admissão", 80},
                            {"seguro", "Seg. Des.", 60},
                            {"movimento", "Movimento", 170},
@@ -88,8 +89,8 @@ Tfcaged::Tfcaged(QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->addLayout(topo);
     auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid2, 1);
-    grades->addWidget(RxDBGrid1, 1);
+    grades->addWidget(RxDBGrid2, 2);
+    grades->addWidget(RxDBGrid1, 3);
     l->addLayout(grades, 1);
 
     QMenu* menuempresas = menudagrade(RxDBGrid2);

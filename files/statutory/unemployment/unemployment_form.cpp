@@ -96,6 +96,9 @@ Tfsegurod::Tfsegurod(QWidget* parent)
                        static_cast<QWidget*>(dia_ini), static_cast<QWidget*>(dia_fin)})
         w->installEventFilter(this);
 
+    setTabOrder(dia_ini, dia_fin);
+    setTabOrder(dia_fin, RxDBGrid1);
+    setTabOrder(RxDBGrid1, RxDBGrid2);
     empresas.setKeyFields("empcod");
     funcionarios.setKeyFields("fun_cod");
     closeOnDone(funcionarios);

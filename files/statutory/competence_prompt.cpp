@@ -1,10 +1,13 @@
 #include "files/statutory/competence_prompt.h"
 
+#include "files/statutory/caged/caged_form.h"
 #include "files/statutory/sefip/complementary_sefip_form.h"
 #include "files/statutory/sefip/monthly_sefip_form.h"
+#include "files/statutory/unemployment/unemployment_form.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/services/messages.h"
+#include "frame/services/wait_window.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -24,6 +27,17 @@ QString recusadacompetencia(int tipodearquivo, const QDate& mes, const QDate& co
 
 void abrirteladacompetencia(int tipodearquivo, QWidget* dono) {
     if (tipodearquivo == 1) abrirmodulo(fsefip, dono);
+    if (tipodearquivo == 2) {
+        // The screen takes the wait window over and closes it when its opening is done.
+        new Tfsplash(dono);
+        mensagemdeespera("O Sistema Está Selecionando as Empresas Com Movimentação");
+        abrirmodulo(fcaged, dono);
+    }
+    if (tipodearquivo == 3) {
+        new Tfsplash(dono);
+        mensagemdeespera("O Sistema Está Selecionando as Empresas Com Desligamentos");
+        abrirmodulo(fsegurod, dono);
+    }
     if (tipodearquivo == 4) abrirmodulo(fsefiprc, dono);
 }
 

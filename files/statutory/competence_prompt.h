@@ -43,6 +43,7 @@ protected:
 };
 extern Tfcompete* fcompete;
 
-// Opens the screen of a kind of statutory file: 1 the SEFIP workbench, 4 the SEFIP of complementary terminations; the other
-// kinds open nothing until their screens exist.
+// Opens the screen of a kind of statutory file: 1 the SEFIP workbench, 2 the CAGED and 3 the unemployment
+// insurance (behind the wait window they take over), 4 the SEFIP of complementary terminations; any other
+// kind opens nothing.
 void abrirteladacompetencia(int tipodearquivo, QWidget* dono);

@@ -1,5 +1,6 @@
 #include "files/statutory/rais/rais_reading.h"
 
+#include "files/statutory/statutory_marks.h"
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
@@ -13,17 +14,7 @@ QDate mesdarais(int ano) {
 }
 
 void prepararmarcasrais(Connection& conexao, int ano) {
-    runWrite(conexao, [&] {
-        Dataset q(conexao);
-        q.setSql("insert into son (empresa, meseano, rais) select e.empcod, :mac, 1 from emp e where e.empreg>0 "
-                 "and not exists (select s.empresa from son s where s.empresa=e.empcod and s.meseano=:mac) ");
-        q.setParam("mac", mesdarais(ano));
-        q.exec();
-        q.setSql("delete from son s where (select e.empcod from emp e where e.empcod=s.empresa and e.empgam=0) "
-                 "> 0 and s.meseano=:mac ");
-        q.setParam("mac", mesdarais(ano));
-        q.exec();
-    });
+    prepararmarcasdoson(conexao, MarcaDoSon::Rais, mesdarais(ano));
 }
 
 void marcarempresarais(Connection& conexao, int empcod, int ano, int marca) {
@@ -44,13 +35,7 @@ void marcarempresarais(Connection& conexao, int empcod, int ano, int marca) {
 }
 
 void marcartodasrais(Connection& conexao, int ano, int marca) {
-    runWrite(conexao, [&] {
-        Dataset q(conexao);
-        q.setSql("update son set rais=:opc where meseano=:mac ");
-        q.setParam("opc", marca);
-        q.setParam("mac", mesdarais(ano));
-        q.exec();
-    });
+    marcartodasdoson(conexao, MarcaDoSon::Rais, mesdarais(ano), marca);
 }
 
 std::optional<QString> conferirresponsavelrais(const QString& cpf, const QDate& nascimento) {

@@ -105,9 +105,8 @@ TEST_F(CompetenciaTest, EscGoesToTheMonthAndThenCloses) {
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(CompetenciaTest, CagedAndUnemploymentInsuranceHaveNoScreenYet) {
-    // Kinds 2 and 3 open nothing until their screens exist: the prompt goes on.
-    atual().arquivocompetencia = 2;
+TEST_F(CompetenciaTest, AnUnknownKindOpensNothing) {
+    atual().arquivocompetencia = 9;
     Tfcompete f;
     mostrar(f);
     f.abrirtela = [&f](int tipo) { abrirteladacompetencia(tipo, &f); };

@@ -1,5 +1,6 @@
 #include "files/statutory/sefip/complementary_records.h"
 
+#include "files/statutory/sefip/sefip_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
@@ -20,32 +21,7 @@ std::optional<Refusal> verificarprocesso(const ProcessoDo650& p) {
 
 namespace {
 
-const Money zero;
-const Money umcentavo = Money::fromCents(1);
-
-bool temdata(const QDate& d) {
-    return d.isValid() && d != QDate(1899, 12, 30);
-}
-
-QString ddmmaaaa(const QDate& d) {
-    return temdata(d) ? d.toString("ddMMyyyy") : QString();
-}
-
-Money positivo(Money v) {
-    return v > zero ? v : zero;
-}
-
-bool entre(int v, std::initializer_list<int> valores) {
-    return std::find(valores.begin(), valores.end(), v) != valores.end();
-}
-
-QString zeros(const QString& texto, int largura) {
-    return replicar("0", largura - int(texto.size())) + texto;
-}
-
-QString doisdigitos(int n) {
-    return zeros(QString::number(n), 2);
-}
+using namespace sefip;
 
 // The days from the later of two dates up to the last, both counted.
 qint64 diasate(const QDate& inicio, const QDate& fim) {
@@ -125,9 +101,7 @@ std::optional<MovimentoDo650> movimentodo650(const TrabalhadorDo650& t, const QD
 namespace {
 
 QString telefone(const EmpresaDo650& e) {
-    // The area code in four places and the number in eight, both zero-filled: the field is numeric.
-    const QString ddd = retirarpontuacao(e.empddd).trimmed(), fone = retirarpontuacao(e.empfon).trimmed();
-    return zeros(ddd, 4) + zeros(fone, 8);
+    return sefip::telefone(e.empddd, e.empfon);
 }
 
 QString enderecode(const EmpresaDo650& e) {

@@ -1,5 +1,6 @@
 #include "files/statutory/sefip/monthly_records.h"
 
+#include "files/statutory/sefip/sefip_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
@@ -7,27 +8,8 @@
 
 namespace {
 
-const Money zero;
-const Money umcentavo = Money::fromCents(1);
+using namespace sefip;
 
-bool temdata(const QDate& d) {
-    return d.isValid() && d != QDate(1899, 12, 30);
-}
-QString ddmmaaaa(const QDate& d) {
-    return temdata(d) ? d.toString("ddMMyyyy") : QString();
-}
-Money positivo(Money v) {
-    return v > zero ? v : zero;
-}
-bool entre(int v, std::initializer_list<int> valores) {
-    return std::find(valores.begin(), valores.end(), v) != valores.end();
-}
-QString zeros(const QString& texto, int largura) {
-    return replicar("0", largura - int(texto.size())) + texto;
-}
-QString doisdigitos(int n) {
-    return zeros(QString::number(n), 2);
-}
 // Digits of the amount with two implied decimals, in fifteen places.
 QString quinze(Money v) {
     return zeros(QString::number(qAbs(v.cents())), 15);
@@ -47,7 +29,7 @@ QString mmaaaa(const QDate& d) {
 }
 
 QString telefone(const EmpresaDoMes& e) {
-    return zeros(retirarpontuacao(e.empddd).trimmed(), 4) + zeros(retirarpontuacao(e.empfon).trimmed(), 8);
+    return sefip::telefone(e.empddd, e.empfon);
 }
 QString endereco(const EmpresaDoMes& e) {
     return e.empend.trimmed() + " " + e.empnum.trimmed();

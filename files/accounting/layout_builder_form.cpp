@@ -121,9 +121,9 @@ Tfexpcont::Tfexpcont(QWidget* parent)
             &QAction::triggered, this, [this] {
                 if (centros.isOpen()) localizarregistro(this, centros, {"pccnom", "pccnom"});
             });
-    QAction* copiacentro = comandodagrade(gradecentros, menucentros, "copiarcentro",
-                                          "COPIAR CONTAS DO CENTRO SELECIONADO PARA TODOS OS CENTROS", Qt::CTRL | Qt::Key_P);
-    connect(copiacentro, &QAction::triggered, this, &Tfexpcont::copiarcentro);
+    comandocopiarcentro = comandodagrade(gradecentros, menucentros, "copiarcentro",
+                                         "COPIAR CONTAS DO CENTRO SELECIONADO PARA TODOS OS CENTROS", Qt::CTRL | Qt::Key_P);
+    connect(comandocopiarcentro, &QAction::triggered, this, &Tfexpcont::copiarcentro);
     connect(comandodagrade(gradecentros, menucentros, "copiardeoutro",
                            "COPIAR AS CONTAS DE OUTRO CENTRO PARA O CENTRO SELECIONADO", Qt::CTRL | Qt::Key_O),
             &QAction::triggered, this, &Tfexpcont::copiardeoutrocentro);
@@ -246,8 +246,9 @@ void Tfexpcont::montarpainel(PainelDeContas& p, QWidget* aba, bool docentro) {
     QMenu* menu = menudagrade(p.contas);
     connect(comandodagrade(p.contas, menu, "excluir", "EXCLUIR LANÇAMENTO SELECIONADO", Qt::Key_Delete),
             &QAction::triggered, this, [this, pp] { excluir(*pp); });
-    connect(comandodagrade(p.contas, menu, "copiarcontas", "COPIAR CONTAS PARA TODAS AS EMPRESAS", Qt::CTRL | Qt::Key_E),
-            &QAction::triggered, this, &Tfexpcont::copiarcontas);
+    p.comandocopiarcontas =
+        comandodagrade(p.contas, menu, "copiarcontas", "COPIAR CONTAS PARA TODAS AS EMPRESAS", Qt::CTRL | Qt::Key_E);
+    connect(p.comandocopiarcontas, &QAction::triggered, this, &Tfexpcont::copiarcontas);
     connect(comandodagrade(p.contas, menu, "imprimircontas", "IMPRIMIR CRÉDITOS E DÉBITOS", Qt::Key_F10),
             &QAction::triggered, this, [this, pp] { imprimircontas(*pp); });
     QMenu* menuverbas = menudagrade(p.verbas);
@@ -290,6 +291,9 @@ void Tfexpcont::primeiraExibicao() {
         verbasempresa.open();
     });
     if (semplano) mensagem(titulo(), "Plano de Contas Inexistente, Contate Nosso Suporte");
+    // A shared layout keeps one account mapping for all its establishments: nothing to copy.
+    for (QAction* a : {empresa.comandocopiarcontas, centro.comandocopiarcontas, comandocopiarcentro})
+        a->setEnabled(!compartilhado);
     const bool livre = !v.usacontabilidade;
     for (QLineEdit* t : {empresa.textodebito, empresa.textocredito, centro.textodebito, centro.textocredito})
         t->setReadOnly(!livre);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class DataGrid;
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -28,6 +29,7 @@ struct PainelDeContas {
     DataGrid* verbas = nullptr;
     DataGrid* contas = nullptr;
     QPushButton* gravar = nullptr;
+    QAction* comandocopiarcontas = nullptr; // "COPIAR CONTAS PARA TODAS AS EMPRESAS"
 };
 
 // "  EXPORTAÇÃO CONTÁBIL" (unit uexpcont): the establishment's layout of the accounting export file and the
@@ -43,6 +45,7 @@ public:
     DataGrid* gradeleiaute = nullptr;
     QPushButton* gravarcampo = nullptr;
     DataGrid* gradecentros = nullptr;
+    QAction* comandocopiarcentro = nullptr; // "COPIAR CONTAS DO CENTRO SELECIONADO PARA TODOS OS CENTROS"
     PainelDeContas empresa, centro;
 
     Dataset lancamentos; // the layout's fields

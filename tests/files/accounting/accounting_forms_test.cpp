@@ -15,12 +15,15 @@
 #include "tests/support/temp_database.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +193,18 @@ TEST_F(AccountingFormsTest, TheGeFileWithoutEntriesIsNotWritten) {
     EXPECT_EQ(mensagens.texts().back(), "Sem Dados Selecionados Para Gerar o Arquivo");
     EXPECT_EQ(f.barra.widget<TCampos>("nomedoarquivo")->text(), "03");
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A shared layout keeps one account mapping for all its establishments: the two account copies are shown
+// disabled; the other establishments' forms offer them.
+TEST_F(AccountingFormsTest, TheSharedLayoutDisablesTheAccountCopies) {
+    for (const bool compartilhado : {false, true}) {
+        db.exec(QString("update emp set empecl=%1 where empcod=1").arg(compartilhado ? 1 : 0));
+        Tfexpcont f;
+        mostrar(f);
+        EXPECT_EQ(f.compartilhado, compartilhado);
+        EXPECT_EQ(f.empresa.comandocopiarcontas->isEnabled(), !compartilhado);
+        EXPECT_EQ(f.centro.comandocopiarcontas->isEnabled(), !compartilhado);
+        EXPECT_EQ(f.comandocopiarcentro->isEnabled(), !compartilhado);
+    }
 }

@@ -208,3 +208,52 @@ TEST_F(AccountingFormsTest, TheSharedLayoutDisablesTheAccountCopies) {
         EXPECT_EQ(f.comandocopiarcentro->isEnabled(), !compartilhado);
     }
 }
+
+// The chart picker starts searching by account ("Conta" red); F3, F4 and F5 and a title click move the
+// red title and the order to code, account or description; the linked-centre picker starts on the
+// employer's order; the history picker paints no title.
+TEST_F(AccountingFormsTest, ThePickersPaintTheSearchedColumnRed) {
+    db.exec("insert into pco (pcoemp, pcocta, pcopsp, pcocod, pconom, pconiv) values (7, '3.1.01.001', '3101001', 9, 'BETA', 4)");
+    db.exec("insert into pco (pcoemp, pcocta, pcopsp, pcocod, pconom, pconiv) values (7, '3.1.01.002', '3101002', 1, 'ALFA', 4)");
+    db.exec("insert into pco (pcoemp, pcocta, pcopsp, pcocod, pconom, pconiv) values (7, '3.1.01.003', '3101003', 5, 'GAMA', 4)");
+    const auto vermelhas = [](Tfpesqcontabil& p) {
+        QList<int> colunas;
+        for (int c = 0; c < p.grade->datasetModel()->columnCount(); ++c)
+            if (p.grade->datasetModel()->headerData(c, Qt::Horizontal, Qt::ForegroundRole) == QVariant(QBrush(Qt::red)))
+                colunas << c;
+        return colunas;
+    };
+    const auto primeiro = [](Tfpesqcontabil& p, const char* campo) {
+        p.dados.first();
+        return p.dados.field(campo).asString();
+    };
+    Tfpesqcontabil p(buscadecontas(), {{"emp", 7}, {"niv", 4}}, 1);
+    mostrar(p);
+    EXPECT_EQ(vermelhas(p), QList<int>{1});
+    EXPECT_EQ(primeiro(p, "pcocta"), "3.1.01.001");
+    struct Caso {
+        Qt::Key tecla;
+        int coluna;
+        QString primeiro; // pconom of the first row
+    };
+    for (const Caso& c : {Caso{Qt::Key_F5, 2, "ALFA"}, Caso{Qt::Key_F3, 0, "ALFA"}, Caso{Qt::Key_F4, 1, "BETA"}}) {
+        p.pesquisa->setText("3101");
+        QTest::keyClick(p.pesquisa, c.tecla);
+        EXPECT_EQ(p.chave, c.coluna);
+        EXPECT_EQ(vermelhas(p), QList<int>{c.coluna});
+        EXPECT_TRUE(p.pesquisa->text().isEmpty());
+        EXPECT_EQ(primeiro(p, "pconom"), c.primeiro);
+    }
+    emit p.grade->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(vermelhas(p), QList<int>{2});
+    EXPECT_EQ(primeiro(p, "pconom"), "ALFA");
+
+    db.exec("insert into pccctb (pccemp, pcocta, pcccta, pcccod, pccnom, pccniv) values (8, '3101001', '1.01', 5, 'ADM', 2)");
+    Tfpesqcontabil centros(buscadecentrosvinculados(), {{"emp", 8}, {"pco", "3101001"}}, 0);
+    mostrar(centros);
+    EXPECT_EQ(vermelhas(centros), QList<int>{0});
+    Tfpesqcontabil historicos(buscadehistoricos(), {{"emp", 0}}, 0);
+    mostrar(historicos);
+    EXPECT_TRUE(vermelhas(historicos).isEmpty());
+}
+

@@ -8,6 +8,7 @@
 
 class DataGrid;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -25,7 +26,12 @@ struct PainelDeContas {
     TCampos* historicocredito = nullptr;
     QLineEdit* textodebito = nullptr;
     QLineEdit* textocredito = nullptr;
-    int protde = 0, protcr = 0; // the hidden kinds, kept as stored
+    // "Tipo do Débito" and "Tipo do Crédito" ("ÚNICO", "INDIVIDUAL"), hidden: they keep the stored kinds
+    // (0 for a new row). A shared layout's cost-centre tab captions the credit one "Plano".
+    TQzComboBox* tipodebito = nullptr;
+    TQzComboBox* tipocredito = nullptr;
+    QLabel* legendatipocredito = nullptr;
+    int protde = 0, protcr = 0; // as stored, for a kind no item shows
     DataGrid* verbas = nullptr;
     DataGrid* contas = nullptr;
     QPushButton* gravar = nullptr;

@@ -257,3 +257,56 @@ TEST_F(AccountingFormsTest, ThePickersPaintTheSearchedColumnRed) {
     EXPECT_TRUE(vermelhas(historicos).isEmpty());
 }
 
+// The hidden kind combos keep the stored kinds through a save (0 for a new row); a shared layout's
+// cost-centre tab captions the credit one "Plano" ("Administrativo", "Operacional") and a row chosen in
+// its account grid does not bring its own plan.
+TEST_F(AccountingFormsTest, TheHiddenKindCombosKeepTheStoredKinds) {
+    db.exec("insert into lcp (lcpemp, lcptip, lcppcc, lcpcta, procod, pronom, procde, protde, protcr) values "
+            "(1, 0, 0, '', 1, 'SALARIO', '3101', 1, 1)");
+    {
+        Tfexpcont f;
+        mostrar(f);
+        EXPECT_TRUE(f.empresa.tipodebito->isHidden());
+        EXPECT_TRUE(f.empresa.tipocredito->isHidden());
+        EXPECT_EQ(f.empresa.legendatipocredito->text(), "Tipo do Crédito");
+        f.proventos.locate("procod", {1});
+        f.atualizacontas(f.empresa);
+        EXPECT_EQ(f.empresa.tipodebito->currentText(), "INDIVIDUAL");
+        EXPECT_EQ(f.empresa.tipocredito->currentText(), "INDIVIDUAL");
+        f.empresa.contadebito->setText("3102");
+        f.gravarcontas(f.empresa);
+        EXPECT_EQ(db.scalar("select procde || '/' || protde || '/' || protcr from lcp where procod=1"), "3102/1/1");
+        f.proventos.locate("procod", {20});
+        f.atualizacontas(f.empresa);
+        EXPECT_EQ(f.empresa.tipodebito->currentIndex(), 0);
+        f.empresa.contadebito->setText("3103");
+        f.gravarcontas(f.empresa);
+        EXPECT_EQ(db.scalar("select protde || '/' || protcr from lcp where procod=20"), "0/0");
+    }
+    db.exec("update emp set empecl=1 where empcod=1");
+    for (int cod : {1, 20})
+        db.exec(QString("insert into lcp (lcpemp, lcptip, lcppcc, lcpcta, procod, pronom, procde, protcr) values "
+                        "(0, 1, 2, '01.01', %1, 'X', '3101', 1)").arg(cod));
+    Tfexpcont f;
+    mostrar(f);
+    ASSERT_TRUE(f.abas->isTabVisible(2));
+    EXPECT_EQ(f.centro.legendatipocredito->text(), "Plano");
+    ASSERT_EQ(f.centro.tipocredito->count(), 2);
+    EXPECT_EQ(f.centro.tipocredito->itemText(0), "Administrativo");
+    EXPECT_EQ(f.centro.tipocredito->itemText(1), "Operacional");
+    EXPECT_EQ(f.empresa.legendatipocredito->text(), "Tipo do Crédito");
+    f.abas->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.centros.isOpen());
+    ASSERT_EQ(f.verbascentro.recordCount(), 2);
+    f.proventos.locate("procod", {1});
+    f.atualizacontas(f.centro); // the pay item brings its plan
+    EXPECT_EQ(f.centro.tipocredito->currentText(), "Operacional");
+    f.centro.tipocredito->setCurrentIndex(0);
+    f.centro.contas->setFocus();
+    f.verbascentro.setRow(1); // the row of item 20, "Operacional" stored
+    EXPECT_EQ(f.centro.contadebito->text(), "3101");
+    EXPECT_EQ(f.centro.tipocredito->currentText(), "Administrativo");
+    f.gravarcontas(f.centro);
+    EXPECT_EQ(db.scalar("select protcr from lcp where lcpemp=0 and procod=20"), "0");
+}

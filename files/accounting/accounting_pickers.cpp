@@ -26,7 +26,8 @@ BuscaDoSeletor buscadehistoricos() {
             {{"HISCOD", "Código", 70}, {"HISNOM", "Descrição", 360}},
             {" and hisnom like :cta order by hiscod", " and hisnom like :cta order by hiscod",
              " and hisnom like :cta order by hiscod"},
-            {true, true, true}};
+            {true, true, true},
+            false};
 }
 
 BuscaDoSeletor buscadecentrosvinculados() {
@@ -71,13 +72,21 @@ Tfpesqcontabil::Tfpesqcontabil(const BuscaDoSeletor& busca, const QVariantMap& p
     closeOnDone(dados);
     resize(620, 420);
     pesquisar();
+    destacarchave();
 }
 
 void Tfpesqcontabil::ordenar(int novachave) {
     chave = std::clamp(novachave, 0, int(busca_.filtros.size()) - 1);
     pesquisa->clear();
     pesquisar();
+    destacarchave();
     pesquisa->setFocus();
+}
+
+void Tfpesqcontabil::destacarchave() {
+    if (!busca_.destacachave) return;
+    grade->setRedTitle(chave);
+    if (dados.isOpen() && !dados.isEmpty()) grade->datasetModel()->sort(chave);
 }
 
 void Tfpesqcontabil::pesquisar() {

@@ -17,6 +17,7 @@ struct BuscaDoSeletor {
     QList<GridColumn> colunas;
     QStringList filtros;          // per key: " and upper (pcocod) like :cta order by pcocod"
     QList<bool> contendo;         // per key: "%" in front of the pattern too
+    bool destacachave = true;     // the searched column's title in red
 };
 // Tfpesqpco (unit upesqpco), Tfpesqhis (upesqhis) and Tfpesqvpc (upesqvpc).
 BuscaDoSeletor buscadecontas();
@@ -33,12 +34,14 @@ public:
     DataGrid* grade = nullptr;
     int chave = 0;
     void pesquisar();
+    // Chooses the searched column: its title red, the grid sorted by it, the search field cleared.
     void ordenar(int novachave);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void destacarchave();
     BuscaDoSeletor busca_;
     QVariantMap parametros_;
 };

@@ -121,9 +121,9 @@ Tfexpcont::Tfexpcont(QWidget* parent)
             &QAction::triggered, this, [this] {
                 if (centros.isOpen()) localizarregistro(this, centros, {"pccnom", "pccnom"});
             });
-    QAction* copiacentro = comandodagrade(gradecentros, menucentros, "copiarcentro",
-                                          "COPIAR CONTAS DO CENTRO SELECIONADO PARA TODOS OS CENTROS", Qt::CTRL | Qt::Key_P);
-    connect(copiacentro, &QAction::triggered, this, &Tfexpcont::copiarcentro);
+    comandocopiarcentro = comandodagrade(gradecentros, menucentros, "copiarcentro",
+                                         "COPIAR CONTAS DO CENTRO SELECIONADO PARA TODOS OS CENTROS", Qt::CTRL | Qt::Key_P);
+    connect(comandocopiarcentro, &QAction::triggered, this, &Tfexpcont::copiarcentro);
     connect(comandodagrade(gradecentros, menucentros, "copiardeoutro",
                            "COPIAR AS CONTAS DE OUTRO CENTRO PARA O CENTRO SELECIONADO", Qt::CTRL | Qt::Key_O),
             &QAction::triggered, this, &Tfexpcont::copiardeoutrocentro);
@@ -192,6 +192,13 @@ void Tfexpcont::montarpainel(PainelDeContas& p, QWidget* aba, bool docentro) {
         connect(c, &QLineEdit::textEdited, c, [c](const QString& t) {
             if (t != t.toUpper()) c->setText(t.toUpper());
         });
+    p.tipodebito = novalista(aba, docentro ? "tipodebito2" : "tipodebito", {"ÚNICO", "INDIVIDUAL"});
+    p.tipocredito = novalista(aba, docentro ? "tipocredito2" : "tipocredito", {"ÚNICO", "INDIVIDUAL"});
+    p.legendatipocredito = new QLabel("Tipo do Crédito", aba);
+    auto* legendatipodebito = new QLabel("Tipo do Débito", aba);
+    for (QWidget* w : std::initializer_list<QWidget*>{p.tipodebito, p.tipocredito, p.legendatipocredito,
+                                                      legendatipodebito})
+        w->hide();
     p.gravar = new QPushButton("&Gravar", aba);
     p.gravar->setObjectName(docentro ? "gravarcentro" : "gravarempresa");
     p.contas = new DataGrid(aba);
@@ -224,6 +231,10 @@ void Tfexpcont::montarpainel(PainelDeContas& p, QWidget* aba, bool docentro) {
     par("Conta Crédito [F4]", p.contacredito);
     if (docentro) par("Centro Crédito [F4]", p.centrocredito);
     par("Histórico Padrão (Crédito) [F4]", p.historicocredito, p.textocredito);
+    g->addWidget(legendatipodebito, linha, 0);
+    g->addWidget(p.tipodebito, linha++, 1);
+    g->addWidget(p.legendatipocredito, linha, 0);
+    g->addWidget(p.tipocredito, linha++, 1);
     g->addWidget(p.gravar, linha, 1);
     auto* cima = new QHBoxLayout;
     if (docentro) cima->addWidget(gradecentros, 1);
@@ -241,13 +252,18 @@ void Tfexpcont::montarpainel(PainelDeContas& p, QWidget* aba, bool docentro) {
         const int procod = int(lista.field("procod").asInteger());
         pp->contabilizacao->setCurrentIndex(contabilizacaodocodigo(procod));
         if (procod < 10000) proventos.locate("procod", {procod});
+        // A shared layout's "Plano" is chosen by hand: a row selected does not bring its own.
+        const bool manterplano = compartilhado && pp == &centro;
+        const int plano = pp->tipocredito->currentIndex();
         atualizacontas(*pp);
+        if (manterplano) pp->tipocredito->setCurrentIndex(plano);
     });
     QMenu* menu = menudagrade(p.contas);
     connect(comandodagrade(p.contas, menu, "excluir", "EXCLUIR LANÇAMENTO SELECIONADO", Qt::Key_Delete),
             &QAction::triggered, this, [this, pp] { excluir(*pp); });
-    connect(comandodagrade(p.contas, menu, "copiarcontas", "COPIAR CONTAS PARA TODAS AS EMPRESAS", Qt::CTRL | Qt::Key_E),
-            &QAction::triggered, this, &Tfexpcont::copiarcontas);
+    p.comandocopiarcontas =
+        comandodagrade(p.contas, menu, "copiarcontas", "COPIAR CONTAS PARA TODAS AS EMPRESAS", Qt::CTRL | Qt::Key_E);
+    connect(p.comandocopiarcontas, &QAction::triggered, this, &Tfexpcont::copiarcontas);
     connect(comandodagrade(p.contas, menu, "imprimircontas", "IMPRIMIR CRÉDITOS E DÉBITOS", Qt::Key_F10),
             &QAction::triggered, this, [this, pp] { imprimircontas(*pp); });
     QMenu* menuverbas = menudagrade(p.verbas);
@@ -290,6 +306,14 @@ void Tfexpcont::primeiraExibicao() {
         verbasempresa.open();
     });
     if (semplano) mensagem(titulo(), "Plano de Contas Inexistente, Contate Nosso Suporte");
+    // A shared layout keeps one account mapping for all its establishments: nothing to copy.
+    for (QAction* a : {empresa.comandocopiarcontas, centro.comandocopiarcontas, comandocopiarcentro})
+        a->setEnabled(!compartilhado);
+    if (compartilhado) {
+        centro.legendatipocredito->setText("Plano");
+        centro.tipocredito->clear();
+        centro.tipocredito->addItems({"Administrativo", "Operacional"});
+    }
     const bool livre = !v.usacontabilidade;
     for (QLineEdit* t : {empresa.textodebito, empresa.textocredito, centro.textodebito, centro.textocredito})
         t->setReadOnly(!livre);
@@ -415,6 +439,8 @@ void Tfexpcont::atualizacontas(PainelDeContas& p) {
         c->clear();
     if (p.centrodebito) p.centrodebito->clear(), p.centrocredito->clear();
     p.protde = p.protcr = 0;
+    p.tipodebito->setCurrentIndex(0);
+    p.tipocredito->setCurrentIndex(0);
     if (!proventos.isOpen()) return;
     const int codigo = codigodacontabilizacao(p.contabilizacao->currentIndex(),
                                               proventos.isEmpty() ? 0 : int(proventos.field("procod").asInteger()));
@@ -436,6 +462,8 @@ void Tfexpcont::atualizacontas(PainelDeContas& p) {
     p.textocredito->setText(lista.field("prodhc").asString());
     p.protde = int(lista.field("protde").asInteger());
     p.protcr = int(lista.field("protcr").asInteger());
+    p.tipodebito->setCurrentIndex(p.protde);
+    p.tipocredito->setCurrentIndex(p.protcr);
     if (p.centrodebito) {
         p.centrodebito->setText(lista.field("proccd").asString());
         p.centrocredito->setText(lista.field("proccc").asString());
@@ -453,8 +481,9 @@ ContaDoItem Tfexpcont::contadatela(const PainelDeContas& p) const {
     c.prohpc = p.historicocredito->text().trimmed().toInt();
     c.prodhd = p.textodebito->text();
     c.prodhc = p.textocredito->text();
-    c.protde = p.protde;
-    c.protcr = p.protcr;
+    // A stored kind no item shows is kept as it is.
+    c.protde = p.tipodebito->currentIndex() >= 0 ? p.tipodebito->currentIndex() : p.protde;
+    c.protcr = p.tipocredito->currentIndex() >= 0 ? p.tipocredito->currentIndex() : p.protcr;
     if (p.centrodebito) {
         c.proccd = p.centrodebito->text().trimmed();
         c.proccc = p.centrocredito->text().trimmed();

@@ -7,6 +7,8 @@
 #include <functional>
 
 class DataGrid;
+class QAction;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -24,10 +26,16 @@ struct PainelDeContas {
     TCampos* historicocredito = nullptr;
     QLineEdit* textodebito = nullptr;
     QLineEdit* textocredito = nullptr;
-    int protde = 0, protcr = 0; // the hidden kinds, kept as stored
+    // "Tipo do Débito" and "Tipo do Crédito" ("ÚNICO", "INDIVIDUAL"), hidden: they keep the stored kinds
+    // (0 for a new row). A shared layout's cost-centre tab captions the credit one "Plano".
+    TQzComboBox* tipodebito = nullptr;
+    TQzComboBox* tipocredito = nullptr;
+    QLabel* legendatipocredito = nullptr;
+    int protde = 0, protcr = 0; // as stored, for a kind no item shows
     DataGrid* verbas = nullptr;
     DataGrid* contas = nullptr;
     QPushButton* gravar = nullptr;
+    QAction* comandocopiarcontas = nullptr; // "COPIAR CONTAS PARA TODAS AS EMPRESAS"
 };
 
 // "  EXPORTAÇÃO CONTÁBIL" (unit uexpcont): the establishment's layout of the accounting export file and the
@@ -43,6 +51,7 @@ public:
     DataGrid* gradeleiaute = nullptr;
     QPushButton* gravarcampo = nullptr;
     DataGrid* gradecentros = nullptr;
+    QAction* comandocopiarcentro = nullptr; // "COPIAR CONTAS DO CENTRO SELECIONADO PARA TODOS OS CENTROS"
     PainelDeContas empresa, centro;
 
     Dataset lancamentos; // the layout's fields

@@ -2,6 +2,7 @@
 
 #include "frame/core/colors.h"
 
+#include <QBrush>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -64,7 +65,14 @@ void DatasetModel::setBoldTitle(int section) {
     emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
 }
 
+void DatasetModel::setRedTitle(int section) {
+    redTitle_ = section;
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+}
+
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ForegroundRole && section == redTitle_)
+        return QBrush(Qt::red);
     if (orientation == Qt::Horizontal && role == Qt::FontRole && section == boldTitle_) {
         QFont negrito;
         negrito.setBold(true);

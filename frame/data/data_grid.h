@@ -31,6 +31,9 @@ public:
     // The one column title written in bold (-1: none).
     void setBoldTitle(int section);
     int boldTitle() const { return boldTitle_; }
+    // The one column title painted red, the others in the header's own colour (-1: none).
+    void setRedTitle(int section);
+    int redTitle() const { return redTitle_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +50,7 @@ private:
     QPointer<Dataset> dataset_;
     QList<GridColumn> columns_;
     int boldTitle_ = -1;
+    int redTitle_ = -1;
     QString thenBy_;
     int thenByFrom_ = 0;
 };
@@ -68,6 +72,8 @@ public:
     DatasetModel* datasetModel() const { return model_; }
     // The one column title written in bold (-1: none).
     void setBoldTitle(int section) { model_->setBoldTitle(section); }
+    // The one column title painted red (-1: none).
+    void setRedTitle(int section) { model_->setRedTitle(section); }
     // The width that shows every column without a horizontal scroll: a form lays its grids out by it.
     int columnsWidth() const;
 

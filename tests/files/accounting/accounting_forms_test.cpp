@@ -15,12 +15,15 @@
 #include "tests/support/temp_database.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +193,120 @@ TEST_F(AccountingFormsTest, TheGeFileWithoutEntriesIsNotWritten) {
     EXPECT_EQ(mensagens.texts().back(), "Sem Dados Selecionados Para Gerar o Arquivo");
     EXPECT_EQ(f.barra.widget<TCampos>("nomedoarquivo")->text(), "03");
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A shared layout keeps one account mapping for all its establishments: the two account copies are shown
+// disabled; the other establishments' forms offer them.
+TEST_F(AccountingFormsTest, TheSharedLayoutDisablesTheAccountCopies) {
+    for (const bool compartilhado : {false, true}) {
+        db.exec(QString("update emp set empecl=%1 where empcod=1").arg(compartilhado ? 1 : 0));
+        Tfexpcont f;
+        mostrar(f);
+        EXPECT_EQ(f.compartilhado, compartilhado);
+        EXPECT_EQ(f.empresa.comandocopiarcontas->isEnabled(), !compartilhado);
+        EXPECT_EQ(f.centro.comandocopiarcontas->isEnabled(), !compartilhado);
+        EXPECT_EQ(f.comandocopiarcentro->isEnabled(), !compartilhado);
+    }
+}
+
+// The chart picker starts searching by account ("Conta" red); F3, F4 and F5 and a title click move the
+// red title and the order to code, account or description; the linked-centre picker starts on the
+// employer's order; the history picker paints no title.
+TEST_F(AccountingFormsTest, ThePickersPaintTheSearchedColumnRed) {
+    db.exec("insert into pco (pcoemp, pcocta, pcopsp, pcocod, pconom, pconiv) values (7, '3.1.01.001', '3101001', 9, 'BETA', 4)");
+    db.exec("insert into pco (pcoemp, pcocta, pcopsp, pcocod, pconom, pconiv) values (7, '3.1.01.002', '3101002', 1, 'ALFA', 4)");
+    db.exec("insert into pco (pcoemp, pcocta, pcopsp, pcocod, pconom, pconiv) values (7, '3.1.01.003', '3101003', 5, 'GAMA', 4)");
+    const auto vermelhas = [](Tfpesqcontabil& p) {
+        QList<int> colunas;
+        for (int c = 0; c < p.grade->datasetModel()->columnCount(); ++c)
+            if (p.grade->datasetModel()->headerData(c, Qt::Horizontal, Qt::ForegroundRole) == QVariant(QBrush(Qt::red)))
+                colunas << c;
+        return colunas;
+    };
+    const auto primeiro = [](Tfpesqcontabil& p, const char* campo) {
+        p.dados.first();
+        return p.dados.field(campo).asString();
+    };
+    Tfpesqcontabil p(buscadecontas(), {{"emp", 7}, {"niv", 4}}, 1);
+    mostrar(p);
+    EXPECT_EQ(vermelhas(p), QList<int>{1});
+    EXPECT_EQ(primeiro(p, "pcocta"), "3.1.01.001");
+    struct Caso {
+        Qt::Key tecla;
+        int coluna;
+        QString primeiro; // pconom of the first row
+    };
+    for (const Caso& c : {Caso{Qt::Key_F5, 2, "ALFA"}, Caso{Qt::Key_F3, 0, "ALFA"}, Caso{Qt::Key_F4, 1, "BETA"}}) {
+        p.pesquisa->setText("3101");
+        QTest::keyClick(p.pesquisa, c.tecla);
+        EXPECT_EQ(p.chave, c.coluna);
+        EXPECT_EQ(vermelhas(p), QList<int>{c.coluna});
+        EXPECT_TRUE(p.pesquisa->text().isEmpty());
+        EXPECT_EQ(primeiro(p, "pconom"), c.primeiro);
+    }
+    emit p.grade->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(vermelhas(p), QList<int>{2});
+    EXPECT_EQ(primeiro(p, "pconom"), "ALFA");
+
+    db.exec("insert into pccctb (pccemp, pcocta, pcccta, pcccod, pccnom, pccniv) values (8, '3101001', '1.01', 5, 'ADM', 2)");
+    Tfpesqcontabil centros(buscadecentrosvinculados(), {{"emp", 8}, {"pco", "3101001"}}, 0);
+    mostrar(centros);
+    EXPECT_EQ(vermelhas(centros), QList<int>{0});
+    Tfpesqcontabil historicos(buscadehistoricos(), {{"emp", 0}}, 0);
+    mostrar(historicos);
+    EXPECT_TRUE(vermelhas(historicos).isEmpty());
+}
+
+// The hidden kind combos keep the stored kinds through a save (0 for a new row); a shared layout's
+// cost-centre tab captions the credit one "Plano" ("Administrativo", "Operacional") and a row chosen in
+// its account grid does not bring its own plan.
+TEST_F(AccountingFormsTest, TheHiddenKindCombosKeepTheStoredKinds) {
+    db.exec("insert into lcp (lcpemp, lcptip, lcppcc, lcpcta, procod, pronom, procde, protde, protcr) values "
+            "(1, 0, 0, '', 1, 'SALARIO', '3101', 1, 1)");
+    {
+        Tfexpcont f;
+        mostrar(f);
+        EXPECT_TRUE(f.empresa.tipodebito->isHidden());
+        EXPECT_TRUE(f.empresa.tipocredito->isHidden());
+        EXPECT_EQ(f.empresa.legendatipocredito->text(), "Tipo do Crédito");
+        f.proventos.locate("procod", {1});
+        f.atualizacontas(f.empresa);
+        EXPECT_EQ(f.empresa.tipodebito->currentText(), "INDIVIDUAL");
+        EXPECT_EQ(f.empresa.tipocredito->currentText(), "INDIVIDUAL");
+        f.empresa.contadebito->setText("3102");
+        f.gravarcontas(f.empresa);
+        EXPECT_EQ(db.scalar("select procde || '/' || protde || '/' || protcr from lcp where procod=1"), "3102/1/1");
+        f.proventos.locate("procod", {20});
+        f.atualizacontas(f.empresa);
+        EXPECT_EQ(f.empresa.tipodebito->currentIndex(), 0);
+        f.empresa.contadebito->setText("3103");
+        f.gravarcontas(f.empresa);
+        EXPECT_EQ(db.scalar("select protde || '/' || protcr from lcp where procod=20"), "0/0");
+    }
+    db.exec("update emp set empecl=1 where empcod=1");
+    for (int cod : {1, 20})
+        db.exec(QString("insert into lcp (lcpemp, lcptip, lcppcc, lcpcta, procod, pronom, procde, protcr) values "
+                        "(0, 1, 2, '01.01', %1, 'X', '3101', 1)").arg(cod));
+    Tfexpcont f;
+    mostrar(f);
+    ASSERT_TRUE(f.abas->isTabVisible(2));
+    EXPECT_EQ(f.centro.legendatipocredito->text(), "Plano");
+    ASSERT_EQ(f.centro.tipocredito->count(), 2);
+    EXPECT_EQ(f.centro.tipocredito->itemText(0), "Administrativo");
+    EXPECT_EQ(f.centro.tipocredito->itemText(1), "Operacional");
+    EXPECT_EQ(f.empresa.legendatipocredito->text(), "Tipo do Crédito");
+    f.abas->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.centros.isOpen());
+    ASSERT_EQ(f.verbascentro.recordCount(), 2);
+    f.proventos.locate("procod", {1});
+    f.atualizacontas(f.centro); // the pay item brings its plan
+    EXPECT_EQ(f.centro.tipocredito->currentText(), "Operacional");
+    f.centro.tipocredito->setCurrentIndex(0);
+    f.centro.contas->setFocus();
+    f.verbascentro.setRow(1); // the row of item 20, "Operacional" stored
+    EXPECT_EQ(f.centro.contadebito->text(), "3101");
+    EXPECT_EQ(f.centro.tipocredito->currentText(), "Administrativo");
+    f.gravarcontas(f.centro);
+    EXPECT_EQ(db.scalar("select protcr from lcp where lcpemp=0 and procod=20"), "0");
 }

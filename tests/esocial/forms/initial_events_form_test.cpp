@@ -137,7 +137,8 @@ TEST_F(EventosIniciaisTest, AsConfiguracoesSoParaQuemTemODireito) {
     {
         ModalDriver driver([&](QWidget* w) {
             aberto = w->objectName();
-            QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+            // Only which form opens matters here; a key could reach it before its window is active.
+            QMetaObject::invokeMethod(w, "reject");
         });
         f->configuracoes->trigger();
         EXPECT_TRUE(driver.acted());
@@ -149,7 +150,7 @@ TEST_F(EventosIniciaisTest, AsConfiguracoesSoParaQuemTemODireito) {
     aberto.clear();
     ModalDriver driver([&](QWidget* w) {
         aberto = w->objectName();
-        QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+        QMetaObject::invokeMethod(w, "reject");
     });
     f->configuracoes->trigger();
     EXPECT_FALSE(driver.acted());

@@ -1,5 +1,6 @@
 #include "files/statutory/caged/caged_form.h"
 
+#include "files/statutory/statutory_grids.h"
 #include "files/statutory/caged/workers_without_pis_report.h"
 #include "files/statutory/competence_prompt.h"
 #include "files/statutory/statutory_marks.h"
@@ -78,11 +79,7 @@ Tfcaged::Tfcaged(QWidget* parent)
                            {"cg2opc", "Opc", 40}});
     RxDBGrid1->setDataset(&cg2);
     RxDBGrid1->setItemDelegate(new RowStyleDelegate(RxDBGrid1, [](const Dataset& d, int linha, QStyleOptionViewItem& o) {
-        const int c = d.columnIndex("cg2pis");
-        if (c >= 0 && d.value(linha, c).toString().trimmed().isEmpty()) {
-            o.palette.setColor(QPalette::Text, Qt::red);
-            o.palette.setColor(QPalette::HighlightedText, Qt::red);
-        }
+        pintarsempis(d, linha, o, "cg2pis");
         if (o.index.column() == 4) o.displayAlignment = Qt::AlignCenter; // "Opc"
     }));
 

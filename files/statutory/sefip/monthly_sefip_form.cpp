@@ -1,5 +1,6 @@
 #include "files/statutory/sefip/monthly_sefip_form.h"
 
+#include "files/statutory/statutory_grids.h"
 #include "files/statutory/competence_prompt.h"
 #include "files/statutory/responsible_form.h"
 #include "files/statutory/sefip/monthly_records.h"
@@ -130,11 +131,7 @@ Tfsefip::Tfsefip(QWidget* parent)
     r30.setDisplayText("r30son", simounao);
     RxDBGrid3->setItemDelegate(
         new RowStyleDelegate(RxDBGrid3, [](const Dataset& d, int linha, QStyleOptionViewItem& o) {
-            const int c = d.columnIndex("r30033");
-            if (c >= 0 && d.value(linha, c).toString().trimmed().isEmpty()) {
-                o.palette.setColor(QPalette::Text, Qt::red);
-                o.palette.setColor(QPalette::HighlightedText, Qt::red);
-            }
+            pintarsempis(d, linha, o, "r30033");
         }));
     barra = new QStatusBar(this);
     painel0 = new QLabel(barra);

@@ -85,7 +85,7 @@ QString funcionarios() {
            "when d.funcat<>6 and d.rescau=10 then 'I2' "
            "when d.funcat<>6 and d.rescau in (6, 7) then 'I3' "
            "when d.funcat<>6 and d.resfpd=1 then 'L' else '' end else '' end as mot_res, "
-           "case when d.funcat=6 then '05121' else '0'||vkt_copy (f.funcbo, 1, 4) end as funcbo "
+           "case when f.funcat=6 then '05121' else '0'||vkt_copy (f.funcbo, 1, 4) end as funcbo "
            "from fun f join dme d on d.dmeemp=f.funemp and d.dmecod=f.funcod and d.dmemac=:mac "
            "where f.funemp=:emp and f.ativo=1 and f.funadm<=:adm and d.funafp=1 and d.funcat<>17 and " +
            nomes(true) + "and fc_pertenceaocentro (d.functa, :cta)=1 order by f.funnom ";

@@ -2,6 +2,7 @@
 -- the INSS and FGTS of the conference's example (5001 220,00, 5004 80,00, 9006 240,00, 9008 16,00), PEDRO in
 -- termination by mutual fault (cause 10) with his GRRF base, a service taker (kind 1, RAT 3 %) with one
 -- worker, the establishment's RAT 2 % and a FAP of 1,2500 for the month, and a month of 12/2009.
+update usuarios set empcod = 1, empregador = 1 where usu_login = 'SUPERVISOR';
 update emp set emppat=2, emppfp=20, emppte=5.8, empfap=1 where empcod=1;
 insert into efm (empcod, empmac, empfap, empsim) values (1, '2026-12-01', 1.25, 0);
 insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip, tomrat, tomcad, tommat)

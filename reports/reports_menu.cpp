@@ -38,6 +38,7 @@
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
 #include "reports/payslips/payslip_form.h"
+#include "reports/sefip/sefip_conference_form.h"
 #include "reports/payslips/alimony/alimony_form.h"
 #include "controls/credits/other_credits_form.h"
 #include "controls/salary/positions_forms.h"
@@ -157,6 +158,8 @@ void registrarrelatorios() {
         "relatoriofinanceira", [] { abrirmodulo(frelfin, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "contsindical", [] { abrirmodulo(frelcsi, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "calculossefip", [] { abrirmodulo(frelsefi, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(

@@ -485,19 +485,21 @@ TEST_F(Sefip, NormalAndTerminationListsOfACentre) {
 }
 
 TEST_F(Sefip, InssSummaryOfACentre) {
-    // ANA: contribution base 3000.00 of which 1000.00 vacation, 13th base 500.00, INSS 300.00, family
-    // allowance 59.82; EDU (director, kind 1) 5000.00; a worker of another centre and of an own pension
-    // regime are not counted.
+    // ANA: INSS base 3000.00 (9011) of which 1000.00 vacation, 13th base 500.00 (9012), INSS 300.00,
+    // family allowance 59.82; EDU (director, kind 1) 5000.00; a worker of another centre and of an own
+    // pension regime are not counted. The bases are those the calculation writes (9011, 9012); the
+    // contribution salary 9009, written only above the ceiling, is no base of the employer's share.
     const QString ana = "calccc, funtfu";
-    item(1, "2024-03-01", 1, 9009, "3000", ana, "'1.01', 0");
+    item(1, "2024-03-01", 1, 9011, "3000", ana, "'1.01', 0");
+    item(1, "2024-03-01", 1, 9009, "2500", ana, "'1.01', 0");
     item(1, "2024-03-01", 1, 9, "1000", ana, "'1.01', 0");
-    item(1, "2024-03-01", 1, 9010, "500", ana, "'1.01', 0");
+    item(1, "2024-03-01", 1, 9012, "500", ana, "'1.01', 0");
     item(1, "2024-03-01", 1, 5001, "300", ana, "'1.01', 0");
     item(1, "2024-03-01", 1, 99, "59.82", ana, "'1.01', 0");
-    item(5, "2024-03-01", 1, 9009, "5000", ana, "'1.01', 1");
-    item(6, "2024-03-01", 1, 9009, "9999", ana, "'1.02', 0");
-    item(7, "2024-03-01", 1, 9009, "8888", "calccc, funtfu, funrpp", "'1.01', 0, 1");
-    item(1, "2024-03-01", 5, 9010, "777", ana, "'1.01', 0"); // 13th instalment: not in choice 0
+    item(5, "2024-03-01", 1, 9011, "5000", ana, "'1.01', 1");
+    item(6, "2024-03-01", 1, 9011, "9999", ana, "'1.02', 0");
+    item(7, "2024-03-01", 1, 9011, "8888", "calccc, funtfu, funrpp", "'1.01', 0, 1");
+    item(1, "2024-03-01", 5, 9012, "777", ana, "'1.01', 0"); // 13th instalment: not in choice 0
     db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftval, nftvre) values (1, '2024-03-01', 2, "
             "'1', 909.09, 100)");
     db.exec("insert into nft (nftemp, nftmac, nftpcc, nftnum, nftval, nftvre) values (1, '2024-03-01', 3, "
@@ -512,18 +514,45 @@ TEST_F(Sefip, InssSummaryOfACentre) {
                   {"ultimo", 2},  {"emp_dom", 0}};
     auto r = select(sql, p);
     ASSERT_EQ(r.size(), 1);
+    // Salary: ANA's 2000.00 (3000.00 less the vacation) and EDU's 5000.00: employer 20 % of both (400.00 +
+    // 1000.00), third parties 5.8 % and RAT 2.5 % of ANA's only (116.00, 50.00). Vacation 1000.00: 200.00,
+    // 58.00, 25.00; 13th 500.00: 100.00, 29.00, 12.50. Employer 1400 + 200 + 100 + 50 + 25 + 12.50 =
+    // 1787.50; third parties 203.00. Due 300.00 + 1787.50 + 203.00 = 2290.50, less the family allowance
+    // 59.82 and the retention 100.00 = 2130.68.
     const struct {
         const char* coluna;
         qint64 valor;
     } esperado[] = {
-        {"binsssal", 700000}, {"insssalemp", 140000}, {"insssaltc", 11600},       {"insssalrat", 5000},
-        {"binssfer", 100000}, {"inssferemp", 20000},  {"inssfertc", 5800},        {"inssferrat", 2500},
-        {"binss13", 50000},   {"inss13emp", 10000},   {"inss13tc", 2900},         {"inss13rat", 1250},
-        {"empresa", 178750},  {"segurados", 30000},   {"terceiros", 20300},       {"descontos", 5982},
-        {"retencoes", 10000}, {"reembolso", 0},       {"reembolsofamilia", 5982}, {"totalinss", 219050},
+        {"binsssal", 700000}, {"insssalemp", 140000}, {"insssaltc", 11600},   {"insssalrat", 5000},
+        {"binssfer", 100000}, {"inssferemp", 20000},  {"inssfertc", 5800},    {"inssferrat", 2500},
+        {"binss13", 50000},   {"inss13emp", 10000},   {"inss13tc", 2900},     {"inss13rat", 1250},
+        {"empresa", 178750},  {"segurados", 30000},   {"terceiros", 20300},   {"descontos", 5982},
+        {"retencoes", 10000}, {"reembolso", 0},       {"reembolsofamilia", 0}, {"totalinss", 213068},
     };
     for (const auto& e : esperado)
         EXPECT_EQ(cents(r[0][e.coluna]), e.valor) << e.coluna;
+
+    // The same figures as the payroll sheet's summary of the monthly payroll with the complementary
+    // terminations (its index 7): one rule.
+    QVariantMap folha = p;
+    folha["cal_esp"] = 7;
+    const auto s = select("select * from sp_resumodoinss (:emp_cod, :meseano, :cal_esp, :pcc_cta, :regime, "
+                          ":pcc_emp, :pct_pat, :pct_pte, :emp_sim, :emp_pfp, :emp_prp, :emp_pea, :tomtip, "
+                          ":geral, :nivel, :ultimo, :emp_dom) ",
+                          folha);
+    for (const char* coluna : {"binsssal", "empresa", "terceiros", "totalinss"})
+        EXPECT_EQ(cents(s[0][coluna]), cents(r[0][coluna])) << coluna;
+
+    // With the first 13th instalment (choice 1) its 13th base joins: 777.00 more at 20 + 5.8 + 2.5 %.
+    p["cal_esp"] = 1;
+    r = select(sql, p);
+    EXPECT_EQ(cents(r[0]["binss13"]), 127700);
+    EXPECT_EQ(cents(r[0]["inss13emp"]), 25540);
+    p["cal_esp"] = 3; // the instalment alone
+    r = select(sql, p);
+    EXPECT_EQ(cents(r[0]["binss13"]), 77700);
+    EXPECT_EQ(cents(r[0]["binsssal"]), 0);
+    p["cal_esp"] = 0;
 
     // Only the domestic workers: none here.
     p["emp_dom"] = 1;
@@ -532,20 +561,24 @@ TEST_F(Sefip, InssSummaryOfACentre) {
     EXPECT_EQ(cents(r[0]["segurados"]), 0);
     p["emp_dom"] = 0;
 
-    // The simplified tax regime owes only the insured's share, less the retention.
+    // The simplified tax regime owes only the insured's share, less the family allowance and the retention:
+    // 300.00 - 59.82 - 100.00.
     p["emp_sim"] = 1;
     r = select(sql, p);
     EXPECT_EQ(cents(r[0]["empresa"]), 0);
     EXPECT_EQ(cents(r[0]["terceiros"]), 0);
-    EXPECT_EQ(cents(r[0]["totalinss"]), 20000);
+    EXPECT_EQ(cents(r[0]["totalinss"]), 14018);
 
-    // A retention above what is due never eats the third parties' share.
+    // A retention above what is due never eats the third parties' share: FABI's 9999.00 gives the employer
+    // 1999.80 + RAT 249.98 = 2249.78, which the retention of 5000.00 absorbs; the 2750.22 left over is a
+    // balance.
     p["emp_sim"] = 0;
     p["pcc_cta"] = "1.02";
     db.exec("update nft set nftvre=5000 where nftnum='2'");
     r = select(sql, p);
     EXPECT_EQ(cents(r[0]["terceiros"]), 57994) << "9999.00 x 5.8%";
-    EXPECT_EQ(cents(r[0]["retencoes"]), 199980 + 24998) << "capped at the employer's 20% and RAT";
+    EXPECT_EQ(cents(r[0]["retencoes"]), 500000);
+    EXPECT_EQ(cents(r[0]["reembolso"]), 275022);
     EXPECT_EQ(cents(r[0]["totalinss"]), 57994);
 }
 

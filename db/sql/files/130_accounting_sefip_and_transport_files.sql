@@ -340,16 +340,14 @@ BEGIN
 END^
 
 -- Social-security (INSS) summary of one cost centre (all of the establishment with geral 'S') for the
--- SEFIP calculation choice cal_esp, from the calculated items of the workers of the pension regime
--- `regime` (only the domestic workers when emp_dom is 1). Bases: 13th salary item 9010,
--- vacation items 9, 23, 37 and 39, salary the rest of the contribution base 9009. Employees give the
--- employer's (emp_pfp; emp_prp in an own regime), third parties' (pct_pte) and RAT (pct_pat) shares
--- of each base; directors and self-employed (kinds 1, 4, 5) only the employer's share emp_pea on their
--- base; the simplified tax regime (emp_sim 1) owes none of them. The worker's INSS (5001, 5004) is the
--- insured's share; the maternity pay (6) and family allowance (99) the employer advanced are refunds,
--- applied by the caller; retentions are those of the centre's service invoices, which never reduce the
--- third parties' share. Rates are percentages; every share is rounded to the cent. nivel, ultimo and
--- tomtip change nothing: the centre's account already takes in the centres below it.
+-- SEFIP calculation choice cal_esp (0 the monthly payroll with the complementary terminations, 1 and 2
+-- with the first or second 13th instalment, 3 and 4 the instalments alone). It is the payroll sheet's
+-- summary, sp_resumodoinss, over the same kinds of calculation: one rule for the sheet, the guide and the
+-- SEFIP conference (Lei 8.212/1991 art. 22: the employer's share on the whole remuneration, the RAT rate
+-- as given, already multiplied by the FAP from 2010 by the caller, Decreto 6.957/2009). The totalinss
+-- returned is net of the deductions (family allowance, maternity pay) and of the retentions on the
+-- centre's service invoices, which never reduce the third parties' share; what they cannot absorb comes
+-- back in reembolsofamilia and reembolso, for the caller to carry as a balance.
 CREATE OR ALTER PROCEDURE sp_resumosefip (emp_cod INTEGER, meseano DATE, cal_esp INTEGER, pcc_cta VARCHAR(30),
                                          regime INTEGER, pcc_emp INTEGER, pct_pat NUMERIC(18,4),
                                          pct_pte NUMERIC(18,4), emp_sim INTEGER, emp_pfp NUMERIC(18,4),
@@ -361,67 +359,21 @@ RETURNS (binsssal NUMERIC(18,4), insssalemp NUMERIC(18,4), insssaltc NUMERIC(18,
          empresa NUMERIC(18,4), segurados NUMERIC(18,4), terceiros NUMERIC(18,4), descontos NUMERIC(18,4),
          retencoes NUMERIC(18,4), reembolso NUMERIC(18,4), reembolsofamilia NUMERIC(18,4), totalinss NUMERIC(18,4))
 AS
-DECLARE centro VARCHAR(30);
-DECLARE bcontrib NUMERIC(18,4);
-DECLARE bind NUMERIC(18,4);
-DECLARE taxaemp NUMERIC(18,4);
-DECLARE taxatc NUMERIC(18,4);
-DECLARE taxarat NUMERIC(18,4);
-DECLARE devido NUMERIC(18,4);
+DECLARE folha INTEGER;
+DECLARE segunda INTEGER;
 BEGIN
-  centro = CASE WHEN UPPER(COALESCE(geral, 'N')) = 'S' THEN '' ELSE TRIM(COALESCE(pcc_cta, '')) END;
-  taxaemp = CASE WHEN regime = 1 THEN COALESCE(emp_prp, 0) ELSE COALESCE(emp_pfp, 0) END;
-  taxatc = CASE WHEN regime = 1 THEN 0 ELSE COALESCE(pct_pte, 0) END;
-  taxarat = CASE WHEN regime = 1 THEN 0 ELSE COALESCE(pct_pat, 0) END;
-  IF (emp_sim = 1) THEN
-  BEGIN
-    taxaemp = 0; taxatc = 0; taxarat = 0;
-  END
-
-  SELECT COALESCE(SUM(CASE WHEN c.calpro = 9009 AND c.funtfu NOT IN (1, 4, 5) THEN c.calval ELSE 0 END), 0),
-         COALESCE(SUM(CASE WHEN c.calpro IN (9, 23, 37, 39) AND c.funtfu NOT IN (1, 4, 5) THEN c.calval ELSE 0 END), 0),
-         COALESCE(SUM(CASE WHEN c.calpro = 9010 AND c.funtfu NOT IN (1, 4, 5) THEN c.calval ELSE 0 END), 0),
-         COALESCE(SUM(CASE WHEN c.calpro = 9009 AND c.funtfu IN (1, 4, 5) THEN c.calval ELSE 0 END), 0),
-         COALESCE(SUM(CASE WHEN c.calpro IN (5001, 5004) THEN c.calval ELSE 0 END), 0),
-         COALESCE(SUM(CASE WHEN c.calpro = 6 THEN c.calval ELSE 0 END), 0),
-         COALESCE(SUM(CASE WHEN c.calpro = 99 THEN c.calval ELSE 0 END), 0)
-  FROM cal c
-  WHERE c.calemp = :emp_cod AND c.calmac = :meseano AND fc_calculosefip(:cal_esp, c.calesp) = 1 AND
-        c.funrpp = :regime AND (COALESCE(:emp_dom, 0) <> 1 OR c.funtfu = 2) AND
-        c.calpro IN (6, 9, 23, 37, 39, 99, 5001, 5004, 9009, 9010) AND
-        fc_pertenceaocentro(c.calccc, :centro) = 1
-  INTO :bcontrib, :binssfer, :binss13, :bind, :segurados, :reembolso, :reembolsofamilia;
-
-  IF (binssfer > bcontrib) THEN binssfer = bcontrib;
-  binsssal = bcontrib - binssfer + bind;
-  insssalemp = ROUND((bcontrib - binssfer) * taxaemp / 100, 2) +
-               ROUND(bind * CASE WHEN emp_sim = 1 THEN 0 ELSE COALESCE(emp_pea, 0) END / 100, 2);
-  insssaltc = ROUND((bcontrib - binssfer) * taxatc / 100, 2);
-  insssalrat = ROUND((bcontrib - binssfer) * taxarat / 100, 2);
-  inssferemp = ROUND(binssfer * taxaemp / 100, 2);
-  inssfertc = ROUND(binssfer * taxatc / 100, 2);
-  inssferrat = ROUND(binssfer * taxarat / 100, 2);
-  inss13emp = ROUND(binss13 * taxaemp / 100, 2);
-  inss13tc = ROUND(binss13 * taxatc / 100, 2);
-  inss13rat = ROUND(binss13 * taxarat / 100, 2);
-
-  empresa = insssalemp + insssalrat + inssferemp + inssferrat + inss13emp + inss13rat;
-  terceiros = insssaltc + inssfertc + inss13tc;
-  descontos = reembolso + reembolsofamilia;
-
-  retencoes = 0;
-  IF (centro <> '') THEN
-    SELECT COALESCE(SUM(n.nftvre), 0) FROM nft n
-    WHERE n.nftemp = :emp_cod AND n.nftmac = :meseano AND
-          EXISTS (SELECT 1 FROM pcc p WHERE p.pccemp = :pcc_emp AND p.pcccod = n.nftpcc AND
-                                            fc_pertenceaocentro(p.pcccta, :centro) = 1)
-    INTO :retencoes;
-  ELSE
-    SELECT COALESCE(SUM(n.nftvre), 0) FROM nft n WHERE n.nftemp = :emp_cod AND n.nftmac = :meseano INTO :retencoes;
-
-  devido = segurados + empresa;
-  IF (retencoes > devido) THEN retencoes = devido;
-  totalinss = devido - retencoes + terceiros;
+  -- The sheet's index of the first kind (kind - 1; 7 the monthly payroll with the complementary
+  -- terminations) and the second kind of the choice.
+  folha = DECODE(cal_esp, 0, 7, 1, 0, 2, 0, 3, 4, 4, 5, 7);
+  segunda = DECODE(cal_esp, 1, 5, 2, 6, NULL);
+  SELECT binsssal, insssalemp, insssaltc, insssalrat, binssfer, inssferemp, inssfertc, inssferrat,
+         binss13, inss13emp, inss13tc, inss13rat, empresa, segurados, terceiros, descontos,
+         retencao, reembolso, reembolsofamilia, totalinss
+  FROM sp_resumodoinss (:emp_cod, :meseano, :folha, :pcc_cta, :regime, :pcc_emp, :pct_pat, :pct_pte, :emp_sim,
+                        :emp_pfp, :emp_prp, :emp_pea, :tomtip, :geral, :nivel, :ultimo, :emp_dom, :segunda)
+  INTO :binsssal, :insssalemp, :insssaltc, :insssalrat, :binssfer, :inssferemp, :inssfertc, :inssferrat,
+       :binss13, :inss13emp, :inss13tc, :inss13rat, :empresa, :segurados, :terceiros, :descontos,
+       :retencoes, :reembolso, :reembolsofamilia, :totalinss;
   SUSPEND;
 END^
 

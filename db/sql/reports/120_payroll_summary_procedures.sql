@@ -641,12 +641,15 @@ END^
 -- - the insured's contributions are 5001, 5004 and 5042; family allowance (99) and maternity pay (6, 83)
 --   are deducted, then the retention on the centres' service invoices, from the insured's and the
 --   employer's part only; what they cannot absorb comes back in reembolsofamilia and reembolso;
--- - compensations and amounts of earlier months (cnf) are returned for the callers, which settle them.
+-- - compensations and amounts of earlier months (cnf) are returned for the callers, which settle them;
+-- - esp2, when given, is a second kind of calculation taken with the first (the SEFIP's choices of the
+--   monthly payroll with one 13th instalment).
 CREATE OR ALTER PROCEDURE sp_resumodoinss (emp_cod INTEGER, meseano DATE, cal_esp INTEGER, pcc_cta VARCHAR(30),
                                            regime INTEGER, pcc_emp INTEGER, pct_pat NUMERIC(18,4),
                                            pct_pte NUMERIC(18,4), emp_sim INTEGER, emp_pfp NUMERIC(18,4),
                                            emp_prp NUMERIC(18,4), emp_pea NUMERIC(18,4), tomtip INTEGER,
-                                           geral VARCHAR(1), nivel INTEGER, ultimo INTEGER, emp_dom INTEGER)
+                                           geral VARCHAR(1), nivel INTEGER, ultimo INTEGER, emp_dom INTEGER,
+                                           esp2 INTEGER = NULL)
 RETURNS (binsssal NUMERIC(18,4), binssfer NUMERIC(18,4), binss13 NUMERIC(18,4), binssout NUMERIC(18,4),
          binsssal_s NUMERIC(18,4), binssfer_s NUMERIC(18,4), binss13_s NUMERIC(18,4), binssout_s NUMERIC(18,4),
          baseterceiros NUMERIC(18,4),
@@ -676,6 +679,7 @@ BEGIN
   meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
   k1 = CASE WHEN cal_esp BETWEEN 0 AND 6 THEN cal_esp + 1 ELSE 1 END;
   k2 = CASE WHEN cal_esp = 7 THEN 7 ELSE k1 END;
+  IF (esp2 IS NOT NULL) THEN k2 = esp2;
   cta = CASE WHEN UPPER(COALESCE(geral, 'N')) = 'S' THEN '' ELSE COALESCE(TRIM(pcc_cta), '') END;
   regime = COALESCE(regime, 0);
   -- An own construction work (taker kind 2) is paid by its own guide: its items, invoices and compensations

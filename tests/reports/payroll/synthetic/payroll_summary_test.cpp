@@ -244,6 +244,7 @@ TEST_F(PayrollSummaryTest, AFailingPrintShowsTheErrorWindowAndKeepsTheForm) {
     Tfrelrfp form;
     form.pastaopcoes = pasta.path() + "/";
     form.show();
+    db.exec("drop procedure sp_resumosefip"); // which calls it
     db.exec("drop procedure sp_resumodoinss");
     form.imprimir(false);
     ASSERT_EQ(mensagens.texts("error").size(), 1);

@@ -532,6 +532,7 @@ TEST_F(GpsTest, F7ChangesTheEstablishmentAndEscGoesBackToTheMonthThenCloses) {
 TEST_F(GpsTest, ADatabaseErrorShowsTheErrorWindowAndPrintsNothing) {
     Tfrelgps form;
     form.show();
+    db.exec("drop procedure sp_resumosefip"); // which calls it
     db.exec("drop procedure sp_resumodoinss");
     form.imprimir();
     ASSERT_EQ(mensagens.texts("error").size(), 1);

@@ -188,6 +188,23 @@ QPushButton* ListaDeEventosESocial::adicionargrupo(const QString& nome, const QS
     return b;
 }
 
+QComboBox* ListaDeEventosESocial::adicionarcategoria(const QString& legenda, const QStringList& itens,
+                                                     bool aoentrar) {
+    categoria = new QComboBox(this);
+    categoria->setObjectName("categoria");
+    categoria->addItems(itens);
+    categoria->setCurrentIndex(int(itens.size()) - 1);
+    colunaesquerda->addWidget(new QLabel(legenda, this));
+    colunaesquerda->addWidget(categoria);
+    auto fechar = [this] {
+        ajustarbotao(QString());
+        eventos.close();
+    };
+    connect(categoria, &QComboBox::currentIndexChanged, this, fechar);
+    if (aoentrar) categoria->installEventFilter(this);
+    return categoria;
+}
+
 void ListaDeEventosESocial::abrirlistavazia() {
     if (eventos.isOpen() || listavazia_.isEmpty()) return;
     try {
@@ -200,5 +217,9 @@ void ListaDeEventosESocial::abrirlistavazia() {
 
 bool ListaDeEventosESocial::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == grid1 && evento->type() == QEvent::FocusIn) abrirlistavazia();
+    if (objeto == categoria && evento->type() == QEvent::FocusIn) {
+        ajustarbotao(QString());
+        eventos.close();
+    }
     return ModalForm::eventFilter(objeto, evento);
 }

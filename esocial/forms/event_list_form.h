@@ -35,6 +35,7 @@ public:
     QComboBox* ambiente = nullptr;
     QComboBox* formaemissao = nullptr;
     QComboBox* opcao = nullptr; // hidden, not read
+    QComboBox* categoria = nullptr; // the worker kind, on the lists that filter by it
     QList<QPushButton*> grupos;
     DataGrid* grid1 = nullptr;
     QPushButton* botaogerar = nullptr;
@@ -63,6 +64,9 @@ protected:
     // A group button: its list is opened by `abrir` (which sets the dataset's statement and opens it)
     // behind the wait window; a failure shows the error window and leaves no list open.
     QPushButton* adicionargrupo(const QString& nome, const QString& legenda, std::function<void()> abrir);
+    // The worker-kind box ("TODOS" last, and chosen), placed before the group buttons: a change (and
+    // entering it, with aoentrar) clears the button's border and the memos and closes the list.
+    QComboBox* adicionarcategoria(const QString& legenda, const QStringList& itens, bool aoentrar);
     // The statement of the grid's columns with no row, opened when the grid is entered with no list.
     void setListaVazia(const QString& sql) { listavazia_ = sql; }
     void setColunas(const QStringList& localizar, const QString& chave);

@@ -97,7 +97,7 @@ ListaDeEventosESocial::ListaDeEventosESocial(const QString& nome, const QString&
     l->addLayout(colunaesquerda, 2);
     l->addLayout(direita, 5);
 
-    QMenu* menu = menudagrade(grid1);
+    QMenu* menu = popmenu = menudagrade(grid1);
     gerarxml = comandodagrade(grid1, menu, "gerarxml", "GERAR E ENVIAR OS ARQUIVOS " + aspas + "XML" + aspas,
                               QKeySequence(Qt::Key_Insert));
     gerarxml->setEnabled(false);

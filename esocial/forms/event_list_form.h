@@ -15,6 +15,7 @@ class CampoMes;
 class DataGrid;
 class QAction;
 class QComboBox;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -45,6 +46,7 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QPlainTextEdit* mmoStatus = nullptr;
+    QMenu* popmenu = nullptr; // the grid's pop-up menu
     QAction* gerarxml = nullptr;
     QAction* consultar = nullptr;
     QAction* configuracoes = nullptr;

@@ -51,7 +51,8 @@ TEST_F(ListasESocialTest, OIngressoPelaCategoriaESoDeQuemNaoFoiDesligado) {
     db.exec("update fun set funafp=0 where funcod=5"); // outside the payroll
     trabalhador(10, 6, "FABIO", "66666666666", "101");
     db.exec("update fun set enviado=1 where funcod=6"); // already sent
-    trabalhador(20, 7, "GIL", "77777777777", "101", 2); // another employer
+    trabalhador(20, 7, "GIL", "77777777777", "101", 2); // another employer's, already sent
+    db.exec("update fun set enviado=1 where funcod=7");
 
     EXPECT_EQ(ingressos(db, 9), (QStringList{"S2200 1 ANA I", "S2300 2 BRUNO I", "S2200 4 DORA I"}));
     EXPECT_EQ(ingressos(db, 2), QStringList{"S2200 4 DORA I"});
@@ -60,7 +61,8 @@ TEST_F(ListasESocialTest, OIngressoPelaCategoriaESoDeQuemNaoFoiDesligado) {
     db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, evento) values (1, 'S2200', 1, 6, 1)");
     db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, evento) values (2, 'S2200', 2, 7, 1)");
     EXPECT_EQ(ingressos(db, 0), (QStringList{"S2200 1 ANA I", "S2300 2 BRUNO I", "S2200 6 FABIO A"}));
-    EXPECT_EQ(db.scalar("select list (cnpj) from sp_esocial2200 (0, 9) where interno in (6, 7)"),
+    EXPECT_EQ(db.scalar("select list (cnpj) from (select cnpj from sp_esocial2200 (0, 9) where interno in (6, 7) "
+                        "order by interno)"),
               "11222333,44555666");
 }
 

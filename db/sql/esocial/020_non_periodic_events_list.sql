@@ -128,62 +128,62 @@ END^
 -- S-2230, temporary absences: the leaves (cadastro 21) or the vacations (cadastro 22). A leave that
 -- ended before 1 March 2018 is not sent; one still open is an insertion, one with a return date a
 -- change. Only workers not dismissed (funcon up to 82).
-CREATE OR ALTER PROCEDURE sp_esocial2230 (selecao INTEGER, cadastro INTEGER)
+CREATE OR ALTER PROCEDURE sp_esocial2230 (selecao INTEGER, origem INTEGER)
 RETURNS (tabela VARCHAR(5), cnpj VARCHAR(14), tpinsc SMALLINT, emprega INTEGER, interno INTEGER,
          afaseq INTEGER, ferint INTEGER, ferper INTEGER, descricao VARCHAR(50), protocolo VARCHAR(60),
          empcgc VARCHAR(14), transmissor VARCHAR(14), operacao VARCHAR(1), evento SMALLINT, funcpf VARCHAR(11),
          recibo VARCHAR(40), funpis VARCHAR(11), arqdig INTEGER, cateso INTEGER, sequencia INTEGER,
-         funtfu INTEGER, funemp INTEGER, regravar SMALLINT)
+         funtfu INTEGER, funemp INTEGER, regravar SMALLINT, cadastro INTEGER)
 AS
 BEGIN
-  IF (cadastro = 21) THEN
+  IF (origem = 21) THEN
   BEGIN
     FOR SELECT 'S2230', c.empcgc, c.tpinsc, b.empreg, a.funcod, a.afaseq, 0, 0, b.funnom, a.protocolo, c.empcgc,
                c.transmissor, IIF(a.funret IS NULL, 'I', 'A'), IIF(a.funret IS NULL, 0, 1), b.funcpf, a.recibo,
-               b.funpis, b.arqdig, eso_categoria(b.cateso), 0, b.funtfu, b.funemp, 1
+               b.funpis, b.arqdig, eso_categoria(b.cateso), 0, b.funtfu, b.funemp, 1, 21
         FROM faf a, fun b, empreg c
         WHERE b.funemp = a.funemp AND b.funcod = a.funcod AND c.codigo = b.empreg AND
               IIF(:selecao > 0, b.empreg = :selecao, b.empreg > 0) AND a.ativo = 1 AND a.enviado = 0 AND
               (a.funret IS NULL OR a.funret >= vkt_encdate(2018, 3, 1)) AND b.funcon <= 82
         INTO :tabela, :cnpj, :tpinsc, :emprega, :interno, :afaseq, :ferint, :ferper, :descricao, :protocolo,
              :empcgc, :transmissor, :operacao, :evento, :funcpf, :recibo, :funpis, :arqdig, :cateso, :sequencia,
-             :funtfu, :funemp, :regravar
+             :funtfu, :funemp, :regravar, :cadastro
     DO SUSPEND;
     FOR SELECT a.tabela, c.empcgc, c.tpinsc, a.codigo1, a.codigo2, a.codigo3, 0, 0, b.funnom, a.protocolo,
                c.empcgc, c.transmissor, CASE a.evento WHEN 0 THEN 'I' WHEN 1 THEN 'A' WHEN 2 THEN 'E' END,
                a.evento, b.funcpf, d.recibo, b.funpis, b.arqdig, eso_categoria(b.cateso), a.sequencia, b.funtfu,
-               b.funemp, 3
+               b.funemp, 3, a.cadastro
         FROM esocial a, fun b, empreg c, faf d
         WHERE IIF(:selecao > 0, a.codigo1 = :selecao, a.codigo1 > 0) AND a.tabela = 'S2230' AND a.cadastro = 21 AND
               a.enviado = 0 AND b.empreg = a.codigo1 AND b.funcod = a.codigo2 AND b.funcon <= 82 AND
               c.codigo = a.codigo1 AND d.funemp = b.funemp AND d.funcod = b.funcod AND d.afaseq = a.codigo3
         INTO :tabela, :cnpj, :tpinsc, :emprega, :interno, :afaseq, :ferint, :ferper, :descricao, :protocolo,
              :empcgc, :transmissor, :operacao, :evento, :funcpf, :recibo, :funpis, :arqdig, :cateso, :sequencia,
-             :funtfu, :funemp, :regravar
+             :funtfu, :funemp, :regravar, :cadastro
     DO SUSPEND;
     EXIT;
   END
   FOR SELECT 'S2230', c.empcgc, c.tpinsc, a.empreg, a.fercod, 0, a.ferint, a.ferper, b.funnom, a.protocolo,
              c.empcgc, c.transmissor, 'I', 0, b.funcpf, a.recibo, b.funpis, b.arqdig, eso_categoria(b.cateso), 0,
-             b.funtfu, b.funemp, 2
+             b.funtfu, b.funemp, 2, 22
       FROM efer a, fun b, empreg c
       WHERE IIF(:selecao > 0, a.empreg = :selecao, a.empreg > 0) AND a.ativo = 1 AND a.enviado = 0 AND
             b.empreg = a.empreg AND b.funcod = a.fercod AND b.funcon <= 82 AND c.codigo = a.empreg
       INTO :tabela, :cnpj, :tpinsc, :emprega, :interno, :afaseq, :ferint, :ferper, :descricao, :protocolo,
            :empcgc, :transmissor, :operacao, :evento, :funcpf, :recibo, :funpis, :arqdig, :cateso, :sequencia,
-           :funtfu, :funemp, :regravar
+           :funtfu, :funemp, :regravar, :cadastro
   DO SUSPEND;
   FOR SELECT a.tabela, c.empcgc, c.tpinsc, a.codigo1, a.codigo2, a.sequencia, a.codigo3, d.ferper, b.funnom,
              a.protocolo, c.empcgc, c.transmissor, CASE a.evento WHEN 0 THEN 'I' WHEN 1 THEN 'A' WHEN 2 THEN 'E' END,
              a.evento, b.funcpf, d.recibo, b.funpis, b.arqdig, eso_categoria(b.cateso), a.sequencia, b.funtfu,
-             b.funemp, 3
+             b.funemp, 3, a.cadastro
       FROM esocial a, fun b, empreg c, efer d
       WHERE IIF(:selecao > 0, a.codigo1 = :selecao, a.codigo1 > 0) AND a.tabela = 'S2230' AND a.cadastro = 22 AND
             a.enviado = 0 AND b.empreg = a.codigo1 AND b.funcod = a.codigo2 AND b.funcon <= 82 AND
             c.codigo = a.codigo1 AND d.empreg = a.codigo1 AND d.fercod = a.codigo2 AND d.ferint = a.codigo3
       INTO :tabela, :cnpj, :tpinsc, :emprega, :interno, :afaseq, :ferint, :ferper, :descricao, :protocolo,
            :empcgc, :transmissor, :operacao, :evento, :funcpf, :recibo, :funpis, :arqdig, :cateso, :sequencia,
-           :funtfu, :funemp, :regravar
+           :funtfu, :funemp, :regravar, :cadastro
   DO SUSPEND;
 END^
 

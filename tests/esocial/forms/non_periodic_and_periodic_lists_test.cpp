@@ -67,7 +67,7 @@ protected:
 TEST_F(ListasDeEventosTest, NaoPeriodicosOIngressoPelaCategoriaQueFechaALista) {
     Tfnaoperiodicos f(nullptr, programa.path());
     f.show();
-    EXPECT_EQ(f.windowTitle(), "   E-SOCIAL - EVENTOS NÃO PERIÓDICOS");
+    EXPECT_EQ(f.windowTitle().toStdString(), "   E-SOCIAL - EVENTOS NÃO PERIÓDICOS");
     EXPECT_EQ(f.ambiente->currentText(), "2 - Produção Restrita"); // dadosesocial.naoperiodicos 1
     EXPECT_EQ(f.categoria->currentText(), "TODOS");
     EXPECT_FALSE(f.botao("evento2210")->isEnabled());

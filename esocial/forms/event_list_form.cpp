@@ -168,8 +168,10 @@ QPushButton* ListaDeEventosESocial::adicionargrupo(const QString& nome, const QS
     auto* b = new QPushButton(legenda, this);
     b->setObjectName(nome);
     b->setStyleSheet("QPushButton { text-align: left; }");
+    // After the last group button, so that a form's buttons added later stay with the others.
+    const int lugar = grupos.isEmpty() ? colunaesquerda->count() : colunaesquerda->indexOf(grupos.last()) + 1;
     grupos.append(b);
-    colunaesquerda->addWidget(b);
+    colunaesquerda->insertWidget(lugar, b);
     connect(b, &QPushButton::clicked, this, [this, nome, abrir] {
         ajustarbotao(nome);
         eventos.close();

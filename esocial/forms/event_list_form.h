@@ -63,7 +63,7 @@ public:
     bool configurar();
 
 protected:
-    // A group button: its list is opened by `abrir` (which sets the dataset's statement and opens it)
+    // A group button (placed after the last one): its list is opened by `abrir` (which sets the dataset's statement and opens it)
     // behind the wait window; a failure shows the error window and leaves no list open.
     QPushButton* adicionargrupo(const QString& nome, const QString& legenda, std::function<void()> abrir);
     // The worker-kind box ("TODOS" last, and chosen), placed before the group buttons: a change (and

@@ -109,6 +109,7 @@ Tfperiodicos::Tfperiodicos(QWidget* parent, const QString& pastaprograma)
             };
         adicionargrupo(nome, g.legenda, abrir);
     }
+    colunaesquerda->addStretch(1);
     setListaVazia("select nrinsc as cnpj, '' as funcpf, '' as protocolo, 0 as interno, '' as tabela, "
                   "1 as calculado, 0 as valor from elot where empreg=0 ");
     setColunas({"DESCRICAO", "FUNCPF"}, "funcpf");

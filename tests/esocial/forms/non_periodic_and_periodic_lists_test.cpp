@@ -12,6 +12,9 @@
 #include "tests/support/temp_database.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -85,6 +88,12 @@ TEST_F(ListasDeEventosTest, NaoPeriodicosOIngressoPelaCategoriaQueFechaALista) {
     db.exec("update fun set funtfu=2 where funcod=2");
     f.botao("evento2200")->click();
     EXPECT_EQ(linhas(f.eventos, {"descricao"}), QStringList{"ANA"});
+
+    f.mmoRet->setPlainText("resposta anterior");
+    QFocusEvent entrada(QEvent::FocusIn);
+    QApplication::sendEvent(f.categoria, &entrada); // entering the box closes the list too
+    EXPECT_FALSE(f.eventos.isOpen());
+    EXPECT_TRUE(f.mmoRet->toPlainText().isEmpty());
 }
 
 TEST_F(ListasDeEventosTest, UmErroDaListaMostraAJanelaDeErroEOFormularioFica) {

@@ -198,13 +198,14 @@ QComboBox* ListaDeEventosESocial::adicionarcategoria(const QString& legenda, con
     categoria->setCurrentIndex(int(itens.size()) - 1);
     colunaesquerda->addWidget(new QLabel(legenda, this));
     colunaesquerda->addWidget(categoria);
-    auto fechar = [this] {
-        ajustarbotao(QString());
-        eventos.close();
-    };
-    connect(categoria, &QComboBox::currentIndexChanged, this, fechar);
+    connect(categoria, &QComboBox::currentIndexChanged, this, &ListaDeEventosESocial::fecharlista);
     if (aoentrar) categoria->installEventFilter(this);
     return categoria;
+}
+
+void ListaDeEventosESocial::fecharlista() {
+    ajustarbotao(QString());
+    eventos.close();
 }
 
 void ListaDeEventosESocial::abrirlistavazia() {
@@ -219,9 +220,6 @@ void ListaDeEventosESocial::abrirlistavazia() {
 
 bool ListaDeEventosESocial::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == grid1 && evento->type() == QEvent::FocusIn) abrirlistavazia();
-    if (objeto == categoria && evento->type() == QEvent::FocusIn) {
-        ajustarbotao(QString());
-        eventos.close();
-    }
+    if (objeto == categoria && evento->type() == QEvent::FocusIn) fecharlista();
     return ModalForm::eventFilter(objeto, evento);
 }

@@ -63,8 +63,8 @@ public:
     bool configurar();
 
 protected:
-    // A group button (placed after the last one): its list is opened by `abrir` (which sets the dataset's statement and opens it)
-    // behind the wait window; a failure shows the error window and leaves no list open.
+    // A group button, after the last one: its list is opened by `abrir` (which sets the dataset's statement
+    // and opens it) behind the wait window; a failure shows the error window and leaves no list open.
     QPushButton* adicionargrupo(const QString& nome, const QString& legenda, std::function<void()> abrir);
     // The worker-kind box ("TODOS" last, and chosen), placed before the group buttons: a change (and
     // entering it, with aoentrar) clears the button's border and the memos and closes the list.
@@ -81,6 +81,7 @@ protected:
 
 private:
     void abrirlistavazia();
+    void fecharlista();
     QString listavazia_;
     QString localizar1_, localizar2_;
 };

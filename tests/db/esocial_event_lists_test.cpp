@@ -104,6 +104,39 @@ TEST_F(ListasESocialTest, AvisoAntesDeMarcoDe2018NaoEListadoEODesligamentoSegueA
               (QStringList{"S2299 1 02 1", "S2399 2 02 1", "S2299 1 05 2"}));
 }
 
+// Every other group lists its source records live and never sent, and the queue's rows of its code.
+TEST_F(ListasESocialTest, CadaGrupoListaSeusRegistrosNuncaEnviadosEAFilaDoSeuCodigo) {
+    trabalhador(10, 1, "ANA", "11111111111", "101");
+    trabalhador(10, 2, "BRUNO", "22222222222", "101");
+    db.exec("update fun set enviado=1, recibo='R2' where funcod=2");
+    db.exec("insert into pre (empreg, codigo, nome, cpftrab) values (1, 1, 'CARLA', '33333333333')");
+    db.exec("insert into pre (empreg, codigo, nome, cpftrab, enviado) values (1, 2, 'DAVI', '44444444444', 1)");
+    db.exec("insert into cti (empreg, meseano, codconv, dtinicio, dtfim) values (1, '2026-12-01', 3, '2026-12-07', "
+            "'2026-12-11')");
+    db.exec("insert into cpti (empreg, meseano, codconv, funcod) values (1, '2026-12-01', 3, 1)");
+    db.exec("insert into cpti (empreg, meseano, codconv, funcod, ativo) values (1, '2026-12-01', 3, 2, 9)");
+    db.exec("insert into rei (empreg, reiemp, reicod, tpreint) values (1, 10, 1, 2)");
+    db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, evento) values (1, 'S2205', 1, 2, 1)");
+    db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, evento) values (2, 'S2306', 1, 2, 1)");
+    db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, evento, enviado) values (3, 'S2206', 1, 2, 1, "
+            "1)");
+    struct Caso {
+        const char* lista;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"sp_esocial2190 (1)", {"S2190 1 CARLA I"}},
+        {"sp_esocial2260 (1)", {"S2260 1 ANA I"}},
+        {"sp_esocial2298 (1)", {"S2298 1 ANA I"}},
+        {"sp_esocialalteracoes (1, 'S2205')", {"S2205 2 BRUNO A"}},
+        {"sp_esocialalteracoes (1, 'S2206')", {"S2306 2 BRUNO A"}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(linhas(db, "tabela || ' ' || interno || ' ' || descricao || ' ' || operacao", c.lista), c.esperado)
+            << c.lista;
+    EXPECT_EQ(db.scalar("select recibo from sp_esocialalteracoes (1, 'S2205')"), "R2");
+}
+
 // ---- periodic -----------------------------------------------------------------------------------
 
 class PeriodicosTest : public ListasESocialTest {

@@ -2,7 +2,9 @@
 
 #include "esocial/forms/esocial_settings_form.h"
 #include "esocial/forms/initial_events_form.h"
+#include "esocial/forms/non_periodic_events_form.h"
 #include "esocial/forms/payment_calendar_form.h"
+#include "esocial/forms/periodic_events_form.h"
 #include "esocial/forms/resend_form.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
@@ -31,4 +33,8 @@ void registrarmodulosesocial() {
         "calendario", [] { abrirmodulo(fcalendario, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "eventosiniciais", [] { abrirmodulo(finiciais, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "eventosnaoperiodicos", [] { abrirmodulo(fnaoperiodicos, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "eventosperiodicos", [] { abrirmodulo(fperiodicos, fprincip); }, Guarda::Acesso);
 }

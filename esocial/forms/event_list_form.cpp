@@ -97,7 +97,7 @@ ListaDeEventosESocial::ListaDeEventosESocial(const QString& nome, const QString&
     l->addLayout(colunaesquerda, 2);
     l->addLayout(direita, 5);
 
-    QMenu* menu = menudagrade(grid1);
+    QMenu* menu = popmenu = menudagrade(grid1);
     gerarxml = comandodagrade(grid1, menu, "gerarxml", "GERAR E ENVIAR OS ARQUIVOS " + aspas + "XML" + aspas,
                               QKeySequence(Qt::Key_Insert));
     gerarxml->setEnabled(false);
@@ -168,8 +168,10 @@ QPushButton* ListaDeEventosESocial::adicionargrupo(const QString& nome, const QS
     auto* b = new QPushButton(legenda, this);
     b->setObjectName(nome);
     b->setStyleSheet("QPushButton { text-align: left; }");
+    // After the last group button, so that a form's buttons added later stay with the others.
+    const int lugar = grupos.isEmpty() ? colunaesquerda->count() : colunaesquerda->indexOf(grupos.last()) + 1;
     grupos.append(b);
-    colunaesquerda->addWidget(b);
+    colunaesquerda->insertWidget(lugar, b);
     connect(b, &QPushButton::clicked, this, [this, nome, abrir] {
         ajustarbotao(nome);
         eventos.close();
@@ -188,6 +190,24 @@ QPushButton* ListaDeEventosESocial::adicionargrupo(const QString& nome, const QS
     return b;
 }
 
+QComboBox* ListaDeEventosESocial::adicionarcategoria(const QString& legenda, const QStringList& itens,
+                                                     bool aoentrar) {
+    categoria = new QComboBox(this);
+    categoria->setObjectName("categoria");
+    categoria->addItems(itens);
+    categoria->setCurrentIndex(int(itens.size()) - 1);
+    colunaesquerda->addWidget(new QLabel(legenda, this));
+    colunaesquerda->addWidget(categoria);
+    connect(categoria, &QComboBox::currentIndexChanged, this, &ListaDeEventosESocial::fecharlista);
+    if (aoentrar) categoria->installEventFilter(this);
+    return categoria;
+}
+
+void ListaDeEventosESocial::fecharlista() {
+    ajustarbotao(QString());
+    eventos.close();
+}
+
 void ListaDeEventosESocial::abrirlistavazia() {
     if (eventos.isOpen() || listavazia_.isEmpty()) return;
     try {
@@ -200,5 +220,6 @@ void ListaDeEventosESocial::abrirlistavazia() {
 
 bool ListaDeEventosESocial::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == grid1 && evento->type() == QEvent::FocusIn) abrirlistavazia();
+    if (objeto == categoria && evento->type() == QEvent::FocusIn) fecharlista();
     return ModalForm::eventFilter(objeto, evento);
 }

@@ -15,6 +15,7 @@ class CampoMes;
 class DataGrid;
 class QAction;
 class QComboBox;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -35,6 +36,7 @@ public:
     QComboBox* ambiente = nullptr;
     QComboBox* formaemissao = nullptr;
     QComboBox* opcao = nullptr; // hidden, not read
+    QComboBox* categoria = nullptr; // the worker kind, on the lists that filter by it
     QList<QPushButton*> grupos;
     DataGrid* grid1 = nullptr;
     QPushButton* botaogerar = nullptr;
@@ -44,6 +46,7 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QPlainTextEdit* mmoStatus = nullptr;
+    QMenu* popmenu = nullptr; // the grid's pop-up menu
     QAction* gerarxml = nullptr;
     QAction* consultar = nullptr;
     QAction* configuracoes = nullptr;
@@ -60,9 +63,12 @@ public:
     bool configurar();
 
 protected:
-    // A group button: its list is opened by `abrir` (which sets the dataset's statement and opens it)
-    // behind the wait window; a failure shows the error window and leaves no list open.
+    // A group button, after the last one: its list is opened by `abrir` (which sets the dataset's statement
+    // and opens it) behind the wait window; a failure shows the error window and leaves no list open.
     QPushButton* adicionargrupo(const QString& nome, const QString& legenda, std::function<void()> abrir);
+    // The worker-kind box ("TODOS" last, and chosen), placed before the group buttons: a change (and
+    // entering it, with aoentrar) clears the button's border and the memos and closes the list.
+    QComboBox* adicionarcategoria(const QString& legenda, const QStringList& itens, bool aoentrar);
     // The statement of the grid's columns with no row, opened when the grid is entered with no list.
     void setListaVazia(const QString& sql) { listavazia_ = sql; }
     void setColunas(const QStringList& localizar, const QString& chave);
@@ -75,6 +81,7 @@ protected:
 
 private:
     void abrirlistavazia();
+    void fecharlista();
     QString listavazia_;
     QString localizar1_, localizar2_;
 };

@@ -13,7 +13,7 @@ class Connection;
 QString catalogoverbas(Connection& conexao);
 
 // Runs the catalogue (through `executarscript`, on the same connection) and commits it once; its own
-// updates keep the items' eSocial sent mark: the connection tells the trigger tr_proesocial so while
+// updates queue no change of a sent item to eSocial: the connection tells the trigger tr_proesocial so while
 // the script runs (a variable of its session), and the trigger stays active for every other
 // workstation. A failure of the script rolls its changes back and is thrown on (DatabaseError).
 void regravarcatalogo(Connection& conexao, const std::function<void()>& executarscript);

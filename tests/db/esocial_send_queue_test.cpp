@@ -111,6 +111,20 @@ TEST_F(FilaESocialTest, CadaTabelaEnviadaEnfileiraSuaMudancaESuaExclusaoComSeuCo
     EXPECT_EQ(fila("tabela='S1000'"), "S1000:2:2::2");
 }
 
+// A rubric already in eSocial is changed or deleted there, never inserted again: a change of its eSocial
+// data waits in the queue as "A" with the item's receipt, a change of a calculation column queues nothing.
+TEST_F(FilaESocialTest, UmaRubricaEnviadaEMudadaEListadaComoAlteracaoComORecibo) {
+    db.exec("insert into pro (empreg, procod, pronom) values (1, 15, 'HORAS EXTRAS')");
+    db.exec("update pro set enviado=1, recibo='1.1.0000000000000000015' where empreg=1 and procod=15");
+    EXPECT_EQ(lista(db, "S1010").filter("I 15 "), QStringList());
+    db.exec("update pro set propct=50 where empreg=1 and procod=15");
+    EXPECT_EQ(fila("tabela='S1010'"), "");
+    db.exec("update pro set pronom='HORAS EXTRAS 50%' where empreg=1 and procod=15");
+    EXPECT_EQ(lista(db, "S1010").filter(" 15 "), QStringList{"A 15 HORAS EXTRAS 50%|1.1.0000000000000000015|0|1"});
+    db.exec("update pro set ativo=9 where empreg=1 and procod=15");
+    EXPECT_EQ(lista(db, "S1010").filter(" 15 "), QStringList{"E 15 HORAS EXTRAS 50%|1.1.0000000000000000015|0|2"});
+}
+
 TEST_F(FilaESocialTest, AsListasDeRubricasEDeHorariosSeguemSuasRegras) {
     db.exec("insert into pro (empreg, procod, pronom) values (1, 9002, 'ULTIMA LISTADA')");
     db.exec("insert into pro (empreg, procod, pronom) values (1, 9005, 'LIQUIDO')");

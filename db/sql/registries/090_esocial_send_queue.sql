@@ -2,7 +2,7 @@
 -- initial or table event that was already sent (enviado 1) and changes is queued as a change (evento
 -- 1); one that is deleted (ativo 9) is queued as a deletion (evento 2). Rows never sent need no queue:
 -- the lists take them from the registry itself. The recording of a sending writes only the send-state
--- columns, which queue nothing.
+-- columns, which queue nothing. A pay item (S-1010) has a trigger of its own, over its eSocial columns.
 
 SET TERM ^ ;
 
@@ -68,6 +68,34 @@ BEGIN
     '  EXECUTE PROCEDURE sp_enfileiraresocial(''' || codigoevento || ''', ' || codigo1 || ', ' || codigo2 || ', ' ||
     codigotexto || ', :evento);' || lf ||
     'END';
+END^
+
+-- A pay item already sent is a rubric of the employer's table in eSocial: a change of its eSocial data
+-- is queued as a change of the rubric and its deletion as the rubric's deletion, each sent with the
+-- item's receipt (an insertion of a rubric already there would be refused). Its other columns (the
+-- calculation's) are not eSocial's. The catalogue reset's own writes queue nothing, since renaming the
+-- system items of every employer is not a change of any employer's rubric table: its connection sets
+-- the context variable REGRAVANDO_CATALOGO while it runs. Other connections (workstations) queue as
+-- always.
+CREATE OR ALTER TRIGGER tr_proesocial FOR pro
+ACTIVE AFTER UPDATE POSITION 50
+AS
+BEGIN
+  IF (rdb$get_context('USER_SESSION', 'REGRAVANDO_CATALOGO') IS NOT DISTINCT FROM '1' OR
+      OLD.enviado IS DISTINCT FROM 1 OR OLD.ativo IS DISTINCT FROM 1) THEN
+    EXIT;
+  IF (NEW.ativo = 9) THEN
+    EXECUTE PROCEDURE sp_enfileiraresocial('S1010', NEW.empreg, NEW.procod, '', 2);
+  ELSE IF (NEW.ativo = 1 AND
+           (NEW.pronom IS DISTINCT FROM OLD.pronom OR NEW.codeso IS DISTINCT FROM OLD.codeso OR
+            NEW.tprubr IS DISTINCT FROM OLD.tprubr OR NEW.codinccp IS DISTINCT FROM OLD.codinccp OR
+            NEW.codincirrf IS DISTINCT FROM OLD.codincirrf OR NEW.codincfgts IS DISTINCT FROM OLD.codincfgts OR
+            NEW.codincsind IS DISTINCT FROM OLD.codincsind OR NEW.repdsr IS DISTINCT FROM OLD.repdsr OR
+            NEW.rep13 IS DISTINCT FROM OLD.rep13 OR NEW.repferias IS DISTINCT FROM OLD.repferias OR
+            NEW.repaviso IS DISTINCT FROM OLD.repaviso OR NEW.npjiap IS DISTINCT FROM OLD.npjiap OR
+            NEW.npjirf IS DISTINCT FROM OLD.npjirf OR NEW.npjfgt IS DISTINCT FROM OLD.npjfgt OR
+            NEW.npjcsi IS DISTINCT FROM OLD.npjcsi)) THEN
+    EXECUTE PROCEDURE sp_enfileiraresocial('S1010', NEW.empreg, NEW.procod, '', 1);
 END^
 
 SET TERM ; ^

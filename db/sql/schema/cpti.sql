@@ -7,6 +7,8 @@ CREATE TABLE cpti (
   functa   VARCHAR(30),
   ativo    SMALLINT DEFAULT 1 NOT NULL,
   enviado  SMALLINT DEFAULT 0 NOT NULL,
+  protocolo VARCHAR(60),
+  recibo   VARCHAR(40),
   CONSTRAINT pk_cpti PRIMARY KEY (empreg, meseano, codconv, funcod)
 );
 CREATE INDEX ix_cpti_convocacao ON cpti (empreg, codconv);

@@ -10,7 +10,12 @@ CREATE TABLE efer (
   ferfgo  DATE,
   ferabo  NUMERIC(18,4) DEFAULT 0 NOT NULL,
   ferdte  SMALLINT DEFAULT 0 NOT NULL,
-  ferefe  SMALLINT DEFAULT 0 NOT NULL
+  ferefe  SMALLINT DEFAULT 0 NOT NULL,
+  -- The enjoyment's number within the worker (the key of its eSocial leave, S-2230) and its send state.
+  ferint  INTEGER DEFAULT 0 NOT NULL,
+  enviado SMALLINT DEFAULT 0 NOT NULL,
+  protocolo VARCHAR(60),
+  recibo  VARCHAR(40)
 );
 
 CREATE INDEX ix_efer ON efer (empreg, fercod, feripa, ferper);

@@ -29,5 +29,7 @@ CREATE TABLE faf (
   mesmomtv    SMALLINT DEFAULT 0 NOT NULL,
   esocau       VARCHAR(2),
   enviado      SMALLINT DEFAULT 0 NOT NULL,
+  protocolo    VARCHAR(60),
+  recibo       VARCHAR(40),
   CONSTRAINT pk_faf PRIMARY KEY (funemp, funcod, funafa, afaseq)
 );

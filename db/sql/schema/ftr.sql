@@ -18,7 +18,12 @@ CREATE TABLE ftr (
   lotacao  VARCHAR(30),
   resdes   VARCHAR(2) DEFAULT '' NOT NULL,
   tipodes  INTEGER DEFAULT 0 NOT NULL,
-  ativo    SMALLINT DEFAULT 1 NOT NULL
+  ativo    SMALLINT DEFAULT 1 NOT NULL,
+  -- The eSocial category of a transfer that ends the contract (S-2299 / S-2399) and its send state.
+  cateso   INTEGER DEFAULT 0 NOT NULL,
+  enviado  SMALLINT DEFAULT 0 NOT NULL,
+  protocolo VARCHAR(60),
+  recibo   VARCHAR(40)
 );
 
 CREATE INDEX ix_ftr ON ftr (ftremp, ftrcod, ativo);

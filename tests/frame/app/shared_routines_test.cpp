@@ -444,8 +444,10 @@ TEST_F(DescalcularFeriasTest, ViewsAreReadAgainAndTheVacationListStandsOnThePeri
 
 TEST_F(DescalcularFeriasTest, FailureRollsBackAndShowsTheErrorWindow) {
     itens(competencia, true);
-    // The vacation's procedure writes efer too: it goes first, so that the table can go.
+    // The vacation's procedure writes efer and the eSocial leaves' list reads it: they go first, so that
+    // the table can go.
     db.exec("drop procedure calc_ferias");
+    db.exec("drop procedure sp_esocial2230");
     db.exec("drop table efer");
     descalcularferias(10, 5, 1, "", inicio, competencia);
 

@@ -199,28 +199,39 @@ TEST_F(Catalogue, AFailedResetWritesNothingAndLeavesTheTriggerActive) {
     EXPECT_EQ(valor(1, 5020, "pronom"), "MUDADO");
 }
 
-TEST_F(Catalogue, TheSentMarkFallsOnAChangeButNotOnTheReset) {
-    db.exec("update pro set enviado=1 where empreg=1 and procod in (1, 5020)");
+// The queued S-1010 operations of an item: "evento" of each row waiting, in order.
+static QString fila(TempDatabase& db, int codigo) {
+    return db.scalar(QString("select list(evento, ',') from (select evento from esocial where tabela='S1010' "
+                             "and codigo1=1 and codigo2=%1 and enviado=0 order by sequencia)")
+                         .arg(codigo));
+}
+
+TEST_F(Catalogue, AChangeOfASentItemIsQueuedButNotTheReset) {
+    db.exec("update pro set enviado=1, recibo='1.1.0000000000000000010' where empreg=1 and procod in (1, 5020)");
     db.exec("update pro set pronom='OUTRO NOME' where empreg=1 and procod=1");
-    EXPECT_EQ(valor(1, 1, "enviado"), "0");
+    EXPECT_EQ(fila(db, 1), "1");                 // a change of the rubric, sent with its receipt
+    EXPECT_EQ(valor(1, 1, "enviado"), "1");      // the rubric stays registered
+    db.exec("update pro set pronom='OUTRO NOME 2' where empreg=1 and procod=1");
+    EXPECT_EQ(fila(db, 1), "1");                 // one change waiting says it all
 
     db.exec("update pro set propct=7 where empreg=1 and procod=5020"); // not an eSocial column
-    EXPECT_EQ(valor(1, 5020, "enviado"), "1");
-    db.exec("update pro set pronom='VT' where empreg=1 and procod=5020");
-    db.exec("update pro set enviado=1 where empreg=1 and procod=5020");
+    EXPECT_EQ(fila(db, 5020), "");
     regravarcatalogo(dm->zco, [] { dm->zscript(catalogoverbas(dm->zco)); });
     EXPECT_EQ(valor(1, 5020, "pronom"), "VALE-TRANSPORTE");
-    EXPECT_EQ(valor(1, 5020, "enviado"), "1");
+    EXPECT_EQ(fila(db, 5020), "");
+
+    db.exec("update pro set ativo=9 where empreg=1 and procod=1");
+    EXPECT_EQ(fila(db, 1), "2"); // the deletion replaces the change still waiting
 }
 
 // While one workstation resets the catalogue, another renames a sent item of its own (one the reset
 // does not touch, so it need not wait) and commits: its change is marked for sending again, the
 // reset's own changes are not, and after the reset the first workstation's changes are marked again.
-TEST_F(Catalogue, AnotherWorkstationsChangeDuringTheResetIsMarkedForSending) {
+TEST_F(Catalogue, AnotherWorkstationsChangeDuringTheResetIsQueued) {
     verbadeusuario(1, 2001);
     db.exec("update pro set enviado=1 where empreg=1 and procod in (2001, 5020)");
     db.exec("update pro set pronom='VT' where empreg=1 and procod=5020");
-    db.exec("update pro set enviado=1 where empreg=1 and procod=5020");
+    db.exec("delete from esocial");
     Connection outra("zco-outra-estacao");
     outra.open(db.settings());
     regravarcatalogo(dm->zco, [&] {
@@ -232,16 +243,16 @@ TEST_F(Catalogue, AnotherWorkstationsChangeDuringTheResetIsMarkedForSending) {
         });
     });
     EXPECT_EQ(valor(1, 2001, "pronom"), "GRATIFICACAO");
-    EXPECT_EQ(valor(1, 2001, "enviado"), "0");
+    EXPECT_EQ(fila(db, 2001), "1");
     EXPECT_EQ(valor(1, 5020, "pronom"), "VALE-TRANSPORTE");
-    EXPECT_EQ(valor(1, 5020, "enviado"), "1");
+    EXPECT_EQ(fila(db, 5020), "");
 
     runWrite(dm->zco, [] {
         Dataset q(dm->zco);
         q.setSql("update pro set pronom='VT' where empreg=1 and procod=5020");
         q.exec();
     });
-    EXPECT_EQ(valor(1, 5020, "enviado"), "0");
+    EXPECT_EQ(fila(db, 5020), "1");
 }
 
 TEST_F(Catalogue, TheRegistryAsksFirstAndShowsAFailureInTheErrorWindow) {

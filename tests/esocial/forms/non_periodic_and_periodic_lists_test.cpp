@@ -1,0 +1,144 @@
+// The forms of the non-periodic and periodic eSocial events: their group buttons, the worker-kind box,
+// the periodic list's row colours and value format, and a list error.
+#include "esocial/forms/non_periodic_events_form.h"
+#include "esocial/forms/periodic_events_form.h"
+#include "esocial/writer/core/dfe_ssl.h"
+#include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/data/data_grid.h"
+#include "frame/services/wait_window.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ListasDeEventosTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TDFeSSL::setSomenteLocal(true);
+        limparValoresAtuais();
+        atual().empregadoratual = 1;
+        atual().empresaatual = 10;
+        atual().usuarioatual = 1;
+        atual().competenciaatual = QDate(2026, 12, 1);
+        modulo = std::make_unique<Tdm>();
+        dm = modulo.get();
+        dm->zco.open(db.settings());
+        Employer(1).name("ACME").registration("11222333").set("empcgc", "11222333").insert(db);
+        Establishment(1, 10).name("MATRIZ").cnpj("11222333000181").insert(db);
+        db.exec("update or insert into dadosesocial (empreg, estab, naoperiodicos, periodicos) values (1, 0, 1, 1) "
+                "matching (empreg, estab)");
+        trabalhador(1, "ANA", "11111111111", "101");
+        trabalhador(2, "BRUNO", "22222222222", "701");
+    }
+    void TearDown() override {
+        modulo.reset();
+        dm = nullptr;
+    }
+    void trabalhador(int cod, const QString& nome, const QString& cpf, const QString& cateso) const {
+        Worker(10, cod).employer(1).name(nome).cpf(cpf).admitted(QDate(2020, 1, 6)).set("cateso", cateso).insert(db);
+    }
+    static QStringList linhas(Dataset& d, const QStringList& colunas) {
+        QStringList r;
+        if (!d.isOpen()) return r;
+        for (d.first(); !d.eof(); d.next()) {
+            QStringList l;
+            for (const QString& c : colunas) l << d.field(c).asString();
+            r << l.join(' ');
+        }
+        return r;
+    }
+    TempDatabase db;
+    QTemporaryDir programa;
+    ScriptedMessages mensagens;
+    std::unique_ptr<Tdm> modulo;
+};
+
+TEST_F(ListasDeEventosTest, NaoPeriodicosOIngressoPelaCategoriaQueFechaALista) {
+    Tfnaoperiodicos f(nullptr, programa.path());
+    f.show();
+    EXPECT_EQ(f.windowTitle().toStdString(), "   E-SOCIAL - EVENTOS NÃO PERIÓDICOS");
+    EXPECT_EQ(f.ambiente->currentText(), "2 - Produção Restrita"); // dadosesocial.naoperiodicos 1
+    EXPECT_EQ(f.categoria->currentText(), "TODOS");
+    EXPECT_FALSE(f.botao("evento2210")->isEnabled());
+    EXPECT_FALSE(f.botao("evento2400")->isEnabled());
+    EXPECT_FALSE(f.botaogerar->isEnabled());
+
+    f.botao("evento2200")->click();
+    EXPECT_EQ(linhas(f.eventos, {"operacao", "tabela", "descricao"}),
+              (QStringList{"I S2200 ANA", "I S2300 BRUNO"}));
+    EXPECT_TRUE(f.botao("evento2200")->property("escolhido").toBool());
+
+    f.categoria->setCurrentIndex(0); // "EMPREGADOS": the list closes until a button is pressed again
+    EXPECT_FALSE(f.eventos.isOpen());
+    EXPECT_FALSE(f.botao("evento2200")->property("escolhido").toBool());
+    db.exec("update fun set funtfu=2 where funcod=2");
+    f.botao("evento2200")->click();
+    EXPECT_EQ(linhas(f.eventos, {"descricao"}), QStringList{"ANA"});
+
+    f.mmoRet->setPlainText("resposta anterior");
+    QFocusEvent entrada(QEvent::FocusIn);
+    QApplication::sendEvent(f.categoria, &entrada); // entering the box closes the list too
+    EXPECT_FALSE(f.eventos.isOpen());
+    EXPECT_TRUE(f.mmoRet->toPlainText().isEmpty());
+}
+
+TEST_F(ListasDeEventosTest, UmErroDaListaMostraAJanelaDeErroEOFormularioFica) {
+    Tfperiodicos f(nullptr, programa.path());
+    f.show();
+    f.botao("evento1200")->click();
+    ASSERT_TRUE(f.eventos.isOpen());
+    modulo->zco.close();
+    f.botao("evento1210")->click();
+    ASSERT_EQ(mensagens.shown().size(), 1);
+    EXPECT_EQ(mensagens.shown().front().kind, "error");
+    EXPECT_EQ(mensagens.shown().front().title, "uperiodicos");
+    EXPECT_FALSE(f.eventos.isOpen());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(fsplash, nullptr);
+}
+
+TEST_F(ListasDeEventosTest, PeriodicosSemCalculoMensalEmVermelhoEnviadoEmVerdeEOLiquidoFormatado) {
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (10, 1, '2026-12-01', 1, "
+            "9005, 12345.60)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (10, 2, '2026-12-01', 2, "
+            "9003, 900)");
+    Tfperiodicos f(nullptr, programa.path());
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "   E-SOCIAL - EVENTOS PERIÓDICOS");
+    EXPECT_EQ(f.calculo->currentText(), "MENSAL");
+    EXPECT_EQ(f.consultar->text(), "GERAR CONSULTA DO STATUS");
+    EXPECT_EQ(f.calendario->shortcut(), QKeySequence(Qt::Key_F5));
+
+    f.botao("evento1200")->click();
+    ASSERT_EQ(linhas(f.eventos, {"descricao", "mensal", "quinzenal", "calculado"}),
+              (QStringList{"ANA M  1", "BRUNO  Q 0"}));
+    EXPECT_EQ(f.eventos.displayText(0, f.eventos.columnIndex("valor")), "12.345,60");
+    EXPECT_EQ(Tfperiodicos::cordalinha(f.eventos, 0), QColor());        // calculated, not sent
+    EXPECT_EQ(Tfperiodicos::cordalinha(f.eventos, 1), QColor(Qt::red)); // the advance alone
+
+    db.exec("insert into e1200 (empreg, funcpf, funmac, enviado) values (1, '11111111111', '2026-12-01', 1)");
+    f.botao("evento1200")->click();
+    EXPECT_EQ(Tfperiodicos::cordalinha(f.eventos, 0), QColor(Qt::darkGreen));
+
+    f.categoria->setCurrentIndex(2); // a change of the kind closes the list
+    EXPECT_FALSE(f.eventos.isOpen());
+    f.botao("evento1207")->click(); // no list of its own
+    EXPECT_FALSE(f.eventos.isOpen());
+    EXPECT_TRUE(f.botao("evento1207")->property("escolhido").toBool());
+}
+
+} // namespace

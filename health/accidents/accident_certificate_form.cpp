@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -56,6 +57,7 @@ Tfcatate::Tfcatate(QWidget* parent)
     grid->installEventFilter(this);
     for (const char* c : {"atecid", "atecrm"})
         kit_.widget(c)->installEventFilter(this);
+    kit_.widget<QLineEdit>("atehora")->setInputMask("99:99");
     entrada->setEnabled(false);
     setHome(grid);
     resize(1100, 520);

@@ -586,9 +586,10 @@ Tffrtrep::Tffrtrep(const DadosDoPpp& d) {
     data.detail = ReportBand(BandKind::Detail, 470);
     ReportBand& b = data.detail;
     b.box(QRectF(0, 0, w, 470), 1);
+    QImage cinza(1, 1, QImage::Format_RGB32);
+    cinza.fill(QColor(210, 210, 210));
+    b.image(QRectF(1, 1, w - 2, 64), cinza);
     b.box(QRectF(0, 0, w, 66), 1);
-    ReportElement& fundo = b.box(QRectF(1, 1, w - 2, 64), 0);
-    fundo.color = QColor(210, 210, 210);
     const char* cabecalho[] = {"PERFIL PROFISIOGRÁFICO PREVIDENCIÁRIO", "[PPP]", "RECIBO DE ENTREGA"};
     for (int i = 0; i < 3; ++i)
         b.label(QRectF(0, 4 + i * 20, w, 20), cabecalho[i]).withFont(fonte(13, true)).aligned(Qt::AlignCenter);

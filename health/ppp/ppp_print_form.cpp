@@ -8,7 +8,7 @@
 #include "frame/services/messages.h"
 #include "health/ppp/ppp_worker.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -22,6 +22,8 @@
 #include <QScopeGuard>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 Tfimprime* fimprime = nullptr;
 
@@ -83,6 +85,11 @@ Tfimprime::Tfimprime(QWidget* parent) : ModalForm("fimprime", "PERFIL PROFISSIOG
     imprimir->setObjectName("imprimir");
     l->addWidget(imprimir);
     connect(imprimir, &QPushButton::clicked, this, &Tfimprime::imprimirClick);
+    auto* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    f10->setShortcutContext(Qt::WindowShortcut);
+    addAction(f10);
+    connect(f10, &QAction::triggered, this, &Tfimprime::imprimirClick);
     emissao->installEventFilter(this);
     observacoes->installEventFilter(this);
     setEsc([this] {
@@ -162,14 +169,6 @@ bool Tfimprime::eventFilter(QObject* objeto, QEvent* evento) {
         observacoes->setTextCursor(c);
     }
     return ModalForm::eventFilter(objeto, evento);
-}
-
-void Tfimprime::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_F10 && evento->modifiers() == Qt::NoModifier) {
-        imprimirClick();
-        return;
-    }
-    ModalForm::keyPressEvent(evento);
 }
 
 void Tfimprime::imprimirClick() {

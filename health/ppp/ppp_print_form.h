@@ -33,7 +33,6 @@ public:
 protected:
     void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     OpcoesDoPpp opcoesdatela() const;

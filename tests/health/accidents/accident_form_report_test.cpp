@@ -53,9 +53,9 @@ TEST(CatForm, EachCodedBoxPrintsItsCode) {
         {"the situation", {{"sgacod", "200004300"}, {"sgadsc", "Queda"}}, {}, {}, "43", "200004300 Queda"},
         {"an empty street", {}, {}, {{"funend", ""}, {"funnum", "12"}}, "21", ""},
         {"a street", {}, {}, {{"funend", "RUA A"}, {"funnum", "12"}}, "21", "RUA A, 12"},
-        {"the state of SP", {}, {}, {{"funufc", "25"}, {"funoem", "25"}, {"funest", "25"}}, "16", "SP"},
-        {"the identity's state", {}, {}, {{"funoem", "25"}}, "19", "SP"},
-        {"the address's state", {}, {}, {{"funest", "25"}}, "23", "SP"},
+        {"the state of SP", {}, {}, {{"funufc", "26"}, {"funoem", "26"}, {"funest", "26"}}, "16", "SP"},
+        {"the identity's state", {}, {}, {{"funoem", "26"}}, "19", "SP"},
+        {"the address's state", {}, {}, {{"funest", "26"}}, "23", "SP"},
         {"no state", {}, {}, {{"funest", "-1"}}, "23", ""},
         {"a rural place", {{"area", "4"}}, {}, {}, "29", "2"},
         {"a public road", {{"area", "3"}}, {}, {}, "29", "1"},
@@ -87,7 +87,7 @@ TEST_F(CatFormPrinting, TheListPrintsTheCommunicationUnderTheCursor) {
     db.exec("update emp set empcid='CAMPINAS', empnuf='SP', empend='AV BRASIL', empnum='100', empcnf='6201501', "
             "empcgm='11.222.333/0001-81', emptip=0 where empcod=21");
     Worker(21, 1).employer(3).name("ANA").admitted(QDate(2025, 2, 10)).insert(db);
-    db.exec("update fun set funsex=1, funciv=2, funpag=1, funend='', funnum='7', funmae='MARIA', funufc=25 "
+    db.exec("update fun set funsex=1, funciv=2, funpag=1, funend='', funnum='7', funmae='MARIA', funufc=26 "
             "where funcod=1");
     db.exec("insert into catopc (codigo, catcod, catdsc) values ('PCA', '753030000', 'MAO (EXCETO PUNHO OU DEDOS)')");
     db.exec("insert into cat (empreg, empcod, funcod, catcod, dataac, dataem, catnum, tipoco, ativo, tipoac, afasta, "

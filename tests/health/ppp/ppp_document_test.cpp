@@ -7,6 +7,7 @@
 #include "frame/fields/typed_fields.h"
 #include "tests/health/health_fixture.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <memory>
@@ -47,7 +48,7 @@ protected:
         db.exec("update emp set empcgm='11.222.333/0001-81', empcnf='6201501' where empcod=21");
         Worker(21, 1).employer(3).name("ANA SOUZA").admitted(QDate(2025, 2, 10)).pis("10987654321").cpf("12345678909")
             .insert(db);
-        db.exec("update fun set functp='1234567', funser='001', funsex=1, funpcc=10, funufc=25 where funcod=1");
+        db.exec("update fun set functp='1234567', funser='001', funsex=1, funpcc=10, funufc=26 where funcod=1");
         centro(10, 3, "PRODUCAO");
         trabalhador(1, "ANA SOUZA", QDate(2025, 2, 10)).funpcc = 10;
     }

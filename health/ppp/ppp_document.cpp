@@ -85,7 +85,7 @@ QString conselhodoppp(const QString& registro) {
     return nove.left(7) + "/" + nove.right(2);
 }
 
-QString cpfdorecibo(const QString& cpf) {
+QString cpfdoppp(const QString& cpf) {
     const QString c = cpf.trimmed();
     if (c.isEmpty()) return {};
     return c.mid(0, 3) + "." + c.mid(3, 3) + "." + c.mid(6, 3) + "-" + c.mid(9, 2);
@@ -261,7 +261,7 @@ QString textodorecibo(const DadosDoPpp& d) {
         "24/07/1991, artigo 58, e regulamentada pela Instrução Normativa INSS/DC Nº 84 de 17/12/2002, artigo 148, com "
         "redação da Instrução Normativa INSS/DC Nº 90 de 16/06/2003 (Diário Oficial da União de 18/06/2003)."};
     static const QStringList tipos = {"Cnpj", "Cei", "Cpf"};
-    substituirmemo("numerodocpf", cpfdorecibo(d.funcpf), texto);
+    substituirmemo("numerodocpf", cpfdoppp(d.funcpf), texto);
     substituirmemo("nomedaempresa", d.empnom, texto);
     substituirmemo("cnpjcei", tipos.value(d.emptip), texto);
     substituirmemo("numerodocnpj", d.empcgm, texto);

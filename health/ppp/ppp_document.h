@@ -36,7 +36,7 @@ void gravarppp(Connection& conexao, int estabelecimento, int funcod, const Opcoe
 QString nitdoppp(const QString& nit);                       // "10987654321" -> "109.87654.32-1"
 QString inscricaodoppp(const QString& inscricao, int tipo);  // tipo 1 CEI "12.345.678.901-2", else CNPJ
 QString conselhodoppp(const QString& registro);             // 1 to 9 characters "987" -> "0000009/87"
-QString cpfdorecibo(const QString& cpf);                    // "12345678909" -> "123.456.789-09"
+QString cpfdoppp(const QString& cpf);                    // "12345678909" -> "123.456.789-09"
 QString tipoderisco(int rfrtip);                            // 0 "Fis" ... 8 "Aus"
 // The height of a risk factor's line from the trimmed lengths of its factor, intensity and technique, or
 // the previous line's height when the factor and the technique are both empty.

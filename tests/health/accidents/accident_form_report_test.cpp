@@ -110,11 +110,11 @@ TEST_F(CatFormPrinting, TheListPrintsTheCommunicationUnderTheCursor) {
     comunicados->imprimir->trigger();
     EXPECT_EQ(paginas, 1);
     const QStringList linhas = pagina.split('\n');
-    for (const QString& esperado :
+    for (const char* esperado :
          {"Previdência Social", "COMUNICAÇÃO DE ACID. DE TRABALHO - CAT", "ANA", "MARIA", "11.222.333/0001-81",
           "753030000 MAO (EXCETO PUNHO OU DEDOS)", "P/HORA", "CAMPINAS/SP, 06/03/2026", "Nº 100", "05/03/2026",
           "A COMUNICAÇÃO DO ACIDENTE É OBRIGATÓRIA MESMO NO CASO EM QUE NÃO HAJA AFASTAMENTO DO TRABALHO"})
-        EXPECT_TRUE(linhas.contains(esperado)) << esperado.toStdString();
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(esperado))) << esperado;
     EXPECT_TRUE(mensagens.texts().isEmpty());
 }
 

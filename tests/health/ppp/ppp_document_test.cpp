@@ -23,7 +23,7 @@ TEST(PppDocumentNumbers, EachNumberPrintsInItsForm) {
     EXPECT_EQ(conselhodoppp("987"), "0000009/87");
     EXPECT_EQ(conselhodoppp("12345"), "0000123/45");
     EXPECT_EQ(conselhodoppp("1234567890"), "1234567890"); // ten characters print as stored
-    EXPECT_EQ(cpfdorecibo("12345678909"), "123.456.789-09");
+    EXPECT_EQ(cpfdoppp("12345678909"), "123.456.789-09");
     EXPECT_EQ(tipoderisco(0) + tipoderisco(1) + tipoderisco(8), "FisQuiAus");
 }
 
@@ -70,7 +70,7 @@ protected:
     static QStringList linhasdapagina(const ReportDocument& d, int pagina) { return d.pageText(pagina).split('\n'); }
     void fator(int lotcod, const QString& fator, const QString& ca, int medpro = 1, int higien = 1, int ativo = 1) const {
         db.exec(QString("insert into lte (empreg, lotemp, lotfun, lotcod, opcaoc, lotdin, rfrtip, rfrfat, rfrico, rfrcep, "
-                        "medpro, higien, ativo) values (3, 21, 1, %1, 1, '2025-02-10', 1, '%2', '10 ppm', '%3', %4, %5, %6)")
+                        "medpro, higien, ativo) values (3, 21, 1, %1, 1, '2025-0' || %1 || '-10', 1, '%2', '10 ppm', '%3', %4, %5, %6)")
                     .arg(lotcod)
                     .arg(fator, ca)
                     .arg(medpro)
@@ -122,7 +122,7 @@ TEST_F(PppPrinting, F10SavesTheOptionsThenShowsThePppFollowedByTheReceipt) {
     const QStringList ppp = linhasdapagina(documento, 0);
     for (const char* esperado : {"PERFIL PROFISSIOGRÁFICO PREVIDENCIÁRIO - PPP", "11.222.333/0001-81", "ANA SOUZA",
                                  "BR", "109.87654.32-1", "F", "1234567 - 001/SP", "10/02/2025"})
-        EXPECT_TRUE(ppp.contains(esperado)) << esperado;
+        EXPECT_TRUE(ppp.contains(QString::fromUtf8(esperado))) << esperado;
     const QStringList recibo = linhasdapagina(documento, documento.pageCount() - 1);
     EXPECT_TRUE(recibo.contains("RECIBO DE ENTREGA"));
     EXPECT_TRUE(recibo.contains("JOSE DA SILVA"));

@@ -452,7 +452,7 @@ Tffrtppp::Tffrtppp(const DadosDoPpp& d) {
     n15.header = ReportBand(BandKind::ColumnHeader, 68);
     titulodesecao(n15.header, 4, w, "II SEÇÃO DE REGISTROS AMBIENTAIS");
     titulodesecao(n15.header, 22, w, "15 EXPOSIÇÃO A FATORES DE RISCO");
-    const QList<qreal> x15 = {0, 80, 120, 290, 400, 560, 610, 660};
+    const QList<qreal> x15 = {0, 80, 120, 290, 390, 530, 580, 630};
     const QStringList t15 = {"15.1 - Período",        "15.2\nTipo",          "15.3 - Fator\nde Risco",
                              "15.4 - Intensidade\nConcentração", "15.5 - Técnica\nUtilizada",
                              "15.6 - EPC\nEficaz (S/N)", "15.7 - EPI\nEficaz (S/N)", "15.8\nCA EPI"};
@@ -612,6 +612,14 @@ ReportDocument documentodoppp(const DadosDoPpp& dados) {
     Tffrtppp documento(dados);
     Tffrtrep recibo(dados);
     ReportDocument d = renderReport(documento);
+    // The document counts its own pages, not the receipt's after it.
+    const QString paginas = QString::number(d.pageCount());
+    for (RenderedPage& p : d.pages)
+        for (DrawOp& op : p.ops)
+            if (op.pageInfo && op.info == SystemInfoKind::LastPageNumber) {
+                op.pageInfo = false;
+                op.text += paginas;
+            }
     ReportDocument r = renderReport(recibo);
     for (RenderedPage& p : r.pages)
         d.pages.push_back(std::move(p));

@@ -123,6 +123,8 @@ TEST_F(PppPrinting, F10SavesTheOptionsThenShowsThePppFollowedByTheReceipt) {
     for (const char* esperado : {"PERFIL PROFISSIOGRÁFICO PREVIDENCIÁRIO - PPP", "11.222.333/0001-81", "ANA SOUZA",
                                  "BR", "109.87654.32-1", "F", "1234567 - 001/SP", "10/02/2025"})
         EXPECT_TRUE(ppp.contains(QString::fromUtf8(esperado))) << esperado;
+    // The document's page numbers count its own pages: the receipt is the last page.
+    EXPECT_TRUE(ppp.contains("/  " + QString::number(documento.pageCount() - 1)));
     const QStringList recibo = linhasdapagina(documento, documento.pageCount() - 1);
     EXPECT_TRUE(recibo.contains("RECIBO DE ENTREGA"));
     EXPECT_TRUE(recibo.contains("JOSE DA SILVA"));

@@ -27,6 +27,25 @@ TEST(PppDocumentNumbers, EachNumberPrintsInItsForm) {
     EXPECT_EQ(tipoderisco(0) + tipoderisco(1) + tipoderisco(8), "FisQuiAus");
 }
 
+TEST(PppDocumentNumbers, TheReceiptTextTakesTheWorkerAndTheEstablishment) {
+    DadosDoPpp d;
+    d.funnom = "ANA";
+    d.funcpf = "12345678909";
+    d.functp = "1234567";
+    d.funser = "001";
+    d.empnom = "ACME";
+    d.empcgm = "123.456.789-09";
+    d.emptip = 2;
+    const QString texto = textodorecibo(d);
+    EXPECT_TRUE(texto.startsWith("Eu, ANA, portador do Cpf Nº 123.456.789-09, Carteira de Trabalho Nº 1234567, "
+                                 "Série 001, declaro"));
+    EXPECT_TRUE(texto.contains("recebí da empresa ACME, inscrita no Cpf sob Nº 123.456.789-09, meu perfil"));
+    d.emptip = 1;
+    d.funcpf.clear();
+    EXPECT_TRUE(textodorecibo(d).contains("inscrita no Cei sob Nº"));
+    EXPECT_TRUE(textodorecibo(d).contains("portador do Cpf Nº , Carteira de Trabalho"));
+}
+
 TEST(PppDocumentNumbers, AFactorLineIsAsHighAsItsLongestText) {
     struct Caso {
         int fator, intensidade, tecnica, anterior, altura;

@@ -28,13 +28,22 @@ const QString estados = "estados.csv";
 const QString motivos = "esocial_tabela19_motivos_desligamento.csv";
 const QString municipios = "municipios.csv";
 const QString fatores = "esocial_tabela23_fatores_de_risco.csv";
+const QString partesdocorpo = "esocial_tabela13_partes_do_corpo.csv";
+const QString agentesdoacidente = "esocial_tabela14_agentes_causadores_acidente.csv";
+const QString agentesdadoenca = "esocial_tabela15_agentes_causadores_doenca.csv";
+const QString situacoes = "esocial_tabela16_situacoes_geradoras.csv";
+const QString naturezas = "esocial_tabela17_natureza_da_lesao.csv";
+const QString codificacao = "esocial_tabela24_codificacao_acidente.csv";
+const QString cid = "cid10.csv";
 } // namespace arquivo
 
 const QStringList& names() {
     static const QStringList list = {arquivo::inss,       arquivo::irrf,      arquivo::reducao, arquivo::mensais,
                                      arquivo::familias,   arquivo::ocupacoes, arquivo::classes, arquivo::subclasses,
                                      arquivo::paises,     arquivo::estados,   arquivo::motivos, arquivo::municipios,
-                                     arquivo::fatores};
+                                     arquivo::fatores,    arquivo::partesdocorpo, arquivo::agentesdoacidente,
+                                     arquivo::agentesdadoenca, arquivo::situacoes, arquivo::naturezas,
+                                     arquivo::codificacao, arquivo::cid};
     return list;
 }
 
@@ -460,6 +469,73 @@ void lerfatores(ReferenceLoad& carga, const Lista& lista) {
     }
 }
 
+// An option list of the work-accident communications (catopc): the eSocial tables of the parts of the body
+// (13, 'PCA'), the agents of an accident and of a disease (14 and 15, both 'ACA'), the situations that caused
+// it (16, 'SGA') and the natures of the injury (17, 'NLE'): `codigo` (digits, up to 10) and `descricao`.
+void leropcoesdacat(ReferenceLoad& carga, const Lista& lista, const QString& opcao, QSet<QString>& vistos) {
+    static const QRegularExpression formato("^\\d{1,10}$");
+    for (const CsvRow& row : lista.linhas) {
+        const Linha linha{lista.arquivo, row.line};
+        const QString c = row.values.value("codigo");
+        if (!formato.match(c).hasMatch()) throw linha.recusa("código inválido (até 10 algarismos): \"" + c + "\"");
+        if (vistos.contains(opcao + c)) throw linha.recusa("código repetido: \"" + c + "\"");
+        vistos << opcao + c;
+        const QString descricao = texto(linha, row, "descricao", 250, "descrição");
+        escrever(carga, linha,
+                 "UPDATE OR INSERT INTO catopc (codigo, catcod, catdsc) VALUES (" + sqlQuoted(opcao) + ", " +
+                     sqlQuoted(c) + ", " + sqlQuoted(descricao) + ") MATCHING (codigo, catcod)");
+    }
+}
+
+// The eSocial table of the coding of work accidents (24): `codigo` ("1.0.01") and `descricao`, into cdat.
+void lercodificacao(ReferenceLoad& carga, const Lista& lista) {
+    static const QRegularExpression formato("^\\d+(\\.\\d+)*$");
+    QSet<QString> vistos;
+    for (const CsvRow& row : lista.linhas) {
+        const Linha linha{lista.arquivo, row.line};
+        const QString c = row.values.value("codigo");
+        if (c.size() > 10 || !formato.match(c).hasMatch())
+            throw linha.recusa("código do acidente inválido: \"" + c + "\"");
+        if (vistos.contains(c)) throw linha.recusa("código repetido: \"" + c + "\"");
+        vistos << c;
+        const QString descricao = texto(linha, row, "descricao", 250, "descrição do acidente");
+        escrever(carga, linha,
+                 "UPDATE OR INSERT INTO cdat (codigo, descricao) VALUES (" + sqlQuoted(c) + ", " + sqlQuoted(descricao) +
+                     ") MATCHING (codigo)");
+    }
+}
+
+// The CID-10: `codigo` (a category "A00" or a subcategory "A00.0" or "A000"), `descricao` and, optional,
+// `nivel` (0 a group of diseases, 1 a disease). Without the column, a category that has subcategories in
+// the file is a group and every other code a disease, so that a certificate names the disease itself.
+void lercid(ReferenceLoad& carga, const Lista& lista) {
+    static const QRegularExpression formato("^[A-Z]\\d{2}(\\.?\\d)?$");
+    QSet<QString> vistos, comsubcategoria;
+    for (const CsvRow& row : lista.linhas) {
+        const Linha linha{lista.arquivo, row.line};
+        const QString c = row.values.value("codigo").toUpper();
+        if (!formato.match(c).hasMatch()) throw linha.recusa("código da CID-10 inválido: \"" + c + "\"");
+        if (vistos.contains(c)) throw linha.recusa("código repetido: \"" + c + "\"");
+        vistos << c;
+        if (c.size() > 3) comsubcategoria << c.left(3);
+    }
+    for (const CsvRow& row : lista.linhas) {
+        const Linha linha{lista.arquivo, row.line};
+        const QString c = row.values.value("codigo").toUpper();
+        int nivel = c.size() == 3 && comsubcategoria.contains(c) ? 0 : 1;
+        if (row.values.contains("nivel")) {
+            bool ok = false;
+            nivel = row.values.value("nivel").toInt(&ok);
+            if (!ok || nivel < 0 || nivel > 1)
+                throw linha.recusa("nível inválido (0 grupo, 1 doença): \"" + row.values.value("nivel") + "\"");
+        }
+        const QString descricao = texto(linha, row, "descricao", 250, "descrição da doença");
+        escrever(carga, linha,
+                 "UPDATE OR INSERT INTO cid (cidcod, ciddsc, cidniv) VALUES (" + sqlQuoted(c) + ", " +
+                     sqlQuoted(descricao) + ", " + QString::number(nivel) + ") MATCHING (cidcod)");
+    }
+}
+
 // The IBGE list: "municipios.csv" (codigo_ibge, nome, codigo_uf, ...) with "estados.csv"
 // (codigo_uf, uf, ...) beside it for the state abbreviations, or a column uf of its own.
 void lermunicipios(ReferenceLoad& carga, const QString& file) {
@@ -592,5 +668,15 @@ ReferenceLoad readReferenceLists(const QStringList& files, const QString& munici
     if (const auto l = lista(arquivo::motivos, {"codigo", "descricao"})) lermotivos(carga, *l);
     if (porNome.contains(arquivo::municipios)) lermunicipios(carga, porNome[arquivo::municipios]);
     if (const auto l = lista(arquivo::fatores, {"codigo", "descricao"})) lerfatores(carga, *l);
+    QSet<QString> opcoes;
+    const std::pair<QString, QString> listasdacat[] = {{arquivo::partesdocorpo, "PCA"},
+                                                       {arquivo::agentesdoacidente, "ACA"},
+                                                       {arquivo::agentesdadoenca, "ACA"},
+                                                       {arquivo::situacoes, "SGA"},
+                                                       {arquivo::naturezas, "NLE"}};
+    for (const auto& [nome, opcao] : listasdacat)
+        if (const auto l = lista(nome, {"codigo", "descricao"})) leropcoesdacat(carga, *l, opcao, opcoes);
+    if (const auto l = lista(arquivo::codificacao, {"codigo", "descricao"})) lercodificacao(carga, *l);
+    if (const auto l = lista(arquivo::cid, {"codigo", "descricao"})) lercid(carga, *l);
     return carga;
 }

@@ -6,8 +6,9 @@
 
 // The public lists a payroll database is born with (the README names them and their sources): the
 // legal tables by competence, the CBO occupations, the CNAE activities, the countries, the states, the
-// eSocial termination reasons, the IBGE municipalities and the eSocial table of environmental risk factors
-// (fra, given as a file: none ships beside the others). Each file is known by its name.
+// eSocial termination reasons, the IBGE municipalities, and, given as files (none ships beside the others),
+// the eSocial table of environmental risk factors (fra), the work-accident option lists (catopc: tables 13 to
+// 17), the coding of work accidents (cdat: table 24) and the CID-10 (cid). Each file is known by its name.
 namespace referencelists {
 
 // The file names the creator knows, in the order their rows are written.

@@ -189,9 +189,9 @@ private:
     }
 
     qreal heightOf(const ReportBand& band, const ReportRow& row) const {
-        qreal h = band.height;
+        qreal h = band.heightFor ? band.heightFor(row) : band.height;
         for (const ReportElement& e : band.elements) {
-            if (!e.stretch || e.kind == ElementKind::Line) continue;
+            if (!e.stretch || e.kind == ElementKind::Line || e.kind == ElementKind::Box) continue;
             const QFontMetricsF fm(e.font);
             const QRectF need = fm.boundingRect(QRectF(0, 0, e.rect.width(), 1e6),
                                                 flagsOf(e) | Qt::TextWordWrap, textOf(e, row));
@@ -248,6 +248,7 @@ private:
                 break;
             case ElementKind::Box:
                 op.kind = DrawOp::Box;
+                if (e.stretch) op.rect.setHeight(h - e.rect.top());
                 break;
             case ElementKind::Image:
                 op.kind = DrawOp::Image;

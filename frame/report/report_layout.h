@@ -101,6 +101,9 @@ public:
     BandKind kind;
     qreal height;
     RowTest visibleWhen; // hidden for the rows where it answers false
+    // The band's height for a row, in place of `height`, when the row decides it (a line as high as its
+    // longest text by a rule of its own); boxes that stretch take it too.
+    std::function<qreal(const ReportRow&)> heightFor;
     // A band that prints rows of several kinds (the sheets' tables of printed lines, each row filling only
     // its own kind's texts) leaves out the texts that come out empty: they would draw nothing, and a sheet
     // of thousands of workers would hold millions of them. Elsewhere an empty text keeps its place, which

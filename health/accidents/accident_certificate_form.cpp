@@ -7,6 +7,7 @@
 #include "frame/forms/form_commands.h"
 #include "frame/search/registry_search.h"
 #include "frame/search/search_dialog.h"
+#include "frame/routines/state_codes.h"
 #include "frame/services/messages.h"
 #include "frame/users/form_look.h"
 #include "health/accidents/accident_certificate.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -56,6 +58,11 @@ Tfcatate::Tfcatate(QWidget* parent)
     grid->installEventFilter(this);
     for (const char* c : {"atecid", "atecrm"})
         kit_.widget(c)->installEventFilter(this);
+    kit_.widget<QLineEdit>("atehora")->setInputMask("99:99");
+    // The council's state is empty or one of the state codes.
+    auto* uf = kit_.widget<TCampos>("ateufcrm");
+    uf->setTipo("A");
+    uf->setValidacao(QStringList{QString()} + siglasuf());
     entrada->setEnabled(false);
     setHome(grid);
     resize(1100, 520);

@@ -81,6 +81,9 @@ Tfcadcat::Tfcadcat(QWidget* parent) : ModalForm("fcadcat", "  COMUNICADO ACIDENT
     botao("tpacid", [this] { escolhertipodeacidente(); });
     connect(kit_.widget<QComboBox>("houveo"), &QComboBox::currentIndexChanged, this, [this] { obitomudou(); });
     kit_.widget("comuni")->setEnabled(false);
+    // The hours take only their digits, as "hh:mm".
+    for (const char* c : {"horaac", "horatr"})
+        kit_.widget<QLineEdit>(c)->setInputMask("99:99");
     setHome(kit_.widget("dataac"));
     resize(1200, 720);
 }

@@ -11,6 +11,8 @@
 #include "frame/users/form_look.h"
 #include "health/accidents/accident_certificate_form.h"
 #include "health/accidents/accident_details_form.h"
+#include "health/accidents/accident_form_report.h"
+#include "frame/report/report_preview.h"
 #include "health/ppp/ppp_controls.h"
 
 #include <QAction>
@@ -142,8 +144,8 @@ Tfcatfun::Tfcatfun(QWidget* parent)
     excluir = comandodagrade(grid, menu, "excluir", "EXCLUIR CAT SELECIONADA", Qt::Key_Delete);
     atestado = comandodagrade(grid, menu, "atestado", "ATESTADO MÉDICO (CAT SELECIONADA)", Qt::Key_F3);
     imprimir = comandodagrade(grid, menu, "imprimir", "IMPRIMIR CAT SELECIONADA", Qt::Key_F10);
-    // The printed form comes with its layout.
-    imprimir->setEnabled(false);
+    connect(imprimir, &QAction::triggered, this, &Tfcatfun::imprimirClick);
+    mostrar = [this](ReportLayout& r) { previewReport(r, this); };
     connect(atestado, &QAction::triggered, this, &Tfcatfun::atestadoClick);
     connect(detalhes, &QAction::triggered, this, &Tfcatfun::detalhesClick);
     connect(excluir, &QAction::triggered, this, &Tfcatfun::excluirClick);
@@ -283,4 +285,23 @@ void Tfcatfun::excluirClick() {
     if (gravarnobanco(dm->zco, "ucatfun", this,
                       [&] { excluircomunicado(dm->zco, atual().empregadoratual, empcod, fun, catcod); }))
         atualizar();
+}
+
+void Tfcatfun::imprimirClick() {
+    if (!cat.isOpen() || cat.isEmpty()) return;
+    LinhaDaCat empresa;
+    if (!lernobanco(dm->zco, "ucatfun", this, [&] {
+            Dataset q(dm->zco);
+            q.sql()
+                .add("select empreg, empnom, emptip, empcid, empnuf, empcnf, empend, empnum, empbai, empcep, ")
+                .add("empfon, empcgm from emp where empcod=:emp ");
+            q.setParam("emp", atual().empresaatual);
+            q.open();
+            empresa = linhaatualdacat(q);
+        }))
+        return;
+    LinhaDaCat funcionario;
+    if (fselcat) funcionario = linhaatualdacat(fselcat->funcionarios);
+    Tffrtcat formulario(itensdacat(linhaatualdacat(cat), empresa, funcionario));
+    mostrar(formulario);
 }

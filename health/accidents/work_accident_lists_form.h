@@ -4,7 +4,10 @@
 #include "frame/forms/record_form.h"
 #include "health/accidents/work_accidents.h"
 
+#include <functional>
+
 class DataGrid;
+class ReportLayout;
 class QAction;
 class QPushButton;
 
@@ -59,7 +62,10 @@ public:
     void detalhesClick();
     void atestadoClick();
     void excluirClick();
+    // "IMPRIMIR CAT SELECIONADA": the CAT form of the communication under the cursor, in its preview.
+    void imprimirClick();
     void atualizar();
+    std::function<void(ReportLayout&)> mostrar;
 
 protected:
     void primeiraExibicao() override;

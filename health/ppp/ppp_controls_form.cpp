@@ -13,6 +13,7 @@
 #include "health/exams/health_certificates_form.h"
 #include "health/exams/medical_exams_form.h"
 #include "health/ppp/ppp_controls.h"
+#include "health/ppp/ppp_print_form.h"
 #include "health/ppp/ppp_responsibles_form.h"
 #include "health/ppp/ppp_worker.h"
 #include "health/ppp/professiography_form.h"
@@ -49,8 +50,6 @@ Tfselppp::Tfselppp(QWidget* parent)
     QMenu* menu = menudagrade(grid);
     profissiografia = comandodagrade(grid, menu, "montarprofissiografia", "MONTAR PROFISSIOGRAFIA", Qt::Key_F3);
     impressao = comandodagrade(grid, menu, "impressaoppp", "IMPRESSÃO  DO  P.P.P", Qt::Key_F10);
-    // The printed PPP comes with the work-accident communications.
-    impressao->setEnabled(false);
     monitoramento = comandodagrade(grid, menu, "monitoramento", "MONITORAMENTO DA SAÚDE ", Qt::Key_F6);
     exames = comandodagrade(grid, menu, "exames", "EXAMES MÉDICOS E PERIÓDICOS", Qt::Key_F4);
     desligados = comandodagrade(grid, menu, "desligados", "MOSTRAR CADASTROS DE DESLIGADOS", Qt::Key_F2);
@@ -62,6 +61,7 @@ Tfselppp::Tfselppp(QWidget* parent)
     outraempresa = comandodagrade(grid, menu, "outraempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
     localizar = comandodagrade(grid, menu, "localizar", "LOCALIZAR", QKeySequence(Qt::ALT | Qt::Key_L));
     connect(profissiografia, &QAction::triggered, this, [this] { abrirdotrabalhador(fprofisf); });
+    connect(impressao, &QAction::triggered, this, [this] { abrirdotrabalhador(fimprime); });
     connect(monitoramento, &QAction::triggered, this, [this] { abrirdotrabalhador(fselaso); });
     connect(exames, &QAction::triggered, this, [this] { abrirdotrabalhador(fexamef); });
     connect(responsaveis, &QAction::triggered, this, [this] { abrirdotrabalhador(frespppp); });

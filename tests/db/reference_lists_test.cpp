@@ -385,3 +385,58 @@ TEST(ReferenceLists, TheRiskFactorTableIsLoadedFromTheFileGiven) {
     }
     EXPECT_EQ(db.scalar("select count(*) from fra"), "3");
 }
+
+// The work-accident lists, given as files: the option lists of catopc by their tables (14 and 15 both the
+// agents), the coding of accidents into cdat and the CID-10 with the level of each code; a bad line is
+// refused with its line and nothing is written.
+TEST(ReferenceLists, TheWorkAccidentListsAreLoadedFromTheFilesGiven) {
+    TempDatabase db;
+    QTemporaryDir dir;
+    const auto gravar = [&](const QString& nome, const QStringList& linhas) {
+        QFile f(dir.filePath(nome));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write((linhas.join('\n') + '\n').toUtf8());
+        return dir.filePath(nome);
+    };
+    const QStringList arquivos = {
+        gravar("esocial_tabela13_partes_do_corpo.csv", {"codigo,descricao", "753030000,\"Mão (exceto punho ou dedos)\""}),
+        gravar("esocial_tabela14_agentes_causadores_acidente.csv", {"codigo,descricao", "302010200,Escada móvel"}),
+        gravar("esocial_tabela15_agentes_causadores_doenca.csv", {"codigo;descricao", "200004300;Ruído"}),
+        gravar("esocial_tabela16_situacoes_geradoras.csv", {"codigo,descricao", "200004300,Impacto de pessoa"}),
+        gravar("esocial_tabela17_natureza_da_lesao.csv", {"codigo,descricao", "702005000,Fratura"}),
+        gravar("esocial_tabela24_codificacao_acidente.csv", {"codigo,descricao", "1.0.01,Lesão corporal"}),
+        gravar("cid10.csv", {"codigo,descricao", "S62,Fratura ao nível do punho e da mão", "S62.0,Fratura do escafoide",
+                             "A33,Tétano do recém-nascido"}),
+    };
+    DatabaseCreation conexao;
+    DatabaseCreator::loadReference(db.path(), conexao.user, conexao.password, arquivos);
+    EXPECT_EQ(db.scalar("select list(codigo || ' ' || catcod || ' ' || catdsc, ' / ') from "
+                        "(select * from catopc order by codigo, catcod)"),
+              "ACA 200004300 Ruído / ACA 302010200 Escada móvel / NLE 702005000 Fratura / "
+              "PCA 753030000 Mão (exceto punho ou dedos) / SGA 200004300 Impacto de pessoa");
+    EXPECT_EQ(db.scalar("select codigo || ' ' || descricao from cdat"), "1.0.01 Lesão corporal");
+    // S62 has a subcategory: a group; A33 has none: a disease of its own.
+    EXPECT_EQ(db.scalar("select list(cidcod || ' ' || cidniv, ' / ') from (select * from cid order by cidcod)"),
+              "A33 1 / S62 0 / S62.0 1");
+    const struct {
+        QString arquivo;
+        QStringList linhas;
+        std::string mensagem;
+    } casos[] = {
+        {"esocial_tabela13_partes_do_corpo.csv", {"codigo,descricao", "75303A,Mão"},
+         "esocial_tabela13_partes_do_corpo.csv, linha 2: código inválido (até 10 algarismos): \"75303A\""},
+        {"esocial_tabela13_partes_do_corpo.csv", {"codigo,descricao", "1,Mão", "1,Pé"},
+         "esocial_tabela13_partes_do_corpo.csv, linha 3: código repetido: \"1\""},
+        {"esocial_tabela24_codificacao_acidente.csv", {"codigo,descricao", "1.0.01,"},
+         "esocial_tabela24_codificacao_acidente.csv, linha 2: descrição do acidente em branco"},
+        {"cid10.csv", {"codigo,descricao", "S6,Fratura"}, "cid10.csv, linha 2: código da CID-10 inválido: \"S6\""},
+        {"cid10.csv", {"codigo,descricao,nivel", "S62,Fratura,2"},
+         "cid10.csv, linha 2: nível inválido (0 grupo, 1 doença): \"2\""},
+    };
+    for (const auto& c : casos) {
+        const QString arquivo = gravar(c.arquivo, c.linhas);
+        EXPECT_EQ(erro([&] { DatabaseCreator::loadReference(db.path(), conexao.user, conexao.password, {arquivo}); }),
+                  c.mensagem);
+    }
+    EXPECT_EQ(db.scalar("select count(*) from catopc") + " " + db.scalar("select count(*) from cid"), "5 3");
+}

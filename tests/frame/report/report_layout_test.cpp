@@ -90,6 +90,30 @@ TEST(ReportEngine, HiddenBandsAndWrappedMemoGrowingItsBand) {
     EXPECT_GT(top["DINA"] - top["CAIO"], 16 * 4) << "the long memo pushes the next row down";
 }
 
+// A band whose row gives its height: each line takes it, and a stretching box the same height, while a
+// plain box keeps its own.
+TEST(ReportEngine, ABandTakesTheHeightItsRowGives) {
+    ReportLayout layout;
+    layout.setSource(rows({"nome", "altura"}, {{"ANA", "58"}, {"BETO", "118"}, {"CAIO", "58"}}));
+    layout.data.detail.height = 10;
+    layout.data.detail.heightFor = [](const ReportRow& r) { return r.value("altura").toDouble(); };
+    layout.data.detail.box(QRectF(0, 0, 80, 10)).stretching();
+    layout.data.detail.box(QRectF(80, 0, 40, 10));
+    layout.data.detail.field(QRectF(0, 0, 80, 10), "nome");
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 1);
+    std::map<QString, qreal> top;
+    QList<qreal> esticadas, fixas;
+    for (const DrawOp& op : d.pages[0].ops) {
+        if (op.kind == DrawOp::Text) top[op.text] = op.rect.top();
+        if (op.kind == DrawOp::Box) (op.rect.width() == 80 ? esticadas : fixas) << op.rect.height();
+    }
+    EXPECT_DOUBLE_EQ(top["BETO"] - top["ANA"], 58);
+    EXPECT_DOUBLE_EQ(top["CAIO"] - top["BETO"], 118);
+    EXPECT_EQ(esticadas, QList<qreal>({58, 118, 58}));
+    EXPECT_EQ(fixas, QList<qreal>({10, 10, 10}));
+}
+
 TEST(ReportEngine, DetailWithinDetailSumsTheSubRowsIntoTheMasterGroups) {
     auto workers =
         rows({"setor", "codigo", "nome"}, {{"A", "1", "ANA"}, {"A", "2", "BETO"}, {"B", "3", "CAIO"}});

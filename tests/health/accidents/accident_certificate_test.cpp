@@ -11,6 +11,8 @@
 #include "tests/frame/services/modal_driver.h"
 #include "tests/health/health_fixture.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -66,6 +68,27 @@ TEST_F(AccidentCertificate, ANewCertificateStartsTodayWithTheMedicalCouncil) {
     EXPECT_EQ(atestado->texto("ateafa"), "0");
     EXPECT_EQ(atestado->texto("atedur"), "0");
     EXPECT_EQ(atestado->focusWidget(), atestado->campo("atecnes"));
+}
+
+TEST_F(AccidentCertificate, TheHourTakesItsDigitsAndTheStateOnlyACode) {
+    atestado->inserirClick();
+    auto* hora = qobject_cast<QLineEdit*>(atestado->campo("atehora"));
+    ASSERT_NE(hora, nullptr);
+    hora->setFocus();
+    hora->setCursorPosition(0);
+    QTest::keyClicks(hora, "1A0:30");
+    EXPECT_EQ(hora->text(), "10:30");
+    auto* uf = qobject_cast<QLineEdit*>(atestado->campo("ateufcrm"));
+    ASSERT_NE(uf, nullptr);
+    uf->setFocus(Qt::TabFocusReason);
+    uf->setText("XX");
+    QTest::keyClick(uf, Qt::Key_Tab);
+    EXPECT_EQ(mensagens.texts(), QStringList({"Informação Invalida"}));
+    EXPECT_TRUE(uf->hasFocus());
+    mensagens.clear();
+    uf->setText("SP");
+    QTest::keyClick(uf, Qt::Key_Tab);
+    EXPECT_TRUE(mensagens.texts().isEmpty());
 }
 
 TEST_F(AccidentCertificate, TheSaveIsCheckedInOrderAndConfirmedWithYesAsDefault) {

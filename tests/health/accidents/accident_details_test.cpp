@@ -10,6 +10,7 @@
 #include "tests/health/health_fixture.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -113,6 +114,25 @@ TEST_F(AccidentDetails, AnInitialCommunicationsOriginCannotBeTyped) {
     EXPECT_TRUE(e->campo("dataor")->property("readOnly").toBool());
     EXPECT_TRUE(e->campo("catori")->property("readOnly").toBool());
     EXPECT_FALSE(e->campo("dataac")->property("readOnly").toBool());
+}
+
+TEST_F(AccidentDetails, TheHoursTakeOnlyTheirDigitsAndTheCodesOnlyTheirPickers) {
+    registrar("05/03/2026", "06/03/2026", "111", 0);
+    auto e = editor(0);
+    for (const char* c : {"horaac", "horatr"}) {
+        auto* hora = qobject_cast<QLineEdit*>(e->campo(c));
+        ASSERT_NE(hora, nullptr) << c;
+        hora->setFocus();
+        hora->setCursorPosition(0);
+        QTest::keyClicks(hora, "0X8:15");
+        EXPECT_EQ(hora->text(), "08:15") << c;
+    }
+    // The codes of the country, the kind of accident, the options and the witnesses' municipalities come
+    // from their pickers only.
+    for (const char* c : {"nomepais", "tpacid", "pcadsc", "sgadsc", "acadsc", "cmute1", "cmute2"})
+        EXPECT_TRUE(e->campo(c)->property("readOnly").toBool()) << c;
+    for (const char* c : {"pcacod", "sgacod", "acacod"})
+        EXPECT_FALSE(e->campo(c)->isEnabled()) << c;
 }
 
 TEST_F(AccidentDetails, TheSaveIsCheckedInOrderAndTheOptionPickersOpen) {

@@ -69,7 +69,7 @@ TEST_F(PppControls, ListsEmployeesAndTeachersUpToCondition89AndF2TheDismissed) {
     f->desligados->trigger();
     EXPECT_EQ(f->modo, 1);
     EXPECT_EQ(nomes(*f), QStringList({"ANA", "BETO"}));
-    EXPECT_FALSE(f->impressao->isEnabled());
+    EXPECT_TRUE(f->impressao->isEnabled()); // F10 opens the printed PPP
 }
 
 TEST_F(PppControls, RowsOutOfThePayrollOrInTerminationAreRed) {

@@ -3,7 +3,9 @@
 -- December 2026 of ACME MATRIZ: items 1 (2.000,00) and 20 (500,00) of JOAO TESTE, his INSS, total earnings
 -- and a PIS rate of 1 %; accounts for the establishment; the integrated accounting system's chart (mask
 -- 9.9.99.999), histories, the competence 12/2026 open and its generators. The integration itself stays off
--- (usactb): "update usactb set simnao=1" turns it on.
+-- (usactb): "update usactb set simnao=1" turns it on. A new database has no usactb row at all, so that an update
+-- alone would change nothing: the row is made here, switched off.
+insert into usactb (simnao) select 0 from rdb$database where not exists (select 1 from usactb);
 -- The 23 layout rows the establishment registry makes when the establishment is saved.
 insert into lco (lcoemp, lcoseq, lcocod, lcodsc) values (1, 0, '1', 'DADOS PRINCIPAIS');
 insert into lco (lcoemp, lcoseq, lcocod, lcodsc) values (1, 1, '1', 'CODIGO DA EMPRESA');

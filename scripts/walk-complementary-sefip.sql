@@ -4,13 +4,16 @@
 -- It closes the open months and opens 01/2024, so that the program, started with its clock in that month
 -- (faketime "2024-01-15 10:00:00" build/remvara), takes 01/2024 as its competence. Two workers of ACME
 -- MATRIZ are in complementary termination in 01/2024 with their kind-7 bases (one without PIS, one base
--- row negative), and the single responsible is a company typed with its punctuation. Made-up figures.
+-- row negative), and the single responsible is a company typed with its punctuation. OBRA CEI, an establishment
+-- registered by its CEI (SELECIONAR ESTABELECIMENTO), shows the workbench's GPS code for a CEI. Made-up figures.
 set term ^ ;
 update mes set messit = 1 where messit = 0^
 update or insert into mes (mesmac, messit) values ('2024-01-01', 0) matching (mesmac)^
 update usuarios set empcod = 1, empregador = 1 where usu_login = 'SUPERVISOR'^
 update emp set empcfp = '515', empddd = '21', empfon = '25551234', empnuf = 'SP', empend = 'RUA DIREITA', empnum = '10',
   empbai = 'CENTRO', empcep = '01002000', empcnf = '4711302', emppat = 2 where empcod = 1^
+update or insert into emp (empreg, empcod, empnom, empcgc, emptip, empcid, empest, empcfp)
+  values (1, 2, 'OBRA CEI', '123456789012', 1, 'SAO PAULO', 'SP', '515') matching (empcod)^
 insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funpis, functp,
   funser, funcbo, funnct, resafa, rescau, funcon, funest, funufc)
   values (1, 10, 1, 'MARIA DA SILVA', 0, '2015-03-02', 2500.00, 0, 1, '0010', '52998224725', '12071234567', '12345',

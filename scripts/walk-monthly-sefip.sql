@@ -6,7 +6,8 @@
 -- RAT 3) has its own centre ADMINISTRACAO and the taker CLIENTE TOMADOR (44555666000199, code 150); ANA
 -- PROPRIA earns 3.000,00 in her own centre (INSS 300,00, occurrence 5), BRUNO TOMADOR 2.000,00 under the
 -- taker, CARLOS SEM PIS 1.000,00 under the taker without a PIS, DIANA COMPLEMENTAR is in complementary
--- termination under the taker. BETA FILIAL (FPAS "15") has no worker; GAMA FORA takes no part in the
+-- termination under the taker, EVA OBRA 1.800,00 in the own work OBRA SUL (CEI 123456789012, code 155).
+-- BETA FILIAL (FPAS "15") has no worker; GAMA FORA takes no part in the
 -- statutory files. Made-up figures.
 set term ^ ;
 update mes set messit = 1 where messit = 0^
@@ -23,6 +24,10 @@ update or insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip, tomma
   tomcep, tomcid, tomest)
   values (1, 20, '2', 'CLIENTE TOMADOR', 1, 1, '44555666000199', 0, 'AVENIDA PAULISTA', '1000', 'BELA VISTA',
   '01310100', 'SAO PAULO', 'SP') matching (pccemp, pcccod)^
+update or insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip, tommat, tomcad, tomend, tomnum, tombai,
+  tomcep, tomcid, tomest)
+  values (1, 30, '3', 'OBRA SUL', 1, 2, '123456789012', 1, 'RUA DO CANTEIRO', '50', 'IPIRANGA', '04201000',
+  'SAO PAULO', 'SP') matching (pccemp, pcccod)^
 insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funpis, functp,
   funser, funcbo, funnct, funvem, funcon, funest, funufc)
   values (1, 20, 1, 'ANA PROPRIA', 0, '2019-02-04', 3000.00, 0, 1, '0020', '52998224725', '12071234567', '12345', '123',
@@ -51,6 +56,15 @@ insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funnct,
 insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funnct, funtfu, funafp, funrpp, resrcc, funcon,
   funpcc, functa, rescau) values (1, 23, '2023-05-01', 'DIANA COMPLEMENTAR', 1, '2018-06-01', '411005', '1992-11-11', 0,
   1, 0, 0, 95, 20, '2', 2)^
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funpis, funcbo,
+  funnct, funcon, funest, funufc)
+  values (1, 24, 1, 'EVA OBRA', 0, '2022-08-01', 1800.00, 0, 1, '0024', '71428793860', '12071234570', '411005',
+  '1991-09-09', 0, 26, 26)^
+insert into dme (dmeemp, dmecod, dmemac, funnom, funcat, funadm, funcbo, funnct, funtfu, funafp, funrpp, resrcc, funcon,
+  funpcc, functa) values (1, 24, '2023-05-01', 'EVA OBRA', 1, '2022-08-01', '411005', '1991-09-09', 0, 1, 0, 0, 0,
+  30, '3')^
+insert into basefgts (funemp, funcod, funmac, funesp, funpcc, tomtip, binss, bfgts, vinss)
+  values (1, 24, '2023-05-01', 1, 30, 2, 1800, 1800, 135)^
 insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts, vinss, sfamilia)
   values (1, 20, '2023-05-01', 1, 1, 3000, 3000, 300, 59.82)^
 insert into basefgts (funemp, funcod, funmac, funesp, funpcc, tomtip, binss, bfgts, vinss)

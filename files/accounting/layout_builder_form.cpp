@@ -201,6 +201,15 @@ void Tfexpcont::montarpainel(PainelDeContas& p, QWidget* aba, bool docentro) {
         w->hide();
     p.gravar = new QPushButton("&Gravar", aba);
     p.gravar->setObjectName(docentro ? "gravarcentro" : "gravarempresa");
+    // Enter and Tab walk the fields as they stand on the screen (each debit field before the credit ones),
+    // not in the order they were made.
+    QList<QWidget*> ordem = {p.contabilizacao, p.contadebito};
+    if (docentro) ordem << p.centrodebito;
+    ordem << p.historicodebito << p.textodebito << p.contacredito;
+    if (docentro) ordem << p.centrocredito;
+    ordem << p.historicocredito << p.textocredito << p.gravar;
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     p.contas = new DataGrid(aba);
     p.contas->setObjectName(docentro ? "gradecontascentro" : "gradecontasempresa");
     Dataset& lista = docentro ? verbascentro : verbasempresa;

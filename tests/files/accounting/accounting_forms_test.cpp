@@ -310,3 +310,44 @@ TEST_F(AccountingFormsTest, TheHiddenKindCombosKeepTheStoredKinds) {
     f.gravarcontas(f.centro);
     EXPECT_EQ(db.scalar("select protcr from lcp where lcpemp=0 and procod=20"), "0");
 }
+
+// Enter walks the account fields in the order they stand on the screen: the debit account, its centre and
+// history before the credit ones (they were reached in the order they were made, the credit account right
+// after the debit one).
+TEST_F(AccountingFormsTest, EnterWalksTheAccountFieldsInTheirScreenOrder) {
+    db.exec("update lco set lcotip=1 where lcoemp=1 and lcoseq=0");
+    Tfexpcont f;
+    mostrar(f);
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto percurso = [&](PainelDeContas& p, int aba) {
+        f.abas->setCurrentIndex(aba);
+        QApplication::processEvents();
+        p.contadebito->setFocus();
+        QStringList nomes;
+        for (int i = 0; i < 8 && QApplication::focusWidget() != p.gravar; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            nomes << QApplication::focusWidget()->objectName();
+        }
+        return nomes.join(' ');
+    };
+    EXPECT_EQ(percurso(f.centro, 2), "centrodebito historicodebito2 textodebito2 contacredito2 centrocredito "
+                                     "historicocredito2 textocredito2 gravarcentro");
+    db.exec("update lco set lcotip=0 where lcoemp=1 and lcoseq=0");
+    Tfexpcont e;
+    mostrar(e);
+    QApplication::setActiveWindow(&e);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    const auto percursoempresa = [&] {
+        e.abas->setCurrentIndex(1);
+        QApplication::processEvents();
+        e.empresa.contadebito->setFocus();
+        QStringList nomes;
+        for (int i = 0; i < 6 && QApplication::focusWidget() != e.empresa.gravar; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            nomes << QApplication::focusWidget()->objectName();
+        }
+        return nomes.join(' ');
+    };
+    EXPECT_EQ(percursoempresa(), "historicodebito textodebito contacredito historicocredito textocredito gravarempresa");
+}

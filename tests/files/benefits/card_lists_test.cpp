@@ -10,6 +10,7 @@
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -109,7 +110,7 @@ TEST_F(CardListsTest, TotemFormReadsTheListOnEnteringItAndWritesItsFile) {
     f.escolherpasta = [&](const QString&) { return pasta.path(); };
     f.show();
     QApplication::processEvents();
-    EXPECT_EQ(f.windowTitle(), "    INTEGRAÇÃO CONTAS A PAGAR (TOTEM)");
+    EXPECT_EQ(f.windowTitle().toStdString(), "    INTEGRAÇÃO CONTAS A PAGAR (TOTEM)");
     f.grade->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(f.lista.isOpen());
@@ -147,7 +148,7 @@ TEST_F(CardListsTest, CaruanaSelectionsLeavesAndConversions) {
     EXPECT_EQ(c.FUNNAC, "01") << "funnac 10";
     EXPECT_EQ(c.FREPAI, pai.left(30));
     EXPECT_EQ(c.FREPAI.size(), 30);
-    EXPECT_EQ(c.FUNEST, "PA");
+    EXPECT_EQ(c.FUNEST, "PB") << "index 15";
     EXPECT_EQ(c.RESAFA, "") << "no leaving date";
     lista(2, q);
     EXPECT_TRUE(q.isEmpty()) << "selection 2: his leave did not start in the month";

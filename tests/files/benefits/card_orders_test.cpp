@@ -12,6 +12,7 @@
 #include "frame/options/option_files.h"
 #include "frame/records/record_writer.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/report_pdf.h"
 #include "tests/support/row_drop.h"
 #include "tests/support/scripted_messages.h"
@@ -72,7 +73,7 @@ protected:
         QStringList r;
         for (q.first(); !q.eof(); q.next())
             r << q.field("funnom").asString();
-        tdm.zco.commit();
+        tdm.zco.endRead();
         return r;
     }
     QString escolhidos() {
@@ -106,7 +107,7 @@ TEST_F(CardOrdersTest, VisaValeInsertsOnceAndPrintsTheTitleAndTheTotal) {
     EXPECT_EQ(db.scalar("select list(rvvopc) from rvv"), "1,1");
 
     const QString titulo = titulovisavale("REFEIÇÃO", "COMPLEMENTAR", "012027");
-    EXPECT_EQ(titulo, "VISAVALE - REFEIÇÃO - COMPLEMENTAR (01/2027)");
+    EXPECT_EQ(titulo.toStdString(), "VISAVALE - REFEIÇÃO - COMPLEMENTAR (01/2027)");
     Tffrtcartao lista({{"ANA", v}, {"BRUNO", v}}, titulo, dezembro, &tdm.zco);
     const QStringList paginas = pdfPages(lista);
     ASSERT_EQ(paginas.size(), 1);
@@ -147,7 +148,7 @@ TEST_F(CardOrdersTest, OneSelectionSharedByTheOperators) {
     s.open();
     ASSERT_EQ(s.recordCount(), 1);
     EXPECT_EQ(s.field("rvvvlr").asMoney(), Money::fromInt(180)) << "the VisaVale list shows the Sodexo value";
-    tdm.zco.commit();
+    tdm.zco.endRead();
     inserirselecionado(tdm.zco, OperadoraCartao::VisaVale, 1, dezembro, funcionario(1, "OUTRO NOME"), Money::fromInt(200));
     EXPECT_EQ(db.scalar("select rvvnom || ' ' || rvvvlr || ' ' || rvvadm || ' ' || rvvmat from rvv"),
               "ANA 200.00 2024-01-01 0001")
@@ -165,7 +166,7 @@ TEST_F(CardOrdersTest, TicketCarriesTheSettingsOverOnceAndRewritesTheCentresValu
     EXPECT_EQ(copiarticketanterior(tdm.zco, 1, janeiro, 1), 0) << "the second opening copies nothing";
     ConfiguracaoTicket t;
     ASSERT_TRUE(lerticket(tdm.zco, 1, janeiro, t));
-    tdm.zco.commit();
+    tdm.zco.endRead();
     EXPECT_EQ(mesesticket.value(t.tktmes), "FEVEREIRO");
     EXPECT_EQ(t.tktdge, QDate(2026, 12, 5)) << "the old dates";
     EXPECT_EQ(t.tktdli, QDate(2026, 12, 10));
@@ -187,7 +188,7 @@ TEST_F(CardOrdersTest, TicketCarriesTheSettingsOverOnceAndRewritesTheCentresValu
     QList<FuncionarioDoCartao> lista;
     for (w.first(); !w.eof(); w.next())
         lista << funcionariodalista(w);
-    tdm.zco.commit();
+    tdm.zco.endRead();
     ASSERT_EQ(lista.size(), 5) << "centre 01.02 lists the workers of 01.02...";
     EXPECT_EQ(inserirtodos(tdm.zco, OperadoraCartao::Ticket, 1, dezembro, t.tktvlr, false, lista), 5);
     EXPECT_EQ(db.scalar("select count(*) from rvv where rvvvlr=25.5 and rvvopc=1"), "5");
@@ -217,8 +218,8 @@ TEST_F(CardOrdersTest, TicketStoresItsSettingsAndRefusesWhatDoesNotRead) {
         EXPECT_EQ(messagesOf(conferirticket(c.texto)), c.mensagens) << c.texto.tktdge.toStdString();
 
     // The title names the month: March and May no longer read alike.
-    EXPECT_EQ(tituloticket("TRE - TICKET RESTAURANTE ELETRÔNICO", 2), "TICKET - TRE - TICKET RESTAURANTE ELETRÔNICO (MARÇO)");
-    EXPECT_EQ(tituloticket("TRE - TICKET RESTAURANTE ELETRÔNICO", 4), "TICKET - TRE - TICKET RESTAURANTE ELETRÔNICO (MAIO)");
+    EXPECT_EQ(tituloticket("TRE - TICKET RESTAURANTE ELETRÔNICO", 2).toStdString(), "TICKET - TRE - TICKET RESTAURANTE ELETRÔNICO (MARÇO)");
+    EXPECT_EQ(tituloticket("TRE - TICKET RESTAURANTE ELETRÔNICO", 4).toStdString(), "TICKET - TRE - TICKET RESTAURANTE ELETRÔNICO (MAIO)");
 }
 
 TEST_F(CardOrdersTest, SodexoLeavesOutTheVacationOfTheMonthButInsertsAllAndAdmittedRemovesOnlyTheMonths) {
@@ -286,7 +287,7 @@ TEST_F(CardOrdersTest, AleloStoresTheCentrePisAndTheRegistrysCodes) {
         << "funciv and funsex as the registry holds them";
     EXPECT_EQ(inserirtodos(tdm.zco, OperadoraCartao::Alelo, 1, dezembro, Money::fromInt(90)), 2);
     EXPECT_EQ(db.scalar("select funciv || ' ' || funsex || ' ' || rvvpcc from rvv where rvvcod=2"), "5 0 2");
-    EXPECT_EQ(tituloalelo(dezembro), "ALIMENTAÇÃO ALELO -  (DEZEMBRO )");
+    EXPECT_EQ(tituloalelo(dezembro).toStdString(), "ALIMENTAÇÃO ALELO -  (DEZEMBRO )");
 }
 
 TEST_F(CardOrdersTest, AleloFormKeepsItsFieldsInAleloIniAndNarrowsToACentre) {
@@ -316,7 +317,7 @@ TEST_F(CardOrdersTest, AleloFormKeepsItsFieldsInAleloIniAndNarrowsToACentre) {
         ASSERT_EQ(f.selecionados.recordCount(), 1) << "narrowed by rvvpcc";
         EXPECT_EQ(f.selecionados.field("rvvnom").asString(), "BRUNO");
         const QString p = pdfPages(*f.relatorio()).value(0);
-        EXPECT_TRUE(p.contains("ALIMENTAÇÃO ALELO -  ( DEZEMBRO )") || p.contains("ALIMENTAÇÃO ALELO - ( DEZEMBRO )"))
+        EXPECT_TRUE(p.contains("ALIMENTAÇÃO ALELO - (DEZEMBRO )"))
             << p.toStdString();
         EXPECT_TRUE(p.contains("Total: 150,00")) << p.toStdString();
         f.reject();
@@ -337,7 +338,7 @@ TEST_F(CardOrdersTest, VisaValeFormMovesByButtonsAndDragAndWritesTheContractOnCl
         Tfrefvisa f;
         f.show();
         QApplication::processEvents();
-        EXPECT_EQ(f.windowTitle(), "  GERAÇÃO DE ARQUIVO REFEIÇÃO E ALIMENTAÇÃO VISAVALE");
+        EXPECT_EQ(f.windowTitle().toStdString(), "  GERAÇÃO DE ARQUIVO REFEIÇÃO E ALIMENTAÇÃO VISAVALE");
         EXPECT_EQ(f.cabecalho.values().text("mesbeneficio"), "012027");
         ASSERT_EQ(f.funcionarios.recordCount(), 3);
         f.cabecalho.setValue("valorrefeicao", "312,40");

@@ -258,7 +258,7 @@ void FormularioDeCartao::gerararquivoClick() {
 
 bool FormularioDeCartao::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn) {
-        if (objeto == gradefuncionarios || objeto == gradeselecionados)
+        if (qobject_cast<DataGrid*>(objeto))
             abrirlistas();
         else if (auto* w = qobject_cast<QWidget*>(objeto); w && cabecalho.widget(w->objectName()) == w)
             entrounocabecalho(w);

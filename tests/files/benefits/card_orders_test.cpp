@@ -363,6 +363,41 @@ TEST_F(CardOrdersTest, VisaValeFormMovesByButtonsAndDragAndWritesTheContractOnCl
     EXPECT_EQ(db.scalar("select empncv from emp where empcod=1"), "987");
 }
 
+TEST_F(CardOrdersTest, TicketFormCarriesOverListsTheLevelsAndTheCentresWorkersAndRefusesABadState) {
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 1, '01', 'GERAL', 1)");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 2, '01.01', 'PRODUCAO', 2)");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (5, 3, '01.02', 'VENDAS', 2)");
+    db.exec("insert into tkt (tktemp, tktmac, tktmes, tktdge, estado, tktvlr) values (1, '2026-11-01', 11, "
+            "'2026-11-05', 'PR', 25)");
+    Tfreftick f;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.cabecalho.values().text("tktmes"), "0") << "JANEIRO, the month after the competence";
+    EXPECT_EQ(f.cabecalho.values().date("tktdge"), QDate(2026, 11, 5)) << "the old date";
+    auto* nivel = f.cabecalho.widget<QComboBox>("nivel");
+    ASSERT_EQ(nivel->count(), 2);
+    EXPECT_EQ(nivel->itemText(0), "001");
+    nivel->setFocus(); // entering a header field closes the lists
+    QApplication::processEvents();
+    EXPECT_FALSE(f.centros.isOpen());
+    nivel->setCurrentIndex(1);
+    f.gradecentros->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.centros.isOpen()) << "entering the centre list opens it";
+    ASSERT_EQ(f.centros.recordCount(), 2);
+    EXPECT_EQ(f.centros.field("pccnom").asString(), "PRODUCAO");
+    EXPECT_EQ(f.funcionarios.recordCount(), 3) << "the workers of 01.01...";
+    f.botaoClick("inserirtodos");
+    EXPECT_EQ(db.scalar("select count(*) from rvv where rvvvlr=25"), "3");
+    f.cabecalho.setValue("estado", "XX");
+    EXPECT_FALSE(f.gravarClick());
+    EXPECT_TRUE(mensagens.saw(QString::fromUtf8("UF Inválida")));
+    EXPECT_EQ(db.scalar("select estado from tkt where tktmac='2026-12-01'"), "PR") << "nothing stored";
+    f.cabecalho.setValue("estado", "SP");
+    EXPECT_TRUE(f.gravarClick());
+    EXPECT_EQ(db.scalar("select estado from tkt where tktmac='2026-12-01'"), "SP");
+}
+
 TEST_F(CardOrdersTest, AFailingMoveIsRolledBackAndShownInTheErrorWindow) {
     Tfrefvisa f;
     f.show();

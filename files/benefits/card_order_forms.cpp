@@ -724,6 +724,11 @@ void Tfalelo::primeiraExibicao() {
     cabecalho.widget("opcao")->setFocus();
 }
 
+void Tfalelo::fecharlistas() {
+    centro_ = -1;
+    FormularioDeCartao::fecharlistas();
+}
+
 void Tfalelo::entrounocabecalho(QWidget* campo) {
     if (campo == cabecalho.widget("opcao")) fecharlistas();
 }

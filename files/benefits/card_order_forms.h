@@ -189,6 +189,12 @@ protected:
     void voltar() override;
     void entrounocabecalho(QWidget* campo) override;
 
+public:
+    // Closing the lists also ends the narrowing to a centre.
+    void fecharlistas() override;
+
+protected:
+
 private:
     int centro_ = -1;
 };

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 Tfcadurbs* fcadurbs = nullptr;
@@ -95,6 +96,11 @@ FormularioDeTransporte::FormularioDeTransporte(const QString& nome, const QStrin
     inverter = item(mf, "inverter", inverterunico, Qt::Key_F5);
     gerarcredito = item(mf, "gerarcredito", "GERAR ARQUIVO DE CRÉDITO V. TRANSPORTE", Qt::Key_F6);
     gerarcadastro = item(mf, "gerarcadastro", "GERAR CADASTRO PARA CARTÃO", Qt::Key_F8);
+    if (!metrocard) {
+        importarquantidade =
+            item(mf, "importarquantidade", "IMPORTAR QUANTIDADE DO CONTROLE DE VT", Qt::Key_F9);
+        connect(importarquantidade, &QAction::triggered, this, &FormularioDeTransporte::importarquantidadeClick);
+    }
     // The inversion and the two files work from both lists.
     for (QAction* a : {inverter, gerarcredito, gerarcadastro}) {
         mc->addAction(a);
@@ -111,6 +117,23 @@ FormularioDeTransporte::FormularioDeTransporte(const QString& nome, const QStrin
     connect(gerarcredito, &QAction::triggered, this, &FormularioDeTransporte::gerarcreditoClick);
     connect(gerarcadastro, &QAction::triggered, this, &FormularioDeTransporte::gerarcadastroClick);
     connect(&centros, &Dataset::currentRowChanged, this, &FormularioDeTransporte::mostrarcentro);
+    // The main menu: the same commands, enabled by the list that has the focus.
+    auto* barra = new QMenuBar(this);
+    QMenu* opcoesdisponiveis = barra->addMenu("     OPÇÕES DISPONÍVEIS     ");
+    QList<QAction*> comandos{marcar, desmarcar, marcartodos, desmarcartodos, trocarquantidade, inverter, gerarcredito,
+                             gerarcadastro};
+    if (importarquantidade) comandos << importarquantidade;
+    for (QAction* c : comandos) {
+        QAction* a = opcoesdisponiveis->addAction(c->text());
+        a->setObjectName("menu" + c->objectName());
+        a->setShortcut(c->shortcut());
+        a->setShortcutContext(Qt::WidgetShortcut); // the list's own command takes the key
+        connect(a, &QAction::triggered, c, &QAction::trigger);
+        connect(c, &QAction::changed, a, [a, c] { a->setText(c->text()); });
+        menuprincipal << a;
+    }
+    l->setMenuBar(barra);
+    habilitar(nullptr);
     escolherpasta = [this](const QString& proposta) {
         return QFileDialog::getExistingDirectory(this, "Informe o Local Para Salvar o Arquivo", proposta,
                                                  QFileDialog::ShowDirsOnly);
@@ -253,6 +276,38 @@ void FormularioDeTransporte::trocarquantidadeClick() {
     gradefuncionarios->viewport()->update();
 }
 
+void FormularioDeTransporte::importarquantidadeClick() {
+    if (metrocard || !centros.isOpen()) return;
+    const ValoresAtuais& v = atual();
+    const Money unitario = opcoes.values().amount("unitario");
+    lernobanco(dm->zco, unidade(), this, [&] {
+        Dataset todos(dm->zco);
+        todos.setSql(sqltransporte::todos(false));
+        todos.setParam("emp", v.empresaatual);
+        todos.setParam("mac", v.competenciaatual);
+        todos.setParam("cta", funcionarios.isOpen() ? centros.field("pcccta").asString() : QString());
+        todos.setParam("niv", centrofiltrado);
+        todos.setParam("opc", opcoes.values().index("opcao") == 1 ? 1 : 0);
+        todos.open();
+        for (todos.first(); !todos.eof(); todos.next()) {
+            auto it = linhas.find(int(todos.field("fun_cod").asInteger()));
+            const int q = int(todos.field("quantidade").asInteger());
+            if (it == linhas.end() || it->quantidade == q) continue;
+            it->quantidade = q;
+            it->valor = valorurbs(q, unitario);
+            alteroudados = true;
+        }
+    });
+    gradefuncionarios->viewport()->update();
+}
+
+void FormularioDeTransporte::habilitar(QWidget* lista) {
+    for (int i = 0; i < menuprincipal.size(); ++i) {
+        const bool dolista = i < 5 || (importarquantidade && i == 8);
+        menuprincipal[i]->setEnabled(lista == gradefuncionarios ? dolista : lista == gradecentros ? !dolista : false);
+    }
+}
+
 void FormularioDeTransporte::inverterClick() {
     const int maisfundo = atual().niveiscentro;
     centrofiltrado = centrofiltrado == 1 && maisfundo != 1 ? maisfundo : 1;
@@ -340,6 +395,7 @@ bool FormularioDeTransporte::eventFilter(QObject* objeto, QEvent* evento) {
             abrirtabelas();
         else if (objeto == opcoes.widget("opcao"))
             fechartabelas();
+        habilitar(objeto == gradecentros || objeto == gradefuncionarios ? static_cast<QWidget*>(objeto) : nullptr);
     }
     return ModalForm::eventFilter(objeto, evento);
 }

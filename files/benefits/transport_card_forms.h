@@ -34,6 +34,9 @@ public:
     QAction* inverter = nullptr;
     QAction* gerarcredito = nullptr;
     QAction* gerarcadastro = nullptr;
+    QAction* importarquantidade = nullptr; // URBS only
+    // The form's main menu "     OPÇÕES DISPONÍVEIS     ", its items enabled by the list that has the focus.
+    QList<QAction*> menuprincipal;
 
     // Loads the centres and the procedure's rows (entering the centre list while closed, each inversion).
     void abrirtabelas();
@@ -44,6 +47,8 @@ public:
     void trocarquantidadeClick();
     // F5: the level between the deepest and 1, loaded again.
     void inverterClick();
+    // F9 (URBS): the quantities of the transport-voucher control of the month, as the procedure reads them.
+    void importarquantidadeClick();
     void gerarcreditoClick();
     void gerarcadastroClick();
     std::function<QString(const QString& proposta)> escolherpasta;
@@ -55,6 +60,7 @@ protected:
 private:
     QString unidade() const;
     void mostrarcentro();
+    // The main menu's items for the list entered (nullptr: neither list).
     void habilitar(QWidget* lista);
     void voltar();
 };

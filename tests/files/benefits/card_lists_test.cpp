@@ -244,9 +244,27 @@ TEST_F(TransportCardsTest, UrbsListsTheDeepestLevelInvertsToOneAndBackAndChanges
     EXPECT_EQ(f.funcionarios.field("valor").displayText(), "198,00");
     EXPECT_TRUE(f.alteroudados);
 
+    // F9 takes the quantity of the voucher control again.
+    f.importarquantidadeClick();
+    EXPECT_EQ(f.funcionarios.field("total").displayText(), "040");
+    EXPECT_EQ(f.funcionarios.field("valor").displayText(), "180,00") << "40 x 4,50";
+
+    // The main menu follows the list that has the focus.
+    ASSERT_EQ(f.menuprincipal.size(), 9);
+    f.gradefuncionarios->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.menuprincipal[0]->isEnabled());
+    EXPECT_FALSE(f.menuprincipal[5]->isEnabled());
+    f.gradecentros->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.menuprincipal[0]->isEnabled());
+    EXPECT_TRUE(f.menuprincipal[5]->isEnabled());
+    EXPECT_EQ(f.menuprincipal[5]->text().toStdString(), "INVERTER PARA CENTRO DE CUSTOS ÚNICO");
+
     f.inverterClick();
     EXPECT_EQ(f.centrofiltrado, 1);
-    EXPECT_EQ(f.inverter->text(), "INVERTER PARA TODOS OS C. DE CUSTOS");
+    EXPECT_EQ(f.menuprincipal[5]->text().toStdString(), "INVERTER PARA TODOS OS C. DE CUSTOS");
+    EXPECT_EQ(f.inverter->text().toStdString(), "INVERTER PARA TODOS OS C. DE CUSTOS");
     EXPECT_EQ(nomes(f.centros, "pccnom"), (QStringList{"GERAL"}));
     EXPECT_FALSE(f.alteroudados) << "loaded again";
     f.centros.first();
@@ -254,7 +272,7 @@ TEST_F(TransportCardsTest, UrbsListsTheDeepestLevelInvertsToOneAndBackAndChanges
     EXPECT_EQ(f.funcionarios.field("total").displayText(), "040") << "changed quantities are lost";
     f.inverterClick();
     EXPECT_EQ(f.centrofiltrado, 3);
-    EXPECT_EQ(f.inverter->text(), "INVERTER PARA CENTRO DE CUSTOS ÚNICO");
+    EXPECT_EQ(f.inverter->text().toStdString(), "INVERTER PARA CENTRO DE CUSTOS ÚNICO");
     EXPECT_EQ(nomes(f.centros, "pccnom"), (QStringList{"MONTAGEM"}));
 }
 

@@ -118,12 +118,13 @@ FormularioDeCartao::FormularioDeCartao(const QString& nome, const QString& legen
     connect(gradeselecionados, &QAbstractItemView::doubleClicked, this,
             [this] { botaoClick("excluirselecionado"); });
 
-    QMenu* menu = menudagrade(gradefuncionarios);
-    gerararquivo = comandodagrade(gradefuncionarios, menu, "gerararquivo", "GERAR O ARQUIVO MAGNÉTICO", Qt::Key_Insert);
-    imprimir = comandodagrade(gradefuncionarios, menu, "imprimir", "IMPRIMIR", Qt::Key_F10);
-    QMenu* menu2 = menudagrade(gradeselecionados);
-    menu2->addAction(gerararquivo);
-    menu2->addAction(imprimir);
+    menufuncionarios = menudagrade(gradefuncionarios);
+    gerararquivo =
+        comandodagrade(gradefuncionarios, menufuncionarios, "gerararquivo", "GERAR O ARQUIVO MAGNÉTICO", Qt::Key_Insert);
+    imprimir = comandodagrade(gradefuncionarios, menufuncionarios, "imprimir", "IMPRIMIR", Qt::Key_F10);
+    menuselecionados = menudagrade(gradeselecionados);
+    menuselecionados->addAction(gerararquivo);
+    menuselecionados->addAction(imprimir);
     for (QAction* a : {gerararquivo, imprimir}) {
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
@@ -375,6 +376,9 @@ Tfreftick::Tfreftick(QWidget* parent)
         6);
     sodigitos(cabecalho, "tktctr");
     sodigitos(cabecalho, "endcep");
+    // Three lists side by side: narrower columns.
+    gradefuncionarios->setColumns({{"funnom", "Funcionários Cadastrados", 240}});
+    gradeselecionados->setColumns({{"rvvnom", "Funcionários Selecionados", 200}, {"rvvvlr", "Valor", 80}});
     gradecentros = new DataGrid(this);
     gradecentros->setObjectName("gradecentros");
     gradecentros->setColumns({{"pccnom", "Centro de Custos", 240}});
@@ -553,11 +557,17 @@ Tfsodexo::Tfsodexo(QWidget* parent)
                      listOption("opcao", "Seleção", {"TODOS ", "ADMITIDOS NO MÊS"}), amountOption("valorrefeicao", "Valor")});
     sodigitos(cabecalho, "numerodocontrato");
     gerararquivo->setText("GERAR A PLANILHA DE PEDIDO");
-    dadosentrega = comandodagrade(gradefuncionarios, menudagrade(gradefuncionarios), "dadosentrega",
-                                  "CADASTRAR DADOS PARA ENTREGA", Qt::Key_F2);
+    // The menu of both lists: the order spreadsheet, the delivery data, the print.
+    dadosentrega = comandodagrade(gradefuncionarios, menufuncionarios, "dadosentrega", "CADASTRAR DADOS PARA ENTREGA",
+                                  Qt::Key_F2);
     dadosentrega->setShortcutContext(Qt::WindowShortcut);
     addAction(dadosentrega);
-    menudagrade(gradeselecionados)->addAction(dadosentrega);
+    for (QMenu* m : {menufuncionarios, menuselecionados}) {
+        m->removeAction(imprimir);
+        m->removeAction(dadosentrega);
+        m->addAction(dadosentrega);
+        m->addAction(imprimir);
+    }
     connect(dadosentrega, &QAction::triggered, this, [this] { abrirmodulo(fentrsod, this); });
 }
 
@@ -694,18 +704,16 @@ Tfalelo::Tfalelo(QWidget* parent)
     cabecalho.widget<QLineEdit>("codigoalelo")->setReadOnly(true);
     cabecalho.widget("codigoalelo")->setFocusPolicy(Qt::NoFocus);
     gerararquivo->setText("GERAR A PLANILHA DE PEDIDO");
-    QMenu* menu = menudagrade(gradefuncionarios);
-    QMenu* menu2 = menudagrade(gradeselecionados);
-    gerartexto = comandodagrade(gradefuncionarios, menu, "gerartexto", "GERAR ARQUIVO TEXTO DE PEDIDO", Qt::Key_F2);
-    selecionarcentro = comandodagrade(gradefuncionarios, menu, "selecionarcentro", "SELECIONAR CENTRO DE CUSTOS");
+    gerartexto = comandodagrade(gradefuncionarios, menufuncionarios, "gerartexto", "GERAR ARQUIVO TEXTO DE PEDIDO",
+                                Qt::Key_F2);
+    selecionarcentro =
+        comandodagrade(gradefuncionarios, menufuncionarios, "selecionarcentro", "SELECIONAR CENTRO DE CUSTOS");
     // The order of the menu: the two files, the centre, then the print.
-    for (QMenu* m : {menu, menu2}) {
-        m->removeAction(imprimir);
-        if (m == menu2) {
-            m->addAction(gerartexto);
-            m->addAction(selecionarcentro);
-        }
-        m->addAction(imprimir);
+    for (QMenu* m : {menufuncionarios, menuselecionados}) {
+        for (QAction* a : {gerartexto, selecionarcentro, imprimir})
+            m->removeAction(a);
+        for (QAction* a : {gerartexto, selecionarcentro, imprimir})
+            m->addAction(a);
     }
     gerartexto->setShortcutContext(Qt::WindowShortcut);
     addAction(gerartexto);

@@ -11,6 +11,7 @@
 class DataGrid;
 class QAction;
 class QGridLayout;
+class QMenu;
 class QPushButton;
 class TCampos;
 
@@ -36,6 +37,8 @@ public:
     QPushButton* excluirtodos = nullptr;
     QAction* gerararquivo = nullptr;
     QAction* imprimir = nullptr;
+    QMenu* menufuncionarios = nullptr; // the lists' pop-up menus
+    QMenu* menuselecionados = nullptr;
 
     // The folder of the order file (a dialog in the program; tests give one).
     std::function<QString(const QString& proposta)> escolherpasta;

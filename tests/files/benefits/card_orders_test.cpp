@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -396,6 +397,26 @@ TEST_F(CardOrdersTest, TicketFormCarriesOverListsTheLevelsAndTheCentresWorkersAn
     f.cabecalho.setValue("estado", "SP");
     EXPECT_TRUE(f.gravarClick());
     EXPECT_EQ(db.scalar("select estado from tkt where tktmac='2026-12-01'"), "SP");
+}
+
+TEST_F(CardOrdersTest, TheListsMenusOfEachOperator) {
+    const auto textos = [](QMenu* m) {
+        std::vector<std::string> r;
+        for (QAction* a : m->actions())
+            r.push_back(a->text().toStdString());
+        return r;
+    };
+    using V = std::vector<std::string>;
+    Tfrefvisa v;
+    EXPECT_EQ(textos(v.menufuncionarios), (V{"GERAR O ARQUIVO MAGNÉTICO", "IMPRIMIR"}));
+    Tfsodexo s;
+    const V sodexo{"GERAR A PLANILHA DE PEDIDO", "CADASTRAR DADOS PARA ENTREGA", "IMPRIMIR"};
+    EXPECT_EQ(textos(s.menufuncionarios), sodexo);
+    EXPECT_EQ(textos(s.menuselecionados), sodexo);
+    Tfalelo a;
+    const V alelo{"GERAR A PLANILHA DE PEDIDO", "GERAR ARQUIVO TEXTO DE PEDIDO", "SELECIONAR CENTRO DE CUSTOS", "IMPRIMIR"};
+    EXPECT_EQ(textos(a.menufuncionarios), alelo);
+    EXPECT_EQ(textos(a.menuselecionados), alelo);
 }
 
 TEST_F(CardOrdersTest, AFailingMoveIsRolledBackAndShownInTheErrorWindow) {

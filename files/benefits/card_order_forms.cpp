@@ -397,6 +397,11 @@ Tfreftick::Tfreftick(QWidget* parent)
             }))
             funcionarios.close();
     });
+    auto* gravar = new QPushButton("[F4]   &Gravar", this);
+    gravar->setObjectName("gravar");
+    gravar->setFocusPolicy(Qt::NoFocus);
+    connect(gravar, &QPushButton::clicked, this, [this] { gravarClick(); });
+    gradecabecalho->addWidget(gravar, gradecabecalho->rowCount() - 1, gradecabecalho->columnCount());
     setSave([this] { gravarClick(); });
     closeOnDone(centros);
 }

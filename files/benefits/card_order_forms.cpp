@@ -403,6 +403,8 @@ Tfreftick::Tfreftick(QWidget* parent)
     connect(gravar, &QPushButton::clicked, this, [this] { gravarClick(); });
     gradecabecalho->addWidget(gravar, gradecabecalho->rowCount() - 1, gradecabecalho->columnCount());
     setSave([this] { gravarClick(); });
+    gradefuncionarios->setEnabled(false);
+    gradeselecionados->setEnabled(false);
     closeOnDone(centros);
 }
 
@@ -465,13 +467,20 @@ void Tfreftick::abrirlistas() {
             prepararselecionados();
             selecionados.open();
             centros.open();
-        }))
+        })) {
         fecharlistas();
+        return;
+    }
+    gradefuncionarios->setEnabled(true);
+    gradeselecionados->setEnabled(true);
 }
 
 void Tfreftick::fecharlistas() {
     centros.close();
     FormularioDeCartao::fecharlistas();
+    // Until the centre list is entered again with the level and value chosen.
+    gradefuncionarios->setEnabled(false);
+    gradeselecionados->setEnabled(false);
 }
 
 void Tfreftick::prepararfuncionarios() {

@@ -381,11 +381,13 @@ TEST_F(CardOrdersTest, TicketFormCarriesOverListsTheLevelsAndTheCentresWorkersAn
     nivel->setFocus(); // entering a header field closes the lists
     QApplication::processEvents();
     EXPECT_FALSE(f.centros.isOpen());
+    EXPECT_FALSE(f.gradefuncionarios->isEnabled());
     nivel->setCurrentIndex(1);
     f.gradecentros->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(f.centros.isOpen()) << "entering the centre list opens it";
     ASSERT_EQ(f.centros.recordCount(), 2);
+    EXPECT_TRUE(f.gradefuncionarios->isEnabled() && f.gradeselecionados->isEnabled());
     EXPECT_EQ(f.centros.field("pccnom").asString(), "PRODUCAO");
     EXPECT_EQ(f.funcionarios.recordCount(), 3) << "the workers of 01.01...";
     f.botaoClick("inserirtodos");

@@ -3,6 +3,7 @@
 #include "calc/calc_menu.h"
 #include "files/accounting/accounting_export_form.h"
 #include "files/bank/bank_credit_form.h"
+#include "files/benefits/benefits_menu.h"
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
 #include "esocial/forms/esocial_menu.h"
@@ -35,6 +36,7 @@ void registrarModulosDoMenu() {
     registrarmodulosestatutarios();
     registrarmodulossaude();
     registrarmoduloscontabeis();
+    registrarmodulosbeneficios();
     registrarcadastrodotrabalhador();
     registrarmodulosesocial();
 }

@@ -294,6 +294,22 @@ TEST_F(Vouchers, TransportCardWorkersComeUnderTheirCentreOfTheLevelWithTheMonths
     EXPECT_EQ(r[0]["fun_cta"].toString(), "1");
 }
 
+// The form lists a centre of the level when a worker's account starts with the centre's account, and
+// shows under it the rows whose fun_cta equals that account: each worker comes once, under the longest
+// such centre, or the centre would be listed without him.
+TEST_F(Vouchers, TransportCardWorkerComesUnderTheCentreTheFormListsForHisAccount) {
+    const QString cols = "funtfu, funvat, funqvt, functa";
+    worker(1, 7, "GUSTAVO", cols, "0, 1, 2, '1.011'"); // starts with 1.01, not with 1.010
+    for (const char* sql : {"select * from sp_urbs (:emp, :mac, :cta, :niv, :opc) ",
+                            "select * from sp_metrocardvt (:emp, :mac, :cta, :niv, :opc) "}) {
+        const auto r = select(sql, {{"emp", 1}, {"mac", marco}, {"cta", "1.01"}, {"niv", 2}, {"opc", 0}});
+        QStringList linhas;
+        for (const Row& l : r)
+            linhas << l["fun_nom"].toString() + " " + l["fun_cta"].toString();
+        EXPECT_EQ(linhas, (QStringList{"ANA 1.01", "BRUNO 1.02", "EVA 1.010", "GUSTAVO 1.01"})) << sql;
+    }
+}
+
 TEST_F(Vouchers, MetrocardValueIsTheMonthsVouchersAtTheirFareOrTheValueTyped) {
     const auto r = select("select * from sp_metrocardvt (:emp, :mac, :cta, :niv, :opc) ",
                           {{"emp", 1}, {"mac", marco}, {"cta", "1.01"}, {"niv", 2}, {"opc", 0}});

@@ -125,9 +125,10 @@ BEGIN
 END^
 
 -- Transport-card workers of a month (URBS): the active workers with transport vouchers of the kinds
--- that get them, admitted by the end of the month (opc 1: within it), each under the cost centre of
--- level niv that holds his account. Every centre of the level comes back, so that the form's filter finds
--- each centre's workers; cta is not needed for that. The quantity is the month's vouchers of the
+-- that get them, admitted by the end of the month (opc 1: within it), one row each, under the cost centre
+-- of level niv that the form lists for him: of the centres whose account his account starts with (the
+-- form's own test), the longest, its account returned as stored so that the form's filter, which
+-- compares the two, finds him. Every centre of the level comes back; cta is not needed for that. The quantity is the month's vouchers of the
 -- transport-voucher control, or, without rows there, the registered daily vouchers times the weekdays.
 CREATE OR ALTER PROCEDURE sp_urbs (emp INTEGER, mac DATE, cta VARCHAR(30), niv INTEGER, opc INTEGER)
 RETURNS (fun_cod INTEGER, fun_mat VARCHAR(10), fun_nom VARCHAR(50), fun_adm DATE, fun_qvt INTEGER,
@@ -146,7 +147,7 @@ BEGIN
   fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   plano = 0;
   SELECT COALESCE(emppcc, 0) FROM emp WHERE empcod = :emp INTO :plano;
-  FOR SELECT f.funcod, f.funmat, f.funnom, f.funadm, f.funqvt, TRIM(COALESCE(f.functa, '')),
+  FOR SELECT f.funcod, f.funmat, f.funnom, f.funadm, f.funqvt, f.functa,
              TRIM(COALESCE(f.funsic, '')), COALESCE(f.funmae, ''), f.funsex, f.funcpf, COALESCE(f.funrge, ''),
              f.funoem, COALESCE(f.funfon, ''), COALESCE(f.funend, ''), COALESCE(f.funbai, ''), COALESCE(f.funcid, ''),
              f.funest, COALESCE(f.funcep, ''), COALESCE(f.funema, ''), f.funnct, COALESCE(f.funnum, '')
@@ -159,10 +160,9 @@ BEGIN
   DO
   BEGIN
     fun_cta = NULL;
-    SELECT FIRST 1 TRIM(p.pcccta) FROM pcc p
-    WHERE p.pccemp = :plano AND p.pccniv = :niv AND TRIM(COALESCE(p.pcccta, '')) <> '' AND
-          fc_pertenceaocentro(:conta, p.pcccta) = 1
-    ORDER BY CHAR_LENGTH(TRIM(p.pcccta)) DESC
+    SELECT FIRST 1 p.pcccta FROM pcc p
+    WHERE p.pccemp = :plano AND p.pccniv = :niv AND p.pcccta IS NOT NULL AND :conta STARTING WITH p.pcccta
+    ORDER BY CHAR_LENGTH(p.pcccta) DESC
     INTO :fun_cta;
     IF (fun_cta IS NOT NULL) THEN
     BEGIN

@@ -168,6 +168,8 @@ CREATE TABLE emp (
   emppca            INTEGER DEFAULT 0 NOT NULL,
   emppal            INTEGER DEFAULT 0 NOT NULL,
   empscp            SMALLINT DEFAULT 0 NOT NULL,
+  -- The meal and food card operator's contract (VisaVale) or client code (Sodexo).
+  empncv            BIGINT DEFAULT 0 NOT NULL,
   -- eSocial send state: 1 once sent; the protocol and receipt of the last sending and its moment.
   enviado     SMALLINT DEFAULT 0 NOT NULL,
   protocolo   VARCHAR(60),

@@ -1,0 +1,4 @@
+#pragma once
+
+// The menu items of the benefit cards, the transport cards and the accounts-payable list.
+void registrarmodulosbeneficios();

@@ -205,7 +205,7 @@ BEGIN
   DO
   BEGIN
     evento = 0; funcpf = '00000000000'; calculado = 1; valor = 0;
-    foi = IIF(enviado = 0, '', ASCII_CHAR(128));
+    IF (enviado = 0) THEN foi = ''; ELSE foi = ASCII_CHAR(128);
     cgc = esocial_raiz(tpcnpj, nrcnpj);
     SUSPEND;
   END
@@ -234,7 +234,7 @@ BEGIN
   DO
   BEGIN
     evento = 0; funcpf = '00000000000'; calculado = 1; valor = 0;
-    foi = IIF(enviado = 0, '', ASCII_CHAR(128));
+    IF (enviado = 0) THEN foi = ''; ELSE foi = ASCII_CHAR(128);
     cgc = esocial_raiz(tpcnpj, nrcnpj);
     SUSPEND;
   END
@@ -264,7 +264,7 @@ BEGIN
   DO
   BEGIN
     evento = 0; funcpf = '00000000000'; calculado = 1; valor = 0;
-    foi = IIF(enviado = 0, '', ASCII_CHAR(128));
+    IF (enviado = 0) THEN foi = ''; ELSE foi = ASCII_CHAR(128);
     cgc = esocial_raiz(tpcnpj, nrcnpj);
     SUSPEND;
   END
@@ -291,7 +291,7 @@ BEGIN
   BEGIN
     descricao = 'Informacoes Complementares aos Eventos Periodicos';
     evento = 0; funcpf = '00000000000'; calculado = 1; valor = 0;
-    foi = IIF(enviado = 0, '', ASCII_CHAR(128));
+    IF (enviado = 0) THEN foi = ''; ELSE foi = ASCII_CHAR(128);
     cgc = esocial_raiz(0, cnpj);
     SUSPEND;
   END
@@ -317,8 +317,97 @@ BEGIN
   DO
   BEGIN
     evento = 0; funcpf = '00000000000'; calculado = 1; valor = 0;
-    foi = IIF(enviado = 0, '', ASCII_CHAR(128));
+    IF (enviado = 0) THEN foi = ''; ELSE foi = ASCII_CHAR(128);
     cgc = esocial_raiz(0, cnpj);
+    SUSPEND;
+  END
+END^
+
+-- ---- the period control screens ----
+
+-- The contingency totalization request of an employer (selecao; 0 every employer) and month: its
+-- contact, and the protocol, receipt and sent flag of a live request not yet sent (temtabela 1).
+CREATE OR ALTER PROCEDURE esocial_selecaos1295 (selecao INTEGER, meseano DATE, calculo SMALLINT, opcao SMALLINT)
+RETURNS (emprega INTEGER, tpinsc SMALLINT, nrinsc VARCHAR(14), nmctt VARCHAR(70), cpfctt VARCHAR(11),
+         dddfone VARCHAR(2), fonefixo VARCHAR(9), email VARCHAR(60), fonecontato VARCHAR(20), tabela VARCHAR(5),
+         evento SMALLINT, cgc VARCHAR(30), indapuracao SMALLINT, temtabela SMALLINT, protocolo VARCHAR(60),
+         recibo VARCHAR(40), enviado SMALLINT)
+AS
+BEGIN
+  FOR SELECT codigo, tpinsc, nrinsc, nmctt, cpfctt, dddfone, fonefixo, email, '(' || dddfone || ') ' || fonefixo
+      FROM empreg
+      WHERE IIF(:selecao > 0, codigo = :selecao, codigo > 0) AND ativo = 1
+      ORDER BY codigo
+      INTO :emprega, :tpinsc, :nrinsc, :nmctt, :cpfctt, :dddfone, :fonefixo, :email, :fonecontato
+  DO
+  BEGIN
+    tabela = 'S1295';
+    evento = opcao;
+    cgc = (SELECT numero FROM sp_mascaras (5, SUBSTRING(:nrinsc FROM 1 FOR 8)));
+    indapuracao = calculo;
+    temtabela = 0;
+    protocolo = NULL; recibo = NULL; enviado = NULL;
+    IF (EXISTS (SELECT empreg FROM s1295 WHERE empreg = :emprega AND meseano = :meseano AND ativo = 1 AND enviado = 0)) THEN
+    BEGIN
+      temtabela = 1;
+      SELECT FIRST 1 protocolo, recibo, enviado FROM s1295
+        WHERE empreg = :emprega AND meseano = :meseano AND ativo = 1 AND enviado = 0
+        INTO :protocolo, :recibo, :enviado;
+    END
+    SUSPEND;
+  END
+END^
+
+-- The closing (opcao 0) or reopening (1) of an employer's periodic events of a month and kind of period:
+-- its identification and contact, and, when a live closing or reopening waits to be sent (temtabela 1),
+-- the closing's indicators, protocol, receipt and sent flag.
+CREATE OR ALTER PROCEDURE esocial_selecaofechamento (selecao INTEGER, meseano DATE, calculo SMALLINT,
+                                                     opcao SMALLINT)
+RETURNS (emprega INTEGER, tpinsc SMALLINT, nrinsc VARCHAR(14), nmctt VARCHAR(70), cpfctt VARCHAR(11),
+         dddfone VARCHAR(2), fonefixo VARCHAR(9), email VARCHAR(60), fonecontato VARCHAR(20), mesmac DATE,
+         tabela VARCHAR(5), evento SMALLINT, cnpj VARCHAR(14), cgc VARCHAR(30), indapuracao SMALLINT,
+         evtremun SMALLINT, evtpgtos SMALLINT, evtaqprod SMALLINT, evtcomprod SMALLINT, evtcontratavnp SMALLINT,
+         evtinfocomplper SMALLINT, compsemmovto SMALLINT, temtabela SMALLINT, protocolo VARCHAR(60),
+         recibo VARCHAR(40), enviado SMALLINT)
+AS
+BEGIN
+  mesmac = meseano;
+  FOR SELECT codigo, CASE WHEN tpinsc = 0 THEN 0 ELSE 1 END, nrinsc, nmctt, cpfctt, dddfone, fonefixo, email,
+             '(' || dddfone || ') ' || fonefixo
+      FROM empreg
+      WHERE IIF(:selecao > 0, codigo = :selecao, codigo > 0) AND ativo = 1
+      ORDER BY codigo
+      INTO :emprega, :tpinsc, :nrinsc, :nmctt, :cpfctt, :dddfone, :fonefixo, :email, :fonecontato
+  DO
+  BEGIN
+    tabela = IIF(opcao = 0, 'S1299', 'S1298');
+    evento = IIF(opcao = 0, 0, 1);
+    cnpj = nrinsc;
+    cgc = (SELECT numero FROM sp_mascaras (5, SUBSTRING(:nrinsc FROM 1 FOR 8)));
+    indapuracao = calculo;
+    evtremun = 0; evtpgtos = 0; evtaqprod = 0; evtcomprod = 0; evtcontratavnp = 0; evtinfocomplper = 0;
+    compsemmovto = 0; temtabela = 0;
+    protocolo = NULL; recibo = NULL; enviado = NULL;
+    IF (opcao = 0) THEN
+    BEGIN
+      IF (EXISTS (SELECT empreg FROM s1299 WHERE empreg = :emprega AND meseano = :meseano AND
+                  indapuracao = :calculo AND ativo = 1 AND enviado = 0)) THEN
+      BEGIN
+        temtabela = 1;
+        SELECT FIRST 1 evtremun, evtpgtos, evtaqprod, evtcomprod, evtcontratavnp, evtinfocomplper, compsemmovto,
+               protocolo, recibo, enviado
+          FROM s1299
+          WHERE empreg = :emprega AND meseano = :meseano AND indapuracao = :calculo AND ativo = 1 AND enviado = 0
+          INTO :evtremun, :evtpgtos, :evtaqprod, :evtcomprod, :evtcontratavnp, :evtinfocomplper, :compsemmovto,
+               :protocolo, :recibo, :enviado;
+      END
+    END
+    ELSE IF (opcao = 1) THEN
+    BEGIN
+      IF (EXISTS (SELECT empreg FROM s1298 WHERE empreg = :emprega AND meseano = :meseano AND
+                  indapuracao = :calculo AND ativo = 1 AND enviado = 0)) THEN
+        temtabela = 1;
+    END
     SUSPEND;
   END
 END^

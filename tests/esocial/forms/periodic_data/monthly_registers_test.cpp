@@ -1,7 +1,9 @@
 #include "esocial/forms/periodic_data/monthly_registers.h"
+#include "esocial/writer/events/periodic/complementary_information_event.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/esocial/writer/events/periodic/periodic_event_checks.h"
 #include "tests/support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,21 @@ TEST_F(CadastrosDoMes, ComplementaryInformationOneLiveRowWithTheFactorAsTyped) {
     EXPECT_FALSE(haminformacoes(c, 1, dezembro));
     EXPECT_EQ(db.scalar("select count(*) from icop where ativo=1"), "1");
     EXPECT_FALSE(runWrite(c, [&] { return excluirinformacoes(c, 1, dezembro); }));
+}
+
+TEST_F(CadastrosDoMes, TheMonthFactorStoredGoesIntoTheComplementaryEventWithItsFourDecimals) {
+    const InformacoesComplementares i{dezembro, 0, {}, Money::parse(u"0,1234").value(), Money::fromCents(50)};
+    runWrite(c, [&] { gravarinformacoes(c, 1, dezembro, i); });
+    Dataset q(c);
+    abririnformacoes(q, 1, dezembro);
+    auto componente = componenteteste();
+    TEvtInfoComplPer e(*componente);
+    preencherPeriodo(e.IdeEvento, e.IdeEmpregador);
+    e.InfoAtivConcom().fatorMes = DecimalExato(q.field("fatormes").asMoney());
+    e.InfoAtivConcom().fator13 = DecimalExato(q.field("fator13").asMoney());
+    ASSERT_TRUE(e.GerarXML());
+    EXPECT_EQ(conteudo(e.XML(), "fatorMes"), QStringLiteral("0.1234"));
+    EXPECT_EQ(conteudo(e.XML(), "fator13"), QStringLiteral("0.5000"));
 }
 
 } // namespace

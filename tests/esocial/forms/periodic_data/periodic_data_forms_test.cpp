@@ -200,3 +200,73 @@ TEST_F(DadosPeriodicos, EachRegisterListOpensItsCodesRows) {
 }
 
 } // namespace
+
+#include "esocial/forms/periodic_data/rural_acquisition_forms.h"
+#include "frame/forms/option_form.h"
+
+namespace {
+
+TEST_F(DadosPeriodicos, AcquisitionEditorsSaveAnIndicatorAndRefuseAnInvoiceWithoutItsTotal) {
+    // A new indicator: the editor with the month of the competence, saved as CNPJ of kind 2.
+    {
+        Tfcadapr editor({}, nullptr);
+        editor.show();
+        EXPECT_EQ(editor.mesinformado->date(), QDate(2026, 12, 1));
+        editor.definir("tipcgc", "0");
+        editor.definir("numcgc", "11222333000181");
+        editor.definir("tipoaq", "2");
+        mensagens.answerYes();
+        editor.gravarefechar();
+        EXPECT_TRUE(editor.gravou);
+    }
+    EXPECT_EQ(db.scalar("select tipoaq || ':' || numcgc || ':' || ativo from apr"), "2:11222333000181:1");
+    const int seq = db.scalar("select aprseq from apr").toInt();
+    db.exec(QString("insert into aprdp (empreg, aprmac, tipoaq, aprseq, tipcgc, numcgc, nomepr) values "
+                    "(1, '2026-12-01', 2, %1, 0, '04252011000110', 'COOPERATIVA')")
+                .arg(seq));
+    ContextoAquisicao contexto{seq, QDate(2026, 12, 1), 2, "04252011000110", {}, {}};
+    Tfnfiapr nota(contexto, nullptr);
+    nota.show();
+    EXPECT_EQ(nota.texto("nomepr"), "COOPERATIVA");
+    nota.definir("numero", "123");
+    nota.definir("vtotal", "0,00");
+    mensagens.clear();
+    nota.gravarefechar();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Informe o Total da Nota Fiscal"});
+    EXPECT_FALSE(nota.gravou);
+    // Without an issue date it is saved.
+    nota.definir("vtotal", "1.250,00");
+    mensagens.answerYes();
+    nota.gravarefechar();
+    EXPECT_TRUE(nota.gravou);
+    EXPECT_EQ(db.scalar("select coalesce (cast (dataem as varchar(10)), 'sem data') || ':' || cast (vtotal as varchar(20)) "
+                        "from aprnf"),
+              "sem data:1250.00");
+    EXPECT_EQ(db.scalar("select cast (vtotal as varchar(20)) from apr"), "1250.00");
+}
+
+TEST_F(DadosPeriodicos, TheAcquisitionListShowsTheLinkedRowsOfTheIndicator) {
+    db.exec("insert into apr (empreg, aprmac, aprseq, tipoaq, tipcgc, numcgc) values (1, '2026-12-01', 7, 0, 0, "
+            "'11222333000181')");
+    db.exec("insert into aprdp (empreg, aprmac, tipoaq, aprseq, tipcgc, numcgc, nomepr) values "
+            "(1, '2026-12-01', 0, 7, 1, '52998224725', 'JOSE')");
+    db.exec("insert into aprnf (empreg, aprmac, aprseq, tipoaq, tipcgc, numcgc, numero, vtotal) values "
+            "(1, '2026-12-01', 7, 0, 1, '52998224725', '55', 100)");
+    Tfselapr f;
+    f.show();
+    ASSERT_EQ(f.apr.recordCount(), 1);
+    EXPECT_EQ(f.apr.field("aquisicao").asString(),
+              "Aquisição da produção de Produtor Rural PESSOA FÍSICA ou segurado especial em geral");
+    EXPECT_EQ(f.apr.field("cnpj").asString(), "11.222.333/0001-81");
+    ASSERT_EQ(f.dpr.recordCount(), 1);
+    EXPECT_EQ(f.dpr.field("cnpj").asString(), "529.982.247-25");
+    ASSERT_EQ(f.nf.recordCount(), 1);
+    EXPECT_EQ(f.nf.field("numero").asString(), "55");
+    // Deleting the invoice asks with No as the default; Yes marks it.
+    mensagens.answerYes();
+    f.excluirnotaselecionada();
+    EXPECT_EQ(db.scalar("select ativo from aprnf"), "9");
+    EXPECT_EQ(f.nf.recordCount(), 0);
+}
+
+} // namespace

@@ -223,6 +223,13 @@ Tfcontingencia::Tfcontingencia(QWidget* parent, const QString& pastaprograma)
     retificacao = new QCheckBox(" Retificação", this);
     retificacao->setObjectName("retificacao");
     campos->addWidget(retificacao, 1, 2);
+    protocolo = somenteleitura("protocolo", this);
+    colocarcomlegenda(campos, 2, 0, "Protocolo de Envio da Solicitação", protocolo, 3);
+}
+
+void Tfcontingencia::mostrarselecao() {
+    TelaDoPeriodo::mostrarselecao();
+    protocolo->setText(selecionado.temtabela ? selecionado.protocolo : QString());
 }
 
 SelecaoDoPeriodo Tfcontingencia::lerselecao() {

@@ -84,9 +84,11 @@ class Tfcontingencia : public TelaDoPeriodo {
 public:
     explicit Tfcontingencia(QWidget* parent = nullptr, const QString& pastaprograma = programFolder());
     QCheckBox* retificacao = nullptr;
+    QLineEdit* protocolo = nullptr; // of the earlier request not yet sent
 
 protected:
     SelecaoDoPeriodo lerselecao() override;
+    void mostrarselecao() override;
 };
 
 // "   FECHAMENTO OU REABERTURA DOS EVENTOS PERIÓDICOS".

@@ -161,6 +161,7 @@ TEST_F(DadosPeriodicos, ContingencyScreenShowsTheContactAndAnEarlierUnsentReques
     EXPECT_EQ(f.fonefixo->text(), "32345678");
     EXPECT_TRUE(f.selecionado.temtabela);
     EXPECT_EQ(f.selecionado.protocolo, "1.2.202612.0000007");
+    EXPECT_EQ(f.protocolo->text(), "1.2.202612.0000007");
     EXPECT_TRUE(mensagens.shown().isEmpty());
     const SelecaoDoPeriodo novembro = selecionarcontingencia(dm->zco, 1, QDate(2026, 11, 1), 0, 0);
     EXPECT_FALSE(novembro.temtabela);

@@ -66,7 +66,7 @@ Tfcadapr::Tfcadapr(const ContextoAquisicao& contexto, QWidget* parent)
       contexto_(contexto) {
     mesinformado = new CampoMes(this);
     mesinformado->setObjectName("mesinformado");
-    colocarcomlegenda(grade, grade->rowCount(), 0, "Mês e Ano", mesinformado);
+    colocarcomlegenda(topo, 0, 0, "Mês e Ano", mesinformado);
     setTabOrder(mesinformado, campo("tipcgc"));
     setHome(mesinformado);
     resize(760, 260);

@@ -57,7 +57,7 @@ Tfcadcru::Tfcadcru(const ContextoComercializacao& contexto, QWidget* parent)
       contexto_(contexto) {
     mesinformado = new CampoMes(this);
     mesinformado->setObjectName("mesinformado");
-    colocarcomlegenda(grade, grade->rowCount(), 0, "Mês e Ano", mesinformado);
+    colocarcomlegenda(topo, 0, 0, "Mês e Ano", mesinformado);
     memo = new QPlainTextEdit(this);
     memo->setObjectName("memo");
     memo->setReadOnly(true);

@@ -11,11 +11,17 @@
 EditorRural::EditorRural(const QString& nome, const QString& legenda, const RecordFields& campos, int porlinha,
                          const QString& primeiro, QWidget* parent)
     : ModalForm(nome, legenda, parent), campos_(campos), primeiro_(primeiro) {
+    topo = new QGridLayout;
     grade = new QGridLayout;
     kit_.build(grade, campos_, porlinha);
+    for (int c = 0; c < porlinha; ++c) {
+        grade->setColumnStretch(c, 1);
+        topo->setColumnStretch(c, 1);
+    }
     botaogravar = new QPushButton("[F4]   &Gravar", this);
     botaogravar->setObjectName("botaogravar");
     auto* l = new QVBoxLayout(this);
+    l->addLayout(topo);
     l->addLayout(grade);
     l->addWidget(botaogravar, 0, Qt::AlignRight);
     l->addStretch(1);

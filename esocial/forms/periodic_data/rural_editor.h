@@ -29,6 +29,7 @@ public:
 protected:
     // The process picker of a field (the registry search "paj"): the chosen process's number.
     void ligarprocesso(const QString& nome, const QString& unidade);
+    QGridLayout* topo = nullptr; // above the table's fields (the month of an editor that has one)
     QGridLayout* grade = nullptr;
     RecordForm kit_;
     RecordFields campos_;

@@ -149,6 +149,17 @@ BEGIN
       MATCHING (numcgc);
 END^
 
+-- An acquisition whose month is changed takes its producers and their invoices with it.
+CREATE OR ALTER TRIGGER tr_apr_mes FOR apr ACTIVE AFTER UPDATE POSITION 0
+AS
+BEGIN
+  IF (new.aprmac IS DISTINCT FROM old.aprmac) THEN
+  BEGIN
+    UPDATE aprdp SET aprmac = new.aprmac WHERE empreg = new.empreg AND aprseq = new.aprseq AND aprmac = old.aprmac;
+    UPDATE aprnf SET aprmac = new.aprmac WHERE empreg = new.empreg AND aprseq = new.aprseq AND aprmac = old.aprmac;
+  END
+END^
+
 CREATE OR ALTER TRIGGER tr_cprnf_totais FOR cprnf ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
 AS
 BEGIN

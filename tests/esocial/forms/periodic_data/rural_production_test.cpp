@@ -88,6 +88,12 @@ TEST_F(ProducaoRural, TotalsFollowTheLiveInvoicesAndProducers) {
     EXPECT_EQ(linhas("select vtotal || '/' || vlrcpr || '/' || vcpret as l from apr"), "1500.50/24.00/5.00");
     EXPECT_EQ(conferirnota({dezembro, seq, 0, 1, cpf, {}, "12", "1", {}, {}, {}, {}})->message,
               "Informe o Total da Nota Fiscal");
+
+    // The indicator moved to November takes its producer and invoices along, with the same totals.
+    runWrite(c, [&] { gravarindicativo(c, 1, {novembro, seq, 0, 0, cnpj}); });
+    EXPECT_EQ(linhas("select distinct aprmac as l from aprnf"), "2026-11-01");
+    EXPECT_EQ(linhas("select aprmac || '/' || vtotal as l from aprdp"), "2026-11-01/1500.50");
+    EXPECT_EQ(linhas("select aprmac || '/' || vtotal as l from apr"), "2026-11-01/1500.50");
 }
 
 TEST_F(ProducaoRural, DeletingAnInvoiceMarksOnlyThatMonthsAndIndicatorsInvoice) {

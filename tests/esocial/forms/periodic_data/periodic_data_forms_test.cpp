@@ -271,3 +271,45 @@ TEST_F(DadosPeriodicos, TheAcquisitionListShowsTheLinkedRowsOfTheIndicator) {
 }
 
 } // namespace
+
+#include "esocial/forms/periodic_data/rural_commercialisation_forms.h"
+
+namespace {
+
+TEST_F(DadosPeriodicos, CommercialisationKeepsOneLiveProcessAndTheSellersCaepf) {
+    // CAEPF 529.982.247/001-25 (worked in rural_production_test.cpp).
+    {
+        Tfcadcru editor({}, nullptr);
+        editor.show();
+        EXPECT_EQ(editor.texto("tipcgc"), "1"); // always CAEPF
+        editor.definir("numcgc", "52998224725");
+        editor.gravarefechar();
+        EXPECT_EQ(mensagens.texts(), QStringList{"Cnpj ou Caepf Incorreto"});
+        editor.definir("numcgc", "52998224700125");
+        editor.definir("tipoaq", "2");
+        EXPECT_EQ(editor.memo->toPlainText(), "Comercialização da Produção Isenta de acordo com a Lei nº 13.606/2018");
+        mensagens.answerYes();
+        editor.gravarefechar();
+        EXPECT_TRUE(editor.gravou);
+    }
+    EXPECT_EQ(db.scalar("select tipoaq || ':' || tipcgc || ':' || numcgc from cpr where ativo=1"), "2:1:52998224700125");
+    const int seq = db.scalar("select cprseq from cpr").toInt();
+    const ContextoComercializacao c{seq, QDate(2026, 12, 1), 2, {}, {}, {}};
+    for (const char* valor : {"10,00", "20,00"}) {
+        Tfpjucpr processo(c, nullptr);
+        processo.show();
+        processo.definir("nrprocjud", "00000000000000000001");
+        processo.definir("vrcpnret", valor);
+        mensagens.answerYes();
+        processo.gravarefechar();
+        EXPECT_TRUE(processo.gravou);
+    }
+    EXPECT_EQ(db.scalar("select list (cast (vrcpnret as varchar(20))) from cprpj where ativo=1"), "20.00");
+    Tfselcpr lista;
+    lista.show();
+    ASSERT_EQ(lista.cpr.recordCount(), 1);
+    ASSERT_EQ(lista.pju.recordCount(), 1);
+    EXPECT_EQ(lista.pju.field("vrcpnret").asMoney(), Money::fromCents(2000));
+}
+
+} // namespace

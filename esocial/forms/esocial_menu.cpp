@@ -5,6 +5,7 @@
 #include "esocial/forms/non_periodic_events_form.h"
 #include "esocial/forms/payment_calendar_form.h"
 #include "esocial/forms/periodic_events_form.h"
+#include "esocial/forms/periodic_data/periodic_data_menu.h"
 #include "esocial/forms/resend_form.h"
 #include "frame/app/main_window.h"
 #include "frame/app/module_access.h"
@@ -26,6 +27,7 @@ void abrirconfiguracoesesocial(QWidget* dono) {
 }
 
 void registrarmodulosesocial() {
+    registrarmodulosdadosperiodicos();
     registrarModulo("esocialconfiguracoes", [] { abrirconfiguracoesesocial(fprincip); });
     registrarModulo(
         "reenvioeconsulta", [] { abrirmodulo(freenvioeconsulta, fprincip); }, Guarda::Acesso);

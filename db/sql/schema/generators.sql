@@ -61,3 +61,6 @@ CREATE SEQUENCE GEN_FOCSEQ_ID;
 CREATE SEQUENCE GEN_CPTI_ID;
 CREATE SEQUENCE GEN_PPCSEQ_ID;
 CREATE SEQUENCE GEN_RPMSEQ_ID;
+-- Rural production: the acquisitions' indicators (apr.aprseq) and the commercialisations (cpr.cprseq).
+CREATE SEQUENCE GEN_APRSEQ_ID;
+CREATE SEQUENCE GEN_CPRSEQ_ID;

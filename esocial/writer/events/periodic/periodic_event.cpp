@@ -18,3 +18,12 @@ void TEventoPeriodico::lerNotaIni(const TLeitorIniEvento& ini, const QString& se
     nota.vrRatDescPR = ini.decimal(secao, QStringLiteral("vrRatDescPR"));
     nota.vrSenarDesc = ini.decimal(secao, QStringLiteral("vrSenarDesc"));
 }
+
+void TEventoPeriodico::lerResponsavelIni(const TLeitorIniEvento& ini, TIdeRespInf& responsavel) {
+    const QString s = QStringLiteral("ideRespInf");
+    if (ini.texto(s, QStringLiteral("nmResp")).isEmpty()) return;
+    responsavel.nmResp = ini.texto(s, QStringLiteral("nmResp"));
+    responsavel.cpfResp = ini.texto(s, QStringLiteral("cpfResp"));
+    responsavel.telefone = ini.texto(s, QStringLiteral("telefone"));
+    responsavel.email = ini.texto(s, QStringLiteral("email"));
+}

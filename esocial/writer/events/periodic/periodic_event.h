@@ -19,6 +19,8 @@ protected:
     void LerIdentificacaoPeriodicaIni(const TLeitorIniEvento& ini, const QString& secaoevento,
                                       TIdeEvento3& ideEvento, TIdeEmpregador& ideEmpregador);
     // An invoice of rural production: serie, nrDocto, dtEmisNF and its four values.
+    // [ideRespInf]: nmResp, cpfResp, telefone and email, read only when nmResp holds a text.
+    static void lerResponsavelIni(const TLeitorIniEvento& ini, TIdeRespInf& responsavel);
     static void lerNotaIni(const TLeitorIniEvento& ini, const QString& secao, TNfsItem& nota);
 
     // The generation frame, with the alerts of the reading first.

@@ -1,6 +1,7 @@
 #include "esocial/forms/periodic_events_form.h"
 
 #include "esocial/forms/payment_calendar_form.h"
+#include "esocial/forms/periodic_data/periodic_register_lists.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
@@ -109,6 +110,10 @@ Tfperiodicos::Tfperiodicos(QWidget* parent, const QString& pastaprograma)
             };
         adicionargrupo(nome, g.legenda, abrir);
     }
+    for (const ListaDeCadastroPeriodico& l : listasdoscadastrosperiodicos())
+        adicionargrupo(l.botao, l.legenda, [this, codigo = QString(l.codigo)] {
+            abrirlistadecadastro(eventos, codigo, atual().empregadoratual, atual().competenciaatual);
+        });
     colunaesquerda->addStretch(1);
     setListaVazia("select nrinsc as cnpj, '' as funcpf, '' as protocolo, 0 as interno, '' as tabela, "
                   "1 as calculado, 0 as valor from elot where empreg=0 ");

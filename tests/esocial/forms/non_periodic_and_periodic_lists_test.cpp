@@ -111,6 +111,21 @@ TEST_F(ListasDeEventosTest, UmErroDaListaMostraAJanelaDeErroEOFormularioFica) {
     EXPECT_EQ(fsplash, nullptr);
 }
 
+TEST_F(ListasDeEventosTest, OsCincoCadastrosMensaisTemSeusBotoesDepoisDoS1210) {
+    db.exec("insert into csp (empreg, meseano, cnpjsindic, tpcontribsind, vlrcontribsind) values "
+            "(1, '2026-12-01', '04252011000110', 3, 12.5)");
+    Tfperiodicos f(nullptr, programa.path());
+    f.show();
+    for (const char* botao : {"evento1250", "evento1260", "evento1270", "evento1280", "evento1300"})
+        ASSERT_NE(f.botao(botao), nullptr) << botao;
+    f.botao("evento1300")->click();
+    ASSERT_TRUE(f.eventos.isOpen());
+    EXPECT_EQ(linhas(f.eventos, {"tabela", "descricao"}), QStringList{"S1300 Contribuição Confederativa"});
+    f.botao("evento1250")->click(); // no acquisition in the month
+    ASSERT_TRUE(f.eventos.isOpen());
+    EXPECT_TRUE(f.eventos.isEmpty());
+}
+
 TEST_F(ListasDeEventosTest, PeriodicosSemCalculoMensalEmVermelhoEnviadoEmVerdeEOLiquidoFormatado) {
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (10, 1, '2026-12-01', 1, "
             "9005, 12345.60)");

@@ -6,6 +6,8 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/condition_form.h"
+#include "reports/workers/condition_general.h"
+#include "frame/spreadsheet/spreadsheet_reader.h"
 #include "reports/workers/condition_report.h"
 #include "reports/workers/worker_report_rules.h"
 #include "tests/support/payroll_builders.h"
@@ -261,6 +263,42 @@ TEST_F(CondicaoTest, AfastamentosDoFuncionarioEFerias) {
     EXPECT_TRUE(textos.contains("02/03/2025 A 01/03/2026"));
     EXPECT_TRUE(textos.contains("05/12/2026 A 24/12/2026"));
     EXPECT_TRUE(textos.contains("BRUNO"));
+}
+
+// "EXPORTAR PLANILHA EXCEL" writes the hidden grid's columns of the centre's workers and opens the file;
+// the general condition's export asks first whether to open it.
+TEST_F(CondicaoTest, ExportarPlanilhaDosCentros) {
+    trabalhador(1, "ANA", "1.001", 0, dezembro);
+    auto f = formulario();
+    f->barra.widget<QComboBox>("nivel")->setCurrentIndex(1);
+    entrar(f->RxDBGrid1);
+    ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));
+    const QString caminho = pasta.path() + "/condicao.xlsx";
+    QStringList abertos;
+    f->escolherarquivo = [&](const QString&, const QString&) { return caminho; };
+    f->abrirarquivo = [&](const QString& c) { abertos << c; };
+    ASSERT_NE(f->exportarexcel, nullptr);
+    EXPECT_EQ(f->exportarexcel->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    f->exportarexcelClick();
+    ASSERT_EQ(abertos, QStringList{caminho});
+    const Spreadsheet s = readSpreadsheet(caminho);
+    EXPECT_EQ(s.text(0, 0), "Matricula");
+    EXPECT_EQ(s.text(0, 9), "Tipo Aviso");
+    EXPECT_EQ(s.text(1, 0), "1");
+    EXPECT_EQ(s.text(1, 1), "ANA");
+    EXPECT_EQ(s.text(1, 3), "02/03/2020");
+
+    Tfrelcndg g;
+    g.show();
+    g.escolherarquivo = [&](const QString&, const QString&) { return caminho; };
+    g.abrirarquivo = [&](const QString& c) { abertos << c; };
+    g.barra.widget<QComboBox>("nivel")->setCurrentIndex(1);
+    entrar(g.RxDBGrid1);
+    mensagens.answerNo();
+    g.exportarexcelClick();
+    EXPECT_TRUE(mensagens.saw("Deseja Abrir o Arquivo Agora?"));
+    EXPECT_EQ(abertos.size(), 1);
+    EXPECT_EQ(readSpreadsheet(caminho).text(0, 0), "Nome");
 }
 
 } // namespace

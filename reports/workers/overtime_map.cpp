@@ -83,12 +83,14 @@ Tffrtmhef::Tffrtmhef(const Dataset& linhas, const OpcoesDoMapa& o)
     const QStringList titulos = {"Horas Extras", "Pctl", "Faltas", "Pctl", evento1, "Pctl", evento2, "Pctl", "Total", "Pctl"};
     columnHeader.height = 18;
     data.detail.height = 15;
-    columnHeader.label(QRectF(0, 1, 210, 15), "Funcionário").withFont(fonte);
-    data.detail.field(QRectF(0, 0, 210, 14), "FUN_NOM").withFont(fonte).clipped();
-    const qreal largura = (page.contentWidth() - 210) / 10;
+    const QFont titulo = reportFont("Tahoma", 9);
+    const qreal nome = 170;
+    columnHeader.label(QRectF(0, 1, nome, 15), "Funcionário").withFont(titulo);
+    data.detail.field(QRectF(0, 0, nome, 14), "FUN_NOM").withFont(fonte).clipped();
+    const qreal largura = (page.contentWidth() - nome) / 10;
     for (int i = 0; i < 10; ++i) {
-        const QRectF r(210 + i * largura, 0, largura, 14);
-        columnHeader.label(r.translated(0, 1), titulos[i]).withFont(fonte).aligned(direita);
+        const QRectF r(nome + i * largura, 0, largura, 14);
+        columnHeader.label(r.translated(0, 1), titulos[i]).withFont(titulo).aligned(direita);
         const QString campo = campos[i + 1];
         if (i % 2 == 0)
             data.detail.field(r, campo, ",0.00").withFont(fonte).aligned(direita);

@@ -192,6 +192,7 @@ struct Secao {
     QString titulo;
     QStringList colunas, campos;
     std::shared_ptr<TableSource> VersoDoFuncionario::*linhas;
+    QList<qreal> pesos = {}; // the columns' shares of the width; empty: equal
 };
 } // namespace
 
@@ -225,7 +226,8 @@ Tffrtfrv2::Tffrtfrv2(const QList<VersoDoFuncionario>& funcionarios, bool histori
         {"ALTERAÇÕES SALARIAIS",
          {"DATA", "ANTERIOR", "PCTL", "ATUAL", "CARGO / FUNÇÃO", "CBO", "MOTIVO"},
          {"DME_MAC", "ASA_ANT", "ASA_PCT", "DME_SCA", "FUN_CAO", "FUN_CBO", "ASA_MOT"},
-         &VersoDoFuncionario::aumentos},
+         &VersoDoFuncionario::aumentos,
+         {0.8, 0.9, 0.7, 0.9, 2.0, 0.6, 1.6}},
         {"ALTERAÇÕES DE CARGOS / FUNÇÕES", {"MÊS / ANO", "CARGO / FUNÇÃO"}, {"DME_MAC", "CAR_NOM"},
          &VersoDoFuncionario::cargos}};
     if (historicos) secoes << Secao{"HISTÓRICO FUNCIONAL", {}, {"FHIHIS"}, &VersoDoFuncionario::historicos};
@@ -238,9 +240,21 @@ Tffrtfrv2::Tffrtfrv2(const QList<VersoDoFuncionario>& funcionarios, bool histori
         const bool comcolunas = !s.colunas.isEmpty();
         secao.detail.height = comcolunas ? 34 : 18;
         secao.detail.field(QRectF(0, 2, w, 14), "TITULO").withFont(negrito).aligned(Qt::AlignCenter).clipped();
-        const qreal largura = w / std::max<qsizetype>(1, s.campos.size());
+        QList<qreal> pesos = s.pesos;
+        while (pesos.size() < s.campos.size())
+            pesos << 1;
+        qreal total = 0;
+        for (qreal p : pesos)
+            total += p;
+        QList<QRectF> caixas;
+        qreal x = 0;
+        for (int k = 0; k < s.campos.size(); ++k) {
+            const qreal largura = w * pesos[k] / total;
+            caixas << QRectF(x, 0, largura, 13);
+            x += largura;
+        }
         for (int k = 0; comcolunas && k < s.colunas.size(); ++k)
-            secao.detail.label(QRectF(k * largura, 18, largura, 14), s.colunas[k]).withFont(negrito).aligned(Qt::AlignCenter);
+            secao.detail.label(caixas[k].translated(0, 18), s.colunas[k]).withFont(negrito).aligned(Qt::AlignCenter);
         secao.detail.line(QLineF(0, secao.detail.height - 1, w, secao.detail.height - 1));
         auto membro = s.linhas;
         ReportLevel& linhas = secao.addSubLevel([lista, membro](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
@@ -250,7 +264,7 @@ Tffrtfrv2::Tffrtfrv2(const QList<VersoDoFuncionario>& funcionarios, bool histori
         if (comcolunas) {
             linhas.detail.height = 14;
             for (int k = 0; k < s.campos.size(); ++k)
-                linhas.detail.field(QRectF(k * largura, 0, largura, 13), s.campos[k])
+                linhas.detail.field(caixas[k], s.campos[k])
                     .withFont(fonte)
                     .aligned(s.campos[k] == "VALOR" ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignCenter)
                     .clipped();

@@ -15,7 +15,9 @@
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
+#include <QFocusEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 Tfrelmhef* frelmhef = nullptr;
@@ -121,6 +123,17 @@ Tfrelmhef::Tfrelmhef(QWidget* parent)
     imprimir = comandodagrade(RxDBGrid1, menu, "imprimir", "IMPRIMIR", Qt::Key_F10);
     connect(imprimir, &QAction::triggered, this, &Tfrelmhef::imprimirClick);
     auto* l = new QVBoxLayout(this);
+    auto* MainMenu1 = new QMenuBar(this);
+    l->setMenuBar(MainMenu1);
+    QMenu* disponiveis = MainMenu1->addMenu("     OPÇÕES DISPONÍVEIS     ");
+    imprimir2 = disponiveis->addAction("IMPRIMIR");
+    imprimir2->setObjectName("imprimir2");
+    selecionarempresa2 = disponiveis->addAction("SELECIONAR OUTRA EMPRESA");
+    selecionarempresa2->setObjectName("selecionarempresa2");
+    connect(imprimir2, &QAction::triggered, imprimir, &QAction::trigger);
+    connect(selecionarempresa2, &QAction::triggered, selecionarempresa, &QAction::trigger);
+    imprimir2->setEnabled(false);
+    selecionarempresa2->setEnabled(false);
     l->addLayout(campos);
     l->addWidget(RxDBGrid1, 1);
     setEsc([this] {
@@ -157,10 +170,20 @@ OpcoesDoMapa Tfrelmhef::opcoes() const {
 
 bool Tfrelmhef::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn) {
-        if (objeto == RxDBGrid1)
+        if (objeto == RxDBGrid1) {
+            imprimir2->setEnabled(true);
+            selecionarempresa2->setEnabled(true);
             RxDBGrid1Enter();
-        else if (qobject_cast<QWidget*>(objeto))
+        } else if (qobject_cast<QWidget*>(objeto)) {
             relatorio.close();
+        }
+    }
+    if (objeto == RxDBGrid1 && evento->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::MenuBarFocusReason) {
+        imprimir2->setEnabled(false);
+        selecionarempresa2->setEnabled(false);
+        relatorio.close();
     }
     return ModalForm::eventFilter(objeto, evento);
 }

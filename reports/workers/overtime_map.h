@@ -42,6 +42,8 @@ public:
     DataGrid* RxDBGrid1 = nullptr;
     QAction* imprimir = nullptr;
     QAction* selecionarempresa = nullptr;
+    QAction* imprimir2 = nullptr; // "     OPÇÕES DISPONÍVEIS     ", enabled while the grid has the focus
+    QAction* selecionarempresa2 = nullptr;
 
     OpcoesDoMapa opcoes() const;
     bool RxDBGrid1Enter();

@@ -91,6 +91,8 @@ Tfrelfcs::Tfrelfcs(QWidget* parent)
         addAction(a);
         connect(a, &QAction::triggered, this, f);
     };
+    montarmenuprincipal({localizar, imprimir, imprimirselecionado, selecionarempresa, excluirfuncionario});
+    opcoesdisponiveis.last()->setVisible(false);
     tecla("exportarcsv", Qt::CTRL | Qt::Key_T, &Tfrelfcs::exportarcsv);
     tecla("exportarexcel", Qt::CTRL | Qt::Key_X, &Tfrelfcs::exportarplanilha);
     auto* dicas = new QHBoxLayout;
@@ -167,7 +169,9 @@ void Tfrelfcs::RxDBGrid2DblClick() {
             mostrarcolunas(escolhidas);
             return;
         }
-    escolhidas << GridColumn{campo, campos.field("titulo").asString().trimmed(), 0};
+    const QString titulo = campos.field("titulo").asString().trimmed();
+    // A new column shows its whole title; the user widens it further for the print.
+    escolhidas << GridColumn{campo, titulo, std::max(80, RxDBGrid2->fontMetrics().horizontalAdvance(titulo) + 24)};
     mostrarcolunas(escolhidas);
 }
 

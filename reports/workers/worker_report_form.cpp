@@ -21,9 +21,11 @@
 #include <QFileDialog>
 #include <QUrl>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 WorkerReportForm::WorkerReportForm(const QString& objectName, const QString& caption, QWidget* parent)
@@ -59,6 +61,8 @@ void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
     RxDBGrid2->setDataset(&funcionarios);
     for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
         g->installEventFilter(this);
+    for (const LocalizarNaGrade& g : quadro.gradesdomeio)
+        g.grade->installEventFilter(this);
 
     popmenu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid2, popmenu);
@@ -170,7 +174,32 @@ void WorkerReportForm::centroMudou() {
         funcionarios.close();
 }
 
+void WorkerReportForm::montarmenuprincipal(const QList<QAction*>& comandos) {
+    MainMenu1 = new QMenuBar(this);
+    layout()->setMenuBar(MainMenu1);
+    QMenu* opcoes = MainMenu1->addMenu("     OPÇÕES DISPONÍVEIS     ");
+    for (QAction* c : comandos) {
+        QAction* copia = opcoes->addAction(c->text());
+        copia->setObjectName(c->objectName() + "2");
+        copia->setVisible(c->isVisible());
+        copia->setEnabled(false);
+        connect(copia, &QAction::triggered, c, &QAction::trigger);
+        opcoesdisponiveis << copia;
+    }
+}
+
 bool WorkerReportForm::eventFilter(QObject* objeto, QEvent* evento) {
+    const bool grade = objeto == RxDBGrid1 || objeto == RxDBGrid2 ||
+                       std::any_of(quadro_.gradesdomeio.begin(), quadro_.gradesdomeio.end(),
+                                   [&](const LocalizarNaGrade& g) { return g.grade == objeto; });
+    // The main menu's commands act while a grid has the focus; a menu opened from it keeps them.
+    if (grade && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const bool dentro = evento->type() == QEvent::FocusIn ||
+                            static_cast<QFocusEvent*>(evento)->reason() == Qt::PopupFocusReason ||
+                            static_cast<QFocusEvent*>(evento)->reason() == Qt::MenuBarFocusReason;
+        for (QAction* a : std::as_const(opcoesdisponiveis))
+            a->setEnabled(dentro);
+    }
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == RxDBGrid1 || objeto == RxDBGrid2)
             abrirlistas();

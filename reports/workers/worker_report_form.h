@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class ReportLayout;
 
 // What a worker report tells the frame of its option form.
@@ -57,6 +58,8 @@ public:
     QAction* imprimirselecionado = nullptr;
     QAction* selecionarempresa = nullptr;
     QAction* localizar = nullptr;
+    QMenuBar* MainMenu1 = nullptr; // the reports that have "     OPÇÕES DISPONÍVEIS     "
+    QList<QAction*> opcoesdisponiveis;
 
     QDate mesdorelatorio; // the report month
 
@@ -110,6 +113,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // The report's first field.
     QWidget* primeirocampo() const;
+
+    // The main menu "     OPÇÕES DISPONÍVEIS     " with copies of the grids' commands in that order (named
+    // with a trailing 2), enabled only while a grid has the focus.
+    void montarmenuprincipal(const QList<QAction*>& comandos);
 
 private:
     void centroMudou();

@@ -6,6 +6,8 @@
 #include "tests/support/payroll_builders.h"
 #include "tests/support/report_fixture.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -37,7 +39,13 @@ TEST_F(MapaTest, EventoZeroEPercentualComMilhar) {
             for (const DrawOp& op : d.pages[size_t(p)].ops)
                 textos << d.textOf(op, p);
     };
-    ASSERT_TRUE(f.RxDBGrid1Enter());
+    // The main menu's commands wait for the grid.
+    EXPECT_FALSE(f.imprimir2->isEnabled());
+    EXPECT_FALSE(f.selecionarempresa2->isEnabled());
+    QFocusEvent entrada(QEvent::FocusIn);
+    QApplication::sendEvent(f.RxDBGrid1, &entrada);
+    EXPECT_TRUE(f.imprimir2->isEnabled());
+    ASSERT_TRUE(f.relatorio.isOpen());
     ASSERT_EQ(f.relatorio.recordCount(), 1);
     EXPECT_EQ(f.relatorio.field("fun_nom").asString(), "ANA");
     const QList<GridColumn> c = f.RxDBGrid1->datasetModel()->columns();

@@ -8,6 +8,7 @@
 #include "tests/support/payroll_builders.h"
 #include "tests/support/report_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -80,6 +81,12 @@ TEST_F(CamposTest, OitentaENoveItensEODuploCliqueAlterna) {
 
     trabalhador(1, "ANA", "3000");
     auto f = formulario();
+    // "     OPÇÕES DISPONÍVEIS     " waits for a grid.
+    ASSERT_EQ(f->opcoesdisponiveis.size(), 5);
+    EXPECT_EQ(f->opcoesdisponiveis[1]->objectName(), "imprimir2");
+    EXPECT_EQ(f->opcoesdisponiveis[1]->text(), "IMPRIMIR TODOS OS CENTROS");
+    for (QAction* a : f->opcoesdisponiveis)
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     ASSERT_TRUE(f->campos.isOpen());
     ASSERT_EQ(f->campos.recordCount(), 89);
     for (int i = 0; i < 89; ++i)
@@ -89,6 +96,7 @@ TEST_F(CamposTest, OitentaENoveItensEODuploCliqueAlterna) {
     ASSERT_TRUE(f->funcionarios.isOpen());
     for (const CampoSelecionavel& c : todos)
         EXPECT_TRUE(f->funcionarios.hasField(c.campo)) << c.campo.toStdString();
+    EXPECT_TRUE(f->opcoesdisponiveis[0]->isEnabled());
 
     marcar(*f, "Nome do Funcionário");
     marcar(*f, "Salário");

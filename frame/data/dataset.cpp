@@ -641,6 +641,18 @@ void Dataset::sortBy(int column, Qt::SortOrder order, const QString& thenBy) {
     if (row_ != oldRow) emit currentRowChanged();
 }
 
+void Dataset::removeRow(int row) {
+    if (row < 0 || row >= rows_.size()) return;
+    rows_.remove(row);
+    const int atual = rows_.isEmpty() ? -1 : std::min(row_ > row ? row_ - 1 : row_, int(rows_.size()) - 1);
+    emit rowsReset();
+    row_ = -2;
+    if (atual < 0)
+        resetCursor(-1);
+    else
+        setRow(atual);
+}
+
 void Dataset::applySort() {
     const int column = columnIndex(sortColumn_);
     if (column < 0) return;

@@ -144,6 +144,9 @@ public:
     // Orders the rows in memory by a column (kept across refresh); the cursor stays on its row. Rows
     // alike in that column follow the column named `thenBy` (in ascending order) when one is given.
     void sortBy(int column, Qt::SortOrder order = Qt::AscendingOrder, const QString& thenBy = QString());
+    // Takes a row out of the rows read (the database is not touched); the cursor moves to the row that
+    // follows it, or to the new last row.
+    void removeRow(int row);
 
     // Exposed for tests and diagnostics: the statement as sent, with its values in order.
     struct Prepared {

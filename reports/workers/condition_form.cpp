@@ -33,6 +33,11 @@ Tfrelcond::Tfrelcond(QWidget* parent) : WorkerReportForm("frelcond", "  CONDIÇ�
                  {"NCAUSA", "Condição", 150}, {"FERIAS", "   ", 80}};
     q.mes = "mesinformado";
     q.primeirocampo = "mesinformado";
+    q.exportacao = QuadroDoRelatorio::Exportacao::Simples;
+    q.planilha = {{"FUNMAT", "Matricula", 60}, {"FUNNOM", "Nome", 260},        {"FUNPIS", "Pis", 100},
+                  {"FUNADM", "Admissão", 80}, {"FUNCAO", "Cargo", 150},       {"FERIAS", "   ", 80},
+                  {"RESAFA", "Desligamento", 90}, {"MOTIVO", "Motivo", 200}, {"NCAUSA", "Condição", 150},
+                  {"TIPOAVISO", "Tipo Aviso", 150}};
     montar(q);
     // Leaving the month copies it into the period.
     connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
@@ -81,6 +86,10 @@ std::unique_ptr<ReportLayout> Tfrelcond::layoutdaimpressao(const QList<CentroImp
     std::unique_ptr<Tffortes> l;
     if (o.opcao == Desligados)
         l = std::make_unique<Tffrtcond4>(centros, nomedocentro);
+    else if (o.opcao == Ferias)
+        l = std::make_unique<Tffrtcfer>(centros, nomedocentro);
+    else if (o.opcao == Afastados && o.impressao == 1)
+        l = std::make_unique<Tffrtcond2>(dm->zco, centros, nomedocentro, atual().empresaatual);
     else
         l = std::make_unique<Tffrtcond>(centros, nomedocentro);
     l->mesextenso = mesextensodorelatorio(o.mes);

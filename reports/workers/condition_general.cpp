@@ -73,6 +73,7 @@ Tfrelcndg::Tfrelcndg(QWidget* parent) : WorkerReportForm("frelcndg", "  CONDIÃ‡Ã
     q.selecionarempresa = "SELECIONAR OUTRA EMPRESA";
     q.localizar = {"fun_nom", "fun_mat"};
     q.codigo = "fun_cod";
+    q.exportacao = QuadroDoRelatorio::Exportacao::Perguntando;
     montar(q);
 }
 

@@ -227,3 +227,94 @@ Tffrtcond4::Tffrtcond4(const QList<CentroImpresso>& centros, bool nomedocentro)
     linhas.detail.field(QRectF(220, 20, 200, 16), "TIPOAVISO").withFont(fonte);
     linhas.detail.field(QRectF(420, 20, w - 420, 16), "MOTIVO").prefixed("Motivo: ").withFont(fonte);
 }
+
+Tffrtcond2::Tffrtcond2(Connection& conexao, const QList<CentroImpresso>& centros, bool nomedocentro, int empresa)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, &dm->zco) {
+    caption = "  CONDIÇÃO DO FUNCIONÁRIO";
+    const qreal w = page.contentWidth();
+    // Each worker's leaves, read once for the print; the worker's row points at them.
+    auto licencas = std::make_shared<std::vector<std::shared_ptr<TableSource>>>();
+    QList<CentroImpresso> impressos = centros;
+    for (CentroImpresso& c : impressos) {
+        if (!c.funcionarios) continue;
+        QStringList colunas = c.funcionarios->columns();
+        colunas << "PISDALICENCA" << "LICENCAS";
+        auto linhas = std::make_shared<TableSource>(colunas);
+        for (int i = 0; i < c.funcionarios->rowCount(); ++i) {
+            Dataset q(conexao);
+            for (const char* l :
+                 {"select a.*, b.funpis, ", "case a.funcau when 0 then 'ATIVO' ",
+                  "              when 1 then 'AFASTAMENTO COM DIREITOS INTEGRAIS' ",
+                  "              when 2 then 'ACIDENTE DE TRABALHO' ",
+                  "              when 3 then 'PRESTAÇÃO DE SERVIÇO MILITAR' ",
+                  "              when 4 then 'AUXILIO MATERNIDADE' ", "              when 5 then 'AUXILIO DOENÇA' ",
+                  "              when 6 then 'AFASTAMENTO SEM DIREITOS' else '' end as motivo ",
+                  "from faf a left join fun b on (b.funemp=a.funemp and b.funcod=a.funcod) ",
+                  "where a.funemp=:emp and a.funcod=:cod and a.ativo=1 order by a.funafa "})
+                q.sql().add(QString::fromUtf8(l));
+            q.setParam("emp", empresa);
+            q.setParam("cod", c.funcionarios->value(i, "FUNCOD").toInt());
+            q.open();
+            auto afastamentos = std::make_shared<TableSource>(QStringList{"FUNAFA", "FUNRET", "MOTIVO"});
+            for (int k = 0; k < q.recordCount(); ++k)
+                afastamentos->addRow({datadorelatorio(q.value(k, q.columnIndex("funafa")).toDate()),
+                                      datadorelatorio(q.value(k, q.columnIndex("funret")).toDate()),
+                                      q.value(k, q.columnIndex("motivo")).toString().trimmed()});
+            QStringList linha;
+            for (const QString& n : c.funcionarios->columns())
+                linha << c.funcionarios->value(i, n);
+            linha << (q.isEmpty() ? QString() : q.field("funpis").asString()) << QString::number(licencas->size());
+            licencas->push_back(afastamentos);
+            linhas->addRow(linha);
+        }
+        c.funcionarios = linhas;
+    }
+    ReportLevel& linhas = centrosdacondicao(*this, impressos, nomedocentro);
+    linhas.detail.height = 20;
+    linhas.detail.field(QRectF(0, 2, 360, 16), "FUNNOM").withFont(negrito);
+    linhas.detail.computed(QRectF(360, 2, 180, 16), [](const ReportRow& r) {
+        const QString p = pisdorelatorio(r.value("PISDALICENCA"));
+        return p.isEmpty() ? QString() : "Pis: " + p;
+    }).withFont(fonte);
+    linhas.detail.computed(QRectF(540, 2, w - 540, 16), [](const ReportRow& r) {
+        return "Admissão: " + datadorelatorio(r.value("FUNADM"));
+    }).withFont(fonte);
+    ReportLevel& afastamentos = linhas.addSubLevel([licencas](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
+        const int i = r.value("LICENCAS").toInt();
+        return i >= 0 && i < int(licencas->size()) ? (*licencas)[size_t(i)] : nullptr;
+    });
+    afastamentos.detail.height = 16;
+    afastamentos.detail.field(QRectF(20, 0, 180, 15), "FUNAFA").prefixed("Afastamento: ").withFont(fonte);
+    afastamentos.detail.computed(QRectF(200, 0, 160, 15), [](const ReportRow& r) {
+        return r.value("FUNRET").isEmpty() ? QString() : "Retorno: " + r.value("FUNRET");
+    }).withFont(fonte);
+    afastamentos.detail.field(QRectF(360, 0, w - 360, 15), "MOTIVO").prefixed("Motivo: ").withFont(fonte);
+}
+
+Tffrtcfer::Tffrtcfer(const QList<CentroImpresso>& centros, bool nomedocentro)
+    : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual}, &dm->zco) {
+    caption = "  CONDIÇÃO DO FUNCIONÁRIO";
+    const qreal w = page.contentWidth();
+    ReportLevel& linhas = centrosdacondicao(*this, centros, nomedocentro);
+    const struct {
+        const char* titulo;
+        qreal x, largura;
+    } colunas[] = {{"Funcionário", 0, 300}, {"Admissão", 300, 80}, {"Período Aquisitivo", 380, 150},
+                   {"Período de Gozo 1", 530, 150}, {"Período de Gozo 2", 680, w - 680}};
+    linhas.header.height = 18;
+    for (const auto& c : colunas)
+        linhas.header.label(QRectF(c.x, 1, c.largura, 16), QString::fromUtf8(c.titulo)).withFont(negrito);
+    linhas.detail.height = 16;
+    linhas.detail.field(QRectF(0, 0, 50, 15), "FUNMAT").withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
+    linhas.detail.field(QRectF(56, 0, 244, 15), "FUNNOM").withFont(fonte).clipped();
+    linhas.detail.computed(QRectF(300, 0, 80, 15), [](const ReportRow& r) { return datadorelatorio(r.value("FUNADM")); })
+        .withFont(fonte);
+    const auto periodo = [](const QString& de, const QString& ate) {
+        return [de, ate](const ReportRow& r) {
+            const QString a = datadorelatorio(r.value(de)), b = datadorelatorio(r.value(ate));
+            return a.isEmpty() && b.isEmpty() ? QString() : a + " A " + b;
+        };
+    };
+    linhas.detail.computed(QRectF(380, 0, 150, 15), periodo("FERIPA", "FERFPA")).withFont(fonte);
+    linhas.detail.computed(QRectF(530, 0, 150, 15), periodo("FERIG1", "FERFG1")).withFont(fonte);
+}

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+class Connection;
 class Dataset;
 
 // "CONDIÇÃO SELECIONADA": the workers of a condition, centre by centre.
@@ -54,4 +55,17 @@ public:
 class Tffrtcond4 : public Tffortes {
 public:
     Tffrtcond4(const QList<CentroImpresso>& centros, bool nomedocentro);
+};
+
+// `Tffrtcond2` (the leaves, "MODELO 2"): each worker with his PIS and admission, and under him every active
+// leave he has (all dates, not only the period's) with its return and motive. Throws DatabaseError.
+class Tffrtcond2 : public Tffortes {
+public:
+    Tffrtcond2(Connection& conexao, const QList<CentroImpresso>& centros, bool nomedocentro, int empresa);
+};
+
+// `Tffrtcfer` (the vacations): each enjoyment with its acquisition period.
+class Tffrtcfer : public Tffortes {
+public:
+    Tffrtcfer(const QList<CentroImpresso>& centros, bool nomedocentro);
 };

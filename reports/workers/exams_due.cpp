@@ -3,9 +3,11 @@
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
+#include "frame/fields/entry_fields.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
+#include "frame/search/registry_search.h"
 #include "frame/services/messages.h"
 #include "reports/workers/worker_report_rules.h"
 
@@ -36,6 +38,26 @@ CentroDosExames conferircentrodosexames(Connection& conexao, int plano, int codi
     if (q.isEmpty()) return {{}, "Centro de Custos Informado Não Localizado"};
     if (q.field("pccniv").asInteger() < niveiscentro) return {{}, "Informe Centro de Último Nivel"};
     return {q.field("pccnom").asString(), {}};
+}
+
+namespace {
+CentroDosExames nomedocodigo(Connection& conexao, const QString& sql, int codigo, const QString& coluna,
+                             const QString& recusa) {
+    Dataset q(conexao);
+    q.setSql(sql);
+    q.setParam("cod", codigo);
+    q.open();
+    if (q.isEmpty()) return {{}, recusa};
+    return {q.field(coluna).asString(), {}};
+}
+} // namespace
+
+CentroDosExames conferirclinicadosexames(Connection& conexao, int codigo) {
+    return nomedocodigo(conexao, "select * from clinicas where codigo=:cod ", codigo, "nome", "Clinica Inexistente");
+}
+
+CentroDosExames conferirexamedosexames(Connection& conexao, int codigo) {
+    return nomedocodigo(conexao, "select * from exames where sequencia=:cod ", codigo, "descricao", "Exame Inexistente");
 }
 
 void abrirexames(Dataset& exames, const OpcoesDosExames& o, int empresa) {
@@ -108,14 +130,32 @@ Tfrelvcte::Tfrelvcte(QWidget* parent) : ModalForm("frelvcte", "VENCIMENTO DE EXA
     auto* grade = new QGridLayout;
     barra.buildBeside(grade,
                       {dateOption("inicio", "Inicio"), dateOption("final", "Final"),
-                       integerOption("centro", "Centro de Custos   [F2]", 6), integerOption("exame", "Exame   [F2]", 6),
-                       integerOption("clinica", "Clinica   [F2]", 6),
+                       lookupOption("centro", "Centro de Custos   [F2]", 6), lookupOption("exame", "Exame   [F2]", 6),
+                       lookupOption("clinica", "Clinica   [F2]", 6),
                        listOption("selecao", "   Exames Médicos   ",
                                   {"A Realizar no Período", "Realizados no Período", "Todos no Período"})});
     auto* imprimir = new QPushButton("&Imprimir", this);
     imprimir->setObjectName("imprimir");
     connect(imprimir, &QPushButton::clicked, this, &Tfrelvcte::imprimirClick);
+    // Each code with its name beside it, [F2] choosing it from its registry.
+    const auto nome = [&](const char* objeto, int linha) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(objeto);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        grade->addWidget(e, linha, 2);
+        return e;
+    };
+    nomecentroedit = nome("nomecentro", 2);
+    nomeexame = nome("nomeexame", 3);
+    nomeclinica = nome("nomeclinica", 4);
+    ligarpesquisa(barra.widget<TQzComboEdit>("centro"), "ultimocentro", "pcccod", nomecentroedit, "pccnom");
+    ligarpesquisa(barra.widget<TQzComboEdit>("exame"), "exames", "sequencia", nomeexame, "descricao");
+    ligarpesquisa(barra.widget<TQzComboEdit>("clinica"), "clinicas", "codigo", nomeclinica, "nome");
     if (auto* c = barra.widget<QLineEdit>("centro")) connect(c, &QLineEdit::editingFinished, this, &Tfrelvcte::centroExit);
+    if (auto* c = barra.widget<QLineEdit>("exame")) connect(c, &QLineEdit::editingFinished, this, &Tfrelvcte::exameExit);
+    if (auto* c = barra.widget<QLineEdit>("clinica"))
+        connect(c, &QLineEdit::editingFinished, this, &Tfrelvcte::clinicaExit);
     auto* l = new QVBoxLayout(this);
     l->addLayout(grade);
     l->addWidget(imprimir, 0, Qt::AlignRight);
@@ -134,6 +174,7 @@ void Tfrelvcte::primeiraExibicao() {
 bool Tfrelvcte::centroExit() {
     const int codigo = barra.values().integer("centro");
     nomecentro.clear();
+    nomecentroedit->clear();
     if (codigo < 1) return true;
     CentroDosExames c;
     if (!lernobanco(dm->zco, unidade, this, [&] {
@@ -146,7 +187,34 @@ bool Tfrelvcte::centroExit() {
         return false;
     }
     nomecentro = c.nome;
+    nomecentroedit->setText(c.nome);
     return true;
+}
+
+namespace {
+bool conferircodigo(Tfrelvcte& f, const QString& chave, QLineEdit* nome,
+                    CentroDosExames (*conferir)(Connection&, int)) {
+    const int codigo = f.barra.values().integer(chave);
+    nome->clear();
+    if (codigo < 1) return true;
+    CentroDosExames c;
+    if (!lernobanco(dm->zco, unidade, &f, [&] { c = conferir(dm->zco, codigo); })) return false;
+    if (!c.recusa.isEmpty()) {
+        mensagem(atual().titulosistema, c.recusa);
+        f.barra.widget(chave)->setFocus();
+        return false;
+    }
+    nome->setText(c.nome);
+    return true;
+}
+} // namespace
+
+bool Tfrelvcte::clinicaExit() {
+    return conferircodigo(*this, "clinica", nomeclinica, conferirclinicadosexames);
+}
+
+bool Tfrelvcte::exameExit() {
+    return conferircodigo(*this, "exame", nomeexame, conferirexamedosexames);
 }
 
 void Tfrelvcte::imprimirClick() {
@@ -159,7 +227,7 @@ void Tfrelvcte::imprimirClick() {
         mostrarrecusas({*r});
         return;
     }
-    if (!centroExit()) return;
+    if (!centroExit() || !exameExit() || !clinicaExit()) return;
     OpcoesDosExames o;
     o.inicio = v.date("inicio");
     o.final = v.date("final");

@@ -12,6 +12,7 @@
 
 class Connection;
 class Dataset;
+class QLineEdit;
 
 // "VENCIMENTO DE EXAMES": the medical exams of the establishment's workers in a period.
 
@@ -33,6 +34,10 @@ struct CentroDosExames {
     QString recusa;
 };
 CentroDosExames conferircentrodosexames(Connection& conexao, int plano, int codigo, int niveiscentro);
+// The clinic and the exam typed: the name, or "Clinica Inexistente" / "Exame Inexistente". Throw
+// DatabaseError.
+CentroDosExames conferirclinicadosexames(Connection& conexao, int codigo);
+CentroDosExames conferirexamedosexames(Connection& conexao, int codigo);
 
 // Opens the exams of the options for establishment `empresa` by date. Throws DatabaseError.
 void abrirexames(Dataset& exames, const OpcoesDosExames& o, int empresa);
@@ -51,9 +56,15 @@ public:
 
     OptionForm barra;
     QString nomecentro;
+    QLineEdit* nomecentroedit = nullptr;
+    QLineEdit* nomeexame = nullptr;
+    QLineEdit* nomeclinica = nullptr;
     void imprimirClick();
-    // Leaving the centre: its name, or the refusal shown and the focus back. False when refused.
+    // Leaving a code ([F2] chooses it): its name, or the refusal shown and the focus back. False when
+    // refused.
     bool centroExit();
+    bool clinicaExit();
+    bool exameExit();
     std::function<void(ReportLayout& layout, QWidget* dono)> visualizar;
 
 protected:

@@ -114,6 +114,7 @@ Tfrelfunc::Tfrelfunc(QWidget* parent) : WorkerReportForm("frelfunc", "  ESTATÍS
     q.primeirocampo = "mesinformado";
     q.selecionarempresa = "SELECIONAR OUTRA EMPRESA";
     q.codigo = "descricao";
+    q.exportacao = QuadroDoRelatorio::Exportacao::Simples;
     montar(q);
     connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
         if (chave != "modelo") return;

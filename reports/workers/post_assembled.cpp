@@ -6,8 +6,11 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "frame/report/report_data.h"
+#include "frame/spreadsheet/workbook_writer.h"
 
 #include <QRegularExpression>
+
+#include <xlsxwriter.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -152,4 +155,50 @@ Tfpadrao2::Tfpadrao2(const Dataset& linhas, const QList<GridColumn>& colunas, co
         data.detail.field(QRectF(x, 2, largura, 16), c.field, numero ? ",0.00" : QString()).withFont(fonte).aligned(a);
         x += largura + 10;
     }
+}
+
+bool numeronaplanilha(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.contains(',')) return true;
+    if (t == "0") return true;
+    if (t.isEmpty()) return false;
+    static const QRegularExpression nao("[A-Z /:\\-]");
+    return !nao.match(t).hasMatch();
+}
+
+void gravarplanilhamontada(const QString& caminho, const Dataset& montagem, const QList<GridColumn>& colunas) {
+    writeWorkbook(caminho, [&](lxw_workbook* livro) {
+        lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+        lxw_format* valor = workbook_add_format(livro);
+        format_set_num_format(valor, "#,##0.00_);(#,##0.00)");
+        format_set_align(valor, LXW_ALIGN_RIGHT);
+        lxw_format* codigo = workbook_add_format(livro);
+        format_set_num_format(codigo, "00000000000");
+        std::vector<int> largura(size_t(colunas.size()), 8);
+        for (int i = 0; montagem.isOpen() && i < montagem.recordCount(); ++i) {
+            for (int c = 0; c < colunas.size(); ++c) {
+                const int k = montagem.columnIndex(colunas[c].field);
+                if (k < 0) continue;
+                const QString texto = Field(&montagem, k, i).asString().trimmed();
+                const QString titulo = colunas[c].caption.toUpper();
+                const bool codigooucpf = titulo.contains("COD") || titulo.contains("CPF");
+                const auto linha = lxw_row_t(i + 1);
+                const auto coluna = lxw_col_t(c);
+                // A text with a point and no comma ("12.345") is no amount the sheet can take as one.
+                const auto numero = numeronaplanilha(texto) && !codigooucpf && !(texto.contains('.') && !texto.contains(','))
+                                        ? Money::parse(texto)
+                                        : std::nullopt;
+                if (numero)
+                    worksheet_write_number(folha, linha, coluna, double(numero->units()) / double(Money::kUnit), valor);
+                else if (!texto.isEmpty())
+                    worksheet_write_string(folha, linha, coluna, texto.toUtf8().constData(), codigooucpf ? codigo : nullptr);
+                largura[size_t(c)] = std::min(60, std::max(largura[size_t(c)], int(texto.size()) + 2));
+            }
+        }
+        for (int c = 0; c < colunas.size(); ++c) {
+            worksheet_write_string(folha, 0, lxw_col_t(c), colunas[c].caption.toUtf8().constData(), nullptr);
+            largura[size_t(c)] = std::min(60, std::max(largura[size_t(c)], int(colunas[c].caption.size()) + 2));
+            worksheet_set_column(folha, lxw_col_t(c), lxw_col_t(c), largura[size_t(c)], nullptr);
+        }
+    });
 }

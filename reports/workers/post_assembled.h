@@ -31,6 +31,15 @@ void executarconsulta(Connection& conexao, Dataset& montagem, const QString& sql
 void gravarrelatoriomontado(Connection& conexao, int codigo, const QString& nome, const QString& texto);
 void excluirrelatoriomontado(Connection& conexao, int codigo);
 
+// Whether a result's text goes to the spreadsheet as a number: a text with "," or "0"; not an empty one, one
+// with a capital letter, a blank, "-", "/" or ":".
+bool numeronaplanilha(const QString& texto);
+// The result in a spreadsheet: row 1 the grid's titles, a row per result row from row 2 in the grid's
+// columns; numbers (not under a title with "COD" or "CPF") as amounts, codes and CPFs as text of eleven
+// digits' format, the rest as text. A number that does not read as one ("12.345") goes as text. All or
+// nothing; throws FileOutputError.
+void gravarplanilhamontada(const QString& caminho, const Dataset& montagem, const QList<GridColumn>& colunas);
+
 // The grid as printed (`Tfpadrao2`): every column left to right with the grid's titles and widths; a column
 // whose value in the current row reads as an amount ("150,00", "0") right-aligned with ",0.00".
 class Tfpadrao2 : public Tffortes {

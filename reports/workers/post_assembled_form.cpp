@@ -2,6 +2,7 @@
 
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/core/file_output.h"
 #include "frame/data/database_errors.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/forms/form_commands.h"
@@ -11,6 +12,10 @@
 #include "reports/workers/post_assembled.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QTemporaryFile>
+#include <QUrl>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +36,12 @@ Tfrelpre::Tfrelpre(QWidget* parent)
       montagem(dm->SQLConnection1), limite(kLimiteDaConsulta) {
     setGlobal(frelpre);
     visualizar = [](ReportLayout& layout, QWidget* dono) { previewReport(layout, dono); };
+    arquivotemporario = [] {
+        QTemporaryFile t(QDir::tempPath() + "/posmontado-XXXXXX.xlsx");
+        t.setAutoRemove(false);
+        return t.open() ? t.fileName() : QString();
+    };
+    abrirarquivo = [](const QString& f) { QDesktopServices::openUrl(QUrl::fromLocalFile(f)); };
     auto* opcoes = new QGridLayout;
     barra.build(opcoes, {monthOption("mesinformado", "Mês e Ano"),
                          listOption("tipoimpressao", "Modo Impressão", {"NORMAL", "PAISAGEM"})});
@@ -50,6 +61,8 @@ Tfrelpre::Tfrelpre(QWidget* parent)
     connect(comandodagrade(RxDBGrid1, m1, "excluirrelatorio", "EXCLUIR O RELATÓRIO SELECIONADO", Qt::Key_Delete),
             &QAction::triggered, this, &Tfrelpre::excluirrelatorioClick);
     QMenu* m2 = menudagrade(RxDBGrid2);
+    connect(comandodagrade(RxDBGrid2, m2, "gerarplanilha", "GERAR PLANILHA EXCEL         ", Qt::Key_Insert),
+            &QAction::triggered, this, &Tfrelpre::gerarplanilhaClick);
     connect(comandodagrade(RxDBGrid2, m2, "imprimir", "IMPRIMIR", Qt::Key_F10), &QAction::triggered, this,
             &Tfrelpre::imprimirClick);
     auto* l = new QVBoxLayout(this);
@@ -146,6 +159,22 @@ void Tfrelpre::imprimirClick() {
                 barra.values().index("tipoimpressao") == 1);
     l.mesextenso = mesdacompetencia(barra.values().month("mesinformado"));
     visualizar(l, this);
+}
+
+void Tfrelpre::gerarplanilhaClick() {
+    if (!montagem.isOpen() || montagem.isEmpty()) {
+        mensagem(atual().titulosistema, "Necessário Gerar/Existir Dados Para a Planilha");
+        return;
+    }
+    const QString f = arquivotemporario();
+    if (f.isEmpty()) return;
+    try {
+        gravarplanilhamontada(f, montagem, RxDBGrid2->datasetModel()->columns());
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    abrirarquivo(f);
 }
 
 Tfmontapr::Tfmontapr(int codigo, const QString& nome, const QString& texto, QWidget* parent)

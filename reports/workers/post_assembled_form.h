@@ -33,7 +33,11 @@ public:
     void alterarrelatorioClick();
     void excluirrelatorioClick();
     void imprimirClick();
+    // The rows to an unsaved spreadsheet that opens.
+    void gerarplanilhaClick();
     std::function<void(ReportLayout& layout, QWidget* dono)> visualizar;
+    std::function<QString()> arquivotemporario;
+    std::function<void(const QString& caminho)> abrirarquivo;
 
 protected:
     void primeiraExibicao() override;

@@ -11,18 +11,32 @@
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
 #include "reports/payroll/list_helpers.h"
+#include "reports/workers/selected_fields.h"
+#include "frame/core/file_output.h"
+#include "frame/services/messages.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 WorkerReportForm::WorkerReportForm(const QString& objectName, const QString& caption, QWidget* parent)
     : ModalForm(objectName, caption, parent), barra(this), centro(dm->zco), funcionarios(dm->zco) {
     visualizar = [](ReportLayout& layout, QWidget* dono) { previewReport(layout, dono); };
+    escolherarquivo = [this](const QString& filtro, const QString& extensao) {
+        QString f = QFileDialog::getSaveFileName(this, QString(), QString(), filtro);
+        if (!f.isEmpty() && !f.endsWith("." + extensao, Qt::CaseInsensitive)) f += "." + extensao;
+        return f;
+    };
+    abrirarquivo = [](const QString& f) { QDesktopServices::openUrl(QUrl::fromLocalFile(f)); };
 }
 
 WorkerReportForm::~WorkerReportForm() {
@@ -47,6 +61,8 @@ void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
     RxDBGrid2->setDataset(&funcionarios);
     for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
         g->installEventFilter(this);
+    for (const LocalizarNaGrade& g : quadro.gradesdomeio)
+        g.grade->installEventFilter(this);
 
     popmenu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid2, popmenu);
@@ -61,8 +77,14 @@ void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
     selecionarempresa = comandooutraempresa(RxDBGrid1, popmenu, [this] { empresamudada(); });
     selecionarempresa->setText(quadro.selecionarempresa);
     popmenu->addSeparator();
-    localizar = comandolocalizar(popmenu, {{RxDBGrid1, &centro, {"pccnom", "pccnom"}},
-                                           {RxDBGrid2, &funcionarios, quadro_.localizar}});
+    QList<LocalizarNaGrade> listas = {{RxDBGrid1, &centro, {"pccnom", "pccnom"}}};
+    listas << quadro_.gradesdomeio;
+    listas << LocalizarNaGrade{RxDBGrid2, &funcionarios, quadro_.localizar};
+    localizar = comandolocalizar(popmenu, listas);
+    if (quadro_.exportacao != QuadroDoRelatorio::Exportacao::Nenhuma) {
+        exportarexcel = comando("exportarexcel", "EXPORTAR PLANILHA EXCEL", Qt::CTRL | Qt::Key_X);
+        connect(exportarexcel, &QAction::triggered, this, &WorkerReportForm::exportarexcelClick);
+    }
     connect(imprimir, &QAction::triggered, this, [this] { imprimirClick(false); });
     connect(imprimirselecionado, &QAction::triggered, this, [this] { imprimirClick(true); });
     connect(&centro, &Dataset::currentRowChanged, this, &WorkerReportForm::centroMudou);
@@ -71,14 +93,24 @@ void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
     l->addLayout(opcoes);
     auto* grades = new QHBoxLayout;
     grades->addWidget(RxDBGrid1, 1);
+    QList<QWidget*> ordem = {RxDBGrid1};
+    for (const LocalizarNaGrade& g : quadro_.gradesdomeio) {
+        grades->addWidget(g.grade, 1);
+        ordem << g.grade;
+    }
     grades->addWidget(RxDBGrid2, 2);
+    ordem << RxDBGrid2;
     l->addLayout(grades, 1);
-    setEsc([this] {
-        if (voltarnasgrades(focusWidget(), barra.widget(quadro_.primeirocampo), {RxDBGrid1, RxDBGrid2})) reject();
+    setEsc([this, ordem] {
+        if (voltarnasgrades(focusWidget(), primeirocampo(), ordem)) reject();
     });
     closeOnDone(funcionarios);
     closeOnDone(centro);
     resize(1000, 560);
+}
+
+QWidget* WorkerReportForm::primeirocampo() const {
+    return barra.widget(quadro_.primeirocampo);
 }
 
 void WorkerReportForm::primeiraExibicao() {
@@ -142,7 +174,32 @@ void WorkerReportForm::centroMudou() {
         funcionarios.close();
 }
 
+void WorkerReportForm::montarmenuprincipal(const QList<QAction*>& comandos) {
+    MainMenu1 = new QMenuBar(this);
+    layout()->setMenuBar(MainMenu1);
+    QMenu* opcoes = MainMenu1->addMenu("     OPÇÕES DISPONÍVEIS     ");
+    for (QAction* c : comandos) {
+        QAction* copia = opcoes->addAction(c->text());
+        copia->setObjectName(c->objectName() + "2");
+        copia->setVisible(c->isVisible());
+        copia->setEnabled(false);
+        connect(copia, &QAction::triggered, c, &QAction::trigger);
+        opcoesdisponiveis << copia;
+    }
+}
+
 bool WorkerReportForm::eventFilter(QObject* objeto, QEvent* evento) {
+    const bool grade = objeto == RxDBGrid1 || objeto == RxDBGrid2 ||
+                       std::any_of(quadro_.gradesdomeio.begin(), quadro_.gradesdomeio.end(),
+                                   [&](const LocalizarNaGrade& g) { return g.grade == objeto; });
+    // The main menu's commands act while a grid has the focus; a menu opened from it keeps them.
+    if (grade && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const bool dentro = evento->type() == QEvent::FocusIn ||
+                            static_cast<QFocusEvent*>(evento)->reason() == Qt::PopupFocusReason ||
+                            static_cast<QFocusEvent*>(evento)->reason() == Qt::MenuBarFocusReason;
+        for (QAction* a : std::as_const(opcoesdisponiveis))
+            a->setEnabled(dentro);
+    }
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == RxDBGrid1 || objeto == RxDBGrid2)
             abrirlistas();
@@ -165,16 +222,35 @@ void WorkerReportForm::imprimirClick(bool somenteatual) {
         centros = lercentrosdaimpressao(dm->zco, centro, somenteatual,
                                         [this](Dataset& linhas, const QString& cta) { abrirfuncionarios(linhas, cta); });
     });
-    if (lido) {
-        std::unique_ptr<ReportLayout> layout = layoutdaimpressao(centros, somenteatual);
-        if (layout) visualizar(*layout, this);
-    }
+    std::unique_ptr<ReportLayout> layout;
+    // A layout may read more of each worker (the leaves of each one) while it is built.
+    if (lido && lernobanco(dm->zco, unidade(), this, [&] { layout = layoutdaimpressao(centros, somenteatual); }) &&
+        layout)
+        visualizar(*layout, this);
     // The print read the centres' rows again: the list is rebuilt and the cursor put back.
     if (centro.isOpen()) {
         centro.locate(quadro_.chavedocentro, {centroatual});
         centroMudou();
         if (funcionarioatual.isValid() && funcionarios.isOpen()) funcionarios.locate(quadro_.codigo, {funcionarioatual});
     }
+    depoisdaimpressao();
+}
+
+void WorkerReportForm::exportarexcelClick() {
+    if (!funcionarios.isOpen()) return;
+    const QString f = escolherarquivo("Arquivo Excel (*.xlsx)", "xlsx");
+    if (f.isEmpty()) return;
+    const QList<GridColumn> colunas = quadro_.planilha.isEmpty() ? RxDBGrid2->datasetModel()->columns() : quadro_.planilha;
+    try {
+        gravarplanilhadagrade(f, funcionarios, colunas);
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade(), this);
+        return;
+    }
+    if (quadro_.exportacao == QuadroDoRelatorio::Exportacao::Perguntando &&
+        !confirmar(atual().titulosistema, "Deseja Abrir o Arquivo Agora?"))
+        return;
+    abrirarquivo(f);
 }
 
 void WorkerReportForm::empresamudada() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
+#include "frame/find/dataset_locate.h"
 #include "frame/forms/modal_form.h"
 #include "frame/forms/option_form.h"
 #include "reports/workers/worker_report_rules.h"
@@ -11,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class ReportLayout;
 
 // What a worker report tells the frame of its option form.
@@ -25,6 +27,13 @@ struct QuadroDoRelatorio {
     QString chavedocentro = QStringLiteral("pcccod"); // the centre's key, found again after a print
     QStringList naofecham; // options whose entering leaves the lists open
     int porlinha = 6;
+    // Grids of the report's own between the centres and the rows (Esc goes back through them in order,
+    // "LOCALIZAR" finds in their lists).
+    QList<LocalizarNaGrade> gradesdomeio;
+    // "EXPORTAR PLANILHA EXCEL" (Ctrl+X): none, the plain one (the file opened after it), or the one that
+    // asks "Deseja Abrir o Arquivo Agora?"; `planilha` the columns written (empty: the worker grid's).
+    enum class Exportacao { Nenhuma, Simples, Perguntando } exportacao = Exportacao::Nenhuma;
+    QList<GridColumn> planilha;
 };
 
 // The frame of the worker report option forms: the option bar, the levels of the current plan, the
@@ -49,6 +58,8 @@ public:
     QAction* imprimirselecionado = nullptr;
     QAction* selecionarempresa = nullptr;
     QAction* localizar = nullptr;
+    QMenuBar* MainMenu1 = nullptr; // the reports that have "     OPÇÕES DISPONÍVEIS     "
+    QList<QAction*> opcoesdisponiveis;
 
     QDate mesdorelatorio; // the report month
 
@@ -67,8 +78,15 @@ public:
     // After F7 chose another establishment: its levels, lists closed, back to the first field.
     void empresamudada();
 
+    // Ctrl+X: the rows of the centre to a spreadsheet.
+    void exportarexcelClick();
+    QAction* exportarexcel = nullptr;
+
     // Shows the layout (modally); tests read it instead.
     std::function<void(ReportLayout& layout, QWidget* dono)> visualizar;
+    // The file chosen for an export (filter, extension); empty: cancelled. Tests answer it.
+    std::function<QString(const QString& filtro, const QString& extensao)> escolherarquivo;
+    std::function<void(const QString& caminho)> abrirarquivo;
 
 protected:
     // Called by the report's constructor once its table is known.
@@ -84,6 +102,8 @@ protected:
     virtual void antesdeabrir() {}
     // After the establishment changed (a report that reads the establishment).
     virtual void empresamudou() {}
+    // After a print, the lists put back (a report that forgets what that print left out).
+    virtual void depoisdaimpressao() {}
     // The report month for the options shown.
     QDate mesdasopcoes() const;
     // The name of the form's unit, as the error window shows it.
@@ -91,6 +111,12 @@ protected:
 
     void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The report's first field.
+    QWidget* primeirocampo() const;
+
+    // The main menu "     OPÇÕES DISPONÍVEIS     " with copies of the grids' commands in that order (named
+    // with a trailing 2), enabled only while a grid has the focus.
+    void montarmenuprincipal(const QList<QAction*>& comandos);
 
 private:
     void centroMudou();

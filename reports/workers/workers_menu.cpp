@@ -6,9 +6,13 @@
 #include "reports/workers/condition_form.h"
 #include "reports/workers/condition_general.h"
 #include "reports/workers/exams_due.h"
+#include "reports/workers/general_statistics_form.h"
+#include "reports/workers/overtime_map.h"
 #include "reports/workers/position_statistics.h"
+#include "reports/workers/selected_fields_form.h"
 #include "reports/workers/post_assembled_form.h"
 #include "reports/workers/stability_reports.h"
+#include "reports/workers/work_card_data.h"
 #include "reports/workers/workers_by_centre_form.h"
 
 void registrarrelatoriosdecolaboradores() {
@@ -30,6 +34,14 @@ void registrarrelatoriosdecolaboradores() {
         "estatisticafuncao", [] { abrirmodulo(frelfunc, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticasalario", [] { abrirmodulo(frelsala, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "camposselecionados", [] { abrirmodulo(frelfcs, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "estatisticogeral", [] { abrirmodulo(frelestf, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "dadosatualizacao", [] { abrirmodulo(fdadosfr, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "mapaextras", [] { abrirmodulo(frelmhef, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
 }

@@ -932,6 +932,19 @@ TEST_F(WorkerReports, TerminationsSheetOfTheMonth) {
     EXPECT_EQ(txt(todas[0], "nome"), "KATIA"); // ALFA FILIAL comes first
     EXPECT_EQ(txt(todas[0], "iniciativa"), "FALECIMENTO");
     EXPECT_TRUE(linhas(sql, {{"emp", 1}, {"mac", QDate(2026, 10, 1)}}).isEmpty());
+
+    // With the session on an establishment, "all" are those of its employer: another employer's
+    // establishment stays out.
+    Employer(2).insert(db);
+    Establishment(2, 3).name("BETA").costCentres(1).insert(db);
+    funcionario(12, {{"funnom", "'LEO'"}, {"funemp", "3"}, {"empreg", "2"}, {"funcon", "99"},
+                     {"resafa", "'2026-12-15'"}, {"rescau", "1"}});
+    EXPECT_EQ(linhas(sql, {{"emp", 0}, {"mac", dez}}).size(), 4);
+    linhas("select rdb$set_context ('USER_SESSION', 'EMPRESA', '1') from rdb$database", {});
+    const QList<Row> doempregador = linhas(sql, {{"emp", 0}, {"mac", dez}});
+    ASSERT_EQ(doempregador.size(), 3);
+    for (const Row& l : doempregador)
+        EXPECT_NE(txt(l, "nome"), "LEO");
 }
 
 } // namespace

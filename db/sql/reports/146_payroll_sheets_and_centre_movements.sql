@@ -283,7 +283,8 @@ BEGIN
 END^
 
 -- Terminations of a month (last day worked within it; transfers are not terminations), of one
--- establishment or, with :emp 0, of all: the termination's gross (9003) and net (9005) amounts and its
+-- establishment or, with :emp 0, of every establishment of the session's employer (as the other
+-- statistics sheets take them, so that one employer's sheet never lists another's workers): the termination's gross (9003) and net (9005) amounts and its
 -- FGTS deposits and fines (4031 to 4038, 4041 to 4045) from the termination calculation of its month; the
 -- cost is gross plus FGTS. Columns in the order of the statistics sheet.
 CREATE OR ALTER PROCEDURE sp_planilhadesligamentos (emp INTEGER, mac DATE)
@@ -302,14 +303,17 @@ DECLARE functa VARCHAR(30);
 DECLARE nivel INTEGER;
 DECLARE rescau INTEGER;
 DECLARE mescalculo DATE;
+DECLARE grupo INTEGER;
 BEGIN
   ini = fn_primeirodiadomes(mac);
   fin = fn_ultimodiadomes(mac);
+  SELECT empreg FROM sp_empregadordasessao INTO :grupo;
   FOR SELECT f.funemp, f.funcod, f.funmat, COALESCE(f.funram, ''), f.funnom, e.empnom, e.emppcc, f.functa,
              f.centro, f.funadm, f.resafa, f.rescau, fn_datainformada(f.respag),
              fn_tipoaviso(f.resapt, f.resapi), fn_primeirodiadomes(COALESCE(fn_datainformada(f.resmcr), f.resafa))
       FROM fun f JOIN emp e ON e.empcod = f.funemp
-      WHERE (f.funemp = :emp OR :emp = 0) AND f.ativo = 1 AND f.funftr <> 1 AND f.resafa >= :ini AND f.resafa <= :fin
+      WHERE (f.funemp = :emp OR (:emp = 0 AND (:grupo IS NULL OR e.empreg = :grupo))) AND f.ativo = 1
+        AND f.funftr <> 1 AND f.resafa >= :ini AND f.resafa <= :fin
       ORDER BY e.empnom, f.funnom, f.funcod
       INTO :funemp, :funcod, :matricula, :ramal, :nome, :filial, :plano, :functa, :ccustos, :admissao, :demissao,
            :rescau, :pagamentorescisao, :observacao, :mescalculo

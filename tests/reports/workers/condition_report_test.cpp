@@ -6,6 +6,8 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/condition_form.h"
+#include "reports/workers/condition_general.h"
+#include "frame/spreadsheet/spreadsheet_reader.h"
 #include "reports/workers/condition_report.h"
 #include "reports/workers/worker_report_rules.h"
 #include "tests/support/payroll_builders.h"
@@ -214,4 +216,90 @@ TEST_F(CondicaoTest, TodasAsOpcoesExecutam) {
         }
 }
 
+// "AFASTADOS" with "MODELO 2": each worker with his PIS and admission and every active leave of his, also
+// one outside the period, with its return when it has one; "FÉRIAS" lists each enjoyment of the period with
+// its acquisition period.
+TEST_F(CondicaoTest, AfastamentosDoFuncionarioEFerias) {
+    const QDate jan(2026, 1, 1);
+    trabalhador(1, "ANA", "1.001", 5, jan, "AUXILIO DOENCA");
+    db.exec("update fun set funpis='10987654321' where funcod=1");
+    db.exec("insert into faf (funemp, funcod, funafa, funret, funcau, ativo) values (1, 1, '2026-01-10', NULL, 5, 1)");
+    db.exec("insert into faf (funemp, funcod, funafa, funret, funcau, ativo) values (1, 1, '2024-03-01', "
+            "'2024-04-01', 2, 1)");
+    db.exec("insert into faf (funemp, funcod, funafa, funret, funcau, ativo) values (1, 1, '2023-03-01', "
+            "'2023-04-01', 4, 9)");
+    auto f = formulario();
+    f->barra.widget<QComboBox>("nivel")->setCurrentIndex(1);
+    f->barra.widget<QComboBox>("opcao")->setCurrentIndex(Afastados);
+    f->barra.setValue("mesinicial", "01/01/2026");
+    f->barra.setValue("mesfinal", "01/03/2026");
+    f->barra.setValue("impressao", "1");
+    entrar(f->RxDBGrid1);
+    ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));
+    f->imprimirClick(true);
+    EXPECT_TRUE(textos.contains("Pis: 10.98765.432-1")) << textos.join("|").toStdString();
+    EXPECT_TRUE(textos.contains("Admissão: 02/03/2020"));
+    EXPECT_TRUE(textos.contains("Afastamento: 10/01/2026"));
+    EXPECT_TRUE(textos.contains("Motivo: AUXILIO DOENÇA")) << textos.join("|").toStdString();
+    EXPECT_TRUE(textos.contains("Afastamento: 01/03/2024"));
+    EXPECT_TRUE(textos.contains("Retorno: 01/04/2024"));
+    EXPECT_TRUE(textos.contains("Motivo: ACIDENTE DE TRABALHO"));
+    EXPECT_FALSE(textos.contains("Motivo: AUXILIO MATERNIDADE")); // deleted
+    EXPECT_EQ(textos.count("Retorno: 01/04/2024"), 1);
+
+    trabalhador(2, "BRUNO", "1.002", 0, dezembro);
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 2, '2025-03-02', '2026-03-01')");
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, ferigo, ferfgo, ferfpa) values (1, 2, "
+            "'2025-03-02', 1, '2026-12-05', '2026-12-24', '2026-03-01')");
+    entrar(f->barra.widget("opcao"));
+    f->barra.widget<QComboBox>("opcao")->setCurrentIndex(Ferias);
+    f->barra.setValue("mesinicial", "01/12/2026");
+    f->barra.setValue("mesfinal", "01/12/2026");
+    entrar(f->RxDBGrid1);
+    ASSERT_TRUE(f->centro.locate("pccnom", {"ESCRITORIO"}));
+    ASSERT_EQ(f->funcionarios.recordCount(), 1);
+    f->imprimirClick(true);
+    EXPECT_TRUE(textos.contains("Período de Gozo 1"));
+    EXPECT_TRUE(textos.contains("02/03/2025 A 01/03/2026"));
+    EXPECT_TRUE(textos.contains("05/12/2026 A 24/12/2026"));
+    EXPECT_TRUE(textos.contains("BRUNO"));
+}
+
+// "EXPORTAR PLANILHA EXCEL" writes the hidden grid's columns of the centre's workers and opens the file;
+// the general condition's export asks first whether to open it.
+TEST_F(CondicaoTest, ExportarPlanilhaDosCentros) {
+    trabalhador(1, "ANA", "1.001", 0, dezembro);
+    auto f = formulario();
+    f->barra.widget<QComboBox>("nivel")->setCurrentIndex(1);
+    entrar(f->RxDBGrid1);
+    ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));
+    const QString caminho = pasta.path() + "/condicao.xlsx";
+    QStringList abertos;
+    f->escolherarquivo = [&](const QString&, const QString&) { return caminho; };
+    f->abrirarquivo = [&](const QString& c) { abertos << c; };
+    ASSERT_NE(f->exportarexcel, nullptr);
+    EXPECT_EQ(f->exportarexcel->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    f->exportarexcelClick();
+    ASSERT_EQ(abertos, QStringList{caminho});
+    const Spreadsheet s = readSpreadsheet(caminho);
+    EXPECT_EQ(s.text(0, 0), "Matricula");
+    EXPECT_EQ(s.text(0, 9), "Tipo Aviso");
+    EXPECT_EQ(s.text(1, 0), "1");
+    EXPECT_EQ(s.text(1, 1), "ANA");
+    EXPECT_EQ(s.text(1, 3), "02/03/2020");
+
+    Tfrelcndg g;
+    g.show();
+    g.escolherarquivo = [&](const QString&, const QString&) { return caminho; };
+    g.abrirarquivo = [&](const QString& c) { abertos << c; };
+    g.barra.widget<QComboBox>("nivel")->setCurrentIndex(1);
+    entrar(g.RxDBGrid1);
+    mensagens.answerNo();
+    g.exportarexcelClick();
+    EXPECT_TRUE(mensagens.saw("Deseja Abrir o Arquivo Agora?"));
+    EXPECT_EQ(abertos.size(), 1);
+    EXPECT_EQ(readSpreadsheet(caminho).text(0, 0), "Nome");
+}
+
 } // namespace
+

@@ -106,4 +106,27 @@ TEST_F(ExamesTest, ListaPorDataCentroESituacao) {
     EXPECT_FALSE(textos.contains("ACUIDADE VISUAL"));
 }
 
+// The clinic and the exam typed are found by code with their names beside them, an unknown one refused
+// with its message and no print.
+TEST_F(ExamesTest, ClinicaEExameConferidos) {
+    db.exec("insert into clinicas (codigo, nome) values (4, 'CLINICA CENTRAL')");
+    db.exec("insert into exames (sequencia, descricao) values (7, 'AUDIOMETRIA TONAL')");
+    EXPECT_EQ(conferirclinicadosexames(dm->zco, 4).nome, "CLINICA CENTRAL");
+    EXPECT_EQ(conferirclinicadosexames(dm->zco, 5).recusa, "Clinica Inexistente");
+    EXPECT_EQ(conferirexamedosexames(dm->zco, 7).nome, "AUDIOMETRIA TONAL");
+    EXPECT_EQ(conferirexamedosexames(dm->zco, 8).recusa, "Exame Inexistente");
+
+    auto f = formulario();
+    digitar(*f, "inicio", "01/12/2026");
+    digitar(*f, "final", "31/12/2026");
+    digitar(*f, "clinica", "4");
+    EXPECT_TRUE(f->clinicaExit());
+    EXPECT_EQ(f->nomeclinica->text(), "CLINICA CENTRAL");
+    digitar(*f, "exame", "8");
+    f->imprimirClick();
+    EXPECT_TRUE(mensagens.saw("Exame Inexistente"));
+    EXPECT_TRUE(textos.isEmpty());
+    EXPECT_TRUE(f->nomeexame->text().isEmpty());
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "reports/workers/post_assembled_form.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/report_fixture.h"
+#include "frame/spreadsheet/spreadsheet_reader.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -131,4 +132,50 @@ TEST_F(PosMontadoTest, EditorExclusaoOrdenacaoEImpressao) {
     EXPECT_EQ(db.scalar("select count(*) from rpm"), "0");
 }
 
+TEST(PlanilhaMontada, TesteDeNumero) {
+    for (const char* sim : {"1234,5", "0", "12.345", "150", "abc"})
+        EXPECT_TRUE(numeronaplanilha(sim)) << sim;
+    for (const char* nao : {"", "ANA", "01/02/2018", "12:30", "-5", "1 2", "xA"})
+        EXPECT_FALSE(numeronaplanilha(nao)) << nao;
+}
+
+// The rows to the sheet: an amount as a number, a code under "COD" as text in eleven digits' format, a
+// date and a name as text, "12.345" as text instead of stopping the export; an empty result refused.
+TEST_F(PosMontadoTest, PlanilhaDoResultado) {
+    Tfrelpre f;
+    f.show();
+    const QString caminho = pasta.path() + "/montado.xlsx";
+    QStringList abertos;
+    f.arquivotemporario = [&] { return caminho; };
+    f.abrirarquivo = [&](const QString& c) { abertos << c; };
+    f.gerarplanilhaClick();
+    EXPECT_TRUE(mensagens.saw("Necessário Gerar/Existir Dados Para a Planilha"));
+    EXPECT_TRUE(abertos.isEmpty());
+
+    executarconsulta(dm->SQLConnection1, f.montagem,
+                     "select funcod, funnom, funsal, cast('01/02/2018' as varchar(10)) as dia, "
+                     "cast('12.345' as varchar(10)) as ponto from fun where funemp=:emp order by funnom",
+                     1, QDate(2026, 12, 1));
+    f.RxDBGrid2->setColumns({{"FUNCOD", "FUNCOD", 60}, {"FUNNOM", "FUNNOM", 200}, {"FUNSAL", "FUNSAL", 80},
+                             {"DIA", "DIA", 80}, {"PONTO", "PONTO", 80}});
+    f.gerarplanilhaClick();
+    ASSERT_EQ(abertos, QStringList{caminho});
+    const Spreadsheet s = readSpreadsheet(caminho);
+    EXPECT_EQ(s.text(0, 0), "FUNCOD");
+    EXPECT_EQ(s.text(0, 4), "PONTO");
+    EXPECT_EQ(s.text(1, 1), "ANA");
+    ASSERT_NE(s.cell(1, 0), nullptr);
+    EXPECT_FALSE(s.cell(1, 0)->isNumber());
+    EXPECT_EQ(s.text(1, 0), "1");
+    ASSERT_NE(s.cell(1, 2), nullptr);
+    EXPECT_TRUE(s.cell(1, 2)->isNumber());
+    EXPECT_EQ(s.cell(1, 2)->number, 1500);
+    EXPECT_EQ(s.text(2, 2), "2000");
+    EXPECT_FALSE(s.cell(1, 3)->isNumber());
+    EXPECT_EQ(s.text(1, 3), "01/02/2018");
+    EXPECT_FALSE(s.cell(1, 4)->isNumber());
+    EXPECT_EQ(s.text(1, 4), "12.345");
+}
+
 } // namespace
+

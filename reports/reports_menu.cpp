@@ -40,6 +40,7 @@
 #include "reports/payslips/payslip_form.h"
 #include "reports/sefip/sefip_conference_form.h"
 #include "reports/sefip/send_file_conference_form.h"
+#include "reports/takers/taker_invoices_form.h"
 #include "reports/payslips/alimony/alimony_form.h"
 #include "controls/credits/other_credits_form.h"
 #include "controls/salary/positions_forms.h"
@@ -163,6 +164,8 @@ void registrarrelatorios() {
         "calculossefip", [] { abrirmodulo(frelsefi, fprincip); }, Guarda::Acesso);
     // Without the module guard.
     registrarModulo("arquivodeenvio", [] { abrirmodulo(frelconf, fprincip); });
+    registrarModulo(
+        "nftomadores", [] { abrirmodulo(frelnft, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(

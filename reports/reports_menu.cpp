@@ -40,6 +40,7 @@
 #include "reports/payslips/payslip_form.h"
 #include "reports/sefip/sefip_conference_form.h"
 #include "reports/sefip/send_file_conference_form.h"
+#include "reports/takers/taker_invoice_form.h"
 #include "reports/takers/taker_invoices_form.h"
 #include "reports/payslips/alimony/alimony_form.h"
 #include "controls/credits/other_credits_form.h"
@@ -166,6 +167,8 @@ void registrarrelatorios() {
     registrarModulo("arquivodeenvio", [] { abrirmodulo(frelconf, fprincip); });
     registrarModulo(
         "nftomadores", [] { abrirmodulo(frelnft, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "faturatomadores", [] { abrirmodulo(ffattom, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(

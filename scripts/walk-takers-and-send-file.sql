@@ -4,7 +4,8 @@
 -- normal workers, PEDRO with a GRRF termination, a termination of another FGTS indicator), the taker's
 -- calculated items 1, 1001 and 5001 with a fortnightly advance of 800,00, its invoices of 12/2026 and
 -- 11/2026, the month's cnf figures of both takers and of the establishment, and an invoice of 11/2026
--- whose fee description a new month takes.
+-- whose fee description a new month takes; a branch on the same plan (for F7 in the billed items) and a
+-- billed item of a taker outside the list (code 9, which deleting for every taker also reaches).
 update usuarios set empcod = 1, empregador = 1 where usu_login = 'SUPERVISOR';
 update emp set empcfp = null where empcod = 1;
 update or insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip, tomcad, tommat)
@@ -12,6 +13,9 @@ values (1, 2, '2', 'CLIENTE TOMADOR', 1, 1, 0, '33444555000190') matching (pccem
 update or insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv, tomtip, tomcad, tommat)
 values (1, 3, '3', 'OBRA NORTE', 1, 2, 1, '123456789012') matching (pccemp, pcccod);
 update or insert into pro (empreg, procod, pronom, ativo) values (1, 1001, 'ADICIONAL DE FUNCAO', 1) matching (empreg, procod);
+update or insert into pro (empreg, procod, pronom, ativo) values (1, 9047, 'CONTRIBUICAO SOCIAL', 1) matching (empreg, procod);
+update or insert into emp (empreg, empcod, empnom, empcgc, emptip, empcid, empest, emppcc)
+values (1, 2, 'ACME FILIAL', '11222333000262', 0, 'SAO PAULO', 'SP', 1) matching (empcod);
 commit;
 delete from guiafgts where guiaemp=1 and guiamac='2026-12-01';
 delete from r00 where r00emp=1 and r00mac='2026-12-01';
@@ -58,5 +62,6 @@ insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvbn, cnfvrn, cnfvia,
 insert into cnf (cnfemp, cnfmac, cnfcgc, pcccod, tomtip, cnfvbn, cnfvrn, cnfvia, cnfvta, cnfvco) values (1, '2026-12-01', '11222333000181', 1, 0, 0, 0, 100, 20, 0);
 delete from dft where dftemp=1 and dfttom=2;
 delete from fto where ftoemp=1;
+insert into fto (ftoemp, ftotom, ftopro, ftonom) values (1, 9, 1, 'SALARIO MENSAL');
 insert into dft (dftemp, dfttom, dftmac, dftesp, dfttxa, dftnom, dftpin) values (1, 2, '2026-11-01', 1, 12.5, 'TAXA DE ADMINISTRACAO', 11);
 commit;

@@ -34,6 +34,18 @@ QString valor(const Field& f) { return f.asMoney().format(",0.00"); }
 
 const qreal largura = 718;
 
+// The invoices' header prints the establishment's registration number without the prefix of its kind.
+class Tffrtnotas : public Tffrtposicional {
+public:
+    using Tffrtposicional::Tffrtposicional;
+
+protected:
+    void beforePrint() override {
+        Tffrtposicional::beforePrint();
+        empresas.emptip = -1;
+    }
+};
+
 } // namespace
 
 QList<LinhaPosicional> linhasanaliticas(Connection& conexao, int empresa, const QList<TomadorDaNota>& tomadores,
@@ -117,7 +129,7 @@ std::unique_ptr<Tffrtposicional> layoutdasnotas(bool sintetico, const QDate& com
         tipos["L"] = linha(false);
         tipos["S"] = linha(true);
     }
-    auto r = std::make_unique<Tffrtposicional>(
+    auto r = std::make_unique<Tffrtnotas>(
         "  NOTAS FISCAIS (TOMADORES)", sintetico ? "Notas Fiscais Tomadores (Sintético)" : "Notas Fiscais (Tomadores)",
         tipos, conexao);
     r->mesextenso = mesdacompetencia(competencia);

@@ -16,7 +16,7 @@ class TakerInvoicesTest : public ReportDatabaseTest {
 protected:
     void SetUp() override {
         abrirbanco(junho);
-        Establishment(1, 1).name("EMPRESA MODELO LTDA").costCentres(5).insert(db);
+        Establishment(1, 1).name("EMPRESA MODELO LTDA").costCentres(5).kind(0).set("empcgm", "11.222.333/0001-81").insert(db);
         centrosdoplano();
         centro(4, "1.003", "OFICINA", 2);
         db.exec("update pcc set tomtip=1 where pcccod=3");
@@ -63,6 +63,8 @@ TEST_F(TakerInvoicesTest, TheAnalyticListSkipsTakersWithoutInvoicesAndTheHeaderS
     EXPECT_TRUE(s.contains("Notas Fiscais (Tomadores)"));
     EXPECT_TRUE(s.contains("JUNHO/2026")) << "the competence, not the period's May";
     EXPECT_FALSE(s.contains("MAIO/2026"));
+    EXPECT_TRUE(s.contains("11.222.333/0001-81")) << s.toStdString();
+    EXPECT_FALSE(s.contains("Cnpj:")) << "the number without its kind's prefix";
     // Each taker on its own page, unless the printing is sequential.
     nota(2, "201", "2026-05-15", "300", "33");
     r->linhas = linhasanaliticas(tdm.zco, 1, t, QDate(2026, 5, 1), QDate(2026, 5, 31), false);

@@ -1,6 +1,7 @@
 #include "reports/takers/taker_invoice.h"
 
 #include "frame/data/dataset.h"
+#include "frame/report/report_data.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/text_routines.h"
 
@@ -180,11 +181,8 @@ QString percentual(const Dataset& d, const char* coluna) {
 
 } // namespace
 
-QList<LinhaPosicional> linhasdafatura(const QList<ItemFaturado>& itens, const Dataset& d, const QString& tomador,
-                                      const QDate& mes) {
+QList<LinhaPosicional> linhasdafatura(const QList<ItemFaturado>& itens, const Dataset& d) {
     QList<LinhaPosicional> l;
-    l.push_back({"C", {tomador, "PERÍODO: " + mes.toString("dd/MM/yyyy") + " A " +
-                                    ultimodiadomes(mes).toString("dd/MM/yyyy")}});
     const bool quantidade = d.field("dftiqp").asInteger() == 1;
     l.push_back({"IH", {"Cód", "Descrição", "Valor", "", quantidade ? "Quantidade" : ""}});
     for (const ItemFaturado& i : itens)
@@ -229,12 +227,12 @@ QList<LinhaPosicional> linhasdafatura(const QList<ItemFaturado>& itens, const Da
     return l;
 }
 
-std::unique_ptr<Tffrtposicional> layoutdafatura(int especie, const QString& mesextenso, Connection* conexao) {
+std::unique_ptr<Tffrtposicional> layoutdafatura(int especie, const QString& mesextenso, const QString& tomador,
+                                                const QDate& mes, Connection* conexao) {
     const Qt::Alignment e = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment d = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment c = Qt::AlignCenter;
     QMap<QString, ModeloDaLinha> tipos;
-    tipos["C"] = {{0, 460, e, true}, {460, 258, d, true}};
     const auto item = [&](bool negrito) {
         return ModeloDaLinha{{0, 40, e, negrito}, {44, 330, e, negrito}, {380, 110, d, negrito},
                              {494, 14, c, negrito}, {520, 110, d, negrito}};
@@ -264,5 +262,12 @@ std::unique_ptr<Tffrtposicional> layoutdafatura(int especie, const QString& mese
     }
     auto r = std::make_unique<Tffrtposicional>("  FATURA TOMADORES", titulo, tipos, conexao);
     r->mesextenso = mesextenso;
+    r->columnHeader.height = 14;
+    r->columnHeader.label(QRectF(0, 0, 460, 12), tomador).withFont(reportFont("Arial", 8, true));
+    r->columnHeader
+        .label(QRectF(460, 0, 258, 12),
+               "PERÍODO: " + mes.toString("dd/MM/yyyy") + " A " + ultimodiadomes(mes).toString("dd/MM/yyyy"))
+        .withFont(reportFont("Arial", 8, true))
+        .aligned(d);
     return r;
 }

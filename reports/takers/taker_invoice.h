@@ -71,7 +71,8 @@ void gravarfatura(Connection& conexao, const ChaveDaFatura& chave, const RecordV
                   const CalculoDaFatura& calculo);
 
 // Tffrtfto's lines from the items and the stored row (its derived figures included).
-QList<LinhaPosicional> linhasdafatura(const QList<ItemFaturado>& itens, const Dataset& dft, const QString& tomador,
-                                      const QDate& mes);
-// "  FATURA TOMADORES" with the demonstrative's title by kind and the month text.
-std::unique_ptr<Tffrtposicional> layoutdafatura(int especie, const QString& mesextenso, Connection* conexao);
+QList<LinhaPosicional> linhasdafatura(const QList<ItemFaturado>& itens, const Dataset& dft);
+// "  FATURA TOMADORES" with the demonstrative's title by kind, the month text and, on every page, the
+// taker's name and the period of the month.
+std::unique_ptr<Tffrtposicional> layoutdafatura(int especie, const QString& mesextenso, const QString& tomador,
+                                                const QDate& mes, Connection* conexao);

@@ -183,8 +183,8 @@ void Tfdadosfa::gerarfatura() {
             q.setParam("mac", chave_.mes);
             q.setParam("esp", chave_.especie);
             q.open();
-            auto layout = layoutdafatura(chave_.especie, mesextenso_, &dm->zco);
-            layout->linhas = linhasdafatura(calculo.itens, q, pccnom_, chave_.mes);
+            auto layout = layoutdafatura(chave_.especie, mesextenso_, pccnom_, chave_.mes, &dm->zco);
+            layout->linhas = linhasdafatura(calculo.itens, q);
             documento = renderReport(*layout);
             documento.title = layout->title();
         }))

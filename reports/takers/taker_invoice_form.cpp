@@ -4,7 +4,6 @@
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
-#include "frame/data/write_transaction.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"

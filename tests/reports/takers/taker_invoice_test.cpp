@@ -153,6 +153,19 @@ TEST_F(TakerInvoiceFormTest, WithoutAFeeNothingIsStoredThenTheInvoiceIsStoredAnd
     EXPECT_EQ(db.scalar("select count(*) from dft"), "1") << "the same invoice, stored again";
 }
 
+TEST_F(TakerInvoiceFormTest, AnAmountThatIsNoAmountIsRefusedOnItsFieldAndNothingIsStored) {
+    itensdoexemplo();
+    auto f = abrir(chave);
+    f->campos.setText("taxaadm", "10");
+    f->campos.setText("retencao", "1.5");
+    f->gerarfatura();
+    ASSERT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(mensagens.texts()[0].contains("%Ret.Inss")) << mensagens.texts()[0].toStdString();
+    EXPECT_TRUE(f->campo("retencao")->hasFocus());
+    EXPECT_EQ(db.scalar("select count(*) from dft"), "0");
+    EXPECT_EQ(previas, 0);
+}
+
 TEST_F(TakerInvoiceFormTest, TheStoredRowIsLoadedWithTheMonthsAdvanceAndANewMonthTakesOnlyTheLastDescription) {
     item(1, 98, "800", 3, 2);
     db.exec("insert into dft (dftemp, dfttom, dftmac, dftesp, dfttxa, dftnom, dftpin) values "

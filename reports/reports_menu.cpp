@@ -39,6 +39,9 @@
 #include "reports/controls/vacation/periods_report.h"
 #include "reports/payslips/payslip_form.h"
 #include "reports/sefip/sefip_conference_form.h"
+#include "reports/sefip/send_file_conference_form.h"
+#include "reports/takers/taker_invoice_form.h"
+#include "reports/takers/taker_invoices_form.h"
 #include "reports/payslips/alimony/alimony_form.h"
 #include "controls/credits/other_credits_form.h"
 #include "controls/salary/positions_forms.h"
@@ -160,6 +163,12 @@ void registrarrelatorios() {
         "contsindical", [] { abrirmodulo(frelcsi, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "calculossefip", [] { abrirmodulo(frelsefi, fprincip); }, Guarda::Acesso);
+    // Without the module guard.
+    registrarModulo("arquivodeenvio", [] { abrirmodulo(frelconf, fprincip); });
+    registrarModulo(
+        "nftomadores", [] { abrirmodulo(frelnft, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "faturatomadores", [] { abrirmodulo(ffattom, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "estatisticorescisoes", [] { abrirmodulo(festresc, fprincip); }, Guarda::Acesso);
     registrarModulo(

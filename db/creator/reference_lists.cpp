@@ -28,13 +28,14 @@ const QString estados = "estados.csv";
 const QString motivos = "esocial_tabela19_motivos_desligamento.csv";
 const QString municipios = "municipios.csv";
 const QString fatores = "esocial_tabela23_fatores_de_risco.csv";
+const QString errosnis = "caixa_erros_nis.csv";
 } // namespace arquivo
 
 const QStringList& names() {
     static const QStringList list = {arquivo::inss,       arquivo::irrf,      arquivo::reducao, arquivo::mensais,
                                      arquivo::familias,   arquivo::ocupacoes, arquivo::classes, arquivo::subclasses,
                                      arquivo::paises,     arquivo::estados,   arquivo::motivos, arquivo::municipios,
-                                     arquivo::fatores};
+                                     arquivo::fatores,    arquivo::errosnis};
     return list;
 }
 
@@ -460,6 +461,24 @@ void lerfatores(ReferenceLoad& carga, const Lista& lista) {
     }
 }
 
+// The texts of the NIS-PIS registration's return codes: `codigo` (an error code of four characters or a
+// field code of six), `descricao` and, optional, `acao` (what to do).
+void lererrosnis(ReferenceLoad& carga, const Lista& lista) {
+    QSet<QString> vistos;
+    for (const CsvRow& row : lista.linhas) {
+        const Linha linha{lista.arquivo, row.line};
+        const QString c = texto(linha, row, "codigo", 6, "código do retorno");
+        if (vistos.contains(c)) throw linha.recusa("código repetido: \"" + c + "\"");
+        vistos << c;
+        const QString descricao = texto(linha, row, "descricao", 300, "descrição do código");
+        const QString acao = row.values.value("acao");
+        if (acao.size() > 300) throw linha.recusa("ação com mais de 300 caracteres");
+        escrever(carga, linha,
+                 "UPDATE OR INSERT INTO errosnis (codigo, descricao, acao) VALUES (" + sqlQuoted(c) + ", " +
+                     sqlQuoted(descricao) + ", " + sqlQuoted(acao) + ") MATCHING (codigo)");
+    }
+}
+
 // The IBGE list: "municipios.csv" (codigo_ibge, nome, codigo_uf, ...) with "estados.csv"
 // (codigo_uf, uf, ...) beside it for the state abbreviations, or a column uf of its own.
 void lermunicipios(ReferenceLoad& carga, const QString& file) {
@@ -592,5 +611,6 @@ ReferenceLoad readReferenceLists(const QStringList& files, const QString& munici
     if (const auto l = lista(arquivo::motivos, {"codigo", "descricao"})) lermotivos(carga, *l);
     if (porNome.contains(arquivo::municipios)) lermunicipios(carga, porNome[arquivo::municipios]);
     if (const auto l = lista(arquivo::fatores, {"codigo", "descricao"})) lerfatores(carga, *l);
+    if (const auto l = lista(arquivo::errosnis, {"codigo", "descricao"})) lererrosnis(carga, *l);
     return carga;
 }

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Tfcadpis* fcadpis = nullptr;
@@ -76,7 +77,7 @@ Tfcadpis::Tfcadpis(QWidget* parent)
         const QString arquivo = escolherarquivo(this);
         if (arquivo.isEmpty()) return;
         pastaorigem->setText(arquivo);
-        RXDBGrid1->setFocus();
+        QTimer::singleShot(0, RXDBGrid1, [grade = RXDBGrid1] { grade->setFocus(); });
     });
     RXDBGrid1->installEventFilter(this);
     escolherarquivo = [](QWidget* dono) {

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Tfarqqret* farqqret = nullptr;
@@ -106,7 +107,8 @@ void Tfarqqret::lerarquivo() {
         mostrarerro(e.mensagem(), unidade, this);
     }
     mostrarlista();
-    RxDBGrid1->setFocus();
+    // After the dialog has given the focus back to the field it came from.
+    QTimer::singleShot(0, RxDBGrid1, [grade = RxDBGrid1] { grade->setFocus(); });
 }
 
 void Tfarqqret::mostrarlista() {

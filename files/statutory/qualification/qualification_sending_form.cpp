@@ -143,11 +143,10 @@ bool Tfarqqrem::montarlistas() {
     if (centro.isOpen()) return true;
     const QDate mac = atual().competenciaatual;
     lernobanco(dm->zco, unidade, this, [&] {
-        centro.blockSignals(true);
+        // The centre's rows change before the workers are gathered: the grid of workers is filtered after.
         abrircentrosdaqualificacao(centro, atual().empresaatual, atual().planocentro, nivel->currentIndex() + 1, mac, s);
         if (!centro.isEmpty()) funcionarios = trabalhadoresdaqualificacao(dm->zco, atual().empresaatual, centro, mac, s);
         centro.first();
-        centro.blockSignals(false);
     });
     filtrar();
     return true;

@@ -173,6 +173,7 @@ TEST_F(QualificacaoTest, TheSendingScreenRefusesNoKindAndMarksInMemory) {
     f.RxDBGrid1->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(coluna(f.centro, "pccnom"), QStringList({"ESCRITORIO", "PRODUCAO"}));
+    EXPECT_EQ(f.RxDBGrid1->model()->rowCount(), 2) << "the grid shows the centres";
     EXPECT_EQ(coluna(f.trabalhadoresdocentro, "funnom"), QStringList({"CAIO"}));
     EXPECT_TRUE(f.RxDBGrid2->isEnabled());
     f.marcartodosClick(false);

@@ -77,6 +77,9 @@ Tfcadpis::Tfcadpis(QWidget* parent)
         const QString arquivo = escolherarquivo(this);
         if (arquivo.isEmpty()) return;
         pastaorigem->setText(arquivo);
+        // The grid may already hold the focus, or take it back only as the window is activated again: the
+        // file is read here rather than left to its entering.
+        if (opcaodoarquivo->currentIndex() == 1) entrarnagrade();
         QTimer::singleShot(0, RXDBGrid1, [grade = RXDBGrid1] { grade->setFocus(); });
     });
     RXDBGrid1->installEventFilter(this);

@@ -30,15 +30,15 @@ Tffrtqret::Tffrtqret(const QList<RetornoDaQualificacao>& lista, const QDate& com
     d.label(QRectF(w * 0.84, 2, 35, linha), "Ncto: ").withFont(fonte);
     d.field(QRectF(w * 0.84 + 35, 2, w * 0.16 - 35, linha), "DN").withFont(fonte);
     d.line(QLineF(0, linha + 4, w, linha + 4));
-    // The codes three to a row, each caption beside its text.
+    // The codes two to a row, each caption beside its text (the longest texts take some sixty characters).
     const QStringList& legendas = legendasdaqualificacao();
-    const qreal coluna = w / 3;
+    const qreal coluna = w / 2;
     for (int i = 0; i < legendas.size(); ++i) {
-        const qreal x = (i % 3) * coluna, y = linha + 7 + (i / 3) * linha;
-        d.label(QRectF(x, y, 110, linha), legendas[i]).withFont(fonte);
-        d.field(QRectF(x + 110, y, coluna - 112, linha), "C" + QString::number(i + 4)).withFont(fonte);
+        const qreal x = (i % 2) * coluna, y = linha + 7 + (i / 2) * linha;
+        d.label(QRectF(x, y, 120, linha), legendas[i]).withFont(fonte);
+        d.field(QRectF(x + 120, y, coluna - 122, linha), "C" + QString::number(i + 4)).withFont(fonte);
     }
-    d.height = linha + 7 + ((legendas.size() + 2) / 3) * linha + 4;
+    d.height = linha + 7 + ((legendas.size() + 1) / 2) * linha + 4;
     d.line(QLineF(0, d.height - 2, w, d.height - 2));
 }
 

@@ -142,6 +142,12 @@ TEST_F(NisPisTest, TheScreenAsksForTheFileAndPrintsTheErrors) {
     EXPECT_EQ(f.funcionarios2.field("fun_pis").asString(), "12.05678.901-2");
     f.imprimirerrosClick();
     EXPECT_EQ(impresso, "LEITURA ARQUIVO DE RETORNO NIS");
+    // Choosing the file with the grid already focused reads it at once.
+    f.pastaorigem->clear();
+    f.funcionarios2.close();
+    f.escolherarquivo = [&](QWidget*) { return nome; };
+    emit f.pastaorigem->buttonClicked();
+    EXPECT_EQ(f.funcionarios2.recordCount(), 1);
     EXPECT_EQ(mensagens.texts("information"),
               QStringList({u("Sem Dados Para Impressão"), "Nenhum Arquivo Informado ou Localizado"}));
     EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();

@@ -85,21 +85,27 @@ std::optional<RetornoDaQualificacao> linhadaqualificacao(const QString& linha) {
     return r;
 }
 
-std::optional<QList<RetornoDaQualificacao>> lerretornodaqualificacao(const QString& arquivo) {
+std::optional<QList<RetornoDaQualificacao>> lerretornodaqualificacao(const QString& arquivo,
+                                                                     QList<RetornoDaQualificacao>* lido) {
     ArquivoTexto texto;
     if (!abrirarquivotexto(arquivo, texto, 0, false)) return std::nullopt;
     QList<RetornoDaQualificacao> lista;
+    const auto ordenar = [&lista] {
+        std::stable_sort(lista.begin(), lista.end(),
+                         [](const RetornoDaQualificacao& a, const RetornoDaQualificacao& b) { return a.nome < b.nome; });
+    };
     QString linha;
     try {
         while (lerlinha(arquivo, texto, linha, true))
             if (const auto r = linhadaqualificacao(linha)) lista.append(*r);
     } catch (...) {
         fechararquivotexto(texto);
+        ordenar();
+        if (lido) *lido = lista;
         throw;
     }
     fechararquivotexto(texto);
-    std::stable_sort(lista.begin(), lista.end(),
-                     [](const RetornoDaQualificacao& a, const RetornoDaQualificacao& b) { return a.nome < b.nome; });
+    ordenar();
     return lista;
 }
 

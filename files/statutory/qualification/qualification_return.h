@@ -28,8 +28,9 @@ QString textodocodigo(int campo, const QString& codigo);
 std::optional<RetornoDaQualificacao> linhadaqualificacao(const QString& linha);
 
 // The workers of the file, in name order. None when the file cannot be opened; a read error throws
-// ErroArquivoTexto.
-std::optional<QList<RetornoDaQualificacao>> lerretornodaqualificacao(const QString& arquivo);
+// ErroArquivoTexto, the workers read so far kept in `lido`.
+std::optional<QList<RetornoDaQualificacao>> lerretornodaqualificacao(const QString& arquivo,
+                                                                     QList<RetornoDaQualificacao>* lido = nullptr);
 
 // The list as a spreadsheet (one row per worker under the titles), written all or nothing; throws
 // FileOutputError.

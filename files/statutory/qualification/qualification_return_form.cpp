@@ -100,10 +100,12 @@ void Tfarqqret::lerarquivo() {
         return;
     }
     pastaorigem->setText(arquivo);
+    QList<RetornoDaQualificacao> lido;
     try {
-        if (const auto lista = lerretornodaqualificacao(arquivo)) retorno = *lista;
+        if (const auto lista = lerretornodaqualificacao(arquivo, &lido)) retorno = *lista;
         else return; // a file that cannot be opened leaves the list as it was
     } catch (const ErroArquivoTexto& e) {
+        retorno = lido; // the workers read before the error stay
         mostrarerro(e.mensagem(), unidade, this);
     }
     mostrarlista();

@@ -9,8 +9,8 @@ class TQzComboBox;
 
 // "  ARQUIVO PARA VALIDAÇÃO NO HOMOLOGNET" (unit uhomolog): the centres of a level of the establishment's
 // plan, the workers of the current centre who left in the period and the items of the current worker's
-// termination. HomologNet no longer receives files (the termination goes through eSocial's S-2299 and the
-// discharge term, Lei 13.467/2017): the three file commands stay disabled. The screen writes nothing.
+// termination. No HomologNet layout is given here: the three file commands stay disabled. The screen writes
+// nothing.
 class Tfhomolog : public ModalForm {
     Q_OBJECT
 public:

@@ -10,9 +10,8 @@ class QAction;
 class TQzComboBox;
 
 // "   TRABALHO TEMPORÁRIO  (ARQUIVO SIRETT)" (unit uarqsire): the temporary-work contracts of the month (or the
-// extensions that ended in it) with their selection (`dct.dctson`, committed at once). Temporary work is
-// declared in eSocial since the Ministry's SIRETT was replaced (Portaria SEPRT 1.127/2019; S-2200 with the
-// temporary worker's group) and no SIRETT layout is given here: "GERAR ARQUIVO XML" stays disabled.
+// extensions that ended in it) with their selection (`dct.dctson`, committed at once). No SIRETT layout is
+// given here: "GERAR ARQUIVO XML" stays disabled.
 class Tfarqsire : public ModalForm {
     Q_OBJECT
 public:

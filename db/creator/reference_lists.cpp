@@ -35,6 +35,7 @@ const QString situacoes = "esocial_tabela16_situacoes_geradoras.csv";
 const QString naturezas = "esocial_tabela17_natureza_da_lesao.csv";
 const QString codificacao = "esocial_tabela24_codificacao_acidente.csv";
 const QString cid = "cid10.csv";
+const QString errosnis = "caixa_erros_nis.csv";
 } // namespace arquivo
 
 const QStringList& names() {
@@ -43,7 +44,8 @@ const QStringList& names() {
                                      arquivo::paises,     arquivo::estados,   arquivo::motivos, arquivo::municipios,
                                      arquivo::fatores,    arquivo::partesdocorpo, arquivo::agentesdoacidente,
                                      arquivo::agentesdadoenca, arquivo::situacoes, arquivo::naturezas,
-                                     arquivo::codificacao, arquivo::cid};
+                                     arquivo::codificacao, arquivo::cid,
+                                     arquivo::errosnis};
     return list;
 }
 
@@ -536,6 +538,24 @@ void lercid(ReferenceLoad& carga, const Lista& lista) {
     }
 }
 
+// The texts of the NIS-PIS registration's return codes: `codigo` (an error code of four characters or a
+// field code of six), `descricao` and, optional, `acao` (what to do).
+void lererrosnis(ReferenceLoad& carga, const Lista& lista) {
+    QSet<QString> vistos;
+    for (const CsvRow& row : lista.linhas) {
+        const Linha linha{lista.arquivo, row.line};
+        const QString c = texto(linha, row, "codigo", 6, "código do retorno");
+        if (vistos.contains(c)) throw linha.recusa("código repetido: \"" + c + "\"");
+        vistos << c;
+        const QString descricao = texto(linha, row, "descricao", 300, "descrição do código");
+        const QString acao = row.values.value("acao");
+        if (acao.size() > 300) throw linha.recusa("ação com mais de 300 caracteres");
+        escrever(carga, linha,
+                 "UPDATE OR INSERT INTO errosnis (codigo, descricao, acao) VALUES (" + sqlQuoted(c) + ", " +
+                     sqlQuoted(descricao) + ", " + sqlQuoted(acao) + ") MATCHING (codigo)");
+    }
+}
+
 // The IBGE list: "municipios.csv" (codigo_ibge, nome, codigo_uf, ...) with "estados.csv"
 // (codigo_uf, uf, ...) beside it for the state abbreviations, or a column uf of its own.
 void lermunicipios(ReferenceLoad& carga, const QString& file) {
@@ -678,5 +698,6 @@ ReferenceLoad readReferenceLists(const QStringList& files, const QString& munici
         if (const auto l = lista(nome, {"codigo", "descricao"})) leropcoesdacat(carga, *l, opcao, opcoes);
     if (const auto l = lista(arquivo::codificacao, {"codigo", "descricao"})) lercodificacao(carga, *l);
     if (const auto l = lista(arquivo::cid, {"codigo", "descricao"})) lercid(carga, *l);
+    if (const auto l = lista(arquivo::errosnis, {"codigo", "descricao"})) lererrosnis(carga, *l);
     return carga;
 }

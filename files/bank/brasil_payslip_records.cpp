@@ -19,7 +19,7 @@ QString contasemdigito(const Campos& c, const QString& conta) {
     return c.zeros(t.left(qMax<qsizetype>(0, t.size() - 1)), 11, "conta corrente");
 }
 
-QString cpfformatado(const QString& cpf) {
+QString cpfdoholerite(const QString& cpf) {
     return cpf.mid(0, 3) + "." + cpf.mid(3, 3) + "." + cpf.mid(6, 3) + "-" + cpf.mid(9, 2);
 }
 
@@ -68,7 +68,7 @@ QStringList brasilrecibo(const ArquivoDoCredito& a, const QList<FuncionarioDoCre
                       .linha();
         QStringList textos = cabecalho;
         textos << f.matricula().trimmed() + " " + nome.trimmed()
-               << "ADMISSAO: " + f.funadm.toString("dd/MM/yyyy") + espacos(9) + "CPF: " + cpfformatado(cpf)
+               << "ADMISSAO: " + f.funadm.toString("dd/MM/yyyy") + espacos(9) + "CPF: " + cpfdoholerite(cpf)
                << QString::fromUtf8("FUNÇÃO: ") + f.funcao << QString(48, '-');
         // An item's name is cut so that its value always shows.
         for (const ItemDoCalculo& item : f.itens)

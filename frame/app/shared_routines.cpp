@@ -413,3 +413,23 @@ QString totaldoitem(bool complementar) {
            "calesp=:esp ";
 }
 } // namespace sqlrotinas
+
+QStringList niveisdoplano(Connection& conexao, int plano) {
+    Dataset q(conexao);
+    q.setSql("select distinct pccniv as nivel from pcc where pccemp=:emp ");
+    q.setParam("emp", plano);
+    q.open();
+    QStringList lista;
+    for (q.first(); !q.eof(); q.next())
+        lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
+    lista.sort();
+    return lista;
+}
+
+void abrircentrosdonivel(Dataset& centro, int plano, int nivel) {
+    centro.close();
+    centro.setSql("select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom");
+    centro.setParam("emp", plano);
+    centro.setParam("niv", nivel);
+    centro.open();
+}

@@ -1,9 +1,11 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class Connection;
 class Dataset;
 
 // Routines that several forms share. Those that touch the database work on dm->zco.
@@ -91,3 +93,9 @@ QString voltardasferias();                     // the worker back at work
 QString voltardasferiasnomes();                // and in the month's snapshot
 QString totaldoitem(bool complementar);        // an item's total in the months :mei to :mef -> total
 } // namespace sqlrotinas
+
+// The levels of a cost-centre plan as the "Nível" lists show them ("001", "002" ...), in order. Throws
+// DatabaseError.
+QStringList niveisdoplano(Connection& conexao, int plano);
+// "select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom" for plan `plano` and level `nivel`.
+void abrircentrosdonivel(Dataset& centro, int plano, int nivel);

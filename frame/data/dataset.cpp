@@ -451,21 +451,40 @@ void Dataset::close() {
     }
 }
 
+void Dataset::keyOfCurrentRow(QStringList& keys, QVariantList& values) const {
+    keys.clear();
+    values.clear();
+    if (row_ < 0) return;
+    for (const QString& k : keyFields_) {
+        const int c = columnIndex(k);
+        if (c < 0) {
+            keys.clear();
+            values.clear();
+            return;
+        }
+        keys << k;
+        values << rows_[row_][c];
+    }
+}
+
+int Dataset::rowOfKey(const QStringList& keys, const QVariantList& values, int oldRow) const {
+    int target = rows_.isEmpty() ? -1 : std::clamp(oldRow, 0, int(rows_.size()) - 1);
+    if (!keys.isEmpty()) {
+        for (int r = 0; r < rows_.size(); ++r) {
+            bool all = true;
+            for (int k = 0; k < keys.size() && all; ++k)
+                all = matches(r, columnIndex(keys[k]), values[k], 0);
+            if (all) return r;
+        }
+    }
+    return target;
+}
+
 void Dataset::refresh() {
     QVariantList keyValues;
     QStringList keys;
     const int oldRow = row_;
-    if (row_ >= 0) {
-        for (const QString& k : keyFields_) {
-            const int c = columnIndex(k);
-            if (c < 0) {
-                keys.clear();
-                break;
-            }
-            keys << k;
-            keyValues << rows_[row_][c];
-        }
-    }
+    keyOfCurrentRow(keys, keyValues);
     try {
         run(true, nullptr);
     } catch (...) {
@@ -474,19 +493,22 @@ void Dataset::refresh() {
     }
     applySort();
     emit rowsReset();
-    int target = rows_.isEmpty() ? -1 : std::clamp(oldRow, 0, int(rows_.size()) - 1);
-    if (!keys.isEmpty()) {
-        for (int r = 0; r < rows_.size(); ++r) {
-            bool all = true;
-            for (int k = 0; k < keys.size() && all; ++k)
-                all = matches(r, columnIndex(keys[k]), keyValues[k], 0);
-            if (all) {
-                target = r;
-                break;
-            }
-        }
-    }
-    resetCursor(target);
+    resetCursor(rowOfKey(keys, keyValues, oldRow));
+}
+
+void Dataset::openRows(const QVector<ResultColumn>& columns, const QVector<QVector<QVariant>>& rows) {
+    QVariantList keyValues;
+    QStringList keys;
+    const int oldRow = open_ ? row_ : 0;
+    if (open_) keyOfCurrentRow(keys, keyValues);
+    columns_ = columns;
+    rows_ = rows;
+    for (auto& r : rows_)
+        r.resize(columns_.size());
+    open_ = true;
+    applySort();
+    emit rowsReset();
+    resetCursor(rowOfKey(keys, keyValues, oldRow));
 }
 
 void Dataset::resetCursor(int row) {

@@ -107,6 +107,10 @@ public:
     // Runs the statement again and puts the cursor back on the row with the same key values
     // (setKeyFields), else on the same position.
     void refresh();
+    // Opens the dataset on rows the form holds in memory (no statement runs): the columns by name and kind,
+    // each row a value per column. On an open dataset the cursor goes back to the row with the same key
+    // values (setKeyFields), else to the same position, as refresh() does.
+    void openRows(const QVector<ResultColumn>& columns, const QVector<QVector<QVariant>>& rows);
 
     // Cursor. eof() is true after next() on the last row (or when empty); bof() after prior() on
     // the first row, after first() and on open.
@@ -168,6 +172,9 @@ private:
 
     void run(bool wantRows, int* affected);
     void resetCursor(int row);
+    // The key values of the current row (empty keys when it has none) and, after new rows, the row to stand on.
+    void keyOfCurrentRow(QStringList& keys, QVariantList& values) const;
+    int rowOfKey(const QStringList& keys, const QVariantList& values, int oldRow) const;
     void applySort(); // no signals
     QString keyOf(int column) const { return columns_.value(column).name.toLower(); }
     bool matches(int row, int column, const QVariant& value, int options) const;

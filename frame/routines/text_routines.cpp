@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace {
 
 QString semCaracteres(const QString& texto, QStringView removidos) {
@@ -185,4 +187,34 @@ QString nomedearquivo(const QString& texto, int maximo) {
     while (!nome.isEmpty() && (nome.back() == '.' || nome.back().isSpace()))
         nome.chop(1);
     return nome;
+}
+
+// The text cut into groups of the given sizes with the separators between them.
+static QString agrupar(const QString& texto, std::initializer_list<int> tamanhos, const QString& separadores) {
+    if (texto.isEmpty()) return {};
+    QString r;
+    int pos = 0, i = 0;
+    for (int t : tamanhos) {
+        if (i > 0) r += separadores.at(i - 1);
+        r += texto.mid(pos, t);
+        pos += t;
+        ++i;
+    }
+    return r;
+}
+
+QString pisformatado(const QString& pis) {
+    return agrupar(pis, {2, 5, 3, 1}, "..-");
+}
+QString cpfformatado(const QString& cpf) {
+    return agrupar(cpf, {3, 3, 3, 2}, "..-");
+}
+QString cnpjformatado(const QString& cnpj) {
+    return agrupar(cnpj, {2, 3, 3, 4, 2}, "../-");
+}
+QString ceiformatado(const QString& cei) {
+    return agrupar(cei, {2, 3, 3, 3, 1}, "...-");
+}
+QString cepformatado(const QString& cep) {
+    return agrupar(cep, {5, 3}, "-");
 }

@@ -49,3 +49,11 @@ int codigodocaractere(QChar caractere);
 template <typename T> T escolhervalor(bool condicao, const T& valor1, const T& valor2) {
     return condicao ? valor1 : valor2;
 }
+
+// Identification numbers grouped by their digits at fixed positions, whatever their length (a shorter number
+// leaves the later groups empty); empty for an empty number: "12056789012" gives "12.05678.901-2".
+QString pisformatado(const QString& pis);
+QString cpfformatado(const QString& cpf);
+QString cnpjformatado(const QString& cnpj);
+QString ceiformatado(const QString& cei);
+QString cepformatado(const QString& cep);

@@ -12,18 +12,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 
-QStringList niveisdoplano(Connection& conexao, int plano) {
-    Dataset q(conexao);
-    q.setSql("select distinct pccniv as nivel from pcc where pccemp=:emp ");
-    q.setParam("emp", plano);
-    q.open();
-    QStringList lista;
-    for (q.first(); !q.eof(); q.next())
-        lista << QString("%1").arg(q.field("nivel").asInteger(), 3, 10, QChar('0'));
-    lista.sort();
-    return lista;
-}
-
 void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidget* dono) {
     QStringList niveis;
     Connection& conexao = dm->zco;

@@ -1,4 +1,6 @@
 #pragma once
+#include "frame/app/shared_routines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,6 @@ class QWidget;
 
 // What the payroll report forms with a level, centre and worker lists share.
 
-// The levels of a cost-centre plan as the "Nível" lists show them ("001", ...). Throws DatabaseError.
-QStringList niveisdoplano(Connection& conexao, int plano);
 // Fills a "Nível" list with the plan's levels, the first chosen; a failure shows the error window.
 void preencherniveis(QComboBox* nivel, int plano, const QString& unidade, QWidget* dono);
 // Writes the lines given by `linhas` (read from the database, which is then left) to the file `nome` of the

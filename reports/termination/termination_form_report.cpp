@@ -23,19 +23,6 @@ QString valor10(Money v) {
     return v.format(",0.00");
 }
 
-// The text cut into groups of the given sizes with the separators between them.
-QString agrupar(const QString& texto, std::initializer_list<int> tamanhos, const QString& separadores) {
-    if (texto.isEmpty()) return {};
-    QString r;
-    int pos = 0, i = 0;
-    for (int t : tamanhos) {
-        if (i > 0) r += separadores.at(i - 1);
-        r += texto.mid(pos, t);
-        pos += t;
-        ++i;
-    }
-    return r;
-}
 
 QString anos(const QDate& inicio, const QDate& fim, bool doisdigitos) {
     auto ano = [doisdigitos](const QDate& d) {
@@ -228,22 +215,6 @@ void barradarescisao(ReportBand& b, qreal y, const QString& texto) {
 MesDaRescisao mesdarescisao(const ImpressaoDaRescisao& impressao, const QDate& resmcr, const QDate& resmrc) {
     if (impressao.complementar) return {resmrc, 7};
     return {resmcr, impressao.simulada ? 4 : 1};
-}
-
-QString pisformatado(const QString& pis) {
-    return agrupar(pis, {2, 5, 3, 1}, "..-");
-}
-QString cpfformatado(const QString& cpf) {
-    return agrupar(cpf, {3, 3, 3, 2}, "..-");
-}
-QString cnpjformatado(const QString& cnpj) {
-    return agrupar(cnpj, {2, 3, 3, 4, 2}, "../-");
-}
-QString ceiformatado(const QString& cei) {
-    return agrupar(cei, {2, 3, 3, 3, 1}, "...-");
-}
-QString cepformatado(const QString& cep) {
-    return agrupar(cep, {5, 3}, "-");
 }
 
 CausaDoAfastamento causadotrct(int causa, int categoria, const QString& resdes, int multafgts, int rescfr) {

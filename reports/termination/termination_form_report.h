@@ -2,6 +2,7 @@
 #include "frame/data/money.h"
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
+#include "frame/routines/text_routines.h"
 
 #include <QDate>
 #include <functional>
@@ -44,12 +45,6 @@ struct CausaDoAfastamento {
 };
 CausaDoAfastamento causadotrct(int causa, int categoria, const QString& resdes, int multafgts, int rescfr);
 
-// Identification numbers grouped by their digits; empty for an empty number.
-QString pisformatado(const QString& pis);
-QString cpfformatado(const QString& cpf);
-QString cnpjformatado(const QString& cnpj);
-QString ceiformatado(const QString& cei);
-QString cepformatado(const QString& cep);
 
 // Boxes 31 and 32 of the worker's union `funsin`: its entity code, and its registration with its name
 // (empty without a registration).

@@ -17,14 +17,6 @@ QString contadocentro(FiltroDoCentro forma, const QString& pcccta) {
     return forma == FiltroDoCentro::ProcedimentoComPadrao ? pcccta + "%" : pcccta;
 }
 
-void abrircentrosdonivel(Dataset& centro, int plano, int nivel) {
-    centro.close();
-    centro.setSql("select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom");
-    centro.setParam("emp", plano);
-    centro.setParam("niv", nivel);
-    centro.open();
-}
-
 QString mesextensodorelatorio(const QDate& mes) {
     return mesdacompetencia(mes);
 }

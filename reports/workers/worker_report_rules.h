@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/app/shared_routines.h"
 #include "frame/report/report_layout.h"
 
 #include <QDate>
@@ -31,8 +32,6 @@ QString filtrodocentro(int nivel, int niveiscentro, const QString& alias = {});
 // The value bound to :cta for the centre's account.
 QString contadocentro(FiltroDoCentro forma, const QString& pcccta);
 
-// "select * from PCC where pccemp=:emp and pccniv=:niv order by pccnom" for plan `plano` and level `nivel`.
-void abrircentrosdonivel(Dataset& centro, int plano, int nivel);
 
 // A month as the layouts' `mesextenso` shows it: "DEZEMBRO/2026".
 QString mesextensodorelatorio(const QDate& mes);

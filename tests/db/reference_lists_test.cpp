@@ -440,3 +440,31 @@ TEST(ReferenceLists, TheWorkAccidentListsAreLoadedFromTheFilesGiven) {
     }
     EXPECT_EQ(db.scalar("select count(*) from catopc") + " " + db.scalar("select count(*) from cid"), "5 3");
 }
+
+namespace {
+// The texts of the NIS-PIS return codes, given as a file: an error code and a field code with their texts; a
+// code given twice or too long is refused with its line and nothing is written.
+TEST(ReferenceLists, TheNisReturnTextsAreLoadedFromTheFileGiven) {
+    TempDatabase db;
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("caixa_erros_nis.csv");
+    const auto gravar = [&](const QStringList& linhas) {
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write((linhas.join('\n') + '\n').toUtf8());
+    };
+    gravar({"codigo,descricao,acao", "0123,Data inválida,Corrigir e reenviar", "010300,Nome da mãe,"});
+    DatabaseCreation conexao;
+    DatabaseCreator::loadReference(db.path(), conexao.user, conexao.password, {arquivo});
+    EXPECT_EQ(db.scalar("select list(codigo || '|' || descricao || '|' || acao, ' / ') from (select * from errosnis "
+                        "order by codigo)"),
+              "010300|Nome da mãe| / 0123|Data inválida|Corrigir e reenviar");
+    gravar({"codigo,descricao", "0123,A", "0123,B"});
+    EXPECT_EQ(erro([&] { DatabaseCreator::loadReference(db.path(), conexao.user, conexao.password, {arquivo}); }),
+              "caixa_erros_nis.csv, linha 3: código repetido: \"0123\"");
+    gravar({"codigo,descricao", "1234567,A"});
+    EXPECT_EQ(erro([&] { DatabaseCreator::loadReference(db.path(), conexao.user, conexao.password, {arquivo}); }),
+              "caixa_erros_nis.csv, linha 2: código do retorno com mais de 6 caracteres");
+    EXPECT_EQ(db.scalar("select count(*) from errosnis"), "2");
+}
+} // namespace

@@ -141,6 +141,7 @@ DECLARE gra SMALLINT;
 DECLARE par SMALLINT;
 DECLARE tel SMALLINT;
 DECLARE mfg SMALLINT;
+DECLARE seg INTEGER;
 BEGIN
   ini = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
   fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO ini));
@@ -154,14 +155,14 @@ BEGIN
 
   FOR SELECT m.funcod, m.movimento, m.datamov, TRIM(f.funpis), f.funsex, f.funnct, f.funesc, f.funcat, f.funsal,
              f.funpag, f.funadm, f.funnom, f.functp, f.funser, u.nome, f.funcor, f.fundef, f.funcbo, f.funtte,
-             f.aprgravida, f.trabparcial, f.teletrabalho, f.multafgts,
+             f.aprgravida, f.trabparcial, f.teletrabalho, f.multafgts, f.segdes,
              (SELECT FIRST 1 t.turmen FROM tur t
               WHERE t.empreg = f.empreg AND t.turcod = f.funtur AND t.turmac <= :ini ORDER BY t.turmac DESC)
       FROM sp_movimentosdomes (:emp, :ini, :fin) m
       JOIN fun f ON f.funemp = :emp AND f.funcod = m.funcod AND f.funtfu IN (0, 7)
       LEFT JOIN uf u ON u.codigo = f.funufc
       INTO :cod, :mov, :dia, :pis, :sex, :nct, :esc, :cat, :sal, :pag, :adm, :nom, :ctp, :ser, :ufc, :cor, :def,
-           :cbo, :tte, :gra, :par, :tel, :mfg, :horas
+           :cbo, :tte, :gra, :par, :tel, :mfg, :seg, :horas
   DO
   BEGIN
     -- Weekly hours from the shift's monthly hours (220 without a shift): monthly / 30 * 6.
@@ -175,7 +176,9 @@ BEGIN
       cg2dia = CASE WHEN :mov IN (31, 32, 40, 45, 50, 60) THEN EXTRACT(DAY FROM CAST(:dia AS DATE)) ELSE 0 END,
       cg2nom = LEFT(:nom, 40), cg2ctp = :ctp, cg2ser = :ser, cg2ufc = COALESCE(:ufc, ''), cg2cor = :cor,
       cg2def = :def, cg2cbo = :cbo, cg2apr = CASE WHEN :cat = 7 THEN 1 ELSE 0 END,
-      cg2tde = CASE WHEN :tte <> 0 THEN 'S' ELSE 'N' END, segdes = 0,
+      cg2tde = CASE WHEN :tte <> 0 THEN 'S' ELSE 'N' END,
+      -- An admission carries the registry's mark of a worker admitted while receiving the insurance.
+      segdes = CASE WHEN :mov IN (10, 20, 25, 35) AND :seg = 1 THEN 1 ELSE 0 END,
       gravida = CASE WHEN :gra = 1 THEN 1 ELSE 0 END, parcial = CASE WHEN :par = 1 THEN 1 ELSE 0 END,
       teletrab = CASE WHEN :tel = 1 THEN 1 ELSE 0 END, intermit = 0, multafg = CASE WHEN :mfg = 1 THEN 1 ELSE 0 END
     WHERE cg2mac = :ini AND cg2emp = :emp AND cg2cod = :cod AND cg2mov = :mov;

@@ -190,3 +190,20 @@ TEST_F(CagedNoBanco, TheListOfWorkersWithoutPisUnderTheCurrentHeader) {
 }
 
 } // namespace
+
+namespace {
+// A worker admitted while receiving the insurance (the registry's "Seguro Desemprego") carries it on his
+// admission line; a dismissal never does, whatever the registry says.
+TEST_F(CagedNoBanco, TheInsuranceMarkOfAnAdmissionComesFromTheRegistry) {
+    db.exec("update fun set segdes=1 where funcod in (1, 2)");
+    prepararcaged(conexao, maio, {});
+    EXPECT_EQ(db.scalar("select list(cg2cod || ':' || segdes, ',') from (select * from cg2 where cg2mac='2019-05-01' "
+                        "order by cg2cod)"),
+              "1:1,2:0,3:0,4:0");
+    Dataset d(conexao);
+    abrirlinhasdocaged(d, maio, 1, {false, 1});
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d.field("cg2nom").asString(), "ANA");
+    EXPECT_EQ(d.field("seguro").asString(), "SIM");
+}
+} // namespace

@@ -156,4 +156,28 @@ TEST_F(SeguroTest, TheScreenChecksThePeriodAndTogglesTheWorker) {
     EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();
 }
 
+// A refused write (here a trigger of the database) rolls back and shows the error window as of "usegurod";
+// the mark stays as it was.
+TEST_F(SeguroTest, AFailedMarkShowsTheScreensErrorWindowAndWritesNothing) {
+    db.exec("create exception e_recusa 'MARCA RECUSADA'");
+    db.exec("create trigger tr_recusa for fun before update as begin exception e_recusa; end");
+    prepararseguro(tdm.zco, maio);
+    Tfsegurod f;
+    mostrar(f);
+    f.RxDBGrid2->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.funcionarios.isOpen());
+    ASSERT_FALSE(f.funcionarios.isEmpty());
+    f.marcardesmarcarfuncionarioClick();
+    f.marcartodosfuncionariosClick(1);
+    ASSERT_EQ(mensagens.shown().size(), 2);
+    for (const auto& m : mensagens.shown()) {
+        EXPECT_EQ(m.kind, "error");
+        EXPECT_EQ(m.title, "usegurod");
+        EXPECT_TRUE(m.text.contains("MARCA RECUSADA")) << m.text.toStdString();
+    }
+    EXPECT_EQ(marcas(), "1:0,2:0,3:0,4:0");
+    EXPECT_EQ(nomes(f.funcionarios), QStringList({"ANA:NAO", "BRUNO:NAO"}));
+}
+
 } // namespace

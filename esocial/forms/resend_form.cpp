@@ -5,6 +5,7 @@
 #include "esocial/forms/resend_listing.h"
 #include "esocial/writer/core/dfe_exception.h"
 #include "esocial/writer/core/esocial_component.h"
+#include "esocial/writer/core/esocial_event.h"
 #include "esocial/writer/events/event_lists.h"
 #include "esocial/writer/transport/web_services.h"
 #include "frame/core/current_values.h"
@@ -178,6 +179,9 @@ void Tfreenvioeconsulta::reenviar() {
     } catch (const EVktDFeException& e) {
         // The form stays, with the pages cleared: the message says what failed.
         mensagem(atual().titulosistema, e.mensagem());
+    } catch (const EVkteSocialException& e) {
+        // The batch refused the file (an event of another group, a batch out of its schema).
+        mensagem(atual().titulosistema, e.mensagem());
     }
     eSocial->Eventos().Clear();
     eSocial->SetStatus(stIdle);
@@ -194,6 +198,8 @@ void Tfreenvioeconsulta::consultar() {
         limparmemos();
         mostrarstatus(linhasdaconsulta(eSocial->WebServices().ConsultaLote.RetConsultaLote()));
     } catch (const EVktDFeException& e) {
+        mensagem(atual().titulosistema, e.mensagem());
+    } catch (const EVkteSocialException& e) {
         mensagem(atual().titulosistema, e.mensagem());
     }
     eSocial->Eventos().Clear();

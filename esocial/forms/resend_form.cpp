@@ -199,8 +199,6 @@ void Tfreenvioeconsulta::consultar() {
         mostrarstatus(linhasdaconsulta(eSocial->WebServices().ConsultaLote.RetConsultaLote()));
     } catch (const EVktDFeException& e) {
         mensagem(atual().titulosistema, e.mensagem());
-    } catch (const EVkteSocialException& e) {
-        mensagem(atual().titulosistema, e.mensagem());
     }
     eSocial->Eventos().Clear();
     eSocial->SetStatus(stIdle);

@@ -5,6 +5,7 @@
 #include "esocial/forms/resend_listing.h"
 #include "esocial/writer/core/dfe_exception.h"
 #include "esocial/writer/core/esocial_component.h"
+#include "esocial/writer/core/esocial_event.h"
 #include "esocial/writer/events/event_lists.h"
 #include "esocial/writer/transport/web_services.h"
 #include "frame/core/current_values.h"
@@ -177,6 +178,9 @@ void Tfreenvioeconsulta::reenviar() {
         mostrarstatus(linhasdoenvio(eSocial->WebServices().EnvioLote.RetEnvioLote()));
     } catch (const EVktDFeException& e) {
         // The form stays, with the pages cleared: the message says what failed.
+        mensagem(atual().titulosistema, e.mensagem());
+    } catch (const EVkteSocialException& e) {
+        // The batch refused the file (an event of another group, a batch out of its schema).
         mensagem(atual().titulosistema, e.mensagem());
     }
     eSocial->Eventos().Clear();

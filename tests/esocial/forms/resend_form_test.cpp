@@ -144,6 +144,22 @@ TEST_F(ReenvioEConsultaTest, ARejectedBatchListsItsOccurrences) {
     EXPECT_FALSE(l.contains("dadosRecepcaoLote"));
 }
 
+// A periodic event sent with "Não periódicos." chosen: the batch refuses it with a message, nothing reaches
+// the service and the program goes on with the form open (the refusal once escaped the form and ended it).
+TEST_F(ReenvioEConsultaTest, AFileTheBatchRefusesIsAMessageAndTheFormStays) {
+    ServidoreSocialFalso servidor;
+    auto f = abrir(servidor);
+    f->grupo->botoes()[1]->click();
+    servidor.configurar(*f->eSocial, pasta.path());
+    reenviar(*f, arquivoperiodico(*f));
+    EXPECT_EQ(mensagens.texts("information"),
+              QStringList{"O Evento S-1200 Não Pertence ao Grupo 2 do Lote: Envie-o no Lote do Grupo 3"});
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->mmoStatus->toPlainText().isEmpty());
+    EXPECT_EQ(f->eSocial->Eventos().Count(), 0);
+}
+
 TEST_F(ReenvioEConsultaTest, TheFileDialogListsXmlFilesAndCancellingSendsNothing) {
     ServidoreSocialFalso servidor;
     auto f = abrir(servidor);

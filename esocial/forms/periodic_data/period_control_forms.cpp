@@ -189,7 +189,7 @@ bool TelaDoPeriodo::selecionar() {
         fecharespera();
     } catch (const DatabaseError& e) {
         fecharespera();
-        dm->zco.rollback();
+        dm->zco.endRead();
         mostrarerro(e.message(), unidade_, this);
         return false;
     }

@@ -314,14 +314,6 @@ BlocoGrrf grrfdasefip(Connection& conexao, const OpcoesDaConferencia& o) {
         for (int pro : {4037, 9995})
             if (r.contains(pro)) m[pro] = r.value(pro);
     }
-    static const int bases[9] = {9990, 9994, 9995, 9991, 9996, 9997, 9992, 9998, 9993};
-    static const int valores[8] = {4031, 4036, 4037, 4032, 4038, 4033, 4035, 4034};
-    for (int k = 0; k < 9; ++k)
-        b.bases[size_t(k)] = m.value(bases[k]);
-    for (int k = 0; k < 8; ++k)
-        b.valores[size_t(k)] = m.value(valores[k]);
-    for (int pro = 4041; pro <= 4045; ++pro)
-        b.valores[8] += m.value(pro);
     q.setSql("select coalesce (sum (calval), 0) as calval from CAL where calemp=:emp and calmac=:mac and calpro=9047 " +
              filtrodocalculosefip(i) +
              "and (funtfu=0 or funtfu=2 or funtfu=3 or funtfu=7 or funtfu=8) "
@@ -330,10 +322,7 @@ BlocoGrrf grrfdasefip(Connection& conexao, const OpcoesDaConferencia& o) {
     q.clearParams();
     q.setParam("emp", o.empresa);
     q.setParam("mac", o.mes);
-    b.contribuicao = soma(q);
-    for (Money v : b.valores)
-        b.valorfgts += v;
-    b.total = b.valorfgts + b.contribuicao;
+    preencherblocogrrf(b, m, soma(q));
     return b;
 }
 

@@ -212,6 +212,21 @@ BlocoFgts blocofgts(Connection& conexao, const ContextoDoResumo& c, const Centro
     return b;
 }
 
+void preencherblocogrrf(BlocoGrrf& b, const QMap<int, Money>& m, const Money& contribuicao) {
+    static const int bases[9] = {9990, 9994, 9995, 9991, 9996, 9997, 9992, 9998, 9993};
+    static const int valores[8] = {4031, 4036, 4037, 4032, 4038, 4033, 4035, 4034};
+    for (int k = 0; k < 9; ++k)
+        b.bases[size_t(k)] = m.value(bases[k]);
+    for (int k = 0; k < 8; ++k)
+        b.valores[size_t(k)] = m.value(valores[k]);
+    for (int pro = 4041; pro <= 4045; ++pro)
+        b.valores[8] += m.value(pro);
+    b.contribuicao = contribuicao;
+    for (Money v : b.valores)
+        b.valorfgts += v;
+    b.total = b.valorfgts + b.contribuicao;
+}
+
 BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& c, const CentroDoResumo* centro) {
     BlocoGrrf b;
     const int i = c.opcoes.calculo;
@@ -237,14 +252,6 @@ BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& c, const Centro
         for (int pro : {4037, 9995})
             if (r.contains(pro)) m[pro] = r.value(pro);
     }
-    static const int bases[9] = {9990, 9994, 9995, 9991, 9996, 9997, 9992, 9998, 9993};
-    static const int valores[8] = {4031, 4036, 4037, 4032, 4038, 4033, 4035, 4034};
-    for (int k = 0; k < 9; ++k)
-        b.bases[size_t(k)] = m.value(bases[k]);
-    for (int k = 0; k < 8; ++k)
-        b.valores[size_t(k)] = m.value(valores[k]);
-    for (int pro = 4041; pro <= 4045; ++pro)
-        b.valores[8] += m.value(pro);
     q.setSql("select coalesce (sum (calval), 0) as calval from CAL where calemp=:emp and funtfu in (0, 2, 3, 7, 8) "
              "and calmac=:mac and calpro = 9047 " +
              especie(i) + (centro ? "and funcon>=81 " + conta(centro) : QString()) +
@@ -252,10 +259,7 @@ BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& c, const Centro
              "or rescau=6 or rescau=7 or rescau=8 or rescau=10 or rescau=11) ");
     q.clearParams();
     parametros(q, c, c.mes, centro);
-    b.contribuicao = soma(q);
-    for (Money v : b.valores)
-        b.valorfgts += v;
-    b.total = b.valorfgts + b.contribuicao;
+    preencherblocogrrf(b, m, soma(q));
     return b;
 }
 

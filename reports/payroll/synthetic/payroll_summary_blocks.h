@@ -1,6 +1,8 @@
 #pragma once
 #include "reports/payroll/synthetic/payroll_summary.h"
 
+#include <QMap>
+
 #include <array>
 
 // The blocks of the general summary that follow the INSS block: FGTS, GRRF, income tax, PIS, worker
@@ -38,6 +40,9 @@ struct BlocoGrrf {
     Money valorfgts, contribuicao, total;
 };
 BlocoGrrf blocogrrf(Connection& conexao, const ContextoDoResumo& contexto, const CentroDoResumo* centro = nullptr);
+// The block from the month's sums by item (`somas`: 9990 to 9998 and 4031 to 4045) and its social contribution:
+// the bases and values in the block's order, the fines 4041 to 4045 as one value, the FGTS their sum.
+void preencherblocogrrf(BlocoGrrf& bloco, const QMap<int, Money>& somas, const Money& contribuicao);
 
 // The income tax withheld by kind and the PIS the tax procedure returned, with the pending PIS that the
 // PIS block prints.

@@ -145,10 +145,16 @@ DECLARE b NUMERIC(18,4);
 DECLARE r NUMERIC(18,4);
 BEGIN
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
-  SELECT valor FROM calc_base (:emp, :cod, :mac, 3, :base, NULL, NULL, :con, :cmp) INTO :valor;
+  valor = 0;
   retido = 0;
-  IF (item IS NOT NULL) THEN
-    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, :item, NULL, NULL, :con, :cmp) INTO :retido;
+  -- Without a vacation calculation kept in the month (most workers) its base and withholding are nothing.
+  IF (con = 95 OR EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                            AND calesp = 3)) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, 3, :base, NULL, NULL, :con, :cmp) INTO :valor;
+    IF (item IS NOT NULL) THEN
+      SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, :item, NULL, NULL, :con, :cmp) INTO :retido;
+  END
   -- A complementary termination (con 95) keeps its items apart, at the competence.
   IF (con = 95) THEN
   BEGIN

@@ -6,7 +6,10 @@
 #include "calc/monthly/calculation_control.h"
 #include "tests/support/payroll_builders.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+
+#include <stdexcept>
 
 int main(int argc, char** argv) {
     return runBenchmark(
@@ -32,14 +35,22 @@ int main(int argc, char** argv) {
             const qint64 reads = catalogueReads(dm->zco) - before - idle;
             printFigure("recalculation", again, n, measureFloors(dm->zco, month, "1"));
             if (qEnvironmentVariableIsSet("BENCH_SERVER_ONLY")) {
-                for (const char* step : {"execute procedure sp_exclusaoindividual (1, :i, :mac, 1); ",
-                                         "execute procedure sp_dadosdofuncionario (1, :i, :mac); ",
-                                         "execute procedure calculonormal (1, :i, :mac, 1); "}) {
+                // BENCH_SERVER_STEPS: other statements to time the same way, separated by "|", each run
+                // for :i from 1 to N with :mac the month (a single rule of the calculation, for example).
+                QStringList steps = {"execute procedure sp_exclusaoindividual (1, :i, :mac, 1); ",
+                                     "execute procedure sp_dadosdofuncionario (1, :i, :mac); ",
+                                     "execute procedure calculonormal (1, :i, :mac, 1); "};
+                if (qEnvironmentVariableIsSet("BENCH_SERVER_STEPS"))
+                    steps = qEnvironmentVariable("BENCH_SERVER_STEPS").split('|', Qt::SkipEmptyParts);
+                for (const QString& step : steps) {
                     dm->zco.ensureTransaction();
                     const double ms = millisecondsOf([&] {
                         QSqlQuery q(dm->zco.database());
-                        q.exec(QString("execute block as declare i integer = 1; declare mac date = '2025-06-01'; "
-                                       "begin while (i <= %1) do begin %2 i = i + 1; end end").arg(n).arg(step));
+                        if (!q.exec(QString("execute block as declare i integer = 1; declare mac date = '2025-06-01'; "
+                                            "declare n integer; begin while (i <= %1) do begin %2; i = i + 1; end end")
+                                        .arg(n)
+                                        .arg(step.trimmed().chopped(step.trimmed().endsWith(';') ? 1 : 0))))
+                            throw std::runtime_error(q.lastError().text().toStdString());
                     });
                     dm->zco.commit();
                     printLine(QString("%1: %2 ms per worker").arg(step).arg(ms / n, 0, 'f', 3));

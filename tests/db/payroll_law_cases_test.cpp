@@ -3,6 +3,7 @@
 #include "tests/support/temp_database.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -509,6 +510,25 @@ TEST_F(PayrollLawCases, ALegalTableChangedInTheTransactionIsReadByTheNextCalcula
         "  suspend; "
         "end");
     EXPECT_EQ(lido.toStdString(), "157.23 8157.41 55.84 189.59 | 164.82 8500.00 50.00 200.00");
+}
+
+// The month's tables are kept for one transaction only: on the same connection, the transaction after
+// the commit of a change made elsewhere reads the new deduction per dependant (189.59, then 200.00).
+TEST_F(PayrollLawCases, TheLegalTablesKeptInATransactionEndWithIt) {
+    Connection conexao("tabelasdomes");
+    conexao.open(db.settings());
+    auto deducao = [&] {
+        conexao.ensureTransaction();
+        QSqlQuery q(conexao.database());
+        EXPECT_TRUE(q.exec("select indirf from calc_tabelasdomes ('2025-06-01')"));
+        const QString valor = q.next() ? q.value(0).toString() : QString();
+        q.finish();
+        conexao.commit();
+        return valor.toStdString();
+    };
+    EXPECT_EQ(deducao(), "189.59");
+    db.exec("update ime set indirf = 200 where indmac = '2025-05-01'");
+    EXPECT_EQ(deducao(), "200");
 }
 
 // Nothing is calculated as zero in silence: the calculation stops with a Portuguese message and

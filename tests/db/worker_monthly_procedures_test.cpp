@@ -301,6 +301,13 @@ TEST_F(WorkerMonthly, SnapshotTakesUnionSettingsAndDependantCounts) {
     EXPECT_EQ(dme(1, "2024-03-01", "dmeirf"), "4");
     EXPECT_EQ(dme(1, "2024-03-01", "indirf"), "189.5900");
     EXPECT_EQ(dme(1, "2024-03-01", "dmedir"), "758.3600");
+    // Out of the union, the month's refresh leaves the union's figures at zero and its defaults.
+    db.exec("update fun set funsin = 0 where funemp = 1 and funcod = 1");
+    dadosdofuncionario(1, marco);
+    EXPECT_EQ(dme(1, "2024-03-01", "dmemed"), "1");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmemme"), "0");
+    EXPECT_EQ(dme(1, "2024-03-01", "sinpms"), "0.0000");
+    EXPECT_EQ(dme(1, "2024-03-01", "sindis"), "0");
 }
 
 // The family-allowance quota ceases from the month after the child's 14th birthday: a child born on

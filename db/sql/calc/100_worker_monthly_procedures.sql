@@ -132,6 +132,28 @@ DECLARE mme INTEGER = 0;
 DECLARE sfa INTEGER;
 DECLARE irf INTEGER;
 DECLARE vdep NUMERIC(18,4) = 0;
+DECLARE sindis TYPE OF COLUMN sin.sindis = 0;
+DECLARE sinprs TYPE OF COLUMN sin.sinprs = 0;
+DECLARE sinvrs TYPE OF COLUMN sin.sinvrs = 0;
+DECLARE sincfd TYPE OF COLUMN sin.sincfd = 0;
+DECLARE sinvcc TYPE OF COLUMN sin.sinvcc = 0;
+DECLARE sintrs TYPE OF COLUMN sin.sintrs = 0;
+DECLARE sintcc TYPE OF COLUMN sin.sintcc = 0;
+DECLARE sinpms TYPE OF COLUMN sin.sinpms = 0;
+DECLARE sinvms TYPE OF COLUMN sin.sinvms = 0;
+DECLARE sinmms TYPE OF COLUMN sin.sinmms = 0;
+DECLARE sinmam TYPE OF COLUMN sin.sinmam = 0;
+DECLARE sindr1 TYPE OF COLUMN sin.sindr1 = 0;
+DECLARE sindr2 TYPE OF COLUMN sin.sindr2 = 0;
+DECLARE sindr3 TYPE OF COLUMN sin.sindr3 = 0;
+DECLARE sindr4 TYPE OF COLUMN sin.sindr4 = 0;
+DECLARE sinmsi TYPE OF COLUMN sin.sinmsi = 0;
+DECLARE sinmrs TYPE OF COLUMN sin.sinmrs = 0;
+DECLARE sinmcc TYPE OF COLUMN sin.sinmcc = 0;
+DECLARE sinsmc TYPE OF COLUMN sin.sinsmc = 0;
+DECLARE sinsmc2 TYPE OF COLUMN sin.sinsmc2 = 0;
+DECLARE sinsmc3 TYPE OF COLUMN sin.sinsmc3 = 0;
+DECLARE sinsmc4 TYPE OF COLUMN sin.sinsmc4 = 0;
 BEGIN
   IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN EXIT;
   SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0), COALESCE(funtfu, 0)
@@ -174,7 +196,14 @@ BEGIN
     spd = ROUND(CAST(sal AS NUMERIC(18,8)) / 30, 4);
   END
 
-  SELECT COALESCE(sinres, 1), COALESCE(sincom, 0) FROM sin WHERE sinemp = :emp AND sincod = :sin INTO :med, :mme;
+  -- The union's figures, copied into the snapshot with its own (zero without a union).
+  SELECT COALESCE(sinres, 1), COALESCE(sincom, 0),
+         sindis, sinprs, sinvrs, sincfd, sinvcc, sintrs, sintcc, sinpms, sinvms, sinmms, sinmam, sindr1, sindr2,
+         sindr3, sindr4, sinmsi, sinmrs, sinmcc, sinsmc, sinsmc2, sinsmc3, sinsmc4
+  FROM sin WHERE sinemp = :emp AND sincod = :sin
+  INTO :med, :mme,
+       :sindis, :sinprs, :sinvrs, :sincfd, :sinvcc, :sintrs, :sintcc, :sinpms, :sinvms, :sinmms, :sinmam,
+       :sindr1, :sindr2, :sindr3, :sindr4, :sinmsi, :sinmrs, :sinmcc, :sinsmc, :sinsmc2, :sinsmc3, :sinsmc4;
 
   -- Family allowance: children and stepchildren, or disabled ones at any age. The quota ceases from the
   -- month after the 14th birthday, so it is still due in the month of the birthday, the 1st included.
@@ -193,20 +222,11 @@ BEGIN
     dmesph = :sph, dmespd = :spd, dmesdm = :sdm, dmespm = :sdm, dmesca = :sal,
     dmemed = :med, dmemme = :mme, dmesfa = :sfa, dmeirf = :irf,
     indirf = COALESCE(:vdep, 0), dmedir = :irf * COALESCE(:vdep, 0),
-    sindis = 0, sinprs = 0, sinvrs = 0, sincfd = 0, sinvcc = 0, sintrs = 0, sintcc = 0, sinpms = 0, sinvms = 0,
-    sinmms = 0, sinmam = 0, sindr1 = 0, sindr2 = 0, sindr3 = 0, sindr4 = 0, sinmsi = 0, sinmrs = 0, sinmcc = 0,
-    sinsmc = 0, sinsmc2 = 0, sinsmc3 = 0, sinsmc4 = 0
+    sindis = :sindis, sinprs = :sinprs, sinvrs = :sinvrs, sincfd = :sincfd, sinvcc = :sinvcc, sintrs = :sintrs,
+    sintcc = :sintcc, sinpms = :sinpms, sinvms = :sinvms, sinmms = :sinmms, sinmam = :sinmam, sindr1 = :sindr1,
+    sindr2 = :sindr2, sindr3 = :sindr3, sindr4 = :sindr4, sinmsi = :sinmsi, sinmrs = :sinmrs, sinmcc = :sinmcc,
+    sinsmc = :sinsmc, sinsmc2 = :sinsmc2, sinsmc3 = :sinsmc3, sinsmc4 = :sinsmc4
   WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
-
-  MERGE INTO dme d
-  USING (SELECT * FROM sin WHERE sinemp = :emp AND sincod = :sin) s
-  ON (d.dmeemp = :emp AND d.dmecod = :cod AND d.dmemac = :mac)
-  WHEN MATCHED THEN UPDATE SET
-    sindis = s.sindis, sinprs = s.sinprs, sinvrs = s.sinvrs, sincfd = s.sincfd, sinvcc = s.sinvcc,
-    sintrs = s.sintrs, sintcc = s.sintcc, sinpms = s.sinpms, sinvms = s.sinvms, sinmms = s.sinmms,
-    sinmam = s.sinmam, sindr1 = s.sindr1, sindr2 = s.sindr2, sindr3 = s.sindr3, sindr4 = s.sindr4,
-    sinmsi = s.sinmsi, sinmrs = s.sinmrs, sinmcc = s.sinmcc, sinsmc = s.sinsmc, sinsmc2 = s.sinsmc2,
-    sinsmc3 = s.sinsmc3, sinsmc4 = s.sinsmc4;
 END^
 
 -- Refreshes the worker's snapshot of a month from the registry and works out its figures. A month

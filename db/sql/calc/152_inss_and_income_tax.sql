@@ -145,10 +145,16 @@ DECLARE b NUMERIC(18,4);
 DECLARE r NUMERIC(18,4);
 BEGIN
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
-  SELECT valor FROM calc_base (:emp, :cod, :mac, 3, :base, NULL, NULL, :con, :cmp) INTO :valor;
+  valor = 0;
   retido = 0;
-  IF (item IS NOT NULL) THEN
-    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, :item, NULL, NULL, :con, :cmp) INTO :retido;
+  -- Without a vacation calculation kept in the month (most workers) its base and withholding are nothing.
+  IF (con = 95 OR EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                            AND calesp = 3)) THEN
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, 3, :base, NULL, NULL, :con, :cmp) INTO :valor;
+    IF (item IS NOT NULL) THEN
+      SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, :item, NULL, NULL, :con, :cmp) INTO :retido;
+  END
   -- A complementary termination (con 95) keeps its items apart, at the competence.
   IF (con = 95) THEN
   BEGIN
@@ -673,26 +679,28 @@ BEGIN
   condicao = COALESCE(con, condicao);
   IF (condicao >= 84 OR esp NOT IN (1, 3, 4)) THEN EXIT;
   IF (esp = 3) THEN
-    EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
-  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
-  SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :impostoa, :taxaa;
-  IF (esp = 3) THEN
   BEGIN
-    v = impostoa;
-    taxa = taxaa;
+    EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
+    SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
+    SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :v, :taxa;
   END
   ELSE
   BEGIN
+    -- The month's vacation base and its tax are worked only for a month that settles a vacation: most
+    -- workers have none, and the tax is then nothing.
     SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 9, NULL, NULL, :con, :cmp) INTO :ferias;
     IF (ferias > 0) THEN
     BEGIN
       IF (EXISTS (SELECT 1 FROM fergozo WHERE feremp = :emp AND fercod = :cod AND cfrmac = :mac)) THEN
       BEGIN
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
+        SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
         SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :retido;
         IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
                       AND calpro IN (9, 37))) THEN
         BEGIN
+          SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :impostoa, :taxaa;
           v = MAXVALUE(impostoa, retido);
           taxa = taxaa;
         END
@@ -724,6 +732,8 @@ BEGIN
       INTO :inicio;
       IF (inicio IS NOT NULL) THEN
       BEGIN
+        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
+        SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
         SELECT COALESCE(SUM(calval), 0) FROM cal
         WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 9023 AND calmac >= :inicio
           AND calmac < :mac

@@ -86,6 +86,16 @@ DECLARE b9020 NUMERIC(18,4);
 DECLARE b9021 NUMERIC(18,4);
 DECLARE b9023 NUMERIC(18,4);
 DECLARE b9030 NUMERIC(18,4);
+DECLARE e9011 SMALLINT;
+DECLARE e9012 SMALLINT;
+DECLARE e9020 SMALLINT;
+DECLARE e9021 SMALLINT;
+DECLARE e9023 SMALLINT;
+DECLARE e9030 SMALLINT;
+DECLARE vinss NUMERIC(18,4);
+DECLARE vinss13 NUMERIC(18,4);
+DECLARE salmat NUMERIC(18,4);
+DECLARE sfamilia NUMERIC(18,4);
 DECLARE i INTEGER;
 BEGIN
   SELECT funpcc, funtfu, COALESCE(funrpp, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
@@ -116,26 +126,36 @@ BEGIN
   -- written here are bases themselves, which no base sums, so the worker's items are summed once.
   SELECT b9011, b9012, b9020, b9021, b9023, b9030 FROM calc_basesdostotais (:emp, :cod, :mac, :esp)
   INTO :binss, :binss13, :b9020, :b9021, :b9023, :b9030;
+  -- Which of those bases a rule wrote, in one read of the worker's base rows (writing one base here
+  -- changes no other's answer).
+  SELECT COALESCE(MAX(IIF(calpro = 9011, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9012, 1, 0)), 0),
+         COALESCE(MAX(IIF(calpro = 9020, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9021, 1, 0)), 0),
+         COALESCE(MAX(IIF(calpro = 9023, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9030, 1, 0)), 0)
+  FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+    AND calpro IN (9011, 9012, 9020, 9021, 9023, 9030)
+  INTO :e9011, :e9012, :e9020, :e9021, :e9023, :e9030;
   i = 1;
   WHILE (i <= 6) DO
   BEGIN
     base = DECODE(i, 1, 9011, 2, 9012, 3, 9020, 4, 9021, 5, 9023, 9030);
     valor = DECODE(i, 1, binss, 2, binss13, 3, b9020, 4, b9021, 5, b9023, b9030);
-    IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                                    AND calesp = :esp AND calpro = :base)) THEN
+    IF (valor > 0 AND DECODE(i, 1, e9011, 2, e9012, 3, e9020, 4, e9021, 5, e9023, e9030) = 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
     i = i + 1;
   END
 
-  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014) INTO :bfgts;
-  SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, IIF(:esp = 6, 9016, 9015)) INTO :bfgts13;
+  -- The contribution bases and amounts of basefgts, each the sum of its item, in one read.
+  SELECT COALESCE(SUM(IIF(calpro = 9014, calval, 0)), 0),
+         COALESCE(SUM(IIF(calpro = IIF(:esp = 6, 9016, 9015), calval, 0)), 0),
+         COALESCE(SUM(IIF(calpro = 5001, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5004, calval, 0)), 0),
+         COALESCE(SUM(IIF(calpro = 6, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 99, calval, 0)), 0)
+  FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+    AND calpro IN (6, 99, 5001, 5004, 9014, 9015, 9016)
+  INTO :bfgts, :bfgts13, :vinss, :vinss13, :salmat, :sfamilia;
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
                                   bfgts13, vinss, vinss13, salmat, sfamilia)
-  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss, :binss13, :bfgts, :bfgts13,
-          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001)),
-          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004)),
-          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 6)),
-          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99)))
+  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :salmat,
+          :sfamilia)
   MATCHING (funemp, funcod, funmac, funesp);
 END^
 

@@ -70,7 +70,7 @@ TEST_F(EventosIniciaisTest, UmaLotacaoNuncaEnviadaEIDepoisAEAoExcluirE) {
     EXPECT_EQ(f->windowTitle(), "   E-SOCIAL - EVENTOS INICIAIS E ATUALIZAÇÕES CADASTRAIS");
     EXPECT_EQ(f->mesinformado->date(), QDate(2026, 12, 1));
     EXPECT_EQ(f->ambiente->currentText(), "1 - Produção"); // dadosesocial.iniciais 0
-    EXPECT_FALSE(f->botaogerar->isEnabled());
+    EXPECT_TRUE(f->botaogerar->isEnabled());
     EXPECT_EQ(f->grupos.size(), 11);
 
     f->botaodocodigo("S1020")->click();

@@ -6,6 +6,8 @@
 #include "esocial/writer/core/esocial_component.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/dataset.h"
 #include "frame/options/text_files.h"
 #include "frame/services/messages.h"
@@ -149,6 +151,10 @@ void aplicardadosesocial(const DadosESocialEmpregador& dados, int formaemissao, 
 
     c.WebServices().setUF(dados.empnuf);
     c.Certificados().VerificarValidade = true;
+    // The authority the eSocial servers are checked against, when the workstation names its own
+    // ([eSocial] ArquivoCA of the program's ini); otherwise the system's.
+    const QString ca = IniDocument(caminhoIni(pasta)).text("eSocial", "ArquivoCA").trimmed();
+    if (!ca.isEmpty()) c.WebServices().setArquivoCA(ca);
 }
 
 bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSocial& componente,

@@ -258,7 +258,14 @@ QString textodasocorrencias(const TRetConsultaLote& retorno, const QString& idev
 bool gravarprocessamento(Connection& c, int lote, const TRetConsultaLote& retorno, const QString& xmlretorno) {
     const std::optional<LoteDoJournal> l = lerlote(c, lote);
     if (!l) return false;
-    const bool processado = retorno.Status.cdResposta != 101 && !retorno.RetEventos.isEmpty();
+    // Processed only when the answer names every event of the batch: one left out is still awaited.
+    bool processado = retorno.Status.cdResposta != 101 && !l->eventos.isEmpty();
+    for (const EventoDoJournal& e : l->eventos) {
+        bool respondido = false;
+        for (const TRetEventosCollectionItem& r : retorno.RetEventos)
+            respondido = respondido || r.Id == e.idevento;
+        processado = processado && respondido;
+    }
     runWrite(c, [&] {
         Dataset q(c);
         q.sql()

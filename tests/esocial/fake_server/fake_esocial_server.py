@@ -53,6 +53,8 @@ CONSULTA_CENARIOS = {
     "eco": (None, "eco"),
     "eco-recusa": (None, "eco-recusa"),
     "eco-duplicado": (None, "eco-duplicado"),
+    # The first query of a batch finds it still processing (101); the next ones as "eco".
+    "eco-depois": (None, "eco-depois"),
 }
 
 
@@ -80,6 +82,7 @@ class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):
         self.trava = threading.Lock()
         self.ultimos = []
         self.recibos = 0
+        self.consultado = False
         super().__init__(("127.0.0.1", 0), Tratador)
 
     def registrar(self, entrada):
@@ -182,6 +185,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             os.unlink(f.name)
             entrada["eventos"].append({"id": m.group(1), "elemento": elemento, "assinatura": r.returncode == 0})
             self.server.ultimos = [e["id"] for e in entrada["eventos"]]
+            self.server.consultado = False
             if r.returncode != 0:
                 erros.append("assinatura do evento %s não confere: %s" % (m.group(1), r.stderr.strip()))
 
@@ -195,7 +199,10 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                                   "<faultstring>Servico indisponivel</faultstring></s:Fault></s:Body></s:Envelope>" % SOAP)
         if forma == "lento":
             time.sleep(7)
-        if forma.startswith("eco"):
+        if forma == "eco-depois" and self.server.ultimos and not self.server.consultado:
+            self.server.consultado = True
+            texto = semdeclaracao(self.server.documentos.get("consulta-101.xml", ""))
+        elif forma.startswith("eco"):
             texto = self.eco(forma)
         else:
             texto = semdeclaracao(self.server.documentos.get(documento, ""))

@@ -185,30 +185,44 @@ TEST_F(EnvioDeEventosIniciais, ASendingCutShortSendsTheSameEventAgainNeverRebuil
 }
 
 TEST_F(EnvioDeEventosIniciais, ABatchStillProcessingKeepsItsRowListedAndIsQueriedNotSentAgain) {
-    {
-        ServidoreSocialFalso processando(QStringLiteral("aceito"), QStringLiteral("processando"));
-        const RelatoDoEnvio r = enviar(processando);
-        EXPECT_TRUE(r.enviado);
-        EXPECT_FALSE(r.processado);
-        EXPECT_TRUE(r.status.contains("Lote Em Processamento")) << r.status.toStdString();
-    }
+    // The first query finds the batch still processing; the next one answers each event.
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-depois"));
+    const RelatoDoEnvio primeiro = enviar(servidor);
+    EXPECT_TRUE(primeiro.enviado);
+    EXPECT_FALSE(primeiro.processado);
+    EXPECT_TRUE(primeiro.status.contains("Lote Em Processamento")) << primeiro.status.toStdString();
     EXPECT_EQ(valor("select estado || ' ' || protocolo from loteesocial"), "enviado 1.2.202103.0000000000000000042");
     EXPECT_EQ(valor("select enviado || ' ' || protocolo from elot"), "0 1.2.202103.0000000000000000042");
     ASSERT_EQ(lista().size(), 1);
 
-    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
-    // The status query of the row reaches its batch; here the next sending queries it too, never posting it.
-    auto c = componente(servidor);
-    EnvioDeEventos envio(conexao, *c, 1, 1);
-    const int lote = envio.lotedalinha(lista()[0]);
-    EXPECT_EQ(QString::number(lote), valor("select lote from loteesocial"));
+    // The next sending queries the batch, never posting it again.
     const RelatoDoEnvio r = enviar(servidor);
     EXPECT_TRUE(r.retorno.join(u'|').contains("Consultado, Não Reenviado"));
+    EXPECT_TRUE(r.processado);
     const QList<QJsonObject> pedidos = servidor.requisicoes();
-    ASSERT_EQ(pedidos.size(), 1);
-    EXPECT_EQ(pedidos[0]["servico"].toString(), "consulta");
-    // The fake server answers for the events it received last: none here, so the batch stays sent.
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos[2]["servico"].toString(), "consulta");
+    EXPECT_EQ(valor("select estado from loteesocial"), "processado");
+    EXPECT_EQ(valor("select enviado || ' ' || recibo from elot"), "1 1.2.0000000000000000001");
+    EXPECT_TRUE(lista().isEmpty());
+}
+
+TEST_F(EnvioDeEventosIniciais, TheStatusQueryOfARowReachesItsBatchAndAnAnswerWithoutItsEventsKeepsItAwaited) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("processando"));
+    ASSERT_TRUE(enviar(servidor).enviado);
+    auto c = componente(servidor);
+    EnvioDeEventos envio(conexao, *c, 1, 1);
+    const int lote = envio.lotedalinha(lista().value(0));
+    EXPECT_EQ(QString::number(lote), valor("select lote from loteesocial"));
+    // A processed answer naming other events (the canned one) settles nothing of this batch.
+    ServidoreSocialFalso outro(QStringLiteral("aceito"), QStringLiteral("processado"));
+    auto c2 = componente(outro);
+    EnvioDeEventos consulta(conexao, *c2, 1, 1);
+    EXPECT_FALSE(consulta.consultar(lote).processado);
+    EXPECT_EQ(outro.requisicoes().size(), 1);
     EXPECT_EQ(valor("select estado from loteesocial"), "enviado");
+    EXPECT_EQ(valor("select enviado from elot"), "0");
+    EXPECT_EQ(consulta.lotedalinha(lista().value(0)), lote);
 }
 
 TEST_F(EnvioDeEventosIniciais, ARefusedEventKeepsItsRowListedWithItsOccurrences) {

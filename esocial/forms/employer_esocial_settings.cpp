@@ -187,3 +187,26 @@ bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSo
     if (formulario) QMetaObject::invokeMethod(formulario, "close", Qt::QueuedConnection);
     return false;
 }
+
+bool senhadocertificadonasessao() {
+    if (!dm) return true;
+    DadosESocialEmpregador dados;
+    try {
+        dados = lerdadosesocial(dm->zco, atual().empregadoratual, atual().empresaatual);
+        dm->zco.endRead();
+    } catch (const DatabaseError&) {
+        dm->zco.endRead();
+        return true; // the settings' own reading shows the failure
+    }
+    const bool falta = dados.tipocertificado == 0 && !dados.localcertificado.trimmed().isEmpty() &&
+                       dados.senhacertificado.isEmpty();
+    limparsenha(dados);
+    if (!falta) return true;
+    QString senha;
+    if (!entradadesenha(atual().titulosistema, "Senha do Certificado Digital", senha) || senha.isEmpty()) return false;
+    QByteArray bytes = senha.toUtf8();
+    guardarsenhacertificado(atual().empregadoratual, bytes);
+    OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    senha.fill(u' ');
+    return true;
+}

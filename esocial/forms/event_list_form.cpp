@@ -238,7 +238,7 @@ void ListaDeEventosESocial::ligarenvio(int grupodolote, MontadorDaLinha montar) 
 }
 
 void ListaDeEventosESocial::gerareenviar() {
-    if (!montar_ || !configurar()) return;
+    if (!montar_ || !senhadocertificadonasessao() || !configurar()) return;
     QList<LinhaDeEvento> linhas;
     if (eventos.isOpen()) {
         const int atualnalista = eventos.row();
@@ -262,7 +262,7 @@ void ListaDeEventosESocial::gerareenviar() {
 }
 
 void ListaDeEventosESocial::consultarstatus() {
-    if (!montar_ || !eventos.isOpen() || eventos.isEmpty() || !configurar()) return;
+    if (!montar_ || !eventos.isOpen() || eventos.isEmpty() || !senhadocertificadonasessao() || !configurar()) return;
     const LinhaDeEvento linha = linhadalista(eventos);
     limparmemos();
     try {

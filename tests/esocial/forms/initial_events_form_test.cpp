@@ -221,3 +221,33 @@ TEST_F(EventosIniciaisTest, InsSendsTheListedLotationAndF3QueriesTheRowStillProc
     EXPECT_TRUE(mensagens.shown().empty());
     esquecersenhascertificado();
 }
+
+TEST_F(EventosIniciaisTest, TheCertificatePasswordIsAskedOnceWhenTheFirstSendingNeedsItAndNeverStored) {
+    db.exec("update empreg set empcgc='11444777000161', transmissor='11444777000161' where codigo=1");
+    db.exec(QString("update dadosesocial set iniciais=1, localcertificado='%1', senhacertificado='' where empreg=1")
+                .arg(autoridadeteste().pfx));
+    esquecersenhascertificado();
+    db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, fpas, codtercs) values "
+            "(1, 'LOT01', 'OBRA NORTE', '01', '515', '0115')");
+    auto f = abrir();
+    f->botaodocodigo("S1020")->click();
+    // No password given: nothing is built nor sent.
+    mensagens.cancelText();
+    f->gerarxml->trigger();
+    EXPECT_EQ(mensagens.texts("input"), QStringList{"Senha do Certificado Digital"});
+    EXPECT_EQ(db.scalar("select count(*) from loteesocial"), "0");
+    EXPECT_TRUE(senhacertificado(1).isEmpty());
+
+    mensagens.clear();
+    mensagens.answerText(QString::fromUtf8(autoridadeteste().senha));
+    f->gerarxml->trigger();
+    f->gerarxml->trigger();
+    EXPECT_EQ(mensagens.texts("input").size(), 1); // once for the session
+    EXPECT_EQ(senhacertificado(1), autoridadeteste().senha);
+    EXPECT_EQ(db.scalar("select senhacertificado from dadosesocial where empreg=1"), "");
+    // The certificate opened with it: no settings failure, the form stays open and built its event.
+    EXPECT_TRUE(mensagens.texts("information").isEmpty()) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->mmoRet->toPlainText().startsWith("S1020 LOT01 OBRA NORTE: ID: ID1114447770")) << f->mmoRet->toPlainText().toStdString();
+    esquecersenhascertificado();
+}

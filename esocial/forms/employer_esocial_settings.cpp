@@ -6,6 +6,8 @@
 #include "esocial/writer/core/esocial_component.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_document.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/dataset.h"
 #include "frame/options/text_files.h"
 #include "frame/services/messages.h"
@@ -149,6 +151,10 @@ void aplicardadosesocial(const DadosESocialEmpregador& dados, int formaemissao, 
 
     c.WebServices().setUF(dados.empnuf);
     c.Certificados().VerificarValidade = true;
+    // The authority the eSocial servers are checked against, when the workstation names its own
+    // ([eSocial] ArquivoCA of the program's ini); otherwise the system's.
+    const QString ca = IniDocument(caminhoIni(pasta)).text("eSocial", "ArquivoCA").trimmed();
+    if (!ca.isEmpty()) c.WebServices().setArquivoCA(ca);
 }
 
 bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSocial& componente,
@@ -180,4 +186,27 @@ bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSo
     // The program goes on; only the eSocial form, which cannot work without its settings, closes.
     if (formulario) QMetaObject::invokeMethod(formulario, "close", Qt::QueuedConnection);
     return false;
+}
+
+bool senhadocertificadonasessao() {
+    if (!dm) return true;
+    DadosESocialEmpregador dados;
+    try {
+        dados = lerdadosesocial(dm->zco, atual().empregadoratual, atual().empresaatual);
+        dm->zco.endRead();
+    } catch (const DatabaseError&) {
+        dm->zco.endRead();
+        return true; // the settings' own reading shows the failure
+    }
+    const bool falta = dados.tipocertificado == 0 && !dados.localcertificado.trimmed().isEmpty() &&
+                       dados.senhacertificado.isEmpty();
+    limparsenha(dados);
+    if (!falta) return true;
+    QString senha;
+    if (!entradadesenha(atual().titulosistema, "Senha do Certificado Digital", senha) || senha.isEmpty()) return false;
+    QByteArray bytes = senha.toUtf8();
+    guardarsenhacertificado(atual().empregadoratual, bytes);
+    OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    senha.fill(u' ');
+    return true;
 }

@@ -52,4 +52,9 @@ void aplicardadosesocial(const DadosESocialEmpregador& dados, int formaemissao, 
 bool configuraresocial(int grupo, int formaemissao, QComboBox* ambiente, TVkteSocial& componente,
                        QWidget* formulario = nullptr, const QString& pastaprograma = programFolder());
 
+// Before the first sending of the session: when the current employer's certificate file has no
+// password in the session's memory, the password is asked (never shown, never stored) and kept there.
+// False when the user gives none: nothing is signed or sent.
+bool senhadocertificadonasessao();
+
 inline const QString mensagemfalhaesocial = "Não Foi Possível Conectar Com o Portal ESocial";

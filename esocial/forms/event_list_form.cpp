@@ -223,3 +223,72 @@ bool ListaDeEventosESocial::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == categoria && evento->type() == QEvent::FocusIn) fecharlista();
     return ModalForm::eventFilter(objeto, evento);
 }
+
+void ListaDeEventosESocial::ligarenvio(int grupodolote, MontadorDaLinha montar) {
+    grupodolote_ = grupodolote;
+    montar_ = std::move(montar);
+    for (QPushButton* b : {botaogerar, consultastatus})
+        b->setEnabled(true);
+    gerarxml->setEnabled(true);
+    consultar->setEnabled(true);
+    connect(botaogerar, &QPushButton::clicked, this, &ListaDeEventosESocial::gerareenviar);
+    connect(gerarxml, &QAction::triggered, this, &ListaDeEventosESocial::gerareenviar);
+    connect(consultastatus, &QPushButton::clicked, this, &ListaDeEventosESocial::consultarstatus);
+    connect(consultar, &QAction::triggered, this, &ListaDeEventosESocial::consultarstatus);
+}
+
+void ListaDeEventosESocial::gerareenviar() {
+    if (!montar_ || !senhadocertificadonasessao() || !configurar()) return;
+    QList<LinhaDeEvento> linhas;
+    if (eventos.isOpen()) {
+        const int atualnalista = eventos.row();
+        for (eventos.first(); !eventos.eof(); eventos.next())
+            if (!eventos.field("tabela").asString().trimmed().isEmpty()) linhas << linhadalista(eventos);
+        if (atualnalista >= 0 && atualnalista < eventos.recordCount()) eventos.setRow(atualnalista);
+    }
+    limparmemos();
+    new Tfsplash(this);
+    mensagemselecao();
+    try {
+        EnvioDeEventos envio(dm->zco, *eSocial, atual().empregadoratual, grupodolote_);
+        const RelatoDoEnvio relato = envio.gerareenviar(linhas, montar_);
+        fecharespera();
+        mostrarrelato(relato);
+        lerlistadenovo();
+    } catch (const DatabaseError& e) {
+        fecharespera();
+        mostrarerro(e.message(), unidade_, this);
+    }
+}
+
+void ListaDeEventosESocial::consultarstatus() {
+    if (!montar_ || !eventos.isOpen() || eventos.isEmpty() || !senhadocertificadonasessao() || !configurar()) return;
+    const LinhaDeEvento linha = linhadalista(eventos);
+    limparmemos();
+    try {
+        EnvioDeEventos envio(dm->zco, *eSocial, atual().empregadoratual, grupodolote_);
+        const int lote = envio.lotedalinha(linha);
+        if (!lote) {
+            mmoStatus->setPlainText(QStringLiteral("Nenhum Lote Aguardando Resposta Para Este Evento"));
+            PageControl1->setCurrentWidget(mmoStatus);
+            return;
+        }
+        mostrarrelato(envio.consultar(lote));
+        PageControl1->setCurrentWidget(mmoStatus);
+        lerlistadenovo();
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade_, this);
+    }
+}
+
+void ListaDeEventosESocial::mostrarrelato(const RelatoDoEnvio& relato) {
+    mmoRet->setPlainText(relato.retorno.join(QStringLiteral("\n")));
+    Memo1->setPlainText(relato.xmlenvio);
+    Memo2->setPlainText(relato.xmlretorno);
+    mmoStatus->setPlainText(relato.status);
+    PageControl1->setCurrentIndex(0);
+}
+
+void ListaDeEventosESocial::lerlistadenovo() {
+    if (eventos.isOpen() && !eventos.sql().text().contains(QLatin1String("codigo=0"))) eventos.refresh();
+}

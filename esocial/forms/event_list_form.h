@@ -3,6 +3,7 @@
 // environment and the form of issue, a column of group buttons that each open the list of one group, the
 // grid of the open list with its pop-up menu, the generation and status buttons and the four pages of
 // answers, and the form's own eSocial component configured for the lists' group of events.
+#include "esocial/generation/event_sending.h"
 #include "frame/data/dataset.h"
 #include "frame/forms/modal_form.h"
 
@@ -61,6 +62,15 @@ public:
     void abrirconfiguracoes();
     // Applies the current employer's settings of the form's group to the component.
     bool configurar();
+    // The generation and sending of the open list's events as a batch of grupodolote (1 initial and
+    // table events, 2 non-periodic, 3 periodic), each row's event built by `montar`: enables
+    // "&Gerar e Enviar" (Ins) and the status query (F3).
+    void ligarenvio(int grupodolote, MontadorDaLinha montar);
+    // Builds, sends and queries (a batch left without answer settled first), shows the four pages and
+    // reads the list again.
+    void gerareenviar();
+    // The status of the selected row's batch sent without its answer yet, written as gerareenviar does.
+    void consultarstatus();
 
 protected:
     // A group button, after the last one: its list is opened by `abrir` (which sets the dataset's statement
@@ -80,6 +90,10 @@ protected:
     QString unidade_;
 
 private:
+    void mostrarrelato(const RelatoDoEnvio& relato);
+    void lerlistadenovo();
+    int grupodolote_ = 0;
+    MontadorDaLinha montar_;
     void abrirlistavazia();
     void fecharlista();
     QString listavazia_;

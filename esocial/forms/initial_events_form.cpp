@@ -1,11 +1,14 @@
 #include "esocial/forms/initial_events_form.h"
 
+#include "esocial/generation/initial_event_builders.h"
+#include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 Tfiniciais* finiciais = nullptr;
@@ -67,6 +70,16 @@ Tfiniciais::Tfiniciais(QWidget* parent, const QString& pastaprograma)
     setListaVazia("select '' as operacao, null as emprega, null as interno, '' as tabela, "
                   "'' as cnpj, '' as descricao, '' as protocolo from empreg where codigo=0 ");
     setColunas({"DESCRICAO", "INTERNO"}, "interno");
+    ligarenvio(1, [this](const LinhaDeEvento& linha) {
+        return montareventoinicial(dm->zco, *eSocial, linha, validade());
+    });
+}
+
+QString Tfiniciais::validade() const {
+    static const QRegularExpression aaaamm(QStringLiteral("^[0-9]{4}-(0[1-9]|1[0-2])$"));
+    const QString digitada = iniciodevalidade->text().trimmed();
+    if (aaaamm.match(digitada).hasMatch()) return digitada;
+    return atual().competenciaatual.toString(QStringLiteral("yyyy-MM"));
 }
 
 QPushButton* Tfiniciais::botaodocodigo(const QString& codigo) const {

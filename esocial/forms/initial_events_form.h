@@ -19,6 +19,8 @@ public:
     QLineEdit* iniciodevalidade = nullptr; // hidden
     // The group button of an event code ("S1020").
     QPushButton* botaodocodigo(const QString& codigo) const;
+    // The validity start of the inclusions sent: "Validade (AAAA-MM)" when typed, else the competence.
+    QString validade() const;
 };
 
 extern Tfiniciais* finiciais;

@@ -44,6 +44,10 @@ bool entradadetexto(const QString& legenda, const QString& rotulo, QString& valo
     return messageService().textInput(legenda, rotulo, valor);
 }
 
+bool entradadesenha(const QString& legenda, const QString& rotulo, QString& valor) {
+    return messageService().secretInput(legenda, rotulo, valor);
+}
+
 void campoobrigatorio(QWidget* campo, const QString& valor, const QString& texto, bool& ok) {
     ok = true;
     if (!valor.trimmed().isEmpty()) return;

@@ -20,6 +20,11 @@ public:
                              QMessageBox::StandardButtons buttons, const QStringList& captions) = 0;
     // One-line input box; true and the new value when OK was pressed.
     virtual bool textInput(const QString& caption, const QString& prompt, QString& value) = 0;
+    // The same box for a secret: what is typed is not shown. A service that shows nothing on screen
+    // answers it as a text input.
+    virtual bool secretInput(const QString& caption, const QString& prompt, QString& value) {
+        return textInput(caption, prompt, value);
+    }
     // The error window, modal.
     virtual void error(const QString& message, const QString& unitName, QWidget* form) = 0;
     // A tone (the desktop's beep where tones cannot be played).
@@ -49,6 +54,8 @@ int dialogocombotoes(const QString& mensagem, QMessageBox::Icon tipo, QMessageBo
 // One-line input box. OK: the typed text becomes the value and the result is true; otherwise the value
 // is left untouched and the result is false.
 bool entradadetexto(const QString& legenda, const QString& rotulo, QString& valor);
+// The input box for a password: the typed characters are not shown.
+bool entradadesenha(const QString& legenda, const QString& rotulo, QString& valor);
 // Required field: ok is false, the message is shown and the focus goes to the field when the value is
 // empty or blank.
 void campoobrigatorio(QWidget* campo, const QString& valor, const QString& mensagem, bool& ok);

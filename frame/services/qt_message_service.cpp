@@ -66,7 +66,8 @@ int QtMessageService::buttonDialog(const QString& text, QMessageBox::Icon icon,
     return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
 }
 
-bool QtMessageService::textInput(const QString& caption, const QString& prompt, QString& value) {
+namespace {
+bool inputBox(const QString& caption, const QString& prompt, QString& value, QLineEdit::EchoMode echo) {
     QDialog form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     form.setWindowTitle(caption);
@@ -77,6 +78,7 @@ bool QtMessageService::textInput(const QString& caption, const QString& prompt, 
     label->move(10, 10);
     label->adjustSize();
     auto* edit = new QLineEdit(value, &form);
+    edit->setEchoMode(echo);
     edit->setGeometry(10, 25, clientWidth - 20, edit->sizeHint().height());
     auto* ok = new QPushButton(QCoreApplication::translate("QPlatformTheme", "OK"), &form);
     ok->setGeometry(clientWidth / 2 - 100, 55, 75, 25);
@@ -90,6 +92,15 @@ bool QtMessageService::textInput(const QString& caption, const QString& prompt, 
     if (form.exec() != QDialog::Accepted) return false;
     value = edit->text();
     return true;
+}
+} // namespace
+
+bool QtMessageService::textInput(const QString& caption, const QString& prompt, QString& value) {
+    return inputBox(caption, prompt, value, QLineEdit::Normal);
+}
+
+bool QtMessageService::secretInput(const QString& caption, const QString& prompt, QString& value) {
+    return inputBox(caption, prompt, value, QLineEdit::Password);
 }
 
 void QtMessageService::error(const QString& message, const QString& unitName, QWidget* form) {

@@ -9,6 +9,7 @@ public:
     int buttonDialog(const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                      const QStringList& captions) override;
     bool textInput(const QString& caption, const QString& prompt, QString& value) override;
+    bool secretInput(const QString& caption, const QString& prompt, QString& value) override;
     void error(const QString& message, const QString& unitName, QWidget* form) override;
     void tone(int frequency, int duration) override;
 };

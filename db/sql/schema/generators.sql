@@ -64,3 +64,5 @@ CREATE SEQUENCE GEN_RPMSEQ_ID;
 -- Rural production: the acquisitions' indicators (apr.aprseq) and the commercialisations (cpr.cprseq).
 CREATE SEQUENCE GEN_APRSEQ_ID;
 CREATE SEQUENCE GEN_CPRSEQ_ID;
+-- The eSocial sending journal's batches (loteesocial).
+CREATE SEQUENCE GEN_LOTEESOCIAL_ID;

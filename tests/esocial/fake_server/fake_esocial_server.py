@@ -48,6 +48,13 @@ ENVIO = {  # scenario: (canned document, how it is wrapped)
 CONSULTA_CENARIOS = {
     "processando": ("consulta-101.xml", "simples"),
     "processado": ("consulta-201.xml", "simples"),
+    # Built from the Ids of the last batch received: every event processed with a receipt, the first one
+    # refused with an occurrence, or every one a duplicate answered with the receipt it already has.
+    "eco": (None, "eco"),
+    "eco-recusa": (None, "eco-recusa"),
+    "eco-duplicado": (None, "eco-duplicado"),
+    # The first query of a batch finds it still processing (101); the next ones as "eco".
+    "eco-depois": (None, "eco-depois"),
 }
 
 
@@ -73,6 +80,9 @@ class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):
         self.opcoes = opcoes
         self.contexto = contexto
         self.trava = threading.Lock()
+        self.ultimos = []
+        self.recibos = 0
+        self.consultado = False
         super().__init__(("127.0.0.1", 0), Tratador)
 
     def registrar(self, entrada):
@@ -174,6 +184,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                                 "--id-attr:Id", elemento, f.name], capture_output=True, text=True, timeout=60)
             os.unlink(f.name)
             entrada["eventos"].append({"id": m.group(1), "elemento": elemento, "assinatura": r.returncode == 0})
+            self.server.ultimos = [e["id"] for e in entrada["eventos"]]
+            self.server.consultado = False
             if r.returncode != 0:
                 erros.append("assinatura do evento %s não confere: %s" % (m.group(1), r.stderr.strip()))
 
@@ -187,7 +199,13 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                                   "<faultstring>Servico indisponivel</faultstring></s:Fault></s:Body></s:Envelope>" % SOAP)
         if forma == "lento":
             time.sleep(7)
-        texto = semdeclaracao(self.server.documentos.get(documento, ""))
+        if forma == "eco-depois" and self.server.ultimos and not self.server.consultado:
+            self.server.consultado = True
+            texto = semdeclaracao(self.server.documentos.get("consulta-101.xml", ""))
+        elif forma.startswith("eco"):
+            texto = self.eco(forma)
+        else:
+            texto = semdeclaracao(self.server.documentos.get(documento, ""))
         abre = "<%sResponse xmlns=\"%s\">" % (operacao, servico)
         fecha = "</%sResponse>" % operacao
         resultado = "<{0}Result>{1}</{0}Result>".format(operacao, texto)
@@ -207,6 +225,46 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                            % (SOAP, abre, resultado, fecha))
         except OSError:
             pass
+
+    def eco(self, forma):
+        """The processing of the last batch received, event by event, in the return layout."""
+        ide = "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>11444777</nrInsc></ideEmpregador>"
+        eventos = ""
+        for n, id_ in enumerate(self.server.ultimos):
+            with self.server.trava:
+                self.server.recibos += 1
+                recibo = "1.2.%019d" % self.server.recibos
+            recusado = forma == "eco-recusa" and n == 0
+            duplicado = forma == "eco-duplicado"
+            if recusado:
+                processamento = ("<cdResposta>401</cdResposta><descResposta>Lote Incorreto - Erro preenchimento."
+                                 "</descResposta><versaoAppProcessamento>2.4.1.0</versaoAppProcessamento>"
+                                 "<dhProcessamento>2021-03-05T08:10:02</dhProcessamento><ocorrencias><ocorrencia>"
+                                 "<tipo>1</tipo><codigo>1760</codigo><descricao>Código de FPAS inválido.</descricao>"
+                                 "<localizacao>/eSocial/evtTabLotacao/infoLotacao</localizacao></ocorrencia>"
+                                 "</ocorrencias>")
+                fim = ""
+            else:
+                processamento = ("<cdResposta>%s</cdResposta><descResposta>%s</descResposta>"
+                                 "<versaoAppProcessamento>2.4.1.0</versaoAppProcessamento>"
+                                 "<dhProcessamento>2021-03-05T08:10:02</dhProcessamento>"
+                                 % (("202", "Sucesso com advertência.") if duplicado else ("201", "Sucesso.")))
+                fim = "<recibo><nrRecibo>%s</nrRecibo><hash>dGVzdGUgZGUgaGFzaA==</hash></recibo>" % recibo
+            eventos += ('<evento Id="%s"%s><retornoEvento><eSocial xmlns="http://www.esocial.gov.br/schema/evt/'
+                        'retornoEvento/v1_1_2"><retornoEvento Id="ID11144477700000020210305080910%05d">%s<recepcao>'
+                        '<tpAmb>2</tpAmb><dhRecepcao>2021-03-05T08:09:11</dhRecepcao><versaoAppRecepcao>1.1.0.0'
+                        '</versaoAppRecepcao><protocoloEnvioLote>1.2.202103.0000000000000000042</protocoloEnvioLote>'
+                        '</recepcao><processamento>%s</processamento>%s</retornoEvento></eSocial></retornoEvento>'
+                        '</evento>' % (id_, ' evtDupl="true"' if duplicado else "", n + 1, ide, processamento, fim))
+        return ('<eSocial xmlns="%s"><retornoProcessamentoLoteEventos>%s<ideTransmissor><tpInsc>1</tpInsc>'
+                '<nrInsc>11444777000161</nrInsc></ideTransmissor><status><cdResposta>201</cdResposta>'
+                '<descResposta>Lote Processado com Sucesso.</descResposta></status><dadosRecepcaoLote>'
+                '<dhRecepcao>2021-03-05T08:09:11</dhRecepcao><versaoAplicativoRecepcao>1.1.0.0'
+                '</versaoAplicativoRecepcao><protocoloEnvio>1.2.202103.0000000000000000042</protocoloEnvio>'
+                '</dadosRecepcaoLote><dadosProcessamentoLote><versaoAplicativoProcessamentoLote>2.4.1.0'
+                '</versaoAplicativoProcessamentoLote></dadosProcessamentoLote><retornoEventos>%s</retornoEventos>'
+                '</retornoProcessamentoLoteEventos></eSocial>'
+                % ("http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0", ide, eventos))
 
     def responder(self, status, texto):
         dados = texto.encode("utf-8")

@@ -1,7 +1,11 @@
 #include "esocial/forms/initial_events_form.h"
+#include "esocial/forms/esocial_settings_rules.h"
+#include "tests/esocial/writer/test_ca.h"
+#include "tests/esocial/writer/transport/fake_esocial_server.h"
 #include "esocial/writer/core/dfe_ssl.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/forms/option_form.h"
 #include "frame/services/wait_window.h"
@@ -12,6 +16,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,7 +76,7 @@ TEST_F(EventosIniciaisTest, UmaLotacaoNuncaEnviadaEIDepoisAEAoExcluirE) {
     EXPECT_EQ(f->windowTitle(), "   E-SOCIAL - EVENTOS INICIAIS E ATUALIZAÇÕES CADASTRAIS");
     EXPECT_EQ(f->mesinformado->date(), QDate(2026, 12, 1));
     EXPECT_EQ(f->ambiente->currentText(), "1 - Produção"); // dadosesocial.iniciais 0
-    EXPECT_FALSE(f->botaogerar->isEnabled());
+    EXPECT_TRUE(f->botaogerar->isEnabled());
     EXPECT_EQ(f->grupos.size(), 11);
 
     f->botaodocodigo("S1020")->click();
@@ -159,3 +165,89 @@ TEST_F(EventosIniciaisTest, AsConfiguracoesSoParaQuemTemODireito) {
 }
 
 } // namespace
+
+// Ins and F3 of the list against the fake server: the employer of the test certificate, restricted
+// production, the program's services list and authority in its folder.
+TEST_F(EventosIniciaisTest, InsSendsTheListedLotationAndF3QueriesTheRowStillProcessing) {
+    db.exec("update empreg set empcgc='11444777000161', transmissor='11444777000161' where codigo=1");
+    db.exec(QString("update dadosesocial set iniciais=1, localcertificado='%1' where empreg=1")
+                .arg(autoridadeteste().pfx));
+    guardarsenhacertificado(1, autoridadeteste().senha);
+    db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, fpas, codtercs) values "
+            "(1, 'LOT01', 'OBRA NORTE', '01', '515', '0115')");
+    db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, fpas, codtercs) values "
+            "(1, 'LOT02', 'OBRA SUL', '01', '515', '0115')");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-depois"));
+    QFile servicos(programa.filePath("VkteSocialServicos.ini"));
+    ASSERT_TRUE(servicos.open(QIODevice::WriteOnly));
+    servicos.write(servidor.listadeservicos().toUtf8());
+    servicos.close();
+    QFile ini(programa.filePath("remvo7400demo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[eSocial]\nArquivoCA=" + autoridadeteste().caPem + "\n").toUtf8());
+    ini.close();
+    QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath("Schemas"));
+    // The lists configure their component from the program's folder.
+    const QString pastaanterior = programFolder();
+    definirPastaPrograma(programa.path());
+    struct Restaurar {
+        QString pasta;
+        ~Restaurar() { definirPastaPrograma(pasta); }
+    } restaurar{pastaanterior};
+
+    auto f = abrir();
+    EXPECT_EQ(f->ambiente->currentText(), "2 - Produção Restrita");
+    f->botaodocodigo("S1020")->click();
+    ASSERT_EQ(linhas(*f), (QStringList{"I LOT01 OBRA NORTE", "I LOT02 OBRA SUL"}));
+    EXPECT_EQ(f->gerarxml->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(f->consultar->shortcut(), QKeySequence(Qt::Key_F3));
+    f->gerarxml->trigger();
+    EXPECT_TRUE(f->mmoRet->toPlainText().contains("Protocolo: 1.2.202103.0000000000000000042"))
+        << f->mmoRet->toPlainText().toStdString();
+    EXPECT_TRUE(f->mmoStatus->toPlainText().contains("Lote Em Processamento"));
+    EXPECT_TRUE(f->Memo1->toPlainText().contains("<envioLoteEventos grupo=\"1\">"));
+    // Still processing: listed, with the protocol.
+    ASSERT_EQ(f->eventos.recordCount(), 2);
+    EXPECT_EQ(f->eventos.field("protocolo").asString(), "1.2.202103.0000000000000000042");
+
+    f->consultar->trigger();
+    EXPECT_TRUE(f->mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000002")) << f->mmoRet->toPlainText().toStdString();
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->mmoStatus);
+    EXPECT_EQ(f->eventos.recordCount(), 0);
+    EXPECT_EQ(db.scalar("select list(enviado, ',') from elot where codlotacao starting with 'LOT'"), "1,1");
+    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos[0]["eventos"].toArray().size(), 2);
+    EXPECT_TRUE(mensagens.shown().empty());
+    esquecersenhascertificado();
+}
+
+TEST_F(EventosIniciaisTest, TheCertificatePasswordIsAskedOnceWhenTheFirstSendingNeedsItAndNeverStored) {
+    db.exec("update empreg set empcgc='11444777000161', transmissor='11444777000161' where codigo=1");
+    db.exec(QString("update dadosesocial set iniciais=1, localcertificado='%1', senhacertificado='' where empreg=1")
+                .arg(autoridadeteste().pfx));
+    esquecersenhascertificado();
+    db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, fpas, codtercs) values "
+            "(1, 'LOT01', 'OBRA NORTE', '01', '515', '0115')");
+    auto f = abrir();
+    f->botaodocodigo("S1020")->click();
+    // No password given: nothing is built nor sent.
+    mensagens.cancelText();
+    f->gerarxml->trigger();
+    EXPECT_EQ(mensagens.texts("input"), QStringList{"Senha do Certificado Digital"});
+    EXPECT_EQ(db.scalar("select count(*) from loteesocial"), "0");
+    EXPECT_TRUE(senhacertificado(1).isEmpty());
+
+    mensagens.clear();
+    mensagens.answerText(QString::fromUtf8(autoridadeteste().senha));
+    f->gerarxml->trigger();
+    f->gerarxml->trigger();
+    EXPECT_EQ(mensagens.texts("input").size(), 1); // once for the session
+    EXPECT_EQ(senhacertificado(1), autoridadeteste().senha);
+    EXPECT_EQ(db.scalar("select senhacertificado from dadosesocial where empreg=1"), "");
+    // The certificate opened with it: no settings failure, the form stays open and built its event.
+    EXPECT_TRUE(mensagens.texts("information").isEmpty()) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->mmoRet->toPlainText().startsWith("S1020 LOT01 OBRA NORTE: ID: ID1114447770")) << f->mmoRet->toPlainText().toStdString();
+    esquecersenhascertificado();
+}

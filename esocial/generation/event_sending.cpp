@@ -1,0 +1,156 @@
+#include "esocial/generation/event_sending.h"
+
+#include "esocial/writer/core/esocial_component.h"
+#include "esocial/writer/events/event_lists.h"
+#include "esocial/writer/transport/web_services.h"
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+
+QString textodaocorrencia(const TOcorrenciasCollectionItem& o) {
+    QString linha = "   " + QString::number(o.Codigo) + " - " + o.Descricao;
+    if (!o.Localizacao.isEmpty()) linha += " (" + o.Localizacao + ")";
+    return linha;
+}
+} // namespace
+
+EnvioDeEventos::EnvioDeEventos(Connection& conexao, TVkteSocial& componente, int empreg, int grupo)
+    : conexao_(conexao), componente_(componente), empreg_(empreg), grupo_(grupo) {}
+
+int EnvioDeEventos::ambiente() const {
+    return componente_.Configuracoes.WebServices().Ambiente == taProducao ? 1 : 2;
+}
+
+int EnvioDeEventos::lotedalinha(const LinhaDeEvento& linha) const {
+    const std::optional<LoteDoJournal> l = ::lotedalinha(conexao_, linha.tabela, linha.emprega, linha.interno);
+    return l ? l->lote : 0;
+}
+
+RelatoDoEnvio EnvioDeEventos::gerareenviar(const QList<LinhaDeEvento>& linhas, const MontadorDaLinha& montar) {
+    RelatoDoEnvio relato;
+    // A batch that left without its answer is settled before anything new is built.
+    if (const std::optional<LoteDoJournal> pendente = lotependente(conexao_, empreg_, grupo_, ambiente())) {
+        relato.lote = pendente->lote;
+        if (pendente->estado == estadolote::enviado && !pendente->protocolo.isEmpty()) {
+            relato.retorno << QStringLiteral("Lote %1 Já Enviado (Protocolo %2): Consultado, Não Reenviado")
+                                  .arg(pendente->lote)
+                                  .arg(pendente->protocolo);
+            consultar(*pendente, relato);
+        } else {
+            relato.retorno << QStringLiteral("Lote %1 Sem Resposta: Reenviados os Mesmos Eventos").arg(pendente->lote);
+            enviar(*pendente, relato);
+        }
+        return relato;
+    }
+
+    QList<EventoDoJournal> eventos;
+    for (const LinhaDeEvento& linha : linhas) {
+        const EventoMontado m = montar(linha);
+        const QString quem = linha.tabela + " " + linha.interno + " " + linha.descricao.trimmed();
+        if (!m.alertas.isEmpty())
+            relato.xmlenvio += "Alertas " + quem + " (" + m.idevento + "):" + crlf + m.alertas + crlf;
+        if (!m.erro.isEmpty()) {
+            relato.retorno << quem + ": " + m.erro;
+            continue;
+        }
+        EventoDoJournal e;
+        e.idevento = m.idevento;
+        e.tipo = linha.tabela;
+        e.tabela = m.tabela;
+        e.emprega = linha.emprega;
+        e.interno = linha.interno;
+        e.sequencia = linha.sequencia;
+        e.operacao = linha.operacao;
+        e.xmlassinado = m.xmlassinado;
+        e.alertas = m.alertas;
+        eventos << e;
+    }
+    if (eventos.isEmpty()) {
+        relato.retorno << QStringLiteral("Nenhum Evento Para Enviar");
+        return relato;
+    }
+    LoteDoJournal lote;
+    lote.lote = gravarloteaenviar(conexao_, empreg_, grupo_, ambiente(), eventos);
+    lote.empreg = empreg_;
+    lote.grupo = grupo_;
+    lote.ambiente = ambiente();
+    lote.estado = estadolote::aenviar;
+    lote.eventos = eventos;
+    relato.lote = lote.lote;
+    enviar(lote, relato);
+    return relato;
+}
+
+void EnvioDeEventos::enviar(const LoteDoJournal& lote, RelatoDoEnvio& relato) {
+    QString xmls;
+    for (const EventoDoJournal& e : lote.eventos)
+        xmls += e.xmlassinado;
+    TEventos& eventos = componente_.Eventos();
+    eventos.Clear();
+    try {
+        // The signed events as kept: loading keeps their signature and Id.
+        eventos.LoadFromString(xmls);
+        componente_.Enviar(lote.grupo);
+    } catch (const std::exception& e) {
+        relato.retorno << QStringLiteral("Falha no Envio do Lote %1: %2").arg(lote.lote).arg(QString::fromUtf8(e.what()))
+                       << QStringLiteral("O Lote Fica a Enviar; Os Mesmos Eventos Serão Enviados No Próximo Envio");
+        eventos.Clear();
+        return;
+    }
+    const TEnvioLote& envio = componente_.WebServices().EnvioLote;
+    const TRetEnvioLote r = envio.RetEnvioLote();
+    relato.xmlenvio += envio.Lote.XML;
+    relato.xmlretorno = envio.RetWS;
+    gravarxmllote(conexao_, lote.lote, envio.Lote.XML);
+    const QString protocolo = r.Status.cdResposta == 201 ? r.DadosRecLote.Protocolo : QString();
+    gravarrecebimento(conexao_, lote.lote, r.Status.cdResposta, r.Status.descResposta, protocolo, envio.RetWS);
+    relato.retorno << QStringLiteral("Lote %1: %2 - %3").arg(lote.lote).arg(r.Status.cdResposta).arg(r.Status.descResposta);
+    for (const TOcorrenciasCollectionItem& o : r.Status.Ocorrencias)
+        relato.retorno << textodaocorrencia(o);
+    eventos.Clear();
+    if (protocolo.isEmpty()) return;
+    relato.retorno << "Protocolo: " + protocolo;
+    relato.enviado = true;
+    LoteDoJournal enviado = lote;
+    enviado.estado = estadolote::enviado;
+    enviado.protocolo = protocolo;
+    consultar(enviado, relato);
+}
+
+RelatoDoEnvio EnvioDeEventos::consultar(int numero) {
+    RelatoDoEnvio relato;
+    relato.lote = numero;
+    const std::optional<LoteDoJournal> lote = lerlote(conexao_, numero);
+    if (!lote || lote->protocolo.isEmpty()) {
+        relato.status = QStringLiteral("Lote %1 Sem Protocolo: Ainda Não Enviado").arg(numero);
+        return relato;
+    }
+    relato.enviado = true;
+    consultar(*lote, relato);
+    return relato;
+}
+
+void EnvioDeEventos::consultar(const LoteDoJournal& lote, RelatoDoEnvio& relato) {
+    try {
+        componente_.Consultar(lote.protocolo);
+    } catch (const std::exception& e) {
+        relato.status = QStringLiteral("Falha na Consulta do Protocolo %1: %2").arg(lote.protocolo).arg(QString::fromUtf8(e.what()));
+        return;
+    }
+    const TConsultaLote& consulta = componente_.WebServices().ConsultaLote;
+    const TRetConsultaLote r = consulta.RetConsultaLote();
+    relato.processado = gravarprocessamento(conexao_, lote.lote, r, consulta.RetWS);
+    QStringList status;
+    status << QStringLiteral("Protocolo: %1").arg(lote.protocolo)
+           << QStringLiteral("%1 - %2").arg(r.Status.cdResposta).arg(r.Status.descResposta);
+    if (!relato.processado) status << QStringLiteral("Lote Em Processamento: Consulte o Status Mais Tarde");
+    relato.status = status.join(crlf);
+    relato.xmlretorno = consulta.RetWS;
+    for (const TRetEventosCollectionItem& e : r.RetEventos) {
+        QString linha = e.Id + ": " + QString::number(e.Processamento.cdResposta) + " - " + e.Processamento.descResposta;
+        if (!e.Recibo.nrRecibo.isEmpty()) linha += " Recibo: " + e.Recibo.nrRecibo;
+        relato.retorno << linha;
+        for (const TOcorrenciasProcCollectionItem& o : e.Processamento.Ocorrencias)
+            relato.retorno << textodaocorrencia(o);
+    }
+}

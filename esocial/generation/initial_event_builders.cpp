@@ -1,0 +1,148 @@
+#include "esocial/generation/initial_event_builders.h"
+
+#include "esocial/generation/esocial_journal.h"
+#include "esocial/writer/core/esocial_component.h"
+#include "esocial/writer/core/esocial_event.h"
+#include "esocial/writer/events/tax_lotations_event.h"
+#include "frame/core/current_values.h"
+#include "frame/data/dataset.h"
+
+#include <functional>
+
+namespace {
+
+QString digitos(QString t) {
+    t.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    return t;
+}
+
+TModoLancamento mododaoperacao(const QString& operacao) {
+    if (operacao == QLatin1String("A")) return mlAlteracao;
+    if (operacao == QLatin1String("E")) return mlExclusao;
+    return mlInclusao;
+}
+
+template <class Ide>
+void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha, TIdeEvento& ideEvento, Ide& ideEmpregador) {
+    ideEvento.TpAmb = componente.Configuracoes.WebServices().Ambiente == taProducao ? TpTpAmb::taProducao
+                                                                                    : TpTpAmb::taProducaoRestrita;
+    ideEvento.ProcEmi = peAplicEmpregador;
+    ideEvento.VerProc = QStringLiteral("Remvara ") + atual().versaosistema;
+    const QString inscricao = digitos(linha.empcgc);
+    ideEmpregador.TpInsc = inscricao.size() == 11 ? tiCPF : tiCNPJ;
+    ideEmpregador.NrInsc = inscricao;
+}
+
+// Signs and validates; the failure's message (with the event's Id) for the list.
+void gerar(TeSocialEvento& evento, EventoMontado& montado) {
+    try {
+        evento.GerarXML();
+        montado.xmlassinado = evento.XML();
+        montado.idevento = evento.Id;
+    } catch (const std::exception& e) {
+        montado.erro = QString::fromUtf8(e.what());
+        if (montado.erro.isEmpty()) montado.erro = evento.ErroValidacao;
+    }
+    montado.alertas = evento.Alertas;
+}
+
+// S-1020 from elot: kind, inscription, FPAS and other-entities codes, the court process on them, the
+// contractor and owner of a contracted work.
+EventoMontado montars1020(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
+    EventoMontado montado;
+    montado.tabela = QStringLiteral("elot");
+    Dataset q(c);
+    q.sql()
+        .add("select codlotacao, tplotacao, tpinsc, nrinsc, fpas, codtercs, codtercssusp, pjcodtercs, nrprocjud, ")
+        .add("  tpinsccontrat, nrinsccontrat, tpinscprop, nrinscprop from elot ")
+        .add("where empreg=:empreg and codlotacao=:codlotacao ");
+    q.setParam("empreg", linha.emprega);
+    q.setParam("codlotacao", linha.interno);
+    q.open();
+    if (q.isEmpty()) {
+        c.endRead();
+        montado.erro = QStringLiteral("Lotação Tributária %1 Não Localizada No Cadastro").arg(linha.interno);
+        return montado;
+    }
+    TevtTabLotacao e(componente);
+    e.ModoLancamento = mododaoperacao(linha.operacao);
+    preencheridentificacao(componente, linha, e.IdeEvento, e.ideEmpregador);
+    TIdeLotacao& ide = e.infoLotacao.ideLotacao;
+    ide.codLotacao = q.field("codlotacao").asString();
+    const QString enviada = e.ModoLancamento == mlInclusao
+                                ? QString()
+                                : validadeenviada(c, linha.tabela, linha.emprega, linha.interno);
+    ide.iniValid = enviada.isEmpty() ? validade : enviada;
+    if (e.ModoLancamento != mlExclusao) {
+        TDadosLotacao& d = e.infoLotacao.dadosLotacao();
+        d.tpLotacao = q.field("tplotacao").asString().trimmed();
+        d.tpInsc = tpTpInsc(qBound(0, int(q.field("tpinsc").asInteger()), 3));
+        d.nrInsc = digitos(q.field("nrinsc").asString());
+        d.fPasLotacao.Fpas = q.field("fpas").asString().trimmed();
+        d.fPasLotacao.codTercs = q.field("codtercs").asString().trimmed();
+        d.fPasLotacao.codTercsSusp = q.field("codtercssusp").asString().trimmed();
+        const QString processo = digitos(q.field("nrprocjud").asString());
+        if (!processo.isEmpty()) {
+            TProcJudTerceiroCollectionItem& p = d.fPasLotacao.infoProcJudTerceiros().procJudTerceiro.Add();
+            p.codTerc = q.field("pjcodtercs").asString().trimmed();
+            p.nrProc = processo;
+        }
+        const QString contratante = digitos(q.field("nrinsccontrat").asString());
+        if (!contratante.isEmpty()) {
+            d.infoEmprParcial.tpInscContrat = TptpInscContratante(qBound(0, int(q.field("tpinsccontrat").asInteger()), 1));
+            d.infoEmprParcial.NrInscContrat = contratante;
+            d.infoEmprParcial.tpInscProp = TpTpInscProp(qBound(0, int(q.field("tpinscprop").asInteger()), 1));
+            d.infoEmprParcial.nrInscProp = digitos(q.field("nrinscprop").asString());
+        }
+    }
+    c.endRead();
+    gerar(e, montado);
+    return montado;
+}
+
+using Montador = std::function<EventoMontado(Connection&, TVkteSocial&, const LinhaDeEvento&, const QString&)>;
+
+struct MontadorInicial {
+    const char* tabela;
+    Montador montar;
+};
+
+const MontadorInicial montadoresiniciais[] = {
+    {"S1020", montars1020},
+};
+
+const MontadorInicial* montadordo(const QString& tabela) {
+    for (const MontadorInicial& m : montadoresiniciais)
+        if (tabela == QLatin1String(m.tabela)) return &m;
+    return nullptr;
+}
+
+} // namespace
+
+LinhaDeEvento linhadalista(const Dataset& eventos) {
+    LinhaDeEvento l;
+    l.tabela = eventos.field("tabela").asString().trimmed();
+    l.emprega = int(eventos.field("emprega").asInteger());
+    l.interno = eventos.field("interno").asString().trimmed();
+    l.descricao = eventos.field("descricao").asString();
+    l.operacao = eventos.field("operacao").asString().trimmed();
+    l.sequencia = int(eventos.field("sequencia").asInteger());
+    l.reciboenvio = eventos.field("reciboenvio").asString();
+    l.empcgc = eventos.field("empcgc").asString();
+    return l;
+}
+
+bool temmontadorinicial(const QString& tabela) {
+    return montadordo(tabela) != nullptr;
+}
+
+EventoMontado montareventoinicial(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
+                                  const QString& validade) {
+    const MontadorInicial* m = montadordo(linha.tabela);
+    if (!m) {
+        EventoMontado nenhum;
+        nenhum.erro = QStringLiteral("Evento %1 Ainda Não Gerado Por Esta Lista").arg(linha.tabela);
+        return nenhum;
+    }
+    return m->montar(c, componente, linha, validade);
+}

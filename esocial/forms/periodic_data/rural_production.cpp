@@ -23,6 +23,25 @@ int digitocnpj(const QString& digitos) {
 
 void executar(Dataset& q) { q.exec(); }
 
+// A producer (apr) or acquirer (cpr) of one month, kind and sequence is deleted with his invoices there: they
+// would otherwise come back, live, under the same inscription added again.
+void excluirprodutoresuasnotas(Connection& c, const QString& t, int empreg, const QDate& mes, int tipoaq,
+                               int sequencia, const QString& numcgc) {
+    for (const QString& tabela : {t + "dp", t + "nf"}) {
+        Dataset q(c);
+        q.sql()
+            .add("update " + tabela + " set ativo=:ativo where empreg=:emp and " + t + "mac=:mac and tipoaq=:taq and ")
+            .add(t + "seq=:seq and numcgc=:cgc and ativo=1 ");
+        q.setParam("ativo", excluido);
+        q.setParam("emp", empreg);
+        q.setParam("mac", primeirodia(mes));
+        q.setParam("taq", tipoaq);
+        q.setParam("seq", sequencia);
+        q.setParam("cgc", numcgc);
+        executar(q);
+    }
+}
+
 } // namespace
 
 const QStringList& tiposdeaquisicao() {
@@ -154,17 +173,7 @@ void gravarprodutor(Connection& c, int empreg, const ProdutorRural& p) {
 }
 
 void excluirprodutor(Connection& c, int empreg, const QDate& mes, int tipoaq, int sequencia, const QString& numcgc) {
-    Dataset q(c);
-    q.sql()
-        .add("update aprdp set ativo=:ativo where empreg=:emp and aprmac=:mac and tipoaq=:taq and ")
-        .add("aprseq=:seq and numcgc=:cgc and ativo=1 ");
-    q.setParam("ativo", excluido);
-    q.setParam("emp", empreg);
-    q.setParam("mac", primeirodia(mes));
-    q.setParam("taq", tipoaq);
-    q.setParam("seq", sequencia);
-    q.setParam("cgc", numcgc);
-    executar(q);
+    excluirprodutoresuasnotas(c, "apr", empreg, mes, tipoaq, sequencia, numcgc);
 }
 
 std::optional<std::pair<int, QString>> produtorcadastrado(Connection& c, const QString& numcgc) {
@@ -315,17 +324,7 @@ void gravaradquirente(Connection& c, int empreg, const ProdutorRural& p) {
 }
 
 void excluiradquirente(Connection& c, int empreg, const QDate& mes, int tipoaq, int sequencia, const QString& numcgc) {
-    Dataset q(c);
-    q.sql()
-        .add("update cprdp set ativo=:ativo where empreg=:emp and cprmac=:mac and tipoaq=:taq and cprseq=:seq and ")
-        .add("numcgc=:cgc and ativo=1 ");
-    q.setParam("ativo", excluido);
-    q.setParam("emp", empreg);
-    q.setParam("mac", primeirodia(mes));
-    q.setParam("taq", tipoaq);
-    q.setParam("seq", sequencia);
-    q.setParam("cgc", numcgc);
-    executar(q);
+    excluirprodutoresuasnotas(c, "cpr", empreg, mes, tipoaq, sequencia, numcgc);
 }
 
 std::optional<Refusal> conferirprocesso(const ProcessoComercializacao& p) {

@@ -57,7 +57,7 @@ struct ProdutorRural {
 // tipo: "Informe o Nº da Inscrição do Produtor Rural" (acquisitions) or "... do Adquirente da Produção".
 std::optional<Refusal> conferirprodutor(const ProdutorRural& p, const QString& mensagemvazia);
 void gravarprodutor(Connection& c, int empreg, const ProdutorRural& p);
-// The producer's rows under that indicator only (its month, kind and sequence).
+// The producer's rows and his invoices under that indicator only (its month, kind and sequence).
 void excluirprodutor(Connection& c, int empreg, const QDate& mes, int tipoaq, int sequencia, const QString& numcgc);
 // The kind and name last saved for an inscription (aprpr); nothing when it was never saved.
 std::optional<std::pair<int, QString>> produtorcadastrado(Connection& c, const QString& numcgc);
@@ -97,6 +97,7 @@ void excluircomercializacao(Connection& c, int empreg, int tipoaq, int sequencia
 // inscription, which then takes it; `sequencia` otherwise.
 int sequenciadoadquirente(Connection& c, int empreg, const ProdutorRural& p);
 void gravaradquirente(Connection& c, int empreg, const ProdutorRural& p);
+// The acquirer's rows and his invoices under that commercialisation only.
 void excluiradquirente(Connection& c, int empreg, const QDate& mes, int tipoaq, int sequencia, const QString& numcgc);
 
 struct ProcessoComercializacao {

@@ -115,6 +115,42 @@ TEST_F(ProducaoRural, DeletingAnInvoiceMarksOnlyThatMonthsAndIndicatorsInvoice) 
               QString("%1:1 %2:9 %3:1").arg(dez).arg(nov).arg(outro));
 }
 
+TEST_F(ProducaoRural, ADeletedProducerTakesHisInvoicesAndComesBackWithoutThem) {
+    const int dez = indicativo(0, cnpj);
+    const int isenta = indicativo(3, cnpj);
+    const int nov = indicativo(0, cnpj, 0, novembro);
+    for (auto [mes, seq, tipo] : {std::tuple{dezembro, dez, 0}, {dezembro, isenta, 3}, {novembro, nov, 0}}) {
+        produtor(mes, tipo, seq, cpf, "JOSE");
+        nota(mes, tipo, seq, cpf, "10", 100000);
+    }
+    produtor(dezembro, 0, dez, "11144477735", "MARIA");
+    nota(dezembro, 0, dez, "11144477735", "20", 30000);
+    runWrite(c, [&] { excluirprodutor(c, 1, dezembro, 0, dez, cpf); });
+    // His invoice under that indicator goes with him; those of the other kind and month stay.
+    EXPECT_EQ(linhas("select aprseq || ':' || ativo as l from aprnf where numcgc='52998224725' order by aprseq"),
+              QString("%1:9 %2:1 %3:1").arg(dez).arg(isenta).arg(nov));
+    // Added again he has no invoice and nothing to send: the acquisition is MARIA's 300,00.
+    produtor(dezembro, 0, dez, cpf, "JOSE");
+    Dataset q(c);
+    abrirnotasaquisicao(q, 1, dezembro, 0, dez, cpf);
+    EXPECT_TRUE(q.isEmpty());
+    nota(dezembro, 0, dez, cpf, "11", 5000);
+    EXPECT_EQ(db.scalar("select cast (vtotal as varchar(20)) from aprdp where numcgc='52998224725' and ativo=1 "
+                        "and aprseq=" + QString::number(dez)),
+              "50.00");
+    EXPECT_EQ(db.scalar("select cast (vtotal as varchar(20)) from apr where aprseq=" + QString::number(dez)), "350.00");
+
+    // An acquirer of a commercialisation alike.
+    const int com = runWrite(c, [&] { return gravarcomercializacao(c, 1, {dezembro, 0, 1, caepf, {}, {}, {}, {}}); });
+    ProdutorRural adquirente{dezembro, 1, com, 0, cnpj, "COMPRADORA", {}, {}, {}, {}};
+    runWrite(c, [&] { gravaradquirente(c, 1, adquirente); });
+    nota(dezembro, 1, com, cnpj, "7", 30000, false);
+    runWrite(c, [&] { excluiradquirente(c, 1, dezembro, 1, com, cnpj); });
+    runWrite(c, [&] { gravaradquirente(c, 1, adquirente); });
+    EXPECT_EQ(db.scalar("select count(*) from cprnf where ativo=1"), "0");
+    EXPECT_EQ(db.scalar("select cast (vtotal as varchar(20)) from cpr where ativo=1"), "0.00");
+}
+
 TEST_F(ProducaoRural, CommercialisationOneRowPerKindAndOneLiveProcess) {
     const Comercializacao com{dezembro, 0, 1, caepf, {}, {}, {}, {}};
     const int seq = runWrite(c, [&] { return gravarcomercializacao(c, 1, com); });

@@ -72,6 +72,7 @@ Tfcadpis::Tfcadpis(QWidget* parent)
     geraroarquivo = comandodagrade(RXDBGrid1, m, "geraroarquivo", "GERAR O ARQUIVO", Qt::Key_Insert);
     geraroarquivo->setEnabled(false);
     imprimirerros = comandodagrade(RXDBGrid1, m, "imprimirerros", "IMPRIMIR RETORNO COM ERROS", Qt::Key_F10);
+    connect(geraroarquivo, &QAction::triggered, this, [this] { gravarpisClick(); });
     connect(imprimirerros, &QAction::triggered, this, [this] { imprimirerrosClick(); });
     connect(pastaorigem, &TQzComboEdit::buttonClicked, this, [this] {
         const QString arquivo = escolherarquivo(this);
@@ -114,11 +115,13 @@ void Tfcadpis::primeiraExibicao() {
 void Tfcadpis::entrarnagrade() {
     if (opcaodoarquivo->currentIndex() == 0) {
         geraroarquivo->setText("GERAR O ARQUIVO");
+        geraroarquivo->setEnabled(false);
         RXDBGrid1->setDataset(&funcionarios);
         lernobanco(dm->zco, unidade, this, [&] { abrirsempisdonis(funcionarios, atual().empresaatual); });
         return;
     }
     geraroarquivo->setText("GRAVAR Nº DO PIS NOS CADASTROS");
+    geraroarquivo->setEnabled(true);
     funcionarios.close();
     RXDBGrid1->setDataset(&funcionarios2);
     if (pastaorigem->text().trimmed().isEmpty()) {
@@ -164,6 +167,29 @@ void Tfcadpis::imprimirerrosClick() {
     }
     Tffrtnis relatorio(retorno.erros, atual().competenciaatual, &dm->zco);
     if (visualizar) visualizar(relatorio);
+}
+
+void Tfcadpis::gravarpisClick() {
+    if (opcaodoarquivo->currentIndex() != 1) return;
+    if (retorno.funcionarios.isEmpty()) {
+        mensagem(atual().titulosistema, "Sem Dados Para Gravar");
+        return;
+    }
+    if (!confirmar(atual().titulosistema, QString::fromUtf8("CONFIRMA GRAVAR O Nº DO PIS NOS CADASTROS? "))) return;
+    GravacaoDosPisNis g;
+    try {
+        g = gravarpisdoretorno(dm->zco, atual().empresaatual, retorno.funcionarios);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+        return;
+    }
+    QString texto = QString::fromUtf8("Nº do PIS Gravado em %1 Cadastro(s)").arg(g.gravados);
+    if (!g.naogravados.isEmpty()) {
+        texto += QString::fromUtf8("\n\nNão Gravados:");
+        for (const PisNaoGravado& n : g.naogravados)
+            texto += "\n" + n.funnom + " - " + n.fun_pis + " - " + n.motivo;
+    }
+    mensagem(atual().titulosistema, texto);
 }
 
 bool Tfcadpis::eventFilter(QObject* objeto, QEvent* evento) {

@@ -13,9 +13,9 @@ class TQzComboEdit;
 
 // "   CADASTRO NIS/PIS" (unit ucadpis): in its first mode the current establishment's workers without a PIS,
 // in its second the workers of the registration's return file with the PIS granted, and the refused records
-// with the texts of `errosnis`, printed by "IMPRIMIR RETORNO COM ERROS". The registration file has no layout
-// here, nor is it settled how a returned worker is matched to his registry: "GERAR O ARQUIVO" and
-// "GRAVAR Nº DO PIS NOS CADASTROS" stay disabled. The screen writes nothing to the database.
+// with the texts of `errosnis`, printed by "IMPRIMIR RETORNO COM ERROS"; "GRAVAR Nº DO PIS NOS CADASTROS"
+// writes the granted numbers into the registries matched by name and admission (gravarpisdoretorno). The
+// registration file has no layout here: "GERAR O ARQUIVO" stays disabled.
 class Tfcadpis : public ModalForm {
     Q_OBJECT
 public:
@@ -40,6 +40,7 @@ public:
     void entrarnagrade();
     void lerretorno();
     void imprimirerrosClick();
+    void gravarpisClick();
 
 protected:
     void primeiraExibicao() override;

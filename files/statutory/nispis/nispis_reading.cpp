@@ -2,6 +2,8 @@
 
 #include "frame/data/connection.h"
 #include "frame/data/dataset.h"
+#include "frame/data/write_transaction.h"
+#include "frame/fields/registration_checks.h"
 #include "frame/options/text_files.h"
 
 #include <algorithm>
@@ -98,4 +100,51 @@ std::optional<RetornoNis> lerretornonis(const QString& arquivo, const TextosDosC
     fechararquivotexto(texto);
     ordenar();
     return r;
+}
+
+GravacaoDosPisNis gravarpisdoretorno(Connection& conexao, int emp, const QList<TrabalhadorDoRetornoNis>& retornados) {
+    return runWrite(conexao, [&] {
+        GravacaoDosPisNis g;
+        Dataset procura(conexao);
+        procura.setSql("select f.funcod from fun f where f.funemp=:emp and upper(trim(f.funnom))=:nom "
+                       "and f.funadm=:adm and trim(f.funpis)=''");
+        Dataset grava(conexao);
+        grava.setSql("update fun set funpis=:pis where funemp=:emp and funcod=:cod and trim(funpis)=''");
+        for (const TrabalhadorDoRetornoNis& t : retornados) {
+            const QString nome = t.funnom.trimmed().toUpper();
+            const auto recusar = [&](const QString& motivo) {
+                g.naogravados.append({t.funnom.trimmed(), t.fun_pis, t.funadm, motivo});
+            };
+            if (t.funpis.size() != 11 || !validarpis(t.funpis)) {
+                recusar(QString::fromUtf8("PIS Inválido"));
+                continue;
+            }
+            if (!t.funadm.isValid()) {
+                recusar(QString::fromUtf8("Sem Data de Admissão no Retorno"));
+                continue;
+            }
+            procura.setParam("emp", emp);
+            procura.setParam("nom", nome);
+            procura.setParam("adm", t.funadm);
+            procura.open();
+            QList<int> achados;
+            for (procura.first(); !procura.eof(); procura.next())
+                achados.append(procura.field("funcod").asInteger());
+            procura.close();
+            if (achados.isEmpty()) {
+                recusar(QString::fromUtf8("Não Localizado Sem PIS no Estabelecimento"));
+                continue;
+            }
+            if (achados.size() > 1) {
+                recusar(QString::fromUtf8("Localizado em Mais de Um Cadastro"));
+                continue;
+            }
+            grava.setParam("pis", t.funpis);
+            grava.setParam("emp", emp);
+            grava.setParam("cod", achados.first());
+            grava.exec();
+            ++g.gravados;
+        }
+        return g;
+    });
 }

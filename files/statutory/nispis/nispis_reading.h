@@ -45,3 +45,19 @@ TextosDosCodigosNis textosdeerrosnis(Connection& conexao);
 // date throws, the records read so far kept in `lido`.
 std::optional<RetornoNis> lerretornonis(const QString& arquivo, const TextosDosCodigosNis& textos,
                                         RetornoNis* lido = nullptr);
+
+// A returned worker whose PIS was not written, and why.
+struct PisNaoGravado {
+    QString funnom, fun_pis;
+    QDate funadm;
+    QString motivo;
+};
+struct GravacaoDosPisNis {
+    int gravados = 0;
+    QList<PisNaoGravado> naogravados; // in the return's order
+};
+// Writes the PIS of each returned worker into the one registry of establishment `emp` that has no PIS
+// and the worker's name (blanks and case aside) and admission date, as the registration file sent them.
+// A PIS that fails its check digit, a worker without an admission in the return, one not found or found
+// more than once is listed and left untouched. One write: a database error writes nothing and is thrown.
+GravacaoDosPisNis gravarpisdoretorno(Connection& conexao, int emp, const QList<TrabalhadorDoRetornoNis>& retornados);

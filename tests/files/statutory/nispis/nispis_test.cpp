@@ -2,6 +2,7 @@
 #include "files/statutory/nispis/nispis_form.h"
 #include "files/statutory/nispis/nispis_reading.h"
 #include "frame/data/data_grid.h"
+#include "frame/data/database_errors.h"
 #include "frame/fields/entry_fields.h"
 #include "tests/support/report_fixture.h"
 
@@ -126,6 +127,7 @@ TEST_F(NisPisTest, TheScreenAsksForTheFileAndPrintsTheErrors) {
     QApplication::processEvents();
     ASSERT_EQ(f.funcionarios.recordCount(), 1);
     EXPECT_EQ(f.funcionarios.field("funnom").asString(), "SEM PIS");
+    EXPECT_FALSE(f.geraroarquivo->isEnabled()) << "the registration file has no layout";
     f.imprimirerrosClick();
     f.opcaodoarquivo->setFocus();
     f.opcaodoarquivo->setCurrentIndex(1);
@@ -137,7 +139,7 @@ TEST_F(NisPisTest, TheScreenAsksForTheFileAndPrintsTheErrors) {
     f.RXDBGrid1->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f.geraroarquivo->text(), u("GRAVAR Nº DO PIS NOS CADASTROS"));
-    EXPECT_FALSE(f.geraroarquivo->isEnabled());
+    EXPECT_TRUE(f.geraroarquivo->isEnabled());
     ASSERT_EQ(f.funcionarios2.recordCount(), 1);
     EXPECT_EQ(f.funcionarios2.field("fun_pis").asString(), "12.05678.901-2");
     f.imprimirerrosClick();
@@ -150,6 +152,93 @@ TEST_F(NisPisTest, TheScreenAsksForTheFileAndPrintsTheErrors) {
     EXPECT_EQ(f.funcionarios2.recordCount(), 1);
     EXPECT_EQ(mensagens.texts("information"),
               QStringList({u("Sem Dados Para Impressão"), "Nenhum Arquivo Informado ou Localizado"}));
+    EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();
+}
+
+// The registries the returned PIS may go to, each with its return record: the name and admission the
+// registration file sent. 12056789010 checks (3*1+2*2+9*0+8*5+7*6+6*7+5*8+4*9+3*0+2*1 = 209, remainder 0,
+// digit 0); 12056789012 does not.
+TEST_F(NisPisTest, TheReturnedPisGoesToTheOneRegistryWithoutPisOfThatNameAndAdmission) {
+    Establishment(1, 2).name("BETA").insert(db);
+    const QDate adm(2020, 3, 2);
+    Worker(1, 1).employer(1).name("ANA SILVA").admitted(adm).insert(db);
+    Worker(1, 2).employer(1).name("BIA").admitted(adm).pis("17000000005").insert(db);
+    Worker(1, 3).employer(1).name("CAIO").admitted(adm).insert(db);
+    Worker(1, 4).employer(1).name("CAIO").admitted(adm).insert(db);
+    Worker(1, 5).employer(1).name("DANI").admitted(adm).insert(db);
+    Worker(1, 6).employer(1).name("EVA").admitted(adm).insert(db);
+    Worker(1, 7).employer(1).name("FABIO").admitted(adm).insert(db);
+    Worker(2, 1).employer(1).name("GIL").admitted(adm).insert(db);
+    Worker(1, 8).employer(1).name("GIL").admitted(adm.addDays(1)).insert(db);
+    struct Caso {
+        const char* nome;
+        QDate adm;
+        const char* pis;
+        const char* motivo; // empty: written
+        const char* gravado; // the registry's PIS afterwards (funemp-funcod)
+        int emp, cod;
+    };
+    const Caso casos[] = {
+        {"ana silva   ", adm, "12056789010", "", "12056789010", 1, 1},
+        {"BIA", adm, "20000000005", "Não Localizado Sem PIS no Estabelecimento", "17000000005", 1, 2},
+        {"CAIO", adm, "20000000005", "Localizado em Mais de Um Cadastro", "", 1, 3},
+        {"DANI", adm, "12056789012", "PIS Inválido", "", 1, 5},
+        {"EVA", QDate(), "20000000005", "Sem Data de Admissão no Retorno", "", 1, 6},
+        {"FABIO", adm.addDays(1), "20000000005", "Não Localizado Sem PIS no Estabelecimento", "", 1, 7},
+        {"GIL", adm, "17000000005", "Não Localizado Sem PIS no Estabelecimento", "", 2, 1},
+    };
+    QList<TrabalhadorDoRetornoNis> retornados;
+    for (const Caso& c : casos)
+        retornados.append({QString(c.nome).leftJustified(60), c.adm, QString(), c.pis});
+    const GravacaoDosPisNis g = gravarpisdoretorno(tdm.zco, 1, retornados);
+    EXPECT_EQ(g.gravados, 1);
+    QStringList motivos;
+    for (const PisNaoGravado& n : g.naogravados)
+        motivos << n.funnom + ": " + n.motivo;
+    QStringList esperados;
+    for (const Caso& c : casos)
+        if (*c.motivo) esperados << QString(c.nome).trimmed() + ": " + u(c.motivo);
+    EXPECT_EQ(motivos, esperados);
+    for (const Caso& c : casos)
+        EXPECT_EQ(db.scalar(QString("select funpis from fun where funemp=%1 and funcod=%2").arg(c.emp).arg(c.cod)),
+                  c.gravado)
+            << c.nome;
+    EXPECT_EQ(db.scalar("select funpis from fun where funemp=1 and funcod=4"), "");
+    EXPECT_EQ(db.scalar("select funpis from fun where funemp=1 and funcod=8"), "");
+}
+
+TEST_F(NisPisTest, AFailedWriteOfTheReturnedPisWritesNone) {
+    const QDate adm(2020, 3, 2);
+    Worker(1, 1).employer(1).name("ANA").admitted(adm).insert(db);
+    Worker(1, 2).employer(1).name("BIA").admitted(adm).insert(db);
+    db.exec("create exception falha_de_teste 'falha de teste'");
+    db.exec("create trigger fun_falha for fun before update as begin "
+            "if (new.funcod = 2) then exception falha_de_teste; end");
+    const QList<TrabalhadorDoRetornoNis> retornados = {{"ANA", adm, QString(), "12056789010"},
+                                                       {"BIA", adm, QString(), "17000000005"}};
+    EXPECT_THROW(gravarpisdoretorno(tdm.zco, 1, retornados), DatabaseError);
+    EXPECT_EQ(db.scalar("select count(*) from fun where funpis<>''"), "0") << "ANA's PIS rolled back with BIA's failure";
+}
+
+TEST_F(NisPisTest, TheScreenWritesTheReturnedPisOnConfirmation) {
+    Worker(1, 1).employer(1).name("ZULEIDE").admitted(QDate(1999, 3, 2)).insert(db);
+    const QString nome = arquivo({trabalhador("ZULEIDE", "12056789010"), linha("029202", "02031999"),
+                                  trabalhador("NINGUEM", "17000000005"), linha("029202", "02031999")});
+    Tfcadpis f;
+    mostrar(f);
+    f.opcaodoarquivo->setCurrentIndex(1);
+    f.escolherarquivo = [&](QWidget*) { return nome; };
+    emit f.pastaorigem->buttonClicked();
+    ASSERT_EQ(f.funcionarios2.recordCount(), 2);
+    mensagens.answerNo();
+    f.geraroarquivo->trigger();
+    EXPECT_EQ(db.scalar("select funpis from fun where funcod=1"), "") << "nothing written without confirmation";
+    mensagens.answerYes();
+    f.geraroarquivo->trigger();
+    EXPECT_EQ(db.scalar("select funpis from fun where funcod=1"), "12056789010");
+    EXPECT_EQ(mensagens.texts("information").last(),
+              u("Nº do PIS Gravado em 1 Cadastro(s)\n\nNão Gravados:\nNINGUEM - 17.00000.000-5 - Não Localizado Sem "
+                "PIS no Estabelecimento"));
     EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts("error").join("\n").toStdString();
 }
 

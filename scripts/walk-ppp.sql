@@ -40,4 +40,12 @@ insert into fra (codigo, conta, matriz, nivel, descricao) values (6, '02.01.001'
 update mes set messit = 1 where messit = 0;
 update or insert into mes (mesmac, messit) values ('2026-01-01', 0) matching (mesmac);
 update usuarios set empcod = 1, empregador = 1 where usu_login = 'SUPERVISOR';
+-- JOAO TESTE's PPP typed by hand: a period on the service taker's CEI "123456789012" (kind 1) and two factor
+-- lines, the first with a factor of 160 characters and a technique of 40 (a line 118 high), the second with a
+-- factor of 230 (148 high). The intensity holds 15 characters, too few for its own rule to win.
+insert into lte (empreg, lotemp, lotfun, lotcod, lotcar, opcaoc, lotdin, lottip, lotset, lotcgc, lotpcc, lotcta, lotfnc, lotcbo, lotcan, lotexp, ativo) values (1, 1, 1, gen_id(GEN_PROFISSIOGRAFIA, 1), 2, 0, '2024-03-01', 1, 'SOLDAGEM', '123456789012', 10, '1.01.001', 'SOLDADOR', '724315', 'SOLDADOR', 4, 1);
+insert into lte (empreg, lotemp, lotfun, lotcod, lotcar, opcaoc, lotdin, lottip, lotset, lotcgc, lotpcc, lotcta, lotfnc, lotcbo, lotcan, lotexp, codfat, rfrtip, rfrfat, rfrico, rfrtut, rfrepi, rfrcep, ativo) values (1, 1, 1, gen_id(GEN_PROFISSIOGRAFIA, 1), 2, 1, '2024-03-01', 1, 'SOLDAGEM', '123456789012', 10, '1.01.001', 'SOLDADOR', '724315', 'SOLDADOR', 4, '01.01.001', 0, 'RUIDO CONTINUO OU INTERMITENTE ACIMA DO LIMITE DE TOLERANCIA NA CABINE DE SOLDAGEM E NO CORREDOR DAS PRENSAS RUIDO CONTINUO OU INTERMITENTE ACIMA DO LIMITE DE T', '85,30 DB(A) TWA', 'DOSIMETRIA NHO 01 FUNDACENTRO DOSIMETRIA', 1, '12345', 1);
+insert into lte (empreg, lotemp, lotfun, lotcod, lotcar, opcaoc, lotdin, lottip, lotset, lotcgc, lotpcc, lotcta, lotfnc, lotcbo, lotcan, lotexp, codfat, rfrtip, rfrfat, rfrico, rfrtut, rfrepi, rfrcep, ativo) values (1, 1, 1, gen_id(GEN_PROFISSIOGRAFIA, 1), 2, 1, '2024-03-01', 1, 'SOLDAGEM', '123456789012', 10, '1.01.001', 'SOLDADOR', '724315', 'SOLDADOR', 4, '02.01.001', 1, 'POEIRAS E FUMOS METALICOS DE SOLDAGEM COM MANGANES E CROMO HEXAVALENTE NA AREA DE SOLDA A ARCO ELETRICO SEM EXAUSTAO LOCAL POEIRAS E FUMOS METALICOS DE SOLDAGEM COM MANGANES E CROMO HEXAVALENTE NA AREA DE SOLDA A ARCO ELETRICO SEM', '85,30 DB(A) TWA', 'DOSIMETRIA NHO 01 FUNDACENTRO DOSIMETRIA', 1, '23456', 1);
+-- A worker of condition 95, listed with CARLOS DEMITIDO by F2 of the accident list.
+insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funcon, funest, funufc) values (1, 7, 1, 'DIEGO CONDICAO 95', 0, '2019-01-01', 2000.00, 0, 1, '0007', '11144477735', 95, 26, 26);
 commit;

@@ -6,6 +6,8 @@
 #include "frame/routines/date_routines.h"
 #include "frame/routines/number_routines.h"
 
+#include <QFontMetricsF>
+
 namespace {
 const QString ativos =
     "select dmeemp as funemp, dmecod as funcod, funnom, funadm, funmat, funcon, (select numero from sp_mascaras (3, "
@@ -299,15 +301,15 @@ Tffrtcfer::Tffrtcfer(const QList<CentroImpresso>& centros, bool nomedocentro)
     const struct {
         const char* titulo;
         qreal x, largura;
-    } colunas[] = {{"Funcionário", 0, 300}, {"Admissão", 300, 80}, {"Período Aquisitivo", 380, 150},
-                   {"Período de Gozo 1", 530, 150}, {"Período de Gozo 2", 680, w - 680}};
+    } colunas[] = {{"Funcionário", 0, 270}, {"Admissão", 270, 75}, {"Período Aquisitivo", 345, 130},
+                   {"Período de Gozo 1", 475, 130}, {"Período de Gozo 2", 605, w - 605}};
     linhas.header.height = 18;
     for (const auto& c : colunas)
         linhas.header.label(QRectF(c.x, 1, c.largura, 16), QString::fromUtf8(c.titulo)).withFont(negrito);
     linhas.detail.height = 16;
     linhas.detail.field(QRectF(0, 0, 50, 15), "FUNMAT").withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
-    linhas.detail.field(QRectF(56, 0, 244, 15), "FUNNOM").withFont(fonte).clipped();
-    linhas.detail.computed(QRectF(300, 0, 80, 15), [](const ReportRow& r) { return datadorelatorio(r.value("FUNADM")); })
+    linhas.detail.field(QRectF(56, 0, 214, 15), "FUNNOM").withFont(fonte).clipped();
+    linhas.detail.computed(QRectF(270, 0, 75, 15), [](const ReportRow& r) { return datadorelatorio(r.value("FUNADM")); })
         .withFont(fonte);
     const auto periodo = [](const QString& de, const QString& ate) {
         return [de, ate](const ReportRow& r) {
@@ -315,6 +317,12 @@ Tffrtcfer::Tffrtcfer(const QList<CentroImpresso>& centros, bool nomedocentro)
             return a.isEmpty() && b.isEmpty() ? QString() : a + " A " + b;
         };
     };
-    linhas.detail.computed(QRectF(380, 0, 150, 15), periodo("FERIPA", "FERFPA")).withFont(fonte);
-    linhas.detail.computed(QRectF(530, 0, 150, 15), periodo("FERIG1", "FERFG1")).withFont(fonte);
+    linhas.detail.computed(QRectF(345, 0, 130, 15), periodo("FERIPA", "FERFPA")).withFont(fonte);
+    linhas.detail.computed(QRectF(475, 0, 130, 15), periodo("FERIG1", "FERFG1")).withFont(fonte);
+    // The second enjoyment's dates are not read, so they print blank; its "A" stands where the first
+    // enjoyment's does whenever there is a first one.
+    const qreal depoisdadata = QFontMetricsF(fonte).horizontalAdvance("00/00/0000 ");
+    linhas.detail.computed(QRectF(605 + depoisdadata, 0, w - 605 - depoisdadata, 15), [](const ReportRow& r) {
+        return r.value("FERIG1").isEmpty() ? QString() : QStringLiteral("A");
+    }).withFont(fonte);
 }

@@ -12,6 +12,7 @@
 #include "reports/workers/worker_report_rules.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/report_layout_checks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +52,7 @@ protected:
         f->visualizar = [this](ReportLayout& l, QWidget*) {
             ++impressoes;
             const ReportDocument d = renderReport(l);
+            documento = d;
             textos.clear();
             for (int p = 0; p < d.pageCount(); ++p)
                 for (const DrawOp& op : d.pages[size_t(p)].ops)
@@ -67,6 +69,7 @@ protected:
     const QDate dezembro{2026, 12, 1};
     int impressoes = 0;
     QStringList textos;
+    ReportDocument documento;
 };
 
 TEST(QuadroDosRelatorios, FiltroPorNivelPisDataVaziaEMes) {
@@ -263,6 +266,20 @@ TEST_F(CondicaoTest, AfastamentosDoFuncionarioEFerias) {
     EXPECT_TRUE(textos.contains("02/03/2025 A 01/03/2026"));
     EXPECT_TRUE(textos.contains("05/12/2026 A 24/12/2026"));
     EXPECT_TRUE(textos.contains("BRUNO"));
+    // Every title whole within the page ("Período de Gozo 2" was cut to "Períod" at the right margin),
+    // and the second enjoyment's blank dates with their "A" under its title.
+    EXPECT_EQ(textoslargosdemais(documento, {BandKind::PageHeader}).join("\n").toStdString(), "");
+    EXPECT_EQ(textossobrepostos(documento).join("\n").toStdString(), "");
+    const DrawOp* gozo2 = nullptr;
+    const DrawOp* letra = nullptr;
+    for (const DrawOp& op : documento.pages.at(0).ops) {
+        if (op.kind != DrawOp::Text) continue;
+        if (op.text == "Período de Gozo 2") gozo2 = &op;
+        if (op.text == "A") letra = &op;
+    }
+    ASSERT_TRUE(gozo2 && letra);
+    EXPECT_GT(letra->rect.left(), gozo2->rect.left());
+    EXPECT_LT(letra->rect.left(), gozo2->rect.right());
 }
 
 // "EXPORTAR PLANILHA EXCEL" writes the hidden grid's columns of the centre's workers and opens the file;

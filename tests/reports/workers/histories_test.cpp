@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,14 @@ TEST_F(HistoricosTest, HistoricoSalarialAcompanhaOFuncionario) {
     EXPECT_TRUE(f->historico.isOpen());
     EXPECT_TRUE(f->historico.isEmpty());
 
+    // Esc walks back from the history to the workers, the centres and the first option, which closes all.
+    f->RxDBGrid3->setFocus();
+    QTest::keyClick(f->RxDBGrid3, Qt::Key_Escape);
+    EXPECT_EQ(f->focusWidget(), f->RxDBGrid2);
+    QTest::keyClick(f->RxDBGrid2, Qt::Key_Escape);
+    EXPECT_EQ(f->focusWidget(), f->RxDBGrid1);
+    QTest::keyClick(f->RxDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(f->focusWidget(), f->barra.widget("selecao"));
     entrar(f->barra.widget("selecao"));
     EXPECT_FALSE(f->historico.isOpen());
 }

@@ -63,16 +63,26 @@ void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
         g->installEventFilter(this);
     for (const LocalizarNaGrade& g : quadro.gradesdomeio)
         g.grade->installEventFilter(this);
+    for (DataGrid* g : quadro.gradesdofim)
+        g->installEventFilter(this);
 
     popmenu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid2, popmenu);
+    for (DataGrid* g : quadro.gradesdofim)
+        menususpenso(g, popmenu);
     const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
         QAction* a = comandodagrade(RxDBGrid1, popmenu, nome, legenda, tecla);
         RxDBGrid2->addAction(a);
+        for (DataGrid* g : quadro_.gradesdofim)
+            g->addAction(a);
         return a;
     };
     imprimir = comando("imprimir", "IMPRIMIR TODOS", Qt::Key_F10);
     imprimirselecionado = comando("imprimirselecionado", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
+    if (quadro_.imprimirfuncionario) {
+        imprimirfuncionario = comando("imprimirfuncionario", "IMPRIMIR FUNCIONARIO SELECIONADO", Qt::ALT | Qt::Key_F10);
+        connect(imprimirfuncionario, &QAction::triggered, this, &WorkerReportForm::imprimirfuncionarioClick);
+    }
     popmenu->addSeparator();
     selecionarempresa = comandooutraempresa(RxDBGrid1, popmenu, [this] { empresamudada(); });
     selecionarempresa->setText(quadro.selecionarempresa);
@@ -100,6 +110,10 @@ void WorkerReportForm::montar(const QuadroDoRelatorio& quadro) {
     }
     grades->addWidget(RxDBGrid2, 2);
     ordem << RxDBGrid2;
+    for (DataGrid* g : quadro_.gradesdofim) {
+        grades->addWidget(g, 2);
+        ordem << g;
+    }
     l->addLayout(grades, 1);
     setEsc([this, ordem] {
         if (voltarnasgrades(focusWidget(), primeirocampo(), ordem)) reject();
@@ -191,7 +205,8 @@ void WorkerReportForm::montarmenuprincipal(const QList<QAction*>& comandos) {
 bool WorkerReportForm::eventFilter(QObject* objeto, QEvent* evento) {
     const bool grade = objeto == RxDBGrid1 || objeto == RxDBGrid2 ||
                        std::any_of(quadro_.gradesdomeio.begin(), quadro_.gradesdomeio.end(),
-                                   [&](const LocalizarNaGrade& g) { return g.grade == objeto; });
+                                   [&](const LocalizarNaGrade& g) { return g.grade == objeto; }) ||
+                       quadro_.gradesdofim.contains(objeto);
     // The main menu's commands act while a grid has the focus; a menu opened from it keeps them.
     if (grade && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         const bool dentro = evento->type() == QEvent::FocusIn ||
@@ -201,7 +216,7 @@ bool WorkerReportForm::eventFilter(QObject* objeto, QEvent* evento) {
             a->setEnabled(dentro);
     }
     if (evento->type() == QEvent::FocusIn) {
-        if (objeto == RxDBGrid1 || objeto == RxDBGrid2)
+        if (objeto == RxDBGrid1 || objeto == RxDBGrid2 || quadro_.gradesdofim.contains(objeto))
             abrirlistas();
         else if (auto* w = qobject_cast<QWidget*>(objeto);
                  w && barra.widget(w->objectName()) == w && !quadro_.naofecham.contains(w->objectName()))
@@ -211,7 +226,17 @@ bool WorkerReportForm::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void WorkerReportForm::imprimirClick(bool somenteatual) {
+    imprimirAlcance(somenteatual ? Alcance::Centro : Alcance::Todos);
+}
+
+void WorkerReportForm::imprimirfuncionarioClick() {
+    imprimirAlcance(Alcance::Funcionario);
+}
+
+void WorkerReportForm::imprimirAlcance(Alcance alcance) {
     if (!centro.isOpen() || centro.isEmpty()) return;
+    if (alcance == Alcance::Funcionario && (!funcionarios.isOpen() || funcionarios.isEmpty())) return;
+    const bool somenteatual = alcance != Alcance::Todos;
     const QVariant centroatual = centro.field(quadro_.chavedocentro).value();
     const QVariant funcionarioatual =
         funcionarios.isOpen() && !funcionarios.isEmpty() && funcionarios.hasField(quadro_.codigo)
@@ -221,6 +246,9 @@ void WorkerReportForm::imprimirClick(bool somenteatual) {
     const bool lido = lernobanco(dm->zco, unidade(), this, [&] {
         centros = lercentrosdaimpressao(dm->zco, centro, somenteatual,
                                         [this](Dataset& linhas, const QString& cta) { abrirfuncionarios(linhas, cta); });
+        if (alcance == Alcance::Funcionario)
+            for (CentroImpresso& c : centros)
+                c.funcionarios = somenteolinha(*c.funcionarios, quadro_.codigo, funcionarioatual.toString());
     });
     std::unique_ptr<ReportLayout> layout;
     // A layout may read more of each worker (the leaves of each one) while it is built.

@@ -30,6 +30,11 @@ struct QuadroDoRelatorio {
     // Grids of the report's own between the centres and the rows (Esc goes back through them in order,
     // "LOCALIZAR" finds in their lists).
     QList<LocalizarNaGrade> gradesdomeio;
+    // Grids after the rows (the history of the current row): entering one opens the lists as the others
+    // do, Esc goes back to the rows, "LOCALIZAR" finds nothing in them.
+    QList<DataGrid*> gradesdofim;
+    // "IMPRIMIR FUNCIONARIO SELECIONADO" (Alt+F10): the current centre with the current row only.
+    bool imprimirfuncionario = false;
     // "EXPORTAR PLANILHA EXCEL" (Ctrl+X): none, the plain one (the file opened after it), or the one that
     // asks "Deseja Abrir o Arquivo Agora?"; `planilha` the columns written (empty: the worker grid's).
     enum class Exportacao { Nenhuma, Simples, Perguntando } exportacao = Exportacao::Nenhuma;
@@ -56,6 +61,7 @@ public:
     QMenu* popmenu = nullptr;
     QAction* imprimir = nullptr;
     QAction* imprimirselecionado = nullptr;
+    QAction* imprimirfuncionario = nullptr; // the reports that print one worker
     QAction* selecionarempresa = nullptr;
     QAction* localizar = nullptr;
     QMenuBar* MainMenu1 = nullptr; // the reports that have "     OPÇÕES DISPONÍVEIS     "
@@ -74,6 +80,8 @@ public:
     bool abrirlistas();
     // F10 (every centre) and Ctrl+F10 (the current one).
     void imprimirClick(bool somenteatual);
+    // Alt+F10: the current centre with only its current row; the layout is asked as for one centre.
+    void imprimirfuncionarioClick();
     // F7: another establishment; the same one leaves the form as it was.
     // After F7 chose another establishment: its levels, lists closed, back to the first field.
     void empresamudada();
@@ -119,6 +127,8 @@ protected:
     void montarmenuprincipal(const QList<QAction*>& comandos);
 
 private:
+    enum class Alcance { Todos, Centro, Funcionario };
+    void imprimirAlcance(Alcance alcance);
     void centroMudou();
     void preencherniveis();
     QuadroDoRelatorio quadro_;

@@ -62,6 +62,18 @@ QList<CentroImpresso> lercentrosdaimpressao(Connection& conexao, Dataset& centro
     return centros;
 }
 
+std::shared_ptr<TableSource> somenteolinha(const TableSource& linhas, const QString& coluna, const QString& valor) {
+    auto uma = std::make_shared<TableSource>(linhas.columns());
+    for (int i = 0; i < linhas.rowCount(); ++i) {
+        if (linhas.value(i, coluna) != valor) continue;
+        QStringList valores;
+        for (const QString& c : linhas.columns())
+            valores << linhas.value(i, c);
+        uma->addRow(valores);
+    }
+    return uma;
+}
+
 ReportLevel& niveldoscentros(ReportLayout& layout, const QList<CentroImpresso>& centros) {
     auto fonte = std::make_shared<TableSource>(QStringList{"PCCCOD", "PCCCTA", "PCCNOM", "CENTRO", "LINHAS"});
     std::vector<std::shared_ptr<TableSource>> linhas;

@@ -57,6 +57,9 @@ struct CentroImpresso {
 QList<CentroImpresso> lercentrosdaimpressao(Connection& conexao, Dataset& centro, bool somenteatual,
                                             const std::function<void(Dataset& linhas, const QString& pcccta)>& abrir);
 
+// The rows of `linhas` whose `coluna` holds `valor` (the one worker a print of the current worker keeps).
+std::shared_ptr<TableSource> somenteolinha(const TableSource& linhas, const QString& coluna, const QString& valor);
+
 // The layout's data over the centres: the top level is one row per centre (PCCCOD, PCCCTA, PCCNOM, CENTRO,
 // LINHAS), its sub-level the centre's worker rows. Returns the sub-level, whose header prints only for a
 // centre with rows and whose footer closes it.

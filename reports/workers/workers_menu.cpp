@@ -7,6 +7,7 @@
 #include "reports/workers/condition_general.h"
 #include "reports/workers/exams_due.h"
 #include "reports/workers/general_statistics_form.h"
+#include "reports/workers/histories.h"
 #include "reports/workers/overtime_map.h"
 #include "reports/workers/position_statistics.h"
 #include "reports/workers/selected_fields_form.h"
@@ -44,4 +45,10 @@ void registrarrelatoriosdecolaboradores() {
         "mapaextras", [] { abrirmodulo(frelmhef, fprincip); }, Guarda::Acesso);
     registrarModulo(
         "classificadotomador", [] { abrirmodulo(freltoma, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "evolucaosalarial", [] { abrirmodulo(frelasa, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "evolucaodefuncao", [] { abrirmodulo(frelcgo, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "evolucaocentro", [] { abrirmodulo(frelcen, fprincip); }, Guarda::Acesso);
 }

@@ -4,6 +4,7 @@
 #include "frame/report/report_renderer.h"
 #include "frame/report/report_values.h"
 #include "frame/spreadsheet/workbook_writer.h"
+#include "frame/text/rtf_document.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -52,22 +53,6 @@ std::vector<TextLine> textLines(const RenderedPage& page) {
 }
 
 // ---- rich text ------------------------------------------------------------------------------------
-QByteArray rtfEscaped(const QString& text) {
-    QByteArray out;
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (c == '\\' || c == '{' || c == '}')
-            out += '\\' + QByteArray(1, char(u));
-        else if (u == '\n')
-            out += "\\line ";
-        else if (u < 128)
-            out += char(u);
-        else
-            out += "\\u" + QByteArray::number(qint16(u)) + '?';
-    }
-    return out;
-}
-
 class RtfFilter : public ExportFilter {
 public:
     QString displayName() const override { return "Formato RichText"; }

@@ -173,3 +173,32 @@ QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& p
                          int linhas, const QString& sufixo, Money valor) {
     return valorextenso(prefixo, tipomoeda, preenchimento, largura, linhas, sufixo, valor.cents());
 }
+
+QString extensoplus(Money valor) {
+    const qint64 unidades = valor.units();
+    if (unidades < 0 || unidades >= 1'000'000'000 * Money::kUnit)
+        throw std::out_of_range("Salário fora do limite do valor por extenso (0 a 999.999.999,9999): " +
+                                valor.toString(4).toStdString());
+    const qint64 inteiros = unidades / Money::kUnit;
+    qint64 fracao = unidades % Money::kUnit;
+    if (inteiros == 0 && fracao == 0) return "zero reais";
+    int casas = 4;
+    while (fracao != 0 && fracao % 10 == 0 && casas > 2) {
+        fracao /= 10;
+        --casas;
+    }
+    QString texto;
+    if (inteiros != 0) {
+        texto = inteirosporextenso(inteiros).toLower();
+        texto += inteiros % 1'000'000 == 0 ? " de " : " ";
+        texto += inteiros == 1 ? "real" : "reais";
+    }
+    if (fracao != 0) {
+        if (inteiros != 0) texto += " e ";
+        texto += inteirosporextenso(fracao).toLower() + " ";
+        if (casas == 2) texto += fracao == 1 ? "centavo" : "centavos";
+        else if (casas == 3) texto += fracao == 1 ? "milésimo" : "milésimos";
+        else texto += fracao == 1 ? "décimo de milésimo" : "décimos de milésimo";
+    }
+    return texto;
+}

@@ -40,6 +40,13 @@ QStringList valorextenso(const QString& prefixo, int tipomoeda, const QString& p
 // the text is not a number.
 std::optional<qint64> centavosdotexto(const QString& valor);
 
+// A salary in words, lower case with accents, with the number words of valorextenso: the whole part
+// with "real"/"reais" and, when there is a fraction, " e " and the fraction counted in the fewest
+// decimals that hold it: "centavo(s)" up to two, "milésimo(s)" with three, "décimo(s) de milésimo" with
+// four ("doze reais e três mil quatrocentos e cinquenta e seis décimos de milésimo" for 12,3456).
+// A negative amount or one above 999 999 999,9999 throws std::out_of_range.
+QString extensoplus(Money valor);
+
 // Stretches each of the n slices of width w by doubling blanks from the right, then fills the whole
 // up to n x w characters with the fill text.
 QString justificarlinhas(const QString& texto, int linhas, int largura, const QString& preenchimento);

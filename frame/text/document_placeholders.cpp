@@ -1,5 +1,7 @@
 #include "frame/text/document_placeholders.h"
 
+#include "frame/text/rtf_document.h"
+
 const std::vector<MarcadorDocumento>& marcadoresdocumento() {
     using D = DadosContrato;
     static const std::vector<MarcadorDocumento> tabela = {
@@ -85,13 +87,41 @@ struct Trecho {
     bool valor = false;
 };
 
-} // namespace
+// A control word ends the model text just before a value: the value gets the blank that delimits it, so
+// that a value starting with a digit or a letter is not read as part of the word.
+bool terminaempalavradecontrole(const QString& t) {
+    qsizetype i = t.size();
+    while (i > 0 && (t[i - 1].isDigit())) --i;
+    if (i > 0 && t[i - 1] == u'-') --i;
+    const qsizetype fimdasletras = i;
+    while (i > 0 && t[i - 1].isLetter() && t[i - 1].unicode() < 128) --i;
+    if (i == fimdasletras || i == 0 || t[i - 1] != u'\\') return false;
+    qsizetype barras = 0;
+    for (qsizetype j = i - 1; j >= 0 && t[j] == u'\\'; --j) ++barras;
+    return barras % 2 == 1;
+}
 
-void preenchertexto(QStringList& linhas, const DadosContrato& dados) {
-    if (linhas.isEmpty()) return;
-    // The model's text as one piece, so that the replacement sees what the whole list says; each
+// Removes the asterisks of a model text; in rich text only those of the text, never the "\\*" that marks
+// an optional destination.
+QString semasteriscos(const QString& t, bool rtf) {
+    QString r;
+    r.reserve(t.size());
+    qsizetype barras = 0;
+    for (QChar c : t) {
+        if (c == u'*' && !(rtf && barras % 2 == 1)) {
+            barras = 0;
+            continue;
+        }
+        barras = c == u'\\' ? barras + 1 : 0;
+        r += c;
+    }
+    return r;
+}
+
+QString preencher(const QString& texto, const DadosContrato& dados, bool rtf) {
+    // The model's text as one piece, so that the replacement sees what the whole text says; each
     // placeholder, in table order, is looked for in the model's pieces only.
-    std::vector<Trecho> trechos{{linhas.join(u'\n'), false}};
+    std::vector<Trecho> trechos{{texto, false}};
     for (const MarcadorDocumento& m : marcadoresdocumento()) {
         const QString palavra = QString::fromLatin1(m.palavra);
         const QString valor = m.campo ? dados.*m.campo : QString();
@@ -102,6 +132,10 @@ void preenchertexto(QStringList& linhas, const DadosContrato& dados) {
                 novos.push_back(std::move(t));
                 continue;
             }
+            if (palavra == u"*") {
+                novos.push_back({semasteriscos(t.texto, rtf), false});
+                continue;
+            }
             QString modelo;
             qsizetype inicio = 0;
             qsizetype achado;
@@ -110,8 +144,13 @@ void preenchertexto(QStringList& linhas, const DadosContrato& dados) {
                 inicio = achado + palavra.size();
                 if (valor.isEmpty())
                     continue; // the model's text on both sides joins up, as a plain replacement would
+                QString posto = valor;
+                if (rtf) {
+                    posto = QString::fromLatin1(rtfEscaped(valor));
+                    if (terminaempalavradecontrole(modelo)) posto.prepend(u' ');
+                }
                 novos.push_back({modelo, false});
-                novos.push_back({valor, true});
+                novos.push_back({posto, true});
                 modelo.clear();
             }
             modelo += QStringView(t.texto).mid(inicio);
@@ -119,8 +158,19 @@ void preenchertexto(QStringList& linhas, const DadosContrato& dados) {
         }
         trechos = std::move(novos);
     }
-    QString texto;
+    QString saida;
     for (const Trecho& t : trechos)
-        texto += t.texto;
-    linhas = texto.split(u'\n');
+        saida += t.texto;
+    return saida;
+}
+
+} // namespace
+
+void preenchertexto(QStringList& linhas, const DadosContrato& dados) {
+    if (linhas.isEmpty()) return;
+    linhas = preencher(linhas.join(u'\n'), dados, false).split(u'\n');
+}
+
+QByteArray preenchertextortf(const QByteArray& rtf, const DadosContrato& dados) {
+    return preencher(QString::fromLatin1(rtf), dados, true).toLatin1();
 }

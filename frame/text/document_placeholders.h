@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -95,3 +96,9 @@ const std::vector<MarcadorDocumento>& marcadoresdocumento();
 // put in are never searched again: a name or an address holding a placeholder word or an asterisk is
 // printed as it is.
 void preenchertexto(QStringList& linhas, const DadosContrato& dados);
+
+// The same fill on the source of a rich-text (RTF) model: each value is escaped for RTF (\, {, } and
+// everything outside ASCII), so that it prints exactly as typed and the model's own markup stays intact;
+// only the asterisks of the text go, never the "\*" of an optional destination. A placeholder whose
+// letters carry different formats is not one word in the source and stays as written.
+QByteArray preenchertextortf(const QByteArray& rtf, const DadosContrato& dados);

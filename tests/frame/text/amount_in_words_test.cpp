@@ -195,4 +195,44 @@ TEST(JustificarLinhas, SlicesThatCannotBeStretchedAreKept) {
     EXPECT_EQ(justificarlinhas("ABC", 0, 6, "x"), "");
 }
 
+struct SalarioCaso {
+    const char* valor;
+    const char* texto;
+};
+
+void PrintTo(const SalarioCaso& c, std::ostream* os) { *os << c.valor; }
+
+class SalarioPorExtenso : public ::testing::TestWithParam<SalarioCaso> {};
+
+// The fraction is named by the fewest decimals that hold it: 0,50 is fifty cents, 0,125 a hundred and
+// twenty-five thousandths, 12,3456 three thousand four hundred and fifty-six ten-thousandths.
+TEST_P(SalarioPorExtenso, WordsOfTheSalary) {
+    EXPECT_EQ(extensoplus(Money::parse(QString::fromUtf8(GetParam().valor)).value()),
+              QString::fromUtf8(GetParam().texto));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SalarioPorExtenso,
+    ::testing::Values(
+        SalarioCaso{"0", "zero reais"}, SalarioCaso{"1", "um real"}, SalarioCaso{"100", "cem reais"},
+        SalarioCaso{"1300", "um mil e trezentos reais"},
+        SalarioCaso{"1518", "um mil quinhentos e dezoito reais"},
+        SalarioCaso{"1518,5", "um mil quinhentos e dezoito reais e cinquenta centavos"},
+        SalarioCaso{"0,01", "um centavo"}, SalarioCaso{"2,10", "dois reais e dez centavos"},
+        SalarioCaso{"0,001", "um milésimo"},
+        SalarioCaso{"2,125", "dois reais e cento e vinte e cinco milésimos"},
+        SalarioCaso{"7,0010", "sete reais e um milésimo"}, SalarioCaso{"0,0001", "um décimo de milésimo"},
+        SalarioCaso{"12,3456", "doze reais e três mil quatrocentos e cinquenta e seis décimos de milésimo"},
+        SalarioCaso{"1000000", "um milhão de reais"},
+        SalarioCaso{"2000000,5", "dois milhões de reais e cinquenta centavos"},
+        SalarioCaso{"1000001", "um milhão e um reais"},
+        SalarioCaso{"999999999,9999",
+                    "novecentos e noventa e nove milhões novecentos e noventa e nove mil novecentos e noventa e "
+                    "nove reais e nove mil novecentos e noventa e nove décimos de milésimo"}));
+
+TEST(SalarioPorExtensoLimites, NegativeOrTooLargeIsRefused) {
+    EXPECT_THROW(extensoplus(Money::parse(u"-0,01").value()), std::out_of_range);
+    EXPECT_THROW(extensoplus(Money::parse(u"1000000000").value()), std::out_of_range);
+}
+
 } // namespace

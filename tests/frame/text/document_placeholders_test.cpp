@@ -1,7 +1,10 @@
 #include "frame/text/document_placeholders.h"
+#include "frame/text/rtf_document.h"
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <QTextDocument>
 
 #include <ostream>
 
@@ -231,6 +234,26 @@ TEST(PreencherTexto, AnEmptyRecordEmptiesEveryWord) {
     QStringList linhas{"Eu, trfun, portador da CTPS trctp serie trser, residente em tredf."};
     preenchertexto(linhas, DadosContrato{});
     EXPECT_EQ(linhas, QStringList{"Eu, , portador da CTPS  serie , residente em ."});
+}
+
+// In a rich-text model the values are escaped for RTF and the markup stays: the optional destination's
+// "\*" survives while the text's asterisk goes, a value after a control word gets its delimiter, and a
+// placeholder whose letters carry different formats is not a placeholder.
+TEST(PreencherTextoRtf, ValuesPrintAsTypedAndTheModelStaysIntact) {
+    DadosContrato d;
+    d.nfuncionario = "JOÃO {D'ÁVILA}";
+    d.ncargoatu = "GERENTE";
+    d.ncargo = "AUXILIAR";
+    d.nmat = "A*B\\C";
+    const QByteArray modelo = "{\\rtf1\\ansi{\\*\\generator x;}\\pard\\b TRFUN\\b0 , cargo trcaratu/trcar *\\par "
+                              "\\fs24trfun tr{\\b fun} trmat}";
+    const QByteArray preenchido = preenchertextortf(modelo, d);
+    EXPECT_EQ(preenchido, QByteArray("{\\rtf1\\ansi{\\*\\generator x;}\\pard\\b JO\\u195?O \\{D'\\u193?VILA\\}\\b0 , "
+                                     "cargo GERENTE/AUXILIAR \\par \\fs24 JO\\u195?O \\{D'\\u193?VILA\\} "
+                                     "tr{\\b fun} A*B\\\\C}"));
+    const auto documento = readRtf(preenchido);
+    EXPECT_EQ(documento->toPlainText(),
+              QString::fromUtf8("JOÃO {D'ÁVILA}, cargo GERENTE/AUXILIAR \nJOÃO {D'ÁVILA} trfun A*B\\C"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace designer {
+
 namespace {
 
 const QList<DictionaryField> empresa{
@@ -352,3 +354,5 @@ void removerfonte(ReportDesign& design, const QString& queryName) {
     std::erase_if(design.dataSources, [&](const auto& s) { return s.get() == source; });
     std::erase_if(design.queries, [&](const auto& q) { return q.get() == query; });
 }
+
+} // namespace designer

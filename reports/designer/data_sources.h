@@ -13,6 +13,9 @@
 // preview. A detail source linked to a master reads the rows of the master's current row through
 // parameters named after the master's column aliases.
 
+// In a namespace of its own: the names of the dictionary's routines are also those of other subsystems'.
+namespace designer {
+
 struct DictionaryTable {
     QString caption; // "FUNCIONARIOS"
     QString code;    // FUN
@@ -59,3 +62,5 @@ struct NewSourceName {
 NewSourceName nomedafonte(const QString& typed, const ReportDesign& design);
 // Removes the query and its "LNK_" source; the queries and reports linked to it are left unlinked.
 void removerfonte(ReportDesign& design, const QString& queryName);
+
+} // namespace designer

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace designer;
+
 DictionaryField fieldOf(const QString& table, const QString& caption) {
     for (const DictionaryField& f : camposdatabela(table))
         if (f.caption == caption)
@@ -106,8 +108,9 @@ TEST(DesignDataSources, NewNamesAreTrimmedInUpperCaseAndUnique) {
         SCOPED_TRACE(c.typed);
         const NewSourceName n = nomedafonte(c.typed, design);
         ASSERT_TRUE(n.refusal);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(n.refusal->message, c.message);
+        }
     }
 }
 
@@ -121,7 +124,9 @@ TEST(DesignDataSources, RemovingASourceUnbindsWhatWasLinkedToIt) {
     text.className = designclass::dataText;
     text.StrDataSource = "LNK_FUNC";
     text.StrDataField = "NOME";
-    report.bands.push_back(DesignBand{designclass::band, "Band1"});
+    DesignBand band;
+    band.className = designclass::band;
+    report.bands.push_back(band);
     report.bands.back().controls.push_back(text);
     ligarfontes(design, report);
     ASSERT_NE(report.bands[0].controls[0].dataSource, nullptr);

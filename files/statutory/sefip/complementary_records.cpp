@@ -100,15 +100,7 @@ std::optional<MovimentoDo650> movimentodo650(const TrabalhadorDo650& t, const QD
 
 namespace {
 
-QString telefone(const EmpresaDo650& e) {
-    return sefip::telefone(e.empddd, e.empfon);
-}
-
-QString enderecode(const EmpresaDo650& e) {
-    return e.empend.trimmed() + " " + e.empnum.trimmed();
-}
-
-QString aliquotarat(const EmpresaDo650& e) {
+QString aliquotarat(const EmpresaDaSefip& e) {
     if (e.emppat == zero) return "00";
     if (e.empsim == 1) return {};
     return retirarpontuacao(e.emppat.toString(1));
@@ -122,13 +114,13 @@ void conferir(const ColunasDo650& colunas, const QString& dono) {
 
 } // namespace
 
-PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p,
+PlanoDo650 planodo650(const EmpresaDaSefip& e, const ProcessoDo650& p,
                       const QList<TrabalhadorDo650>& trabalhadores, const QDate& competencia,
                       const QDate& competenciaatual) {
     PlanoDo650 plano;
     const QString tipo = QString::number(e.emptip + 1);
     const QString inscricao = p.empcgc.trimmed();
-    const QString fone = telefone(e);
+    const QString fone = telefonedaempresa(e);
     const QString fpas = e.empcfp.trimmed();
     const bool portuario = fpas == "744" || fpas == "779";
     const QString doestabelecimento = QString::fromUtf8("do estabelecimento ") + e.empnom.trimmed();
@@ -137,7 +129,7 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p,
                  {"r00056", inscricao},
                  {"r00070", e.empnom.left(30)},
                  {"r00100", e.empras.left(20)},
-                 {"r00120", enderecode(e)},
+                 {"r00120", enderecodaempresa(e)},
                  {"r00170", e.empbai.left(20)},
                  {"r00190", e.empcep},
                  {"r00198", e.empcid.left(20)},
@@ -160,7 +152,7 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p,
         plano.r10 = ColunasDo650{{"r10003", tipo},
                                  {"r10004", inscricao},
                                  {"r10054", e.empnom.left(40)},
-                                 {"r10094", enderecode(e)},
+                                 {"r10094", enderecodaempresa(e)},
                                  {"r10144", e.empbai.left(20)},
                                  {"r10164", e.empcep},
                                  {"r10172", e.empcid.left(20)},
@@ -205,7 +197,7 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p,
                  {"r20004", inscricao},
                  {"r20019", inscricao},
                  {"r20054", e.empnom.left(40)},
-                 {"r20094", enderecode(e)},
+                 {"r20094", enderecodaempresa(e)},
                  {"r20144", e.empbai.left(20)},
                  {"r20164", e.empcep},
                  {"r20172", e.empcid.left(20)},
@@ -297,37 +289,6 @@ PlanoDo650 planodo650(const EmpresaDo650& e, const ProcessoDo650& p,
         plano.trabalhadores << w;
     }
     return plano;
-}
-
-EmpresaDo650 lerempresado650(Connection& conexao, int empresa) {
-    Dataset q(conexao);
-    q.setSql("select emptip, empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, empddd, empfon, "
-             "empema, "
-             "empcnf, empcfp, empcte, emppat, emppif, empsim, empcdf from emp where empcod = :emp");
-    q.setParam("emp", empresa);
-    q.open();
-    EmpresaDo650 e;
-    const auto t = [&](const char* c) { return q.field(c).asString(); };
-    e.emptip = int(q.field("emptip").asInteger());
-    e.empnom = t("empnom");
-    e.empras = t("empras");
-    e.empend = t("empend");
-    e.empnum = t("empnum");
-    e.empbai = t("empbai");
-    e.empcep = t("empcep");
-    e.empcid = t("empcid");
-    e.empnuf = t("empnuf");
-    e.empddd = t("empddd");
-    e.empfon = t("empfon");
-    e.empema = t("empema");
-    e.empcnf = t("empcnf");
-    e.empcfp = t("empcfp");
-    e.empcte = t("empcte");
-    e.emppat = q.field("emppat").asMoney();
-    e.emppif = q.field("emppif").asMoney();
-    e.empsim = int(q.field("empsim").asInteger());
-    e.empcdf = int(q.field("empcdf").asInteger());
-    return e;
 }
 
 QList<TrabalhadorDo650> lertrabalhadoresdo650(Connection& conexao, int empresa, const QDate& competencia) {
@@ -508,7 +469,7 @@ void gravarplanodo650(Connection& conexao, int empresa, const QDate& competencia
 void montarcodigo650(Connection& conexao, int empresa, const ProcessoDo650& p, const QDate& competencia,
                      const QDate& competenciaatual, const std::function<void(const QString&)>& situacao) {
     if (situacao) situacao("  Verificando Fpas");
-    const EmpresaDo650 e = lerempresado650(conexao, empresa);
+    const EmpresaDaSefip e = lerempresadasefip(conexao, empresa);
     const QList<TrabalhadorDo650> trabalhadores = lertrabalhadoresdo650(conexao, empresa, competencia);
     const PlanoDo650 plano = planodo650(e, p, trabalhadores, competencia, competenciaatual);
     gravarplanodo650(conexao, empresa, competencia, p.fpa, plano, situacao);

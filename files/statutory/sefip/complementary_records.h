@@ -1,4 +1,5 @@
 #pragma once
+#include "files/statutory/sefip/sefip_establishment.h"
 #include "files/statutory/sefip/sefip_records.h"
 #include "frame/data/money.h"
 #include "frame/forms/refusal.h"
@@ -38,14 +39,6 @@ struct ProcessoDo650 {
 std::optional<Refusal> verificarprocesso(const ProcessoDo650& p);
 
 // The establishment's row as the preparation reads it.
-struct EmpresaDo650 {
-    int emptip = 0; // 0 CNPJ, 1 CEI, 2 CPF
-    QString empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, empddd, empfon, empema, empcnf;
-    QString empcfp, empcte;
-    Money emppat, emppif;
-    int empsim = 0, empcdf = 0;
-};
-
 // One kind-7 base row of a worker (one cost centre).
 struct BaseDo650 {
     Money binss, binssout, bfgts, binss13, bfgts13, vinss, vinss13, vcomp13;
@@ -91,14 +84,13 @@ struct PlanoDo650 {
 };
 // Works out every row. A text that would not fit its positional column is refused here (SefipError),
 // naming the field and whose value it is, before anything is written.
-PlanoDo650 planodo650(const EmpresaDo650& empresa, const ProcessoDo650& p,
+PlanoDo650 planodo650(const EmpresaDaSefip& empresa, const ProcessoDo650& p,
                       const QList<TrabalhadorDo650>& trabalhadores, const QDate& competencia,
                       const QDate& competenciaatual);
 
-// The establishment's row, and its workers of the competence in condition 95 (admitted by the month's
+// The establishment's workers of the competence in condition 95 (admitted by the month's
 // end, not interns, in the payroll, `funrpp` 0, `resrcc` 1) with their kind-7 bases and items, ordered by
 // PIS and admission.
-EmpresaDo650 lerempresado650(Connection& conexao, int empresa);
 QList<TrabalhadorDo650> lertrabalhadoresdo650(Connection& conexao, int empresa, const QDate& competencia);
 
 // Writes the plan in one transaction: the `fgts` row (code 650 flagged when a worker counted), the

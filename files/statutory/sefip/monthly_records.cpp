@@ -28,13 +28,7 @@ QString mmaaaa(const QDate& d) {
     return temdata(d) ? d.toString("MM/yyyy") : QString();
 }
 
-QString telefone(const EmpresaDoMes& e) {
-    return sefip::telefone(e.empddd, e.empfon);
-}
-QString endereco(const EmpresaDoMes& e) {
-    return e.empend.trimmed() + " " + e.empnum.trimmed();
-}
-QString inscricao14(const EmpresaDoMes& e) {
+QString inscricao14(const EmpresaDaSefip& e) {
     return zeros(e.empcgc.trimmed(), 14);
 }
 
@@ -85,7 +79,7 @@ QString inscricaodalinha(int tomtip, const QString& tommat, const QString& empcg
     return zeros(tommat.trimmed(), 14);
 }
 
-FpasDaRun fpasdarun(const EmpresaDoMes& e, const QString& fpa, const QList<FpasDoTomador>& tomadores) {
+FpasDaRun fpasdarun(const EmpresaDaSefip& e, const QString& fpa, const QList<FpasDoTomador>& tomadores) {
     // The taker's row is found by its code: the list's position need not match the rows' order.
     if (fpa != fpasmostrado(e.empcfp))
         for (const FpasDoTomador& t : tomadores)
@@ -94,19 +88,19 @@ FpasDaRun fpasdarun(const EmpresaDoMes& e, const QString& fpa, const QList<FpasD
     return {e.empcfp.trimmed(), e.empcte, e.empcpg, e.emppat};
 }
 
-ColunasSefip registro00domes(const EmpresaDoMes& e, const ParametrosDoMes& p, const QDate& competencia) {
+ColunasSefip registro00domes(const EmpresaDaSefip& e, const ParametrosDoMes& p, const QDate& competencia) {
     static const QString modalidades[] = {"", "1", "9"};
     ColunasSefip r{
         {"r00055", QString::number(e.emptip + 1)},
         {"r00056", inscricao14(e)},
         {"r00070", e.empnom.left(30)},
         {"r00100", e.empras.left(20)},
-        {"r00120", endereco(e)},
+        {"r00120", enderecodaempresa(e)},
         {"r00170", e.empbai.left(20)},
         {"r00190", e.empcep},
         {"r00198", e.empcid.left(20)},
         {"r00218", e.empnuf},
-        {"r00220", telefone(e)},
+        {"r00220", telefonedaempresa(e)},
         {"r00232", e.empema},
         {"r00292", p.esp == 5 ? competencia.toString("yyyy") + "13" : competencia.toString("yyyyMM")},
         {"r00301", p.esp == 5 ? QString(" ") : QString::number(p.pagamento + 1)},
@@ -118,7 +112,7 @@ ColunasSefip registro00domes(const EmpresaDoMes& e, const ParametrosDoMes& p, co
     return r;
 }
 
-std::optional<ColunasSefip> registro10domes(const EmpresaDoMes& e, const FpasDaRun& f, int esp) {
+std::optional<ColunasSefip> registro10domes(const EmpresaDaSefip& e, const FpasDaRun& f, int esp) {
     if (e.emptip != 0 && e.emptip != 1) return std::nullopt;
     const QString fpas = f.fpas219.trimmed();
     const bool portuario = fpas == "744" || fpas == "779";
@@ -133,12 +127,12 @@ std::optional<ColunasSefip> registro10domes(const EmpresaDoMes& e, const FpasDaR
         {"r10003", QString::number(e.emptip + 1)},
         {"r10004", inscricao14(e)},
         {"r10054", e.empnom.left(40)},
-        {"r10094", endereco(e)},
+        {"r10094", enderecodaempresa(e)},
         {"r10144", e.empbai.left(20)},
         {"r10164", e.empcep},
         {"r10172", e.empcid.left(20)},
         {"r10192", e.empnuf},
-        {"r10194", telefone(e)},
+        {"r10194", telefonedaempresa(e)},
         {"r10207", e.empcnf},
         {"r10215", rat},
         {"r10217", esp == 5 ? QString("0") : QString::number(e.empcdf)},
@@ -176,7 +170,7 @@ QString avisodocodigo150(int codigo, const std::optional<LinhaPropria>& propria)
            QString::fromUtf8("INFORMAÇÕES SEJAM GERADAS CORRETAMENTE.");
 }
 
-std::optional<ColunasSefip> registro12domes(const EmpresaDoMes& e, const ParametrosDoMes& p, int codigo,
+std::optional<ColunasSefip> registro12domes(const EmpresaDaSefip& e, const ParametrosDoMes& p, int codigo,
                                             const CompensacaoDoMes& c) {
     if (e.emptip != 0 && e.emptip != 1) return std::nullopt;
     static const QString origens[] = {"E", "P", "A"};
@@ -336,7 +330,7 @@ SomasDo30 somasdo30(const ValoresDoMes& v, const TrabalhadorDoMes& t, int esp, c
     return s;
 }
 
-ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c, int codigo,
+ColunasSefip colunasdo30(const EmpresaDaSefip& e, const TrabalhadorDoMes& t, const CentroDoSefip& c, int codigo,
                          const QString& inscricao) {
     QString tipotomador, tomador;
     if (c.tomtip >= 1 && c.tomtip <= 5) {
@@ -392,7 +386,7 @@ bool codigodedispensa(const QString& codigo) {
     return dispensas.contains(codigo);
 }
 
-QList<ColunasSefip> movimentosdomes(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c,
+QList<ColunasSefip> movimentosdomes(const EmpresaDaSefip& e, const TrabalhadorDoMes& t, const CentroDoSefip& c,
                                     int codigo, const QString& inscricao, int esp, const QDate& competencia,
                                     const QDate& competenciaatual) {
     QList<ColunasSefip> linhas;
@@ -470,7 +464,7 @@ QList<ColunasSefip> movimentosdomes(const EmpresaDoMes& e, const TrabalhadorDoMe
     return linhas;
 }
 
-ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao,
+ColunasSefip colunasdo20(const EmpresaDaSefip& e, const CentroDoSefip& c, const QString& inscricao,
                          const QString& fpas226) {
     const bool tomador = c.tomtip >= 1 && c.tomtip <= 5;
     const auto ou = [](const QString& v, const QString& outro) { return v.trimmed().isEmpty() ? outro : v; };
@@ -483,7 +477,7 @@ ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QS
         r["r20019"] = zeros(inscricao, 14);
         r["r20054"] = (c.sfpnom.trimmed().isEmpty() ? c.pccnom : c.sfpnom).left(40);
         r["r20094"] =
-            c.tomend.trimmed().isEmpty() ? endereco(e) : c.tomend.trimmed() + " " + c.tomnum.trimmed();
+            c.tomend.trimmed().isEmpty() ? enderecodaempresa(e) : c.tomend.trimmed() + " " + c.tomnum.trimmed();
         r["r20144"] = ou(c.tombai, e.empbai).left(20);
         r["r20164"] = ou(c.tomcep, e.empcep);
         r["r20172"] = ou(c.tomcid, e.empcid).left(20);
@@ -495,7 +489,7 @@ ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QS
         r["r20018"] = QString::number(e.emptip + 1);
         r["r20019"] = inscricao14(e);
         r["r20054"] = e.empnom.left(40);
-        r["r20094"] = endereco(e);
+        r["r20094"] = enderecodaempresa(e);
         r["r20144"] = e.empbai.left(20);
         r["r20164"] = e.empcep;
         r["r20172"] = e.empcid.left(20);
@@ -506,7 +500,7 @@ ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QS
     return r;
 }
 
-ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao) {
+ColunasSefip colunasdo21(const EmpresaDaSefip& e, const CentroDoSefip& c, const QString& inscricao) {
     const bool tomador = c.tomtip >= 1 && c.tomtip <= 5;
     // Zero-filled as record 20's registration: the guide step finds the row by it.
     return {{"r21003", QString::number(e.emptip + 1)},
@@ -530,7 +524,7 @@ void acrescentarmovimentos(QList<ColunasSefip>& movimentos, const QList<ColunasS
 }
 } // namespace
 
-PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const FpasDaRun& f,
+PlanoDoMes planodomes(const EmpresaDaSefip& e, const ParametrosDoMes& p, const FpasDaRun& f,
                       const QList<TrabalhadorDoMes>& trabalhadores, const QHash<int, CentroDoSefip>& centros,
                       const std::optional<LinhaPropria>& propria, const QList<NotaDoMes>& notas,
                       const QDate& competencia, const QDate& competenciaatual) {
@@ -796,41 +790,6 @@ ParametrosDoMes parametrosdaempresa(Connection& conexao, int empresa, Parametros
     return p;
 }
 
-EmpresaDoMes lerempresadomes(Connection& conexao, int empresa) {
-    Dataset q(conexao);
-    q.setSql(
-        "select empcod, emptip, empcgc, empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, "
-        "empddd, empfon, empema, empcnf, empcfp, empcte, empcpg, emppat, emppif, empsim, empcdf from emp "
-        "where empcod = :emp");
-    q.setParam("emp", empresa);
-    q.open();
-    EmpresaDoMes e;
-    const auto t = [&](const char* c) { return q.field(c).asString(); };
-    e.empcod = empresa;
-    e.emptip = int(q.field("emptip").asInteger());
-    e.empsim = int(q.field("empsim").asInteger());
-    e.empcdf = int(q.field("empcdf").asInteger());
-    e.empcgc = retirarpontuacao(t("empcgc")).trimmed();
-    e.empnom = t("empnom");
-    e.empras = t("empras");
-    e.empend = t("empend");
-    e.empnum = t("empnum");
-    e.empbai = t("empbai");
-    e.empcep = t("empcep");
-    e.empcid = t("empcid");
-    e.empnuf = t("empnuf");
-    e.empddd = t("empddd");
-    e.empfon = t("empfon");
-    e.empema = t("empema");
-    e.empcnf = t("empcnf");
-    e.empcfp = t("empcfp");
-    e.empcte = t("empcte");
-    e.empcpg = t("empcpg");
-    e.emppat = q.field("emppat").asMoney();
-    e.emppif = q.field("emppif").asMoney();
-    return e;
-}
-
 namespace {
 
 struct Leitura {
@@ -858,7 +817,7 @@ Money item(Connection& conexao, int empresa, int cod, const QDate& mes, int pro,
 // Reads the establishment's workers, their bases, leaves and items, its cost centres and invoices. The
 // empty bases rows of workers transferred or terminating in the month are inserted here, in the run's
 // transaction.
-Leitura ler(Connection& conexao, const EmpresaDoMes& e, const ParametrosDoMes& p, const FpasDaRun& f,
+Leitura ler(Connection& conexao, const EmpresaDaSefip& e, const ParametrosDoMes& p, const FpasDaRun& f,
             const QDate& competencia, const QDate& competenciaatual) {
     Leitura l;
     const int empresa = e.empcod;
@@ -1190,7 +1149,7 @@ bool montarempresadomes(Connection& conexao, int empresa, const ParametrosDoMes&
     bool desistiu = false;
     runWrite(conexao, [&] {
         dizer("  Verificando Fpas");
-        const EmpresaDoMes e = lerempresadomes(conexao, empresa);
+        const EmpresaDaSefip e = lerempresadasefip(conexao, empresa);
         const FpasDaRun f = fpasdarun(e, p.fpa, lertomadores(conexao, empresa));
         const Leitura l = ler(conexao, e, p, f, competencia, competenciaatual);
         const PlanoDoMes plano = planodomes(e, p, f, l.trabalhadores, l.centros, l.propria, l.notas,

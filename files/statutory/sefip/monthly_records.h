@@ -1,4 +1,5 @@
 #pragma once
+#include "files/statutory/sefip/sefip_establishment.h"
 #include "files/statutory/sefip/sefip_records.h"
 #include "frame/data/money.h"
 
@@ -31,13 +32,6 @@ int codigodorecolhimento(int tomtip);
 // The registration under which a cost centre's rows are stored.
 QString inscricaodalinha(int tomtip, const QString& tommat, const QString& empcgc);
 
-struct EmpresaDoMes {
-    int empcod = 0, emptip = 0, empsim = 0, empcdf = 0;
-    QString empcgc, empnom, empras, empend, empnum, empbai, empcep, empcid, empnuf, empddd, empfon, empema,
-        empcnf, empcfp, empcte, empcpg;
-    Money emppat, emppif;
-};
-
 // What the workbench's parameter fields hold for the run.
 struct ParametrosDoMes {
     int esp = 0;
@@ -62,13 +56,13 @@ struct FpasDaRun {
 };
 // The FPAS values of the run: the taker's row of the chosen code when it differs from the
 // establishment's own, otherwise the establishment's.
-FpasDaRun fpasdarun(const EmpresaDoMes& e, const QString& fpa, const QList<FpasDoTomador>& tomadores);
+FpasDaRun fpasdarun(const EmpresaDaSefip& e, const QString& fpa, const QList<FpasDoTomador>& tomadores);
 
 using ColunasSefip = QHash<QString, QVariant>;
 
-ColunasSefip registro00domes(const EmpresaDoMes& e, const ParametrosDoMes& p, const QDate& competencia);
+ColunasSefip registro00domes(const EmpresaDaSefip& e, const ParametrosDoMes& p, const QDate& competencia);
 // Nothing for an establishment registered by CPF.
-std::optional<ColunasSefip> registro10domes(const EmpresaDoMes& e, const FpasDaRun& f, int esp);
+std::optional<ColunasSefip> registro10domes(const EmpresaDaSefip& e, const FpasDaRun& f, int esp);
 
 // The establishment's own line of `cnf` (cost centre 0, kind 0, its registration).
 struct LinhaPropria {
@@ -83,7 +77,7 @@ struct CompensacaoDoMes {
 CompensacaoDoMes compensacaodomes(int codigo, const std::optional<LinhaPropria>& propria);
 // The question of code 150 when the own line has an amount to compensate; empty otherwise.
 QString avisodocodigo150(int codigo, const std::optional<LinhaPropria>& propria);
-std::optional<ColunasSefip> registro12domes(const EmpresaDoMes& e, const ParametrosDoMes& p, int codigo,
+std::optional<ColunasSefip> registro12domes(const EmpresaDaSefip& e, const ParametrosDoMes& p, int codigo,
                                             const CompensacaoDoMes& c);
 
 // One row of the worker's bases (one cost centre), summed over the kinds of calculation.
@@ -129,12 +123,12 @@ struct SomasDo30 {
 SomasDo30 somasdo30(const ValoresDoMes& v, const TrabalhadorDoMes& t, int esp, const QDate& competencia,
                     const QDate& competenciaatual);
 // The descriptive columns of record 30.
-ColunasSefip colunasdo30(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c, int codigo,
+ColunasSefip colunasdo30(const EmpresaDaSefip& e, const TrabalhadorDoMes& t, const CentroDoSefip& c, int codigo,
                          const QString& inscricao);
 // The columns of records 20 and 21 of a taker (kind 0: the establishment itself).
-ColunasSefip colunasdo20(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao,
+ColunasSefip colunasdo20(const EmpresaDaSefip& e, const CentroDoSefip& c, const QString& inscricao,
                          const QString& fpas226);
-ColunasSefip colunasdo21(const EmpresaDoMes& e, const CentroDoSefip& c, const QString& inscricao);
+ColunasSefip colunasdo21(const EmpresaDaSefip& e, const CentroDoSefip& c, const QString& inscricao);
 
 // The movement code of a termination cause ("I5", "I4", "I1", "I2", "I3", "J ", "K ", "U1", "S2", "H ";
 // "L " when the worker is dismissed under `resfpd`); empty for a cause that has none.
@@ -144,7 +138,7 @@ bool codigodedispensa(const QString& codigo);
 // The worker's movements of the competence under one bases row (record 32: leaves, returns, transfers and
 // terminations), for kinds of payroll 0 to 4 and the categories that have them; nothing otherwise. A
 // termination cause without a code writes no termination row.
-QList<ColunasSefip> movimentosdomes(const EmpresaDoMes& e, const TrabalhadorDoMes& t, const CentroDoSefip& c,
+QList<ColunasSefip> movimentosdomes(const EmpresaDaSefip& e, const TrabalhadorDoMes& t, const CentroDoSefip& c,
                                     int codigo, const QString& inscricao, int esp, const QDate& competencia,
                                     const QDate& competenciaatual);
 
@@ -183,7 +177,7 @@ struct PlanoDoMes {
 
 // Works out every row of the establishment. The current code for record 12 is this run's first code
 // after the grouping. A text that would not fit its column is refused (SefipError), naming whose it is.
-PlanoDoMes planodomes(const EmpresaDoMes& e, const ParametrosDoMes& p, const FpasDaRun& f,
+PlanoDoMes planodomes(const EmpresaDaSefip& e, const ParametrosDoMes& p, const FpasDaRun& f,
                       const QList<TrabalhadorDoMes>& trabalhadores, const QHash<int, CentroDoSefip>& centros,
                       const std::optional<LinhaPropria>& propria, const QList<NotaDoMes>& notas,
                       const QDate& competencia, const QDate& competenciaatual);
@@ -208,7 +202,6 @@ QList<EmpresaDaLista> empresasdosefip(Connection& conexao, const QDate& competen
 // last level with workers of the program's current competence.
 QStringList fpasdaempresa(Connection& conexao, int empresa, const QDate& competenciaatual);
 
-EmpresaDoMes lerempresadomes(Connection& conexao, int empresa);
 
 // The parameters of another establishment in the all-establishments run, as the workbench shows them
 // when its cursor reaches it: its first FPAS code and, when its `fgts` row of the key exists, the amounts

@@ -302,7 +302,7 @@ void Tfsefip::montaroarquivoClick() {
         QString empnuf;
         const int propria = atual().empresaatual;
         const DadosResponsavel daempresa = responsaveldaempresa(dm->zco, propria, &emptip, &empnuf);
-        const EmpresaDoMes doprograma = lerempresadomes(dm->zco, propria);
+        const EmpresaDaSefip doprograma = lerempresadasefip(dm->zco, propria);
         const QString empcgc = limpardocumento(doprograma.empcgc);
         ArquivoSefip arquivo;
         arquivo.domes = true;

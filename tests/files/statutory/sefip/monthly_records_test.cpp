@@ -32,8 +32,8 @@ TEST(FolhaDoSefip, TheKindsOfPayrollAndTheirKindsOfCalculation) {
     EXPECT_EQ(inscricaodalinha(0, "44555666000199", "11222333000181"), "11222333000181");
 }
 
-EmpresaDoMes empresa() {
-    EmpresaDoMes e;
+EmpresaDaSefip empresa() {
+    EmpresaDaSefip e;
     e.empcod = 1;
     e.emptip = 0;
     e.empcgc = "11222333000181";
@@ -49,12 +49,12 @@ EmpresaDoMes empresa() {
 TEST(Registro10DoMes, TheRatTheRegimeTheFpasAndTheExemption) {
     struct Caso {
         const char* nome;
-        std::function<void(EmpresaDoMes&)> mudar;
+        std::function<void(EmpresaDaSefip&)> mudar;
         QHash<QString, QString> esperado;
     };
     const Caso casos[] = {
         {"RAT 3",
-         [](EmpresaDoMes&) {},
+         [](EmpresaDaSefip&) {},
          {{"r10003", "1"},
           {"r10004", "11222333000181"},
           {"r10215", "30"},
@@ -63,29 +63,29 @@ TEST(Registro10DoMes, TheRatTheRegimeTheFpasAndTheExemption) {
           {"r10219", "515"},
           {"r10222", "0115"},
           {"r10230", "00000"}}},
-        {"RAT 1,5", [](EmpresaDoMes& e) { e.emppat = m("1.5"); }, {{"r10215", "15"}}},
-        {"RAT 0", [](EmpresaDoMes& e) { e.emppat = Money(); }, {{"r10215", "00"}}},
+        {"RAT 1,5", [](EmpresaDaSefip& e) { e.emppat = m("1.5"); }, {{"r10215", "15"}}},
+        {"RAT 0", [](EmpresaDaSefip& e) { e.emppat = Money(); }, {{"r10215", "00"}}},
         {"simplified",
-         [](EmpresaDoMes& e) { e.empsim = 1; },
+         [](EmpresaDaSefip& e) { e.empsim = 1; },
          {{"r10218", "2"}, {"r10215", ""}, {"r10222", "    "}}},
         {"FPAS 639 exempt",
-         [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(100); },
+         [](EmpresaDaSefip& e) { e.empcfp = "639", e.emppif = Money::fromInt(100); },
          {{"r10230", "10000"}, {"r10219", "639"}}},
         {"FPAS 639 half",
-         [](EmpresaDoMes& e) { e.empcfp = "639", e.emppif = Money::fromInt(50); },
+         [](EmpresaDaSefip& e) { e.empcfp = "639", e.emppif = Money::fromInt(50); },
          {{"r10230", "05000"}}},
-        {"FPAS 744", [](EmpresaDoMes& e) { e.empcfp = "744"; }, {{"r10219", "604"}, {"r10222", "0003"}}},
+        {"FPAS 744", [](EmpresaDaSefip& e) { e.empcfp = "744"; }, {{"r10219", "604"}, {"r10222", "0003"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EmpresaDoMes e = empresa();
+        EmpresaDaSefip e = empresa();
         c.mudar(e);
         const auto r10 = registro10domes(e, fpasdarun(e, fpasmostrado(e.empcfp), {}), 0);
         ASSERT_TRUE(r10);
         for (auto it = c.esperado.constBegin(); it != c.esperado.constEnd(); ++it)
             EXPECT_EQ(r10->value(it.key()).toString(), it.value()) << it.key().toStdString();
     }
-    EmpresaDoMes cpf = empresa();
+    EmpresaDaSefip cpf = empresa();
     cpf.emptip = 2;
     EXPECT_FALSE(registro10domes(cpf, fpasdarun(cpf, "515", {}), 0));
     EXPECT_FALSE(registro12domes(cpf, ParametrosDoMes{}, 115, {}));
@@ -93,7 +93,7 @@ TEST(Registro10DoMes, TheRatTheRegimeTheFpasAndTheExemption) {
 }
 
 TEST(FpasDaRun, TheTakersRowIsFoundByItsCodeNotByItsPosition) {
-    const EmpresaDoMes e = empresa();
+    const EmpresaDaSefip e = empresa();
     const QList<FpasDoTomador> tomadores{{"507", "0079", "2208", Money::fromInt(2)},
                                          {"639", "0000", "2305", Money()}};
     const FpasDaRun f = fpasdarun(e, "639", tomadores);

@@ -63,7 +63,7 @@ Tfcadban::Tfcadban(QWidget* parent) : ModalForm("fcadban", "  CADASTRO DE BANCOS
     excluir = comandodagrade(grid, m, "excluir", "EXCLUIR CADASTRO SELECIONADO", Qt::Key_Delete);
     contacorrente = comandodagrade(grid, m, "contacorrente", "CONTA CORRENTE DO BANCO SELECIONADO", Qt::Key_F2);
     imprimirbancos = comandodagrade(grid, m, "imprimirbancos", "IMPRIMIR", Qt::Key_F10);
-    outraempresa = comandodagrade(grid, m, "outraempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    outraempresa = comandooutraempresa(grid, m, [this] { selecionarbancos(); });
     localizar = comandodagrade(grid, m, "localizar", " LOCALIZAR", QKeySequence(Qt::ALT | Qt::Key_L));
     connect(inserir, &QAction::triggered, this, &Tfcadban::inserirClick);
     connect(alterar, &QAction::triggered, this, &Tfcadban::alterarClick);
@@ -72,7 +72,6 @@ Tfcadban::Tfcadban(QWidget* parent) : ModalForm("fcadban", "  CADASTRO DE BANCOS
     connect(imprimirbancos, &QAction::triggered, this, [this] {
         if (imprimir) imprimir(this);
     });
-    connect(outraempresa, &QAction::triggered, this, &Tfcadban::outraempresaClick);
     connect(localizar, &QAction::triggered, this, &Tfcadban::localizarClick);
     connect(BtnColor1, &QPushButton::clicked, this, &Tfcadban::gravarClick);
     connect(&dm->bancos, &Dataset::currentRowChanged, this, [this] { mostrarlinha(); });
@@ -219,12 +218,6 @@ void Tfcadban::excluirClick() {
 void Tfcadban::contacorrenteClick() {
     if (dm->bancos.isEmpty()) return;
     abrirmodulo(fcadcco, this);
-}
-
-void Tfcadban::outraempresaClick() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp);
-    if (atual().empresaatual != antes) selecionarbancos();
 }
 
 void Tfcadban::localizarClick() {

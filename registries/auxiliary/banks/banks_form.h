@@ -46,7 +46,6 @@ public:
     void gravarClick();
     void excluirClick();
     void contacorrenteClick();
-    void outraempresaClick();
     void localizarClick();
 
 protected:

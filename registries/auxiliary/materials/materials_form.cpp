@@ -50,12 +50,11 @@ Tfcadmat::Tfcadmat(QWidget* parent)
     inseriritem = comandodagrade(grid1, menu, "inseriritem", "INSERIR ÍTEM", Qt::Key_Insert);
     alterar = comandodagrade(grid1, menu, "alterar", "ALTERAR CADASTRO SELECIONADO", Qt::ALT | Qt::Key_A);
     excluir = comandodagrade(grid1, menu, "excluir", "EXCLUIR CADASTRO SELECIONADO", Qt::Key_Delete);
-    outraempresa = comandodagrade(grid1, menu, "outraempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    outraempresa = comandooutraempresa(grid1, menu, [this] { abrirlista(); });
     connect(inserirgrupoitem, &QAction::triggered, this, &Tfcadmat::inserirgrupoClick);
     connect(inseriritem, &QAction::triggered, this, &Tfcadmat::inseriritemClick);
     connect(alterar, &QAction::triggered, this, &Tfcadmat::alterarClick);
     connect(excluir, &QAction::triggered, this, &Tfcadmat::excluirClick);
-    connect(outraempresa, &QAction::triggered, this, &Tfcadmat::outraempresaClick);
     connect(botao, &QPushButton::clicked, this, &Tfcadmat::gravar);
     setSave([this] {
         if (!grid1->hasFocus()) gravar();
@@ -190,12 +189,6 @@ void Tfcadmat::excluirClick() {
             atualizar();
     }
     grid1->setFocus();
-}
-
-void Tfcadmat::outraempresaClick() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp);
-    if (atual().empresaatual != antes) abrirlista();
 }
 
 void Tfcadmat::gravar() {

@@ -36,7 +36,6 @@ public:
     void inseriritemClick();
     void alterarClick();
     void excluirClick();
-    void outraempresaClick();
     void gravar();
     void entrarnalista();
 

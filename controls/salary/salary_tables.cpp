@@ -112,8 +112,7 @@ Tfcadniv::Tfcadniv(QWidget* parent)
     connect(comandodagrade(grid1, menu, "excluir", "EXCLUIR CADASTRO SELECIONADO               ",
                            Qt::Key_Delete),
             &QAction::triggered, this, &Tfcadniv::excluirClick);
-    connect(comandodagrade(grid1, menu, "selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7),
-            &QAction::triggered, this, &Tfcadniv::selecionarempresaClick);
+    comandooutraempresa(grid1, menu, [this] { abrirlista(); });
     connect(comandodagrade(grid1, menu, "imprimir", "IMPRIMIR", Qt::Key_F10), &QAction::triggered, this,
             &Tfcadniv::imprimirClick);
 
@@ -281,12 +280,6 @@ void Tfcadniv::excluirClick() {
     } catch (const DatabaseError& e) {
         mostrarerro(e.message(), unidade, this);
     }
-}
-
-void Tfcadniv::selecionarempresaClick() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) abrirlista();
 }
 
 void Tfcadniv::imprimirClick() {

@@ -62,7 +62,6 @@ public:
     void alterarClick();
     void excluirClick();
     void gravarClick();
-    void selecionarempresaClick();
     void imprimirClick();
 
     // The printed list, installed by the reports when they register.

@@ -45,18 +45,6 @@ RecordFields camposprodutor() {
             lookupField("nrprocjud", "Nº Processo Judicial ", 21)};
 }
 
-RecordFields camposnota() {
-    return {shownField("numcgc", "Nº da Inscrição"),         shownField("nomepr", "Nome do Produtor"),
-            textField("numero", "Nº da Nota Fiscal", 20),     textField("serie", "Série", 5),
-            dateField("dataem", "Data Emissão"),              amountField("vtotal", "Valor Bruto da Nf"),
-            amountField("vlrcpr", "Valor Contr. Prev."),      amountField("vlrrat", "Valor GILRAT"),
-            amountField("vlrsen", "Valor SENAR")};
-}
-
-void travar(QWidget* w) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(true);
-    else if (w) w->setEnabled(false);
-}
 } // namespace
 
 // ---- the indicator ----
@@ -170,69 +158,8 @@ bool Tfdadapr::gravar() {
 
 // ---- the invoice ----
 
-Tfnfiapr::Tfnfiapr(const ContextoAquisicao& contexto, QWidget* parent)
-    : EditorRural("fnfiapr", "   NOTAS FISCAIS PRODUTOR", camposnota(), 2, "numero", parent), contexto_(contexto) {
-    resize(620, 340);
-}
-
-void Tfnfiapr::primeiraExibicao() {
-    lernobanco(dm->zco, "unfiapr", this, [this] {
-        Dataset q(dm->zco);
-        q.sql()
-            .add("select tipcgc, numcgc, nomepr from aprdp where empreg=:emp and aprmac=:mac and tipoaq=:taq and ")
-            .add("aprseq=:seq and numcgc=:cgc and ativo=1 ");
-        q.setParam("emp", atual().empregadoratual);
-        q.setParam("mac", contexto_.mes);
-        q.setParam("taq", contexto_.tipoaq);
-        q.setParam("seq", contexto_.sequencia);
-        q.setParam("cgc", contexto_.numcgc);
-        q.open();
-        if (!q.isEmpty()) {
-            tipcgc_ = int(q.field("tipcgc").asInteger());
-            definir("numcgc", q.field("numcgc").asString());
-            definir("nomepr", q.field("nomepr").asString());
-        }
-        if (contexto_.numero.isEmpty()) return;
-        Dataset n(dm->zco);
-        n.sql()
-            .add("select dataem, vtotal, vlrcpr, vlrrat, vlrsen from aprnf where empreg=:emp and aprmac=:mac ")
-            .add("and tipoaq=:taq and aprseq=:seq and numcgc=:cgc and numero=:num and serie=:ser and ativo=1 ");
-        n.setParam("emp", atual().empregadoratual);
-        n.setParam("mac", contexto_.mes);
-        n.setParam("taq", contexto_.tipoaq);
-        n.setParam("seq", contexto_.sequencia);
-        n.setParam("cgc", contexto_.numcgc);
-        n.setParam("num", contexto_.numero);
-        n.setParam("ser", contexto_.serie);
-        n.open();
-        definir("numero", contexto_.numero);
-        definir("serie", contexto_.serie);
-        if (n.isEmpty()) return;
-        definir("dataem", n.field("dataem").isNull() ? QString() : n.field("dataem").asDate().toString("dd/MM/yyyy"));
-        for (const char* v : {"vtotal", "vlrcpr", "vlrrat", "vlrsen"})
-            definir(v, n.field(v).asMoney().format(",0.00"));
-    });
-    if (!contexto_.numero.isEmpty()) {
-        travar(campo("numero"));
-        travar(campo("serie"));
-    }
-    focarcampo(campo("numero"));
-}
-
-bool Tfnfiapr::gravar() {
-    const RecordValues v = valores();
-    const NotaRural n{contexto_.mes,     contexto_.sequencia, contexto_.tipoaq,  tipcgc_,           contexto_.numcgc,
-                      v.date("dataem"),  v.text("numero"),    v.text("serie"),   v.amount("vtotal"), v.amount("vlrcpr"),
-                      v.amount("vlrrat"), v.amount("vlrsen")};
-    if (const auto recusa = conferirnota(n)) {
-        mostrarrecusas({*recusa});
-        return false;
-    }
-    if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados da Nota Fiscal Informados?")) return false;
-    const bool ok = gravarnobanco(dm->zco, "unfiapr", this, [&] { gravarnota(dm->zco, atual().empregadoratual, n, true); });
-    if (!ok) focarcampo(campo("numero"));
-    return ok;
-}
+Tfnfiapr::Tfnfiapr(const ContextoAquisicao& c, QWidget* parent)
+    : EditorDeNotaRural("fnfiapr", true, {c.mes, c.sequencia, c.tipoaq, c.numcgc, c.numero, c.serie}, parent) {}
 
 // ---- the list ----
 

@@ -51,18 +51,10 @@ private:
 };
 
 // "   NOTAS FISCAIS PRODUTOR".
-class Tfnfiapr : public EditorRural {
+class Tfnfiapr : public EditorDeNotaRural {
     Q_OBJECT
 public:
     Tfnfiapr(const ContextoAquisicao& contexto, QWidget* parent = nullptr);
-    bool gravar() override;
-
-protected:
-    void primeiraExibicao() override;
-
-private:
-    ContextoAquisicao contexto_;
-    int tipcgc_ = 0;
 };
 
 class Tfselapr : public ModalForm {

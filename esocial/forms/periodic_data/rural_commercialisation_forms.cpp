@@ -24,11 +24,6 @@ Tfnficpr* fnficpr = nullptr;
 Tfpjucpr* fpjucpr = nullptr;
 
 namespace {
-void travar(QWidget* w) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(true);
-    else if (w) w->setEnabled(false);
-}
-
 void formatar(Dataset& d, std::initializer_list<const char*> colunas) {
     for (const char* c : colunas)
         d.setDisplayFormat(c, ",0.00");
@@ -186,70 +181,8 @@ bool Tfdadcru::gravar() {
 
 // ---- the acquirer's invoice ----
 
-Tfnficpr::Tfnficpr(const ContextoComercializacao& contexto, QWidget* parent)
-    : EditorRural("fnficpr", "   NOTAS FISCAIS PRODUTOR",
-                  {shownField("numcgc", "Nº da Inscrição"), shownField("nomepr", "Nome do Produtor"),
-                   textField("numero", "Nº da Nota Fiscal", 20), textField("serie", "Série", 5),
-                   dateField("dataem", "Data Emissão"), amountField("vtotal", "Valor Bruto da Nf"),
-                   amountField("vlrcpr", "Valor Contr. Prev."), amountField("vlrrat", "Valor GILRAT"),
-                   amountField("vlrsen", "Valor SENAR")},
-                  2, "numero", parent),
-      contexto_(contexto) {
-    resize(620, 340);
-}
-
-void Tfnficpr::primeiraExibicao() {
-    lernobanco(dm->zco, "unficpr", this, [this] {
-        Dataset q(dm->zco);
-        q.sql()
-            .add("select tipcgc, numcgc, nomepr from cprdp where empreg=:emp and cprmac=:mac and tipoaq=:taq ")
-            .add("and cprseq=:seq and numcgc=:cgc and ativo=1 ");
-        parametros(q, contexto_);
-        q.setParam("cgc", contexto_.numcgc);
-        q.open();
-        if (!q.isEmpty()) {
-            tipcgc_ = int(q.field("tipcgc").asInteger());
-            definir("numcgc", q.field("numcgc").asString());
-            definir("nomepr", q.field("nomepr").asString());
-        }
-        if (contexto_.numero.isEmpty()) return;
-        Dataset n(dm->zco);
-        n.sql()
-            .add("select dataem, vtotal, vlrcpr, vlrrat, vlrsen from cprnf where empreg=:emp and tipoaq=:taq ")
-            .add("and cprmac=:mac and cprseq=:seq and numcgc=:cgc and numero=:num and serie=:ser and ativo=1 ");
-        parametros(n, contexto_);
-        n.setParam("cgc", contexto_.numcgc);
-        n.setParam("num", contexto_.numero);
-        n.setParam("ser", contexto_.serie);
-        n.open();
-        definir("numero", contexto_.numero);
-        definir("serie", contexto_.serie);
-        if (n.isEmpty()) return;
-        definir("dataem", n.field("dataem").isNull() ? QString() : n.field("dataem").asDate().toString("dd/MM/yyyy"));
-        for (const char* v : {"vtotal", "vlrcpr", "vlrrat", "vlrsen"})
-            definir(v, n.field(v).asMoney().format(",0.00"));
-    });
-    if (!contexto_.numero.isEmpty()) {
-        travar(campo("numero"));
-        travar(campo("serie"));
-    }
-    focarcampo(campo("numero"));
-}
-
-bool Tfnficpr::gravar() {
-    const RecordValues v = valores();
-    const NotaRural n{contexto_.mes,     contexto_.sequencia, contexto_.tipoaq,  tipcgc_,           contexto_.numcgc,
-                      v.date("dataem"),  v.text("numero"),    v.text("serie"),   v.amount("vtotal"), v.amount("vlrcpr"),
-                      v.amount("vlrrat"), v.amount("vlrsen")};
-    if (const auto recusa = conferirnota(n)) {
-        mostrarrecusas({*recusa});
-        return false;
-    }
-    if (!confirmar(atual().titulosistema, "Confirma Atualizar os Dados da Nota Fiscal Informados?")) return false;
-    const bool ok = gravarnobanco(dm->zco, "unficpr", this, [&] { gravarnota(dm->zco, atual().empregadoratual, n, false); });
-    if (!ok) focarcampo(campo("numero"));
-    return ok;
-}
+Tfnficpr::Tfnficpr(const ContextoComercializacao& c, QWidget* parent)
+    : EditorDeNotaRural("fnficpr", false, {c.mes, c.sequencia, c.tipoaq, c.numcgc, c.numero, c.serie}, parent) {}
 
 // ---- the judicial process ----
 

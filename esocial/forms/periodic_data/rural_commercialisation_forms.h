@@ -53,18 +53,10 @@ private:
 };
 
 // "   NOTAS FISCAIS PRODUTOR" (an acquirer's invoice).
-class Tfnficpr : public EditorRural {
+class Tfnficpr : public EditorDeNotaRural {
     Q_OBJECT
 public:
     Tfnficpr(const ContextoComercializacao& contexto, QWidget* parent = nullptr);
-    bool gravar() override;
-
-protected:
-    void primeiraExibicao() override;
-
-private:
-    ContextoComercializacao contexto_;
-    int tipcgc_ = 0;
 };
 
 // "   COMERCIALIZAÇÃO DE PRODUÇÃO RURAL - PROCESSOS JUDICIAIS".

@@ -6,6 +6,8 @@
 #include "frame/forms/record_fields.h"
 #include "frame/forms/record_form.h"
 
+#include <QDate>
+
 class QGridLayout;
 class QPushButton;
 
@@ -34,4 +36,33 @@ protected:
     RecordForm kit_;
     RecordFields campos_;
     QString primeiro_;
+};
+
+// Makes a key field of an editor read only (a line edit keeps its text selectable).
+void travar(QWidget* campo);
+
+// "   NOTAS FISCAIS PRODUTOR": an invoice of a producer of an acquisition (`aprnf`, under `aprdp`) or of an
+// acquirer of a commercialisation (`cprnf`, under `cprdp`). The person's inscription and name are shown, an
+// invoice given by number and series is read with its key fields locked, and the save checks and writes it.
+class EditorDeNotaRural : public EditorRural {
+    Q_OBJECT
+public:
+    struct Chave {
+        QDate mes;
+        int sequencia = 0;
+        int tipoaq = 0;
+        QString numcgc;        // the producer or acquirer
+        QString numero, serie; // the invoice (empty: a new one)
+    };
+    EditorDeNotaRural(const QString& nome, bool aquisicao, const Chave& chave, QWidget* parent);
+    bool gravar() override;
+
+protected:
+    void primeiraExibicao() override;
+
+private:
+    bool aquisicao_;
+    Chave chave_;
+    QString unidade_;
+    int tipcgc_ = 0;
 };

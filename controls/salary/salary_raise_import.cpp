@@ -159,7 +159,7 @@ void escreverplanilhaaumento(const QString& arquivo, const QList<LinhaPlanilhaAu
             const LinhaPlanilhaAumento& l = linhas[i];
             worksheet_write_string(folha, r, 0, l.nome.toUtf8().constData(), texto);
             worksheet_write_string(folha, r, 1, l.matricula.toUtf8().constData(), texto);
-            worksheet_write_number(folha, r, 2, double(l.salario.units()) / double(Money::kUnit), valor);
+            worksheet_write_number(folha, r, 2, numerodacelula(l.salario), valor);
             worksheet_write_blank(folha, r, 3, valor);
             worksheet_write_string(folha, r, 4, razao.constData(), texto);
             maiornome = std::max(maiornome, int(l.nome.size()));

@@ -171,7 +171,7 @@ public:
                                 // The file format keeps numbers as doubles; 15 significant digits hold any
                                 // amount.
                                 written = worksheet_write_number(
-                                    sheet, row, col, double(amount->units()) / double(Money::kUnit),
+                                    sheet, row, col, numerodacelula(*amount),
                                     numberFormat(std::clamp(decimals, 0, 4), op->font.bold()));
                             } else if (!text.isEmpty()) {
                                 const QByteArray utf8 = text.toUtf8();

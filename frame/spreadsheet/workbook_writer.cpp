@@ -1,5 +1,7 @@
 #include "frame/spreadsheet/workbook_writer.h"
 
+#include "frame/data/money.h"
+
 #include "frame/core/file_output.h"
 
 #include <QDir>
@@ -42,4 +44,8 @@ QByteArray workbookBytes(const std::function<void(lxw_workbook*)>& fill) {
 
 void writeWorkbook(const QString& path, const std::function<void(lxw_workbook*)>& fill) {
     writeFileAtomically(path, workbookBytes(fill));
+}
+
+double numerodacelula(const Money& valor) {
+    return double(valor.units()) / double(Money::kUnit);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Money;
 struct lxw_workbook;
 
 // The one way the program writes an Excel workbook of its own (a sheet to fill in, an export): libxlsxwriter
@@ -16,3 +17,6 @@ QByteArray workbookBytes(const std::function<void(lxw_workbook*)>& fill);
 
 // The workbook `fill` builds, written to `path` all or nothing; throws FileOutputError.
 void writeWorkbook(const QString& path, const std::function<void(lxw_workbook*)>& fill);
+
+// An amount as a cell's number: the one place an exact amount becomes the binary number a spreadsheet holds.
+double numerodacelula(const Money& valor);

@@ -224,7 +224,7 @@ void gravarplanilhadeverbas(const ListasDasVerbas& l, const QString& caminho) {
                 const Money m = Field(&d, d.columnIndex(QString("CAL_VAL%1").arg(k + 1)), i)
                                     .asMoney()
                                     .rounded(2, Rounding::HalfUp);
-                worksheet_write_number(folha, r, lxw_col_t(k + 2), double(m.units()) / double(Money::kUnit),
+                worksheet_write_number(folha, r, lxw_col_t(k + 2), numerodacelula(m),
                                        valor);
             }
         }

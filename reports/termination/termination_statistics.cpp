@@ -97,7 +97,7 @@ void gravarplanilhadeestatistica(const Dataset& f, const QString& caminho) {
             for (int c = 2; c < colunas.size(); ++c) {
                 const Money m =
                     Field(&f, f.columnIndex(colunas[c].coluna), i).asMoney().rounded(2, Rounding::HalfUp);
-                worksheet_write_number(folha, r, lxw_col_t(c), double(m.units()) / double(Money::kUnit),
+                worksheet_write_number(folha, r, lxw_col_t(c), numerodacelula(m),
                                        valor[impar]);
             }
             maiornome = std::max(maiornome, int(nome.size()));

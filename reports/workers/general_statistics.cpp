@@ -195,7 +195,7 @@ bool comzeros(int modelo, int c) {
 // An amount of the row: a number when the text reads as one ("1234,56", "1234.5600"); otherwise none.
 std::optional<double> numerodotexto(const QVariant& v) {
     if (v.isNull()) return std::nullopt;
-    if (v.metaType() == QMetaType::fromType<Money>()) return double(v.value<Money>().units()) / double(Money::kUnit);
+    if (v.metaType() == QMetaType::fromType<Money>()) return numerodacelula(v.value<Money>());
     if (v.metaType().id() == QMetaType::LongLong || v.metaType().id() == QMetaType::Int ||
         v.metaType().id() == QMetaType::Double)
         return v.toDouble();

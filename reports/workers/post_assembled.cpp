@@ -189,7 +189,7 @@ void gravarplanilhamontada(const QString& caminho, const Dataset& montagem, cons
                                         ? Money::parse(texto)
                                         : std::nullopt;
                 if (numero)
-                    worksheet_write_number(folha, linha, coluna, double(numero->units()) / double(Money::kUnit), valor);
+                    worksheet_write_number(folha, linha, coluna, numerodacelula(*numero), valor);
                 else if (!texto.isEmpty())
                     worksheet_write_string(folha, linha, coluna, texto.toUtf8().constData(), codigooucpf ? codigo : nullptr);
                 largura[size_t(c)] = std::min(60, std::max(largura[size_t(c)], int(texto.size()) + 2));

@@ -181,7 +181,7 @@ void gravarplanilhadagrade(const QString& caminho, const Dataset& linhas, const 
                 const auto coluna = lxw_col_t(c);
                 if (v.metaType() == QMetaType::fromType<Money>())
                     worksheet_write_number(folha, linha, coluna,
-                                           double(v.value<Money>().units()) / double(Money::kUnit), nullptr);
+                                           numerodacelula(v.value<Money>()), nullptr);
                 else if (v.metaType().id() == QMetaType::LongLong || v.metaType().id() == QMetaType::Int)
                     worksheet_write_number(folha, linha, coluna, double(v.toLongLong()), nullptr);
                 else

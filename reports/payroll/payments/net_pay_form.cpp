@@ -290,7 +290,7 @@ void gravarplanilhadeliquidos(const Dataset& f, const QString& caminho) {
                     folha, r, lxw_col_t(c),
                     Field(&f, f.columnIndex(colunas[c]), i).asString().toUtf8().constData(), nullptr);
             const Money m = Field(&f, f.columnIndex("calval"), i).asMoney().rounded(2, Rounding::HalfUp);
-            worksheet_write_number(folha, r, 5, double(m.units()) / double(Money::kUnit), valor);
+            worksheet_write_number(folha, r, 5, numerodacelula(m), valor);
         }
         worksheet_set_column(folha, 1, 1, 40, nullptr);
     });

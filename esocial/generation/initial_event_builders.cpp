@@ -1,50 +1,12 @@
 #include "esocial/generation/initial_event_builders.h"
 
 #include "esocial/generation/esocial_journal.h"
-#include "esocial/writer/core/esocial_component.h"
-#include "esocial/writer/core/esocial_event.h"
 #include "esocial/writer/events/tax_lotations_event.h"
-#include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 
 #include <functional>
 
 namespace {
-
-QString digitos(QString t) {
-    t.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    return t;
-}
-
-TModoLancamento mododaoperacao(const QString& operacao) {
-    if (operacao == QLatin1String("A")) return mlAlteracao;
-    if (operacao == QLatin1String("E")) return mlExclusao;
-    return mlInclusao;
-}
-
-template <class Ide>
-void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha, TIdeEvento& ideEvento, Ide& ideEmpregador) {
-    ideEvento.TpAmb = componente.Configuracoes.WebServices().Ambiente == taProducao ? TpTpAmb::taProducao
-                                                                                    : TpTpAmb::taProducaoRestrita;
-    ideEvento.ProcEmi = peAplicEmpregador;
-    ideEvento.VerProc = QStringLiteral("Remvara ") + atual().versaosistema;
-    const QString inscricao = digitos(linha.empcgc);
-    ideEmpregador.TpInsc = inscricao.size() == 11 ? tiCPF : tiCNPJ;
-    ideEmpregador.NrInsc = inscricao;
-}
-
-// Signs and validates; the failure's message (with the event's Id) for the list.
-void gerar(TeSocialEvento& evento, EventoMontado& montado) {
-    try {
-        evento.GerarXML();
-        montado.xmlassinado = evento.XML();
-        montado.idevento = evento.Id;
-    } catch (const std::exception& e) {
-        montado.erro = QString::fromUtf8(e.what());
-        if (montado.erro.isEmpty()) montado.erro = evento.ErroValidacao;
-    }
-    montado.alertas = evento.Alertas;
-}
 
 // S-1020 from elot: kind, inscription, FPAS and other-entities codes, the court process on them, the
 // contractor and owner of a contracted work.
@@ -118,19 +80,6 @@ const MontadorInicial* montadordo(const QString& tabela) {
 }
 
 } // namespace
-
-LinhaDeEvento linhadalista(const Dataset& eventos) {
-    LinhaDeEvento l;
-    l.tabela = eventos.field("tabela").asString().trimmed();
-    l.emprega = int(eventos.field("emprega").asInteger());
-    l.interno = eventos.field("interno").asString().trimmed();
-    l.descricao = eventos.field("descricao").asString();
-    l.operacao = eventos.field("operacao").asString().trimmed();
-    l.sequencia = int(eventos.field("sequencia").asInteger());
-    l.reciboenvio = eventos.field("reciboenvio").asString();
-    l.empcgc = eventos.field("empcgc").asString();
-    return l;
-}
 
 bool temmontadorinicial(const QString& tabela) {
     return montadordo(tabela) != nullptr;

@@ -1,0 +1,55 @@
+#pragma once
+// What every event builder shares: the list's row it builds from, the event it gives back, the
+// identification of the event and of the employer, and the signing and validating of the event built.
+#include "esocial/writer/core/esocial_component.h"
+#include "esocial/writer/core/esocial_event.h"
+#include "frame/core/current_values.h"
+
+#include <QString>
+
+class Connection;
+class Dataset;
+
+// One row of an eSocial list, as the generation needs it.
+struct LinhaDeEvento {
+    QString tabela; // the event code without hyphen ("S1020")
+    int emprega = 0;
+    QString interno; // the registry row's key within the employer
+    QString descricao;
+    QString operacao; // "I", "A", "E"
+    int sequencia = 0; // the queue row, 0 for a row never sent
+    QString reciboenvio;
+    QString empcgc;
+};
+
+// The current row of a list open over the lists' columns.
+LinhaDeEvento linhadalista(const Dataset& eventos);
+
+// An event built, signed and validated, or the message of why it was not.
+struct EventoMontado {
+    QString idevento;
+    QString xmlassinado;
+    QString alertas;  // the writer's alerts, kept even when the event validates
+    QString erro;     // empty when the event may be sent
+    QString tabela;   // the registry table it was built from
+};
+
+// The digits of an inscription or a process number.
+QString digitos(QString t);
+// "I", "A", "E" as the writer's modes.
+TModoLancamento mododaoperacao(const QString& operacao);
+
+// The event's environment, process and version; the employer's inscription (CPF or CNPJ by its length).
+template <class Ide>
+void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha, TIdeEvento& ideEvento, Ide& ideEmpregador) {
+    ideEvento.TpAmb = componente.Configuracoes.WebServices().Ambiente == taProducao ? TpTpAmb::taProducao
+                                                                                    : TpTpAmb::taProducaoRestrita;
+    ideEvento.ProcEmi = peAplicEmpregador;
+    ideEvento.VerProc = QStringLiteral("Remvara ") + atual().versaosistema;
+    const QString inscricao = digitos(linha.empcgc);
+    ideEmpregador.TpInsc = inscricao.size() == 11 ? tiCPF : tiCNPJ;
+    ideEmpregador.NrInsc = inscricao;
+}
+
+// Signs and validates the event; its failure's message (with the event's Id) for the list.
+void gerar(TeSocialEvento& evento, EventoMontado& montado);

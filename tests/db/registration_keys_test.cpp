@@ -164,8 +164,17 @@ TEST(RegistrationKeysTest, TwoWorkstationsAddingTheNextBandMakeOne) {
     for (const Tabela& t : tabelas) {
         for (int vez = 0; vez < 5; ++vez) {
             SCOPED_TRACE((t.nome + " " + QString::number(vez)).toStdString());
+            int proxima = 0;
+            {
+                Connection c("proximafaixa");
+                c.open(db.settings());
+                proxima = ultimafaixadatabela(c, t.nome, competencia) + 1;
+            }
+            ASSERT_EQ(proxima, 1);
             const QStringList falhas = aomesmotempo(db, [&](Connection& c) {
-                const int faixa = ultimafaixadatabela(c, t.nome, competencia) + 1;
+                // The band both read as the next one before either saved (read inside, a workstation
+                // held back by a loaded machine would see the other's band and rightly add band 2).
+                const int faixa = proxima;
                 RecordValues v; // the band as typed in the form's editors
                 v.setAmount(campofaixa::ate, Money::fromCents(151800));
                 v.setAmount(campofaixa::percentual, Money::fromCents(750));

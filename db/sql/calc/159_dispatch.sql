@@ -53,6 +53,12 @@ END^
 -- arguments, in the order of the lines; a procedure that returns values is read to its end. Each line
 -- is a plain call, so the walk neither reads the table nor builds a statement per item; a line whose
 -- procedure is missing (or whose arguments are not the walk's values) goes through CALC_REGRADINAMICA.
+-- The named codes fall into blocks of codes that touch or overlap (1-3, 14-19, 500-600, ...): an item
+-- is tested against the groups of blocks and then the blocks of its group, and only the lines of its
+-- block are tested further, so an item meets a handful of comparisons instead of every line of the
+-- table (an item is calculated some twelve times per worker). A code in no block runs the lines of
+-- every other code. Within a block the lines keep their order and no two blocks share a code, so each
+-- item runs its lines in the table's order.
 -- The database's creation runs it once the rules' procedures exist, and the table's trigger after
 -- each change of the rules.
 CREATE OR ALTER PROCEDURE sp_escreverdespacho
@@ -60,6 +66,11 @@ AS
 DECLARE lf CHAR(1);
 DECLARE ini INTEGER;
 DECLARE fim INTEGER;
+DECLARE inibloco INTEGER;
+DECLARE fimbloco INTEGER;
+DECLARE blocos VARCHAR(8000) = '';
+DECLARE posicao INTEGER;
+DECLARE nogrupo INTEGER = 0;
 DECLARE regesp VARCHAR(20);
 DECLARE regtfu VARCHAR(20);
 DECLARE regntf VARCHAR(20);
@@ -70,44 +81,100 @@ DECLARE saidas SMALLINT;
 DECLARE resto VARCHAR(220);
 DECLARE condicao VARCHAR(400);
 DECLARE chamada VARCHAR(600);
-DECLARE nomeados VARCHAR(8000) = '';
+DECLARE bloco VARCHAR(30000);
+DECLARE grupo VARCHAR(30000) = '';
+DECLARE outros VARCHAR(30000) = '';
 DECLARE corpo VARCHAR(30000) = '';
 BEGIN
   lf = ASCII_CHAR(10);
-  FOR SELECT DISTINCT regini, regfim FROM scmregra WHERE regini IS NOT NULL ORDER BY regini, regfim INTO :ini, :fim
-  DO nomeados = nomeados || IIF(nomeados = '', '', ' OR ') || 'item BETWEEN ' || ini || ' AND ' || fim;
-
-  FOR SELECT r.regini, r.regfim, r.regesp, r.regtfu, r.regntf, r.regmar, TRIM(r.regpro), r.regarg,
-             (SELECT COALESCE(p.rdb$procedure_outputs, 0) FROM rdb$procedures p
-              WHERE p.rdb$package_name IS NULL AND p.rdb$procedure_name = UPPER(TRIM(r.regpro)))
-      FROM scmregra r WHERE r.regpro <> '' ORDER BY r.regord
-      INTO :ini, :fim, :regesp, :regtfu, :regntf, :regmar, :pro, :arg, :saidas
+  -- The blocks, each as 20 digits (its first and last code), in the order of their codes.
+  FOR SELECT regini, regfim FROM scmregra WHERE regini IS NOT NULL ORDER BY regini, regfim INTO :ini, :fim
   DO
   BEGIN
-    condicao = IIF(ini IS NULL, 'nomeado = 0', 'item BETWEEN ' || ini || ' AND ' || fim) ||
-               ' AND esp IN (' || regesp || ')' ||
-               IIF(regtfu = '', '', ' AND tfu IN (' || regtfu || ')') ||
-               IIF(regntf = '', '', ' AND tfu NOT IN (' || regntf || ')') ||
-               DECODE(regmar, 'FUNANU', ' AND anu = 1', 'FUNBIE', ' AND bie = 1', 'FUNTRI', ' AND tri = 1',
-                              'FUNQUI', ' AND qui = 1', 'FUNHAT', ' AND hat = 1', 'FUNPVA', ' AND pva > 0', '');
-    -- What is left of the arguments once the walk's values and their joints are taken out.
-    resto = REPLACE(' ' || arg || ' ', ',', ' , ');
-    resto = REPLACE(REPLACE(REPLACE(REPLACE(resto, ':item ', ''), ':ultimodiatrabalhado ', ''),
-                            ':diastrabalhados ', ''), ':diasdeferias ', '');
-    resto = REPLACE(REPLACE(REPLACE(resto, ':diasafastado ', ''), ':afastamentodomes ', ''),
-                    ':diasmaternidade ', '');
-    resto = REPLACE(REPLACE(REPLACE(REPLACE(resto, ',', ''), '+', ''), '-', ''), ' ', '');
-    IF (saidas IS NULL OR resto <> '') THEN
-      chamada = 'EXECUTE PROCEDURE calc_regradinamica (:emp, :cod, :mac, :esp, :grava, :item, ''' || pro ||
-                ''', ''' || arg || ''', :diastrabalhados, :diasdeferias, :diasafastado, :afastamentodomes, ' ||
-                ':diasmaternidade, :ultimodiatrabalhado)';
+    IF (inibloco IS NULL) THEN
+    BEGIN
+      inibloco = ini;
+      fimbloco = fim;
+    END
+    ELSE IF (ini <= fimbloco + 1) THEN
+      fimbloco = MAXVALUE(fimbloco, fim);
     ELSE
     BEGIN
-      chamada = pro || ' (:emp, :cod, :mac, :esp, :grava' || IIF(arg = '', '', ', ' || arg) || ')';
-      chamada = IIF(saidas = 0, 'EXECUTE PROCEDURE ' || chamada, 'SELECT COUNT(*) FROM ' || chamada || ' INTO :linhas');
+      blocos = blocos || LPAD(inibloco, 10, '0') || LPAD(fimbloco, 10, '0');
+      inibloco = ini;
+      fimbloco = fim;
     END
-    corpo = corpo || '  IF (' || condicao || ') THEN' || lf || '    ' || chamada || ';' || lf;
   END
+  IF (inibloco IS NOT NULL) THEN blocos = blocos || LPAD(inibloco, 10, '0') || LPAD(fimbloco, 10, '0');
+
+  -- Each block's lines; last, the lines of every other code.
+  posicao = 1;
+  WHILE (posicao <= CHAR_LENGTH(blocos) + 1) DO
+  BEGIN
+    IF (posicao <= CHAR_LENGTH(blocos)) THEN
+    BEGIN
+      inibloco = CAST(SUBSTRING(blocos FROM posicao FOR 10) AS INTEGER);
+      fimbloco = CAST(SUBSTRING(blocos FROM posicao + 10 FOR 10) AS INTEGER);
+    END
+    bloco = '';
+    FOR SELECT r.regini, r.regfim, r.regesp, r.regtfu, r.regntf, r.regmar, TRIM(r.regpro), r.regarg,
+               (SELECT COALESCE(p.rdb$procedure_outputs, 0) FROM rdb$procedures p
+                WHERE p.rdb$package_name IS NULL AND p.rdb$procedure_name = UPPER(TRIM(r.regpro)))
+        FROM scmregra r
+        WHERE r.regpro <> '' AND
+              IIF(:posicao > CHAR_LENGTH(:blocos), IIF(r.regini IS NULL, 1, 0),
+                  IIF(r.regini BETWEEN :inibloco AND :fimbloco, 1, 0)) = 1
+        ORDER BY r.regord
+        INTO :ini, :fim, :regesp, :regtfu, :regntf, :regmar, :pro, :arg, :saidas
+    DO
+    BEGIN
+      condicao = IIF(ini IS NULL OR (ini = inibloco AND fim = fimbloco), '',
+                     'item BETWEEN ' || ini || ' AND ' || fim || ' AND ') ||
+                 'esp IN (' || regesp || ')' ||
+                 IIF(regtfu = '', '', ' AND tfu IN (' || regtfu || ')') ||
+                 IIF(regntf = '', '', ' AND tfu NOT IN (' || regntf || ')') ||
+                 DECODE(regmar, 'FUNANU', ' AND anu = 1', 'FUNBIE', ' AND bie = 1', 'FUNTRI', ' AND tri = 1',
+                                'FUNQUI', ' AND qui = 1', 'FUNHAT', ' AND hat = 1', 'FUNPVA', ' AND pva > 0', '');
+      -- What is left of the arguments once the walk's values and their joints are taken out.
+      resto = REPLACE(' ' || arg || ' ', ',', ' , ');
+      resto = REPLACE(REPLACE(REPLACE(REPLACE(resto, ':item ', ''), ':ultimodiatrabalhado ', ''),
+                              ':diastrabalhados ', ''), ':diasdeferias ', '');
+      resto = REPLACE(REPLACE(REPLACE(resto, ':diasafastado ', ''), ':afastamentodomes ', ''),
+                      ':diasmaternidade ', '');
+      resto = REPLACE(REPLACE(REPLACE(REPLACE(resto, ',', ''), '+', ''), '-', ''), ' ', '');
+      IF (saidas IS NULL OR resto <> '') THEN
+        chamada = 'EXECUTE PROCEDURE calc_regradinamica (:emp, :cod, :mac, :esp, :grava, :item, ''' || pro ||
+                  ''', ''' || arg || ''', :diastrabalhados, :diasdeferias, :diasafastado, :afastamentodomes, ' ||
+                  ':diasmaternidade, :ultimodiatrabalhado)';
+      ELSE
+      BEGIN
+        chamada = pro || ' (:emp, :cod, :mac, :esp, :grava' || IIF(arg = '', '', ', ' || arg) || ')';
+        chamada = IIF(saidas = 0, 'EXECUTE PROCEDURE ' || chamada, 'SELECT COUNT(*) FROM ' || chamada || ' INTO :linhas');
+      END
+      bloco = bloco || '      IF (' || condicao || ') THEN' || lf || '        ' || chamada || ';' || lf;
+    END
+
+    IF (posicao > CHAR_LENGTH(blocos)) THEN
+      outros = bloco;
+    ELSE
+    BEGIN
+      grupo = grupo || '    IF (item BETWEEN ' || inibloco || ' AND ' || fimbloco || ') THEN' || lf ||
+              '    BEGIN' || lf || '      nomeado = 1;' || lf || bloco || '    END' || lf || '    ELSE' || lf;
+      nogrupo = nogrupo + 1;
+      -- Six blocks a group; the last group takes what is left.
+      IF (nogrupo = 6 OR posicao + 20 > CHAR_LENGTH(blocos)) THEN
+      BEGIN
+        corpo = corpo || '  IF (item <= ' || fimbloco || ') THEN' || lf || '  BEGIN' || lf || grupo ||
+                '      nomeado = 0;' || lf || '  END' || lf || '  ELSE' || lf;
+        grupo = '';
+        nogrupo = 0;
+      END
+    END
+    posicao = posicao + 20;
+  END
+  corpo = corpo || '    nomeado = 0;' || lf;
+  IF (outros <> '') THEN
+    corpo = corpo || '  IF (nomeado = 0) THEN' || lf || '  BEGIN' || lf || outros || '  END' || lf;
 
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE calc_regrasdoitem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, ' ||
@@ -116,10 +183,9 @@ BEGIN
     'diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4), diasmaternidade NUMERIC(18,4), ' ||
     'ultimodiatrabalhado DATE)' || lf ||
     'AS' || lf ||
-    'DECLARE nomeado SMALLINT;' || lf ||
+    'DECLARE nomeado SMALLINT = 0;' || lf ||
     'DECLARE linhas INTEGER;' || lf ||
     'BEGIN' || lf ||
-    '  nomeado = ' || IIF(nomeados = '', '0', 'IIF(' || nomeados || ', 1, 0)') || ';' || lf ||
     corpo ||
     'END';
 END^

@@ -228,7 +228,10 @@ TEST_F(EnvioDeEventosIniciais, TheStatusQueryOfARowReachesItsBatchAndAnAnswerWit
 TEST_F(EnvioDeEventosIniciais, ARefusedEventKeepsItsRowListedWithItsOccurrences) {
     ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-recusa"));
     const RelatoDoEnvio r = enviar(servidor);
-    EXPECT_TRUE(r.retorno.join(u'|').contains("1760 - Código de FPAS inválido. (/eSocial/evtTabLotacao/infoLotacao)"))
+    // Shown as every page of answers shows occurrences.
+    EXPECT_TRUE(r.retorno.join(u'|').contains(": 401 - Lote Incorreto - Erro preenchimento.| Ocorrencia 0|"
+                                              "   Código.....: 1760|   Descrição..: Código de FPAS inválido.|"
+                                              "   Tipo.......: 1|   Localização: /eSocial/evtTabLotacao/infoLotacao"))
         << r.retorno.join(u'|').toStdString();
     EXPECT_EQ(valor("select cdresposta || ' ' || coalesce(recibo, '-') from loteevento"), "401 -");
     conexao.endRead();

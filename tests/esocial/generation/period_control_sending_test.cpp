@@ -9,6 +9,7 @@
 #include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,6 +109,12 @@ TEST_F(EnvioDoControleDoPeriodo, TheClosingGoesFromTheSixBoxesAsGroupThreeAndIts
     EXPECT_EQ(valor("select estado || ' ' || grupo || ' ' || ambiente from loteesocial"), "processado 3 2");
     EXPECT_EQ(valor("select tipo || ' ' || tabela || ' ' || interno || ' ' || cdresposta from loteevento"),
               "S1299 s1299 2026-05/0 201");
+    // Its file is named as the closing it is, though it holds elements named as other periodic events.
+    QStringList arquivos;
+    for (QDirIterator it(programa.filePath("ESocial_Testes"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        arquivos << QFileInfo(it.next()).fileName();
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_TRUE(arquivos[0].endsWith("-S-1299-0.xml")) << arquivos[0].toStdString();
 }
 
 TEST_F(EnvioDoControleDoPeriodo, AllSixNoSendsTheCompetenceAsTheFirstWithoutMovement) {

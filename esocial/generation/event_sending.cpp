@@ -156,6 +156,8 @@ void EnvioDeEventos::consultar(const LoteDoJournal& lote, RelatoDoEnvio& relato)
     for (const TRetEventosCollectionItem& e : r.RetEventos) {
         QString linha = e.Id + ": " + QString::number(e.Processamento.cdResposta) + " - " + e.Processamento.descResposta;
         if (!e.Recibo.nrRecibo.isEmpty()) linha += " Recibo: " + e.Recibo.nrRecibo;
+        // Received before: the receipt is the one the event already has.
+        if (e.evtDupl) linha += QStringLiteral(" (Evento Duplicado)");
         relato.retorno << linha;
         relato.retorno << linhasdasocorrencias(e.Processamento.Ocorrencias);
     }

@@ -181,6 +181,8 @@ TEST_F(EnvioDeEventosIniciais, ASendingCutShortSendsTheSameEventAgainNeverRebuil
     EXPECT_EQ(valor("select count(*) from loteesocial"), "1");
     // Answered as a duplicate: the receipt returned is the lotation's.
     EXPECT_EQ(valor("select enviado || ' ' || recibo from elot"), "1 1.2.0000000000000000001");
+    EXPECT_TRUE(r.retorno.contains(id + ": 202 - Sucesso com advertência. Recibo: 1.2.0000000000000000001 (Evento Duplicado)"))
+        << r.retorno.join(u'|').toStdString();
     EXPECT_TRUE(lista().isEmpty());
 }
 

@@ -281,12 +281,17 @@ void ListaDeEventosESocial::consultarstatus() {
     }
 }
 
-void ListaDeEventosESocial::mostrarrelato(const RelatoDoEnvio& relato) {
+void mostrarrelato(const RelatoDoEnvio& relato, QPlainTextEdit* mmoRet, QPlainTextEdit* Memo1, QPlainTextEdit* Memo2,
+                   QPlainTextEdit* mmoStatus, QTabWidget* PageControl1) {
     mmoRet->setPlainText(relato.retorno.join(QStringLiteral("\n")));
     Memo1->setPlainText(relato.xmlenvio);
     Memo2->setPlainText(relato.xmlretorno);
     mmoStatus->setPlainText(relato.status);
     PageControl1->setCurrentIndex(0);
+}
+
+void ListaDeEventosESocial::mostrarrelato(const RelatoDoEnvio& relato) {
+    ::mostrarrelato(relato, mmoRet, Memo1, Memo2, mmoStatus, PageControl1);
 }
 
 void ListaDeEventosESocial::lerlistadenovo() {

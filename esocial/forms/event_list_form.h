@@ -23,6 +23,11 @@ class QTabWidget;
 class QVBoxLayout;
 class TVkteSocial;
 
+// The sending's report in the four pages ("Dados de Retorno Eventos", "XML de Envio", "XML Retorno",
+// "Consulta Status"), the first one shown.
+void mostrarrelato(const RelatoDoEnvio& relato, QPlainTextEdit* mmoRet, QPlainTextEdit* Memo1, QPlainTextEdit* Memo2,
+                   QPlainTextEdit* mmoStatus, QTabWidget* PageControl1);
+
 class ListaDeEventosESocial : public ModalForm {
     Q_OBJECT
 public:

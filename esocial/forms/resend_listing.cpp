@@ -1,5 +1,6 @@
 #include "esocial/forms/resend_listing.h"
 
+#include "esocial/generation/event_sending.h"
 #include "esocial/writer/transport/batch_replies.h"
 
 #include <QDir>
@@ -19,12 +20,7 @@ void cabecalho(QStringList& l, const TStatus& s) {
 }
 
 void ocorrencias(QStringList& l, const QList<TOcorrenciasCollectionItem>& lista) {
-    for (int i = 0; i < lista.size(); ++i) {
-        const TOcorrenciasCollectionItem& o = lista[i];
-        l << " Ocorrencia " + QString::number(i) << "   Código.....: " + QString::number(o.Codigo)
-          << "   Descrição..: " + o.Descricao << "   Tipo.......: " + QString::number(o.Tipo)
-          << "   Localização: " + o.Localizacao;
-    }
+    l << linhasdasocorrencias(lista);
 }
 
 void inscricoes(QStringList& l, const TInscricao& empregador, const TInscricao& transmissor,

@@ -8,7 +8,8 @@
 
 namespace {
 
-// The registry row behind each kind of event: its table and its key column within the employer.
+// The registry row behind each kind of event: its table and its key column within the employer. The
+// period control events have no key column: their key is the period (chavedoperiodo).
 struct OrigemDoEvento {
     const char* tipo;
     const char* tabela;
@@ -23,6 +24,8 @@ const OrigemDoEvento origens[] = {
     {"S1040", "fnc", "fnccod", false},    {"S1050", "hra", "hracod", false},
     {"S1060", "amb", "codamb", false},    {"S1070", "paj", "pajcod", false},
     {"S1080", "opfap", "codigo", false},
+    {"S1295", "s1295", "", false},        {"S1298", "s1298", "", false},
+    {"S1299", "s1299", "", false},
 };
 
 const OrigemDoEvento* origemdo(const QString& tipo) {
@@ -45,14 +48,20 @@ void gravarnoregistro(Connection& c, const EventoDoJournal& e, const QString& co
     const OrigemDoEvento* o = origemdo(e.tipo);
     if (!o) return;
     Dataset q(c);
-    // S-1000's row is the employer itself.
-    const bool empregador = QLatin1String(o->tabela) == QLatin1String("empreg");
-    q.sql()
-        .add(QStringLiteral("update %1 set %2 ").arg(QLatin1String(o->tabela), colunas))
-        .add(empregador ? QStringLiteral("where codigo=:emprega ")
-                        : QStringLiteral("where empreg=:emprega and %1=:interno ").arg(QLatin1String(o->chave)));
+    q.sql().add(QStringLiteral("update %1 set %2 ").arg(QLatin1String(o->tabela), colunas));
     q.setParam("emprega", e.emprega);
-    if (!empregador) {
+    // S-1000's row is the employer itself; a period's row is the live one not sent yet (a period closed,
+    // reopened and closed again keeps each sending's row).
+    const bool empregador = QLatin1String(o->tabela) == QLatin1String("empreg");
+    if (empregador) {
+        q.sql().add("where codigo=:emprega ");
+    } else if (!*o->chave) {
+        const PeriodoDoEvento p = periododachave(e.interno);
+        q.sql().add("where empreg=:emprega and meseano=:meseano and indapuracao=:indapuracao and ativo=1 and enviado=0 ");
+        q.setParam("meseano", p.mes);
+        q.setParam("indapuracao", p.indapuracao);
+    } else {
+        q.sql().add(QStringLiteral("where empreg=:emprega and %1=:interno ").arg(QLatin1String(o->chave)));
         if (o->chavetexto)
             q.setParam("interno", e.interno);
         else
@@ -122,6 +131,17 @@ std::optional<LoteDoJournal> lerlotede(Dataset& q, Connection& c) {
 const char* const colunasdolote = "select lote, empreg, grupo, ambiente, estado, protocolo from loteesocial ";
 
 } // namespace
+
+QString chavedoperiodo(const QDate& mes, int indapuracao) {
+    return mes.toString(QStringLiteral("yyyy-MM")) + "/" + QString::number(indapuracao);
+}
+
+PeriodoDoEvento periododachave(const QString& interno) {
+    PeriodoDoEvento p;
+    p.mes = QDate::fromString(interno.section(u'/', 0, 0) + "-01", QStringLiteral("yyyy-MM-dd"));
+    p.indapuracao = interno.section(u'/', 1, 1).toInt();
+    return p;
+}
 
 int gravarloteaenviar(Connection& c, int empreg, int grupo, int ambiente, const QList<EventoDoJournal>& eventos) {
     return runWrite(c, [&] {

@@ -3,6 +3,7 @@
 // events is kept "a enviar" before it leaves, so that a sending cut short (the program ended, the
 // connection lost) sends the same signed events, with the same Ids, again, and a batch with a protocol
 // is queried instead of sent twice. The answers reach the send state the lists read in the same write.
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -43,6 +44,15 @@ struct LoteDoJournal {
     QString protocolo;
     QList<EventoDoJournal> eventos;
 };
+
+// The key of a period control event's row (s1295, s1298, s1299) within the employer: "AAAA-MM/n", the
+// month and the kind of period (0 monthly, 1 annual).
+struct PeriodoDoEvento {
+    QDate mes;
+    int indapuracao = 0;
+};
+QString chavedoperiodo(const QDate& mes, int indapuracao);
+PeriodoDoEvento periododachave(const QString& interno);
 
 // Keeps a new batch and its events "a enviar", in one write; gives its number.
 int gravarloteaenviar(Connection& c, int empreg, int grupo, int ambiente, const QList<EventoDoJournal>& eventos);

@@ -40,8 +40,8 @@ QString digitos(QString t);
 TModoLancamento mododaoperacao(const QString& operacao);
 
 // The event's environment, process and version; the employer's inscription (CPF or CNPJ by its length).
-template <class Ide>
-void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha, TIdeEvento& ideEvento, Ide& ideEmpregador) {
+template <class IdeEv, class Ide>
+void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha, IdeEv& ideEvento, Ide& ideEmpregador) {
     ideEvento.TpAmb = componente.Configuracoes.WebServices().Ambiente == taProducao ? TpTpAmb::taProducao
                                                                                     : TpTpAmb::taProducaoRestrita;
     ideEvento.ProcEmi = peAplicEmpregador;

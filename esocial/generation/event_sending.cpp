@@ -6,13 +6,18 @@
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
-
-QString textodaocorrencia(const TOcorrenciasCollectionItem& o) {
-    QString linha = "   " + QString::number(o.Codigo) + " - " + o.Descricao;
-    if (!o.Localizacao.isEmpty()) linha += " (" + o.Localizacao + ")";
-    return linha;
-}
 } // namespace
+
+QStringList linhasdasocorrencias(const QList<TOcorrenciasCollectionItem>& ocorrencias) {
+    QStringList l;
+    for (int i = 0; i < ocorrencias.size(); ++i) {
+        const TOcorrenciasCollectionItem& o = ocorrencias[i];
+        l << " Ocorrencia " + QString::number(i) << "   Código.....: " + QString::number(o.Codigo)
+          << "   Descrição..: " + o.Descricao << "   Tipo.......: " + QString::number(o.Tipo)
+          << "   Localização: " + o.Localizacao;
+    }
+    return l;
+}
 
 EnvioDeEventos::EnvioDeEventos(Connection& conexao, TVkteSocial& componente, int empreg, int grupo)
     : conexao_(conexao), componente_(componente), empreg_(empreg), grupo_(grupo) {}
@@ -35,6 +40,7 @@ RelatoDoEnvio EnvioDeEventos::gerareenviar(const QList<LinhaDeEvento>& linhas, c
             relato.retorno << QStringLiteral("Lote %1 Já Enviado (Protocolo %2): Consultado, Não Reenviado")
                                   .arg(pendente->lote)
                                   .arg(pendente->protocolo);
+            relato.protocolo = pendente->protocolo;
             consultar(*pendente, relato);
         } else {
             relato.retorno << QStringLiteral("Lote %1 Sem Resposta: Reenviados os Mesmos Eventos").arg(pendente->lote);
@@ -105,11 +111,11 @@ void EnvioDeEventos::enviar(const LoteDoJournal& lote, RelatoDoEnvio& relato) {
     const QString protocolo = r.Status.cdResposta == 201 ? r.DadosRecLote.Protocolo : QString();
     gravarrecebimento(conexao_, lote.lote, r.Status.cdResposta, r.Status.descResposta, protocolo, envio.RetWS);
     relato.retorno << QStringLiteral("Lote %1: %2 - %3").arg(lote.lote).arg(r.Status.cdResposta).arg(r.Status.descResposta);
-    for (const TOcorrenciasCollectionItem& o : r.Status.Ocorrencias)
-        relato.retorno << textodaocorrencia(o);
+    relato.retorno << linhasdasocorrencias(r.Status.Ocorrencias);
     eventos.Clear();
     if (protocolo.isEmpty()) return;
     relato.retorno << "Protocolo: " + protocolo;
+    relato.protocolo = protocolo;
     relato.enviado = true;
     LoteDoJournal enviado = lote;
     enviado.estado = estadolote::enviado;
@@ -126,6 +132,7 @@ RelatoDoEnvio EnvioDeEventos::consultar(int numero) {
         return relato;
     }
     relato.enviado = true;
+    relato.protocolo = lote->protocolo;
     consultar(*lote, relato);
     return relato;
 }
@@ -149,8 +156,9 @@ void EnvioDeEventos::consultar(const LoteDoJournal& lote, RelatoDoEnvio& relato)
     for (const TRetEventosCollectionItem& e : r.RetEventos) {
         QString linha = e.Id + ": " + QString::number(e.Processamento.cdResposta) + " - " + e.Processamento.descResposta;
         if (!e.Recibo.nrRecibo.isEmpty()) linha += " Recibo: " + e.Recibo.nrRecibo;
+        // Received before: the receipt is the one the event already has.
+        if (e.evtDupl) linha += QStringLiteral(" (Evento Duplicado)");
         relato.retorno << linha;
-        for (const TOcorrenciasProcCollectionItem& o : e.Processamento.Ocorrencias)
-            relato.retorno << textodaocorrencia(o);
+        relato.retorno << linhasdasocorrencias(e.Processamento.Ocorrencias);
     }
 }

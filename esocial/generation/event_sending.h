@@ -15,6 +15,11 @@
 
 class Connection;
 class TVkteSocial;
+struct TOcorrenciasCollectionItem;
+
+// The occurrences of an answer, numbered from 0, five lines each (" Ocorrencia 0", "   Código.....: " …),
+// as every page of answers shows them.
+QStringList linhasdasocorrencias(const QList<TOcorrenciasCollectionItem>& ocorrencias);
 
 // What the sending showed, for the lists' four pages.
 struct RelatoDoEnvio {
@@ -23,6 +28,7 @@ struct RelatoDoEnvio {
     QString xmlretorno;  // "XML Retorno"
     QString status;      // "Consulta Status"
     int lote = 0;
+    QString protocolo;       // of the batch, once received
     bool enviado = false;    // the batch has its protocol
     bool processado = false; // and its events their answers
 };

@@ -1,6 +1,7 @@
 #include "esocial/forms/periodic_data/period_control_forms.h"
 
 #include "esocial/forms/employer_esocial_settings.h"
+#include "esocial/forms/event_list_form.h"
 #include "esocial/forms/esocial_settings_form.h"
 #include "esocial/writer/core/esocial_component.h"
 #include "frame/app/main_data_module.h"
@@ -116,9 +117,8 @@ TelaDoPeriodo::TelaDoPeriodo(const QString& nome, const QString& legenda, const 
     botaogerar->setObjectName("botaogerar");
     consultastatus = new QPushButton("Gerar Consulta do Status", this);
     consultastatus->setObjectName("consultastatus");
-    // Generating and sending come with the events' sending.
-    botaogerar->setEnabled(false);
-    consultastatus->setEnabled(false);
+    connect(botaogerar, &QPushButton::clicked, this, &TelaDoPeriodo::gerareenviar);
+    connect(consultastatus, &QPushButton::clicked, this, &TelaDoPeriodo::consultarstatus);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     auto memo = [this](const char* nomememo, const QString& pagina) {
@@ -214,6 +214,40 @@ void TelaDoPeriodo::escolherempregador() {
     }
 }
 
+PeriodoDeControle TelaDoPeriodo::periodo() const {
+    return {atual().empregadoratual, mesinformado->date(), indapuracao->itemIndex()};
+}
+
+void TelaDoPeriodo::gerareenviar() {
+    if (!senhadocertificadonasessao() || !configuraresocial(2, formaemissao->currentIndex(), ambiente, *eSocial, this))
+        return;
+    limparmemos();
+    new Tfsplash(this);
+    mensagemselecao();
+    try {
+        const RelatoDoEnvio relato = enviarevento();
+        fecharespera();
+        mostrarrelato(relato, mmoRet, Memo1, Memo2, mmoStatus, PageControl1);
+        if (!relato.protocolo.isEmpty()) mostrarprotocolo(relato.protocolo);
+    } catch (const DatabaseError& e) {
+        fecharespera();
+        mostrarerro(e.message(), unidade_, this);
+    }
+}
+
+void TelaDoPeriodo::consultarstatus() {
+    if (!senhadocertificadonasessao() || !configuraresocial(2, formaemissao->currentIndex(), ambiente, *eSocial, this))
+        return;
+    limparmemos();
+    try {
+        const RelatoDoEnvio relato = consultarperiodo(dm->zco, *eSocial, tabeladoevento(), periodo());
+        mostrarrelato(relato, mmoRet, Memo1, Memo2, mmoStatus, PageControl1);
+        PageControl1->setCurrentWidget(mmoStatus);
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade_, this);
+    }
+}
+
 // ---- S-1295 ----
 
 Tfcontingencia::Tfcontingencia(QWidget* parent, const QString& pastaprograma)
@@ -230,6 +264,14 @@ Tfcontingencia::Tfcontingencia(QWidget* parent, const QString& pastaprograma)
 void Tfcontingencia::mostrarselecao() {
     TelaDoPeriodo::mostrarselecao();
     protocolo->setText(selecionado.temtabela ? selecionado.protocolo : QString());
+}
+
+RelatoDoEnvio Tfcontingencia::enviarevento() {
+    return enviarcontingencia(dm->zco, *eSocial, periodo());
+}
+
+void Tfcontingencia::mostrarprotocolo(const QString& p) {
+    protocolo->setText(p);
 }
 
 SelecaoDoPeriodo Tfcontingencia::lerselecao() {
@@ -305,4 +347,29 @@ void Tffechamento::mostrarselecao() {
     protocolofechamento->setText(selecionado.protocolo);
     if (selecionado.incompleto())
         mensagem(atual().titulosistema, "Os Dados Estão Incompletos, Atualize os Dados Para Gerar a Solicitação");
+}
+
+IndicadoresDoFechamento Tffechamento::indicadores() const {
+    IndicadoresDoFechamento i;
+    i.evtremun = evtremun->isChecked();
+    i.evtpgtos = evtpgtos->isChecked();
+    i.evtaqprod = evtaqprod->isChecked();
+    i.evtcomprod = evtcomprod->isChecked();
+    i.evtcontratavnp = evtcontratavnp->isChecked();
+    i.evtinfocomplper = evtinfocomplper->isChecked();
+    i.compsemmovto = compsemmovto->isChecked();
+    return i;
+}
+
+QString Tffechamento::tabeladoevento() const {
+    return opcaodeenvio->itemIndex() == 0 ? QStringLiteral("S1299") : QStringLiteral("S1298");
+}
+
+RelatoDoEnvio Tffechamento::enviarevento() {
+    if (opcaodeenvio->itemIndex() == 0) return enviarfechamento(dm->zco, *eSocial, periodo(), indicadores());
+    return enviarreabertura(dm->zco, *eSocial, periodo());
+}
+
+void Tffechamento::mostrarprotocolo(const QString& p) {
+    if (opcaodeenvio->itemIndex() == 0) protocolofechamento->setText(p);
 }

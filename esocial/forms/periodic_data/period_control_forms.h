@@ -2,8 +2,9 @@
 // The screens of the period control events of the current employer and competence: the request of the
 // totalization for payment in contingency (S-1295) and the closing or reopening of the periodic events
 // (S-1299, S-1298). Each selects the employer's identification, contact and the state of an earlier
-// request and holds the eSocial component configured for the periodic events; generating and sending
-// come with the events' sending.
+// request and holds the eSocial component configured for the periodic events, through which its event
+// is generated and sent as a batch of periodic events and its status queried.
+#include "esocial/generation/period_control_builders.h"
 #include "frame/data/dataset.h"
 #include "frame/core/ini_file.h"
 #include "frame/forms/modal_form.h"
@@ -69,10 +70,22 @@ public:
     bool selecionar();
     // F7: the employer picker, and the selection again when the employer changed.
     void escolherempregador();
+    // "&Gerar e Enviar": the screen's event built from its choices, signed and sent (the certificate's
+    // password asked once per session), the answers in the four pages.
+    void gerareenviar();
+    // "Gerar Consulta do Status": the batch of the period's event still awaiting its answer, queried.
+    void consultarstatus();
+    // The competence and kind of period of the screen, for the current employer.
+    PeriodoDeControle periodo() const;
 
 protected:
     virtual SelecaoDoPeriodo lerselecao() = 0;
     virtual void mostrarselecao();
+    // The event of the screen's choices, sent; its code ("S1299") for the status query.
+    virtual RelatoDoEnvio enviarevento() = 0;
+    virtual QString tabeladoevento() const = 0;
+    // The batch's protocol once received.
+    virtual void mostrarprotocolo(const QString& protocolo) = 0;
     void primeiraExibicao() override;
     QGridLayout* campos = nullptr; // where the screens put their own fields
     QString unidade_;
@@ -89,6 +102,9 @@ public:
 protected:
     SelecaoDoPeriodo lerselecao() override;
     void mostrarselecao() override;
+    RelatoDoEnvio enviarevento() override;
+    QString tabeladoevento() const override { return QStringLiteral("S1295"); }
+    void mostrarprotocolo(const QString& p) override;
 };
 
 // "   FECHAMENTO OU REABERTURA DOS EVENTOS PERIÓDICOS".
@@ -108,9 +124,16 @@ public:
     QLineEdit* protocolofechamento = nullptr;
 
 protected:
+    // The six boxes and the competence without movement, as ticked.
+    IndicadoresDoFechamento indicadores() const;
+
+protected:
     SelecaoDoPeriodo lerselecao() override;
     void mostrarselecao() override;
     void primeiraExibicao() override;
+    RelatoDoEnvio enviarevento() override;
+    QString tabeladoevento() const override;
+    void mostrarprotocolo(const QString& p) override;
 };
 
 extern Tfcontingencia* fcontingencia;

@@ -345,7 +345,12 @@ static TTipoEvento tipoNoTexto(bool& ok, const QString& texto, const char* antes
     ok = false;
     return teS1000;
 }
-TTipoEvento StrXmlToTTipoEvento(bool& ok, const QString& xml) { return tipoNoTexto(ok, xml, "<", ""); }
+// An event's own element carries its Id: it is looked for first, since a closing (S-1299) holds elements
+// named as other events ("evtRemun", "evtPgtos" ...).
+TTipoEvento StrXmlToTTipoEvento(bool& ok, const QString& xml) {
+    const TTipoEvento comid = tipoNoTexto(ok, xml, "<", " Id=");
+    return ok ? comid : tipoNoTexto(ok, xml, "<", "");
+}
 TTipoEvento StrIniToTTipoEvento(bool& ok, const QString& ini) { return tipoNoTexto(ok, ini, "[", "]"); }
 QString TeSocialSchemaToStr(TeSocialSchema valor) { return codigodalista(c_TeSocialSchema, int(valor)); }
 

@@ -181,6 +181,8 @@ TEST_F(EnvioDeEventosIniciais, ASendingCutShortSendsTheSameEventAgainNeverRebuil
     EXPECT_EQ(valor("select count(*) from loteesocial"), "1");
     // Answered as a duplicate: the receipt returned is the lotation's.
     EXPECT_EQ(valor("select enviado || ' ' || recibo from elot"), "1 1.2.0000000000000000001");
+    EXPECT_TRUE(r.retorno.contains(id + ": 202 - Sucesso com advertência. Recibo: 1.2.0000000000000000001 (Evento Duplicado)"))
+        << r.retorno.join(u'|').toStdString();
     EXPECT_TRUE(lista().isEmpty());
 }
 
@@ -228,7 +230,10 @@ TEST_F(EnvioDeEventosIniciais, TheStatusQueryOfARowReachesItsBatchAndAnAnswerWit
 TEST_F(EnvioDeEventosIniciais, ARefusedEventKeepsItsRowListedWithItsOccurrences) {
     ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-recusa"));
     const RelatoDoEnvio r = enviar(servidor);
-    EXPECT_TRUE(r.retorno.join(u'|').contains("1760 - Código de FPAS inválido. (/eSocial/evtTabLotacao/infoLotacao)"))
+    // Shown as every page of answers shows occurrences.
+    EXPECT_TRUE(r.retorno.join(u'|').contains(": 401 - Lote Incorreto - Erro preenchimento.| Ocorrencia 0|"
+                                              "   Código.....: 1760|   Descrição..: Código de FPAS inválido.|"
+                                              "   Tipo.......: 1|   Localização: /eSocial/evtTabLotacao/infoLotacao"))
         << r.retorno.join(u'|').toStdString();
     EXPECT_EQ(valor("select cdresposta || ' ' || coalesce(recibo, '-') from loteevento"), "401 -");
     conexao.endRead();

@@ -140,7 +140,7 @@ TEST_F(DadosPeriodicos, ClosingScreenShowsTheUnsentClosingAndWarnsOfAnIncomplete
     EXPECT_TRUE(f.evtinfocomplper->isChecked());
     EXPECT_EQ(f.protocolofechamento->text(), "1.2.202612.0000001");
     EXPECT_TRUE(mensagens.saw("Os Dados Estão Incompletos, Atualize os Dados Para Gerar a Solicitação"));
-    EXPECT_FALSE(f.botaogerar->isEnabled());
+    EXPECT_TRUE(f.botaogerar->isEnabled());
     // A month whose closing was sent shows nothing ticked.
     const SelecaoDoPeriodo reabertura = selecionarfechamento(dm->zco, 1, QDate(2026, 12, 1), 0, 1);
     EXPECT_FALSE(reabertura.temtabela);

@@ -365,6 +365,11 @@ TEST(ListasDeCodigos, EventTypesSchemasLayoutsAndVersions) {
     EXPECT_EQ(StrXmlToTTipoEvento(ok, "<evtTabRubrica><evtInfoEmpregador>"), teS1000);
     EXPECT_TRUE(ok);
     EXPECT_EQ(StrXmlToTTipoEvento(ok, "<eSocial><evtAdmissao Id=\"x\">"), teS2200);
+    // The element with the Id is the event: a closing names the other periodic events inside.
+    EXPECT_EQ(StrXmlToTTipoEvento(ok, "<eSocial><evtFechaEvPer Id=\"x\"><infoFech><evtRemun>S</evtRemun>"
+                                      "<evtPgtos>S</evtPgtos></infoFech>"),
+              teS1299);
+    EXPECT_TRUE(ok);
     EXPECT_EQ(StrXmlToTTipoEvento(ok, "texto evtTabRubrica"), teS1000);
     EXPECT_FALSE(ok);
 

@@ -1,0 +1,227 @@
+#include "esocial/generation/period_control_builders.h"
+
+#include "esocial/forms/employer_esocial_settings.h"
+#include "esocial/writer/core/dfe_ssl.h"
+#include "esocial/writer/core/esocial_component.h"
+#include "frame/data/dataset.h"
+#include "tests/esocial/writer/test_ca.h"
+#include "tests/esocial/writer/transport/fake_esocial_server.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/temp_database.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The closing, reopening and contingency events of employer 1 (the test certificate's CNPJ, its contact
+// MARIA SILVA) for 05/2026, sent as their screens send them to the fake server of the test.
+class EnvioDoControleDoPeriodo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TDFeSSL::setSomenteLocal(true);
+        conexao.open(db.settings());
+        Employer(1).name("EMPRESA EXEMPLO").registration("11444777").set("empcgc", "11444777000161").insert(db);
+        db.exec("update empreg set nmctt='MARIA SILVA', cpfctt='52998224725', dddfone='19', fonefixo='32345678', "
+                "email='maria@empresa.com.br' where codigo=1");
+    }
+    std::unique_ptr<TVkteSocial> componente(const ServidoreSocialFalso& servidor) {
+        auto c = std::make_unique<TVkteSocial>(nullptr, programa.path());
+        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath(QStringLiteral("Schemas")));
+        DadosESocialEmpregador d;
+        d.localcertificado = autoridadeteste().pfx;
+        d.senhacertificado = autoridadeteste().senha;
+        d.empcgc = QStringLiteral("11444777000161");
+        d.transmissor = QStringLiteral("11444777000161");
+        d.empnuf = QStringLiteral("SP");
+        aplicardadosesocial(d, 0, 1, programa.path(), *c);
+        servidor.configurar(*c, programa.path());
+        return c;
+    }
+    QString valor(const QString& sql) {
+        conexao.endRead();
+        return db.scalar(sql);
+    }
+    // The signed XML of the journal's newest event.
+    QString ultimoxml() {
+        Dataset q(conexao);
+        q.setSql("select first 1 xmlassinado from loteevento order by lote desc, ordem desc ");
+        q.open();
+        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
+        conexao.endRead();
+        return xml;
+    }
+    // The one batch the server received: of group 3, valid, with one signed event of that element.
+    static void confereenvio(const ServidoreSocialFalso& servidor, const char* elemento) {
+        const QList<QJsonObject> pedidos = servidor.requisicoes();
+        ASSERT_GE(pedidos.size(), 1);
+        EXPECT_EQ(pedidos[0]["servico"].toString(), "envio");
+        EXPECT_TRUE(pedidos[0]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[0]).toJson().toStdString();
+        EXPECT_EQ(pedidos[0]["grupo"].toString(), "3");
+        const QJsonArray eventos = pedidos[0]["eventos"].toArray();
+        ASSERT_EQ(eventos.size(), 1);
+        EXPECT_EQ(eventos[0].toObject()["elemento"].toString(), QString::fromLatin1(elemento));
+        EXPECT_TRUE(eventos[0].toObject()["assinatura"].toBool());
+    }
+    TempDatabase db;
+    Connection conexao{QStringLiteral("envio")};
+    QTemporaryDir programa;
+    const PeriodoDeControle maio{1, QDate(2026, 5, 1), 0};
+};
+
+TEST_F(EnvioDoControleDoPeriodo, TheClosingGoesFromTheSixBoxesAsGroupThreeAndItsRowTakesTheReceipt) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    auto c = componente(servidor);
+    IndicadoresDoFechamento i;
+    i.evtremun = true;
+    i.evtpgtos = true;
+    i.evtinfocomplper = true;
+    i.compsemmovto = true; // not all six "N": no period without movement
+    const RelatoDoEnvio r = enviarfechamento(conexao, *c, maio, i);
+    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
+    EXPECT_EQ(r.protocolo, "1.2.202103.0000000000000000042");
+    confereenvio(servidor, "evtFechaEvPer");
+
+    const QString xml = ultimoxml();
+    EXPECT_TRUE(xml.contains("<ideEvento><indApuracao>1</indApuracao><perApur>2026-05</perApur><tpAmb>2</tpAmb>"
+                             "<procEmi>1</procEmi>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ideEmpregador><tpInsc>1</tpInsc><nrInsc>11444777</nrInsc></ideEmpregador>"
+                             "<ideRespInf><nmResp>MARIA SILVA</nmResp><cpfResp>52998224725</cpfResp>"
+                             "<telefone>1932345678</telefone><email>maria@empresa.com.br</email></ideRespInf>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtAqProd>N</evtAqProd>"
+                             "<evtComProd>N</evtComProd><evtContratAvNP>N</evtContratAvNP>"
+                             "<evtInfoComplPer>S</evtInfoComplPer></infoFech>"))
+        << xml.toStdString();
+
+    EXPECT_EQ(valor("select evtremun || evtpgtos || evtaqprod || evtcomprod || evtcontratavnp || evtinfocomplper || "
+                    "compsemmovto from s1299"),
+              "1100011");
+    EXPECT_EQ(valor("select enviado || ' ' || protocolo || ' ' || recibo from s1299"),
+              "1 1.2.202103.0000000000000000042 1.2.0000000000000000001");
+    EXPECT_FALSE(valor("select envio from s1299").isEmpty());
+    EXPECT_EQ(valor("select estado || ' ' || grupo || ' ' || ambiente from loteesocial"), "processado 3 2");
+    EXPECT_EQ(valor("select tipo || ' ' || tabela || ' ' || interno || ' ' || cdresposta from loteevento"),
+              "S1299 s1299 2026-05/0 201");
+    // Its file is named as the closing it is, though it holds elements named as other periodic events.
+    QStringList arquivos;
+    for (QDirIterator it(programa.filePath("ESocial_Testes"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        arquivos << QFileInfo(it.next()).fileName();
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_TRUE(arquivos[0].endsWith("-S-1299-0.xml")) << arquivos[0].toStdString();
+}
+
+TEST_F(EnvioDoControleDoPeriodo, AllSixNoSendsTheCompetenceAsTheFirstWithoutMovement) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    auto c = componente(servidor);
+    IndicadoresDoFechamento nenhum;
+    nenhum.compsemmovto = true;
+    ASSERT_TRUE(enviarfechamento(conexao, *c, maio, nenhum).processado);
+    confereenvio(servidor, "evtFechaEvPer");
+    EXPECT_TRUE(ultimoxml().contains("<evtInfoComplPer>N</evtInfoComplPer><compSemMovto>2026-05</compSemMovto>"
+                                     "</infoFech>"))
+        << ultimoxml().toStdString();
+}
+
+TEST_F(EnvioDoControleDoPeriodo, AReopenedPeriodClosedAgainKeepsEachSendingsRow) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    auto c = componente(servidor);
+    const PeriodoDeControle anual{1, QDate(2026, 12, 1), 1};
+    ASSERT_TRUE(enviarfechamento(conexao, *c, anual, {}).processado);
+
+    const RelatoDoEnvio reabertura = enviarreabertura(conexao, *c, anual);
+    ASSERT_TRUE(reabertura.processado) << reabertura.retorno.join(u'|').toStdString();
+    const QString xml = ultimoxml();
+    EXPECT_TRUE(xml.contains("<evtReabreEvPer")) << xml.toStdString();
+    // The annual period is its year.
+    EXPECT_TRUE(xml.contains("<ideEvento><indApuracao>2</indApuracao><perApur>2026</perApur><tpAmb>2</tpAmb>"))
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains("ideRespInf"));
+    EXPECT_EQ(valor("select meseano || ' ' || indapuracao || ' ' || enviado || ' ' || recibo from s1298"),
+              "2026-12-01 1 1 1.2.0000000000000000002");
+
+    IndicadoresDoFechamento i;
+    i.evtremun = true;
+    ASSERT_TRUE(enviarfechamento(conexao, *c, anual, i).processado);
+    EXPECT_EQ(valor("select list(evtremun || ':' || enviado || ':' || recibo, ' ') from "
+                    "(select evtremun, enviado, recibo from s1299 order by recibo)"),
+              "0:1:1.2.0000000000000000001 1:1:1.2.0000000000000000003");
+    EXPECT_EQ(valor("select count(*) from loteesocial where grupo=3 and estado='processado'"), "3");
+}
+
+TEST_F(EnvioDoControleDoPeriodo, TheContingencyRequestCarriesTheContactPerson) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    auto c = componente(servidor);
+    ASSERT_TRUE(enviarcontingencia(conexao, *c, maio).processado);
+    confereenvio(servidor, "evtTotConting");
+    const QString xml = ultimoxml();
+    EXPECT_TRUE(xml.contains("<perApur>2026-05</perApur>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<ideRespInf><nmResp>MARIA SILVA</nmResp><cpfResp>52998224725</cpfResp>"
+                             "<telefone>1932345678</telefone><email>maria@empresa.com.br</email></ideRespInf>"))
+        << xml.toStdString();
+    EXPECT_EQ(valor("select meseano || ' ' || enviado || ' ' || protocolo || ' ' || recibo from s1295"),
+              "2026-05-01 1 1.2.202103.0000000000000000042 1.2.0000000000000000001");
+}
+
+TEST_F(EnvioDoControleDoPeriodo, ARefusedClosingStaysUnsentWithItsOccurrencesShown) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-recusa"));
+    auto c = componente(servidor);
+    IndicadoresDoFechamento i;
+    i.evtremun = true;
+    const RelatoDoEnvio r = enviarfechamento(conexao, *c, maio, i);
+    EXPECT_TRUE(r.processado);
+    const QString texto = r.retorno.join(u'|');
+    EXPECT_TRUE(texto.contains(": 401 - Lote Incorreto - Erro preenchimento.| Ocorrencia 0|   Código.....: 1760|"))
+        << texto.toStdString();
+    EXPECT_EQ(valor("select enviado || ' ' || protocolo || ' ' || coalesce(recibo, '-') from s1299"),
+              "0 1.2.202103.0000000000000000042 -");
+    EXPECT_EQ(valor("select cdresposta from loteevento"), "401");
+    // Still waiting to be sent: the screen shows it, and the next closing changes this row.
+    EXPECT_EQ(valor("select count(*) from s1299 where ativo=1 and enviado=0"), "1");
+    i.evtpgtos = true;
+    ServidoreSocialFalso outro(QStringLiteral("aceito"), QStringLiteral("eco"));
+    auto c2 = componente(outro);
+    ASSERT_TRUE(enviarfechamento(conexao, *c2, maio, i).processado);
+    EXPECT_EQ(valor("select count(*) || ' ' || max(evtpgtos) || ' ' || max(enviado) from s1299"), "1 1 1");
+    EXPECT_EQ(valor("select count(*) from loteevento"), "2");
+}
+
+TEST_F(EnvioDoControleDoPeriodo, TheStatusQueryFindsTheBatchStillProcessing) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-depois"));
+    auto c = componente(servidor);
+    EXPECT_EQ(consultarperiodo(conexao, *c, QStringLiteral("S1295"), maio).status,
+              "Nenhum Lote Aguardando Resposta Para Este Evento");
+    const RelatoDoEnvio primeiro = enviarcontingencia(conexao, *c, maio);
+    EXPECT_TRUE(primeiro.enviado);
+    EXPECT_FALSE(primeiro.processado);
+    EXPECT_EQ(valor("select enviado || ' ' || protocolo from s1295"), "0 1.2.202103.0000000000000000042");
+
+    const RelatoDoEnvio r = consultarperiodo(conexao, *c, QStringLiteral("S1295"), maio);
+    EXPECT_TRUE(r.processado) << r.status.toStdString();
+    EXPECT_EQ(valor("select enviado || ' ' || recibo from s1295"), "1 1.2.0000000000000000001");
+    EXPECT_EQ(servidor.requisicoes().size(), 3); // sent once, queried twice
+    EXPECT_EQ(consultarperiodo(conexao, *c, QStringLiteral("S1295"), maio).status,
+              "Nenhum Lote Aguardando Resposta Para Este Evento");
+}
+
+TEST_F(EnvioDoControleDoPeriodo, AnEmployerWithoutAContactSendsNothingAndSaysWhy) {
+    db.exec("update empreg set nmctt='', cpfctt='', dddfone='', fonefixo='' where codigo=1");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    auto c = componente(servidor);
+    const RelatoDoEnvio r = enviarcontingencia(conexao, *c, maio);
+    ASSERT_EQ(r.retorno.size(), 2) << r.retorno.join(u'|').toStdString();
+    EXPECT_TRUE(r.retorno[0].startsWith("S1295 2026-05/0 2026-05: ID: ID1114447770")) << r.retorno[0].toStdString();
+    EXPECT_TRUE(r.retorno[0].contains("evtTotConting")) << r.retorno[0].toStdString();
+    EXPECT_EQ(r.retorno[1], "Nenhum Evento Para Enviar");
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
+    EXPECT_EQ(valor("select count(*) from loteesocial"), "0");
+    EXPECT_EQ(valor("select enviado from s1295"), "0");
+}
+
+} // namespace

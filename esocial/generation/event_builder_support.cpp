@@ -40,3 +40,7 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     return l;
 }
 
+
+QString tabeladerubricas(int emprega) {
+    return QString::number(emprega);
+}

@@ -11,7 +11,7 @@ update or insert into dadosesocial (empreg, estab, iniciais, naoperiodicos, peri
 delete from mes where mesmac > '2026-05-01';
 update or insert into mes (mesmac) values ('2026-05-01') matching (mesmac);
 insert into fun (funemp, funcod, empreg, funnom, funtfu, funadm, funsal, funpag, funcat, funmat, funcpf, funpis, funest, funufc, cateso, lotacao)
-  values (1, 5, 1, 'ANA PERIODICA', 0, '2025-01-06', 2000.00, 0, 1, '0005', '39053344705', '17033259504', 26, 26, '101', '01');
+  values (1, 5, 1, 'ANA PERIODICA', 0, '2025-01-06', 2000.00, 0, 1, '0005', '47185396255', '17033259504', 26, 26, '101', '01');
 insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) values (1, 5, '2026-05-01', 1, 1, 2000.00, 1);
 insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) values (1, 5, '2026-05-01', 1, 5001, 150.00, 1);
 insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) values (1, 5, '2026-05-01', 1, 9003, 2000.00, 1);

@@ -212,6 +212,35 @@ EventoMontado montars1202(Connection& c, TVkteSocial& componente, const LinhaDeE
     return montado;
 }
 
+// The payments of the month the payments event does not carry yet: a 13th-salary instalment with a net
+// whose calendar day falls in the month, a termination or a complementary termination paid in it. An
+// S-1210 without them would declare the month's payments short.
+QString pagamentosnaogerados(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave) {
+    Dataset q(c);
+    q.sql()
+        .add("select (select count(*) from cal a join fun f on (f.funemp=a.calemp and f.funcod=a.calcod) ")
+        .add("          join calend k on (k.empreg=f.empreg and k.meseano=a.calmac and ")
+        .add("                            k.calculo=iif(a.calesp=5, 2, 3)) ")
+        .add("        where f.empreg=:emprega and f.funcpf=:funcpf and a.calesp in (5, 6) and a.calpro=9005 ")
+        .add("          and a.calval>0 and k.datapag between :inicio and :fim) as decimoterceiro, ")
+        .add("  (select count(*) from fun f where f.empreg=:emprega and f.funcpf=:funcpf and f.ativo=1 ")
+        .add("     and ((f.funcon=83 and f.respag between :inicio and :fim) or f.resprc between :inicio and :fim)) ")
+        .add("    as rescisao ")
+        .add("from rdb$database ");
+    q.setParam("emprega", linha.emprega);
+    q.setParam("funcpf", chave.cpf);
+    q.setParam("inicio", chave.competencia);
+    q.setParam("fim", chave.competencia.addMonths(1).addDays(-1));
+    q.open();
+    const bool decimoterceiro = q.field("decimoterceiro").asInteger() > 0;
+    const bool rescisao = q.field("rescisao").asInteger() > 0;
+    c.endRead();
+    const QString mes = competenciadolote(chave.competencia);
+    if (decimoterceiro) return QStringLiteral("Pagamento do 13º Salário em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
+    if (rescisao) return QStringLiteral("Pagamento de Rescisão em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
+    return {};
+}
+
 // S-1210 of the monthly payroll paid in the month: the payment day of the calendar (calend, calculo 0)
 // that falls in it and the competence paid; one payment detail per record with its net (item 9005),
 // naming the statement S-1200 declared. The dependants' deduction of income tax when the month has one.
@@ -241,6 +270,11 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
     if (!pago.isValid()) {
         montado.erro = QStringLiteral("Calendário de Pagamentos Sem a Folha Mensal Paga em %1")
                            .arg(competenciadolote(chave.competencia));
+        return montado;
+    }
+    const QString outros = pagamentosnaogerados(c, linha, chave);
+    if (!outros.isEmpty()) {
+        montado.erro = outros;
         return montado;
     }
     const ChavePeriodica dopago{chave.cpf, QDate(pago.year(), pago.month(), 1)};

@@ -178,6 +178,14 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryTheNetOnTheCalendarsDayNamingTh
     EXPECT_EQ(valor("select enviado || ' ' || recibo || ' ' || mensal || '|' || quinzenal || '|' || ferias "
                     "from e1210 where funcpf='12345678909' and funmac='2026-05-01'"),
               "1 1.2.0000000000000000001 M||");
+
+    // Its exclusion names it by kind and receipt.
+    const QList<LinhaDeEvento> exclusoes = lista("sp_esocialexcluir1210 (1, '2026-05-01', 0)");
+    ASSERT_EQ(exclusoes.size(), 1);
+    ASSERT_TRUE(enviar(servidor, exclusoes, grupodaslinhasperiodicas(true)).processado);
+    EXPECT_TRUE(ultimoxml().contains("<tpEvento>S-1210</tpEvento><nrRecEvt>1.2.0000000000000000001</nrRecEvt>"))
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select ativo from e1210"), "9");
 }
 
 TEST_F(EnvioDeEventosPeriodicos, AnExclusionNamesTheSentEventsReceiptGoesAsGroupTwoAndOffersTheEventAgain) {
@@ -252,6 +260,15 @@ TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothing
     const RelatoDoEnvio p = enviar(servidor, pagamentos());
     EXPECT_TRUE(p.retorno.join(u'|').contains("ANA: Calendário de Pagamentos Sem a Folha Mensal Paga em 05/2026"))
         << p.retorno.join(u'|').toStdString();
+    // A payment this list does not build yet stops the payments event rather than declaring it short:
+    // ANA's first 13th-salary instalment of 700.00, paid on 20/05/2026 by the calendar.
+    db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 0, '2026-05-29')");
+    db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+            "values (1, 12, '2026-05-01', 5, 9005, 700.00, 1)");
+    const RelatoDoEnvio d = enviar(servidor, pagamentos());
+    EXPECT_TRUE(d.retorno.join(u'|').contains("ANA: Pagamento do 13º Salário em 05/2026 Ainda Não Gerado Por Esta Lista"))
+        << d.retorno.join(u'|').toStdString();
     // A register's row has no builder here yet.
     LinhaDeEvento registro;
     registro.tabela = QStringLiteral("S1280");

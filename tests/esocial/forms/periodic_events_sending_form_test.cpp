@@ -1,5 +1,6 @@
 // The periodic list's "Gerar e Enviar" (Ins): the S-1200 list of the month sent as a periodic batch
-// and the exclusion list's S-3000 as a non-periodic one, against the fake server.
+// and the exclusion list's S-3000 as a non-periodic one, and F3 on a row still processing, against the
+// fake server.
 #include "esocial/forms/esocial_settings_rules.h"
 #include "esocial/forms/periodic_events_form.h"
 #include "esocial/writer/core/dfe_ssl.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,10 +53,6 @@ protected:
                         "localcertificado) values (1, 0, 1, 1, '%1') matching (empreg, estab)")
                     .arg(autoridadeteste().pfx));
         guardarsenhacertificado(1, autoridadeteste().senha);
-        QFile servicos(programa.filePath("VkteSocialServicos.ini"));
-        ASSERT_TRUE(servicos.open(QIODevice::WriteOnly));
-        servicos.write(servidor.listadeservicos().toUtf8());
-        servicos.close();
         QFile ini(programa.filePath("remvo7400demo.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(("[eSocial]\nArquivoCA=" + autoridadeteste().caPem + "\n").toUtf8());
@@ -62,6 +60,14 @@ protected:
         QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath("Schemas"));
         pastaanterior = programFolder();
         definirPastaPrograma(programa.path());
+    }
+    // The fake server answering the queries by `consulta`, named in the program folder's services list.
+    void iniciar(const QString& consulta) {
+        servidor = std::make_unique<ServidoreSocialFalso>(QStringLiteral("aceito"), consulta);
+        QFile servicos(programa.filePath("VkteSocialServicos.ini"));
+        ASSERT_TRUE(servicos.open(QIODevice::WriteOnly));
+        servicos.write(servidor->listadeservicos().toUtf8());
+        servicos.close();
     }
     void TearDown() override {
         definirPastaPrograma(pastaanterior);
@@ -73,11 +79,12 @@ protected:
     QTemporaryDir programa;
     ScriptedMessages mensagens;
     std::unique_ptr<Tdm> modulo;
-    ServidoreSocialFalso servidor{QStringLiteral("aceito"), QStringLiteral("eco")};
+    std::unique_ptr<ServidoreSocialFalso> servidor;
     QString pastaanterior;
 };
 
 TEST_F(EnvioDaListaPeriodicaTest, InsSendsTheMonthsRemunerationAndTheExclusionListTakesItBack) {
+    iniciar(QStringLiteral("eco"));
     Tfperiodicos f(nullptr, programa.path());
     f.show();
     ASSERT_TRUE(f.botaogerar->isEnabled());
@@ -104,8 +111,28 @@ TEST_F(EnvioDaListaPeriodicaTest, InsSendsTheMonthsRemunerationAndTheExclusionLi
     // Back on the monthly list the remuneration is offered again.
     f.botao("evento1200")->click();
     EXPECT_EQ(f.eventos.field("enviado").asInteger(), 0);
-    EXPECT_EQ(servidor.requisicoes().size(), 4);
+    EXPECT_EQ(servidor->requisicoes().size(), 4);
     EXPECT_TRUE(mensagens.shown().empty());
+}
+
+TEST_F(EnvioDaListaPeriodicaTest, ARemunerationStillProcessingStaysUnsentWithItsProtocolUntilF3) {
+    iniciar(QStringLiteral("eco-depois"));
+    Tfperiodicos f(nullptr, programa.path());
+    f.show();
+    f.botao("evento1200")->click();
+    f.gerarxml->trigger();
+    EXPECT_TRUE(f.mmoStatus->toPlainText().contains("Lote Em Processamento")) << f.mmoStatus->toPlainText().toStdString();
+    ASSERT_EQ(f.eventos.recordCount(), 1);
+    EXPECT_EQ(f.eventos.field("enviado").asInteger(), 0);
+    EXPECT_EQ(f.eventos.field("protocolo").asString(), "1.2.202103.0000000000000000042");
+
+    f.consultar->trigger();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.mmoStatus);
+    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001")) << f.mmoRet->toPlainText().toStdString();
+    EXPECT_EQ(f.eventos.field("enviado").asInteger(), 1);
+    EXPECT_EQ(db.scalar("select enviado || ' ' || recibo from e1200"), "1 1.2.0000000000000000001");
+    // Queried, never posted again.
+    EXPECT_EQ(servidor->requisicoes().size(), 3);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "frame/data/dataset.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -85,8 +86,9 @@ QString faltadoregistro(const RegistroCalculado& r, bool comlotacao) {
     return {};
 }
 
-// The sent event of the row's kind for the worker's month: its receipt, empty when none was sent.
-QString recibodoenviado(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave) {
+// The sent event of the row's kind for the worker's month: its receipt (empty when the record holds
+// none), nothing when none was sent.
+std::optional<QString> recibodoenviado(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave) {
     const QString tabela = tabeladoestadoperiodico(linha.tabela);
     Dataset q(c);
     q.sql()
@@ -96,7 +98,8 @@ QString recibodoenviado(Connection& c, const LinhaDeEvento& linha, const ChavePe
     q.setParam("funcpf", chave.cpf);
     q.setParam("meseano", chave.competencia);
     q.open();
-    const QString recibo = q.isEmpty() ? QString() : q.field("recibo").asString().trimmed();
+    std::optional<QString> recibo;
+    if (!q.isEmpty()) recibo = q.field("recibo").asString().trimmed();
     c.endRead();
     return recibo;
 }
@@ -139,10 +142,9 @@ bool preencheritens(Connection& c, const LinhaDeEvento& linha, const ChavePeriod
 // of the first that cannot be declared.
 QList<RegistroCalculado> registrosdaremuneracao(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave,
                                                 int previdencia, QString& erro) {
-    const QString enviado = recibodoenviado(c, linha, chave);
-    if (!enviado.isEmpty()) {
+    if (const std::optional<QString> enviado = recibodoenviado(c, linha, chave)) {
         erro = QStringLiteral("S-%1 de %2 Já Enviado (Recibo %3): Exclua-o Antes de Enviar de Novo")
-                   .arg(linha.tabela.mid(1), competenciadolote(chave.competencia), enviado);
+                   .arg(linha.tabela.mid(1), competenciadolote(chave.competencia), *enviado);
         return {};
     }
     const QList<RegistroCalculado> registros = registroscalculados(c, linha.emprega, chave, 1, previdencia);
@@ -248,10 +250,9 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
                           const ChavePeriodica& chave) {
     EventoMontado montado;
     montado.tabela = tabeladoestadoperiodico(linha.tabela);
-    const QString enviado = recibodoenviado(c, linha, chave);
-    if (!enviado.isEmpty()) {
+    if (const std::optional<QString> enviado = recibodoenviado(c, linha, chave)) {
         montado.erro = QStringLiteral("S-1210 de %1 Já Enviado (Recibo %2): Exclua-o Antes de Enviar de Novo")
-                           .arg(competenciadolote(chave.competencia), enviado);
+                           .arg(competenciadolote(chave.competencia), *enviado);
         return montado;
     }
     const QDate fimdomes = chave.competencia.addMonths(1).addDays(-1);
@@ -336,7 +337,7 @@ EventoMontado montars3000(Connection& c, TVkteSocial& componente, const LinhaDeE
                           const ChavePeriodica& chave) {
     EventoMontado montado;
     montado.tabela = tabeladoestadoperiodico(linha.tabela);
-    const QString recibo = recibodoenviado(c, linha, chave);
+    const QString recibo = recibodoenviado(c, linha, chave).value_or(QString());
     if (recibo.isEmpty()) {
         montado.erro = QStringLiteral("Evento %1 de %2 Sem Recibo de Envio: Nada a Excluir")
                            .arg(linha.tabela, competenciadolote(chave.competencia));

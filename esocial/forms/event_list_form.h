@@ -70,7 +70,6 @@ public:
     void ligarenvio(int grupodolote, MontadorDaLinha montar, std::function<LinhaDeEvento(const Dataset&)> ler);
     // The group of the next batches, for a form whose lists send events of more than one group.
     void mudargrupodolote(int grupodolote) { grupodolote_ = grupodolote; }
-    int grupodolote() const { return grupodolote_; }
     // Builds, sends and queries (a batch left without answer settled first), shows the four pages and
     // reads the list again.
     void gerareenviar();

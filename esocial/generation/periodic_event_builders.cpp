@@ -41,13 +41,15 @@ struct RegistroCalculado {
 
 // The worker's records of the employer and CPF that hold a calculation of the kind (calesp) in the
 // month, of the regime (funrpp; -1 either), in the order of establishment and code.
-QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const ChavePeriodica& chave, int calesp,
-                                             int previdencia) {
+QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const ChavePeriodica& chave,
+                                             int calesp, int previdencia) {
     Dataset q(c);
     q.sql()
-        .add("select a.funemp, a.funcod, eso_categoria(a.cateso) as categoria, a.lotacao, a.funpis, a.indresbr, a.funmat, a.funrpp, ")
+        .add("select a.funemp, a.funcod, eso_categoria(a.cateso) as categoria, a.lotacao, a.funpis, "
+             "a.indresbr, a.funmat, a.funrpp, ")
         .add("  b.emptip, b.empcgc from fun a join emp b on (b.empcod=a.funemp) ")
-        .add("where a.empreg=:emprega and a.funcpf=:funcpf and a.ativo=1 and (a.funrpp=:previdencia or :previdencia<0) ")
+        .add("where a.empreg=:emprega and a.funcpf=:funcpf and a.ativo=1 and (a.funrpp=:previdencia or "
+             ":previdencia<0) ")
         .add("  and exists (select 1 from cal c where c.calemp=a.funemp and c.calcod=a.funcod ")
         .add("              and c.calmac=:meseano and c.calesp=:calesp) ")
         .add("order by a.funemp, a.funcod ");
@@ -81,14 +83,16 @@ QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const C
 QString faltadoregistro(const RegistroCalculado& r, bool comlotacao) {
     const QString quem = QStringLiteral("%1/%2").arg(r.funemp).arg(r.funcod);
     if (r.categoria == 0) return QStringLiteral("Registro %1 Sem Categoria do eSocial").arg(quem);
-    if (comlotacao && r.lotacao.isEmpty()) return QStringLiteral("Registro %1 Sem Lotação Tributária").arg(quem);
+    if (comlotacao && r.lotacao.isEmpty())
+        return QStringLiteral("Registro %1 Sem Lotação Tributária").arg(quem);
     if (r.inscricao.isEmpty()) return QStringLiteral("Estabelecimento %1 Sem Inscrição").arg(r.funemp);
     return {};
 }
 
 // The sent event of the row's kind for the worker's month: its receipt (empty when the record holds
 // none), nothing when none was sent.
-std::optional<QString> recibodoenviado(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave) {
+std::optional<QString> recibodoenviado(Connection& c, const LinhaDeEvento& linha,
+                                       const ChavePeriodica& chave) {
     const QString tabela = tabeladoestadoperiodico(linha.tabela);
     Dataset q(c);
     q.sql()
@@ -112,8 +116,8 @@ void preencherperiodo(TIdeEvento3& ide, const ChavePeriodica& chave) {
 
 // The items of the record's monthly calculation (calesp 1) as it stored them, those S-1010 declares (up
 // to 9002), by their codes; false with the message when there is none.
-bool preencheritens(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave, const RegistroCalculado& r,
-                    TRubricaCollection& itens, QString& erro) {
+bool preencheritens(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave,
+                    const RegistroCalculado& r, TRubricaCollection& itens, QString& erro) {
     Dataset q(c);
     q.sql()
         .add("select calpro, sum(calval) as valor from cal ")
@@ -140,8 +144,8 @@ bool preencheritens(Connection& c, const LinhaDeEvento& linha, const ChavePeriod
 
 // The records of a remuneration (S-1200, S-1202) of the month, with the message of why there are none or
 // of the first that cannot be declared.
-QList<RegistroCalculado> registrosdaremuneracao(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave,
-                                                int previdencia, QString& erro) {
+QList<RegistroCalculado> registrosdaremuneracao(Connection& c, const LinhaDeEvento& linha,
+                                                const ChavePeriodica& chave, int previdencia, QString& erro) {
     if (const std::optional<QString> enviado = recibodoenviado(c, linha, chave)) {
         erro = QStringLiteral("S-%1 de %2 Já Enviado (Recibo %3): Exclua-o Antes de Enviar de Novo")
                    .arg(linha.tabela.mid(1), competenciadolote(chave.competencia), *enviado);
@@ -149,7 +153,8 @@ QList<RegistroCalculado> registrosdaremuneracao(Connection& c, const LinhaDeEven
     }
     const QList<RegistroCalculado> registros = registroscalculados(c, linha.emprega, chave, 1, previdencia);
     if (registros.isEmpty())
-        erro = QStringLiteral("Sem Cálculo Mensal de %1 Para Este Trabalhador").arg(competenciadolote(chave.competencia));
+        erro = QStringLiteral("Sem Cálculo Mensal de %1 Para Este Trabalhador")
+                   .arg(competenciadolote(chave.competencia));
     for (const RegistroCalculado& r : registros) {
         erro = faltadoregistro(r, previdencia == 0);
         if (!erro.isEmpty()) return {};
@@ -226,7 +231,8 @@ QString pagamentosnaogerados(Connection& c, const LinhaDeEvento& linha, const Ch
         .add("        where f.empreg=:emprega and f.funcpf=:funcpf and a.calesp in (5, 6) and a.calpro=9005 ")
         .add("          and a.calval>0 and k.datapag between :inicio and :fim) as decimoterceiro, ")
         .add("  (select count(*) from fun f where f.empreg=:emprega and f.funcpf=:funcpf and f.ativo=1 ")
-        .add("     and ((f.funcon=83 and f.respag between :inicio and :fim) or f.resprc between :inicio and :fim)) ")
+        .add("     and ((f.funcon=83 and f.respag between :inicio and :fim) or f.resprc between :inicio and "
+             ":fim)) ")
         .add("    as rescisao ")
         .add("from rdb$database ");
     q.setParam("emprega", linha.emprega);
@@ -238,8 +244,10 @@ QString pagamentosnaogerados(Connection& c, const LinhaDeEvento& linha, const Ch
     const bool rescisao = q.field("rescisao").asInteger() > 0;
     c.endRead();
     const QString mes = competenciadolote(chave.competencia);
-    if (decimoterceiro) return QStringLiteral("Pagamento do 13º Salário em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
-    if (rescisao) return QStringLiteral("Pagamento de Rescisão em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
+    if (decimoterceiro)
+        return QStringLiteral("Pagamento do 13º Salário em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
+    if (rescisao)
+        return QStringLiteral("Pagamento de Rescisão em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
     return {};
 }
 
@@ -281,7 +289,8 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
     const ChavePeriodica dopago{chave.cpf, QDate(pago.year(), pago.month(), 1)};
     const QList<RegistroCalculado> registros = registroscalculados(c, linha.emprega, dopago, 1, -1);
     if (registros.isEmpty()) {
-        montado.erro = QStringLiteral("Sem Cálculo Mensal de %1 Para Este Trabalhador").arg(competenciadolote(dopago.competencia));
+        montado.erro = QStringLiteral("Sem Cálculo Mensal de %1 Para Este Trabalhador")
+                           .arg(competenciadolote(dopago.competencia));
         return montado;
     }
 
@@ -305,7 +314,8 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
     Dataset q(c);
     q.sql()
         .add("select coalesce(sum(a.calval), 0) as liquido, ")
-        .add("  (select max(d.dmedir) from dme d where d.dmeemp=:funemp and d.dmecod=:funcod and d.dmemac=:meseano) ")
+        .add("  (select max(d.dmedir) from dme d where d.dmeemp=:funemp and d.dmecod=:funcod and "
+             "d.dmemac=:meseano) ")
         .add("    as dependentes ")
         .add("from cal a where a.calemp=:funemp and a.calcod=:funcod and a.calmac=:pago and a.calesp=1 ")
         .add("  and a.calpro=9005 ");
@@ -368,7 +378,8 @@ EventoMontado montars3000(Connection& c, TVkteSocial& componente, const LinhaDeE
     return montado;
 }
 
-using Montador = std::function<EventoMontado(Connection&, TVkteSocial&, const LinhaDeEvento&, const ChavePeriodica&)>;
+using Montador =
+    std::function<EventoMontado(Connection&, TVkteSocial&, const LinhaDeEvento&, const ChavePeriodica&)>;
 
 struct MontadorPeriodico {
     const char* tabela;

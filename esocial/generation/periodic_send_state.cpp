@@ -16,7 +16,7 @@ struct MarcasDoPagamento {
     const char* marca;
 };
 const MarcasDoPagamento marcas[] = {
-    {"mensal", 1, "M"},  {"quinzenal", 2, "Q"}, {"ferias", 3, "F"},      {"rescisao", 4, "R"},
+    {"mensal", 1, "M"},    {"quinzenal", 2, "Q"}, {"ferias", 3, "F"},        {"rescisao", 4, "R"},
     {"pparcela", 5, "1P"}, {"sparcela", 6, "2P"}, {"complementar", 7, "RC"},
 };
 
@@ -56,7 +56,9 @@ bool gravarrecebimentoperiodico(Connection& c, const EventoDoJournal& e, const Q
     } else {
         // Listed as sent, awaiting its answer: the protocol on a record that is not yet sent.
         q.sql()
-            .add(QStringLiteral("update or insert into %1 (empreg, funcpf, funmac, ativo, enviado, protocolo, ").arg(tabela))
+            .add(QStringLiteral(
+                     "update or insert into %1 (empreg, funcpf, funmac, ativo, enviado, protocolo, ")
+                     .arg(tabela))
             .add("  protocoloexc, recibo) ")
             .add("values (:empreg, :funcpf, :funmac, 1, 0, :protocolo, null, null) ")
             .add("matching (empreg, funcpf, funmac) ");
@@ -67,7 +69,8 @@ bool gravarrecebimentoperiodico(Connection& c, const EventoDoJournal& e, const Q
     return true;
 }
 
-bool gravaraceiteperiodico(Connection& c, const EventoDoJournal& e, const QString& protocolo, const QString& recibo) {
+bool gravaraceiteperiodico(Connection& c, const EventoDoJournal& e, const QString& protocolo,
+                           const QString& recibo) {
     const QString tabela = tabeladoestadoperiodico(e.tipo);
     if (tabela.isEmpty()) return false;
     Dataset q(c);
@@ -80,7 +83,8 @@ bool gravaraceiteperiodico(Connection& c, const EventoDoJournal& e, const QStrin
         return true;
     }
     QString colunas = QStringLiteral("empreg, funcpf, funmac, ativo, enviado, protocolo, recibo, envio");
-    QString valores = QStringLiteral(":empreg, :funcpf, :funmac, 1, 1, :protocolo, :recibo, current_timestamp");
+    QString valores =
+        QStringLiteral(":empreg, :funcpf, :funmac, 1, 1, :protocolo, :recibo, current_timestamp");
     const bool pagamentos = tabela == QLatin1String("e1210");
     if (pagamentos)
         for (const MarcasDoPagamento& m : marcas) {
@@ -94,7 +98,8 @@ bool gravaraceiteperiodico(Connection& c, const EventoDoJournal& e, const QStrin
     q.setParam("protocolo", protocolo);
     q.setParam("recibo", recibo);
     if (pagamentos)
-        for (const MarcasDoPagamento& m : marcas) q.setParam(QString::fromLatin1(m.coluna), marcadopagamento(e.xmlassinado, m.calesp));
+        for (const MarcasDoPagamento& m : marcas)
+            q.setParam(QString::fromLatin1(m.coluna), marcadopagamento(e.xmlassinado, m.calesp));
     q.exec();
     return true;
 }

@@ -14,4 +14,5 @@ struct EventoDoJournal;
 QString tabeladoestadoperiodico(const QString& tipo);
 // Whether the event is a periodic one (and so written here).
 bool gravarrecebimentoperiodico(Connection& c, const EventoDoJournal& e, const QString& protocolo);
-bool gravaraceiteperiodico(Connection& c, const EventoDoJournal& e, const QString& protocolo, const QString& recibo);
+bool gravaraceiteperiodico(Connection& c, const EventoDoJournal& e, const QString& protocolo,
+                           const QString& recibo);

@@ -44,11 +44,20 @@ protected:
         Establishment(1, 1).name("MATRIZ").cnpj("11444777000161").insert(db);
         db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
                 "values (1, 'LOT01', 'MATRIZ', '01', 0, '11444777000161', '515', '0115')");
-        Worker(1, 10).employer(1).name("MARIA").admitted(QDate(2024, 3, 1)).cpf("12345678909")
-            .set("cateso", "101").set("lotacao", "LOT01").insert(db);
-        for (const auto& [item, valor] : QList<QPair<int, QString>>{{1, "2000"}, {5001, "150"}, {9005, "1850"}})
+        Worker(1, 10)
+            .employer(1)
+            .name("MARIA")
+            .admitted(QDate(2024, 3, 1))
+            .cpf("12345678909")
+            .set("cateso", "101")
+            .set("lotacao", "LOT01")
+            .insert(db);
+        for (const auto& [item, valor] :
+             QList<QPair<int, QString>>{{1, "2000"}, {5001, "150"}, {9005, "1850"}})
             db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) values "
-                            "(1, 10, '2026-05-01', 1, %1, %2, 1)").arg(item).arg(valor));
+                            "(1, 10, '2026-05-01', 1, %1, %2, 1)")
+                        .arg(item)
+                        .arg(valor));
         db.exec(QString("update or insert into dadosesocial (empreg, estab, periodicos, naoperiodicos, "
                         "localcertificado) values (1, 0, 1, 1, '%1') matching (empreg, estab)")
                     .arg(autoridadeteste().pfx));
@@ -92,7 +101,8 @@ TEST_F(EnvioDaListaPeriodicaTest, InsSendsTheMonthsRemunerationAndTheExclusionLi
     f.botao("evento1200")->click();
     ASSERT_EQ(f.eventos.recordCount(), 1);
     f.gerarxml->trigger();
-    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001")) << f.mmoRet->toPlainText().toStdString();
+    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001"))
+        << f.mmoRet->toPlainText().toStdString();
     EXPECT_TRUE(f.Memo1->toPlainText().contains("<envioLoteEventos grupo=\"3\">"));
     // Read again: the row is sent (green, with its receipt).
     ASSERT_EQ(f.eventos.recordCount(), 1);
@@ -103,7 +113,8 @@ TEST_F(EnvioDaListaPeriodicaTest, InsSendsTheMonthsRemunerationAndTheExclusionLi
     ASSERT_EQ(f.eventos.recordCount(), 1);
     EXPECT_EQ(f.eventos.field("foi").asString(), "E");
     f.botaogerar->click();
-    EXPECT_TRUE(f.Memo1->toPlainText().contains("<envioLoteEventos grupo=\"2\">")) << f.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<envioLoteEventos grupo=\"2\">"))
+        << f.Memo1->toPlainText().toStdString();
     EXPECT_TRUE(f.Memo1->toPlainText().contains("<nrRecEvt>1.2.0000000000000000001</nrRecEvt>"));
     EXPECT_EQ(f.eventos.recordCount(), 0);
     EXPECT_EQ(db.scalar("select ativo from e1200"), "9");
@@ -121,14 +132,16 @@ TEST_F(EnvioDaListaPeriodicaTest, ARemunerationStillProcessingStaysUnsentWithIts
     f.show();
     f.botao("evento1200")->click();
     f.gerarxml->trigger();
-    EXPECT_TRUE(f.mmoStatus->toPlainText().contains("Lote Em Processamento")) << f.mmoStatus->toPlainText().toStdString();
+    EXPECT_TRUE(f.mmoStatus->toPlainText().contains("Lote Em Processamento"))
+        << f.mmoStatus->toPlainText().toStdString();
     ASSERT_EQ(f.eventos.recordCount(), 1);
     EXPECT_EQ(f.eventos.field("enviado").asInteger(), 0);
     EXPECT_EQ(f.eventos.field("protocolo").asString(), "1.2.202103.0000000000000000042");
 
     f.consultar->trigger();
     EXPECT_EQ(f.PageControl1->currentWidget(), f.mmoStatus);
-    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001")) << f.mmoRet->toPlainText().toStdString();
+    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001"))
+        << f.mmoRet->toPlainText().toStdString();
     EXPECT_EQ(f.eventos.field("enviado").asInteger(), 1);
     EXPECT_EQ(db.scalar("select enviado || ' ' || recibo from e1200"), "1 1.2.0000000000000000001");
     // Queried, never posted again.

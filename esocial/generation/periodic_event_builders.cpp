@@ -30,7 +30,7 @@ struct RegistroCalculado {
     int funemp = 0;
     int funcod = 0;
     int categoria = 0;
-    QString matricula; // the registration number, else the code
+    QString matricula; // the registration number, else the code; none without a bond of employment
     QString lotacao;
     tpTpInsc tpinsc = tiCNPJ;
     QString inscricao;
@@ -66,8 +66,11 @@ QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const C
         r.funcod = int(q.field("funcod").asInteger());
         r.categoria = int(q.field("categoria").asInteger());
         r.lotacao = q.field("lotacao").asString().trimmed();
-        r.matricula = q.field("funmat").asString().trimmed();
-        if (r.matricula.isEmpty()) r.matricula = QString::number(r.funcod);
+        // The registration S-2200 sent: only a bond of employment (101 to 199) has one.
+        if (r.categoria >= 101 && r.categoria <= 199) {
+            r.matricula = q.field("funmat").asString().trimmed();
+            if (r.matricula.isEmpty()) r.matricula = QString::number(r.funcod);
+        }
         r.tpinsc = inscricaodoestabelecimento(int(q.field("emptip").asInteger()));
         r.inscricao = digitos(q.field("empcgc").asString());
         r.pis = digitos(q.field("funpis").asString());

@@ -232,7 +232,8 @@ TEST_F(EnvioDeEventosPeriodicos, AnExclusionNamesTheSentEventsReceiptGoesAsGroup
 }
 
 TEST_F(EnvioDeEventosPeriodicos, APublicServantsRemunerationGoesAsS1202WithoutLotationAndIsPaidAsSuch) {
-    // PEDRO, of a proper regime (category 301), without a lotation: salary 3,000.00, net 3,000.00.
+    // PEDRO, of a proper regime (category 301, no bond of employment, so no registration), without a
+    // lotation: salary 3,000.00, net 3,000.00.
     Worker(1, 20)
         .employer(1)
         .name("PEDRO")
@@ -251,7 +252,7 @@ TEST_F(EnvioDeEventosPeriodicos, APublicServantsRemunerationGoesAsS1202WithoutLo
     EXPECT_EQ(elemento(servidor), "evtRmnRPPS");
     EXPECT_TRUE(
         ultimoxml().contains("<dmDev><ideDmDev>1-1-20</ideDmDev><infoPerApur><ideEstab><tpInsc>1</tpInsc>"
-                             "<nrInsc>11444777000161</nrInsc><remunPerApur><matricula>20</matricula>"
+                             "<nrInsc>11444777000161</nrInsc><remunPerApur>"
                              "<codCateg>301</codCateg><itensRemun><codRubr>1</codRubr>"
                              "<ideTabRubr>1</ideTabRubr><vrRubr>3000.00</vrRubr></itensRemun>"))
         << ultimoxml().toStdString();

@@ -237,13 +237,19 @@ void ListaDeEventosESocial::ligarenvio(int grupodolote, MontadorDaLinha montar) 
     connect(consultar, &QAction::triggered, this, &ListaDeEventosESocial::consultarstatus);
 }
 
+void ListaDeEventosESocial::ligarenvio(int grupodolote, MontadorDaLinha montar,
+                                       std::function<LinhaDeEvento(const Dataset&)> ler) {
+    lerlinha_ = std::move(ler);
+    ligarenvio(grupodolote, std::move(montar));
+}
+
 void ListaDeEventosESocial::gerareenviar() {
     if (!montar_ || !senhadocertificadonasessao() || !configurar()) return;
     QList<LinhaDeEvento> linhas;
     if (eventos.isOpen()) {
         const int atualnalista = eventos.row();
         for (eventos.first(); !eventos.eof(); eventos.next())
-            if (!eventos.field("tabela").asString().trimmed().isEmpty()) linhas << linhadalista(eventos);
+            if (!eventos.field("tabela").asString().trimmed().isEmpty()) linhas << lerlinha_(eventos);
         if (atualnalista >= 0 && atualnalista < eventos.recordCount()) eventos.setRow(atualnalista);
     }
     limparmemos();
@@ -263,7 +269,7 @@ void ListaDeEventosESocial::gerareenviar() {
 
 void ListaDeEventosESocial::consultarstatus() {
     if (!montar_ || !eventos.isOpen() || eventos.isEmpty() || !senhadocertificadonasessao() || !configurar()) return;
-    const LinhaDeEvento linha = linhadalista(eventos);
+    const LinhaDeEvento linha = lerlinha_(eventos);
     limparmemos();
     try {
         EnvioDeEventos envio(dm->zco, *eSocial, atual().empregadoratual, grupodolote_);

@@ -71,6 +71,10 @@ public:
     // table events, 2 non-periodic, 3 periodic), each row's event built by `montar`: enables
     // "&Gerar e Enviar" (Ins) and the status query (F3).
     void ligarenvio(int grupodolote, MontadorDaLinha montar);
+    // ligarenvio for a list whose rows are read by `ler` (its own columns) instead of linhadalista.
+    void ligarenvio(int grupodolote, MontadorDaLinha montar, std::function<LinhaDeEvento(const Dataset&)> ler);
+    // The group of the next batches, for a form whose lists send events of more than one group.
+    void mudargrupodolote(int grupodolote) { grupodolote_ = grupodolote; }
     // Builds, sends and queries (a batch left without answer settled first), shows the four pages and
     // reads the list again.
     void gerareenviar();
@@ -99,6 +103,7 @@ private:
     void lerlistadenovo();
     int grupodolote_ = 0;
     MontadorDaLinha montar_;
+    std::function<LinhaDeEvento(const Dataset&)> lerlinha_ = linhadalista;
     void abrirlistavazia();
     void fecharlista();
     QString listavazia_;

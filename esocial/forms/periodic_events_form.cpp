@@ -2,6 +2,8 @@
 
 #include "esocial/forms/payment_calendar_form.h"
 #include "esocial/forms/periodic_data/periodic_register_lists.h"
+#include "esocial/generation/periodic_event_builders.h"
+#include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
@@ -108,12 +110,18 @@ Tfperiodicos::Tfperiodicos(QWidget* parent, const QString& pastaprograma)
                 abrireventosperiodicos(eventos, atual().empregadoratual, atual().competenciaatual, nome,
                                        calculo->currentIndex(), categoria->currentIndex());
             };
-        adicionargrupo(nome, g.legenda, abrir);
+        QPushButton* b = adicionargrupo(nome, g.legenda, abrir);
+        // The exclusions (S-3000) go in the non-periodic events' batch.
+        connect(b, &QPushButton::clicked, this,
+                [this, exclusao = nome.startsWith("excluir")] { mudargrupodolote(grupodaslinhasperiodicas(exclusao)); });
     }
     for (const ListaDeCadastroPeriodico& l : listasdoscadastrosperiodicos())
-        adicionargrupo(l.botao, l.legenda, [this, codigo = QString(l.codigo)] {
-            abrirlistadecadastro(eventos, codigo, atual().empregadoratual, atual().competenciaatual);
-        });
+        connect(adicionargrupo(l.botao, l.legenda,
+                               [this, codigo = QString(l.codigo)] {
+                                   abrirlistadecadastro(eventos, codigo, atual().empregadoratual,
+                                                        atual().competenciaatual);
+                               }),
+                &QPushButton::clicked, this, [this] { mudargrupodolote(grupodaslinhasperiodicas(false)); });
     colunaesquerda->addStretch(1);
     setListaVazia("select nrinsc as cnpj, '' as funcpf, '' as protocolo, 0 as interno, '' as tabela, "
                   "1 as calculado, 0 as valor from elot where empreg=0 ");
@@ -124,6 +132,10 @@ Tfperiodicos::Tfperiodicos(QWidget* parent, const QString& pastaprograma)
     calendario = comandodagrade(grid1, popmenu, "calendario", "CALENDÁRIO DE PAGAMENTOS",
                                 QKeySequence(Qt::Key_F5));
     connect(calendario, &QAction::triggered, this, [this] { abrirmodulo(fcalendario, this); });
+    ligarenvio(
+        grupodaslinhasperiodicas(false),
+        [this](const LinhaDeEvento& linha) { return montareventoperiodico(dm->zco, *eSocial, linha); },
+        linhaperiodica);
     // Esc closes the form from anywhere.
     setEsc([this] { reject(); });
 }

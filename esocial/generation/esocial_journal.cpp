@@ -1,5 +1,6 @@
 #include "esocial/generation/esocial_journal.h"
 
+#include "esocial/generation/periodic_send_state.h"
 #include "esocial/writer/transport/batch_replies.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
@@ -254,6 +255,7 @@ void gravarrecebimento(Connection& c, int lote, int cdresposta, const QString& d
         if (protocolo.isEmpty()) return;
         // Listed as sent: the protocol on the row until each event's answer.
         for (const EventoDoJournal& e : l->eventos) {
+            if (gravarrecebimentoperiodico(c, e, protocolo)) continue;
             if (e.sequencia > 0)
                 gravarnafila(c, e, QStringLiteral("protocolo=:protocolo"), protocolo, {});
             else
@@ -320,6 +322,7 @@ bool gravarprocessamento(Connection& c, int lote, const TRetConsultaLote& retorn
             ev.setParam("idevento", e.idevento);
             ev.exec();
             if (!aceito) continue;
+            if (gravaraceiteperiodico(c, e, l->protocolo, recibo)) continue;
             if (e.sequencia > 0) {
                 gravarnafila(c, e, QStringLiteral("enviado=1, protocolo=:protocolo, reciboenvio=:recibo"),
                              l->protocolo, recibo);

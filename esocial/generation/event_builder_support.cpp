@@ -40,3 +40,6 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     return l;
 }
 
+QString tabeladerubricas(int emprega) {
+    return QString::number(emprega);
+}

@@ -53,3 +53,7 @@ void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha,
 
 // Signs and validates the event; its failure's message (with the event's Id) for the list.
 void gerar(TeSocialEvento& evento, EventoMontado& montado);
+
+// The table of pay items an employer's S-1010 declares its items in, and S-1200 and S-1210 name them by
+// (with the item's code).
+QString tabeladerubricas(int emprega);

@@ -1,0 +1,151 @@
+// The periodic list's "Gerar e Enviar" (Ins): the S-1200 list of the month sent as a periodic batch
+// and the exclusion list's S-3000 as a non-periodic one, and F3 on a row still processing, against the
+// fake server.
+#include "esocial/forms/esocial_settings_rules.h"
+#include "esocial/forms/periodic_events_form.h"
+#include "esocial/writer/core/dfe_ssl.h"
+#include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "tests/esocial/writer/test_ca.h"
+#include "tests/esocial/writer/transport/fake_esocial_server.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_database.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// MARIA's monthly calculation of 05/2026: salary 2,000.00, INSS 150.00 (7.5 %), net 1,850.00.
+class EnvioDaListaPeriodicaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TDFeSSL::setSomenteLocal(true);
+        limparValoresAtuais();
+        atual().empregadoratual = 1;
+        atual().empresaatual = 1;
+        atual().usuarioatual = 1;
+        atual().competenciaatual = QDate(2026, 5, 1);
+        modulo = std::make_unique<Tdm>();
+        dm = modulo.get();
+        dm->zco.open(db.settings());
+        Employer(1).name("ACME").registration("11444777").set("empcgc", "11444777000161").insert(db);
+        db.exec("update empreg set transmissor='11444777000161' where codigo=1");
+        Establishment(1, 1).name("MATRIZ").cnpj("11444777000161").insert(db);
+        db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
+                "values (1, 'LOT01', 'MATRIZ', '01', 0, '11444777000161', '515', '0115')");
+        Worker(1, 10)
+            .employer(1)
+            .name("MARIA")
+            .admitted(QDate(2024, 3, 1))
+            .cpf("12345678909")
+            .set("cateso", "101")
+            .set("lotacao", "LOT01")
+            .insert(db);
+        for (const auto& [item, valor] :
+             QList<QPair<int, QString>>{{1, "2000"}, {5001, "150"}, {9005, "1850"}})
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) values "
+                            "(1, 10, '2026-05-01', 1, %1, %2, 1)")
+                        .arg(item)
+                        .arg(valor));
+        db.exec(QString("update or insert into dadosesocial (empreg, estab, periodicos, naoperiodicos, "
+                        "localcertificado) values (1, 0, 1, 1, '%1') matching (empreg, estab)")
+                    .arg(autoridadeteste().pfx));
+        guardarsenhacertificado(1, autoridadeteste().senha);
+        QFile ini(programa.filePath("remvo7400demo.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[eSocial]\nArquivoCA=" + autoridadeteste().caPem + "\n").toUtf8());
+        ini.close();
+        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath("Schemas"));
+        pastaanterior = programFolder();
+        definirPastaPrograma(programa.path());
+    }
+    // The fake server answering the queries by `consulta`, named in the program folder's services list.
+    void iniciar(const QString& consulta) {
+        servidor = std::make_unique<ServidoreSocialFalso>(QStringLiteral("aceito"), consulta);
+        QFile servicos(programa.filePath("VkteSocialServicos.ini"));
+        ASSERT_TRUE(servicos.open(QIODevice::WriteOnly));
+        servicos.write(servidor->listadeservicos().toUtf8());
+        servicos.close();
+    }
+    void TearDown() override {
+        definirPastaPrograma(pastaanterior);
+        esquecersenhascertificado();
+        modulo.reset();
+        dm = nullptr;
+    }
+    TempDatabase db;
+    QTemporaryDir programa;
+    ScriptedMessages mensagens;
+    std::unique_ptr<Tdm> modulo;
+    std::unique_ptr<ServidoreSocialFalso> servidor;
+    QString pastaanterior;
+};
+
+TEST_F(EnvioDaListaPeriodicaTest, InsSendsTheMonthsRemunerationAndTheExclusionListTakesItBack) {
+    iniciar(QStringLiteral("eco"));
+    Tfperiodicos f(nullptr, programa.path());
+    f.show();
+    ASSERT_TRUE(f.botaogerar->isEnabled());
+    ASSERT_TRUE(f.consultastatus->isEnabled());
+    f.botao("evento1200")->click();
+    ASSERT_EQ(f.eventos.recordCount(), 1);
+    f.gerarxml->trigger();
+    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001"))
+        << f.mmoRet->toPlainText().toStdString();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<envioLoteEventos grupo=\"3\">"));
+    // Read again: the row is sent (green, with its receipt).
+    ASSERT_EQ(f.eventos.recordCount(), 1);
+    EXPECT_EQ(f.eventos.field("enviado").asInteger(), 1);
+    EXPECT_EQ(Tfperiodicos::cordalinha(f.eventos, 0), QColor(Qt::darkGreen));
+
+    f.botao("excluirs1200")->click();
+    ASSERT_EQ(f.eventos.recordCount(), 1);
+    EXPECT_EQ(f.eventos.field("foi").asString(), "E");
+    f.botaogerar->click();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<envioLoteEventos grupo=\"2\">"))
+        << f.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<nrRecEvt>1.2.0000000000000000001</nrRecEvt>"));
+    EXPECT_EQ(f.eventos.recordCount(), 0);
+    EXPECT_EQ(db.scalar("select ativo from e1200"), "9");
+
+    // Back on the monthly list the remuneration is offered again.
+    f.botao("evento1200")->click();
+    EXPECT_EQ(f.eventos.field("enviado").asInteger(), 0);
+    EXPECT_EQ(servidor->requisicoes().size(), 4);
+    EXPECT_TRUE(mensagens.shown().empty());
+}
+
+TEST_F(EnvioDaListaPeriodicaTest, ARemunerationStillProcessingStaysUnsentWithItsProtocolUntilF3) {
+    iniciar(QStringLiteral("eco-depois"));
+    Tfperiodicos f(nullptr, programa.path());
+    f.show();
+    f.botao("evento1200")->click();
+    f.gerarxml->trigger();
+    EXPECT_TRUE(f.mmoStatus->toPlainText().contains("Lote Em Processamento"))
+        << f.mmoStatus->toPlainText().toStdString();
+    ASSERT_EQ(f.eventos.recordCount(), 1);
+    EXPECT_EQ(f.eventos.field("enviado").asInteger(), 0);
+    EXPECT_EQ(f.eventos.field("protocolo").asString(), "1.2.202103.0000000000000000042");
+
+    f.consultar->trigger();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.mmoStatus);
+    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001"))
+        << f.mmoRet->toPlainText().toStdString();
+    EXPECT_EQ(f.eventos.field("enviado").asInteger(), 1);
+    EXPECT_EQ(db.scalar("select enviado || ' ' || recibo from e1200"), "1 1.2.0000000000000000001");
+    // Queried, never posted again.
+    EXPECT_EQ(servidor->requisicoes().size(), 3);
+}
+
+} // namespace

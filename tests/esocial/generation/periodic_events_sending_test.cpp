@@ -1,0 +1,340 @@
+#include "esocial/generation/event_sending.h"
+#include "esocial/generation/periodic_event_builders.h"
+
+#include "esocial/forms/employer_esocial_settings.h"
+#include "esocial/writer/core/dfe_ssl.h"
+#include "esocial/writer/core/esocial_component.h"
+#include "frame/data/dataset.h"
+#include "tests/esocial/writer/test_ca.h"
+#include "tests/esocial/writer/transport/fake_esocial_server.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/temp_database.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The periodic list's rows of 05/2026 sent as the list sends them. Employer 1 has the test certificate's
+// CNPJ; MARIA (establishment 1, code 10, category 101, lotation LOT01) has the monthly calculation of
+// 05/2026 as the payroll stored it: salary (item 1) 2,000.00, INSS (5001) 150.00 — 7.5 % of 2,000.00,
+// the first band of 2026 — earnings 2,000.00, deductions 150.00 and the net (9005) 2,000.00 - 150.00 =
+// 1,850.00; her registration number is 0010. The calendar pays the monthly payroll of 05/2026 on 29/05/2026.
+class EnvioDeEventosPeriodicos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TDFeSSL::setSomenteLocal(true);
+        conexao.open(db.settings());
+        Employer(1)
+            .name("EMPRESA EXEMPLO")
+            .registration("11444777")
+            .set("empcgc", "11444777000161")
+            .insert(db);
+        Establishment(1, 1).name("EMPRESA EXEMPLO MATRIZ").cnpj("11444777000161").insert(db);
+        db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
+                "values (1, 'LOT01', 'MATRIZ', '01', 0, '11444777000161', '515', '0115')");
+        Worker(1, 10)
+            .employer(1)
+            .name("MARIA")
+            .admitted(QDate(2024, 3, 1))
+            .salary("2000.00")
+            .cpf("12345678909")
+            .pis("17033259504")
+            .set("cateso", "101")
+            .set("lotacao", "LOT01")
+            .set("funmat", "0010")
+            .insert(db);
+        calculado(10,
+                  {{1, "2000.00"}, {5001, "150.00"}, {9003, "2000.00"}, {9004, "150.00"}, {9005, "1850.00"}});
+        db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 0, "
+                "'2026-05-29')");
+    }
+    void calculado(int funcod, const QList<QPair<int, QString>>& itens) {
+        for (const auto& [item, valor] : itens)
+            db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                                   "values (1, %1, '2026-05-01', 1, %2, %3, 1)")
+                        .arg(funcod)
+                        .arg(item)
+                        .arg(valor));
+    }
+    std::unique_ptr<TVkteSocial> componente(const ServidoreSocialFalso& servidor) {
+        auto c = std::make_unique<TVkteSocial>(nullptr, programa.path());
+        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"),
+                    programa.filePath(QStringLiteral("Schemas")));
+        DadosESocialEmpregador d;
+        d.localcertificado = autoridadeteste().pfx;
+        d.senhacertificado = autoridadeteste().senha;
+        d.empcgc = QStringLiteral("11444777000161");
+        d.transmissor = QStringLiteral("11444777000161");
+        d.empnuf = QStringLiteral("SP");
+        aplicardadosesocial(d, 0, 1, programa.path(), *c);
+        servidor.configurar(*c, programa.path());
+        return c;
+    }
+    // The list of a button of the periodic list, as it opens it.
+    QList<LinhaDeEvento> lista(const QString& procedimento) {
+        Dataset q(conexao);
+        q.setSql("select * from " + procedimento);
+        q.open();
+        QList<LinhaDeEvento> linhas;
+        for (q.first(); !q.eof(); q.next())
+            linhas << linhaperiodica(q);
+        conexao.endRead();
+        return linhas;
+    }
+    QList<LinhaDeEvento> remuneracoes() { return lista("sp_esocial1200 (1, '2026-05-01', 0, 0, 9)"); }
+    QList<LinhaDeEvento> pagamentos() { return lista("sp_esocial1210 (1, '2026-05-01', 0, 9)"); }
+    QList<LinhaDeEvento> exclusoes1200() { return lista("sp_esocialexcluir1200 (1, '2026-05-01', 0, 0)"); }
+    RelatoDoEnvio enviar(const ServidoreSocialFalso& servidor, const QList<LinhaDeEvento>& linhas,
+                         int grupo = 3) {
+        auto c = componente(servidor);
+        EnvioDeEventos envio(conexao, *c, 1, grupo);
+        return envio.gerareenviar(
+            linhas, [&](const LinhaDeEvento& l) { return montareventoperiodico(conexao, *c, l); });
+    }
+    QString valor(const QString& sql) {
+        conexao.endRead();
+        return db.scalar(sql);
+    }
+    QString ultimoxml() {
+        Dataset q(conexao);
+        q.setSql("select first 1 xmlassinado from loteevento order by lote desc, ordem desc ");
+        q.open();
+        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
+        conexao.endRead();
+        return xml;
+    }
+    static QString elemento(const ServidoreSocialFalso& s, int pedido = 0) {
+        return s.requisicoes().value(pedido)["eventos"].toArray()[0].toObject()["elemento"].toString();
+    }
+    TempDatabase db;
+    Connection conexao{QStringLiteral("periodicos")};
+    QTemporaryDir programa;
+};
+
+TEST_F(EnvioDeEventosPeriodicos, TheMonthsRemunerationGoesWithTheStoredItemsByTheirPayItemCodes) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const QList<LinhaDeEvento> linhas = remuneracoes();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0].interno, "12345678909/2026-05");
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.status.toStdString();
+
+    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_TRUE(pedidos[0]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[0]).toJson().toStdString();
+    EXPECT_EQ(pedidos[0]["grupo"].toString(), "3");
+    EXPECT_EQ(elemento(servidor), "evtRemun");
+    EXPECT_TRUE(pedidos[0]["eventos"].toArray()[0].toObject()["assinatura"].toBool());
+
+    const QString xml = ultimoxml();
+    EXPECT_TRUE(xml.contains("<indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2026-05</perApur>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(
+        "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>11444777</nrInsc></ideEmpregador>"
+        "<ideTrabalhador><cpfTrab>12345678909</cpfTrab><nisTrab>17033259504</nisTrab></ideTrabalhador>"))
+        << xml.toStdString();
+    // The totals (9003 to 9005) are no pay items of S-1010 and stay out.
+    EXPECT_TRUE(xml.contains(
+        "<dmDev><ideDmDev>1-1-10</ideDmDev><codCateg>101</codCateg><infoPerApur><ideEstabLot>"
+        "<tpInsc>1</tpInsc><nrInsc>11444777000161</nrInsc><codLotacao>LOT01</codLotacao>"
+        "<remunPerApur><matricula>0010</matricula>"
+        "<itensRemun><codRubr>1</codRubr><ideTabRubr>1</ideTabRubr><vrRubr>2000.00</vrRubr></itensRemun>"
+        "<itensRemun><codRubr>5001</codRubr><ideTabRubr>1</ideTabRubr><vrRubr>150.00</vrRubr></itensRemun>"
+        "</remunPerApur></ideEstabLot></infoPerApur></dmDev>"))
+        << xml.toStdString();
+    EXPECT_FALSE(xml.contains("<codRubr>9005</codRubr>"));
+
+    EXPECT_EQ(valor("select tipo || ' ' || tabela || ' ' || interno || ' ' || operacao from loteevento"),
+              "S1200 e1200 12345678909/2026-05 I");
+    EXPECT_EQ(valor("select enviado || ' ' || ativo || ' ' || protocolo || ' ' || recibo from e1200 "
+                    "where empreg=1 and funcpf='12345678909' and funmac='2026-05-01'"),
+              "1 1 1.2.202103.0000000000000000042 1.2.0000000000000000001");
+    // Listed as sent; sending the list again sends nothing.
+    conexao.endRead();
+    Dataset q(conexao);
+    q.setSql("select enviado, recibo from sp_esocial1200 (1, '2026-05-01', 0, 0, 9)");
+    q.open();
+    EXPECT_EQ(q.field("enviado").asInteger(), 1);
+    EXPECT_EQ(q.field("recibo").asString(), "1.2.0000000000000000001");
+    conexao.endRead();
+    const RelatoDoEnvio denovo = enviar(servidor, remuneracoes());
+    EXPECT_EQ(denovo.retorno,
+              (QStringList{"S1200 12345678909/2026-05 MARIA: S-1200 de 05/2026 Já Enviado (Recibo "
+                           "1.2.0000000000000000001): Exclua-o Antes de Enviar de Novo",
+                           "Nenhum Evento Para Enviar"}));
+    EXPECT_EQ(servidor.requisicoes().size(), 2);
+}
+
+TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryTheNetOnTheCalendarsDayNamingTheStatementOfTheRemuneration) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const QList<LinhaDeEvento> linhas = pagamentos();
+    ASSERT_EQ(linhas.size(), 1);
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
+    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    EXPECT_TRUE(pedidos[0]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[0]).toJson().toStdString();
+    EXPECT_EQ(pedidos[0]["grupo"].toString(), "3");
+    EXPECT_EQ(elemento(servidor), "evtPgtos");
+    const QString xml = ultimoxml();
+    EXPECT_TRUE(xml.contains("<perApur>2026-05</perApur>")) << xml.toStdString();
+    EXPECT_TRUE(
+        xml.contains("<ideBenef><cpfBenef>12345678909</cpfBenef><infoPgto><dtPgto>2026-05-29</dtPgto>"
+                     "<tpPgto>1</tpPgto><indResBr>S</indResBr><detPgtoFl><perRef>2026-05</perRef>"
+                     "<ideDmDev>1-1-10</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1850.00</vrLiq></detPgtoFl>"
+                     "</infoPgto></ideBenef>"))
+        << xml.toStdString();
+    EXPECT_EQ(valor("select enviado || ' ' || recibo || ' ' || mensal || '|' || quinzenal || '|' || ferias "
+                    "from e1210 where funcpf='12345678909' and funmac='2026-05-01'"),
+              "1 1.2.0000000000000000001 M||");
+
+    // Its exclusion names it by kind and receipt.
+    const QList<LinhaDeEvento> exclusoes = lista("sp_esocialexcluir1210 (1, '2026-05-01', 0)");
+    ASSERT_EQ(exclusoes.size(), 1);
+    ASSERT_TRUE(enviar(servidor, exclusoes, grupodaslinhasperiodicas(true)).processado);
+    EXPECT_TRUE(
+        ultimoxml().contains("<tpEvento>S-1210</tpEvento><nrRecEvt>1.2.0000000000000000001</nrRecEvt>"))
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select ativo from e1210"), "9");
+}
+
+TEST_F(EnvioDeEventosPeriodicos, AnExclusionNamesTheSentEventsReceiptGoesAsGroupTwoAndOffersTheEventAgain) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    ASSERT_TRUE(enviar(servidor, remuneracoes()).processado);
+    const QString recibo = valor("select recibo from e1200");
+    const QList<LinhaDeEvento> linhas = exclusoes1200();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0].operacao, "E");
+    const RelatoDoEnvio r = enviar(servidor, linhas, grupodaslinhasperiodicas(true));
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
+    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    ASSERT_EQ(pedidos.size(), 4);
+    EXPECT_TRUE(pedidos[2]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[2]).toJson().toStdString();
+    EXPECT_EQ(pedidos[2]["grupo"].toString(), "2");
+    EXPECT_EQ(elemento(servidor, 2), "evtExclusao");
+    const QString xml = ultimoxml();
+    EXPECT_TRUE(
+        xml.contains("<infoExclusao><tpEvento>S-1200</tpEvento><nrRecEvt>" + recibo +
+                     "</nrRecEvt><ideTrabalhador><cpfTrab>12345678909</cpfTrab><nisTrab>17033259504</nisTrab>"
+                     "</ideTrabalhador><ideFolhaPagto><indApuracao>1</indApuracao><perApur>2026-05</perApur>"
+                     "</ideFolhaPagto></infoExclusao>"))
+        << xml.toStdString();
+    EXPECT_EQ(valor("select ativo || ' ' || protocoloexc from e1200"), "9 1.2.202103.0000000000000000042");
+    EXPECT_TRUE(exclusoes1200().isEmpty());
+    EXPECT_EQ(valor("select enviado from sp_esocial1200 (1, '2026-05-01', 0, 0, 9)"), "0");
+    // Offered again, it goes as a new inclusion.
+    ASSERT_TRUE(enviar(servidor, remuneracoes()).processado);
+    EXPECT_EQ(valor("select ativo || ' ' || enviado || ' ' || recibo from e1200"),
+              "1 1 1.2.0000000000000000003");
+}
+
+TEST_F(EnvioDeEventosPeriodicos, APublicServantsRemunerationGoesAsS1202WithoutLotationAndIsPaidAsSuch) {
+    // PEDRO, of a proper regime (category 301, no bond of employment, so no registration), without a
+    // lotation: salary 3,000.00, net 3,000.00.
+    Worker(1, 20)
+        .employer(1)
+        .name("PEDRO")
+        .admitted(QDate(2024, 3, 1))
+        .cpf("11144477735")
+        .set("cateso", "301")
+        .set("funrpp", 1)
+        .insert(db);
+    calculado(20, {{1, "3000.00"}, {9005, "3000.00"}});
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const QList<LinhaDeEvento> linhas = lista("sp_esocial1200 (1, '2026-05-01', 1, 0, 9)");
+    ASSERT_EQ(linhas.size(), 1);
+    ASSERT_TRUE(enviar(servidor, linhas).processado);
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    EXPECT_EQ(elemento(servidor), "evtRmnRPPS");
+    EXPECT_TRUE(
+        ultimoxml().contains("<dmDev><ideDmDev>1-1-20</ideDmDev><infoPerApur><ideEstab><tpInsc>1</tpInsc>"
+                             "<nrInsc>11444777000161</nrInsc><remunPerApur>"
+                             "<codCateg>301</codCateg><itensRemun><codRubr>1</codRubr>"
+                             "<ideTabRubr>1</ideTabRubr><vrRubr>3000.00</vrRubr></itensRemun>"))
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select enviado || ' ' || recibo from e1202 where funcpf='11144477735'"),
+              "1 1.2.0000000000000000001");
+    EXPECT_EQ(valor("select count(*) from e1200"), "0");
+
+    // The payments of the month: MARIA's as S-1200's (1), PEDRO's as S-1202's (5).
+    const RelatoDoEnvio p = enviar(servidor, pagamentos());
+    ASSERT_TRUE(p.processado) << p.retorno.join(u'|').toStdString();
+    EXPECT_TRUE(ultimoxml().contains("<cpfBenef>11144477735</cpfBenef><infoPgto><dtPgto>2026-05-29</dtPgto>"
+                                     "<tpPgto>5</tpPgto>"))
+        << ultimoxml().toStdString();
+}
+
+TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothingIsSent) {
+    // JOSE has no calculation of the month (the red row); ANA has hers but no lotation.
+    Worker(1, 11)
+        .employer(1)
+        .name("JOSE")
+        .admitted(QDate(2024, 3, 1))
+        .cpf("11144477735")
+        .set("cateso", "101")
+        .insert(db);
+    Worker(1, 12)
+        .employer(1)
+        .name("ANA")
+        .admitted(QDate(2024, 3, 1))
+        .cpf("52998224725")
+        .set("cateso", "101")
+        .insert(db);
+    calculado(12, {{1, "1500.00"}, {9005, "1500.00"}});
+    db.exec("update fun set ativo=0 where funcod=10");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, remuneracoes());
+    EXPECT_EQ(
+        r.retorno,
+        (QStringList{"S1200 52998224725/2026-05 ANA: Registro 1/12 Sem Lotação Tributária",
+                     "S1200 11144477735/2026-05 JOSE: Sem Cálculo Mensal de 05/2026 Para Este Trabalhador",
+                     "Nenhum Evento Para Enviar"}));
+    // Without the calendar's day the payments are not built either.
+    db.exec("delete from calend");
+    const RelatoDoEnvio p = enviar(servidor, pagamentos());
+    EXPECT_TRUE(
+        p.retorno.join(u'|').contains("ANA: Calendário de Pagamentos Sem a Folha Mensal Paga em 05/2026"))
+        << p.retorno.join(u'|').toStdString();
+    // A payment this list does not build yet stops the payments event rather than declaring it short:
+    // ANA's first 13th-salary instalment of 700.00, paid on 20/05/2026 by the calendar.
+    db.exec(
+        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 0, '2026-05-29')");
+    db.exec(
+        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+            "values (1, 12, '2026-05-01', 5, 9005, 700.00, 1)");
+    const RelatoDoEnvio d = enviar(servidor, pagamentos());
+    EXPECT_TRUE(d.retorno.join(u'|').contains(
+        "ANA: Pagamento do 13º Salário em 05/2026 Ainda Não Gerado Por Esta Lista"))
+        << d.retorno.join(u'|').toStdString();
+    // A register's row has no builder here yet.
+    LinhaDeEvento registro;
+    registro.tabela = QStringLiteral("S1280");
+    registro.emprega = 1;
+    registro.interno = QStringLiteral("00000000000/");
+    const RelatoDoEnvio x = enviar(servidor, {registro});
+    EXPECT_EQ(x.retorno.value(0), "S1280 00000000000/ : Evento S1280 Ainda Não Gerado Por Esta Lista");
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
+    EXPECT_EQ(valor("select count(*) from loteesocial"), "0");
+}
+
+TEST_F(EnvioDeEventosPeriodicos, ASendingCutShortSendsTheSameRemunerationAgainAndTheListKeepsItUnsent) {
+    QString id;
+    {
+        ServidoreSocialFalso caiu(QStringLiteral("fechar"));
+        EXPECT_FALSE(enviar(caiu, remuneracoes()).enviado);
+        id = caiu.requisicoes().value(0)["eventos"].toArray()[0].toObject()["id"].toString();
+    }
+    EXPECT_EQ(valor("select count(*) from e1200"), "0");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    ASSERT_TRUE(enviar(servidor, remuneracoes()).processado);
+    EXPECT_EQ(servidor.requisicoes().value(0)["eventos"].toArray()[0].toObject()["id"].toString(), id);
+    EXPECT_EQ(valor("select count(*) from loteevento"), "1");
+    EXPECT_EQ(valor("select enviado from e1200"), "1");
+}
+
+} // namespace

@@ -57,7 +57,8 @@ struct ProcessoReferido {
     QString codsusp;
 };
 
-std::optional<ProcessoReferido> processoreferido(Connection& c, int emprega, const QString& numero) {
+// Empty when no process is named; a number that paj does not hold goes to `ausentes`.
+std::optional<ProcessoReferido> processoreferido(Connection& c, int emprega, const QString& numero, QStringList& ausentes) {
     if (numero.trimmed().isEmpty()) return std::nullopt;
     ProcessoReferido p;
     p.numero = digitos(numero);
@@ -68,12 +69,20 @@ std::optional<ProcessoReferido> processoreferido(Connection& c, int emprega, con
     q.setParam("empreg", emprega);
     q.setParam("pajnum", numero.trimmed());
     q.open();
-    if (!q.isEmpty()) {
-        p.tipo = tpTpProc(posicao(q, "pajtip", tpFAP));
-        p.extensao = tpExtDecisao(posicao(q, "extdecisao", edContribPatronaisSegurados));
-        p.codsusp = digitos(q.field("codsusp").asString());
+    if (q.isEmpty()) {
+        ausentes << numero.trimmed();
+        return std::nullopt;
     }
+    p.tipo = tpTpProc(posicao(q, "pajtip", tpFAP));
+    p.extensao = tpExtDecisao(posicao(q, "extdecisao", edContribPatronaisSegurados));
+    p.codsusp = digitos(q.field("codsusp").asString());
     return p;
+}
+
+// The message of the processes named and not registered; empty when every one is.
+QString processosausentes(const QStringList& ausentes) {
+    if (ausentes.isEmpty()) return QString();
+    return QStringLiteral("Processo Não Localizado No Cadastro de Processos: %1").arg(ausentes.join(QStringLiteral(", ")));
 }
 
 template <class Processo>
@@ -219,10 +228,12 @@ EventoMontado montars1005(Connection& c, TVkteSocial& componente, const LinhaDeE
         const Money fap = q.field("empfap").asMoney();
         d.aliqGilrat.Fap = DecimalExato(fap);
         d.aliqGilrat.AliqRatAjust = DecimalExato(fap * rat);
-        if (const auto p = processoreferido(c, linha.emprega, q.field("ratnrproc").asString()))
+        QStringList ausentes;
+        if (const auto p = processoreferido(c, linha.emprega, q.field("ratnrproc").asString(), ausentes))
             preencherprocesso(d.aliqGilrat.ProcAdmJudRat(), *p);
-        if (const auto p = processoreferido(c, linha.emprega, q.field("fapnrproc").asString()))
+        if (const auto p = processoreferido(c, linha.emprega, q.field("fapnrproc").asString(), ausentes))
             preencherprocesso(d.aliqGilrat.ProcAdmJudFap(), *p);
+        montado.erro = processosausentes(ausentes);
         // The register's blank first item is "not given".
         if (tipo == 2 && q.field("tpcaepf").asInteger() > 0)
             d.infoCaepf().tpCaepf = ::tpCaepf(posicao(q, "tpcaepf", 3) - 1);
@@ -241,7 +252,7 @@ EventoMontado montars1005(Connection& c, TVkteSocial& componente, const LinhaDeE
             t.infoPCD().nrProcJud = digitos(q.field("pcdnrprocjud").asString());
     }
     c.endRead();
-    gerar(e, montado);
+    if (montado.erro.isEmpty()) gerar(e, montado);
     return montado;
 }
 
@@ -270,33 +281,31 @@ EventoMontado montars1010(Connection& c, TVkteSocial& componente, const LinhaDeE
         d.natRubr = int(q.field("codeso").asInteger());
         d.tpRubr = tpTpRubr(posicao(q, "tprubr", tpInformativaDedutora));
         d.observacao = texto(q, "observacao");
-        QStringList invalidos;
-        bool ok = false;
-        const auto incidencia = [&](const char* campo, const QString& nome) {
-            const QString codigo = doisdigitos(q.field(campo).asInteger());
-            return std::pair{codigo, nome};
-        };
-        const auto cp = incidencia("codinccp", QStringLiteral("Previdência Social"));
-        d.codIncCP = StrToTpCodIncCP(ok, cp.first);
-        if (!ok) invalidos << cp.second + u' ' + cp.first;
-        const auto irrf = incidencia("codincirrf", QStringLiteral("IRRF"));
-        d.codIncIRRF = StrToTpCodIncIRRF(ok, irrf.first);
-        if (!ok) invalidos << irrf.second + u' ' + irrf.first;
-        const auto fgts = incidencia("codincfgts", QStringLiteral("FGTS"));
-        d.codIncFGTS = StrToTpCodIncFGTS(ok, fgts.first);
-        if (!ok) invalidos << fgts.second + u' ' + fgts.first;
-        const auto sind = incidencia("codincsind", QStringLiteral("Contribuição Sindical"));
-        d.codIncSIND = StrToTpCodIncSIND(ok, sind.first);
-        if (!ok) invalidos << sind.second + u' ' + sind.first;
-        if (q.field("codeso").asInteger() <= 0 || !invalidos.isEmpty()) {
+        if (d.natRubr <= 0) {
             c.endRead();
-            montado.erro = q.field("codeso").asInteger() <= 0
-                               ? QStringLiteral("Rubrica %1 Sem a Natureza do eSocial").arg(linha.interno)
-                               : QStringLiteral("Rubrica %1 Com Código de Incidência Inválido: %2")
-                                     .arg(linha.interno, invalidos.join(QStringLiteral(", ")));
+            montado.erro = QStringLiteral("Rubrica %1 Sem a Natureza do eSocial").arg(linha.interno);
             return montado;
         }
-        if (const auto p = processoreferido(c, linha.emprega, q.field("npjiap").asString())) {
+        QStringList invalidos;
+        const auto incidencia = [&](const char* campo, const QString& nome, auto ler) {
+            bool ok = false;
+            const QString codigo = doisdigitos(q.field(campo).asInteger());
+            const auto valor = ler(ok, codigo);
+            if (!ok) invalidos << nome + u' ' + codigo;
+            return valor;
+        };
+        d.codIncCP = incidencia("codinccp", QStringLiteral("Previdência Social"), StrToTpCodIncCP);
+        d.codIncIRRF = incidencia("codincirrf", QStringLiteral("IRRF"), StrToTpCodIncIRRF);
+        d.codIncFGTS = incidencia("codincfgts", QStringLiteral("FGTS"), StrToTpCodIncFGTS);
+        d.codIncSIND = incidencia("codincsind", QStringLiteral("Contribuição Sindical"), StrToTpCodIncSIND);
+        if (!invalidos.isEmpty()) {
+            c.endRead();
+            montado.erro = QStringLiteral("Rubrica %1 Com Código de Incidência Inválido: %2")
+                               .arg(linha.interno, invalidos.join(QStringLiteral(", ")));
+            return montado;
+        }
+        QStringList ausentes;
+        if (const auto p = processoreferido(c, linha.emprega, q.field("npjiap").asString(), ausentes)) {
             TIdeProcessoCPCollectionItem& i = d.IdeProcessoCP().Add();
             preencherprocesso(i, *p);
             i.ExtDecisao = p->extensao;
@@ -310,14 +319,15 @@ EventoMontado montars1010(Connection& c, TVkteSocial& componente, const LinhaDeE
                       {"npjfgt", &d.IdeProcessoFGTS(), false},
                       {"npjcsi", &d.IdeProcessoSIND(), false}};
         for (const auto& o : outros)
-            if (const auto p = processoreferido(c, linha.emprega, q.field(o.campo).asString())) {
+            if (const auto p = processoreferido(c, linha.emprega, q.field(o.campo).asString(), ausentes)) {
                 TProcesso& i = o.lista->Add();
                 i.nrProc = p->numero;
                 if (o.suspensao) i.codSusp = p->codsusp;
             }
+        montado.erro = processosausentes(ausentes);
     }
     c.endRead();
-    gerar(e, montado);
+    if (montado.erro.isEmpty()) gerar(e, montado);
     return montado;
 }
 

@@ -5,6 +5,9 @@
 // (initial_event_builders) registers them by their codes.
 #include "esocial/generation/event_builder_support.h"
 
+// A process another registry names (an establishment's rates, a pay item's incidences) and paj does not
+// hold refuses the event with its number.
+
 // S-1000 from empreg, with the employer's newest exemption certificate and its renewal protocol.
 EventoMontado montars1000(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade);
 // S-1005 from emp, the processes on its RAT and FAP from paj.

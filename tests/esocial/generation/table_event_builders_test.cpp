@@ -267,6 +267,17 @@ TEST_F(MontadoresDeTabela, APayItemWithoutItsNatureOrWithAnUnknownIncidenceIsRef
     EXPECT_EQ(montar("S1010", "21").erro, "Rubrica 21 Com Código de Incidência Inválido: Previdência Social 47");
 }
 
+TEST_F(MontadoresDeTabela, AProcessNamedAndNotRegisteredIsRefused) {
+    db.exec("insert into pro (empreg, procod, pronom, codeso, codinccp, npjiap, npjfgt) "
+            "values (1, 22, 'PREMIO', 1000, 11, '999', '888')");
+    db.exec("insert into emp (empreg, empcod, empnom, emptip, empcgc, empcnf, emppat, empfap, fapnrproc) "
+            "values (1, 12, 'FILIAL', 0, '11444777000242', '2511000', 1, 1, '777')");
+    const EventoMontado rubrica = montar("S1010", "22");
+    EXPECT_EQ(rubrica.erro, "Processo Não Localizado No Cadastro de Processos: 999, 888");
+    EXPECT_TRUE(rubrica.xmlassinado.isEmpty());
+    EXPECT_EQ(montar("S1005", "12").erro, "Processo Não Localizado No Cadastro de Processos: 777");
+}
+
 TEST_F(MontadoresDeTabela, AnEmployerWithoutItsTaxClassificationIsRefused) {
     EXPECT_EQ(montar("S1000", "1").erro, "Classificação Tributária \"\" do Empregador Inválida");
 }

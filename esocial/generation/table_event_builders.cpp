@@ -92,6 +92,11 @@ void preencherprocesso(Processo& destino, const ProcessoReferido& p) {
     destino.codSusp = p.codsusp;
 }
 
+// The RAT rate is 1, 2 or 3: a rate not given (0) is not sent as one of them.
+QString aliquotaratinvalida(int rat) {
+    return QStringLiteral("Alíquota RAT %1 Inválida: Informe 1, 2 ou 3").arg(rat);
+}
+
 TInfoSuspCollectionItem suspensaodoprocesso(const Dataset& q) {
     TInfoSuspCollectionItem s;
     s.codSusp = digitos(q.field("codsusp").asString());
@@ -225,6 +230,7 @@ EventoMontado montars1005(Connection& c, TVkteSocial& componente, const LinhaDeE
         const int rat = posicao(q, "emppat", 3);
         bool ok = false;
         d.aliqGilrat.AliqRat = StrToTpAliqRat(ok, QString::number(rat));
+        if (!ok) montado.erro = aliquotaratinvalida(rat);
         const Money fap = q.field("empfap").asMoney();
         d.aliqGilrat.Fap = DecimalExato(fap);
         d.aliqGilrat.AliqRatAjust = DecimalExato(fap * rat);
@@ -233,7 +239,7 @@ EventoMontado montars1005(Connection& c, TVkteSocial& componente, const LinhaDeE
             preencherprocesso(d.aliqGilrat.ProcAdmJudRat(), *p);
         if (const auto p = processoreferido(c, linha.emprega, q.field("fapnrproc").asString(), ausentes))
             preencherprocesso(d.aliqGilrat.ProcAdmJudFap(), *p);
-        montado.erro = processosausentes(ausentes);
+        if (montado.erro.isEmpty()) montado.erro = processosausentes(ausentes);
         // The register's blank first item is "not given".
         if (tipo == 2 && q.field("tpcaepf").asInteger() > 0)
             d.infoCaepf().tpCaepf = ::tpCaepf(posicao(q, "tpcaepf", 3) - 1);
@@ -541,11 +547,13 @@ EventoMontado montars1080(Connection& c, TVkteSocial& componente, const LinhaDeE
     if (e.ModoLancamento != mlExclusao) {
         TDadosOperPortuario& d = e.InfoOperPortuario.dadosOperPortuario();
         bool ok = false;
-        d.aliqRat = StrToTpAliqRat(ok, QString::number(posicao(q, "aliqrat", 3)));
+        const int rat = posicao(q, "aliqrat", 3);
+        d.aliqRat = StrToTpAliqRat(ok, QString::number(rat));
+        if (!ok) montado.erro = aliquotaratinvalida(rat);
         d.fap = DecimalExato(q.field("fap").asMoney());
         d.aliqRatAjust = DecimalExato(q.field("aliqratajust").asMoney());
     }
     c.endRead();
-    gerar(e, montado);
+    if (montado.erro.isEmpty()) gerar(e, montado);
     return montado;
 }

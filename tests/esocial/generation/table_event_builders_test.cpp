@@ -278,6 +278,14 @@ TEST_F(MontadoresDeTabela, AProcessNamedAndNotRegisteredIsRefused) {
     EXPECT_EQ(montar("S1005", "12").erro, "Processo Não Localizado No Cadastro de Processos: 777");
 }
 
+TEST_F(MontadoresDeTabela, ARatRateNotGivenIsRefusedNotSentAsAnother) {
+    db.exec("insert into emp (empreg, empcod, empnom, emptip, empcgc, empcnf, emppat, empfap) "
+            "values (1, 13, 'FILIAL', 0, '11444777000242', '2511000', 0, 1)");
+    db.exec("insert into opfap (empreg, codigo, codlotacao, nrinsc, aliqrat, fap) values (1, 8, 'OP01', '11222333000181', 0, 1)");
+    EXPECT_EQ(montar("S1005", "13").erro, "Alíquota RAT 0 Inválida: Informe 1, 2 ou 3");
+    EXPECT_EQ(montar("S1080", "8").erro, "Alíquota RAT 0 Inválida: Informe 1, 2 ou 3");
+}
+
 TEST_F(MontadoresDeTabela, AnEmployerWithoutItsTaxClassificationIsRefused) {
     EXPECT_EQ(montar("S1000", "1").erro, "Classificação Tributária \"\" do Empregador Inválida");
 }

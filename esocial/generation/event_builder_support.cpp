@@ -1,5 +1,6 @@
 #include "esocial/generation/event_builder_support.h"
 
+#include "esocial/generation/esocial_journal.h"
 #include "frame/data/dataset.h"
 
 #include <QRegularExpression>
@@ -7,6 +8,24 @@
 QString digitos(QString t) {
     t.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     return t;
+}
+
+QString validadedalinha(Connection& c, const LinhaDeEvento& linha, const QString& validade) {
+    if (mododaoperacao(linha.operacao) == mlInclusao) return validade;
+    const QString enviada = validadeenviada(c, linha.tabela, linha.emprega, linha.interno);
+    return enviada.isEmpty() ? validade : enviada;
+}
+
+bool registrolocalizado(Connection& c, Dataset& registro, EventoMontado& montado, const QString& naolocalizado) {
+    registro.open();
+    if (!registro.isEmpty()) return true;
+    c.endRead();
+    montado.erro = naolocalizado;
+    return false;
+}
+
+QString tabeladerubricas(int emprega) {
+    return QString::number(emprega);
 }
 
 TModoLancamento mododaoperacao(const QString& operacao) {
@@ -38,8 +57,4 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     l.reciboenvio = eventos.field("reciboenvio").asString();
     l.empcgc = eventos.field("empcgc").asString();
     return l;
-}
-
-QString tabeladerubricas(int emprega) {
-    return QString::number(emprega);
 }

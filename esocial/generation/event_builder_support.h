@@ -36,6 +36,14 @@ struct EventoMontado {
 
 // The digits of an inscription or a process number.
 QString digitos(QString t);
+// The validity start ("AAAA-MM") of the row's event: an inclusion's the one given; a change or a deletion
+// takes the one its inclusion was sent with (from the journal), the given one only when none was sent.
+QString validadedalinha(Connection& c, const LinhaDeEvento& linha, const QString& validade);
+// Opens the registry row's query; when the row is gone, the message goes to the event and nothing is built.
+bool registrolocalizado(Connection& c, Dataset& registro, EventoMontado& montado, const QString& naolocalizado);
+// The identifier of the employer's pay-item table: S-1010 declares each item under it and the
+// remuneration events name the items by it.
+QString tabeladerubricas(int emprega);
 // "I", "A", "E" as the writer's modes.
 TModoLancamento mododaoperacao(const QString& operacao);
 
@@ -54,6 +62,3 @@ void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha,
 // Signs and validates the event; its failure's message (with the event's Id) for the list.
 void gerar(TeSocialEvento& evento, EventoMontado& montado);
 
-// The table of pay items an employer's S-1010 declares its items in, and S-1200 and S-1210 name them by
-// (with the item's code).
-QString tabeladerubricas(int emprega);

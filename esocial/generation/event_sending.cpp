@@ -6,6 +6,8 @@
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
+// eSocial takes at most 50 events in one batch.
+constexpr int eventosporlote = 50;
 } // namespace
 
 QStringList linhasdasocorrencias(const QList<TOcorrenciasCollectionItem>& ocorrencias) {
@@ -51,6 +53,11 @@ RelatoDoEnvio EnvioDeEventos::gerareenviar(const QList<LinhaDeEvento>& linhas, c
 
     QList<EventoDoJournal> eventos;
     for (const LinhaDeEvento& linha : linhas) {
+        if (eventos.size() == eventosporlote) {
+            relato.retorno << QStringLiteral("Lote Completo Com %1 Eventos: As Demais Linhas Ficam Para o Próximo Envio")
+                                  .arg(eventosporlote);
+            break;
+        }
         const EventoMontado m = montar(linha);
         const QString quem = linha.tabela + " " + linha.interno + " " + linha.descricao.trimmed();
         if (!m.alertas.isEmpty())

@@ -2,7 +2,8 @@
 // The sending of a list's events, step by step: a batch left without its answer is settled first (sent
 // again with the same signed events when it never got a protocol, queried when it did); then each row's
 // event is built, signed and validated (an event that fails is not batched and its row's message is
-// shown), the batch and its events are kept "a enviar", posted, its protocol kept, the batch queried and
+// shown; fifty events at most in a batch, the rows past them left listed for the next sending), the
+// batch and its events are kept "a enviar", posted, its protocol kept, the batch queried and
 // each event's answer written to the journal and the lists' send state. Nothing is ever sent again by
 // itself after a failure.
 #include "esocial/generation/esocial_journal.h"

@@ -1,6 +1,6 @@
 #include "esocial/generation/initial_event_builders.h"
 
-#include "esocial/generation/esocial_journal.h"
+#include "esocial/generation/table_event_builders.h"
 #include "esocial/writer/events/tax_lotations_event.h"
 #include "frame/data/dataset.h"
 
@@ -20,21 +20,14 @@ EventoMontado montars1020(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("where empreg=:empreg and codlotacao=:codlotacao ");
     q.setParam("empreg", linha.emprega);
     q.setParam("codlotacao", linha.interno);
-    q.open();
-    if (q.isEmpty()) {
-        c.endRead();
-        montado.erro = QStringLiteral("Lotação Tributária %1 Não Localizada No Cadastro").arg(linha.interno);
+    if (!registrolocalizado(c, q, montado, QStringLiteral("Lotação Tributária %1 Não Localizada No Cadastro").arg(linha.interno)))
         return montado;
-    }
     TevtTabLotacao e(componente);
     e.ModoLancamento = mododaoperacao(linha.operacao);
     preencheridentificacao(componente, linha, e.IdeEvento, e.ideEmpregador);
     TIdeLotacao& ide = e.infoLotacao.ideLotacao;
     ide.codLotacao = q.field("codlotacao").asString();
-    const QString enviada = e.ModoLancamento == mlInclusao
-                                ? QString()
-                                : validadeenviada(c, linha.tabela, linha.emprega, linha.interno);
-    ide.iniValid = enviada.isEmpty() ? validade : enviada;
+    ide.iniValid = validadedalinha(c, linha, validade);
     if (e.ModoLancamento != mlExclusao) {
         TDadosLotacao& d = e.infoLotacao.dadosLotacao();
         d.tpLotacao = q.field("tplotacao").asString().trimmed();
@@ -70,7 +63,9 @@ struct MontadorInicial {
 };
 
 const MontadorInicial montadoresiniciais[] = {
-    {"S1020", montars1020},
+    {"S1000", montars1000}, {"S1005", montars1005}, {"S1010", montars1010}, {"S1020", montars1020},
+    {"S1030", montars1030}, {"S1035", montars1035}, {"S1040", montars1040}, {"S1050", montars1050},
+    {"S1060", montars1060}, {"S1070", montars1070}, {"S1080", montars1080},
 };
 
 const MontadorInicial* montadordo(const QString& tabela) {

@@ -1,89 +1,21 @@
-#include "esocial/generation/event_sending.h"
-#include "esocial/generation/initial_event_builders.h"
+#include "tests/esocial/generation/initial_events_fixture.h"
 
-#include "esocial/forms/employer_esocial_settings.h"
-#include "esocial/writer/core/dfe_ssl.h"
-#include "esocial/writer/core/esocial_component.h"
 #include "esocial/writer/transport/batch_replies.h"
 #include "frame/data/dataset.h"
-#include "tests/esocial/writer/test_ca.h"
-#include "tests/esocial/writer/transport/fake_esocial_server.h"
-#include "tests/support/payroll_builders.h"
-#include "tests/support/temp_database.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include <QJsonDocument>
 
 namespace {
 
-// The initial list's rows sent as the list sends them: employer 1 of the test certificate's CNPJ, the
-// component configured for restricted production and pointed at the fake server of the test.
-class EnvioDeEventosIniciais : public ::testing::Test {
+// The S-1020 rows of one lotation.
+class EnvioDeEventosIniciais : public ListaDeEventosIniciais {
 protected:
     void SetUp() override {
-        TDFeSSL::setSomenteLocal(true);
-        conexao.open(db.settings());
-        Employer(1).name("EMPRESA EXEMPLO").registration("11444777").set("empcgc", "11444777000161").insert(db);
+        ListaDeEventosIniciais::SetUp();
         db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
                 "values (1, 'LOT01', 'OBRA NORTE', '01', 0, '11444777000161', '515', '0115')");
     }
-    std::unique_ptr<TVkteSocial> componente(const ServidoreSocialFalso& servidor) {
-        auto c = std::make_unique<TVkteSocial>(nullptr, programa.path());
-        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath(QStringLiteral("Schemas")));
-        DadosESocialEmpregador d;
-        d.localcertificado = autoridadeteste().pfx;
-        d.senhacertificado = autoridadeteste().senha;
-        d.empcgc = QStringLiteral("11444777000161");
-        d.transmissor = QStringLiteral("11444777000161");
-        d.empnuf = QStringLiteral("SP");
-        aplicardadosesocial(d, 0, 1, programa.path(), *c);
-        servidor.configurar(*c, programa.path());
-        return c;
-    }
-    QList<LinhaDeEvento> lista() {
-        Dataset q(conexao);
-        q.setSql("select * from sp_esocialiniciais (1, 'S1020') order by descricao ");
-        q.open();
-        QList<LinhaDeEvento> linhas;
-        for (q.first(); !q.eof(); q.next())
-            linhas << linhadalista(q);
-        conexao.endRead();
-        return linhas;
-    }
-    RelatoDoEnvio enviar(const ServidoreSocialFalso& servidor) {
-        auto c = componente(servidor);
-        EnvioDeEventos envio(conexao, *c, 1, 1);
-        return envio.gerareenviar(lista(), [&](const LinhaDeEvento& l) {
-            return montareventoinicial(conexao, *c, l, QStringLiteral("2026-05"));
-        });
-    }
-    QString valor(const QString& sql) {
-        conexao.endRead();
-        return db.scalar(sql);
-    }
-    // The signed XML sent of the journal's newest event.
-    QString ultimoxml() {
-        Dataset q(conexao);
-        q.setSql("select first 1 xmlassinado from loteevento order by lote desc, ordem desc ");
-        q.open();
-        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-        conexao.endRead();
-        return xml;
-    }
-    static QStringList arquivos(const QString& pasta) {
-        QStringList r;
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) r << it.next();
-        return r;
-    }
-    TempDatabase db;
-    Connection conexao{QStringLiteral("envio")};
-    QTemporaryDir programa;
 };
 
 TEST_F(EnvioDeEventosIniciais, ALotationNeverSentGoesAsOneInclusionOfGroupOneAndLeavesTheListWithItsReceipt) {
@@ -286,6 +218,27 @@ TEST_F(EnvioDeEventosIniciais, AnEventRefusedByItsSchemaIsNotBatchedAndItsRowSho
     EXPECT_EQ(pedidos[0]["eventos"].toArray().size(), 1);
     EXPECT_EQ(valor("select list(codlotacao || ':' || enviado, ' ') from (select codlotacao, enviado from elot order by 1)"),
               "LOT01:1 LOT02:0");
+}
+
+TEST_F(EnvioDeEventosIniciais, ABatchTakesFiftyEventsAndTheRowsPastThemWaitForTheNextSending) {
+    for (int i = 2; i <= 51; ++i)
+        db.exec(QStringLiteral("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
+                               "values (1, 'LOT%1', 'OBRA %1', '01', 0, '11444777000161', '515', '0115')")
+                    .arg(i, 2, 10, QLatin1Char('0')));
+    ASSERT_EQ(lista().size(), 51);
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor);
+    EXPECT_TRUE(r.processado);
+    EXPECT_TRUE(r.retorno.contains("Lote Completo Com 50 Eventos: As Demais Linhas Ficam Para o Próximo Envio"))
+        << r.retorno.join(u'|').toStdString();
+    EXPECT_EQ(servidor.requisicoes()[0]["eventos"].toArray().size(), 50);
+    EXPECT_EQ(valor("select count(*) from loteevento"), "50");
+    // The list is ordered by the description: the last one, "OBRA NORTE", is the one left.
+    const QList<LinhaDeEvento> resto = lista();
+    ASSERT_EQ(resto.size(), 1);
+    EXPECT_EQ(resto[0].interno, "LOT01");
+    EXPECT_TRUE(enviar(servidor).processado);
+    EXPECT_TRUE(lista().isEmpty());
 }
 
 } // namespace

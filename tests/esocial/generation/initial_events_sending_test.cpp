@@ -1,21 +1,11 @@
 #include "esocial/generation/event_sending.h"
 #include "esocial/generation/initial_event_builders.h"
 
-#include "esocial/forms/employer_esocial_settings.h"
-#include "esocial/writer/core/dfe_ssl.h"
-#include "esocial/writer/core/esocial_component.h"
 #include "esocial/writer/transport/batch_replies.h"
-#include "frame/data/dataset.h"
-#include "tests/esocial/writer/test_ca.h"
-#include "tests/esocial/writer/transport/fake_esocial_server.h"
-#include "tests/support/payroll_builders.h"
-#include "tests/support/temp_database.h"
+#include "tests/esocial/generation/event_sending_fixture.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -23,27 +13,12 @@ namespace {
 
 // The initial list's rows sent as the list sends them: employer 1 of the test certificate's CNPJ, the
 // component configured for restricted production and pointed at the fake server of the test.
-class EnvioDeEventosIniciais : public ::testing::Test {
+class EnvioDeEventosIniciais : public EnvioDeEventosTeste {
 protected:
     void SetUp() override {
-        TDFeSSL::setSomenteLocal(true);
-        conexao.open(db.settings());
-        Employer(1).name("EMPRESA EXEMPLO").registration("11444777").set("empcgc", "11444777000161").insert(db);
+        EnvioDeEventosTeste::SetUp();
         db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
                 "values (1, 'LOT01', 'OBRA NORTE', '01', 0, '11444777000161', '515', '0115')");
-    }
-    std::unique_ptr<TVkteSocial> componente(const ServidoreSocialFalso& servidor) {
-        auto c = std::make_unique<TVkteSocial>(nullptr, programa.path());
-        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath(QStringLiteral("Schemas")));
-        DadosESocialEmpregador d;
-        d.localcertificado = autoridadeteste().pfx;
-        d.senhacertificado = autoridadeteste().senha;
-        d.empcgc = QStringLiteral("11444777000161");
-        d.transmissor = QStringLiteral("11444777000161");
-        d.empnuf = QStringLiteral("SP");
-        aplicardadosesocial(d, 0, 1, programa.path(), *c);
-        servidor.configurar(*c, programa.path());
-        return c;
     }
     QList<LinhaDeEvento> lista() {
         Dataset q(conexao);
@@ -62,28 +37,6 @@ protected:
             return montareventoinicial(conexao, *c, l, QStringLiteral("2026-05"));
         });
     }
-    QString valor(const QString& sql) {
-        conexao.endRead();
-        return db.scalar(sql);
-    }
-    // The signed XML sent of the journal's newest event.
-    QString ultimoxml() {
-        Dataset q(conexao);
-        q.setSql("select first 1 xmlassinado from loteevento order by lote desc, ordem desc ");
-        q.open();
-        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-        conexao.endRead();
-        return xml;
-    }
-    static QStringList arquivos(const QString& pasta) {
-        QStringList r;
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) r << it.next();
-        return r;
-    }
-    TempDatabase db;
-    Connection conexao{QStringLiteral("envio")};
-    QTemporaryDir programa;
 };
 
 TEST_F(EnvioDeEventosIniciais, ALotationNeverSentGoesAsOneInclusionOfGroupOneAndLeavesTheListWithItsReceipt) {

@@ -46,6 +46,7 @@ const OrigemPorChave origensporchave[] = {
     {"faf", {"funemp", "funcod", "afaseq"}, false},
     {"efer", {"empreg", "fercod", "ferint"}, false},
     {"pre", {"empreg", "codigo"}, true},
+    {"rei", {"empreg", "reiemp", "reicod"}, true},
 };
 
 const OrigemPorChave* origemdatabela(const QString& tabela) {

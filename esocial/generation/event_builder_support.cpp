@@ -47,7 +47,8 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     l.sequencia = int(eventos.field("sequencia").asInteger());
     l.reciboenvio = textodalista(eventos, "reciboenvio");
     l.empcgc = eventos.field("empcgc").asString();
-    l.funemp = inteirodalista(eventos, "funemp");
+    // The reinstatements name the establishment reiemp.
+    l.funemp = eventos.hasField("funemp") ? inteirodalista(eventos, "funemp") : inteirodalista(eventos, "reiemp");
     l.cadastro = inteirodalista(eventos, "cadastro");
     l.regravar = inteirodalista(eventos, "regravar");
     l.recibo = textodalista(eventos, "recibo").trimmed();

@@ -1,6 +1,8 @@
 #include "esocial/generation/non_periodic_event_builders.h"
 
 #include "esocial/writer/events/admission_event.h"
+#include "esocial/writer/events/preliminary_admission_event.h"
+#include "esocial/writer/events/reinstatement_event.h"
 #include "esocial/writer/events/temporary_leave_event.h"
 #include "esocial/writer/events/termination_event.h"
 #include "esocial/writer/events/worker_without_bond_end_event.h"
@@ -453,6 +455,68 @@ EventoMontado montars2399(Connection& c, TVkteSocial& componente, const LinhaDeE
     return montado;
 }
 
+// S-2190 from pre: the CPF, birth and admission dates of the worker registered before his admission.
+EventoMontado montars2190(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
+    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
+    Dataset q(c);
+    q.setSql("select empreg, codigo, cpftrab, dtnascto, dtadm from pre where empreg=:empreg and codigo=:codigo ");
+    q.setParam("empreg", linha.emprega);
+    q.setParam("codigo", linha.interno.toInt());
+    q.open();
+    if (q.isEmpty()) {
+        c.endRead();
+        return registroausente(QStringLiteral("pre"),
+                               QStringLiteral("Registro Preliminar %1 Não Localizado No Cadastro").arg(linha.interno));
+    }
+    EventoMontado montado;
+    montado.tabela = QStringLiteral("pre");
+    montado.chave = QStringLiteral("%1/%2").arg(inteiro(q, "empreg")).arg(inteiro(q, "codigo"));
+    TEvtAdmPrelim e(componente);
+    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
+    e.InfoRegPrelim.cpfTrab = digitos(texto(q, "cpftrab"));
+    e.InfoRegPrelim.dtNascto = q.field("dtnascto").asDate();
+    e.InfoRegPrelim.dtAdm = q.field("dtadm").asDate();
+    c.endRead();
+    gerar(e, montado);
+    return montado;
+}
+
+// S-2298 from rei: the kind of return (tpreint 1 to 6), the court case, the effective return and the date
+// of effect, whether the pay was deposited in court.
+EventoMontado montars2298(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
+    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
+    Dataset q(c);
+    q.sql()
+        .add("select r.*, f.funcpf, f.funpis, f.funmat, f.funcod ")
+        .add("from rei r join fun f on (f.funemp=r.reiemp and f.funcod=r.reicod) ")
+        .add("where r.empreg=:empreg and r.reiemp=:reiemp and r.reicod=:reicod ");
+    q.setParam("empreg", linha.emprega);
+    q.setParam("reiemp", linha.funemp);
+    q.setParam("reicod", linha.interno.toInt());
+    q.open();
+    if (q.isEmpty()) {
+        c.endRead();
+        return registroausente(QStringLiteral("rei"),
+                               QStringLiteral("Reintegração do Trabalhador %1 Não Localizada No Cadastro").arg(linha.interno));
+    }
+    EventoMontado montado;
+    montado.tabela = QStringLiteral("rei");
+    montado.chave = QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "reiemp")).arg(inteiro(q, "reicod"));
+    s2298::TEvtReintegr e(componente);
+    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
+    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
+    preenchervinculo(q, e.IdeVinculo);
+    s2298::TInfoReintegr& r = e.InfoReintegr;
+    r.tpReint = posicao<tpTpReint>(inteiro(q, "tpreint") - 1, 5);
+    r.nrProcJud = digitos(texto(q, "nrprocjud"));
+    r.dtEfetRetorno = q.field("dtefetretorno").asDate();
+    r.dtEfeito = q.field("dtefeito").asDate();
+    r.indPagtoJuizo = simnao(texto(q, "indpagtojuizo") == QLatin1String("S"));
+    c.endRead();
+    gerar(e, montado);
+    return montado;
+}
+
 using Montador = std::function<EventoMontado(Connection&, TVkteSocial&, const LinhaDeEvento&, bool)>;
 
 struct MontadorNaoPeriodico {
@@ -461,8 +525,10 @@ struct MontadorNaoPeriodico {
 };
 
 const MontadorNaoPeriodico montadoresnaoperiodicos[] = {
+    {"S2190", montars2190},
     {"S2200", montars2200},
     {"S2230", montars2230},
+    {"S2298", montars2298},
     {"S2299", montars2299},
     {"S2300", montars2300},
     {"S2399", montars2399},

@@ -295,6 +295,42 @@ TEST_F(EnvioDeEventosNaoPeriodicos, TheEndOfAWorkerWithoutBondGoesAsS2399WithIts
     EXPECT_EQ(valor("select enviado from cres"), "1");
 }
 
+TEST_F(EnvioDeEventosNaoPeriodicos, APreliminaryRegistrationAndAReinstatementGoWithTheirRecordsData) {
+    db.exec("insert into pre (empreg, codigo, nome, cpftrab, dtnascto, dtadm) "
+            "values (1, 7, 'JOSE PRELIMINAR', '52998224725', '1988-02-03', '2026-12-21')");
+    db.exec("insert into rei (empreg, reiemp, reicod, tpreint, nrprocjud, dtefetretorno, dtefeito, indpagtojuizo) "
+            "values (1, 10, 2, 1, '00012345620265010001', '2026-12-18', '2026-12-16', 'N')");
+    QList<LinhaDeEvento> linhas = lista(QStringLiteral("sp_esocial2190 (1)"));
+    linhas << lista(QStringLiteral("sp_esocial2298 (1)"));
+    ASSERT_EQ(linhas.size(), 2);
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    conexao.endRead();
+    Dataset q(conexao);
+    q.setSql("select xmlassinado from loteevento order by ordem ");
+    q.open();
+    const QString preliminar = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
+    q.next();
+    const QString reintegracao = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
+    conexao.endRead();
+    EXPECT_EQ(contido(preliminar, "infoRegPrelim"),
+              "<infoRegPrelim><cpfTrab>52998224725</cpfTrab><dtNascto>1988-02-03</dtNascto><dtAdm>2026-12-21</dtAdm>"
+              "</infoRegPrelim>")
+        << preliminar.toStdString();
+    EXPECT_TRUE(reintegracao.contains("<ideVinculo><cpfTrab>98765432100</cpfTrab><nisTrab>12056789020</nisTrab>"
+                                      "<matricula>0002</matricula></ideVinculo><infoReintegr><tpReint>1</tpReint>"
+                                      "<nrProcJud>00012345620265010001</nrProcJud><dtEfetRetorno>2026-12-18</dtEfetRetorno>"
+                                      "<dtEfeito>2026-12-16</dtEfeito><indPagtoJuizo>N</indPagtoJuizo></infoReintegr>"))
+        << reintegracao.toStdString();
+    EXPECT_EQ(valor("select enviado || ' ' || recibo from pre"), "1 1.2.0000000000000000001");
+    EXPECT_EQ(valor("select enviado || ' ' || recibo from rei"), "1 1.2.0000000000000000002");
+    EXPECT_TRUE(lista(QStringLiteral("sp_esocial2190 (1)")).isEmpty());
+    EXPECT_TRUE(lista(QStringLiteral("sp_esocial2298 (1)")).isEmpty());
+}
+
 TEST_F(EnvioDeEventosNaoPeriodicos, ARowWhoseWorkerIsGoneShowsItsMessageAndNothingIsSent) {
     const QList<LinhaDeEvento> linhas = admissoes();
     db.exec("delete from fun where funcod=1");

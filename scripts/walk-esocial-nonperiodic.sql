@@ -4,7 +4,8 @@
 -- ANA ADMITIDA (category 101, admitted 01/12/2026) waits for her S-2200 with every datum the event
 -- needs; BRUNO DESLIGADO (101) was dismissed on 15/12/2026 (reason 02) and his termination calculated
 -- (the salary of 15 days, the indemnified notice, the INSS, and the base 9100, which S-1010 does not
--- declare). The older workers count as sent. The employer's CNPJ is the walk certificate's; the
+-- declare). MARIA is on leave since 05/12/2026 (reason 03), JOAO enjoys a vacation from 10/12 to 29/12,
+-- JOSE PRELIMINAR waits for his preliminary registration. The older workers count as sent. The employer's CNPJ is the walk certificate's; the
 -- non-periodic events go to restricted production (the certificate's file is set in the settings form).
 update usuarios set empcod = 1, empregador = 1 where usu_login = 'SUPERVISOR';
 update empreg set empcgc = '11222333000181', transmissor = '11222333000181' where codigo = 1;
@@ -27,4 +28,8 @@ insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg)
 insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) values (1, 11, '2026-12-01', 4, 20, 30, 3000.00, 1);
 insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) values (1, 11, '2026-12-01', 4, 5001, 0, 352.82, 1);
 insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) values (1, 11, '2026-12-01', 4, 9100, 0, 4500.00, 1);
+-- MARIA's leave open since 05/12 (reason 03), JOAO's vacation 10/12 to 29/12 and a preliminary registration.
+insert into faf (empreg, funemp, funcod, afaseq, funafa, funret, codmotafast, afaobs) values (1, 1, 2, 1, '2026-12-05', null, '03', 'CIRURGIA');
+insert into efer (empreg, fercod, feripa, ferper, ferigo, ferfgo) values (1, 1, '2025-03-01', 1, '2026-12-10', '2026-12-29');
+insert into pre (empreg, codigo, nome, cpftrab, dtnascto, dtadm) values (1, 7, 'JOSE PRELIMINAR', '52998224725', '1988-02-03', '2026-12-21');
 commit;

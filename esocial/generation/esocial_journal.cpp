@@ -32,17 +32,19 @@ const OrigemDoEvento* origemdo(const QString& tipo) {
 }
 
 // The registry rows of the worker's events, by the table the builder names: the key columns in the
-// order of the event's chave ("/" between the values), and whether the table keeps the time of sending.
+// order of the event's chave ("/" between the values), whether the table keeps the time of sending, and
+// what else tells the row among those of the same key (a worker's transfers out of one establishment).
 struct OrigemPorChave {
     const char* tabela;
     QStringList colunas;
     bool temenvio;
+    const char* condicao = "";
 };
 
 const OrigemPorChave origensporchave[] = {
     {"fun", {"funemp", "funcod"}, true},
     {"cres", {"empreg", "funcod"}, true},
-    {"ftr", {"empreg", "ftremp", "ftrcod"}, false},
+    {"ftr", {"empreg", "ftremp", "ftrcod"}, false, "tipodes=0 and ativo=1"},
     {"faf", {"funemp", "funcod", "afaseq"}, false},
     {"efer", {"empreg", "fercod", "ferint"}, false},
     {"pre", {"empreg", "codigo"}, true},
@@ -64,6 +66,7 @@ void gravarpelachave(Connection& c, const EventoDoJournal& e, const OrigemPorCha
     QStringList condicoes;
     for (const QString& coluna : o.colunas)
         condicoes << coluna + "=:" + coluna;
+    if (*o.condicao) condicoes << QLatin1String(o.condicao);
     Dataset q(c);
     q.sql()
         .add(QStringLiteral("update %1 set %2 ").arg(QLatin1String(o.tabela), colunas))

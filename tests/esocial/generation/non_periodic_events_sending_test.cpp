@@ -197,6 +197,9 @@ TEST_F(EnvioDeEventosNaoPeriodicos, WithoutTheAmountsPaidTheTerminationHasNoVerb
 
 TEST_F(EnvioDeEventosNaoPeriodicos, ATransferThatEndsTheContractGoesAsS2299AndMarksTheTransfer) {
     db.exec("delete from cres");
+    // An earlier transfer out of the same establishment, cancelled, keeps its own state.
+    db.exec("insert into ftr (empreg, ftremp, ftrcod, ftrdtr, resdes, tipodes, cateso, ativo) "
+            "values (1, 10, 2, '2025-06-30', '11', 0, 101, 9)");
     db.exec("insert into ftr (empreg, ftremp, ftrcod, ftrdtr, resdes, tipodes, cateso) "
             "values (1, 10, 2, '2026-12-15', '11', 0, 101)");
     const QList<LinhaDeEvento> linhas = desligamentos();
@@ -205,7 +208,9 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ATransferThatEndsTheContractGoesAsS2299AndMa
     const RelatoDoEnvio r = enviar(servidor, linhas, false);
     EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
     EXPECT_TRUE(ultimoxml().contains("<mtvDeslig>11</mtvDeslig><dtDeslig>2026-12-15</dtDeslig>")) << ultimoxml().toStdString();
-    EXPECT_EQ(valor("select enviado || ' ' || recibo from ftr"), "1 1.2.0000000000000000001");
+    EXPECT_EQ(valor("select list(ativo || ':' || enviado || ':' || coalesce(recibo, '-'), ' ') from "
+                    "(select ativo, enviado, recibo from ftr order by ftrdtr)"),
+              "9:0:- 1:1:1.2.0000000000000000001");
     EXPECT_TRUE(desligamentos().isEmpty());
 }
 

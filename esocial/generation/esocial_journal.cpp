@@ -49,6 +49,7 @@ const OrigemPorChave origensporchave[] = {
     {"efer", {"empreg", "fercod", "ferint"}, false},
     {"pre", {"empreg", "codigo"}, true},
     {"rei", {"empreg", "reiemp", "reicod"}, true},
+    {"cpti", {"empreg", "codconv", "funcod"}, false},
 };
 
 const OrigemPorChave* origemdatabela(const QString& tabela) {

@@ -54,6 +54,7 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     l.recibo = textodalista(eventos, "recibo").trimmed();
     l.afaseq = inteirodalista(eventos, "afaseq");
     l.ferint = inteirodalista(eventos, "ferint");
+    l.codconv = inteirodalista(eventos, "codconv");
     return l;
 }
 

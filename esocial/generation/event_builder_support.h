@@ -21,13 +21,14 @@ struct LinhaDeEvento {
     QString reciboenvio;
     QString empcgc;
     // The lists of the worker's events: the establishment, the source (cadastro and regravar as the
-    // list gives them), the registry row's receipt and the second key of a leave or a vacation.
+    // list gives them), the registry row's receipt and the second key of a leave, a vacation or a call-up.
     int funemp = 0;
     int cadastro = 0;
     int regravar = 0;
     QString recibo;
     int afaseq = 0;
     int ferint = 0;
+    int codconv = 0;
 };
 
 // The current row of a list open over the lists' columns.

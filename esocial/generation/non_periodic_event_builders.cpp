@@ -1,6 +1,7 @@
 #include "esocial/generation/non_periodic_event_builders.h"
 
 #include "esocial/writer/events/admission_event.h"
+#include "esocial/writer/events/intermittent_call_event.h"
 #include "esocial/writer/events/preliminary_admission_event.h"
 #include "esocial/writer/events/reinstatement_event.h"
 #include "esocial/writer/events/temporary_leave_event.h"
@@ -517,6 +518,60 @@ EventoMontado montars2298(Connection& c, TVkteSocial& componente, const LinhaDeE
     return montado;
 }
 
+// S-2260 from cpti and its call-up cti: the period, the planned payment, the hours and the place of work
+// (indlocal as kept: 0 the establishment, 1 one place outside it with its address, 2 several).
+EventoMontado montars2260(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
+    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
+    Dataset q(c);
+    q.sql()
+        .add("select a.empreg, a.codconv, a.funcod, d.dtinicio, d.dtfim, d.dtprevpgto, d.codhorcontrat, d.dscjornada, ")
+        .add("  d.indlocal, d.tplograd, d.dsclograd, d.nrlograd, d.complem, d.bairro, d.cep, d.codmunic, d.uf, ")
+        .add("  b.funcpf, b.funpis, b.funmat ")
+        .add("from cpti a ")
+        .add("  join cti d on (d.empreg=a.empreg and d.meseano=a.meseano and d.codconv=a.codconv) ")
+        .add("  join fun b on (b.empreg=a.empreg and b.funcod=a.funcod) ")
+        .add("where a.empreg=:empreg and a.codconv=:codconv and a.funcod=:funcod and a.ativo=1 ");
+    q.setParam("empreg", linha.emprega);
+    q.setParam("codconv", linha.codconv);
+    q.setParam("funcod", linha.interno.toInt());
+    q.open();
+    if (q.isEmpty()) {
+        c.endRead();
+        return registroausente(QStringLiteral("cpti"), QStringLiteral("Convocação %1 do Trabalhador %2 Não Localizada No Cadastro")
+                                                           .arg(linha.codconv)
+                                                           .arg(linha.interno));
+    }
+    EventoMontado montado;
+    montado.tabela = QStringLiteral("cpti");
+    montado.chave = QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "codconv")).arg(inteiro(q, "funcod"));
+    TEvtConvInterm e(componente);
+    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
+    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
+    preenchervinculo(q, e.IdeVinculo);
+    TInfoConvInterm& i = e.InfoConvInterm;
+    i.codConv = texto(q, "codconv");
+    i.dtInicio = q.field("dtinicio").asDate();
+    i.dtFim = q.field("dtfim").asDate();
+    i.dtPrevPgto = q.field("dtprevpgto").asDate();
+    if (inteiro(q, "codhorcontrat") > 0) i.jornada.codHorContrat = texto(q, "codhorcontrat");
+    i.jornada.dscJornada = texto(q, "dscjornada");
+    i.localTrab.indLocal = texto(q, "indlocal");
+    if (inteiro(q, "indlocal") == 1) {
+        TBrasil& l = i.localTrab.localTrabInterm;
+        l.TpLograd = texto(q, "tplograd");
+        l.DscLograd = texto(q, "dsclograd");
+        l.NrLograd = texto(q, "nrlograd");
+        l.Complemento = texto(q, "complem");
+        l.Bairro = texto(q, "bairro");
+        l.Cep = digitos(texto(q, "cep"));
+        l.CodMunic = inteiro(q, "codmunic");
+        l.UF = ufdo(texto(q, "uf"));
+    }
+    c.endRead();
+    gerar(e, montado);
+    return montado;
+}
+
 using Montador = std::function<EventoMontado(Connection&, TVkteSocial&, const LinhaDeEvento&, bool)>;
 
 struct MontadorNaoPeriodico {
@@ -528,6 +583,7 @@ const MontadorNaoPeriodico montadoresnaoperiodicos[] = {
     {"S2190", montars2190},
     {"S2200", montars2200},
     {"S2230", montars2230},
+    {"S2260", montars2260},
     {"S2298", montars2298},
     {"S2299", montars2299},
     {"S2300", montars2300},

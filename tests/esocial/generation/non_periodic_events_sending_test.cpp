@@ -336,6 +336,31 @@ TEST_F(EnvioDeEventosNaoPeriodicos, APreliminaryRegistrationAndAReinstatementGoW
     EXPECT_TRUE(lista(QStringLiteral("sp_esocial2298 (1)")).isEmpty());
 }
 
+TEST_F(EnvioDeEventosNaoPeriodicos, ACallUpOfAnIntermittentWorkerGoesWithItsPeriodHoursAndPlace) {
+    db.exec("insert into cti (empreg, meseano, codconv, dtinicio, dtfim, dtprevpgto, codhorcontrat, dscjornada, "
+            "indlocal, tplograd, dsclograd, nrlograd, bairro, cep, codmunic, uf) values (1, '2026-12-01', 31, "
+            "'2026-12-21', '2026-12-23', '2027-01-05', 2, 'EVENTO DE FIM DE ANO', 1, 'AV', 'AVENIDA PAULISTA', "
+            "'900', 'BELA VISTA', '01310100', 3550308, 'SP')");
+    db.exec("insert into cpti (empreg, meseano, codconv, funcod) values (1, '2026-12-01', 31, 1)");
+    const QList<LinhaDeEvento> linhas = lista(QStringLiteral("sp_esocial2260 (1)"));
+    ASSERT_EQ(linhas.size(), 1);
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    EXPECT_EQ(contido(ultimoxml(), "infoConvInterm"),
+              "<infoConvInterm><codConv>31</codConv><dtInicio>2026-12-21</dtInicio><dtFim>2026-12-23</dtFim>"
+              "<dtPrevPgto>2027-01-05</dtPrevPgto><jornada><codHorContrat>2</codHorContrat>"
+              "<dscJornada>EVENTO DE FIM DE ANO</dscJornada></jornada><localTrab><indLocal>1</indLocal>"
+              "<localTrabInterm><tpLograd>AV</tpLograd><dscLograd>AVENIDA PAULISTA</dscLograd><nrLograd>900</nrLograd>"
+              "<bairro>BELA VISTA</bairro><cep>01310100</cep><codMunic>3550308</codMunic><uf>SP</uf></localTrabInterm>"
+              "</localTrab></infoConvInterm>")
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select enviado || ' ' || recibo from cpti"), "1 1.2.0000000000000000001");
+    EXPECT_TRUE(lista(QStringLiteral("sp_esocial2260 (1)")).isEmpty());
+}
+
 TEST_F(EnvioDeEventosNaoPeriodicos, ARowWhoseWorkerIsGoneShowsItsMessageAndNothingIsSent) {
     const QList<LinhaDeEvento> linhas = admissoes();
     db.exec("delete from fun where funcod=1");

@@ -33,7 +33,8 @@ const OrigemDoEvento* origemdo(const QString& tipo) {
 
 // The registry rows of the worker's events, by the table the builder names: the key columns in the
 // order of the event's chave ("/" between the values), whether the table keeps the time of sending, and
-// what else tells the row among those of the same key (a worker's transfers out of one establishment).
+// what else tells the row among those of the same key (a worker's transfers out of one establishment,
+// his notices).
 struct OrigemPorChave {
     const char* tabela;
     QStringList colunas;
@@ -50,6 +51,7 @@ const OrigemPorChave origensporchave[] = {
     {"pre", {"empreg", "codigo"}, true},
     {"rei", {"empreg", "reiemp", "reicod"}, true},
     {"cpti", {"empreg", "codconv", "funcod"}, false},
+    {"avp", {"empreg", "funemp", "funcod"}, false, "ativo=1 and enviado=0"},
 };
 
 const OrigemPorChave* origemdatabela(const QString& tabela) {

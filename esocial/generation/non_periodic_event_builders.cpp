@@ -2,6 +2,7 @@
 
 #include "esocial/writer/events/admission_event.h"
 #include "esocial/writer/events/intermittent_call_event.h"
+#include "esocial/writer/events/notice_event.h"
 #include "esocial/writer/events/preliminary_admission_event.h"
 #include "esocial/writer/events/reinstatement_event.h"
 #include "esocial/writer/events/temporary_leave_event.h"
@@ -572,6 +573,44 @@ EventoMontado montars2260(Connection& c, TVkteSocial& componente, const LinhaDeE
     return montado;
 }
 
+// S-2250 from the worker's notice in force not yet sent (avp) and the notice's kind and remarks kept with
+// the worker (fun.restav, resobs).
+EventoMontado montars2250(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
+    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
+    Dataset q(c);
+    q.sql()
+        .add("select a.empreg, a.funemp, a.funcod, a.resavp, coalesce(a.resafa, b.resafa) as resafa, b.restav, ")
+        .add("  b.resobs, b.funcpf, b.funpis, b.funmat ")
+        .add("from avp a join fun b on (b.funemp=a.funemp and b.funcod=a.funcod) ")
+        .add("where a.empreg=:empreg and a.funcod=:funcod and (a.funemp=:funemp or :funemp=0) ")
+        .add("  and a.ativo=1 and a.enviado=0 ")
+        .add("order by a.resavp desc rows 1 ");
+    q.setParam("empreg", linha.emprega);
+    q.setParam("funemp", linha.funemp);
+    q.setParam("funcod", linha.interno.toInt());
+    q.open();
+    if (q.isEmpty()) {
+        c.endRead();
+        return registroausente(QStringLiteral("avp"),
+                               QStringLiteral("Aviso Prévio do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno));
+    }
+    EventoMontado montado;
+    montado.tabela = QStringLiteral("avp");
+    montado.chave = QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod"));
+    TEvtAvPrevio e(componente);
+    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
+    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
+    preenchervinculo(q, e.IdeVinculo);
+    TDetAvPrevio& d = e.InfoAvPrevio.DetAvPrevio;
+    d.dtAvPrv = q.field("resavp").asDate();
+    d.dtPrevDeslig = q.field("resafa").asDate();
+    d.tpAvPrevio = posicao<tpTpAvPrevio>(inteiro(q, "restav"), 4);
+    d.observacao = texto(q, "resobs");
+    c.endRead();
+    gerar(e, montado);
+    return montado;
+}
+
 using Montador = std::function<EventoMontado(Connection&, TVkteSocial&, const LinhaDeEvento&, bool)>;
 
 struct MontadorNaoPeriodico {
@@ -583,6 +622,7 @@ const MontadorNaoPeriodico montadoresnaoperiodicos[] = {
     {"S2190", montars2190},
     {"S2200", montars2200},
     {"S2230", montars2230},
+    {"S2250", montars2250},
     {"S2260", montars2260},
     {"S2298", montars2298},
     {"S2299", montars2299},

@@ -361,6 +361,29 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ACallUpOfAnIntermittentWorkerGoesWithItsPeri
     EXPECT_TRUE(lista(QStringLiteral("sp_esocial2260 (1)")).isEmpty());
 }
 
+TEST_F(EnvioDeEventosNaoPeriodicos, ANoticeGoesWithItsDatesAndKindAndOnlyTheNoticeInForceIsMarked) {
+    // A notice of 2026 cancelled before (ativo 9), and the one in force: given on 01/12, ending on 30/12,
+    // worked with the two hours' reduction of its kind 0.
+    db.exec("update fun set resafa='2026-12-30', restav=0, resobs='AVISO TRABALHADO' where funcod=1");
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, resafa, ativo) values (1, 10, 1, '2026-11-03', '2026-12-02', 9)");
+    db.exec("insert into avp (empreg, funemp, funcod, resavp, resafa) values (1, 10, 1, '2026-12-01', '2026-12-30')");
+    const QList<LinhaDeEvento> linhas = lista(QStringLiteral("sp_esocial2250 (1)"));
+    ASSERT_EQ(linhas.size(), 1);
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    EXPECT_EQ(contido(ultimoxml(), "infoAvPrevio"),
+              "<infoAvPrevio><detAvPrevio><dtAvPrv>2026-12-01</dtAvPrv><dtPrevDeslig>2026-12-30</dtPrevDeslig>"
+              "<tpAvPrevio>1</tpAvPrevio><observacao>AVISO TRABALHADO</observacao></detAvPrevio></infoAvPrevio>")
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select list(ativo || ':' || enviado || ':' || coalesce(recibo, '-'), ' ') from "
+                    "(select ativo, enviado, recibo from avp order by resavp)"),
+              "9:0:- 1:1:1.2.0000000000000000001");
+    EXPECT_TRUE(lista(QStringLiteral("sp_esocial2250 (1)")).isEmpty());
+}
+
 TEST_F(EnvioDeEventosNaoPeriodicos, ARowWhoseWorkerIsGoneShowsItsMessageAndNothingIsSent) {
     const QList<LinhaDeEvento> linhas = admissoes();
     db.exec("delete from fun where funcod=1");

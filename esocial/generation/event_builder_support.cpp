@@ -58,7 +58,6 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     return l;
 }
 
-
 QString tabeladerubricas(int emprega) {
     return QString::number(emprega);
 }

@@ -66,6 +66,6 @@ void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha,
 // Signs and validates the event; its failure's message (with the event's Id) for the list.
 void gerar(TeSocialEvento& evento, EventoMontado& montado);
 
-// The employer's table of pay items (ideTabRubr) that S-1010 declares and the events carrying amounts
-// name beside each pay item's code (codRubr, the item's procod): one table per employer, its code.
+// The table of pay items an employer's S-1010 declares its items in, and S-1200 and S-1210 name them by
+// (with the item's code).
 QString tabeladerubricas(int emprega);

@@ -1,5 +1,7 @@
 #include "esocial/forms/non_periodic_events_form.h"
 
+#include "esocial/generation/non_periodic_event_builders.h"
+#include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 
@@ -97,4 +99,7 @@ Tfnaoperiodicos::Tfnaoperiodicos(QWidget* parent, const QString& pastaprograma)
     eventos2299->hide();
     setListaVazia("select nrinsc as cnpj, '' as funcpf, '' as protocolo, 0 as interno from elot where empreg=0 ");
     setColunas({"DESCRICAO", "INTERNO"}, "interno");
+    ligarenvio(2, [this](const LinhaDeEvento& linha) {
+        return montareventonaoperiodico(dm->zco, *eSocial, linha, eventos2299->currentIndex() == 1);
+    });
 }

@@ -35,6 +35,56 @@ const OrigemDoEvento* origemdo(const QString& tipo) {
     return nullptr;
 }
 
+// The registry rows of the worker's events, by the table the builder names: the key columns in the
+// order of the event's chave ("/" between the values), whether the table keeps the time of sending, and
+// what else tells the row among those of the same key (a worker's transfers out of one establishment,
+// his notices).
+struct OrigemPorChave {
+    const char* tabela;
+    QStringList colunas;
+    bool temenvio;
+    const char* condicao = "";
+};
+
+const OrigemPorChave origensporchave[] = {
+    {"fun", {"funemp", "funcod"}, true},
+    {"cres", {"empreg", "funcod"}, true},
+    {"ftr", {"empreg", "ftremp", "ftrcod"}, false, "tipodes=0 and ativo=1"},
+    {"faf", {"funemp", "funcod", "afaseq"}, false},
+    {"efer", {"empreg", "fercod", "ferint"}, false},
+    {"pre", {"empreg", "codigo"}, true},
+    {"rei", {"empreg", "reiemp", "reicod"}, true},
+    {"cpti", {"empreg", "codconv", "funcod"}, false},
+    {"avp", {"empreg", "funemp", "funcod"}, false, "ativo=1 and enviado=0"},
+};
+
+const OrigemPorChave* origemdatabela(const QString& tabela) {
+    for (const OrigemPorChave& o : origensporchave)
+        if (tabela == QLatin1String(o.tabela)) return &o;
+    return nullptr;
+}
+
+// The send state of a row named by its whole key; `colunas` as for gravarnoregistro.
+void gravarpelachave(Connection& c, const EventoDoJournal& e, const OrigemPorChave& o, QString colunas,
+                     const QString& protocolo, const QString& recibo) {
+    const QStringList valores = e.chave.split(u'/');
+    if (valores.size() != o.colunas.size()) return;
+    if (!o.temenvio) colunas.remove(QStringLiteral(", envio=current_timestamp"));
+    QStringList condicoes;
+    for (const QString& coluna : o.colunas)
+        condicoes << coluna + "=:" + coluna;
+    if (*o.condicao) condicoes << QLatin1String(o.condicao);
+    Dataset q(c);
+    q.sql()
+        .add(QStringLiteral("update %1 set %2 ").arg(QLatin1String(o.tabela), colunas))
+        .add("where " + condicoes.join(QStringLiteral(" and ")) + " ");
+    for (int i = 0; i < o.colunas.size(); ++i)
+        q.setParam(o.colunas[i], valores[i].toInt());
+    if (colunas.contains(QLatin1String(":protocolo"))) q.setParam("protocolo", protocolo);
+    if (colunas.contains(QLatin1String(":recibo"))) q.setParam("recibo", recibo);
+    q.exec();
+}
+
 QVariant texto(const QString& t) {
     return QVariant(t.toUtf8());
 }
@@ -46,6 +96,10 @@ QString textodocampo(const Dataset& q, const char* campo) {
 // The registry row's send state: `colunas` is the SET list, over :protocolo, :recibo.
 void gravarnoregistro(Connection& c, const EventoDoJournal& e, const QString& colunas, const QString& protocolo,
                       const QString& recibo) {
+    if (const OrigemPorChave* p = origemdatabela(e.tabela); p && !e.chave.isEmpty()) {
+        gravarpelachave(c, e, *p, colunas, protocolo, recibo);
+        return;
+    }
     const OrigemDoEvento* o = origemdo(e.tipo);
     if (!o) return;
     Dataset q(c);
@@ -87,7 +141,7 @@ void gravarnafila(Connection& c, const EventoDoJournal& e, const QString& coluna
 QList<EventoDoJournal> lereventos(Connection& c, int lote) {
     Dataset q(c);
     q.sql()
-        .add("select idevento, tipo, tabela, emprega, interno, sequencia, operacao, xmlassinado, alertas, ")
+        .add("select idevento, tipo, tabela, emprega, interno, chave, sequencia, operacao, xmlassinado, alertas, ")
         .add("  cdresposta, recibo, ocorrencias from loteevento where lote=:lote order by ordem ");
     q.setParam("lote", lote);
     q.open();
@@ -99,6 +153,7 @@ QList<EventoDoJournal> lereventos(Connection& c, int lote) {
         e.tabela = q.field("tabela").asString();
         e.emprega = int(q.field("emprega").asInteger());
         e.interno = q.field("interno").asString();
+        e.chave = q.field("chave").asString();
         e.sequencia = int(q.field("sequencia").asInteger());
         e.operacao = q.field("operacao").asString();
         e.xmlassinado = textodocampo(q, "xmlassinado");
@@ -162,9 +217,9 @@ int gravarloteaenviar(Connection& c, int empreg, int grupo, int ambiente, const 
         q.exec();
         Dataset e(c);
         e.sql()
-            .add("insert into loteevento (lote, ordem, idevento, tipo, tabela, emprega, interno, sequencia, ")
+            .add("insert into loteevento (lote, ordem, idevento, tipo, tabela, emprega, interno, chave, sequencia, ")
             .add("  operacao, xmlassinado, alertas) ")
-            .add("values (:lote, :ordem, :idevento, :tipo, :tabela, :emprega, :interno, :sequencia, ")
+            .add("values (:lote, :ordem, :idevento, :tipo, :tabela, :emprega, :interno, :chave, :sequencia, ")
             .add("  :operacao, :xmlassinado, :alertas) ");
         int ordem = 0;
         for (const EventoDoJournal& ev : eventos) {
@@ -175,6 +230,7 @@ int gravarloteaenviar(Connection& c, int empreg, int grupo, int ambiente, const 
             e.setParam("tabela", ev.tabela);
             e.setParam("emprega", ev.emprega);
             e.setParam("interno", ev.interno);
+            e.setParam("chave", ev.chave.isEmpty() ? QVariant() : QVariant(ev.chave));
             e.setParam("sequencia", ev.sequencia);
             e.setParam("operacao", ev.operacao);
             e.setParam("xmlassinado", texto(ev.xmlassinado));

@@ -46,6 +46,16 @@ void gerar(TeSocialEvento& evento, EventoMontado& montado) {
     montado.alertas = evento.Alertas;
 }
 
+namespace {
+// A column that only some of the lists carry.
+QString textodalista(const Dataset& eventos, const char* campo) {
+    return eventos.hasField(campo) ? eventos.field(campo).asString() : QString();
+}
+int inteirodalista(const Dataset& eventos, const char* campo) {
+    return eventos.hasField(campo) ? int(eventos.field(campo).asInteger()) : 0;
+}
+} // namespace
+
 LinhaDeEvento linhadalista(const Dataset& eventos) {
     LinhaDeEvento l;
     l.tabela = eventos.field("tabela").asString().trimmed();
@@ -54,7 +64,15 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     l.descricao = eventos.field("descricao").asString();
     l.operacao = eventos.field("operacao").asString().trimmed();
     l.sequencia = int(eventos.field("sequencia").asInteger());
-    l.reciboenvio = eventos.field("reciboenvio").asString();
+    l.reciboenvio = textodalista(eventos, "reciboenvio");
     l.empcgc = eventos.field("empcgc").asString();
+    // The reinstatements name the establishment reiemp.
+    l.funemp = eventos.hasField("funemp") ? inteirodalista(eventos, "funemp") : inteirodalista(eventos, "reiemp");
+    l.cadastro = inteirodalista(eventos, "cadastro");
+    l.regravar = inteirodalista(eventos, "regravar");
+    l.recibo = textodalista(eventos, "recibo").trimmed();
+    l.afaseq = inteirodalista(eventos, "afaseq");
+    l.ferint = inteirodalista(eventos, "ferint");
+    l.codconv = inteirodalista(eventos, "codconv");
     return l;
 }

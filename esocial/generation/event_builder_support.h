@@ -20,6 +20,15 @@ struct LinhaDeEvento {
     int sequencia = 0; // the queue row, 0 for a row never sent
     QString reciboenvio;
     QString empcgc;
+    // The lists of the worker's events: the establishment, the source (cadastro and regravar as the
+    // list gives them), the registry row's receipt and the second key of a leave, a vacation or a call-up.
+    int funemp = 0;
+    int cadastro = 0;
+    int regravar = 0;
+    QString recibo;
+    int afaseq = 0;
+    int ferint = 0;
+    int codconv = 0;
 };
 
 // The current row of a list open over the lists' columns.
@@ -32,6 +41,9 @@ struct EventoMontado {
     QString alertas;  // the writer's alerts, kept even when the event validates
     QString erro;     // empty when the event may be sent
     QString tabela;   // the registry table it was built from
+    // The registry row's key values in the journal's order for its table ("3/12"), for the tables
+    // whose row the employer and interno alone do not name.
+    QString chave;
 };
 
 // The digits of an inscription or a process number.

@@ -72,6 +72,7 @@ RelatoDoEnvio EnvioDeEventos::gerareenviar(const QList<LinhaDeEvento>& linhas, c
         e.tabela = m.tabela;
         e.emprega = linha.emprega;
         e.interno = linha.interno;
+        e.chave = m.chave;
         e.sequencia = linha.sequencia;
         e.operacao = linha.operacao;
         e.xmlassinado = m.xmlassinado;

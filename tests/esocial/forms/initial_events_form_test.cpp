@@ -1,5 +1,6 @@
 #include "esocial/forms/initial_events_form.h"
 #include "esocial/forms/esocial_settings_rules.h"
+#include "tests/esocial/forms/sending_program_folder.h"
 #include "tests/esocial/writer/test_ca.h"
 #include "tests/esocial/writer/transport/fake_esocial_server.h"
 #include "esocial/writer/core/dfe_ssl.h"
@@ -178,22 +179,8 @@ TEST_F(EventosIniciaisTest, InsSendsTheListedLotationAndF3QueriesTheRowStillProc
     db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, fpas, codtercs) values "
             "(1, 'LOT02', 'OBRA SUL', '01', '515', '0115')");
     ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-depois"));
-    QFile servicos(programa.filePath("VkteSocialServicos.ini"));
-    ASSERT_TRUE(servicos.open(QIODevice::WriteOnly));
-    servicos.write(servidor.listadeservicos().toUtf8());
-    servicos.close();
-    QFile ini(programa.filePath("remvo7400demo.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(("[eSocial]\nArquivoCA=" + autoridadeteste().caPem + "\n").toUtf8());
-    ini.close();
-    QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath("Schemas"));
     // The lists configure their component from the program's folder.
-    const QString pastaanterior = programFolder();
-    definirPastaPrograma(programa.path());
-    struct Restaurar {
-        QString pasta;
-        ~Restaurar() { definirPastaPrograma(pasta); }
-    } restaurar{pastaanterior};
+    const PastaDoProgramaParaEnvio pasta(programa.path(), servidor);
 
     auto f = abrir();
     EXPECT_EQ(f->ambiente->currentText(), "2 - Produção Restrita");

@@ -1,7 +1,9 @@
 // The forms of the non-periodic and periodic eSocial events: their group buttons, the worker-kind box,
 // the periodic list's row colours and value format, and a list error.
+#include "esocial/forms/esocial_settings_rules.h"
 #include "esocial/forms/non_periodic_events_form.h"
 #include "esocial/forms/periodic_events_form.h"
+#include "tests/esocial/forms/sending_program_folder.h"
 #include "esocial/writer/core/dfe_ssl.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
@@ -75,7 +77,7 @@ TEST_F(ListasDeEventosTest, NaoPeriodicosOIngressoPelaCategoriaQueFechaALista) {
     EXPECT_EQ(f.categoria->currentText(), "TODOS");
     EXPECT_FALSE(f.botao("evento2210")->isEnabled());
     EXPECT_FALSE(f.botao("evento2400")->isEnabled());
-    EXPECT_FALSE(f.botaogerar->isEnabled());
+    EXPECT_TRUE(f.botaogerar->isEnabled());
 
     f.botao("evento2200")->click();
     EXPECT_EQ(linhas(f.eventos, {"operacao", "tabela", "descricao"}),
@@ -94,6 +96,35 @@ TEST_F(ListasDeEventosTest, NaoPeriodicosOIngressoPelaCategoriaQueFechaALista) {
     QApplication::sendEvent(f.categoria, &entrada); // entering the box closes the list too
     EXPECT_FALSE(f.eventos.isOpen());
     EXPECT_TRUE(f.mmoRet->toPlainText().isEmpty());
+}
+
+// Ins of the terminations against the fake server, the employer of the test certificate: with "Não
+// Enviar os Valôres Pagos" chosen the S-2299 goes without its amounts, as group 2, and the row leaves
+// the list with its receipt.
+TEST_F(ListasDeEventosTest, NaoPeriodicosInsEnviaODesligamentoSemOsValoresQuandoNaoEscolhidos) {
+    db.exec("update empreg set empcgc='11444777000161', transmissor='11444777000161' where codigo=1");
+    db.exec(QString("update dadosesocial set localcertificado='%1' where empreg=1").arg(autoridadeteste().pfx));
+    guardarsenhacertificado(1, autoridadeteste().senha);
+    db.exec("insert into cres (empreg, funemp, funcod, cateso, cpftrab, nistrab, matricula, mtvdeslig, dtdeslig) "
+            "values (1, 10, 1, 101, '11111111111', '12056789012', '0001', '02', '2026-12-15')");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) "
+            "values (10, 1, '2026-12-01', 4, 1, 15, 1500.00, 1)");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const PastaDoProgramaParaEnvio pasta(programa.path(), servidor);
+    Tfnaoperiodicos f(nullptr, programa.path());
+    f.show();
+    f.eventos2299->setCurrentIndex(0);
+    f.botao("evento2299")->click();
+    ASSERT_EQ(linhas(f.eventos, {"tabela", "descricao"}), QStringList{"S2299 ANA"});
+    f.gerarxml->trigger();
+    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001")) << f.mmoRet->toPlainText().toStdString();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<envioLoteEventos grupo=\"2\">"));
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<mtvDeslig>02</mtvDeslig>"));
+    EXPECT_FALSE(f.Memo1->toPlainText().contains("verbasResc"));
+    EXPECT_EQ(f.eventos.recordCount(), 0);
+    EXPECT_EQ(db.scalar("select enviado || ' ' || recibo from cres"), "1 1.2.0000000000000000001");
+    EXPECT_TRUE(mensagens.shown().empty());
+    esquecersenhascertificado();
 }
 
 TEST_F(ListasDeEventosTest, UmErroDaListaMostraAJanelaDeErroEOFormularioFica) {

@@ -1,19 +1,9 @@
 #include "esocial/generation/period_control_builders.h"
 
-#include "esocial/forms/employer_esocial_settings.h"
-#include "esocial/writer/core/dfe_ssl.h"
-#include "esocial/writer/core/esocial_component.h"
-#include "frame/data/dataset.h"
-#include "tests/esocial/writer/test_ca.h"
-#include "tests/esocial/writer/transport/fake_esocial_server.h"
-#include "tests/support/payroll_builders.h"
-#include "tests/support/temp_database.h"
+#include "tests/esocial/generation/event_sending_fixture.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,40 +11,12 @@ namespace {
 
 // The closing, reopening and contingency events of employer 1 (the test certificate's CNPJ, its contact
 // MARIA SILVA) for 05/2026, sent as their screens send them to the fake server of the test.
-class EnvioDoControleDoPeriodo : public ::testing::Test {
+class EnvioDoControleDoPeriodo : public EnvioDeEventosTeste {
 protected:
     void SetUp() override {
-        TDFeSSL::setSomenteLocal(true);
-        conexao.open(db.settings());
-        Employer(1).name("EMPRESA EXEMPLO").registration("11444777").set("empcgc", "11444777000161").insert(db);
+        EnvioDeEventosTeste::SetUp();
         db.exec("update empreg set nmctt='MARIA SILVA', cpfctt='52998224725', dddfone='19', fonefixo='32345678', "
                 "email='maria@empresa.com.br' where codigo=1");
-    }
-    std::unique_ptr<TVkteSocial> componente(const ServidoreSocialFalso& servidor) {
-        auto c = std::make_unique<TVkteSocial>(nullptr, programa.path());
-        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath(QStringLiteral("Schemas")));
-        DadosESocialEmpregador d;
-        d.localcertificado = autoridadeteste().pfx;
-        d.senhacertificado = autoridadeteste().senha;
-        d.empcgc = QStringLiteral("11444777000161");
-        d.transmissor = QStringLiteral("11444777000161");
-        d.empnuf = QStringLiteral("SP");
-        aplicardadosesocial(d, 0, 1, programa.path(), *c);
-        servidor.configurar(*c, programa.path());
-        return c;
-    }
-    QString valor(const QString& sql) {
-        conexao.endRead();
-        return db.scalar(sql);
-    }
-    // The signed XML of the journal's newest event.
-    QString ultimoxml() {
-        Dataset q(conexao);
-        q.setSql("select first 1 xmlassinado from loteevento order by lote desc, ordem desc ");
-        q.open();
-        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-        conexao.endRead();
-        return xml;
     }
     // The one batch the server received: of group 3, valid, with one signed event of that element.
     static void confereenvio(const ServidoreSocialFalso& servidor, const char* elemento) {
@@ -68,9 +30,6 @@ protected:
         EXPECT_EQ(eventos[0].toObject()["elemento"].toString(), QString::fromLatin1(elemento));
         EXPECT_TRUE(eventos[0].toObject()["assinatura"].toBool());
     }
-    TempDatabase db;
-    Connection conexao{QStringLiteral("envio")};
-    QTemporaryDir programa;
     const PeriodoDeControle maio{1, QDate(2026, 5, 1), 0};
 };
 

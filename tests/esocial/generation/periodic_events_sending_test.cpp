@@ -1,18 +1,10 @@
 #include "esocial/generation/event_sending.h"
 #include "esocial/generation/periodic_event_builders.h"
 
-#include "esocial/forms/employer_esocial_settings.h"
-#include "esocial/writer/core/dfe_ssl.h"
-#include "esocial/writer/core/esocial_component.h"
-#include "frame/data/dataset.h"
-#include "tests/esocial/writer/test_ca.h"
-#include "tests/esocial/writer/transport/fake_esocial_server.h"
-#include "tests/support/payroll_builders.h"
-#include "tests/support/temp_database.h"
+#include "tests/esocial/generation/event_sending_fixture.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -23,16 +15,10 @@ namespace {
 // 05/2026 as the payroll stored it: salary (item 1) 2,000.00, INSS (5001) 150.00 — 7.5 % of 2,000.00,
 // the first band of 2026 — earnings 2,000.00, deductions 150.00 and the net (9005) 2,000.00 - 150.00 =
 // 1,850.00; her registration number is 0010. The calendar pays the monthly payroll of 05/2026 on 29/05/2026.
-class EnvioDeEventosPeriodicos : public ::testing::Test {
+class EnvioDeEventosPeriodicos : public EnvioDeEventosTeste {
 protected:
     void SetUp() override {
-        TDFeSSL::setSomenteLocal(true);
-        conexao.open(db.settings());
-        Employer(1)
-            .name("EMPRESA EXEMPLO")
-            .registration("11444777")
-            .set("empcgc", "11444777000161")
-            .insert(db);
+        EnvioDeEventosTeste::SetUp();
         Establishment(1, 1).name("EMPRESA EXEMPLO MATRIZ").cnpj("11444777000161").insert(db);
         db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
                 "values (1, 'LOT01', 'MATRIZ', '01', 0, '11444777000161', '515', '0115')");
@@ -60,20 +46,6 @@ protected:
                         .arg(item)
                         .arg(valor));
     }
-    std::unique_ptr<TVkteSocial> componente(const ServidoreSocialFalso& servidor) {
-        auto c = std::make_unique<TVkteSocial>(nullptr, programa.path());
-        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"),
-                    programa.filePath(QStringLiteral("Schemas")));
-        DadosESocialEmpregador d;
-        d.localcertificado = autoridadeteste().pfx;
-        d.senhacertificado = autoridadeteste().senha;
-        d.empcgc = QStringLiteral("11444777000161");
-        d.transmissor = QStringLiteral("11444777000161");
-        d.empnuf = QStringLiteral("SP");
-        aplicardadosesocial(d, 0, 1, programa.path(), *c);
-        servidor.configurar(*c, programa.path());
-        return c;
-    }
     // The list of a button of the periodic list, as it opens it.
     QList<LinhaDeEvento> lista(const QString& procedimento) {
         Dataset q(conexao);
@@ -95,24 +67,9 @@ protected:
         return envio.gerareenviar(
             linhas, [&](const LinhaDeEvento& l) { return montareventoperiodico(conexao, *c, l); });
     }
-    QString valor(const QString& sql) {
-        conexao.endRead();
-        return db.scalar(sql);
-    }
-    QString ultimoxml() {
-        Dataset q(conexao);
-        q.setSql("select first 1 xmlassinado from loteevento order by lote desc, ordem desc ");
-        q.open();
-        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-        conexao.endRead();
-        return xml;
-    }
     static QString elemento(const ServidoreSocialFalso& s, int pedido = 0) {
         return s.requisicoes().value(pedido)["eventos"].toArray()[0].toObject()["elemento"].toString();
     }
-    TempDatabase db;
-    Connection conexao{QStringLiteral("periodicos")};
-    QTemporaryDir programa;
 };
 
 TEST_F(EnvioDeEventosPeriodicos, TheMonthsRemunerationGoesWithTheStoredItemsByTheirPayItemCodes) {

@@ -121,21 +121,28 @@ void lertrabalhador(Dataset& q, const LinhaDeEvento& linha) {
     q.open();
 }
 
+// The worker's record the row names, the event's source; false, with the row's message, when it is gone.
+bool trabalhadordalinha(Connection& c, Dataset& q, const LinhaDeEvento& linha, EventoMontado& montado) {
+    lertrabalhador(q, linha);
+    if (q.isEmpty()) {
+        c.endRead();
+        montado = registroausente(QStringLiteral("fun"),
+                                  QStringLiteral("Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno));
+        return false;
+    }
+    montado.tabela = QStringLiteral("fun");
+    montado.chave = QStringLiteral("%1/%2").arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod"));
+    return true;
+}
+
 // S-2200 from fun: the worker's personal data, documents, address, disabilities and contact; the bond
 // with its regime, the establishment where the work is done, the union of the category and the
 // contract's salary, duration and hours.
 EventoMontado montars2200(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
-    lertrabalhador(q, linha);
-    if (q.isEmpty()) {
-        c.endRead();
-        return registroausente(QStringLiteral("fun"),
-                               QStringLiteral("Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno));
-    }
     EventoMontado montado;
-    montado.tabela = QStringLiteral("fun");
-    montado.chave = QStringLiteral("%1/%2").arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod"));
+    if (!trabalhadordalinha(c, q, linha, montado)) return montado;
 
     TEvtAdmissao e(componente);
     preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
@@ -393,15 +400,8 @@ EventoMontado montars2230(Connection& c, TVkteSocial& componente, const LinhaDeE
 EventoMontado montars2300(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
-    lertrabalhador(q, linha);
-    if (q.isEmpty()) {
-        c.endRead();
-        return registroausente(QStringLiteral("fun"),
-                               QStringLiteral("Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno));
-    }
     EventoMontado montado;
-    montado.tabela = QStringLiteral("fun");
-    montado.chave = QStringLiteral("%1/%2").arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod"));
+    if (!trabalhadordalinha(c, q, linha, montado)) return montado;
     TEvtTSVInicio e(componente);
     preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
     preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);

@@ -15,6 +15,7 @@
 #include "frame/text/amount_in_words.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 
 Tfrelvtr* frelvtr = nullptr;
@@ -299,19 +300,28 @@ Tffrtvt2::Tffrtvt2(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
     pageHeader.height = 28;
     pageHeader.label(QRectF(0, 2, w, 22), "RECIBO DE VALE TRANSPORTE").withFont(reportFont("Arial", 14, true)).aligned(Qt::AlignCenter);
 
-    ReportLevel& funcionarios = niveldoscentros(*this, centros);
+    // Whoever has no voucher of the month is left out (and takes no page).
+    QList<CentroImpresso> comvales = centros;
+    for (CentroImpresso& c : comvales) {
+        auto t = std::make_shared<TableSource>(c.funcionarios->columns());
+        for (int i = 0; i < c.funcionarios->rowCount(); ++i) {
+            const ValesDoFuncionario v = vales.value(c.funcionarios->value(i, "FUN_COD"));
+            if (!v.vales || v.vales->rowCount() == 0) continue;
+            QStringList linha;
+            for (const QString& coluna : t->columns())
+                linha << c.funcionarios->value(i, coluna);
+            t->addRow(linha);
+        }
+        c.funcionarios = t;
+    }
+    ReportLevel& funcionarios = niveldoscentros(*this, comvales);
     const auto dele = [vales](const ReportRow& r) { return vales.value(r.value("FUN_COD")); };
-    const auto temvales = [dele](const ReportRow& r) {
-        const ValesDoFuncionario v = dele(r);
-        return v.vales && v.vales->rowCount() > 0;
-    };
     if (o.umporpagina) {
         ReportGroup& um = funcionarios.addGroup("FUN_COD");
         um.newPage = true;
     }
     ReportBand& b = funcionarios.detail;
     b.height = 196;
-    b.visibleWhen = temvales;
     const auto linha = [&](qreal y, const QString& rotulo, RowText texto) {
         b.label(QRectF(0, y, 100, 15), rotulo).withFont(negrito);
         b.computed(QRectF(100, y, w - 100, 15), std::move(texto)).withFont(fonte);
@@ -408,7 +418,6 @@ Tfrelvtr::Tfrelvtr(QWidget* parent)
     montar(q);
     imprimirfuncionario->setText("IMPRIMIR FUNCIONARIO SELECIONADO             ");
     localizar->setText("LOCALIZAR            ");
-    barra.widget("inicio")->installEventFilter(this);
     connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
         if (chave == "recibo" || chave == "entrega" || chave == "demitidos") opcoesmudaram();
     });
@@ -457,7 +466,11 @@ bool Tfrelvtr::datasvalidas() {
 }
 
 bool Tfrelvtr::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == barra.widget("inicio") && evento->type() == QEvent::FocusOut) datasvalidas();
+    // Leaving the start for another field (not for the message's own window).
+    if (objeto == barra.widget("inicio") && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) datasvalidas();
+    }
     return WorkerReportForm::eventFilter(objeto, evento);
 }
 
@@ -466,7 +479,7 @@ OpcoesDoRecibo Tfrelvtr::opcoes() const {
     OpcoesDoRecibo o;
     o.selecao = std::max(0, v.index("selecao"));
     o.recibo = Recibo(std::max(0, v.index("recibo")));
-    o.mes = mesdorelatorio.isValid() ? mesdorelatorio : v.month("mesinformado");
+    o.mes = v.month("mesinformado").isValid() ? v.month("mesinformado") : mesdorelatorio;
     o.competencia = primeirodiadomes(atual().competenciaatual);
     o.periodo = v.index("entrega") == 1;
     o.inicio = v.date("inicio");

@@ -66,7 +66,7 @@ TEST_F(QuadroDeHorarioTest, QuadroDoCentro) {
     f.barra.setValue("nivel", "1");
     QFocusEvent e(QEvent::FocusIn);
     QApplication::sendEvent(f.RxDBGrid1, &e);
-    ASSERT_EQ(f.centro.field("pccnom").asString(), "PRODUCAO");
+    ASSERT_TRUE(f.centro.locate("pccnom", {"PRODUCAO"}));
     ASSERT_EQ(f.funcionarios.recordCount(), 3);
     f.imprimirselecionado->trigger();
     ASSERT_EQ(paginas.size(), 1);
@@ -86,6 +86,7 @@ TEST_F(QuadroDeHorarioTest, QuadroDoCentro) {
     f.barra.setValue("selecao", "2");
     f.fecharlistas();
     QApplication::sendEvent(f.RxDBGrid1, &e);
+    ASSERT_TRUE(f.centro.locate("pccnom", {"PRODUCAO"}));
     ASSERT_EQ(f.funcionarios.recordCount(), 1);
     EXPECT_EQ(f.funcionarios.field("funnom").asString(), "DIANA");
 }

@@ -273,6 +273,7 @@ protected:
         f->barra.setValue("nivel", "1");
         QFocusEvent e(QEvent::FocusIn);
         QApplication::sendEvent(f->RxDBGrid1, &e);
+        f->centro.locate("pccnom", {"PRODUCAO"});
         return f;
     }
     QStringList paginas;

@@ -32,13 +32,13 @@ TEST(RecibosDeBeneficios, TextosPreenchidos) {
     o.periodo = true;
     o.inicio = QDate(2026, 12, 1);
     o.final = QDate(2026, 12, 15);
-    const Money valor = Money::parse("132,00").value();
+    const Money valor = Money::parse(u"132,00").value();
     EXPECT_EQ(textodorecibo(TextoDoRecibo::Transporte, "ACME", valor, o, "DEZEMBRO/2026"),
               "Recebí da ACME, a importancia de r$ 132,00 (cento e trinta e dois reais), em vales-transporte para serem "
               "utilizados no periodo de 01/12/2026 a 15/12/2026. Autorizo pelo presente recibo, o desconto previsto na "
               "lei acima, que poderá ser até 6%(seis p/cento) do meu salário ou o valor integral dos vales fornecidos, a "
               "critério do menor resultado dos dois valores.");
-    EXPECT_EQ(textodorecibo(TextoDoRecibo::Refeicao, "ACME", Money::parse("1234,56").value(), o, "DEZEMBRO/2026"),
+    EXPECT_EQ(textodorecibo(TextoDoRecibo::Refeicao, "ACME", Money::parse(u"1234,56").value(), o, "DEZEMBRO/2026"),
               "Recebí da ACME, a importancia de r$ 1.234,56 (um mil duzentos e trinta e quatro reais e cinquenta e seis "
               "centavos), em vale-refeição para serem utilizados no periodo de 01/12/2026 a 15/12/2026. Autorizo pelo "
               "presente recibo, o desconto previsto na Lei.");
@@ -103,6 +103,7 @@ protected:
         f.fecharlistas();
         QFocusEvent e(QEvent::FocusIn);
         QApplication::sendEvent(f.RxDBGrid1, &e);
+        f.centro.locate("pccnom", {"PRODUCAO"});
     }
     QStringList paginas;
 };

@@ -5,7 +5,7 @@
 -- transport vouchers in 12/2026 (44 x 4,50 and 22 x 5,00), the meal voucher and the basket.
 update emp set empcid='CURITIBA', empest='18', empnuf='PR', empend='RUA XV DE NOVEMBRO', empnum='100',
                empbai='CENTRO', empcep='80020310', empcgm='11.222.333/0001-81', empins='123.456.789',
-               empcnf='4711-3/02', empeco='RUA XV DE NOVEMBRO, 100 - CENTRO', empalm=10, empdal=1, empceb=132,
+               empcnf='4711302', empeco='RUA XV DE NOVEMBRO, 100 - CENTRO', empalm=10, empdal=1, empceb=132,
                empdcb=1 where empcod=1;
 update tur set turdin=16 where empreg=1 and turcod=1 and turmac='2026-12-01';
 update tme set tmesit=1, tmeman='', tmealm='', tmetde='', tmesda=''

@@ -123,6 +123,12 @@ Tfquadro::Tfquadro(QWidget* parent) : WorkerReportForm("fquadro", "  QUADRO DE H
 }
 Tfquadro::~Tfquadro() = default;
 
+void Tfquadro::primeiraExibicao() {
+    WorkerReportForm::primeiraExibicao();
+    const QSignalBlocker b(&barra);
+    barra.setValue("dataimpressao", atual().competenciaatual.toString("dd/MM/yyyy"));
+}
+
 void Tfquadro::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
     abrirfuncionariosdoquadro(linhas, atual().empresaatual, std::max(0, barra.values().index("selecao")),
                               atual().competenciaatual, pcccta);

@@ -47,6 +47,7 @@ public:
 protected:
     void abrirfuncionarios(Dataset& linhas, const QString& pcccta) override;
     std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros, bool somenteatual) override;
+    void primeiraExibicao() override;
     const char* unidade() const override { return "uquadro"; }
 };
 extern Tfquadro* fquadro;

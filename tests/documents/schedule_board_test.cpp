@@ -60,6 +60,7 @@ TEST_F(QuadroDeHorarioTest, QuadroDoCentro) {
     Tfquadro f;
     f.visualizar = [this](ReportLayout& l, QWidget*) { paginas = pdfPages(l); };
     f.show();
+    EXPECT_EQ(f.barra.values().date("dataimpressao"), QDate(2026, 12, 1)) << "the competence";
     f.barra.setValue("dataimpressao", "20/12/2026");
     f.barra.setValue("Campos1", "INTERVALO DE 1 HORA");
     f.barra.setValue("selecao", "9");

@@ -1,7 +1,6 @@
 #include "documents/receipts/voucher_receipts.h"
 
 #include "documents/timesheets/document_texts.h"
-
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
@@ -23,22 +22,32 @@ Tfrelvtr* frelvtr = nullptr;
 namespace {
 
 const QString textotransporte =
-    "Recebí da tremp, a importancia de trval em vales-transporte para serem utilizados no mês de trmes. Autorizo pelo "
-    "presente recibo, o desconto previsto na lei acima, que poderá ser até 6%(seis p/cento) do meu salário ou o valor "
+    "Recebí da tremp, a importancia de trval em vales-transporte para serem utilizados no mês de trmes. "
+    "Autorizo pelo "
+    "presente recibo, o desconto previsto na lei acima, que poderá ser até 6%(seis p/cento) do meu salário "
+    "ou o valor "
     "integral dos vales fornecidos, a critério do menor resultado dos dois valores.";
-const QString textorefeicao = "Recebí da tremp, a importancia de trval em vale-refeição para serem utilizados no mês de "
-                              "trmes. Autorizo pelo presente recibo, o desconto previsto na Lei.";
-const QString textocesta = "Recebi da tremp cesta basica de alimento, direito adquirido pela Convencao Coletiva de "
-                           "Trabalho, o equivalente a importancia de trval referente ao mês de trmes.";
+const QString textorefeicao =
+    "Recebí da tremp, a importancia de trval em vale-refeição para serem utilizados no mês de "
+    "trmes. Autorizo pelo presente recibo, o desconto previsto na Lei.";
+const QString textocesta =
+    "Recebi da tremp cesta basica de alimento, direito adquirido pela Convencao Coletiva de "
+    "Trabalho, o equivalente a importancia de trval referente ao mês de trmes.";
 
-Money valordotexto(const QString& t) { return Money::parse(t).value_or(Money()); }
+Money valordotexto(const QString& t) {
+    return Money::parse(t).value_or(Money());
+}
 
 QString registrodaempresa(int emptip, const QString& empcgm) {
     switch (emptip) {
-    case 0: return "CNPJ: " + empcgm;
-    case 1: return "CEI: " + empcgm;
-    case 2: return "CPF: " + empcgm;
-    default: return empcgm;
+    case 0:
+        return "CNPJ: " + empcgm;
+    case 1:
+        return "CEI: " + empcgm;
+    case 2:
+        return "CPF: " + empcgm;
+    default:
+        return empcgm;
     }
 }
 
@@ -68,11 +77,12 @@ BeneficiosDaEmpresa lerbeneficiosdaempresa(Connection& conexao, int empresa) {
     return e;
 }
 
-void abrirrecibos(Dataset& linhas, const OpcoesDoRecibo& o, const BeneficiosDaEmpresa& e, int empresaatual, int plano,
-                  const QString& pcccta) {
+void abrirrecibos(Dataset& linhas, const OpcoesDoRecibo& o, const BeneficiosDaEmpresa& e, int empresaatual,
+                  int plano, const QString& pcccta) {
     linhas.close();
-    linhas.setSql("select * from sp_recibovt (:emp, :pcc, :tfu, :mac, :cen, :fin, :tre, :alm, :dal, :ceb, :dcb, :ant, "
-                  ":dmt, :opc) ");
+    linhas.setSql(
+        "select * from sp_recibovt (:emp, :pcc, :tfu, :mac, :cen, :fin, :tre, :alm, :dal, :ceb, :dcb, :ant, "
+        ":dmt, :opc) ");
     linhas.clearParams();
     linhas.setParam("emp", empresaatual);
     linhas.setParam("pcc", plano);
@@ -116,8 +126,9 @@ QString textodorecibo(TextoDoRecibo tipo, const QString& empnom, Money valor, co
     const QString extenso = valorextenso("", 3, " ", 120, 1, "", valor).value(0).trimmed();
     substituirmemo("trval", ("R$ " + valor.format(",0.00") + " (" + extenso + "),").toLower(), linhas);
     if (tipo != TextoDoRecibo::Cesta && o.periodo)
-        substituirmemo("mês de trmes",
-                       "periodo de " + o.inicio.toString("dd/MM/yyyy") + " a " + o.final.toString("dd/MM/yyyy"), linhas);
+        substituirmemo(
+            "mês de trmes",
+            "periodo de " + o.inicio.toString("dd/MM/yyyy") + " a " + o.final.toString("dd/MM/yyyy"), linhas);
     else
         substituirmemo("trmes", mestexto, linhas);
     return linhas.join('\n');
@@ -130,8 +141,8 @@ QString titulodovaletransporte(const QDate& mes) {
 
 // ---- receipt models 1 and 3 -----------------------------------------------------------------------------
 
-Tffrtrvt::Tffrtrvt(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& centros, const OpcoesDoRecibo& o,
-                   bool modelo3) {
+Tffrtrvt::Tffrtrvt(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& centros,
+                   const OpcoesDoRecibo& o, bool modelo3) {
     const qreal w = page.contentWidth();
     const QFont fonte = reportFont("Arial", 11);
     const QFont negrito = reportFont("Arial", 11, true);
@@ -148,11 +159,14 @@ Tffrtrvt::Tffrtrvt(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
     cab.line(QLineF(0, 1, w, 1));
     cab.label(QRectF(0, 4, w, 16), e.empnom).withFont(negrito).aligned(Qt::AlignCenter);
     cab.label(QRectF(0, 20, w / 2, 16), e.empeco).withFont(fonte);
-    cab.label(QRectF(w / 2, 20, w / 2, 16), e.empcgm).withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
+    cab.label(QRectF(w / 2, 20, w / 2, 16), e.empcgm)
+        .withFont(fonte)
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
     cab.field(QRectF(0, 38, w / 2, 16), "FUN_NOM").withFont(negrito);
-    cab.computed(QRectF(w / 2, 38, w / 2, 16), [](const ReportRow& r) {
-        return r.value("CENTRO") + "   " + r.value("FUN_MAT");
-    }).withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
+    cab.computed(QRectF(w / 2, 38, w / 2, 16),
+                 [](const ReportRow& r) { return r.value("CENTRO") + "   " + r.value("FUN_MAT"); })
+        .withFont(fonte)
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
 
     struct Painel {
         const char* bandeira;
@@ -160,7 +174,8 @@ Tffrtrvt::Tffrtrvt(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
         TextoDoRecibo tipo;
         QString titulo;
     };
-    QList<Painel> paineis = {{"FUN_VAT", "VLR_VTR", TextoDoRecibo::Transporte, titulodovaletransporte(o.mes)}};
+    QList<Painel> paineis = {
+        {"FUN_VAT", "VLR_VTR", TextoDoRecibo::Transporte, titulodovaletransporte(o.mes)}};
     if (!modelo3)
         paineis << Painel{"FUN_ALM", "VLR_REF", TextoDoRecibo::Refeicao, "VALE REFEIÇÃO"}
                 << Painel{"FUN_CEB", "VLR_CEB", TextoDoRecibo::Cesta, "CESTA BÁSICA"};
@@ -178,14 +193,17 @@ Tffrtrvt::Tffrtrvt(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
         b.height = 128;
         b.label(QRectF(0, 4, w, 16), p.titulo).withFont(negrito).aligned(Qt::AlignCenter);
         b.memoField(QRectF(0, 24, w, 62), "TEXTO").withFont(fonte).aligned(Qt::AlignJustify | Qt::AlignTop);
-        b.label(QRectF(w / 2 - 170, 100, 340, 10), QString(60, '_')).withFont(reportFont("Arial", 8)).aligned(Qt::AlignCenter);
+        b.label(QRectF(w / 2 - 170, 100, 340, 10), QString(60, '_'))
+            .withFont(reportFont("Arial", 8))
+            .aligned(Qt::AlignCenter);
         b.field(QRectF(w / 2 - 170, 110, 340, 16), "FUN_NOM").withFont(fonte).aligned(Qt::AlignCenter);
     }
 }
 
 // ---- the analytic listing ---------------------------------------------------------------------------
 
-Tffrtavt::Tffrtavt(const QList<CentroImpresso>& centros, LinhasPorCentro linhas, bool titulodocentro, bool umporpagina)
+Tffrtavt::Tffrtavt(const QList<CentroImpresso>& centros, LinhasPorCentro linhas, bool titulodocentro,
+                   bool umporpagina)
     : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual, false, false}, &dm->zco) {
     caption = "  ANALÍTICO DO VALE TRANSPORTE";
     nomedorelatorio = "Listagem Analítica de Vale Transporte";
@@ -203,11 +221,14 @@ Tffrtavt::Tffrtavt(const QList<CentroImpresso>& centros, LinhasPorCentro linhas,
         return titulodocentro && r.value("LINHAS").toInt() > 0;
     };
     if (titulodocentro)
-        centro.header.field(QRectF(0, 3, w, 18), "PCCNOM").withFont(reportFont("Arial", 12, true)).aligned(Qt::AlignCenter);
+        centro.header.field(QRectF(0, 3, w, 18), "PCCNOM")
+            .withFont(reportFont("Arial", 12, true))
+            .aligned(Qt::AlignCenter);
 
-    ReportLevel& l = data.addSubLevel([linhas](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
-        return linhas.value(r.value("PCCCOD").toInt());
-    });
+    ReportLevel& l =
+        data.addSubLevel([linhas](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
+            return linhas.value(r.value("PCCCOD").toInt());
+        });
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
     const QFont titulo = reportFont("Arial", 10, true);
     l.header.height = 20;
@@ -288,17 +309,20 @@ ValesDosFuncionarios lervalesdosfuncionarios(Connection& conexao, int empresa, c
 QString declaracaodosvales(int quantidade, const QDate& inicio, const QDate& admissao, const QDate& final) {
     const QDate de = admissao.isValid() && admissao > inicio ? admissao : inicio;
     return "Declaro para os devidos fins, que recebi (" + numerocomzeros(2, 0, quantidade) +
-           ") vales-transportes conforme acima detalhado, correspondente ao período de " + de.toString("dd/MM/yyyy") +
-           " até " + final.toString("dd/MM/yyyy") + ", pelos quais dou plena e total quitação, referente ao período citado.";
+           ") vales-transportes conforme acima detalhado, correspondente ao período de " +
+           de.toString("dd/MM/yyyy") + " até " + final.toString("dd/MM/yyyy") +
+           ", pelos quais dou plena e total quitação, referente ao período citado.";
 }
 
-Tffrtvt2::Tffrtvt2(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& centros, ValesDosFuncionarios vales,
-                   const OpcoesDoRecibo& o) {
+Tffrtvt2::Tffrtvt2(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& centros,
+                   ValesDosFuncionarios vales, const OpcoesDoRecibo& o) {
     const qreal w = page.contentWidth();
     const QFont fonte = reportFont("Arial", 10);
     const QFont negrito = reportFont("Arial", 10, true);
     pageHeader.height = 28;
-    pageHeader.label(QRectF(0, 2, w, 22), "RECIBO DE VALE TRANSPORTE").withFont(reportFont("Arial", 14, true)).aligned(Qt::AlignCenter);
+    pageHeader.label(QRectF(0, 2, w, 22), "RECIBO DE VALE TRANSPORTE")
+        .withFont(reportFont("Arial", 14, true))
+        .aligned(Qt::AlignCenter);
 
     // Whoever has no voucher of the month is left out (and takes no page).
     QList<CentroImpresso> comvales = centros;
@@ -328,7 +352,8 @@ Tffrtvt2::Tffrtvt2(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
     };
     const QString empresa = e.empnom + "   " + registrodaempresa(e.emptip, e.empcgm);
     linha(4, "EMPRESA:", [empresa](const ReportRow&) { return empresa; });
-    linha(20, "FUNCIONÁRIO:", [](const ReportRow& r) { return r.value("FUN_NOM") + "   " + r.value("FUN_MAT"); });
+    linha(20,
+          "FUNCIONÁRIO:", [](const ReportRow& r) { return r.value("FUN_NOM") + "   " + r.value("FUN_MAT"); });
     linha(36, "CPF:", [dele](const ReportRow& r) { return cpfformatado(dele(r).funcpf); });
     linha(52, "ENDEREÇO:", [dele](const ReportRow& r) {
         const ValesDoFuncionario v = dele(r);
@@ -341,20 +366,21 @@ Tffrtvt2::Tffrtvt2(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
     });
     linha(100, "FUNÇÃO:", [dele](const ReportRow& r) { return dele(r).funcao; });
     linha(116, "CBO:", [dele](const ReportRow& r) { return dele(r).funcbo; });
-    const QStringList declaracao = {
-        "Declaro para os devidos fins, que interesso-me  em receber o vale-tranposte, ciente que a empresa poderá  "
-        "descontar em ",
-        "meu contra-cheque a alíquota pertinente aos  termos da lei federal  7418, de 16 de dezembro de 1.985, da "
-        "legislação com",
-        "plementar federal. Para tanto, forneço as informações necessárias para os meios de  transporte  utilizados  da  "
-        "residência ",
-        "para o trabalho e do trabalho para a residência."};
+    const QStringList declaracao = {"Declaro para os devidos fins, que interesso-me  em receber o "
+                                    "vale-tranposte, ciente que a empresa poderá  "
+                                    "descontar em ",
+                                    "meu contra-cheque a alíquota pertinente aos  termos da lei federal  "
+                                    "7418, de 16 de dezembro de 1.985, da "
+                                    "legislação com",
+                                    "plementar federal. Para tanto, forneço as informações necessárias para "
+                                    "os meios de  transporte  utilizados  da  "
+                                    "residência ",
+                                    "para o trabalho e do trabalho para a residência."};
     for (int i = 0; i < declaracao.size(); ++i)
         b.label(QRectF(0, 136 + i * 14, w, 14), declaracao[i]).withFont(reportFont("Arial", 9));
 
-    ReportLevel& itens = funcionarios.addSubLevel([dele](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
-        return dele(r).vales;
-    });
+    ReportLevel& itens = funcionarios.addSubLevel(
+        [dele](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> { return dele(r).vales; });
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
     itens.header.height = 36;
     itens.header.label(QRectF(0, 18, 230, 16), "EMPRESA DE TRANSPORTE").withFont(negrito);
@@ -372,10 +398,14 @@ Tffrtvt2::Tffrtvt2(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
     ReportBand& fim = itens.footer;
     fim.height = 120;
     const QDate inicio = o.inicio, final = o.final;
-    fim.computed(QRectF(0, 10, w, 46), [dele, inicio, final](const ReportRow& r) {
-        const ValesDoFuncionario v = dele(r);
-        return declaracaodosvales(v.quantidade, inicio, v.cadastro ? v.funadm : inicio, final);
-    }).withFont(fonte).wrapped().aligned(Qt::AlignJustify | Qt::AlignTop);
+    fim.computed(QRectF(0, 10, w, 46),
+                 [dele, inicio, final](const ReportRow& r) {
+                     const ValesDoFuncionario v = dele(r);
+                     return declaracaodosvales(v.quantidade, inicio, v.cadastro ? v.funadm : inicio, final);
+                 })
+        .withFont(fonte)
+        .wrapped()
+        .aligned(Qt::AlignJustify | Qt::AlignTop);
     fim.label(QRectF(0, 70, 250, 15), "DATA    ____/____/_______").withFont(fonte);
     fim.line(QLineF(300, 84, w, 84));
     fim.label(QRectF(0, 90, 250, 15), "RECEBIMENTO").withFont(negrito);
@@ -385,15 +415,18 @@ Tffrtvt2::Tffrtvt2(const BeneficiosDaEmpresa& e, const QList<CentroImpresso>& ce
 // ---- the option form ------------------------------------------------------------------------------
 
 Tfrelvtr::Tfrelvtr(QWidget* parent)
-    : WorkerReportForm("frelvtr", "  RECIBOS (TRANSPORTE / REFEIÇÃO / CESTA BÁSICA)", parent), analitica(dm->zco) {
-    const auto analiticavt = [](const OptionValues& v) { return v.index("recibo") == int(Recibo::AnaliticaVT); };
+    : WorkerReportForm("frelvtr", "  RECIBOS (TRANSPORTE / REFEIÇÃO / CESTA BÁSICA)", parent),
+      analitica(dm->zco) {
+    const auto analiticavt = [](const OptionValues& v) {
+        return v.index("recibo") == int(Recibo::AnaliticaVT);
+    };
     QuadroDoRelatorio q;
     q.opcoes = {listOption("selecao", "Seleção",
-                           {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "ESTAGIÁRIOS", "PROFESSORES",
-                            "SERV. PÚBLICOS", "TODOS"}),
+                           {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "ESTAGIÁRIOS",
+                            "PROFESSORES", "SERV. PÚBLICOS", "TODOS"}),
                 listOption("recibo", "Impressão",
-                           {"TRANSPORTE MODELO 1", "REFEIÇÃO", "CESTA BÁSICA", "VT/VR/C. BASICA", "ANALÍTICA VT",
-                            "TRANSPORTE MODELO 2", "TRANSPORTE MODELO 3"}),
+                           {"TRANSPORTE MODELO 1", "REFEIÇÃO", "CESTA BÁSICA", "VT/VR/C. BASICA",
+                            "ANALÍTICA VT", "TRANSPORTE MODELO 2", "TRANSPORTE MODELO 3"}),
                 monthOption("mesinformado", "Mês e Ano"),
                 listOption("nivel", "Nível", {}),
                 listOption("entrega", "Entrega Por", {"MÊS", "PERÍODO"}, 1),
@@ -424,7 +457,9 @@ Tfrelvtr::Tfrelvtr(QWidget* parent)
     closeOnDone(analitica);
     setGlobal(frelvtr);
 }
-Tfrelvtr::~Tfrelvtr() { fecharaosair(analitica); }
+Tfrelvtr::~Tfrelvtr() {
+    fecharaosair(analitica);
+}
 
 void Tfrelvtr::primeiraExibicao() {
     WorkerReportForm::primeiraExibicao();
@@ -439,7 +474,8 @@ void Tfrelvtr::primeiraExibicao() {
 }
 
 void Tfrelvtr::empresamudou() {
-    lernobanco(dm->zco, unidade(), this, [&] { empresa = lerbeneficiosdaempresa(dm->zco, atual().empresaatual); });
+    lernobanco(dm->zco, unidade(), this,
+               [&] { empresa = lerbeneficiosdaempresa(dm->zco, atual().empresaatual); });
 }
 
 void Tfrelvtr::opcoesmudaram() {
@@ -506,15 +542,16 @@ std::unique_ptr<ReportLayout> Tfrelvtr::layoutdaimpressao(const QList<CentroImpr
         Dataset d(dm->zco);
         for (const CentroImpresso& c : centros) {
             abriranalitica(d, o, atual().empresaatual, c.pcccta);
-            linhas.insert(c.pcccod, snapshotOf(d, {"FUN_NOM", "FUN_MAT", "VTR_QTD", "VTR_UNI", "VTR_TOT", "ESPECIE"}));
+            linhas.insert(c.pcccod,
+                          snapshotOf(d, {"FUN_NOM", "FUN_MAT", "VTR_QTD", "VTR_UNI", "VTR_TOT", "ESPECIE"}));
         }
         auto l = std::make_unique<Tffrtavt>(centros, std::move(linhas), nivelescolhido() != 1, o.umporpagina);
         l->mesextenso = mesextensodorelatorio(o.mes);
         return l;
     }
     case Recibo::Transporte2:
-        return std::make_unique<Tffrtvt2>(empresa, centros,
-                                          lervalesdosfuncionarios(dm->zco, atual().empresaatual, o.mes, centros), o);
+        return std::make_unique<Tffrtvt2>(
+            empresa, centros, lervalesdosfuncionarios(dm->zco, atual().empresaatual, o.mes, centros), o);
     case Recibo::Transporte3:
         return std::make_unique<Tffrtrvt2>(empresa, centros, o);
     default:

@@ -25,8 +25,8 @@ int tipodaselecao(int item);
 struct OpcoesDoRecibo {
     int selecao = 0; // the "Seleção" item
     Recibo recibo = Recibo::Transporte1;
-    QDate mes;         // the report month
-    QDate competencia; // the current competence
+    QDate mes;           // the report month
+    QDate competencia;   // the current competence
     bool periodo = true; // "Entrega Por" "PERÍODO" (the dates named), otherwise "MÊS"
     QDate inicio, final;
     bool umporpagina = true; // "Salto" "1 POR PÁGINA"
@@ -44,8 +44,8 @@ struct BeneficiosDaEmpresa {
 BeneficiosDaEmpresa lerbeneficiosdaempresa(Connection& conexao, int empresa);
 
 // The receipts of a centre (`sp_recibovt`; the centre's account as it is).
-void abrirrecibos(Dataset& linhas, const OpcoesDoRecibo& opcoes, const BeneficiosDaEmpresa& empresa, int empresaatual,
-                  int plano, const QString& pcccta);
+void abrirrecibos(Dataset& linhas, const OpcoesDoRecibo& opcoes, const BeneficiosDaEmpresa& empresa,
+                  int empresaatual, int plano, const QString& pcccta);
 // The analytic lines of a centre (`sp_totalvt`): the competence's rows for a month after it.
 void abriranalitica(Dataset& linhas, const OpcoesDoRecibo& opcoes, int empresaatual, const QString& pcccta);
 
@@ -63,8 +63,8 @@ QString titulodovaletransporte(const QDate& mes);
 // Receipt models 1 (kinds 0 to 3) and 3 (transport only, each worker on a page of his own).
 class Tffrtrvt : public ReportLayout {
 public:
-    Tffrtrvt(const BeneficiosDaEmpresa& empresa, const QList<CentroImpresso>& centros, const OpcoesDoRecibo& opcoes,
-             bool modelo3);
+    Tffrtrvt(const BeneficiosDaEmpresa& empresa, const QList<CentroImpresso>& centros,
+             const OpcoesDoRecibo& opcoes, bool modelo3);
     QString caption = "  RECIBO VALE TRANSPORTE";
 };
 class Tffrtrvt2 : public Tffrtrvt {
@@ -78,7 +78,8 @@ public:
 using LinhasPorCentro = QHash<int, std::shared_ptr<TableSource>>; // by `pcccod`
 class Tffrtavt : public Tffortes {
 public:
-    Tffrtavt(const QList<CentroImpresso>& centros, LinhasPorCentro linhas, bool titulodocentro, bool umporpagina);
+    Tffrtavt(const QList<CentroImpresso>& centros, LinhasPorCentro linhas, bool titulodocentro,
+             bool umporpagina);
 };
 
 // Model 2: the receipt with the worker's data, his itinerary and the count of vouchers received.
@@ -98,8 +99,8 @@ ValesDosFuncionarios lervalesdosfuncionarios(Connection& conexao, int empresa, c
 QString declaracaodosvales(int quantidade, const QDate& inicio, const QDate& admissao, const QDate& final);
 class Tffrtvt2 : public ReportLayout {
 public:
-    Tffrtvt2(const BeneficiosDaEmpresa& empresa, const QList<CentroImpresso>& centros, ValesDosFuncionarios vales,
-             const OpcoesDoRecibo& opcoes);
+    Tffrtvt2(const BeneficiosDaEmpresa& empresa, const QList<CentroImpresso>& centros,
+             ValesDosFuncionarios vales, const OpcoesDoRecibo& opcoes);
     QString caption = "RECIBO DE VALE TRANSPORTE";
 };
 
@@ -115,7 +116,8 @@ public:
 
 protected:
     void abrirfuncionarios(Dataset& linhas, const QString& pcccta) override;
-    std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros, bool somenteatual) override;
+    std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros,
+                                                    bool somenteatual) override;
     void primeiraExibicao() override;
     void empresamudou() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -16,7 +16,8 @@ class Dataset;
 // The workers of a centre (by account prefix) in the current registry: active, condition up to 80,
 // admitted by the competence's end; kind `tipo` (`funtfu`), or 9 "TODOS" for employees, teachers and
 // public servants only.
-void abrirfuncionariosdoquadro(Dataset& linhas, int empresa, int tipo, const QDate& competencia, const QString& pcccta);
+void abrirfuncionariosdoquadro(Dataset& linhas, int empresa, int tipo, const QDate& competencia,
+                               const QString& pcccta);
 
 // A worker's hours and weekly rest on the board.
 struct HorarioDoQuadro {
@@ -46,7 +47,8 @@ public:
 
 protected:
     void abrirfuncionarios(Dataset& linhas, const QString& pcccta) override;
-    std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros, bool somenteatual) override;
+    std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros,
+                                                    bool somenteatual) override;
     void primeiraExibicao() override;
     const char* unidade() const override { return "uquadro"; }
 };

@@ -1,7 +1,6 @@
 #include "documents/timesheets/time_sheet.h"
 
 #include "documents/timesheets/document_texts.h"
-
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
@@ -16,8 +15,9 @@ Tfrelfpo* frelfpo = nullptr;
 
 namespace {
 
-const QString legal1 = "Em conformidade com a portaria MTb Nº 3.626 de 13/11/1991 Art. 13, este cartão de ponto "
-                       "substitui para todos os efeitos legais o quadro";
+const QString legal1 =
+    "Em conformidade com a portaria MTb Nº 3.626 de 13/11/1991 Art. 13, este cartão de ponto "
+    "substitui para todos os efeitos legais o quadro";
 const QString legal2 = "de horário de trabalho, inclusive o de menores.";
 
 QString repetido(const QString& palavra, const QString& entre) {
@@ -27,7 +27,8 @@ QString repetido(const QString& palavra, const QString& entre) {
     return vezes.join(entre);
 }
 
-QString textodoturno(const QString& manha, const QString& almoco, const QString& tarde, const QString& saida) {
+QString textodoturno(const QString& manha, const QString& almoco, const QString& tarde,
+                     const QString& saida) {
     QString t = manha + "/" + almoco;
     if (!horavazia(tarde)) t += " - " + tarde + "/" + saida;
     return t;
@@ -156,8 +157,8 @@ TurnoDaFolha lerturnodafolha(Connection& conexao, int empregador, int turno, con
     return t;
 }
 
-QList<DiaDaFolha> lerdiasdafolha(Connection& conexao, int empregador, int turno, const TurnoDaFolha& turnodomes,
-                                 const OpcoesDaFolhaDePonto& o) {
+QList<DiaDaFolha> lerdiasdafolha(Connection& conexao, int empregador, int turno,
+                                 const TurnoDaFolha& turnodomes, const OpcoesDaFolhaDePonto& o) {
     if (o.mes > o.competencia) return diasdoturno(turnodomes, o.mes, o.horario);
     Dataset q(conexao);
     q.setSql("select * from tme where empreg=:emp and tmecod=:cod and tmemac=:mac order by tmedia ");
@@ -221,8 +222,8 @@ FolhasDosFuncionarios lerfolhasdosfuncionarios(Connection& conexao, int empregad
 
 // ---- the graphic layout ------------------------------------------------------------------------------
 
-Tffrtfpo::Tffrtfpo(const EmpresaDaFolha& e, const QList<CentroImpresso>& centros, FolhasDosFuncionarios folhas,
-                   const OpcoesDaFolhaDePonto& opcoes)
+Tffrtfpo::Tffrtfpo(const EmpresaDaFolha& e, const QList<CentroImpresso>& centros,
+                   FolhasDosFuncionarios folhas, const OpcoesDaFolhaDePonto& opcoes)
     : opcoes_(opcoes) {
     const qreal w = page.contentWidth();
     const QFont fonte = reportFont("Arial", 11);
@@ -232,13 +233,21 @@ Tffrtfpo::Tffrtfpo(const EmpresaDaFolha& e, const QList<CentroImpresso>& centros
     pageHeader.height = 96;
     pageHeader.label(QRectF(0, 0, 470, 16), "EMPRESA: " + e.empnom).withFont(negrito);
     pageHeader.label(QRectF(0, 16, 470, 16), "ENDEREÇO: " + e.empend + "," + e.empnum).withFont(fonte);
-    pageHeader.label(QRectF(0, 32, 470, 16), "BAIRRO: " + e.empbai + "   CEP: " + cepdodocumento(e.empcep)).withFont(fonte);
+    pageHeader.label(QRectF(0, 32, 470, 16), "BAIRRO: " + e.empbai + "   CEP: " + cepdodocumento(e.empcep))
+        .withFont(fonte);
     pageHeader.label(QRectF(0, 48, 470, 16), "CIDADE: " + e.empcid + "   UF: " + e.empnuf).withFont(fonte);
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-    pageHeader.label(QRectF(470, 0, w - 470, 16), inscricaoComPrefixo(e.emptip, e.empcgm)).withFont(fonte).aligned(direita);
-    pageHeader.label(QRectF(470, 16, w - 470, 16), "INSC. EST.: " + e.empins).withFont(fonte).aligned(direita);
-    pageHeader.label(QRectF(470, 32, w - 470, 16), "COD. ATIVIDADE.: " + e.empcnf).withFont(fonte).aligned(direita);
-    pageHeader.computed(QRectF(0, 70, 200, 18), [this](const ReportRow&) { return mesextenso; }).withFont(negrito);
+    pageHeader.label(QRectF(470, 0, w - 470, 16), inscricaoComPrefixo(e.emptip, e.empcgm))
+        .withFont(fonte)
+        .aligned(direita);
+    pageHeader.label(QRectF(470, 16, w - 470, 16), "INSC. EST.: " + e.empins)
+        .withFont(fonte)
+        .aligned(direita);
+    pageHeader.label(QRectF(470, 32, w - 470, 16), "COD. ATIVIDADE.: " + e.empcnf)
+        .withFont(fonte)
+        .aligned(direita);
+    pageHeader.computed(QRectF(0, 70, 200, 18), [this](const ReportRow&) { return mesextenso; })
+        .withFont(negrito);
     pageHeader.label(QRectF(0, 70, w, 18), "FOLHA DE PONTO")
         .withFont(reportFont("Arial", 13, true))
         .aligned(Qt::AlignCenter);
@@ -250,8 +259,9 @@ Tffrtfpo::Tffrtfpo(const EmpresaDaFolha& e, const QList<CentroImpresso>& centros
         auto t = std::make_shared<TableSource>(colunasdodia);
         for (const DiaDaFolha& d : i.value().dias) {
             const bool horas = opcoes.horario;
-            t->addRow({d.tmedia.toString("dd/MM") + " " + d.tmeext.left(3), d.tmeext, horas ? d.tmeman : QString(),
-                       horas ? d.tmealm : QString(), horas ? d.tmetde : QString(), horas ? d.tmesda : QString(),
+            t->addRow({d.tmedia.toString("dd/MM") + " " + d.tmeext.left(3), d.tmeext,
+                       horas ? d.tmeman : QString(), horas ? d.tmealm : QString(),
+                       horas ? d.tmetde : QString(), horas ? d.tmesda : QString(),
                        marcadodia(d, opcoes.inutilizar)});
         }
         dias.insert(i.key(), t);
@@ -262,16 +272,19 @@ Tffrtfpo::Tffrtfpo(const EmpresaDaFolha& e, const QList<CentroImpresso>& centros
     funcionario.newPage = true;
     ReportBand& cab = funcionario.header;
     cab.height = 128;
-    cab.computed(QRectF(0, 2, w, 16), [](const ReportRow& r) {
-        return " FUNCIONÁRIO: " + r.value("FUNMAT") + " - " + r.value("FUNNOM");
-    }).withFont(negrito);
-    cab.computed(QRectF(0, 18, w, 16), [](const ReportRow& r) { return "CENTRO DE CUSTOS: " + r.value("CENTRO"); })
+    cab.computed(QRectF(0, 2, w, 16),
+                 [](const ReportRow& r) {
+                     return " FUNCIONÁRIO: " + r.value("FUNMAT") + " - " + r.value("FUNNOM");
+                 })
+        .withFont(negrito);
+    cab.computed(QRectF(0, 18, w, 16),
+                 [](const ReportRow& r) { return "CENTRO DE CUSTOS: " + r.value("CENTRO"); })
         .withFont(fonte);
     cab.computed(QRectF(0, 34, 420, 16), [](const ReportRow& r) { return "CARGO: " + r.value("FUNCAO"); })
         .withFont(fonte);
-    cab.computed(QRectF(420, 34, w - 420, 16), [](const ReportRow& r) {
-        return "ADMISSÃO: " + datadafolha(r.value("FUNADM"));
-    }).withFont(fonte);
+    cab.computed(QRectF(420, 34, w - 420, 16),
+                 [](const ReportRow& r) { return "ADMISSÃO: " + datadafolha(r.value("FUNADM")); })
+        .withFont(fonte);
     cab.computed(QRectF(0, 50, w, 16), [](const ReportRow& r) { return "CTPS-SÉRIE/UF: " + ctpsdafolha(r); })
         .withFont(fonte);
     cab.box(QRectF(0, 0, w, 68));
@@ -282,24 +295,29 @@ Tffrtfpo::Tffrtfpo(const EmpresaDaFolha& e, const QList<CentroImpresso>& centros
     const qreal terco = w / 3;
     for (int k = 0; k < 3; ++k) {
         cab.label(QRectF(k * terco, 90, terco, 15), legendas[k]).withFont(reportFont("Arial", 10, true));
-        cab.computed(QRectF(k * terco, 105, terco, 15), [folhas, opcoes, k](const ReportRow& r) {
-            const TextosDoHorario t = textosimpressos(folhas.value(r.value("FUNCOD")).turno, opcoes);
-            return k == 0 ? t.semana : k == 1 ? t.sexta : t.sabado;
-        }).withFont(fonte);
+        cab.computed(QRectF(k * terco, 105, terco, 15),
+                     [folhas, opcoes, k](const ReportRow& r) {
+                         const TextosDoHorario t =
+                             textosimpressos(folhas.value(r.value("FUNCOD")).turno, opcoes);
+                         return k == 0 ? t.semana : k == 1 ? t.sexta : t.sabado;
+                     })
+            .withFont(fonte);
     }
     cab.box(QRectF(0, 70, w, 54));
 
-    ReportLevel& linhas = funcionarios.addSubLevel([dias](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
-        return dias.value(r.value("FUNCOD"));
-    });
+    ReportLevel& linhas =
+        funcionarios.addSubLevel([dias](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
+            return dias.value(r.value("FUNCOD"));
+        });
     struct Celula {
         const char* titulo;
         const char* campo; // empty: a cell to fill by hand
         qreal largura;
     };
-    const QList<Celula> celulas = {{"DATA", "DIA", 80},     {"ENTRADA", "MAN", 60}, {"SAÍDA", "ALM", 60},
-                                   {"ENTRADA", "TDE", 60},  {"SAÍDA", "SDA", 60},   {"ENTRADA", "", 60},
-                                   {"SAÍDA", "", 60},       {"VISTO", "", 90},      {"OBSERVAÇÃO", "", w - 530}};
+    const QList<Celula> celulas = {
+        {"DATA", "DIA", 80},    {"ENTRADA", "MAN", 60}, {"SAÍDA", "ALM", 60},
+        {"ENTRADA", "TDE", 60}, {"SAÍDA", "SDA", 60},   {"ENTRADA", "", 60},
+        {"SAÍDA", "", 60},      {"VISTO", "", 90},      {"OBSERVAÇÃO", "", w - 530}};
     linhas.header.height = 18;
     linhas.detail.height = 21;
     qreal x = 0;
@@ -307,21 +325,25 @@ Tffrtfpo::Tffrtfpo(const EmpresaDaFolha& e, const QList<CentroImpresso>& centros
         linhas.header.label(QRectF(x, 0, c.largura, 18), c.titulo).withFont(negrito).aligned(Qt::AlignCenter);
         linhas.header.box(QRectF(x, 0, c.largura, 18));
         if (*c.campo)
-            linhas.detail.field(QRectF(x, 0, c.largura, 21), c.campo).withFont(fonte).aligned(Qt::AlignCenter);
+            linhas.detail.field(QRectF(x, 0, c.largura, 21), c.campo)
+                .withFont(fonte)
+                .aligned(Qt::AlignCenter);
         linhas.detail.box(QRectF(x, 0, c.largura, 21));
         x += c.largura;
     }
     // The strike over the time cells of a Sunday, rest day or holiday.
-    linhas.detail.field(QRectF(80, 0, w - 80, 21), "MARCA").withFont(reportFont("Arial", 9, true)).clipped(false);
+    linhas.detail.field(QRectF(80, 0, w - 80, 21), "MARCA")
+        .withFont(reportFont("Arial", 9, true))
+        .clipped(false);
 
     ReportBand& fim = funcionario.footer;
     fim.height = 110;
     fim.label(QRectF(0, 34, w, 14), QString(67, '-')).withFont(fonte).aligned(Qt::AlignCenter);
     fim.field(QRectF(0, 48, w, 16), "FUNNOM").withFont(fonte).aligned(Qt::AlignCenter);
     fim.box(QRectF(0, 72, w, 34));
-    fim.label(QRectF(4, 74, w - 8, 15),
-              "Em conformidade com a portaria MTb Nº 3.626 de 13/11/1991 Art. 13, este cartão de ponto substitui para "
-              "todos os efeitos legais o quadro de")
+    fim.label(QRectF(4, 74, w - 8, 15), "Em conformidade com a portaria MTb Nº 3.626 de 13/11/1991 Art. 13, "
+                                        "este cartão de ponto substitui para "
+                                        "todos os efeitos legais o quadro de")
         .withFont(pequena);
     fim.label(QRectF(4, 89, w - 8, 15), "horário de trabalho, inclusive o de menores.").withFont(pequena);
 }
@@ -334,8 +356,8 @@ QString celula(const QString& hora) {
     return hora + espacos(6 - int(hora.size())) + "| ";
 }
 
-void cabecalhodafolha(PaginasMatriciais& p, const EmpresaDaFolha& e, const ReportRow& f, const TextosDoHorario& t,
-                      const QString& mesextenso) {
+void cabecalhodafolha(PaginasMatriciais& p, const EmpresaDaFolha& e, const ReportRow& f,
+                      const TextosDoHorario& t, const QString& mesextenso) {
     p.novapagina();
     p.escrever(1, 1, e.empnom, FonteMatricial::Negrito);
     p.escreverfim(1, 80, inscricaoComPrefixo(e.emptip, e.empcgm), FonteMatricial::Negrito);
@@ -391,7 +413,8 @@ ReportDocument folhadepontomatricial(const EmpresaDaFolha& e, const QList<Centro
                 else
                     texto += "       |       |       |       |       |       |";
                 p.escrever(linha, 1, texto, FonteMatricial::Normal);
-                p.escrever(linha + 1, 1, "----------+-------+-------+-------+-------+-------+-------+--------------------",
+                p.escrever(linha + 1, 1,
+                           "----------+-------+-------+-------+-------+-------+-------+--------------------",
                            FonteMatricial::Normal);
                 linha += 2;
             }
@@ -418,11 +441,13 @@ Tfrelfpo::Tfrelfpo(QWidget* parent) : WorkerReportForm("frelfpo", "FOLHA DE PONT
                 listOption("impressao", "Impressão", {"GRÁFICA", "RÁPIDA"}),
                 listOption("inutilizacao", "Domingos e Feriados", {"NÃO PREENCHER", "INUTILIZAR"}),
                 yesNoOption("modificar", "Modificar o Texto da Jornada ", 0),
-                textOption("segundafeira", "(2ª a 5ª feira)", 30, "DE SEGUNDA A QUINTA-FEIRA").onlyWhen(marcado("modificar")),
+                textOption("segundafeira", "(2ª a 5ª feira)", 30, "DE SEGUNDA A QUINTA-FEIRA")
+                    .onlyWhen(marcado("modificar")),
                 textOption("sextafeira", "(6ª Feira)", 30, "SEXTA-FEIRA").onlyWhen(marcado("modificar")),
                 textOption("sabado", "(Sábado)", 30, "SÁBADO").onlyWhen(marcado("modificar")),
                 yesNoOption("modificar2", "Modificar o Texto do Horário", 0),
-                textOption("segundafeira2", "(2ª a 5ª feira)", 30, "DE SEGUNDA A QUINTA-FEIRA").onlyWhen(marcado("modificar2")),
+                textOption("segundafeira2", "(2ª a 5ª feira)", 30, "DE SEGUNDA A QUINTA-FEIRA")
+                    .onlyWhen(marcado("modificar2")),
                 textOption("sextafeira2", "(6ª Feira)", 30, "SEXTA-FEIRA").onlyWhen(marcado("modificar2")),
                 textOption("sabado2", "(Sábado)", 30, "SÁBADO").onlyWhen(marcado("modificar2"))};
     q.colunas = {{"FUNNOM", "Funcionário", 320}};
@@ -460,8 +485,8 @@ OpcoesDaFolhaDePonto Tfrelfpo::opcoes() const {
 }
 
 void Tfrelfpo::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
-    abrirfuncionariosdafolha(linhas, atual().empresaatual, mesdorelatorio, primeirodiadomes(atual().competenciaatual),
-                             pcccta);
+    abrirfuncionariosdafolha(linhas, atual().empresaatual, mesdorelatorio,
+                             primeirodiadomes(atual().competenciaatual), pcccta);
 }
 
 std::unique_ptr<ReportLayout> Tfrelfpo::layoutdaimpressao(const QList<CentroImpresso>& centros, bool) {

@@ -43,13 +43,13 @@ struct TextosDoHorario {
 
 // What the user chose.
 struct OpcoesDaFolhaDePonto {
-    QDate mes;         // the report month (its first day)
-    QDate competencia; // the current competence (its first day)
-    bool horario = false;     // "IMPRIMIR": the shift's times in the day lines
-    bool inutilizar = false;  // "INUTILIZAR": Sundays, rest days and holidays struck (graphic layout)
-    bool modificar = false;   // the day-group captions typed
+    QDate mes;               // the report month (its first day)
+    QDate competencia;       // the current competence (its first day)
+    bool horario = false;    // "IMPRIMIR": the shift's times in the day lines
+    bool inutilizar = false; // "INUTILIZAR": Sundays, rest days and holidays struck (graphic layout)
+    bool modificar = false;  // the day-group captions typed
     QString segundafeira, sextafeira, sabado;
-    bool modificar2 = false;  // the schedule texts typed
+    bool modificar2 = false; // the schedule texts typed
     QString segundafeira2, sextafeira2, sabado2;
 };
 
@@ -85,8 +85,8 @@ TurnoDaFolha lerturnodafolha(Connection& conexao, int empregador, int turno, con
                              const QDate& competencia);
 // The day lines of a worker: built from the shift after the competence, the shift's calendar `tme` of the
 // month otherwise. Throws DatabaseError.
-QList<DiaDaFolha> lerdiasdafolha(Connection& conexao, int empregador, int turno, const TurnoDaFolha& turnodomes,
-                                 const OpcoesDaFolhaDePonto& opcoes);
+QList<DiaDaFolha> lerdiasdafolha(Connection& conexao, int empregador, int turno,
+                                 const TurnoDaFolha& turnodomes, const OpcoesDaFolhaDePonto& opcoes);
 
 // The establishment as the sheet's header prints it.
 struct EmpresaDaFolha {
@@ -109,8 +109,8 @@ FolhasDosFuncionarios lerfolhasdosfuncionarios(Connection& conexao, int empregad
 // schedule, a bordered line a day, his signature and the legal note.
 class Tffrtfpo : public ReportLayout {
 public:
-    Tffrtfpo(const EmpresaDaFolha& empresa, const QList<CentroImpresso>& centros, FolhasDosFuncionarios folhas,
-             const OpcoesDaFolhaDePonto& opcoes);
+    Tffrtfpo(const EmpresaDaFolha& empresa, const QList<CentroImpresso>& centros,
+             FolhasDosFuncionarios folhas, const OpcoesDaFolhaDePonto& opcoes);
     QString caption = "  FOLHA DE PONTO";
     QString mesextenso;
     QString title() const override { return "FOLHA DE PONTO"; }
@@ -141,7 +141,8 @@ public:
 
 protected:
     void abrirfuncionarios(Dataset& linhas, const QString& pcccta) override;
-    std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros, bool somenteatual) override;
+    std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros,
+                                                    bool somenteatual) override;
     const char* unidade() const override { return "urelfpo"; }
 };
 extern Tfrelfpo* frelfpo;

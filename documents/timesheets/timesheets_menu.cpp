@@ -8,7 +8,10 @@
 #include "frame/app/module_registry.h"
 
 void registrardocumentosdoponto() {
-    registrarModulo("folhaponto", [] { abrirmodulo(frelfpo, fprincip); }, Guarda::Acesso);
-    registrarModulo("quadrohorario", [] { abrirmodulo(fquadro, fprincip); }, Guarda::Acesso);
-    registrarModulo("recibosdiversos", [] { abrirmodulo(frelvtr, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "folhaponto", [] { abrirmodulo(frelfpo, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "quadrohorario", [] { abrirmodulo(fquadro, fprincip); }, Guarda::Acesso);
+    registrarModulo(
+        "recibosdiversos", [] { abrirmodulo(frelvtr, fprincip); }, Guarda::Acesso);
 }

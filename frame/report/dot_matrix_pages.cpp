@@ -9,9 +9,12 @@ constexpr qreal colunanormal = 96.0 / 10;
 int pitchde(FonteMatricial f) {
     switch (f) {
     case FonteMatricial::Condensada12:
-    case FonteMatricial::Negrito12: return 12;
-    case FonteMatricial::Condensada17: return 17;
-    default: return 10;
+    case FonteMatricial::Negrito12:
+        return 12;
+    case FonteMatricial::Condensada17:
+        return 17;
+    default:
+        return 10;
     }
 }
 
@@ -40,7 +43,9 @@ bool PaginasMatriciais::imprimir(int linha, int coluna, const QString& texto, Fo
     return true;
 }
 
-void PaginasMatriciais::novapagina() { documento.pages.emplace_back(); }
+void PaginasMatriciais::novapagina() {
+    documento.pages.emplace_back();
+}
 
 void PaginasMatriciais::escrever(int linha, int coluna, const QString& texto, FonteMatricial fonte) {
     if (documento.pages.empty()) novapagina();
@@ -49,7 +54,8 @@ void PaginasMatriciais::escrever(int linha, int coluna, const QString& texto, Fo
     const qreal alturadalinha = 96.0 / documento.linesPerInch;
     DrawOp op;
     op.kind = DrawOp::Text;
-    op.rect = QRectF((coluna - 1) * colunanormal, (linha - 1) * alturadalinha, texto.size() * largura, alturadalinha);
+    op.rect = QRectF((coluna - 1) * colunanormal, (linha - 1) * alturadalinha, texto.size() * largura,
+                     alturadalinha);
     op.text = texto;
     op.pitch = pitchde(fonte);
     op.expanded = expandida;

@@ -41,4 +41,3 @@ public:
 private:
     FormularioMatricial formulario_;
 };
-

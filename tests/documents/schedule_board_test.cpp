@@ -36,17 +36,20 @@ protected:
         trabalhador(50, "EDU", "000050", 0, 1, 90);
         db.exec("insert into tur (empreg, turcod, turmac, turnom, turman, turalm, turtde, tursda) "
                 "values (1, 1, '2026-12-01', 'COMERCIAL', '08:00', '12:00', '13:00', '17:00')");
-        db.exec("insert into tur (empreg, turcod, turmac, turnom, turtip) values (1, 2, '2026-12-01', 'ESCALA', 1)");
+        db.exec("insert into tur (empreg, turcod, turmac, turnom, turtip) values (1, 2, '2026-12-01', "
+                "'ESCALA', 1)");
     }
     void trabalhador(int cod, const QString& nome, const QString& mat, int tipo, int turno, int condicao) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, functp, funser, "
-                        "funcon, funadm, funtfu, funtur, ativo) values (1, %1, 1, '%2', '%3', '1.001', 'AUXILIAR', "
-                        "'12345', '002', %4, '2020-03-02', %5, %6, 1)")
-                    .arg(cod)
-                    .arg(nome, mat)
-                    .arg(condicao)
-                    .arg(tipo)
-                    .arg(turno));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, functp, funser, "
+                "funcon, funadm, funtfu, funtur, ativo) values (1, %1, 1, '%2', '%3', '1.001', 'AUXILIAR', "
+                "'12345', '002', %4, '2020-03-02', %5, %6, 1)")
+                .arg(cod)
+                .arg(nome, mat)
+                .arg(condicao)
+                .arg(tipo)
+                .arg(turno));
     }
     QStringList paginas;
 };
@@ -72,8 +75,8 @@ TEST_F(QuadroDeHorarioTest, QuadroDoCentro) {
     f.imprimirselecionado->trigger();
     ASSERT_EQ(paginas.size(), 1);
     const QString p = paginas[0];
-    for (const char* t : {"QUADRO DE HORÁRIO", "PRODUCAO", "Matr.", "Nome do Empregado", "Carteira Prof.", "Série",
-                          "Horário de Trabalho", "Descanso", "Semanal", "Visto do", "Fiscal",
+    for (const char* t : {"QUADRO DE HORÁRIO", "PRODUCAO", "Matr.", "Nome do Empregado", "Carteira Prof.",
+                          "Série", "Horário de Trabalho", "Descanso", "Semanal", "Visto do", "Fiscal",
                           "10 ANA AUXILIAR 12345 002 C/Escala Variável",
                           "000020 BRUNO AUXILIAR 12345 002 08:00 12:00 13:00 17:00 Domingo",
                           "000030 CARLA AUXILIAR 12345 002", "INTERVALO DE 1 HORA",

@@ -43,8 +43,8 @@ QList<QStringList> paginasdaimpressora(const QByteArray& bytes) {
 }
 
 CentroImpresso centrocom(const QList<QStringList>& funcionarios) {
-    auto t = std::make_shared<TableSource>(QStringList{"FUNCOD", "FUNNOM", "FUNMAT", "CENTRO", "FUNCAO", "FUNADM",
-                                                       "FUNCTP", "FUNSER", "FUNUFC", "FUNTUR"});
+    auto t = std::make_shared<TableSource>(QStringList{"FUNCOD", "FUNNOM", "FUNMAT", "CENTRO", "FUNCAO",
+                                                       "FUNADM", "FUNCTP", "FUNSER", "FUNUFC", "FUNTUR"});
     for (const QStringList& f : funcionarios)
         t->addRow(f);
     CentroImpresso c;
@@ -146,12 +146,14 @@ TEST(FolhaDePonto, MarcaDoDia) {
     DiaDaFolha quarta{QDate(2026, 12, 9), "QUA", {}, {}, {}, {}, 1};
     DiaDaFolha feriado{QDate(2026, 12, 8), "TER", {}, {}, {}, {}, 3};
     DiaDaFolha normal{QDate(2026, 12, 10), "QUI", {}, {}, {}, {}, 0};
-    EXPECT_EQ(marcadodia(domingo, true),
-              " D O M I N G O     D O M I N G O     D O M I N G O     D O M I N G O     D O M I N G O     D O M I N G O");
-    EXPECT_EQ(marcadodia(quarta, true), " D E S C A N S O     D E S C A N S O     D E S C A N S O     D E S C A N S O  "
-                                         "   D E S C A N S O     D E S C A N S O");
-    EXPECT_EQ(marcadodia(feriado, true), " F E R I A D O       F E R I A D O       F E R I A D O       F E R I A D O     "
-                                          "  F E R I A D O       F E R I A D O");
+    EXPECT_EQ(marcadodia(domingo, true), " D O M I N G O     D O M I N G O     D O M I N G O     D O M I N G "
+                                         "O     D O M I N G O     D O M I N G O");
+    EXPECT_EQ(marcadodia(quarta, true),
+              " D E S C A N S O     D E S C A N S O     D E S C A N S O     D E S C A N S O  "
+              "   D E S C A N S O     D E S C A N S O");
+    EXPECT_EQ(marcadodia(feriado, true),
+              " F E R I A D O       F E R I A D O       F E R I A D O       F E R I A D O     "
+              "  F E R I A D O       F E R I A D O");
     EXPECT_EQ(marcadodia(normal, true), "");
     EXPECT_EQ(marcadodia(domingo, false), "");
 }
@@ -171,9 +173,9 @@ TEST(FolhaDePonto, PaginaMatricial) {
     e.empcep = "80010100";
     e.empcid = "CURITIBA";
     e.empnuf = "PR";
-    const CentroImpresso c = centrocom({{"10", "ANA", "000010", "PRODUCAO", "AUXILIAR", "2020-03-02", " 1234 ",
-                                         " 001 ", "17", "1"},
-                                        {"11", "BIA", "000011", "PRODUCAO", "AUXILIAR", "2020-03-02", "", "", "", "2"}});
+    const CentroImpresso c = centrocom(
+        {{"10", "ANA", "000010", "PRODUCAO", "AUXILIAR", "2020-03-02", " 1234 ", " 001 ", "17", "1"},
+         {"11", "BIA", "000011", "PRODUCAO", "AUXILIAR", "2020-03-02", "", "", "", "2"}});
     FolhasDosFuncionarios folhas;
     TurnoDaFolha t = turnocomercial(1);
     for (QDate d(2026, 11, 1); d <= QDate(2026, 11, 30); d = d.addDays(1))
@@ -220,8 +222,10 @@ TEST(FolhaDePonto, PaginaMatricial) {
     EXPECT_EQ(a[78], QString(39, ' ') + QString(40, '-')) << "line 79";
     EXPECT_EQ(a[79], QString(59 - 1, ' ') + "ANA") << "line 80, centred on column 60";
     EXPECT_EQ(a[83], QString(80, '-'));
-    EXPECT_EQ(a[84], "Em conformidade com a portaria MTb No 3.626 de 13/11/1991 Art. 13, este cartao de ponto substitui "
-                     "para todos os efeitos legais o quadro");
+    EXPECT_EQ(
+        a[84],
+        "Em conformidade com a portaria MTb No 3.626 de 13/11/1991 Art. 13, este cartao de ponto substitui "
+        "para todos os efeitos legais o quadro");
     EXPECT_EQ(a[85], "de horario de trabalho, inclusive o de menores.");
 
     // BIA: the 31 days of December, "NÃO IMPRIMIR" cells, the signature on 81 and 82.
@@ -241,28 +245,38 @@ protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
         Establishment(1, 1).name("ACME").city("CURITIBA", "18").costCentres(5).insert(db);
-        db.exec("update emp set empnuf='PR', empend='RUA XV', empnum='100', empbai='CENTRO', empcep='80010100', "
-                "empcgm='12.345.678/0001-95', emptip=0, empins='123.456', empcnf='4711' where empcod=1");
+        db.exec(
+            "update emp set empnuf='PR', empend='RUA XV', empnum='100', empbai='CENTRO', empcep='80010100', "
+            "empcgm='12.345.678/0001-95', emptip=0, empins='123.456', empcnf='4711' where empcod=1");
         centrosdoplano();
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, centro, funcao, funcon, funadm, funtfu, "
+        db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, centro, funcao, funcon, "
+                "funadm, funtfu, "
                 "funafp, funtur, functp, funser, funufc, ativo) values (1, 10, 1, 'ANA', '000010', '1.001', "
                 "'PRODUCAO', 'AUXILIAR', 0, '2020-03-02', 0, 1, 1, '1234', '001', 18, 1)");
         // A director and a worker without `funafp` are not listed.
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, funafp, "
-                "funtur, ativo) values (1, 11, 1, 'DIRETOR', '000011', '1.001', 0, '2020-03-02', 1, 1, 1, 1)");
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, funafp, "
-                "funtur, ativo) values (1, 12, 1, 'SEMPONTO', '000012', '1.001', 0, '2020-03-02', 0, 0, 1, 1)");
+        db.exec(
+            "insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, "
+            "funafp, "
+            "funtur, ativo) values (1, 11, 1, 'DIRETOR', '000011', '1.001', 0, '2020-03-02', 1, 1, 1, 1)");
+        db.exec(
+            "insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, "
+            "funafp, "
+            "funtur, ativo) values (1, 12, 1, 'SEMPONTO', '000012', '1.001', 0, '2020-03-02', 0, 0, 1, 1)");
         const char* dias[][6] = {{"2026-12-06", "1", "", "", "", ""},
                                  {"2026-12-08", "3", "", "", "", ""},
                                  {"2026-12-09", "1", "", "", "", ""},
                                  {"2026-12-10", "0", "08:00", "12:00", "13:00", "17:00"}};
         for (const auto& d : dias)
-            db.exec(QString("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit, tmeman, tmealm, tmetde, tmesda) "
+            db.exec(QString("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit, tmeman, tmealm, "
+                            "tmetde, tmesda) "
                             "values (1, 1, '2026-12-01', '%1', %2, '%3', '%4', '%5', '%6')")
                         .arg(d[0], d[1], d[2], d[3], d[4], d[5]));
-        db.exec("insert into tur (empreg, turcod, turmac, turnom, turdin, turman, turalm, turtde, tursda, sexman, sexalm, "
-                "sextde, sexsda, sabman, sabalm, sabtde, sabsda) values (1, 1, '2026-12-01', 'COMERCIAL', 16, '08:00', "
-                "'12:00', '13:00', '17:00', '08:00', '12:00', '13:00', '16:00', '08:00', '12:00', '  :  ', '  :  ')");
+        db.exec("insert into tur (empreg, turcod, turmac, turnom, turdin, turman, turalm, turtde, tursda, "
+                "sexman, sexalm, "
+                "sextde, sexsda, sabman, sabalm, sabtde, sabsda) values (1, 1, '2026-12-01', 'COMERCIAL', "
+                "16, '08:00', "
+                "'12:00', '13:00', '17:00', '08:00', '12:00', '13:00', '16:00', '08:00', '12:00', '  :  ', ' "
+                " :  ')");
     }
     std::unique_ptr<Tfrelfpo> formulario(const QString& mes) {
         auto f = std::make_unique<Tfrelfpo>();
@@ -295,13 +309,27 @@ TEST_F(FolhaDePontoTest, MesPosteriorAcompetenciaMontaOsDiasDoTurno) {
     f->imprimir->trigger();
     ASSERT_EQ(paginas.size(), 1);
     const QString p = paginas[0];
-    for (const char* t : {"EMPRESA: ACME", "ENDEREÇO: RUA XV,100", "BAIRRO: CENTRO CEP: 80.010-100",
-                          "CIDADE: CURITIBA UF: PR", "Cnpj: 12.345.678/0001-95", "INSC. EST.: 123.456",
-                          "COD. ATIVIDADE.: 4711", "JANEIRO/2027", "FOLHA DE PONTO", "FUNCIONÁRIO: 000010 - ANA",
-                          "CENTRO DE CUSTOS: PRODUCAO", "CARGO: AUXILIAR", "ADMISSÃO: 02/03/2020",
-                          "CTPS-SÉRIE/UF: 1234-001/PR", "DE SEGUNDA Á QUINTA:", "08:00/12:00 - 13:00/17:00",
-                          "08:00/12:00 - 13:00/16:00", "16/12 Qua 08:00 12:00 13:00 17:00", "19/12 Sab 08:00 12:00",
-                          "15/01 Sex 08:00 12:00 13:00 16:00", "horário de trabalho, inclusive o de menores."})
+    for (const char* t : {"EMPRESA: ACME",
+                          "ENDEREÇO: RUA XV,100",
+                          "BAIRRO: CENTRO CEP: 80.010-100",
+                          "CIDADE: CURITIBA UF: PR",
+                          "Cnpj: 12.345.678/0001-95",
+                          "INSC. EST.: 123.456",
+                          "COD. ATIVIDADE.: 4711",
+                          "JANEIRO/2027",
+                          "FOLHA DE PONTO",
+                          "FUNCIONÁRIO: 000010 - ANA",
+                          "CENTRO DE CUSTOS: PRODUCAO",
+                          "CARGO: AUXILIAR",
+                          "ADMISSÃO: 02/03/2020",
+                          "CTPS-SÉRIE/UF: 1234-001/PR",
+                          "DE SEGUNDA Á QUINTA:",
+                          "08:00/12:00 - 13:00/17:00",
+                          "08:00/12:00 - 13:00/16:00",
+                          "16/12 Qua 08:00 12:00 13:00 17:00",
+                          "19/12 Sab 08:00 12:00",
+                          "15/01 Sex 08:00 12:00 13:00 16:00",
+                          "horário de trabalho, inclusive o de menores."})
         EXPECT_TRUE(p.contains(t)) << t << "\n" << p.toStdString();
     EXPECT_EQ(p.count(QRegularExpression("\\d\\d/\\d\\d (Seg|Ter|Qua|Qui|Sex|Sab|Dom)")), 31);
     EXPECT_FALSE(p.contains("D O M I N G O"));
@@ -362,7 +390,8 @@ TEST_F(FolhaDePontoTest, TextosDigitadosEImpressaoRapida) {
     EXPECT_TRUE(l[0][2].endsWith("COD. ATIVIDADE: 4711"));
     EXPECT_TRUE(l[0][10].startsWith("DE SEGUNDA A QUINTA: LIVRE"));
     EXPECT_EQ(l[0][14], "16/12/2026|       |       |       |       |       |       |");
-    EXPECT_EQ(l[0][74], "15/01/2027|       |       |       |       |       |       |") << "31 days to line 76";
+    EXPECT_EQ(l[0][74], "15/01/2027|       |       |       |       |       |       |")
+        << "31 days to line 76";
     EXPECT_EQ(l[0][80].trimmed(), QString(40, '-'));
     EXPECT_EQ(f->funcionarios.field("funnom").asString(), "ANA");
 }
@@ -372,7 +401,8 @@ TEST_F(FolhaDePontoTest, TextosDigitadosEImpressaoRapida) {
 TEST_F(FolhaDePontoTest, MesAnteriorUsaOInstantaneoDoMes) {
     auto f = formulario("01/11/2026");
     EXPECT_TRUE(f->funcionarios.isEmpty());
-    db.exec("insert into dme (dmeemp, dmecod, dmemac, funtur, funcon, functa) values (1, 10, '2026-11-01', 7, 0, '1.001')");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, funtur, funcon, functa) values (1, 10, '2026-11-01', "
+            "7, 0, '1.001')");
     f = formulario("01/11/2026");
     ASSERT_EQ(f->funcionarios.recordCount(), 1);
     EXPECT_EQ(f->funcionarios.field("funtur").asInteger(), 7);

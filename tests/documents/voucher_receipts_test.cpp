@@ -8,7 +8,7 @@
 //   BRUNO (0002, an intern, kind 6): transport by registry (`funvat` 1) without lines, 0,00.
 #include "documents/receipts/voucher_receipts.h"
 #include "documents/timesheets/document_texts.h"
-#include "frame/routines/text_routines.h"
+#include "frame/data/dataset.h"
 #include "frame/report/report_document.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/report_pdf.h"
@@ -34,36 +34,51 @@ TEST(RecibosDeBeneficios, TextosPreenchidos) {
     o.final = QDate(2026, 12, 15);
     const Money valor = Money::parse(u"132,00").value();
     EXPECT_EQ(textodorecibo(TextoDoRecibo::Transporte, "ACME", valor, o, "DEZEMBRO/2026"),
-              "Recebí da ACME, a importancia de r$ 132,00 (cento e trinta e dois reais), em vales-transporte para serem "
-              "utilizados no periodo de 01/12/2026 a 15/12/2026. Autorizo pelo presente recibo, o desconto previsto na "
-              "lei acima, que poderá ser até 6%(seis p/cento) do meu salário ou o valor integral dos vales fornecidos, a "
+              "Recebí da ACME, a importancia de r$ 132,00 (cento e trinta e dois reais), em vales-transporte "
+              "para serem "
+              "utilizados no periodo de 01/12/2026 a 15/12/2026. Autorizo pelo presente recibo, o desconto "
+              "previsto na "
+              "lei acima, que poderá ser até 6%(seis p/cento) do meu salário ou o valor integral dos vales "
+              "fornecidos, a "
               "critério do menor resultado dos dois valores.");
-    EXPECT_EQ(textodorecibo(TextoDoRecibo::Refeicao, "ACME", Money::parse(u"1234,56").value(), o, "DEZEMBRO/2026"),
-              "Recebí da ACME, a importancia de r$ 1.234,56 (um mil duzentos e trinta e quatro reais e cinquenta e seis "
-              "centavos), em vale-refeição para serem utilizados no periodo de 01/12/2026 a 15/12/2026. Autorizo pelo "
-              "presente recibo, o desconto previsto na Lei.");
-    EXPECT_EQ(textodorecibo(TextoDoRecibo::Cesta, "ACME", valor, o, "DEZEMBRO/2026"),
-              "Recebi da ACME cesta basica de alimento, direito adquirido pela Convencao Coletiva de Trabalho, o "
-              "equivalente a importancia de r$ 132,00 (cento e trinta e dois reais), referente ao mês de DEZEMBRO/2026.");
+    EXPECT_EQ(
+        textodorecibo(TextoDoRecibo::Refeicao, "ACME", Money::parse(u"1234,56").value(), o, "DEZEMBRO/2026"),
+        "Recebí da ACME, a importancia de r$ 1.234,56 (um mil duzentos e trinta e quatro reais e cinquenta e "
+        "seis "
+        "centavos), em vale-refeição para serem utilizados no periodo de 01/12/2026 a 15/12/2026. Autorizo "
+        "pelo "
+        "presente recibo, o desconto previsto na Lei.");
+    EXPECT_EQ(
+        textodorecibo(TextoDoRecibo::Cesta, "ACME", valor, o, "DEZEMBRO/2026"),
+        "Recebi da ACME cesta basica de alimento, direito adquirido pela Convencao Coletiva de Trabalho, o "
+        "equivalente a importancia de r$ 132,00 (cento e trinta e dois reais), referente ao mês de "
+        "DEZEMBRO/2026.");
     o.periodo = false;
-    EXPECT_TRUE(textodorecibo(TextoDoRecibo::Transporte, "ACME", Money(), o, "DEZEMBRO/2026")
-                    .contains("r$ 0,00 (zero reais), em vales-transporte para serem utilizados no mês de DEZEMBRO/2026."));
+    EXPECT_TRUE(
+        textodorecibo(TextoDoRecibo::Transporte, "ACME", Money(), o, "DEZEMBRO/2026")
+            .contains(
+                "r$ 0,00 (zero reais), em vales-transporte para serem utilizados no mês de DEZEMBRO/2026."));
 }
 
 // The decree of the transport voucher named on the receipt is the one in force in the month.
 TEST(RecibosDeBeneficios, DecretoEmVigor) {
-    EXPECT_EQ(titulodovaletransporte(QDate(2021, 11, 1)), "RECIBO DE VALE TRANSPORTE   (DECRETO Nº 95.247 DE 17/11/1987)");
-    EXPECT_EQ(titulodovaletransporte(QDate(2021, 12, 1)), "RECIBO DE VALE TRANSPORTE   (DECRETO Nº 10.854 DE 10/11/2021)");
-    EXPECT_EQ(titulodovaletransporte(QDate(2026, 12, 1)), "RECIBO DE VALE TRANSPORTE   (DECRETO Nº 10.854 DE 10/11/2021)");
+    EXPECT_EQ(titulodovaletransporte(QDate(2021, 11, 1)),
+              "RECIBO DE VALE TRANSPORTE   (DECRETO Nº 95.247 DE 17/11/1987)");
+    EXPECT_EQ(titulodovaletransporte(QDate(2021, 12, 1)),
+              "RECIBO DE VALE TRANSPORTE   (DECRETO Nº 10.854 DE 10/11/2021)");
+    EXPECT_EQ(titulodovaletransporte(QDate(2026, 12, 1)),
+              "RECIBO DE VALE TRANSPORTE   (DECRETO Nº 10.854 DE 10/11/2021)");
 }
 
 TEST(RecibosDeBeneficios, DeclaracaoECampos) {
     EXPECT_EQ(declaracaodosvales(66, QDate(2026, 12, 1), QDate(2026, 12, 10), QDate(2026, 12, 31)),
-              "Declaro para os devidos fins, que recebi (66) vales-transportes conforme acima detalhado, correspondente "
-              "ao período de 10/12/2026 até 31/12/2026, pelos quais dou plena e total quitação, referente ao período "
+              "Declaro para os devidos fins, que recebi (66) vales-transportes conforme acima detalhado, "
+              "correspondente "
+              "ao período de 10/12/2026 até 31/12/2026, pelos quais dou plena e total quitação, referente ao "
+              "período "
               "citado.");
     EXPECT_TRUE(declaracaodosvales(4, QDate(2026, 12, 1), QDate(2020, 3, 2), QDate(2026, 12, 15))
-                    .contains("(04) vales-transportes") );
+                    .contains("(04) vales-transportes"));
     EXPECT_TRUE(declaracaodosvales(4, QDate(2026, 12, 1), QDate(2020, 3, 2), QDate(2026, 12, 15))
                     .contains("período de 01/12/2026 até 15/12/2026"));
     EXPECT_EQ(cepdodocumento("80010100"), "80.010-100");
@@ -77,19 +92,27 @@ protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
         Establishment(1, 1).name("ACME").costCentres(5).insert(db);
-        db.exec("update emp set empalm=10, empdal=1, empceb=132, empdcb=1, empcgm='12.345.678/0001-95', emptip=0, "
+        db.exec("update emp set empalm=10, empdal=1, empceb=132, empdcb=1, empcgm='12.345.678/0001-95', "
+                "emptip=0, "
                 "empeco='RUA XV, 100' where empcod=1");
         centrosdoplano();
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, centro, funcao, funcon, funadm, "
-                "funtfu, funvat, funalm, funceb, funcpf, funend, funnum, funbai, funcid, funest, funcep, funcbo, ativo) "
-                "values (1, 1, 1, 'ANA', '0001', '1.001', 'PRODUCAO', 'AUXILIAR', 0, '2026-12-10', 0, 1, 1, 1, "
-                "'52998224725', 'RUA A', '10', 'CENTRO', 'CURITIBA', 18, '80010100', '411010', 1)");
-        db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, centro, funcon, funadm, funtfu, "
-                "funvat, ativo) values (1, 2, 1, 'BRUNO', '0002', '1.001', 'PRODUCAO', 0, '2020-03-02', 6, 1, 1)");
-        db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrnet, vtriti, vtrqtd, vtruni) values "
-                "(1, 1, 1, 1, '2026-12-01', 'VIACAO SUL', 'CENTRO', 44, 4.5)");
-        db.exec("insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrnet, vtriti, vtrqtd, vtruni) values "
-                "(1, 1, 1, 2, '2026-12-01', 'VIACAO SUL', 'BAIRRO', 22, 5)");
+        db.exec(
+            "insert into fun (funemp, funcod, empreg, funnom, funmat, functa, centro, funcao, funcon, "
+            "funadm, "
+            "funtfu, funvat, funalm, funceb, funcpf, funend, funnum, funbai, funcid, funest, funcep, funcbo, "
+            "ativo) "
+            "values (1, 1, 1, 'ANA', '0001', '1.001', 'PRODUCAO', 'AUXILIAR', 0, '2026-12-10', 0, 1, 1, 1, "
+            "'52998224725', 'RUA A', '10', 'CENTRO', 'CURITIBA', 18, '80010100', '411010', 1)");
+        db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, centro, funcon, funadm, "
+                "funtfu, "
+                "funvat, ativo) values (1, 2, 1, 'BRUNO', '0002', '1.001', 'PRODUCAO', 0, '2020-03-02', 6, "
+                "1, 1)");
+        db.exec(
+            "insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrnet, vtriti, vtrqtd, vtruni) values "
+            "(1, 1, 1, 1, '2026-12-01', 'VIACAO SUL', 'CENTRO', 44, 4.5)");
+        db.exec(
+            "insert into vtr (vtremp, vtrcod, vtretr, vtrlin, vtrmac, vtrnet, vtriti, vtrqtd, vtruni) values "
+            "(1, 1, 1, 2, '2026-12-01', 'VIACAO SUL', 'BAIRRO', 22, 5)");
     }
     std::unique_ptr<Tfrelvtr> formulario() {
         auto f = std::make_unique<Tfrelvtr>();
@@ -181,9 +204,10 @@ TEST_F(RecibosTest, ModeloUmComOsTresPaineis) {
     ASSERT_EQ(paginas.size(), 1);
     const QString p = QString(paginas[0]).replace('\n', ' ');
     for (const char* t : {"ACME", "RUA XV, 100", "12.345.678/0001-95", "ANA", "PRODUCAO 0001",
-                          "RECIBO DE VALE TRANSPORTE (DECRETO Nº 10.854 DE 10/11/2021)", "VALE REFEIÇÃO", "CESTA BÁSICA",
-                          "r$ 308,00 (trezentos e oito reais),", "periodo de 01/12/2026 a 15/12/2026",
-                          "r$ 10,00 (dez reais),", "r$ 132,00 (cento e trinta e dois reais), referente ao mês de "
+                          "RECIBO DE VALE TRANSPORTE (DECRETO Nº 10.854 DE 10/11/2021)", "VALE REFEIÇÃO",
+                          "CESTA BÁSICA", "r$ 308,00 (trezentos e oito reais),",
+                          "periodo de 01/12/2026 a 15/12/2026", "r$ 10,00 (dez reais),",
+                          "r$ 132,00 (cento e trinta e dois reais), referente ao mês de "
                           "DEZEMBRO/2026."})
         EXPECT_TRUE(p.contains(t)) << t << "\n" << p.toStdString();
     EXPECT_EQ(p.count("ANA"), 4) << "the header and one signature a panel";
@@ -198,9 +222,9 @@ TEST_F(RecibosTest, ListagemAnalitica) {
     f->imprimir->trigger();
     ASSERT_EQ(paginas.size(), 1);
     const QString p = paginas[0];
-    for (const char* t : {"Listagem Analítica de Vale Transporte", "DESCRIÇÃO QTDE. UNIT. TOTAL", "ANA 66,00 308,00",
-                          "VIACAO SUL - CENTRO 44,00 4,50 198,00", "VIACAO SUL - BAIRRO 22,00 5,00 110,00",
-                          "TOTAL 66,00 308,00", "DEZEMBRO/2026"})
+    for (const char* t : {"Listagem Analítica de Vale Transporte", "DESCRIÇÃO QTDE. UNIT. TOTAL",
+                          "ANA 66,00 308,00", "VIACAO SUL - CENTRO 44,00 4,50 198,00",
+                          "VIACAO SUL - BAIRRO 22,00 5,00 110,00", "TOTAL 66,00 308,00", "DEZEMBRO/2026"})
         EXPECT_TRUE(p.contains(t)) << t << "\n" << p.toStdString();
     EXPECT_FALSE(p.contains("0,00 308,00")) << "the blank unit";
 }
@@ -216,11 +240,37 @@ TEST_F(RecibosTest, ModeloDoisComOItinerario) {
     f->imprimir->trigger();
     ASSERT_EQ(paginas.size(), 1);
     const QString p = QString(paginas[0]).replace('\n', ' ');
-    for (const char* t : {"RECIBO DE VALE TRANSPORTE", "EMPRESA: ACME CNPJ: 12.345.678/0001-95", "FUNCIONÁRIO: ANA 0001",
-                          "CPF: 529.982.247-25", "ENDEREÇO: RUA A, 10 BAIRRO CENTRO", "CEP: 80.010-100",
-                          "CIDADE: CURITIBA/PR", "FUNÇÃO: AUXILIAR", "CBO: 411010", "VIACAO SUL CENTRO 44 4,50 198,00",
-                          "VIACAO SUL BAIRRO 22 5,00 110,00", "recebi (66) vales-transportes",
-                          "período de 10/12/2026 até 31/12/2026", "RECEBIMENTO", "ASSINATURA"})
+    for (const char* t :
+         {"RECIBO DE VALE TRANSPORTE", "EMPRESA: ACME CNPJ: 12.345.678/0001-95", "FUNCIONÁRIO: ANA 0001",
+          "CPF: 529.982.247-25", "ENDEREÇO: RUA A, 10 BAIRRO CENTRO", "CEP: 80.010-100",
+          "CIDADE: CURITIBA/PR", "FUNÇÃO: AUXILIAR", "CBO: 411010", "VIACAO SUL CENTRO 44 4,50 198,00",
+          "VIACAO SUL BAIRRO 22 5,00 110,00", "recebi (66) vales-transportes",
+          "período de 10/12/2026 até 31/12/2026", "RECEBIMENTO", "ASSINATURA"})
         EXPECT_TRUE(p.contains(t)) << t << "\n" << p.toStdString();
     EXPECT_FALSE(p.contains("BRUNO"));
+}
+
+// A voucher line charged to another centre (its own account 1.002) counts in that centre only: PRODUCAO
+// lists ANA with the CENTRO line, 44 x 4,50 = 198,00, ESCRITORIO with the BAIRRO line, 22 x 5,00 =
+// 110,00, and GERAL, above both, the two: 66 vouchers, 308,00. (Each centre took her whole month before.)
+TEST_F(RecibosTest, AnaliticaContaCadaLinhaNoCentroDela) {
+    db.exec("update vtr set vtrcta='1.002' where vtrcod=1 and vtrlin=2");
+    OpcoesDoRecibo o;
+    o.mes = o.competencia = QDate(2026, 12, 1);
+    o.selecao = 7;
+    Dataset d(tdm.zco);
+    const auto linhas = [&](const QString& cta) {
+        abriranalitica(d, o, 1, cta);
+        QStringList l;
+        for (d.first(); !d.eof(); d.next())
+            l << d.field("fun_nom").asString() + " " + d.field("vtr_qtd").displayText() + " " +
+                     d.field("vtr_tot").displayText();
+        return l;
+    };
+    EXPECT_EQ(linhas("1.001"),
+              (QStringList{"ANA 44,00 198,00", "VIACAO SUL - CENTRO 44,00 198,00", "TOTAL 44,00 198,00"}));
+    EXPECT_EQ(linhas("1.002"),
+              (QStringList{"ANA 22,00 110,00", "VIACAO SUL - BAIRRO 22,00 110,00", "TOTAL 22,00 110,00"}));
+    EXPECT_EQ(linhas("1"), (QStringList{"ANA 66,00 308,00", "VIACAO SUL - CENTRO 44,00 198,00",
+                                        "VIACAO SUL - BAIRRO 22,00 110,00", "TOTAL 66,00 308,00"}));
 }

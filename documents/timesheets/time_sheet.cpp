@@ -489,7 +489,9 @@ void Tfrelfpo::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
                              primeirodiadomes(atual().competenciaatual), pcccta);
 }
 
-std::unique_ptr<ReportLayout> Tfrelfpo::layoutdaimpressao(const QList<CentroImpresso>& centros, bool) {
+std::unique_ptr<ReportLayout> Tfrelfpo::layoutdaimpressao(const QList<CentroImpresso>& centros, bool somenteatual) {
+    // The current centre without workers prints nothing.
+    if (somenteatual && (centros.isEmpty() || centros.first().linhas() == 0)) return nullptr;
     const OpcoesDaFolhaDePonto o = opcoes();
     const EmpresaDaFolha empresa = lerempresadafolha(dm->zco, atual().empresaatual);
     FolhasDosFuncionarios folhas = lerfolhasdosfuncionarios(dm->zco, atual().empregadoratual, centros, o);

@@ -396,6 +396,18 @@ TEST_F(FolhaDePontoTest, TextosDigitadosEImpressaoRapida) {
     EXPECT_EQ(f->funcionarios.field("funnom").asString(), "ANA");
 }
 
+// "IMPRIMIR CENTRO SELECIONADO" on a centre without workers prints nothing.
+TEST_F(FolhaDePontoTest, CentroSemFuncionariosNaoImprime) {
+    auto f = formulario("01/01/2027");
+    ASSERT_TRUE(f->centro.locate("pccnom", {"ESCRITORIO"}));
+    ASSERT_TRUE(f->funcionarios.isEmpty());
+    f->imprimirselecionado->trigger();
+    EXPECT_TRUE(paginas.isEmpty());
+    f->barra.setValue("impressao", "1");
+    f->imprimirselecionado->trigger();
+    EXPECT_EQ(matricial.pageCount(), 0);
+}
+
 // A past month takes the month's snapshot: a worker without one is not listed, and with one his shift
 // of that month.
 TEST_F(FolhaDePontoTest, MesAnteriorUsaOInstantaneoDoMes) {

@@ -5,7 +5,7 @@
 #include "frame/data/write_transaction.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/text_routines.h"
-#include "reports/payroll/analytic/payroll_sheet_dot_matrix.h"
+#include "frame/report/dot_matrix_pages.h"
 
 QString competenciadolote(const LoteDaContabilizacao& l) {
     return QString::number(l.lancamento.month()).rightJustified(2, u'0') + "/" + QString::number(l.lancamento.year());

@@ -2,7 +2,7 @@
 
 #include "frame/routines/date_routines.h"
 #include "frame/routines/text_routines.h"
-#include "reports/payroll/analytic/payroll_sheet_dot_matrix.h"
+#include "frame/report/dot_matrix_pages.h"
 
 namespace {
 

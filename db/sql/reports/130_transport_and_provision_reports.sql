@@ -163,26 +163,29 @@ END^
 -- Analytic transport-voucher lines of a cost centre: per worker a heading line (especie 1) with his total
 -- vouchers and value, then one line per company and line (especie 2), and at the end the centre's total
 -- (especie 3). The rows are those of month etr (the competence when the report month lies after it,
--- since later months have no rows yet).
+-- since later months have no rows yet) charged to the centre: a line's own account, or the worker's
+-- when it has none, so that a worker whose lines go to two centres is counted once in each.
 CREATE OR ALTER PROCEDURE sp_totalvt (emp INTEGER, mac DATE, etr DATE, cta VARCHAR(30), tfu INTEGER)
 RETURNS (fun_cod INTEGER, fun_nom VARCHAR(110), fun_mat VARCHAR(10), vtr_qtd NUMERIC(18,4), vtr_uni NUMERIC(18,4),
          vtr_tot NUMERIC(18,4), especie INTEGER)
 AS
 DECLARE nome VARCHAR(50);
 DECLARE mat VARCHAR(10);
+DECLARE conta VARCHAR(30);
 DECLARE qtdcentro NUMERIC(18,4) = 0;
 DECLARE totcentro NUMERIC(18,4) = 0;
 BEGIN
-  FOR SELECT f.funcod, f.funnom, f.funmat FROM fun f
+  FOR SELECT f.funcod, f.funnom, f.funmat, f.functa FROM fun f
       WHERE f.funemp = :emp AND (:tfu = 99 OR f.funtfu = :tfu) AND
             EXISTS (SELECT 1 FROM vtr v WHERE v.vtremp = f.funemp AND v.vtrcod = f.funcod AND v.vtrmac = :etr AND
                                               fc_pertenceaocentro(COALESCE(NULLIF(TRIM(v.vtrcta), ''), f.functa), :cta) = 1)
       ORDER BY f.funnom
-      INTO :fun_cod, :nome, :mat
+      INTO :fun_cod, :nome, :mat, :conta
   DO
   BEGIN
     SELECT COALESCE(SUM(v.vtrqtd), 0), COALESCE(SUM(fc_valorvtr(v.vtrqtd, v.vtruni, v.vtrtot)), 0) FROM vtr v
-    WHERE v.vtremp = :emp AND v.vtrcod = :fun_cod AND v.vtrmac = :etr
+    WHERE v.vtremp = :emp AND v.vtrcod = :fun_cod AND v.vtrmac = :etr AND
+          fc_pertenceaocentro(COALESCE(NULLIF(TRIM(v.vtrcta), ''), :conta), :cta) = 1
     INTO :vtr_qtd, :vtr_tot;
     fun_nom = nome; fun_mat = mat; vtr_uni = 0; especie = 1;
     SUSPEND;
@@ -191,7 +194,8 @@ BEGIN
     FOR SELECT TRIM(COALESCE(v.vtrnet, '')) || CASE WHEN TRIM(COALESCE(v.vtriti, '')) <> '' THEN ' - ' || TRIM(v.vtriti) ELSE '' END,
                v.vtrqtd, v.vtruni, fc_valorvtr(v.vtrqtd, v.vtruni, v.vtrtot)
         FROM vtr v
-        WHERE v.vtremp = :emp AND v.vtrcod = :fun_cod AND v.vtrmac = :etr
+        WHERE v.vtremp = :emp AND v.vtrcod = :fun_cod AND v.vtrmac = :etr AND
+              fc_pertenceaocentro(COALESCE(NULLIF(TRIM(v.vtrcta), ''), :conta), :cta) = 1
         ORDER BY v.vtretr, v.vtrlin
         INTO :fun_nom, :vtr_qtd, :vtr_uni, :vtr_tot
     DO

@@ -6,6 +6,7 @@
 #include "files/benefits/benefits_menu.h"
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
+#include "documents/admission/admission_menu.h"
 #include "esocial/forms/esocial_menu.h"
 #include "frame/menu/frame_modules.h"
 #include "health/health_menu.h"
@@ -39,4 +40,5 @@ void registrarModulosDoMenu() {
     registrarmodulosbeneficios();
     registrarcadastrodotrabalhador();
     registrarmodulosesocial();
+    registrardocumentosdeadmissao();
 }

@@ -1,0 +1,202 @@
+// The form "  IMPRESSÕES DE ADMISSÃO E DEMISSÃO" offscreen on a real database: establishment 1, plan 5.
+#include "documents/admission/admission_documents_form.h"
+#include "documents/admission/placeholder_list.h"
+#include "frame/core/file_output.h"
+#include "frame/data/data_grid.h"
+#include "frame/report/report_document.h"
+#include "frame/routines/document_models.h"
+#include "tests/support/report_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AdmissionFormTest : public ReportDatabaseTest {
+protected:
+    void SetUp() override {
+        antes = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", pasta.path().toLocal8Bit());
+        abrirbanco(QDate(2026, 12, 1));
+        Establishment(1, 1).name("ACME").costCentres(5).insert(db);
+        centrosdoplano();
+        trabalhador(1, "ANA", "2026-11-02", "COORDENADORA");
+        trabalhador(2, "BRUNO", "2020-06-10", "SUPERVISOR");
+        trabalhador(3, "CARLA", "2026-12-03", "ANALISTA");
+    }
+    void TearDown() override {
+        ReportDatabaseTest::TearDown();
+        qputenv("XDG_DATA_HOME", antes);
+    }
+    void trabalhador(int cod, const QString& nome, const QString& adm, const QString& cargo) {
+        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, "
+                        "funcao, ativo) values (1, %1, 1, '%2', '%1', '1.001', 0, '%3', 0, '%4', 1)")
+                    .arg(cod)
+                    .arg(nome, adm, cargo));
+        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmesca, funpag, funcao) values (1, %1, '%2', "
+                        "2000, 0, 'AUXILIAR')")
+                    .arg(cod)
+                    .arg(QDate::fromString(adm, "yyyy-MM-dd").toString("yyyy-MM-01")));
+    }
+    static void entrar(QWidget* w) {
+        QFocusEvent e(QEvent::FocusIn);
+        QApplication::sendEvent(w, &e);
+    }
+    static void modelo(int tipo, const QByteArray& rtf) {
+        QDir().mkpath(QFileInfo(modelortf(tipo, 1)).absolutePath());
+        FileOutput f(modelortf(tipo, 1));
+        f.write(rtf);
+        f.commit();
+    }
+    // Each page's texts, joined by blanks.
+    static std::vector<QString> paginas(ReportLayout& l) {
+        const ReportDocument d = renderReport(l);
+        std::vector<QString> p;
+        for (int i = 0; i < d.pageCount(); ++i) {
+            QStringList t;
+            for (const DrawOp& op : d.pages[size_t(i)].ops)
+                if (op.kind == DrawOp::Text) t << d.textOf(op, i);
+            p.push_back(t.join(' '));
+        }
+        return p;
+    }
+    QByteArray antes;
+};
+
+TEST_F(AdmissionFormTest, TheKindsInOrderAndThePeriodOnlyForItsOptions) {
+    Tfreladm f;
+    f.show();
+    ASSERT_EQ(f.modelo->count(), 21);
+    EXPECT_EQ(f.modelo->item(0)->text(), "CONTRATO DE EXPERIÊNCIA CLT");
+    EXPECT_EQ(f.modelo->item(16)->text(), "PEDIDO DE DEMISSÃO");
+    EXPECT_EQ(f.modelo->item(20)->text(), "IMPRESSÃO PERSONALIZADA BR-OFFICE");
+    EXPECT_EQ(f.windowTitle(), "  IMPRESSÕES DE ADMISSÃO E DEMISSÃO");
+    EXPECT_FALSE(f.inicio->isEnabled());
+    f.opcao->setCurrentIndex(6); // ADM. E DEMITIDOS
+    EXPECT_TRUE(f.inicio->isEnabled());
+    EXPECT_TRUE(f.final->isEnabled());
+    f.opcao->setCurrentIndex(0);
+    EXPECT_FALSE(f.final->isEnabled());
+    EXPECT_FALSE(f.editartexto->isEnabled()); // the model editor comes later
+    EXPECT_FALSE(f.ccustos->isEnabled());
+    f.modelo->setCurrentRow(13);
+    EXPECT_TRUE(f.ccustos->isEnabled());
+    EXPECT_FALSE(f.impressao->isEnabled());
+    f.modelo->setCurrentRow(16);
+    EXPECT_TRUE(f.impressao->isEnabled());
+}
+
+// Entering the grid lists the workers; every move refills the record; changing the option closes the list.
+TEST_F(AdmissionFormTest, EveryMoveInTheListRefillsTheRecord) {
+    Tfreladm f;
+    f.show();
+    EXPECT_FALSE(f.funcionarios.isOpen());
+    entrar(f.RXDBGrid1);
+    ASSERT_TRUE(f.funcionarios.isOpen());
+    ASSERT_EQ(f.funcionarios.recordCount(), 3);
+    EXPECT_EQ(f.dadoscontrato.nfuncionario, "ANA");
+    f.funcionarios.next();
+    EXPECT_EQ(f.dadoscontrato.nfuncionario, "BRUNO");
+    f.modelo->setCurrentRow(5); // notice: BRUNO admitted 10/06/2020
+    f.outrodia->setDate(QDate(2023, 6, 10));
+    EXPECT_EQ(f.avisoprevio->value(), 39);
+    EXPECT_EQ(f.dadoscontrato.avisoprevio, 39);
+    f.outrodia->setDate(QDate(2023, 6, 9));
+    EXPECT_EQ(f.avisoprevio->value(), 36);
+    f.opcao->setCurrentIndex(5);
+    EXPECT_FALSE(f.funcionarios.isOpen());
+}
+
+// One page per listed worker from the first, each with his own variables: the current position for
+// "trcaratu", the one at admission for "trcar", the name for "TRFUN" in capitals, no asterisk left.
+TEST_F(AdmissionFormTest, PrintingAllGivesOnePagePerWorkerFromTheFirst) {
+    modelo(0, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 NOME TRFUN ATUAL trcaratu ADMISSAO trcar "
+              "**FIM**\\par}");
+    for (int impressao : {0, 1}) {
+        Tfreladm f;
+        f.show();
+        f.impressao->setCurrentIndex(impressao);
+        entrar(f.RXDBGrid1);
+        f.funcionarios.last(); // printing all starts from the first anyway
+        std::vector<QString> p;
+        f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+        f.imprimir(true);
+        ASSERT_EQ(p.size(), 3u) << impressao;
+        EXPECT_TRUE(p[0].contains("NOME ANA ATUAL COORDENADORA ADMISSAO AUXILIAR FIM")) << p[0].toStdString();
+        EXPECT_TRUE(p[1].contains("NOME BRUNO ATUAL SUPERVISOR")) << p[1].toStdString();
+        EXPECT_TRUE(p[2].contains("NOME CARLA ATUAL ANALISTA")) << p[2].toStdString();
+        EXPECT_FALSE(p[0].contains("*"));
+        EXPECT_EQ(f.funcionarios.field("funnom").asString(), "CARLA"); // back on the worker it stood on
+        if (impressao == 1) EXPECT_TRUE(p[0].contains("Contrato de Trabalho a Título de Experiência"));
+
+        f.funcionarios.first();
+        f.funcionarios.next();
+        f.imprimir(false);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_TRUE(p[0].contains("NOME BRUNO")) << p[0].toStdString();
+    }
+}
+
+// A name with braces and accents prints exactly as typed, and the model's rich text stays whole.
+TEST_F(AdmissionFormTest, ANameWithBracesPrintsExactly) {
+    db.exec("update fun set funnom='JOÃO {D''ÁVILA}' where funcod=1");
+    Tfreladm f;
+    f.show();
+    entrar(f.RXDBGrid1);
+    std::vector<QString> p;
+    f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+    f.imprimir(false);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(p[0].contains("JOÃO {D'ÁVILA}")) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains("CONTRATO DE TRABALHO A TÍTULO DE EXPERIÊNCIA")) << p[0].toStdString();
+}
+
+TEST_F(AdmissionFormTest, BrOfficeForEveryWorkerOnlyTellsWhy) {
+    Tfreladm f;
+    f.show();
+    entrar(f.RXDBGrid1);
+    f.modelo->setCurrentRow(20);
+    bool visto = false;
+    f.visualizar = [&](ReportLayout&) { visto = true; };
+    f.imprimir(true);
+    EXPECT_FALSE(visto);
+    EXPECT_TRUE(mensagens.saw("Permitida Somente Geração de Arquivo Individual Para BrOffice OK"));
+}
+
+// F3: the words of vcp by group, then description; F10 prints them.
+TEST_F(AdmissionFormTest, ThePlaceholderListByGroupThenDescription) {
+    Tfvarctr v;
+    v.show();
+    ASSERT_TRUE(v.variaveis.isOpen());
+    const int linhas = db.scalar("select count(*) from vcp").toInt();
+    ASSERT_GT(linhas, 80);
+    ASSERT_EQ(v.variaveis.recordCount(), linhas);
+    v.variaveis.first();
+    int tipo = -1;
+    QString descricao;
+    for (; !v.variaveis.eof(); v.variaveis.next()) {
+        const int t = int(v.variaveis.field("vcptip").asInteger());
+        const QString d = v.variaveis.field("vcpdsc").asString();
+        ASSERT_GE(t, tipo);
+        if (t == tipo) EXPECT_LE(QString::compare(descricao, d, Qt::CaseInsensitive), 0) << d.toStdString();
+        tipo = t;
+        descricao = d;
+    }
+    std::vector<QString> p;
+    v.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+    v.imprimir();
+    ASSERT_FALSE(p.empty());
+    EXPECT_TRUE(p[0].startsWith("VARIÁVEIS PARA SUBSTITUIÇÃO NO TEXTO DE RELATÓRIOS PERSONALIZADOS Variável Descrição"));
+    EXPECT_TRUE(p[0].contains("trfun Nome do funcionário"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "documents/admission/admission_documents_form.h"
 
 #include "documents/admission/admission_layouts.h"
+#include "documents/admission/model_layouts.h"
 #include "documents/admission/office_merge.h"
 #include "documents/admission/placeholder_list.h"
 #include "frame/app/main_data_module.h"
@@ -357,6 +358,30 @@ void Tfreladm::imprimiroffice(bool todos) {
     }
 }
 
+// The layouts around a model (declarations, receipt, notices, vouchers): each worker's model filled at
+// his page from his own refill.
+void Tfreladm::imprimirmodelo(bool todos) {
+    FonteDosDocumentos f;
+    f.linhas = linhasdaimpressao(funcionarios, !todos);
+    f.tipo = modelo->currentRow();
+    f.texto = [this, tipo = f.tipo](int linha) {
+        if (funcionarios.row() != linha) funcionarios.setRow(linha);
+        return modelopreenchido(dm->zco, tipo, atual().empresaatual, dadoscontrato);
+    };
+    f.empresa = empresa_;
+    f.conexao = &dm->zco;
+    f.empresaatual = atual().empresaatual;
+    f.competencia = atual().competenciaatual;
+    std::unique_ptr<ReportLayout> layout;
+    if (f.tipo == 2 || f.tipo == 3)
+        layout = std::make_unique<Tffrtdep>(f);
+    else if (f.tipo == 8 || f.tipo == 9)
+        layout = std::make_unique<Tffrtvtr>(f);
+    else
+        layout = std::make_unique<Tffrtctp>(f);
+    visualizar(*layout);
+}
+
 void Tfreladm::imprimir(bool todos) {
     const int tipo = modelo->currentRow();
     if (tipo == 20 && todos) {
@@ -367,12 +392,20 @@ void Tfreladm::imprimir(bool todos) {
     if (funcionarios.isEmpty()) return;
     const qlonglong funcselecionado = funcionarios.field("funcod").asInteger();
     if (todos) funcionarios.first();
-    if (econtrato(tipo))
-        imprimircontrato(todos);
-    else if (tipo == 17 || tipo == 20)
-        imprimiroffice(todos);
-    else
-        mensagem(atual().titulosistema, "O Documento " + tiposdedocumento().value(tipo) +
-                                            " Ainda Não Está Disponível Nesta Versão");
+    try {
+        if (econtrato(tipo))
+            imprimircontrato(todos);
+        else if (tipo == 17 || tipo == 20)
+            imprimiroffice(todos);
+        else if (temmodelo(tipo))
+            imprimirmodelo(todos);
+        else
+            mensagem(atual().titulosistema, "O Documento " + tiposdedocumento().value(tipo) +
+                                                " Ainda Não Está Disponível Nesta Versão");
+    } catch (const DatabaseError& e) {
+        mostrarerro(e.message(), unidade, this);
+    } catch (const std::exception& e) {
+        mostrarerro(QString::fromStdString(e.what()), unidade, this);
+    }
     funcionarios.locate("funcod", {funcselecionado});
 }

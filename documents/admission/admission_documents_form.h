@@ -82,6 +82,7 @@ private:
     void empresamudou();
     void imprimircontrato(bool todos);
     void imprimiroffice(bool todos);
+    void imprimirmodelo(bool todos);
     EmpresaDoDocumento empresa_;
     bool preenchendo_ = false;
 };

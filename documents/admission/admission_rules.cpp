@@ -5,6 +5,7 @@
 #include "frame/routines/date_routines.h"
 #include "frame/routines/document_models.h"
 #include "frame/routines/state_codes.h"
+#include "frame/report/report_data.h"
 #include "frame/routines/text_routines.h"
 #include "frame/text/amount_in_words.h"
 #include "frame/text/rtf_document.h"
@@ -63,6 +64,12 @@ const QString juncoes = "from FUN f left join paises p on (p.codigo=f.funnac) "
 QString corte(const QString& texto, int tamanho) { return texto.left(tamanho); }
 
 QString texto(const Dataset& d, const char* coluna) { return d.field(QString::fromLatin1(coluna)).asString(); }
+
+// The state code of a stored state index; none for a worker who has none.
+QString estado(const Dataset& d, const char* coluna) {
+    const Field campo = d.field(QString::fromLatin1(coluna));
+    return campo.isNull() ? QString() : siglauf(int(campo.asInteger()));
+}
 
 bool horariopreenchido(const QString& hora) { return retirarespacos(hora) != ":" && !retirarespacos(hora).isEmpty(); }
 
@@ -243,7 +250,7 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& f, const Empr
     d.nfuncionario = corte(texto(f, "funnom"), 50);
     d.nctps = corte(texto(f, "functp"), 14);
     d.sctps = corte(texto(f, "funser"), 5);
-    d.uctps = siglauf(int(f.field("funufc").asInteger()));
+    d.uctps = estado(f, "funufc");
     const QDate admissao = f.field("funadm").asDate();
     d.dadmissao = datadodocumento(admissao);
     d.ncargo = corte(texto(f, "funcao"), 40);
@@ -264,7 +271,7 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& f, const Empr
     d.numerofun = corte(texto(f, "funnum"), 11);
     d.bairrofun = corte(texto(f, "funbai"), 20);
     d.cidadefun = corte(texto(f, "funcid"), 22);
-    d.uffun = siglauf(int(f.field("funest").asInteger()));
+    d.uffun = estado(f, "funest");
     d.cepfun = corte(texto(f, "funcep"), 9);
     const int ex1 = int(f.field("funex1").asInteger());
     const int ex2 = int(f.field("funex2").asInteger());
@@ -354,4 +361,49 @@ QByteArray modelopreenchido(Connection& conexao, int tipo, int empresa, const Da
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) throw RtfError("Não Foi Possível Abrir o Documento " + caminho);
     return preenchertextortf(arquivo.readAll(), dados);
+}
+
+std::shared_ptr<TableSource> lerdependentes(Connection& conexao, int tipo, int empresa, int codigo,
+                                            const QDate& competencia, const QDate& admissao) {
+    Dataset d(conexao);
+    QString sql = "select fdenom, fdenct, fdepar, fdesex, fdecon, fdeins, fdeirf from FDE where fdeemp=:emp and "
+                  "ativo=1 and fdecod=:cod ";
+    if (tipo == 3 || tipo == 18) sql += "and fdepar in (1, 2) and fdenct>=:nct ";
+    sql += tipo == 18 ? "order by fdepar, fdenct " : "order by fdepar, fdenom ";
+    d.setSql(sql);
+    d.setParam("emp", empresa);
+    d.setParam("cod", codigo);
+    if (tipo == 3) d.setParam("nct", competencia.addMonths(-168));
+    if (tipo == 18) d.setParam("nct", primeirodiadomes(admissao).addMonths(-168));
+    d.open();
+    auto linhas = snapshotOf(d, {"fdenom", "fdenct", "fdepar", "fdesex", "fdecon", "fdeins", "fdeirf"});
+    d.close();
+    return linhas;
+}
+
+std::shared_ptr<TableSource> lervales(Connection& conexao, int empresa, int codigo, const QDate& competencia) {
+    Dataset d(conexao);
+    d.setSql("select vtrnet, vtrlin, vtriti, vtrqtd, vtruni, vtrtot from VTR where vtremp=:emp and vtrcod=:cod "
+             "and vtrmac=:mac ");
+    d.setParam("emp", empresa);
+    d.setParam("cod", codigo);
+    d.setParam("mac", competencia);
+    d.open();
+    auto linhas = snapshotOf(d, {"vtrnet", "vtrlin", "vtriti", "vtrqtd", "vtruni", "vtrtot"});
+    d.close();
+    return linhas;
+}
+
+QString parentescododependente(const QString& fdepar) {
+    static const QStringList textos = {"CONJUGE",          "DESCENDENTE (FILHO(A))", "ENTEADO(A))",
+                                       "ASCENDENTE (PAIS/AVÓS)", "SOGRO/SOGRA",       "OUTROS"};
+    bool ok = false;
+    const int i = fdepar.toInt(&ok);
+    return ok && i >= 0 && i < textos.size() ? textos[i] : fdepar;
+}
+
+QString comzeros(const QString& valor, int largura) { return valor.rightJustified(largura, '0'); }
+
+QString carteiradetrabalho(const QString& functp, const QString& funser, int funufc) {
+    return functp + "-" + funser + "/" + siglauf(funufc);
 }

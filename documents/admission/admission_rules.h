@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 class Connection;
 class Dataset;
 
@@ -83,3 +85,19 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& funcionarios,
 // The model of a kind for the establishment (written from cto when missing) filled with the variables:
 // its rich text. Throws DatabaseError, FileOutputError or RtfError (an unreadable model).
 QByteArray modelopreenchido(Connection& conexao, int tipo, int empresa, const DadosContrato& dados);
+
+class TableSource;
+
+// The dependants a kind prints for a worker: 2 every active dependant, 3 the children and stepchildren
+// under 14 at the competence (born on or after the competence minus 168 months), 18 those under 14 at
+// the admission month; 13, 14 and 15 every active dependant. Throws DatabaseError.
+std::shared_ptr<TableSource> lerdependentes(Connection& conexao, int tipo, int empresa, int codigo,
+                                            const QDate& competencia, const QDate& admissao);
+// The worker's transport vouchers of the competence.
+std::shared_ptr<TableSource> lervales(Connection& conexao, int empresa, int codigo, const QDate& competencia);
+// A dependant's kinship as the declarations print it; another code prints as stored.
+QString parentescododependente(const QString& fdepar);
+// A number zero-padded to `largura` ("7" -> "07"); a longer one unchanged.
+QString comzeros(const QString& valor, int largura);
+// The work-card text: number-series/state.
+QString carteiradetrabalho(const QString& functp, const QString& funser, int funufc);

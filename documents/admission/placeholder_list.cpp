@@ -16,17 +16,14 @@ Tffrtvar::Tffrtvar(std::shared_ptr<TableSource> variaveis) {
     setTitle("  VARIÁVEIS CONTRATO PERSONALIZADO");
     setSource(std::move(variaveis));
     const qreal w = page.contentWidth();
-    ReportGroup& titulo = data.addGroup([](const ReportRow&) { return QString(); });
-    titulo.newPage = true;
-    titulo.header.height = 40;
-    titulo.header.label(QRectF(0, 4, w, 28), "VARIÁVEIS PARA SUBSTITUIÇÃO NO TEXTO DE RELATÓRIOS PERSONALIZADOS")
+    data.header.height = 62;
+    data.header.label(QRectF(0, 4, w, 28), "VARIÁVEIS PARA SUBSTITUIÇÃO NO TEXTO DE RELATÓRIOS PERSONALIZADOS")
         .withFont(reportFont("Tahoma", 16, true))
         .aligned(Qt::AlignCenter);
-    titulo.header.line(QLineF(0, 36, w, 36));
-    data.header.height = 22;
-    data.header.label(QRectF(0, 2, 120, 18), "Variável").withFont(reportFont("Arial", 13, true));
-    data.header.label(QRectF(130, 2, w - 130, 18), "Descrição").withFont(reportFont("Arial", 13, true));
-    data.header.line(QLineF(0, 21, w, 21));
+    data.header.line(QLineF(0, 36, w, 36));
+    data.header.label(QRectF(0, 40, 120, 18), "Variável").withFont(reportFont("Arial", 13, true));
+    data.header.label(QRectF(130, 40, w - 130, 18), "Descrição").withFont(reportFont("Arial", 13, true));
+    data.header.line(QLineF(0, 60, w, 60));
     data.detail.height = 20;
     data.detail.field(QRectF(0, 1, 120, 18), "vcpvar");
     data.detail.field(QRectF(130, 1, w - 130, 18), "vcpdsc");

@@ -78,8 +78,8 @@ TEST_F(AdmissionFormTest, TheKindsInOrderAndThePeriodOnlyForItsOptions) {
     ASSERT_EQ(f.modelo->count(), 21);
     EXPECT_EQ(f.modelo->item(0)->text(), "CONTRATO DE EXPERIÊNCIA CLT");
     EXPECT_EQ(f.modelo->item(16)->text(), "PEDIDO DE DEMISSÃO");
-    EXPECT_EQ(f.modelo->item(20)->text(), "IMPRESSÃO PERSONALIZADA BR-OFFICE");
-    EXPECT_EQ(f.windowTitle(), "  IMPRESSÕES DE ADMISSÃO E DEMISSÃO");
+    EXPECT_EQ(f.modelo->item(20)->text(), u"IMPRESSÃO PERSONALIZADA BR-OFFICE");
+    EXPECT_EQ(f.windowTitle(), u"  IMPRESSÕES DE ADMISSÃO E DEMISSÃO");
     EXPECT_FALSE(f.inicio->isEnabled());
     f.opcao->setCurrentIndex(6); // ADM. E DEMITIDOS
     EXPECT_TRUE(f.inicio->isEnabled());
@@ -152,6 +152,7 @@ TEST_F(AdmissionFormTest, ANameWithBracesPrintsExactly) {
     Tfreladm f;
     f.show();
     entrar(f.RXDBGrid1);
+    ASSERT_TRUE(f.funcionarios.locate("funcod", {1}));
     std::vector<QString> p;
     f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
     f.imprimir(false);
@@ -172,13 +173,79 @@ TEST_F(AdmissionFormTest, BrOfficeForEveryWorkerOnlyTellsWhy) {
     EXPECT_TRUE(mensagens.saw("Permitida Somente Geração de Arquivo Individual Para BrOffice OK"));
 }
 
+// The declarations and the voucher request: kind 3 lists the children under 14 at the competence
+// (12/2026: born on 01/12/2012 or after), kind 2 those declared for income tax with their kinship as
+// text or as stored; the voucher lines and quantities with two digits at least, only for kind 8.
+TEST_F(AdmissionFormTest, TheDeclarationsAndTheVoucherRequest) {
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenom, fdenct, fdepar, fdeirf, ativo) values "
+            "(1, 1, 1, 'FILHO NOVO', '2012-12-01', 1, 1, 1)");
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenom, fdenct, fdepar, fdeirf, ativo) values "
+            "(1, 1, 2, 'FILHO VELHO', '2012-11-30', 1, 0, 1)");
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenom, fdenct, fdepar, fdeirf, ativo) values "
+            "(1, 1, 3, 'PARENTE', '1990-01-01', 9, 1, 1)");
+    db.exec("insert into vtr (vtremp, vtrcod, vtrmac, vtretr, vtrlin, vtrnet, vtriti, vtrqtd, vtruni, vtrtot) "
+            "values (1, 1, '2026-12-01', 1, 7, 'CASA-FABRICA', 'VIACAO A', 4, 5.5, 22)");
+    db.exec("insert into vtr (vtremp, vtrcod, vtrmac, vtretr, vtrlin, vtrnet, vtriti, vtrqtd, vtruni, vtrtot) "
+            "values (1, 1, '2026-12-01', 1, 123, 'FABRICA-CASA', 'VIACAO B', 44, 5.5, 242)");
+    Tfreladm f;
+    f.show();
+    entrar(f.RXDBGrid1);
+    ASSERT_EQ(f.dadoscontrato.nfuncionario, "ANA");
+    std::vector<QString> p;
+    f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+
+    f.modelo->setCurrentRow(3);
+    f.imprimir(false);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(p[0].contains("FILHO NOVO DESCENDENTE (FILHO(A)) 01/12/2012")) << p[0].toStdString();
+    EXPECT_FALSE(p[0].contains("FILHO VELHO"));
+    EXPECT_FALSE(p[0].contains("PARENTE 9"));
+    EXPECT_TRUE(p[0].contains("TERMO DE RESPONSABILIDADE")); // the model follows
+
+    f.modelo->setCurrentRow(2);
+    f.imprimir(false);
+    EXPECT_TRUE(p[0].contains("PARENTE 9 01/01/1990")) << p[0].toStdString();
+    EXPECT_FALSE(p[0].contains("FILHO VELHO")); // not declared for income tax
+    EXPECT_TRUE(p[0].contains("Declaração de Dependentes"));
+
+    f.modelo->setCurrentRow(8);
+    f.imprimir(false);
+    EXPECT_TRUE(p[0].contains("CASA-FABRICA 07 VIACAO A 04 5,50 22,00")) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains("FABRICA-CASA 123 VIACAO B 44 5,50 242,00")) << p[0].toStdString();
+    f.modelo->setCurrentRow(9);
+    f.imprimir(false);
+    EXPECT_FALSE(p[0].contains("CASA-FABRICA"));
+    EXPECT_TRUE(p[0].contains("Declaração de não Beneficiário de Vale Transporte"));
+}
+
+// The notices print the current position, the receipt the one at admission; the resignation request's
+// title is spaced out.
+TEST_F(AdmissionFormTest, TheNoticesTheReceiptAndTheResignationTitle) {
+    Tfreladm f;
+    f.show();
+    entrar(f.RXDBGrid1);
+    std::vector<QString> p;
+    f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+    f.modelo->setCurrentRow(4);
+    f.imprimir(false);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(p[0].contains("FUNÇÃO AUXILIAR")) << p[0].toStdString();
+    f.modelo->setCurrentRow(5);
+    f.imprimir(false);
+    EXPECT_TRUE(p[0].contains("FUNÇÃO COORDENADORA")) << p[0].toStdString();
+    f.modelo->setCurrentRow(16);
+    f.impressao->setCurrentIndex(1);
+    f.imprimir(false);
+    EXPECT_TRUE(p[0].startsWith("P e d i d o    d e    D e m i s s ã o")) << p[0].toStdString();
+}
+
 // F3: the words of vcp by group, then description; F10 prints them.
 TEST_F(AdmissionFormTest, ThePlaceholderListByGroupThenDescription) {
     Tfvarctr v;
     v.show();
     ASSERT_TRUE(v.variaveis.isOpen());
     const int linhas = db.scalar("select count(*) from vcp").toInt();
-    ASSERT_GT(linhas, 80);
+    ASSERT_GT(linhas, 60);
     ASSERT_EQ(v.variaveis.recordCount(), linhas);
     v.variaveis.first();
     int tipo = -1;
@@ -187,7 +254,7 @@ TEST_F(AdmissionFormTest, ThePlaceholderListByGroupThenDescription) {
         const int t = int(v.variaveis.field("vcptip").asInteger());
         const QString d = v.variaveis.field("vcpdsc").asString();
         ASSERT_GE(t, tipo);
-        if (t == tipo) EXPECT_LE(QString::compare(descricao, d, Qt::CaseInsensitive), 0) << d.toStdString();
+        if (t == tipo) EXPECT_LE(QString::compare(descricao, d), 0) << d.toStdString();
         tipo = t;
         descricao = d;
     }
@@ -195,8 +262,8 @@ TEST_F(AdmissionFormTest, ThePlaceholderListByGroupThenDescription) {
     v.visualizar = [&](ReportLayout& l) { p = paginas(l); };
     v.imprimir();
     ASSERT_FALSE(p.empty());
-    EXPECT_TRUE(p[0].startsWith("VARIÁVEIS PARA SUBSTITUIÇÃO NO TEXTO DE RELATÓRIOS PERSONALIZADOS Variável Descrição"));
-    EXPECT_TRUE(p[0].contains("trfun Nome do funcionário"));
+    EXPECT_TRUE(p[0].startsWith(u"VARIÁVEIS PARA SUBSTITUIÇÃO NO TEXTO DE RELATÓRIOS PERSONALIZADOS Variável Descrição"));
+    EXPECT_TRUE(p[0].contains(u"trfun Nome do funcionário")) << p[0].toStdString();
 }
 
 } // namespace

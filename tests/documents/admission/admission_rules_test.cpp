@@ -75,7 +75,7 @@ TEST(AdmissionNotice, DaysOfNoticeByFullYearsOfService) {
         {{2024, 2, 29}, {2025, 3, 1}, 33},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(diasdeavisoprevio(c.admissao, c.data), c.dias) << c.admissao.toString() << " " << c.data.toString();
+        EXPECT_EQ(diasdeavisoprevio(c.admissao, c.data), c.dias) << c.admissao.toString().toStdString() << " " << c.data.toString().toStdString();
 }
 
 // Only the notice kinds count; "fixo" keeps the typed days in the edit and the record holds 30.
@@ -108,7 +108,7 @@ TEST(AdmissionTexts, TermsTakerNumbersDatesAndSchedules) {
     EXPECT_EQ(textodohorario("08:00", "  :  ", " : ", "14:00"), "DAS 08:00 AS 14:00");
     ASSERT_EQ(tiposdedocumento().size(), 21);
     EXPECT_EQ(tiposdedocumento()[13], "REGISTRO DE EMPREGADO FRENTE");
-    EXPECT_EQ(tiposdedocumento()[20], "IMPRESSÃO PERSONALIZADA BR-OFFICE");
+    EXPECT_EQ(tiposdedocumento()[20], u"IMPRESSÃO PERSONALIZADA BR-OFFICE");
     EXPECT_EQ(titulododocumento(16), "P e d i d o    d e    D e m i s s ã o");
 }
 
@@ -198,8 +198,8 @@ TEST_F(AdmissionRulesTest, TheListByOption) {
     o.selecao = 9;
     o.opcao = 5;
     EXPECT_EQ(nomes(o), QStringList({"ANA", "DIRETOR"}));
-    o.opcao = 7;
-    EXPECT_EQ(nomes(o), QStringList({"ANA", "BRUNO", "CARLA", "DIRETOR"}));
+    o.opcao = 7; // the active ones: BRUNO left
+    EXPECT_EQ(nomes(o), QStringList({"ANA", "CARLA", "DIRETOR"}));
 }
 
 TEST_F(AdmissionRulesTest, TheNisFormsListActiveWorkersOfTheirKindsWithoutPis) {

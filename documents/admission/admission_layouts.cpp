@@ -30,6 +30,14 @@ std::shared_ptr<QTextDocument> documentodotexto(const QByteArray& rtf) {
     }
 }
 
+void celuladocumento(ReportBand& banda, qreal x, qreal y, qreal largura, const QString& legenda, RowText valor,
+                     qreal altura) {
+    banda.box(QRectF(x, y, largura, altura));
+    banda.label(QRectF(x + 3, y + 1, largura - 6, 12), legenda).withFont(reportFont("Arial", 9));
+    banda.computed(QRectF(x + 3, y + 13, largura - 6, altura - 15), std::move(valor))
+        .withFont(reportFont("Arial", 11, true));
+}
+
 qreal margemempixels(int milimetros) { return milimetros * 96.0 / 25.4; }
 
 namespace {

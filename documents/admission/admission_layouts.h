@@ -19,6 +19,10 @@ using TextoDoTrabalhador = std::function<QByteArray(int linha)>;
 // the list and "linha".
 std::shared_ptr<TableSource> linhasdaimpressao(const Dataset& funcionarios, bool somenteatual);
 
+// A captioned cell of the documents' forms: the caption small above its value, in a box of `altura`.
+void celuladocumento(ReportBand& banda, qreal x, qreal y, qreal largura, const QString& legenda, RowText valor,
+                     qreal altura = 36);
+
 // A filled model as a document to print; a damaged text prints its message instead of failing the page.
 std::shared_ptr<QTextDocument> documentodotexto(const QByteArray& rtf);
 

@@ -194,7 +194,7 @@ AvisoPrevio avisoprevio(int tipo, bool fixo, int digitado, const QDate& admissao
 
 QString prazoexperiencia(int dias) { return QString::number(dias).rightJustified(dias > 99 ? 3 : 2, '0'); }
 
-QString inscricaodotomador(const QString& numero) {
+QString mascaradotomador(const QString& numero) {
     const QString n = numero.trimmed();
     if (n.size() == 14 && enumerico(n))
         return n.mid(0, 2) + "." + n.mid(2, 3) + "." + n.mid(5, 3) + "/" + n.mid(8, 4) + "-" + n.mid(12, 2);
@@ -207,7 +207,7 @@ QString datadodocumento(const QDate& data) {
     return data.toString("dd/MM/yyyy");
 }
 
-QString textodohorario(const QString& entrada, const QString& almoco, const QString& tarde, const QString& saida) {
+QString horariodocontrato(const QString& entrada, const QString& almoco, const QString& tarde, const QString& saida) {
     QString t = "DAS " + entrada + " AS ";
     if (horariopreenchido(almoco)) {
         t += almoco;
@@ -321,7 +321,7 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& f, const Empr
     if (!consulta.isEmpty()) {
         d.cidcentro = corte(texto(consulta, "tomcid").trimmed(), 30);
         d.endcentro = corte(texto(consulta, "tomend"), 40);
-        d.cnpjcentro = corte(inscricaodotomador(texto(consulta, "tommat")), 18);
+        d.cnpjcentro = corte(mascaradotomador(texto(consulta, "tommat")), 18);
     }
     consulta.close();
 
@@ -335,15 +335,15 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& f, const Empr
     consulta.open();
     if (!consulta.isEmpty()) {
         if (consulta.field("turtip").asInteger() == 1) d.descanso = "C/ESCALA";
-        d.turno = corte(textodohorario(texto(consulta, "turman"), texto(consulta, "turalm"), texto(consulta, "turtde"),
+        d.turno = corte(horariodocontrato(texto(consulta, "turman"), texto(consulta, "turalm"), texto(consulta, "turtde"),
                                        texto(consulta, "tursda")),
                         50);
         if (horariopreenchido(texto(consulta, "sexman")))
-            d.turnosex = corte(textodohorario(texto(consulta, "sexman"), texto(consulta, "sexalm"),
+            d.turnosex = corte(horariodocontrato(texto(consulta, "sexman"), texto(consulta, "sexalm"),
                                               texto(consulta, "sextde"), texto(consulta, "sexsda")),
                                50);
         if (horariopreenchido(texto(consulta, "sabman")))
-            d.turnosab = corte(textodohorario(texto(consulta, "sabman"), texto(consulta, "sabalm"),
+            d.turnosab = corte(horariodocontrato(texto(consulta, "sabman"), texto(consulta, "sabalm"),
                                               texto(consulta, "sabtde"), texto(consulta, "sabsda")),
                                50);
     }
@@ -402,8 +402,6 @@ QString parentescododependente(const QString& fdepar) {
     return ok && i >= 0 && i < textos.size() ? textos[i] : fdepar;
 }
 
-QString comzeros(const QString& valor, int largura) { return valor.rightJustified(largura, '0'); }
-
-QString carteiradetrabalho(const QString& functp, const QString& funser, int funufc) {
+QString carteiradodocumento(const QString& functp, const QString& funser, int funufc) {
     return functp + "-" + funser + "/" + siglauf(funufc);
 }

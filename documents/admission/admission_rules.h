@@ -62,12 +62,12 @@ AvisoPrevio avisoprevio(int tipo, bool fixo, int digitado, const QDate& admissao
 QString prazoexperiencia(int dias);
 // The service taker's registration number masked by its length: 14 digits as a CNPJ
 // (11.222.333/0001-81), 12 as a CEI (12.345.67890/12); any other number as stored.
-QString inscricaodotomador(const QString& numero);
+QString mascaradotomador(const QString& numero);
 // A date as the documents write it: dd/MM/yyyy, blank for a null or the empty date 30/12/1899.
 QString datadodocumento(const QDate& data);
 // The weekday (Friday, Saturday) schedule text from its four times: "DAS 08:00 AS 12:00 E DAS 13:00 AS
 // 18:00", "DAS 08:00 AS 14:00" without a lunch break; a time of blanks and ":" counts as not filled.
-QString textodohorario(const QString& entrada, const QString& almoco, const QString& tarde, const QString& saida);
+QString horariodocontrato(const QString& entrada, const QString& almoco, const QString& tarde, const QString& saida);
 
 // The establishment as the documents print it.
 struct EmpresaDoDocumento {
@@ -97,7 +97,5 @@ std::shared_ptr<TableSource> lerdependentes(Connection& conexao, int tipo, int e
 std::shared_ptr<TableSource> lervales(Connection& conexao, int empresa, int codigo, const QDate& competencia);
 // A dependant's kinship as the declarations print it; another code prints as stored.
 QString parentescododependente(const QString& fdepar);
-// A number zero-padded to `largura` ("7" -> "07"); a longer one unchanged.
-QString comzeros(const QString& valor, int largura);
 // The work-card text: number-series/state.
-QString carteiradetrabalho(const QString& functp, const QString& funser, int funufc);
+QString carteiradodocumento(const QString& functp, const QString& funser, int funufc);

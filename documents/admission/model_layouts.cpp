@@ -2,17 +2,15 @@
 
 #include "frame/report/report_data.h"
 #include "frame/report/report_values.h"
+#include "frame/routines/number_routines.h"
 #include "frame/routines/state_codes.h"
 
 namespace {
 
 const qreal largura = 718; // A4 less the margins
 
-// A captioned cell: the caption small above its value, in a box.
 void celula(ReportBand& b, qreal x, qreal y, qreal w, const QString& legenda, RowText valor) {
-    b.box(QRectF(x, y, w, 36));
-    b.label(QRectF(x + 4, y + 2, w - 8, 12), legenda).withFont(reportFont("Arial", 10));
-    b.computed(QRectF(x + 4, y + 15, w - 8, 18), std::move(valor)).withFont(reportFont("Arial", 13, true));
+    celuladocumento(b, x, y, w, legenda, std::move(valor));
 }
 
 RowText coluna(const QString& c) {
@@ -42,7 +40,7 @@ void blocododocumento(ReportBand& b, const EmpresaDoDocumento& e, qreal& y) {
 
 void carteiraefuncao(ReportBand& b, int tipo, qreal& y) {
     celula(b, 0, y, 300, "CARTEIRA DE TRABALHO", [](const ReportRow& r) {
-        return carteiradetrabalho(r.value("functp"), r.value("funser"), r.value("funufc").toInt());
+        return carteiradodocumento(r.value("functp"), r.value("funser"), r.value("funufc").toInt());
     });
     const QString funcao = tipo == 5 || tipo == 6 ? "funcaoatual" : "funcao";
     celula(b, 300, y, largura - 300, "FUNÇÃO", coluna(funcao));
@@ -143,9 +141,9 @@ Tffrtvtr::Tffrtvtr(const FonteDosDocumentos& f) {
             vales.header.label(QRectF(x, 20, 80, 18), t).withFont(reportFont("Arial", 11, true));
         vales.detail.height = 18;
         vales.detail.field(QRectF(0, 0, 245, 18), "vtrnet");
-        vales.detail.computed(QRectF(250, 0, 55, 18), [](const ReportRow& r) { return comzeros(r.value("vtrlin"), 2); });
+        vales.detail.computed(QRectF(250, 0, 55, 18), [](const ReportRow& r) { return numerocomzeros(2, 0, r.value("vtrlin")); });
         vales.detail.field(QRectF(310, 0, 205, 18), "vtriti");
-        vales.detail.computed(QRectF(520, 0, 45, 18), [](const ReportRow& r) { return comzeros(r.value("vtrqtd"), 2); });
+        vales.detail.computed(QRectF(520, 0, 45, 18), [](const ReportRow& r) { return numerocomzeros(2, 0, r.value("vtrqtd")); });
         vales.detail.field(QRectF(570, 0, 75, 18), "vtruni", "#,##0.00").aligned(Qt::AlignRight | Qt::AlignVCenter);
         vales.detail.field(QRectF(650, 0, largura - 650, 18), "vtrtot", "#,##0.00").aligned(Qt::AlignRight | Qt::AlignVCenter);
     }

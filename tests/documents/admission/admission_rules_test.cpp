@@ -97,15 +97,15 @@ TEST(AdmissionTexts, TermsTakerNumbersDatesAndSchedules) {
     EXPECT_EQ(prazoexperiencia(100), "100");
     // The taker's number by its length (the statement compared the number itself with 0 and 1, so a
     // real number came out empty).
-    EXPECT_EQ(inscricaodotomador("11222333000181"), "11.222.333/0001-81");
-    EXPECT_EQ(inscricaodotomador("123456789012"), "12.345.67890/12");
-    EXPECT_EQ(inscricaodotomador("12345678901"), "12345678901");
-    EXPECT_EQ(inscricaodotomador(""), "");
+    EXPECT_EQ(mascaradotomador("11222333000181"), "11.222.333/0001-81");
+    EXPECT_EQ(mascaradotomador("123456789012"), "12.345.67890/12");
+    EXPECT_EQ(mascaradotomador("12345678901"), "12345678901");
+    EXPECT_EQ(mascaradotomador(""), "");
     EXPECT_EQ(datadodocumento(QDate(1899, 12, 30)), "");
     EXPECT_EQ(datadodocumento(QDate()), "");
     EXPECT_EQ(datadodocumento(QDate(2026, 1, 5)), "05/01/2026");
-    EXPECT_EQ(textodohorario("08:00", "12:00", "13:00", "18:00"), "DAS 08:00 AS 12:00 E DAS 13:00 AS 18:00");
-    EXPECT_EQ(textodohorario("08:00", "  :  ", " : ", "14:00"), "DAS 08:00 AS 14:00");
+    EXPECT_EQ(horariodocontrato("08:00", "12:00", "13:00", "18:00"), "DAS 08:00 AS 12:00 E DAS 13:00 AS 18:00");
+    EXPECT_EQ(horariodocontrato("08:00", "  :  ", " : ", "14:00"), "DAS 08:00 AS 14:00");
     ASSERT_EQ(tiposdedocumento().size(), 21);
     EXPECT_EQ(tiposdedocumento()[13], "REGISTRO DE EMPREGADO FRENTE");
     EXPECT_EQ(tiposdedocumento()[20], u"IMPRESSÃO PERSONALIZADA BR-OFFICE");

@@ -2,6 +2,7 @@
 
 #include "documents/admission/admission_layouts.h"
 #include "documents/admission/model_layouts.h"
+#include "documents/admission/registration_record.h"
 #include "documents/admission/office_merge.h"
 #include "documents/admission/placeholder_list.h"
 #include "frame/app/main_data_module.h"
@@ -33,6 +34,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -382,6 +384,42 @@ void Tfreladm::imprimirmodelo(bool todos) {
     visualizar(*layout);
 }
 
+// The registration record: the front asks for the page ("Retrato" the complete record, "Paisagem" the
+// front); "Cancelar" or closing the question prints nothing.
+void Tfreladm::imprimirficha(bool todos, int tipo) {
+    int escolha = 1;
+    if (tipo == 13) {
+        const int botao = dialogocombotoes("Modelo Para Impressão", QMessageBox::Question,
+                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                           {"Retrato", "Paisagem", "Cancelar"});
+        if (botao == QMessageBox::Yes) escolha = 0;
+        else if (botao == QMessageBox::No) escolha = 1;
+        else return;
+    }
+    FonteDaFicha f;
+    f.linhas = linhasdaimpressao(funcionarios, !todos);
+    f.dados = [this](int linha) {
+        if (funcionarios.row() != linha) funcionarios.setRow(linha);
+        return dadoscontrato;
+    };
+    lerempresadaficha(dm->zco, atual().empresaatual, f);
+    f.conexao = &dm->zco;
+    f.empresaatual = atual().empresaatual;
+    f.empregador = atual().empregadoratual;
+    f.competencia = atual().competenciaatual;
+    f.imprimircentro = ccustos->currentIndex() == 1;
+    if (tipo == 14) {
+        Tffrtfrv layout(f);
+        visualizar(layout);
+    } else if (escolha == 0) {
+        Tffrtfreg layout(f);
+        visualizar(layout);
+    } else {
+        Tffrtfre layout(f);
+        visualizar(layout);
+    }
+}
+
 void Tfreladm::imprimir(bool todos) {
     const int tipo = modelo->currentRow();
     if (tipo == 20 && todos) {
@@ -399,6 +437,8 @@ void Tfreladm::imprimir(bool todos) {
             imprimiroffice(todos);
         else if (temmodelo(tipo))
             imprimirmodelo(todos);
+        else if (tipo == 13 || tipo == 14)
+            imprimirficha(todos, tipo);
         else
             mensagem(atual().titulosistema, "O Documento " + tiposdedocumento().value(tipo) +
                                                 " Ainda Não Está Disponível Nesta Versão");

@@ -83,6 +83,7 @@ private:
     void imprimircontrato(bool todos);
     void imprimiroffice(bool todos);
     void imprimirmodelo(bool todos);
+    void imprimirficha(bool todos, int tipo);
     EmpresaDoDocumento empresa_;
     bool preenchendo_ = false;
 };

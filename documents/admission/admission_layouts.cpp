@@ -34,7 +34,8 @@ void celuladocumento(ReportBand& banda, qreal x, qreal y, qreal largura, const Q
                      qreal altura) {
     banda.box(QRectF(x, y, largura, altura));
     banda.label(QRectF(x + 3, y + 1, largura - 6, 12), legenda).withFont(reportFont("Arial", 9));
-    banda.computed(QRectF(x + 3, y + 13, largura - 6, altura - 15), std::move(valor))
+    banda.computed(QRectF(x + 3, y + 13, largura - 6, altura - 15),
+                   [valor = std::move(valor)](const ReportRow& r) { return valor(r).trimmed(); })
         .withFont(reportFont("Arial", 11, true));
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 QDate datadalinha(const QString& iso) { return QDate::fromString(iso.left(10), "yyyy-MM-dd"); }
-QString data(const QString& iso) { return datadodocumento(datadalinha(iso)); }
+QString datatexto(const QString& iso) { return datadodocumento(datadalinha(iso)); }
 RowText coluna(const QString& c) {
     return [c](const ReportRow& r) { return r.value(c); };
 }
@@ -26,12 +26,14 @@ RowText comtabela(const QString& c, const QStringList& textos) {
 }
 QString dois(const QString& v) { return v.rightJustified(2, '0'); }
 QString relogio(const QString& v) { return v.isEmpty() || v == "0" ? QString() : dois(v); }
+// A weight, height or percentage: zero blank on the complete record, "0" on the front.
 QString decimal(const QString& v, bool zeroembranco) {
-    if (v.isEmpty() || v == "0") return zeroembranco ? QString() : v;
-    const auto m = Money::parse(v);
-    return m ? m->format("#,##0.00") : v;
+    const auto m = Money::parse(v.isEmpty() ? QString("0") : v);
+    if (!m) return v;
+    if (*m == Money()) return zeroembranco ? QString() : QString("0");
+    return m->format("#,##0.00");
 }
-bool chegou(const ReportRow& r) { return datadalinha(r.value("funche")).isValid() && !data(r.value("funche")).isEmpty(); }
+bool chegou(const ReportRow& r) { return datadalinha(r.value("funche")).isValid() && !datatexto(r.value("funche")).isEmpty(); }
 QString estrangeiro(const ReportRow& r, const QString& c) { return chegou(r) ? simnao(r.value(c)) : QString(); }
 
 const QStringList sexos = {"MASCULINO"};
@@ -83,7 +85,7 @@ QString sexo(const QString& v, bool curto) {
 }
 QString idade(const ReportRow& r) {
     const QDate n = datadalinha(r.value("funnct"));
-    if (!n.isValid() || data(r.value("funnct")).isEmpty()) return {};
+    if (!n.isValid() || datatexto(r.value("funnct")).isEmpty()) return {};
     const QDate hoje = QDate::currentDate();
     int anos = hoje.year() - n.year();
     if (QDate(hoje.year(), n.month(), std::min(n.day(), QDate(hoje.year(), n.month(), 1).daysInMonth())) > hoje) --anos;
@@ -175,7 +177,7 @@ QString salariodaficha(const QString& valor, const QString& funpag) {
     return m->format(!funpag.isEmpty() && funpag != "0" ? "#,##0.0000" : "#,##0.00");
 }
 
-QString simnao(const QString& valor) { return valor == "0" ? "NÃO" : "SIM"; }
+QString simnao(const QString& valor) { return valor.isEmpty() || valor == "0" ? "NÃO" : "SIM"; }
 
 QString experienciadaficha(const QString& funex1, const QString& funex2) {
     if (funex1.isEmpty() || funex1 == "0") return {};
@@ -333,7 +335,7 @@ void dependentesdaficha(ReportLevel& nivel, const FonteDaFicha& f, qreal w, bool
                                         ? QStringList{"CONJUGE", "DESCENDENTE", "ENTREDO(A)", "ASCENDENTE", "SOGRO/SOGRA", "OUTROS"}
                                         : QStringList{"CONJUGE", "DESCENDENTE (FILHO(A))", "ENTEADO(A))",
                                                       "ASCENDENTE (PAIS/AVÓS)", "SOGRO/SOGRA", "OUTROS"};
-    std::vector<RowText> valores = {[](const ReportRow& r) { return data(r.value("fdenct")); },
+    std::vector<RowText> valores = {[](const ReportRow& r) { return datatexto(r.value("fdenct")); },
                                     [completo](const ReportRow& r) { return sexo(r.value("fdesex"), completo); }};
     if (!completo) {
         valores.push_back(comtabela("fdecon", condicoes));
@@ -373,7 +375,7 @@ Tffrtfre::Tffrtfre(const FonteDaFicha& f) {
              {110, fx - 110, "Nome:", coluna("funnom")}});
     g.linha({{0, fx * 0.6, "Filiação  Pai:", coluna("frepai")}, {fx * 0.6, fx * 0.4, "Nacionalidade:", coluna("frenap")}});
     g.linha({{0, fx * 0.6, "Mãe:", coluna("funmae")}, {fx * 0.6, fx * 0.4, "Nacionalidade:", coluna("frenam")}});
-    g.linha({{0, 110, "Data Nascimento", [](const ReportRow& r) { return data(r.value("funnct")); }},
+    g.linha({{0, 110, "Data Nascimento", [](const ReportRow& r) { return datatexto(r.value("funnct")); }},
              {110, 50, "Idade", idade},
              {160, 140, "Nacionalidade", coluna("funnac")},
              {300, 120, "Estado Civil", coluna("funciv")},
@@ -391,7 +393,7 @@ Tffrtfre::Tffrtfre(const FonteDaFicha& f) {
              {730, 50, "Zona", coluna("funzon")},
              {780, fx - 780, "Secção", coluna("funsec")}});
     g.titulo("Quando Estrangeiro", w);
-    g.linha({{0, 150, "Data que chegou ao Brasil", [](const ReportRow& r) { return data(r.value("funche")); }},
+    g.linha({{0, 150, "Data que chegou ao Brasil", [](const ReportRow& r) { return datatexto(r.value("funche")); }},
              {150, 110, "Cart. Mod. 19", [](const ReportRow& r) { return estrangeiro(r, "frecam"); }},
              {260, 130, "Casado C/Brasileira", [](const ReportRow& r) { return estrangeiro(r, "freccb"); }},
              {390, 100, "Naturalizado", [](const ReportRow& r) { return estrangeiro(r, "frenab"); }},
@@ -422,14 +424,14 @@ Tffrtfre::Tffrtfre(const FonteDaFicha& f) {
              {380, 220, "Categoria", categoria},
              {600, w - 600, "Vínculo Empregatício", vinculo}});
     const bool centro = f.imprimircentro;
-    g.linha({{0, 130, "Admissão/Registro:", [](const ReportRow& r) { return data(r.value("funadm")); }},
+    g.linha({{0, 130, "Admissão/Registro:", [](const ReportRow& r) { return datatexto(r.value("funadm")); }},
              {130, 260, "Cargo:", coluna("funcao")},
              {390, 260, centro ? "Depart:" : "", [centro](const ReportRow& r) { return centro ? r.value("centro") : QString(); }},
              {650, 150, "Salário:", [](const ReportRow& r) { return salariodaficha(r.value("funsal"), r.value("funpag")); }},
              {800, w - 800, "Pgto:", [](const ReportRow& r) { return r.value("funpag") == "1" ? "P/HORA" : r.value("funpag") == "0" || r.value("funpag").isEmpty() ? "MENSAL" : r.value("funpag"); }}});
     g.titulo("Situação Perante ao Fundo de Garantia por Tempo de Serviço", w);
     auto dados = f.dados;
-    g.linha({{0, 150, "Data da Opção:", [](const ReportRow& r) { return data(r.value("funadm")); }},
+    g.linha({{0, 150, "Data da Opção:", [](const ReportRow& r) { return datatexto(r.value("funadm")); }},
              {150, 250, "Banco Depositário:", [](const ReportRow&) { return QString(); }},
              {400, 400, "Horário de Trabalho", [dados](const ReportRow& r) { return dados(r.value("linha").toInt()).turno; }},
              {800, w - 800, "Descanso Semanal", [dados](const ReportRow& r) { return dados(r.value("linha").toInt()).descanso; }}});
@@ -441,7 +443,7 @@ Tffrtfre::Tffrtfre(const FonteDaFicha& f) {
     for (int i = 0; i < 8; ++i) {
         const QString c = QString::fromLatin1(flags[i].second);
         celuladocumento(b, i * fw, g.y, fw, QString::fromUtf8(flags[i].first), [c](const ReportRow& r) {
-            return c == "funpre" ? (r.value(c) == "0" ? QString("SIM") : QString("NÃO")) : simnao(r.value(c));
+            return c == "funpre" ? (simnao(r.value(c)) == "NÃO" ? QString("SIM") : QString("NÃO")) : simnao(r.value(c));
         }, g.h);
     }
     celuladocumento(b, 8 * fw, g.y, w - 8 * fw, "Hora Atividade:",
@@ -475,7 +477,7 @@ Tffrtfreg::Tffrtfreg(const FonteDaFicha& f) {
              {fx - 160, 160, "Matrícula", [](const ReportRow& r) { return matriculadaficha(r.value("funmat"), false); }}});
     g.linha({{0, fx - 160, "Endereço Residencial", enderecodaficha},
              {fx - 160, 160, "Fone", [](const ReportRow& r) { return telefone(r, true); }}});
-    g.linha({{0, 110, "Data de Nascimento", [](const ReportRow& r) { return data(r.value("funnct")); }},
+    g.linha({{0, 110, "Data de Nascimento", [](const ReportRow& r) { return datatexto(r.value("funnct")); }},
              {110, 50, "Idade", idade},
              {160, 130, "Nacionalidade", coluna("funnac")},
              {290, 110, "Estado Civil", coluna("funciv")},
@@ -491,7 +493,7 @@ Tffrtfreg::Tffrtfreg(const FonteDaFicha& f) {
              {210, 140, "Carteira de  Motorista", coluna("funcmo")}, {350, 70, "Categoria.", coluna("funccm")},
              {420, 130, "Título de Eleitor", coluna("funtit")}, {550, 60, "Zona", coluna("funzon")},
              {610, w - 610, "Secção", coluna("funsec")}});
-    g.linha({{0, 100, "Data Chegada", [](const ReportRow& r) { return data(r.value("funche")); }},
+    g.linha({{0, 100, "Data Chegada", [](const ReportRow& r) { return datatexto(r.value("funche")); }},
              {100, 110, "Carteira Modelo 19", [](const ReportRow& r) { return estrangeiro(r, "frecam"); }},
              {210, 110, "Nº RG Estrangeiro", coluna("frenrg")},
              {320, 140, "Casado Com Brasileiro(a)", [](const ReportRow& r) { return estrangeiro(r, "freccb"); }},
@@ -524,8 +526,8 @@ Tffrtfreg::Tffrtfreg(const FonteDaFicha& f) {
              {430, w - 430, "Exposição a Agentes Nocivos", comtabela("funvem", exposicoes)}});
     g.linha({{0, 220, "Categoria", categoria}, {220, w - 220, "Vínculo Empregatício", vinculo}});
     const bool centro = f.imprimircentro;
-    g.linha({{0, 110, "Data de Admissão", [](const ReportRow& r) { return data(r.value("funadm")); }},
-             {110, 110, "Data Opção Fgts", [](const ReportRow& r) { return data(r.value("funadm")); }},
+    g.linha({{0, 110, "Data de Admissão", [](const ReportRow& r) { return datatexto(r.value("funadm")); }},
+             {110, 110, "Data Opção Fgts", [](const ReportRow& r) { return datatexto(r.value("funadm")); }},
              {220, 200, "Cargo", coluna("funcao")},
              {420, w - 420, "Departamento / Centro de Custos",
               [centro](const ReportRow& r) { return centro ? r.value("centro") : QString(); }}});
@@ -544,7 +546,7 @@ Tffrtfreg::Tffrtfreg(const FonteDaFicha& f) {
     for (int i = 0; i < 8; ++i) {
         const QString c = QString::fromLatin1(flags[i].second);
         celuladocumento(b, i * fw, g.y, fw, QString::fromUtf8(flags[i].first), [c](const ReportRow& r) {
-            return c == "funpre" ? (r.value(c) == "0" ? QString("SIM") : QString("NÃO")) : simnao(r.value(c));
+            return c == "funpre" ? (simnao(r.value(c)) == "NÃO" ? QString("SIM") : QString("NÃO")) : simnao(r.value(c));
         }, g.h);
     }
     celuladocumento(b, 8 * fw, g.y, w - 8 * fw, "Hora Atividade:",

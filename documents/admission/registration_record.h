@@ -17,7 +17,7 @@ QString horaatividade(const QString& funtfu, const QString& funhat);
 QString contribuicaodaficha(int codigo, const QString& cadastrado);
 // The salary: four decimals when paid by the hour (funpag not 0), two otherwise.
 QString salariodaficha(const QString& valor, const QString& funpag);
-// "0" NÃO, any other SIM; the first job the other way round.
+// "0" (or nothing) NÃO, any other SIM; the first job the other way round.
 QString simnao(const QString& valor);
 // The experience terms: "45d + 45d", "30d", blank for 0.
 QString experienciadaficha(const QString& funex1, const QString& funex2);

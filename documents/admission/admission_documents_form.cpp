@@ -9,6 +9,7 @@
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
 #include "frame/core/file_output.h"
+#include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
 #include "frame/find/dataset_locate.h"
@@ -420,6 +421,51 @@ void Tfreladm::imprimirficha(bool todos, int tipo) {
     }
 }
 
+// The NIS forms: every active worker of kinds 0, 1, 2, 3 and 7 without PIS, whichever print item.
+void Tfreladm::imprimirnis() {
+    abrirfuncionariossempis(funcionarios2, atual().empresaatual);
+    DadosDoNis nis;
+    Dataset emp(dm->zco);
+    emp.setSql("select emptip from emp where empcod=:emp ");
+    emp.setParam("emp", atual().empresaatual);
+    emp.open();
+    nis.emptip = emp.isEmpty() ? 0 : int(emp.field("emptip").asInteger());
+    emp.close();
+    nis.cidade = dadoscontrato.ncidade;
+    nis.data = outrodia->date();
+    const QString logo = programFolder() + "c.bmp";
+    if (QFileInfo::exists(logo)) nis.logo.load(logo);
+    Tffrtpis layout(linhasdaimpressao(funcionarios2, false), empresa_, nis);
+    visualizar(layout);
+    funcionarios2.close();
+}
+
+// The data-update form, the family-allowance record and its vaccination back.
+void Tfreladm::imprimirformulario(bool todos, int tipo) {
+    FonteDosDocumentos f;
+    f.linhas = linhasdaimpressao(funcionarios, !todos);
+    f.tipo = tipo;
+    f.empresa = empresa_;
+    f.conexao = &dm->zco;
+    f.empresaatual = atual().empresaatual;
+    f.competencia = atual().competenciaatual;
+    if (tipo == 15) {
+        Tffrtadt layout(f, [this](int linha) {
+            if (funcionarios.row() != linha) funcionarios.setRow(linha);
+            return dadoscontrato.turno;
+        });
+        visualizar(layout);
+    } else if (tipo == 18) {
+        FonteDaFicha ficha;
+        lerempresadaficha(dm->zco, atual().empresaatual, ficha);
+        Tffrtfsf layout(f, ficha.empbai, ficha.empcep);
+        visualizar(layout);
+    } else {
+        Tffrtvac layout(f);
+        visualizar(layout);
+    }
+}
+
 void Tfreladm::imprimir(bool todos) {
     const int tipo = modelo->currentRow();
     if (tipo == 20 && todos) {
@@ -439,6 +485,10 @@ void Tfreladm::imprimir(bool todos) {
             imprimirmodelo(todos);
         else if (tipo == 13 || tipo == 14)
             imprimirficha(todos, tipo);
+        else if (tipo == 10 || tipo == 11)
+            imprimirnis();
+        else if (tipo == 15 || tipo == 18 || tipo == 19)
+            imprimirformulario(todos, tipo);
         else
             mensagem(atual().titulosistema, "O Documento " + tiposdedocumento().value(tipo) +
                                                 " Ainda Não Está Disponível Nesta Versão");

@@ -84,6 +84,8 @@ private:
     void imprimiroffice(bool todos);
     void imprimirmodelo(bool todos);
     void imprimirficha(bool todos, int tipo);
+    void imprimirnis();
+    void imprimirformulario(bool todos, int tipo);
     EmpresaDoDocumento empresa_;
     bool preenchendo_ = false;
 };

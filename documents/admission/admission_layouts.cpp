@@ -35,7 +35,13 @@ void celuladocumento(ReportBand& banda, qreal x, qreal y, qreal largura, const Q
     banda.box(QRectF(x, y, largura, altura));
     banda.label(QRectF(x + 3, y + 1, largura - 6, 12), legenda).withFont(reportFont("Arial", 9));
     banda.computed(QRectF(x + 3, y + 13, largura - 6, altura - 15),
-                   [valor = std::move(valor)](const ReportRow& r) { return valor(r).trimmed(); })
+                   // A text column of the database comes padded with blanks.
+                   [valor = std::move(valor)](const ReportRow& r) {
+                       QString t = valor(r);
+                       while (t.endsWith(QLatin1Char(' ')))
+                           t.chop(1);
+                       return t;
+                   })
         .withFont(reportFont("Arial", 11, true));
 }
 

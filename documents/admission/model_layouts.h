@@ -2,6 +2,8 @@
 #include "documents/admission/admission_layouts.h"
 #include "documents/admission/admission_rules.h"
 
+#include <QImage>
+
 class Connection;
 
 // What the layouts over the worker list read besides the list: the establishment, the kind printed and
@@ -36,3 +38,45 @@ class Tffrtvtr : public ReportLayout {
 public:
     explicit Tffrtvtr(const FonteDosDocumentos& f);
 };
+
+// The establishment's kind and the date of the NIS forms.
+struct DadosDoNis {
+    int emptip = 0;
+    QString cidade; // the document variable ncidade
+    QDate data;     // outrodia
+    QImage logo;    // "c.bmp" of the program folder, when there is one
+};
+
+// `Tffrtpis` (kinds 10 and 11), "DCN - Documento de Cadastramento do NIS": the employer block, then for
+// each worker without PIS the numbered blocks 04 to 27 and the place and signature.
+class Tffrtpis : public ReportLayout {
+public:
+    Tffrtpis(std::shared_ptr<TableSource> linhas, const EmpresaDoDocumento& empresa, const DadosDoNis& nis);
+};
+
+// `Tffrtadt` (kind 15), "ATUALIZAÇÃO DE DADOS CADASTRAIS DO FUNCIONÁRIO": the framed data block, the
+// dependants and the worker's declaration; `turno` gives each worker's weekday schedule text.
+class Tffrtadt : public ReportLayout {
+public:
+    Tffrtadt(const FonteDosDocumentos& f, std::function<QString(int linha)> turno);
+};
+
+// `Tffrtfsf` (kind 18), "   FICHA DE SALÁRIO FAMÍLIA": the children under 14 at the admission.
+class Tffrtfsf : public ReportLayout {
+public:
+    Tffrtfsf(const FonteDosDocumentos& f, const QString& empbai, const QString& empcep);
+};
+
+// `Tffrtvac` (kind 19), "ATESTADOS DE VACINAÇÃO": the blank vaccination grid for each worker.
+class Tffrtvac : public ReportLayout {
+public:
+    explicit Tffrtvac(const FonteDosDocumentos& f);
+};
+
+// The texts of the NIS form.
+QString tipodoempregadornis(int emptip);
+QString sexonis(const QString& funsex);
+QStringList nacionalidadenis(const QString& funnac);
+QString certidaonis(const QString& funtce, const QString& fundce);
+// The family-allowance record's work card: 00123456 - 00012/SP.
+QString carteiradafichasalariofamilia(const QString& functp, const QString& funser, int funufc);

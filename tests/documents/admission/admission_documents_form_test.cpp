@@ -239,6 +239,68 @@ TEST_F(AdmissionFormTest, TheNoticesTheReceiptAndTheResignationTitle) {
     EXPECT_TRUE(p[0].startsWith("P e d i d o    d e    D e m i s s ã o")) << p[0].toStdString();
 }
 
+// The NIS forms list every active worker of kinds 0, 1, 2, 3 and 7 without PIS, from either print item,
+// whatever the list shows.
+TEST_F(AdmissionFormTest, TheNisFormsListTheWorkersWithoutPisFromEitherItem) {
+    db.exec("update fun set funpis='12345678900' where funcod=2");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, ativo, funche) "
+            "values (1, 4, 1, 'DANI', '4', '1.001', 0, '2026-01-05', 7, 1, '1899-12-30')");
+    db.exec("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, ativo) "
+            "values (1, 5, 1, 'ESTAGIO', '5', '1.001', 0, '2026-01-05', 6, 1)");
+    Tfreladm f;
+    f.show();
+    entrar(f.RXDBGrid1);
+    std::vector<QString> p;
+    f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+    for (int tipo : {10, 11})
+        for (bool todos : {false, true}) {
+            f.modelo->setCurrentRow(tipo);
+            f.imprimir(todos);
+            QString tudo;
+            for (const QString& pagina : p)
+                tudo += pagina;
+            EXPECT_TRUE(tudo.contains("DCN - Documento de Cadastramento do NIS"));
+            EXPECT_TRUE(tudo.contains("04 Nome ANA"));
+            EXPECT_TRUE(tudo.contains("04 Nome CARLA"));
+            EXPECT_TRUE(tudo.contains("04 Nome DANI")); // a teacher
+            EXPECT_FALSE(tudo.contains("04 Nome BRUNO")); // he has a PIS
+            EXPECT_FALSE(tudo.contains("ESTAGIO"));       // an intern
+            EXPECT_TRUE(tudo.contains("15 Data de Chegada ao Brasil    /        /")); // 30/12/1899: the empty pattern
+        }
+    EXPECT_FALSE(f.funcionarios2.isOpen());
+}
+
+// The data-update form, the family-allowance record (children under 14 at the admission, the work card
+// zero-padded) and its vaccination back.
+TEST_F(AdmissionFormTest, TheDataUpdateAndTheFamilyAllowanceRecord) {
+    db.exec("update fun set functp='123456', funser='12', funufc=26 where funcod=1");
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenom, fdenct, fdepar, fdeirf, ativo) values "
+            "(1, 1, 1, 'FILHA', '2013-01-01', 1, 0, 1)");
+    db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenom, fdenct, fdepar, fdeirf, ativo) values "
+            "(1, 1, 2, 'FILHO MAIOR', '2012-10-31', 1, 0, 1)");
+    Tfreladm f;
+    f.show();
+    entrar(f.RXDBGrid1);
+    std::vector<QString> p;
+    f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+    f.modelo->setCurrentRow(18);
+    f.imprimir(false);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(p[0].contains("CTPS - Série / UF 00123456 - 00012/SP")) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains("FILHA 01/01/2013")) << p[0].toStdString(); // admitted 02/11/2026: born from 01/11/2012
+    EXPECT_FALSE(p[0].contains("FILHO MAIOR"));
+    f.modelo->setCurrentRow(15);
+    f.imprimir(false);
+    EXPECT_TRUE(p[0].contains("ATUALIZAÇÃO DE DADOS CADASTRAIS")) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains("Matrícula 000001"));
+    EXPECT_TRUE(p[0].contains("FILHA 01/01/2013 M NORMAL NÃO NÃO FILHO(A)")) << p[0].toStdString();
+    f.modelo->setCurrentRow(19);
+    f.imprimir(true);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_TRUE(p[2].contains("ATESTADOS DE VACINAÇÃO"));
+    EXPECT_TRUE(p[2].contains("OBSERVAÇÕES"));
+}
+
 // F3: the words of vcp by group, then description; F10 prints them.
 TEST_F(AdmissionFormTest, ThePlaceholderListByGroupThenDescription) {
     Tfvarctr v;

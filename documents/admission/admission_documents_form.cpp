@@ -125,7 +125,7 @@ Tfreladm::Tfreladm(QWidget* parent)
     modelo->setObjectName("modelo");
     modelo->addItems(tiposdedocumento());
     modelo->setCurrentRow(0);
-    modelo->setMaximumWidth(340);
+    modelo->setFixedWidth(modelo->sizeHintForColumn(0) + 24);
     meio->addWidget(modelo);
     RXDBGrid1 = new DataGrid(this);
     RXDBGrid1->setObjectName("RXDBGrid1");
@@ -185,6 +185,8 @@ Tfreladm::Tfreladm(QWidget* parent)
     connect(impressao, &QComboBox::currentIndexChanged, this, &Tfreladm::preencher);
     connect(ccustos, &QComboBox::currentIndexChanged, this, &Tfreladm::preencher);
     connect(avisofixo, &QCheckBox::toggled, this, &Tfreladm::preencher);
+    connect(avisoprevio, &QSpinBox::valueChanged, this, &Tfreladm::preencher);
+    connect(margemesquerda, &QSpinBox::valueChanged, this, &Tfreladm::preencher);
     for (QDateEdit* d : {outrodia, outradata})
         connect(d, &QDateEdit::dateChanged, this, &Tfreladm::preencher);
     connect(&funcionarios, &Dataset::currentRowChanged, this, &Tfreladm::preencher);

@@ -112,6 +112,13 @@ TEST_F(AdmissionFormTest, EveryMoveInTheListRefillsTheRecord) {
     EXPECT_EQ(f.dadoscontrato.avisoprevio, 39);
     f.outrodia->setDate(QDate(2023, 6, 9));
     EXPECT_EQ(f.avisoprevio->value(), 36);
+    // "Fixo" keeps the days typed, which the letter writes out; none leaves the words empty.
+    f.avisofixo->setChecked(true);
+    f.avisoprevio->setValue(45);
+    EXPECT_EQ(f.dadoscontrato.textoaviso, "QUARENTA E CINCO DIAS");
+    EXPECT_EQ(f.dadoscontrato.avisoprevio, 30);
+    f.avisoprevio->setValue(0);
+    EXPECT_EQ(f.dadoscontrato.textoaviso, "");
     f.opcao->setCurrentIndex(5);
     EXPECT_FALSE(f.funcionarios.isOpen());
 }

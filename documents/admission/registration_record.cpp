@@ -131,10 +131,12 @@ void fechamento(ReportBand& b, qreal w) {
     b.label(QRectF(0, 88, 90, 14), "Polegar Direito").withFont(reportFont("Arial", 9)).aligned(Qt::AlignCenter);
     b.label(QRectF(100, 6, 400, 16), "DATA DA DEMISSÃO ____/____/______");
     b.label(QRectF(100, 26, w - 100, 16), "Estou de pleno acordo com as declarações acima que exprimem a verdade.");
-    b.line(QLineF(120, 80, 420, 80));
-    b.line(QLineF(w - 320, 80, w - 20, 80));
-    b.label(QRectF(120, 82, 300, 14), "Carimbo e Visto do Empregador").aligned(Qt::AlignCenter);
-    b.label(QRectF(w - 320, 82, 300, 14), "Assinatura do Empregado").aligned(Qt::AlignCenter);
+    // Two signature lines side by side in the room right of the thumb box.
+    const qreal meio = 100 + (w - 100) / 2;
+    b.line(QLineF(110, 80, meio - 15, 80));
+    b.line(QLineF(meio + 15, 80, w - 10, 80));
+    b.label(QRectF(110, 82, meio - 125, 14), "Carimbo e Visto do Empregador").aligned(Qt::AlignCenter);
+    b.label(QRectF(meio + 15, 82, w - meio - 25, 14), "Assinatura do Empregado").aligned(Qt::AlignCenter);
 }
 
 QString caption(int emptip, bool frente) {

@@ -19,6 +19,9 @@ namespace {
 class RegistrationRecordTest : public ReportDatabaseTest {
 protected:
     void SetUp() override {
+        // The models the form writes go to a data folder of the test's own.
+        antes = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", pasta.path().toLocal8Bit());
         abrirbanco(QDate(2026, 12, 1));
         Establishment(1, 1).name("ACME").costCentres(5).insert(db);
         centrosdoplano();
@@ -33,6 +36,11 @@ protected:
         db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-11-01', 1, 5036, 30)");
         db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-12-01', 1, 5036, 30)");
     }
+    void TearDown() override {
+        ReportDatabaseTest::TearDown();
+        qputenv("XDG_DATA_HOME", antes);
+    }
+    QByteArray antes;
     static void entrar(QWidget* w) {
         QFocusEvent e(QEvent::FocusIn);
         QApplication::sendEvent(w, &e);

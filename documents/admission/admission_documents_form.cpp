@@ -201,7 +201,7 @@ Tfreladm::Tfreladm(QWidget* parent)
     visualizar = [this](ReportLayout& l) { previewReport(l, this); };
     escolhermodelo = [this] {
         return QFileDialog::getOpenFileName(this, "Documento", {},
-                                            "Documentos (*.docx *.odt *.rtf)|Todos os Arquivos (*.*)");
+                                            "Documentos (*.docx *.odt *.rtf);;Todos os Arquivos (*)");
     };
     abrirdocumento = [](const QString& caminho) { QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); };
     modeloClick();

@@ -142,6 +142,23 @@ TEST_F(RegistrationRecordTest, TheCompleteRecordWithItsHistories) {
     EXPECT_TRUE(tudo.contains("Tipo|Hora"));
 }
 
+// A leave names the place of the day's work-accident record only while that record is live.
+TEST_F(RegistrationRecordTest, TheLeavesTakeThePlaceOfALiveAccidentRecordOnly) {
+    db.exec("insert into faf (funemp, funcod, funafa, afaseq, funcau, funret, ativo) values "
+            "(1, 1, '2026-03-02', 1, 2, '2026-03-20', 1)");
+    db.exec("insert into faf (funemp, funcod, funafa, afaseq, funcau, funret, ativo) values "
+            "(1, 1, '2026-05-04', 1, 2, '2026-05-10', 1)");
+    db.exec("insert into cat (empreg, empcod, funcod, catcod, dataac, locala, ativo) values "
+            "(1, 1, 1, 1, '2026-03-02', 'GALPAO 2', 1)");
+    db.exec("insert into cat (empreg, empcod, funcod, catcod, dataac, locala, ativo) values "
+            "(1, 1, 1, 2, '2026-05-04', 'APAGADA', 9)");
+    const auto afastamentos = lerafastamentosdaficha(tdm.zco, 1, 1);
+    ASSERT_EQ(afastamentos->rowCount(), 2);
+    EXPECT_EQ(afastamentos->value(0, "locala"), "GALPAO 2");
+    EXPECT_EQ(afastamentos->value(1, "locala"), "");
+    EXPECT_EQ(causadafastamento(afastamentos->value(0, "funcau")), "AC. TRABALHO");
+}
+
 TEST_F(RegistrationRecordTest, TheBackForEveryWorker) {
     Tfreladm f;
     f.show();

@@ -45,6 +45,17 @@ void celuladocumento(ReportBand& banda, qreal x, qreal y, qreal largura, const Q
         .withFont(reportFont("Arial", 11, true));
 }
 
+void GradeDeCelulas::linha(std::initializer_list<std::tuple<qreal, qreal, QString, RowText>> celulas) {
+    for (const auto& [x, w, legenda, valor] : celulas)
+        celuladocumento(banda, x, y, w, legenda, valor, altura);
+    y += altura;
+}
+
+void GradeDeCelulas::titulo(const QString& texto, qreal largura) {
+    banda.label(QRectF(0, y + 2, largura, 16), texto).withFont(reportFont("Arial", 11, true));
+    y += 20;
+}
+
 qreal margemempixels(int milimetros) { return milimetros * 96.0 / 25.4; }
 
 namespace {

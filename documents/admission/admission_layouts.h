@@ -3,6 +3,8 @@
 #include "frame/report/report_layout.h"
 
 #include <QByteArray>
+#include <initializer_list>
+#include <tuple>
 #include <functional>
 #include <memory>
 
@@ -22,6 +24,17 @@ std::shared_ptr<TableSource> linhasdaimpressao(const Dataset& funcionarios, bool
 // A captioned cell of the documents' forms: the caption small above its value, in a box of `altura`.
 void celuladocumento(ReportBand& banda, qreal x, qreal y, qreal largura, const QString& legenda, RowText valor,
                      qreal altura = 36);
+
+// Rows of captioned cells, `altura` high, from `y` down: each row's cells by their left, width, caption
+// and value.
+struct GradeDeCelulas {
+    ReportBand& banda;
+    qreal y = 0;
+    qreal altura = 30;
+    void linha(std::initializer_list<std::tuple<qreal, qreal, QString, RowText>> celulas);
+    // A bold title line over the next rows.
+    void titulo(const QString& texto, qreal largura);
+};
 
 // A filled model as a document to print; a damaged text prints its message instead of failing the page.
 std::shared_ptr<QTextDocument> documentodotexto(const QByteArray& rtf);

@@ -207,15 +207,7 @@ Tffrtpis::Tffrtpis(std::shared_ptr<TableSource> linhas, const EmpresaDoDocumento
     celuladocumento(pageHeader, 0, 74, 560, "02 - Nome do Empregador", [nome](const ReportRow&) { return nome; }, 30);
     celuladocumento(pageHeader, 560, 74, w - 560, "03 Data de Vínculo", [](const ReportRow& r) { return datanis(r.value("funadm")); }, 30);
     ReportBand& b = data.detail;
-    struct G {
-        ReportBand& b;
-        qreal y = 0;
-        void linha(std::initializer_list<std::tuple<qreal, qreal, QString, RowText>> c) {
-            for (const auto& [x, cw, legenda, valor] : c)
-                celuladocumento(b, x, y, cw, legenda, valor, 28);
-            y += 28;
-        }
-    } g{b, 4};
+    GradeDeCelulas g{b, 4, 28};
     auto c = [](const char* col) { return [col](const ReportRow& r) { return r.value(QString::fromLatin1(col)); }; };
     auto d = [](const char* col) { return [col](const ReportRow& r) { return datanis(r.value(QString::fromLatin1(col))); }; };
     auto uf = [](const char* col) { return [col](const ReportRow& r) { return siglauf(r.value(QString::fromLatin1(col)).toInt()); }; };
@@ -281,15 +273,7 @@ Tffrtadt::Tffrtadt(const FonteDosDocumentos& f, std::function<QString(int linha)
     b.label(QRectF(0, 0, w, 22), "ATUALIZAÇÃO DE DADOS CADASTRAIS").withFont(reportFont("Arial", 15, true)).aligned(Qt::AlignCenter);
     const QString nome = f.empresa.empnom;
     b.label(QRectF(0, 22, w, 18), nome).withFont(reportFont("Arial", 12, true)).aligned(Qt::AlignCenter);
-    struct G {
-        ReportBand& b;
-        qreal y = 0;
-        void linha(std::initializer_list<std::tuple<qreal, qreal, QString, RowText>> c) {
-            for (const auto& [x, cw, legenda, valor] : c)
-                celuladocumento(b, x, y, cw, legenda, valor, 30);
-            y += 30;
-        }
-    } g{b, 44};
+    GradeDeCelulas g{b, 44, 30};
     auto c = [](const char* col) { return [col](const ReportRow& r) { return r.value(QString::fromLatin1(col)); }; };
     auto nz = [](const char* col) {
         return [col](const ReportRow& r) {

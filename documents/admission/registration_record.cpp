@@ -297,39 +297,53 @@ std::shared_ptr<TableSource> lersindicaldaficha(Connection& conexao, int empresa
 
 namespace {
 
-// The rows of cells of the front and of the complete record, `h` high each.
-struct Grade {
-    ReportBand& b;
-    qreal y = 0;
-    qreal h = 30;
-    void linha(std::initializer_list<std::tuple<qreal, qreal, QString, RowText>> celulas) {
-        for (const auto& [x, w, legenda, valor] : celulas)
-            celuladocumento(b, x, y, w, legenda, valor, h);
-        y += h;
+using Grade = GradeDeCelulas;
+
+// The nine yes/no flags in one row; the first job reads the other way round and the activity hours
+// count for teachers only.
+void bandeiras(Grade& g, qreal w) {
+    const qreal fw = w / 9;
+    const std::pair<const char*, const char*> flags[] = {{"1º Emprego:", "funpre"},   {"Vale Transporte:", "funvat"},
+                                                         {"Refeição:", "funalm"},     {"Ad. Quinzenal:", "funadt"},
+                                                         {"Def. Físico:", "fundef"},  {"Insalubridade:", "funpin"},
+                                                         {"Ad. Noturno:", "funnot"},  {"Professor:", "funpro"}};
+    for (int i = 0; i < 8; ++i) {
+        const QString c = QString::fromLatin1(flags[i].second);
+        celuladocumento(g.banda, i * fw, g.y, fw, QString::fromUtf8(flags[i].first), [c](const ReportRow& r) {
+            return c == "funpre" ? (simnao(r.value(c)) == "NÃO" ? QString("SIM") : QString("NÃO")) : simnao(r.value(c));
+        }, g.altura);
     }
-    void titulo(const QString& texto, qreal w) {
-        b.label(QRectF(0, y + 2, w, 16), texto).withFont(reportFont("Arial", 11, true));
-        y += 20;
-    }
-};
+    celuladocumento(g.banda, 8 * fw, g.y, w - 8 * fw, "Hora Atividade:",
+                    [](const ReportRow& r) { return horaatividade(r.value("funtfu"), r.value("funhat")); }, g.altura);
+    g.y += g.altura;
+}
 
 void dependentesdaficha(ReportLevel& nivel, const FonteDaFicha& f, qreal w, bool completo) {
     Connection* conexao = f.conexao;
     const int empresa = f.empresaatual;
     const QDate competencia = f.competencia;
+    // The complete record titles the section also without dependants.
+    ReportBand* cabecalho = nullptr;
+    if (completo) {
+        ReportLevel& t = nivel.addSubLevel([](const ReportRow& r) { return std::static_pointer_cast<const ReportDataSource>(umarow(r)); });
+        cabecalho = &t.detail;
+    }
     ReportLevel& d = nivel.addSubLevel([=](const ReportRow& r) {
         return std::static_pointer_cast<const ReportDataSource>(
             lerdependentes(*conexao, 13, empresa, r.value("funcod").toInt(), competencia, QDate()));
     });
+    if (!cabecalho) cabecalho = &d.header;
     const QStringList titulos = completo ? QStringList{"Beneficiário", "Nascimento", "Sexo", "Parentesco"}
                                          : QStringList{"Beneficiário", "Nascimento", "Sexo", "Condição",
                                                        "Sal. Família", "Imp. Renda", "Parentesco"};
     const qreal nome = completo ? w * 0.45 : w * 0.34;
     const qreal resto = (w - nome) / (titulos.size() - 1);
-    d.header.height = 20;
-    d.header.label(QRectF(0, 2, nome, 16), (completo ? "DEPENDENTES  " : "") + titulos[0]).withFont(reportFont("Arial", 10, true));
+    const qreal topo = completo ? 20 : 0;
+    cabecalho->height = topo + 20;
+    if (completo) cabecalho->label(QRectF(0, 2, w, 16), "DEPENDENTES").withFont(reportFont("Arial", 10, true));
+    cabecalho->label(QRectF(0, topo + 2, nome, 16), titulos[0]).withFont(reportFont("Arial", 10, true));
     for (int i = 1; i < titulos.size(); ++i)
-        d.header.label(QRectF(nome + (i - 1) * resto, 2, resto, 16), titulos[i]).withFont(reportFont("Arial", 10, true));
+        cabecalho->label(QRectF(nome + (i - 1) * resto, topo + 2, resto, 16), titulos[i]).withFont(reportFont("Arial", 10, true));
     d.detail.height = 16;
     d.detail.field(QRectF(0, 0, nome, 16), "fdenom");
     const QStringList condicoes = {"NORMAL", "UNIVERSITÁRIO(A)", "INVÁLIDO", "OUTROS"};
@@ -437,20 +451,7 @@ Tffrtfre::Tffrtfre(const FonteDaFicha& f) {
              {150, 250, "Banco Depositário:", [](const ReportRow&) { return QString(); }},
              {400, 400, "Horário de Trabalho", [dados](const ReportRow& r) { return dados(r.value("linha").toInt()).turno; }},
              {800, w - 800, "Descanso Semanal", [dados](const ReportRow& r) { return dados(r.value("linha").toInt()).descanso; }}});
-    const qreal fw = w / 9;
-    const std::pair<const char*, const char*> flags[] = {{"1º Emprego:", "funpre"},   {"Vale Transporte:", "funvat"},
-                                                         {"Refeição:", "funalm"},     {"Ad. Quinzenal:", "funadt"},
-                                                         {"Def. Físico:", "fundef"},  {"Insalubridade:", "funpin"},
-                                                         {"Ad. Noturno:", "funnot"},  {"Professor:", "funpro"}};
-    for (int i = 0; i < 8; ++i) {
-        const QString c = QString::fromLatin1(flags[i].second);
-        celuladocumento(b, i * fw, g.y, fw, QString::fromUtf8(flags[i].first), [c](const ReportRow& r) {
-            return c == "funpre" ? (simnao(r.value(c)) == "NÃO" ? QString("SIM") : QString("NÃO")) : simnao(r.value(c));
-        }, g.h);
-    }
-    celuladocumento(b, 8 * fw, g.y, w - 8 * fw, "Hora Atividade:",
-                    [](const ReportRow& r) { return horaatividade(r.value("funtfu"), r.value("funhat")); }, g.h);
-    g.y += g.h;
+    bandeiras(g, w);
     g.linha({{0, w, "Email:", coluna("funema")}});
     b.height = g.y + 6;
     b.richTextBox(QRectF(fx + 4, 24 + 2 * 30 + 2, 122, 10), foto(f.conexao, f.empresaatual, 118, 150));
@@ -540,20 +541,7 @@ Tffrtfreg::Tffrtfreg(const FonteDaFicha& f) {
              {350, 250, "Horário de Trabalho", [dados](const ReportRow& r) { return dados(r.value("linha").toInt()).turno; }},
              {600, w - 600, "Descanso Semanal", [dados](const ReportRow& r) { return dados(r.value("linha").toInt()).descanso; }}});
     g.linha({{0, w, "Email:", coluna("funema")}});
-    const qreal fw = w / 9;
-    const std::pair<const char*, const char*> flags[] = {{"1º Emprego:", "funpre"},   {"Vale Transporte:", "funvat"},
-                                                         {"Refeição:", "funalm"},     {"Ad. Quinzenal:", "funadt"},
-                                                         {"Def. Físico:", "fundef"},  {"Insalubridade:", "funpin"},
-                                                         {"Ad. Noturno:", "funnot"},  {"Professor:", "funpro"}};
-    for (int i = 0; i < 8; ++i) {
-        const QString c = QString::fromLatin1(flags[i].second);
-        celuladocumento(b, i * fw, g.y, fw, QString::fromUtf8(flags[i].first), [c](const ReportRow& r) {
-            return c == "funpre" ? (simnao(r.value(c)) == "NÃO" ? QString("SIM") : QString("NÃO")) : simnao(r.value(c));
-        }, g.h);
-    }
-    celuladocumento(b, 8 * fw, g.y, w - 8 * fw, "Hora Atividade:",
-                    [](const ReportRow& r) { return horaatividade(r.value("funtfu"), r.value("funhat")); }, g.h);
-    g.y += g.h;
+    bandeiras(g, w);
     b.height = g.y + 6;
     b.richTextBox(QRectF(fx + 2, 24, 116, 10), foto(f.conexao, f.empresaatual, 112, 140));
 
@@ -562,15 +550,20 @@ Tffrtfreg::Tffrtfreg(const FonteDaFicha& f) {
     const QDate competencia = f.competencia;
     auto secao = [&](const QString& titulo, std::function<std::shared_ptr<TableSource>(const ReportRow&)> ler,
                      const QList<std::tuple<QString, QString, qreal>>& colunas, bool somentecomlinhas) {
-        ReportLevel& s = data.addSubLevel([ler](const ReportRow& r) { return std::static_pointer_cast<const ReportDataSource>(ler(r)); });
+        // The leaves and the contributions print only when there are some; the other sections print their
+        // titles over no rows too, in a band of their own.
+        ReportBand* cabecalho = nullptr;
         if (!somentecomlinhas) {
-            // The title prints over an empty section too.
+            ReportLevel& t = data.addSubLevel([](const ReportRow& r) { return std::static_pointer_cast<const ReportDataSource>(umarow(r)); });
+            cabecalho = &t.detail;
         }
-        s.header.height = 38;
-        s.header.label(QRectF(0, 2, w, 16), titulo).withFont(reportFont("Arial", 10, true));
+        ReportLevel& s = data.addSubLevel([ler](const ReportRow& r) { return std::static_pointer_cast<const ReportDataSource>(ler(r)); });
+        if (!cabecalho) cabecalho = &s.header;
+        cabecalho->height = 38;
+        cabecalho->label(QRectF(0, 2, w, 16), titulo).withFont(reportFont("Arial", 10, true));
         qreal x = 0;
         for (const auto& [legenda, c, largura] : colunas) {
-            s.header.label(QRectF(x, 20, largura * w, 16), legenda).withFont(reportFont("Arial", 9, true));
+            cabecalho->label(QRectF(x, 20, largura * w, 16), legenda).withFont(reportFont("Arial", 9, true));
             s.detail.computed(QRectF(x, 0, largura * w, 16), [c](const ReportRow& r) { return r.value(c); });
             x += largura * w;
         }

@@ -140,6 +140,9 @@ TEST_F(RegistrationRecordTest, TheCompleteRecordWithItsHistories) {
     EXPECT_TRUE(tudo.contains("10/01/2025 A 09/01/2026|02/02/2026 A 11/02/2026|01/07/2026 A 20/07/2026"))
         << tudo.toStdString();
     EXPECT_TRUE(tudo.contains("Tipo|Hora"));
+    // Without dependants and leaves: the dependants' title prints, the leaves' does not.
+    EXPECT_TRUE(tudo.contains("DEPENDENTES|Beneficiário|Nascimento|Sexo|Parentesco")) << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains("ACIDENTE DE TRABALHO"));
 }
 
 // A leave names the place of the day's work-accident record only while that record is live.

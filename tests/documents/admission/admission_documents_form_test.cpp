@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QSet>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,44 @@ TEST_F(AdmissionFormTest, TheDataUpdateAndTheFamilyAllowanceRecord) {
     ASSERT_EQ(p.size(), 3u);
     EXPECT_TRUE(p[2].contains("ATESTADOS DE VACINAÇÃO"));
     EXPECT_TRUE(p[2].contains("OBSERVAÇÕES"));
+}
+
+// The personalised documents: each worker's filled copy is a file of its own handed to the desktop; a
+// .doc is refused in the error window and nothing is written; no model chosen says so.
+TEST_F(AdmissionFormTest, ThePersonalisedDocumentsGiveEachWorkerHisOwnCopy) {
+    const QString rtf = pasta.filePath("CARTA.rtf");
+    {
+        FileOutput o(rtf);
+        o.write("{\\rtf1\\ansi Prezado(a) trfun, cargo trcaratu.\\par}");
+        o.commit();
+    }
+    Tfreladm f;
+    f.show();
+    entrar(f.RXDBGrid1);
+    QStringList abertos;
+    QString escolhido = rtf;
+    f.escolhermodelo = [&] { return escolhido; };
+    f.abrirdocumento = [&](const QString& c) { abertos << c; };
+    f.modelo->setCurrentRow(17);
+    f.imprimir(true);
+    ASSERT_EQ(abertos.size(), 3);
+    EXPECT_EQ(QSet<QString>(abertos.begin(), abertos.end()).size(), 3);
+    QFile bruno(abertos[1]);
+    ASSERT_TRUE(bruno.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bruno.readAll(), "{\\rtf1\\ansi Prezado(a) BRUNO, cargo SUPERVISOR.\\par}");
+
+    abertos.clear();
+    escolhido = pasta.filePath("ANTIGO.doc");
+    f.modelo->setCurrentRow(20);
+    f.imprimir(false);
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(mensagens.texts("error").join("|").contains(u"Modelo .DOC Não Suportado, Grave-o Como .DOCX ou .ODT"))
+        << mensagens.texts().join("|").toStdString();
+
+    escolhido.clear();
+    f.imprimir(false);
+    EXPECT_TRUE(mensagens.saw("Nenhum Arquivo Selecionado. Processo Cancelado."));
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 // F3: the words of vcp by group, then description; F10 prints them.

@@ -1,5 +1,5 @@
 -- Rows for walking the admission and dismissal documents by hand, loaded after walk-demo-data.sql (the
--- program closed): isql-fb -u SYSDBA -p SENHA build/remvo7400demo.fdb -i scripts/walk-admission.sql
+-- program closed): isql-fb -ch UTF8 -u SYSDBA -p SENHA build/remvo7400demo.fdb -i scripts/walk-admission.sql
 -- Each worker's month of admission carries his salary and position then; the current ones stay on fun.
 insert into dme (dmeemp, dmecod, dmemac, dmesca, funpag, funcao, centro, funpcc, funtur, funciv)
   values (1, 1, '2024-03-01', 2500.00, 0, 'AUXILIAR DE ESCRITORIO', 'ADMINISTRACAO', 1, 1, 1);

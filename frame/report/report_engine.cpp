@@ -1,4 +1,5 @@
 #include "frame/report/report_document.h"
+#include "frame/report/report_rich_text.h"
 #include "frame/report/report_values.h"
 
 #include <QDataStream>
@@ -147,9 +148,56 @@ private:
 
     void place(const ReportBand& band, const ReportRow& row) {
         if (!visible(band, row)) return;
+        if (const ReportElement* rico = richTextOf(band)) return placeRichText(band, *rico, row);
         const qreal h = heightOf(band, row);
         if (!fresh_ && y_ + h > limit()) newPage(row);
         putBand(band, row);
+        fresh_ = false;
+    }
+
+    static const ReportElement* richTextOf(const ReportBand& band) {
+        for (const ReportElement& e : band.elements)
+            if (e.kind == ElementKind::RichText) return &e;
+        return nullptr;
+    }
+
+    // A band with a rich-text box: the band's other elements, then the text line by line, going on at
+    // the top of the next page (under its headers) where a line would pass the page's foot. A text that
+    // fits a page but not the rest of this one starts on the next.
+    void placeRichText(const ReportBand& band, const ReportElement& rico, const ReportRow& row) {
+        std::vector<RichTextLine> linhas;
+        if (rico.richText)
+            if (const std::shared_ptr<QTextDocument> documento = rico.richText(row))
+                linhas = layRichText(*documento, rico.rect.width());
+        const qreal altura = linhas.empty() ? 0 : linhas.back().top + linhas.back().height;
+        const qreal h = std::max(band.height, rico.rect.top() + altura);
+        const qreal pagina = limit() - layout_.page.topMargin - layout_.pageHeader.height -
+                             layout_.columnHeader.height;
+        if (!fresh_ && y_ + h > limit() && h <= pagina) newPage(row);
+        const qreal inicio = y_;
+        ReportBand acima(band.kind, rico.rect.top());
+        for (const ReportElement& e : band.elements)
+            if (&e != &rico) acima.elements.push_back(e);
+        putBand(acima, row);
+        qreal base = inicio + rico.rect.top(); // where the text's line at `deslocamento` stands on the page
+        qreal deslocamento = 0;
+        const int serial = serial_;
+        for (const RichTextLine& linha : linhas) {
+            if (base + linha.top + linha.height - deslocamento > limit() && linha.top > deslocamento) {
+                newPage(row);
+                base = y_;
+                deslocamento = linha.top;
+            }
+            const QPointF origem(layout_.page.leftMargin + rico.rect.left(), base - deslocamento);
+            for (DrawOp op : linha.ops) {
+                op.rect.translate(origem);
+                op.band = band.kind;
+                op.bandSerial = serial;
+                doc_.pages.back().ops.push_back(std::move(op));
+            }
+        }
+        const qreal fimdotexto = base + altura - deslocamento;
+        y_ = deslocamento > 0 ? fimdotexto : std::max(inicio + h, fimdotexto);
         fresh_ = false;
     }
 

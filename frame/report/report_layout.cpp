@@ -109,6 +109,13 @@ ReportElement& ReportBand::memoField(const QRectF& rect, const QString& column) 
     return e;
 }
 
+ReportElement& ReportBand::richTextBox(const QRectF& rect, RowRichText text) {
+    ReportElement& e = added(elements, ElementKind::RichText, rect);
+    e.richText = std::move(text);
+    e.stretch = true;
+    return e;
+}
+
 ReportGroup& ReportLevel::addGroup(const QString& keyColumn) {
     return addGroup([keyColumn](const ReportRow& row) { return row.value(keyColumn); });
 }

@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <QString>
+#include <QTextDocument>
 
 #include <deque>
 #include <functional>
@@ -26,11 +27,13 @@ enum class BandKind : quint8 {
     Summary,
     PageFooter
 };
-enum class ElementKind { Label, DataText, SystemInfo, Line, Box, Image, Memo };
+enum class ElementKind { Label, DataText, SystemInfo, Line, Box, Image, Memo, RichText };
 enum class SystemInfoKind : quint8 { PageNumber, LastPageNumber, Date, Time };
 enum class Aggregate { None, Sum, Count };
 
 using RowText = std::function<QString(const ReportRow&)>;
+// The rich text a row prints (a filled document model); null prints nothing.
+using RowRichText = std::function<std::shared_ptr<QTextDocument>(const ReportRow&)>;
 using RowTest = std::function<bool(const ReportRow&)>;
 
 // A report font by the name the report gives it (Arial, Tahoma, Courier New, Times New Roman, ...), drawn
@@ -58,6 +61,9 @@ struct ReportElement {
     int rotation = 0;
     qreal penWidth = 1;
     QImage image;
+    // A rich-text box: laid out over the box's width, it grows its band to the text's height and goes on
+    // over the following pages when the text is longer than the rest of the page (a contract).
+    RowRichText richText;
 
     ReportElement& withFont(const QFont& f) {
         font = f;
@@ -125,6 +131,8 @@ public:
     ReportElement& image(const QRectF& rect, const QImage& image);
     ReportElement& memo(const QRectF& rect, const QString& text);
     ReportElement& memoField(const QRectF& rect, const QString& column);
+    // The band's rich-text box (one to a band; the band's other elements stand above it).
+    ReportElement& richTextBox(const QRectF& rect, RowRichText text);
 };
 
 // Rows sharing a key are printed between the group's header and footer; footers may sum columns.

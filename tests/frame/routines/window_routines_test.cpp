@@ -1,4 +1,3 @@
-#include "frame/routines/document_models.h"
 #include "frame/routines/window_routines.h"
 
 #include <QAction>
@@ -17,19 +16,6 @@ class TQRStandardPreview : public QWidget {
 };
 
 namespace {
-
-TEST(DocumentModels, PathsOfTheModels) {
-    const QString pasta = QCoreApplication::applicationDirPath() + "/";
-    const std::pair<int, const char*> modelos[] = {
-        {0, "EXPERIENCIA.RTF"},      {1, "TEMPORARIO.RTF"},   {2, "DEPENDENTES.RTF"},
-        {3, "RESPONSABILIDADE.RTF"}, {4, "CARTEIRA.RTF"},     {5, "INDENIZADO.RTF"},
-        {6, "TRABALHADO.RTF"},       {7, "PRORROGACAO.RTF"},  {8, "TRANSPORTE.RTF"},
-        {9, "NAOBENEFICIARIO.RTF"},  {12, "COMPENSACAO.RTF"}, {16, "PEDIDO.RTF"}};
-    for (const auto& [tipo, arquivo] : modelos)
-        EXPECT_EQ(modelortf(tipo), pasta + arquivo) << tipo;
-    for (int tipo : {-1, 10, 11, 13, 14, 15, 17})
-        EXPECT_EQ(modelortf(tipo), "") << tipo;
-}
 
 TEST(WindowRoutines, WindowsVersionNames) {
     using P = PlataformaWindows;

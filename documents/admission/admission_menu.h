@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers IMPRESSÃO > "&ADMISSÃO E DEMISSÃO".
+void registrardocumentosdeadmissao();

@@ -19,14 +19,6 @@ Money valorde(const ReportDataSource& linhas, int i, const QString& coluna) {
     return Money::parse(linhas.value(i, coluna)).value_or(Money());
 }
 
-void titulodocentro(Tffortes& l, bool semprequeimprime) {
-    ReportGroup& centro = l.data.addGroup("CENTRO");
-    centro.newPage = true;
-    centro.header.height = 22;
-    if (!semprequeimprime)
-        centro.header.visibleWhen = [](const ReportRow& r) { return r.value("LINHAS").toInt() > 0; };
-    centro.header.field(QRectF(0, 2, l.page.contentWidth(), 18), "PCCNOM").withFont(reportFont("Arial", 12, true));
-}
 } // namespace
 
 void abrircentrosdaajuda(Dataset& centros, int empresa, int plano, int nivel) {
@@ -97,25 +89,16 @@ Tffrtadc::Tffrtadc(const QList<CentroImpresso>& centros) : Tffortes(&dm->zco) {
         geral += t;
     }
     ReportLevel& linhas = niveldoscentros(*this, centros);
-    titulodocentro(*this, true);
-    const struct {
-        const char* titulo;
-        const char* campo;
-        qreal x, largura;
-        bool valor;
-    } colunas[] = {{"Funcionário", "FUNNOM", 0, 220, false},     {"Banco", "NBANCO", 225, 120, false},
-                   {"Agência", "FUNCAG", 350, 50, false},        {"Nome da Agência", "NAGENC", 405, 130, false},
-                   {"C/Corrente", "FUNCCO", 540, 90, false},     {"Valor Ajuda", "FUNADC", 635, w - 635, true}};
+    titulodocentro(*this, false);
     linhas.header.height = 18;
     linhas.detail.height = 15;
-    for (const auto& c : colunas) {
-        const Qt::Alignment a = c.valor ? direita : Qt::AlignLeft | Qt::AlignVCenter;
-        linhas.header.label(QRectF(c.x, 1, c.largura, 16), c.titulo).withFont(negrito).aligned(a);
-        if (c.valor)
-            linhas.detail.field(QRectF(c.x, 0, c.largura, 14), c.campo, ",0.00").withFont(fonte).aligned(a);
-        else
-            linhas.detail.field(QRectF(c.x, 0, c.largura, 14), c.campo).withFont(fonte);
-    }
+    colunasdorelatorio(linhas.header, linhas.detail,
+                       {{"Funcionário", "FUNNOM", 0, 220},
+                        {"Banco", "NBANCO", 225, 120},
+                        {"Agência", "FUNCAG", 350, 50},
+                        {"Nome da Agência", "NAGENC", 405, 130},
+                        {"C/Corrente", "FUNCCO", 540, 90},
+                        {"Valor Ajuda", "FUNADC", 635, w - 635, ColunaDoRelatorio::Valor}});
     linhas.footer.height = 20;
     linhas.footer.computed(QRectF(0, 3, w, 15), [totais](const ReportRow& r) {
         return "Total do Centro de Custos: " + totaldalista(totais.value(r.value("CENTRO").toInt()));
@@ -163,7 +146,7 @@ Tffrtasv::Tffrtasv(const QList<CentroImpresso>& centros, int beneficio)
         totais << t;
     }
     ReportLevel& linhas = niveldoscentros(*this, centros);
-    titulodocentro(*this, false);
+    titulodocentro(*this);
     linhas.header.height = 20;
     linhas.header.line(QLineF(0, 1, w, 1));
     linhas.header.line(QLineF(0, 19, w, 19));

@@ -34,15 +34,6 @@ const char* filtrosdostipos[] = {"",
 
 const QStringList colunasdapensao = {"FUNNDP1", "FUNPEN1", "FUNBPE1", "FUNAPE1", "FUNPRP1", "FUNSIT1"};
 
-void centrocomtitulo(Tffortes& l, bool comdependentes) {
-    ReportGroup& centro = l.data.addGroup("CENTRO");
-    centro.newPage = true;
-    centro.header.height = 22;
-    centro.header.visibleWhen = [comdependentes](const ReportRow& r) {
-        return comdependentes && r.value("LINHAS").toInt() > 0;
-    };
-    centro.header.field(QRectF(0, 2, l.page.contentWidth(), 18), "PCCNOM").withFont(reportFont("Arial", 12, true));
-}
 } // namespace
 
 void abrirfuncionariosdosdependentes(Dataset& linhas, int empresa, const OpcoesDosDependentes& o, const QString& pcccta) {
@@ -186,7 +177,9 @@ Tffrtfde::Tffrtfde(const QList<CentroImpresso>& centros, ListasDosFuncionarios d
     caption = "  DEPENDENTES";
     const qreal w = page.contentWidth();
     ReportLevel& funcionarios = niveldoscentros(*this, centros);
-    centrocomtitulo(*this, comdependentes);
+    // The centres' titles only with the filter of the workers with dependants.
+    ReportGroup& centro = titulodocentro(*this);
+    if (!comdependentes) centro.header.visibleWhen = [](const ReportRow&) { return false; };
     const auto lista = [dependentes](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
         return dependentes.value(r.value("FUNCOD"));
     };
@@ -275,7 +268,9 @@ Tffrtpal::Tffrtpal(const QList<CentroImpresso>& centros, ListasDosFuncionarios b
     caption = "  " + nomedorelatorio;
     const qreal w = page.contentWidth();
     ReportLevel& funcionarios = niveldoscentros(*this, centros);
-    centrocomtitulo(*this, comdependentes);
+    // The centres' titles only with the filter of the workers with dependants.
+    ReportGroup& centro = titulodocentro(*this);
+    if (!comdependentes) centro.header.visibleWhen = [](const ReportRow&) { return false; };
     ReportBand& f = funcionarios.detail;
     f.height = 34;
     f.field(QRectF(0, 2, w, 15), "FUNNOM").withFont(negrito);

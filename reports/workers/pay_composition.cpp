@@ -32,14 +32,6 @@ const QFont fonte = reportFont("Arial", 9);
 const QFont negrito = reportFont("Arial", 9, true);
 const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
 
-void centrocomtitulo(Tffortes& l) {
-    ReportGroup& centro = l.data.addGroup("CENTRO");
-    centro.newPage = true;
-    centro.header.height = 22;
-    centro.header.visibleWhen = [](const ReportRow& r) { return r.value("LINHAS").toInt() > 0; };
-    centro.header.field(QRectF(0, 2, l.page.contentWidth(), 18), "PCCNOM").withFont(reportFont("Arial", 12, true));
-}
-
 QString coluna(int n) {
     return "CAL_" + QString::number(n).rightJustified(3, '0');
 }
@@ -155,42 +147,26 @@ Tffrtbas::Tffrtbas(const QList<CentroImpresso>& centros)
     nomedorelatorio = "Composição Básica do Salário";
     caption = "  COMPOSIÇÃO BÁSICA DO SALÁRIO";
     ReportLevel& linhas = niveldoscentros(*this, centros);
-    centrocomtitulo(*this);
-    const struct {
-        const char* titulo;
-        const char* campo;
-        qreal x, largura;
-        int tipo; // 0 text, 1 date, 2 amount
-    } colunas[] = {{"Centro de Custos/Funcionário", "FUN_NOM", 0, 170, 0},
-                   {"Categoria", "FUN_NCA", 172, 70, 0},
-                   {"Admissão", "FUN_ADM", 244, 60, 1},
-                   {"Salário", "FUN_SAL", 306, 70, 2},
-                   {"Função", "FUN_CAO", 380, 120, 0},
-                   {"Insal/Peric", "FUN_VPE", 502, 68, 2},
-                   {"An/Bi/Tr/Qui", "FUN_VAN", 572, 70, 2},
-                   {"Total", "FUN_VTO", 644, 74, 2}};
+    titulodocentro(*this);
+    using C = ColunaDoRelatorio;
     linhas.header.height = 18;
     linhas.detail.height = 15;
-    for (const auto& c : colunas) {
-        const Qt::Alignment a = c.tipo == 2 ? direita : Qt::AlignLeft | Qt::AlignVCenter;
-        linhas.header.label(QRectF(c.x, 1, c.largura, 16), c.titulo).withFont(negrito).aligned(a);
-        const QRectF r(c.x, 0, c.largura, 14);
-        if (c.tipo == 1)
-            linhas.detail.computed(r, [campo = QString(c.campo)](const ReportRow& x) {
-                return datadorelatorio(x.value(campo));
-            }).withFont(fonte);
-        else if (c.tipo == 2)
-            linhas.detail.field(r, c.campo, ",0.00").withFont(fonte).aligned(a);
-        else
-            linhas.detail.field(r, c.campo).withFont(fonte);
-    }
+    colunasdorelatorio(linhas.header, linhas.detail,
+                       {{"Centro de Custos/Funcionário", "FUN_NOM", 0, 170},
+                        {"Categoria", "FUN_NCA", 172, 70},
+                        {"Admissão", "FUN_ADM", 244, 60, C::Data},
+                        {"Salário", "FUN_SAL", 306, 70, C::Valor},
+                        {"Função", "FUN_CAO", 380, 120},
+                        {"Insal/Peric", "FUN_VPE", 502, 68, C::Valor},
+                        {"An/Bi/Tr/Qui", "FUN_VAN", 572, 70, C::Valor},
+                        {"Total", "FUN_VTO", 644, 74, C::Valor}});
 }
 
 Tffrtrba::Tffrtrba(const QList<CentroImpresso>& centros, const QStringList& descricoes)
     : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual, false, true}, &dm->zco) {
     caption = "  COMPOSIÇÃO BÁSICA DO CÁLCULO";
     ReportLevel& linhas = niveldoscentros(*this, centros);
-    centrocomtitulo(*this);
+    titulodocentro(*this);
     const qreal w = page.contentWidth();
     // The band's second and third lines print only on a row that is not of kind 0; the category, position
     // and admission only on kind 1.

@@ -28,50 +28,26 @@ Tfpesqevo* fpesqevo = nullptr;
 Tfevocrs* fevocrs = nullptr;
 
 namespace {
-const QFont fonte = reportFont("Arial", 9);
-const QFont negrito = reportFont("Arial", 9, true);
-
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    qreal x, largura;
-    bool valor; // an amount, right-aligned with ",0.00"
-    bool data;  // a date, printed dd/mm/yyyy
-};
-
 // The master band (title and column titles) when the master has rows, its rows, a line under them.
-void montarmestres(Tffortes& l, const QList<MestreImpresso>& mestres, bool quebrar, const QList<Coluna>& colunas) {
-    auto fonte_ = std::make_shared<TableSource>(QStringList{"NOME", "INDICE", "LINHAS"});
+void montarmestres(Tffortes& l, const QList<MestreImpresso>& mestres, bool quebrar,
+                   const QList<ColunaDoRelatorio>& colunas) {
+    auto tabela = std::make_shared<TableSource>(QStringList{"NOME", "INDICE", "LINHAS"});
     for (int i = 0; i < mestres.size(); ++i)
-        fonte_->addRow({mestres[i].nome, QString::number(i),
+        tabela->addRow({mestres[i].nome, QString::number(i),
                         QString::number(mestres[i].linhas ? mestres[i].linhas->rowCount() : 0)});
-    l.setSource(fonte_);
+    l.setSource(tabela);
     const qreal w = l.page.contentWidth();
     ReportGroup& mestre = l.data.addGroup("INDICE");
     mestre.newPage = quebrar;
     mestre.header.height = 36;
     mestre.header.visibleWhen = [](const ReportRow& r) { return r.value("LINHAS").toInt() > 0; };
     mestre.header.field(QRectF(0, 2, w, 16), "NOME").withFont(reportFont("Arial", 11, true));
-    for (const Coluna& c : colunas)
-        mestre.header.label(QRectF(c.x, 20, c.largura, 14), c.titulo)
-            .withFont(negrito)
-            .aligned((c.valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     l.data.detail.height = 0;
     ReportLevel& linhas = l.data.addSubLevel([mestres](const ReportRow& r) -> std::shared_ptr<const ReportDataSource> {
         return mestres.value(r.value("INDICE").toInt()).linhas;
     });
     linhas.detail.height = 15;
-    for (const Coluna& c : colunas) {
-        const QRectF r(c.x, 0, c.largura, 14);
-        if (c.valor)
-            linhas.detail.field(r, c.campo, ",0.00").withFont(fonte).aligned(Qt::AlignRight | Qt::AlignVCenter);
-        else if (c.data)
-            linhas.detail.computed(r, [campo = QString(c.campo)](const ReportRow& x) {
-                return datadorelatorio(x.value(campo));
-            }).withFont(fonte);
-        else
-            linhas.detail.field(r, c.campo).withFont(fonte);
-    }
+    colunasdorelatorio(mestre.header, linhas.detail, colunas, 20);
     linhas.footer.height = 6;
     linhas.footer.line(QLineF(0, 3, w, 3));
 }
@@ -145,8 +121,9 @@ Tffrtevoc::Tffrtevoc(const QList<MestreImpresso>& cargos, bool quebrarporcargo, 
     : Tffortes(OpcoesDoCabecalho{OrigemDoCabecalho::EstabelecimentoAtual, false, true}, &dm->zco) {
     nomedorelatorio = "EVOLUÇÃO SALARIAL POR CARGOS";
     caption = "  " + nomedorelatorio;
-    QList<Coluna> colunas = {{"Valor", "DME_SCA", 0, 100, true, false}, {"Mês/Ano", "DME_MAC", 130, 70, false, false}};
-    if (analitico) colunas << Coluna{"Funcionários", "FUN_NOM", 220, 498, false, false};
+    using C = ColunaDoRelatorio;
+    QList<ColunaDoRelatorio> colunas = {{"Valor", "DME_SCA", 0, 100, C::Valor}, {"Mês/Ano", "DME_MAC", 130, 70}};
+    if (analitico) colunas << ColunaDoRelatorio{"Funcionários", "FUN_NOM", 220, 498};
     montarmestres(*this, cargos, quebrarporcargo, colunas);
 }
 
@@ -155,9 +132,9 @@ Tffrtcrs2::Tffrtcrs2(const QList<MestreImpresso>& cursos, bool quebrarporcurso)
     nomedorelatorio = "RELATÓRIO CURSOS E APERFEIÇOAMENTO";
     caption = "  " + nomedorelatorio;
     montarmestres(*this, cursos, quebrarporcurso,
-                  {{"Funcionários", "FUN_NOM", 0, 420, false, false},
-                   {"Conclusão", "FCU_DCO", 430, 90, false, true},
-                   {"Carga", "FCU_CHO", 530, 80, true, false}});
+                  {{"Funcionários", "FUN_NOM", 0, 420},
+                   {"Conclusão", "FCU_DCO", 430, 90, ColunaDoRelatorio::Data},
+                   {"Carga", "FCU_CHO", 530, 80, ColunaDoRelatorio::Valor}});
 }
 
 MestreEDetalheForm::MestreEDetalheForm(const QString& objectName, const QString& caption, QWidget* parent)

@@ -136,11 +136,7 @@ Tffrtexpe::Tffrtexpe(const QList<CentroImpresso>& centros, bool modelo2)
     caption = "  VENCIMENTO EXPERIÊNCIA";
     const qreal w = page.contentWidth();
     ReportLevel& linhas = niveldoscentros(*this, centros);
-    ReportGroup& centro = data.addGroup("CENTRO");
-    centro.newPage = true;
-    centro.header.height = 22;
-    centro.header.visibleWhen = [](const ReportRow& r) { return r.value("LINHAS").toInt() > 0; };
-    centro.header.field(QRectF(0, 2, w, 18), "PCCNOM").withFont(reportFont("Arial", 12, true));
+    titulodocentro(*this);
     const struct {
         const char* titulo;
         const char* campo;
@@ -210,46 +206,32 @@ Tffrtcac::Tffrtcac(const QList<CentroImpresso>& centros, bool quebrarporcargo)
             return r.index() == 0 ? r.value("CARNOM") : QString();
         }).withFont(negrito);
     } else {
-        ReportGroup& centro = data.addGroup("CENTRO");
-        centro.newPage = true;
-        centro.header.height = 22;
-        centro.header.visibleWhen = [](const ReportRow& r) { return r.value("LINHAS").toInt() > 0; };
-        centro.header.field(QRectF(0, 2, w, 18), "PCCNOM").withFont(titulo);
+        titulodocentro(*this);
         cargo.header.height = 36;
         cargo.header.field(QRectF(0, 0, w, 16), "CARNOM").withFont(negrito);
     }
-    const struct {
-        const char* titulo;
-        const char* campo;
-        qreal x, largura;
-        int tipo; // 0 text, 1 date, 2 amount
-    } colunas[] = {{"Funcionário", "FUNNOM", 0, 300, 0},
-                   {"Condição", "NCAUSA", 305, 180, 0},
-                   {"Salário", "FUNSAL", 490, 100, 2},
-                   {"Admissão", "FUNADM", 600, 80, 1}};
+    using C = ColunaDoRelatorio;
+    const QList<ColunaDoRelatorio> colunas = {{"Funcionário", "FUNNOM", 0, 300},
+                                              {"Condição", "NCAUSA", 305, 180},
+                                              {"Salário", "FUNSAL", 490, 100, C::Valor},
+                                              {"Admissão", "FUNADM", 600, 80, C::Data}};
     linhas.detail.height = 15;
-    for (const auto& c : colunas) {
-        const Qt::Alignment a = c.tipo == 2 ? direita : Qt::AlignLeft | Qt::AlignVCenter;
-        const QString texto = c.titulo;
-        if (quebrarporcargo) {
+    if (!quebrarporcargo) {
+        colunasdorelatorio(cargo.header, linhas.detail, colunas, 18);
+    } else {
+        // The titles stand lower under the centre's title of the first position.
+        ReportBand titulos;
+        colunasdorelatorio(titulos, linhas.detail, colunas, 18);
+        for (const ColunaDoRelatorio& c : colunas) {
+            const Qt::Alignment a = (c.tipo == C::Valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            const QString texto = c.titulo;
             cargo.header.computed(QRectF(c.x, 18, c.largura, 16), [texto](const ReportRow& r) {
                 return r.index() == 0 ? QString() : texto;
             }).withFont(negrito).aligned(a);
             cargo.header.computed(QRectF(c.x, 40, c.largura, 16), [texto](const ReportRow& r) {
                 return r.index() == 0 ? texto : QString();
             }).withFont(negrito).aligned(a);
-        } else {
-            cargo.header.label(QRectF(c.x, 18, c.largura, 16), texto).withFont(negrito).aligned(a);
         }
-        const QRectF r(c.x, 0, c.largura, 14);
-        const QString campo = c.campo;
-        if (c.tipo == 1)
-            linhas.detail.computed(r, [campo](const ReportRow& x) { return datadorelatorio(x.value(campo)); })
-                .withFont(fonte);
-        else if (c.tipo == 2)
-            linhas.detail.field(r, campo, ",0.00").withFont(fonte).aligned(a);
-        else
-            linhas.detail.field(r, campo).withFont(fonte);
     }
     cargo.footer.height = 20;
     const auto total = [totais](const ReportRow& r) {

@@ -14,7 +14,7 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/benefit_lists.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +30,7 @@ TEST(ListasDeBeneficios, Total) {
     EXPECT_EQ(totaldalista(Money()), "      0,00");
 }
 
-class ListasDeBeneficiosTest : public ReportDatabaseTest {
+class ListasDeBeneficiosTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -51,32 +51,6 @@ protected:
                     .arg(ajuda));
         db.exec(QString("update fun set %1 where funcod=%2").arg(beneficios).arg(cod));
     }
-    template <class F> std::unique_ptr<F> formulario() {
-        auto f = std::make_unique<F>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            const ReportDocument d = renderReport(l);
-            textos.clear();
-            paginas = d.pageCount();
-            for (int p = 0; p < d.pageCount(); ++p)
-                for (const DrawOp& op : d.pages[size_t(p)].ops)
-                    textos << d.textOf(op, p);
-        };
-        f->show();
-        f->barra.template widget<QComboBox>("nivel")->setCurrentIndex(1);
-        return f;
-    }
-    static void entrar(QWidget* w) {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    static QStringList coluna(const Dataset& d, const QString& campo) {
-        QStringList t;
-        for (int i = 0; i < d.recordCount(); ++i)
-            t << Field(&d, d.columnIndex(campo), i).displayText();
-        return t;
-    }
-    QStringList textos;
-    int paginas = 0;
 };
 
 TEST_F(ListasDeBeneficiosTest, AjudaDeCusto) {

@@ -14,7 +14,7 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/contribution_relation.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QAction>
 
@@ -38,7 +38,7 @@ TEST(RelacaoDeSalarios, Textos) {
     EXPECT_EQ(fimdosaumentos(QDate(2027, 1, 1)), QDate(2026, 12, 1));
 }
 
-class RelacaoDeSalariosTest : public ReportDatabaseTest {
+class RelacaoDeSalariosTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -72,18 +72,6 @@ protected:
                         "values (1, 1, '%1', %2, 'AUXILIAR', '1.001', 'PRODUCAO')")
                     .arg(mac, salario));
     }
-    std::unique_ptr<Tfrelaas> formulario() {
-        auto f = std::make_unique<Tfrelaas>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            documento = renderReport(l);
-            textos.clear();
-            for (int p = 0; p < documento.pageCount(); ++p)
-                for (const DrawOp& op : documento.pages[size_t(p)].ops)
-                    textos << documento.textOf(op, p);
-        };
-        f->show();
-        return f;
-    }
     // The x of the text on the first page where it is found.
     qreal xde(const QString& texto) const {
         for (const DrawOp& op : documento.pages[0].ops)
@@ -95,12 +83,10 @@ protected:
             if (op.kind == DrawOp::Text && documento.textOf(op, 0) == texto) return op.rect.y();
         return -1;
     }
-    ReportDocument documento;
-    QStringList textos;
 };
 
 TEST_F(RelacaoDeSalariosTest, UmFuncionario) {
-    auto f = formulario();
+    auto f = formulario<Tfrelaas>();
     ASSERT_EQ(f->funcionarios.recordCount(), 1);
     EXPECT_EQ(f->funcionarios.field("funnom").asString(), "ANA");
     f->barra.setValue("dataimpressao", "01/04/2026");
@@ -138,7 +124,7 @@ TEST_F(RelacaoDeSalariosTest, UmFuncionario) {
 TEST_F(RelacaoDeSalariosTest, SemMeses) {
     db.exec("delete from cal");
     db.exec("delete from dme");
-    auto f = formulario();
+    auto f = formulario<Tfrelaas>();
     f->imprimir->trigger();
     ASSERT_EQ(documento.pageCount(), 2);
     EXPECT_TRUE(textos.contains(QString("1 - MÊS E ANO")));

@@ -13,7 +13,7 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/dependants_report.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +35,7 @@ TEST(Dependentes, IdadeECpf) {
     EXPECT_EQ(cpfdorelatorio(""), "");
 }
 
-class DependentesTest : public ReportDatabaseTest {
+class DependentesTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -67,36 +67,12 @@ protected:
                     .arg(salario)
                     .arg(ir));
     }
-    std::unique_ptr<Tfrelfde> formulario() {
-        auto f = std::make_unique<Tfrelfde>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            const ReportDocument d = renderReport(l);
-            textos.clear();
-            for (int p = 0; p < d.pageCount(); ++p)
-                for (const DrawOp& op : d.pages[size_t(p)].ops)
-                    textos << d.textOf(op, p);
-        };
-        f->show();
-        f->barra.widget<QComboBox>("nivel")->setCurrentIndex(1);
-        return f;
-    }
-    static void entrar(QWidget* w) {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    static QStringList coluna(const Dataset& d, const QString& campo) {
-        QStringList t;
-        for (int i = 0; i < d.recordCount(); ++i)
-            t << Field(&d, d.columnIndex(campo), i).displayText();
-        return t;
-    }
-    QStringList textos;
 };
 
 // The condition applies only to employees; the default filter lists the workers with dependants; the
 // dependants of the worker under the cursor by kinship; the model with ages.
 TEST_F(DependentesTest, ComDependentes) {
-    auto f = formulario();
+    auto f = formulario<Tfrelfde>();
     EXPECT_FALSE(f->barra.widget("opcao")->isEnabled()) << "TODOS";
     f->barra.setValue("selecao", "0");
     EXPECT_TRUE(f->barra.widget("opcao")->isEnabled());
@@ -128,7 +104,7 @@ TEST_F(DependentesTest, ComDependentes) {
 
 // "TODOS OS FUNCIONÁRIOS": the workers without dependants as "SEM DEPENDENTES", no centre titles.
 TEST_F(DependentesTest, TodosOsFuncionarios) {
-    auto f = formulario();
+    auto f = formulario<Tfrelfde>();
     f->barra.setValue("filtro", "1");
     entrar(f->RxDBGrid1);
     ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));
@@ -150,7 +126,7 @@ TEST_F(DependentesTest, TodosOsFuncionarios) {
 
 // Alimony: slot 1 always, the others only when named; a worker without a row has one empty line.
 TEST_F(DependentesTest, PensaoDeAlimentos) {
-    auto f = formulario();
+    auto f = formulario<Tfrelfde>();
     f->barra.setValue("tipodependente", "11");
     ASSERT_TRUE(f->modopensao());
     entrar(f->RxDBGrid1);

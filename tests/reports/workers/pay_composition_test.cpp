@@ -12,7 +12,7 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/pay_composition.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ TEST(ComposicaoBasica, ColunasDaGrade) {
     EXPECT_TRUE(nove[10].field.isEmpty()) << "the tenth column is always empty";
 }
 
-class ComposicaoBasicaTest : public ReportDatabaseTest {
+class ComposicaoBasicaTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -69,24 +69,6 @@ protected:
         db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-11-01', 1, 1, 2000)");
         db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2026-11-01', 1, 5001, 160)");
     }
-    template <class F> std::unique_ptr<F> formulario() {
-        auto f = std::make_unique<F>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            const ReportDocument d = renderReport(l);
-            textos.clear();
-            for (int p = 0; p < d.pageCount(); ++p)
-                for (const DrawOp& op : d.pages[size_t(p)].ops)
-                    textos << d.textOf(op, p);
-        };
-        f->show();
-        f->barra.template widget<QComboBox>("nivel")->setCurrentIndex(1);
-        return f;
-    }
-    static void entrar(QWidget* w) {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    QStringList textos;
 };
 
 TEST_F(ComposicaoBasicaTest, Cadastro) {

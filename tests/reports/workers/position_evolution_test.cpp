@@ -17,7 +17,7 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/position_evolution.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ TEST(EvolucaoPorCargos, Periodo) {
     }
 }
 
-class EvolucaoPorCargosTest : public ReportDatabaseTest {
+class EvolucaoPorCargosTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -91,31 +91,6 @@ protected:
                     .arg(cargo)
                     .arg(salario, nome));
     }
-    template <class F> std::unique_ptr<F> formulario() {
-        auto f = std::make_unique<F>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            const ReportDocument d = renderReport(l);
-            textos.clear();
-            paginas = d.pageCount();
-            for (int p = 0; p < d.pageCount(); ++p)
-                for (const DrawOp& op : d.pages[size_t(p)].ops)
-                    textos << d.textOf(op, p);
-        };
-        f->show();
-        return f;
-    }
-    static void entrar(QWidget* w) {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    static QStringList coluna(const Dataset& d, const QString& campo) {
-        QStringList t;
-        for (int i = 0; i < d.recordCount(); ++i)
-            t << Field(&d, d.columnIndex(campo), i).displayText();
-        return t;
-    }
-    QStringList textos;
-    int paginas = 0;
 };
 
 // On show the period runs from 13 months before the competence to it; a period the competence does not

@@ -13,7 +13,7 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/probation_and_positions.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@ TEST(Experiencia, Terminos) {
     EXPECT_FALSE(terminodaexperiencia2(QDate(2026, 2, 2), 45, 0).isValid());
 }
 
-class ExperienciaTest : public ReportDatabaseTest {
+class ExperienciaTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -67,29 +67,6 @@ protected:
                     .arg(cargo)
                     .arg(salario));
     }
-    template <class F> std::unique_ptr<F> formulario() {
-        auto f = std::make_unique<F>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            const ReportDocument d = renderReport(l);
-            textos.clear();
-            paginas = d.pageCount();
-            for (int p = 0; p < d.pageCount(); ++p)
-                for (const DrawOp& op : d.pages[size_t(p)].ops)
-                    textos << d.textOf(op, p);
-        };
-        f->show();
-        return f;
-    }
-    static void entrar(QWidget* w) {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    static QStringList coluna(const Dataset& d, const QString& campo) {
-        QStringList t;
-        for (int i = 0; i < d.recordCount(); ++i)
-            t << Field(&d, d.columnIndex(campo), i).displayText();
-        return t;
-    }
     QStringList noperiodo(Tfrelexp& f, const QString& inicio, const QString& final) {
         entrar(f.barra.widget("inicio"));
         f.barra.setValue("inicio", inicio);
@@ -98,12 +75,10 @@ protected:
         if (!f.centro.locate("pccnom", {"PRODUCAO"})) return {"sem centro"};
         return coluna(f.funcionarios, "funnom");
     }
-    QStringList textos;
-    int paginas = 0;
 };
 
 TEST_F(ExperienciaTest, Vencimentos) {
-    auto f = formulario<Tfrelexp>();
+    auto f = formulario<Tfrelexp>(-1);
     EXPECT_EQ(f->barra.values().date("inicio"), QDate(2026, 12, 1));
     EXPECT_EQ(f->barra.values().date("final"), QDate(2026, 12, 31));
     EXPECT_EQ(f->barra.widget<QComboBox>("nivel")->currentIndex(), 1) << "the last level";
@@ -134,7 +109,7 @@ TEST_F(ExperienciaTest, Vencimentos) {
 }
 
 TEST_F(ExperienciaTest, CargosPorCentro) {
-    auto f = formulario<Tfrelcar>();
+    auto f = formulario<Tfrelcar>(-1);
     EXPECT_EQ(f->barra.widget<QComboBox>("nivel")->currentIndex(), 1);
     entrar(f->RxDBGrid1);
     ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));

@@ -10,7 +10,7 @@
 #include "frame/report/report_layout.h"
 #include "registries/workers/worker_photo.h"
 #include "reports/workers/workers_with_photo.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@ TEST(FuncionariosComFoto, Causa) {
     EXPECT_EQ(titulodosfuncionarioscomfoto(7), "Funcionários Transferidos");
 }
 
-class FuncionariosComFotoTest : public ReportDatabaseTest {
+class FuncionariosComFotoTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -61,39 +61,10 @@ protected:
                     .arg(causa)
                     .arg(avisoprevio));
     }
-    std::unique_ptr<Tfrelrcf> formulario() {
-        auto f = std::make_unique<Tfrelrcf>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            const ReportDocument d = renderReport(l);
-            textos.clear();
-            imagens = 0;
-            paginas = d.pageCount();
-            for (int p = 0; p < d.pageCount(); ++p)
-                for (const DrawOp& op : d.pages[size_t(p)].ops) {
-                    textos << d.textOf(op, p);
-                    if (op.kind == DrawOp::Image) ++imagens;
-                }
-        };
-        f->show();
-        f->barra.widget<QComboBox>("nivel")->setCurrentIndex(1);
-        return f;
-    }
-    static void entrar(QWidget* w) {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    static QStringList coluna(const Dataset& d, const QString& campo) {
-        QStringList t;
-        for (int i = 0; i < d.recordCount(); ++i)
-            t << Field(&d, d.columnIndex(campo), i).displayText();
-        return t;
-    }
-    QStringList textos;
-    int paginas = 0, imagens = 0;
 };
 
 TEST_F(FuncionariosComFotoTest, Ativos) {
-    auto f = formulario();
+    auto f = formulario<Tfrelrcf>();
     entrar(f->RxDBGrid1);
     ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));
     EXPECT_EQ(coluna(f->funcionarios, "funnom"), (QStringList{"ANA", "CARLA"}));
@@ -122,7 +93,7 @@ TEST_F(FuncionariosComFotoTest, Ativos) {
 }
 
 TEST_F(FuncionariosComFotoTest, EmDesligamento) {
-    auto f = formulario();
+    auto f = formulario<Tfrelrcf>();
     f->barra.setValue("opcao", "3");
     entrar(f->RxDBGrid1);
     ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));

@@ -168,13 +168,13 @@ Tffrtaas::Tffrtaas(const IdentificacaoDaRelacao& d, const TableSource& contribui
     for (int c = 0; c < 2; ++c) {
         const qreal x = c * meia;
         colunas.header.box(QRectF(x, 0, meia, 28));
-        colunas.header.label(QRectF(x + 2, 0, 60, 28), "1 - MÊS E ANO").withFont(pequena).wrapped();
-        colunas.header.label(QRectF(x + 64, 0, 90, 14), "VALOR DO SALÁRIO DE").withFont(pequena);
-        colunas.header.label(QRectF(x + 64, 14, 90, 14), "CONTRIBUIÇÃO").withFont(pequena);
-        colunas.header.label(QRectF(x + 156, 0, 120, 14), "VALOR DA CONBNTRIBUIÇÃO").withFont(pequena);
-        colunas.header.label(QRectF(x + 156, 14, 120, 14), "RECOLHIDA").withFont(pequena);
-        colunas.header.label(QRectF(x + 280, 0, 80, 14), "DATA DO").withFont(pequena);
-        colunas.header.label(QRectF(x + 280, 14, 80, 14), "RECOLHIMENTO").withFont(pequena);
+        colunas.header.label(QRectF(x + 2, 0, 52, 28), "1 - MÊS E ANO").withFont(pequena).wrapped();
+        colunas.header.label(QRectF(x + 56, 0, 100, 14), "VALOR DO SALÁRIO DE").withFont(pequena);
+        colunas.header.label(QRectF(x + 56, 14, 100, 14), "CONTRIBUIÇÃO").withFont(pequena);
+        colunas.header.label(QRectF(x + 160, 0, 125, 14), "VALOR DA CONBNTRIBUIÇÃO").withFont(pequena);
+        colunas.header.label(QRectF(x + 160, 14, 125, 14), "RECOLHIDA").withFont(pequena);
+        colunas.header.label(QRectF(x + 290, 0, 65, 14), "DATA DO").withFont(pequena);
+        colunas.header.label(QRectF(x + 290, 14, 65, 14), "RECOLHIMENTO").withFont(pequena);
     }
     QList<std::shared_ptr<TableSource>> linhasdobloco;
     for (int b = 0; b < paginas; ++b) {
@@ -204,14 +204,14 @@ Tffrtaas::Tffrtaas(const IdentificacaoDaRelacao& d, const TableSource& contribui
     for (int c = 0; c < 2; ++c) {
         const qreal x = c * meia;
         const QString s = QString::number(c + 1);
-        linhas.detail.field(QRectF(x + 2, 0, 60, 13), "MESEANO" + s).withFont(fonte);
-        linhas.detail.field(QRectF(x + 64, 0, 80, 13), "CALVAL" + s, ",0.00")
+        linhas.detail.field(QRectF(x + 2, 0, 52, 13), "MESEANO" + s).withFont(fonte);
+        linhas.detail.field(QRectF(x + 56, 0, 90, 13), "CALVAL" + s, ",0.00")
             .withFont(fonte)
             .aligned(Qt::AlignRight | Qt::AlignVCenter);
-        linhas.detail.field(QRectF(x + 156, 0, 100, 13), "CAL501" + s, ",0.00")
+        linhas.detail.field(QRectF(x + 160, 0, 110, 13), "CAL501" + s, ",0.00")
             .withFont(fonte)
             .aligned(Qt::AlignRight | Qt::AlignVCenter);
-        linhas.detail.field(QRectF(x + 280, 0, 70, 13), "MES_SGT" + s).withFont(fonte);
+        linhas.detail.field(QRectF(x + 290, 0, 65, 13), "MES_SGT" + s).withFont(fonte);
     }
     const auto assinatura = [&](ReportBand& b, const QString& local) {
         b.label(QRectF(0, 6, 120, 14), "LOCAL E DATA").withFont(pequena);
@@ -261,7 +261,7 @@ Tffrtaas::Tffrtaas(const IdentificacaoDaRelacao& d, const TableSource& contribui
     aumento.detail.computed(QRectF(4, 0, 90, 13), [](const ReportRow& r) {
         return r.value("ASA_MES") + "/" + r.value("ASA_ANO");
     }).withFont(fonte);
-    aumento.detail.field(QRectF(100, 0, 300, 13), "ASA_MOT").withFont(fonte);
+    aumento.detail.field(QRectF(510, 0, 208, 13), "ASA_MOT").withFont(fonte);
     aumento.detail.field(QRectF(410, 0, 90, 13), "ASA_PCT", ",0.00")
         .withFont(fonte)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);

@@ -181,8 +181,8 @@ Tffrtrba::Tffrtrba(const QList<CentroImpresso>& centros, const QStringList& desc
             return prefixo + (data ? datadorelatorio(r.value(campo)) : r.value(campo));
         };
     };
-    linhas.detail.computed(QRectF(330, 0, 150, 14), somente1("CATEG: ", "FUN_NCA", false)).withFont(fonte);
-    linhas.detail.computed(QRectF(482, 0, 240, 14), somente1("FUNÇÃO: ", "FUN_CAO", false)).withFont(fonte);
+    linhas.detail.computed(QRectF(300, 0, 130, 14), somente1("CATEG: ", "FUN_NCA", false)).withFont(fonte);
+    linhas.detail.computed(QRectF(432, 0, w - 546, 14), somente1("FUNÇÃO: ", "FUN_CAO", false)).withFont(fonte);
     linhas.detail.computed(QRectF(w - 110, 0, 110, 14), somente1("ADM: ", "FUN_ADM", true)).withFont(fonte);
     const qreal largura = w / 10;
     for (int n = 1; n <= 10; ++n) {

@@ -340,10 +340,15 @@ void Tfrelcar::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
         return;
     }
     // The centre became current: its positions, then the workers of the first.
-    {
-        const QSignalBlocker b(&cargos);
+    // The grid follows the positions; their first worker list is opened here, once.
+    abrindocargos_ = true;
+    try {
         abrircargosdocentro(cargos, atual().empresaatual, atual().empregadoratual, opcoes(), pcccta);
+    } catch (...) {
+        abrindocargos_ = false;
+        throw;
     }
+    abrindocargos_ = false;
     if (cargos.isEmpty()) {
         funcionarios.close();
         return;
@@ -353,6 +358,7 @@ void Tfrelcar::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
 }
 
 void Tfrelcar::cargoMudou() {
+    if (abrindocargos_) return;
     funcionarios.close();
     if (!cargos.isOpen() || cargos.isEmpty() || !centro.isOpen() || centro.isEmpty()) return;
     const QString cta = centro.field("pcccta").asString();

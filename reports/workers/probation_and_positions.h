@@ -72,5 +72,6 @@ private:
     OpcoesDosCargos opcoes() const;
     void cargoMudou();
     QVariant cargoantesdaimpressao_;
+    bool abrindocargos_ = false;
 };
 extern Tfrelcar* frelcar;

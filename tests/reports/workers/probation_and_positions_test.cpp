@@ -114,6 +114,7 @@ TEST_F(ExperienciaTest, CargosPorCentro) {
     entrar(f->RxDBGrid1);
     ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));
     EXPECT_EQ(coluna(f->cargos, "carnom"), (QStringList{"AUXILIAR", "VENDEDOR"}));
+    EXPECT_EQ(f->RxDBGrid3->model()->rowCount(), 2) << "the grid shows the positions";
     EXPECT_EQ(coluna(f->funcionarios, "funnom"), (QStringList{"ANA", "BRUNO"}));
     ASSERT_TRUE(f->cargos.locate("carnom", {"VENDEDOR"}));
     EXPECT_EQ(coluna(f->funcionarios, "funnom"), QStringList{"CARLA"});

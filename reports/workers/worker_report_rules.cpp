@@ -88,3 +88,30 @@ ReportLevel& niveldoscentros(ReportLayout& layout, const QList<CentroImpresso>& 
         return i >= 0 && i < int(linhas.size()) ? linhas[size_t(i)] : nullptr;
     });
 }
+
+ReportGroup& titulodocentro(ReportLayout& layout, bool sotemlinhas) {
+    ReportGroup& centro = layout.data.addGroup("CENTRO");
+    centro.newPage = true;
+    centro.header.height = 22;
+    if (sotemlinhas) centro.header.visibleWhen = [](const ReportRow& r) { return r.value("LINHAS").toInt() > 0; };
+    centro.header.field(QRectF(0, 2, layout.page.contentWidth(), 18), "PCCNOM").withFont(reportFont("Arial", 12, true));
+    return centro;
+}
+
+void colunasdorelatorio(ReportBand& titulos, ReportBand& linhas, const QList<ColunaDoRelatorio>& colunas, qreal y) {
+    const QFont titulo = reportFont("Arial", 9, true);
+    const QFont valor = reportFont("Arial", 9);
+    for (const ColunaDoRelatorio& c : colunas) {
+        const Qt::Alignment a =
+            (c.tipo == ColunaDoRelatorio::Valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        titulos.label(QRectF(c.x, y, c.largura, 16), c.titulo).withFont(titulo).aligned(a);
+        const QRectF r(c.x, 0, c.largura, 14);
+        const QString campo = c.campo;
+        if (c.tipo == ColunaDoRelatorio::Data)
+            linhas.computed(r, [campo](const ReportRow& x) { return datadorelatorio(x.value(campo)); }).withFont(valor);
+        else if (c.tipo == ColunaDoRelatorio::Valor)
+            linhas.field(r, campo, ",0.00").withFont(valor).aligned(a);
+        else
+            linhas.field(r, campo).withFont(valor);
+    }
+}

@@ -64,3 +64,20 @@ std::shared_ptr<TableSource> somenteolinha(const TableSource& linhas, const QStr
 // LINHAS), its sub-level the centre's worker rows. Returns the sub-level, whose header prints only for a
 // centre with rows and whose footer closes it.
 ReportLevel& niveldoscentros(ReportLayout& layout, const QList<CentroImpresso>& centros);
+
+// The centre's title of a worker layout: the centre's name, bold, on a page of its own; when `sotemlinhas`,
+// only for a centre with rows.
+ReportGroup& titulodocentro(ReportLayout& layout, bool sotemlinhas = true);
+
+// A column of a worker layout: its title over the rows and the row's value as text, a date (dd/MM/yyyy, the
+// empty date blank) or an amount (",0.00", right-aligned).
+struct ColunaDoRelatorio {
+    enum Tipo { Texto, Data, Valor };
+    QString titulo;
+    QString campo;
+    qreal x = 0, largura = 0;
+    Tipo tipo = Texto;
+};
+// The titles into `titulos` (at `y`, 16 high) and the values into `linhas` (14 high).
+void colunasdorelatorio(ReportBand& titulos, ReportBand& linhas, const QList<ColunaDoRelatorio>& colunas,
+                        qreal y = 1);

@@ -753,6 +753,15 @@ TEST_F(WorkerReports, CalculatedCompositionOverAPeriod) {
     const QList<Row> parana = chamar(1, 0, 18);
     ASSERT_EQ(parana.size(), 1);
     EXPECT_EQ(txt(parana[0], "fun_nom"), "CARLA");
+
+    // No item chosen: every worker has one line of kind 1 with the total 0, none of kind 0.
+    db.exec("delete from rba where rbaemp=1");
+    const QList<Row> semverbas = chamar(0, 0, 28);
+    ASSERT_EQ(semverbas.size(), 3);
+    for (const Row& r : semverbas) {
+        EXPECT_EQ(r.value("impressao").toInt(), 1) << txt(r, "fun_nom").toStdString();
+        EXPECT_EQ(txt(r, "cal_011"), "0.00");
+    }
 }
 
 // Overtime under the minimum does not count; absences typed in days become hours; the chosen items of the

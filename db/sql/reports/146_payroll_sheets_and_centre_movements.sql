@@ -104,7 +104,7 @@ END^
 -- total, in which deductions (codes 5000 to 8999 and the total of deductions 9004) subtract.
 -- :cnd 1 (synthetic) gives one line per worker with the period's sums (impressao 1); :cnd 0 (analytic) one
 -- line per month with values (mes), the worker's first with impressao 1 and the others 2. A worker with no
--- value in the period has one line with impressao 0. :est 0 to 27 picks the state of the worker's address,
+-- value in the period has one line with impressao 0 (1 when the establishment chose no item). :est 0 to 27 picks the state of the worker's address,
 -- 28 every state; :tfu 9 every kind.
 CREATE OR ALTER PROCEDURE sp_basicofolha (emp INTEGER, pcc INTEGER, niv INTEGER, tfu INTEGER, mac DATE, fin DATE,
                                           cta VARCHAR(30), sme INTEGER, ins INTEGER, com INTEGER, anu INTEGER,
@@ -199,7 +199,8 @@ BEGIN
       mes = NULL;
       IF (linhas = 0) THEN
       BEGIN
-        impressao = 0;
+        -- With no item chosen there is no value to miss: the line shows its total (kind 1).
+        impressao = IIF(n = 0, 1, 0);
         cal_001 = 0; cal_002 = 0; cal_003 = 0; cal_004 = 0; cal_005 = 0; cal_006 = 0; cal_007 = 0; cal_008 = 0;
         cal_009 = 0;
       END

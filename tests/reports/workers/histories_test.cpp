@@ -11,7 +11,7 @@
 #include "frame/report/report_document.h"
 #include "frame/report/report_layout.h"
 #include "reports/workers/histories.h"
-#include "tests/support/report_fixture.h"
+#include "tests/reports/workers/worker_report_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 
 namespace {
 
-class HistoricosTest : public ReportDatabaseTest {
+class HistoricosTest : public WorkerReportTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
@@ -49,31 +49,12 @@ protected:
                     .arg(cod)
                     .arg(mac, salario, cargo, cta));
     }
-    template <class F> std::unique_ptr<F> formulario() {
-        auto f = std::make_unique<F>();
-        f->visualizar = [this](ReportLayout& l, QWidget*) {
-            const ReportDocument d = renderReport(l);
-            textos.clear();
-            for (int p = 0; p < d.pageCount(); ++p)
-                for (const DrawOp& op : d.pages[size_t(p)].ops)
-                    textos << d.textOf(op, p);
-        };
-        f->show();
-        f->barra.template widget<QComboBox>("nivel")->setCurrentIndex(1);
+    // The form with its lists open on the second level.
+    template <class F> std::unique_ptr<F> aberto() {
+        auto f = formulario<F>();
         entrar(f->RxDBGrid1);
         return f;
     }
-    static void entrar(QWidget* w) {
-        QFocusEvent e(QEvent::FocusIn);
-        QApplication::sendEvent(w, &e);
-    }
-    static QStringList colunas(const Dataset& d, const QString& campo) {
-        QStringList t;
-        for (int i = 0; i < d.recordCount(); ++i)
-            t << Field(&d, d.columnIndex(campo), i).displayText();
-        return t;
-    }
-    QStringList textos;
 };
 
 TEST(Historicos, MesImpresso) {
@@ -85,18 +66,18 @@ TEST(Historicos, MesImpresso) {
 // The history follows the worker under the cursor, newest month first, amounts as ",0.00"; a worker
 // without months leaves it empty; the period runs from the earliest month on file to the competence.
 TEST_F(HistoricosTest, HistoricoSalarialAcompanhaOFuncionario) {
-    auto f = formulario<Tfrelasa>();
+    auto f = aberto<Tfrelasa>();
     EXPECT_EQ(f->mesinicial, QDate(2026, 1, 1));
     EXPECT_EQ(f->mesfinal, QDate(2026, 12, 1));
     ASSERT_EQ(f->centro.field("pccnom").asString(), "ESCRITORIO");
-    EXPECT_EQ(colunas(f->historico, "dme_sca"), QStringList{"2.000,00"});
+    EXPECT_EQ(coluna(f->historico, "dme_sca"), QStringList{"2.000,00"});
 
     ASSERT_TRUE(f->centro.locate("pccnom", {"PRODUCAO"}));
     ASSERT_EQ(f->funcionarios.field("funnom").asString(), "ANA");
-    EXPECT_EQ(colunas(f->historico, "dme_mac"), (QStringList{"01/03/2026", "01/01/2026"}));
-    EXPECT_EQ(colunas(f->historico, "asa_ant"), (QStringList{"1.500,00", "0,00"}));
-    EXPECT_EQ(colunas(f->historico, "asa_pct"), (QStringList{"10,00", "0,00"}));
-    EXPECT_EQ(colunas(f->historico, "fun_cao"), (QStringList{"ASSISTENTE", "AUXILIAR"}));
+    EXPECT_EQ(coluna(f->historico, "dme_mac"), (QStringList{"01/03/2026", "01/01/2026"}));
+    EXPECT_EQ(coluna(f->historico, "asa_ant"), (QStringList{"1.500,00", "0,00"}));
+    EXPECT_EQ(coluna(f->historico, "asa_pct"), (QStringList{"10,00", "0,00"}));
+    EXPECT_EQ(coluna(f->historico, "fun_cao"), (QStringList{"ASSISTENTE", "AUXILIAR"}));
 
     ASSERT_TRUE(f->funcionarios.locate("funcod", {2}));
     EXPECT_TRUE(f->historico.isOpen());
@@ -117,15 +98,15 @@ TEST_F(HistoricosTest, HistoricoSalarialAcompanhaOFuncionario) {
 // F10: every centre, the newest month first as "mm/yyyy"; BRUNO, without history, not even named.
 // Alt+F10 on ANA: the header, her centre's title and her block only; the cursor is back on her.
 TEST_F(HistoricosTest, ImpressaoDeTodosEDoFuncionario) {
-    auto f = formulario<Tfrelasa>();
+    auto f = aberto<Tfrelasa>();
     f->imprimir->trigger();
     EXPECT_TRUE(textos.contains("EVOLUÇÃO SALARIAL"));
     EXPECT_TRUE(textos.contains("ESCRITORIO"));
     EXPECT_TRUE(textos.contains("PRODUCAO"));
     EXPECT_TRUE(textos.contains("CARLA"));
     EXPECT_FALSE(textos.contains("BRUNO"));
-    for (const char* t : {"Mês/Ano", "Anterior", "Pctl", "Atual", "Motivo", "1.650,00", "10,00", "ASSISTENTE"})
-        EXPECT_TRUE(textos.contains(t)) << t;
+    for (const QString& t : QStringList{"Mês/Ano", "Anterior", "Pctl", "Atual", "Motivo", "1.650,00", "10,00", "ASSISTENTE"})
+        EXPECT_TRUE(textos.contains(t)) << t.toStdString();
     ASSERT_TRUE(textos.contains("03/2026"));
     EXPECT_LT(textos.indexOf("03/2026"), textos.indexOf("01/2026"));
 
@@ -151,20 +132,20 @@ TEST_F(HistoricosTest, ImpressaoDeTodosEDoFuncionario) {
 // Positions print the whole date, centres "mm/yyyy", both oldest first; the main menu's copies stay
 // disabled until a grid has the focus.
 TEST_F(HistoricosTest, CargosECentros) {
-    auto cargos = formulario<Tfrelcgo>();
+    auto cargos = aberto<Tfrelcgo>();
     ASSERT_TRUE(cargos->centro.locate("pccnom", {"PRODUCAO"}));
-    EXPECT_EQ(colunas(cargos->historico, "car_nom"), (QStringList{"AUXILIAR", "ASSISTENTE"}));
+    EXPECT_EQ(coluna(cargos->historico, "car_nom"), (QStringList{"AUXILIAR", "ASSISTENTE"}));
     cargos->imprimirselecionado->trigger();
     EXPECT_TRUE(textos.contains("EVOLUÇÃO DE CARGOS"));
     ASSERT_TRUE(textos.contains("01/01/2026"));
     EXPECT_LT(textos.indexOf("01/01/2026"), textos.indexOf("01/03/2026"));
     EXPECT_TRUE(textos.contains("Cargo"));
 
-    auto centros = formulario<Tfrelcen>();
+    auto centros = aberto<Tfrelcen>();
     ASSERT_EQ(centros->opcoesdisponiveis.size(), 5);
     EXPECT_EQ(centros->opcoesdisponiveis[3]->text(), "IMPRIMIR FUNCIONÁRIO SELECIONADO");
     ASSERT_TRUE(centros->centro.locate("pccnom", {"PRODUCAO"}));
-    EXPECT_EQ(colunas(centros->historico, "fun_cta"), (QStringList{"1.001", "1.002"}));
+    EXPECT_EQ(coluna(centros->historico, "fun_cta"), (QStringList{"1.001", "1.002"}));
     centros->imprimirselecionado->trigger();
     EXPECT_TRUE(textos.contains("TRANSFERÊNCIA CENTRO DE CUSTOS"));
     ASSERT_TRUE(textos.contains("01/2026"));

@@ -90,3 +90,5 @@ QStringList listarconsultas(const ReportDesign& design);
 QPageSize::PageSizeId papelparaindice(const QString& description);
 // The description of papers A0 to B2; any other paper gives "A4 210 x 297 mm".
 QString indiceparapapel(QPageSize::PageSizeId paper);
+// The descriptions of every paper of the page-size table, in its order (A0 to B2 as above).
+QStringList listarpapeis();

@@ -593,3 +593,20 @@ QStringList listarpapeis() {
     }
     return papers;
 }
+
+QByteArray controlesembytes(const std::vector<const DesignControl*>& controles) {
+    QByteArray bytes;
+    for (const DesignControl* c : controles)
+        bytes += controlStream(*c);
+    return bytes;
+}
+
+std::vector<DesignControl> controlesdebytes(const QByteArray& bytes) {
+    std::vector<DesignControl> controles;
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        const Component c = readComponent(bytes, pos);
+        if (!isControlClass(c.className)) damaged(QString("controle %1").arg(c.className));
+        controles.push_back(readControl(c));
+    }
+    return controles;
+}

@@ -92,3 +92,8 @@ QPageSize::PageSizeId papelparaindice(const QString& description);
 QString indiceparapapel(QPageSize::PageSizeId paper);
 // The descriptions of every paper of the page-size table, in its order (A0 to B2 as above).
 QStringList listarpapeis();
+
+// Controls as the component streams the design file keeps them in, one after another (the designer's
+// clipboard), and back; throws ReportFileError on anything else.
+QByteArray controlesembytes(const std::vector<const DesignControl*>& controles);
+std::vector<DesignControl> controlesdebytes(const QByteArray& bytes);

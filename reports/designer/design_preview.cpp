@@ -9,6 +9,8 @@
 #include <QPageSize>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace designer {
 
 namespace {
@@ -53,8 +55,12 @@ ElementKind tipodoelemento(const QString& className) {
     return ElementKind::Label;
 }
 
-// A band's controls added under what the layout's band holds already.
-void juntar(ReportBand& destino, const DesignBand& banda, const QStringList& quantias) {
+// A band's controls added under what the layout's band holds already. A data control bound to a source
+// other than the rows the band prints (`fonteDaBanda`) shows that source's first row, as a dataset's
+// current row.
+void juntar(ReportBand& destino, const DesignBand& banda, const QStringList& quantias,
+            const QString& fonteDaBanda = {}, const std::function<std::shared_ptr<const TableSource>(const QString&)>&
+                                                      linhasDe = {}) {
     const qreal topo = destino.height;
     for (const DesignControl& c : banda.controls) {
         ReportElement e = c.element;
@@ -67,6 +73,17 @@ void juntar(ReportBand& destino, const DesignBand& banda, const QStringList& qua
                 (c.className == designclass::dataResult || quantias.contains(e.column, Qt::CaseInsensitive)))
                 e.displayFormat = "#,##0.00";
             if (c.className != designclass::dataResult) e.aggregate = Aggregate::None;
+            if (linhasDe && !c.StrDataSource.isEmpty() && c.StrDataSource != fonteDaBanda &&
+                c.className != designclass::dataResult) {
+                const std::shared_ptr<const TableSource> outra = linhasDe(c.StrDataSource);
+                const QString coluna = e.column;
+                if (const auto l = std::dynamic_pointer_cast<const Linhas>(outra);
+                    l && l->quantias.contains(coluna, Qt::CaseInsensitive))
+                    e.displayFormat = "#,##0.00";
+                e.expression = [outra, coluna](const ReportRow&) {
+                    return outra && outra->rowCount() > 0 ? outra->value(0, coluna) : QString();
+                };
+            }
         }
         if (c.className == designclass::angleLabel)
             e.rotation = qRound(c.angle) == 90 || qRound(c.angle) == 270 ? qRound(c.angle) : 0;
@@ -196,7 +213,7 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
     for (const DesignBand& b : report.bands) {
         if (b.className == designclass::group) {
             ReportGroup& g = layout->data.addGroup(b.StrDataField);
-            juntar(g.header, b, quantias);
+            juntar(g.header, b, quantias, report.StrDataSource, linhasdafonte);
             g.newPage = b.pageBreakBefore;
             continue;
         }
@@ -220,30 +237,30 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
                 }
                 return std::shared_ptr<const ReportDataSource>(filtradas);
             });
-            juntar(sub.detail, b, quantiasde(b.StrDataSource));
+            juntar(sub.detail, b, quantiasde(b.StrDataSource), b.StrDataSource, linhasdafonte);
             continue;
         }
         switch (b.kind) {
         case BandKind::PageHeader:
-            juntar(layout->pageHeader, b, quantias);
+            juntar(layout->pageHeader, b, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::Title:
-            juntar(layout->titleBand, b, quantias);
+            juntar(layout->titleBand, b, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::ColumnHeader:
-            juntar(layout->columnHeader, b, quantias);
+            juntar(layout->columnHeader, b, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::LevelFooter:
-            juntar(layout->data.footer, b, quantias);
+            juntar(layout->data.footer, b, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::Summary:
-            juntar(layout->summary, b, quantias);
+            juntar(layout->summary, b, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::PageFooter:
-            juntar(layout->pageFooter, b, quantias);
+            juntar(layout->pageFooter, b, quantias, report.StrDataSource, linhasdafonte);
             break;
         default:
-            juntar(layout->data.detail, b, quantias);
+            juntar(layout->data.detail, b, quantias, report.StrDataSource, linhasdafonte);
             break;
         }
     }

@@ -233,7 +233,7 @@ void VisaoDoRelatorio::contextMenuEvent(QContextMenuEvent* event) {
 
 Tfgerador::Tfgerador(QWidget* parent) : ModalForm("fgerador", "GERADOR DE RELATÃ“RIOS -  []", parent, Keys::Own) {
     setGlobal(fgerador);
-    resize(1000, 700);
+    resize(1340, 740);
     auto* barra = new QMenuBar(this);
     auto* ferramentas = new QToolBar(this);
     const auto comando = [this, ferramentas](QMenu* menu, const QString& texto, auto slot, QKeySequence tecla = {},
@@ -287,7 +287,8 @@ Tfgerador::Tfgerador(QWidget* parent) : ModalForm("fgerador", "GERADOR DE RELATÃ
     for (const auto& [texto, regra] : regras)
         comando(alinhamento, texto, [this, regra = regra] { alinhar(regra); });
 
-    ferramentas->addSeparator();
+    auto* componentes = new QToolBar(this);
+    componentes->setObjectName("paleta");
     paleta = new QActionGroup(this);
     paleta->setExclusive(true);
     selecao = new QAction("Objeto de SeleÃ§Ã£o", this);
@@ -295,7 +296,7 @@ Tfgerador::Tfgerador(QWidget* parent) : ModalForm("fgerador", "GERADOR DE RELATÃ
     selecao->setCheckable(true);
     selecao->setChecked(true);
     paleta->addAction(selecao);
-    ferramentas->addAction(selecao);
+    componentes->addAction(selecao);
     for (const auto& [dica, classe] : botoesdapaleta()) {
         auto* a = new QAction(dica, this);
         a->setObjectName(classe);
@@ -303,7 +304,7 @@ Tfgerador::Tfgerador(QWidget* parent) : ModalForm("fgerador", "GERADOR DE RELATÃ
         a->setData(classe);
         a->setCheckable(true);
         paleta->addAction(a);
-        ferramentas->addAction(a);
+        componentes->addAction(a);
         if (classe == designclass::group || classe == designclass::detailGrid) a->setVisible(false);
     }
 
@@ -336,6 +337,7 @@ Tfgerador::Tfgerador(QWidget* parent) : ModalForm("fgerador", "GERADOR DE RELATÃ
     auto* l = new QVBoxLayout(this);
     l->setMenuBar(barra);
     l->addLayout(topo);
+    l->addWidget(componentes);
     l->addWidget(pgcMain, 1);
 
     arquivoparaexportar = [this](const QString& proposto) {

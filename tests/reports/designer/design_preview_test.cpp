@@ -84,6 +84,12 @@ TEST_F(DesignPreviewTest, MarksBecomeTheEstablishmentTheMonthAndThePlanAndTheDes
 
     const ReportDocument d = documentodacadeia(design, linhas);
     EXPECT_EQ(textsOf(d, BandKind::Detail), QStringList{"1.600,00"});
+    // A report with no source prints once, its data text showing its own source's first row.
+    page.StrDataSource.clear();
+    campo(page, BandKind::Summary, "LNK_CENTROS", "DESCRICAO");
+    const ReportDocument semfonte = documentodacadeia(design, linhas);
+    EXPECT_EQ(textsOf(semfonte, BandKind::Detail), QStringList{"1.600,00"});
+    EXPECT_EQ(textsOf(semfonte, BandKind::Summary), QStringList{"ADMINISTRACAO"});
 
     getSQLOriginal(design, original);
     EXPECT_EQ(design.queryNamed("CALC")->sql, calculos); // the stored design keeps "#"

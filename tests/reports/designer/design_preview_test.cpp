@@ -140,4 +140,17 @@ TEST_F(DesignPreviewTest, AStatementThatWritesFailsAndNothingIsWritten) {
     EXPECT_EQ(db.scalar("select count(*) from fun"), "3");
 }
 
+TEST_F(DesignPreviewTest, AStatementPastTheTimeLimitIsCancelledWithAMessage) {
+    ReportDesign design;
+    design.addQuery("LENTA", "select count(*) as n from rdb$fields a, rdb$fields b, rdb$fields c, rdb$fields d");
+    try {
+        lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 1);
+        ADD_FAILURE() << "not cancelled";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Consulta Cancelada: o Tempo Limite de 1 Segundos Foi Excedido");
+    }
+    design.queries[0]->sql = R"(SELECT FUNNOM AS "NOME" FROM FUN WHERE FUNEMP = 1)";
+    EXPECT_EQ(lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 60).value("LENTA")->rowCount(), 2);
+}
+
 } // namespace

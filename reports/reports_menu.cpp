@@ -34,6 +34,7 @@
 #include "reports/controls/transport/voucher_report.h"
 #include "reports/controls/other/materials_report.h"
 #include "reports/controls/other/occurrences_courses_report.h"
+#include "reports/designer/designer_menu.h"
 #include "reports/controls/vacation/due_dates_report.h"
 #include "reports/controls/vacation/limit_report.h"
 #include "reports/controls/vacation/periods_report.h"
@@ -113,6 +114,7 @@ void imprimirhistoricodocontrole(Tfcecasa* lista, bool doajuste) {
 
 void registrarrelatorios() {
     registrarrelatoriosdecolaboradores();
+    registrargeradorderelatorios();
     registrarModulo(
         "relempresas", [] { abrirmodulo(frelgem, fprincip); }, Guarda::Acesso);
     Tfcadoco::imprimir = [](Tfcadoco* lista) { imprimirtiposdeocorrencia(lista->lista, lista); };

@@ -5,8 +5,10 @@
 #include <QDataStream>
 #include <QFontMetricsF>
 #include <QIODevice>
+#include <QLocale>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -14,7 +16,12 @@ namespace {
 struct Total {
     Money sum;
     qint64 count = 0;
+    std::optional<Money> minimum, maximum;
 };
+
+bool ofAmounts(Aggregate a) {
+    return a == Aggregate::Sum || a == Aggregate::Average || a == Aggregate::Minimum || a == Aggregate::Maximum;
+}
 
 class Engine {
 public:
@@ -46,6 +53,7 @@ private:
         y_ = layout_.page.topMargin;
         activate(layout_.pageFooter);
         putBand(layout_.pageHeader, row);
+        if (doc_.pages.size() == 1) putBand(layout_.titleBand, row);
         putBand(layout_.columnHeader, row);
         fresh_ = true;
     }
@@ -91,6 +99,7 @@ private:
             }
             lastRow_ = *row;
             accumulate(*row);
+            if (!master) ++detailCount_;
             place(level.detail, *row);
             for (const ReportLevel& sub : level.subLevels)
                 runLevel(sub, sub.sourceFor ? sub.sourceFor(*row) : nullptr, row);
@@ -131,7 +140,7 @@ private:
             if (!row.source()->hasColumn(e->column)) continue;
             Total& t = totals_[e];
             ++t.count;
-            if (e->aggregate != Aggregate::Sum) continue;
+            if (!ofAmounts(e->aggregate)) continue;
             const QString text = row.source()->value(row.index(), e->column);
             const auto amount = reportAmount(text);
             if (!amount)
@@ -139,6 +148,8 @@ private:
                                              .arg(e->column, text)
                                              .toStdString());
             t.sum += *amount;
+            if (!t.minimum || *amount < *t.minimum) t.minimum = *amount;
+            if (!t.maximum || *amount > *t.maximum) t.maximum = *amount;
         }
     }
 
@@ -210,6 +221,15 @@ private:
             auto it = totals_.find(&e);
             return QString::number(it == totals_.end() ? 0 : it->second.count);
         }
+        if (e.aggregate == Aggregate::Average || e.aggregate == Aggregate::Minimum ||
+            e.aggregate == Aggregate::Maximum) {
+            auto it = totals_.find(&e);
+            if (it == totals_.end() || it->second.count == 0) return QString("0");
+            const Total& t = it->second;
+            if (e.aggregate == Aggregate::Minimum) return t.minimum->toSqlText();
+            if (e.aggregate == Aggregate::Maximum) return t.maximum->toSqlText();
+            return t.sum.div(Money::fromInt(t.count), Rounding::HalfUp, 2).toSqlText();
+        }
         if (e.expression) return e.expression(row);
         if (e.kind == ElementKind::Memo && e.column.isEmpty()) return e.text;
         return row.value(e.column);
@@ -224,9 +244,25 @@ private:
         case ElementKind::DataText:
             return e.text + formatReportValue(rawOf(e, row), e.displayFormat);
         case ElementKind::SystemInfo:
-            if (e.info == SystemInfoKind::Date) return e.text + doc_.printedAt.date().toString("dd/MM/yyyy");
-            if (e.info == SystemInfoKind::Time) return e.text + doc_.printedAt.time().toString("hh:mm:ss");
-            return e.text;
+            switch (e.info) {
+            case SystemInfoKind::Date:
+                return e.text + doc_.printedAt.date().toString("dd/MM/yyyy");
+            case SystemInfoKind::Time:
+                return e.text + doc_.printedAt.time().toString("hh:mm:ss");
+            case SystemInfoKind::FullDate:
+                return e.text + QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                    .toString(doc_.printedAt.date(), "d 'de' MMMM 'de' yyyy");
+            case SystemInfoKind::DateTime:
+                return e.text + doc_.printedAt.toString("dd/MM/yyyy hh:mm:ss");
+            case SystemInfoKind::DetailCount:
+                return e.text + QString::number(detailCount_);
+            case SystemInfoKind::RecordNumber:
+                return e.text + QString::number(row.source() ? row.index() + 1 : 0);
+            case SystemInfoKind::ReportTitle:
+                return e.text + layout_.title();
+            default:
+                return e.text;
+            }
         default:
             return {};
         }
@@ -273,7 +309,8 @@ private:
             const bool text = e.kind != ElementKind::Line && e.kind != ElementKind::Box && e.kind != ElementKind::Image;
             if (text) {
                 op.pageInfo = e.kind == ElementKind::SystemInfo &&
-                              (e.info == SystemInfoKind::PageNumber || e.info == SystemInfoKind::LastPageNumber);
+                              (e.info == SystemInfoKind::PageNumber || e.info == SystemInfoKind::LastPageNumber ||
+                               e.info == SystemInfoKind::PageOfPages);
                 if (e.kind == ElementKind::DataText) {
                     op.rawValue = rawOf(e, row);
                     op.text = e.text + formatReportValue(op.rawValue, e.displayFormat);
@@ -328,6 +365,7 @@ private:
     int serial_ = 0;
     ReportRow lastRow_;
     std::map<const ReportElement*, Total> totals_;
+    qint64 detailCount_ = 0;
     std::map<const ReportElement*, QFontMetricsF> metrics_;
     std::vector<const ReportElement*> active_;
 };
@@ -345,6 +383,15 @@ ReportDocument renderReport(ReportLayout& layout) {
 
 QString ReportDocument::textOf(const DrawOp& op, int pageIndex) const {
     if (!op.pageInfo) return op.text;
+    if (op.info == SystemInfoKind::PageOfPages) {
+        QString text = op.text;
+        const qsizetype first = text.indexOf('#');
+        if (first < 0) return text + QString::number(pageIndex + 1) + " de " + QString::number(pageCount());
+        text.replace(first, 1, QString::number(pageIndex + 1));
+        if (const qsizetype second = text.indexOf('#', first); second >= 0)
+            text.replace(second, 1, QString::number(pageCount()));
+        return text;
+    }
     return op.text + QString::number(op.info == SystemInfoKind::PageNumber ? pageIndex + 1 : pageCount());
 }
 
@@ -411,8 +458,8 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
             // A value outside its enumeration is no page of ours: refused, never drawn on a guess.
             const bool conhecido =
                 kind >= DrawOp::Text && kind <= DrawOp::Image && info >= qint32(SystemInfoKind::PageNumber) &&
-                info <= qint32(SystemInfoKind::Time) && band >= qint32(BandKind::PageHeader) &&
-                band <= qint32(BandKind::PageFooter) &&
+                info <= qint32(SystemInfoKind::ReportTitle) && band >= qint32(BandKind::PageHeader) &&
+                band <= qint32(BandKind::Title) &&
                 (alignment & ~qint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) == 0 &&
                 (rotation == 0 || rotation == 90 || rotation == 270);
             if (in.status() == QDataStream::Ok && !conhecido)

@@ -25,11 +25,27 @@ enum class BandKind : quint8 {
     GroupFooter,
     LevelFooter,
     Summary,
-    PageFooter
+    PageFooter,
+    Title // once, at the top of the first page, under its page header
 };
 enum class ElementKind { Label, DataText, SystemInfo, Line, Box, Image, Memo, RichText };
-enum class SystemInfoKind : quint8 { PageNumber, LastPageNumber, Date, Time };
-enum class Aggregate { None, Sum, Count };
+// The date in full ("20 de dezembro de 2026"), the date and time, the detail rows printed so far, the
+// current row's number in its source, "Pag # de #" with the page and the page count put for the marks,
+// and the report's title.
+enum class SystemInfoKind : quint8 {
+    PageNumber,
+    LastPageNumber,
+    Date,
+    Time,
+    FullDate,
+    DateTime,
+    DetailCount,
+    RecordNumber,
+    PageOfPages,
+    ReportTitle
+};
+// Average, minimum and maximum of a column's amounts, as the sum, over the rows of the band's span.
+enum class Aggregate { None, Sum, Count, Average, Minimum, Maximum };
 
 using RowText = std::function<QString(const ReportRow&)>;
 // The rich text a row prints (a filled document model); null prints nothing.
@@ -188,6 +204,7 @@ public:
     PageSetup page;
     ReportBand pageHeader{BandKind::PageHeader};
     ReportBand columnHeader{BandKind::ColumnHeader}; // under the page header of every page
+    ReportBand titleBand{BandKind::Title};           // under the first page's header, before its columns' header
     ReportLevel data;
     ReportBand summary{BandKind::Summary};
     ReportBand pageFooter{BandKind::PageFooter}; // may sum the columns of its page

@@ -1,6 +1,8 @@
 #pragma once
 #include "frame/report/report_layout.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,28 @@ bool isControlClass(const QString& className);
 
 struct DesignQuery;
 
+// The borders a report, a band or a control draws around itself.
+struct DesignBorders {
+    bool drawLeft = false, drawTop = false, drawRight = false, drawBottom = false;
+    QColor color = Qt::black;
+    int width = 1; // 1 to 10
+    friend bool operator==(const DesignBorders&, const DesignBorders&) = default;
+};
+
+// What the report and the bands paint behind their controls: a picture, arranged or stretched, and a
+// gradient from the band's colour to the opposite one.
+enum class ArranjoDoFundo : quint8 { Aligned, Center, Distributed, SideBySide };
+enum class DirecaoDoDegrade : quint8 { Horizontal, None, Vertical };
+struct DesignBackground {
+    QImage picture;
+    bool stretch = false;
+    bool autoSize = false;
+    ArranjoDoFundo arrange = ArranjoDoFundo::Aligned;
+    DirecaoDoDegrade direction = DirecaoDoDegrade::None;
+    QColor oppositeColor = Qt::white;
+    int granularity = 1; // 1 to 100
+};
+
 // The data source of a design: "LNK_" + the name of the query it shows.
 struct DesignDataSource {
     QString name;
@@ -62,7 +86,14 @@ struct DesignControl {
     QString className;
     QString name;
     ReportElement element;
-    int angle = 0; // angle labels
+    qreal angle = 0; // angle labels
+    bool angleBorders = false;
+    DesignBorders borders;
+    QColor background = Qt::white; // the control's colour, behind its text unless transparent
+    bool autoSize = false;
+    bool transparent = true;
+    bool integralHeight = false; // memos: only whole lines
+    bool stretchPicture = false; // images: the picture stretched to the control
     QString StrDataField;
     QString StrDataSource;
     QString StrDataFormula;
@@ -79,6 +110,13 @@ struct DesignBand {
     qreal height = 45;
     QString StrDataField;  // groups: the field whose change starts a new group
     QString StrDataSource; // sub-details
+    DesignBorders borders;
+    DesignBackground background;
+    bool pageBreakBefore = false;
+    // Detail grids: rows laid in columns (or in rows), their count, spacing and width.
+    bool inRows = false;
+    int colCount = 1;
+    qreal colSpacing = 0, colWidth = 0;
     // Live bindings.
     QString dataFields;
     const DesignDataSource* dataSource = nullptr;
@@ -94,6 +132,11 @@ struct DesignReport {
     qreal leftMargin = 38, topMargin = 38, rightMargin = 38, bottomMargin = 38;
     QString StrDataSource;
     QString StrNextReport;
+    QString title;
+    bool showProgress = true;
+    int firstPageNumber = 1;
+    DesignBorders borders;
+    DesignBackground background;
     std::vector<DesignBand> bands;
     // Live bindings.
     const DesignDataSource* dataSource = nullptr;

@@ -114,6 +114,50 @@ QFont readFont(QDataStream& s) {
     return font;
 }
 
+QByteArray pngOf(const QImage& image) {
+    QByteArray bytes;
+    if (!image.isNull()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    return bytes;
+}
+
+void writeBorders(QDataStream& s, const DesignBorders& b) {
+    s << b.drawLeft << b.drawTop << b.drawRight << b.drawBottom << quint32(b.color.rgba()) << qint32(b.width);
+}
+
+DesignBorders readBorders(QDataStream& s) {
+    DesignBorders b;
+    quint32 rgba = 0;
+    qint32 width = 1;
+    s >> b.drawLeft >> b.drawTop >> b.drawRight >> b.drawBottom >> rgba >> width;
+    b.color = QColor::fromRgba(rgba);
+    b.width = width;
+    return b;
+}
+
+void writeBackground(QDataStream& s, const DesignBackground& b) {
+    s << pngOf(b.picture) << b.stretch << b.autoSize << quint8(b.arrange) << quint8(b.direction)
+      << quint32(b.oppositeColor.rgba()) << qint32(b.granularity);
+}
+
+// False when a value is outside its list or the picture is no picture.
+bool readBackground(QDataStream& s, DesignBackground& b) {
+    QByteArray picture;
+    quint8 arrange = 0, direction = 0;
+    quint32 rgba = 0;
+    qint32 granularity = 1;
+    s >> picture >> b.stretch >> b.autoSize >> arrange >> direction >> rgba >> granularity;
+    if (arrange > quint8(ArranjoDoFundo::SideBySide) || direction > quint8(DirecaoDoDegrade::Vertical)) return false;
+    b.arrange = ArranjoDoFundo(arrange);
+    b.direction = DirecaoDoDegrade(direction);
+    b.oppositeColor = QColor::fromRgba(rgba);
+    b.granularity = granularity;
+    return picture.isEmpty() || b.picture.loadFromData(picture, "PNG");
+}
+
 ElementKind elementKindOf(const QString& className) {
     using namespace designclass;
     if (className == dataText || className == dataResult)
@@ -130,17 +174,14 @@ ElementKind elementKindOf(const QString& className) {
 QByteArray controlStream(const DesignControl& c) {
     SettingsWriter w;
     const ReportElement& e = c.element;
-    QByteArray picture;
-    if (!e.image.isNull()) {
-        QBuffer buffer(&picture);
-        buffer.open(QIODevice::WriteOnly);
-        e.image.save(&buffer, "PNG");
-    }
+    const QByteArray picture = pngOf(e.image);
     w() << c.name << e.rect << e.text << e.displayFormat;
     writeFont(w(), e.font);
     w() << quint32(e.color.rgba()) << qint32(e.alignment.toInt()) << e.wordWrap << e.clip << e.stretch
-        << qint32(c.angle) << quint8(e.info) << quint8(e.aggregate) << picture << c.StrDataField << c.StrDataSource
-        << c.StrDataFormula;
+        << c.angle << quint8(e.info) << quint8(e.aggregate) << picture << c.StrDataField << c.StrDataSource
+        << c.StrDataFormula << c.angleBorders;
+    writeBorders(w(), c.borders);
+    w() << quint32(c.background.rgba()) << c.autoSize << c.transparent << c.integralHeight << c.stretchPicture;
     return componentStream(c.className, w.bytes());
 }
 
@@ -153,17 +194,20 @@ DesignControl readControl(const Component& component) {
     r() >> c.name >> e.rect >> e.text >> e.displayFormat;
     e.font = readFont(r());
     quint32 rgba = 0;
-    qint32 alignment = 0, angle = 0;
+    qint32 alignment = 0;
     quint8 info = 0, aggregate = 0;
     QByteArray picture;
-    r() >> rgba >> alignment >> e.wordWrap >> e.clip >> e.stretch >> angle >> info >> aggregate >> picture >>
-        c.StrDataField >> c.StrDataSource >> c.StrDataFormula;
+    quint32 background = 0;
+    r() >> rgba >> alignment >> e.wordWrap >> e.clip >> e.stretch >> c.angle >> info >> aggregate >> picture >>
+        c.StrDataField >> c.StrDataSource >> c.StrDataFormula >> c.angleBorders;
+    c.borders = readBorders(r());
+    r() >> background >> c.autoSize >> c.transparent >> c.integralHeight >> c.stretchPicture;
+    c.background = QColor::fromRgba(background);
     r.finish(c.className);
-    if (info > quint8(SystemInfoKind::Time) || aggregate > quint8(Aggregate::Count))
+    if (info > quint8(SystemInfoKind::ReportTitle) || aggregate > quint8(Aggregate::Maximum))
         damaged(QString("configurações de %1").arg(c.className));
     e.color = QColor::fromRgba(rgba);
     e.alignment = Qt::Alignment(alignment);
-    c.angle = angle;
     e.info = SystemInfoKind(info);
     e.aggregate = Aggregate(aggregate);
     if (!picture.isEmpty() && !e.image.loadFromData(picture, "PNG"))
@@ -173,7 +217,11 @@ DesignControl readControl(const Component& component) {
 
 QByteArray bandStream(const DesignBand& b) {
     SettingsWriter w;
-    w() << b.name << quint8(b.kind) << b.height << b.StrDataField << b.StrDataSource << quint32(b.controls.size());
+    w() << b.name << quint8(b.kind) << b.height << b.StrDataField << b.StrDataSource;
+    writeBorders(w(), b.borders);
+    writeBackground(w(), b.background);
+    w() << b.pageBreakBefore << b.inRows << qint32(b.colCount) << b.colSpacing << b.colWidth
+        << quint32(b.controls.size());
     for (const DesignControl& c : b.controls)
         w() << controlStream(c);
     return componentStream(b.className, w.bytes());
@@ -185,9 +233,15 @@ DesignBand readBand(const Component& component) {
     SettingsReader r(component.settings);
     quint8 kind = 0;
     quint32 count = 0;
-    r() >> b.name >> kind >> b.height >> b.StrDataField >> b.StrDataSource >> count;
+    qint32 colCount = 1;
+    r() >> b.name >> kind >> b.height >> b.StrDataField >> b.StrDataSource;
+    b.borders = readBorders(r());
+    const bool background = readBackground(r(), b.background);
+    r() >> b.pageBreakBefore >> b.inRows >> colCount >> b.colSpacing >> b.colWidth >> count;
     r.check(b.className);
-    if (kind > quint8(BandKind::PageFooter))
+    if (!background) damaged(QString("fundo de %1").arg(b.name));
+    b.colCount = colCount;
+    if (kind > quint8(BandKind::Title))
         damaged(QString("configurações de %1").arg(b.className));
     b.kind = BandKind(kind);
     for (quint32 i = 0; i < count; ++i) {
@@ -207,8 +261,11 @@ DesignBand readBand(const Component& component) {
 QByteArray reportStream(const DesignReport& report) {
     SettingsWriter w;
     w() << report.name << qint32(report.paperSize) << report.landscape << report.leftMargin << report.topMargin
-        << report.rightMargin << report.bottomMargin << report.StrDataSource << report.StrNextReport
-        << quint32(report.bands.size());
+        << report.rightMargin << report.bottomMargin << report.StrDataSource << report.StrNextReport << report.title
+        << report.showProgress << qint32(report.firstPageNumber);
+    writeBorders(w(), report.borders);
+    writeBackground(w(), report.background);
+    w() << quint32(report.bands.size());
     for (const DesignBand& b : report.bands)
         w() << bandStream(b);
     return componentStream(report.className, w.bytes());
@@ -225,8 +282,16 @@ std::unique_ptr<DesignReport> readReport(const Component& component, int n) {
     qint32 paper = 0;
     quint32 count = 0;
     r() >> name >> paper >> report->landscape >> report->leftMargin >> report->topMargin >> report->rightMargin >>
-        report->bottomMargin >> report->StrDataSource >> report->StrNextReport >> count;
+        report->bottomMargin >> report->StrDataSource >> report->StrNextReport >> report->title >>
+        report->showProgress;
+    qint32 firstPage = 1;
+    r() >> firstPage;
+    report->firstPageNumber = firstPage;
+    report->borders = readBorders(r());
+    const bool background = readBackground(r(), report->background);
+    r() >> count;
     r.check(component.className);
+    if (!background) damaged(QString("fundo da página %1").arg(n));
     if (paper < 0 || paper > QPageSize::LastPageSize)
         damaged(QString("papel da página %1").arg(n));
     report->name = reportPrefix + QString::number(n);
@@ -510,4 +575,38 @@ QString indiceparapapel(QPageSize::PageSizeId paper) {
         if (id == paper)
             return text;
     return "A4 210 x 297 mm";
+}
+
+QStringList listarpapeis() {
+    QStringList papers;
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        const auto paper = QPageSize::PageSizeId(id);
+        if (paper == QPageSize::Custom) continue;
+        QString text;
+        for (const auto& [known, description] : paperDescriptions())
+            if (known == paper) text = description;
+        if (text.isEmpty()) {
+            const QSizeF mm = QPageSize::size(paper, QPageSize::Millimeter);
+            text = QString("%1 %2 x %3 mm").arg(QPageSize::name(paper)).arg(qRound(mm.width())).arg(qRound(mm.height()));
+        }
+        papers << text;
+    }
+    return papers;
+}
+
+QByteArray controlesembytes(const std::vector<const DesignControl*>& controles) {
+    QByteArray bytes;
+    for (const DesignControl* c : controles)
+        bytes += controlStream(*c);
+    return bytes;
+}
+
+std::vector<DesignControl> controlesdebytes(const QByteArray& bytes) {
+    std::vector<DesignControl> controles;
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        const Component c = readComponent(bytes, pos);
+        if (!isControlClass(c.className)) damaged(QString("controle %1").arg(c.className));
+        controles.push_back(readControl(c));
+    }
+    return controles;
 }

@@ -90,3 +90,10 @@ QStringList listarconsultas(const ReportDesign& design);
 QPageSize::PageSizeId papelparaindice(const QString& description);
 // The description of papers A0 to B2; any other paper gives "A4 210 x 297 mm".
 QString indiceparapapel(QPageSize::PageSizeId paper);
+// The descriptions of every paper of the page-size table, in its order (A0 to B2 as above).
+QStringList listarpapeis();
+
+// Controls as the component streams the design file keeps them in, one after another (the designer's
+// clipboard), and back; throws ReportFileError on anything else.
+QByteArray controlesembytes(const std::vector<const DesignControl*>& controles);
+std::vector<DesignControl> controlesdebytes(const QByteArray& bytes);

@@ -66,3 +66,6 @@ CREATE SEQUENCE GEN_APRSEQ_ID;
 CREATE SEQUENCE GEN_CPRSEQ_ID;
 -- The eSocial sending journal's batches (loteesocial).
 CREATE SEQUENCE GEN_LOTEESOCIAL_ID;
+-- The report designer's store: groups (reg.regcod) and reports (rel.relcod).
+CREATE SEQUENCE GEN_REGCOD_ID;
+CREATE SEQUENCE GEN_RELCOD_ID;

@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -171,6 +172,40 @@ TEST(ReportEngine, GroupOnNewPageAndPageFooterTotalsPerPage) {
         }
 }
 
+// Amounts 10, 2.5 and 4 in group A and 7 in group B: average 16.5 / 3 = 5.50 and 7.00; minimum 2.50
+// and 7.00; maximum 10.00 and 7.00; over the whole report 23.5 / 4 = 5.875, shown 5,88.
+TEST(ReportEngine, AverageMinimumAndMaximumOverEachGroupAndTheSystemInformation) {
+    auto t = rows({"grupo", "valor"}, {{"A", "10"}, {"A", "2.5"}, {"A", "4"}, {"B", "7"}});
+    ReportLayout layout;
+    layout.setTitle("VALORES");
+    layout.setSource(t);
+    ReportGroup& g = layout.data.addGroup("grupo");
+    g.footer.height = 16;
+    for (Aggregate a : {Aggregate::Average, Aggregate::Minimum, Aggregate::Maximum})
+        g.footer.sum(QRectF(0, 0, 100, 16), "valor").aggregate = a;
+    layout.data.detail.height = 16;
+    layout.data.detail.systemInfo(QRectF(0, 0, 50, 16), SystemInfoKind::RecordNumber, "N ");
+    layout.titleBand.height = 20;
+    layout.titleBand.label(QRectF(0, 0, 200, 20), "TITULO");
+    layout.summary.height = 16;
+    layout.summary.sum(QRectF(0, 0, 100, 16), "valor").aggregate = Aggregate::Average;
+    layout.summary.systemInfo(QRectF(100, 0, 100, 16), SystemInfoKind::DetailCount, "Registros: ");
+    layout.summary.systemInfo(QRectF(200, 0, 100, 16), SystemInfoKind::ReportTitle);
+    layout.summary.systemInfo(QRectF(300, 0, 100, 16), SystemInfoKind::PageOfPages, "Pag # de #");
+    layout.summary.systemInfo(QRectF(400, 0, 200, 16), SystemInfoKind::FullDate);
+    const ReportDocument d = renderReport(layout);
+    EXPECT_EQ(textsOf(d, BandKind::GroupFooter),
+              QStringList({"5,50", "2,50", "10,00", "7,00", "7,00", "7,00"}));
+    EXPECT_EQ(textsOf(d, BandKind::Detail), QStringList({"N 1", "N 2", "N 3", "N 4"}));
+    EXPECT_EQ(textsOf(d, BandKind::Title), QStringList{"TITULO"});
+    const QStringList summary = textsOf(d, BandKind::Summary);
+    ASSERT_EQ(summary.size(), 5);
+    EXPECT_EQ(summary.mid(0, 4), QStringList({"5,88", "Registros: 4", "VALORES", "Pag 1 de 1"}));
+    EXPECT_EQ(summary[4], QLocale(QLocale::Portuguese, QLocale::Brazil)
+                              .toString(d.printedAt.date(), "d 'de' MMMM 'de' yyyy"));
+    EXPECT_TRUE(summary[4].contains(" de ")) << summary[4].toStdString();
+}
+
 TEST(ReportEngine, EmptySourceStillPrintsOnePageWithZeroTotals) {
     ReportLayout layout;
     layout.setSource(std::make_shared<TableSource>(QStringList{"valor"}));
@@ -224,7 +259,7 @@ TEST(ReportEngine, PageStreamRefusesValuesOutsideItsEnumerations) {
     const std::function<void(DrawOp&)> casos[] = {
         [](DrawOp& op) { op.kind = DrawOp::Kind(9); },
         [](DrawOp& op) { op.kind = DrawOp::Kind(-1); },
-        [](DrawOp& op) { op.info = SystemInfoKind(7); },
+        [](DrawOp& op) { op.info = SystemInfoKind(10); },
         [](DrawOp& op) { op.band = BandKind(12); },
         [](DrawOp& op) { op.band = BandKind(-3); },
         [](DrawOp& op) { op.alignment = 0x10000; },

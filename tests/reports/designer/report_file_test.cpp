@@ -240,6 +240,58 @@ TEST(ReportFile, ThreePagesAndTwoSourcesReadBackWithTheirBindings) {
     EXPECT_EQ(designBytes(read), bytes); // read and written again, byte for byte
 }
 
+// What the property dialogs set travels in the file: borders, backgrounds, the report's title and
+// numbering, the grid's columns, a title band, the ten system-information kinds and the averages.
+TEST(ReportFile, ThePropertyDialogsSettingsReadBack) {
+    ReportDesign design = threePages();
+    DesignReport& first = *design.pages[0];
+    first.title = "FICHA";
+    first.showProgress = false;
+    first.firstPageNumber = 7;
+    first.borders = {true, false, true, false, QColor(10, 20, 30), 4};
+    first.background.picture = QImage(4, 4, QImage::Format_ARGB32);
+    first.background.picture.fill(Qt::blue);
+    first.background.arrange = ArranjoDoFundo::SideBySide;
+    first.background.direction = DirecaoDoDegrade::Vertical;
+    DesignBand& grid = first.bands[2];
+    grid.colCount = 3;
+    grid.colSpacing = 2.5;
+    grid.inRows = true;
+    grid.pageBreakBefore = true;
+    grid.background.granularity = 40;
+    first.bands[0].kind = BandKind::Title;
+    DesignControl& angled = grid.controls[0];
+    angled.angle = 22.5;
+    angled.angleBorders = true;
+    angled.transparent = false;
+    angled.background = QColor(200, 200, 0);
+    grid.controls[2].element.info = SystemInfoKind::PageOfPages;
+    first.bands[0].controls[1].element.aggregate = Aggregate::Maximum;
+
+    const ReportDesign read = designFromBytes(designBytes(design));
+    const DesignReport& r = *read.pages[0];
+    EXPECT_EQ(r.title, "FICHA");
+    EXPECT_FALSE(r.showProgress);
+    EXPECT_EQ(r.firstPageNumber, 7);
+    EXPECT_EQ(r.borders, first.borders);
+    EXPECT_EQ(r.background.picture.size(), QSize(4, 4));
+    EXPECT_EQ(r.background.arrange, ArranjoDoFundo::SideBySide);
+    EXPECT_EQ(r.background.direction, DirecaoDoDegrade::Vertical);
+    EXPECT_EQ(r.bands[0].kind, BandKind::Title);
+    const DesignBand& g = r.bands[2];
+    EXPECT_EQ(g.colCount, 3);
+    EXPECT_EQ(g.colSpacing, 2.5);
+    EXPECT_TRUE(g.inRows);
+    EXPECT_TRUE(g.pageBreakBefore);
+    EXPECT_EQ(g.background.granularity, 40);
+    EXPECT_EQ(g.controls[0].angle, 22.5);
+    EXPECT_TRUE(g.controls[0].angleBorders);
+    EXPECT_FALSE(g.controls[0].transparent);
+    EXPECT_EQ(g.controls[0].background, QColor(200, 200, 0));
+    EXPECT_EQ(g.controls[2].element.info, SystemInfoKind::PageOfPages);
+    EXPECT_EQ(r.bands[0].controls[1].element.aggregate, Aggregate::Maximum);
+}
+
 TEST(ReportFile, ANextReportChainsToThePageItNames) {
     ReportDesign design;
     for (int i = 0; i < 12; ++i)

@@ -1,0 +1,156 @@
+// The preview of a design on a real database: establishment 1 (plan 7) with ANA and BRUNO, ANA's items of
+// November and December 2026, BRUNO's dependant LIA; the statements as typed turned into those that run,
+// read on a read-only connection, and the chain of pages that starts at page 1.
+#include "frame/core/current_values.h"
+#include "frame/data/connection.h"
+#include "frame/data/database_errors.h"
+#include "reports/designer/data_sources.h"
+#include "reports/designer/design_editing.h"
+#include "reports/designer/design_preview.h"
+#include "tests/support/payroll_builders.h"
+#include "tests/support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace designer;
+
+QStringList textsOf(const ReportDocument& d, BandKind band) {
+    QStringList out;
+    for (int p = 0; p < d.pageCount(); ++p)
+        for (const DrawOp& op : d.pages[size_t(p)].ops)
+            if (op.kind == DrawOp::Text && op.band == band) out << d.textOf(op, p);
+    return out;
+}
+
+class DesignPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Employer(1).insert(db);
+        Establishment(1, 1).name("ACME").costCentres(7).insert(db);
+        Establishment(1, 2).name("BETA").insert(db);
+        Worker(1, 1).employer(1).name("ANA").insert(db);
+        Worker(1, 2).employer(1).name("BRUNO").insert(db);
+        Worker(2, 1).employer(1).name("CARLOS").insert(db);
+        for (const char* mes : {"2026-11-01", "2026-12-01"})
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, calnom) values (1, 1, '%1', "
+                            "1, 1, %2, 'SALARIO')")
+                        .arg(mes, QString(mes) == "2026-11-01" ? "1500" : "1600"));
+        db.exec("insert into fde (fdeemp, fdecod, fdenum, fdenom) values (1, 2, 1, 'LIA')");
+        db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (7, 1, '1', 'ADMINISTRACAO', 1)");
+        db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom, pccniv) values (8, 1, '1', 'OUTRO PLANO', 1)");
+        leitura.open(db.settings());
+    }
+    void TearDown() override { leitura.close(); }
+
+    // A data text of the column on a new detail band of the page.
+    static void campo(DesignReport& r, BandKind kind, const QString& fonte, const QString& coluna,
+                      const QString& classe = designclass::band) {
+        DesignBand& b = inserirbanda(r, classe);
+        b.kind = kind;
+        if (classe == designclass::subDetail) b.StrDataSource = fonte;
+        DesignControl& c = inserircontrole(r, b, designclass::dataText, QPointF(0, 0));
+        c.StrDataSource = fonte;
+        c.StrDataField = coluna;
+    }
+
+    TempDatabase db;
+    Connection leitura{"designer_preview"};
+};
+
+TEST_F(DesignPreviewTest, MarksBecomeTheEstablishmentTheMonthAndThePlanAndTheDesignKeepsThem) {
+    ReportDesign design;
+    const QString calculos = R"(SELECT CALEMP AS "COD. EMPRESA" , CALCOD AS "COD. CALCULO" ,CALVAL AS "VALOR"  FROM CAL  WHERE CALEMP = # AND CALMAC=:MAC )";
+    design.addQuery("CALC", calculos);
+    design.addQuery("MINUSC", R"(select calval AS "VALOR" from cal where calemp = # and calmac=:MAC )");
+    design.addQuery("CENTROS", R"(SELECT PCCEMP AS "COD. EMPRESA" ,PCCCTA AS "CONTA" ,PCCNOM AS "DESCRICAO"  FROM PCC  WHERE PCCEMP = :CENTRODECUSTO )");
+    DesignReport& page = criarpagina(design);
+    page.StrDataSource = "LNK_CALC";
+    campo(page, BandKind::Detail, "LNK_CALC", "VALOR");
+
+    const SqlOriginal original = setSQLOriginal(design);
+    ConverteSQL(design, 1);
+    EXPECT_TRUE(design.queryNamed("CALC")->sql.contains("CALEMP = 1 AND"));
+    EXPECT_EQ(ExtrairTabela(design.queryNamed("CALC")->sql), "CAL");
+    EXPECT_EQ(ExtrairTabela(design.queryNamed("MINUSC")->sql), ""); // "from" in lower case is not found
+
+    const LinhasDasFontes linhas = lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 60);
+    ASSERT_EQ(linhas.value("CALC")->rowCount(), 1);
+    EXPECT_EQ(linhas.value("CALC")->value(0, "VALOR"), "1600.0000");
+    EXPECT_EQ(linhas.value("MINUSC")->rowCount(), 0); // no month
+    ASSERT_EQ(linhas.value("CENTROS")->rowCount(), 1);
+    EXPECT_EQ(linhas.value("CENTROS")->value(0, "DESCRICAO"), "ADMINISTRACAO");
+
+    const ReportDocument d = documentodacadeia(design, linhas);
+    EXPECT_EQ(textsOf(d, BandKind::Detail), QStringList{"1.600,00"});
+    // A report with no source prints once, its data text showing its own source's first row.
+    page.StrDataSource.clear();
+    campo(page, BandKind::Summary, "LNK_CENTROS", "DESCRICAO");
+    const ReportDocument semfonte = documentodacadeia(design, linhas);
+    EXPECT_EQ(textsOf(semfonte, BandKind::Detail), QStringList{"1.600,00"});
+    EXPECT_EQ(textsOf(semfonte, BandKind::Summary), QStringList{"ADMINISTRACAO"});
+
+    getSQLOriginal(design, original);
+    EXPECT_EQ(design.queryNamed("CALC")->sql, calculos); // the stored design keeps "#"
+}
+
+TEST_F(DesignPreviewTest, ADetailPrintsTheRowsOfItsMastersRowAndThePreviewFollowsTheChainFromPageOne) {
+    ReportDesign design;
+    QString trabalhadores;
+    for (const char* c : {"NOME"})
+        for (const DictionaryField& f : camposdatabela("FUNCIONARIOS"))
+            if (f.caption == c) trabalhadores = alternarcampo(trabalhadores, "FUNCIONARIOS", f, false);
+    design.addQuery("FUNC", trabalhadores + " ORDER BY FUNNOM");
+    QString dependentes;
+    for (const DictionaryField& f : camposdatabela("DEPENDENTES"))
+        if (f.caption == "NOME") dependentes = alternarcampo(dependentes, "DEPENDENTES", f, false);
+    design.addQuery("DEPE", ligarfonte(dependentes, "DEPENDENTES", trabalhadores), "LNK_FUNC");
+    ASSERT_EQ(ligacoesdainstrucao(design.queryNamed("DEPE")->sql).size(), 2);
+
+    DesignReport& first = criarpagina(design);
+    DesignReport& second = criarpagina(design);
+    DesignReport& third = criarpagina(design);
+    first.StrDataSource = "LNK_FUNC";
+    campo(first, BandKind::Detail, "LNK_FUNC", "NOME");
+    campo(first, BandKind::Detail, "LNK_DEPE", "NOME", designclass::subDetail);
+    first.StrNextReport = "Report3";
+    DesignBand& titulo = inserirbanda(third, designclass::band);
+    titulo.kind = BandKind::Title;
+    inserircontrole(third, titulo, designclass::label, QPointF(0, 0)).element.text = "PAGINA TRES";
+    DesignBand& outra = inserirbanda(second, designclass::band);
+    inserircontrole(second, outra, designclass::label, QPointF(0, 0)).element.text = "PAGINA DOIS";
+    ativarpagina(design, third); // previewing from page 3 still starts at page 1
+    ConverteSQL(design, 1);
+
+    const LinhasDasFontes linhas = lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 60);
+    EXPECT_EQ(cadeiadorelatorio(design), (QList<const DesignReport*>{&first, &third}));
+    const ReportDocument d = documentodacadeia(design, linhas);
+    EXPECT_EQ(textsOf(d, BandKind::Detail), QStringList({"ANA", "BRUNO", "LIA"}));
+    EXPECT_EQ(textsOf(d, BandKind::Title), QStringList{"PAGINA TRES"});
+    EXPECT_EQ(d.pageCount(), 2);
+}
+
+TEST_F(DesignPreviewTest, AStatementThatWritesFailsAndNothingIsWritten) {
+    ReportDesign design;
+    design.addQuery("APAGA", "delete from fun");
+    EXPECT_THROW(lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 60), DatabaseError);
+    design.queries[0]->sql = "select * from fun; delete from fun";
+    EXPECT_THROW(lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 60), DatabaseError);
+    EXPECT_EQ(db.scalar("select count(*) from fun"), "3");
+}
+
+TEST_F(DesignPreviewTest, AStatementPastTheTimeLimitIsCancelledWithAMessage) {
+    ReportDesign design;
+    design.addQuery("LENTA", "select count(*) as n from rdb$fields a, rdb$fields b, rdb$fields c, rdb$fields d");
+    try {
+        lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 1);
+        ADD_FAILURE() << "not cancelled";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), "Consulta Cancelada: o Tempo Limite de 1 Segundos Foi Excedido");
+    }
+    design.queries[0]->sql = R"(SELECT FUNNOM AS "NOME" FROM FUN WHERE FUNEMP = 1)";
+    EXPECT_EQ(lerfontes(leitura, design, 1, QDate(2026, 12, 1), 7, 60).value("LENTA")->rowCount(), 2);
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 -- What an item written by calc_gravaritem takes from the worker, his establishment, the item's cost centre
 -- and his row of the month, as the first item of a worker, month and cost centre in the transaction read
--- it: one row per worker, month and centre, emptied when the transaction ends and whenever it changes
--- fun, emp, pcc or dme.
+-- it: one row per worker, month and centre, emptied when the transaction ends; the transaction's change
+-- of a worker's fun or dme rows forgets his rows, of an establishment its workers', of a cost centre all.
 CREATE GLOBAL TEMPORARY TABLE calcitemfun (
   emp         INTEGER NOT NULL,
   cod         INTEGER NOT NULL,

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 
 int runBenchmark(int argc, char** argv, const std::function<void(int)>& body, int defaultCount) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -218,6 +219,30 @@ void printFigure(const QString& name, double ms, int units, const Floors& floors
                   .arg(psql, 0, 'f', 3)
                   .arg(psql > 0 ? per / psql : 0, 0, 'f', 1)
                   .arg(floors.table));
+}
+
+void timeServerSteps(Connection& connection, int count, const QDate& month, const QStringList& defaults) {
+    QStringList steps;
+    if (qEnvironmentVariableIsSet("BENCH_SERVER_STEPS"))
+        steps = qEnvironmentVariable("BENCH_SERVER_STEPS").split('|', Qt::SkipEmptyParts);
+    else if (qEnvironmentVariableIsSet("BENCH_SERVER_ONLY"))
+        steps = defaults;
+    for (const QString& step : steps) {
+        connection.ensureTransaction();
+        const QString sql = step.trimmed().endsWith(';') ? step.trimmed().chopped(1) : step.trimmed();
+        const double ms = millisecondsOf([&] {
+            QSqlQuery q(connection.database());
+            if (!q.exec(QString("execute block as declare i integer = 1; declare mac date = '%1'; declare n integer; "
+                                "declare a integer; declare b integer; declare c integer; declare d date; "
+                                "begin while (i <= %2) do begin %3; i = i + 1; end end")
+                            .arg(month.toString(Qt::ISODate))
+                            .arg(count)
+                            .arg(sql)))
+                throw std::runtime_error(q.lastError().text().toStdString());
+        });
+        connection.commit();
+        printLine(QString("%1: %2 ms per worker").arg(step).arg(ms / count, 0, 'f', 4));
+    }
 }
 
 void printLine(const QString& text) {

@@ -69,6 +69,12 @@ qint64 catalogueReads(Connection& connection);
 // Records of one table (its name as the catalogue has it) that the connection's attachment has read so far.
 qint64 tableReads(Connection& connection, const QString& table);
 
+// BENCH_SERVER_STEPS (or, with BENCH_SERVER_ONLY set, `defaults` when it is not given): statements
+// separated by "|", each timed on the server in one PSQL loop for :i from 1 to `count` (the workers'
+// codes) with :mac the month, :n, :a, :b, :c integers and :d a date to select into; one line per statement, in ms
+// per worker. Repeating a statement ("A|B|A|B") alternates two ways of doing the same thing.
+void timeServerSteps(Connection& connection, int count, const QDate& month, const QStringList& defaults = {});
+
 // One line per figure: the name, milliseconds per unit, and its ratios to the floors per unit.
 void printFigure(const QString& name, double ms, int units, const Floors& floors, const QString& unit = "worker");
 void printLine(const QString& text);

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
             });
             printLine(QString("calculated %1, skipped %2, log lines %3").arg(result.calculados).arg(result.ignorados).arg(result.linhas));
             printFigure("collective vacation", ms, n, measureFloors(dm->zco, month, "3"));
+            timeServerSteps(dm->zco, n, month);
             printLine(QString("the run commits once, with a savepoint per worker; a commit of one row takes %1 ms here")
                           .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));
         },

@@ -6,9 +6,6 @@
 #include "calc/monthly/calculation_control.h"
 #include "tests/support/payroll_builders.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include <stdexcept>
 
 int main(int argc, char** argv) {
@@ -34,28 +31,11 @@ int main(int argc, char** argv) {
             const double again = millisecondsOf([&] { calculartodos(list, 1, false, {}); });
             const qint64 reads = catalogueReads(dm->zco) - before - idle;
             printFigure("recalculation", again, n, measureFloors(dm->zco, month, "1"));
-            if (qEnvironmentVariableIsSet("BENCH_SERVER_ONLY")) {
-                // BENCH_SERVER_STEPS: other statements to time the same way, separated by "|", each run
-                // for :i from 1 to N with :mac the month (a single rule of the calculation, for example).
-                QStringList steps = {"execute procedure sp_exclusaoindividual (1, :i, :mac, 1); ",
-                                     "execute procedure sp_dadosdofuncionario (1, :i, :mac); ",
-                                     "execute procedure calculonormal (1, :i, :mac, 1); "};
-                if (qEnvironmentVariableIsSet("BENCH_SERVER_STEPS"))
-                    steps = qEnvironmentVariable("BENCH_SERVER_STEPS").split('|', Qt::SkipEmptyParts);
-                for (const QString& step : steps) {
-                    dm->zco.ensureTransaction();
-                    const double ms = millisecondsOf([&] {
-                        QSqlQuery q(dm->zco.database());
-                        if (!q.exec(QString("execute block as declare i integer = 1; declare mac date = '2025-06-01'; "
-                                            "declare n integer; begin while (i <= %1) do begin %2; i = i + 1; end end")
-                                        .arg(n)
-                                        .arg(step.trimmed().chopped(step.trimmed().endsWith(';') ? 1 : 0))))
-                            throw std::runtime_error(q.lastError().text().toStdString());
-                    });
-                    dm->zco.commit();
-                    printLine(QString("%1: %2 ms per worker").arg(step).arg(ms / n, 0, 'f', 3));
-                }
-            }
+            // A single rule of the calculation, for example, timed on the server (BENCH_SERVER_STEPS).
+            timeServerSteps(dm->zco, n, month,
+                            {"execute procedure sp_exclusaoindividual (1, :i, :mac, 1)",
+                             "execute procedure sp_dadosdofuncionario (1, :i, :mac)",
+                             "execute procedure calculonormal (1, :i, :mac, 1)"});
             printLine(QString("catalogue (RDB$) records read by the program's connection during the "
                               "recalculation: %1 (%2 per worker)")
                           .arg(reads)

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
             const qint64 payItems = tableReads(dm->zco, "pro") - payItemsBefore;
             printFigure("terminations", ms, n, measureFloors(dm->zco, month, "1, 4"), "termination");
             printLine(QString("pay items (pro) read: %1 per termination").arg(double(payItems) / n, 0, 'f', 0));
+            timeServerSteps(dm->zco, n, month);
             printLine(QString("each termination commits once: a commit of one row takes %1 ms here")
                           .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));
         },

@@ -31,13 +31,9 @@ QString gravarverba() {
 
 QString empresa() { return "select empsim, emppcc from emp where empcod=:cod "; }
 
-QString gravacaodasbases() {
-    return "execute procedure sp_gravacaodasbases (:cal_emp, :cal_cod, :cal_mac, \n"
-           ":cal_pro, :cal_esp, :cal_pcc, :cal_ref, :cal_sre, :cal_val, :cal_tip, \n"
-           ":pro_ccc, :especie, :fun_pcc, :pro_dec, :cal_hrs, :cal_qtd, :cal_pct, \n"
-           ":cal_exc, :pro_dsr, :pro_nom, 0, :pro_emp, :pro_fgt, :fun_cat, :fun_con, \n"
-           ":fun_emp, :pro_iap, :pro_irf, :pro_fat, :fun_tfu, :fun_irf, :fun_com, \n"
-           ":fun_vem, :tom_tip, :res_cau, :res_fpd, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ";
+QString gravartotais() {
+    return "execute procedure sp_gravartotais (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fun_pcc, :cal_exc, \n"
+           ":fun_cat, :fun_con, :fun_tfu, :tom_tip, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ";
 }
 
 QString digitados(int item) {
@@ -252,47 +248,23 @@ void gravarverba(int empresa, int funcionario, int item, const QDate& mes, int c
 void gravarbases(int especie, int funcionario, int centro, const QDate& mes, int cal_exc, int condicao,
                  int tipotrabalhador, const QString& conta, const QString& nomecentro, int tipotomador, int periodo,
                  const QDate& inicioperiodo) {
-    struct Total {
-        int item;
-        const char* nome;
-    };
-    static const Total totais[] = {
-        {9003, "TOTAL DE PROVENTOS"}, {9004, "TOTAL DE DESCONTOS"}, {9005, "LIQUIDO A RECEBER"}};
     Dataset q(dm->zco);
-    q.setSql(sqlitens::gravacaodasbases());
-    for (const Total& t : totais) {
-        q.clearParams();
-        q.setParam("cal_emp", atual().empresaatual);
-        q.setParam("cal_cod", funcionario);
-        q.setParam("cal_mac", mes);
-        q.setParam("cal_pro", t.item);
-        q.setParam("cal_esp", especie);
-        q.setParam("cal_pcc", 0);
-        q.setParam("cal_ref", " ");
-        q.setParam("cal_sre", " ");
-        q.setParam("cal_val", Money());
-        q.setParam("cal_tip", 2);
-        q.setParam("pro_ccc", " ");
-        q.setParam("especie", 1);
-        q.setParam("fun_pcc", centro);
-        for (const char* c : {"pro_dec", "pro_dsr", "pro_fgt", "fun_cat", "pro_iap", "pro_irf", "pro_fat", "fun_irf",
-                              "fun_com", "fun_vem", "res_cau", "res_fpd"})
-            q.setParam(c, 0);
-        for (const char* c : {"cal_hrs", "cal_qtd", "cal_pct"})
-            q.setParam(c, Money());
-        q.setParam("cal_exc", cal_exc);
-        q.setParam("pro_nom", t.nome);
-        q.setParam("pro_emp", atual().empresaatual);
-        q.setParam("fun_con", condicao);
-        q.setParam("fun_emp", atual().planocentro);
-        q.setParam("fun_tfu", tipotrabalhador);
-        q.setParam("tom_tip", tipotomador);
-        q.setParam("fun_cta", conta);
-        q.setParam("cen_tro", nomecentro);
-        q.setParam("fer_per", periodo);
-        q.setParam("fer_ipa", inicioperiodo);
-        q.exec();
-    }
+    q.setSql(sqlitens::gravartotais());
+    q.setParam("cal_emp", atual().empresaatual);
+    q.setParam("cal_cod", funcionario);
+    q.setParam("cal_mac", mes);
+    q.setParam("cal_esp", especie);
+    q.setParam("fun_pcc", centro);
+    q.setParam("cal_exc", cal_exc);
+    q.setParam("fun_cat", 0);
+    q.setParam("fun_con", condicao);
+    q.setParam("fun_tfu", tipotrabalhador);
+    q.setParam("tom_tip", tipotomador);
+    q.setParam("fun_cta", conta);
+    q.setParam("cen_tro", nomecentro);
+    q.setParam("fer_per", periodo);
+    q.setParam("fer_ipa", inicioperiodo);
+    q.exec();
 }
 
 void abrirdigitados(int especie, int item, const QDate& mes) {

@@ -45,7 +45,7 @@ void gravarverba(int empresa, int funcionario, int item, const QDate& mes, int c
                  int tipo, int empresadaverba, const QString& nomedaverba, const ValoresDoTrabalhador& trabalhador);
 
 // The three total rows of a worker, month and kind: 9003 "TOTAL DE PROVENTOS", 9004 "TOTAL DE DESCONTOS"
-// and 9005 "LIQUIDO A RECEBER", type 2, through sp_gravacaodasbases.
+// and 9005 "LIQUIDO A RECEBER", type 2, with the contribution bases, through sp_gravartotais.
 void gravarbases(int especie, int funcionario, int centro, const QDate& mes, int cal_exc, int condicao,
                  int tipotrabalhador, const QString& conta, const QString& nomecentro, int tipotomador, int periodo,
                  const QDate& inicioperiodo);
@@ -74,7 +74,7 @@ QString centrodecusto();  // :emp, :cod -> pcccta, pccnom
 QString gravarcalculos(); // sp_gravarcalculos, cal_org 0
 QString gravarverba();    // sp_gravarcalculos, cal_org 4
 QString empresa();        // :cod -> empsim, emppcc
-QString gravacaodasbases();
+QString gravartotais();
 QString digitados(int item); // :emp, :cod, :mac, :esp (and :pro when item is not 0)
 QString digitadosperiodo();  // :emp, :cod, :mac, :pro, :esp
 QString digitadocomplementar(); // :emp, :cod, :mac, :pro, :esp -> digemp

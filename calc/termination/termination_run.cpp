@@ -301,10 +301,15 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .exec();
     // The termination's items carry the worker's condition and cause as the run leaves them, as the
     // summaries tell a termination's rows (and its FGTS guide) from the month's by them.
-    Comando("update cal c set c.funcon=(select f.funcon from fun f where f.funemp=c.calemp and f.funcod=c.calcod), "
-            "c.rescau=(select f.rescau from fun f where f.funemp=c.calemp and f.funcod=c.calcod), "
-            "c.resfpd=(select f.resfpd from fun f where f.funemp=c.calemp and f.funcod=c.calcod) "
-            "where c.calemp=:emp and c.calcod=:cod and c.calmac=:mac and c.calesp=4 ")
+    // The worker's row is read once, not three times for each of the termination's items.
+    Comando consultafuncionario("select funcon, rescau, resfpd from fun where funemp=:emp and funcod=:cod ");
+    Dataset& f = consultafuncionario.p("emp", emp).p("cod", cod).abrir();
+    auto dofuncionario = [&f](const char* coluna) { return f.isEmpty() ? QVariant() : f.field(coluna).value(); };
+    Comando("update cal set funcon=:con, rescau=:cau, resfpd=:fpd "
+            "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=4 ")
+        .p("con", dofuncionario("funcon"))
+        .p("cau", dofuncionario("rescau"))
+        .p("fpd", dofuncionario("resfpd"))
         .p("emp", emp)
         .p("cod", cod)
         .p("mac", mes)

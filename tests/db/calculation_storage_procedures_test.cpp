@@ -276,6 +276,80 @@ TEST_F(CalculationStorage, TotalRowsOfTheWritersNamedAndValuedFromTheItems) {
     EXPECT_EQ(value("select count(*) from cal where calcod=2 and calesp=3 and ferper=1 and calval=0"), "3");
 }
 
+// sp_gravartotais records the three total rows at once: the rows of cal (or rco) and the bases of
+// basefgts are those the three calls of sp_gravacaodasbases, one per total, leave. Worker 1 takes the
+// three calls, worker 2 the one, over the same items; the rows are compared column by column.
+TEST_F(CalculationStorage, TheThreeTotalRowsAtOnceAreThoseOfThreeWrites) {
+    struct Case {
+        int esp;
+        int con;
+        int per;
+        QDate ipa;
+        int exc;
+    };
+    const QDate ipa(2022, 5, 10);
+    for (const Case& k : {Case{1, 0, 0, mar, 0}, Case{3, 0, 1, ipa, 0}, Case{4, 0, 0, mar, 1}, Case{1, 95, 0, mar, 0}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.esp << ", condition " << k.con);
+        c.rollback();
+        for (int cod : {1, 2}) {
+            item(cod, 1, 1200.00, k.esp, k.con, mar, k.per, k.ipa);
+            item(cod, 3, 210.55, k.esp, k.con, mar, k.per, k.ipa);
+            item(cod, 5001, 90.00, k.esp, k.con, mar, k.per, k.ipa);
+        }
+        // The writers' own values: kind, centre, condition, worker's kind, service taker, account, centre name.
+        QVariantMap p{{"cal_emp", 1}, {"cal_mac", mar},      {"cal_esp", k.esp},  {"fun_pcc", 10},
+                      {"cal_exc", k.exc}, {"fun_cat", 0},     {"fun_con", k.con},  {"fun_tfu", 2},
+                      {"tom_tip", 1},  {"fun_cta", "1.001"}, {"cen_tro", "PRODUCAO"}, {"fer_per", k.per},
+                      {"fer_ipa", k.ipa}};
+        for (int pro : {9003, 9004, 9005}) {
+            QVariantMap t = p;
+            t["cal_cod"] = 1;
+            t["cal_pro"] = pro;
+            t["pro_nom"] = pro == 9003 ? "TOTAL DE PROVENTOS" : pro == 9004 ? "TOTAL DE DESCONTOS" : "LIQUIDO A RECEBER";
+            for (const char* n : {"cal_pcc", "pro_dec", "pro_dsr", "pro_emp", "pro_fgt", "fun_emp", "pro_iap",
+                                  "pro_irf", "pro_fat", "fun_irf", "fun_com", "fun_vem", "res_cau", "res_fpd"})
+                t[n] = 0;
+            t["cal_tip"] = 2;
+            t["especie"] = 1;
+            for (const char* n : {"cal_val", "cal_hrs", "cal_qtd", "cal_pct"})
+                t[n] = 0.0;
+            for (const char* n : {"cal_ref", "cal_sre", "pro_ccc"})
+                t[n] = " ";
+            run(gravacaodasbases, t);
+        }
+        p["cal_cod"] = 2;
+        run("execute procedure sp_gravartotais (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fun_pcc, :cal_exc, "
+            ":fun_cat, :fun_con, :fun_tfu, :tom_tip, :fun_cta, :cen_tro, :fer_per, :fer_ipa) ",
+            p);
+        const QString tabela = k.con == 95 ? "rco" : "cal";
+        // Every column but the worker's code and name.
+        auto linhas = [&](const QString& sql, const QStringList& dotrabalhador) {
+            QStringList r;
+            QSqlQuery q = run(sql, {});
+            while (q.next()) {
+                QStringList v;
+                for (int i = 0; i < q.record().count(); ++i)
+                    if (!dotrabalhador.contains(q.record().fieldName(i).toLower())) v << q.value(i).toString();
+                r << v.join('|');
+            }
+            return r;
+        };
+        auto totais = [&](int cod) {
+            return linhas(QString("select * from %1 where calcod=%2 and calpro between 9003 and 9005 order by calpro")
+                              .arg(tabela)
+                              .arg(cod),
+                          {"calcod"});
+        };
+        auto bases = [&](int cod) {
+            return linhas(QString("select * from basefgts where funcod=%1").arg(cod), {"funcod", "funnom"});
+        };
+        ASSERT_EQ(totais(1).size(), 3);
+        EXPECT_EQ(totais(2), totais(1));
+        EXPECT_EQ(bases(2), bases(1));
+        EXPECT_EQ(bases(1).size(), k.con == 95 ? 0 : 1);
+    }
+}
+
 TEST_F(CalculationStorage, ReportRunRecomputesTotalsAfterAHandDeletion) {
     item(1, 1, 2000.00);
     item(1, 3, 300.00);

@@ -531,6 +531,39 @@ TEST_F(PayrollLawCases, TheLegalTablesKeptInATransactionEndWithIt) {
     EXPECT_EQ(deducao(), "200");
 }
 
+// An item written directly takes the worker's kind, his month's condition and the account of its cost
+// centre as the transaction has them when it is written, though the worker's values are read once for his
+// items: a change of the worker, of his month's row, of a cost centre or of the establishment in the same
+// transaction reaches the next item. Items 1 to 7, one after each change (kind/condition/account):
+//   1 as registered (0/0/1.001); 3 after the kind 2 (2/0/1.001); 4 after the month's condition 7
+//   (2/7/1.001); 5 in centre 10 (3.001); 6 after that centre's account became 3.002; 7 after the
+//   establishment left its plan of centres (the worker's own account again).
+TEST_F(PayrollLawCases, AnItemTakesTheWorkersValuesAsTheTransactionLeavesThem) {
+    funcionario(5, "3000", "2025-06-01");
+    db.exec("update fun set functa = '1.001' where funemp = 1 and funcod = 5");
+    db.exec("update emp set emppcc = 1 where empcod = 1");
+    db.exec("insert into pcc (pccemp, pcccod, pcccta, pccnom) values (1, 10, '3.001', 'MONTAGEM')");
+    const auto item = [](int pro, int pcc) {
+        return QString("execute procedure calc_gravaritem (1, 5, '2025-06-01', 1, %1, %2, 0, '', 100, 0, 0, 0, 0, ''); ")
+            .arg(pro)
+            .arg(pcc);
+    };
+    const QString lido = db.scalar(
+        "execute block returns (r varchar (300)) as declare l varchar (60); begin " + item(1, 0) +
+        "  update fun set funtfu = 2 where funemp = 1 and funcod = 5; " + item(3, 0) +
+        "  update dme set funcon = 7 where dmeemp = 1 and dmecod = 5 and dmemac = '2025-06-01'; " + item(4, 0) +
+        item(5, 10) + "  update pcc set pcccta = '3.002' where pccemp = 1 and pcccod = 10; " + item(6, 10) +
+        "  update emp set emppcc = 0 where empcod = 1; " + item(7, 10) +
+        "  r = ''; "
+        "  for select calpro || ':' || funtfu || '/' || funcon || '/' || calccc from cal "
+        "      where calemp = 1 and calcod = 5 and calmac = '2025-06-01' and calesp = 1 order by calpro into :l "
+        "  do r = r || l || ' '; "
+        "  suspend; "
+        "end");
+    EXPECT_EQ(lido.trimmed().toStdString(),
+              "1:0/0/1.001 3:2/0/1.001 4:2/7/1.001 5:2/7/3.001 6:2/7/3.002 7:2/7/1.001");
+}
+
 // Nothing is calculated as zero in silence: the calculation stops with a Portuguese message and
 // writes nothing.
 TEST_F(PayrollLawCases, MissingDataStopsTheCalculation) {

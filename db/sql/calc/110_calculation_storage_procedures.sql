@@ -355,6 +355,43 @@ BEGIN
   END
 END^
 
+-- The three total rows of a calculation (9003, 9004, 9005) recorded at once, as three calls of
+-- sp_gravacaodasbases leave them: the totals of the items stored, the worker's values on the three rows
+-- and the contribution bases. Neither the totals nor the bases count the total rows, so one reckoning
+-- of each is what the three calls came to.
+CREATE OR ALTER PROCEDURE sp_gravartotais (cal_emp INTEGER, cal_cod INTEGER, cal_mac DATE, cal_esp INTEGER,
+                                           fun_pcc INTEGER, cal_exc INTEGER, fun_cat INTEGER, fun_con INTEGER,
+                                           fun_tfu INTEGER, tom_tip INTEGER, fun_cta VARCHAR(30),
+                                           cen_tro VARCHAR(60), fer_per INTEGER, fer_ipa DATE)
+AS
+DECLARE origem INTEGER;
+BEGIN
+  IF (cal_emp IS NULL OR cal_cod IS NULL OR cal_mac IS NULL OR cal_esp IS NULL) THEN
+    EXCEPTION ex_calculo_incompleto;
+  origem = IIF(fun_con = 95, 1, 0);
+  fer_per = COALESCE(fer_per, 0);
+  fer_ipa = COALESCE(fer_ipa, cal_mac);
+  EXECUTE PROCEDURE sp_totalizarcalculo (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fer_per, :fer_ipa, :origem);
+  IF (origem = 1) THEN
+    UPDATE rco SET calnom = DECODE(calpro, 9003, 'TOTAL DE PROVENTOS', 9004, 'TOTAL DE DESCONTOS',
+                                   'LIQUIDO A RECEBER'),
+                   calccc = :fun_cta, calncc = :cen_tro, funcon = 95, funtfu = COALESCE(:fun_tfu, 0),
+                   tomtip = COALESCE(:tom_tip, 0), calexc = COALESCE(:cal_exc, 0)
+    WHERE calemp = :cal_emp AND calcod = :cal_cod AND calmac = :cal_mac AND calesp = :cal_esp
+      AND calpro IN (9003, 9004, 9005) AND ferper = :fer_per AND COALESCE(feripa, calmac) = :fer_ipa;
+  ELSE
+  BEGIN
+    UPDATE cal SET calnom = DECODE(calpro, 9003, 'TOTAL DE PROVENTOS', 9004, 'TOTAL DE DESCONTOS',
+                                   'LIQUIDO A RECEBER'),
+                   calccc = :fun_cta, calncc = :cen_tro, funcon = COALESCE(:fun_con, 0),
+                   funtfu = COALESCE(:fun_tfu, 0), tomtip = COALESCE(:tom_tip, 0), calexc = COALESCE(:cal_exc, 0)
+    WHERE calemp = :cal_emp AND calcod = :cal_cod AND calmac = :cal_mac AND calesp = :cal_esp
+      AND calpro IN (9003, 9004, 9005) AND ferper = :fer_per AND COALESCE(feripa, calmac) = :fer_ipa;
+    EXECUTE PROCEDURE sp_atualizarbases (:cal_emp, :cal_cod, :cal_mac, :cal_esp, :fun_pcc, :fun_cta, :fun_tfu,
+                                         :fun_cat, :fun_con, :tom_tip);
+  END
+END^
+
 -- Run after the items of a worker's calculation were written or changed by hand: every calculation of
 -- that month and kind (each enjoyment period of a vacation) gets its totals again, and the month its bases.
 CREATE OR ALTER PROCEDURE sp_gravarrelatorio (emp INTEGER, mac DATE, cod INTEGER, esp INTEGER, cnd INTEGER)

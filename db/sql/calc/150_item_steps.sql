@@ -81,6 +81,7 @@ DECLARE planocentro INTEGER;
 DECLARE empreg INTEGER;
 DECLARE pnom VARCHAR(50);
 DECLARE fcon INTEGER;
+DECLARE dcon INTEGER;
 DECLARE iap SMALLINT;
 DECLARE irf SMALLINT;
 DECLARE fgt SMALLINT;
@@ -91,34 +92,39 @@ DECLARE fat SMALLINT;
 BEGIN
   texto = COALESCE(reftexto, fn_referencia(:ref));
   IF (con = 95) THEN mac = COALESCE(cmp, mac);
-  -- The worker, the establishment, the item's cost centre and, written directly, the pay item and the
-  -- month's condition, in one read: an item is written some fifteen times per worker. A cost centre or a
-  -- month's row that is not there leaves the worker's own account and condition.
-  IF (con IS NULL) THEN
+  -- The worker, the establishment, the item's cost centre and the month's condition, in one read for the
+  -- first item of a worker, month and centre in the transaction, kept in calcitemfun for the others: an
+  -- item is written some fifteen times per worker. A cost centre or a month's row that is not there
+  -- leaves the worker's own account and condition.
+  SELECT tfu, cat, vem, tom, cau, fpd, fpcc, cta, ncc, fcon, dcon, planocentro, empreg FROM calcitemfun
+  WHERE emp = :emp AND cod = :cod AND mac = :mac AND pcc = COALESCE(:pcc, 0)
+  INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :fcon, :dcon, :planocentro, :empreg;
+  IF (ROW_COUNT = 0) THEN
+  BEGIN
     SELECT f.funtfu, f.funcat, f.funvem, f.tomtip, f.rescau, f.resfpd, f.funpcc,
-           IIF(c.pccemp IS NULL, f.functa, c.pcccta), c.pccnom, IIF(d.dmeemp IS NULL, f.funcon, d.funcon),
-           e.emppcc, e.empreg, p.pronom, p.proiap, p.proirf, p.profgt, p.prosal, p.prodsr, p.prodec, p.profat
+           IIF(c.pccemp IS NULL, f.functa, c.pcccta), c.pccnom, f.funcon, IIF(d.dmeemp IS NULL, f.funcon, d.funcon),
+           e.emppcc, e.empreg
     FROM fun f
     JOIN emp e ON e.empcod = f.funemp
     LEFT JOIN pcc c ON c.pccemp = e.emppcc AND c.pcccod = COALESCE(:pcc, 0)
-    LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = :pro
     LEFT JOIN dme d ON d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac
     WHERE f.funemp = :emp AND f.funcod = :cod
-    INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :fcon, :planocentro, :empreg, :pnom, :iap, :irf,
-         :fgt, :sal, :dsr, :med, :fat;
-  ELSE
-    SELECT f.funtfu, f.funcat, f.funvem, f.tomtip, f.rescau, f.resfpd, f.funpcc,
-           IIF(c.pccemp IS NULL, f.functa, c.pcccta), c.pccnom, f.funcon, e.emppcc
-    FROM fun f
-    JOIN emp e ON e.empcod = f.funemp
-    LEFT JOIN pcc c ON c.pccemp = e.emppcc AND c.pcccod = COALESCE(:pcc, 0)
-    WHERE f.funemp = :emp AND f.funcod = :cod
-    INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :fcon, :planocentro;
+    INTO :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :fcon, :dcon, :planocentro, :empreg;
+    IF (ROW_COUNT > 0) THEN
+      INSERT INTO calcitemfun (emp, cod, mac, pcc, tfu, cat, vem, tom, cau, fpd, fpcc, cta, ncc, fcon, dcon,
+                               planocentro, empreg)
+      VALUES (:emp, :cod, :mac, COALESCE(:pcc, 0), :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :fcon,
+              :dcon, :planocentro, :empreg);
+  END
   IF (con IS NULL) THEN
   BEGIN
     -- Written directly, without the totals, but with the worker's values that the reports select and
-    -- group by (account and cost-centre name, kind, category, condition, service taker) and the pay
-    -- item's switches, as sp_gravarcalculos writes them.
+    -- group by (account and cost-centre name, kind, category, the month's condition, service taker) and
+    -- the pay item's name and switches, as sp_gravarcalculos writes them.
+    fcon = dcon;
+    SELECT pronom, proiap, proirf, profgt, prosal, prodsr, prodec, profat FROM pro
+    WHERE empreg = :empreg AND procod = :pro
+    INTO :pnom, :iap, :irf, :fgt, :sal, :dsr, :med, :fat;
     IF (COALESCE(TRIM(nom), '') = '') THEN nom = pnom;
     INSERT INTO cal (calemp, calcod, calmac, calesp, calpro, calpcc, calref, calsre, calval, calhrs, calqtd,
                      calpct, caltip, calnom, ferper, feripa, empreg, calccc, calncc, caliap, calirf, calfgt,
@@ -138,6 +144,29 @@ BEGIN
                                        :planocentro, 0, 0, :cau, :fpd, 0, 0, :vem, :tom, 0, :cta, :ncc,
                                        COALESCE(:per, 0), COALESCE(:ipa, :mac));
 END^
+
+-- What calc_gravaritem keeps of a worker is forgotten when the transaction changes where it came from: his
+-- registry or month rows by their key (a delete of every row would walk the rows a payroll run left), his
+-- establishment's, and a cost centre's change forgets everything.
+CREATE OR ALTER TRIGGER calc_esqueceritem_fun FOR fun ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS BEGIN
+  DELETE FROM calcitemfun WHERE emp = COALESCE(NEW.funemp, OLD.funemp) AND cod = COALESCE(NEW.funcod, OLD.funcod);
+  IF (UPDATING AND (NEW.funemp <> OLD.funemp OR NEW.funcod <> OLD.funcod)) THEN
+    DELETE FROM calcitemfun WHERE emp = OLD.funemp AND cod = OLD.funcod;
+END^
+CREATE OR ALTER TRIGGER calc_esqueceritem_dme FOR dme ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS BEGIN
+  DELETE FROM calcitemfun WHERE emp = COALESCE(NEW.dmeemp, OLD.dmeemp) AND cod = COALESCE(NEW.dmecod, OLD.dmecod);
+  IF (UPDATING AND (NEW.dmeemp <> OLD.dmeemp OR NEW.dmecod <> OLD.dmecod)) THEN
+    DELETE FROM calcitemfun WHERE emp = OLD.dmeemp AND cod = OLD.dmecod;
+END^
+CREATE OR ALTER TRIGGER calc_esqueceritem_emp FOR emp ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS BEGIN
+  DELETE FROM calcitemfun WHERE emp = COALESCE(NEW.empcod, OLD.empcod);
+  IF (UPDATING AND NEW.empcod <> OLD.empcod) THEN DELETE FROM calcitemfun WHERE emp = OLD.empcod;
+END^
+CREATE OR ALTER TRIGGER calc_esqueceritem_pcc FOR pcc ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS BEGIN DELETE FROM calcitemfun; END^
 
 -- A base is the sum of the items written so far whose pay item carries the base's switch: earnings
 -- (codes up to 5000) add, deductions (5001 to 8999) subtract. The weekly rest of an item (1000 + its

@@ -244,17 +244,8 @@ BEGIN
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = 3
                     AND ferper = :per AND feripa = :ipa;
   -- 6: the total rows of the period.
-  item = 9003;
-  WHILE (item <= 9005) DO
-  BEGIN
-    IF (item = 9003) THEN nome = 'TOTAL DE PROVENTOS';
-    ELSE IF (item = 9004) THEN nome = 'TOTAL DE DESCONTOS';
-    ELSE nome = 'LIQUIDO A RECEBER';
-    EXECUTE PROCEDURE sp_gravacaodasbases (:emp, :cod, :mes, :item, 3, 0, ' ', ' ', 0, 2, ' ', 1, :funpcc, 0, 0,
-      0, 0, 0, 0, :nome, 0, :emp, 0, 0, :funcon, :planocentro, 0, 0, 0, :funtfu, 0, 0, 0, :tomtip, 0, 0, :functa,
-      :centro, :per, :ipa);
-    item = item + 1;
-  END
+  EXECUTE PROCEDURE sp_gravartotais (:emp, :cod, :mes, 3, :funpcc, 0, 0, :funcon, :funtfu, :tomtip, :functa, :centro,
+                                     :per, :ipa);
   -- The items below are written without their totals and bases, which are brought up to date once
   -- before the enjoyment row reads the net pay.
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', '1');

@@ -216,6 +216,21 @@ TEST_F(EnvioDosCadastrosPeriodicos, AContributionOfNoKindOfTheEventSendsNothing)
     EXPECT_TRUE(servidor.requisicoes().isEmpty());
 }
 
+TEST_F(EnvioDosCadastrosPeriodicos, ARowDeletedAfterTheListWasReadSendsNothing) {
+    db.exec("insert into csp (empreg, meseano, cnpjsindic, tpcontribsind, vlrcontribsind) values "
+            "(1, '2026-05-01', '11222333000181', 0, 10.00)");
+    const QList<LinhaDeEvento> linhas = lista("esocial_listas1300");
+    ASSERT_EQ(linhas.size(), 1);
+    db.exec("update csp set ativo=9");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    EXPECT_EQ(r.retorno, (QStringList{"S1300 11444777000161/2026-05 Contribuição Sindical Patronal: Cadastro do "
+                                      "S-1300 de 05/2026 Não Localizado",
+                                      "Nenhum Evento Para Enviar"}));
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
+    EXPECT_EQ(db.scalar("select count(*) from loteevento"), "0");
+}
+
 // The other registers, each sent from its list, valid and signed, its key fields to the cent and its rows
 // sent with the receipt.
 struct CasoDeCadastro {

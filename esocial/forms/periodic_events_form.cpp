@@ -3,6 +3,7 @@
 #include "esocial/forms/payment_calendar_form.h"
 #include "esocial/forms/periodic_data/periodic_register_lists.h"
 #include "esocial/generation/periodic_event_builders.h"
+#include "esocial/generation/register_event_builders.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -135,7 +136,7 @@ Tfperiodicos::Tfperiodicos(QWidget* parent, const QString& pastaprograma)
     ligarenvio(
         grupodaslinhasperiodicas(false),
         [this](const LinhaDeEvento& linha) { return montareventoperiodico(dm->zco, *eSocial, linha); },
-        linhaperiodica);
+        linhadalistaperiodica);
     // Esc closes the form from anywhere.
     setEsc([this] { reject(); });
 }

@@ -1,6 +1,7 @@
 #include "esocial/generation/esocial_journal.h"
 
 #include "esocial/generation/periodic_send_state.h"
+#include "esocial/generation/register_event_builders.h"
 #include "esocial/writer/transport/batch_replies.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
@@ -312,6 +313,7 @@ void gravarrecebimento(Connection& c, int lote, int cdresposta, const QString& d
         // Listed as sent: the protocol on the row until each event's answer.
         for (const EventoDoJournal& e : l->eventos) {
             if (gravarrecebimentoperiodico(c, e, protocolo)) continue;
+            if (gravarrecebimentodecadastro(c, e, protocolo)) continue;
             if (e.sequencia > 0)
                 gravarnafila(c, e, QStringLiteral("protocolo=:protocolo"), protocolo, {});
             else
@@ -379,6 +381,7 @@ bool gravarprocessamento(Connection& c, int lote, const TRetConsultaLote& retorn
             ev.exec();
             if (!aceito) continue;
             if (gravaraceiteperiodico(c, e, l->protocolo, recibo)) continue;
+            if (gravaraceitedecadastro(c, e, l->protocolo, recibo)) continue;
             if (e.sequencia > 0) {
                 gravarnafila(c, e, QStringLiteral("enviado=1, protocolo=:protocolo, reciboenvio=:recibo"),
                              l->protocolo, recibo);

@@ -29,6 +29,9 @@ struct LinhaDeEvento {
     int afaseq = 0;
     int ferint = 0;
     int codconv = 0;
+
+    // Rows alike in every column are one event of the sending.
+    bool operator==(const LinhaDeEvento&) const = default;
 };
 
 // The current row of a list open over the lists' columns.

@@ -52,7 +52,11 @@ RelatoDoEnvio EnvioDeEventos::gerareenviar(const QList<LinhaDeEvento>& linhas, c
     }
 
     QList<EventoDoJournal> eventos;
+    QList<LinhaDeEvento> montadas;
     for (const LinhaDeEvento& linha : linhas) {
+        // The rows of one event (a register's rows of one period) build it once.
+        if (montadas.contains(linha)) continue;
+        montadas << linha;
         if (eventos.size() == eventosporlote) {
             relato.retorno << QStringLiteral("Lote Completo Com %1 Eventos: As Demais Linhas Ficam Para o Próximo Envio")
                                   .arg(eventosporlote);

@@ -1,6 +1,7 @@
 #include "esocial/generation/periodic_event_builders.h"
 
 #include "esocial/generation/periodic_send_state.h"
+#include "esocial/generation/register_event_builders.h"
 #include "esocial/writer/events/exclusion_event.h"
 #include "esocial/writer/events/periodic/payments_event.h"
 #include "esocial/writer/events/periodic/remuneration_event.h"
@@ -393,6 +394,11 @@ const MontadorPeriodico montadoresperiodicos[] = {
     {"S1200", montars1200},
     {"S1202", montars1202},
     {"S1210", montars1210},
+    {"S1250", montars1250},
+    {"S1260", montars1260},
+    {"S1270", montars1270},
+    {"S1280", montars1280},
+    {"S1300", montars1300},
 };
 
 const MontadorPeriodico* montadordo(const QString& tabela) {

@@ -193,16 +193,17 @@ BEGIN
   RETURN (SELECT numero FROM sp_mascaras (3, :numero));
 END^
 
--- S-1250: one row per live acquisition (kind and sequence) of the month.
+-- S-1250: one row per live acquisition (kind and sequence) of the month, with the month (aprmac).
 CREATE OR ALTER PROCEDURE esocial_listas1250 (selecao INTEGER, meseano DATE)
 RETURNS (tabela VARCHAR(5), cnpj VARCHAR(14), tpinsc SMALLINT, emprega INTEGER, descricao VARCHAR(200),
          protocolo VARCHAR(60), recibo VARCHAR(40), enviado SMALLINT, evento SMALLINT, foi VARCHAR(1),
          funcpf VARCHAR(11), calculado SMALLINT, valor NUMERIC(15,2), cgc VARCHAR(30), tipoaq SMALLINT,
          aprseq INTEGER, tpcnpj SMALLINT, nrcnpj VARCHAR(15), vtotal NUMERIC(15,2), vlrcpr NUMERIC(15,2),
          vlrrat NUMERIC(15,2), vlrsen NUMERIC(15,2), vcpret NUMERIC(15,2), ratret NUMERIC(15,2),
-         senret NUMERIC(15,2))
+         senret NUMERIC(15,2), aprmac DATE)
 AS
 BEGIN
+  aprmac = meseano;
   FOR SELECT 'S1250', e.empcgc, CASE WHEN e.tpinsc = 0 THEN 0 ELSE 1 END, a.empreg,
              esocial_textoaquisicao(a.tipoaq), a.protocolo, a.recibo, CASE WHEN a.enviado = 1 THEN 1 ELSE 0 END,
              a.tipoaq, a.aprseq, CASE WHEN a.tipcgc = 0 THEN 0 ELSE 1 END, a.numcgc, a.vtotal, a.vlrcpr, a.vlrrat,
@@ -222,16 +223,17 @@ BEGIN
   END
 END^
 
--- S-1260: one row per live commercialisation (kind and sequence) of the month.
+-- S-1260: one row per live commercialisation (kind and sequence) of the month, with the month (cprmac).
 CREATE OR ALTER PROCEDURE esocial_listas1260 (selecao INTEGER, meseano DATE)
 RETURNS (tabela VARCHAR(5), cnpj VARCHAR(14), tpinsc SMALLINT, emprega INTEGER, descricao VARCHAR(200),
          protocolo VARCHAR(60), recibo VARCHAR(40), enviado SMALLINT, evento SMALLINT, foi VARCHAR(1),
          funcpf VARCHAR(11), calculado SMALLINT, valor NUMERIC(15,2), cgc VARCHAR(30), tipoaq SMALLINT,
          cprseq INTEGER, tpcnpj SMALLINT, nrcnpj VARCHAR(15), npjcpr VARCHAR(21), vtotal NUMERIC(15,2),
          vlrcpr NUMERIC(15,2), vlrrat NUMERIC(15,2), vlrsen NUMERIC(15,2), vcpret NUMERIC(15,2),
-         ratret NUMERIC(15,2), senret NUMERIC(15,2))
+         ratret NUMERIC(15,2), senret NUMERIC(15,2), cprmac DATE)
 AS
 BEGIN
+  cprmac = meseano;
   FOR SELECT 'S1260', e.empcgc, CASE WHEN e.tpinsc = 0 THEN 0 ELSE 1 END, a.empreg,
              esocial_textocomercializacao(a.tipoaq), a.protocolo, a.recibo,
              CASE WHEN a.enviado = 1 THEN 1 ELSE 0 END, a.tipoaq, a.cprseq, CASE WHEN a.tipcgc = 0 THEN 0 ELSE 1 END,

@@ -1,6 +1,6 @@
 // The periodic list's "Gerar e Enviar" (Ins): the S-1200 list of the month sent as a periodic batch
-// and the exclusion list's S-3000 as a non-periodic one, and F3 on a row still processing, against the
-// fake server.
+// and the exclusion list's S-3000 as a non-periodic one, a register's rows as their one event, and F3 on a
+// row still processing, against the fake server.
 #include "esocial/forms/esocial_settings_rules.h"
 #include "esocial/forms/periodic_events_form.h"
 #include "esocial/writer/core/dfe_ssl.h"
@@ -146,6 +146,37 @@ TEST_F(EnvioDaListaPeriodicaTest, ARemunerationStillProcessingStaysUnsentWithIts
     EXPECT_EQ(db.scalar("select enviado || ' ' || recibo from e1200"), "1 1.2.0000000000000000001");
     // Queried, never posted again.
     EXPECT_EQ(servidor->requisicoes().size(), 3);
+}
+
+// The union contributions of 05/2026, 123.45 and 50.00 to two unions: the S-1300 button lists two rows,
+// Ins sends them as one event and both rows come back sent with its receipt; F3 on one of them finds no
+// batch left to query.
+TEST_F(EnvioDaListaPeriodicaTest, ARegistersButtonSendsItsRowsAsOneEventAndListsThemSent) {
+    db.exec("insert into csp (empreg, meseano, cnpjsindic, tpcontribsind, vlrcontribsind) values "
+            "(1, '2026-05-01', '11222333000181', 0, 123.45)");
+    db.exec("insert into csp (empreg, meseano, cnpjsindic, tpcontribsind, vlrcontribsind) values "
+            "(1, '2026-05-01', '33000167000101', 2, 50.00)");
+    iniciar(QStringLiteral("eco"));
+    Tfperiodicos f(nullptr, programa.path());
+    f.show();
+    f.botao("evento1300")->click();
+    ASSERT_EQ(f.eventos.recordCount(), 2);
+    f.gerarxml->trigger();
+    EXPECT_TRUE(f.mmoRet->toPlainText().contains("Recibo: 1.2.0000000000000000001"))
+        << f.mmoRet->toPlainText().toStdString();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<envioLoteEventos grupo=\"3\">"));
+    EXPECT_EQ(f.Memo1->toPlainText().count("<evtContrSindPatr "), 1) << f.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains("<vlrContribSind>123.45</vlrContribSind>"));
+    ASSERT_EQ(f.eventos.recordCount(), 2);
+    for (int linha = 0; linha < 2; ++linha) {
+        f.eventos.setRow(linha);
+        EXPECT_EQ(f.eventos.field("enviado").asInteger(), 1);
+        EXPECT_EQ(f.eventos.field("recibo").asString(), "1.2.0000000000000000001");
+    }
+    f.consultar->trigger();
+    EXPECT_EQ(f.mmoStatus->toPlainText(), "Nenhum Lote Aguardando Resposta Para Este Evento");
+    EXPECT_EQ(servidor->requisicoes().size(), 2);
+    EXPECT_TRUE(mensagens.shown().empty());
 }
 
 } // namespace

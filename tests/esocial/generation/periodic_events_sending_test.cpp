@@ -268,13 +268,13 @@ TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothing
     EXPECT_TRUE(d.retorno.join(u'|').contains(
         "ANA: Pagamento do 13º Salário em 05/2026 Ainda Não Gerado Por Esta Lista"))
         << d.retorno.join(u'|').toStdString();
-    // A register's row has no builder here yet.
+    // A register's row that names no month names no event.
     LinhaDeEvento registro;
     registro.tabela = QStringLiteral("S1280");
     registro.emprega = 1;
     registro.interno = QStringLiteral("00000000000/");
     const RelatoDoEnvio x = enviar(servidor, {registro});
-    EXPECT_EQ(x.retorno.value(0), "S1280 00000000000/ : Evento S1280 Ainda Não Gerado Por Esta Lista");
+    EXPECT_EQ(x.retorno.value(0), "S1280 00000000000/ : Linha Sem CPF ou Competência");
     EXPECT_TRUE(servidor.requisicoes().isEmpty());
     EXPECT_EQ(valor("select count(*) from loteesocial"), "0");
 }

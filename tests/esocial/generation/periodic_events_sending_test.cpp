@@ -225,6 +225,86 @@ TEST_F(EnvioDeEventosPeriodicos, APublicServantsRemunerationGoesAsS1202WithoutLo
         << ultimoxml().toStdString();
 }
 
+TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATerminationEachOnItsDayAndKind) {
+    // MARIA is paid, besides May's payroll (net 1,850.00 on 29/05), the first instalment of her 13th
+    // salary on 20/05/2026 by the calendar: half her salary, 2,000.00 / 2 = 1,000.00, with nothing
+    // deducted (INSS and income tax fall on the second instalment), net (9005) 1,000.00.
+    db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+            "values (1, 10, '2026-05-01', 5, 1, 1000.00, 1)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+            "values (1, 10, '2026-05-01', 5, 9005, 1000.00, 1)");
+    // JOAO (code 11, salary 2,400.00) is dismissed on 15/05/2026, his termination under way (funcon 83)
+    // paid on 22/05/2026. His termination calculation of 05/2026 stored the balance of salary of 15 days,
+    // 2,400.00 / 30 x 15 = 1,200.00, the INSS on it at the first band's 7.5 %, 90.00, no income tax
+    // (base 1,200.00 - 90.00 = 1,110.00, below the exempt band), so the net 1,200.00 - 90.00 = 1,110.00
+    // (9005), recorded paid as item 5014. His monthly calculation of May is the termination's month and
+    // is not paid as a payroll.
+    Worker(1, 11)
+        .employer(1)
+        .name("JOAO")
+        .admitted(QDate(2025, 2, 3))
+        .salary("2400.00")
+        .cpf("11144477735")
+        .pis("12056789020")
+        .set("cateso", "101")
+        .set("lotacao", "LOT01")
+        .set("funcon", 83)
+        .set("resafa", QDate(2026, 5, 15))
+        .set("respag", QDate(2026, 5, 22))
+        .insert(db);
+    for (const auto& [item, valor] : QList<QPair<int, QString>>{
+             {1, "1200.00"}, {5001, "90.00"}, {9003, "1200.00"}, {9004, "90.00"}, {9005, "1110.00"}, {5014, "1110.00"}})
+        db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                               "values (1, 11, '2026-05-01', 4, %1, %2, 1)")
+                    .arg(item)
+                    .arg(valor));
+    calculado(11, {{1, "1200.00"}, {9005, "1110.00"}});
+
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const QList<LinhaDeEvento> linhas = pagamentos();
+    ASSERT_EQ(linhas.size(), 2);
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    EXPECT_TRUE(pedidos[0]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[0]).toJson().toStdString();
+    const QJsonArray eventos = pedidos[0]["eventos"].toArray();
+    ASSERT_EQ(eventos.size(), 2);
+    for (const QJsonValue& e : eventos) {
+        EXPECT_EQ(e.toObject()["elemento"].toString(), "evtPgtos");
+        EXPECT_TRUE(e.toObject()["assinatura"].toBool());
+    }
+    auto xmlde = [&](const QString& cpf) {
+        Dataset q(conexao);
+        q.setSql("select xmlassinado from loteevento where interno=:interno ");
+        q.setParam("interno", cpf + "/2026-05");
+        q.open();
+        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
+        conexao.endRead();
+        return xml;
+    };
+    const QString maria = xmlde("12345678909");
+    EXPECT_TRUE(maria.contains(
+        "<ideBenef><cpfBenef>12345678909</cpfBenef>"
+        "<infoPgto><dtPgto>2026-05-29</dtPgto><tpPgto>1</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>1-1-10</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1850.00</vrLiq>"
+        "</detPgtoFl></infoPgto>"
+        "<infoPgto><dtPgto>2026-05-20</dtPgto><tpPgto>1</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>5-1-10</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1000.00</vrLiq>"
+        "</detPgtoFl></infoPgto></ideBenef>"))
+        << maria.toStdString();
+    const QString joao = xmlde("11144477735");
+    EXPECT_TRUE(joao.contains(
+        "<ideBenef><cpfBenef>11144477735</cpfBenef>"
+        "<infoPgto><dtPgto>2026-05-22</dtPgto><tpPgto>2</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>4-1-11</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1110.00</vrLiq>"
+        "</detPgtoFl></infoPgto></ideBenef>"))
+        << joao.toStdString();
+    EXPECT_EQ(valor("select list(funcpf || ':' || enviado || ':' || mensal || ':' || pparcela || ':' || rescisao, ' ') "
+                    "from (select * from e1210 order by funcpf)"),
+              "11144477735:1:::R 12345678909:1:M:1P:");
+}
+
 TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothingIsSent) {
     // JOSE has no calculation of the month (the red row); ANA has hers but no lotation.
     Worker(1, 11)
@@ -256,18 +336,6 @@ TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothing
     EXPECT_TRUE(
         p.retorno.join(u'|').contains("ANA: Calendário de Pagamentos Sem a Folha Mensal Paga em 05/2026"))
         << p.retorno.join(u'|').toStdString();
-    // A payment this list does not build yet stops the payments event rather than declaring it short:
-    // ANA's first 13th-salary instalment of 700.00, paid on 20/05/2026 by the calendar.
-    db.exec(
-        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 0, '2026-05-29')");
-    db.exec(
-        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
-    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
-            "values (1, 12, '2026-05-01', 5, 9005, 700.00, 1)");
-    const RelatoDoEnvio d = enviar(servidor, pagamentos());
-    EXPECT_TRUE(d.retorno.join(u'|').contains(
-        "ANA: Pagamento do 13º Salário em 05/2026 Ainda Não Gerado Por Esta Lista"))
-        << d.retorno.join(u'|').toStdString();
     // A register's row has no builder here yet.
     LinhaDeEvento registro;
     registro.tabela = QStringLiteral("S1280");

@@ -2,11 +2,14 @@
 
 #include "esocial/writer/events/exclusion_event.h"
 
-EventoMontado montarexclusao(TVkteSocial& componente, const LinhaDeEvento& linha, const EventoAExcluir& excluido) {
+EventoMontado montarexclusao(TVkteSocial& componente, const LinhaDeEvento& linha,
+                             const EventoAExcluir& excluido) {
     EventoMontado montado;
-    const QString evento = excluido.competencia.isValid()
-                               ? QStringLiteral("Evento %1 de %2").arg(excluido.tipo, excluido.competencia.toString(QStringLiteral("MM/yyyy")))
-                               : QStringLiteral("Evento %1").arg(excluido.tipo);
+    const QString evento =
+        excluido.competencia.isValid()
+            ? QStringLiteral("Evento %1 de %2")
+                  .arg(excluido.tipo, excluido.competencia.toString(QStringLiteral("MM/yyyy")))
+            : QStringLiteral("Evento %1").arg(excluido.tipo);
     if (excluido.recibo.isEmpty()) {
         montado.erro = evento + QStringLiteral(" Sem Recibo de Envio: Nada a Excluir");
         return montado;

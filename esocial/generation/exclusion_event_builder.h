@@ -7,13 +7,14 @@
 #include <QDate>
 
 struct EventoAExcluir {
-    QString tipo;      // the code excluded, without hyphen ("S2200")
-    QString recibo;    // its receipt
-    QString cpf;       // the worker's
+    QString tipo;   // the code excluded, without hyphen ("S2200")
+    QString recibo; // its receipt
+    QString cpf;    // the worker's
     QString pis;
     QDate competencia; // the pay period of a periodic event; invalid for the others
 };
 
 // Builds the row's S-3000. An event without its receipt (nothing to exclude) and a kind that is no
 // event code give their message in erro.
-EventoMontado montarexclusao(TVkteSocial& componente, const LinhaDeEvento& linha, const EventoAExcluir& excluido);
+EventoMontado montarexclusao(TVkteSocial& componente, const LinhaDeEvento& linha,
+                             const EventoAExcluir& excluido);

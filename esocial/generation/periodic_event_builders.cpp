@@ -39,8 +39,8 @@ struct RegistroCalculado {
     QString inscricao;
     QString pis;
     int indresbr = 1;
-    int previdencia = 0; // funrpp: 0 the general regime, 1 a proper one
-    int condicao = 0;     // funcon: 83 a termination under way
+    int previdencia = 0;         // funrpp: 0 the general regime, 1 a proper one
+    int condicao = 0;            // funcon: 83 a termination under way
     QDate pagamentorescisao;     // respag, the termination's payment
     QDate pagamentocomplementar; // resprc, a complementary termination's
 };
@@ -259,7 +259,8 @@ QMap<int, DiaDePagamento> diasdopagamento(Connection& c, int emprega, const Chav
     QMap<int, DiaDePagamento> dias;
     for (q.first(); !q.eof(); q.next()) {
         const QDate mes = q.field("meseano").asDate();
-        dias[int(q.field("calculo").asInteger())] = {QDate(mes.year(), mes.month(), 1), q.field("datapag").asDate()};
+        dias[int(q.field("calculo").asInteger())] = {QDate(mes.year(), mes.month(), 1),
+                                                     q.field("datapag").asDate()};
     }
     c.endRead();
     return dias;
@@ -270,7 +271,8 @@ Money valorcalculado(Connection& c, const RegistroCalculado& r, const QDate& mes
     Dataset q(c);
     q.sql()
         .add("select coalesce(sum(calval), 0) as valor from cal ")
-        .add("where calemp=:funemp and calcod=:funcod and calmac=:meseano and calesp=:calesp and calpro=:item ");
+        .add("where calemp=:funemp and calcod=:funcod and calmac=:meseano and calesp=:calesp and "
+             "calpro=:item ");
     q.setParam("funemp", r.funemp);
     q.setParam("funcod", r.funcod);
     q.setParam("meseano", mes);
@@ -285,7 +287,8 @@ Money valorcalculado(Connection& c, const RegistroCalculado& r, const QDate& mes
 // The deduction for dependants of the record's month (dme.dmedir).
 Money deducaodedependentes(Connection& c, const RegistroCalculado& r, const QDate& mes) {
     Dataset q(c);
-    q.setSql("select max(dmedir) as dependentes from dme where dmeemp=:funemp and dmecod=:funcod and dmemac=:meseano ");
+    q.setSql("select max(dmedir) as dependentes from dme where dmeemp=:funemp and dmecod=:funcod and "
+             "dmemac=:meseano ");
     q.setParam("funemp", r.funemp);
     q.setParam("funcod", r.funcod);
     q.setParam("meseano", mes);
@@ -319,7 +322,8 @@ QList<RegistroCalculado> registrosderescisao(Connection& c, int emprega, const C
         .add(colunasdoregistro)
         .add("from fun a join emp b on (b.empcod=a.funemp) ")
         .add("where a.empreg=:emprega and a.funcpf=:funcpf and a.ativo=1 ")
-        .add("  and ((a.funcon=83 and a.respag between :inicio and :fim) or a.resprc between :inicio and :fim) ")
+        .add("  and ((a.funcon=83 and a.respag between :inicio and :fim) or a.resprc between :inicio and "
+             ":fim) ")
         .add("order by a.funemp, a.funcod ");
     q.setParam("emprega", emprega);
     q.setParam("funcpf", chave.cpf);
@@ -342,17 +346,24 @@ struct PagamentoDoMes {
 // The payment of a remuneration (S-1200, or S-1202 for a proper regime) of the record's calculation.
 PagamentoDoMes pagamentoderemuneracao(const RegistroCalculado& r, const DiaDePagamento& dia, int calesp,
                                       const Money& liquido) {
-    return {dia.data, r.previdencia == 1 ? tpPgtoRemun1202 : tpPgtoRemun1200, r.indresbr,
-            dia.competencia.toString(formatodacompetencia), identificacaododemonstrativo(calesp, r.funemp, r.funcod),
+    return {dia.data,
+            r.previdencia == 1 ? tpPgtoRemun1202 : tpPgtoRemun1200,
+            r.indresbr,
+            dia.competencia.toString(formatodacompetencia),
+            identificacaododemonstrativo(calesp, r.funemp, r.funcod),
             liquido};
 }
 
 // The payment of a termination: of S-2299 for a bond of employment (101 to 199), else of S-2399.
-PagamentoDoMes pagamentoderescisao(const RegistroCalculado& r, const QDate& data, const QDate& mes, int calesp,
-                                   const Money& liquido) {
+PagamentoDoMes pagamentoderescisao(const RegistroCalculado& r, const QDate& data, const QDate& mes,
+                                   int calesp, const Money& liquido) {
     const bool vinculo = r.categoria >= 101 && r.categoria <= 199;
-    return {data, vinculo ? tpPgtoResc2299 : tpPgtoResc2399, r.indresbr, mes.toString(formatodacompetencia),
-            identificacaododemonstrativo(calesp, r.funemp, r.funcod), liquido};
+    return {data,
+            vinculo ? tpPgtoResc2299 : tpPgtoResc2399,
+            r.indresbr,
+            mes.toString(formatodacompetencia),
+            identificacaododemonstrativo(calesp, r.funemp, r.funcod),
+            liquido};
 }
 
 // S-1210 of what the worker was paid in the month, each payment on its day: the monthly payroll and the
@@ -377,7 +388,8 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
 
     const QList<RegistroCalculado> rescisoes = registrosderescisao(c, linha.emprega, chave);
     auto emrescisao = [&](const RegistroCalculado& r) {
-        return r.condicao == 83 && std::any_of(rescisoes.begin(), rescisoes.end(), [&](const RegistroCalculado& x) {
+        return r.condicao == 83 &&
+               std::any_of(rescisoes.begin(), rescisoes.end(), [&](const RegistroCalculado& x) {
                    return x.funemp == r.funemp && x.funcod == r.funcod;
                });
     };
@@ -388,13 +400,15 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
             const Money dependentes = deducaodedependentes(c, r, chave.competencia);
             if (dependentes > deducao) deducao = dependentes;
             if (emrescisao(r)) continue;
-            pagamentos << pagamentoderemuneracao(r, dias[0], 1, valorcalculado(c, r, dopago.competencia, 1, 9005));
+            pagamentos << pagamentoderemuneracao(r, dias[0], 1,
+                                                 valorcalculado(c, r, dopago.competencia, 1, 9005));
         }
     // The 13th salary's instalments: the first (calesp 5) and the second (calesp 6), each with a net.
     for (const auto& [calculo, calesp] : {std::pair{2, 5}, std::pair{3, 6}}) {
         if (!dias.contains(calculo)) continue;
         const DiaDePagamento dia = dias[calculo];
-        for (const RegistroCalculado& r : registroscalculados(c, linha.emprega, {chave.cpf, dia.competencia}, calesp, -1)) {
+        for (const RegistroCalculado& r :
+             registroscalculados(c, linha.emprega, {chave.cpf, dia.competencia}, calesp, -1)) {
             const Money liquido = valorcalculado(c, r, dia.competencia, calesp, 9005);
             if (liquido > Money()) pagamentos << pagamentoderemuneracao(r, dia, calesp, liquido);
         }
@@ -402,7 +416,8 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
     for (const RegistroCalculado& r : rescisoes) {
         if (emrescisao(r))
             if (const QDate mes = mesdarescisao(c, r, chave); mes.isValid())
-                pagamentos << pagamentoderescisao(r, r.pagamentorescisao, mes, 4, valorcalculado(c, r, mes, 4, 5014));
+                pagamentos << pagamentoderescisao(r, r.pagamentorescisao, mes, 4,
+                                                  valorcalculado(c, r, mes, 4, 5014));
         const QDate fim = chave.competencia.addMonths(1).addDays(-1);
         if (r.pagamentocomplementar >= chave.competencia && r.pagamentocomplementar <= fim) {
             const Money liquido = valorcalculado(c, r, chave.competencia, 7, 9005);
@@ -426,7 +441,8 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
     for (const PagamentoDoMes& p : pagamentos) {
         s1210::TInfoPgtoItem* grupo = nullptr;
         for (const auto& [primeiro, item] : grupos)
-            if (primeiro->data == p.data && primeiro->tipo == p.tipo && primeiro->indresbr == p.indresbr) grupo = item;
+            if (primeiro->data == p.data && primeiro->tipo == p.tipo && primeiro->indresbr == p.indresbr)
+                grupo = item;
         if (!grupo) {
             grupo = &e.IdeBenef.InfoPgto.Add();
             grupo->DtPgto = p.data;

@@ -229,7 +229,8 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATer
     // MARIA is paid, besides May's payroll (net 1,850.00 on 29/05), the first instalment of her 13th
     // salary on 20/05/2026 by the calendar: half her salary, 2,000.00 / 2 = 1,000.00, with nothing
     // deducted (INSS and income tax fall on the second instalment), net (9005) 1,000.00.
-    db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
+    db.exec(
+        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
             "values (1, 10, '2026-05-01', 5, 1, 1000.00, 1)");
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
@@ -253,8 +254,12 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATer
         .set("resafa", QDate(2026, 5, 15))
         .set("respag", QDate(2026, 5, 22))
         .insert(db);
-    for (const auto& [item, valor] : QList<QPair<int, QString>>{
-             {1, "1200.00"}, {5001, "90.00"}, {9003, "1200.00"}, {9004, "90.00"}, {9005, "1110.00"}, {5014, "1110.00"}})
+    for (const auto& [item, valor] : QList<QPair<int, QString>>{{1, "1200.00"},
+                                                                {5001, "90.00"},
+                                                                {9003, "1200.00"},
+                                                                {9004, "90.00"},
+                                                                {9005, "1110.00"},
+                                                                {5014, "1110.00"}})
         db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
                                "values (1, 11, '2026-05-01', 4, %1, %2, 1)")
                     .arg(item)
@@ -300,7 +305,8 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATer
         "<perRef>2026-05</perRef><ideDmDev>4-1-11</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1110.00</vrLiq>"
         "</detPgtoFl></infoPgto></ideBenef>"))
         << joao.toStdString();
-    EXPECT_EQ(valor("select list(funcpf || ':' || enviado || ':' || mensal || ':' || pparcela || ':' || rescisao, ' ') "
+    EXPECT_EQ(valor("select list(funcpf || ':' || enviado || ':' || mensal || ':' || pparcela || ':' || "
+                    "rescisao, ' ') "
                     "from (select * from e1210 order by funcpf)"),
               "11144477735:1:::R 12345678909:1:M:1P:");
 }

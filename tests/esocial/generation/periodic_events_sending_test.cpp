@@ -311,6 +311,43 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATer
               "11144477735:1:::R 12345678909:1:M:1P:");
 }
 
+TEST_F(EnvioDeEventosPeriodicos, AComplementaryTerminationOfAWorkerWithoutBondIsPaidOnItsDayAsS2399s) {
+    // PEDRO, a director without a bond of employment (category 721), left in April; the collective
+    // agreement's 5 % on the 4,000.00 of his termination's salary items is paid by a complementary
+    // termination on 18/05/2026: 4,000.00 x 5 % = 200.00, his INSS as an individual contributor at
+    // 11 %, 22.00, net (9005) 200.00 - 22.00 = 178.00. He has no monthly payroll in May.
+    Worker(1, 20)
+        .employer(1)
+        .name("PEDRO")
+        .admitted(QDate(2024, 3, 1))
+        .cpf("11144477735")
+        .set("cateso", "721")
+        .set("funcon", 90)
+        .set("resprc", QDate(2026, 5, 18))
+        .insert(db);
+    for (const auto& [item, valor] :
+         QList<QPair<int, QString>>{{1, "200.00"}, {5001, "22.00"}, {9005, "178.00"}})
+        db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                               "values (1, 20, '2026-05-01', 7, %1, %2, 1)")
+                    .arg(item)
+                    .arg(valor));
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    QList<LinhaDeEvento> linhas = pagamentos();
+    linhas.removeIf([](const LinhaDeEvento& l) { return !l.interno.startsWith("11144477735"); });
+    ASSERT_EQ(linhas.size(), 1);
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    EXPECT_TRUE(ultimoxml().contains(
+        "<ideBenef><cpfBenef>11144477735</cpfBenef>"
+        "<infoPgto><dtPgto>2026-05-18</dtPgto><tpPgto>3</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>7-1-20</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>178.00</vrLiq>"
+        "</detPgtoFl></infoPgto></ideBenef>"))
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select mensal || ':' || complementar from e1210 where funcpf='11144477735'"), ":RC");
+}
+
 TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothingIsSent) {
     // JOSE has no calculation of the month (the red row); ANA has hers but no lotation.
     Worker(1, 11)

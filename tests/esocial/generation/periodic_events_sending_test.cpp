@@ -239,8 +239,8 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATer
     // paid on 22/05/2026. His termination calculation of 05/2026 stored the balance of salary of 15 days,
     // 2,400.00 / 30 x 15 = 1,200.00, the INSS on it at the first band's 7.5 %, 90.00, no income tax
     // (base 1,200.00 - 90.00 = 1,110.00, below the exempt band), so the net 1,200.00 - 90.00 = 1,110.00
-    // (9005), recorded paid as item 5014. His monthly calculation of May is the termination's month and
-    // is not paid as a payroll.
+    // (9005), recorded paid as item 5014. The month's payroll copies the termination's items (kind 1), so
+    // the list shows his 1,110.00, and it is not paid again as a payroll.
     Worker(1, 11)
         .employer(1)
         .name("JOAO")
@@ -264,8 +264,11 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATer
                                "values (1, 11, '2026-05-01', 4, %1, %2, 1)")
                     .arg(item)
                     .arg(valor));
-    calculado(11, {{1, "1200.00"}, {9005, "1110.00"}});
+    calculado(11, {{1, "1200.00"}, {5001, "90.00"}, {9005, "1110.00"}, {5014, "1110.00"}});
 
+    EXPECT_EQ(valor("select rescisao || ' ' || valor from sp_esocial1210 (1, '2026-05-01', 0, 9) "
+                    "where funcpf='11144477735'"),
+              "R 1110.00");
     ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
     const QList<LinhaDeEvento> linhas = pagamentos();
     ASSERT_EQ(linhas.size(), 2);

@@ -369,10 +369,10 @@ PagamentoDoMes pagamentoderescisao(const RegistroCalculado& r, const QDate& data
 // S-1210 of what the worker was paid in the month, each payment on its day: the monthly payroll and the
 // 13th salary's instalments on the calendar's day (calend 0, 2, 3) with the net (item 9005) of the
 // competence paid; a termination under way (funcon 83) paid on its payment day (respag) with the net its
-// calculation recorded paid (item 5014), in place of the record's monthly payroll; a complementary
-// termination on its day (resprc) with its net (9005). Each detail names the statement the
-// remuneration or the termination event declared; the payments of one day and kind go together. The
-// dependants' deduction of income tax when the month has one.
+// calculation recorded paid (item 5014), in place of the payroll of the termination's month, which
+// copies its items; a complementary termination on its day (resprc) with its net (9005). Each detail
+// names the statement the remuneration or the termination event declared; the payments of one day and
+// kind go together. The dependants' deduction of income tax when the month has one.
 EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
     EventoMontado montado;
@@ -386,12 +386,32 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
     QList<PagamentoDoMes> pagamentos;
     Money deducao;
 
-    const QList<RegistroCalculado> rescisoes = registrosderescisao(c, linha.emprega, chave);
-    auto emrescisao = [&](const RegistroCalculado& r) {
-        return r.condicao == 83 &&
-               std::any_of(rescisoes.begin(), rescisoes.end(), [&](const RegistroCalculado& x) {
-                   return x.funemp == r.funemp && x.funcod == r.funcod;
-               });
+    // The terminations under way paid in the month, by record, with the month of their calculation.
+    QList<std::pair<RegistroCalculado, QDate>> rescisoes;
+    QList<RegistroCalculado> complementares;
+    const QDate fimdomes = chave.competencia.addMonths(1).addDays(-1);
+    for (const RegistroCalculado& r : registrosderescisao(c, linha.emprega, chave)) {
+        if (r.condicao == 83 && r.pagamentorescisao >= chave.competencia && r.pagamentorescisao <= fimdomes) {
+            const QDate mes = mesdarescisao(c, r, chave);
+            if (!mes.isValid()) {
+                montado.erro = QStringLiteral("Registro %1/%2 Sem o Cálculo da Rescisão Paga em %3")
+                                   .arg(r.funemp)
+                                   .arg(r.funcod)
+                                   .arg(r.pagamentorescisao.toString(QStringLiteral("dd/MM/yyyy")));
+                return montado;
+            }
+            rescisoes << std::pair{r, mes};
+        }
+        if (r.pagamentocomplementar >= chave.competencia && r.pagamentocomplementar <= fimdomes)
+            complementares << r;
+    }
+    // The payroll of the termination's month carries a copy of the termination's items: it is paid as
+    // the termination, never twice.
+    auto copiadarescisao = [&](const RegistroCalculado& r, const QDate& competencia) {
+        return std::any_of(
+            rescisoes.begin(), rescisoes.end(), [&](const std::pair<RegistroCalculado, QDate>& x) {
+                return x.first.funemp == r.funemp && x.first.funcod == r.funcod && x.second == competencia;
+            });
     };
     const bool mensal = dias.contains(0);
     const ChavePeriodica dopago{chave.cpf, mensal ? dias[0].competencia : QDate()};
@@ -399,7 +419,7 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
         for (const RegistroCalculado& r : registroscalculados(c, linha.emprega, dopago, 1, -1)) {
             const Money dependentes = deducaodedependentes(c, r, chave.competencia);
             if (dependentes > deducao) deducao = dependentes;
-            if (emrescisao(r)) continue;
+            if (copiadarescisao(r, dopago.competencia)) continue;
             pagamentos << pagamentoderemuneracao(r, dias[0], 1,
                                                  valorcalculado(c, r, dopago.competencia, 1, 9005));
         }
@@ -413,17 +433,12 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
             if (liquido > Money()) pagamentos << pagamentoderemuneracao(r, dia, calesp, liquido);
         }
     }
-    for (const RegistroCalculado& r : rescisoes) {
-        if (emrescisao(r))
-            if (const QDate mes = mesdarescisao(c, r, chave); mes.isValid())
-                pagamentos << pagamentoderescisao(r, r.pagamentorescisao, mes, 4,
-                                                  valorcalculado(c, r, mes, 4, 5014));
-        const QDate fim = chave.competencia.addMonths(1).addDays(-1);
-        if (r.pagamentocomplementar >= chave.competencia && r.pagamentocomplementar <= fim) {
-            const Money liquido = valorcalculado(c, r, chave.competencia, 7, 9005);
-            if (liquido > Money())
-                pagamentos << pagamentoderescisao(r, r.pagamentocomplementar, chave.competencia, 7, liquido);
-        }
+    for (const auto& [r, mes] : rescisoes)
+        pagamentos << pagamentoderescisao(r, r.pagamentorescisao, mes, 4, valorcalculado(c, r, mes, 4, 5014));
+    for (const RegistroCalculado& r : complementares) {
+        const Money liquido = valorcalculado(c, r, chave.competencia, 7, 9005);
+        if (liquido > Money())
+            pagamentos << pagamentoderescisao(r, r.pagamentocomplementar, chave.competencia, 7, liquido);
     }
     if (pagamentos.isEmpty()) {
         montado.erro = !mensal ? QStringLiteral("Calendário de Pagamentos Sem a Folha Mensal Paga em %1")

@@ -46,6 +46,38 @@ protected:
                         .arg(item)
                         .arg(valor));
     }
+    void joaoemrescisao() {
+        // JOAO (code 11, salary 2,400.00) is dismissed on 15/05/2026, his termination under way (funcon 83)
+        // paid on 22/05/2026. His termination calculation of 05/2026 stored the balance of salary of 15 days,
+        // 2,400.00 / 30 x 15 = 1,200.00, the INSS on it at the first band's 7.5 %, 90.00, no income tax
+        // (base 1,200.00 - 90.00 = 1,110.00, below the exempt band), so the net 1,200.00 - 90.00 = 1,110.00
+        // (9005), recorded paid as item 5014. The month's payroll copies the termination's items (kind 1), so
+        // the list shows his 1,110.00, and it is not paid again as a payroll.
+        Worker(1, 11)
+            .employer(1)
+            .name("JOAO")
+            .admitted(QDate(2025, 2, 3))
+            .salary("2400.00")
+            .cpf("11144477735")
+            .pis("12056789020")
+            .set("cateso", "101")
+            .set("lotacao", "LOT01")
+            .set("funcon", 83)
+            .set("resafa", QDate(2026, 5, 15))
+            .set("respag", QDate(2026, 5, 22))
+            .insert(db);
+        for (const auto& [item, valor] : QList<QPair<int, QString>>{{1, "1200.00"},
+                                                                    {5001, "90.00"},
+                                                                    {9003, "1200.00"},
+                                                                    {9004, "90.00"},
+                                                                    {9005, "1110.00"},
+                                                                    {5014, "1110.00"}})
+            db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                                   "values (1, 11, '2026-05-01', 4, %1, %2, 1)")
+                        .arg(item)
+                        .arg(valor));
+        calculado(11, {{1, "1200.00"}, {5001, "90.00"}, {9005, "1110.00"}, {5014, "1110.00"}});
+    }
     // The list of a button of the periodic list, as it opens it.
     QList<LinhaDeEvento> lista(const QString& procedimento) {
         Dataset q(conexao);
@@ -235,36 +267,7 @@ TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATer
             "values (1, 10, '2026-05-01', 5, 1, 1000.00, 1)");
     db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
             "values (1, 10, '2026-05-01', 5, 9005, 1000.00, 1)");
-    // JOAO (code 11, salary 2,400.00) is dismissed on 15/05/2026, his termination under way (funcon 83)
-    // paid on 22/05/2026. His termination calculation of 05/2026 stored the balance of salary of 15 days,
-    // 2,400.00 / 30 x 15 = 1,200.00, the INSS on it at the first band's 7.5 %, 90.00, no income tax
-    // (base 1,200.00 - 90.00 = 1,110.00, below the exempt band), so the net 1,200.00 - 90.00 = 1,110.00
-    // (9005), recorded paid as item 5014. The month's payroll copies the termination's items (kind 1), so
-    // the list shows his 1,110.00, and it is not paid again as a payroll.
-    Worker(1, 11)
-        .employer(1)
-        .name("JOAO")
-        .admitted(QDate(2025, 2, 3))
-        .salary("2400.00")
-        .cpf("11144477735")
-        .pis("12056789020")
-        .set("cateso", "101")
-        .set("lotacao", "LOT01")
-        .set("funcon", 83)
-        .set("resafa", QDate(2026, 5, 15))
-        .set("respag", QDate(2026, 5, 22))
-        .insert(db);
-    for (const auto& [item, valor] : QList<QPair<int, QString>>{{1, "1200.00"},
-                                                                {5001, "90.00"},
-                                                                {9003, "1200.00"},
-                                                                {9004, "90.00"},
-                                                                {9005, "1110.00"},
-                                                                {5014, "1110.00"}})
-        db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
-                               "values (1, 11, '2026-05-01', 4, %1, %2, 1)")
-                    .arg(item)
-                    .arg(valor));
-    calculado(11, {{1, "1200.00"}, {5001, "90.00"}, {9005, "1110.00"}, {5014, "1110.00"}});
+    joaoemrescisao();
 
     EXPECT_EQ(valor("select rescisao || ' ' || valor from sp_esocial1210 (1, '2026-05-01', 0, 9) "
                     "where funcpf='11144477735'"),
@@ -349,6 +352,50 @@ TEST_F(EnvioDeEventosPeriodicos, AComplementaryTerminationOfAWorkerWithoutBondIs
         "</detPgtoFl></infoPgto></ideBenef>"))
         << ultimoxml().toStdString();
     EXPECT_EQ(valor("select mensal || ':' || complementar from e1210 where funcpf='11144477735'"), ":RC");
+}
+
+TEST_F(EnvioDeEventosPeriodicos, ThePayrollOfAnEarlierMonthPaidInTheTerminationsMonthIsPaidBesideIt) {
+    // The calendar pays April's payroll on 05/05/2026. JOAO's April net as stored: salary 2,400.00, INSS
+    // 1,518.00 x 7.5 % = 113.85 plus (2,400.00 - 1,518.00) x 9 % = 79.38, 193.23; income tax none (base
+    // 2,400.00 - 193.23 = 2,206.77, less the simplified discount, below the exempt band); net 2,206.77. It
+    // is no copy of his termination of May, so it goes as a payroll beside the termination.
+    joaoemrescisao();
+    db.exec("update calend set meseano='2026-04-01', datapag='2026-05-05'");
+    for (const auto& [item, valor] :
+         QList<QPair<int, QString>>{{1, "2400.00"}, {5001, "193.23"}, {9005, "2206.77"}})
+        db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                               "values (1, 11, '2026-04-01', 1, %1, %2, 1)")
+                    .arg(item)
+                    .arg(valor));
+    QList<LinhaDeEvento> linhas = pagamentos();
+    linhas.removeIf([](const LinhaDeEvento& l) { return !l.interno.startsWith("11144477735"); });
+    ASSERT_EQ(linhas.size(), 1);
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    EXPECT_TRUE(ultimoxml().contains(
+        "<infoPgto><dtPgto>2026-05-05</dtPgto><tpPgto>1</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-04</perRef><ideDmDev>1-1-11</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>2206.77</vrLiq>"
+        "</detPgtoFl></infoPgto>"
+        "<infoPgto><dtPgto>2026-05-22</dtPgto><tpPgto>2</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>4-1-11</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1110.00</vrLiq>"
+        "</detPgtoFl></infoPgto>"))
+        << ultimoxml().toStdString();
+}
+
+TEST_F(EnvioDeEventosPeriodicos, ATerminationPaidInTheMonthWithoutItsCalculationStopsThePaymentsEvent) {
+    // MARIA's termination under way is paid on 22/05/2026 but was never calculated: her S-1210 would
+    // declare the month's payments short.
+    db.exec("update fun set funcon=83, resafa='2026-05-15', respag='2026-05-22' where funcod=10");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, pagamentos());
+    EXPECT_EQ(r.retorno,
+              (QStringList{"S1210 12345678909/2026-05 MARIA: Registro 1/10 Sem o Cálculo da Rescisão "
+                           "Paga em 22/05/2026",
+                           "Nenhum Evento Para Enviar"}));
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
 }
 
 TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothingIsSent) {

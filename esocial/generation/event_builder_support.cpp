@@ -28,6 +28,10 @@ QString tabeladerubricas(int emprega) {
     return QString::number(emprega);
 }
 
+QString identificacaododemonstrativo(int calesp, int funemp, int funcod) {
+    return QStringLiteral("%1-%2-%3").arg(calesp).arg(funemp).arg(funcod);
+}
+
 TModoLancamento mododaoperacao(const QString& operacao) {
     if (operacao == QLatin1String("A")) return mlAlteracao;
     if (operacao == QLatin1String("E")) return mlExclusao;
@@ -74,5 +78,7 @@ LinhaDeEvento linhadalista(const Dataset& eventos) {
     l.afaseq = inteirodalista(eventos, "afaseq");
     l.ferint = inteirodalista(eventos, "ferint");
     l.codconv = inteirodalista(eventos, "codconv");
+    l.funcpf = textodalista(eventos, "funcpf").trimmed();
+    l.funpis = textodalista(eventos, "funpis").trimmed();
     return l;
 }

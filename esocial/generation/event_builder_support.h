@@ -29,6 +29,8 @@ struct LinhaDeEvento {
     int afaseq = 0;
     int ferint = 0;
     int codconv = 0;
+    QString funcpf; // the worker's CPF and PIS, as the worker's lists carry them
+    QString funpis;
 
     // Rows alike in every column are one event of the sending.
     bool operator==(const LinhaDeEvento&) const = default;
@@ -59,6 +61,9 @@ bool registrolocalizado(Connection& c, Dataset& registro, EventoMontado& montado
 // The identifier of the employer's pay-item table: S-1010 declares each item under it and the
 // remuneration events name the items by it.
 QString tabeladerubricas(int emprega);
+// The identification of one statement of values: the calculation kind (cal.calesp), the establishment
+// and the code of the worker's record. S-1200 and S-2299 declare it and S-1210 pays it by the same text.
+QString identificacaododemonstrativo(int calesp, int funemp, int funcod);
 // "I", "A", "E" as the writer's modes.
 TModoLancamento mododaoperacao(const QString& operacao);
 

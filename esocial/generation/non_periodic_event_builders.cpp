@@ -1,5 +1,6 @@
 #include "esocial/generation/non_periodic_event_builders.h"
 
+#include "esocial/generation/exclusion_event_builder.h"
 #include "esocial/writer/events/admission_event.h"
 #include "esocial/writer/events/intermittent_call_event.h"
 #include "esocial/writer/events/notice_event.h"
@@ -50,10 +51,6 @@ EventoMontado registroausente(const QString& tabela, const QString& mensagem) {
     m.tabela = tabela;
     m.erro = mensagem;
     return m;
-}
-
-EventoMontado exclusaonaogerada(const LinhaDeEvento& linha) {
-    return registroausente({}, QStringLiteral("Exclusão do Evento %1 Ainda Não Gerada Por Esta Lista").arg(linha.tabela));
 }
 
 // The worker's personal data, documents, address, disabilities and contact, from his fun row.
@@ -139,7 +136,6 @@ bool trabalhadordalinha(Connection& c, Dataset& q, const LinhaDeEvento& linha, E
 // with its regime, the establishment where the work is done, the union of the category and the
 // contract's salary, duration and hours.
 EventoMontado montars2200(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
     EventoMontado montado;
     if (!trabalhadordalinha(c, q, linha, montado)) return montado;
@@ -196,13 +192,14 @@ EventoMontado montars2200(Connection& c, TVkteSocial& componente, const LinhaDeE
 }
 
 // The termination's amounts: the items of the worker's newest termination calculation (calesp 4) that
-// S-1010 declares (up to 9002), as one statement of the establishment and lotation; `novo` gives the
-// statement's place for its identifier, and is called only when the calculation has items.
+// S-1010 declares (up to 9002), as one statement of the establishment and lotation, named as S-1210
+// pays it; `novo` gives the statement's place for its identifier, and is called only when the
+// calculation has items.
 void preencherverbas(Connection& c, int emprega, int funemp, int funcod, const QString& estabelecimento,
                      const QString& lotacao, const std::function<TideEstabLotItem&(const QString&)>& novo) {
     Dataset q(c);
     q.sql()
-        .add("select calmac, calpro, calqtd, calval from cal ")
+        .add("select calpro, calqtd, calval from cal ")
         .add("where calemp=:funemp and calcod=:funcod and calesp=4 and calpro<=9002 and calval<>0 ")
         .add("  and calmac=(select max(calmac) from cal where calemp=:funemp and calcod=:funcod and calesp=4) ")
         .add("order by calpro ");
@@ -213,7 +210,7 @@ void preencherverbas(Connection& c, int emprega, int funemp, int funcod, const Q
         c.endRead();
         return;
     }
-    TideEstabLotItem& lugar = novo(QStringLiteral("RESC") + q.field("calmac").asDate().toString(QStringLiteral("yyyyMM")));
+    TideEstabLotItem& lugar = novo(identificacaododemonstrativo(4, funemp, funcod));
     lugar.tpInsc = inscricaodo(estabelecimento);
     lugar.nrInsc = estabelecimento;
     lugar.codLotacao = lotacao;
@@ -274,7 +271,6 @@ EventoMontado desligamentoausente(const LinhaDeEvento& linha, bool transferencia
 // the reason and date, the notice, the death certificate or court case, the successor, the holder
 // named for reason 34, the quarantine; the amounts when they are sent.
 EventoMontado montars2299(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool valorespagos) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
     lerdesligamento(q, linha, transferencia);
@@ -333,7 +329,6 @@ void preenchervinculo(const Dataset& q, TIdeVinculo& ide) {
 // A leave or vacation never sent goes whole: its start, and its end when it has one. Queued after it was
 // sent, a return is the end alone; anything else rectifies the start sent.
 EventoMontado montars2230(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     const bool ferias = linha.cadastro == 22;
     Dataset q(c);
     if (ferias)
@@ -398,7 +393,6 @@ EventoMontado montars2230(Connection& c, TVkteSocial& componente, const LinhaDeE
 // S-2300 from fun: the worker's personal data as in S-2200, the category and start, the position and the
 // fixed pay.
 EventoMontado montars2300(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
     EventoMontado montado;
     if (!trabalhadordalinha(c, q, linha, montado)) return montado;
@@ -421,7 +415,6 @@ EventoMontado montars2300(Connection& c, TVkteSocial& componente, const LinhaDeE
 
 // S-2399 from cres or ftr: the end's date and reason, the quarantine, and the amounts when they are sent.
 EventoMontado montars2399(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool valorespagos) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
     lerdesligamento(q, linha, transferencia);
@@ -459,7 +452,6 @@ EventoMontado montars2399(Connection& c, TVkteSocial& componente, const LinhaDeE
 
 // S-2190 from pre: the CPF, birth and admission dates of the worker registered before his admission.
 EventoMontado montars2190(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
     q.setSql("select empreg, codigo, cpftrab, dtnascto, dtadm from pre where empreg=:empreg and codigo=:codigo ");
     q.setParam("empreg", linha.emprega);
@@ -486,7 +478,6 @@ EventoMontado montars2190(Connection& c, TVkteSocial& componente, const LinhaDeE
 // S-2298 from rei: the kind of return (tpreint 1 to 6), the court case, the effective return and the date
 // of effect, whether the pay was deposited in court.
 EventoMontado montars2298(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
     q.sql()
         .add("select r.*, f.funcpf, f.funpis, f.funmat, f.funcod ")
@@ -522,7 +513,6 @@ EventoMontado montars2298(Connection& c, TVkteSocial& componente, const LinhaDeE
 // S-2260 from cpti and its call-up cti: the period, the planned payment, the hours and the place of work
 // (indlocal as kept: 0 the establishment, 1 one place outside it with its address, 2 several).
 EventoMontado montars2260(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
     q.sql()
         .add("select a.empreg, a.codconv, a.funcod, d.dtinicio, d.dtfim, d.dtprevpgto, d.codhorcontrat, d.dscjornada, ")
@@ -576,7 +566,6 @@ EventoMontado montars2260(Connection& c, TVkteSocial& componente, const LinhaDeE
 // S-2250 from the worker's notice in force not yet sent (avp) and the notice's kind and remarks kept with
 // the worker (fun.restav, resobs).
 EventoMontado montars2250(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
-    if (linha.operacao == QLatin1String("E")) return exclusaonaogerada(linha);
     Dataset q(c);
     q.sql()
         .add("select a.empreg, a.funemp, a.funcod, a.resavp, coalesce(a.resafa, b.resafa) as resafa, b.restav, ")
@@ -609,6 +598,18 @@ EventoMontado montars2250(Connection& c, TVkteSocial& componente, const LinhaDeE
     c.endRead();
     gerar(e, montado);
     return montado;
+}
+
+// A record deleted after it was sent: its event, by the receipt the list carries for it. The queue row
+// alone records the exclusion's answer (the journal names no registry row for it), so the row leaves
+// the list once excluded.
+EventoAExcluir eventodalinha(const LinhaDeEvento& linha) {
+    EventoAExcluir e;
+    e.tipo = linha.tabela;
+    e.recibo = linha.recibo;
+    e.cpf = linha.funcpf;
+    e.pis = linha.funpis;
+    return e;
 }
 
 using Montador = std::function<EventoMontado(Connection&, TVkteSocial&, const LinhaDeEvento&, bool)>;
@@ -650,5 +651,6 @@ EventoMontado montareventonaoperiodico(Connection& c, TVkteSocial& componente, c
         nenhum.erro = QStringLiteral("Evento %1 Ainda Não Gerado Por Esta Lista").arg(linha.tabela);
         return nenhum;
     }
+    if (linha.operacao == QLatin1String("E")) return montarexclusao(componente, linha, eventodalinha(linha));
     return m->montar(c, componente, linha, valorespagos);
 }

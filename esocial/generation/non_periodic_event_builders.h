@@ -7,7 +7,8 @@
 
 // Whether the code has a builder.
 bool temmontadornaoperiodico(const QString& tabela);
-// Builds the row's event. valorespagos: whether S-2299 carries the termination's amounts (the
+// Builds the row's event; a row of a record deleted after it was sent (operation "E") its exclusion,
+// S-3000, by the receipt the row carries. valorespagos: whether S-2299 carries the termination's amounts (the
 // calculated items as stored). A record that is gone, a code without builder and an event refused by
 // its schema give their message in erro.
 EventoMontado montareventonaoperiodico(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,

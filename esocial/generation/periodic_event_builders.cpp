@@ -1,13 +1,16 @@
 #include "esocial/generation/periodic_event_builders.h"
 
+#include "esocial/generation/exclusion_event_builder.h"
 #include "esocial/generation/periodic_send_state.h"
 #include "esocial/generation/register_event_builders.h"
-#include "esocial/writer/events/exclusion_event.h"
 #include "esocial/writer/events/periodic/payments_event.h"
 #include "esocial/writer/events/periodic/remuneration_event.h"
 #include "esocial/writer/events/periodic/rpps_remuneration_event.h"
 #include "frame/data/dataset.h"
 
+#include <QMap>
+
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -37,28 +40,18 @@ struct RegistroCalculado {
     QString inscricao;
     QString pis;
     int indresbr = 1;
-    int previdencia = 0; // funrpp: 0 the general regime, 1 a proper one
+    int previdencia = 0;         // funrpp: 0 the general regime, 1 a proper one
+    int condicao = 0;            // funcon: 83 a termination under way
+    QDate pagamentorescisao;     // respag, the termination's payment
+    QDate pagamentocomplementar; // resprc, a complementary termination's
 };
 
-// The worker's records of the employer and CPF that hold a calculation of the kind (calesp) in the
-// month, of the regime (funrpp; -1 either), in the order of establishment and code.
-QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const ChavePeriodica& chave,
-                                             int calesp, int previdencia) {
-    Dataset q(c);
-    q.sql()
-        .add("select a.funemp, a.funcod, eso_categoria(a.cateso) as categoria, a.lotacao, a.funpis, "
-             "a.indresbr, a.funmat, a.funrpp, ")
-        .add("  b.emptip, b.empcgc from fun a join emp b on (b.empcod=a.funemp) ")
-        .add("where a.empreg=:emprega and a.funcpf=:funcpf and a.ativo=1 and (a.funrpp=:previdencia or "
-             ":previdencia<0) ")
-        .add("  and exists (select 1 from cal c where c.calemp=a.funemp and c.calcod=a.funcod ")
-        .add("              and c.calmac=:meseano and c.calesp=:calesp) ")
-        .add("order by a.funemp, a.funcod ");
-    q.setParam("emprega", emprega);
-    q.setParam("funcpf", chave.cpf);
-    q.setParam("previdencia", previdencia);
-    q.setParam("meseano", chave.competencia);
-    q.setParam("calesp", calesp);
+const char* const colunasdoregistro =
+    "select a.funemp, a.funcod, eso_categoria(a.cateso) as categoria, a.lotacao, a.funpis, a.indresbr, "
+    "a.funmat, a.funrpp, a.funcon, a.respag, a.resprc, b.emptip, b.empcgc ";
+
+// The records of a query over colunasdoregistro.
+QList<RegistroCalculado> lerregistros(Connection& c, Dataset& q) {
     q.open();
     QList<RegistroCalculado> registros;
     for (q.first(); !q.eof(); q.next()) {
@@ -77,10 +70,34 @@ QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const C
         r.pis = digitos(q.field("funpis").asString());
         r.indresbr = int(q.field("indresbr").asInteger());
         r.previdencia = int(q.field("funrpp").asInteger());
+        r.condicao = int(q.field("funcon").asInteger());
+        r.pagamentorescisao = q.field("respag").asDate();
+        r.pagamentocomplementar = q.field("resprc").asDate();
         registros << r;
     }
     c.endRead();
     return registros;
+}
+
+// The worker's records of the employer and CPF that hold a calculation of the kind (calesp) in the
+// month, of the regime (funrpp; -1 either), in the order of establishment and code.
+QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const ChavePeriodica& chave,
+                                             int calesp, int previdencia) {
+    Dataset q(c);
+    q.sql()
+        .add(colunasdoregistro)
+        .add("from fun a join emp b on (b.empcod=a.funemp) ")
+        .add("where a.empreg=:emprega and a.funcpf=:funcpf and a.ativo=1 and (a.funrpp=:previdencia or "
+             ":previdencia<0) ")
+        .add("  and exists (select 1 from cal c where c.calemp=a.funemp and c.calcod=a.funcod ")
+        .add("              and c.calmac=:meseano and c.calesp=:calesp) ")
+        .add("order by a.funemp, a.funcod ");
+    q.setParam("emprega", emprega);
+    q.setParam("funcpf", chave.cpf);
+    q.setParam("previdencia", previdencia);
+    q.setParam("meseano", chave.competencia);
+    q.setParam("calesp", calesp);
+    return lerregistros(c, q);
 }
 
 // The message of a record that cannot be declared, empty when it can.
@@ -223,41 +240,140 @@ EventoMontado montars1202(Connection& c, TVkteSocial& componente, const LinhaDeE
     return montado;
 }
 
-// The payments of the month the payments event does not carry yet: a 13th-salary instalment with a net
-// whose calendar day falls in the month, a termination or a complementary termination paid in it. An
-// S-1210 without them would declare the month's payments short.
-QString pagamentosnaogerados(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave) {
+// The calendar's payment days (calend) that fall in the month, by the kind of calculation paid (0 the
+// monthly payroll, 2 and 3 the 13th salary's instalments): the competence paid and the day; a later
+// competence paid in the month replaces an earlier one.
+struct DiaDePagamento {
+    QDate competencia;
+    QDate data;
+};
+QMap<int, DiaDePagamento> diasdopagamento(Connection& c, int emprega, const ChavePeriodica& chave) {
     Dataset q(c);
     q.sql()
-        .add("select (select count(*) from cal a join fun f on (f.funemp=a.calemp and f.funcod=a.calcod) ")
-        .add("          join calend k on (k.empreg=f.empreg and k.meseano=a.calmac and ")
-        .add("                            k.calculo=iif(a.calesp=5, 2, 3)) ")
-        .add("        where f.empreg=:emprega and f.funcpf=:funcpf and a.calesp in (5, 6) and a.calpro=9005 ")
-        .add("          and a.calval>0 and k.datapag between :inicio and :fim) as decimoterceiro, ")
-        .add("  (select count(*) from fun f where f.empreg=:emprega and f.funcpf=:funcpf and f.ativo=1 ")
-        .add("     and ((f.funcon=83 and f.respag between :inicio and :fim) or f.resprc between :inicio and "
-             ":fim)) ")
-        .add("    as rescisao ")
-        .add("from rdb$database ");
-    q.setParam("emprega", linha.emprega);
-    q.setParam("funcpf", chave.cpf);
+        .add("select calculo, meseano, datapag from calend ")
+        .add("where empreg=:emprega and calculo in (0, 2, 3) and datapag between :inicio and :fim ")
+        .add("order by meseano ");
+    q.setParam("emprega", emprega);
     q.setParam("inicio", chave.competencia);
     q.setParam("fim", chave.competencia.addMonths(1).addDays(-1));
     q.open();
-    const bool decimoterceiro = q.field("decimoterceiro").asInteger() > 0;
-    const bool rescisao = q.field("rescisao").asInteger() > 0;
+    QMap<int, DiaDePagamento> dias;
+    for (q.first(); !q.eof(); q.next()) {
+        const QDate mes = q.field("meseano").asDate();
+        dias[int(q.field("calculo").asInteger())] = {QDate(mes.year(), mes.month(), 1),
+                                                     q.field("datapag").asDate()};
+    }
     c.endRead();
-    const QString mes = competenciadolote(chave.competencia);
-    if (decimoterceiro)
-        return QStringLiteral("Pagamento do 13º Salário em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
-    if (rescisao)
-        return QStringLiteral("Pagamento de Rescisão em %1 Ainda Não Gerado Por Esta Lista").arg(mes);
-    return {};
+    return dias;
 }
 
-// S-1210 of the monthly payroll paid in the month: the payment day of the calendar (calend, calculo 0)
-// that falls in it and the competence paid; one payment detail per record with its net (item 9005),
-// naming the statement S-1200 declared. The dependants' deduction of income tax when the month has one.
+// The sum of an item of the record's calculation of the kind in the month.
+Money valorcalculado(Connection& c, const RegistroCalculado& r, const QDate& mes, int calesp, int item) {
+    Dataset q(c);
+    q.sql()
+        .add("select coalesce(sum(calval), 0) as valor from cal ")
+        .add("where calemp=:funemp and calcod=:funcod and calmac=:meseano and calesp=:calesp and "
+             "calpro=:item ");
+    q.setParam("funemp", r.funemp);
+    q.setParam("funcod", r.funcod);
+    q.setParam("meseano", mes);
+    q.setParam("calesp", calesp);
+    q.setParam("item", item);
+    q.open();
+    const Money valor = q.field("valor").asMoney();
+    c.endRead();
+    return valor;
+}
+
+// The deduction for dependants of the record's month (dme.dmedir).
+Money deducaodedependentes(Connection& c, const RegistroCalculado& r, const QDate& mes) {
+    Dataset q(c);
+    q.setSql("select max(dmedir) as dependentes from dme where dmeemp=:funemp and dmecod=:funcod and "
+             "dmemac=:meseano ");
+    q.setParam("funemp", r.funemp);
+    q.setParam("funcod", r.funcod);
+    q.setParam("meseano", mes);
+    q.open();
+    const Money dependentes = q.field("dependentes").asMoney();
+    c.endRead();
+    return dependentes;
+}
+
+// The month of the record's newest termination calculation (calesp 4) up to the competence; invalid
+// when it has none.
+QDate mesdarescisao(Connection& c, const RegistroCalculado& r, const ChavePeriodica& chave) {
+    Dataset q(c);
+    q.sql()
+        .add("select max(calmac) as mes from cal ")
+        .add("where calemp=:funemp and calcod=:funcod and calesp=4 and calmac<=:meseano ");
+    q.setParam("funemp", r.funemp);
+    q.setParam("funcod", r.funcod);
+    q.setParam("meseano", chave.competencia);
+    q.open();
+    const QDate mes = q.field("mes").asDate();
+    c.endRead();
+    return mes;
+}
+
+// The worker's live records whose termination under way (funcon 83) is paid in the month, or whose
+// complementary termination is.
+QList<RegistroCalculado> registrosderescisao(Connection& c, int emprega, const ChavePeriodica& chave) {
+    Dataset q(c);
+    q.sql()
+        .add(colunasdoregistro)
+        .add("from fun a join emp b on (b.empcod=a.funemp) ")
+        .add("where a.empreg=:emprega and a.funcpf=:funcpf and a.ativo=1 ")
+        .add("  and ((a.funcon=83 and a.respag between :inicio and :fim) or a.resprc between :inicio and "
+             ":fim) ")
+        .add("order by a.funemp, a.funcod ");
+    q.setParam("emprega", emprega);
+    q.setParam("funcpf", chave.cpf);
+    q.setParam("inicio", chave.competencia);
+    q.setParam("fim", chave.competencia.addMonths(1).addDays(-1));
+    return lerregistros(c, q);
+}
+
+// One payment of the month: its day and kind, the statement paid (as the remuneration or the
+// termination event declared it), its competence and the net.
+struct PagamentoDoMes {
+    QDate data;
+    tpTpPgto tipo = tpPgtoRemun1200;
+    int indresbr = 1;
+    QString perref;
+    QString idedmdev;
+    Money liquido;
+};
+
+// The payment of a remuneration (S-1200, or S-1202 for a proper regime) of the record's calculation.
+PagamentoDoMes pagamentoderemuneracao(const RegistroCalculado& r, const DiaDePagamento& dia, int calesp,
+                                      const Money& liquido) {
+    return {dia.data,
+            r.previdencia == 1 ? tpPgtoRemun1202 : tpPgtoRemun1200,
+            r.indresbr,
+            dia.competencia.toString(formatodacompetencia),
+            identificacaododemonstrativo(calesp, r.funemp, r.funcod),
+            liquido};
+}
+
+// The payment of a termination: of S-2299 for a bond of employment (101 to 199), else of S-2399.
+PagamentoDoMes pagamentoderescisao(const RegistroCalculado& r, const QDate& data, const QDate& mes,
+                                   int calesp, const Money& liquido) {
+    const bool vinculo = r.categoria >= 101 && r.categoria <= 199;
+    return {data,
+            vinculo ? tpPgtoResc2299 : tpPgtoResc2399,
+            r.indresbr,
+            mes.toString(formatodacompetencia),
+            identificacaododemonstrativo(calesp, r.funemp, r.funcod),
+            liquido};
+}
+
+// S-1210 of what the worker was paid in the month, each payment on its day: the monthly payroll and the
+// 13th salary's instalments on the calendar's day (calend 0, 2, 3) with the net (item 9005) of the
+// competence paid; a termination under way (funcon 83) paid on its payment day (respag) with the net its
+// calculation recorded paid (item 5014), in place of the payroll of the termination's month, which
+// copies its items; a complementary termination on its day (resprc) with its net (9005). Each detail
+// names the statement the remuneration or the termination event declared; the payments of one day and
+// kind go together. The dependants' deduction of income tax when the month has one.
 EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
     EventoMontado montado;
@@ -267,34 +383,69 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
                            .arg(competenciadolote(chave.competencia), *enviado);
         return montado;
     }
+    const QMap<int, DiaDePagamento> dias = diasdopagamento(c, linha.emprega, chave);
+    QList<PagamentoDoMes> pagamentos;
+    Money deducao;
+
+    // The terminations under way paid in the month, by record, with the month of their calculation.
+    QList<std::pair<RegistroCalculado, QDate>> rescisoes;
+    QList<RegistroCalculado> complementares;
     const QDate fimdomes = chave.competencia.addMonths(1).addDays(-1);
-    Dataset calendario(c);
-    calendario.sql()
-        .add("select first 1 meseano, datapag from calend ")
-        .add("where empreg=:emprega and calculo=0 and datapag between :inicio and :fim ")
-        .add("order by meseano desc ");
-    calendario.setParam("emprega", linha.emprega);
-    calendario.setParam("inicio", chave.competencia);
-    calendario.setParam("fim", fimdomes);
-    calendario.open();
-    const QDate pago = calendario.isEmpty() ? QDate() : calendario.field("meseano").asDate();
-    const QDate datapagamento = calendario.isEmpty() ? QDate() : calendario.field("datapag").asDate();
-    c.endRead();
-    if (!pago.isValid()) {
-        montado.erro = QStringLiteral("Calendário de Pagamentos Sem a Folha Mensal Paga em %1")
-                           .arg(competenciadolote(chave.competencia));
-        return montado;
+    for (const RegistroCalculado& r : registrosderescisao(c, linha.emprega, chave)) {
+        if (r.condicao == 83 && r.pagamentorescisao >= chave.competencia && r.pagamentorescisao <= fimdomes) {
+            const QDate mes = mesdarescisao(c, r, chave);
+            if (!mes.isValid()) {
+                montado.erro = QStringLiteral("Registro %1/%2 Sem o Cálculo da Rescisão Paga em %3")
+                                   .arg(r.funemp)
+                                   .arg(r.funcod)
+                                   .arg(r.pagamentorescisao.toString(QStringLiteral("dd/MM/yyyy")));
+                return montado;
+            }
+            rescisoes << std::pair{r, mes};
+        }
+        if (r.pagamentocomplementar >= chave.competencia && r.pagamentocomplementar <= fimdomes)
+            complementares << r;
     }
-    const QString outros = pagamentosnaogerados(c, linha, chave);
-    if (!outros.isEmpty()) {
-        montado.erro = outros;
-        return montado;
+    // The payroll of the termination's month carries a copy of the termination's items: it is paid as
+    // the termination, never twice.
+    auto copiadarescisao = [&](const RegistroCalculado& r, const QDate& competencia) {
+        return std::any_of(
+            rescisoes.begin(), rescisoes.end(), [&](const std::pair<RegistroCalculado, QDate>& x) {
+                return x.first.funemp == r.funemp && x.first.funcod == r.funcod && x.second == competencia;
+            });
+    };
+    const bool mensal = dias.contains(0);
+    const ChavePeriodica dopago{chave.cpf, mensal ? dias[0].competencia : QDate()};
+    if (mensal)
+        for (const RegistroCalculado& r : registroscalculados(c, linha.emprega, dopago, 1, -1)) {
+            const Money dependentes = deducaodedependentes(c, r, chave.competencia);
+            if (dependentes > deducao) deducao = dependentes;
+            if (copiadarescisao(r, dopago.competencia)) continue;
+            pagamentos << pagamentoderemuneracao(r, dias[0], 1,
+                                                 valorcalculado(c, r, dopago.competencia, 1, 9005));
+        }
+    // The 13th salary's instalments: the first (calesp 5) and the second (calesp 6), each with a net.
+    for (const auto& [calculo, calesp] : {std::pair{2, 5}, std::pair{3, 6}}) {
+        if (!dias.contains(calculo)) continue;
+        const DiaDePagamento dia = dias[calculo];
+        for (const RegistroCalculado& r :
+             registroscalculados(c, linha.emprega, {chave.cpf, dia.competencia}, calesp, -1)) {
+            const Money liquido = valorcalculado(c, r, dia.competencia, calesp, 9005);
+            if (liquido > Money()) pagamentos << pagamentoderemuneracao(r, dia, calesp, liquido);
+        }
     }
-    const ChavePeriodica dopago{chave.cpf, QDate(pago.year(), pago.month(), 1)};
-    const QList<RegistroCalculado> registros = registroscalculados(c, linha.emprega, dopago, 1, -1);
-    if (registros.isEmpty()) {
-        montado.erro = QStringLiteral("Sem Cálculo Mensal de %1 Para Este Trabalhador")
-                           .arg(competenciadolote(dopago.competencia));
+    for (const auto& [r, mes] : rescisoes)
+        pagamentos << pagamentoderescisao(r, r.pagamentorescisao, mes, 4, valorcalculado(c, r, mes, 4, 5014));
+    for (const RegistroCalculado& r : complementares) {
+        const Money liquido = valorcalculado(c, r, chave.competencia, 7, 9005);
+        if (liquido > Money())
+            pagamentos << pagamentoderescisao(r, r.pagamentocomplementar, chave.competencia, 7, liquido);
+    }
+    if (pagamentos.isEmpty()) {
+        montado.erro = !mensal ? QStringLiteral("Calendário de Pagamentos Sem a Folha Mensal Paga em %1")
+                                     .arg(competenciadolote(chave.competencia))
+                               : QStringLiteral("Sem Cálculo Mensal de %1 Para Este Trabalhador")
+                                     .arg(competenciadolote(dopago.competencia));
         return montado;
     }
 
@@ -302,44 +453,24 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
     preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
     preencherperiodo(e.IdeEvento, chave);
     e.IdeBenef.CpfBenef = chave.cpf;
-    // One payment per regime: of the remuneration of S-1200, or of S-1202.
-    s1210::TInfoPgtoItem* pagamentos[2] = {nullptr, nullptr};
-    auto pagamentodo = [&](const RegistroCalculado& r) -> s1210::TInfoPgtoItem& {
-        s1210::TInfoPgtoItem*& p = pagamentos[r.previdencia == 1 ? 1 : 0];
-        if (!p) {
-            p = &e.IdeBenef.InfoPgto.Add();
-            p->DtPgto = datapagamento;
-            p->TpPgto = r.previdencia == 1 ? tpPgtoRemun1202 : tpPgtoRemun1200;
-            p->IndResBr = r.indresbr == 1 ? tpSim : tpNao;
+    QList<std::pair<const PagamentoDoMes*, s1210::TInfoPgtoItem*>> grupos;
+    for (const PagamentoDoMes& p : pagamentos) {
+        s1210::TInfoPgtoItem* grupo = nullptr;
+        for (const auto& [primeiro, item] : grupos)
+            if (primeiro->data == p.data && primeiro->tipo == p.tipo && primeiro->indresbr == p.indresbr)
+                grupo = item;
+        if (!grupo) {
+            grupo = &e.IdeBenef.InfoPgto.Add();
+            grupo->DtPgto = p.data;
+            grupo->TpPgto = p.tipo;
+            grupo->IndResBr = p.indresbr == 1 ? tpSim : tpNao;
+            grupos << std::pair{&p, grupo};
         }
-        return *p;
-    };
-
-    Dataset q(c);
-    q.sql()
-        .add("select coalesce(sum(a.calval), 0) as liquido, ")
-        .add("  (select max(d.dmedir) from dme d where d.dmeemp=:funemp and d.dmecod=:funcod and "
-             "d.dmemac=:meseano) ")
-        .add("    as dependentes ")
-        .add("from cal a where a.calemp=:funemp and a.calcod=:funcod and a.calmac=:pago and a.calesp=1 ")
-        .add("  and a.calpro=9005 ");
-    Money deducao;
-    for (const RegistroCalculado& r : registros) {
-        q.setParam("funemp", r.funemp);
-        q.setParam("funcod", r.funcod);
-        q.setParam("meseano", chave.competencia);
-        q.setParam("pago", dopago.competencia);
-        q.open();
-        const Money liquido = q.field("liquido").asMoney();
-        const Money dependentes = q.field("dependentes").asMoney();
-        q.close();
-        c.endRead();
-        if (dependentes > deducao) deducao = dependentes;
-        s1210::TdetPgtoFlItem& detalhe = pagamentodo(r).detPgtoFl().Add();
-        detalhe.perRef = dopago.competencia.toString(formatodacompetencia);
-        detalhe.ideDmDev = identificacaododemonstrativo(1, r.funemp, r.funcod);
+        s1210::TdetPgtoFlItem& detalhe = grupo->detPgtoFl().Add();
+        detalhe.perRef = p.perref;
+        detalhe.ideDmDev = p.idedmdev;
         detalhe.indPagtoTt = tpSim;
-        detalhe.vrLiq = DecimalExato(liquido);
+        detalhe.vrLiq = DecimalExato(p.liquido);
     }
     if (deducao > Money()) e.IdeBenef.deps().vrDedDep = DecimalExato(deducao);
     gerar(e, montado);
@@ -349,36 +480,24 @@ EventoMontado montars1210(Connection& c, TVkteSocial& componente, const LinhaDeE
 // S-3000 of the row's event sent in the month, by the receipt its record keeps.
 EventoMontado montars3000(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
-    EventoMontado montado;
-    montado.tabela = tabeladoestadoperiodico(linha.tabela);
-    const QString recibo = recibodoenviado(c, linha, chave).value_or(QString());
-    if (recibo.isEmpty()) {
-        montado.erro = QStringLiteral("Evento %1 de %2 Sem Recibo de Envio: Nada a Excluir")
-                           .arg(linha.tabela, competenciadolote(chave.competencia));
-        return montado;
+    EventoAExcluir excluido;
+    excluido.tipo = linha.tabela;
+    excluido.recibo = recibodoenviado(c, linha, chave).value_or(QString());
+    excluido.cpf = chave.cpf;
+    excluido.competencia = chave.competencia;
+    if (!excluido.recibo.isEmpty()) {
+        Dataset q(c);
+        q.sql()
+            .add("select first 1 funpis from fun where empreg=:emprega and funcpf=:funcpf and ativo=1 ")
+            .add("order by funemp, funcod ");
+        q.setParam("emprega", linha.emprega);
+        q.setParam("funcpf", chave.cpf);
+        q.open();
+        if (!q.isEmpty()) excluido.pis = q.field("funpis").asString();
+        c.endRead();
     }
-    Dataset q(c);
-    q.sql()
-        .add("select first 1 funpis from fun where empreg=:emprega and funcpf=:funcpf and ativo=1 ")
-        .add("order by funemp, funcod ");
-    q.setParam("emprega", linha.emprega);
-    q.setParam("funcpf", chave.cpf);
-    q.open();
-    const QString pis = q.isEmpty() ? QString() : digitos(q.field("funpis").asString());
-    c.endRead();
-
-    TEvtExclusao e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    s3000::TInfoExclusao& info = e.InfoExclusao;
-    info.tpEvento = linha.tabela == QLatin1String("S1210")   ? teS1210
-                    : linha.tabela == QLatin1String("S1202") ? teS1202
-                                                             : teS1200;
-    info.nrRecEvt = recibo;
-    info.IdeTrabalhador.cpfTrab = chave.cpf;
-    info.IdeTrabalhador.nisTrab = pis;
-    info.IdeFolhaPagto.indApuracao = iapuMensal;
-    info.IdeFolhaPagto.perApur = chave.competencia.toString(formatodacompetencia);
-    gerar(e, montado);
+    EventoMontado montado = montarexclusao(componente, linha, excluido);
+    montado.tabela = tabeladoestadoperiodico(linha.tabela);
     return montado;
 }
 
@@ -439,10 +558,6 @@ LinhaDeEvento linhaperiodica(const Dataset& eventos) {
 
 int grupodaslinhasperiodicas(bool exclusao) {
     return exclusao ? 2 : 3;
-}
-
-QString identificacaododemonstrativo(int calesp, int funemp, int funcod) {
-    return QStringLiteral("%1-%2-%3").arg(calesp).arg(funemp).arg(funcod);
 }
 
 bool temmontadorperiodico(const QString& tabela) {

@@ -24,10 +24,6 @@ LinhaDeEvento linhaperiodica(const Dataset& eventos);
 // eSocial takes S-3000; the rest in the periodic events' group (3).
 int grupodaslinhasperiodicas(bool exclusao);
 
-// The identification of one statement of values: the calculation kind (cal.calesp), the establishment
-// and the code of the worker's record. S-1200 declares it and S-1210 pays it by the same text.
-QString identificacaododemonstrativo(int calesp, int funemp, int funcod);
-
 // Whether the code has a builder.
 bool temmontadorperiodico(const QString& tabela);
 // Builds the row's event (its exclusion for operation "E"). A worker without the calculation the event

@@ -173,7 +173,7 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ATerminationGoesAsS2299WithItsReasonAndTheCa
         << xml.toStdString();
     // The items as stored, 9100 left out; the statement of the month of the calculation.
     EXPECT_EQ(contido(xml, "verbasResc"),
-              "<verbasResc><dmDev><ideDmDev>RESC202612</ideDmDev><infoPerApur><ideEstabLot><tpInsc>1</tpInsc>"
+              "<verbasResc><dmDev><ideDmDev>4-10-2</ideDmDev><infoPerApur><ideEstabLot><tpInsc>1</tpInsc>"
               "<nrInsc>11444777000161</nrInsc><codLotacao>LOT01</codLotacao>"
               "<detVerbas><codRubr>1</codRubr><ideTabRubr>1</ideTabRubr><qtdRubr>15.00</qtdRubr><vrRubr>1500.00</vrRubr></detVerbas>"
               "<detVerbas><codRubr>20</codRubr><ideTabRubr>1</ideTabRubr><qtdRubr>30.00</qtdRubr><vrRubr>3000.00</vrRubr></detVerbas>"
@@ -294,7 +294,7 @@ TEST_F(EnvioDeEventosNaoPeriodicos, TheEndOfAWorkerWithoutBondGoesAsS2399WithIts
     const QString xml = ultimoxml();
     EXPECT_TRUE(xml.contains("<ideTrabSemVinculo><cpfTrab>98765432100</cpfTrab><nisTrab>12056789020</nisTrab>"
                              "<codCateg>701</codCateg></ideTrabSemVinculo><infoTSVTermino><dtTerm>2026-12-15</dtTerm>"
-                             "<mtvDesligTSV>07</mtvDesligTSV><verbasResc><dmDev><ideDmDev>RESC202612</ideDmDev>"))
+                             "<mtvDesligTSV>07</mtvDesligTSV><verbasResc><dmDev><ideDmDev>4-10-2</ideDmDev>"))
         << xml.toStdString();
     EXPECT_TRUE(xml.contains("<detVerbas><codRubr>5001</codRubr><ideTabRubr>1</ideTabRubr><vrRubr>352.82</vrRubr></detVerbas>"));
     EXPECT_EQ(valor("select enviado from cres"), "1");
@@ -382,6 +382,55 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ANoticeGoesWithItsDatesAndKindAndOnlyTheNoti
                     "(select ativo, enviado, recibo from avp order by resavp)"),
               "9:0:- 1:1:1.2.0000000000000000001");
     EXPECT_TRUE(lista(QStringLiteral("sp_esocial2250 (1)")).isEmpty());
+}
+
+TEST_F(EnvioDeEventosNaoPeriodicos, ARecordDeletedAfterItWasSentGoesAsS3000OfItsReceiptAndItsQueueRowLeavesTheList) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    ASSERT_TRUE(enviar(servidor, admissoes()).processado);
+    const QString recibo = valor("select recibo from fun where funcod=1");
+    ASSERT_EQ(recibo, "1.2.0000000000000000001");
+    // ANA's admission deleted after it was sent: the queue holds its deletion.
+    db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, evento, enviado) "
+            "values (gen_id(gen_esocial_id, 1), 'S2200', 1, 1, 2, 0)");
+    const QList<LinhaDeEvento> linhas = admissoes();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0].operacao, "E");
+
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    ASSERT_EQ(pedidos.size(), 4);
+    EXPECT_TRUE(pedidos[2]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[2]).toJson().toStdString();
+    EXPECT_EQ(pedidos[2]["grupo"].toString(), "2");
+    const QJsonObject evento = pedidos[2]["eventos"].toArray()[0].toObject();
+    EXPECT_EQ(evento["elemento"].toString(), "evtExclusao");
+    EXPECT_TRUE(evento["assinatura"].toBool());
+    EXPECT_EQ(contido(ultimoxml(), "infoExclusao"),
+              "<infoExclusao><tpEvento>S-2200</tpEvento><nrRecEvt>1.2.0000000000000000001</nrRecEvt>"
+              "<ideTrabalhador><cpfTrab>12345678909</cpfTrab><nisTrab>12056789012</nisTrab></ideTrabalhador>"
+              "</infoExclusao>")
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select tipo || ' ' || operacao || ' ' || cdresposta || ' ' || recibo from loteevento "
+                    "where operacao='E'"),
+              "S2200 E 201 1.2.0000000000000000002");
+    // The queue row answered with the exclusion's protocol and receipt; the record keeps the receipt of
+    // the admission it excluded.
+    EXPECT_EQ(valor("select enviado || ' ' || protocolo || ' ' || reciboenvio from esocial"),
+              "1 1.2.202103.0000000000000000042 1.2.0000000000000000002");
+    EXPECT_EQ(valor("select enviado || ' ' || recibo from fun where funcod=1"), "1 1.2.0000000000000000001");
+    EXPECT_TRUE(admissoes().isEmpty());
+}
+
+TEST_F(EnvioDeEventosNaoPeriodicos, ADeletionWithoutTheReceiptOfItsEventShowsItsMessageAndNothingIsSent) {
+    db.exec("update fun set enviado=1, recibo=null where funcod=1");
+    db.exec("insert into esocial (sequencia, tabela, codigo1, codigo2, evento, enviado) "
+            "values (gen_id(gen_esocial_id, 1), 'S2200', 1, 1, 2, 0)");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, admissoes());
+    EXPECT_EQ(r.retorno, (QStringList{"S2200 1 ANA SILVA: Evento S2200 Sem Recibo de Envio: Nada a Excluir",
+                                      "Nenhum Evento Para Enviar"}));
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
+    EXPECT_EQ(valor("select enviado from esocial"), "0");
 }
 
 TEST_F(EnvioDeEventosNaoPeriodicos, ARowWhoseWorkerIsGoneShowsItsMessageAndNothingIsSent) {

@@ -46,6 +46,38 @@ protected:
                         .arg(item)
                         .arg(valor));
     }
+    void joaoemrescisao() {
+        // JOAO (code 11, salary 2,400.00) is dismissed on 15/05/2026, his termination under way (funcon 83)
+        // paid on 22/05/2026. His termination calculation of 05/2026 stored the balance of salary of 15 days,
+        // 2,400.00 / 30 x 15 = 1,200.00, the INSS on it at the first band's 7.5 %, 90.00, no income tax
+        // (base 1,200.00 - 90.00 = 1,110.00, below the exempt band), so the net 1,200.00 - 90.00 = 1,110.00
+        // (9005), recorded paid as item 5014. The month's payroll copies the termination's items (kind 1), so
+        // the list shows his 1,110.00, and it is not paid again as a payroll.
+        Worker(1, 11)
+            .employer(1)
+            .name("JOAO")
+            .admitted(QDate(2025, 2, 3))
+            .salary("2400.00")
+            .cpf("11144477735")
+            .pis("12056789020")
+            .set("cateso", "101")
+            .set("lotacao", "LOT01")
+            .set("funcon", 83)
+            .set("resafa", QDate(2026, 5, 15))
+            .set("respag", QDate(2026, 5, 22))
+            .insert(db);
+        for (const auto& [item, valor] : QList<QPair<int, QString>>{{1, "1200.00"},
+                                                                    {5001, "90.00"},
+                                                                    {9003, "1200.00"},
+                                                                    {9004, "90.00"},
+                                                                    {9005, "1110.00"},
+                                                                    {5014, "1110.00"}})
+            db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                                   "values (1, 11, '2026-05-01', 4, %1, %2, 1)")
+                        .arg(item)
+                        .arg(valor));
+        calculado(11, {{1, "1200.00"}, {5001, "90.00"}, {9005, "1110.00"}, {5014, "1110.00"}});
+    }
     // The list of a button of the periodic list, as it opens it.
     QList<LinhaDeEvento> lista(const QString& procedimento) {
         Dataset q(conexao);
@@ -225,6 +257,147 @@ TEST_F(EnvioDeEventosPeriodicos, APublicServantsRemunerationGoesAsS1202WithoutLo
         << ultimoxml().toStdString();
 }
 
+TEST_F(EnvioDeEventosPeriodicos, ThePaymentsCarryThe13thSalarysInstalmentAndATerminationEachOnItsDayAndKind) {
+    // MARIA is paid, besides May's payroll (net 1,850.00 on 29/05), the first instalment of her 13th
+    // salary on 20/05/2026 by the calendar: half her salary, 2,000.00 / 2 = 1,000.00, with nothing
+    // deducted (INSS and income tax fall on the second instalment), net (9005) 1,000.00.
+    db.exec(
+        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+            "values (1, 10, '2026-05-01', 5, 1, 1000.00, 1)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+            "values (1, 10, '2026-05-01', 5, 9005, 1000.00, 1)");
+    joaoemrescisao();
+
+    EXPECT_EQ(valor("select rescisao || ' ' || valor from sp_esocial1210 (1, '2026-05-01', 0, 9) "
+                    "where funcpf='11144477735'"),
+              "R 1110.00");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const QList<LinhaDeEvento> linhas = pagamentos();
+    ASSERT_EQ(linhas.size(), 2);
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    EXPECT_TRUE(pedidos[0]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[0]).toJson().toStdString();
+    const QJsonArray eventos = pedidos[0]["eventos"].toArray();
+    ASSERT_EQ(eventos.size(), 2);
+    for (const QJsonValue& e : eventos) {
+        EXPECT_EQ(e.toObject()["elemento"].toString(), "evtPgtos");
+        EXPECT_TRUE(e.toObject()["assinatura"].toBool());
+    }
+    auto xmlde = [&](const QString& cpf) {
+        Dataset q(conexao);
+        q.setSql("select xmlassinado from loteevento where interno=:interno ");
+        q.setParam("interno", cpf + "/2026-05");
+        q.open();
+        const QString xml = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
+        conexao.endRead();
+        return xml;
+    };
+    const QString maria = xmlde("12345678909");
+    EXPECT_TRUE(maria.contains(
+        "<ideBenef><cpfBenef>12345678909</cpfBenef>"
+        "<infoPgto><dtPgto>2026-05-29</dtPgto><tpPgto>1</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>1-1-10</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1850.00</vrLiq>"
+        "</detPgtoFl></infoPgto>"
+        "<infoPgto><dtPgto>2026-05-20</dtPgto><tpPgto>1</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>5-1-10</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1000.00</vrLiq>"
+        "</detPgtoFl></infoPgto></ideBenef>"))
+        << maria.toStdString();
+    const QString joao = xmlde("11144477735");
+    EXPECT_TRUE(joao.contains(
+        "<ideBenef><cpfBenef>11144477735</cpfBenef>"
+        "<infoPgto><dtPgto>2026-05-22</dtPgto><tpPgto>2</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>4-1-11</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1110.00</vrLiq>"
+        "</detPgtoFl></infoPgto></ideBenef>"))
+        << joao.toStdString();
+    EXPECT_EQ(valor("select list(funcpf || ':' || enviado || ':' || mensal || ':' || pparcela || ':' || "
+                    "rescisao, ' ') "
+                    "from (select * from e1210 order by funcpf)"),
+              "11144477735:1:::R 12345678909:1:M:1P:");
+}
+
+TEST_F(EnvioDeEventosPeriodicos, AComplementaryTerminationOfAWorkerWithoutBondIsPaidOnItsDayAsS2399s) {
+    // PEDRO, a director without a bond of employment (category 721), left in April; the collective
+    // agreement's 5 % on the 4,000.00 of his termination's salary items is paid by a complementary
+    // termination on 18/05/2026: 4,000.00 x 5 % = 200.00, his INSS as an individual contributor at
+    // 11 %, 22.00, net (9005) 200.00 - 22.00 = 178.00. He has no monthly payroll in May.
+    Worker(1, 20)
+        .employer(1)
+        .name("PEDRO")
+        .admitted(QDate(2024, 3, 1))
+        .cpf("11144477735")
+        .set("cateso", "721")
+        .set("funcon", 90)
+        .set("resprc", QDate(2026, 5, 18))
+        .insert(db);
+    for (const auto& [item, valor] :
+         QList<QPair<int, QString>>{{1, "200.00"}, {5001, "22.00"}, {9005, "178.00"}})
+        db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                               "values (1, 20, '2026-05-01', 7, %1, %2, 1)")
+                    .arg(item)
+                    .arg(valor));
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    QList<LinhaDeEvento> linhas = pagamentos();
+    linhas.removeIf([](const LinhaDeEvento& l) { return !l.interno.startsWith("11144477735"); });
+    ASSERT_EQ(linhas.size(), 1);
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    EXPECT_TRUE(ultimoxml().contains(
+        "<ideBenef><cpfBenef>11144477735</cpfBenef>"
+        "<infoPgto><dtPgto>2026-05-18</dtPgto><tpPgto>3</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>7-1-20</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>178.00</vrLiq>"
+        "</detPgtoFl></infoPgto></ideBenef>"))
+        << ultimoxml().toStdString();
+    EXPECT_EQ(valor("select mensal || ':' || complementar from e1210 where funcpf='11144477735'"), ":RC");
+}
+
+TEST_F(EnvioDeEventosPeriodicos, ThePayrollOfAnEarlierMonthPaidInTheTerminationsMonthIsPaidBesideIt) {
+    // The calendar pays April's payroll on 05/05/2026. JOAO's April net as stored: salary 2,400.00, INSS
+    // 1,518.00 x 7.5 % = 113.85 plus (2,400.00 - 1,518.00) x 9 % = 79.38, 193.23; income tax none (base
+    // 2,400.00 - 193.23 = 2,206.77, less the simplified discount, below the exempt band); net 2,206.77. It
+    // is no copy of his termination of May, so it goes as a payroll beside the termination.
+    joaoemrescisao();
+    db.exec("update calend set meseano='2026-04-01', datapag='2026-05-05'");
+    for (const auto& [item, valor] :
+         QList<QPair<int, QString>>{{1, "2400.00"}, {5001, "193.23"}, {9005, "2206.77"}})
+        db.exec(QStringLiteral("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                               "values (1, 11, '2026-04-01', 1, %1, %2, 1)")
+                    .arg(item)
+                    .arg(valor));
+    QList<LinhaDeEvento> linhas = pagamentos();
+    linhas.removeIf([](const LinhaDeEvento& l) { return !l.interno.startsWith("11144477735"); });
+    ASSERT_EQ(linhas.size(), 1);
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, linhas);
+    ASSERT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
+        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    EXPECT_TRUE(ultimoxml().contains(
+        "<infoPgto><dtPgto>2026-05-05</dtPgto><tpPgto>1</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-04</perRef><ideDmDev>1-1-11</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>2206.77</vrLiq>"
+        "</detPgtoFl></infoPgto>"
+        "<infoPgto><dtPgto>2026-05-22</dtPgto><tpPgto>2</tpPgto><indResBr>S</indResBr><detPgtoFl>"
+        "<perRef>2026-05</perRef><ideDmDev>4-1-11</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1110.00</vrLiq>"
+        "</detPgtoFl></infoPgto>"))
+        << ultimoxml().toStdString();
+}
+
+TEST_F(EnvioDeEventosPeriodicos, ATerminationPaidInTheMonthWithoutItsCalculationStopsThePaymentsEvent) {
+    // MARIA's termination under way is paid on 22/05/2026 but was never calculated: her S-1210 would
+    // declare the month's payments short.
+    db.exec("update fun set funcon=83, resafa='2026-05-15', respag='2026-05-22' where funcod=10");
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    const RelatoDoEnvio r = enviar(servidor, pagamentos());
+    EXPECT_EQ(r.retorno,
+              (QStringList{"S1210 12345678909/2026-05 MARIA: Registro 1/10 Sem o Cálculo da Rescisão "
+                           "Paga em 22/05/2026",
+                           "Nenhum Evento Para Enviar"}));
+    EXPECT_TRUE(servidor.requisicoes().isEmpty());
+}
+
 TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothingIsSent) {
     // JOSE has no calculation of the month (the red row); ANA has hers but no lotation.
     Worker(1, 11)
@@ -256,18 +429,6 @@ TEST_F(EnvioDeEventosPeriodicos, RowsThatCannotBeBuiltShowTheirMessageAndNothing
     EXPECT_TRUE(
         p.retorno.join(u'|').contains("ANA: Calendário de Pagamentos Sem a Folha Mensal Paga em 05/2026"))
         << p.retorno.join(u'|').toStdString();
-    // A payment this list does not build yet stops the payments event rather than declaring it short:
-    // ANA's first 13th-salary instalment of 700.00, paid on 20/05/2026 by the calendar.
-    db.exec(
-        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 0, '2026-05-29')");
-    db.exec(
-        "insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-05-01', 2, '2026-05-20')");
-    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
-            "values (1, 12, '2026-05-01', 5, 9005, 700.00, 1)");
-    const RelatoDoEnvio d = enviar(servidor, pagamentos());
-    EXPECT_TRUE(d.retorno.join(u'|').contains(
-        "ANA: Pagamento do 13º Salário em 05/2026 Ainda Não Gerado Por Esta Lista"))
-        << d.retorno.join(u'|').toStdString();
     // A register's row that names no month names no event.
     LinhaDeEvento registro;
     registro.tabela = QStringLiteral("S1280");

@@ -546,7 +546,7 @@ LinhaDeEvento linhaperiodica(const Dataset& eventos) {
     LinhaDeEvento l;
     l.tabela = eventos.field("tabela").asString().trimmed();
     l.emprega = int(eventos.field("emprega").asInteger());
-    // The registers' lists carry no competence: their codes have no builder here.
+    // The workers' lists carry their competence; the registers' rows are read by their own builders.
     const QDate competencia = eventos.hasField("funmac") ? eventos.field("funmac").asDate() : QDate();
     l.interno = chaveperiodica(eventos.field("funcpf").asString(), competencia);
     l.descricao = eventos.field("descricao").asString();

@@ -6,6 +6,7 @@
 #include "files/benefits/benefits_menu.h"
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
+#include "documents/labels/labels_menu.h"
 #include "documents/timesheets/timesheets_menu.h"
 #include "esocial/forms/esocial_menu.h"
 #include "frame/menu/frame_modules.h"
@@ -41,4 +42,5 @@ void registrarModulosDoMenu() {
     registrarcadastrodotrabalhador();
     registrarmodulosesocial();
     registrardocumentosdoponto();
+    registraretiquetasecrachas();
 }

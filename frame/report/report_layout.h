@@ -58,6 +58,10 @@ struct ReportElement {
     int rotation = 0;
     qreal penWidth = 1;
     QImage image;
+    // The row's own picture (a worker's photo, his bars) instead of `image`.
+    std::function<QImage(const ReportRow&)> imageOf;
+    // Left out for the rows where it answers false (a label of a sheet that stays blank).
+    RowTest shownWhen;
 
     ReportElement& withFont(const QFont& f) {
         font = f;
@@ -82,6 +86,10 @@ struct ReportElement {
     }
     ReportElement& formatted(const QString& format) {
         displayFormat = format;
+        return *this;
+    }
+    ReportElement& shownOnly(RowTest test) {
+        shownWhen = std::move(test);
         return *this;
     }
     ReportElement& rotated(int degrees = 90) {
@@ -123,6 +131,7 @@ public:
     ReportElement& line(const QLineF& line, qreal penWidth = 1);
     ReportElement& box(const QRectF& rect, qreal penWidth = 1);
     ReportElement& image(const QRectF& rect, const QImage& image);
+    ReportElement& rowImage(const QRectF& rect, std::function<QImage(const ReportRow&)> image);
     ReportElement& memo(const QRectF& rect, const QString& text);
     ReportElement& memoField(const QRectF& rect, const QString& column);
 };

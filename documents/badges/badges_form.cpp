@@ -277,7 +277,7 @@ std::unique_ptr<ReportLayout> Tfcrachas::layoutdaimpressao(const QList<CentroImp
             t.funcao = lista->value(achado, "FUNCAO");
             t.centro = lista->value(achado, "CENTRO");
         }
-        carregarimagemcracha(QVariant(fotodotrabalhador(dm->zfotos, atual().empresaatual, c.funcod)), t.foto);
+        carregarimagemcracha(QVariant(fotodotrabalhador(dm->zco, atual().empresaatual, c.funcod)), t.foto);
         trabalhadores << t;
     }
     if (modelo == 2) {

@@ -2,6 +2,7 @@
 // 12/2026, establishment 1 ACME, plan 5 with PRODUCAO 1.001 and ESCRITORIO 1.002).
 #include "documents/badges/badges_form.h"
 #include "documents/badges/interleaved_bars.h"
+#include "frame/data/write_transaction.h"
 #include "frame/report/report_document.h"
 #include "tests/support/report_fixture.h"
 
@@ -158,7 +159,6 @@ class CrachasTest : public ReportDatabaseTest {
 protected:
     void SetUp() override {
         abrirbanco(QDate(2026, 12, 1));
-        tdm.zfotos.open(db.settings());
         Establishment(1, 1).name("ACME").costCentres(5).insert(db);
         centrosdoplano();
         // Two namesakes: the first with registration 000111, the second 000222 and a photo of his own.
@@ -171,15 +171,12 @@ protected:
         QBuffer buf(&jpeg);
         buf.open(QIODevice::WriteOnly);
         foto.save(&buf, "JPG");
-        Dataset q(tdm.zfotos);
-        q.setSql("insert into fot (fotemp, fotcod, imagem) values (1, 2, :img)");
-        q.setParam("img", QVariant(jpeg));
-        q.exec();
-        tdm.zfotos.commit();
-    }
-    void TearDown() override {
-        tdm.zfotos.close();
-        ReportDatabaseTest::TearDown();
+        runWrite(tdm.zco, [&] {
+            Dataset q(tdm.zco);
+            q.setSql("insert into fot (fotemp, fotcod, imagem) values (1, 2, :img)");
+            q.setParam("img", QVariant(jpeg));
+            q.exec();
+        });
     }
     void funcionario(int cod, const QString& nome, const QString& mat, const QString& adm) {
         db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, funcon, funadm, "

@@ -152,8 +152,10 @@ void Tfrelctps::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
     linhas.close();
     linhas.sql().clear();
     linhas.sql().add("select f.funemp, f.funcod, f.funnom, f.funadm, f.funmat, f.funcom, ");
+    // The values of the admission month's snapshot; without one (a registry older than the snapshots), the
+    // registry's own.
     const auto admissao = [&](const char* registro, const char* foto, const char* nome, bool fim) {
-        linhas.sql().add(QString("case when f.funadm > f.funmac then f.%1 else d.%2 end as %3%4")
+        linhas.sql().add(QString("case when f.funadm > f.funmac or d.dmecod is null then f.%1 else d.%2 end as %3%4")
                              .arg(registro, foto, nome, fim ? " " : ", "));
     };
     admissao("funsal", "dmesca", "funsal", false);

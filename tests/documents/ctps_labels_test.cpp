@@ -245,3 +245,23 @@ TEST_F(EtiquetasCtpsTest, SelecaoEImpressao) {
     f.fecharlistas();
     EXPECT_EQ(f.selecionados.recordCount(), 0);
 }
+
+// The salary, position and CBO of the admission: the registry's when admitted after the last snapshot
+// month or when the admission month has no snapshot, otherwise the admission month's snapshot.
+TEST_F(EtiquetasCtpsTest, ValoresDaAdmissao) {
+    db.exec("update fun set funmac='2026-12-01' where funcod in (1, 2)");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmesca, funpag, funcbo, funcao, centro) "
+            "values (1, 2, '2025-02-01', 1800, 0, '111111', 'APRENDIZ', 'PRODUCAO')");
+    Tfrelctps f;
+    f.show();
+    f.barra.setValue("nivel", "1");
+    abrirlistas(f);
+    ASSERT_TRUE(f.funcionarios.locate("funcod", {2}));
+    EXPECT_EQ(f.funcionarios.field("funsal").asMoney(), Money::fromInt(1800));
+    EXPECT_EQ(f.funcionarios.field("funcao").asString(), "APRENDIZ");
+    ASSERT_TRUE(f.funcionarios.locate("funcod", {1}));
+    EXPECT_EQ(f.funcionarios.field("funsal").asMoney(), Money::fromInt(2500)) << "no snapshot of 02/2025";
+    EXPECT_EQ(f.funcionarios.field("funcao").asString(), "SOLDADOR");
+    ASSERT_TRUE(f.funcionarios.locate("funcod", {3}));
+    EXPECT_EQ(f.funcionarios.field("funcbo").asString(), "724315") << "admitted after the last snapshot month";
+}

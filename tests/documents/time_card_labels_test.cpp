@@ -183,3 +183,27 @@ TEST_F(EtiquetasPontoTest, GeometriaPorEstabelecimento) {
     EXPECT_EQ(f.quantidade->value(), 3);
     EXPECT_EQ(f.largura->text(), "70,500");
 }
+
+// Ctrl+D lists the workers whose termination is in progress (condition 83 in the month's snapshot), and
+// says so; a second time leaves them out again. A worker without the month's snapshot is never listed.
+TEST_F(EtiquetasPontoTest, DemitidosComCtrlD) {
+    db.exec("update dme set funcon=83 where dmecod=1");
+    db.exec("delete from dme where dmecod=2");
+    Tfreletiq f;
+    f.show();
+    f.barra.setValue("nivel", "1");
+    abrirlistas(f);
+    ASSERT_TRUE(f.centro.locate("pccnom", {"PRODUCAO"}));
+    EXPECT_EQ(f.funcionarios.recordCount(), 7);
+    f.alternardemitidos();
+    EXPECT_TRUE(mensagens.saw("Imprimir Etiqueta de Funcionários Demitidos."));
+    EXPECT_FALSE(f.centro.isOpen()) << "the lists closed for the new setting";
+    abrirlistas(f);
+    ASSERT_TRUE(f.centro.locate("pccnom", {"PRODUCAO"}));
+    EXPECT_EQ(f.funcionarios.recordCount(), 8);
+    f.alternardemitidos();
+    EXPECT_TRUE(mensagens.saw("Não Imprimir Etiqueta de Funcionários Demitidos."));
+    abrirlistas(f);
+    ASSERT_TRUE(f.centro.locate("pccnom", {"PRODUCAO"}));
+    EXPECT_EQ(f.funcionarios.recordCount(), 7);
+}

@@ -21,11 +21,14 @@ bool sodigitos(const QString& v) {
 // A source of one row per band: the layouts read their badges by the band's number.
 std::shared_ptr<TableSource> linhasdasbandas(qsizetype quantas) {
     auto s = std::make_shared<TableSource>(QStringList{"BANDA"});
-    for (qsizetype i = 0; i < quantas; ++i) s->addRow({QString::number(i)});
+    for (qsizetype i = 0; i < quantas; ++i)
+        s->addRow({QString::number(i)});
     return s;
 }
 
-int banda(const ReportRow& r) { return r.value("BANDA").toInt(); }
+int banda(const ReportRow& r) {
+    return r.value("BANDA").toInt();
+}
 
 // The bars at their own size on a white strip as wide as their box, centred.
 QImage nafaixa(const QImage& barras, int largura, int altura) {
@@ -39,7 +42,8 @@ QImage nafaixa(const QImage& barras, int largura, int altura) {
 
 template <typename T> QList<QList<T>> embandas(const QList<T>& itens, int porbanda) {
     QList<QList<T>> b;
-    for (qsizetype i = 0; i < itens.size(); i += porbanda) b.append(itens.mid(i, porbanda));
+    for (qsizetype i = 0; i < itens.size(); i += porbanda)
+        b.append(itens.mid(i, porbanda));
     return b;
 }
 
@@ -67,7 +71,9 @@ QImage barrasdocracha(QString& valor, int modulo, bool invertido) {
     QImage bitmap;
     if (!sodigitos(valor) || !I2of5BarCode(valor, bitmap)) return {};
     QImage copia = copiarbitmap(bitmap);
-    if (modulo > 1) copia = copia.scaled(copia.width() * modulo, copia.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (modulo > 1)
+        copia = copia.scaled(copia.width() * modulo, copia.height(), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
     return invertido ? girarbitmap(180, copia) : copia;
 }
 
@@ -82,7 +88,8 @@ QStringList avisosdebarras(const QList<TrabalhadorDoCracha>& trabalhadores) {
 
 QList<QStringList> faixadebarras(int inicio, int final) {
     QStringList numeros;
-    for (qint64 n = inicio; n <= final; ++n) numeros << numerocomzeros(12, 0, n);
+    for (qint64 n = inicio; n <= final; ++n)
+        numeros << numerocomzeros(12, 0, n);
     QList<QStringList> b = embandas(numeros, 2);
     if (!b.isEmpty() && b.last().size() == 1) b.last() << QString();
     return b;
@@ -91,7 +98,8 @@ QList<QStringList> faixadebarras(int inicio, int final) {
 Tffrtcra::Tffrtcra(const EmpresaDoCracha& empresa, const QList<TrabalhadorDoCracha>& trabalhadores)
     : Tffrtcra(1, empresa, trabalhadores) {}
 
-Tffrtcra::Tffrtcra(int modelo, const EmpresaDoCracha& empresa, const QList<TrabalhadorDoCracha>& trabalhadores) {
+Tffrtcra::Tffrtcra(int modelo, const EmpresaDoCracha& empresa,
+                   const QList<TrabalhadorDoCracha>& trabalhadores) {
     setTitle("CRACHÁS");
     page.leftMargin = page.rightMargin = 13;
     page.topMargin = page.bottomMargin = 80;
@@ -161,7 +169,8 @@ Tffrtcra::Tffrtcra(int modelo, const EmpresaDoCracha& empresa, const QList<Traba
                  return lado < b.size() ? "Matricula: " + b[lado].valor : QString();
              }).withFont(negrito);
         } else {
-            rotulo(QRectF(8, 36, 368, 12), "Cidade: " + cidade, reportFont("Arial", 10)).aligned(Qt::AlignCenter);
+            rotulo(QRectF(8, 36, 368, 12), "Cidade: " + cidade, reportFont("Arial", 10))
+                .aligned(Qt::AlignCenter);
             const QList<std::pair<QString, QString TrabalhadorDoCracha::*>> linhas = {
                 {"Nome", &TrabalhadorDoCracha::funnom},
                 {"Cargo", &TrabalhadorDoCracha::funcao},
@@ -202,12 +211,14 @@ Tffrtcra3::Tffrtcra3(const EmpresaDoCracha& empresa, const QList<TrabalhadorDoCr
                 return i < b.size() ? f(b[i]) : QString();
             };
         };
-        if (!empresa.cracha.isNull()) d.image(QRectF(x0 + 2, 2, largura - 4, 313), empresa.cracha).shownOnly(tem);
+        if (!empresa.cracha.isNull())
+            d.image(QRectF(x0 + 2, 2, largura - 4, 313), empresa.cracha).shownOnly(tem);
         d.rowImage(QRectF(x0 + (largura - 85) / 2, 90, 85, 105), [lista, i](const ReportRow& r) {
              const auto& b = (*lista)[banda(r)];
              return i < b.size() ? b[i].foto : QImage();
          }).shownOnly(tem);
-        d.computed(QRectF(x0 + 4, 205, largura - 8, 16), texto([](const TrabalhadorDoCracha& t) { return t.funnom; }))
+        d.computed(QRectF(x0 + 4, 205, largura - 8, 16),
+                   texto([](const TrabalhadorDoCracha& t) { return t.funnom; }))
             .withFont(reportFont("Arial", 11, true))
             .aligned(Qt::AlignCenter);
         d.computed(QRectF(x0 + 4, 225, largura - 8, 14),
@@ -229,7 +240,8 @@ Tffrtcba::Tffrtcba(int inicio, int final) {
     auto imagens = std::make_shared<QList<QList<QImage>>>();
     for (const QStringList& b : bandas) {
         QList<QImage> linha;
-        for (QString n : b) linha << nafaixa(n.isEmpty() ? QImage() : barrasdocracha(n, 2, false), 340, 48);
+        for (QString n : b)
+            linha << nafaixa(n.isEmpty() ? QImage() : barrasdocracha(n, 2, false), 340, 48);
         imagens->append(linha);
     }
     setSource(linhasdasbandas(bandas.size()));
@@ -240,9 +252,11 @@ Tffrtcba::Tffrtcba(int inicio, int final) {
     d.label(QRectF(larguradocracha - 4, alturadocracha - 12, 8, 12), "|").aligned(Qt::AlignCenter);
     for (int lado = 0; lado < 2; ++lado) {
         const qreal x0 = lado * larguradocracha;
-        d.computed(QRectF(x0 + 22, 52, 340, 16), [lista, lado](const ReportRow& r) { return (*lista)[banda(r)][lado]; })
+        d.computed(QRectF(x0 + 22, 52, 340, 16),
+                   [lista, lado](const ReportRow& r) { return (*lista)[banda(r)][lado]; })
             .withFont(reportFont("Arial", 12))
             .aligned(Qt::AlignRight | Qt::AlignVCenter);
-        d.rowImage(QRectF(x0 + 22, 72, 340, 48), [imagens, lado](const ReportRow& r) { return (*imagens)[banda(r)][lado]; });
+        d.rowImage(QRectF(x0 + 22, 72, 340, 48),
+                   [imagens, lado](const ReportRow& r) { return (*imagens)[banda(r)][lado]; });
     }
 }

@@ -47,7 +47,8 @@ public:
     QList<QList<TrabalhadorDoCracha>> bandas;
 
 protected:
-    explicit Tffrtcra(int modelo, const EmpresaDoCracha& empresa, const QList<TrabalhadorDoCracha>& trabalhadores);
+    explicit Tffrtcra(int modelo, const EmpresaDoCracha& empresa,
+                      const QList<TrabalhadorDoCracha>& trabalhadores);
 };
 
 // Model 2 (`Tffrtcra2`): the captions "Nome", "Cargo", "Setor", "Matricula" and "Cidade", the value

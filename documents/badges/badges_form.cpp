@@ -63,16 +63,18 @@ Tfcrachas::Tfcrachas(QWidget* parent)
     : WorkerReportForm("fcrachas", "  CRACHÁS", parent), selecionados(dm->zco) {
     QuadroDoRelatorio q;
     q.opcoes = {listOption("selecao", "Seleção",
-                           {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADORES",
-                            "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
+                           {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS",
+                            "TRANSPORTADORES", "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
                 listOption("nivel", "Nível", {}),
                 listOption("opcao", "Opção", {"TODOS ", "ADMITIDOS NO MÊS"}),
                 listOption("impressao", "Impressão", {"CRACHÁS", "SÓ BARRAS"}),
                 listOption("modelo", "Modelo Crachás", {"MODELO 1", "MODELO 2", "MODELO 3"}),
-                integerOption("inicio", "Faixa (Só Barras)", 4).onlyWhen(
-                    [](const OptionValues& v) { return v.index("impressao") == 1; }),
-                integerOption("final", "Faixa (Só Barras)", 4).onlyWhen(
-                    [](const OptionValues& v) { return v.index("impressao") == 1; })};
+                integerOption("inicio", "Faixa (Só Barras)", 4).onlyWhen([](const OptionValues& v) {
+                    return v.index("impressao") == 1;
+                }),
+                integerOption("final", "Faixa (Só Barras)", 4).onlyWhen([](const OptionValues& v) {
+                    return v.index("impressao") == 1;
+                })};
     q.colunas = {{"FUNNOM", "Funcionário", 260}, {"FUNADM", "Admissão", 80}};
     q.primeirocampo = "selecao";
     q.selecionarempresa = "SELECIONAR OUTRA EMPRESA           ";
@@ -118,10 +120,11 @@ Tfcrachas::Tfcrachas(QWidget* parent)
     excluirimagem = comandodagrade(mostraimagem, menuimagem, "excluirimagem",
                                    "EXCLUIR LOGOTIPO GRAVADO                         ", Qt::Key_Delete);
     connect(excluirimagem, &QAction::triggered, this, &Tfcrachas::excluirimagemClick);
-    auto* instrucoes = new QLabel(" IMPRESSORAS JATO/LASER  02 ETIQ. P/LINHA \n MEDIDA - 50,8 X 101,6  10 ETIQUETAS P/FOLHA \n"
-                                  " FORMULÁRIO A4 \n\n PODE SER IMPRESSO EM FORM. BRANCO\n"
-                                  " P/LEITURA CORRETA DO CÓDIGO DE BARRAS \n USE SOMENTE IMPRESSÃO LASER.  ",
-                                  this);
+    auto* instrucoes = new QLabel(
+        " IMPRESSORAS JATO/LASER  02 ETIQ. P/LINHA \n MEDIDA - 50,8 X 101,6  10 ETIQUETAS P/FOLHA \n"
+        " FORMULÁRIO A4 \n\n PODE SER IMPRESSO EM FORM. BRANCO\n"
+        " P/LEITURA CORRETA DO CÓDIGO DE BARRAS \n USE SOMENTE IMPRESSÃO LASER.  ",
+        this);
     QFont negrito = instrucoes->font();
     negrito.setBold(true);
     instrucoes->setFont(negrito);
@@ -135,7 +138,8 @@ Tfcrachas::Tfcrachas(QWidget* parent)
     connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
         if (chave.compare("impressao", Qt::CaseInsensitive) != 0) return;
         const bool barras = barra.values().index("impressao") == 1;
-        barra.setItems("modelo", barras ? QStringList{"2OF5INTERLEAVED"} : QStringList{"MODELO 1", "MODELO 2", "MODELO 3"});
+        barra.setItems("modelo", barras ? QStringList{"2OF5INTERLEAVED"}
+                                        : QStringList{"MODELO 1", "MODELO 2", "MODELO 3"});
     });
     // The kind, the level or another establishment close the centres: the chosen workers go with them.
     connect(&centro, &Dataset::rowsReset, this, [this] {
@@ -150,14 +154,18 @@ Tfcrachas::Tfcrachas(QWidget* parent)
     mostrarselecionados();
 }
 
-Tfcrachas::~Tfcrachas() { fecharaosair(selecionados); }
+Tfcrachas::~Tfcrachas() {
+    fecharaosair(selecionados);
+}
 
 void Tfcrachas::primeiraExibicao() {
     WorkerReportForm::primeiraExibicao();
     lerimagem();
 }
 
-void Tfcrachas::empresamudou() { lerimagem(); }
+void Tfcrachas::empresamudou() {
+    lerimagem();
+}
 
 void Tfcrachas::lerimagem() {
     QImage img;
@@ -170,9 +178,13 @@ void Tfcrachas::mostrarselecionados() {
                      [](const Escolhido& a, const Escolhido& b) { return a.funnom < b.funnom; });
     using K = ResultColumn::Kind;
     QVector<QVector<QVariant>> linhas;
-    for (const Escolhido& e : escolhidos_) linhas.append({e.funcod, e.funnom, e.funadm, e.funcpf, e.funmat});
+    for (const Escolhido& e : escolhidos_)
+        linhas.append({e.funcod, e.funnom, e.funadm, e.funcpf, e.funmat});
     selecionados.setKeyFields("FUNCOD");
-    selecionados.openRows({{"FUNCOD", K::Integer}, {"FUNNOM", K::Text}, {"FUNADM", K::Date}, {"FUNCPF", K::Text},
+    selecionados.openRows({{"FUNCOD", K::Integer},
+                           {"FUNNOM", K::Text},
+                           {"FUNADM", K::Date},
+                           {"FUNCPF", K::Text},
                            {"FUNMAT", K::Text}},
                           linhas);
 }
@@ -258,8 +270,9 @@ std::unique_ptr<ReportLayout> Tfcrachas::layoutdaimpressao(const QList<CentroImp
     e.setSql("select empnom, empeco, empcgm, emptip, empcid, empnuf from emp where empcod=:emp ");
     e.setParam("emp", atual().empresaatual);
     e.open();
-    EmpresaDoCracha empresa{e.field("empnom").asString(), e.field("empcgm").asString(), e.field("empcid").asString(),
-                            e.field("empnuf").asString(), e.field("emptip").asInteger(), {}};
+    EmpresaDoCracha empresa{e.field("empnom").asString(),  e.field("empcgm").asString(),
+                            e.field("empcid").asString(),  e.field("empnuf").asString(),
+                            e.field("emptip").asInteger(), {}};
     const int modelo = v.index("modelo");
     QList<TrabalhadorDoCracha> trabalhadores;
     // Models 1 and 2 print the chosen workers that the centre on screen lists, found by their code (two
@@ -284,7 +297,8 @@ std::unique_ptr<ReportLayout> Tfcrachas::layoutdaimpressao(const QList<CentroImp
         empresa.cracha = imagemdocracha(dm->zco, atual().empresaatual);
         return std::make_unique<Tffrtcra3>(empresa, trabalhadores);
     }
-    for (const QString& aviso : avisosdebarras(trabalhadores)) mensagem(atual().titulosistema, aviso);
+    for (const QString& aviso : avisosdebarras(trabalhadores))
+        mensagem(atual().titulosistema, aviso);
     if (modelo == 1) return std::make_unique<Tffrtcra2>(empresa, trabalhadores);
     return std::make_unique<Tffrtcra>(empresa, trabalhadores);
 }

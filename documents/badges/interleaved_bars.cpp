@@ -17,8 +17,8 @@ bool sodigitos(const QString& valor) {
 // pixel.
 template <typename Destino>
 QImage moverpixels(const QImage& origem, int largura, int alturadestino, Destino destino) {
-    const QImage fonte = origem.format() == QImage::Format_RGB888 ? origem
-                                                                   : origem.convertToFormat(QImage::Format_RGB888);
+    const QImage fonte =
+        origem.format() == QImage::Format_RGB888 ? origem : origem.convertToFormat(QImage::Format_RGB888);
     QImage resultado(largura, alturadestino, QImage::Format_RGB888);
     for (int y = 0; y < fonte.height(); ++y) {
         const uchar* linha = fonte.constScanLine(y);

@@ -16,12 +16,15 @@
 Tfrelctps* frelctps = nullptr;
 
 namespace {
-bool folhade9(int modelo) { return modelo == 1 || modelo == 3; }
+bool folhade9(int modelo) {
+    return modelo == 1 || modelo == 3;
+}
 } // namespace
 
 QStringList posicoesdomodelo(int modelo) {
     QStringList p;
-    for (int i = 1; i <= (folhade9(modelo) ? 9 : 10); ++i) p << QString::number(i);
+    for (int i = 1; i <= (folhade9(modelo) ? 9 : 10); ++i)
+        p << QString::number(i);
     return p;
 }
 
@@ -35,11 +38,12 @@ QString descricaodomodelo(int modelo) {
     return {};
 }
 
-Tfrelctps::Tfrelctps(QWidget* parent) : WorkerReportForm("frelctps", "  ETIQUETAS CTPS", parent), selecionados(dm->zco) {
+Tfrelctps::Tfrelctps(QWidget* parent)
+    : WorkerReportForm("frelctps", "  ETIQUETAS CTPS", parent), selecionados(dm->zco) {
     QuadroDoRelatorio q;
     q.opcoes = {listOption("selecao", "Seleção",
-                           {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADORES",
-                            "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
+                           {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS",
+                            "TRANSPORTADORES", "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
                 listOption("nivel", "Nível", {}),
                 listOption("opcao", "Opção",
                            {"ATIVOS", "FÉRIAS", "AFASTADOS", "EM DESLIGAMENTO", "DESLIGADOS", "ADMITIDOS",
@@ -101,14 +105,17 @@ Tfrelctps::Tfrelctps(QWidget* parent) : WorkerReportForm("frelctps", "  ETIQUETA
     modeloChange();
 }
 
-Tfrelctps::~Tfrelctps() { fecharaosair(selecionados); }
+Tfrelctps::~Tfrelctps() {
+    fecharaosair(selecionados);
+}
 
 void Tfrelctps::modeloChange() {
     const int modelo = std::max(0, barra.values().index("modelo"));
     const bool texto8099 = modelo == 2;
     barra.widget("margemesquerda")->setVisible(!texto8099);
     for (QLabel* rotulo : findChildren<QLabel*>())
-        if (rotulo->buddy() == barra.widget("margemesquerda") || rotulo->text() == "M. Esq.") rotulo->setVisible(!texto8099);
+        if (rotulo->buddy() == barra.widget("margemesquerda") || rotulo->text() == "M. Esq.")
+            rotulo->setVisible(!texto8099);
     Label2->setText(descricaodomodelo(modelo).replace('\r', '\n'));
     Label2->setVisible(!Label2->text().isEmpty());
     if (folhade9(modelo)) barra.setValue("margemesquerda", "18");
@@ -123,7 +130,8 @@ void Tfrelctps::modeloChange() {
 void Tfrelctps::mostrarselecionados() {
     using K = ResultColumn::Kind;
     QVector<QVector<QVariant>> linhas;
-    for (const Escolhido& e : escolhidos_) linhas.append({e.funcod, e.funnom, e.funadm});
+    for (const Escolhido& e : escolhidos_)
+        linhas.append({e.funcod, e.funnom, e.funadm});
     selecionados.setKeyFields("FUNCOD");
     selecionados.openRows({{"FUNCOD", K::Integer}, {"FUNNOM", K::Text}, {"FUNADM", K::Date}}, linhas);
 }
@@ -155,8 +163,9 @@ void Tfrelctps::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
     // The values of the admission month's snapshot; without one (a registry older than the snapshots), the
     // registry's own.
     const auto admissao = [&](const char* registro, const char* foto, const char* nome, bool fim) {
-        linhas.sql().add(QString("case when f.funadm > f.funmac or d.dmecod is null then f.%1 else d.%2 end as %3%4")
-                             .arg(registro, foto, nome, fim ? " " : ", "));
+        linhas.sql().add(
+            QString("case when f.funadm > f.funmac or d.dmecod is null then f.%1 else d.%2 end as %3%4")
+                .arg(registro, foto, nome, fim ? " " : ", "));
     };
     admissao("funsal", "dmesca", "funsal", false);
     admissao("funpag", "funpag", "funpag", false);
@@ -176,10 +185,12 @@ void Tfrelctps::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
         {"where f.funemp=:emp and f.ativo=1 and f.funadm>=:ini ", ""},
         {"where f.funemp=:emp and f.ativo=1 ", ""}};
     if (opcao == 6) {
-        linhas.sql().add("where (f.funemp=:emp and f.ativo=1 and f.funadm>=:ini and f.funtfu=:tfu and f.functa "
-                         "starting with :cta) or ");
-        linhas.sql().add("(f.funemp=:emp and f.resafa>=:ini and f.resafa<=:fin and f.funtfu=:tfu and f.functa "
-                         "starting with :cta) order by f.funnom ");
+        linhas.sql().add(
+            "where (f.funemp=:emp and f.ativo=1 and f.funadm>=:ini and f.funtfu=:tfu and f.functa "
+            "starting with :cta) or ");
+        linhas.sql().add(
+            "(f.funemp=:emp and f.resafa>=:ini and f.resafa<=:fin and f.funtfu=:tfu and f.functa "
+            "starting with :cta) order by f.funnom ");
     } else {
         const int i = opcao == 7 || opcao < 0 ? 6 : opcao;
         linhas.sql().add(filtros[i][0]);
@@ -207,11 +218,10 @@ std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImp
              "from emp where empcod=:emp ");
     e.setParam("emp", atual().empresaatual);
     e.open();
-    const EmpresaDaEtiqueta empresa{e.field("empnom").asString(), e.field("empcgm").asString(),
-                                    e.field("empend").asString(), e.field("empnum").asString(),
-                                    e.field("empbai").asString(), e.field("empcep").asString(),
-                                    e.field("empcid").asString(), e.field("empnuf").asString(),
-                                    e.field("emprsp").asString()};
+    const EmpresaDaEtiqueta empresa{
+        e.field("empnom").asString(), e.field("empcgm").asString(), e.field("empend").asString(),
+        e.field("empnum").asString(), e.field("empbai").asString(), e.field("empcep").asString(),
+        e.field("empcid").asString(), e.field("empnuf").asString(), e.field("emprsp").asString()};
     const ReportDataSource* lista = centros.isEmpty() ? nullptr : centros.first().funcionarios.get();
     // Each selected worker's row in the centre on screen (-1: none, he gets no label).
     QList<int> linhas;
@@ -221,13 +231,14 @@ std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImp
             if (lista->value(i, "FUNCOD") == QString::number(c.funcod)) achado = i;
         linhas << achado;
     }
-    const ModeloCtps m = modelo == 0 ? ModeloCtps::Etiqueta8099F
+    const ModeloCtps m = modelo == 0   ? ModeloCtps::Etiqueta8099F
                          : modelo == 1 ? ModeloCtps::Etiqueta8296
                                        : ModeloCtps::FormularioBranco;
     const int inicio = m == ModeloCtps::FormularioBranco ? 0 : std::max(0, v.index("inicio"));
     QList<FolhaDeEtiquetas> folhas;
-    for (const QVector<int>& f : percorrerfolhas(int(linhas.size()), [&](int i) { return linhas[i] >= 0; }, inicio,
-                                                 LayoutDeEtiquetasCtps::porfolha(m))) {
+    for (const QVector<int>& f : percorrerfolhas(
+             int(linhas.size()), [&](int i) { return linhas[i] >= 0; }, inicio,
+             LayoutDeEtiquetasCtps::porfolha(m))) {
         FolhaDeEtiquetas folha(f.size());
         for (int p = 0; p < f.size(); ++p) {
             if (f[p] < 0) continue;
@@ -248,7 +259,9 @@ std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImp
     }
     const int margem = v.integer("margemesquerda");
     const bool responsavel = v.index("responsavel") == 1;
-    if (m == ModeloCtps::Etiqueta8099F) return std::make_unique<Tffrtetct>(empresa, folhas, margem, responsavel);
-    if (m == ModeloCtps::Etiqueta8296) return std::make_unique<Tffrtetc2>(empresa, folhas, margem, responsavel);
+    if (m == ModeloCtps::Etiqueta8099F)
+        return std::make_unique<Tffrtetct>(empresa, folhas, margem, responsavel);
+    if (m == ModeloCtps::Etiqueta8296)
+        return std::make_unique<Tffrtetc2>(empresa, folhas, margem, responsavel);
     return std::make_unique<Tffrtctps>(empresa, folhas, margem, responsavel);
 }

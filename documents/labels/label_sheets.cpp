@@ -74,8 +74,9 @@ QPair<QString, QString> extensodaetiqueta(ModeloCtps modelo, Money funsal, bool 
     const QString palavras = extensoplus(funsal.rounded(4, Rounding::HalfEven));
     if (modelo == ModeloCtps::Etiqueta8099F)
         return cortarnobranco("(" + palavras + ")" + (variaveis ? " + Variáveis." : ""), 60);
-    QPair<QString, QString> l = modelo == ModeloCtps::Etiqueta8296 ? cortarnobranco(palavras, 67)
-                                                                   : QPair<QString, QString>{palavras.left(62), palavras.mid(62)};
+    QPair<QString, QString> l = modelo == ModeloCtps::Etiqueta8296
+                                    ? cortarnobranco(palavras, 67)
+                                    : QPair<QString, QString>{palavras.left(62), palavras.mid(62)};
     l.first.prepend("(");
     (l.second.isEmpty() ? l.first : l.second) += ")";
     if (variaveis) l.second += " + VARIÁVEIS";
@@ -101,9 +102,11 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
     switch (modelo) {
     case ModeloCtps::Etiqueta8099F:
         d.height = 938;
-        posicoes = {{51, 61}, {370, 62}, {51, 236}, {370, 237}, {51, 411}, {370, 411}, {51, 588}, {370, 588}, {50, 761}, {370, 761}};
+        posicoes = {{51, 61},   {370, 62}, {51, 236},  {370, 237}, {51, 411},
+                    {370, 411}, {51, 588}, {370, 588}, {50, 761},  {370, 761}};
         if (margemesquerda != 50)
-            for (int i = 0; i < posicoes.size(); ++i) posicoes[i].setX(margemesquerda + (i % 2) * 320);
+            for (int i = 0; i < posicoes.size(); ++i)
+                posicoes[i].setX(margemesquerda + (i % 2) * 320);
         break;
     case ModeloCtps::Etiqueta8296:
         // The 217 × 280 mm sheet, without margins.
@@ -111,9 +114,11 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
         page.height = 1058;
         page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
         d.height = 932;
-        posicoes = {{18, 48}, {281, 48}, {544, 48}, {18, 338}, {281, 338}, {544, 338}, {18, 623}, {281, 623}, {544, 623}};
+        posicoes = {{18, 48},   {281, 48}, {544, 48},  {18, 338}, {281, 338},
+                    {544, 338}, {18, 623}, {281, 623}, {544, 623}};
         if (margemesquerda != 18)
-            for (int i = 0; i < posicoes.size(); ++i) posicoes[i].setX(margemesquerda + (i % 3) * 261);
+            for (int i = 0; i < posicoes.size(); ++i)
+                posicoes[i].setX(margemesquerda + (i % 3) * 261);
         break;
     case ModeloCtps::FormularioBranco:
         d.height = 255;
@@ -122,7 +127,8 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
     }
     auto lista = std::make_shared<QList<FolhaDeEtiquetas>>(folhas);
     auto src = std::make_shared<TableSource>(QStringList{"FOLHA"});
-    for (int i = 0; i < folhas.size(); ++i) src->addRow({QString::number(i)});
+    for (int i = 0; i < folhas.size(); ++i)
+        src->addRow({QString::number(i)});
     setSource(src);
 
     const QString registro = empresa.empcgm, cidade = empresa.empcid.trimmed() + "/" + empresa.empnuf;
@@ -142,8 +148,10 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
         const auto fixo = [&](const QRectF& rect, const QString& texto, const QFont& f) -> ReportElement& {
             return d.label(rect.translated(o), texto).withFont(f).shownOnly(tem);
         };
-        const auto centrado = [&](qreal centro, qreal topo, qreal largura, const QString& texto, const QFont& f) -> ReportElement& {
-            return fixo(QRectF(centro - largura / 2, topo, largura, f.pixelSize() + 5), texto, f).aligned(Qt::AlignCenter);
+        const auto centrado = [&](qreal centro, qreal topo, qreal largura, const QString& texto,
+                                  const QFont& f) -> ReportElement& {
+            return fixo(QRectF(centro - largura / 2, topo, largura, f.pixelSize() + 5), texto, f)
+                .aligned(Qt::AlignCenter);
         };
         const auto variavel = [&](const QRectF& rect, std::function<QString(const TrabalhadorDaEtiqueta&)> t,
                                   const QFont& f) -> ReportElement& {
@@ -161,20 +169,34 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
             fixo(QRectF(10, 53, 48, 14), cep, fonte("Arial Narrow", 8));
             fixo(QRectF(58, 53, 230, 14), cidade, fonte("Arial Narrow", 8));
             fixo(QRectF(9, 70, 41, 14), "Função:", arial);
-            variavel(QRectF(50, 70, 240, 14), [](const TrabalhadorDaEtiqueta& t) { return t.funcbo + " " + t.funcao; }, negrito);
+            variavel(
+                QRectF(50, 70, 240, 14),
+                [](const TrabalhadorDaEtiqueta& t) { return t.funcbo + " " + t.funcao; }, negrito);
             fixo(QRectF(9, 86, 160, 14), "Remuneração Específicada: R$", arial);
-            variavel(QRectF(165, 86, 120, 14), [](const TrabalhadorDaEtiqueta& t) { return salariodaetiqueta(t.funsal, t.funpag); }, negrito)
+            variavel(
+                QRectF(165, 86, 120, 14),
+                [](const TrabalhadorDaEtiqueta& t) { return salariodaetiqueta(t.funsal, t.funpag); }, negrito)
                 .aligned(Qt::AlignRight | Qt::AlignVCenter);
-            variavel(QRectF(9, 99, 280, 12), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).first; }, arial);
-            variavel(QRectF(9, 110, 280, 12), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).second; }, arial);
+            variavel(
+                QRectF(9, 99, 280, 12), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).first; },
+                arial);
+            variavel(
+                QRectF(9, 110, 280, 12),
+                [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).second; }, arial);
             fixo(QRectF(9, 125, 55, 14), "Admissão:", arial);
-            variavel(QRectF(64, 125, 150, 14), [](const TrabalhadorDaEtiqueta& t) { return admissaodaetiqueta(t.funadm); }, negrito);
-            variavel(QRectF(206, 125, 80, 14), [](const TrabalhadorDaEtiqueta& t) { return "Matr: " + numerodaetiqueta(t); }, arial)
+            variavel(
+                QRectF(64, 125, 150, 14),
+                [](const TrabalhadorDaEtiqueta& t) { return admissaodaetiqueta(t.funadm); }, negrito);
+            variavel(
+                QRectF(206, 125, 80, 14),
+                [](const TrabalhadorDaEtiqueta& t) { return "Matr: " + numerodaetiqueta(t); }, arial)
                 .aligned(Qt::AlignRight | Qt::AlignVCenter);
             if (responsavel)
                 centrado(148, 157, 287, empresa.emprsp, arial);
             else
-                variavel(QRectF(9, 160, 280, 9), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; }, fonte("Small Fonts", 5));
+                variavel(
+                    QRectF(9, 160, 280, 9), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; },
+                    fonte("Small Fonts", 5));
         } else if (modelo == ModeloCtps::Etiqueta8296) {
             const QFont sf = fonte("Small Fonts", 7);
             d.line(QLineF(o + QPointF(9, 226), o + QPointF(249, 226))).shownOnly(tem);
@@ -183,17 +205,30 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
             centrado(133, 43, 240, endereco, sf);
             centrado(133, 59, 240, empresa.empbai.trimmed() + " - CEP " + cep, sf);
             centrado(133, 75, 240, cidade, sf);
-            variavel(QRectF(13, 93, 236, 13), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; }, sf);
+            variavel(
+                QRectF(13, 93, 236, 13), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; }, sf);
             fixo(QRectF(13, 107, 85, 13), "Data de Admissão:", sf);
-            variavel(QRectF(98, 107, 150, 13), [](const TrabalhadorDaEtiqueta& t) { return admissaodaetiqueta(t.funadm); }, sf);
+            variavel(
+                QRectF(98, 107, 150, 13),
+                [](const TrabalhadorDaEtiqueta& t) { return admissaodaetiqueta(t.funadm); }, sf);
             fixo(QRectF(13, 121, 37, 13), "Função:", sf);
-            variavel(QRectF(50, 121, 198, 13), [](const TrabalhadorDaEtiqueta& t) { return t.funcbo + " " + t.funcao; }, sf);
+            variavel(
+                QRectF(50, 121, 198, 13),
+                [](const TrabalhadorDaEtiqueta& t) { return t.funcbo + " " + t.funcao; }, sf);
             fixo(QRectF(13, 135, 46, 13), "Matricula:", sf);
             variavel(QRectF(59, 135, 190, 13), numerodaetiqueta, sf);
             fixo(QRectF(13, 149, 82, 13), "Remuneração: R$", sf);
-            variavel(QRectF(95, 149, 153, 13), [](const TrabalhadorDaEtiqueta& t) { return salariodaetiqueta(t.funsal, t.funpag); }, sf);
-            variavel(QRectF(13, 160, 236, 10), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).first; }, fonte("Small Fonts", 5));
-            variavel(QRectF(13, 170, 236, 10), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).second; }, fonte("Small Fonts", 5));
+            variavel(
+                QRectF(95, 149, 153, 13),
+                [](const TrabalhadorDaEtiqueta& t) { return salariodaetiqueta(t.funsal, t.funpag); }, sf);
+            variavel(
+                QRectF(13, 160, 236, 10),
+                [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).first; },
+                fonte("Small Fonts", 5));
+            variavel(
+                QRectF(13, 170, 236, 10),
+                [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).second; },
+                fonte("Small Fonts", 5));
             centrado(128, 227, 240, empresa.empnom, sf);
             if (responsavel) centrado(129, 239, 240, empresa.emprsp, sf);
         } else {
@@ -210,15 +245,28 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
             fixo(QRectF(10, 63, 58, 14), cep, fonte("Arial Narrow", 8));
             fixo(QRectF(69, 63, 230, 14), cidade, fonte("Arial Narrow", 8));
             fixo(QRectF(9, 82, 40, 14), "Função", arial);
-            variavel(QRectF(49, 82, 254, 14), [](const TrabalhadorDaEtiqueta& t) { return t.funcbo + " - " + t.funcao; }, negrito);
+            variavel(
+                QRectF(49, 82, 254, 14),
+                [](const TrabalhadorDaEtiqueta& t) { return t.funcbo + " - " + t.funcao; }, negrito);
             fixo(QRectF(9, 99, 160, 14), "Remuneração Específicada", arial);
-            variavel(QRectF(145, 100, 120, 14), [](const TrabalhadorDaEtiqueta& t) { return salariodaetiqueta(t.funsal, t.funpag); }, negrito)
+            variavel(
+                QRectF(145, 100, 120, 14),
+                [](const TrabalhadorDaEtiqueta& t) { return salariodaetiqueta(t.funsal, t.funpag); }, negrito)
                 .aligned(Qt::AlignRight | Qt::AlignVCenter);
-            variavel(QRectF(9, 113, 294, 11), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).first; }, fonte("Small Fonts", 6));
-            variavel(QRectF(9, 124, 294, 11), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).second; }, fonte("Small Fonts", 6));
+            variavel(
+                QRectF(9, 113, 294, 11), [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).first; },
+                fonte("Small Fonts", 6));
+            variavel(
+                QRectF(9, 124, 294, 11),
+                [linhas](const TrabalhadorDaEtiqueta& t) { return linhas(t).second; },
+                fonte("Small Fonts", 6));
             fixo(QRectF(9, 139, 92, 14), "Data de Admissão", arial);
-            variavel(QRectF(101, 140, 144, 14), [](const TrabalhadorDaEtiqueta& t) { return admissaodaetiqueta(t.funadm); }, negrito);
-            variavel(QRectF(9, 161, 236, 9), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; }, fonte("Small Fonts", 5));
+            variavel(
+                QRectF(101, 140, 144, 14),
+                [](const TrabalhadorDaEtiqueta& t) { return admissaodaetiqueta(t.funadm); }, negrito);
+            variavel(
+                QRectF(9, 161, 236, 9), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; },
+                fonte("Small Fonts", 5));
             fixo(QRectF(253, 139, 50, 14), "Matricula", arial);
             variavel(QRectF(249, 154, 56, 14), numerodaetiqueta, negrito).aligned(Qt::AlignCenter);
             if (responsavel) centrado(155, 188, 300, empresa.emprsp, arial);

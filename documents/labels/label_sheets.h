@@ -56,8 +56,8 @@ using FolhaDeEtiquetas = QVector<std::optional<TrabalhadorDaEtiqueta>>;
 // The three data-label layouts: one band per sheet (per row of two on the blank form).
 class LayoutDeEtiquetasCtps : public ReportLayout {
 public:
-    LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaEtiqueta& empresa, const QList<FolhaDeEtiquetas>& folhas,
-                          int margemesquerda, bool responsavel);
+    LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaEtiqueta& empresa,
+                          const QList<FolhaDeEtiquetas>& folhas, int margemesquerda, bool responsavel);
     QString caption = "  ETIQUETA CTPS";
     // Each position's top-left corner in the band, with the margin applied.
     QList<QPointF> posicoes;

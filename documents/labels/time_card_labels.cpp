@@ -28,7 +28,9 @@ qreal medida(Money mm, const char* fator) {
                  Money::kUnit);
 }
 
-Money mmdotexto(const QString& t) { return Money::parseTyped(t.trimmed()).value_or(Money()); }
+Money mmdotexto(const QString& t) {
+    return Money::parseTyped(t.trimmed()).value_or(Money());
+}
 
 } // namespace
 
@@ -127,8 +129,8 @@ QList<QStringList> linhasdasetiquetas(const QList<CentroImpresso>& centros, int 
 Tffrtetq1::Tffrtetq1(const GeometriaDaEtiqueta& g, const QList<QStringList>& l) : linhas(l) {
     setTitle("ETIQUETAS");
     const qreal mm = pixelspormm;
-    const qreal larguradopapel =
-        g.larguraformulario > Money() ? medida(g.larguraformulario, "3.7795") : (g.qtdcolunas == 1 ? 370 : 210) * mm;
+    const qreal larguradopapel = g.larguraformulario > Money() ? medida(g.larguraformulario, "3.7795")
+                                                               : (g.qtdcolunas == 1 ? 370 : 210) * mm;
     page.width = larguradopapel;
     page.height = g.alturaformulario > Money() ? medida(g.alturaformulario, "3.7795") : 297 * mm;
     // On continuous forms each row of labels is one page as high as the label.
@@ -141,7 +143,8 @@ Tffrtetq1::Tffrtetq1(const GeometriaDaEtiqueta& g, const QList<QStringList>& l) 
     ReportBand& d = data.detail;
     d.height = g.impressora == 1 ? medida(g.altura, "3.8") : alturadacaixa;
     auto src = std::make_shared<TableSource>(QStringList{"LINHA"});
-    for (int i = 0; i < linhas.size(); ++i) src->addRow({QString::number(i)});
+    for (int i = 0; i < linhas.size(); ++i)
+        src->addRow({QString::number(i)});
     setSource(src);
     const auto lista = std::make_shared<QList<QStringList>>(linhas);
     for (int i = 0; i < std::clamp(g.quantidade, 1, 4); ++i)
@@ -226,10 +229,14 @@ Tfreletiq::Tfreletiq(QWidget* parent) : WorkerReportForm("freletiq", " ETIQUETAS
     larguraformulario = decimal("larguraformulario");
     alturaformulario = decimal("alturaformulario");
     const QList<std::pair<const char*, QWidget*>> campos = {
-        {"Quantidade Etiquetas Por Linha", quantidade},      {"Largura de Cada Etiqueta (Mm)", largura},
-        {"Altura de Cada Etiqueta (Mm)", altura},            {"Margem Esquerda do Formulário (Mm)", margemesquerda},
-        {"Margem Superior do Formulário (Mm)", margemsuperior}, {"Impressora", modeloimpressora},
-        {"Largura do Formulário (Mm)", larguraformulario},    {"Altura do Formulário (Mm)", alturaformulario}};
+        {"Quantidade Etiquetas Por Linha", quantidade},
+        {"Largura de Cada Etiqueta (Mm)", largura},
+        {"Altura de Cada Etiqueta (Mm)", altura},
+        {"Margem Esquerda do Formulário (Mm)", margemesquerda},
+        {"Margem Superior do Formulário (Mm)", margemsuperior},
+        {"Impressora", modeloimpressora},
+        {"Largura do Formulário (Mm)", larguraformulario},
+        {"Altura do Formulário (Mm)", alturaformulario}};
     for (int i = 0; i < campos.size(); ++i) {
         dl->addWidget(new QLabel(campos[i].first, dados), (i / 4) * 2, i % 4);
         dl->addWidget(campos[i].second, (i / 4) * 2 + 1, i % 4);
@@ -255,7 +262,9 @@ void Tfreletiq::primeiraExibicao() {
     carregargeometria();
 }
 
-void Tfreletiq::empresamudou() { carregargeometria(); }
+void Tfreletiq::empresamudou() {
+    carregargeometria();
+}
 
 void Tfreletiq::carregargeometria() {
     std::optional<GeometriaDaEtiqueta> g;
@@ -361,8 +370,8 @@ std::unique_ptr<ReportLayout> Tfreletiq::layoutdaimpressao(const QList<CentroImp
     o.meseano = meseanodasetiquetas(o.mesano, barra.values().text("periodo"), mesdasopcoes());
     const QString empnom = e.field("empnom").asString(), empcgm = e.field("empcgm").asString();
     const int emptip = e.field("emptip").asInteger();
-    return std::make_unique<Tffrtetq1>(
-        salva, linhasdasetiquetas(centros, salva.quantidade, [&](const ReportRow& r) {
-            return linhasdaetiqueta(r, empnom, emptip, empcgm, o).join('\n');
-        }));
+    return std::make_unique<Tffrtetq1>(salva,
+                                       linhasdasetiquetas(centros, salva.quantidade, [&](const ReportRow& r) {
+                                           return linhasdaetiqueta(r, empnom, emptip, empcgm, o).join('\n');
+                                       }));
 }

@@ -19,9 +19,9 @@ class QSpinBox;
 struct GeometriaDaEtiqueta {
     int quantidade = 1; // labels a row, 1 to 4
     Money largura, altura, esquerda, superior;
-    int impressora = 0; // 0 dot-matrix, 1 ink-jet or laser
-    int centro = 1;     // 1: the centre's name is a line
-    int qtdcolunas = 0; // 0 80 columns, 1 132 columns
+    int impressora = 0;                        // 0 dot-matrix, 1 ink-jet or laser
+    int centro = 1;                            // 1: the centre's name is a line
+    int qtdcolunas = 0;                        // 0 80 columns, 1 132 columns
     Money larguraformulario, alturaformulario; // 0: by the printer's width; 297
 };
 
@@ -47,8 +47,8 @@ QString meseanodasetiquetas(bool mesano, const QString& periodo, const QDate& me
 // The lines of a worker's label (row columns FUNMAT, FUNCOD, FUNNOM, FUNCAO, FUNREL, FUNCRT, TURNO, CENTRO)
 // for the establishment's EMPNOM, EMPTIP and EMPCGM; a line without a character other than a blank is
 // left out, except the first.
-QStringList linhasdaetiqueta(const ReportRow& trabalhador, const QString& empnom, int emptip, const QString& empcgm,
-                             const LinhasDaEtiqueta& o);
+QStringList linhasdaetiqueta(const ReportRow& trabalhador, const QString& empnom, int emptip,
+                             const QString& empcgm, const LinhasDaEtiqueta& o);
 
 // The layout (`Tffrtetq1`): one band per row of labels, each centre starting a new row.
 class Tffrtetq1 : public ReportLayout {
@@ -71,7 +71,8 @@ public:
     explicit Tfreletiq(QWidget* parent = nullptr);
     ~Tfreletiq() override;
 
-    QCheckBox *_matricula, *_funcionario, *_funcao, *_relogio, *_horario, *_empresa, *_ccustos, *_cnpj, *_mesano;
+    QCheckBox *_matricula, *_funcionario, *_funcao, *_relogio, *_horario, *_empresa, *_ccustos, *_cnpj,
+        *_mesano;
     QSpinBox *quantidade, *margemesquerda, *margemsuperior;
     QLineEdit *largura, *altura, *larguraformulario, *alturaformulario;
     QComboBox* modeloimpressora;

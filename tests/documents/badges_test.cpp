@@ -14,7 +14,9 @@
 
 namespace {
 
-EmpresaDoCracha acme() { return {"ACME INDUSTRIA", "11.222.333/0001-81", "CURITIBA ", "PR", 0, {}}; }
+EmpresaDoCracha acme() {
+    return {"ACME INDUSTRIA", "11.222.333/0001-81", "CURITIBA ", "PR", 0, {}};
+}
 
 TrabalhadorDoCracha trabalhador(const QString& cod, const QString& nome, const QString& mat) {
     return {cod, nome, mat, "SOLDADOR", "PRODUCAO", "123.456.789-09", {}};
@@ -37,7 +39,8 @@ QImage tira(const QImage& barras, int largura) {
     QImage t(largura, 48, QImage::Format_RGB888);
     t.fill(Qt::white);
     for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < barras.width(); ++x) t.setPixel((largura - barras.width()) / 2 + x, y, barras.pixel(x, y));
+        for (int x = 0; x < barras.width(); ++x)
+            t.setPixel((largura - barras.width()) / 2 + x, y, barras.pixel(x, y));
     return t;
 }
 
@@ -63,8 +66,9 @@ TEST(Crachas, Modelo1MeiaVoltaEBandas) {
     const ReportDocument d = renderReport(l);
     ASSERT_EQ(d.pageCount(), 1);
     const QString p = d.pageText(0);
-    for (const char* t : {"ACME INDUSTRIA", "CNPJ: 11.222.333/0001-81", "Matricula: 000987", "Matricula: 012345",
-                          "Matricula: 03", "ANA", "BRUNO", "CARLA", "SOLDADOR", "PRODUCAO"})
+    for (const char* t :
+         {"ACME INDUSTRIA", "CNPJ: 11.222.333/0001-81", "Matricula: 000987", "Matricula: 012345",
+          "Matricula: 03", "ANA", "BRUNO", "CARLA", "SOLDADOR", "PRODUCAO"})
         EXPECT_TRUE(p.contains(t)) << t << "\n" << p.toStdString();
     EXPECT_EQ(p.count("ACME INDUSTRIA"), 3) << "the right half of the second band stays blank";
     const QList<const DrawOp*> img = imagens(d);
@@ -99,14 +103,15 @@ TEST(Crachas, Modelo2DozeDigitosModulo2) {
 
 // A registration with a letter: the badge prints without bars, and the warning names the worker.
 TEST(Crachas, MatriculaComLetraSaiSemBarras) {
-    const QList<TrabalhadorDoCracha> t = {trabalhador("1", "ANA", "00A987"), trabalhador("2", "BRUNO", "000123")};
+    const QList<TrabalhadorDoCracha> t = {trabalhador("1", "ANA", "00A987"),
+                                          trabalhador("2", "BRUNO", "000123")};
     const QStringList avisos = avisosdebarras(t);
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].contains("ANA")) << avisos[0].toStdString();
     EXPECT_TRUE(avisos[0].contains("00A987"));
     for (int modelo : {1, 2}) {
-        std::unique_ptr<Tffrtcra> l = modelo == 1 ? std::make_unique<Tffrtcra>(acme(), t)
-                                                  : std::make_unique<Tffrtcra2>(acme(), t);
+        std::unique_ptr<Tffrtcra> l =
+            modelo == 1 ? std::make_unique<Tffrtcra>(acme(), t) : std::make_unique<Tffrtcra2>(acme(), t);
         const ReportDocument d = renderReport(*l);
         QList<const DrawOp*> barras;
         for (const DrawOp* op : imagens(d))
@@ -138,7 +143,8 @@ TEST(Crachas, SoBarrasImprimeOUltimoNumero) {
 
 TEST(Crachas, Modelo3QuatroPorLinha) {
     QList<TrabalhadorDoCracha> t;
-    for (int i = 1; i <= 5; ++i) t << trabalhador(QString::number(i), "T" + QString::number(i), "00000" + QString::number(i));
+    for (int i = 1; i <= 5; ++i)
+        t << trabalhador(QString::number(i), "T" + QString::number(i), "00000" + QString::number(i));
     EmpresaDoCracha e = acme();
     e.cracha = QImage(50, 80, QImage::Format_RGB888);
     e.cracha.fill(Qt::blue);
@@ -146,7 +152,8 @@ TEST(Crachas, Modelo3QuatroPorLinha) {
     ASSERT_EQ(l.bandas.size(), 2);
     const ReportDocument d = renderReport(l);
     const QString p = d.pageText(0);
-    for (const char* s : {"CPF: 123.456.789-09", "MATRICULA: 000005", "T5"}) EXPECT_TRUE(p.contains(s)) << s;
+    for (const char* s : {"CPF: 123.456.789-09", "MATRICULA: 000005", "T5"})
+        EXPECT_TRUE(p.contains(s)) << s;
     int fundos = 0;
     for (const DrawOp* op : imagens(d))
         if (!op->image.isNull() && op->image.pixel(0, 0) == qRgb(0, 0, 255)) ++fundos;
@@ -179,11 +186,13 @@ protected:
         });
     }
     void funcionario(int cod, const QString& nome, const QString& mat, const QString& adm) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, funcon, funadm, "
-                        "funtfu, ativo, centro) values (1, %1, 1, '%2', '%3', '1.001', 'SOLDADOR', 0, '%4', 0, 1, "
-                        "'PRODUCAO')")
-                    .arg(cod)
-                    .arg(nome, mat, adm));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, funcon, funadm, "
+                "funtfu, ativo, centro) values (1, %1, 1, '%2', '%3', '1.001', 'SOLDADOR', 0, '%4', 0, 1, "
+                "'PRODUCAO')")
+                .arg(cod)
+                .arg(nome, mat, adm));
     }
     void abrir(Tfcrachas& f) {
         f.visualizar = [this](ReportLayout& l, QWidget*) {
@@ -216,7 +225,8 @@ TEST_F(CrachasTest, HomonimosPeloCodigo) {
     ASSERT_EQ(bandas.size(), 1);
     ASSERT_EQ(bandas[0].size(), 2);
     QStringList numeros;
-    for (const TrabalhadorDoCracha& t : bandas[0]) numeros << t.funmat + (t.foto.isNull() ? "" : "+foto");
+    for (const TrabalhadorDoCracha& t : bandas[0])
+        numeros << t.funmat + (t.foto.isNull() ? "" : "+foto");
     numeros.sort();
     EXPECT_EQ(numeros, QStringList({"000111", "000222+foto"}));
     const QString p = documento.pageText(0);

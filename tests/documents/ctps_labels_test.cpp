@@ -16,7 +16,8 @@ namespace {
 // Labels on each sheet.
 QList<int> contagens(const QList<QVector<int>>& folhas) {
     QList<int> c;
-    for (const QVector<int>& f : folhas) c << int(std::count_if(f.begin(), f.end(), [](int i) { return i >= 0; }));
+    for (const QVector<int>& f : folhas)
+        c << int(std::count_if(f.begin(), f.end(), [](int i) { return i >= 0; }));
     return c;
 }
 
@@ -40,16 +41,19 @@ TEST(EtiquetasCtps, PercursoDasFolhas) {
         {"a start beyond the sheet is its first place", 2, 9, 9, {}, {2}},
     };
     for (const Caso& c : casos) {
-        const auto f = percorrerfolhas(c.selecionados, [&](int i) { return !c.fora.contains(i); }, c.inicio, c.porfolha);
+        const auto f = percorrerfolhas(
+            c.selecionados, [&](int i) { return !c.fora.contains(i); }, c.inicio, c.porfolha);
         EXPECT_EQ(contagens(f), c.porfolhaesperado) << c.nome;
     }
     // 8296 from 5: positions 5 to 9 hold rows 0 to 4, the second sheet's first position row 5.
-    const auto f = percorrerfolhas(6, [](int) { return true; }, 4, 9);
+    const auto f = percorrerfolhas(
+        6, [](int) { return true; }, 4, 9);
     ASSERT_EQ(f.size(), 2);
     EXPECT_EQ(f[0], QVector<int>({-1, -1, -1, -1, 0, 1, 2, 3, 4}));
     EXPECT_EQ(f[1][0], 5);
     // Outside rows keep the order of the others.
-    const auto g = percorrerfolhas(4, [](int i) { return i != 1; }, 0, 2);
+    const auto g = percorrerfolhas(
+        4, [](int i) { return i != 1; }, 0, 2);
     EXPECT_EQ(g[0], QVector<int>({0, 2}));
     EXPECT_EQ(g[1], QVector<int>({3, -1}));
 }
@@ -93,11 +97,14 @@ TEST(EtiquetasCtps, ExtensoPorModelo) {
     EXPECT_LE(l.first.size(), 60);
     EXPECT_TRUE(l.first.endsWith(' '));
     EXPECT_TRUE(l.second.endsWith(')'));
-    EXPECT_EQ(l.first + l.second, "(novecentos e oitenta e sete mil seiscentos e cinquenta e quatro reais e trinta e dois centavos)");
+    EXPECT_EQ(
+        l.first + l.second,
+        "(novecentos e oitenta e sete mil seiscentos e cinquenta e quatro reais e trinta e dois centavos)");
     // The blank form: 62 characters of words on line 1, the rest (to its last character) on line 2.
     const auto b = extensodaetiqueta(ModeloCtps::FormularioBranco, longo, true);
     EXPECT_EQ(b.first.size(), 63);
-    EXPECT_EQ(b.first.mid(1) + b.second, "novecentos e oitenta e sete mil seiscentos e cinquenta e quatro reais e trinta e dois centavos) + VARIÁVEIS");
+    EXPECT_EQ(b.first.mid(1) + b.second, "novecentos e oitenta e sete mil seiscentos e cinquenta e quatro "
+                                         "reais e trinta e dois centavos) + VARIÁVEIS");
 }
 
 namespace {
@@ -115,7 +122,8 @@ TrabalhadorDaEtiqueta pessoa(const QString& nome) {
 }
 
 EmpresaDaEtiqueta acme() {
-    return {"ACME INDUSTRIA", "11.222.333/0001-81", "RUA XV", "10", "CENTRO", "80010100", "CURITIBA", "PR", "JOSE RESPONSAVEL"};
+    return {"ACME INDUSTRIA",  "11.222.333/0001-81", "RUA XV", "10", "CENTRO", "80010100", "CURITIBA", "PR",
+            "JOSE RESPONSAVEL"};
 }
 
 } // namespace
@@ -132,8 +140,9 @@ TEST(EtiquetasCtps, Folha8296EMargem) {
     const ReportDocument d = renderReport(l);
     ASSERT_EQ(d.pageCount(), 1);
     const QString p = d.pageText(0);
-    for (const char* s : {"ANA", "10 DE FEVEREIRO DE 2025", "2.500,00 - (MENSAL)", "724315 SOLDADOR", "Matricula:",
-                          "CENTRO - CEP 80010-100", "CURITIBA/PR", "(dois mil e quinhentos reais)"})
+    for (const char* s :
+         {"ANA", "10 DE FEVEREIRO DE 2025", "2.500,00 - (MENSAL)", "724315 SOLDADOR",
+          "Matricula:", "CENTRO - CEP 80010-100", "CURITIBA/PR", "(dois mil e quinhentos reais)"})
         EXPECT_TRUE(p.contains(s)) << s << "\n" << p.toStdString();
     EXPECT_EQ(p.count("ACME INDUSTRIA"), 2) << "one label: its header and the name under the line";
     EXPECT_FALSE(p.contains("JOSE RESPONSAVEL"));
@@ -171,15 +180,19 @@ protected:
         abrirbanco(QDate(2026, 12, 1));
         Establishment(1, 1).name("ACME").costCentres(5).insert(db);
         centrosdoplano();
-        for (int i = 1; i <= 6; ++i) funcionario(i, "PRODUCAO " + QString::number(i), "1.001");
+        for (int i = 1; i <= 6; ++i)
+            funcionario(i, "PRODUCAO " + QString::number(i), "1.001");
         funcionario(9, "ESCRITORIO 9", "1.002");
     }
     void funcionario(int cod, const QString& nome, const QString& cta) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, funcon, funadm, "
-                        "funmac, funtfu, ativo, funsal, funcbo) values (1, %1, 1, '%2', '00000%1', '%3', 'SOLDADOR', 0, "
-                        "'2025-02-10', '2025-01-01', 0, 1, 2500, '724315')")
-                    .arg(cod)
-                    .arg(nome, cta));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, funcon, funadm, "
+                "funmac, funtfu, ativo, funsal, funcbo) values (1, %1, 1, '%2', '00000%1', '%3', 'SOLDADOR', "
+                "0, "
+                "'2025-02-10', '2025-01-01', 0, 1, 2500, '724315')")
+                .arg(cod)
+                .arg(nome, cta));
     }
     void abrirlistas(Tfrelctps& f, const QString& centro = "PRODUCAO") {
         QFocusEvent e(QEvent::FocusIn);
@@ -232,7 +245,8 @@ TEST_F(EtiquetasCtpsTest, SelecaoEImpressao) {
     abrirlistas(f, "ESCRITORIO");
     escolher(f, 9);
     abrirlistas(f);
-    for (int cod : {1, 2, 2, 3, 4, 5, 6}) escolher(f, cod);
+    for (int cod : {1, 2, 2, 3, 4, 5, 6})
+        escolher(f, cod);
     ASSERT_EQ(f.selecionados.recordCount(), 7);
     ASSERT_TRUE(f.funcionarios.locate("funcod", {3}));
     f.imprimir->trigger();
@@ -263,5 +277,6 @@ TEST_F(EtiquetasCtpsTest, ValoresDaAdmissao) {
     EXPECT_EQ(f.funcionarios.field("funsal").asMoney(), Money::fromInt(2500)) << "no snapshot of 02/2025";
     EXPECT_EQ(f.funcionarios.field("funcao").asString(), "SOLDADOR");
     ASSERT_TRUE(f.funcionarios.locate("funcod", {3}));
-    EXPECT_EQ(f.funcionarios.field("funcbo").asString(), "724315") << "admitted after the last snapshot month";
+    EXPECT_EQ(f.funcionarios.field("funcbo").asString(), "724315")
+        << "admitted after the last snapshot month";
 }

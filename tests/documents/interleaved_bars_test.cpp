@@ -7,8 +7,12 @@
 
 namespace {
 
-bool preto(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); }
-bool branco(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(255, 255, 255); }
+bool preto(const QImage& img, int x, int y) {
+    return img.pixel(x, y) == qRgb(0, 0, 0);
+}
+bool branco(const QImage& img, int x, int y) {
+    return img.pixel(x, y) == qRgb(255, 255, 255);
+}
 
 // The columns whose every pixel is black; every other column must be white all the way down.
 QList<int> colunaspretas(const QImage& img) {
@@ -65,8 +69,8 @@ TEST(BarrasI2of5, LargurasPeloComprimento) {
         QString valor, desenhado;
         int largura;
     };
-    const QList<Caso> casos = {{"123", "0123", 93}, {"", "", 57}, {"000987", "000987", 111},
-                               {"000000000987", "000000000987", 165}};
+    const QList<Caso> casos = {
+        {"123", "0123", 93}, {"", "", 57}, {"000987", "000987", 111}, {"000000000987", "000000000987", 165}};
     for (Caso c : casos) {
         QImage img;
         ASSERT_TRUE(I2of5BarCode(c.valor, img)) << c.desenhado.toStdString();
@@ -108,7 +112,8 @@ TEST(GirarBitmap, PeloAngulo) {
     // A 2 × 3 picture with every pixel its own colour, to follow each one.
     QImage img(2, 3, QImage::Format_RGB888);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 2; ++x) img.setPixel(x, y, qRgb(x * 100, y * 100, 7));
+        for (int x = 0; x < 2; ++x)
+            img.setPixel(x, y, qRgb(x * 100, y * 100, 7));
     const auto igual = [](const QImage& a, const QImage& b) {
         if (a.size() != b.size()) return false;
         for (int y = 0; y < a.height(); ++y)

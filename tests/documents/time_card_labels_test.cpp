@@ -24,7 +24,8 @@ ReportRow linha(const QStringList& valores) {
 CentroImpresso centro(int trabalhadores) {
     CentroImpresso c;
     c.funcionarios = std::make_shared<TableSource>(QStringList{"FUNNOM"});
-    for (int i = 0; i < trabalhadores; ++i) c.funcionarios->addRow({"T" + QString::number(i)});
+    for (int i = 0; i < trabalhadores; ++i)
+        c.funcionarios->addRow({"T" + QString::number(i)});
     return c;
 }
 
@@ -36,10 +37,11 @@ TEST(EtiquetasPonto, Linhas) {
     EXPECT_EQ(o.meseano, "DEZEMBRO/2026");
     EXPECT_EQ(meseanodasetiquetas(true, "NATAL/2026", QDate(2026, 12, 1)), "NATAL/2026");
     EXPECT_EQ(meseanodasetiquetas(false, "NATAL/2026", QDate(2026, 12, 1)), "");
-    const ReportRow ana = linha({"", "7", "ANA", "OPERADORA DE MAQUINAS PESADAS", "3", "12", "08:00 - 12:00", "PRODUCAO"});
+    const ReportRow ana =
+        linha({"", "7", "ANA", "OPERADORA DE MAQUINAS PESADAS", "3", "12", "08:00 - 12:00", "PRODUCAO"});
     EXPECT_EQ(linhasdaetiqueta(ana, "ACME", 0, "11.222.333/0001-81", o),
-              QStringList({"7 ANA", "OPERADORA DE MAQUINA REL/CRT: 3/12", "08:00 - 12:00 HS", "ACME", "PRODUCAO",
-                           "CNPJ: 11.222.333/0001-81  DEZEMBRO/2026"}));
+              QStringList({"7 ANA", "OPERADORA DE MAQUINA REL/CRT: 3/12", "08:00 - 12:00 HS", "ACME",
+                           "PRODUCAO", "CNPJ: 11.222.333/0001-81  DEZEMBRO/2026"}));
     o.imprimircentro = false;
     o.cnpj = false;
     EXPECT_EQ(linhasdaetiqueta(ana, "ACME", 1, "X", o).last(), "DEZEMBRO/2026");
@@ -49,9 +51,11 @@ TEST(EtiquetasPonto, Linhas) {
 }
 
 TEST(EtiquetasPonto, QuatroPorLinhaECadaCentroNovaLinha) {
-    const auto linhas = linhasdasetiquetas({centro(9), centro(2)}, 4, [](const ReportRow& r) { return r.value("FUNNOM"); });
+    const auto linhas =
+        linhasdasetiquetas({centro(9), centro(2)}, 4, [](const ReportRow& r) { return r.value("FUNNOM"); });
     QList<int> tamanhos;
-    for (const QStringList& l : linhas) tamanhos << int(l.size());
+    for (const QStringList& l : linhas)
+        tamanhos << int(l.size());
     EXPECT_EQ(tamanhos, QList<int>({4, 4, 1, 2}));
     EXPECT_EQ(linhas[3][0], "T0");
 }
@@ -66,8 +70,8 @@ TEST(EtiquetasPonto, GeometriaRecusadaEMedidas) {
     g.quantidade = 3;
     g.impressora = 1;
     Tffrtetq1 l(g, {{"A", "B", "C"}, {"D"}});
-    EXPECT_EQ(l.larguradacaixa, 338); // Round(89 × 3,8)
-    EXPECT_EQ(l.alturadacaixa, 120);  // Round(36,5 × 3,3) = 120,45
+    EXPECT_EQ(l.larguradacaixa, 338);     // Round(89 × 3,8)
+    EXPECT_EQ(l.alturadacaixa, 120);      // Round(36,5 × 3,3) = 120,45
     EXPECT_EQ(l.data.detail.height, 139); // Round(36,5 × 3,8) = 138,7
     const ReportDocument d = renderReport(l);
     EXPECT_EQ(d.pageText(0).split('\n', Qt::SkipEmptyParts).size(), 4);
@@ -86,16 +90,20 @@ protected:
         Establishment(1, 1).name("ACME").costCentres(5).insert(db);
         Establishment(1, 2).name("BETA").costCentres(5).insert(db);
         centrosdoplano();
-        for (int i = 1; i <= 9; ++i) funcionario(i, "1.001");
+        for (int i = 1; i <= 9; ++i)
+            funcionario(i, "1.001");
         funcionario(10, "1.002");
     }
     void funcionario(int cod, const QString& cta) {
-        db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, funcon, funadm, "
-                        "funtfu, ativo) values (1, %1, 1, 'T%2', '', '%3', 'AUX', 0, '2020-01-01', 0, 1)")
-                    .arg(cod)
-                    .arg(cod, 2, 10, QChar('0'))
-                    .arg(cta));
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funcon) values (1, %1, '2026-12-01', 0)").arg(cod));
+        db.exec(
+            QString(
+                "insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcao, funcon, funadm, "
+                "funtfu, ativo) values (1, %1, 1, 'T%2', '', '%3', 'AUX', 0, '2020-01-01', 0, 1)")
+                .arg(cod)
+                .arg(cod, 2, 10, QChar('0'))
+                .arg(cta));
+        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, funcon) values (1, %1, '2026-12-01', 0)")
+                    .arg(cod));
     }
     void abrirlistas(Tfreletiq& f) {
         QFocusEvent e(QEvent::FocusIn);
@@ -129,7 +137,8 @@ TEST_F(EtiquetasPontoTest, ImprimirTodosGravaAGeometria) {
     f.imprimir->trigger();
     ASSERT_TRUE(impresso);
     QList<int> tamanhos;
-    for (const QStringList& l : linhas) tamanhos << int(l.size());
+    for (const QStringList& l : linhas)
+        tamanhos << int(l.size());
     EXPECT_EQ(tamanhos, QList<int>({1, 4, 4, 1})) << "ESCRITORIO first by name, then PRODUCAO";
     EXPECT_TRUE(linhas[1][0].startsWith("1 T01\n"));
     EXPECT_TRUE(linhas[1][0].endsWith("DEZEMBRO/2026")) << linhas[1][0].toStdString();

@@ -305,6 +305,7 @@ private:
         const int serial = ++serial_;
         RenderedPage& page = doc_.pages.back();
         for (const ReportElement& e : band.elements) {
+            if (e.shownWhen && !e.shownWhen(row)) continue;
             DrawOp op;
             const bool text = e.kind != ElementKind::Line && e.kind != ElementKind::Box && e.kind != ElementKind::Image;
             if (text) {
@@ -337,7 +338,7 @@ private:
                 break;
             case ElementKind::Image:
                 op.kind = DrawOp::Image;
-                op.image = e.image;
+                op.image = e.imageOf ? e.imageOf(row) : e.image;
                 break;
             default: {
                 op.kind = DrawOp::Text;

@@ -95,6 +95,12 @@ ReportElement& ReportBand::image(const QRectF& rect, const QImage& img) {
     return e;
 }
 
+ReportElement& ReportBand::rowImage(const QRectF& rect, std::function<QImage(const ReportRow&)> img) {
+    ReportElement& e = added(elements, ElementKind::Image, rect);
+    e.imageOf = std::move(img);
+    return e;
+}
+
 ReportElement& ReportBand::memo(const QRectF& rect, const QString& text) {
     ReportElement& e = added(elements, ElementKind::Memo, rect);
     e.text = text;

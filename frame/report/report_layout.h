@@ -80,6 +80,10 @@ struct ReportElement {
     // A rich-text box: laid out over the box's width, it grows its band to the text's height and goes on
     // over the following pages when the text is longer than the rest of the page (a contract).
     RowRichText richText;
+    // The row's own picture (a worker's photo, his bars) instead of `image`.
+    std::function<QImage(const ReportRow&)> imageOf;
+    // Left out for the rows where it answers false (a label of a sheet that stays blank).
+    RowTest shownWhen;
 
     ReportElement& withFont(const QFont& f) {
         font = f;
@@ -104,6 +108,10 @@ struct ReportElement {
     }
     ReportElement& formatted(const QString& format) {
         displayFormat = format;
+        return *this;
+    }
+    ReportElement& shownOnly(RowTest test) {
+        shownWhen = std::move(test);
         return *this;
     }
     ReportElement& rotated(int degrees = 90) {
@@ -145,6 +153,7 @@ public:
     ReportElement& line(const QLineF& line, qreal penWidth = 1);
     ReportElement& box(const QRectF& rect, qreal penWidth = 1);
     ReportElement& image(const QRectF& rect, const QImage& image);
+    ReportElement& rowImage(const QRectF& rect, std::function<QImage(const ReportRow&)> image);
     ReportElement& memo(const QRectF& rect, const QString& text);
     ReportElement& memoField(const QRectF& rect, const QString& column);
     // The band's rich-text box (one to a band; the band's other elements stand above it).

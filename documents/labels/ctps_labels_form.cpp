@@ -1,0 +1,267 @@
+#include "documents/labels/ctps_labels_form.h"
+
+#include "frame/app/main_data_module.h"
+#include "frame/core/current_values.h"
+#include "frame/forms/form_commands.h"
+#include "frame/forms/row_drag.h"
+#include "frame/report/report_data.h"
+#include "frame/routines/date_routines.h"
+#include "frame/services/messages.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenu>
+
+Tfrelctps* frelctps = nullptr;
+
+namespace {
+bool folhade9(int modelo) {
+    return modelo == 1 || modelo == 3;
+}
+} // namespace
+
+QStringList posicoesdomodelo(int modelo) {
+    QStringList p;
+    for (int i = 1; i <= (folhade9(modelo) ? 9 : 10); ++i)
+        p << QString::number(i);
+    return p;
+}
+
+QString descricaodomodelo(int modelo) {
+    if (modelo == 0 || modelo == 2)
+        return "                     para impressão a jato ou laser \r 02 etiq. p/linha - 10 eti p/folha - "
+               "fabricante: pimaco \r medida: 46,56 X 77,79 - código da etiqueta 8099F ";
+    if (folhade9(modelo))
+        return "                     para impressão a jato ou laser \r 03 etiq. p/linha - 9 etiq p/folha - "
+               "fabricante: pimaco \r medida: 69,85 X 69,85 - código da etiqueta 8296 ";
+    return {};
+}
+
+Tfrelctps::Tfrelctps(QWidget* parent)
+    : WorkerReportForm("frelctps", "  ETIQUETAS CTPS", parent), selecionados(dm->zco) {
+    QuadroDoRelatorio q;
+    q.opcoes = {listOption("selecao", "Seleção",
+                           {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS",
+                            "TRANSPORTADORES", "ESTAGIÁRIOS", "PROFESSORES", "SERVIDORES PÚBLICOS"}),
+                listOption("nivel", "Nível", {}),
+                listOption("opcao", "Opção",
+                           {"ATIVOS", "FÉRIAS", "AFASTADOS", "EM DESLIGAMENTO", "DESLIGADOS", "ADMITIDOS",
+                            "ADM. E DEMITIDOS", "TODOS"},
+                           7),
+                listOption("modelo", "Modelo da Etiqueta", modelosdeetiqueta),
+                listOption("inicio", "Et.Inicial", posicoesdomodelo(0)),
+                integerOption("margemesquerda", "M. Esq.", 3, 50),
+                listOption("responsavel", "Responsável", {"NÃO IMPRIMIR", "IMPRIMIR"})};
+    q.colunas = {{"FUNNOM", "Funcionário", 260}, {"FUNADM", "Admissão", 80}};
+    q.primeirocampo = "selecao";
+    q.selecionarempresa = "SELECIONAR OUTRA EMPRESA";
+    q.porlinha = 7;
+    RxDBGrid3 = new DataGrid(this);
+    RxDBGrid3->setObjectName("RxDBGrid3");
+    RxDBGrid3->setColumns({{"FUNNOM", "Funcionários Selecionados", 260}, {"FUNADM", "Admissão", 80}});
+    RxDBGrid3->setDataset(&selecionados);
+    q.gradesdofim = {RxDBGrid3};
+    montar(q);
+    setGlobal(frelctps);
+
+    // One print, of the selection found in the centre on screen.
+    imprimir->setText("IMPRIMIR ");
+    disconnect(imprimir, nullptr, this, nullptr);
+    connect(imprimir, &QAction::triggered, this, [this] { imprimirClick(true); });
+    imprimirselecionado->setEnabled(false);
+    imprimirselecionado->setVisible(false);
+    selecionar = comandodagrade(RxDBGrid2, popmenu, "selecionar", "SELECIONAR O FUNCIONÁRIO                ",
+                                Qt::Key_Insert);
+    RxDBGrid1->addAction(selecionar);
+    popmenu->insertAction(imprimir, selecionar);
+    connect(selecionar, &QAction::triggered, this, &Tfrelctps::selecionarClick);
+    connect(RxDBGrid2, &QAbstractItemView::doubleClicked, this, &Tfrelctps::selecionarClick);
+    arrastarlinhas(RxDBGrid2, RxDBGrid3, [this] { selecionarClick(); });
+    QMenu* menu3 = menudagrade(RxDBGrid3);
+    excluir = comandodagrade(RxDBGrid3, menu3, "excluir", "EXCLUIR FUNCIONÁRIO SELECIONADO             ",
+                             Qt::Key_Delete);
+    connect(excluir, &QAction::triggered, this, &Tfrelctps::excluirClick);
+    connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, &Tfrelctps::excluirClick);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setStyleSheet("background-color: #ffff80;");
+    if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->insertWidget(1, Label2);
+    auto* dica = new QLabel("Selecione Arrastando Com o Mouse ou [Insert] ou Duplo Clique", this);
+    if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->insertWidget(2, dica);
+
+    connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
+        if (chave.compare("modelo", Qt::CaseInsensitive) == 0) modeloChange();
+    });
+    // Any option entered closes the centres, and the selection goes with them.
+    connect(&centro, &Dataset::rowsReset, this, [this] {
+        if (!centro.isOpen() && !escolhidos_.isEmpty()) {
+            escolhidos_.clear();
+            mostrarselecionados();
+        }
+    });
+    mostrarselecionados();
+    modeloChange();
+}
+
+Tfrelctps::~Tfrelctps() {
+    fecharaosair(selecionados);
+}
+
+void Tfrelctps::modeloChange() {
+    const int modelo = std::max(0, barra.values().index("modelo"));
+    const bool texto8099 = modelo == 2;
+    barra.widget("margemesquerda")->setVisible(!texto8099);
+    for (QLabel* rotulo : findChildren<QLabel*>())
+        if (rotulo->buddy() == barra.widget("margemesquerda") || rotulo->text() == "M. Esq.")
+            rotulo->setVisible(!texto8099);
+    Label2->setText(descricaodomodelo(modelo).replace('\r', '\n'));
+    Label2->setVisible(!Label2->text().isEmpty());
+    if (folhade9(modelo)) barra.setValue("margemesquerda", "18");
+    if (folhade9(modelo) != folhade9(modeloanterior_)) {
+        const int inicio = std::max(0, barra.values().index("inicio"));
+        const QStringList p = posicoesdomodelo(modelo);
+        barra.setItems("inicio", p, std::min<int>(inicio, int(p.size()) - 1));
+    }
+    modeloanterior_ = modelo;
+}
+
+void Tfrelctps::mostrarselecionados() {
+    using K = ResultColumn::Kind;
+    QVector<QVector<QVariant>> linhas;
+    for (const Escolhido& e : escolhidos_)
+        linhas.append({e.funcod, e.funnom, e.funadm});
+    selecionados.setKeyFields("FUNCOD");
+    selecionados.openRows({{"FUNCOD", K::Integer}, {"FUNNOM", K::Text}, {"FUNADM", K::Date}}, linhas);
+}
+
+void Tfrelctps::selecionarClick() {
+    if (!funcionarios.isOpen() || funcionarios.isEmpty()) return;
+    const int cod = funcionarios.field("funcod").asInteger();
+    for (const Escolhido& e : escolhidos_)
+        if (e.funcod == cod) return;
+    escolhidos_.append({cod, funcionarios.field("funnom").asString(), funcionarios.field("funadm").asDate()});
+    mostrarselecionados();
+    selecionados.locate("FUNCOD", {cod});
+}
+
+void Tfrelctps::excluirClick() {
+    if (selecionados.isEmpty() || selecionados.field("FUNNOM").asString().isEmpty()) return;
+    const int cod = selecionados.field("FUNCOD").asInteger();
+    escolhidos_.erase(std::remove_if(escolhidos_.begin(), escolhidos_.end(),
+                                     [cod](const Escolhido& e) { return e.funcod == cod; }),
+                      escolhidos_.end());
+    mostrarselecionados();
+}
+
+void Tfrelctps::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
+    const int opcao = barra.values().index("opcao");
+    linhas.close();
+    linhas.sql().clear();
+    linhas.sql().add("select f.funemp, f.funcod, f.funnom, f.funadm, f.funmat, f.funcom, ");
+    // The values of the admission month's snapshot; without one (a registry older than the snapshots), the
+    // registry's own.
+    const auto admissao = [&](const char* registro, const char* foto, const char* nome, bool fim) {
+        linhas.sql().add(
+            QString("case when f.funadm > f.funmac or d.dmecod is null then f.%1 else d.%2 end as %3%4")
+                .arg(registro, foto, nome, fim ? " " : ", "));
+    };
+    admissao("funsal", "dmesca", "funsal", false);
+    admissao("funpag", "funpag", "funpag", false);
+    admissao("funcbo", "funcbo", "funcbo", false);
+    admissao("funpcc", "funpcc", "funpcc", false);
+    admissao("funcao", "funcao", "funcao", false);
+    admissao("centro", "centro", "centro", true);
+    linhas.sql().add("from FUN f ");
+    linhas.sql().add("left join dme d on (d.dmeemp=f.funemp and d.dmecod=f.funcod and "
+                     "d.dmemac=vkt_monthstart (vkt_year (f.funadm), vkt_month (f.funadm))) ");
+    static const char* const filtros[7][2] = {
+        {"where f.funemp=:emp and f.ativo=1 ", "and f.funcon<=80 and (f.funtes is null or f.funtes>:fin) "},
+        {"where f.funemp=:emp and f.ativo=1 ", "and f.funcon<=80 and f.funsfe=1 "},
+        {"where f.funemp=:emp and f.ativo=1 ", "and f.funcon>=1 and f.funcon<=6 "},
+        {"where f.funemp=:emp and f.ativo=1 ", "and f.funcon>=81 and f.funcon<=83 "},
+        {"where f.funemp=:emp and f.ativo=1 ", "and f.funcon=99 "},
+        {"where f.funemp=:emp and f.ativo=1 and f.funadm>=:ini ", ""},
+        {"where f.funemp=:emp and f.ativo=1 ", ""}};
+    if (opcao == 6) {
+        linhas.sql().add(
+            "where (f.funemp=:emp and f.ativo=1 and f.funadm>=:ini and f.funtfu=:tfu and f.functa "
+            "starting with :cta) or ");
+        linhas.sql().add(
+            "(f.funemp=:emp and f.resafa>=:ini and f.resafa<=:fin and f.funtfu=:tfu and f.functa "
+            "starting with :cta) order by f.funnom ");
+    } else {
+        const int i = opcao == 7 || opcao < 0 ? 6 : opcao;
+        linhas.sql().add(filtros[i][0]);
+        if (*filtros[i][1]) linhas.sql().add(filtros[i][1]);
+        linhas.sql().add(" and f.funtfu=:tfu and f.functa starting with :cta order by f.funnom ");
+    }
+    linhas.clearParams();
+    linhas.setParam("emp", atual().empresaatual);
+    linhas.setParam("tfu", std::max(0, barra.values().index("selecao")));
+    linhas.setParam("cta", pcccta);
+    if (opcao == 5 || opcao == 6) linhas.setParam("ini", atual().competenciaatual);
+    if (opcao == 0 || opcao == 6) linhas.setParam("fin", ultimodiadomes(atual().competenciaatual));
+    linhas.open();
+}
+
+std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImpresso>& centros, bool) {
+    const OptionValues v = barra.values();
+    const int modelo = std::max(0, v.index("modelo"));
+    if (modelo == 2 || modelo == 3) {
+        mensagem(atual().titulosistema, "As Etiquetas de Texto Ainda Não Estão Disponíveis Nesta Versão.");
+        return nullptr;
+    }
+    Dataset e(dm->zco);
+    e.setSql("select empnom, empbai, empcid, empnuf, empend, empnum, empcgm, emptip, empcep, emprsp "
+             "from emp where empcod=:emp ");
+    e.setParam("emp", atual().empresaatual);
+    e.open();
+    const EmpresaDaEtiqueta empresa{
+        e.field("empnom").asString(), e.field("empcgm").asString(), e.field("empend").asString(),
+        e.field("empnum").asString(), e.field("empbai").asString(), e.field("empcep").asString(),
+        e.field("empcid").asString(), e.field("empnuf").asString(), e.field("emprsp").asString()};
+    const ReportDataSource* lista = centros.isEmpty() ? nullptr : centros.first().funcionarios.get();
+    // Each selected worker's row in the centre on screen (-1: none, he gets no label).
+    QList<int> linhas;
+    for (const Escolhido& c : escolhidos_) {
+        int achado = -1;
+        for (int i = 0; lista && i < lista->rowCount() && achado < 0; ++i)
+            if (lista->value(i, "FUNCOD") == QString::number(c.funcod)) achado = i;
+        linhas << achado;
+    }
+    const ModeloCtps m = modelo == 0   ? ModeloCtps::Etiqueta8099F
+                         : modelo == 1 ? ModeloCtps::Etiqueta8296
+                                       : ModeloCtps::FormularioBranco;
+    const int inicio = m == ModeloCtps::FormularioBranco ? 0 : std::max(0, v.index("inicio"));
+    QList<FolhaDeEtiquetas> folhas;
+    for (const QVector<int>& f : percorrerfolhas(
+             int(linhas.size()), [&](int i) { return linhas[i] >= 0; }, inicio,
+             LayoutDeEtiquetasCtps::porfolha(m))) {
+        FolhaDeEtiquetas folha(f.size());
+        for (int p = 0; p < f.size(); ++p) {
+            if (f[p] < 0) continue;
+            const int r = linhas[f[p]];
+            TrabalhadorDaEtiqueta t;
+            t.funcod = lista->value(r, "FUNCOD");
+            t.funnom = lista->value(r, "FUNNOM");
+            t.funmat = lista->value(r, "FUNMAT");
+            t.funcao = lista->value(r, "FUNCAO");
+            t.funcbo = lista->value(r, "FUNCBO");
+            t.funadm = QDate::fromString(lista->value(r, "FUNADM"), Qt::ISODate);
+            t.funpag = lista->value(r, "FUNPAG").toInt();
+            t.funsal = Money::parse(lista->value(r, "FUNSAL")).value_or(Money());
+            t.funcom = lista->value(r, "FUNCOM").toInt();
+            folha[p] = t;
+        }
+        folhas << folha;
+    }
+    const int margem = v.integer("margemesquerda");
+    const bool responsavel = v.index("responsavel") == 1;
+    if (m == ModeloCtps::Etiqueta8099F)
+        return std::make_unique<Tffrtetct>(empresa, folhas, margem, responsavel);
+    if (m == ModeloCtps::Etiqueta8296)
+        return std::make_unique<Tffrtetc2>(empresa, folhas, margem, responsavel);
+    return std::make_unique<Tffrtctps>(empresa, folhas, margem, responsavel);
+}

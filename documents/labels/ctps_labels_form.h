@@ -1,0 +1,52 @@
+#pragma once
+#include "documents/labels/label_sheets.h"
+#include "reports/workers/worker_report_form.h"
+
+class QLabel;
+
+// "  ETIQUETAS CTPS": the workers picked by hand into a selection list, in the order picked, printed on
+// work-card labels of the model chosen, from the first free position of the first sheet.
+class Tfrelctps : public WorkerReportForm {
+    Q_OBJECT
+public:
+    explicit Tfrelctps(QWidget* parent = nullptr);
+    ~Tfrelctps() override;
+
+    Dataset selecionados; // FUNCOD, FUNNOM, FUNADM in the order picked
+    DataGrid* RxDBGrid3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QAction* selecionar = nullptr;
+    QAction* excluir = nullptr;
+
+    void selecionarClick();
+    void excluirClick();
+    // The model chosen: the margin's visibility, the sheet's description, the start positions offered.
+    void modeloChange();
+
+protected:
+    void abrirfuncionarios(Dataset& linhas, const QString& pcccta) override;
+    std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros,
+                                                    bool somenteatual) override;
+    const char* unidade() const override { return "urelctps"; }
+
+private:
+    void mostrarselecionados();
+    struct Escolhido {
+        int funcod;
+        QString funnom;
+        QDate funadm;
+    };
+    QList<Escolhido> escolhidos_;
+    int modeloanterior_ = 0;
+};
+extern Tfrelctps* frelctps;
+
+// The models of "Modelo da Etiqueta" in their order.
+inline const QStringList modelosdeetiqueta = {"ETIQ. MODELO 8099F", "ETIQ. MODELO 8296", "TEXTO MOD. 8099F",
+                                              "TEXTO MOD. 8296", "ET. FORM. BRANCO"};
+// The start positions a model offers: "1" to "10" on the ten-label sheets, "1" to "9" on the nine-label
+// ones (a tenth would leave the first sheet without a place); the blank form, which always starts at its
+// first, keeps the list of ten.
+QStringList posicoesdomodelo(int modelo);
+// The sheet's description under the options (empty for the blank form).
+QString descricaodomodelo(int modelo);

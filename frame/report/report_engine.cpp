@@ -51,6 +51,8 @@ private:
     void startPage(const ReportRow& row) {
         doc_.pages.emplace_back();
         y_ = layout_.page.topMargin;
+        putBand(layout_.pageBackdrop, row);
+        y_ = layout_.page.topMargin;
         activate(layout_.pageFooter);
         putBand(layout_.pageHeader, row);
         if (doc_.pages.size() == 1) putBand(layout_.titleBand, row);
@@ -346,7 +348,7 @@ private:
                 op.alignment = flagsOf(e) & ~int(Qt::TextWordWrap);
                 op.wordWrap = e.wordWrap;
                 op.clip = e.clip;
-                op.rotation = qint16(e.rotation);
+                op.rotation = qint16(((e.rotation % 360) + 360) % 360);
                 if (op.pageInfo) op.info = e.info;
                 if (e.stretch) op.rect.setHeight(h - e.rect.top());
                 op.fits = !op.pageInfo && op.rotation == 0 && fitsItsRect(e, op);
@@ -461,7 +463,7 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
                 info <= qint32(SystemInfoKind::ReportTitle) && band >= qint32(BandKind::PageHeader) &&
                 band <= qint32(BandKind::Title) &&
                 (alignment & ~qint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) == 0 &&
-                (rotation == 0 || rotation == 90 || rotation == 270);
+                rotation >= 0 && rotation < 360;
             if (in.status() == QDataStream::Ok && !conhecido)
                 throw std::runtime_error("Arquivo de páginas de relatório inválido");
             op.pitch = quint8(pitch);

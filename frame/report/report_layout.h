@@ -72,8 +72,9 @@ struct ReportElement {
     bool wordWrap = false;
     bool clip = true;     // text outside the rectangle is cut off
     bool stretch = false; // a memo grows its band to fit its text; a line grows with its band
-    // A text turned a quarter counter-clockwise (90) or clockwise (270), read along the rectangle's height:
-    // the stub of a payslip signed on its edge.
+    // A text turned counter-clockwise by these degrees (0 to 359) about its rectangle's centre: at 90 or
+    // 270 read along the rectangle's height (the stub of a payslip signed on its edge), at any other angle
+    // along the longest line through the centre that the rectangle holds.
     int rotation = 0;
     qreal penWidth = 1;
     QImage image;
@@ -208,6 +209,9 @@ public:
     ReportLevel data;
     ReportBand summary{BandKind::Summary};
     ReportBand pageFooter{BandKind::PageFooter}; // may sum the columns of its page
+    // Painted first on every page at the top-left of the area inside the margins, behind the other
+    // bands and taking no room among them: a page's background picture and its frame.
+    ReportBand pageBackdrop{BandKind::PageHeader};
 
     void setSource(std::shared_ptr<const ReportDataSource> source) { data.source = std::move(source); }
 

@@ -263,7 +263,8 @@ TEST(ReportEngine, PageStreamRefusesValuesOutsideItsEnumerations) {
         [](DrawOp& op) { op.band = BandKind(12); },
         [](DrawOp& op) { op.band = BandKind(-3); },
         [](DrawOp& op) { op.alignment = 0x10000; },
-        [](DrawOp& op) { op.rotation = 45; },
+        [](DrawOp& op) { op.rotation = 360; },
+        [](DrawOp& op) { op.rotation = -90; },
     };
     const auto documento = [](const std::function<void(DrawOp&)>& estragar) {
         ReportDocument d;
@@ -343,4 +344,48 @@ TEST(ReportEngine, PageStreamOfVersion2ReadsOn) {
     ASSERT_EQ(d.pageCount(), 1);
     EXPECT_EQ(d.pageText(0), "ANA");
     EXPECT_EQ(d.pages[0].ops[0].rotation, 0);
+}
+
+// A label turned at an angle other than a quarter (an angle label of the designer) is painted along
+// that angle: at 45 degrees its ink climbs to the right across a square box, at 315 it falls, and the
+// page stream keeps the angle.
+TEST(ReportEngine, ALabelTurnedAtAnyAngleRunsAlongIt) {
+    struct Caso {
+        int graus;
+        bool sobe; // the right end of the ink stands higher than the left end
+    };
+    for (const Caso caso : {Caso{45, true}, Caso{30, true}, Caso{315, false}, Caso{135, false}}) {
+        SCOPED_TRACE(caso.graus);
+        ReportLayout layout;
+        layout.setSource(rows({"n"}, {{"1"}}));
+        layout.data.detail.height = 220;
+        layout.data.detail.label(QRectF(0, 0, 200, 200), "MMMMMMMMMMMM")
+            .withFont(reportFont("Arial", 16, true))
+            .aligned(Qt::AlignCenter)
+            .rotated(caso.graus);
+        const ReportDocument d = renderReport(layout);
+        EXPECT_EQ(ReportDocument::fromPageStream(d.toPageStream()).pages[0].ops.front().rotation, caso.graus);
+        QImage imagem(int(d.pageWidth), int(d.pageHeight), QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        {
+            QPainter p(&imagem);
+            paintReportPage(p, d, 0);
+        }
+        int esquerda = imagem.width(), direita = -1, yesquerda = 0, ydireita = 0, topo = imagem.height(), base = -1;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (qGray(imagem.pixel(x, y)) < 128) {
+                    if (x < esquerda) esquerda = x, yesquerda = y;
+                    if (x > direita) direita = x, ydireita = y;
+                    topo = std::min(topo, y);
+                    base = std::max(base, y);
+                }
+        ASSERT_GE(direita, 0) << "nothing painted";
+        EXPECT_GT(base - topo, 60) << "turned, not level";
+        EXPECT_GT(direita - esquerda, 60) << "turned, not upright";
+        if (caso.sobe)
+            EXPECT_LT(ydireita, yesquerda);
+        else
+            EXPECT_GT(ydireita, yesquerda);
+    }
 }

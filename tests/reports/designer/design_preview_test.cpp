@@ -154,3 +154,80 @@ TEST_F(DesignPreviewTest, AStatementPastTheTimeLimitIsCancelledWithAMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// The preview paints what the design sets behind and around its bands and pages: a band's horizontal
+// gradient from white to the opposite colour over the band's area, its borders on the band's edges, the
+// report's background picture over the whole area inside the margins on every page, and an angle label
+// turned by its own angle.
+TEST(DesignPreviewPaint, BackgroundsGradientsBordersAndAnglesReachThePages) {
+    ReportDesign design;
+    DesignReport& page = criarpagina(design);
+    page.background.picture = QImage(10, 10, QImage::Format_RGB32);
+    page.background.picture.fill(Qt::red);
+    page.background.stretch = true;
+    page.borders.drawTop = true;
+    DesignBand& cabecalho = inserirbanda(page, designclass::band);
+    cabecalho.kind = BandKind::PageHeader;
+    DesignBand& banda = inserirbanda(page, designclass::band);
+    banda.kind = BandKind::Summary;
+    banda.height = 40;
+    banda.background.direction = DirecaoDoDegrade::Horizontal;
+    banda.background.oppositeColor = Qt::black;
+    banda.borders.drawLeft = banda.borders.drawBottom = true;
+    banda.borders.color = Qt::blue;
+    banda.borders.width = 3;
+    DesignControl& angulo = inserircontrole(page, banda, designclass::angleLabel, QPointF(0, 0));
+    angulo.angle = 45;
+    DesignControl& menos = inserircontrole(page, banda, designclass::angleLabel, QPointF(100, 0));
+    menos.angle = -90;
+
+    const ReportDocument d = documentodacadeia(design, {});
+    ASSERT_EQ(d.pageCount(), 1);
+    const std::vector<DrawOp>& ops = d.pages[0].ops;
+    const qreal largura = d.pageWidth - page.leftMargin - page.rightMargin;
+    // The page's picture first, over the area inside the margins, stretched; then its top border.
+    ASSERT_GE(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, DrawOp::Image);
+    EXPECT_EQ(ops[0].rect, QRectF(page.leftMargin, page.topMargin, largura,
+                                  d.pageHeight - page.topMargin - page.bottomMargin));
+    EXPECT_EQ(ops[0].image.pixelColor(ops[0].image.width() - 1, ops[0].image.height() - 1), QColor(Qt::red));
+    EXPECT_EQ(ops[1].kind, DrawOp::Line);
+    EXPECT_EQ(ops[1].line, QLineF(page.leftMargin, page.topMargin, page.leftMargin + largura, page.topMargin));
+
+    const auto daBanda = [&](DrawOp::Kind k) {
+        std::vector<const DrawOp*> r;
+        for (const DrawOp& op : ops)
+            if (op.band == BandKind::Summary && op.kind == k) r.push_back(&op);
+        return r;
+    };
+    const auto imagens = daBanda(DrawOp::Image);
+    ASSERT_EQ(imagens.size(), 1u);
+    const QRectF area(page.leftMargin, imagens[0]->rect.top(), largura, 40);
+    EXPECT_EQ(imagens[0]->rect, area);
+    const QImage& degrade = imagens[0]->image;
+    EXPECT_GT(qGray(degrade.pixel(0, 20)), 245);                     // white at the left
+    EXPECT_LT(qGray(degrade.pixel(degrade.width() - 1, 20)), 10);   // the opposite colour at the right
+    EXPECT_NEAR(qGray(degrade.pixel(degrade.width() / 2, 20)), 128, 8);
+    const auto linhas = daBanda(DrawOp::Line);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0]->line, QLineF(area.topLeft(), area.bottomLeft()));
+    EXPECT_EQ(linhas[1]->line, QLineF(area.bottomLeft(), area.bottomRight()));
+    EXPECT_EQ(linhas[1]->color, QColor(Qt::blue));
+    EXPECT_EQ(linhas[1]->penWidth, 3);
+    const auto textos = daBanda(DrawOp::Text);
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_EQ(textos[0]->text, "Legenda em Ângulo");
+    EXPECT_EQ(textos[0]->rotation, 45);
+    EXPECT_EQ(textos[1]->rotation, 270);
+
+    // Nothing set, nothing painted: no picture on the page or the band.
+    page.background = {};
+    banda.background = {};
+    const ReportDocument liso = documentodacadeia(design, {});
+    for (const DrawOp& op : liso.pages[0].ops)
+        EXPECT_NE(op.kind, DrawOp::Image);
+}
+
+} // namespace

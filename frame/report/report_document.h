@@ -54,6 +54,7 @@ public:
     // Line spacing of a page laid for a dot-matrix printer: 6 or 8 lines an inch.
     int linesPerInch = 6;
     QDateTime printedAt;
+    int firstPageNumber = 1; // the number the first page prints; the others follow it
     std::vector<RenderedPage> pages;
 
     int pageCount() const { return int(pages.size()); }

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QLocale>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +34,7 @@ public:
         doc_.pageWidth = layout_.page.pageWidth();
         doc_.pageHeight = layout_.page.pageHeight();
         doc_.printedAt = QDateTime::currentDateTime();
+        doc_.firstPageNumber = layout_.firstPageNumber;
         const auto& source = layout_.data.source;
         lastRow_ = ReportRow(source, 0, nullptr);
         activate(layout_.summary);
@@ -300,6 +302,22 @@ private:
         return fm.height() <= op.rect.height() + 1 && fm.horizontalAdvance(op.text) <= width;
     }
 
+    // A text that sizes itself is as wide as its text on each row, at least its own width, growing away
+    // from the side it is aligned to.
+    void widenToText(const ReportElement& e, DrawOp& op) {
+        auto it = metrics_.find(&e);
+        if (it == metrics_.end()) it = metrics_.emplace(&e, QFontMetricsF(e.font)).first;
+        const qreal largura = std::ceil(it->second.horizontalAdvance(op.text)) + 1;
+        if (largura <= op.rect.width()) return;
+        const qreal mais = largura - op.rect.width();
+        if (e.alignment & Qt::AlignRight)
+            op.rect.setLeft(op.rect.left() - mais);
+        else if (e.alignment & Qt::AlignHCenter)
+            op.rect.adjust(-mais / 2, 0, mais / 2, 0);
+        else
+            op.rect.setWidth(largura);
+    }
+
     void putBand(const ReportBand& band, const ReportRow& row) {
         if (!visible(band, row)) return;
         const qreal h = heightOf(band, row);
@@ -351,6 +369,7 @@ private:
                 op.rotation = qint16(((e.rotation % 360) + 360) % 360);
                 if (op.pageInfo) op.info = e.info;
                 if (e.stretch) op.rect.setHeight(h - e.rect.top());
+                if (e.autoSize && !op.pageInfo && op.rotation == 0) widenToText(e, op);
                 op.fits = !op.pageInfo && op.rotation == 0 && fitsItsRect(e, op);
                 break;
             }
@@ -388,13 +407,15 @@ QString ReportDocument::textOf(const DrawOp& op, int pageIndex) const {
     if (op.info == SystemInfoKind::PageOfPages) {
         QString text = op.text;
         const qsizetype first = text.indexOf('#');
-        if (first < 0) return text + QString::number(pageIndex + 1) + " de " + QString::number(pageCount());
-        text.replace(first, 1, QString::number(pageIndex + 1));
-        if (const qsizetype second = text.indexOf('#', first); second >= 0)
-            text.replace(second, 1, QString::number(pageCount()));
+        const QString pagina = QString::number(firstPageNumber + pageIndex);
+        const QString ultima = QString::number(firstPageNumber + pageCount() - 1);
+        if (first < 0) return text + pagina + " de " + ultima;
+        text.replace(first, 1, pagina);
+        if (const qsizetype second = text.indexOf('#', first); second >= 0) text.replace(second, 1, ultima);
         return text;
     }
-    return op.text + QString::number(op.info == SystemInfoKind::PageNumber ? pageIndex + 1 : pageCount());
+    return op.text + QString::number(op.info == SystemInfoKind::PageNumber ? firstPageNumber + pageIndex
+                                                                           : firstPageNumber + pageCount() - 1);
 }
 
 QString ReportDocument::pageText(int pageIndex) const {
@@ -413,7 +434,7 @@ QString ReportDocument::pageText(int pageIndex) const {
 
 namespace {
 constexpr quint32 pageStreamMagic = 0x52565047; // "RVPG"
-constexpr quint16 pageStreamVersion = 3;
+constexpr quint16 pageStreamVersion = 4;
 } // namespace
 
 QByteArray ReportDocument::toPageStream() const {
@@ -421,7 +442,7 @@ QByteArray ReportDocument::toPageStream() const {
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << pageStreamMagic << pageStreamVersion << title << pageWidth << pageHeight << landscape << printedAt
-        << quint32(pages.size());
+        << qint32(firstPageNumber) << quint32(pages.size());
     for (const RenderedPage& page : pages) {
         out << quint32(page.ops.size());
         for (const DrawOp& op : page.ops)
@@ -444,7 +465,15 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         throw std::runtime_error("Arquivo de páginas de relatório inválido");
     ReportDocument doc;
     quint32 pageCount = 0;
-    in >> doc.title >> doc.pageWidth >> doc.pageHeight >> doc.landscape >> doc.printedAt >> pageCount;
+    in >> doc.title >> doc.pageWidth >> doc.pageHeight >> doc.landscape >> doc.printedAt;
+    if (version >= 4) {
+        qint32 primeira = 1;
+        in >> primeira;
+        if (in.status() == QDataStream::Ok && (primeira < 1 || primeira > 1000000))
+            throw std::runtime_error("Arquivo de páginas de relatório inválido");
+        doc.firstPageNumber = primeira;
+    }
+    in >> pageCount;
     for (quint32 p = 0; p < pageCount && in.status() == QDataStream::Ok; ++p) {
         RenderedPage page;
         quint32 opCount = 0;

@@ -72,6 +72,7 @@ struct ReportElement {
     bool wordWrap = false;
     bool clip = true;     // text outside the rectangle is cut off
     bool stretch = false; // a memo grows its band to fit its text; a line grows with its band
+    bool autoSize = false; // a level text widens to its text on each row, away from its aligned side
     // A text turned counter-clockwise by these degrees (0 to 359) about its rectangle's centre: at 90 or
     // 270 read along the rectangle's height (the stub of a payslip signed on its edge), at any other angle
     // along the longest line through the centre that the rectangle holds.
@@ -214,6 +215,7 @@ public:
     ReportBand pageBackdrop{BandKind::PageHeader};
 
     void setSource(std::shared_ptr<const ReportDataSource> source) { data.source = std::move(source); }
+    int firstPageNumber = 1; // the number the first page prints
 
 private:
     QString title_;

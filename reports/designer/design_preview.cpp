@@ -7,10 +7,12 @@
 #include "reports/workers/post_assembled.h"
 
 #include <QPageSize>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace designer {
@@ -103,6 +105,12 @@ void juntar(ReportBand& destino, const DesignBand& banda, qreal largura, const Q
                     return outra && outra->rowCount() > 0 ? outra->value(0, coluna) : QString();
                 };
             }
+        }
+        if (e.kind != ElementKind::Image && e.kind != ElementKind::Memo) e.autoSize = c.autoSize;
+        if (e.kind == ElementKind::Memo && c.integralHeight) {
+            // Only whole lines: the memo keeps the height of the lines that fit in it, one at least.
+            const qreal linha = QFontMetricsF(e.font).lineSpacing();
+            e.rect.setHeight(std::max(1.0, std::floor(e.rect.height() / linha)) * linha);
         }
         if (c.className == designclass::angleLabel)
             e.rotation = ((qRound(c.angle) % 360) + 360) % 360;
@@ -261,6 +269,7 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
     layout->page.rightMargin = report.rightMargin;
     layout->page.bottomMargin = report.bottomMargin;
     layout->setTitle(report.title);
+    layout->firstPageNumber = std::max(1, report.firstPageNumber);
 
     const auto linhasdafonte = [&](const QString& fonte) -> std::shared_ptr<const TableSource> {
         return linhas.value(nomedaconsulta(fonte));
@@ -347,6 +356,7 @@ ReportDocument documentodacadeia(const ReportDesign& design, const LinhasDasFont
             documento.pageWidth = parte.pageWidth;
             documento.pageHeight = parte.pageHeight;
             documento.printedAt = parte.printedAt;
+            documento.firstPageNumber = parte.firstPageNumber;
         }
         for (RenderedPage& p : parte.pages)
             documento.pages.push_back(std::move(p));

@@ -389,3 +389,22 @@ TEST(ReportEngine, ALabelTurnedAtAnyAngleRunsAlongIt) {
             EXPECT_GT(ydireita, yesquerda);
     }
 }
+
+// The first page number starts the count of the page numbers, the last page number and "Pag # de #",
+// and travels in the page stream.
+TEST(ReportEngine, TheFirstPageNumberStartsTheCount) {
+    ReportLayout layout;
+    layout.firstPageNumber = 12;
+    layout.setSource(rows({"n"}, {{"1"}, {"2"}}));
+    layout.data.detail.height = 1000; // a page each
+    layout.pageFooter.height = 20;
+    layout.pageFooter.systemInfo(QRectF(0, 0, 100, 20), SystemInfoKind::PageNumber, "Pág. ");
+    layout.pageFooter.systemInfo(QRectF(100, 0, 100, 20), SystemInfoKind::LastPageNumber, "/");
+    layout.pageFooter.systemInfo(QRectF(200, 0, 100, 20), SystemInfoKind::PageOfPages, "Pag # de #");
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_EQ(d.pageText(1), "Pág. 13\n/13\nPag 13 de 13");
+    const ReportDocument lida = ReportDocument::fromPageStream(d.toPageStream());
+    EXPECT_EQ(lida.firstPageNumber, 12);
+    EXPECT_EQ(lida.pageText(0), "Pág. 12\n/13\nPag 12 de 13");
+}

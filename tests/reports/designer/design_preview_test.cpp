@@ -10,6 +10,10 @@
 #include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +232,57 @@ TEST(DesignPreviewPaint, BackgroundsGradientsBordersAndAnglesReachThePages) {
     const ReportDocument liso = documentodacadeia(design, {});
     for (const DrawOp& op : liso.pages[0].ops)
         EXPECT_NE(op.kind, DrawOp::Image);
+}
+
+// What the report and its controls set is applied, not only kept: the first page number starts the page
+// count ("Pag # de #" too), a text that sizes itself widens to its text while one that does not keeps its
+// width, a memo of whole lines keeps only the height of the lines that fit.
+TEST(DesignPreviewPaint, FirstPageNumberAutoSizeAndIntegralHeightAreApplied) {
+    ReportDesign design;
+    DesignReport& page = criarpagina(design);
+    page.firstPageNumber = 5;
+    DesignBand& rodape = inserirbanda(page, designclass::band);
+    rodape.kind = BandKind::PageFooter;
+    DesignControl& pagina = inserircontrole(page, rodape, designclass::systemInfo, QPointF(0, 0));
+    pagina.element.info = SystemInfoKind::PageNumber;
+    pagina.element.text = "Página ";
+    DesignControl& ultima = inserircontrole(page, rodape, designclass::systemInfo, QPointF(200, 0));
+    ultima.element.info = SystemInfoKind::PageOfPages;
+    ultima.element.text = "Pag # de #";
+    DesignBand& banda = inserirbanda(page, designclass::band);
+    banda.kind = BandKind::Summary;
+    banda.height = 80;
+    const QString longo = "UM TEXTO BEM MAIS LONGO QUE A SUA CAIXA";
+    DesignControl& cresce = inserircontrole(page, banda, designclass::label, QPointF(0, 0));
+    cresce.element.text = longo;
+    cresce.element.rect.setSize(QSizeF(60, 16));
+    cresce.autoSize = true;
+    DesignControl& fixo = inserircontrole(page, banda, designclass::label, QPointF(0, 20));
+    fixo.element.text = longo;
+    fixo.element.rect.setSize(QSizeF(60, 16));
+    DesignControl& memo = inserircontrole(page, banda, designclass::dataMemo, QPointF(300, 0));
+    memo.element.rect.setSize(QSizeF(100, 40));
+    memo.integralHeight = true;
+    DesignControl& memointeiro = inserircontrole(page, banda, designclass::dataMemo, QPointF(420, 0));
+    memointeiro.element.rect.setSize(QSizeF(100, 40));
+
+    const ReportDocument d = documentodacadeia(design, {});
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(textsOf(d, BandKind::PageFooter), QStringList({"Página 5", "Pag 5 de 5"}));
+    EXPECT_EQ(ReportDocument::fromPageStream(d.toPageStream()).pageText(0), d.pageText(0));
+
+    std::vector<const DrawOp*> textos;
+    for (const DrawOp& op : d.pages[0].ops)
+        if (op.band == BandKind::Summary && op.kind == DrawOp::Text) textos.push_back(&op);
+    ASSERT_EQ(textos.size(), 4u);
+    const qreal largura = QFontMetricsF(cresce.element.font).horizontalAdvance(longo);
+    EXPECT_GE(textos[0]->rect.width(), largura);
+    EXPECT_EQ(textos[0]->rect.left(), page.leftMargin); // grows away from its left alignment
+    EXPECT_EQ(textos[1]->rect.width(), 60);
+    const qreal linha = QFontMetricsF(memo.element.font).lineSpacing();
+    EXPECT_EQ(textos[2]->rect.height(), std::floor(40 / linha) * linha);
+    EXPECT_LT(textos[2]->rect.height(), 40);
+    EXPECT_EQ(textos[3]->rect.height(), 40);
 }
 
 } // namespace

@@ -40,6 +40,7 @@ public:
         activate(layout_.summary);
         startPage(lastRow_);
         runLevel(layout_.data, source, nullptr);
+        endColumns();
         place(layout_.summary, lastRow_);
         endPage();
         return std::move(doc_);
@@ -72,6 +73,7 @@ private:
     void newPage(const ReportRow& row) {
         endPage();
         startPage(row);
+        columnTop_ = columnBottom_ = y_;
     }
 
     void runLevel(const ReportLevel& level, const std::shared_ptr<const ReportDataSource>& source,
@@ -163,11 +165,69 @@ private:
 
     void place(const ReportBand& band, const ReportRow& row) {
         if (!visible(band, row)) return;
+        if (band.columns > 1) return placeInColumn(band, row);
+        endColumns();
         if (const ReportElement* rico = richTextOf(band)) return placeRichText(band, *rico, row);
         const qreal h = heightOf(band, row);
         if (!fresh_ && y_ + h > limit()) newPage(row);
         putBand(band, row);
         fresh_ = false;
+    }
+
+    qreal columnStep(const ReportBand& band) const {
+        const qreal largura = band.columnWidth > 0 ? band.columnWidth
+                                                   : (layout_.page.contentWidth() -
+                                                      (band.columns - 1) * band.columnSpacing) /
+                                                         band.columns;
+        return largura + band.columnSpacing;
+    }
+
+    // The next occurrence of a band in columns: in the column after the last one, on the same line
+    // (across) or under the last one (down), starting a line, a column or a page where the last is full.
+    void placeInColumn(const ReportBand& band, const ReportRow& row) {
+        if (columnBand_ != &band) {
+            endColumns();
+            columnBand_ = &band;
+            column_ = 0;
+            columnTop_ = columnBottom_ = y_;
+        }
+        const qreal h = heightOf(band, row);
+        if (band.downFirst) {
+            if (y_ > columnTop_ && y_ + h > limit()) {
+                y_ = columnTop_;
+                if (++column_ == band.columns) {
+                    newPage(row);
+                    column_ = 0;
+                    columnTop_ = columnBottom_ = y_;
+                }
+            } else if (!fresh_ && y_ == columnTop_ && column_ == 0 && y_ + h > limit()) {
+                newPage(row);
+                columnTop_ = columnBottom_ = y_;
+            }
+        } else {
+            if (column_ == band.columns) {
+                column_ = 0;
+                y_ = columnTop_ = columnBottom_;
+            }
+            if (column_ == 0 && !fresh_ && y_ + h > limit()) {
+                newPage(row);
+                columnTop_ = columnBottom_ = y_;
+            }
+            y_ = columnTop_;
+        }
+        xOffset_ = column_ * columnStep(band);
+        putBand(band, row);
+        xOffset_ = 0;
+        columnBottom_ = std::max(columnBottom_, y_);
+        if (!band.downFirst) ++column_;
+        fresh_ = false;
+    }
+
+    // Bands after a run of columns start under its lowest occurrence.
+    void endColumns() {
+        if (!columnBand_) return;
+        y_ = std::max(y_, columnBottom_);
+        columnBand_ = nullptr;
     }
 
     static const ReportElement* richTextOf(const ReportBand& band) {
@@ -321,7 +381,7 @@ private:
     void putBand(const ReportBand& band, const ReportRow& row) {
         if (!visible(band, row)) return;
         const qreal h = heightOf(band, row);
-        const QPointF origin(layout_.page.leftMargin, y_);
+        const QPointF origin(layout_.page.leftMargin + xOffset_, y_);
         const int serial = ++serial_;
         RenderedPage& page = doc_.pages.back();
         for (const ReportElement& e : band.elements) {
@@ -382,6 +442,10 @@ private:
     ReportLayout& layout_;
     ReportDocument doc_;
     qreal y_ = 0;
+    qreal xOffset_ = 0; // of the column a band in columns prints in
+    const ReportBand* columnBand_ = nullptr;
+    int column_ = 0;
+    qreal columnTop_ = 0, columnBottom_ = 0;
     bool fresh_ = true;
     int serial_ = 0;
     ReportRow lastRow_;

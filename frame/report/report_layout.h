@@ -133,6 +133,12 @@ public:
     // of thousands of workers would hold millions of them. Elsewhere an empty text keeps its place, which
     // the text exports (spreadsheet columns, rich-text tabs) go by.
     bool omitEmptyTexts = false;
+    // A band printed in columns (a detail grid of labels or cards): each occurrence takes the next column,
+    // across the line of columns before the next line (`downFirst` false), or down a column to the page's
+    // foot before the next column. A width of 0 shares the page's width among the columns.
+    int columns = 1;
+    qreal columnWidth = 0, columnSpacing = 0;
+    bool downFirst = false;
     std::deque<ReportElement> elements;
 
     bool isEmpty() const { return height <= 0 && elements.empty(); }

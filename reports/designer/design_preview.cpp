@@ -318,6 +318,19 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
             juntar(sub.detail, b, largura, quantiasde(b.StrDataSource), b.StrDataSource, linhasdafonte);
             continue;
         }
+        if (b.className == designclass::detailGrid) {
+            // The rows in the grid's columns: across each line of columns, or down each column.
+            ReportBand& detalhe = layout->data.detail;
+            detalhe.columns = std::max(1, b.colCount);
+            detalhe.columnSpacing = std::max<qreal>(0, b.colSpacing);
+            detalhe.columnWidth = std::max<qreal>(0, b.colWidth);
+            detalhe.downFirst = !b.inRows;
+            const qreal coluna = detalhe.columnWidth > 0
+                                     ? detalhe.columnWidth
+                                     : (largura - (detalhe.columns - 1) * detalhe.columnSpacing) / detalhe.columns;
+            juntar(detalhe, b, coluna, quantias, report.StrDataSource, linhasdafonte);
+            continue;
+        }
         switch (b.kind) {
         case BandKind::PageHeader:
             juntar(layout->pageHeader, b, largura, quantias, report.StrDataSource, linhasdafonte);

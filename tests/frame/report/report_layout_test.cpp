@@ -408,3 +408,51 @@ TEST(ReportEngine, TheFirstPageNumberStartsTheCount) {
     EXPECT_EQ(lida.firstPageNumber, 12);
     EXPECT_EQ(lida.pageText(0), "Pág. 12\n/13\nPag 12 de 13");
 }
+
+// A band in columns: across, five rows of three columns fill two lines (rows 1-3 and 4-5) and the
+// summary comes under the second; down, each column fills to the page's foot before the next one, and
+// the page after the last column.
+TEST(ReportEngine, ABandInColumnsGoesAcrossOrDown) {
+    const auto posicoes = [](const ReportDocument& d) {
+        QStringList out;
+        for (int p = 0; p < d.pageCount(); ++p)
+            for (const DrawOp& op : d.pages[size_t(p)].ops)
+                if (op.kind == DrawOp::Text)
+                    out << QString("%1:%2@%3,%4").arg(p + 1).arg(op.text).arg(op.rect.left()).arg(op.rect.top());
+        return out;
+    };
+    {
+        ReportLayout layout;
+        layout.page.leftMargin = layout.page.rightMargin = 0;
+        layout.page.width = 300;
+        layout.page.topMargin = 0;
+        layout.setSource(rows({"n"}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
+        layout.data.detail.height = 20;
+        layout.data.detail.columns = 3;
+        layout.data.detail.columnSpacing = 10; // (300 - 20) / 3 = 93.33 wide, a step of 103.33
+        layout.data.detail.field(QRectF(0, 0, 50, 20), "n");
+        layout.summary.height = 20;
+        layout.summary.label(QRectF(0, 0, 50, 20), "FIM");
+        const ReportDocument d = renderReport(layout);
+        const qreal passo = (300.0 - 20) / 3 + 10;
+        EXPECT_EQ(posicoes(d), QStringList({"1:1@0,0", QString("1:2@%1,0").arg(passo), QString("1:3@%1,0").arg(2 * passo),
+                                            "1:4@0,20", QString("1:5@%1,20").arg(passo), "1:FIM@0,40"}));
+    }
+    {
+        ReportLayout layout;
+        layout.page.height = 100;
+        layout.page.topMargin = layout.page.bottomMargin = layout.page.leftMargin = 0;
+        std::vector<QStringList> linhas;
+        for (int i = 1; i <= 10; ++i)
+            linhas.push_back({QString::number(i)});
+        layout.setSource(rows({"n"}, linhas));
+        layout.data.detail.height = 40; // two to a column
+        layout.data.detail.columns = 2;
+        layout.data.detail.columnWidth = 120;
+        layout.data.detail.downFirst = true;
+        layout.data.detail.field(QRectF(0, 0, 50, 40), "n");
+        const ReportDocument d = renderReport(layout);
+        EXPECT_EQ(posicoes(d), QStringList({"1:1@0,0", "1:2@0,40", "1:3@120,0", "1:4@120,40", "2:5@0,0", "2:6@0,40",
+                                            "2:7@120,0", "2:8@120,40", "3:9@0,0", "3:10@0,40"}));
+    }
+}

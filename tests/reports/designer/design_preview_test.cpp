@@ -285,4 +285,33 @@ TEST(DesignPreviewPaint, FirstPageNumberAutoSizeAndIntegralHeightAreApplied) {
     EXPECT_EQ(textos[3]->rect.height(), 40);
 }
 
+// A detail grid prints its rows in its columns: three across, each column as wide as the grid says, with
+// the spacing between them, the fourth row on the next line.
+TEST(DesignPreviewPaint, ADetailGridPrintsItsRowsInItsColumns) {
+    ReportDesign design;
+    DesignReport& page = criarpagina(design);
+    page.StrDataSource = "LNK_FUNC";
+    DesignBand& grade = inserirbanda(page, designclass::detailGrid);
+    grade.height = 30;
+    grade.colCount = 3;
+    grade.colWidth = 150;
+    grade.colSpacing = 10;
+    grade.inRows = true;
+    DesignControl& nome = inserircontrole(page, grade, designclass::dataText, QPointF(8, 0));
+    nome.StrDataSource = "LNK_FUNC";
+    nome.StrDataField = "NOME";
+    auto func = std::make_shared<TableSource>(QStringList{"NOME"});
+    for (const char* n : {"ANA", "BRUNO", "CARLOS", "DIANA"})
+        func->addRow({n});
+    LinhasDasFontes linhas;
+    linhas["FUNC"] = func;
+
+    const ReportDocument d = documentodacadeia(design, linhas);
+    QStringList onde;
+    for (const DrawOp& op : d.pages[0].ops)
+        if (op.kind == DrawOp::Text)
+            onde << QString("%1@%2,%3").arg(op.text).arg(op.rect.left() - page.leftMargin).arg(op.rect.top() - page.topMargin);
+    EXPECT_EQ(onde, QStringList({"ANA@8,0", "BRUNO@168,0", "CARLOS@328,0", "DIANA@8,30"}));
+}
+
 } // namespace

@@ -72,7 +72,9 @@ void paintReportPage(QPainter& painter, const ReportDocument& document, int page
             }
             painter.setPen(op.color);
             const int flags = op.alignment | (op.wordWrap ? Qt::TextWordWrap : 0);
-            const bool clip = op.clip && !op.fits;
+            // A text turned at an angle other than a quarter leaves its rectangle at the corners: the
+            // rectangle does not cut it.
+            const bool clip = op.clip && !op.fits && op.rotation % 90 == 0;
             if (clip) {
                 painter.save();
                 painter.setClipRect(op.rect.adjusted(0, 0, 1, 1));

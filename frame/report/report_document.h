@@ -27,7 +27,7 @@ struct DrawOp {
     SystemInfoKind info = SystemInfoKind::PageNumber;
     BandKind band = BandKind::Detail;
     quint8 pitch = 0;
-    qint16 rotation = 0; // degrees counter-clockwise: the text runs along the rectangle's height
+    qint16 rotation = 0; // degrees counter-clockwise (0 to 359), about the rectangle's centre
     int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int bandSerial = 0; // band occurrences in document order
     // The members are packed: a sheet of thousands of workers holds some million operations.
@@ -54,6 +54,7 @@ public:
     // Line spacing of a page laid for a dot-matrix printer: 6 or 8 lines an inch.
     int linesPerInch = 6;
     QDateTime printedAt;
+    int firstPageNumber = 1; // the number the first page prints; the others follow it
     std::vector<RenderedPage> pages;
 
     int pageCount() const { return int(pages.size()); }

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QLocale>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -33,11 +34,13 @@ public:
         doc_.pageWidth = layout_.page.pageWidth();
         doc_.pageHeight = layout_.page.pageHeight();
         doc_.printedAt = QDateTime::currentDateTime();
+        doc_.firstPageNumber = layout_.firstPageNumber;
         const auto& source = layout_.data.source;
         lastRow_ = ReportRow(source, 0, nullptr);
         activate(layout_.summary);
         startPage(lastRow_);
         runLevel(layout_.data, source, nullptr);
+        endColumns();
         place(layout_.summary, lastRow_);
         endPage();
         return std::move(doc_);
@@ -50,6 +53,8 @@ private:
 
     void startPage(const ReportRow& row) {
         doc_.pages.emplace_back();
+        y_ = layout_.page.topMargin;
+        putBand(layout_.pageBackdrop, row);
         y_ = layout_.page.topMargin;
         activate(layout_.pageFooter);
         putBand(layout_.pageHeader, row);
@@ -68,6 +73,7 @@ private:
     void newPage(const ReportRow& row) {
         endPage();
         startPage(row);
+        columnTop_ = columnBottom_ = y_;
     }
 
     void runLevel(const ReportLevel& level, const std::shared_ptr<const ReportDataSource>& source,
@@ -159,11 +165,69 @@ private:
 
     void place(const ReportBand& band, const ReportRow& row) {
         if (!visible(band, row)) return;
+        if (band.columns > 1) return placeInColumn(band, row);
+        endColumns();
         if (const ReportElement* rico = richTextOf(band)) return placeRichText(band, *rico, row);
         const qreal h = heightOf(band, row);
         if (!fresh_ && y_ + h > limit()) newPage(row);
         putBand(band, row);
         fresh_ = false;
+    }
+
+    qreal columnStep(const ReportBand& band) const {
+        const qreal largura = band.columnWidth > 0 ? band.columnWidth
+                                                   : (layout_.page.contentWidth() -
+                                                      (band.columns - 1) * band.columnSpacing) /
+                                                         band.columns;
+        return largura + band.columnSpacing;
+    }
+
+    // The next occurrence of a band in columns: in the column after the last one, on the same line
+    // (across) or under the last one (down), starting a line, a column or a page where the last is full.
+    void placeInColumn(const ReportBand& band, const ReportRow& row) {
+        if (columnBand_ != &band) {
+            endColumns();
+            columnBand_ = &band;
+            column_ = 0;
+            columnTop_ = columnBottom_ = y_;
+        }
+        const qreal h = heightOf(band, row);
+        if (band.downFirst) {
+            if (y_ > columnTop_ && y_ + h > limit()) {
+                y_ = columnTop_;
+                if (++column_ == band.columns) {
+                    newPage(row);
+                    column_ = 0;
+                    columnTop_ = columnBottom_ = y_;
+                }
+            } else if (!fresh_ && y_ == columnTop_ && column_ == 0 && y_ + h > limit()) {
+                newPage(row);
+                columnTop_ = columnBottom_ = y_;
+            }
+        } else {
+            if (column_ == band.columns) {
+                column_ = 0;
+                y_ = columnTop_ = columnBottom_;
+            }
+            if (column_ == 0 && !fresh_ && y_ + h > limit()) {
+                newPage(row);
+                columnTop_ = columnBottom_ = y_;
+            }
+            y_ = columnTop_;
+        }
+        xOffset_ = column_ * columnStep(band);
+        putBand(band, row);
+        xOffset_ = 0;
+        columnBottom_ = std::max(columnBottom_, y_);
+        if (!band.downFirst) ++column_;
+        fresh_ = false;
+    }
+
+    // Bands after a run of columns start under its lowest occurrence.
+    void endColumns() {
+        if (!columnBand_) return;
+        y_ = std::max(y_, columnBottom_);
+        columnBand_ = nullptr;
     }
 
     static const ReportElement* richTextOf(const ReportBand& band) {
@@ -298,10 +362,26 @@ private:
         return fm.height() <= op.rect.height() + 1 && fm.horizontalAdvance(op.text) <= width;
     }
 
+    // A text that sizes itself is as wide as its text on each row, at least its own width, growing away
+    // from the side it is aligned to.
+    void widenToText(const ReportElement& e, DrawOp& op) {
+        auto it = metrics_.find(&e);
+        if (it == metrics_.end()) it = metrics_.emplace(&e, QFontMetricsF(e.font)).first;
+        const qreal largura = std::ceil(it->second.horizontalAdvance(op.text)) + 1;
+        if (largura <= op.rect.width()) return;
+        const qreal mais = largura - op.rect.width();
+        if (e.alignment & Qt::AlignRight)
+            op.rect.setLeft(op.rect.left() - mais);
+        else if (e.alignment & Qt::AlignHCenter)
+            op.rect.adjust(-mais / 2, 0, mais / 2, 0);
+        else
+            op.rect.setWidth(largura);
+    }
+
     void putBand(const ReportBand& band, const ReportRow& row) {
         if (!visible(band, row)) return;
         const qreal h = heightOf(band, row);
-        const QPointF origin(layout_.page.leftMargin, y_);
+        const QPointF origin(layout_.page.leftMargin + xOffset_, y_);
         const int serial = ++serial_;
         RenderedPage& page = doc_.pages.back();
         for (const ReportElement& e : band.elements) {
@@ -347,9 +427,10 @@ private:
                 op.alignment = flagsOf(e) & ~int(Qt::TextWordWrap);
                 op.wordWrap = e.wordWrap;
                 op.clip = e.clip;
-                op.rotation = qint16(e.rotation);
+                op.rotation = qint16(((e.rotation % 360) + 360) % 360);
                 if (op.pageInfo) op.info = e.info;
                 if (e.stretch) op.rect.setHeight(h - e.rect.top());
+                if (e.autoSize && !op.pageInfo && op.rotation == 0) widenToText(e, op);
                 op.fits = !op.pageInfo && op.rotation == 0 && fitsItsRect(e, op);
                 break;
             }
@@ -362,6 +443,10 @@ private:
     ReportLayout& layout_;
     ReportDocument doc_;
     qreal y_ = 0;
+    qreal xOffset_ = 0; // of the column a band in columns prints in
+    const ReportBand* columnBand_ = nullptr;
+    int column_ = 0;
+    qreal columnTop_ = 0, columnBottom_ = 0;
     bool fresh_ = true;
     int serial_ = 0;
     ReportRow lastRow_;
@@ -387,13 +472,15 @@ QString ReportDocument::textOf(const DrawOp& op, int pageIndex) const {
     if (op.info == SystemInfoKind::PageOfPages) {
         QString text = op.text;
         const qsizetype first = text.indexOf('#');
-        if (first < 0) return text + QString::number(pageIndex + 1) + " de " + QString::number(pageCount());
-        text.replace(first, 1, QString::number(pageIndex + 1));
-        if (const qsizetype second = text.indexOf('#', first); second >= 0)
-            text.replace(second, 1, QString::number(pageCount()));
+        const QString pagina = QString::number(firstPageNumber + pageIndex);
+        const QString ultima = QString::number(firstPageNumber + pageCount() - 1);
+        if (first < 0) return text + pagina + " de " + ultima;
+        text.replace(first, 1, pagina);
+        if (const qsizetype second = text.indexOf('#', first); second >= 0) text.replace(second, 1, ultima);
         return text;
     }
-    return op.text + QString::number(op.info == SystemInfoKind::PageNumber ? pageIndex + 1 : pageCount());
+    return op.text + QString::number(op.info == SystemInfoKind::PageNumber ? firstPageNumber + pageIndex
+                                                                           : firstPageNumber + pageCount() - 1);
 }
 
 QString ReportDocument::pageText(int pageIndex) const {
@@ -412,7 +499,7 @@ QString ReportDocument::pageText(int pageIndex) const {
 
 namespace {
 constexpr quint32 pageStreamMagic = 0x52565047; // "RVPG"
-constexpr quint16 pageStreamVersion = 3;
+constexpr quint16 pageStreamVersion = 4;
 } // namespace
 
 QByteArray ReportDocument::toPageStream() const {
@@ -420,7 +507,7 @@ QByteArray ReportDocument::toPageStream() const {
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << pageStreamMagic << pageStreamVersion << title << pageWidth << pageHeight << landscape << printedAt
-        << quint32(pages.size());
+        << qint32(firstPageNumber) << quint32(pages.size());
     for (const RenderedPage& page : pages) {
         out << quint32(page.ops.size());
         for (const DrawOp& op : page.ops)
@@ -443,7 +530,15 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
         throw std::runtime_error("Arquivo de páginas de relatório inválido");
     ReportDocument doc;
     quint32 pageCount = 0;
-    in >> doc.title >> doc.pageWidth >> doc.pageHeight >> doc.landscape >> doc.printedAt >> pageCount;
+    in >> doc.title >> doc.pageWidth >> doc.pageHeight >> doc.landscape >> doc.printedAt;
+    if (version >= 4) {
+        qint32 primeira = 1;
+        in >> primeira;
+        if (in.status() == QDataStream::Ok && (primeira < 1 || primeira > 1000000))
+            throw std::runtime_error("Arquivo de páginas de relatório inválido");
+        doc.firstPageNumber = primeira;
+    }
+    in >> pageCount;
     for (quint32 p = 0; p < pageCount && in.status() == QDataStream::Ok; ++p) {
         RenderedPage page;
         quint32 opCount = 0;
@@ -462,7 +557,7 @@ ReportDocument ReportDocument::fromPageStream(const QByteArray& bytes) {
                 info <= qint32(SystemInfoKind::ReportTitle) && band >= qint32(BandKind::PageHeader) &&
                 band <= qint32(BandKind::Title) &&
                 (alignment & ~qint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) == 0 &&
-                (rotation == 0 || rotation == 90 || rotation == 270);
+                rotation >= 0 && rotation < 360;
             if (in.status() == QDataStream::Ok && !conhecido)
                 throw std::runtime_error("Arquivo de páginas de relatório inválido");
             op.pitch = quint8(pitch);

@@ -72,8 +72,10 @@ struct ReportElement {
     bool wordWrap = false;
     bool clip = true;     // text outside the rectangle is cut off
     bool stretch = false; // a memo grows its band to fit its text; a line grows with its band
-    // A text turned a quarter counter-clockwise (90) or clockwise (270), read along the rectangle's height:
-    // the stub of a payslip signed on its edge.
+    bool autoSize = false; // a level text widens to its text on each row, away from its aligned side
+    // A text turned counter-clockwise by these degrees (0 to 359) about its rectangle's centre: at 90 or
+    // 270 read along the rectangle's height (the stub of a payslip signed on its edge), at any other angle
+    // along the longest line through the centre that the rectangle holds.
     int rotation = 0;
     qreal penWidth = 1;
     QImage image;
@@ -139,6 +141,12 @@ public:
     // of thousands of workers would hold millions of them. Elsewhere an empty text keeps its place, which
     // the text exports (spreadsheet columns, rich-text tabs) go by.
     bool omitEmptyTexts = false;
+    // A band printed in columns (a detail grid of labels or cards): each occurrence takes the next column,
+    // across the line of columns before the next line (`downFirst` false), or down a column to the page's
+    // foot before the next column. A width of 0 shares the page's width among the columns.
+    int columns = 1;
+    qreal columnWidth = 0, columnSpacing = 0;
+    bool downFirst = false;
     std::deque<ReportElement> elements;
 
     bool isEmpty() const { return height <= 0 && elements.empty(); }
@@ -217,8 +225,12 @@ public:
     ReportLevel data;
     ReportBand summary{BandKind::Summary};
     ReportBand pageFooter{BandKind::PageFooter}; // may sum the columns of its page
+    // Painted first on every page at the top-left of the area inside the margins, behind the other
+    // bands and taking no room among them: a page's background picture and its frame.
+    ReportBand pageBackdrop{BandKind::PageHeader};
 
     void setSource(std::shared_ptr<const ReportDataSource> source) { data.source = std::move(source); }
+    int firstPageNumber = 1; // the number the first page prints
 
 private:
     QString title_;

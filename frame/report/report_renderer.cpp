@@ -5,6 +5,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QtMath>
+
+#include <cmath>
 
 std::vector<qreal> justifiedWordOffsets(const QStringList& words, const QFontMetricsF& metrics, qreal width) {
     if (words.size() < 2) return {};
@@ -24,6 +27,19 @@ std::vector<qreal> justifiedWordOffsets(const QStringList& words, const QFontMet
         x += l + vao;
     }
     return posicoes;
+}
+
+QRectF turnedTextBox(const QSizeF& size, int degrees) {
+    const int quarto = ((degrees % 360) + 360) % 360;
+    if (quarto % 180 == 0) return QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+    if (quarto % 90 == 0) return QRectF(-size.height() / 2, -size.width() / 2, size.height(), size.width());
+    // Any other angle: the longest line through the centre, at that angle, that stays inside the
+    // rectangle, and across it the widest band that does.
+    const qreal rad = qDegreesToRadians(qreal(quarto));
+    const qreal c = qAbs(std::cos(rad)), s = qAbs(std::sin(rad));
+    const qreal comprimento = std::min(size.width() / c, size.height() / s);
+    const qreal largura = std::min(size.width() / s, size.height() / c);
+    return QRectF(-comprimento / 2, -largura / 2, comprimento, largura);
 }
 
 namespace {
@@ -56,18 +72,19 @@ void paintReportPage(QPainter& painter, const ReportDocument& document, int page
             }
             painter.setPen(op.color);
             const int flags = op.alignment | (op.wordWrap ? Qt::TextWordWrap : 0);
-            const bool clip = op.clip && !op.fits;
+            // A text turned at an angle other than a quarter leaves its rectangle at the corners: the
+            // rectangle does not cut it.
+            const bool clip = op.clip && !op.fits && op.rotation % 90 == 0;
             if (clip) {
                 painter.save();
                 painter.setClipRect(op.rect.adjusted(0, 0, 1, 1));
             }
             if (op.rotation != 0) {
-                // Turned about the rectangle's centre, the text laid along its height.
+                // Turned about the rectangle's centre, the text laid along the turned line.
                 painter.save();
                 painter.translate(op.rect.center());
                 painter.rotate(-op.rotation);
-                const QRectF deitado(-op.rect.height() / 2, -op.rect.width() / 2, op.rect.height(), op.rect.width());
-                painter.drawText(deitado, flags, document.textOf(op, pageIndex));
+                painter.drawText(turnedTextBox(op.rect.size(), op.rotation), flags, document.textOf(op, pageIndex));
                 painter.restore();
             } else if ((op.alignment & Qt::AlignJustify) && !op.wordWrap)
                 drawJustified(painter, op.rect, op.alignment, document.textOf(op, pageIndex));

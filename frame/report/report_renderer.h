@@ -22,6 +22,10 @@ void paintReportPage(QPainter& painter, const ReportDocument& document, int page
 // their own widths and the blanks between them share what the line leaves over. The left offset of each
 // word; empty when the text prints left-aligned instead (one word, or words that do not fit).
 std::vector<qreal> justifiedWordOffsets(const QStringList& words, const QFontMetricsF& metrics, qreal width);
+// The box a text turned by `degrees` (counter-clockwise) is laid in, centred on its rectangle's centre,
+// which is `size`: along the height at a quarter turn, and at any other angle along the longest line
+// through the centre that the rectangle holds.
+QRectF turnedTextBox(const QSizeF& size, int degrees);
 // Page image at a zoom (1.0 = 96 dpi).
 QImage reportPageImage(const ReportDocument& document, int pageIndex, qreal zoom);
 // The pages first..last (1-based, inclusive; 0 for all) on a paged device such as a QPrinter.

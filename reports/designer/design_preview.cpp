@@ -7,8 +7,12 @@
 #include "reports/workers/post_assembled.h"
 
 #include <QPageSize>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace designer {
@@ -55,13 +59,30 @@ ElementKind tipodoelemento(const QString& className) {
     return ElementKind::Label;
 }
 
+// The borders of a band, a control or a page's area as lines on `destino` around `r`.
+void bordas(ReportBand& destino, const DesignBorders& b, const QRectF& r) {
+    const auto linha = [&](const QLineF& l) { destino.line(l, b.width).color = b.color; };
+    if (b.drawLeft) linha(QLineF(r.topLeft(), r.bottomLeft()));
+    if (b.drawTop) linha(QLineF(r.topLeft(), r.topRight()));
+    if (b.drawRight) linha(QLineF(r.topRight(), r.bottomRight()));
+    if (b.drawBottom) linha(QLineF(r.bottomLeft(), r.bottomRight()));
+}
+
+// A band's or a page's background, as a picture on `destino` over `r`; nothing when it paints nothing.
+void fundo(ReportBand& destino, const DesignBackground& f, const QRectF& r) {
+    const QImage imagem = imagemdofundo(f, r.size());
+    if (!imagem.isNull()) destino.image(r, imagem);
+}
+
 // A band's controls added under what the layout's band holds already. A data control bound to a source
 // other than the rows the band prints (`fonteDaBanda`) shows that source's first row, as a dataset's
 // current row.
-void juntar(ReportBand& destino, const DesignBand& banda, const QStringList& quantias,
+void juntar(ReportBand& destino, const DesignBand& banda, qreal largura, const QStringList& quantias,
             const QString& fonteDaBanda = {}, const std::function<std::shared_ptr<const TableSource>(const QString&)>&
                                                       linhasDe = {}) {
     const qreal topo = destino.height;
+    const QRectF area(0, topo, largura, banda.height);
+    fundo(destino, banda.background, area);
     for (const DesignControl& c : banda.controls) {
         ReportElement e = c.element;
         e.kind = tipodoelemento(c.className);
@@ -85,22 +106,72 @@ void juntar(ReportBand& destino, const DesignBand& banda, const QStringList& qua
                 };
             }
         }
-        if (c.className == designclass::angleLabel)
-            e.rotation = qRound(c.angle) == 90 || qRound(c.angle) == 270 ? qRound(c.angle) : 0;
-        destino.elements.push_back(std::move(e));
-        if (c.borders.drawLeft || c.borders.drawTop || c.borders.drawRight || c.borders.drawBottom) {
-            const QRectF r = c.element.rect.translated(0, topo);
-            const auto linha = [&](const QLineF& l) { destino.line(l, c.borders.width).color = c.borders.color; };
-            if (c.borders.drawLeft) linha(QLineF(r.topLeft(), r.bottomLeft()));
-            if (c.borders.drawTop) linha(QLineF(r.topLeft(), r.topRight()));
-            if (c.borders.drawRight) linha(QLineF(r.topRight(), r.bottomRight()));
-            if (c.borders.drawBottom) linha(QLineF(r.bottomLeft(), r.bottomRight()));
+        if (e.kind != ElementKind::Image && e.kind != ElementKind::Memo) e.autoSize = c.autoSize;
+        if (e.kind == ElementKind::Memo && c.integralHeight) {
+            // Only whole lines: the memo keeps the height of the lines that fit in it, one at least.
+            const qreal linha = QFontMetricsF(e.font).lineSpacing();
+            e.rect.setHeight(std::max(1.0, std::floor(e.rect.height() / linha)) * linha);
         }
+        if (c.className == designclass::angleLabel)
+            e.rotation = ((qRound(c.angle) % 360) + 360) % 360;
+        destino.elements.push_back(std::move(e));
+        bordas(destino, c.borders, c.element.rect.translated(0, topo));
     }
+    bordas(destino, banda.borders, area);
     destino.height += banda.height;
 }
 
 } // namespace
+
+QImage imagemdofundo(const DesignBackground& f, const QSizeF& tamanho) {
+    const QSize t = tamanho.toSize();
+    if (t.isEmpty() || (f.direction == DirecaoDoDegrade::None && f.picture.isNull())) return {};
+    QImage imagem(t, QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(Qt::transparent);
+    QPainter p(&imagem);
+    if (f.direction != DirecaoDoDegrade::None) {
+        // From the band's own colour, white, to the opposite one, in steps of `granularity` pixels.
+        const bool horizontal = f.direction == DirecaoDoDegrade::Horizontal;
+        const int extensao = horizontal ? t.width() : t.height();
+        const int passo = std::clamp(f.granularity, 1, 100);
+        const QColor de = Qt::white, para = f.oppositeColor;
+        for (int i = 0; i < extensao; i += passo) {
+            const qreal k = extensao > 1 ? qreal(i) / qreal(extensao - 1) : 0;
+            const QColor cor = QColor::fromRgbF(float(de.redF() + (para.redF() - de.redF()) * k),
+                                                float(de.greenF() + (para.greenF() - de.greenF()) * k),
+                                                float(de.blueF() + (para.blueF() - de.blueF()) * k));
+            const int n = std::min(passo, extensao - i);
+            p.fillRect(horizontal ? QRect(i, 0, n, t.height()) : QRect(0, i, t.width(), n), cor);
+        }
+    }
+    if (!f.picture.isNull()) {
+        const QImage& fig = f.picture;
+        if (f.stretch)
+            p.drawImage(QRect(QPoint(0, 0), t), fig);
+        else
+            switch (f.arrange) {
+            case ArranjoDoFundo::Aligned:
+                p.drawImage(QPoint(0, 0), fig);
+                break;
+            case ArranjoDoFundo::Center:
+                p.drawImage(QPoint((t.width() - fig.width()) / 2, (t.height() - fig.height()) / 2), fig);
+                break;
+            case ArranjoDoFundo::Distributed: {
+                // Scaled, proportions kept, to fill the area, centred.
+                const QImage escalada = fig.scaled(t, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                p.drawImage(QPoint((t.width() - escalada.width()) / 2, (t.height() - escalada.height()) / 2),
+                            escalada);
+                break;
+            }
+            case ArranjoDoFundo::SideBySide:
+                for (int y = 0; y < t.height(); y += fig.height())
+                    for (int x = 0; x < t.width(); x += fig.width())
+                        p.drawImage(QPoint(x, y), fig);
+                break;
+            }
+    }
+    return imagem;
+}
 
 SqlOriginal setSQLOriginal(const ReportDesign& design) {
     SqlOriginal original;
@@ -198,6 +269,7 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
     layout->page.rightMargin = report.rightMargin;
     layout->page.bottomMargin = report.bottomMargin;
     layout->setTitle(report.title);
+    layout->firstPageNumber = std::max(1, report.firstPageNumber);
 
     const auto linhasdafonte = [&](const QString& fonte) -> std::shared_ptr<const TableSource> {
         return linhas.value(nomedaconsulta(fonte));
@@ -206,6 +278,12 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
         const auto t = std::dynamic_pointer_cast<const Linhas>(linhasdafonte(fonte));
         return t ? t->quantias : QStringList{};
     };
+    const qreal largura = layout->page.contentWidth();
+    const QRectF pagina(0, 0, largura,
+                        layout->page.pageHeight() - layout->page.topMargin - layout->page.bottomMargin);
+    fundo(layout->pageBackdrop, report.background, pagina);
+    bordas(layout->pageBackdrop, report.borders, pagina);
+    if (!layout->pageBackdrop.elements.empty()) layout->pageBackdrop.height = pagina.height();
     const std::shared_ptr<const TableSource> principal = linhasdafonte(report.StrDataSource);
     layout->setSource(principal ? principal : umalinha());
     const QStringList quantias = quantiasde(report.StrDataSource);
@@ -213,7 +291,7 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
     for (const DesignBand& b : report.bands) {
         if (b.className == designclass::group) {
             ReportGroup& g = layout->data.addGroup(b.StrDataField);
-            juntar(g.header, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(g.header, b, largura, quantias, report.StrDataSource, linhasdafonte);
             g.newPage = b.pageBreakBefore;
             continue;
         }
@@ -237,30 +315,43 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
                 }
                 return std::shared_ptr<const ReportDataSource>(filtradas);
             });
-            juntar(sub.detail, b, quantiasde(b.StrDataSource), b.StrDataSource, linhasdafonte);
+            juntar(sub.detail, b, largura, quantiasde(b.StrDataSource), b.StrDataSource, linhasdafonte);
+            continue;
+        }
+        if (b.className == designclass::detailGrid) {
+            // The rows in the grid's columns: across each line of columns, or down each column.
+            ReportBand& detalhe = layout->data.detail;
+            detalhe.columns = std::max(1, b.colCount);
+            detalhe.columnSpacing = std::max<qreal>(0, b.colSpacing);
+            detalhe.columnWidth = std::max<qreal>(0, b.colWidth);
+            detalhe.downFirst = !b.inRows;
+            const qreal coluna = detalhe.columnWidth > 0
+                                     ? detalhe.columnWidth
+                                     : (largura - (detalhe.columns - 1) * detalhe.columnSpacing) / detalhe.columns;
+            juntar(detalhe, b, coluna, quantias, report.StrDataSource, linhasdafonte);
             continue;
         }
         switch (b.kind) {
         case BandKind::PageHeader:
-            juntar(layout->pageHeader, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(layout->pageHeader, b, largura, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::Title:
-            juntar(layout->titleBand, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(layout->titleBand, b, largura, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::ColumnHeader:
-            juntar(layout->columnHeader, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(layout->columnHeader, b, largura, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::LevelFooter:
-            juntar(layout->data.footer, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(layout->data.footer, b, largura, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::Summary:
-            juntar(layout->summary, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(layout->summary, b, largura, quantias, report.StrDataSource, linhasdafonte);
             break;
         case BandKind::PageFooter:
-            juntar(layout->pageFooter, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(layout->pageFooter, b, largura, quantias, report.StrDataSource, linhasdafonte);
             break;
         default:
-            juntar(layout->data.detail, b, quantias, report.StrDataSource, linhasdafonte);
+            juntar(layout->data.detail, b, largura, quantias, report.StrDataSource, linhasdafonte);
             break;
         }
     }
@@ -278,6 +369,7 @@ ReportDocument documentodacadeia(const ReportDesign& design, const LinhasDasFont
             documento.pageWidth = parte.pageWidth;
             documento.pageHeight = parte.pageHeight;
             documento.printedAt = parte.printedAt;
+            documento.firstPageNumber = parte.firstPageNumber;
         }
         for (RenderedPage& p : parte.pages)
             documento.pages.push_back(std::move(p));

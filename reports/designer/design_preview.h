@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -46,6 +47,12 @@ using LinhasDasFontes = QHash<QString, std::shared_ptr<const TableSource>>;
 // `limite` seconds. Throws DatabaseError (a refused or failing statement, a write, a cancelled one).
 LinhasDasFontes lerfontes(Connection& somenteLeitura, const ReportDesign& design, int empresa, const QDate& mes,
                           int plano, int limite);
+
+// What a band or a page paints behind its controls over an area of `tamanho`: the gradient from white to
+// the opposite colour across or down it, then the picture, stretched or arranged (aligned at the top-left,
+// centred, distributed: scaled to fill with its proportions, side by side: repeated). Null when it paints
+// nothing.
+QImage imagemdofundo(const DesignBackground& fundo, const QSizeF& tamanho);
 
 // The reports that print, page 1 first and then each one's next report, none twice.
 QList<const DesignReport*> cadeiadorelatorio(const ReportDesign& design);

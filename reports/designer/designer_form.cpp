@@ -68,8 +68,21 @@ public:
     DesignBand* banda;
 };
 
-// A control: selected, it shows its handles; moved, it keeps to the grid; its lower-right handle resizes
-// it. The design takes its rectangle when the mouse is released.
+// The eight handles of a selected control, each by the edges it moves.
+enum Borda { Esquerda = 1, Direita = 2, Topo = 4, Base = 8 };
+QList<std::pair<QPointF, int>> alcasde(const QRectF& r) {
+    return {{r.topLeft(), Esquerda | Topo},
+            {r.topRight(), Direita | Topo},
+            {r.bottomLeft(), Esquerda | Base},
+            {r.bottomRight(), Direita | Base},
+            {QPointF(r.center().x(), r.top()), Topo},
+            {QPointF(r.center().x(), r.bottom()), Base},
+            {QPointF(r.left(), r.center().y()), Esquerda},
+            {QPointF(r.right(), r.center().y()), Direita}};
+}
+
+// A control: selected, it shows its handles; moved, it keeps to the grid; any of its handles resizes it,
+// the opposite edges staying where they are. The design takes its rectangle when the mouse is released.
 class ItemControle : public QGraphicsRectItem {
 public:
     ItemControle(DesignControl* controle, std::function<void()> aoAlterar)
@@ -90,9 +103,7 @@ public:
         if (isSelected()) {
             p->setPen(Qt::black);
             p->setBrush(Qt::black);
-            for (const QPointF& c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
-                                     QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
-                                     QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())})
+            for (const auto& [c, bordas] : alcasde(r))
                 p->drawRect(QRectF(c - QPointF(kAlca / 2, kAlca / 2), QSizeF(kAlca, kAlca)));
         }
     }
@@ -107,19 +118,33 @@ protected:
         return QGraphicsRectItem::itemChange(change, value);
     }
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
-        redimensionando_ = isSelected() && QLineF(e->pos(), rect().bottomRight()).length() <= kAlca;
+        bordas_ = 0;
+        if (isSelected())
+            for (const auto& [c, bordas] : alcasde(rect()))
+                if (QLineF(e->pos(), c).length() <= kAlca) {
+                    bordas_ = bordas;
+                    inicial_ = QRectF(pos(), rect().size());
+                    break;
+                }
         QGraphicsRectItem::mousePressEvent(e);
     }
     void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override {
-        if (!redimensionando_) return QGraphicsRectItem::mouseMoveEvent(e);
-        const QPointF c = e->pos();
-        setRect(0, 0, std::max<qreal>(kGrade, std::round(c.x() / kGrade) * kGrade),
-                std::max<qreal>(kGrade / 2, std::round(c.y() / kGrade) * kGrade));
+        if (!bordas_) return QGraphicsRectItem::mouseMoveEvent(e);
+        // From the scene: the event's own item position was taken before the last move of the item.
+        const QPointF c = parentItem() ? parentItem()->mapFromScene(e->scenePos()) : e->scenePos();
+        const qreal x = std::round(c.x() / kGrade) * kGrade, y = std::round(c.y() / kGrade) * kGrade;
+        QRectF r = inicial_;
+        if (bordas_ & Esquerda) r.setLeft(std::min(x, r.right() - kGrade));
+        if (bordas_ & Direita) r.setRight(std::max(x, r.left() + kGrade));
+        if (bordas_ & Topo) r.setTop(std::min(y, r.bottom() - kGrade / 2));
+        if (bordas_ & Base) r.setBottom(std::max(y, r.top() + kGrade / 2));
+        setPos(r.topLeft());
+        setRect(0, 0, r.width(), r.height());
     }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override {
         QGraphicsRectItem::mouseReleaseEvent(e);
         const QRectF novo(pos(), rect().size());
-        redimensionando_ = false;
+        bordas_ = 0;
         if (novo != controle->element.rect) {
             controle->element.rect = novo;
             if (aoAlterar_) aoAlterar_();
@@ -128,7 +153,8 @@ protected:
 
 private:
     std::function<void()> aoAlterar_;
-    bool redimensionando_ = false;
+    int bordas_ = 0; // the edges the pressed handle moves; none while moving or selecting
+    QRectF inicial_;
 };
 
 const QList<std::pair<QString, QString>>& botoesdapaleta() {

@@ -17,7 +17,7 @@ class QSpinBox;
 class QTabWidget;
 
 // The design surface of one page: its bands one under another, each with its controls, which are
-// selected (with their handles), moved on the grid and resized by the handle at their lower right.
+// selected (with their handles), moved on the grid and resized by any of their eight handles.
 class VisaoDoRelatorio : public QGraphicsView {
     Q_OBJECT
 public:

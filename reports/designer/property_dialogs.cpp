@@ -583,6 +583,11 @@ TfrmRLGroup::TfrmRLGroup(ReportDesign& design, DesignBand& band, const DesignDat
     fontededados = lista(this, "fontededados", camposdafonte(mestre));
     fontededados->setCurrentIndex(band.StrDataField.isEmpty() ? -1 : fontededados->findText(band.StrDataField));
     dados->addRow("Fonte de Dados", fontededados);
+    // Offered as the dialog has always shown it; a group breaks on its field only, so nothing fills it
+    // and nothing reads it.
+    formuladedados = new QLineEdit(this);
+    formuladedados->setObjectName("formuladedados");
+    dados->addRow("Fórmula de Dados", formuladedados);
     secaoFundo(band.background, "Arranjar Imagem", {"baAligned", "baCenter", "baDistributed", "baSidebySide"},
                {"ddHorizontal", "ddNone", "ddVertical"}, true);
     secaoBordas(band.borders, true);

@@ -212,6 +212,7 @@ public:
     // `mestre`: the data source of the page's report, whose fields the group may break on.
     TfrmRLGroup(ReportDesign& design, DesignBand& band, const DesignDataSource* mestre, QWidget* parent = nullptr);
     QComboBox* fontededados = nullptr; // the group field
+    QLineEdit* formuladedados = nullptr; // "Fórmula de Dados": shown empty, never read
 
 protected:
     std::optional<Refusal> aplicar() override;

@@ -263,7 +263,8 @@ TEST(ReportEngine, PageStreamRefusesValuesOutsideItsEnumerations) {
         [](DrawOp& op) { op.band = BandKind(12); },
         [](DrawOp& op) { op.band = BandKind(-3); },
         [](DrawOp& op) { op.alignment = 0x10000; },
-        [](DrawOp& op) { op.rotation = 45; },
+        [](DrawOp& op) { op.rotation = 360; },
+        [](DrawOp& op) { op.rotation = -90; },
     };
     const auto documento = [](const std::function<void(DrawOp&)>& estragar) {
         ReportDocument d;
@@ -343,4 +344,115 @@ TEST(ReportEngine, PageStreamOfVersion2ReadsOn) {
     ASSERT_EQ(d.pageCount(), 1);
     EXPECT_EQ(d.pageText(0), "ANA");
     EXPECT_EQ(d.pages[0].ops[0].rotation, 0);
+}
+
+// A label turned at an angle other than a quarter (an angle label of the designer) is painted along
+// that angle: at 45 degrees its ink climbs to the right across a square box, at 315 it falls, and the
+// page stream keeps the angle.
+TEST(ReportEngine, ALabelTurnedAtAnyAngleRunsAlongIt) {
+    struct Caso {
+        int graus;
+        bool sobe; // the right end of the ink stands higher than the left end
+    };
+    for (const Caso caso : {Caso{45, true}, Caso{30, true}, Caso{315, false}, Caso{135, false}}) {
+        SCOPED_TRACE(caso.graus);
+        ReportLayout layout;
+        layout.setSource(rows({"n"}, {{"1"}}));
+        layout.data.detail.height = 220;
+        layout.data.detail.label(QRectF(0, 0, 200, 200), "MMMMMMMMMMMM")
+            .withFont(reportFont("Arial", 16, true))
+            .aligned(Qt::AlignCenter)
+            .rotated(caso.graus);
+        const ReportDocument d = renderReport(layout);
+        EXPECT_EQ(ReportDocument::fromPageStream(d.toPageStream()).pages[0].ops.front().rotation, caso.graus);
+        QImage imagem(int(d.pageWidth), int(d.pageHeight), QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        {
+            QPainter p(&imagem);
+            paintReportPage(p, d, 0);
+        }
+        int esquerda = imagem.width(), direita = -1, yesquerda = 0, ydireita = 0, topo = imagem.height(), base = -1;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (qGray(imagem.pixel(x, y)) < 128) {
+                    if (x < esquerda) esquerda = x, yesquerda = y;
+                    if (x > direita) direita = x, ydireita = y;
+                    topo = std::min(topo, y);
+                    base = std::max(base, y);
+                }
+        ASSERT_GE(direita, 0) << "nothing painted";
+        EXPECT_GT(base - topo, 60) << "turned, not level";
+        EXPECT_GT(direita - esquerda, 60) << "turned, not upright";
+        if (caso.sobe)
+            EXPECT_LT(ydireita, yesquerda);
+        else
+            EXPECT_GT(ydireita, yesquerda);
+    }
+}
+
+// The first page number starts the count of the page numbers, the last page number and "Pag # de #",
+// and travels in the page stream.
+TEST(ReportEngine, TheFirstPageNumberStartsTheCount) {
+    ReportLayout layout;
+    layout.firstPageNumber = 12;
+    layout.setSource(rows({"n"}, {{"1"}, {"2"}}));
+    layout.data.detail.height = 1000; // a page each
+    layout.pageFooter.height = 20;
+    layout.pageFooter.systemInfo(QRectF(0, 0, 100, 20), SystemInfoKind::PageNumber, "Pág. ");
+    layout.pageFooter.systemInfo(QRectF(100, 0, 100, 20), SystemInfoKind::LastPageNumber, "/");
+    layout.pageFooter.systemInfo(QRectF(200, 0, 100, 20), SystemInfoKind::PageOfPages, "Pag # de #");
+    const ReportDocument d = renderReport(layout);
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_EQ(d.pageText(1), "Pág. 13\n/13\nPag 13 de 13");
+    const ReportDocument lida = ReportDocument::fromPageStream(d.toPageStream());
+    EXPECT_EQ(lida.firstPageNumber, 12);
+    EXPECT_EQ(lida.pageText(0), "Pág. 12\n/13\nPag 12 de 13");
+}
+
+// A band in columns: across, five rows of three columns fill two lines (rows 1-3 and 4-5) and the
+// summary comes under the second; down, each column fills to the page's foot before the next one, and
+// the page after the last column.
+TEST(ReportEngine, ABandInColumnsGoesAcrossOrDown) {
+    const auto posicoes = [](const ReportDocument& d) {
+        QStringList out;
+        for (int p = 0; p < d.pageCount(); ++p)
+            for (const DrawOp& op : d.pages[size_t(p)].ops)
+                if (op.kind == DrawOp::Text)
+                    out << QString("%1:%2@%3,%4").arg(p + 1).arg(op.text).arg(op.rect.left()).arg(op.rect.top());
+        return out;
+    };
+    {
+        ReportLayout layout;
+        layout.page.leftMargin = layout.page.rightMargin = 0;
+        layout.page.width = 300;
+        layout.page.topMargin = 0;
+        layout.setSource(rows({"n"}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
+        layout.data.detail.height = 20;
+        layout.data.detail.columns = 3;
+        layout.data.detail.columnSpacing = 10; // (300 - 20) / 3 = 93.33 wide, a step of 103.33
+        layout.data.detail.field(QRectF(0, 0, 50, 20), "n");
+        layout.summary.height = 20;
+        layout.summary.label(QRectF(0, 0, 50, 20), "FIM");
+        const ReportDocument d = renderReport(layout);
+        const qreal passo = (300.0 - 20) / 3 + 10;
+        EXPECT_EQ(posicoes(d), QStringList({"1:1@0,0", QString("1:2@%1,0").arg(passo), QString("1:3@%1,0").arg(2 * passo),
+                                            "1:4@0,20", QString("1:5@%1,20").arg(passo), "1:FIM@0,40"}));
+    }
+    {
+        ReportLayout layout;
+        layout.page.height = 100;
+        layout.page.topMargin = layout.page.bottomMargin = layout.page.leftMargin = 0;
+        std::vector<QStringList> linhas;
+        for (int i = 1; i <= 10; ++i)
+            linhas.push_back({QString::number(i)});
+        layout.setSource(rows({"n"}, linhas));
+        layout.data.detail.height = 40; // two to a column
+        layout.data.detail.columns = 2;
+        layout.data.detail.columnWidth = 120;
+        layout.data.detail.downFirst = true;
+        layout.data.detail.field(QRectF(0, 0, 50, 40), "n");
+        const ReportDocument d = renderReport(layout);
+        EXPECT_EQ(posicoes(d), QStringList({"1:1@0,0", "1:2@0,40", "1:3@120,0", "1:4@120,40", "2:5@0,0", "2:6@0,40",
+                                            "2:7@120,0", "2:8@120,40", "3:9@0,0", "3:10@0,40"}));
+    }
 }

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,55 @@ TEST_F(DesignerFormTest, ThePreviewPrintsTheChainFromPageOneForTheChosenMonth) {
     EXPECT_EQ(previstos.size(), 1u);
     EXPECT_EQ(f->design.pages.size(), 3u);
     EXPECT_EQ(db.scalar("select count(*) from fun"), "1");
+}
+
+// Every handle of a selected control resizes it on the grid, the opposite edges staying put; a drag
+// from inside moves it whole; the design takes the new rectangle and hears of the change.
+TEST(DesignSurface, EveryHandleResizesAndTheOppositeEdgesStay) {
+    struct Caso {
+        const char* alca;
+        QPointF de;      // where the handle stands, relative to the control's rectangle (fractions)
+        QPointF arrasto; // how far the mouse goes
+        QRectF esperado;
+    };
+    const QRectF inicial(40, 16, 80, 24);
+    const Caso casos[] = {
+        {"superior esquerda", {0, 0}, {-16, -8}, QRectF(24, 8, 96, 32)},
+        {"superior", {0.5, 0}, {0, -8}, QRectF(40, 8, 80, 32)},
+        {"superior direita", {1, 0}, {16, 8}, QRectF(40, 24, 96, 16)},
+        {"direita", {1, 0.5}, {16, 0}, QRectF(40, 16, 96, 24)},
+        {"inferior direita", {1, 1}, {16, 8}, QRectF(40, 16, 96, 32)},
+        {"inferior", {0.5, 1}, {0, -8}, QRectF(40, 16, 80, 16)},
+        {"inferior esquerda", {0, 1}, {16, 8}, QRectF(56, 16, 64, 32)},
+        {"esquerda", {0, 0.5}, {200, 0}, QRectF(112, 16, 8, 24)}, // never narrower than the grid
+        {"dentro: move", {0.5, 0.5}, {16, 8}, QRectF(56, 24, 80, 24)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.alca);
+        ReportDesign design;
+        DesignReport& report = criarpagina(design);
+        DesignBand& banda = inserirbanda(report, designclass::band);
+        banda.height = 120;
+        DesignControl& c = inserircontrole(report, banda, designclass::label, QPointF(0, 0));
+        c.element.rect = inicial;
+        VisaoDoRelatorio visao;
+        int alteracoes = 0;
+        visao.aoAlterar = [&] { ++alteracoes; };
+        visao.resize(1000, 400);
+        visao.show();
+        visao.desenhar(report, {c.name});
+        ASSERT_EQ(visao.selecao().size(), 1);
+        const QPointF noControle(inicial.left() + caso.de.x() * inicial.width(),
+                                 inicial.top() + caso.de.y() * inicial.height());
+        const QPoint inicio = visao.mapFromScene(noControle);
+        const QPoint fim = visao.mapFromScene(noControle + caso.arrasto);
+        QTest::mousePress(visao.viewport(), Qt::LeftButton, {}, inicio);
+        QTest::mouseMove(visao.viewport(), (inicio + fim) / 2);
+        QTest::mouseMove(visao.viewport(), fim);
+        QTest::mouseRelease(visao.viewport(), Qt::LeftButton, {}, fim);
+        EXPECT_EQ(c.element.rect, caso.esperado);
+        EXPECT_EQ(alteracoes, 1);
+    }
 }
 
 } // namespace

@@ -218,12 +218,16 @@ TEST_F(PropertyDialogsTest, BandsGroupsSubDetailsAndGridsApplyTheirOwnSettings) 
     EXPECT_EQ(itens(g->fontededados), QStringList({"COD. EMPRESA", "NOME", "SALARIO"}));
     EXPECT_EQ(g->fontededados->currentIndex(), -1);
     EXPECT_EQ(g->superior->text(), "Topo");
+    ASSERT_NE(g->formuladedados, nullptr);
+    EXPECT_EQ(g->formuladedados->text(), "");
+    g->formuladedados->setText("SOMA(SALARIO)"); // offered, never read
     g->fontededados->setCurrentText("NOME");
     g->granulometria->setValue(40);
     g->okClick();
     EXPECT_EQ(group.StrDataField, "NOME");
     EXPECT_EQ(group.dataFields, "NOME");
     EXPECT_EQ(group.background.granularity, 40);
+    EXPECT_EQ(group.StrDataSource, "");
 
     DesignBand sub;
     sub.className = designclass::subDetail;

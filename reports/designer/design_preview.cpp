@@ -358,9 +358,14 @@ std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const 
     return layout;
 }
 
-ReportDocument documentodacadeia(const ReportDesign& design, const LinhasDasFontes& linhas) {
+ReportDocument documentodacadeia(const ReportDesign& design, const LinhasDasFontes& linhas,
+                                 const ProgressoDaCadeia& progresso) {
     ReportDocument documento;
-    for (const DesignReport* r : cadeiadorelatorio(design)) {
+    const QList<const DesignReport*> cadeia = cadeiadorelatorio(design);
+    const bool mostrar = progresso && !cadeia.isEmpty() && cadeia.first()->showProgress;
+    if (mostrar) progresso(0, int(cadeia.size()));
+    int feitos = 0;
+    for (const DesignReport* r : cadeia) {
         const std::unique_ptr<ReportLayout> layout = leiautedapagina(design, *r, linhas);
         ReportDocument parte = renderReport(*layout);
         if (documento.pages.empty()) {
@@ -373,6 +378,7 @@ ReportDocument documentodacadeia(const ReportDesign& design, const LinhasDasFont
         }
         for (RenderedPage& p : parte.pages)
             documento.pages.push_back(std::move(p));
+        if (mostrar) progresso(++feitos, int(cadeia.size()));
     }
     return documento;
 }

@@ -4,6 +4,8 @@
 #include "frame/report/report_layout.h"
 #include "reports/designer/report_file.h"
 
+#include <functional>
+
 #include <QDate>
 #include <QHash>
 #include <QImage>
@@ -59,7 +61,11 @@ QList<const DesignReport*> cadeiadorelatorio(const ReportDesign& design);
 // The layout of a page's report over the rows read.
 std::unique_ptr<ReportLayout> leiautedapagina(const ReportDesign& design, const DesignReport& report,
                                               const LinhasDasFontes& linhas);
-// The pages of the whole chain, one report after another.
-ReportDocument documentodacadeia(const ReportDesign& design, const LinhasDasFontes& linhas);
+// How far the chain has got: reports done and reports of the chain.
+using ProgressoDaCadeia = std::function<void(int feitos, int total)>;
+// The pages of the whole chain, one report after another. When the first report of the chain shows its
+// progress ("Apresentar Progresso na Impressão"), `progresso` hears of each report done.
+ReportDocument documentodacadeia(const ReportDesign& design, const LinhasDasFontes& linhas,
+                                 const ProgressoDaCadeia& progresso = {});
 
 } // namespace designer

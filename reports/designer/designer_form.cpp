@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -661,7 +662,21 @@ void Tfgerador::visualizar() {
         Connection& leitura = dm && dm->SQLConnection1.isOpen() ? dm->SQLConnection1 : dm->zco;
         const LinhasDasFontes linhas = lerfontes(leitura, design, v.empresaatual, mesdocalculo(), v.planocentro,
                                                  kLimiteDaConsulta);
-        mostrarpreview(documentodacadeia(design, linhas));
+        // The report's own progress box, as it prints ("Apresentar Progresso na Impressão").
+        std::unique_ptr<QProgressDialog> janela;
+        const ReportDocument documento = documentodacadeia(design, linhas, [&](int feitos, int total) {
+            if (!janela) {
+                janela = std::make_unique<QProgressDialog>("Gerando o Relatório...", QString(), 0, total, this);
+                janela->setObjectName("progressodorelatorio");
+                janela->setWindowTitle(v.titulosistema);
+                janela->setMinimumDuration(0);
+                janela->setWindowModality(Qt::WindowModal);
+            }
+            janela->setValue(feitos);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        janela.reset();
+        mostrarpreview(documento);
     } catch (const DatabaseError& e) {
         mensagem(v.titulosistema, "Erro " + e.message());
     } catch (const std::exception& e) {

@@ -133,6 +133,18 @@ TEST_F(DesignPreviewTest, ADetailPrintsTheRowsOfItsMastersRowAndThePreviewFollow
     EXPECT_EQ(textsOf(d, BandKind::Detail), QStringList({"ANA", "BRUNO", "LIA"}));
     EXPECT_EQ(textsOf(d, BandKind::Title), QStringList{"PAGINA TRES"});
     EXPECT_EQ(d.pageCount(), 2);
+
+    // The first report's "Apresentar Progresso na Impressão" shows the chain's progress, report by report;
+    // switched off (on the first report: the third's own setting does not count) nothing is heard.
+    QStringList ouvido;
+    const auto ouvir = [&](int feitos, int total) { ouvido << QString("%1/%2").arg(feitos).arg(total); };
+    ASSERT_TRUE(first.showProgress);
+    documentodacadeia(design, linhas, ouvir);
+    EXPECT_EQ(ouvido, QStringList({"0/2", "1/2", "2/2"}));
+    ouvido.clear();
+    first.showProgress = false;
+    documentodacadeia(design, linhas, ouvir);
+    EXPECT_TRUE(ouvido.isEmpty()) << ouvido.join(' ').toStdString();
 }
 
 TEST_F(DesignPreviewTest, AStatementThatWritesFailsAndNothingIsWritten) {

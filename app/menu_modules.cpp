@@ -7,6 +7,7 @@
 #include "files/statutory/statutory_menu.h"
 #include "controls/controls_menu.h"
 #include "documents/admission/admission_menu.h"
+#include "documents/editor/editor_menu.h"
 #include "documents/timesheets/timesheets_menu.h"
 #include "esocial/forms/esocial_menu.h"
 #include "frame/menu/frame_modules.h"
@@ -43,4 +44,5 @@ void registrarModulosDoMenu() {
     registrarmodulosesocial();
     registrardocumentosdoponto();
     registrardocumentosdeadmissao();
+    registrarmoduloseditores();
 }

@@ -1,0 +1,6 @@
+#include "documents/editor/editor_menu.h"
+
+#include "documents/editor/editor_main_form.h"
+#include "frame/app/module_registry.h"
+
+void registrarmoduloseditores() { registrarModulo("editordetextos", [] { abrireditordetextos(); }); }

@@ -234,7 +234,7 @@ TEditorMainForm::TEditorMainForm(QWidget* parent)
     const int larguras[3] = {120, 60, 50};
     for (int i = 0; i < 3; ++i) {
         paineis_[i] = new QLabel(status_);
-        paineis_[i]->setFixedWidth(larguras[i]);
+        paineis_[i]->setMinimumWidth(larguras[i]);
         status_->addWidget(paineis_[i]);
     }
     paineis_[1]->setAlignment(Qt::AlignCenter);
@@ -901,7 +901,10 @@ void TEditorMainForm::sincronizar() {
     marcadores_->setChecked(cursor.currentList() != nullptr);
     sobrescrito_->setChecked(f.verticalAlignment() == QTextCharFormat::AlignSuperScript);
     subscrito_->setChecked(f.verticalAlignment() == QTextCharFormat::AlignSubScript);
-    const double pontos = f.fontPointSize() > 0 ? f.fontPointSize() : texto_->font().pointSizeF();
+    const QFont fonteDoTexto = texto_->font();
+    const double pontos = f.fontPointSize() > 0         ? f.fontPointSize()
+                          : fonteDoTexto.pointSizeF() > 0 ? fonteDoTexto.pointSizeF()
+                                                          : fonteDoTexto.pixelSize() * 0.75;
     tamanho_->setValue(pontos > 0 ? int(pontos) : 0);
     const QStringList familias = f.fontFamilies().toStringList();
     fonte_->setCurrentFont(QFont(familias.isEmpty() ? texto_->font().family() : familias.front()));

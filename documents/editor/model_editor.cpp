@@ -78,7 +78,6 @@ QString sqlrestaurarmodelo(int tipo) {
 EditorDeModelo::EditorDeModelo(const QString& objectName, QWidget* parent)
     : ModalForm(objectName, QStringLiteral("  EDITOR VKT"), parent, Keys::Own) {
     setEsc([this] { reject(); });
-    setWindowState(Qt::WindowMaximized);
     resize(800, 600);
     texto_ = new QTextEdit(this);
     texto_->setObjectName(QStringLiteral("texto"));

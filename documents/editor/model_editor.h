@@ -71,6 +71,7 @@ private:
     bool FUpdating = false;
 
 protected:
+    void primeiraExibicao() override { showMaximized(); }
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include "controls/controls_menu.h"
 #include "documents/admission/admission_menu.h"
 #include "documents/labels/labels_menu.h"
+#include "documents/editor/editor_menu.h"
 #include "documents/timesheets/timesheets_menu.h"
 #include "esocial/forms/esocial_menu.h"
 #include "frame/menu/frame_modules.h"
@@ -45,4 +46,5 @@ void registrarModulosDoMenu() {
     registrardocumentosdoponto();
     registrardocumentosdeadmissao();
     registraretiquetasecrachas();
+    registrarmoduloseditores();
 }

@@ -5,6 +5,7 @@
 #include "documents/admission/registration_record.h"
 #include "documents/admission/office_merge.h"
 #include "documents/admission/placeholder_list.h"
+#include "documents/editor/model_editor.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
@@ -144,8 +145,11 @@ Tfreladm::Tfreladm(QWidget* parent)
                                    QKeySequence(Qt::CTRL | Qt::Key_F9));
     editartexto = comandodagrade(RXDBGrid1, popmenu, "editartexto", "EDITAR TEXTO DO ITEM SELECIONADO",
                                  QKeySequence(Qt::Key_F2));
-    // The model editor comes with the editors; until then its command stays off.
-    editartexto->setEnabled(false);
+    connect(editartexto, &QAction::triggered, this,
+            [this] { editarmodelo(dm->zco, modelo->currentRow(), atual().empresaatual); });
+    // Only the kinds with a model of their own have a text to edit.
+    connect(modelo, &QListWidget::currentRowChanged, this,
+            [this](int tipo) { editartexto->setEnabled(!legendadomodelo(tipo).isEmpty()); });
     variaveis = comandodagrade(RXDBGrid1, popmenu, "variaveis", "VARIÁVEIS DISPONÍVEIS PARA IMPRESSÃO",
                                QKeySequence(Qt::Key_F3));
     selecionarcentro = comandodagrade(RXDBGrid1, popmenu, "selecionarcentro", "SELECIONAR CENTRO DE CUSTOS",

@@ -336,9 +336,20 @@ private:
         return int(e.alignment) | (e.wordWrap ? int(Qt::TextWordWrap) : 0);
     }
 
+    static std::vector<RichTextLine> linhasDoTexto(const ReportElement& e, const ReportRow& row) {
+        if (!e.richText) return {};
+        const std::shared_ptr<QTextDocument> documento = e.richText(row);
+        return documento ? layRichText(*documento, e.rect.width()) : std::vector<RichTextLine>{};
+    }
+
     qreal heightOf(const ReportBand& band, const ReportRow& row) const {
         qreal h = band.heightFor ? band.heightFor(row) : band.height;
         for (const ReportElement& e : band.elements) {
+            if (e.kind == ElementKind::RichText) { // whole, in a band that does not break (a page header)
+                const std::vector<RichTextLine> linhas = linhasDoTexto(e, row);
+                if (!linhas.empty()) h = std::max(h, e.rect.top() + linhas.back().top + linhas.back().height);
+                continue;
+            }
             if (!e.stretch || e.kind == ElementKind::Line || e.kind == ElementKind::Box) continue;
             const QFontMetricsF fm(e.font);
             const QRectF need = fm.boundingRect(QRectF(0, 0, e.rect.width(), 1e6),
@@ -386,6 +397,16 @@ private:
         RenderedPage& page = doc_.pages.back();
         for (const ReportElement& e : band.elements) {
             if (e.shownWhen && !e.shownWhen(row)) continue;
+            if (e.kind == ElementKind::RichText) {
+                for (const RichTextLine& linha : linhasDoTexto(e, row))
+                    for (DrawOp op : linha.ops) {
+                        op.rect.translate(origin + e.rect.topLeft()); // the lines keep their own tops
+                        op.band = band.kind;
+                        op.bandSerial = serial;
+                        page.ops.push_back(std::move(op));
+                    }
+                continue;
+            }
             DrawOp op;
             const bool text = e.kind != ElementKind::Line && e.kind != ElementKind::Box && e.kind != ElementKind::Image;
             if (text) {

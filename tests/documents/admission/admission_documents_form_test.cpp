@@ -87,9 +87,10 @@ TEST_F(AdmissionFormTest, TheKindsInOrderAndThePeriodOnlyForItsOptions) {
     EXPECT_TRUE(f.final->isEnabled());
     f.opcao->setCurrentIndex(0);
     EXPECT_FALSE(f.final->isEnabled());
-    EXPECT_FALSE(f.editartexto->isEnabled()); // the model editor comes later
+    EXPECT_TRUE(f.editartexto->isEnabled()); // kind 0 has a model to edit
     EXPECT_FALSE(f.ccustos->isEnabled());
     f.modelo->setCurrentRow(13);
+    EXPECT_FALSE(f.editartexto->isEnabled());
     EXPECT_TRUE(f.ccustos->isEnabled());
     EXPECT_FALSE(f.impressao->isEnabled());
     f.modelo->setCurrentRow(16);

@@ -974,6 +974,9 @@ void TEditorMainForm::showEvent(QShowEvent* event) {
     if (mostrado_) return;
     mostrado_ = true;
     sincronizar();
+    // Showing the toolbar's font and size of the empty document is no change of it: a new editor closes
+    // without asking to save.
+    texto_->document()->setModified(false);
     mostrarAlteracao();
     mostrarColar();
     texto_->setFocus();

@@ -254,3 +254,16 @@ TEST(EditorDeTextos, ParagrafoPeloDialogoEPeloBotao) {
     EXPECT_EQ(f.texto()->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignJustify);
 }
+
+// A new editor that nothing changed closes without a question.
+TEST(EditorDeTextos, NovoSemAlteracaoFechaSemPerguntar) {
+    ScriptedMessages mensagens;
+    atual().documentoeditor.clear();
+    TEditorMainForm f;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.texto()->document()->isModified());
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(mensagens.texts(QStringLiteral("buttons")).isEmpty());
+}

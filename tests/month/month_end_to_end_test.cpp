@@ -7,6 +7,8 @@
 #include "calc/engine/monthly_data.h"
 #include "calc/entries/entry_rules.h"
 #include "calc/monthly/calculation_control.h"
+#include "files/bank/bank_records.h"
+#include "files/bank/credit_walk.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
@@ -15,6 +17,7 @@
 #include "frame/core/ini_file.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+#include "registries/auxiliary/banks/banks.h"
 #include "registries/auxiliary/costcentres/account_rules.h"
 #include "registries/auxiliary/costcentres/cost_centres.h"
 #include "registries/auxiliary/positions/positions.h"
@@ -35,6 +38,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -241,6 +245,23 @@ protected:
         ASSERT_TRUE(rsin.isEmpty()) << messagesOf(rsin).join(" | ").toStdString();
         sindicato = runWrite(tdm.zco, [&] { return gravarsindicato(tdm.zco, empresa, 0, LoadedRecord(), sv); });
 
+        Banco b;
+        b.bannum = numerodobanco("1");
+        b.bannom = "BANCO DO BRASIL";
+        b.bancmp = "001";
+        b.agenum = "12345";
+        b.agenom = "CENTRO";
+        b.banide = "123456789";
+        const Refusal rb = verificarbanco(b);
+        ASSERT_TRUE(rb.message.isEmpty()) << rb.message.toStdString();
+        banco = runWrite(tdm.zco, [&] { return gravarbanco(tdm.zco, empresa, b); });
+        ContaCorrente cc;
+        cc.banc_c = contadaempresa;
+        cc.banide = "123456789";
+        const Refusal rcc = verificarcontacorrente(cc);
+        ASSERT_TRUE(rcc.message.isEmpty()) << rcc.message.toStdString();
+        runWrite(tdm.zco, [&] { gravarcontacorrente(tdm.zco, empresa, banco, cc); });
+
         atual().empregadoratual = empregador;
         atual().empresaatual = empresa;
         ASSERT_TRUE(carregarempresa(false));
@@ -273,6 +294,14 @@ protected:
         v.set("funtur", QString::number(turno));
         v.set("nturno", "COMERCIAL");
         v.set("funsin", QString::number(sindicato));
+        // Paid into an account at Banco do Brasil.
+        v.set("funccc", "1");
+        v.set("funbco", QString::number(banco));
+        v.set("nbanco", "BANCO DO BRASIL");
+        v.set("funnbc", "001");
+        v.set("funcag", "12345");
+        v.set("nagenc", "CENTRO");
+        v.set("funcco", QString("%1-%2").arg(10000 + codigos.size()).arg(codigos.size() % 10));
         v.set("sindic", "SINDICATO DOS EMPREGADOS NO COMERCIO");
         v.set("fundefnao", "1");
         v.set("lotacao", QString::number(lotacao));
@@ -387,6 +416,34 @@ protected:
         return texto;
     }
 
+    // The month's credit file of Banco do Brasil in CNAB 240, every centre and worker marked as the
+    // form marks them, written by the whole generation and read back.
+    QStringList arquivodobanco() {
+        const int leiaute = leiautesdocredito().indexOf("BANCO DO BRASIL (CNAB 240)");
+        EXPECT_GE(leiaute, 0);
+        SelecaoDoCredito s;
+        s.empresa = empresa;
+        s.plano = plano;
+        s.nivel = 1;
+        s.mes = junho;
+        s.competenciaatual = junho;
+        s.leiaute = leiaute;
+        marcarcentros(tdm.zco, plano, {}, 1);
+        marcarfuncionarios(tdm.zco, empresa, codigos.values(), 1);
+        ArquivoDoCredito a;
+        a.empresa = empresadocredito(tdm.zco, empresa, febrabandoleiaute(leiaute), contadaempresa);
+        a.leiaute = leiaute;
+        a.pagamento = QDate(2025, 7, 4);
+        a.remessa = QDate(2025, 7, 3);
+        a.hora = QTime(9, 30);
+        const QString caminho = pasta.filePath("CNVDSK11.REM");
+        gerararquivodocredito(tdm.zco, s, a, caminho);
+        tdm.zco.endRead();
+        QFile arquivo(caminho);
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+
     const QDate junho{2025, 6, 1};
     QTemporaryDir pasta;
     TempDatabase db;
@@ -400,6 +457,8 @@ protected:
     int cargo = 0;
     int turno = 0;
     int sindicato = 0;
+    int banco = 0;
+    const QString contadaempresa = "987654";
     int empresa = 0;
     QMap<QString, int> codigos;
 };
@@ -466,6 +525,38 @@ TEST_F(MonthEndToEnd, TheNetPaysAgreeWithThePayslipsAndBothSheets) {
     ASSERT_TRUE(liquido.has_value()) << "no \"Líquido:\" in the analytic sheet:\n" << analitica.toStdString();
     EXPECT_EQ(*liquido, total) << "sum of the net pays " << emreais(total).toStdString()
                                << " but the analytic sheet's \"Líquido:\" " << emreais(*liquido).toStdString();
+}
+
+TEST_F(MonthEndToEnd, TheBankFileCreditsEveryNetPayAndItsTrailerTheirSum) {
+    const QMap<QString, Money> calculo = liquidosdocalculo();
+    ASSERT_EQ(calculo.size(), escritorio.size());
+    const QStringList linhas = arquivodobanco();
+    ASSERT_FALSE(linhas.isEmpty());
+    for (const QString& l : linhas)
+        ASSERT_EQ(l.size(), 240) << "a record of " << l.size() << " columns: " << l.toStdString();
+
+    // Segment A (column 14 "A"): the name in columns 44 to 73, the amount in 120 to 134, in cents.
+    QMap<QString, Money> creditos;
+    QString trailer;
+    for (const QString& l : linhas) {
+        if (l.mid(7, 1) == "3" && l.mid(13, 1) == "A")
+            creditos[l.mid(43, 30).trimmed()] += Money::fromCents(l.mid(119, 15).toLongLong());
+        if (l.mid(7, 1) == "5") trailer = l;
+    }
+    for (auto it = calculo.cbegin(); it != calculo.cend(); ++it)
+        EXPECT_EQ(creditos.value(it.key()), it.value())
+            << it.key().toStdString() << ": net pay of the calculation " << emreais(it.value()).toStdString()
+            << " but the bank file credits " << emreais(creditos.value(it.key())).toStdString();
+    EXPECT_EQ(creditos.size(), calculo.size());
+
+    // The batch trailer (record 5): the records of the batch in columns 18 to 23, the sum of the
+    // credits in 24 to 41.
+    ASSERT_FALSE(trailer.isEmpty()) << "the bank file has no batch trailer";
+    const Money total = soma(calculo);
+    const Money dotrailer = Money::fromCents(trailer.mid(23, 18).toLongLong());
+    EXPECT_EQ(dotrailer, total) << "sum of the net pays " << emreais(total).toStdString()
+                                << " but the bank file's trailer total " << emreais(dotrailer).toStdString();
+    EXPECT_EQ(trailer.mid(17, 6).toInt(), linhas.size() - 2) << trailer.toStdString();
 }
 
 } // namespace

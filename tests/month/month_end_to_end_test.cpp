@@ -47,6 +47,11 @@
 
 #include <memory>
 
+// Amounts shown as amounts when an expectation fails.
+static void PrintTo(const Money& valor, std::ostream* os) {
+    *os << valor.format(",0.00").toStdString();
+}
+
 namespace {
 
 QString emreais(Money valor) {

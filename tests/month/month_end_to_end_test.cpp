@@ -375,6 +375,23 @@ protected:
         return liquidos;
     }
 
+    // Read back: every calculated item of the month, one line each: "worker item reference value".
+    QStringList itensdomes() {
+        Dataset q(tdm.zco);
+        q.setSql("select calcod, calpro, calref, calval from cal where calemp=:emp and calmac=:mac "
+                 "order by calcod, calesp, calpro, calpcc ");
+        q.setParam("emp", empresa);
+        q.setParam("mac", junho);
+        q.open();
+        QStringList itens;
+        for (q.first(); !q.eof(); q.next())
+            itens << QString("%1 %2 %3 %4")
+                         .arg(q.field("calcod").asString(), q.field("calpro").asString(),
+                              q.field("calref").asString().trimmed(), emreais(q.field("calval").asMoney()));
+        tdm.zco.endRead();
+        return itens;
+    }
+
     // The month's payslips of every kind of worker as the option form walks them: net pay by name.
     QMap<QString, Money> liquidosdosrecibos() {
         DadosDoRecibo r(tdm.zco);
@@ -562,6 +579,26 @@ TEST_F(MonthEndToEnd, TheBankFileCreditsEveryNetPayAndItsTrailerTheirSum) {
     EXPECT_EQ(dotrailer, total) << "sum of the net pays " << emreais(total).toStdString()
                                 << " but the bank file's trailer total " << emreais(dotrailer).toStdString();
     EXPECT_EQ(trailer.mid(17, 6).toInt(), linhas.size() - 2) << trailer.toStdString();
+}
+
+TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
+    const QStringList itens = itensdomes();
+    ASSERT_GT(itens.size(), 6 * 5); // each worker's earnings, deductions, totals and bases at least
+    const QStringList arquivo = arquivodobanco();
+    const Money recibos = soma(liquidosdosrecibos());
+
+    calcular();
+    const QStringList novamente = itensdomes();
+    EXPECT_EQ(novamente.size(), itens.size());
+    for (int i = 0; i < qMin(itens.size(), novamente.size()); ++i)
+        EXPECT_EQ(novamente[i], itens[i]) << "item " << i << " of the month calculated a second time";
+    EXPECT_EQ(soma(liquidosdosrecibos()), recibos) << "the payslips' \"Líquido\" total of the second run";
+
+    // The file of the second run carries the same records after its header (whose batch number a
+    // written file may advance).
+    const QStringList outro = arquivodobanco();
+    ASSERT_EQ(outro.size(), arquivo.size());
+    EXPECT_EQ(outro.mid(1), arquivo.mid(1));
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "reports/payroll/analytic/payroll_sheet_layouts.h"
 #include "reports/payroll/synthetic/payroll_summary.h"
 #include "reports/payroll/synthetic/payroll_summary_layouts.h"
+#include "reports/payslips/guides/gps_guide.h"
 #include "reports/payslips/payslip_data.h"
 #include "tests/support/report_pdf.h"
 #include "tests/support/scripted_messages.h"
@@ -214,6 +215,33 @@ protected:
         });
         criarproventospadrao(tdm.zco, empregador, empresa);
 
+        RecordValues sv;
+        sv.set("sinnom", "SINDICATO DOS EMPREGADOS NO COMERCIO");
+        const Refusals rsin = verificarsindicato(sv);
+        ASSERT_TRUE(rsin.isEmpty()) << messagesOf(rsin).join(" | ").toStdString();
+        sindicato = runWrite(tdm.zco, [&] { return gravarsindicato(tdm.zco, empresa, 0, LoadedRecord(), sv); });
+
+        // The second tab: the municipality, the employers' union, the GPS and FPAS codes and the rates
+        // (employer 20 %, RAT 2 %, third parties 5.8 %).
+        RecordValues calculo;
+        for (const RecordField& f : camposcalculo())
+            calculo.set(f.widgetName(), f.kind == FieldKind::List ? "0" : "");
+        calculo.set("emptip", "0");
+        calculo.set("empmun", "3550308");
+        calculo.set("empcid", "SAO PAULO");
+        calculo.set("empest", "SP");
+        calculo.set("empsin", QString::number(sindicato));
+        calculo.set("empcpg", "2100");
+        calculo.set("empcfp", "507");
+        calculo.set("empcte", "0079");
+        calculo.set("emppte", "5,8");
+        calculo.set("emppat2", "2"); // the first tab's RAT as the second shows it
+        calculo.set("emppfp", "20");
+        aplicarcodigogps(calculo);
+        const Refusals rcalc = verificarcalculo(calculo, s.empcgc, plano);
+        ASSERT_TRUE(rcalc.isEmpty()) << messagesOf(rcalc).join(" | ").toStdString();
+        gravarcalculo(tdm.zco, empregador, empresa, LoadedRecord(), calculo);
+
         Cargo c;
         c.cbo = "411005";
         c.nome = "AUXILIAR DE ESCRITORIO";
@@ -244,11 +272,6 @@ protected:
                     .toInt();
         ASSERT_GT(turno, 0);
 
-        RecordValues sv;
-        sv.set("sinnom", "SINDICATO DOS EMPREGADOS NO COMERCIO");
-        const Refusals rsin = verificarsindicato(sv);
-        ASSERT_TRUE(rsin.isEmpty()) << messagesOf(rsin).join(" | ").toStdString();
-        sindicato = runWrite(tdm.zco, [&] { return gravarsindicato(tdm.zco, empresa, 0, LoadedRecord(), sv); });
 
         Banco b;
         b.bannum = numerodobanco("1");
@@ -390,6 +413,20 @@ protected:
                               q.field("calref").asString().trimmed(), emreais(q.field("calval").asMoney()));
         tdm.zco.endRead();
         return itens;
+    }
+
+    // Read back: the sum of one item over the month's payroll.
+    Money somadoitem(int item) {
+        Dataset q(tdm.zco);
+        q.setSql("select coalesce (sum (calval), 0) as total from cal where calemp=:emp and calmac=:mac and "
+                 "calesp=1 and calpro=:pro ");
+        q.setParam("emp", empresa);
+        q.setParam("mac", junho);
+        q.setParam("pro", item);
+        q.open();
+        const Money total = q.field("total").asMoney();
+        tdm.zco.endRead();
+        return total;
     }
 
     // The month's payslips of every kind of worker as the option form walks them: net pay by name.
@@ -599,6 +636,57 @@ TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
     const QStringList outro = arquivodobanco();
     ASSERT_EQ(outro.size(), arquivo.size());
     EXPECT_EQ(outro.mid(1), arquivo.mid(1));
+}
+
+// The INSS of June 2025, worked by hand from the calculation's items (each worker's base 9011, INSS 5001,
+// family allowance 99, read back): bases 1,600.00 + 3,029.09 + 4,200.00 + 9,344.96 + 3,633.21 + 1,550.00 =
+// 23,357.26; employer 20 % = 4,671.45 and RAT 2 % x FAP 1.0000 = 467.15, together 5,138.60; third parties
+// 5.8 % = 1,354.72; the employees' INSS 121.23 + 256.90 + 397.60 + 951.63 + 329.40 + 116.73 = 2,173.49;
+// family allowance 130.00. The GPS's box 6 is 5,138.60 + 2,173.49 - 130.00 = 7,182.09 and its total with
+// the third parties 8,536.81, the synthetic sheet's "TOTAL".
+TEST_F(MonthEndToEnd, TheInssOfThePayrollAgreesWithTheSummaryAndTheGps) {
+    const Money bases = somadoitem(9011);
+    const Money segurados = somadoitem(5001);
+    const Money familia = somadoitem(99);
+    EXPECT_EQ(bases, Money::fromCents(2335726));
+    EXPECT_EQ(segurados, Money::fromCents(217349));
+
+    ContextoDoResumo c;
+    c.mes = junho;
+    c.competencia = junho;
+    c.empresa = empresa;
+    c.plano = plano;
+    c.niveiscentro = 1;
+    const BlocoInss b = blocoinssgeral(tdm.zco, c, lerempresadoresumo(tdm.zco, empresa));
+    OpcoesDaGps o;
+    o.mes = junho;
+    const QList<GuiaGps> guias = guiasdagps(tdm.zco, empresa, plano, 1, o);
+    tdm.zco.endRead();
+    ASSERT_EQ(guias.size(), 1);
+    const GuiaGps& g = guias[0];
+
+    EXPECT_EQ(b.binsssal, bases) << "the INSS bases of the calculation " << emreais(bases).toStdString()
+                                 << " but the synthetic sheet's base " << emreais(b.binsssal).toStdString();
+    EXPECT_EQ(b.segurados, segurados) << "the employees' INSS of the calculation " << emreais(segurados).toStdString()
+                                      << " but the synthetic sheet's " << emreais(b.segurados).toStdString();
+    EXPECT_EQ(g.segurados, b.segurados) << "the synthetic sheet's employees' INSS " << emreais(b.segurados).toStdString()
+                                        << " but the GPS's " << emreais(g.segurados).toStdString();
+    EXPECT_EQ(b.empresa, Money::fromCents(513860));
+    EXPECT_EQ(g.patronal + g.rat, b.empresa)
+        << "the synthetic sheet's employer INSS " << emreais(b.empresa).toStdString() << " but the GPS's employer "
+        << emreais(g.patronal).toStdString() << " + RAT " << emreais(g.rat).toStdString();
+    EXPECT_EQ(b.terceiros, Money::fromCents(135472));
+    EXPECT_EQ(g.terceiros, b.terceiros) << "the synthetic sheet's third parties " << emreais(b.terceiros).toStdString()
+                                        << " but the GPS's box 9 " << emreais(g.terceiros).toStdString();
+    EXPECT_EQ(g.familia, familia) << "the family allowance of the calculation " << emreais(familia).toStdString()
+                                  << " but the GPS's " << emreais(g.familia).toStdString();
+    EXPECT_EQ(g.inss, Money::fromCents(718209));
+    EXPECT_EQ(g.inss, b.empresa + b.segurados - familia)
+        << "the GPS's box 6 " << emreais(g.inss).toStdString() << " but the sheet's employer + employees - family "
+        << emreais(b.empresa + b.segurados - familia).toStdString();
+    EXPECT_EQ(g.total, b.totalinss) << "the synthetic sheet's INSS \"TOTAL\" " << emreais(b.totalinss).toStdString()
+                                    << " but the GPS's total " << emreais(g.total).toStdString();
+    EXPECT_EQ(g.total, Money::fromCents(853681));
 }
 
 } // namespace

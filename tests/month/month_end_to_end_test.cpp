@@ -33,6 +33,7 @@
 #include "reports/payroll/analytic/payroll_sheet_layouts.h"
 #include "reports/payroll/synthetic/payroll_summary.h"
 #include "reports/payroll/synthetic/payroll_summary_layouts.h"
+#include "reports/payslips/guides/darf_guide.h"
 #include "reports/payslips/guides/gps_guide.h"
 #include "reports/payslips/payslip_data.h"
 #include "tests/support/report_pdf.h"
@@ -687,6 +688,39 @@ TEST_F(MonthEndToEnd, TheInssOfThePayrollAgreesWithTheSummaryAndTheGps) {
     EXPECT_EQ(g.total, b.totalinss) << "the synthetic sheet's INSS \"TOTAL\" " << emreais(b.totalinss).toStdString()
                                     << " but the GPS's total " << emreais(g.total).toStdString();
     EXPECT_EQ(g.total, Money::fromCents(853681));
+}
+
+// The income tax withheld in June 2025 goes out in one DARF of revenue code 0561. CARLA by hand: pay
+// 4,500.00 less 2 days of absence 300.00 = 4,200.00; INSS band by band 113.85 + 114.8292 + 167.634 +
+// 1.2838 = 397.60; her legal deductions 397.60 + 189.59 = 587.19 are less than the simplified discount of
+// 607.20, so the base is 4,200.00 - 607.20 = 3,592.80 and the tax 3,592.80 x 15 % - 394.16 = 144.76. With
+// DANIEL's 1,399.44 and EDUARDA's 59.74 the month withholds 1,603.94.
+TEST_F(MonthEndToEnd, TheIncomeTaxWithheldAgreesWithTheDarf) {
+    const EmpresaDaDarf e = lerempresadadarf(tdm.zco, empresa);
+    ParametrosDaDarf p;
+    p.cod = empresa;
+    p.mes = junho;
+    p.cen = plano;
+    p.niv = 1;
+    p.reg = e.emprir;
+    p.cg1 = e.empcg1;
+    p.nom = e.empnom;
+    p.fon = fonedadarf(e);
+    p.cgm = inscricaodadarf(tdm.zco, e);
+    p.pct = e.empvpa;
+    p.pis = pispendentedadarf(tdm.zco, e, junho, junho);
+    Dataset q(tdm.zco);
+    abrirdarf(q, p);
+    const QList<GuiaDarf> guias = guiasdadarf(q);
+    tdm.zco.endRead();
+    EXPECT_EQ(somadoitem(5002), Money::fromCents(160394));
+    QMap<int, Money> porcodigo;
+    for (const GuiaDarf& g : guias)
+        if (!g.pis()) porcodigo[g.codreceita.value_or(0)] += g.principal;
+    EXPECT_EQ(porcodigo.keys(), QList<int>{561}) << "the DARF's revenue codes";
+    EXPECT_EQ(porcodigo.value(561), somadoitem(5002))
+        << "the income tax withheld by the calculation " << emreais(somadoitem(5002)).toStdString()
+        << " but the DARF 0561's principal " << emreais(porcodigo.value(561)).toStdString();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "frame/report/report_renderer.h"
 
 #include <QDataStream>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -343,4 +345,32 @@ TEST(ReportEngine, PageStreamOfVersion2ReadsOn) {
     ASSERT_EQ(d.pageCount(), 1);
     EXPECT_EQ(d.pageText(0), "ANA");
     EXPECT_EQ(d.pages[0].ops[0].rotation, 0);
+}
+
+// Arial Narrow is the sans face at 82 % of Arial's width, measured and painted (left to fontconfig it was a
+// face wider than Arial, which cut the texts laid out for it).
+TEST(ReportFonts, ArialNarrowIsTheSansFaceDrawnNarrow) {
+    const QFont arial = reportFont("Arial", 11), estreita = reportFont("Arial Narrow", 11);
+    EXPECT_EQ(QFontInfo(estreita).family(), "Liberation Sans");
+    const QString cep = "01010-000";
+    const qreal razao =
+        QFontMetricsF(estreita).horizontalAdvance(cep) / QFontMetricsF(arial).horizontalAdvance(cep);
+    EXPECT_NEAR(razao, 0.82, 0.01);
+    const auto tinta = [&](const QFont& f) {
+        QImage img(200, 30, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(0, 20), cep);
+        p.end();
+        int ultima = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) ultima = x;
+        return ultima;
+    };
+    const int larga = tinta(arial), narrow = tinta(estreita);
+    ASSERT_GT(larga, 40);
+    EXPECT_NEAR(double(narrow) / larga, 0.82, 0.04) << narrow << " of " << larga;
 }

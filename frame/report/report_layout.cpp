@@ -8,12 +8,16 @@ namespace {
 // The faces the reports name are drawn with the Liberation faces the project installs
 // (fonts-liberation2), made to the widths of Arial, Courier New and Times New Roman, whatever fontconfig
 // would substitute on the machine: a report breaks its lines and pages alike everywhere. Tahoma has no
-// free twin; it goes to the sans face as well.
+// free twin; it goes to the sans face as well. Arial Narrow is the sans face drawn narrow (below).
 QString liberationFace(const QString& family) {
     static const QHash<QString, QString> faces = {
-        {"arial", "Liberation Sans"},   {"tahoma", "Liberation Sans"},
-        {"courier", "Liberation Mono"}, {"courier new", "Liberation Mono"},
-        {"times", "Liberation Serif"},  {"times new roman", "Liberation Serif"},
+        {"arial", "Liberation Sans"},
+        {"tahoma", "Liberation Sans"},
+        {"arial narrow", "Liberation Sans"},
+        {"courier", "Liberation Mono"},
+        {"courier new", "Liberation Mono"},
+        {"times", "Liberation Serif"},
+        {"times new roman", "Liberation Serif"},
     };
     return faces.value(family.toLower(), family);
 }
@@ -23,6 +27,9 @@ QFont reportFont(const QString& family, int pixelSize, bool bold) {
     QFont f(liberationFace(family));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
+    // Arial Narrow's letters are 82 % as wide as Arial's; left to fontconfig it became a wider face than
+    // Arial and ran out of the boxes laid out for it (a postal code cut on the work-card labels).
+    if (family.compare("Arial Narrow", Qt::CaseInsensitive) == 0) f.setStretch(82);
     return f;
 }
 

@@ -52,7 +52,7 @@ using RowText = std::function<QString(const ReportRow&)>;
 using RowRichText = std::function<std::shared_ptr<QTextDocument>(const ReportRow&)>;
 using RowTest = std::function<bool(const ReportRow&)>;
 
-// A report font by the name the report gives it (Arial, Tahoma, Courier New, Times New Roman, ...), drawn
+// A report font by the name the report gives it (Arial, Arial Narrow, Tahoma, Courier New, ...), drawn
 // with the Liberation face that stands for it; the default is black Arial, 13 pixels.
 QFont reportFont(const QString& family = "Arial", int pixelSize = 13, bool bold = false);
 

@@ -3,6 +3,8 @@
 #include "frame/report/report_renderer.h"
 
 #include <QDataStream>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -455,4 +457,30 @@ TEST(ReportEngine, ABandInColumnsGoesAcrossOrDown) {
         EXPECT_EQ(posicoes(d), QStringList({"1:1@0,0", "1:2@0,40", "1:3@120,0", "1:4@120,40", "2:5@0,0", "2:6@0,40",
                                             "2:7@120,0", "2:8@120,40", "3:9@0,0", "3:10@0,40"}));
     }
+// Arial Narrow is the sans face at 82 % of Arial's width, measured and painted (left to fontconfig it was a
+// face wider than Arial, which cut the texts laid out for it).
+TEST(ReportFonts, ArialNarrowIsTheSansFaceDrawnNarrow) {
+    const QFont arial = reportFont("Arial", 11), estreita = reportFont("Arial Narrow", 11);
+    EXPECT_EQ(QFontInfo(estreita).family(), "Liberation Sans");
+    const QString cep = "01010-000";
+    const qreal razao =
+        QFontMetricsF(estreita).horizontalAdvance(cep) / QFontMetricsF(arial).horizontalAdvance(cep);
+    EXPECT_NEAR(razao, 0.82, 0.01);
+    const auto tinta = [&](const QFont& f) {
+        QImage img(200, 30, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(0, 20), cep);
+        p.end();
+        int ultima = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) ultima = x;
+        return ultima;
+    };
+    const int larga = tinta(arial), narrow = tinta(estreita);
+    ASSERT_GT(larga, 40);
+    EXPECT_NEAR(double(narrow) / larga, 0.82, 0.04) << narrow << " of " << larga;
 }

@@ -99,9 +99,9 @@ TEST(ReportPdfFonts, EmbedsTheLiberationFaceOfEveryNamedFace) {
         QString family;
         bool bold;
     };
-    const Face faces[] = {{"Arial", false},       {"Arial", true},          {"Tahoma", false},
-                          {"Courier New", false}, {"Courier", false},       {"Times New Roman", false},
-                          {"Times", false},       {"Times New Roman", true}};
+    const Face faces[] = {{"Arial", false},       {"Arial", true},           {"Tahoma", false},
+                          {"Courier New", false}, {"Courier", false},        {"Times New Roman", false},
+                          {"Times", false},       {"Times New Roman", true}, {"Arial Narrow", false}};
     ReportLayout layout;
     auto table = std::make_shared<TableSource>(QStringList{"x"});
     table->addRow({"1"});

@@ -23,3 +23,10 @@ update fun set funmac='2026-12-01', funpcc=1, funccc=1, functa='1', centro='ADMI
 update dme set funpcc=1, funccc=1, functa='1', centro='ADMINISTRACAO', funtur=1, funcbo='411010', funcao='AUXILIAR ADMINISTRATIVO' where dmeemp=1 and dmecod>10;
 update emp set empend='RUA XV DE NOVEMBRO', empnum='100', empbai='CENTRO', empcep='01010000', emprsp='JOSE RESPONSAVEL' where empcod=1;
 commit;
+-- The text labels: ANA SOUZA (11) on 45 + 45 days of experience with a shift working Saturday morning;
+-- the other ANA SOUZA on shift 1, which has no Saturday.
+insert into tur (empreg, turcod, turmac, turnom, turman, turalm, turtde, tursda, sabman, sabalm, sabtde, sabsda)
+values (1, 7, '2026-12-01', 'COMERCIAL C/ SABADO', '08:00', '12:00', '13:00', '17:00', '08:00', '', '', '12:00');
+update fun set funex1=45, funex2=45 where funemp=1 and funcod in (11, 12);
+update fun set funtur=7 where funemp=1 and funcod=11;
+commit;

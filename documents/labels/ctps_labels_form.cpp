@@ -1,5 +1,9 @@
 #include "documents/labels/ctps_labels_form.h"
 
+#include "documents/admission/admission_rules.h"
+#include "frame/core/file_output.h"
+#include "frame/text/rtf_document.h"
+
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/forms/form_commands.h"
@@ -10,8 +14,13 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTextDocument>
+#include <QTextEdit>
 
 Tfrelctps* frelctps = nullptr;
 
@@ -91,6 +100,20 @@ Tfrelctps::Tfrelctps(QWidget* parent)
     auto* dica = new QLabel("Selecione Arrastando Com o Mouse ou [Insert] ou Duplo Clique", this);
     if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->insertWidget(2, dica);
 
+    auto* dicadotexto = new QLabel("Utilize a Tecla [Tab] ou [Esc] para sair da edição", this);
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName("RichEdit1");
+    RichEdit1->setAcceptRichText(true);
+    RichEdit1->setTabChangesFocus(true);
+    RichEdit1->setFocusPolicy(Qt::ClickFocus);
+    RichEdit1->setMaximumHeight(110);
+    RichEdit1->installEventFilter(this);
+    connect(RichEdit1, &QTextEdit::textChanged, this, [this] { mudou = true; });
+    if (auto* l = qobject_cast<QBoxLayout*>(layout())) {
+        l->insertWidget(2, dicadotexto);
+        l->insertWidget(3, RichEdit1);
+    }
+
     connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
         if (chave.compare("modelo", Qt::CaseInsensitive) == 0) modeloChange();
     });
@@ -127,6 +150,90 @@ void Tfrelctps::modeloChange() {
     modeloanterior_ = modelo;
 }
 
+void Tfrelctps::primeiraExibicao() {
+    WorkerReportForm::primeiraExibicao();
+    carregartexto();
+}
+
+void Tfrelctps::carregartexto() {
+    arquivotexto_ = arquivodotextodaetiqueta(atual().empresaatual);
+    std::unique_ptr<QTextDocument> texto;
+    try {
+        if (QFileInfo::exists(arquivotexto_)) {
+            texto = readRtfFile(arquivotexto_);
+        } else {
+            QString padrao = textopadraodaetiqueta();
+            lernobanco(dm->zco, unidade(), this, [&] {
+                // The establishment's own standard text, otherwise the system's (row 0).
+                Dataset cto(dm->zco);
+                cto.setSql(
+                    "select ctremp, ctrctp from cto where ctremp=:emp or ctremp=0 order by ctremp desc");
+                cto.setParam("emp", atual().empresaatual);
+                cto.open();
+                if (!cto.isEmpty()) padrao = cto.field("ctrctp").asString();
+            });
+            if (padrao.trimmed().startsWith("{\\rtf")) {
+                // The standard texts are rich text in code page 1252, plain ASCII with their escapes.
+                texto = readRtf(padrao.toLatin1());
+            } else {
+                texto = std::make_unique<QTextDocument>();
+                texto->setPlainText(padrao);
+            }
+        }
+    } catch (const RtfError& e) {
+        mostrarerro(QString::fromStdString(e.what()), unidade(), this);
+    }
+    QTextDocument* documento = texto ? texto.release() : new QTextDocument;
+    documento->setParent(RichEdit1);
+    // The box's own first document goes with the box; one loaded here before is freed here.
+    QTextDocument* anterior = RichEdit1->document();
+    const bool carregadoaqui = anterior && anterior->parent() == RichEdit1;
+    RichEdit1->setDocument(documento);
+    if (carregadoaqui) delete anterior;
+    mudou = false;
+}
+
+void Tfrelctps::gravartexto() {
+    if (arquivotexto_.isEmpty()) return;
+    try {
+        const QString pasta = QFileInfo(arquivotexto_).absolutePath();
+        if (!QDir().mkpath(pasta)) throw FileOutputError("Não Foi Possível Criar a Pasta " + pasta);
+        FileOutput saida(arquivotexto_);
+        saida.write(writeRtf(*RichEdit1->document()));
+        saida.commit();
+        mudou = false;
+    } catch (const FileOutputError& e) {
+        mostrarerro(e.message(), unidade(), this);
+    }
+}
+
+bool Tfrelctps::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == RichEdit1) {
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            mudou = false;
+            abrirlistas();
+            break;
+        case QEvent::FocusOut:
+            if (mudou) gravartexto();
+            break;
+        case QEvent::KeyPress: {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Escape) {
+                RxDBGrid2->setFocus();
+                return true;
+            }
+            // Enter starts a new line in the box.
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return false;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return WorkerReportForm::eventFilter(objeto, evento);
+}
+
 void Tfrelctps::mostrarselecionados() {
     using K = ResultColumn::Kind;
     QVector<QVector<QVariant>> linhas;
@@ -160,6 +267,37 @@ void Tfrelctps::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
     linhas.close();
     linhas.sql().clear();
     linhas.sql().add("select f.funemp, f.funcod, f.funnom, f.funadm, f.funmat, f.funcom, ");
+    // What the document variables of the text labels read.
+    linhas.sql().add(
+        "f.funex1, f.funex2, f.functp, f.funser, f.funufc, f.funnct, f.funrge, f.funend, f.funnum, "
+        "f.funbai, f.funcid, f.funest, f.funmae, f.funtit, f.funzon, f.funcnc, f.funenc, f.funsec, "
+        "f.funddd, f.funfon, f.funcmo, f.funccm, f.funvcm, f.funcre, f.funccr, f.funcef, f.funcco, "
+        "f.funcfg, f.nbanco, f.nagenc, f.resafa, f.frepai, f.funtur, f.funcao as funcaoatual, "
+        "'' as centroatual, ");
+    linhas.sql().add(
+        "case when f.funpis <> '' then vkt_copy (f.funpis, 1, 2) || '.' || vkt_copy (f.funpis, 3, 5) "
+        "|| '.' || vkt_copy (f.funpis, 8, 3) || '-' || vkt_copy (f.funpis, 11, 1) "
+        "else vkt_space (14) end as funpis, ");
+    linhas.sql().add(
+        "case when f.funcpf <> '' then vkt_copy (f.funcpf, 1, 3) || '.' || vkt_copy (f.funcpf, 4, 3) "
+        "|| '.' || vkt_copy (f.funcpf, 7, 3) || '-' || vkt_copy (f.funcpf, 10, 2) "
+        "else vkt_space (14) end as funcpf, ");
+    linhas.sql().add(
+        "case when f.funcep <> '' then vkt_copy (f.funcep, 1, 5) || '-' || vkt_copy (f.funcep, 6, 3) "
+        "else vkt_space (9) end as funcep, ");
+    linhas.sql().add("case f.funciv when 0 then 'Solteiro' when 1 then 'Casado' when 2 then 'Divorciado' "
+                     "when 3 then 'Sep. Judic.' when 4 then 'Viúvo' when 5 then 'União Est.' "
+                     "when 6 then 'Casado CTB' when 7 then 'Casado SCB' when 8 then 'Casado CPB' "
+                     "when 9 then 'Outros' end as funciv, ");
+    linhas.sql().add(
+        "case when f.funsin > 0 then (select vkt_padl (cast (s.sindis as varchar(2)), '0', 2) "
+        "from sin s where s.sinemp=f.funemp and s.sincod=f.funsin) else vkt_space (2) end as sindis, ");
+    linhas.sql().add(
+        "coalesce ((select first 1 c.fdenom from fde c where c.fdeemp=f.funemp and c.fdecod=f.funcod "
+        "and c.ativo=1 and c.fdepar=0), vkt_space (50)) as fdenom, ");
+    linhas.sql().add("coalesce ((select first 1 cast (c.fdenct as varchar(10)) from fde c where "
+                     "c.fdeemp=f.funemp and c.fdecod=f.funcod and c.ativo=1 and c.fdepar=0), vkt_space (10)) "
+                     "as fdenct, ");
     // The values of the admission month's snapshot; without one (a registry older than the snapshots), the
     // registry's own.
     const auto admissao = [&](const char* registro, const char* foto, const char* nome, bool fim) {
@@ -209,10 +347,7 @@ void Tfrelctps::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
 std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImpresso>& centros, bool) {
     const OptionValues v = barra.values();
     const int modelo = std::max(0, v.index("modelo"));
-    if (modelo == 2 || modelo == 3) {
-        mensagem(atual().titulosistema, "As Etiquetas de Texto Ainda Não Estão Disponíveis Nesta Versão.");
-        return nullptr;
-    }
+    const bool detexto = modelo == 2 || modelo == 3;
     Dataset e(dm->zco);
     e.setSql("select empnom, empbai, empcid, empnuf, empend, empnum, empcgm, emptip, empcep, emprsp "
              "from emp where empcod=:emp ");
@@ -233,7 +368,31 @@ std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImp
     }
     const ModeloCtps m = modelo == 0   ? ModeloCtps::Etiqueta8099F
                          : modelo == 1 ? ModeloCtps::Etiqueta8296
+                         : modelo == 2 ? ModeloCtps::Texto8099F
+                         : modelo == 3 ? ModeloCtps::Texto8296
                                        : ModeloCtps::FormularioBranco;
+    // The text models: the label text as the box holds it (and the file, once edited), filled for each
+    // worker with his document variables, read with the worker's row current in the list.
+    QByteArray modelodotexto;
+    EmpresaDoDocumento empresadodocumento;
+    OpcoesDaAdmissao opcoes;
+    if (detexto) {
+        modelodotexto = writeRtf(*RichEdit1->document());
+        empresadodocumento = lerempresadodocumento(dm->zco, atual().empresaatual);
+        opcoes.competencia = atual().competenciaatual;
+        opcoes.outrodia = opcoes.outradata = QDate::currentDate();
+        // No notice text: the labels carry none.
+        opcoes.avisofixo = true;
+        opcoes.avisoprevio = 0;
+    }
+    const auto textodotrabalhador = [&](int funcod) -> std::shared_ptr<QTextDocument> {
+        if (!funcionarios.locate("funcod", {funcod})) return nullptr;
+        AvisoPrevio aviso;
+        const DadosContrato dados =
+            lerdadoscontrato(dm->zco, funcionarios, empresadodocumento, opcoes, atual().empresaatual,
+                             atual().empregadoratual, atual().planocentro, aviso);
+        return readRtf(preenchertextortf(modelodotexto, dados));
+    };
     const int inicio = m == ModeloCtps::FormularioBranco ? 0 : std::max(0, v.index("inicio"));
     QList<FolhaDeEtiquetas> folhas;
     for (const QVector<int>& f : percorrerfolhas(
@@ -253,6 +412,14 @@ std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImp
             t.funpag = lista->value(r, "FUNPAG").toInt();
             t.funsal = Money::parse(lista->value(r, "FUNSAL")).value_or(Money());
             t.funcom = lista->value(r, "FUNCOM").toInt();
+            if (detexto) {
+                try {
+                    t.texto = textodotrabalhador(t.funcod.toInt());
+                } catch (const RtfError& e) {
+                    mostrarerro(QString::fromStdString(e.what()), unidade(), this);
+                    return nullptr;
+                }
+            }
             folha[p] = t;
         }
         folhas << folha;
@@ -263,5 +430,7 @@ std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImp
         return std::make_unique<Tffrtetct>(empresa, folhas, margem, responsavel);
     if (m == ModeloCtps::Etiqueta8296)
         return std::make_unique<Tffrtetc2>(empresa, folhas, margem, responsavel);
+    if (m == ModeloCtps::Texto8099F) return std::make_unique<Tffrtctp2>(empresa, folhas, margem, responsavel);
+    if (m == ModeloCtps::Texto8296) return std::make_unique<Tffrtetc3>(empresa, folhas, margem, responsavel);
     return std::make_unique<Tffrtctps>(empresa, folhas, margem, responsavel);
 }

@@ -3,6 +3,7 @@
 #include "reports/workers/worker_report_form.h"
 
 class QLabel;
+class QTextEdit;
 
 // "  ETIQUETAS CTPS": the workers picked by hand into a selection list, in the order picked, printed on
 // work-card labels of the model chosen, from the first free position of the first sheet.
@@ -15,6 +16,9 @@ public:
     Dataset selecionados; // FUNCOD, FUNNOM, FUNADM in the order picked
     DataGrid* RxDBGrid3 = nullptr;
     QLabel* Label2 = nullptr;
+    // The label text of the text models, kept in "CONTRATO CTPS.RTF" of the establishment's models.
+    QTextEdit* RichEdit1 = nullptr;
+    bool mudou = false;
     QAction* selecionar = nullptr;
     QAction* excluir = nullptr;
 
@@ -22,12 +26,20 @@ public:
     void excluirClick();
     // The model chosen: the margin's visibility, the sheet's description, the start positions offered.
     void modeloChange();
+    // The label text: the file when it exists, otherwise the standard text of `cto`, otherwise the
+    // default one. Nothing is written by opening.
+    void carregartexto();
+    // The box written to the file, whole or not at all.
+    void gravartexto();
+    const QString& arquivodotexto() const { return arquivotexto_; }
 
 protected:
     void abrirfuncionarios(Dataset& linhas, const QString& pcccta) override;
     std::unique_ptr<ReportLayout> layoutdaimpressao(const QList<CentroImpresso>& centros,
                                                     bool somenteatual) override;
     const char* unidade() const override { return "urelctps"; }
+    void primeiraExibicao() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mostrarselecionados();
@@ -37,6 +49,7 @@ private:
         QDate funadm;
     };
     QList<Escolhido> escolhidos_;
+    QString arquivotexto_;
     int modeloanterior_ = 0;
 };
 extern Tfrelctps* frelctps;

@@ -1,9 +1,13 @@
 #include "documents/labels/label_sheets.h"
 
 #include "frame/report/report_data.h"
+#include "frame/report/report_rich_text.h"
 #include "frame/routines/date_routines.h"
+#include "frame/routines/document_models.h"
 #include "frame/routines/number_routines.h"
 #include "frame/text/amount_in_words.h"
+
+#include <QTextDocument>
 
 namespace {
 
@@ -19,6 +23,36 @@ QPair<QString, QString> cortarnobranco(const QString& texto, int largura) {
     const int branco = int(texto.left(largura).lastIndexOf(QLatin1Char(' ')));
     if (branco < 0) return {{}, texto};
     return {texto.left(branco + 1), texto.mid(branco + 1)};
+}
+
+// A filled label text laid into its box on sheet `folha`: each line as the rich text lays it, the lines
+// below the box left out (a label cannot grow).
+void textonaetiqueta(ReportBand& d, QTextDocument& texto, const QRectF& caixa, int folha) {
+    const auto nafolha = [folha](const ReportRow& r) { return r.value("FOLHA").toInt() == folha; };
+    for (const RichTextLine& linha : layRichText(texto, caixa.width())) {
+        if (linha.top + linha.height > caixa.height()) break;
+        for (const DrawOp& op : linha.ops) {
+            const QRectF r = op.rect.translated(caixa.topLeft());
+            switch (op.kind) {
+            case DrawOp::Text: {
+                ReportElement& e = d.label(r, op.text).withFont(op.font).aligned(Qt::Alignment(op.alignment));
+                e.color = op.color;
+                e.clip = false;
+                e.shownOnly(nafolha);
+                break;
+            }
+            case DrawOp::Image:
+                d.image(r, op.image).shownOnly(nafolha);
+                break;
+            case DrawOp::Line:
+                d.line(op.line.translated(caixa.topLeft()), op.penWidth).shownOnly(nafolha);
+                break;
+            case DrawOp::Box:
+                d.box(r, op.penWidth).shownOnly(nafolha);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -42,6 +76,15 @@ QList<QVector<int>> percorrerfolhas(int selecionados, const std::function<bool(i
     }
     if (preenchida) folhas << folha;
     return folhas;
+}
+
+QString arquivodotextodaetiqueta(int empresa) {
+    return pastadosmodelos(empresa) + "/CONTRATO CTPS.RTF";
+}
+
+QString textopadraodaetiqueta() {
+    return "Admitido em caráter de experiência por trprz dias, podendo ser renovado por mais trpr2 dias. O "
+           "mesmo pode ser rescindido por ambas as partes sem aviso prévio.";
 }
 
 QString salariodaetiqueta(Money funsal, int funpag) {
@@ -88,7 +131,10 @@ int LayoutDeEtiquetasCtps::porfolha(ModeloCtps modelo) {
     case ModeloCtps::Etiqueta8099F:
         return 10;
     case ModeloCtps::Etiqueta8296:
+    case ModeloCtps::Texto8296:
         return 9;
+    case ModeloCtps::Texto8099F:
+        return 10;
     default:
         return 2;
     }
@@ -101,6 +147,7 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
     ReportBand& d = data.detail;
     switch (modelo) {
     case ModeloCtps::Etiqueta8099F:
+    case ModeloCtps::Texto8099F:
         d.height = 938;
         posicoes = {{51, 61},   {370, 62}, {51, 236},  {370, 237}, {51, 411},
                     {370, 411}, {51, 588}, {370, 588}, {50, 761},  {370, 761}};
@@ -109,6 +156,7 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
                 posicoes[i].setX(margemesquerda + (i % 2) * 320);
         break;
     case ModeloCtps::Etiqueta8296:
+    case ModeloCtps::Texto8296:
         // The 217 × 280 mm sheet, without margins.
         page.width = 820;
         page.height = 1058;
@@ -161,7 +209,25 @@ LayoutDeEtiquetasCtps::LayoutDeEtiquetasCtps(ModeloCtps modelo, const EmpresaDaE
         const auto linhas = [modelo](const TrabalhadorDaEtiqueta& t) {
             return extensodaetiqueta(modelo, t.funsal, t.funcom == 1);
         };
-        if (modelo == ModeloCtps::Etiqueta8099F) {
+        if (modelo == ModeloCtps::Texto8099F || modelo == ModeloCtps::Texto8296) {
+            const bool de8296 = modelo == ModeloCtps::Texto8296;
+            const QRectF caixa = de8296 ? QRectF(9, 4, 240, 203) : QRectF(5, 4, 287, 154);
+            for (int k = 0; k < folhas.size(); ++k)
+                if (p < folhas[k].size() && folhas[k][p] && folhas[k][p]->texto)
+                    textonaetiqueta(d, *folhas[k][p]->texto, caixa.translated(o), k);
+            if (de8296) {
+                const QFont sf = fonte("Small Fonts", 7);
+                d.line(QLineF(o + QPointF(9, 226), o + QPointF(249, 226))).shownOnly(tem);
+                variavel(
+                    QRectF(13, 210, 236, 13), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; }, sf);
+                centrado(128, 227, 240, empresa.empnom, sf);
+                if (responsavel) centrado(129, 239, 240, empresa.emprsp, sf);
+            } else {
+                variavel(
+                    QRectF(9, 160, 280, 9), [](const TrabalhadorDaEtiqueta& t) { return t.funnom; },
+                    fonte("Small Fonts", 5));
+            }
+        } else if (modelo == ModeloCtps::Etiqueta8099F) {
             const QFont arial = fonte("Arial", 8), negrito = fonte("Arial", 8, true);
             centrado(147, 3, 287, registro, fonte("Tahoma", 12, true));
             centrado(147, 25, 287, empresa.empnom, fonte("Tahoma", 8, true));

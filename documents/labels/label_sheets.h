@@ -9,10 +9,14 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QTextDocument;
+
 // The work-card labels (CTPS) on the pre-cut sheets 8099F (ten labels, 2 × 5, on A4) and 8296 (nine
-// square labels, 3 × 3, on a sheet of 217 × 280 mm) and boxed on blank A4 paper, two a row.
+// square labels, 3 × 3, on a sheet of 217 × 280 mm) and boxed on blank A4 paper, two a row; the label
+// text ("CONTRATO CTPS.RTF") filled for each worker on both pre-cut sheets.
 
 // The sheet walk of every label model: the selected rows in their order, each one that `presente` finds
 // taking the next position; the first sheet from `inicio` (0 is its first position), every later sheet
@@ -21,7 +25,7 @@
 QList<QVector<int>> percorrerfolhas(int selecionados, const std::function<bool(int)>& presente, int inicio,
                                     int porfolha);
 
-enum class ModeloCtps { Etiqueta8099F, Etiqueta8296, FormularioBranco };
+enum class ModeloCtps { Etiqueta8099F, Etiqueta8296, FormularioBranco, Texto8099F, Texto8296 };
 
 // The establishment as the labels print it.
 struct EmpresaDaEtiqueta {
@@ -35,7 +39,15 @@ struct TrabalhadorDaEtiqueta {
     int funpag = 0; // 0 monthly, otherwise by the hour
     Money funsal;
     int funcom = 0; // 1: variable pay besides
+    // The text models: the label text filled with this worker's document variables.
+    std::shared_ptr<QTextDocument> texto;
 };
+
+// The label text of an establishment's text labels: "CONTRATO CTPS.RTF" in its models' folder.
+QString arquivodotextodaetiqueta(int empresa);
+// The text a first opening shows when neither the file nor a standard text exists: the experience terms
+// by the words the document fill replaces (trprz, trpr2).
+QString textopadraodaetiqueta();
 
 // "  2.500,00 - (MENSAL)", "   12,3456 - (P/HORA)": width 10 with thousands separators.
 QString salariodaetiqueta(Money funsal, int funpag);
@@ -73,6 +85,16 @@ class Tffrtetc2 : public LayoutDeEtiquetasCtps { // "ETIQ. MODELO 8296"
 public:
     Tffrtetc2(const EmpresaDaEtiqueta& e, const QList<FolhaDeEtiquetas>& f, int margem, bool responsavel)
         : LayoutDeEtiquetasCtps(ModeloCtps::Etiqueta8296, e, f, margem, responsavel) {}
+};
+class Tffrtctp2 : public LayoutDeEtiquetasCtps { // "TEXTO MOD. 8099F"
+public:
+    Tffrtctp2(const EmpresaDaEtiqueta& e, const QList<FolhaDeEtiquetas>& f, int margem, bool responsavel)
+        : LayoutDeEtiquetasCtps(ModeloCtps::Texto8099F, e, f, margem, responsavel) {}
+};
+class Tffrtetc3 : public LayoutDeEtiquetasCtps { // "TEXTO MOD. 8296"
+public:
+    Tffrtetc3(const EmpresaDaEtiqueta& e, const QList<FolhaDeEtiquetas>& f, int margem, bool responsavel)
+        : LayoutDeEtiquetasCtps(ModeloCtps::Texto8296, e, f, margem, responsavel) {}
 };
 class Tffrtctps : public LayoutDeEtiquetasCtps { // "ET. FORM. BRANCO"
 public:

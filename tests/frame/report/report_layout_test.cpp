@@ -457,6 +457,8 @@ TEST(ReportEngine, ABandInColumnsGoesAcrossOrDown) {
         EXPECT_EQ(posicoes(d), QStringList({"1:1@0,0", "1:2@0,40", "1:3@120,0", "1:4@120,40", "2:5@0,0", "2:6@0,40",
                                             "2:7@120,0", "2:8@120,40", "3:9@0,0", "3:10@0,40"}));
     }
+}
+
 // Arial Narrow is the sans face at 82 % of Arial's width, measured and painted (left to fontconfig it was a
 // face wider than Arial, which cut the texts laid out for it).
 TEST(ReportFonts, ArialNarrowIsTheSansFaceDrawnNarrow) {

@@ -668,6 +668,7 @@ TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
     ASSERT_GT(itens.size(), 6 * 5); // each worker's earnings, deductions, totals and bases at least
     const QStringList arquivo = arquivodobanco();
     const Money recibos = soma(liquidosdosrecibos());
+    const QStringList sefip = arquivodosefip();
 
     calcular();
     const QStringList novamente = itensdomes();
@@ -681,6 +682,8 @@ TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
     const QStringList outro = arquivodobanco();
     ASSERT_EQ(outro.size(), arquivo.size());
     EXPECT_EQ(outro.mid(1), arquivo.mid(1));
+    // The SEFIP.RE prepared and written again holds the same bytes.
+    EXPECT_EQ(arquivodosefip(), sefip);
 }
 
 // The INSS of June 2025, worked by hand from the calculation's items (each worker's base 9011, INSS 5001,

@@ -9,6 +9,10 @@
 #include "calc/monthly/calculation_control.h"
 #include "files/bank/bank_records.h"
 #include "files/bank/credit_walk.h"
+#include "files/statutory/responsible.h"
+#include "files/statutory/sefip/monthly_records.h"
+#include "files/statutory/sefip/sefip_establishment.h"
+#include "files/statutory/sefip/sefip_file_form.h"
 #include "frame/app/current_establishment.h"
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
@@ -17,6 +21,7 @@
 #include "frame/core/ini_file.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+#include "frame/routines/text_routines.h"
 #include "registries/auxiliary/banks/banks.h"
 #include "registries/auxiliary/costcentres/account_rules.h"
 #include "registries/auxiliary/costcentres/cost_centres.h"
@@ -40,6 +45,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -385,19 +391,7 @@ protected:
     }
 
     // Read back: each worker's net pay (item 9005) of the month's payroll, by name.
-    QMap<QString, Money> liquidosdocalculo() {
-        Dataset q(tdm.zco);
-        q.setSql("select f.funnom, c.calval from cal c join fun f on f.funemp=c.calemp and f.funcod=c.calcod "
-                 "where c.calemp=:emp and c.calmac=:mac and c.calesp=1 and c.calpro=9005 ");
-        q.setParam("emp", empresa);
-        q.setParam("mac", junho);
-        q.open();
-        QMap<QString, Money> liquidos;
-        for (q.first(); !q.eof(); q.next())
-            liquidos[q.field("funnom").asString().trimmed()] = q.field("calval").asMoney();
-        tdm.zco.endRead();
-        return liquidos;
-    }
+    QMap<QString, Money> liquidosdocalculo() { return itempornome(9005); }
 
     // Read back: every calculated item of the month, one line each: "worker item reference value".
     QStringList itensdomes() {
@@ -418,15 +412,9 @@ protected:
 
     // Read back: the sum of one item over the month's payroll.
     Money somadoitem(int item) {
-        Dataset q(tdm.zco);
-        q.setSql("select coalesce (sum (calval), 0) as total from cal where calemp=:emp and calmac=:mac and "
-                 "calesp=1 and calpro=:pro ");
-        q.setParam("emp", empresa);
-        q.setParam("mac", junho);
-        q.setParam("pro", item);
-        q.open();
-        const Money total = q.field("total").asMoney();
-        tdm.zco.endRead();
+        Money total;
+        for (Money v : itempornome(item))
+            total += v;
         return total;
     }
 
@@ -502,6 +490,62 @@ protected:
         QFile arquivo(caminho);
         EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho.toStdString();
         return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    // The month's SEFIP.RE of salaries as the SEFIP workbench makes it: the competence opened, the
+    // establishment's codes prepared (F3) under its own FPAS, and the file of code 115 (its own workers)
+    // written by the file step (F10) with the header the workbench completes, read back.
+    QStringList arquivodosefip() {
+        abrirsefipdomes(tdm.zco, junho);
+        ParametrosDoMes p;
+        p.esp = 0;
+        p.fpa = fpasdaempresa(tdm.zco, empresa, junho).value(0);
+        tdm.zco.endRead();
+        EXPECT_EQ(p.fpa, "507");
+        const bool temtrabalhador =
+            montarempresadomes(tdm.zco, empresa, p, junho, junho, [](const QString&) { return false; });
+        EXPECT_TRUE(temtrabalhador) << "the SEFIP preparation found no worker record";
+        const QString destino = pasta.filePath("sefip");
+        mensagens.clear();
+        mensagens.answerYes();
+        const bool gerado = gerarsefipre(
+            nullptr, "usefip", "1", "115", destino, [&](const QString& proposta) { return proposta; }, [&] {
+                int emptip = 0;
+                QString empnuf;
+                const DadosResponsavel daempresa = responsaveldaempresa(tdm.zco, empresa, &emptip, &empnuf);
+                const EmpresaDaSefip e = lerempresadasefip(tdm.zco, empresa);
+                const QString empcgc = limpardocumento(e.empcgc);
+                ArquivoSefip a;
+                a.domes = true;
+                a.cabecalho = cabecalhodosefip(false, lerresponsavel(tdm.zco), daempresa, emptip, empnuf,
+                                               empcgc.rightJustified(14, u'0'));
+                a.cabecalho.competencia = junho;
+                a.cabecalho.domes = registro00domes(e, p, junho);
+                if (auto r = lerestabelecimentosefip(tdm.zco, empresa, junho, p.esp, p.fpa, 115))
+                    a.estabelecimentos << *r;
+                return a;
+            });
+        EXPECT_TRUE(gerado) << mensagens.texts().join(" | ").toStdString();
+        tdm.zco.endRead();
+        QFile arquivo(QDir(destino).filePath("SEFIP.RE"));
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
+        return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    // Read back: each worker's amount of one item of the month's payroll, by name.
+    QMap<QString, Money> itempornome(int item) {
+        Dataset q(tdm.zco);
+        q.setSql("select f.funnom, c.calval from cal c join fun f on f.funemp=c.calemp and f.funcod=c.calcod "
+                 "where c.calemp=:emp and c.calmac=:mac and c.calesp=1 and c.calpro=:pro ");
+        q.setParam("emp", empresa);
+        q.setParam("mac", junho);
+        q.setParam("pro", item);
+        q.open();
+        QMap<QString, Money> valores;
+        for (q.first(); !q.eof(); q.next())
+            valores[q.field("funnom").asString().trimmed()] += q.field("calval").asMoney();
+        tdm.zco.endRead();
+        return valores;
     }
 
     const QDate junho{2025, 6, 1};
@@ -624,6 +668,7 @@ TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
     ASSERT_GT(itens.size(), 6 * 5); // each worker's earnings, deductions, totals and bases at least
     const QStringList arquivo = arquivodobanco();
     const Money recibos = soma(liquidosdosrecibos());
+    const QStringList sefip = arquivodosefip();
 
     calcular();
     const QStringList novamente = itensdomes();
@@ -637,6 +682,8 @@ TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
     const QStringList outro = arquivodobanco();
     ASSERT_EQ(outro.size(), arquivo.size());
     EXPECT_EQ(outro.mid(1), arquivo.mid(1));
+    // The SEFIP.RE prepared and written again holds the same bytes.
+    EXPECT_EQ(arquivodosefip(), sefip);
 }
 
 // The INSS of June 2025, worked by hand from the calculation's items (each worker's base 9011, INSS 5001,
@@ -721,6 +768,60 @@ TEST_F(MonthEndToEnd, TheIncomeTaxWithheldAgreesWithTheDarf) {
     EXPECT_EQ(porcodigo.value(561), somadoitem(5002))
         << "the income tax withheld by the calculation " << emreais(somadoitem(5002)).toStdString()
         << " but the DARF 0561's principal " << emreais(porcodigo.value(561)).toStdString();
+}
+
+// The FGTS deposit of June 2025 (item 9006) is 8 % of each worker's FGTS base (2 % for an apprentice,
+// category 07), and SEFIP declares that base in record 30's "remuneração sem 13º salário" (positions
+// 168-182) and "remuneração do 13º salário" (183-197), in cents. By hand, the bases are the INSS bases of
+// the month (no item of theirs is outside either): ANA 1,600.00 x 8 % = 128.00; BRUNO 3,029.09 x 8 % =
+// 242.3272, 242.33; CARLA 4,200.00 = 336.00; DANIEL 9,344.96 = 747.5968, 747.60; EDUARDA 3,633.21 =
+// 290.6568, 290.66; FABIO 1,550.00 = 124.00. The month's deposit 1,868.59.
+TEST_F(MonthEndToEnd, TheFgtsOfThePayrollIsEightPercentOfSefipsRecord30Bases) {
+    const QMap<QString, Money> fgts = itempornome(9006);
+    ASSERT_EQ(fgts.size(), escritorio.size()) << "FGTS deposits of " << fgts.size() << " workers";
+    EXPECT_EQ(soma(fgts), Money::fromCents(186859));
+
+    const QStringList linhas = arquivodosefip();
+    ASSERT_FALSE(linhas.isEmpty());
+    for (const QString& l : linhas) {
+        ASSERT_EQ(l.size(), 360) << "a record of " << l.size() << " positions: " << l.toStdString();
+        ASSERT_EQ(l.right(1), "*") << l.toStdString();
+    }
+    QStringList tipos;
+    for (const QString& l : linhas)
+        tipos << l.left(2);
+    EXPECT_EQ(tipos.first(), "00");
+    EXPECT_EQ(tipos.last(), "90");
+    EXPECT_EQ(linhas.first().mid(291, 6), "202506") << "record 00's competence";
+    EXPECT_EQ(linhas.first().mid(297, 3), "115") << "record 00's collection code";
+
+    struct Declarado {
+        Money base;
+        int aliquota = 8;
+    };
+    QMap<QString, Declarado> sefip;
+    for (const QString& l : linhas) {
+        if (!l.startsWith("30")) continue;
+        Declarado& d = sefip[l.mid(53, 70).trimmed()];
+        d.base += Money::fromCents(l.mid(167, 15).toLongLong()) + Money::fromCents(l.mid(182, 15).toLongLong());
+        if (l.mid(51, 2) == "07") d.aliquota = 2;
+    }
+    EXPECT_EQ(sefip.size(), escritorio.size()) << "SEFIP's record 30 names " << sefip.size() << " workers";
+    Money totalsefip;
+    for (auto it = fgts.cbegin(); it != fgts.cend(); ++it) {
+        ASSERT_TRUE(sefip.contains(it.key())) << it.key().toStdString() << " has FGTS "
+                                             << emreais(it.value()).toStdString()
+                                             << " in the calculation but no record 30 in SEFIP.RE";
+        const Declarado& d = sefip[it.key()];
+        const Money deposito = (d.base * d.aliquota).div(Money::fromInt(100), Rounding::HalfUp, 2);
+        totalsefip += deposito;
+        EXPECT_EQ(deposito, it.value())
+            << it.key().toStdString() << ": FGTS of the calculation " << emreais(it.value()).toStdString()
+            << " but SEFIP's record 30 base " << emreais(d.base).toStdString() << " x " << d.aliquota << " % = "
+            << emreais(deposito).toStdString();
+    }
+    EXPECT_EQ(totalsefip, soma(fgts)) << "the month's FGTS of the calculation " << emreais(soma(fgts)).toStdString()
+                                      << " but SEFIP's record 30 bases x 8 % " << emreais(totalsefip).toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/forms/option_form.h"
+#include "frame/services/qt_message_service.h"
 #include "frame/services/wait_window.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/support/payroll_builders.h"
@@ -16,13 +17,17 @@
 #include "tests/support/temp_database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -237,4 +242,69 @@ TEST_F(EventosIniciaisTest, TheCertificatePasswordIsAskedOnceWhenTheFirstSending
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->mmoRet->toPlainText().startsWith("S1020 LOT01 OBRA NORTE: ID: ID1114447770")) << f->mmoRet->toPlainText().toStdString();
     esquecersenhascertificado();
+}
+
+// The real password box, answered from the keyboard: the Return that accepts it is pressed in the box
+// and released wherever the focus went back to, as the keyboard delivers it. One Ins, one sending.
+TEST_F(EventosIniciaisTest, ReturnInThePasswordBoxSendsOnce) {
+    for (const bool pelobotao : {false, true}) {
+        SCOPED_TRACE(pelobotao ? "clicking the button" : "Ins on the grid");
+        db.exec("delete from loteevento");
+        db.exec("delete from loteesocial");
+        db.exec("delete from elot");
+        db.exec("update empreg set empcgc='11444777000161', transmissor='11444777000161' where codigo=1");
+        db.exec(QString("update dadosesocial set iniciais=1, localcertificado='%1', senhacertificado='' "
+                        "where empreg=1")
+                    .arg(autoridadeteste().pfx));
+        esquecersenhascertificado();
+        db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, fpas, codtercs) values "
+                "(1, 'LOT01', 'OBRA NORTE', '01', '515', '0115')");
+        ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-depois"));
+        const PastaDoProgramaParaEnvio pasta(programa.path(), servidor);
+        QtMessageService caixasdeverdade;
+        struct Devolver {
+            MessageService* anterior;
+            ~Devolver() { setMessageService(anterior); }
+        } devolver{setMessageService(&caixasdeverdade)};
+
+        auto f = abrir();
+        f->botaodocodigo("S1020")->click();
+        ASSERT_EQ(linhas(*f), QStringList{"I LOT01 OBRA NORTE"});
+        // The wait window of the opening came and went: the list is the active window again.
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        f->grid1->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f->grid1);
+        int caixas = 0;
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* caixa = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!caixa || caixa == f.get() || !caixa->findChild<QLineEdit*>()) return;
+            vigia.stop();
+            ++caixas;
+            auto* senha = caixa->findChild<QLineEdit*>();
+            QTest::keyClicks(senha, QString::fromUtf8(autoridadeteste().senha));
+            QTest::keyPress(senha, Qt::Key_Return);
+            QWidget* foco = QApplication::focusWidget();
+            QTest::keyRelease(foco ? foco : static_cast<QWidget*>(f.get()), Qt::Key_Return);
+        });
+        vigia.start();
+        if (pelobotao)
+            QTest::mouseClick(f->botaogerar, Qt::LeftButton);
+        else
+            QTest::keyClick(f->grid1, Qt::Key_Insert);
+        QTest::qWait(200);
+
+        EXPECT_EQ(caixas, 1);
+        int envios = 0;
+        for (const QJsonObject& pedido : servidor.requisicoes())
+            envios += pedido["servico"].toString() == "envio";
+        EXPECT_EQ(envios, 1);
+        EXPECT_FALSE(f->mmoRet->toPlainText().contains("Já Enviado")) << f->mmoRet->toPlainText().toStdString();
+        EXPECT_EQ(db.scalar("select count(*) from loteesocial"), "1");
+        EXPECT_TRUE(f->mmoRet->toPlainText().contains("Protocolo: 1.2.202103.0000000000000000042"))
+            << f->mmoRet->toPlainText().toStdString();
+        esquecersenhascertificado();
+    }
 }

@@ -181,4 +181,64 @@ TEST_F(PersonalisedFormTest, TheEditorGetsTheSelectedModelOrANewDocumentAndTheLi
     EXPECT_TRUE(atual().documentoeditor.isEmpty());
 }
 
+// The word processor's route fills the current worker's own copy through the office merge; the model
+// stays as it was and no program but the desktop's handler gets the copy.
+TEST_F(PersonalisedFormTest, TheWordRouteFillsTheCurrentWorkersCopyOnly) {
+    const QByteArray modelo = "{\\rtf1\\ansi Prezado(a) TRFUN, cargo trcaratu, *data* troda.\\par}";
+    escrever(pasta.filePath("CARTA.RTF"), modelo);
+    escrever(pasta.filePath("VELHO.DOC"), "x");
+    Tfrelpers f;
+    abrir(f);
+    ASSERT_EQ(f.impressao->currentText(), "MODELO WORD");
+    QStringList abertos;
+    f.abrirdocumento = [&](const QString& c) { abertos << c; };
+    f.funcionarios.setRow(1);
+    f.imprimir(true); // this route prints the current worker only
+    ASSERT_EQ(abertos.size(), 1);
+    QFile copia(abertos[0]);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), "{\\rtf1\\ansi Prezado(a) BRUNO, cargo SUPERVISOR, data 18/12/2026.\\par}");
+    QFile original(pasta.filePath("CARTA.RTF"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), modelo);
+    EXPECT_EQ(f.funcionarios.field("funnom").asString(), "BRUNO");
+
+    ScriptedMessages mensagens;
+    abertos.clear();
+    f.extensao->setCurrentIndex(1); // DOC
+    entrar(f.extensao);
+    entrar(f.RxDBGrid1);
+    ASSERT_EQ(f.RxDBGrid1->count(), 1);
+    f.imprimir(false);
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(mensagens.texts("error").join("|").contains(u"Modelo .DOC Não Suportado, Grave-o Como .DOCX ou .ODT"))
+        << mensagens.texts().join("|").toStdString();
+}
+
+// The options rebuild the worker list when a grid is entered again.
+TEST_F(PersonalisedFormTest, TheOptionsChooseTheWorkers) {
+    db.exec("update fun set funcon=99 where funcod=2");
+    Tfrelpers f;
+    abrir(f);
+    EXPECT_EQ(f.funcionarios.recordCount(), 2); // ATIVOS: BRUNO was dismissed
+    struct Caso {
+        int opcao;
+        QStringList nomes;
+    };
+    for (const Caso& c : {Caso{4, {"BRUNO"}}, Caso{5, {"CARLA"}}, Caso{7, {"ANA", "BRUNO", "CARLA"}}}) {
+        f.opcao->setCurrentIndex(c.opcao);
+        entrar(f.opcao);
+        entrar(f.RxDBGrid2);
+        QStringList nomes;
+        for (int i = 0; i < f.funcionarios.recordCount(); ++i) {
+            f.funcionarios.setRow(i);
+            nomes << f.funcionarios.field("funnom").asString();
+        }
+        EXPECT_EQ(nomes, c.nomes) << c.opcao;
+    }
+    f.selecao->setCurrentIndex(1); // DIRETORES: none
+    entrar(f.RxDBGrid2);
+    EXPECT_EQ(f.funcionarios.recordCount(), 0);
+}
+
 } // namespace

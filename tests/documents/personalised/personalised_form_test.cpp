@@ -155,6 +155,9 @@ TEST_F(PersonalisedFormTest, DeletingAsksWithNoAsDefaultAndAFailureLeavesTheList
     EXPECT_FALSE(QFile::exists(pasta.filePath("A.RTF")));
     ASSERT_EQ(f.RxDBGrid1->count(), 1);
     EXPECT_TRUE(mensagens.saw("Confirma Excluir A.RTF"));
+    ASSERT_FALSE(mensagens.shown().isEmpty());
+    EXPECT_EQ(mensagens.shown().first().kind, "question");
+    EXPECT_FALSE(mensagens.shown().first().defaultYes); // No is the default
 
     QFile::remove(pasta.filePath("B.RTF")); // gone behind the form's back: it cannot be deleted
     mensagens.answerYes();

@@ -9,6 +9,7 @@
 #include "documents/admission/admission_menu.h"
 #include "documents/labels/labels_menu.h"
 #include "documents/editor/editor_menu.h"
+#include "documents/personalised/personalised_menu.h"
 #include "documents/timesheets/timesheets_menu.h"
 #include "esocial/forms/esocial_menu.h"
 #include "frame/menu/frame_modules.h"
@@ -47,4 +48,5 @@ void registrarModulosDoMenu() {
     registrardocumentosdeadmissao();
     registraretiquetasecrachas();
     registrarmoduloseditores();
+    registrarimpressaopersonalizada();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers IMPRESSÃO > "IMP&RESSÃO PERSONALIZADA".
+void registrarimpressaopersonalizada();

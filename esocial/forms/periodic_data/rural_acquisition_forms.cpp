@@ -324,15 +324,7 @@ void Tfselapr::editarprodutor(bool novo) {
 }
 
 void Tfselapr::editarnota(bool novo) {
-    const QString titulo = atual().titulosistema;
-    if (!dpr.isOpen() || dpr.isEmpty()) {
-        mensagem(titulo, "Cadastrar Primeiramente os Dados do Produtor");
-        return;
-    }
-    if (!novo && (!nf.isOpen() || nf.isEmpty())) {
-        mensagem(titulo, "Sem Ítem Definido Para Alteração");
-        return;
-    }
+    if (!notaescolhida(dpr, nf, novo, "Sem Ítem Definido Para Alteração")) return;
     abrirmodulo(fnfiapr, contexto(true, !novo), this);
     reabrir();
 }
@@ -364,20 +356,8 @@ void Tfselapr::excluirprodutorselecionado() {
 }
 
 void Tfselapr::excluirnotaselecionada() {
-    const QString titulo = atual().titulosistema;
-    if (!dpr.isOpen() || dpr.isEmpty()) {
-        mensagem(titulo, "Cadastrar Primeiramente os Dados do Produtor");
-        return;
-    }
-    if (!nf.isOpen() || nf.isEmpty()) {
-        mensagem(titulo, "Sem Ítem Definido Para Exclusão");
-        return;
-    }
-    if (!confirmarpadraonao(titulo, "Todos os Dados da Nota Fiscal Serão Excluidos\n\n"
-                                    "CONFIRMA EXCLUIR A NOTA FISCAL SELECIONADA?"))
-        return;
+    if (!notaescolhida(dpr, nf, false, "Sem Ítem Definido Para Exclusão")) return;
     const ContextoAquisicao c = contexto(true, true);
-    const NotaRural n{c.mes, c.sequencia, c.tipoaq, 0, c.numcgc, {}, c.numero, c.serie, {}, {}, {}, {}};
-    if (gravarnobanco(dm->zco, "uselapr", this, [&] { excluirnota(dm->zco, atual().empregadoratual, n, true); }))
+    if (excluirnotaescolhida(this, "uselapr", true, {c.mes, c.sequencia, c.tipoaq, c.numcgc, c.numero, c.serie}))
         reabrir();
 }

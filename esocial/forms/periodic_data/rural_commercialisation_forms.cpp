@@ -399,15 +399,7 @@ void Tfselcpr::editaradquirente(bool novo) {
 }
 
 void Tfselcpr::editarnota(bool novo) {
-    const QString titulo = atual().titulosistema;
-    if (!dpr.isOpen() || dpr.isEmpty()) {
-        mensagem(titulo, "Cadastrar Primeiramente os Dados do Produtor");
-        return;
-    }
-    if (!novo && (!nf.isOpen() || nf.isEmpty())) {
-        mensagem(titulo, "Sem Ítem Definido Para Alteração");
-        return;
-    }
+    if (!notaescolhida(dpr, nf, novo, "Sem Ítem Definido Para Alteração")) return;
     abrirmodulo(fnficpr, contexto(true, !novo), this);
     reabrir();
 }
@@ -446,20 +438,9 @@ void Tfselcpr::excluiradquirenteselecionado() {
 }
 
 void Tfselcpr::excluirnotaselecionada() {
-    const QString titulo = atual().titulosistema;
-    if (!dpr.isOpen() || dpr.isEmpty()) {
-        mensagem(titulo, "Cadastrar Primeiramente os Dados do Produtor");
-        return;
-    }
-    if (!nf.isOpen() || nf.isEmpty()) {
-        mensagem(titulo, "Sem Ítem Definido Para Exclusão");
-        return;
-    }
-    if (!confirmarpadraonao(titulo, "Todos os Dados da Nota Fiscal Serão Excluidos\n\nCONFIRMA EXCLUIR A NOTA FISCAL SELECIONADA?"))
-        return;
+    if (!notaescolhida(dpr, nf, false, "Sem Ítem Definido Para Exclusão")) return;
     const ContextoComercializacao c = contexto(true, true);
-    const NotaRural n{c.mes, c.sequencia, c.tipoaq, 0, c.numcgc, {}, c.numero, c.serie, {}, {}, {}, {}};
-    if (gravarnobanco(dm->zco, "uselcpr", this, [&] { excluirnota(dm->zco, atual().empregadoratual, n, false); }))
+    if (excluirnotaescolhida(this, "uselcpr", false, {c.mes, c.sequencia, c.tipoaq, c.numcgc, c.numero, c.serie}))
         reabrir();
 }
 

@@ -132,3 +132,24 @@ bool EditorDeNotaRural::gravar() {
     if (!ok) focarcampo(campo("numero"));
     return ok;
 }
+
+bool notaescolhida(const Dataset& pessoas, const Dataset& notas, bool nova, const QString& semnota) {
+    const QString titulo = atual().titulosistema;
+    if (!pessoas.isOpen() || pessoas.isEmpty()) {
+        mensagem(titulo, "Cadastrar Primeiramente os Dados do Produtor");
+        return false;
+    }
+    if (!nova && (!notas.isOpen() || notas.isEmpty())) {
+        mensagem(titulo, semnota);
+        return false;
+    }
+    return true;
+}
+
+bool excluirnotaescolhida(QWidget* lista, const QString& unidade, bool aquisicao, const EditorDeNotaRural::Chave& c) {
+    if (!confirmarpadraonao(atual().titulosistema, "Todos os Dados da Nota Fiscal Serão Excluidos\n\n"
+                                                   "CONFIRMA EXCLUIR A NOTA FISCAL SELECIONADA?"))
+        return false;
+    const NotaRural n{c.mes, c.sequencia, c.tipoaq, 0, c.numcgc, {}, c.numero, c.serie, {}, {}, {}, {}};
+    return gravarnobanco(dm->zco, unidade, lista, [&] { excluirnota(dm->zco, atual().empregadoratual, n, aquisicao); });
+}

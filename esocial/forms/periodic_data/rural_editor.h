@@ -66,3 +66,13 @@ private:
     QString unidade_;
     int tipcgc_ = 0;
 };
+
+class Dataset;
+
+// The invoice commands of a list of producers or acquirers (`pessoas`) over their invoices (`notas`): a
+// person chosen first ("Cadastrar Primeiramente os Dados do Produtor"), and an invoice for a change or a
+// deletion (`semnota` otherwise).
+bool notaescolhida(const Dataset& pessoas, const Dataset& notas, bool nova, const QString& semnota);
+// Deletes the chosen invoice of an acquisition's producer or a commercialisation's buyer after its
+// question (No by default), in one write; true when it was deleted.
+bool excluirnotaescolhida(QWidget* lista, const QString& unidade, bool aquisicao, const EditorDeNotaRural::Chave& chave);

@@ -1,59 +1,16 @@
-// A whole month as an office runs it, through the program's own routines on a fresh database of the
-// creator: the cost-centre plan, the employer and its establishment saved by their registries' writers
-// after their checks, the workers saved by the worker registry's first tab with their dependants, the
-// month's overtime and absences typed through the entries' rules, "calcular todos" of the calculation
-// control, and then the documents of the month read back. Every total the documents print must agree
+// A whole month as an office runs it (tests/month/chain): every total the documents print must agree
 // with the calculation's, and a disagreement names the two documents, the two figures and the worker.
-#include "calc/engine/monthly_data.h"
-#include "calc/entries/entry_rules.h"
+#include "tests/month/chain/office_month.h"
 #include "calc/monthly/calculation_control.h"
-#include "files/bank/bank_records.h"
-#include "files/bank/credit_walk.h"
-#include "files/statutory/responsible.h"
-#include "files/statutory/sefip/monthly_records.h"
-#include "files/statutory/sefip/sefip_establishment.h"
-#include "files/statutory/sefip/sefip_file_form.h"
-#include "frame/app/current_establishment.h"
-#include "frame/app/main_data_module.h"
-#include "frame/app/second_data_module.h"
-#include "frame/app/startup_rules.h"
-#include "frame/core/current_values.h"
-#include "frame/core/ini_file.h"
 #include "frame/data/dataset.h"
-#include "frame/data/write_transaction.h"
-#include "frame/routines/text_routines.h"
-#include "registries/auxiliary/banks/banks.h"
-#include "registries/auxiliary/costcentres/account_rules.h"
-#include "registries/auxiliary/costcentres/cost_centres.h"
-#include "registries/auxiliary/positions/positions.h"
-#include "registries/auxiliary/shifts/shifts.h"
-#include "registries/auxiliary/unions/unions.h"
-#include "registries/employers/employers_registry.h"
-#include "registries/employers/establishments_registry.h"
-#include "registries/employers/lotations.h"
-#include "registries/payitems/default_pay_items.h"
-#include "registries/workers/dependents/dependents.h"
-#include "registries/workers/worker_save.h"
-#include "reports/payroll/analytic/payroll_sheet.h"
-#include "reports/payroll/analytic/payroll_sheet_layouts.h"
 #include "reports/payroll/synthetic/payroll_summary.h"
-#include "reports/payroll/synthetic/payroll_summary_layouts.h"
 #include "reports/payslips/guides/darf_guide.h"
 #include "reports/payslips/guides/gps_guide.h"
-#include "reports/payslips/payslip_data.h"
-#include "tests/support/report_pdf.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_database.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 // Amounts shown as amounts when an expectation fails.
 static void PrintTo(const Money& valor, std::ostream* os) {
@@ -82,489 +39,10 @@ std::optional<Money> ultimovalorapos(const QString& paginas, const QString& rotu
     return ultimo;
 }
 
-// One worker of the office as the registry's first tab is typed, with what the month brings him.
-struct Trabalhador {
-    QString nome;
-    QString cpf;
-    QString pis;
-    QString salario; // as typed; an hourly worker's is the hour's rate
-    int pagamento;   // 0 "Mensalista", 1 "Horista"
-    QString admissao;
-    QStringList filhos; // the children's names, born in 2015: dependants for income tax and family allowance
-    QString horasextras; // overtime hours typed (item 500), empty for none
-    QString faltas;      // days of absence typed (item 5012), empty for none
-};
-
-// The office's first workers: monthly employees over the INSS and income-tax bands, an hourly one, a
-// worker admitted in the month, dependants, overtime and absences.
-const QList<Trabalhador> escritorio = {
-    {"ANA SOUZA", "12345678062", "12056412545", "1600,00", 0, "01/03/2020", {"BIA SOUZA", "CAIO SOUZA"}, "", ""},
-    {"BRUNO LIMA", "23456789173", "12056412553", "2800,00", 0, "10/01/2019", {}, "10", ""},
-    {"CARLA DIAS", "34567891228", "12056412561", "4500,00", 0, "05/05/2018", {"DAVI DIAS"}, "", "2"},
-    {"DANIEL ROCHA", "45678912364", "12056412570", "9200,00", 0, "02/02/2015", {}, "6", "1"},
-    {"EDUARDA REIS", "56789123482", "12056412588", "15,50", 1, "01/07/2021", {"ENZO REIS"}, "8", ""},
-    {"FABIO COSTA", "67891234582", "12056412596", "3100,00", 0, "16/06/2025", {}, "", ""},
-};
-
-class MonthEndToEnd : public ::testing::Test {
+// The office's month on a fresh database: every test starts from it, calculated.
+class MonthEndToEnd : public ::testing::Test, protected MesDoEscritorio {
 protected:
-    void SetUp() override {
-        limparValoresAtuais();
-        dm = &tdm;
-        tdm.zco.open(db.settings());
-        segundo = std::make_unique<Tdm2>(tdm);
-        dm2 = segundo.get();
-        ValoresAtuais& v = atual();
-        v.competenciaatual = junho;
-        v.tipodecalculo = 1;
-        v.modulochamador = 1;
-        v.usuarioatual = 1;
-        v.tipousuario = 2;
-        v.loginusuario = "TESTE";
-        definirPastaPrograma(pasta.path() + "/");
-        abrirmes();
-        cadastrarempregador();
-        if (HasFatalFailure()) return;
-        for (const Trabalhador& t : escritorio)
-            codigos[t.nome] = admitir(t);
-        if (HasFailure()) return;
-        calcular();
-    }
-    void TearDown() override {
-        calculandotodos = false;
-        segundo.reset();
-        dm2 = nullptr;
-        tdm.zco.endRead();
-        tdm.zco.close();
-        dm = nullptr;
-        definirPastaPrograma(QString());
-        limparValoresAtuais();
-    }
-
-    // The competence opened as the program's start opens it.
-    void abrirmes() {
-        runWrite(tdm.zco, [&] {
-            Dataset q(tdm.zco);
-            q.setSql(sqlinicio::abrirmes());
-            q.setParam("mesmac", junho);
-            q.exec();
-        });
-    }
-
-    // The chart of one level ("1" GERAL), the employer with it and its head office with the
-    // catalogue's pay items and sequence.
-    void cadastrarempregador() {
-        plano = runWrite(tdm.zco, [&] { return novoplano(tdm.zco); });
-        ASSERT_TRUE(verificarplano("PLANO GERAL", "9").message.isEmpty());
-        runWrite(tdm.zco, [&] { gravarplano(tdm.zco, plano, "PLANO GERAL", "9"); });
-        Conta conta;
-        conta.plano = plano;
-        conta.pcccod = runWrite(tdm.zco, [&] { return novaconta(tdm.zco, plano); });
-        conta.pcccta = "1";
-        conta.pccnom = "GERAL";
-        const Refusal recusa = prepararconta(tdm.zco, conta, 1, 0);
-        ASSERT_TRUE(recusa.message.isEmpty()) << recusa.message.toStdString();
-        limparconta(conta, 1, true);
-        runWrite(tdm.zco, [&] { gravarconta(tdm.zco, conta, LoadedRecord()); });
-        centro = conta.pcccod;
-
-        empregadores::DadosEmpregador e;
-        e.inscricao = "11222333000181";
-        e.nmrazao = "ALFA INDUSTRIA LTDA";
-        e.natjurid = "2062";
-        e.classtrib = "99";
-        e.nmctt = "MARIA CONTATO";
-        e.cpfctt = "78912345664";
-        e.dddfone = "11";
-        e.fonefixo = "33334444";
-        e.email = "folha@alfa.com.br";
-        e.emppcc = plano;
-        const Refusals r = empregadores::verificarempregador(e);
-        ASSERT_TRUE(r.isEmpty()) << messagesOf(r).join(" | ").toStdString();
-        empregador = empregadores::gravarempregador(tdm.zco, e);
-
-        Lotacao l;
-        l.tplotacao = "01";
-        l.tpinsc = LotacaoCnpj;
-        l.nrinsc = "11222333000181";
-        l.nmrazao = "ALFA INDUSTRIA LTDA";
-        l.fpas = "507";
-        l.codtercs = "0079";
-        const Refusals rl = verificarlotacao(l);
-        ASSERT_TRUE(rl.isEmpty()) << messagesOf(rl).join(" | ").toStdString();
-        RecordValues lv;
-        lv.set("tplotacao", l.tplotacao);
-        lv.set("tpinsc", QString::number(l.tpinsc));
-        lv.set("nrinsc", l.nrinsc);
-        lv.set("nmrazao", l.nmrazao);
-        lv.set("fpas", l.fpas);
-        lv.set("codtercs", l.codtercs);
-        lotacao = runWrite(tdm.zco, [&] { return gravarlotacao(tdm.zco, empregador, 0, LoadedRecord(), lv); });
-
-        DadosEstabelecimento s;
-        s.empreg = empregador;
-        s.empcgc = "11222333000181";
-        s.empnom = "ALFA INDUSTRIA MATRIZ";
-        s.empcnf = "2599399";
-        s.emppat = 2;
-        s.empmes = junho;
-        const Refusals rs = verificarestabelecimento(s);
-        ASSERT_TRUE(rs.isEmpty()) << messagesOf(rs).join(" | ").toStdString();
-        empresa = gravarestabelecimento(tdm.zco, s);
-        // No writer of the registry records the chart on the establishment (its first tab only shows
-        // the employer's): the one statement of this test that is not a read-back.
-        runWrite(tdm.zco, [&] {
-            Dataset q(tdm.zco);
-            q.setSql("update emp set emppcc=:pcc where empcod=:emp ");
-            q.setParam("pcc", plano);
-            q.setParam("emp", empresa);
-            q.exec();
-        });
-        criarproventospadrao(tdm.zco, empregador, empresa);
-
-        RecordValues sv;
-        sv.set("sinnom", "SINDICATO DOS EMPREGADOS NO COMERCIO");
-        const Refusals rsin = verificarsindicato(sv);
-        ASSERT_TRUE(rsin.isEmpty()) << messagesOf(rsin).join(" | ").toStdString();
-        sindicato = runWrite(tdm.zco, [&] { return gravarsindicato(tdm.zco, empresa, 0, LoadedRecord(), sv); });
-
-        // The second tab: the municipality, the employers' union, the GPS and FPAS codes and the rates
-        // (employer 20 %, RAT 2 %, third parties 5.8 %).
-        RecordValues calculo;
-        for (const RecordField& f : camposcalculo())
-            calculo.set(f.widgetName(), f.kind == FieldKind::List ? "0" : "");
-        calculo.set("emptip", "0");
-        calculo.set("empmun", "3550308");
-        calculo.set("empcid", "SAO PAULO");
-        calculo.set("empest", "SP");
-        calculo.set("empsin", QString::number(sindicato));
-        calculo.set("empcpg", "2100");
-        calculo.set("empcfp", "507");
-        calculo.set("empcte", "0079");
-        calculo.set("emppte", "5,8");
-        calculo.set("emppat2", "2"); // the first tab's RAT as the second shows it
-        calculo.set("emppfp", "20");
-        aplicarcodigogps(calculo);
-        const Refusals rcalc = verificarcalculo(calculo, s.empcgc, plano);
-        ASSERT_TRUE(rcalc.isEmpty()) << messagesOf(rcalc).join(" | ").toStdString();
-        gravarcalculo(tdm.zco, empregador, empresa, LoadedRecord(), calculo);
-
-        Cargo c;
-        c.cbo = "411005";
-        c.nome = "AUXILIAR DE ESCRITORIO";
-        c.quantidade = 10;
-        const Refusals rc = verificarcargo(c);
-        ASSERT_TRUE(rc.isEmpty()) << messagesOf(rc).join(" | ").toStdString();
-        ASSERT_TRUE(cboexiste(tdm.zco, c.cbo));
-        cargo = runWrite(tdm.zco, [&] { return gravarcargo(tdm.zco, empregador, TipoDoCargo::Cargo, c); });
-
-        // Monday to Friday 08:00-12:00 and 13:00-17:00, Saturday 08:00-12:00: 44 hours a week, 220 a month.
-        Turno t;
-        t.turnom = "COMERCIAL";
-        t.turmen = Money::fromInt(220);
-        const QStringList horarios = horariosdoturno();
-        for (int i = 0; i < horarios.size(); ++i) {
-            const int dia = i / 4;
-            const int posicao = i % 4;
-            const QString batida = dia < 5 ? QStringList{"08:00", "12:00", "13:00", "17:00"}[posicao]
-                                 : dia == 5 && posicao < 2 ? QStringList{"08:00", "12:00"}[posicao]
-                                                           : QString("  :  ");
-            t.horarios[horarios[i]] = batida;
-        }
-        ajustarpadroes(t);
-        const Refusals rt = verificarturno(t);
-        ASSERT_TRUE(rt.isEmpty()) << messagesOf(rt).join(" | ").toStdString();
-        runWrite(tdm.zco, [&] { gravarturno(tdm.zco, empregador, junho, t); });
-        turno = db.scalar(QString("select turcod from tur where empreg=%1 and turnom='COMERCIAL'").arg(empregador))
-                    .toInt();
-        ASSERT_GT(turno, 0);
-
-
-        Banco b;
-        b.bannum = numerodobanco("1");
-        b.bannom = "BANCO DO BRASIL";
-        b.bancmp = "001";
-        b.agenum = "12345";
-        b.agenom = "CENTRO";
-        b.banide = "123456789";
-        const Refusal rb = verificarbanco(b);
-        ASSERT_TRUE(rb.message.isEmpty()) << rb.message.toStdString();
-        banco = runWrite(tdm.zco, [&] { return gravarbanco(tdm.zco, empresa, b); });
-        ContaCorrente cc;
-        cc.banc_c = contadaempresa;
-        cc.banide = "123456789";
-        const Refusal rcc = verificarcontacorrente(cc);
-        ASSERT_TRUE(rcc.message.isEmpty()) << rcc.message.toStdString();
-        runWrite(tdm.zco, [&] { gravarcontacorrente(tdm.zco, empresa, banco, cc); });
-
-        atual().empregadoratual = empregador;
-        atual().empresaatual = empresa;
-        ASSERT_TRUE(carregarempresa(false));
-        ASSERT_EQ(atual().planocentro, plano);
-    }
-
-    // The worker saved by the registry's first tab after its checks, his children by the dependants'
-    // writer and his typed overtime and absences by the entries' rules; returns his code.
-    int admitir(const Trabalhador& t) {
-        FichaDoTrabalhador ficha;
-        ficha.empregador = empregador;
-        ficha.empresa = empresa;
-        ficha.tipotrabalhador = 0;
-        ficha.competencia = junho;
-        RecordValues v;
-        v.set("funnom", t.nome);
-        v.set("funadm", t.admissao);
-        v.set("funnct", "15/04/1990");
-        v.set("funpag", QString::number(t.pagamento));
-        v.set("funpis", t.pis);
-        v.set("funcpf", t.cpf);
-        v.set("cateso", "101");
-        v.set("funsal", t.salario);
-        v.set("funpcc", QString::number(centro));
-        v.set("functa", "1");
-        v.set("centro", "GERAL");
-        v.set("funcao", "AUXILIAR");
-        v.set("funcbo", "411005");
-        v.set("funcar", QString::number(cargo));
-        v.set("funtur", QString::number(turno));
-        v.set("nturno", "COMERCIAL");
-        v.set("funsin", QString::number(sindicato));
-        // Paid into an account at Banco do Brasil.
-        v.set("funccc", "1");
-        v.set("funbco", QString::number(banco));
-        v.set("nbanco", "BANCO DO BRASIL");
-        v.set("funnbc", "001");
-        v.set("funcag", "12345");
-        v.set("nagenc", "CENTRO");
-        v.set("funcco", QString("%1-%2").arg(10000 + codigos.size()).arg(codigos.size() % 10));
-        v.set("sindic", "SINDICATO DOS EMPREGADOS NO COMERCIO");
-        v.set("fundefnao", "1");
-        v.set("lotacao", QString::number(lotacao));
-        v.set("funsex", "0");
-        mensagens.clear();
-        // The office registers its workers admitted before the month and confirms it.
-        if (v.date("funadm") < junho) mensagens.answerYes();
-        const VerificacaoDaFicha verificacao = verificardadosbasicos(tdm.zco, ficha, v);
-        EXPECT_TRUE(verificacao.proximo) << t.nome.toStdString() << ": " << verificacao.campo.toStdString() << " "
-                                         << mensagens.texts().join(" | ").toStdString();
-        const int codigo = runWrite(tdm.zco, [&] { return gravardadosbasicos(tdm.zco, ficha, v, false); });
-
-        for (const QString& filho : t.filhos) {
-            RecordValues d = dependentenovo();
-            d.set("fdenom", filho);
-            d.set("fdenct", "10/10/2015");
-            d.set("fdepar", "1");
-            d.set("esopar", "2");
-            runWrite(tdm.zco, [&] {
-                const ChaveDependente chave{empregador, empresa, codigo,
-                                            proximodependente(tdm.zco, empresa, codigo)};
-                gravardependente(tdm.zco, chave, junho, t.pis, v.date("funadm"), d);
-            });
-        }
-
-        const ContextoDoLancamento contexto{1, 0, 0};
-        const auto lancar = [&](int item, const QString& horas, const QString& dias) {
-            Lancamento l;
-            l.codigo = item;
-            l.centro = centro;
-            l.nomecentro = "GERAL";
-            l.horas = Money::parseTyped(horas).value_or(Money());
-            l.dias = Money::parseTyped(dias).value_or(Money());
-            const std::optional<Refusal> recusa = verificarlancamento(l, contexto);
-            EXPECT_FALSE(recusa.has_value()) << t.nome.toStdString() << " " << item << ": "
-                                             << (recusa ? recusa->message.toStdString() : "");
-            runWrite(tdm.zco, [&] { gravarlancamento(l, empresa, codigo, junho, 1); });
-        };
-        if (!t.horasextras.isEmpty()) lancar(500, t.horasextras, "");
-        if (!t.faltas.isEmpty()) lancar(5012, "", t.faltas);
-        return codigo;
-    }
-
-    void calcular() {
-        // The month's data of the workers new to the payroll, as the calculation form's "create the
-        // month's data" makes it for a worker without last month's row: from his registry.
-        for (int codigo : codigos)
-            runWrite(tdm.zco, [&] { carregardadosmensais(empresa, codigo, junho); });
-        abrirfuncionarios(dm2->funcionarios, 1, {}, empresa, junho);
-        const ExecucaoDoCalculo e = calculartodos(dm2->funcionarios, 1, true, {});
-        ASSERT_EQ(e.contador, escritorio.size());
-    }
-
-    // Read back: each worker's net pay (item 9005) of the month's payroll, by name.
-    QMap<QString, Money> liquidosdocalculo() { return itempornome(9005); }
-
-    // Read back: every calculated item of the month, one line each: "worker item reference value".
-    QStringList itensdomes() {
-        Dataset q(tdm.zco);
-        q.setSql("select calcod, calpro, calref, calval from cal where calemp=:emp and calmac=:mac "
-                 "order by calcod, calesp, calpro, calpcc ");
-        q.setParam("emp", empresa);
-        q.setParam("mac", junho);
-        q.open();
-        QStringList itens;
-        for (q.first(); !q.eof(); q.next())
-            itens << QString("%1 %2 %3 %4")
-                         .arg(q.field("calcod").asString(), q.field("calpro").asString(),
-                              q.field("calref").asString().trimmed(), emreais(q.field("calval").asMoney()));
-        tdm.zco.endRead();
-        return itens;
-    }
-
-    // Read back: the sum of one item over the month's payroll.
-    Money somadoitem(int item) {
-        Money total;
-        for (Money v : itempornome(item))
-            total += v;
-        return total;
-    }
-
-    // The month's payslips of every kind of worker as the option form walks them: net pay by name.
-    QMap<QString, Money> liquidosdosrecibos() {
-        DadosDoRecibo r(tdm.zco);
-        r.opcoes.selecao = 9;
-        r.mes = junho;
-        r.empresa = empresa;
-        r.plano = plano;
-        r.niveiscentro = 1;
-        r.abrircentros();
-        QMap<QString, Money> liquidos;
-        for (const ReciboDoTrabalhador& t : montarrecibos(r, 0))
-            for (const ItemDaFolha& i : t.itens)
-                if (i.calpro == 9005) liquidos[t.funnom.trimmed()] += i.calval;
-        tdm.zco.endRead();
-        return liquidos;
-    }
-
-    // The synthetic sheet of the month to PDF, read back as text.
-    QString folhasintetica() {
-        ContextoDoResumo c;
-        c.mes = junho;
-        c.competencia = junho;
-        c.empresa = empresa;
-        c.plano = plano;
-        c.niveiscentro = 1;
-        Tffrtrfg layout(c, &tdm.zco);
-        const QString texto = pdfPages(layout).join("\f");
-        tdm.zco.endRead();
-        return texto;
-    }
-
-    // The analytic sheet of the month to PDF, read back as text.
-    QString folhaanalitica() {
-        DadosDaFolha f(tdm.zco);
-        f.opcoes.selecao = 9;
-        f.mes = junho;
-        f.empresa = empresa;
-        f.plano = plano;
-        f.niveiscentro = 1;
-        f.abrircentros();
-        Tffrtfol layout(f, true, false, &tdm.zco);
-        const QString texto = pdfPages(layout).join("\f");
-        tdm.zco.endRead();
-        return texto;
-    }
-
-    // The month's credit file of Banco do Brasil in CNAB 240, every centre and worker marked as the
-    // form marks them, written by the whole generation and read back.
-    QStringList arquivodobanco() {
-        const int leiaute = leiautesdocredito().indexOf("BANCO DO BRASIL (CNAB 240)");
-        EXPECT_GE(leiaute, 0);
-        SelecaoDoCredito s;
-        s.empresa = empresa;
-        s.plano = plano;
-        s.nivel = 1;
-        s.mes = junho;
-        s.competenciaatual = junho;
-        s.leiaute = leiaute;
-        marcarcentros(tdm.zco, plano, {}, 1);
-        marcarfuncionarios(tdm.zco, empresa, codigos.values(), 1);
-        ArquivoDoCredito a;
-        a.empresa = empresadocredito(tdm.zco, empresa, febrabandoleiaute(leiaute), contadaempresa);
-        a.leiaute = leiaute;
-        a.pagamento = QDate(2025, 7, 4);
-        a.remessa = QDate(2025, 7, 3);
-        a.hora = QTime(9, 30);
-        const QString caminho = pasta.filePath("CNVDSK11.REM");
-        gerararquivodocredito(tdm.zco, s, a, caminho);
-        tdm.zco.endRead();
-        QFile arquivo(caminho);
-        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho.toStdString();
-        return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    }
-
-    // The month's SEFIP.RE of salaries as the SEFIP workbench makes it: the competence opened, the
-    // establishment's codes prepared (F3) under its own FPAS, and the file of code 115 (its own workers)
-    // written by the file step (F10) with the header the workbench completes, read back.
-    QStringList arquivodosefip() {
-        abrirsefipdomes(tdm.zco, junho);
-        ParametrosDoMes p;
-        p.esp = 0;
-        p.fpa = fpasdaempresa(tdm.zco, empresa, junho).value(0);
-        tdm.zco.endRead();
-        EXPECT_EQ(p.fpa, "507");
-        const bool temtrabalhador =
-            montarempresadomes(tdm.zco, empresa, p, junho, junho, [](const QString&) { return false; });
-        EXPECT_TRUE(temtrabalhador) << "the SEFIP preparation found no worker record";
-        const QString destino = pasta.filePath("sefip");
-        mensagens.clear();
-        mensagens.answerYes();
-        const bool gerado = gerarsefipre(
-            nullptr, "usefip", "1", "115", destino, [&](const QString& proposta) { return proposta; }, [&] {
-                int emptip = 0;
-                QString empnuf;
-                const DadosResponsavel daempresa = responsaveldaempresa(tdm.zco, empresa, &emptip, &empnuf);
-                const EmpresaDaSefip e = lerempresadasefip(tdm.zco, empresa);
-                const QString empcgc = limpardocumento(e.empcgc);
-                ArquivoSefip a;
-                a.domes = true;
-                a.cabecalho = cabecalhodosefip(false, lerresponsavel(tdm.zco), daempresa, emptip, empnuf,
-                                               empcgc.rightJustified(14, u'0'));
-                a.cabecalho.competencia = junho;
-                a.cabecalho.domes = registro00domes(e, p, junho);
-                if (auto r = lerestabelecimentosefip(tdm.zco, empresa, junho, p.esp, p.fpa, 115))
-                    a.estabelecimentos << *r;
-                return a;
-            });
-        EXPECT_TRUE(gerado) << mensagens.texts().join(" | ").toStdString();
-        tdm.zco.endRead();
-        QFile arquivo(QDir(destino).filePath("SEFIP.RE"));
-        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
-        return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    }
-
-    // Read back: each worker's amount of one item of the month's payroll, by name.
-    QMap<QString, Money> itempornome(int item) {
-        Dataset q(tdm.zco);
-        q.setSql("select f.funnom, c.calval from cal c join fun f on f.funemp=c.calemp and f.funcod=c.calcod "
-                 "where c.calemp=:emp and c.calmac=:mac and c.calesp=1 and c.calpro=:pro ");
-        q.setParam("emp", empresa);
-        q.setParam("mac", junho);
-        q.setParam("pro", item);
-        q.open();
-        QMap<QString, Money> valores;
-        for (q.first(); !q.eof(); q.next())
-            valores[q.field("funnom").asString().trimmed()] += q.field("calval").asMoney();
-        tdm.zco.endRead();
-        return valores;
-    }
-
-    const QDate junho{2025, 6, 1};
-    QTemporaryDir pasta;
-    TempDatabase db;
-    ScriptedMessages mensagens;
-    Tdm tdm;
-    std::unique_ptr<Tdm2> segundo;
-    int plano = 0;
-    int centro = 0;
-    int empregador = 0;
-    int lotacao = 0;
-    int cargo = 0;
-    int turno = 0;
-    int sindicato = 0;
-    int banco = 0;
-    const QString contadaempresa = "987654";
-    int empresa = 0;
-    QMap<QString, int> codigos;
+    void SetUp() override { montar(escritorio); }
 };
 
 Money soma(const QMap<QString, Money>& valores) {
@@ -591,7 +69,7 @@ TEST_F(MonthEndToEnd, EveryWorkerIsCalculatedWithAPositiveNetPay) {
     q.setSql("select calval from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=1 and calpro=500 ");
     q.setParam("emp", empresa);
     q.setParam("cod", codigos.value("BRUNO LIMA"));
-    q.setParam("mac", junho);
+    q.setParam("mac", competencia);
     q.open();
     ASSERT_FALSE(q.isEmpty()) << "BRUNO LIMA has no overtime item";
     EXPECT_EQ(q.field("calval").asMoney(), Money::fromCents(19091));
@@ -700,14 +178,14 @@ TEST_F(MonthEndToEnd, TheInssOfThePayrollAgreesWithTheSummaryAndTheGps) {
     EXPECT_EQ(segurados, Money::fromCents(217349));
 
     ContextoDoResumo c;
-    c.mes = junho;
-    c.competencia = junho;
+    c.mes = competencia;
+    c.competencia = competencia;
     c.empresa = empresa;
     c.plano = plano;
     c.niveiscentro = 1;
     const BlocoInss b = blocoinssgeral(tdm.zco, c, lerempresadoresumo(tdm.zco, empresa));
     OpcoesDaGps o;
-    o.mes = junho;
+    o.mes = competencia;
     const QList<GuiaGps> guias = guiasdagps(tdm.zco, empresa, plano, 1, o);
     tdm.zco.endRead();
     ASSERT_EQ(guias.size(), 1);
@@ -746,7 +224,7 @@ TEST_F(MonthEndToEnd, TheIncomeTaxWithheldAgreesWithTheDarf) {
     const EmpresaDaDarf e = lerempresadadarf(tdm.zco, empresa);
     ParametrosDaDarf p;
     p.cod = empresa;
-    p.mes = junho;
+    p.mes = competencia;
     p.cen = plano;
     p.niv = 1;
     p.reg = e.emprir;
@@ -755,7 +233,7 @@ TEST_F(MonthEndToEnd, TheIncomeTaxWithheldAgreesWithTheDarf) {
     p.fon = fonedadarf(e);
     p.cgm = inscricaodadarf(tdm.zco, e);
     p.pct = e.empvpa;
-    p.pis = pispendentedadarf(tdm.zco, e, junho, junho);
+    p.pis = pispendentedadarf(tdm.zco, e, competencia, competencia);
     Dataset q(tdm.zco);
     abrirdarf(q, p);
     const QList<GuiaDarf> guias = guiasdadarf(q);

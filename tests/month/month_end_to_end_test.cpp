@@ -1,11 +1,8 @@
 // A whole month as an office runs it (tests/month/chain): every total the documents print must agree
 // with the calculation's, and a disagreement names the two documents, the two figures and the worker.
-#include "tests/month/chain/office_month.h"
-#include "calc/monthly/calculation_control.h"
 #include "frame/data/dataset.h"
-#include "reports/payroll/synthetic/payroll_summary.h"
-#include "reports/payslips/guides/darf_guide.h"
-#include "reports/payslips/guides/gps_guide.h"
+#include "tests/month/chain/month_agreements.h"
+#include "tests/month/chain/office_month.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -19,38 +16,28 @@ static void PrintTo(const Money& valor, std::ostream* os) {
 
 namespace {
 
-QString emreais(Money valor) {
-    return valor.format(",0.00");
-}
-
-// A printed amount ("12.345,67") as money; a text that is none fails the test.
-Money valorimpresso(const QString& texto) {
-    const std::optional<Money> m = Money::parseTyped(texto);
-    EXPECT_TRUE(m.has_value()) << texto.toStdString();
-    return m.value_or(Money());
-}
-
-// The last amount printed after `rotulo` on the pages, or nothing when the label is not there.
-std::optional<Money> ultimovalorapos(const QString& paginas, const QString& rotulo) {
-    const QRegularExpression re(QRegularExpression::escape(rotulo) + R"(\s*(-?[\d.]+,\d\d))");
-    std::optional<Money> ultimo;
-    for (auto it = re.globalMatch(paginas); it.hasNext();)
-        ultimo = valorimpresso(it.next().captured(1));
-    return ultimo;
+std::string juntas(const QStringList& divergencias) {
+    return divergencias.join("\n").toStdString();
 }
 
 // The office's month on a fresh database: every test starts from it, calculated.
 class MonthEndToEnd : public ::testing::Test, protected MesDoEscritorio {
 protected:
     void SetUp() override { montar(escritorio); }
+    InssDoCalculo inssdocalculo() { return {somadoitem(9011), somadoitem(5001), somadoitem(99)}; }
+    QMap<int, Money> impostoretido() { return {{561, somadoitem(5002)}}; }
+    // One item of one worker of the month changed by `diferenca`, as a scratch copy of the month is
+    // broken on purpose after a document was made.
+    void alteraritem(const QString& nome, int item, Money diferenca) {
+        db.exec(QString("update cal set calval=calval+%1 where calemp=%2 and calcod=%3 and calmac='%4' and "
+                        "calesp=1 and calpro=%5")
+                    .arg(diferenca.format("0.00").replace(',', '.'))
+                    .arg(empresa)
+                    .arg(codigos.value(nome))
+                    .arg(competencia.toString("yyyy-MM-dd"))
+                    .arg(item));
+    }
 };
-
-Money soma(const QMap<QString, Money>& valores) {
-    Money total;
-    for (Money v : valores)
-        total += v;
-    return total;
-}
 
 TEST_F(MonthEndToEnd, EveryWorkerIsCalculatedWithAPositiveNetPay) {
     const QMap<QString, Money> calculo = liquidosdocalculo();
@@ -78,67 +65,22 @@ TEST_F(MonthEndToEnd, EveryWorkerIsCalculatedWithAPositiveNetPay) {
 
 TEST_F(MonthEndToEnd, TheNetPaysAgreeWithThePayslipsAndBothSheets) {
     const QMap<QString, Money> calculo = liquidosdocalculo();
-    const QMap<QString, Money> recibos = liquidosdosrecibos();
     ASSERT_EQ(calculo.size(), escritorio.size());
-    for (auto it = calculo.cbegin(); it != calculo.cend(); ++it)
-        EXPECT_EQ(recibos.value(it.key()), it.value())
-            << it.key().toStdString() << ": net pay of the calculation " << emreais(it.value()).toStdString()
-            << " but the payslip's \"Líquido\" " << emreais(recibos.value(it.key())).toStdString();
-    EXPECT_EQ(recibos.size(), calculo.size()) << "payslips of " << recibos.size() << " workers, calculation of "
-                                              << calculo.size();
-    const Money total = soma(calculo);
-    EXPECT_EQ(soma(recibos), total) << "sum of the net pays " << emreais(total).toStdString()
-                                    << " but the payslips' \"Líquido\" total " << emreais(soma(recibos)).toStdString();
-
-    // The synthetic sheet's general summary: "9005 LIQUIDO A RECEBER <workers> <hours> <total>".
-    const QString sintetica = folhasintetica();
-    const QRegularExpression linha(R"(9005 LIQUIDO A RECEBER ([\d.]+,\d\d) ([\d.]+,\d\d) ([\d.]+,\d\d))");
-    const QRegularExpressionMatch m = linha.match(sintetica);
-    ASSERT_TRUE(m.hasMatch()) << "no net-pay line in the synthetic sheet:\n" << sintetica.toStdString();
-    EXPECT_EQ(valorimpresso(m.captured(1)), Money::fromInt(escritorio.size()))
-        << "the synthetic sheet's net pay counts " << m.captured(1).toStdString() << " workers";
-    EXPECT_EQ(valorimpresso(m.captured(3)), total)
-        << "sum of the net pays " << emreais(total).toStdString() << " but the synthetic sheet's net "
-        << m.captured(3).toStdString();
-
-    // The analytic sheet's grand total.
-    const QString analitica = folhaanalitica();
-    const std::optional<Money> liquido = ultimovalorapos(analitica, QString::fromUtf8("Líquido:"));
-    ASSERT_TRUE(liquido.has_value()) << "no \"Líquido:\" in the analytic sheet:\n" << analitica.toStdString();
-    EXPECT_EQ(*liquido, total) << "sum of the net pays " << emreais(total).toStdString()
-                               << " but the analytic sheet's \"Líquido:\" " << emreais(*liquido).toStdString();
+    const QMap<QString, Money> recibos = liquidosdosrecibos();
+    EXPECT_EQ(recibos.size(), calculo.size()) << "payslips of " << recibos.size() << " workers";
+    const QStringList doscontracheques = conferirrecibos(calculo, recibos);
+    EXPECT_TRUE(doscontracheques.isEmpty()) << juntas(doscontracheques);
+    const QStringList sintetica = conferirsintetica(calculo, folhasintetica());
+    EXPECT_TRUE(sintetica.isEmpty()) << juntas(sintetica);
+    const QStringList analitica = conferiranalitica(calculo, folhaanalitica());
+    EXPECT_TRUE(analitica.isEmpty()) << juntas(analitica);
 }
 
 TEST_F(MonthEndToEnd, TheBankFileCreditsEveryNetPayAndItsTrailerTheirSum) {
     const QMap<QString, Money> calculo = liquidosdocalculo();
     ASSERT_EQ(calculo.size(), escritorio.size());
-    const QStringList linhas = arquivodobanco();
-    ASSERT_FALSE(linhas.isEmpty());
-    for (const QString& l : linhas)
-        ASSERT_EQ(l.size(), 240) << "a record of " << l.size() << " columns: " << l.toStdString();
-
-    // Segment A (column 14 "A"): the name in columns 44 to 73, the amount in 120 to 134, in cents.
-    QMap<QString, Money> creditos;
-    QString trailer;
-    for (const QString& l : linhas) {
-        if (l.mid(7, 1) == "3" && l.mid(13, 1) == "A")
-            creditos[l.mid(43, 30).trimmed()] += Money::fromCents(l.mid(119, 15).toLongLong());
-        if (l.mid(7, 1) == "5") trailer = l;
-    }
-    for (auto it = calculo.cbegin(); it != calculo.cend(); ++it)
-        EXPECT_EQ(creditos.value(it.key()), it.value())
-            << it.key().toStdString() << ": net pay of the calculation " << emreais(it.value()).toStdString()
-            << " but the bank file credits " << emreais(creditos.value(it.key())).toStdString();
-    EXPECT_EQ(creditos.size(), calculo.size());
-
-    // The batch trailer (record 5): the records of the batch in columns 18 to 23, the sum of the
-    // credits in 24 to 41.
-    ASSERT_FALSE(trailer.isEmpty()) << "the bank file has no batch trailer";
-    const Money total = soma(calculo);
-    const Money dotrailer = Money::fromCents(trailer.mid(23, 18).toLongLong());
-    EXPECT_EQ(dotrailer, total) << "sum of the net pays " << emreais(total).toStdString()
-                                << " but the bank file's trailer total " << emreais(dotrailer).toStdString();
-    EXPECT_EQ(trailer.mid(17, 6).toInt(), linhas.size() - 2) << trailer.toStdString();
+    const QStringList divergencias = conferirbanco(calculo, arquivodobanco());
+    EXPECT_TRUE(divergencias.isEmpty()) << juntas(divergencias);
 }
 
 TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
@@ -171,48 +113,18 @@ TEST_F(MonthEndToEnd, TheSameRunASecondTimeChangesNothing) {
 // family allowance 130.00. The GPS's box 6 is 5,138.60 + 2,173.49 - 130.00 = 7,182.09 and its total with
 // the third parties 8,536.81, the synthetic sheet's "TOTAL".
 TEST_F(MonthEndToEnd, TheInssOfThePayrollAgreesWithTheSummaryAndTheGps) {
-    const Money bases = somadoitem(9011);
-    const Money segurados = somadoitem(5001);
-    const Money familia = somadoitem(99);
-    EXPECT_EQ(bases, Money::fromCents(2335726));
-    EXPECT_EQ(segurados, Money::fromCents(217349));
-
-    ContextoDoResumo c;
-    c.mes = competencia;
-    c.competencia = competencia;
-    c.empresa = empresa;
-    c.plano = plano;
-    c.niveiscentro = 1;
-    const BlocoInss b = blocoinssgeral(tdm.zco, c, lerempresadoresumo(tdm.zco, empresa));
-    OpcoesDaGps o;
-    o.mes = competencia;
-    const QList<GuiaGps> guias = guiasdagps(tdm.zco, empresa, plano, 1, o);
-    tdm.zco.endRead();
-    ASSERT_EQ(guias.size(), 1);
-    const GuiaGps& g = guias[0];
-
-    EXPECT_EQ(b.binsssal, bases) << "the INSS bases of the calculation " << emreais(bases).toStdString()
-                                 << " but the synthetic sheet's base " << emreais(b.binsssal).toStdString();
-    EXPECT_EQ(b.segurados, segurados) << "the employees' INSS of the calculation " << emreais(segurados).toStdString()
-                                      << " but the synthetic sheet's " << emreais(b.segurados).toStdString();
-    EXPECT_EQ(g.segurados, b.segurados) << "the synthetic sheet's employees' INSS " << emreais(b.segurados).toStdString()
-                                        << " but the GPS's " << emreais(g.segurados).toStdString();
+    const InssDoCalculo c = inssdocalculo();
+    EXPECT_EQ(c.bases, Money::fromCents(2335726));
+    EXPECT_EQ(c.segurados, Money::fromCents(217349));
+    const BlocoInss b = blocoinssdomes(*this);
+    const QList<GuiaGps> guias = guiasgpsdomes(*this);
+    const QStringList divergencias = conferirinss(c, b, guias);
+    EXPECT_TRUE(divergencias.isEmpty()) << juntas(divergencias);
     EXPECT_EQ(b.empresa, Money::fromCents(513860));
-    EXPECT_EQ(g.patronal + g.rat, b.empresa)
-        << "the synthetic sheet's employer INSS " << emreais(b.empresa).toStdString() << " but the GPS's employer "
-        << emreais(g.patronal).toStdString() << " + RAT " << emreais(g.rat).toStdString();
     EXPECT_EQ(b.terceiros, Money::fromCents(135472));
-    EXPECT_EQ(g.terceiros, b.terceiros) << "the synthetic sheet's third parties " << emreais(b.terceiros).toStdString()
-                                        << " but the GPS's box 9 " << emreais(g.terceiros).toStdString();
-    EXPECT_EQ(g.familia, familia) << "the family allowance of the calculation " << emreais(familia).toStdString()
-                                  << " but the GPS's " << emreais(g.familia).toStdString();
-    EXPECT_EQ(g.inss, Money::fromCents(718209));
-    EXPECT_EQ(g.inss, b.empresa + b.segurados - familia)
-        << "the GPS's box 6 " << emreais(g.inss).toStdString() << " but the sheet's employer + employees - family "
-        << emreais(b.empresa + b.segurados - familia).toStdString();
-    EXPECT_EQ(g.total, b.totalinss) << "the synthetic sheet's INSS \"TOTAL\" " << emreais(b.totalinss).toStdString()
-                                    << " but the GPS's total " << emreais(g.total).toStdString();
-    EXPECT_EQ(g.total, Money::fromCents(853681));
+    ASSERT_EQ(guias.size(), 1);
+    EXPECT_EQ(guias[0].inss, Money::fromCents(718209));
+    EXPECT_EQ(guias[0].total, Money::fromCents(853681));
 }
 
 // The income tax withheld in June 2025 goes out in one DARF of revenue code 0561. CARLA by hand: pay
@@ -221,31 +133,14 @@ TEST_F(MonthEndToEnd, TheInssOfThePayrollAgreesWithTheSummaryAndTheGps) {
 // 607.20, so the base is 4,200.00 - 607.20 = 3,592.80 and the tax 3,592.80 x 15 % - 394.16 = 144.76. With
 // DANIEL's 1,399.44 and EDUARDA's 59.74 the month withholds 1,603.94.
 TEST_F(MonthEndToEnd, TheIncomeTaxWithheldAgreesWithTheDarf) {
-    const EmpresaDaDarf e = lerempresadadarf(tdm.zco, empresa);
-    ParametrosDaDarf p;
-    p.cod = empresa;
-    p.mes = competencia;
-    p.cen = plano;
-    p.niv = 1;
-    p.reg = e.emprir;
-    p.cg1 = e.empcg1;
-    p.nom = e.empnom;
-    p.fon = fonedadarf(e);
-    p.cgm = inscricaodadarf(tdm.zco, e);
-    p.pct = e.empvpa;
-    p.pis = pispendentedadarf(tdm.zco, e, competencia, competencia);
-    Dataset q(tdm.zco);
-    abrirdarf(q, p);
-    const QList<GuiaDarf> guias = guiasdadarf(q);
-    tdm.zco.endRead();
     EXPECT_EQ(somadoitem(5002), Money::fromCents(160394));
-    QMap<int, Money> porcodigo;
+    const QList<GuiaDarf> guias = guiasdarfdomes(*this);
+    QList<int> codigos;
     for (const GuiaDarf& g : guias)
-        if (!g.pis()) porcodigo[g.codreceita.value_or(0)] += g.principal;
-    EXPECT_EQ(porcodigo.keys(), QList<int>{561}) << "the DARF's revenue codes";
-    EXPECT_EQ(porcodigo.value(561), somadoitem(5002))
-        << "the income tax withheld by the calculation " << emreais(somadoitem(5002)).toStdString()
-        << " but the DARF 0561's principal " << emreais(porcodigo.value(561)).toStdString();
+        if (!g.pis() && !codigos.contains(g.codreceita.value_or(0))) codigos << g.codreceita.value_or(0);
+    EXPECT_EQ(codigos, QList<int>{561}) << "the DARF's revenue codes";
+    const QStringList divergencias = conferirdarf(impostoretido(), guias);
+    EXPECT_TRUE(divergencias.isEmpty()) << juntas(divergencias);
 }
 
 // The FGTS deposit of June 2025 (item 9006) is 8 % of each worker's FGTS base (2 % for an apprentice,
@@ -261,10 +156,6 @@ TEST_F(MonthEndToEnd, TheFgtsOfThePayrollIsEightPercentOfSefipsRecord30Bases) {
 
     const QStringList linhas = arquivodosefip();
     ASSERT_FALSE(linhas.isEmpty());
-    for (const QString& l : linhas) {
-        ASSERT_EQ(l.size(), 360) << "a record of " << l.size() << " positions: " << l.toStdString();
-        ASSERT_EQ(l.right(1), "*") << l.toStdString();
-    }
     QStringList tipos;
     for (const QString& l : linhas)
         tipos << l.left(2);
@@ -272,34 +163,49 @@ TEST_F(MonthEndToEnd, TheFgtsOfThePayrollIsEightPercentOfSefipsRecord30Bases) {
     EXPECT_EQ(tipos.last(), "90");
     EXPECT_EQ(linhas.first().mid(291, 6), "202506") << "record 00's competence";
     EXPECT_EQ(linhas.first().mid(297, 3), "115") << "record 00's collection code";
+    EXPECT_EQ(linhas.filter(QRegularExpression("^30")).size(), escritorio.size()) << "SEFIP's records 30";
+    const QStringList divergencias = conferirfgts(fgts, linhas);
+    EXPECT_TRUE(divergencias.isEmpty()) << juntas(divergencias);
+}
 
-    struct Declarado {
-        Money base;
-        int aliquota = 8;
-    };
-    QMap<QString, Declarado> sefip;
-    for (const QString& l : linhas) {
-        if (!l.startsWith("30")) continue;
-        Declarado& d = sefip[l.mid(53, 70).trimmed()];
-        d.base += Money::fromCents(l.mid(167, 15).toLongLong()) + Money::fromCents(l.mid(182, 15).toLongLong());
-        if (l.mid(51, 2) == "07") d.aliquota = 2;
-    }
-    EXPECT_EQ(sefip.size(), escritorio.size()) << "SEFIP's record 30 names " << sefip.size() << " workers";
-    Money totalsefip;
-    for (auto it = fgts.cbegin(); it != fgts.cend(); ++it) {
-        ASSERT_TRUE(sefip.contains(it.key())) << it.key().toStdString() << " has FGTS "
-                                             << emreais(it.value()).toStdString()
-                                             << " in the calculation but no record 30 in SEFIP.RE";
-        const Declarado& d = sefip[it.key()];
-        const Money deposito = (d.base * d.aliquota).div(Money::fromInt(100), Rounding::HalfUp, 2);
-        totalsefip += deposito;
-        EXPECT_EQ(deposito, it.value())
-            << it.key().toStdString() << ": FGTS of the calculation " << emreais(it.value()).toStdString()
-            << " but SEFIP's record 30 base " << emreais(d.base).toStdString() << " x " << d.aliquota << " % = "
-            << emreais(deposito).toStdString();
-    }
-    EXPECT_EQ(totalsefip, soma(fgts)) << "the month's FGTS of the calculation " << emreais(soma(fgts)).toStdString()
-                                      << " but SEFIP's record 30 bases x 8 % " << emreais(totalsefip).toStdString();
+// Each agreement, broken on purpose after its document was made (one worker's figure changed in the
+// scratch month), names the worker, the two documents and the two figures. ANA's net pay is 1,608.77,
+// her FGTS 128.00 on her base of 1,600.00; the month withholds 1,603.94 of income tax and its employees'
+// INSS is 2,173.49.
+TEST_F(MonthEndToEnd, EachAgreementBrokenOnPurposeNamesTheWorkerTheDocumentsAndTheFigures) {
+    const QStringList banco = arquivodobanco();
+    const QMap<QString, Money> recibos = liquidosdosrecibos();
+    const QString sintetica = folhasintetica();
+    const QStringList sefip = arquivodosefip();
+    const QList<GuiaDarf> darf = guiasdarfdomes(*this);
+    QList<GuiaGps> gps = guiasgpsdomes(*this);
+    const BlocoInss bloco = blocoinssdomes(*this);
+    ASSERT_TRUE(conferirbanco(liquidosdocalculo(), banco).isEmpty());
+
+    alteraritem("ANA SOUZA", 9005, Money::fromInt(1));
+    alteraritem("ANA SOUZA", 9006, Money::fromInt(1));
+    alteraritem("DANIEL ROCHA", 5002, Money::fromInt(1));
+    const QMap<QString, Money> calculo = liquidosdocalculo();
+    EXPECT_EQ(conferirbanco(calculo, banco),
+              (QStringList{"ANA SOUZA: net pay of the calculation 1.609,77 but the bank file credits 1.608,77",
+                           "sum of the net pays " + emreais(soma(calculo)) + " but the bank file's trailer total " +
+                               emreais(soma(calculo) - Money::fromInt(1))}));
+    EXPECT_TRUE(conferirrecibos(calculo, recibos)
+                    .contains("ANA SOUZA: net pay of the calculation 1.609,77 but the payslip's \"Líquido\" 1.608,77"))
+        << juntas(conferirrecibos(calculo, recibos));
+    EXPECT_EQ(conferirsintetica(calculo, sintetica),
+              QStringList{"sum of the net pays " + emreais(soma(calculo)) + " but the synthetic sheet's net " +
+                          emreais(soma(calculo) - Money::fromInt(1))});
+    EXPECT_TRUE(conferirfgts(itempornome(9006), sefip)
+                    .contains("ANA SOUZA: FGTS of the calculation 129,00 but SEFIP's record 30 base 1.600,00 x 8 % = 128,00"))
+        << juntas(conferirfgts(itempornome(9006), sefip));
+    EXPECT_EQ(conferirdarf(impostoretido(), darf),
+              QStringList{"the income tax withheld by the calculation under 0561 1.604,94 but the DARF 0561's principal "
+                          "1.603,94"});
+    gps[0].segurados += Money::fromInt(1);
+    EXPECT_TRUE(conferirinss(inssdocalculo(), bloco, gps)
+                    .contains("the synthetic sheet's employees' INSS 2.173,49 but the GPS's 2.174,49"))
+        << juntas(conferirinss(inssdocalculo(), bloco, gps));
 }
 
 } // namespace

@@ -115,6 +115,43 @@ TEST_F(CalculationControl, ATeacherNeedsHisContracts) {
     EXPECT_TRUE(mensagens.texts("information").isEmpty()) << mensagens.texts().join('|').toStdString();
 }
 
+// A maternity leave of 120 days that ends by the end of the competence without its return is told, and
+// the calculation goes on: 01/02/2025 + 120 days is 01/06/2025, within June; 10/03/2025 + 120 is
+// 08/07/2025, after it; a leave with its return, or of another cause, tells nothing.
+TEST_F(CalculationControl, AMaternityLeaveOf120DaysWithoutItsReturnIsTold) {
+    struct Caso {
+        const char* afastamento;
+        int causa;
+        const char* retorno;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"2025-02-01", 4, nullptr, true},
+        {"2025-03-10", 4, nullptr, false},
+        {"2025-02-01", 4, "2025-06-01", false},
+        {"2025-02-01", 1, nullptr, false},
+    };
+    cadastrar(trabalhador(1, "ANA"), 1);
+    abrirlista(1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.afastamento) + " cause " + std::to_string(c.causa));
+        tdm.zco.rollback();
+        db.exec("delete from faf");
+        db.exec(QString("insert into faf (funemp, funcod, afaseq, funafa, funcau, funret, ativo) values (1, 1, 1, "
+                        "'%1', %2, %3, 1)")
+                    .arg(c.afastamento)
+                    .arg(c.causa)
+                    .arg(c.retorno ? QString("'%1'").arg(c.retorno) : QString("null")));
+        ASSERT_TRUE(posicionar(1));
+        mensagens.clear();
+        EXPECT_TRUE(verificacaoinicial(dm2->funcionarios, competencia, 1));
+        EXPECT_EQ(mensagens.texts("information"),
+                  c.avisa ? QStringList{"FUNCIONÁRIO COM RETORNO DE AUXILIO MATERNIDADE DE 120 DIAS NA COMPETÊNCIA, "
+                                        "SEM RETORNO INFORMADO"}
+                          : QStringList());
+    }
+}
+
 // The monthly payroll of a vacation month without the vacation calculation: the month's result goes, the
 // worker is unmarked, and (outside the runs over all) it is committed and the user told.
 TEST_F(CalculationControl, AVacationMonthNeedsTheVacationCalculation) {

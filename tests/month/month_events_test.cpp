@@ -162,6 +162,19 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
     }
     EXPECT_EQ(recibos.size(), eventos.size()) << "receipts repeated";
 
+    // Each registry row keeps the receipt of the event sent for it.
+    QMap<QString, QStringList> dojornal;
+    for (const EventoDoMes& e : eventos)
+        dojornal[e.tipo] << e.recibo;
+    const QMap<QString, QStringList> dosregistros = recibosdosregistros(*this);
+    for (auto it = dojornal.begin(); it != dojornal.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        EXPECT_EQ(dosregistros.value(it.key()).join(u' ').toStdString(), it->join(u' ').toStdString())
+            << it.key().toStdString() << ": the receipts its rows keep against the journal's answers";
+    }
+    EXPECT_EQ(dosregistros.value("S2200").size(), escritorio.size());
+    EXPECT_EQ(dosregistros.value("S1299").size(), 1);
+
     // The answers written back: each list has nothing left to send but the pay items that have no
     // eSocial nature (refused by S-1010's builder, never sent).
     for (const QString& codigo : tabelasdoesocial)
@@ -191,15 +204,42 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
                         << " that no S-1010 answered declared";
     EXPECT_EQ(divergenciasdospagamentos(liquidosdocalculo(), liquidosdos1210(*this, eventos)).join("\n").toStdString(), "");
 
+    // The admission as the registries hold the worker; the closing with remunerations and payments only.
+    QString anaadmitida, fechamento;
+    for (const EventoDoMes& e : eventos) {
+        if (e.tipo == "S2200" && e.xml.contains("<cpfTrab>12345678062</cpfTrab>")) anaadmitida = e.xml;
+        if (e.tipo == "S1299") fechamento = e.xml;
+    }
+    for (const char* trecho :
+         {"<nmTrab>ANA SOUZA</nmTrab>", "<nmMae>MARIA SOUZA</nmMae>", "<paisNascto>105</paisNascto>",
+          "<cep>01001000</cep><codMunic>3550308</codMunic>", "<dtAdm>2020-03-01</dtAdm>",
+          "<cnpjSindCategProf>44556677000186</cnpjSindCategProf>",
+          "<FGTS><opcFGTS>1</opcFGTS><dtOpcFGTS>2020-03-01</dtOpcFGTS></FGTS>", "<codCateg>101</codCateg>",
+          "<vrSalFx>1600.00</vrSalFx><undSalFixo>5</undSalFixo>"})
+        EXPECT_TRUE(anaadmitida.contains(QLatin1StringView(trecho))) << trecho << "\n" << anaadmitida.toStdString();
+    EXPECT_TRUE(fechamento.contains("<perApur>2025-06</perApur>")) << fechamento.toStdString();
+    EXPECT_TRUE(fechamento.contains("<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtAqProd>N</evtAqProd>"
+                                    "<evtComProd>N</evtComProd><evtContratAvNP>N</evtContratAvNP>"
+                                    "<evtInfoComplPer>N</evtInfoComplPer>"))
+        << fechamento.toStdString();
+
     // By hand, ANA's remuneration (office_month's working): salary 1,600.00 (item 1), family allowance
     // 130.00 (99), INSS 121.23 (5001); BRUNO's overtime 190.91 (500).
     EXPECT_EQ(s1200.value("ANA SOUZA").first().value(1), Money::fromCents(160000));
     EXPECT_EQ(s1200.value("ANA SOUZA").first().value(99), Money::fromCents(13000));
     EXPECT_EQ(s1200.value("ANA SOUZA").first().value(5001), Money::fromCents(12123));
     EXPECT_EQ(s1200.value("BRUNO LIMA").first().value(500), Money::fromCents(19091));
+    // Her net 1,600.00 + 130.00 - 121.23 = 1,608.77, paid on 30/06/2025, the month's last day.
+    EXPECT_EQ(liquidosdos1210(*this, eventos).value("ANA SOUZA"), Money::fromCents(160877));
+    QString anapaga;
+    for (const EventoDoMes& e : eventos)
+        if (e.tipo == "S1210" && e.xml.contains("<cpfBenef>12345678062</cpfBenef>")) anapaga = e.xml;
+    // Her two children's income-tax deduction, 2 x 189.59 = 379.18.
+    EXPECT_TRUE(anapaga.contains("<deps><vrDedDep>379.18</vrDedDep></deps><infoPgto><dtPgto>2025-06-30</dtPgto>"))
+        << anapaga.toStdString();
 }
 
-// Must show 2 on the remuneration and the payment: the month's S-1200 built and a scratch copy of the
+// A disagreement broken on purpose: the month's S-1200 built and a scratch copy of the
 // payroll's read-back with one of BRUNO's items changed after it (his 10 overtime hours, 190.91, as if
 // recalculated to 190.92); an item the payroll has and S-1200 lacks (CARLA's absence); ANA's net
 // changed after her S-1210 was built. Each disagreement names the worker, the two documents and the two figures, and nothing else

@@ -424,3 +424,23 @@ QList<int> rubricasdeclaradas(MesDoEscritorio& mes) {
     mes.tdm.zco.endRead();
     return r;
 }
+
+QMap<QString, QStringList> recibosdosregistros(MesDoEscritorio& mes) {
+    static const QList<std::pair<const char*, const char*>> registros = {
+        {"S1000", "empreg where codigo=:empreg"}, {"S1005", "emp where empreg=:empreg"},
+        {"S1010", "pro where empreg=:empreg"},    {"S1020", "elot where empreg=:empreg"},
+        {"S1030", "car where empreg=:empreg"},    {"S2200", "fun where empreg=:empreg"},
+        {"S1200", "e1200 where empreg=:empreg"},  {"S1210", "e1210 where empreg=:empreg"},
+        {"S1299", "s1299 where empreg=:empreg"}};
+    QMap<QString, QStringList> r;
+    for (const auto& [tipo, tabela] : registros) {
+        Dataset q(mes.tdm.zco);
+        q.setSql(QStringLiteral("select recibo from %1 and enviado=1 order by recibo ").arg(QLatin1StringView(tabela)));
+        q.setParam("empreg", mes.empregador);
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            r[QLatin1StringView(tipo)] << q.field("recibo").asString().trimmed();
+        mes.tdm.zco.endRead();
+    }
+    return r;
+}

@@ -81,5 +81,8 @@ QMap<QString, ItensDoTrabalhador> itensdafolha(MesDoEscritorio& mes);
 QMap<QString, ItensDoTrabalhador> itensdos1200(const MesDoEscritorio& mes, const QList<EventoDoMes>& eventos);
 // The net of S-1210's detPgtoFl (vrLiq) of the month's remuneration, by the worker's name.
 QMap<QString, Money> liquidosdos1210(const MesDoEscritorio& mes, const QList<EventoDoMes>& eventos);
+// Read back: the receipts the rows of each event's registry keep once sent ("S1010" -> pay items'), as
+// the sending wrote them from the answers.
+QMap<QString, QStringList> recibosdosregistros(MesDoEscritorio& mes);
 // The codes of the pay items whose S-1010 was answered with a receipt (the item's own row).
 QList<int> rubricasdeclaradas(MesDoEscritorio& mes);

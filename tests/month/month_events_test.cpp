@@ -187,7 +187,8 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
         EXPECT_EQ(restantesdalista(*this, codigo).join("\n").toStdString(), "") << codigo.toStdString();
 
     // Every worker's remuneration declares the payroll's items, figure by figure, under pay items S-1010
-    // declared; every payment the calculation's net.
+    // declared; every payment the calculation's net. The layout's S-1200 carries no INSS, FGTS or
+    // income-tax base (eSocial returns them in its totalizers): its items are what agrees.
     const QMap<QString, ItensDoTrabalhador> folha = itensdafolha(*this);
     const QMap<QString, ItensDoTrabalhador> s1200 = itensdos1200(*this, eventos);
     ASSERT_EQ(folha.size(), escritorio.size());
@@ -234,6 +235,12 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
     QString anapaga;
     for (const EventoDoMes& e : eventos)
         if (e.tipo == "S1210" && e.xml.contains("<cpfBenef>12345678062</cpfBenef>")) anapaga = e.xml;
+    // The same month sent a second time sends nothing: every list is empty or its events already sent.
+    const int pedidos = servidor.requisicoes().size();
+    const QStringList segundavez = enviareventosdomes(*this, *componente);
+    EXPECT_EQ(servidor.requisicoes().size(), pedidos) << segundavez.join("\n").toStdString();
+    EXPECT_EQ(eventosdojornal(*this).size(), eventos.size());
+
     // Her two children's income-tax deduction, 2 x 189.59 = 379.18.
     EXPECT_TRUE(anapaga.contains("<deps><vrDedDep>379.18</vrDedDep></deps><infoPgto><dtPgto>2025-06-30</dtPgto>"))
         << anapaga.toStdString();

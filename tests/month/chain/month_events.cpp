@@ -24,6 +24,7 @@
 #include "registries/workers/worker_save.h"
 #include "registries/workers/worker_tabs.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -257,6 +258,21 @@ QStringList enviarpagamentos(MesDoEscritorio& mes, TVkteSocial& componente) {
 }
 
 QStringList enviarfechamento(MesDoEscritorio& mes, TVkteSocial& componente) {
+    // A period closed and not reopened is not closed again (the closing screen would send it again).
+    Dataset q(mes.tdm.zco);
+    q.setSql("select (select max(envio) from s1299 where empreg=:empreg and meseano=:mes and indapuracao=0 "
+             "          and ativo=1 and enviado=1) as fechado, "
+             "       (select max(envio) from s1298 where empreg=:empreg and meseano=:mes and indapuracao=0 "
+             "          and ativo=1 and enviado=1) as reaberto "
+             "from rdb$database ");
+    q.setParam("empreg", mes.empregador);
+    q.setParam("mes", mes.competencia);
+    q.open();
+    const QDateTime fechamento = q.field("fechado").value().toDateTime(),
+                    reabertura = q.field("reaberto").value().toDateTime();
+    const bool fechado = fechamento.isValid() && (!reabertura.isValid() || reabertura < fechamento);
+    mes.tdm.zco.endRead();
+    if (fechado) return {QStringLiteral("S-1299 de %1 Já Enviado").arg(mes.competencia.toString("MM/yyyy"))};
     IndicadoresDoFechamento i;
     i.evtremun = true;
     i.evtpgtos = true;

@@ -46,7 +46,8 @@ QStringList enviarremuneracoes(MesDoEscritorio& mes, TVkteSocial& componente);
 // calendar, and the payments sent.
 void gravardiadopagamento(MesDoEscritorio& mes);
 QStringList enviarpagamentos(MesDoEscritorio& mes, TVkteSocial& componente);
-// The closing of the month with remunerations and payments and nothing else.
+// The closing of the month with remunerations and payments and nothing else; a month already closed
+// (its closing answered and not reopened) is left as it is.
 QStringList enviarfechamento(MesDoEscritorio& mes, TVkteSocial& componente);
 // The whole month on eSocial: the registries completed, then the five steps in order.
 QStringList enviareventosdomes(MesDoEscritorio& mes, TVkteSocial& componente);

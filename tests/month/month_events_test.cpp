@@ -124,12 +124,20 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
             ++quantos[elemento];
         }
     }
-    EXPECT_EQ(elementos.join(u' ').toStdString(), QStringList({"evtInfoEmpregador", "evtTabEstab", "evtTabRubrica", "evtTabLotacao",
-                                      "evtTabCargo", "evtAdmissao", "evtRemun", "evtPgtos", "evtFechaEvPer"}).join(u' ').toStdString())
-        << retorno.join("\n").toStdString();
-    EXPECT_EQ(quantos.value("evtAdmissao"), escritorio.size());
-    EXPECT_EQ(quantos.value("evtRemun"), escritorio.size());
-    EXPECT_EQ(quantos.value("evtPgtos"), escritorio.size());
+    // The table events first, in the initial list's order, then the admissions, the remunerations, the
+    // payments and the closing; one admission a worker (S-2200, or S-2300 for a worker without a bond),
+    // one remuneration a worker calculated, one payment a worker paid.
+    const QStringList ordem = {"evtInfoEmpregador", "evtTabEstab", "evtTabRubrica", "evtTabLotacao", "evtTabCargo",
+                               "evtAdmissao",       "evtTSVInicio", "evtRemun",     "evtPgtos",      "evtFechaEvPer"};
+    for (int i = 1; i < elementos.size(); ++i)
+        EXPECT_LT(ordem.indexOf(elementos[i - 1]), ordem.indexOf(elementos[i]))
+            << elementos.join(u' ').toStdString() << "\n" << retorno.join("\n").toStdString();
+    for (const QString& e : ordem)
+        if (e != "evtTSVInicio")
+            EXPECT_TRUE(elementos.contains(e)) << e.toStdString() << " not sent: " << elementos.join(u' ').toStdString();
+    EXPECT_EQ(quantos.value("evtAdmissao") + quantos.value("evtTSVInicio"), codigos.size());
+    EXPECT_EQ(quantos.value("evtRemun"), itensdafolha(*this).size());
+    EXPECT_EQ(quantos.value("evtPgtos"), liquidosdocalculo().size());
     EXPECT_EQ(quantos.value("evtFechaEvPer"), 1);
 
     // Every event journalled answered with its receipt; each one's signature verified here too, and
@@ -162,17 +170,18 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
     }
     EXPECT_EQ(recibos.size(), eventos.size()) << "receipts repeated";
 
-    // Each registry row keeps the receipt of the event sent for it.
+    // Each registry row keeps the receipt of the event sent for it (a worker's, S-2200 or S-2300, on his
+    // record).
     QMap<QString, QStringList> dojornal;
     for (const EventoDoMes& e : eventos)
-        dojornal[e.tipo] << e.recibo;
+        dojornal[e.tipo == "S2300" ? QStringLiteral("S2200") : e.tipo] << e.recibo;
     const QMap<QString, QStringList> dosregistros = recibosdosregistros(*this);
     for (auto it = dojornal.begin(); it != dojornal.end(); ++it) {
         std::sort(it->begin(), it->end());
         EXPECT_EQ(dosregistros.value(it.key()).join(u' ').toStdString(), it->join(u' ').toStdString())
             << it.key().toStdString() << ": the receipts its rows keep against the journal's answers";
     }
-    EXPECT_EQ(dosregistros.value("S2200").size(), escritorio.size());
+    EXPECT_EQ(dosregistros.value("S2200").size(), codigos.size());
     EXPECT_EQ(dosregistros.value("S1299").size(), 1);
 
     // The answers written back: each list has nothing left to send but the pay items that have no
@@ -191,7 +200,7 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
     // income-tax base (eSocial returns them in its totalizers): its items are what agrees.
     const QMap<QString, ItensDoTrabalhador> folha = itensdafolha(*this);
     const QMap<QString, ItensDoTrabalhador> s1200 = itensdos1200(*this, eventos);
-    ASSERT_EQ(folha.size(), escritorio.size());
+    ASSERT_EQ(folha.size(), codigos.size());
     EXPECT_EQ(divergenciasdasremuneracoes(folha, s1200).join("\n").toStdString(), "");
     // The weekly rest of a variable item (1000 + its code, BRUNO's 1500 on his overtime) has no pay item
     // of its own in the catalogue, so no S-1010 declares it: left out here, as a known gap.
@@ -253,7 +262,7 @@ TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAnd
 // disagrees.
 TEST_F(MonthEvents, AFigureChangedAfterTheEventWasBuiltFailsNamingTheWorkerBothDocumentsAndBothFigures) {
     const QList<EventoDoMes> s1200 = montarperiodicos(*this, *componente, "evento1200");
-    ASSERT_EQ(s1200.size(), escritorio.size());
+    ASSERT_EQ(s1200.size(), codigos.size());
     const QMap<QString, ItensDoTrabalhador> folha = itensdafolha(*this);
     const QMap<QString, ItensDoTrabalhador> declarados = itensdos1200(*this, s1200);
     ASSERT_EQ(divergenciasdasremuneracoes(folha, declarados).join("\n").toStdString(), "");

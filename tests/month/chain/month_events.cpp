@@ -160,12 +160,18 @@ const QMap<int, int> naturezas = {
     {1, 1000},    // salary
     {2, 1000},    // hours worked: the hourly worker's salary
     {3, 1002},    // weekly rest on the hours worked
+    {19, 1350},   // an intern's grant
     {99, 1409},   // family allowance
     {500, 1003},  // overtime
     {5001, 9201}, // social security withheld
     {5002, 9203}, // income tax withheld
+    {5010, 9213}, // alimony
     {5012, 9207}, // absences
     {5020, 9216}, // transport voucher
+    {5034, 9219}, // health plan
+    {5044, 9213},
+    {5045, 9213},
+    {5046, 9213},
 };
 
 } // namespace
@@ -364,10 +370,12 @@ QMap<QString, ItensDoTrabalhador> itensdafolha(MesDoEscritorio& mes) {
 
 namespace {
 
-// The worker's name of a statement "1-<establishment>-<code>" of the month's establishment.
+// The worker's name of a statement "<kind>-<establishment>-<code>" of the month's establishment, of any
+// kind of calculation (the payroll's 1, a termination's 4 ...).
 QString nomedodemonstrativo(const MesDoEscritorio& mes, const QString& idedmdev) {
+    const int calesp = idedmdev.section(u'-', 0, 0).toInt();
     for (auto it = mes.codigos.cbegin(); it != mes.codigos.cend(); ++it)
-        if (identificacaododemonstrativo(1, mes.empresa, it.value()) == idedmdev) return it.key();
+        if (identificacaododemonstrativo(calesp, mes.empresa, it.value()) == idedmdev) return it.key();
     return u'?' + idedmdev;
 }
 

@@ -80,7 +80,8 @@ QMap<QString, ItensDoTrabalhador> itensdafolha(MesDoEscritorio& mes);
 // The same from the S-1200 events sent: each dmDev's itensRemun (codRubr, vrRubr), by the worker's name
 // (from the statement's code); a statement of a code the month does not know goes under "?<ideDmDev>".
 QMap<QString, ItensDoTrabalhador> itensdos1200(const MesDoEscritorio& mes, const QList<EventoDoMes>& eventos);
-// The net of S-1210's detPgtoFl (vrLiq) of the month's remuneration, by the worker's name.
+// The nets S-1210's detPgtoFl (vrLiq) pay for the month (perRef), by the worker's name: the payroll's,
+// or a termination's paid in its place.
 QMap<QString, Money> liquidosdos1210(const MesDoEscritorio& mes, const QList<EventoDoMes>& eventos);
 // Read back: the receipts the rows of each event's registry keep once sent ("S1010" -> pay items'), as
 // the sending wrote them from the answers.

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QString emreais(Money valor) {
@@ -101,8 +103,9 @@ protected:
     std::unique_ptr<TVkteSocial> componente;
 };
 
-// The office's month sent whole: S-1000, S-1005, the pay items, the lotation, the position and the
-// shift (the initial list's order), the six admissions, six remunerations, six payments and the closing.
+// The office's month sent whole: S-1000, S-1005, the pay items, the lotation and the position (the
+// initial list's order; S-1050 declares the contractual hours of hra, which this office keeps none of:
+// its shift is a tur), an admission, a remuneration and a payment a worker, and the closing.
 // The fake server checks every batch against its schema and every event's signature, and answers each
 // event with a receipt, which the sending writes back to the rows.
 TEST_F(MonthEvents, TheMonthsEventsGoSignedAndValidAndDeclareThePayrollsItemsAndNets) {

@@ -158,6 +158,8 @@ void MesDoEscritorio::cadastrarempregador() {
     e.dddfone = "11";
     e.fonefixo = "33334444";
     e.email = "folha@alfa.com.br";
+    // The accounting office that sends the employer's eSocial, the holder of the certificate it signs with.
+    e.transmissor = "11444777000161";
     e.emppcc = plano;
     const Refusals r = empregadores::verificarempregador(e);
     EXIGIR(r.isEmpty()) << messagesOf(r).join(" | ").toStdString();

@@ -81,7 +81,8 @@ Tfrelpers::Tfrelpers(QWidget* parent)
                       {"ATIVOS", "EM FÉRIAS", "AFASTADOS", "EM DESLIGAMENTO", "DESLIGADOS", "ADMITIDOS",
                        "ADMITIDOS/DEMITIDOS", "TODOS"},
                       0);
-    extensao = novalista(this, "extensao", {"RTF", "DOC", "DOCX"}, 0);
+    // ODT: the office route fills OpenDocument models too, and its refusal of a .DOC points the user to them.
+    extensao = novalista(this, "extensao", {"RTF", "DOC", "DOCX", "ODT"}, 0);
     localarquivos = new QLineEdit(this);
     localarquivos->setObjectName("localarquivos");
     localarquivos->setReadOnly(true);

@@ -6,6 +6,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/report/report_document.h"
+#include "tests/documents/office_packages.h"
 #include "tests/frame/services/modal_driver.h"
 #include "tests/support/option_form_keys.h"
 #include "tests/support/report_fixture.h"
@@ -227,6 +228,50 @@ TEST_F(PersonalisedFormTest, TheWordRouteFillsTheCurrentWorkersCopyOnly) {
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_TRUE(mensagens.texts("error").join("|").contains(u"Modelo .DOC Não Suportado, Grave-o Como .DOCX ou .ODT"))
         << mensagens.texts().join("|").toStdString();
+}
+
+// The office route fills a .docx and an .odt model, each listed under its own extension whatever the case
+// of its name; "trcaratu" is the current position, as the placeholder table orders the words.
+TEST_F(PersonalisedFormTest, TheWordRouteFillsDocxAndOdtModels) {
+    pacote(pasta, "carta.Docx",
+           {{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"},
+            {"word/document.xml",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+             "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>"
+             "Eu, TRFUN, trcaratu, trdia</w:t></w:r></w:p></w:body></w:document>"}});
+    pacote(pasta, "AVISO.ODT",
+           {{"mimetype", "application/vnd.oasis.opendocument.text"},
+            {"content.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+                            "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                            "<office:text><text:p>Aviso a trfun, trcar</text:p></office:text></office:body>"
+                            "</office:document-content>"}});
+    escrever(pasta.filePath("CARTA.RTF"), "{\\rtf1 a}");
+    Tfrelpers f;
+    abrir(f);
+    ASSERT_EQ(f.extensao->count(), 4);
+    QStringList abertos;
+    f.abrirdocumento = [&](const QString& c) { abertos << c; };
+    const auto imprimircom = [&](int extensao) {
+        f.extensao->setCurrentIndex(extensao);
+        entrar(f.extensao);
+        entrar(f.RxDBGrid1);
+        f.funcionarios.setRow(1); // BRUNO
+        abertos.clear();
+        f.imprimir(false);
+        QFile copia(abertos.value(0));
+        return copia.open(QIODevice::ReadOnly) ? copia.readAll() : QByteArray();
+    };
+    const QByteArray docx = imprimircom(2);
+    EXPECT_EQ(f.RxDBGrid1->currentItem()->text(), "carta.Docx");
+    EXPECT_TRUE(parte(docx, "word/document.xml").contains("Eu, BRUNO, SUPERVISOR, SAO PAULO/SP 20 DE DEZEMBRO DE 2026"))
+        << parte(docx, "word/document.xml").constData();
+    const QByteArray odt = imprimircom(3);
+    EXPECT_EQ(f.RxDBGrid1->count(), 1);
+    EXPECT_EQ(f.RxDBGrid1->currentItem()->text(), "AVISO.ODT");
+    EXPECT_TRUE(parte(odt, "content.xml").contains("Aviso a BRUNO, SUPERVISOR</text:p>")) << parte(odt, "content.xml").constData();
+    EXPECT_TRUE(abertos.value(0).endsWith(".ODT")) << abertos.value(0).toStdString();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
 }
 
 // The options rebuild the worker list when a grid is entered again.

@@ -246,7 +246,8 @@ void Tfrelacao::excluirtodos() {
     gravar(sqlcoletivo::excluirtodos(), [](Dataset&) {});
 }
 
-void Tfrelacao::escolherarquivo() { arquivo->setText(dialogodearquivo().toUpper()); }
+// The path as chosen: file names are case-sensitive here, so an upper-cased path would name another file.
+void Tfrelacao::escolherarquivo() { arquivo->setText(dialogodearquivo()); }
 
 void Tfrelacao::editararquivo() { editartextocoletivo(arquivo->text()); }
 

@@ -28,8 +28,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,7 +81,8 @@ Tfrelpers::Tfrelpers(QWidget* parent)
                       {"ATIVOS", "EM FÉRIAS", "AFASTADOS", "EM DESLIGAMENTO", "DESLIGADOS", "ADMITIDOS",
                        "ADMITIDOS/DEMITIDOS", "TODOS"},
                       0);
-    extensao = novalista(this, "extensao", {"RTF", "DOC", "DOCX"}, 0);
+    // ODT: the office route fills OpenDocument models too, and its refusal of a .DOC points the user to them.
+    extensao = novalista(this, "extensao", {"RTF", "DOC", "DOCX", "ODT"}, 0);
     localarquivos = new QLineEdit(this);
     localarquivos->setObjectName("localarquivos");
     localarquivos->setReadOnly(true);
@@ -139,16 +142,17 @@ Tfrelpers::Tfrelpers(QWidget* parent)
                                          QKeySequence(Qt::Key_F3));
     QAction* centro = comandodagrade(RxDBGrid2, trabalhadores, "selecionarcentro", "SELECIONAR CENTRO DE CUSTOS",
                                      QKeySequence(Qt::Key_F6));
-    comandooutraempresa(RxDBGrid2, trabalhadores, [this] {
+    selecionarempresa = comandooutraempresa(RxDBGrid2, trabalhadores, [this] {
         try {
             empresa_ = lerempresadodocumento(dm->zco, atual().empresaatual);
         } catch (const DatabaseError& e) {
             mostrarerro(e.message(), unidade, this);
         }
-        contadocentro.clear();
         outrodia->setFocus();
         fecharlistas();
     });
+    selecionarempresa->setEnabled(false);
+    modelos->insertAction(modeloum, selecionarempresa);
     comandolocalizar(trabalhadores, {{RxDBGrid2, &funcionarios, {"funnom", "funmat"}}});
 
     connect(editordetextos, &QAction::triggered, this, [this] { editar(true); });
@@ -163,16 +167,11 @@ Tfrelpers::Tfrelpers(QWidget* parent)
     connect(centro, &QAction::triggered, this, [this] {
         if (!escolhernapesquisa("centrocalculo", unidade, this)) return;
         if (Pesquisa1().Dados.field("pcccod").asInteger() <= 0) return;
-        contadocentro = Pesquisa1().Dados.field("pcccta").asString();
         funcionarios.close();
-        abrirlistas();
+        abrirfuncionarios(Pesquisa1().Dados.field("pcccta").asString());
     });
-    connect(procurar, &QToolButton::clicked, this, [this] {
-        const QString escolhida = escolherpasta(localarquivos->text());
-        if (escolhida.isEmpty()) return;
-        localarquivos->setText(QDir::cleanPath(escolhida));
-        fecharlistas();
-    });
+    connect(procurar, &QToolButton::clicked, this, &Tfrelpers::escolherlocal);
+    connect(localarquivos, &QLineEdit::textChanged, this, &Tfrelpers::fecharlistas);
 
     for (QWidget* w : std::initializer_list<QWidget*>{RxDBGrid1, RxDBGrid2, outrodia, opcao, selecao, outradata,
                                                       extensao, localarquivos, impressao})
@@ -210,11 +209,63 @@ void Tfrelpers::primeiraExibicao() {
 }
 
 bool Tfrelpers::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn) {
-        if (objeto == RxDBGrid1 || objeto == RxDBGrid2) abrirlistas();
-        else if (objeto != impressao) fecharlistas();
+    const bool grade = objeto == RxDBGrid1 || objeto == RxDBGrid2;
+    switch (evento->type()) {
+    case QEvent::FocusIn:
+        if (grade) {
+            selecionarempresa->setEnabled(true);
+            abrirlistas();
+        } else {
+            selecionarempresa->setEnabled(false);
+            if (objeto != impressao) fecharlistas();
+        }
+        break;
+    case QEvent::FocusOut: {
+        // A pop-up menu or another window taking the focus does not leave the list: its menu item stays usable.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (grade && razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason)
+            selecionarempresa->setEnabled(false);
+        break;
+    }
+    case QEvent::KeyPress: {
+        // While a list has the focus its menu item takes F7 as its shortcut; elsewhere the key comes here.
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_F7 && tecla->modifiers() == Qt::NoModifier) {
+            outraempresa();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (objeto == localarquivos) {
+            escolherlocal();
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     return ModalForm::eventFilter(objeto, evento);
+}
+
+void Tfrelpers::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F7 && evento->modifiers() == Qt::NoModifier) {
+        outraempresa();
+        return;
+    }
+    ModalForm::keyPressEvent(evento);
+}
+
+void Tfrelpers::outraempresa() {
+    selecionarempresa->setEnabled(true);
+    selecionarempresa->trigger();
+    selecionarempresa->setEnabled(RxDBGrid1->hasFocus() || RxDBGrid2->hasFocus());
+}
+
+void Tfrelpers::escolherlocal() {
+    const QString escolhida = escolherpasta(localarquivos->text());
+    if (escolhida.isEmpty()) return;
+    localarquivos->setText(QDir::cleanPath(escolhida));
 }
 
 void Tfrelpers::buscararquivosrtf() {
@@ -226,6 +277,10 @@ void Tfrelpers::buscararquivosrtf() {
 void Tfrelpers::abrirlistas() {
     if (funcionarios.isOpen()) return;
     buscararquivosrtf();
+    abrirfuncionarios({});
+}
+
+void Tfrelpers::abrirfuncionarios(const QString& contadocentro) {
     OpcoesPersonalizadas o;
     o.selecao = selecao->currentIndex();
     o.opcao = opcao->currentIndex();

@@ -10,6 +10,7 @@ class DataGrid;
 class QAction;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -40,6 +41,7 @@ public:
     QAction* excluirmodelo = nullptr;
     QAction* imprimirselecionado = nullptr;
     QAction* imprimirtodos = nullptr;
+    QAction* selecionarempresa = nullptr; // enabled while one of the two lists has the focus; F7 anywhere
 
     void buscararquivosrtf();   // rebuild the model list
     void abrirlistas();         // the lists of the options, when the worker list is closed
@@ -48,6 +50,8 @@ public:
     void imprimir(bool todos);
     void excluir();
     void editar(bool novo);
+    void outraempresa();        // F7 from any control of the form
+    void escolherlocal();       // the folder dialog on the storage folder
 
     std::function<void(ReportLayout&)> visualizar;       // the preview
     std::function<void(const QString&)> abrirdocumento;  // a filled office copy handed to the desktop
@@ -57,12 +61,14 @@ public:
 protected:
     void primeiraExibicao() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString modeloselecionado() const;
     void imprimiroffice();
+    // The worker statement of the options, restricted to a cost-centre account when one is given.
+    void abrirfuncionarios(const QString& contadocentro);
     EmpresaDoDocumento empresa_;
-    QString contadocentro;
     bool imprimindo = false;
 };
 

@@ -122,8 +122,8 @@ TEST_F(CollectiveTextTest, TextoEmCadaPaginaEAssinaturas) {
     const QString caminho = gravarTexto(pasta.filePath("TEXTO.RTF"), "{\\rtf1 Declaramos ciencia do regulamento trfun*.}");
     f.dialogodearquivo = [&] { return caminho; };
     f.escolherarquivo();
-    EXPECT_EQ(f.arquivo->text(), caminho.toUpper());
-    f.arquivo->setText(caminho);
+    ASSERT_NE(caminho, caminho.toUpper()); // the temporary folder's name has lower-case letters
+    EXPECT_EQ(f.arquivo->text(), caminho);  // kept as chosen, so that it names the file chosen
     f.assinatura->setCurrentIndex(1);
     std::vector<QString> paginas;
     f.visualizar = [&](ReportLayout& l) {

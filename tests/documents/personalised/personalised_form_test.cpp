@@ -2,12 +2,17 @@
 // in a folder of the test's own.
 #include "documents/personalised/personalised_form.h"
 #include "documents/personalised/personalised_rules.h"
+#include "frame/core/colors.h"
 #include "frame/core/current_values.h"
 #include "frame/data/data_grid.h"
 #include "frame/report/report_document.h"
+#include "tests/documents/office_packages.h"
+#include "tests/frame/services/modal_driver.h"
+#include "tests/support/option_form_keys.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scripted_messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,7 +21,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -59,15 +67,19 @@ protected:
         ReportDatabaseTest::TearDown();
         qputenv("XDG_DATA_HOME", antes);
     }
-    void trabalhador(int cod, const QString& nome, const QString& adm, const QString& cargo, const QString& sal) {
+    void trabalhador(int cod, const QString& nome, const QString& adm, const QString& cargo, const QString& sal,
+                     int emp = 1) {
         db.exec(QString("insert into fun (funemp, funcod, empreg, funnom, funmat, functa, funcon, funadm, funtfu, "
-                        "funcao, funsal, funpag, ativo) values (1, %1, 1, '%2', '%1', '1.001', 0, '%3', 0, '%4', %5, 0, 1)")
+                        "funcao, funsal, funpag, ativo) values (%6, %1, 1, '%2', '%1', '1.001', 0, '%3', 0, '%4', %5, "
+                        "0, 1)")
                     .arg(cod)
-                    .arg(nome, adm, cargo, sal));
-        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmesca, funpag, funcao) values (1, %1, '%2', "
+                    .arg(nome, adm, cargo, sal)
+                    .arg(emp));
+        db.exec(QString("insert into dme (dmeemp, dmecod, dmemac, dmesca, funpag, funcao) values (%3, %1, '%2', "
                         "1000, 0, 'AUXILIAR')")
                     .arg(cod)
-                    .arg(QDate::fromString(adm, "yyyy-MM-dd").toString("yyyy-MM-01")));
+                    .arg(QDate::fromString(adm, "yyyy-MM-dd").toString("yyyy-MM-01"))
+                    .arg(emp));
     }
     static void entrar(QWidget* w) {
         QFocusEvent e(QEvent::FocusIn);
@@ -218,6 +230,50 @@ TEST_F(PersonalisedFormTest, TheWordRouteFillsTheCurrentWorkersCopyOnly) {
         << mensagens.texts().join("|").toStdString();
 }
 
+// The office route fills a .docx and an .odt model, each listed under its own extension whatever the case
+// of its name; "trcaratu" is the current position, as the placeholder table orders the words.
+TEST_F(PersonalisedFormTest, TheWordRouteFillsDocxAndOdtModels) {
+    pacote(pasta, "carta.Docx",
+           {{"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"},
+            {"word/document.xml",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+             "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>"
+             "Eu, TRFUN, trcaratu, trdia</w:t></w:r></w:p></w:body></w:document>"}});
+    pacote(pasta, "AVISO.ODT",
+           {{"mimetype", "application/vnd.oasis.opendocument.text"},
+            {"content.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+                            "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                            "<office:text><text:p>Aviso a trfun, trcar</text:p></office:text></office:body>"
+                            "</office:document-content>"}});
+    escrever(pasta.filePath("CARTA.RTF"), "{\\rtf1 a}");
+    Tfrelpers f;
+    abrir(f);
+    ASSERT_EQ(f.extensao->count(), 4);
+    QStringList abertos;
+    f.abrirdocumento = [&](const QString& c) { abertos << c; };
+    const auto imprimircom = [&](int extensao) {
+        f.extensao->setCurrentIndex(extensao);
+        entrar(f.extensao);
+        entrar(f.RxDBGrid1);
+        f.funcionarios.setRow(1); // BRUNO
+        abertos.clear();
+        f.imprimir(false);
+        QFile copia(abertos.value(0));
+        return copia.open(QIODevice::ReadOnly) ? copia.readAll() : QByteArray();
+    };
+    const QByteArray docx = imprimircom(2);
+    EXPECT_EQ(f.RxDBGrid1->currentItem()->text(), "carta.Docx");
+    EXPECT_TRUE(parte(docx, "word/document.xml").contains("Eu, BRUNO, SUPERVISOR, SAO PAULO/SP 20 DE DEZEMBRO DE 2026"))
+        << parte(docx, "word/document.xml").constData();
+    const QByteArray odt = imprimircom(3);
+    EXPECT_EQ(f.RxDBGrid1->count(), 1);
+    EXPECT_EQ(f.RxDBGrid1->currentItem()->text(), "AVISO.ODT");
+    EXPECT_TRUE(parte(odt, "content.xml").contains("Aviso a BRUNO, SUPERVISOR</text:p>")) << parte(odt, "content.xml").constData();
+    EXPECT_TRUE(abertos.value(0).endsWith(".ODT")) << abertos.value(0).toStdString();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
+}
+
 // The options rebuild the worker list when a grid is entered again.
 TEST_F(PersonalisedFormTest, TheOptionsChooseTheWorkers) {
     db.exec("update fun set funcon=99 where funcod=2");
@@ -242,6 +298,154 @@ TEST_F(PersonalisedFormTest, TheOptionsChooseTheWorkers) {
     f.selecao->setCurrentIndex(1); // DIRETORES: none
     entrar(f.RxDBGrid2);
     EXPECT_EQ(f.funcionarios.recordCount(), 0);
+}
+
+// F7 changes the establishment from any control of the form; its menu item, in both lists' menus, is
+// enabled only while one of the lists has the focus (a pop-up menu taking the focus does not leave it).
+TEST_F(PersonalisedFormTest, F7ChangesTheEstablishmentFromAnyControlAndTheListsFollowIt) {
+    segundaempresa(db);
+    trabalhador(7, "DANIEL", "2025-01-06", "MOTORISTA", "3000.00", 2);
+    escrever(pasta.filePath("Carta.rtf"), "{\\rtf1\\ansi\\pard TRFUN DE TREMP\\par}");
+    Tfrelpers f;
+    abrir(f);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.palette().color(QPalette::Window), colorFromBgr(corFormulario)); // the main window's colour
+    int menus = 0;
+    for (QObject* o : f.selecionarempresa->associatedObjects())
+        menus += qobject_cast<QMenu*>(o) != nullptr;
+    EXPECT_EQ(menus, 2);
+    EXPECT_EQ(f.selecionarempresa->shortcut(), QKeySequence(Qt::Key_F7));
+
+    f.RxDBGrid1->setFocus();
+    EXPECT_TRUE(f.selecionarempresa->isEnabled());
+    f.outrodia->setFocus();
+    EXPECT_FALSE(f.selecionarempresa->isEnabled());
+    f.RxDBGrid2->setFocus();
+    EXPECT_TRUE(f.selecionarempresa->isEnabled());
+    QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(f.RxDBGrid2, &menu);
+    EXPECT_TRUE(f.selecionarempresa->isEnabled());
+    f.extensao->setFocus();
+    EXPECT_FALSE(f.selecionarempresa->isEnabled());
+
+    // From a list, the same establishment kept: nothing changes, the lists stay.
+    f.RxDBGrid2->setFocus();
+    ASSERT_TRUE(f.funcionarios.isOpen());
+    escolhernoseletor(0);
+    QTest::keyClick(f.RxDBGrid2, Qt::Key_F7);
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(atual().empresaatual, 1);
+    EXPECT_TRUE(f.funcionarios.isOpen());
+    EXPECT_EQ(f.funcionarios.recordCount(), 3);
+
+    // From a date field, where the menu item is disabled: establishment 2, the lists of 1 gone.
+    f.outradata->setFocus();
+    ASSERT_FALSE(f.selecionarempresa->isEnabled());
+    outraempresacomf7(f.outradata);
+    ASSERT_EQ(atual().empresaatual, 2);
+    EXPECT_FALSE(f.funcionarios.isOpen());
+    EXPECT_EQ(f.focusWidget(), f.outrodia);
+    EXPECT_FALSE(f.selecionarempresa->isEnabled());
+    entrar(f.RxDBGrid2);
+    ASSERT_EQ(f.funcionarios.recordCount(), 1);
+    EXPECT_EQ(f.funcionarios.field("funnom").asString(), "DANIEL");
+    f.impressao->setCurrentIndex(0);
+    std::vector<QString> p;
+    f.visualizar = [&](ReportLayout& l) { p = paginas(l); };
+    f.imprimir(false);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(p[0].contains("DANIEL DE ACME FILIAL")) << p[0].toStdString(); // the new establishment's name
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
+}
+
+// A double click on the storage folder, or its button, opens the folder dialog on the folder shown; a
+// folder chosen is shown and listed when a list is entered again, a cancelled dialog changes nothing.
+TEST_F(PersonalisedFormTest, TheFolderDialogChoosesTheStorageFolder) {
+    escrever(pasta.filePath("A.RTF"), "{\\rtf1 a}");
+    QTemporaryDir outra;
+    escrever(outra.filePath("B.RTF"), "{\\rtf1 b}");
+    escrever(outra.filePath("C.RTF"), "{\\rtf1 c}");
+    Tfrelpers f;
+    abrir(f);
+    ASSERT_EQ(f.RxDBGrid1->count(), 1);
+    QStringList abertasem;
+    QString resposta;
+    f.escolherpasta = [&](const QString& inicial) {
+        abertasem << inicial;
+        return resposta;
+    };
+    QTest::mouseDClick(f.localarquivos, Qt::LeftButton);
+    EXPECT_EQ(abertasem, QStringList{pasta.path()});
+    EXPECT_EQ(f.localarquivos->text(), pasta.path());
+    EXPECT_TRUE(f.funcionarios.isOpen()); // cancelled: the lists stay
+    EXPECT_EQ(f.RxDBGrid1->count(), 1);
+
+    resposta = outra.path() + "/";
+    QTest::mouseDClick(f.localarquivos, Qt::LeftButton);
+    EXPECT_EQ(f.localarquivos->text(), outra.path());
+    EXPECT_FALSE(f.funcionarios.isOpen());
+    EXPECT_EQ(f.RxDBGrid1->count(), 0);
+    entrar(f.RxDBGrid1);
+    ASSERT_EQ(f.RxDBGrid1->count(), 2);
+    EXPECT_EQ(f.RxDBGrid1->item(0)->text(), "B.RTF");
+
+    auto* botao = f.findChild<QToolButton*>();
+    ASSERT_NE(botao, nullptr);
+    resposta = pasta.path();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(abertasem.last(), outra.path());
+    EXPECT_EQ(f.localarquivos->text(), pasta.path());
+    EXPECT_EQ(abertasem.size(), 3);
+}
+
+// "SELECIONAR CENTRO DE CUSTOS" narrows the worker list to the centre picked; the next rebuild of the lists
+// takes every centre again.
+TEST_F(PersonalisedFormTest, TheCentreSearchNarrowsTheWorkersToTheCentrePicked) {
+    db.exec("update fun set functa='1.002' where funcod=2");
+    Tfrelpers f;
+    abrir(f);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.RxDBGrid2->setFocus(); // the command is the worker list's: the search hands the focus back to it
+    auto* centro = f.findChild<QAction*>("selecionarcentro");
+    ASSERT_NE(centro, nullptr);
+    EXPECT_EQ(centro->shortcut(), QKeySequence(Qt::Key_F6));
+    const auto nomes = [&] {
+        QStringList n;
+        for (int i = 0; i < f.funcionarios.recordCount(); ++i) {
+            f.funcionarios.setRow(i);
+            n << f.funcionarios.field("funnom").asString();
+        }
+        return n;
+    };
+    responderpesquisa([&] { centro->trigger(); }, nullptr); // left with Esc: nothing changes
+    EXPECT_EQ(nomes(), QStringList({"ANA", "BRUNO", "CARLA"}));
+    EXPECT_EQ(responderpesquisa([&] { centro->trigger(); }, "ESCRITORIO"), "  PESQUISA CENTRO DE CUSTOS");
+    EXPECT_EQ(nomes(), QStringList({"BRUNO"}));
+    EXPECT_EQ(f.RxDBGrid1->count(), 0); // no model in the folder; the model list is not touched
+    responderpesquisa([&] { centro->trigger(); }, "PRODUCAO");
+    EXPECT_EQ(nomes(), QStringList({"ANA", "CARLA"}));
+    entrar(f.selecao);
+    entrar(f.RxDBGrid2);
+    EXPECT_EQ(nomes(), QStringList({"ANA", "BRUNO", "CARLA"}));
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join("|").toStdString();
+}
+
+// "LOCALIZAR FUNCIONÁRIO" (Alt+L) finds by name, or by registration number.
+TEST_F(PersonalisedFormTest, TheWorkerFindGoesByNameOrRegistration) {
+    Tfrelpers f;
+    abrir(f);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.RxDBGrid2->setFocus();
+    ASSERT_TRUE(procurarcomatecla(&f, f.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "CAR"));
+    EXPECT_EQ(f.funcionarios.field("funnom").asString(), "CARLA");
+    ASSERT_TRUE(procurarcomatecla(&f, f.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "2"));
+    EXPECT_EQ(f.funcionarios.field("funnom").asString(), "BRUNO");
+    ASSERT_TRUE(procurarcomatecla(&f, f.RxDBGrid2, QKeySequence(Qt::ALT | Qt::Key_L), "ZE"));
+    EXPECT_EQ(f.funcionarios.field("funnom").asString(), "ANA"); // not found: Execute began on the first row
+    EXPECT_TRUE(mensagens.saw("Pesquisa Concluída"));
 }
 
 } // namespace

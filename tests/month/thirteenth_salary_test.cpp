@@ -250,6 +250,30 @@ TEST_F(ThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssAndTax
                                             << emreais(soma(recibos)) << " but the bank file's trailer total "
                                             << emreais(banco.trailer);
     EXPECT_EQ(banco.registros, banco.linhas - 2);
+
+    // The year's 13th-salary control records each instalment paid, its month and its earnings: the
+    // second instalment's alimony, the deletions and SEFIP read them there.
+    const QMap<QString, Money>& proventosprimeira = primeira; // November's, nothing deducted from it
+    const QMap<QString, Money> proventossegunda = itempornome(9003, segundaparcela);
+    Dataset q(tdm.zco);
+    q.setSql("select f.funnom, d.dtempr, d.dtevpr, d.dtemse, d.dtevse from dte d join fun f on f.funemp=d.dteemp "
+             "and f.funcod=d.dtecod where d.dteemp=:emp and d.dteano=2025 ");
+    q.setParam("emp", empresa);
+    q.open();
+    int controlados = 0;
+    for (q.first(); !q.eof(); q.next(), ++controlados) {
+        const QString nome = q.field("funnom").asString().trimmed();
+        EXPECT_EQ(q.field("dtempr").asDate(), QDate(2025, 11, 1)) << nome.toStdString();
+        EXPECT_EQ(q.field("dtevpr").asMoney(), proventosprimeira.value(nome))
+            << nome.toStdString() << ": the first instalment's earnings " << emreais(proventosprimeira.value(nome))
+            << " but the 13th control's " << emreais(q.field("dtevpr").asMoney());
+        EXPECT_EQ(q.field("dtemse").asDate(), QDate(2025, 12, 1)) << nome.toStdString();
+        EXPECT_EQ(q.field("dtevse").asMoney(), proventossegunda.value(nome))
+            << nome.toStdString() << ": the second instalment's earnings " << emreais(proventossegunda.value(nome))
+            << " but the 13th control's " << emreais(q.field("dtevse").asMoney());
+    }
+    tdm.zco.endRead();
+    EXPECT_EQ(controlados, escritorio.size()) << "the 13th control of 2025 holds " << controlados << " workers";
 }
 
 // The INSS of the 13th goes in the GPS of competence 13/2025 and in no monthly guide; its income tax in the

@@ -150,6 +150,32 @@ protected:
         return guias;
     }
 
+    // Each worker's net pay of an instalment = his payslip's "Líquido" (the payslips' calculation
+    // `recibo`) = his credit in the bank's CNAB 240 file (the credit form's calculation `credito`, paid on
+    // `pagamento`), and the payslips' total = the file's batch trailer.
+    void conferirpagamento(const char* parcela, const QMap<QString, Money>& liquidos, int recibo, int credito,
+                           const QDate& pagamento) {
+        const QMap<QString, Money> recibos = liquidosdosrecibos(recibo);
+        const Creditos banco = creditosdoarquivo(arquivodobanco(credito, pagamento));
+        for (auto it = liquidos.cbegin(); it != liquidos.cend(); ++it) {
+            const Money dorecibo = recibos.value(it.key());
+            EXPECT_EQ(dorecibo, it.value())
+                << it.key().toStdString() << ": the " << parcela << " instalment's net pay "
+                << emreais(it.value()) << " but the payslip's \"Líquido\" " << emreais(dorecibo);
+            EXPECT_EQ(banco.porfuncionario.value(it.key()), dorecibo)
+                << it.key().toStdString() << ": the " << parcela << " instalment's payslip \"Líquido\" "
+                << emreais(dorecibo) << " but the bank file credits "
+                << emreais(banco.porfuncionario.value(it.key()));
+        }
+        EXPECT_EQ(recibos.size(), liquidos.size()) << "the " << parcela << " instalment's payslips";
+        EXPECT_EQ(banco.porfuncionario.size(), liquidos.size())
+            << "the " << parcela << " instalment's credits";
+        EXPECT_EQ(banco.trailer, soma(recibos))
+            << "the " << parcela << " instalment's payslips' \"Líquido\" total " << emreais(soma(recibos))
+            << " but the bank file's trailer total " << emreais(banco.trailer);
+        EXPECT_EQ(banco.registros, banco.linhas - 2) << "the records of the bank file's batch";
+    }
+
     GuiaGps gps(int calculo) {
         OpcoesDaGps o;
         o.mes = competencia;
@@ -177,26 +203,12 @@ TEST_F(ThirteenthSalary, TheFirstInstalmentIsHalfTheThirteenthAndItsPayslipsAndC
             << emreais(liquidos.value(d.nome)) << " (no deduction is due on it)";
     }
     for (int item : {5001, 5002, 5004, 5022})
-        EXPECT_EQ(somadoitem(item, primeiraparcela), Money()) << "item " << item << " in the first instalment";
+        EXPECT_EQ(somadoitem(item, primeiraparcela), Money())
+            << "item " << item << " in the first instalment";
 
-    const QMap<QString, Money> recibos = liquidosdosrecibos(2); // "1ª PARC 13º"
-    const Creditos banco = creditosdoarquivo(arquivodobanco(4, QDate(2025, 11, 28))); // "1ª PARCELA 13º "
-    for (auto it = liquidos.cbegin(); it != liquidos.cend(); ++it) {
-        EXPECT_EQ(recibos.value(it.key()), it.value())
-            << it.key().toStdString() << ": the first instalment's net pay " << emreais(it.value())
-            << " but the payslip's \"Líquido\" " << emreais(recibos.value(it.key()));
-        EXPECT_EQ(banco.porfuncionario.value(it.key()), it.value())
-            << it.key().toStdString() << ": the first instalment's payslip \"Líquido\" " << emreais(it.value())
-            << " but the bank file credits " << emreais(banco.porfuncionario.value(it.key()));
-    }
-    EXPECT_EQ(recibos.size(), liquidos.size());
-    EXPECT_EQ(banco.porfuncionario.size(), liquidos.size());
+    conferirpagamento("first", liquidos, 2, 4, QDate(2025, 11, 28)); // "1ª PARC 13º", "1ª PARCELA 13º "
     // 800.00 + 1,400.00 + 2,250.00 + 4,600.00 + 1,705.00 + 904.17.
     EXPECT_EQ(soma(liquidos), reais("11659,17"));
-    EXPECT_EQ(banco.trailer, soma(recibos)) << "the first instalment's payslips' \"Líquido\" total "
-                                            << emreais(soma(recibos)) << " but the bank file's trailer total "
-                                            << emreais(banco.trailer);
-    EXPECT_EQ(banco.registros, banco.linhas - 2);
 }
 
 // December: the second instalment is the whole 13th less the first (item 5009 is what the first paid in
@@ -210,7 +222,8 @@ TEST_F(ThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssAndTax
     const QMap<QString, Money> inss = itempornome(5004, segundaparcela);
     const QMap<QString, Money> irf = itempornome(5022, segundaparcela);
     const QMap<QString, Money> liquidos = itempornome(9005, segundaparcela);
-    ASSERT_EQ(liquidos.size(), escritorio.size()) << "second instalments of " << liquidos.size() << " workers";
+    ASSERT_EQ(liquidos.size(), escritorio.size())
+        << "second instalments of " << liquidos.size() << " workers";
     for (const DecimoDoTrabalhador& d : decimos) {
         SCOPED_TRACE(d.nome);
         EXPECT_EQ(integral.value(d.nome), reais(d.integral))
@@ -219,45 +232,33 @@ TEST_F(ThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssAndTax
         EXPECT_EQ(adiantado.value(d.nome), primeira.value(d.nome))
             << d.nome << ": November's first instalment paid " << emreais(primeira.value(d.nome))
             << " but December's second instalment deducts " << emreais(adiantado.value(d.nome));
-        EXPECT_EQ(inss.value(d.nome), reais(d.inss)) << d.nome << ": the 13th's INSS by hand " << d.inss
-                                                     << " but the calculation's " << emreais(inss.value(d.nome));
+        EXPECT_EQ(inss.value(d.nome), reais(d.inss))
+            << d.nome << ": the 13th's INSS by hand " << d.inss << " but the calculation's "
+            << emreais(inss.value(d.nome));
         EXPECT_EQ(irf.value(d.nome), reais(d.irf)) << d.nome << ": the 13th's income tax by hand " << d.irf
                                                    << " but the calculation's " << emreais(irf.value(d.nome));
         EXPECT_EQ(liquidos.value(d.nome), reais(d.segunda))
-            << d.nome << ": the second instalment's net pay by hand " << d.segunda << " but the calculation's "
-            << emreais(liquidos.value(d.nome));
-        const Money restante = integral.value(d.nome) - adiantado.value(d.nome) - inss.value(d.nome) - irf.value(d.nome);
+            << d.nome << ": the second instalment's net pay by hand " << d.segunda
+            << " but the calculation's " << emreais(liquidos.value(d.nome));
+        const Money restante =
+            integral.value(d.nome) - adiantado.value(d.nome) - inss.value(d.nome) - irf.value(d.nome);
         EXPECT_EQ(liquidos.value(d.nome), restante)
             << d.nome << ": the 13th less the first instalment, its INSS and its tax " << emreais(restante)
             << " but the second instalment's net pay " << emreais(liquidos.value(d.nome));
     }
 
-    const QMap<QString, Money> recibos = liquidosdosrecibos(3); // "2ª PARC 13º"
-    const Creditos banco = creditosdoarquivo(arquivodobanco(5, QDate(2025, 12, 19))); // "2ª PARCELA 13º"
-    for (auto it = liquidos.cbegin(); it != liquidos.cend(); ++it) {
-        EXPECT_EQ(recibos.value(it.key()), it.value())
-            << it.key().toStdString() << ": the second instalment's net pay " << emreais(it.value())
-            << " but the payslip's \"Líquido\" " << emreais(recibos.value(it.key()));
-        EXPECT_EQ(banco.porfuncionario.value(it.key()), it.value())
-            << it.key().toStdString() << ": the second instalment's payslip \"Líquido\" " << emreais(it.value())
-            << " but the bank file credits " << emreais(banco.porfuncionario.value(it.key()));
-    }
-    EXPECT_EQ(recibos.size(), liquidos.size());
-    EXPECT_EQ(banco.porfuncionario.size(), liquidos.size());
+    conferirpagamento("second", liquidos, 3, 5, QDate(2025, 12, 19)); // "2ª PARC 13º", "2ª PARCELA 13º"
     // 678.77 + 1,159.96 + 1,614.96 + 2,288.80 + 1,358.88 + 764.18.
     EXPECT_EQ(soma(liquidos), reais("7865,55"));
-    EXPECT_EQ(banco.trailer, soma(recibos)) << "the second instalment's payslips' \"Líquido\" total "
-                                            << emreais(soma(recibos)) << " but the bank file's trailer total "
-                                            << emreais(banco.trailer);
-    EXPECT_EQ(banco.registros, banco.linhas - 2);
 
     // The year's 13th-salary control records each instalment paid, its month and its earnings: the
     // second instalment's alimony, the deletions and SEFIP read them there.
     const QMap<QString, Money>& proventosprimeira = primeira; // November's, nothing deducted from it
     const QMap<QString, Money> proventossegunda = itempornome(9003, segundaparcela);
     Dataset q(tdm.zco);
-    q.setSql("select f.funnom, d.dtempr, d.dtevpr, d.dtemse, d.dtevse from dte d join fun f on f.funemp=d.dteemp "
-             "and f.funcod=d.dtecod where d.dteemp=:emp and d.dteano=2025 ");
+    q.setSql(
+        "select f.funnom, d.dtempr, d.dtevpr, d.dtemse, d.dtevse from dte d join fun f on f.funemp=d.dteemp "
+        "and f.funcod=d.dtecod where d.dteemp=:emp and d.dteano=2025 ");
     q.setParam("emp", empresa);
     q.open();
     int controlados = 0;
@@ -265,15 +266,18 @@ TEST_F(ThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssAndTax
         const QString nome = q.field("funnom").asString().trimmed();
         EXPECT_EQ(q.field("dtempr").asDate(), QDate(2025, 11, 1)) << nome.toStdString();
         EXPECT_EQ(q.field("dtevpr").asMoney(), proventosprimeira.value(nome))
-            << nome.toStdString() << ": the first instalment's earnings " << emreais(proventosprimeira.value(nome))
-            << " but the 13th control's " << emreais(q.field("dtevpr").asMoney());
+            << nome.toStdString() << ": the first instalment's earnings "
+            << emreais(proventosprimeira.value(nome)) << " but the 13th control's "
+            << emreais(q.field("dtevpr").asMoney());
         EXPECT_EQ(q.field("dtemse").asDate(), QDate(2025, 12, 1)) << nome.toStdString();
         EXPECT_EQ(q.field("dtevse").asMoney(), proventossegunda.value(nome))
-            << nome.toStdString() << ": the second instalment's earnings " << emreais(proventossegunda.value(nome))
-            << " but the 13th control's " << emreais(q.field("dtevse").asMoney());
+            << nome.toStdString() << ": the second instalment's earnings "
+            << emreais(proventossegunda.value(nome)) << " but the 13th control's "
+            << emreais(q.field("dtevse").asMoney());
     }
     tdm.zco.endRead();
-    EXPECT_EQ(controlados, escritorio.size()) << "the 13th control of 2025 holds " << controlados << " workers";
+    EXPECT_EQ(controlados, escritorio.size())
+        << "the 13th control of 2025 holds " << controlados << " workers";
 }
 
 // The INSS of the 13th goes in the GPS of competence 13/2025 and in no monthly guide; its income tax in the
@@ -305,10 +309,12 @@ TEST_F(ThirteenthSalary, TheThirteenthsInssGoesInTheGpsOfCompetence13AndItsTaxIn
     EXPECT_EQ(g.patronal + g.rat, reais("5130,04"));
     EXPECT_EQ(g.patronal + g.rat, patronal + rat)
         << "20 % + RAT 2 % of the 13th's bases of the second instalments " << emreais(patronal) << " + "
-        << emreais(rat) << " but the GPS 13/2025's employer " << emreais(g.patronal) << " + RAT " << emreais(g.rat);
+        << emreais(rat) << " but the GPS 13/2025's employer " << emreais(g.patronal) << " + RAT "
+        << emreais(g.rat);
     const Money terceiros = (bases * 58).div(Money::fromInt(1000), Rounding::HalfUp, 2);
-    EXPECT_EQ(g.terceiros, terceiros) << "5.8 % of the 13th's bases of the second instalments "
-                                      << emreais(terceiros) << " but the GPS 13/2025's box 9 " << emreais(g.terceiros);
+    EXPECT_EQ(g.terceiros, terceiros)
+        << "5.8 % of the 13th's bases of the second instalments " << emreais(terceiros)
+        << " but the GPS 13/2025's box 9 " << emreais(g.terceiros);
     EXPECT_EQ(g.inss, reais("7314,50"));
     EXPECT_EQ(g.inss, g.patronal + g.rat + segurados)
         << "the 13th's employer, RAT and employees' INSS " << emreais(g.patronal + g.rat + segurados)
@@ -329,7 +335,8 @@ TEST_F(ThirteenthSalary, TheThirteenthsInssGoesInTheGpsOfCompetence13AndItsTaxIn
     const GuiaDarf& d = dezembro["IRRF - 13 SALARIO"];
     EXPECT_EQ(d.codreceita.value_or(0), 561) << "the 13th's DARF revenue code";
     EXPECT_EQ(d.principal, imposto) << "the 13th's income tax of the second instalments " << emreais(imposto)
-                                    << " but the DARF 0561 \"IRRF - 13 SALARIO\"'s principal " << emreais(d.principal);
+                                    << " but the DARF 0561 \"IRRF - 13 SALARIO\"'s principal "
+                                    << emreais(d.principal);
     ASSERT_TRUE(dezembro.contains("IRRF - FOLHA DE PAGAMENTO"));
     EXPECT_EQ(dezembro["IRRF - FOLHA DE PAGAMENTO"].principal, somadoitem(5002))
         << "December's payroll income tax " << emreais(somadoitem(5002))
@@ -347,20 +354,21 @@ TEST_F(ThirteenthSalary, TheFgtsOfEachInstalmentIsDeclaredInItsMonthsSefip) {
     const QMap<QString, Money> primeira = itempornome(9015, primeiraparcela);
     const QMap<QString, Money> fgtsprimeira = itempornome(9007, primeiraparcela);
     const QMap<QString, Remuneracao> novembro = registros30(arquivodosefip(1)); // "+ 1ª PARCELA DO 13º"
-    ASSERT_EQ(novembro.size(), escritorio.size()) << "November's SEFIP record 30 names " << novembro.size()
-                                                  << " workers";
+    ASSERT_EQ(novembro.size(), escritorio.size())
+        << "November's SEFIP record 30 names " << novembro.size() << " workers";
     for (auto it = primeira.cbegin(); it != primeira.cend(); ++it) {
         const Remuneracao r = novembro.value(it.key());
-        EXPECT_EQ(r.decimo, it.value()) << it.key().toStdString() << ": the first instalment's FGTS base "
-                                        << emreais(it.value()) << " but November's SEFIP record 30 13th "
-                                        << emreais(r.decimo);
+        EXPECT_EQ(r.decimo, it.value())
+            << it.key().toStdString() << ": the first instalment's FGTS base " << emreais(it.value())
+            << " but November's SEFIP record 30 13th " << emreais(r.decimo);
         EXPECT_EQ(oitoporcento(r.decimo), fgtsprimeira.value(it.key()))
-            << it.key().toStdString() << ": November's SEFIP record 30 13th " << emreais(r.decimo) << " x 8 % = "
-            << emreais(oitoporcento(r.decimo)) << " but the first instalment's FGTS "
+            << it.key().toStdString() << ": November's SEFIP record 30 13th " << emreais(r.decimo)
+            << " x 8 % = " << emreais(oitoporcento(r.decimo)) << " but the first instalment's FGTS "
             << emreais(fgtsprimeira.value(it.key()));
         EXPECT_EQ(r.sem13, salarios.value(it.key()))
-            << it.key().toStdString() << ": November's payroll INSS base " << emreais(salarios.value(it.key()))
-            << " but November's SEFIP record 30 without the 13th " << emreais(r.sem13);
+            << it.key().toStdString() << ": November's payroll INSS base "
+            << emreais(salarios.value(it.key())) << " but November's SEFIP record 30 without the 13th "
+            << emreais(r.sem13);
     }
     EXPECT_EQ(fgtsprimeira.value("FABIO COSTA"), reais("72,33"));
 
@@ -369,20 +377,21 @@ TEST_F(ThirteenthSalary, TheFgtsOfEachInstalmentIsDeclaredInItsMonthsSefip) {
     const QMap<QString, Money> fgtssegunda = itempornome(9008, segundaparcela);
     const QMap<QString, Money> integral = itempornome(9012, segundaparcela);
     const QMap<QString, Remuneracao> dezembro = registros30(arquivodosefip(2)); // "+ 2ª PARCELA DO 13º"
-    ASSERT_EQ(dezembro.size(), escritorio.size()) << "December's SEFIP record 30 names " << dezembro.size()
-                                                  << " workers";
+    ASSERT_EQ(dezembro.size(), escritorio.size())
+        << "December's SEFIP record 30 names " << dezembro.size() << " workers";
     for (auto it = segunda.cbegin(); it != segunda.cend(); ++it) {
         const Remuneracao r = dezembro.value(it.key());
-        EXPECT_EQ(r.decimo, it.value()) << it.key().toStdString() << ": the second instalment's FGTS base "
-                                        << emreais(it.value()) << " but December's SEFIP record 30 13th "
-                                        << emreais(r.decimo);
+        EXPECT_EQ(r.decimo, it.value())
+            << it.key().toStdString() << ": the second instalment's FGTS base " << emreais(it.value())
+            << " but December's SEFIP record 30 13th " << emreais(r.decimo);
         EXPECT_EQ(oitoporcento(r.decimo), fgtssegunda.value(it.key()))
-            << it.key().toStdString() << ": December's SEFIP record 30 13th " << emreais(r.decimo) << " x 8 % = "
-            << emreais(oitoporcento(r.decimo)) << " but the second instalment's FGTS "
+            << it.key().toStdString() << ": December's SEFIP record 30 13th " << emreais(r.decimo)
+            << " x 8 % = " << emreais(oitoporcento(r.decimo)) << " but the second instalment's FGTS "
             << emreais(fgtssegunda.value(it.key()));
         const Money ano = novembro.value(it.key()).decimo + r.decimo;
         EXPECT_EQ(ano, integral.value(it.key()))
-            << it.key().toStdString() << ": the 13th of the second instalment " << emreais(integral.value(it.key()))
+            << it.key().toStdString() << ": the 13th of the second instalment "
+            << emreais(integral.value(it.key()))
             << " but November's and December's SEFIP record 30 13th together " << emreais(ano);
     }
     EXPECT_EQ(segunda.value("FABIO COSTA"), reais("904,16"));

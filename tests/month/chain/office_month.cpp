@@ -50,7 +50,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-
 const QList<Trabalhador> escritorio = {
     {"ANA SOUZA", "12345678062", "12056412545", "1600,00", 0, "01/03/2020", {"BIA SOUZA", "CAIO SOUZA"}, "", ""},
     {"BRUNO LIMA", "23456789173", "12056412553", "2800,00", 0, "10/01/2019", {}, "10", ""},
@@ -449,7 +448,8 @@ QStringList MesDoEscritorio::arquivodobanco(int calculo, const QDate& pagamento)
     return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
 }
 
-// The month's SEFIP.RE of salaries as the SEFIP workbench makes it: the competence opened, the
+// The month's SEFIP.RE of the payroll chosen (salaries, with the 13th's first or second instalment) as
+// the SEFIP workbench makes it: the competence opened, the
 // establishment's codes prepared (F3) under its own FPAS, and the file of code 115 (its own workers)
 // written by the file step (F10) with the header the workbench completes, read back.
 QStringList MesDoEscritorio::arquivodosefip(int folha) {

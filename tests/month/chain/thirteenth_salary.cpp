@@ -27,8 +27,9 @@ void calcularotipo(MesDoEscritorio& m, int tipo) {
     const ExecucaoDoCalculo e = calculartodos(dm2->funcionarios, tipo, true, {});
     atual().tipodecalculo = 1;
     atual().modulochamador = 1;
-    EXIGIR(e.contador == m.codigos.size()) << "kind " << tipo << " of " << m.competencia.toString("MM/yyyy").toStdString()
-                                           << ": calculated " << e.contador << " of " << m.codigos.size() << " workers";
+    EXIGIR(e.contador == m.codigos.size())
+        << "kind " << tipo << " of " << m.competencia.toString("MM/yyyy").toStdString() << ": calculated "
+        << e.contador << " of " << m.codigos.size() << " workers";
 }
 
 void pagarnovembro(MesDoEscritorio& m) {

@@ -118,7 +118,7 @@ Money oitoporcento(Money base) {
 }
 
 // The office's June, then November with its payroll and the first instalment: every test starts there.
-class ThirteenthSalary : public ::testing::Test, protected MesDoEscritorio {
+class MonthThirteenthSalary : public ::testing::Test, protected MesDoEscritorio {
 protected:
     void SetUp() override {
         montar(escritorio);
@@ -189,7 +189,7 @@ protected:
 
 // November: the first instalment of each worker is half of his 13th, with neither INSS nor income tax, and
 // its net pay is what his payslip of the first instalment and the bank's credit file pay him.
-TEST_F(ThirteenthSalary, TheFirstInstalmentIsHalfTheThirteenthAndItsPayslipsAndCreditFileAgree) {
+TEST_F(MonthThirteenthSalary, TheFirstInstalmentIsHalfTheThirteenthAndItsPayslipsAndCreditFileAgree) {
     const QMap<QString, Money> primeira = itempornome(10, primeiraparcela);
     const QMap<QString, Money> liquidos = itempornome(9005, primeiraparcela);
     ASSERT_EQ(liquidos.size(), escritorio.size()) << "first instalments of " << liquidos.size() << " workers";
@@ -214,7 +214,7 @@ TEST_F(ThirteenthSalary, TheFirstInstalmentIsHalfTheThirteenthAndItsPayslipsAndC
 // December: the second instalment is the whole 13th less the first (item 5009 is what the first paid in
 // November), with the INSS and the income tax of the whole 13th; its net pay is its payslip's and the
 // credit file's.
-TEST_F(ThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssAndTax) {
+TEST_F(MonthThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssAndTax) {
     const QMap<QString, Money> primeira = itempornome(9005, primeiraparcela);
     pagardezembro(*this);
     const QMap<QString, Money> integral = itempornome(11, segundaparcela);
@@ -287,7 +287,7 @@ TEST_F(ThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssAndTax
 // 229.41 + 439.60 + 951.63 + 302.61 + 139.98 = 2,184.46 and no family allowance on the 13th. Box 6
 // 5,130.04 + 2,184.46 = 7,314.50, the total with box 9 8,666.96. The tax 10.63 + 195.44 + 1,359.57 +
 // 43.51 = 1,609.15.
-TEST_F(ThirteenthSalary, TheThirteenthsInssGoesInTheGpsOfCompetence13AndItsTaxInTheDarf) {
+TEST_F(MonthThirteenthSalary, TheThirteenthsInssGoesInTheGpsOfCompetence13AndItsTaxInTheDarf) {
     // November's first instalment withholds nothing: its DARF is the payroll's alone.
     const QMap<QString, GuiaDarf> novembro = darfs();
     EXPECT_EQ(novembro.keys(), QStringList{"IRRF - FOLHA DE PAGAMENTO"}) << "November's DARF guides";
@@ -349,7 +349,7 @@ TEST_F(ThirteenthSalary, TheThirteenthsInssGoesInTheGpsOfCompetence13AndItsTaxIn
 // beside the month's salary, and what the second instalment adds to it in December's; the two make the
 // whole 13th, and each month's FGTS of the 13th (items 9007 and 9008) is 8 % of what its file declares.
 // FABIO's by hand: 904.17 x 8 % = 72.33 in November; 1,808.33 - 904.17 = 904.16, x 8 % = 72.33 in December.
-TEST_F(ThirteenthSalary, TheFgtsOfEachInstalmentIsDeclaredInItsMonthsSefip) {
+TEST_F(MonthThirteenthSalary, TheFgtsOfEachInstalmentIsDeclaredInItsMonthsSefip) {
     const QMap<QString, Money> salarios = itempornome(9011);
     const QMap<QString, Money> primeira = itempornome(9015, primeiraparcela);
     const QMap<QString, Money> fgtsprimeira = itempornome(9007, primeiraparcela);

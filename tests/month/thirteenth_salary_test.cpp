@@ -280,8 +280,9 @@ TEST_F(MonthThirteenthSalary, TheSecondInstalmentIsTheWholeLessTheFirstWithInssA
         << "the 13th control of 2025 holds " << controlados << " workers";
 }
 
-// The INSS of the 13th goes in the GPS of competence 13/2025 and in no monthly guide; its income tax in the
-// DARF of December under revenue code 0561 apart from the payroll's. By hand: the 13th's bases 1,600.00 +
+// The INSS of the 13th goes in the GPS of competence 13/2025 (whose bases SEFIP's competence 13 declares
+// worker by worker) and in no monthly guide; its income tax in the DARF of December under revenue code
+// 0561 apart from the payroll's. By hand: the 13th's bases 1,600.00 +
 // 2,800.00 + 4,500.00 + 9,200.00 + 3,410.00 + 1,808.33 = 23,318.33; employer 20 % = 4,663.67 and RAT 2 % x
 // FAP 1.0000 = 466.37, together 5,130.04; third parties 5.8 % = 1,352.46; the employees' INSS 121.23 +
 // 229.41 + 439.60 + 951.63 + 302.61 + 139.98 = 2,184.46 and no family allowance on the 13th. Box 6
@@ -320,6 +321,27 @@ TEST_F(MonthThirteenthSalary, TheThirteenthsInssGoesInTheGpsOfCompetence13AndIts
         << "the 13th's employer, RAT and employees' INSS " << emreais(g.patronal + g.rat + segurados)
         << " but the GPS 13/2025's box 6 " << emreais(g.inss);
     EXPECT_EQ(g.total, reais("8666,96"));
+
+    // SEFIP's competence 13 declares each worker's 13th in record 30's "base de cálculo 13º salário
+    // previdência social" (positions 232-246): the GPS 13/2025's bases.
+    const QStringList competencia13 = arquivodosefip(5); // "GPS 13 SALARIO"
+    ASSERT_FALSE(competencia13.isEmpty());
+    EXPECT_EQ(competencia13.first().mid(291, 6), "202513") << "record 00's competence";
+    const QMap<QString, Money> integrais = itempornome(9012, segundaparcela);
+    QMap<QString, Money> declarados;
+    for (const QString& l : competencia13)
+        if (l.startsWith("30"))
+            declarados[l.mid(53, 70).trimmed()] += Money::fromCents(l.mid(231, 15).toLongLong());
+    EXPECT_EQ(declarados.size(), integrais.size())
+        << "SEFIP 13/2025's record 30 names " << declarados.size() << " workers";
+    for (auto it = integrais.cbegin(); it != integrais.cend(); ++it)
+        EXPECT_EQ(declarados.value(it.key()), it.value())
+            << it.key().toStdString() << ": the 13th's INSS base of the second instalment "
+            << emreais(it.value()) << " but SEFIP 13/2025's record 30 base "
+            << emreais(declarados.value(it.key()));
+    EXPECT_EQ(soma(declarados), bases)
+        << "the GPS 13/2025's bases " << emreais(bases) << " but SEFIP 13/2025's record 30 bases "
+        << emreais(soma(declarados));
 
     // December's monthly guide carries the payroll's INSS alone.
     const GuiaGps mensal = gps(0);

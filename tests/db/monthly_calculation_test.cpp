@@ -452,6 +452,34 @@ TEST_F(MonthlyCalculation, AlimonyOnTheThirteenthLowersItsIncomeTaxBase) {
     }
 }
 
+// The year's 13th-salary control (dte) records each instalment the calculation pays, its month and its
+// "TOTAL DE PROVENTOS", and the second instalment reads the first's from it. Alimony of 30 % of the salary
+// (its base the salary share, 3,000.00 a month, on the gross): the first instalment pays 30 % of its
+// 1,500.00, 450.00; the second takes off the base the first paid on (450.00 x 100 / 30 = 1,500.00) and pays
+// 30 % of the other 1,500.00, 450.00: 900.00 in the year, 30 % of the 13th 3,000.00 (1,350.00 when the
+// first's base is not taken off). INSS on 3,000.00 is 253.41; the tax base 3,000.00 - 253.41 - 450.00 =
+// 2,296.59 is exempt; net 3,000.00 - 1,500.00 - 253.41 - 450.00 = 796.59.
+TEST_F(MonthlyCalculation, TheThirteenthsControlRecordsEachInstalmentForTheNext) {
+    sequencia({1, 5001, 5004, 5010, 5002, 5022});
+    funcionario(1, "3000", "2020-01-01", 0, 0, {"2025-11-01", "2025-12-01"});
+    db.exec("insert into fpa (fpaemp, fpacod, funpen1, funbpe1, funape1, funsit1) values (1, 1, 30, 1, 1, 1)");
+    calcular(1, 5, "2025-11-01");
+    EXPECT_EQ(valor(1, 5010, 5, "2025-11-01"), "450.00");
+    EXPECT_EQ(txt("select dtempr from dte where dtecod=1 and dteano=2025"), "2025-11-01");
+    EXPECT_EQ(texto("select dtevpr from dte where dtecod=1 and dteano=2025"), "1500.00");
+    EXPECT_EQ(txt("select dtemfi from dte where dtecod=1 and dteano=2025"), "2025-12-31");
+    calcular(1, 6, "2025-12-01");
+    EXPECT_EQ(valor(1, 5010, 6, "2025-12-01"), "450.00");
+    EXPECT_EQ(valor(1, 9005, 6, "2025-12-01"), "796.59");
+    EXPECT_EQ(txt("select dtemse from dte where dtecod=1 and dteano=2025"), "2025-12-01");
+    EXPECT_EQ(texto("select dtevse from dte where dtecod=1 and dteano=2025"), "3000.00");
+    // A first instalment calculated again in a later month has nothing to pay and leaves November's record.
+    calcular(1, 5, "2025-12-01");
+    EXPECT_EQ(valor(1, 9003, 5, "2025-12-01"), "0.00");
+    EXPECT_EQ(txt("select dtempr from dte where dtecod=1 and dteano=2025"), "2025-11-01");
+    EXPECT_EQ(texto("select dtevpr from dte where dtecod=1 and dteano=2025"), "1500.00");
+}
+
 TEST_F(MonthlyCalculation, TheSequenceDecidesWhatRuns) {
     funcionario(1, "3000");
     digitar(1, 73, "digval", "150");

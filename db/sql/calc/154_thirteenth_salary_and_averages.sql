@@ -251,4 +251,28 @@ BEGIN
   END
 END^
 
+-- The year's 13th-salary control (dte) records an instalment the calculation pays: its month and its
+-- "TOTAL DE PROVENTOS" (9003), as the financial record's save records a typed one; a missing row is made
+-- with the year's last day as the final month. The second instalment's alimony reads the first's month
+-- from it, the deletions and SEFIP the month of each. An instalment with nothing to pay (a first one
+-- calculated again after its month) leaves the record as it is.
+CREATE OR ALTER PROCEDURE calc_controledodecimo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE total NUMERIC(18,4);
+DECLARE ano INTEGER;
+BEGIN
+  IF (esp NOT IN (5, 6)) THEN EXIT;
+  SELECT COALESCE(SUM(calval), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = 9003
+  INTO :total;
+  IF (total <= 0) THEN EXIT;
+  ano = EXTRACT(YEAR FROM mac);
+  IF (NOT EXISTS (SELECT 1 FROM dte WHERE dteemp = :emp AND dtecod = :cod AND dteano = :ano)) THEN
+    INSERT INTO dte (dteemp, dtecod, dteano, dtemfi) VALUES (:emp, :cod, :ano, CAST(:ano || '-12-31' AS DATE));
+  IF (esp = 5) THEN
+    UPDATE dte SET dtempr = :mac, dtevpr = :total WHERE dteemp = :emp AND dtecod = :cod AND dteano = :ano;
+  ELSE
+    UPDATE dte SET dtemse = :mac, dtevse = :total WHERE dteemp = :emp AND dtecod = :cod AND dteano = :ano;
+END^
+
 SET TERM ; ^

@@ -236,8 +236,9 @@ END^
 
 -- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th
 -- salary instalments): the previous result of the kind is replaced; the kind's own items come first
--- (the advance, the 13th salary), then the employer's sequence, then FGTS and the totals, and the CPMF
--- where the establishment has a rate. Items of the financial record (type 4) are kept.
+-- (the advance, the 13th salary), then the employer's sequence, then FGTS and the totals (an instalment
+-- recorded in the year's 13th-salary control), and the CPMF where the establishment has a rate. Items of
+-- the financial record (type 4) are kept.
 CREATE OR ALTER PROCEDURE calculonormal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE tfu SMALLINT;
@@ -269,6 +270,7 @@ BEGIN
 
   EXECUTE PROCEDURE calc_fgts (:emp, :cod, :mac, :esp);
   EXECUTE PROCEDURE calc_totais (:emp, :cod, :mac, :esp);
+  EXECUTE PROCEDURE calc_controledodecimo (:emp, :cod, :mac, :esp);
   -- The CPMF of the net pay, after the sequence and its totals.
   IF (EXISTS (SELECT 1 FROM emp WHERE empcod = :emp AND empcpm > 0)) THEN
     EXECUTE PROCEDURE calc_cpmf (:emp, :cod, :mac, :esp, :esp);

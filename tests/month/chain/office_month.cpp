@@ -50,34 +50,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <sstream>
-
-namespace {
-
-// A step of the month that cannot go on ends it with what was refused: the tests report it as their
-// failure, the benchmark as its error.
-class Exigencia {
-public:
-    Exigencia(bool cumprida, const char* condicao) : cumprida_(cumprida) {
-        if (!cumprida_) mensagem_ << condicao << ": ";
-    }
-    template <class T> Exigencia& operator<<(const T& v) {
-        if (!cumprida_) mensagem_ << v;
-        return *this;
-    }
-    ~Exigencia() noexcept(false) {
-        if (!cumprida_ && std::uncaught_exceptions() == 0) throw std::runtime_error(mensagem_.str());
-    }
-
-private:
-    bool cumprida_;
-    std::ostringstream mensagem_;
-};
-
-#define EXIGIR(condicao) Exigencia(static_cast<bool>(condicao), #condicao)
-
-} // namespace
-
 const QList<Trabalhador> escritorio = {
     {"ANA SOUZA", "12345678062", "12056412545", "1600,00", 0, "01/03/2020", {"BIA SOUZA", "CAIO SOUZA"}, "", ""},
     {"BRUNO LIMA", "23456789173", "12056412553", "2800,00", 0, "10/01/2019", {}, "10", ""},
@@ -394,18 +366,19 @@ QStringList MesDoEscritorio::itensdomes() {
     return itens;
 }
 
-// Read back: the sum of one item over the month's payroll.
-Money MesDoEscritorio::somadoitem(int item) {
+// Read back: the sum of one item over the month's calculation of a kind (1 the payroll).
+Money MesDoEscritorio::somadoitem(int item, int especie) {
     Money total;
-    for (Money v : itempornome(item))
+    for (Money v : itempornome(item, especie))
         total += v;
     return total;
 }
 
 // The month's payslips of every kind of worker as the option form walks them: net pay by name.
-QMap<QString, Money> MesDoEscritorio::liquidosdosrecibos() {
+QMap<QString, Money> MesDoEscritorio::liquidosdosrecibos(int calculo) {
     DadosDoRecibo r(tdm.zco);
     r.opcoes.selecao = 9;
+    r.opcoes.calculo = calculo;
     r.mes = competencia;
     r.empresa = empresa;
     r.plano = plano;
@@ -450,7 +423,7 @@ QString MesDoEscritorio::folhaanalitica() {
 
 // The month's credit file of Banco do Brasil in CNAB 240, every centre and worker marked as the
 // form marks them, written by the whole generation and read back.
-QStringList MesDoEscritorio::arquivodobanco() {
+QStringList MesDoEscritorio::arquivodobanco(int calculo, const QDate& pagamento) {
     const int leiaute = leiautesdocredito().indexOf("BANCO DO BRASIL (CNAB 240)");
     EXIGIR(leiaute >= 0) << "no layout BANCO DO BRASIL (CNAB 240)";
     SelecaoDoCredito s;
@@ -460,13 +433,14 @@ QStringList MesDoEscritorio::arquivodobanco() {
     s.mes = competencia;
     s.competenciaatual = competencia;
     s.leiaute = leiaute;
+    s.calculo = calculo;
     marcarcentros(tdm.zco, plano, {}, 1);
     marcarfuncionarios(tdm.zco, empresa, codigos.values(), 1);
     ArquivoDoCredito a;
     a.empresa = empresadocredito(tdm.zco, empresa, febrabandoleiaute(leiaute), contadaempresa);
     a.leiaute = leiaute;
-    a.pagamento = QDate(2025, 7, 4);
-    a.remessa = QDate(2025, 7, 3);
+    a.pagamento = pagamento.isValid() ? pagamento : QDate(2025, 7, 4);
+    a.remessa = a.pagamento.addDays(-1);
     a.hora = QTime(9, 30);
     const QString caminho = pasta.filePath("CNVDSK11.REM");
     gerararquivodocredito(tdm.zco, s, a, caminho);
@@ -476,13 +450,14 @@ QStringList MesDoEscritorio::arquivodobanco() {
     return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
 }
 
-// The month's SEFIP.RE of salaries as the SEFIP workbench makes it: the competence opened, the
+// The month's SEFIP.RE of the payroll chosen (salaries, with the 13th's first or second instalment) as
+// the SEFIP workbench makes it: the competence opened, the
 // establishment's codes prepared (F3) under its own FPAS, and the file of code 115 (its own workers)
 // written by the file step (F10) with the header the workbench completes, read back.
-QStringList MesDoEscritorio::arquivodosefip() {
+QStringList MesDoEscritorio::arquivodosefip(int folha) {
     abrirsefipdomes(tdm.zco, competencia);
     ParametrosDoMes p;
-    p.esp = 0;
+    p.esp = folha;
     p.fpa = fpasdaempresa(tdm.zco, empresa, competencia).value(0);
     tdm.zco.endRead();
     EXIGIR(p.fpa == "507") << "the establishment's FPAS " << p.fpa.toStdString();
@@ -516,13 +491,14 @@ QStringList MesDoEscritorio::arquivodosefip() {
     return QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
 }
 
-// Read back: each worker's amount of one item of the month's payroll, by name.
-QMap<QString, Money> MesDoEscritorio::itempornome(int item) {
+// Read back: each worker's amount of one item of the month's calculation of a kind, by name.
+QMap<QString, Money> MesDoEscritorio::itempornome(int item, int especie) {
     Dataset q(tdm.zco);
     q.setSql("select f.funnom, c.calval from cal c join fun f on f.funemp=c.calemp and f.funcod=c.calcod "
-             "where c.calemp=:emp and c.calmac=:mac and c.calesp=1 and c.calpro=:pro ");
+             "where c.calemp=:emp and c.calmac=:mac and c.calesp=:esp and c.calpro=:pro ");
     q.setParam("emp", empresa);
     q.setParam("mac", competencia);
+    q.setParam("esp", especie);
     q.setParam("pro", item);
     q.open();
     QMap<QString, Money> valores;

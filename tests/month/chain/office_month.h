@@ -13,6 +13,30 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sstream>
+#include <stdexcept>
+
+// A step of the month that cannot go on ends it with what was refused: the tests report it as their
+// failure, the benchmark as its error.
+class Exigencia {
+public:
+    Exigencia(bool cumprida, const char* condicao) : cumprida_(cumprida) {
+        if (!cumprida_) mensagem_ << condicao << ": ";
+    }
+    template <class T> Exigencia& operator<<(const T& v) {
+        if (!cumprida_) mensagem_ << v;
+        return *this;
+    }
+    ~Exigencia() noexcept(false) {
+        if (!cumprida_ && std::uncaught_exceptions() == 0) throw std::runtime_error(mensagem_.str());
+    }
+
+private:
+    bool cumprida_;
+    std::ostringstream mensagem_;
+};
+
+#define EXIGIR(condicao) Exigencia(static_cast<bool>(condicao), #condicao)
 
 // One worker of the office as the registry's first tab is typed, with what the month brings him.
 struct Trabalhador {
@@ -57,19 +81,24 @@ public:
     QMap<QString, Money> liquidosdocalculo();
     // Read back: every calculated item of the month, one line each: "worker item reference value".
     QStringList itensdomes();
-    // Read back: the sum of one item over the month's payroll.
-    Money somadoitem(int item);
-    // Read back: each worker's amount of one item of the month's payroll, by name.
-    QMap<QString, Money> itempornome(int item);
-    // The month's payslips of every kind of worker as the option form walks them: net pay by name.
-    QMap<QString, Money> liquidosdosrecibos();
+    // Read back: the sum of one item over the month's calculation of a kind (1 the payroll, 5 and 6
+    // the 13th salary's instalments).
+    Money somadoitem(int item, int especie = 1);
+    // Read back: each worker's amount of one item of the month's calculation of a kind, by name.
+    QMap<QString, Money> itempornome(int item, int especie = 1);
+    // The month's payslips of every kind of worker as the option form walks them: net pay by name. The
+    // calculation is the form's index (0 "MENSAL", 2 "1ª PARC 13º", 3 "2ª PARC 13º").
+    QMap<QString, Money> liquidosdosrecibos(int calculo = 0);
     // The synthetic and the analytic sheets of the month to PDF, read back as text.
     QString folhasintetica();
     QString folhaanalitica();
     // The month's credit file of Banco do Brasil in CNAB 240, written by the whole generation, its records.
-    QStringList arquivodobanco();
-    // The month's SEFIP.RE of salaries as the SEFIP workbench makes it, its records.
-    QStringList arquivodosefip();
+    // The calculation is the form's index (0 "MENSAL", 4 and 5 the 13th's instalments); without a
+    // payment date the payroll's, 4 July 2025.
+    QStringList arquivodobanco(int calculo = 0, const QDate& pagamento = QDate());
+    // The month's SEFIP.RE as the SEFIP workbench makes it, its records. The payroll is the workbench's
+    // index (0 "SALARIO MENSAL", 1 and 2 with the 13th's first and second instalment).
+    QStringList arquivodosefip(int folha = 0);
 
     QDate competencia;
     QTemporaryDir pasta;

@@ -136,8 +136,15 @@ TEST_F(MonthWithVacationAndDismissal, TheNetPaysAgreeWithPayslipsSheetsAndBankFi
     EXPECT_TRUE(sintetica.isEmpty()) << juntas(sintetica);
     const QStringList analitica = conferiranalitica(calculo, folhaanalitica());
     EXPECT_TRUE(analitica.isEmpty()) << juntas(analitica);
-    const QStringList banco = conferirbanco(calculo, arquivodobanco());
+    const QStringList arquivo = arquivodobanco();
+    const QStringList banco = conferirbanco(calculo, arquivo);
     EXPECT_TRUE(banco.isEmpty()) << juntas(banco);
+
+    // His statement is the TRCT: its net is the termination's and the bank's credit.
+    const TrctDoDesligado trct = trctdodesligado(*this, trabalhadordesligado);
+    EXPECT_EQ(trct.liquido, reais(1009680));
+    const QStringList termo = conferirtrct(trabalhadordesligado, calculo.value(trabalhadordesligado), trct, arquivo);
+    EXPECT_TRUE(termo.isEmpty()) << juntas(termo);
 }
 
 // The INSS of June 2025 with the termination: the salary bases 9011 of the month 21,623.93 (BRUNO's
@@ -227,6 +234,14 @@ TEST_F(MonthWithVacationAndDismissal, EachAgreementBrokenOnPurposeNamesTheWorker
     EXPECT_EQ(conferirgrrf(trabalhadordesligado, rescisao, sintetica),
               QStringList{"BRUNO LIMA: the termination's FGTS fine (4041 to 4045) 6.263,69 but the synthetic sheet's "
                           "GRRF fine 6.262,69"});
+
+    TrctDoDesligado trct = trctdodesligado(*this, trabalhadordesligado);
+    QStringList banco = arquivodobanco();
+    for (QString& l : banco)
+        if (l.mid(13, 1) == "A" && l.mid(43, 30).trimmed() == trabalhadordesligado)
+            l.replace(119, 15, QString::number(1009780).rightJustified(15, u'0'));
+    EXPECT_EQ(conferirtrct(trabalhadordesligado, reais(1009680), trct, banco),
+              QStringList{"BRUNO LIMA: the TRCT's net 10.096,80 but the bank file's credit 10.097,80"});
 
     for (QString& l : sefip)
         if (l.startsWith("32")) l.replace(125, 8, "21062025");

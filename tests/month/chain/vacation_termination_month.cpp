@@ -19,8 +19,10 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+#include "reports/termination/termination_form_report.h"
 #include "tests/esocial/writer/test_ca.h"
 #include "tests/month/chain/month_agreements.h"
+#include "tests/support/report_pdf.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -234,6 +236,37 @@ QMap<QString, Money> liquidosdosativos(MesDoEscritorio& m) {
         liquidos.remove(q.field("funnom").asString().trimmed());
     m.tdm.zco.endRead();
     return liquidos;
+}
+
+TrctDoDesligado trctdodesligado(MesDoEscritorio& m, const QString& nome) {
+    ImpressaoDaRescisao i;
+    i.funcionario = codigode(m, nome);
+    TrctDoDesligado t;
+    const QuadrosDoTrct q = quadrosdotrct(m.tdm.zco, i);
+    t.liquido = q.liquido;
+    t.caixaliquido = q.caixa("totalliquido").valor.trimmed();
+    QString unidade;
+    t.texto = pdfPages(documentodarescisao(m.tdm.zco, i, 0, unidade)).join("\f");
+    m.tdm.zco.endRead();
+    return t;
+}
+
+QStringList conferirtrct(const QString& nome, Money liquido, const TrctDoDesligado& trct, const QStringList& banco) {
+    QStringList d;
+    const auto comparar = [&](const QString& primeiro, Money a, const QString& segundo, Money b) {
+        if (a != b) d << QString("%1: %2 %3 but %4 %5").arg(nome, primeiro, emreais(a), segundo, emreais(b));
+    };
+    comparar("the termination's net", liquido, "the TRCT's \"VALOR RESC. LÍQUIDO\"",
+             Money::parseTyped(trct.caixaliquido).value_or(Money()));
+    if (!trct.texto.contains(emreais(liquido)))
+        d << QString("%1: the termination's net %2 is not printed on the TRCT").arg(nome, emreais(liquido));
+    std::optional<Money> credito;
+    for (const QString& l : banco)
+        if (l.mid(7, 1) == "3" && l.mid(13, 1) == "A" && l.mid(43, 30).trimmed() == nome)
+            credito = credito.value_or(Money()) + Money::fromCents(l.mid(119, 15).toLongLong());
+    if (!credito) return d << QString("%1: the TRCT pays %2 but the bank file has no credit of his").arg(nome, emreais(liquido));
+    comparar("the TRCT's net", Money::parseTyped(trct.caixaliquido).value_or(Money()), "the bank file's credit", *credito);
+    return d;
 }
 
 EventoMontado s2299dodesligado(MesDoEscritorio& m, const QString& nome) {

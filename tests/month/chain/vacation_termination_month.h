@@ -49,6 +49,18 @@ QMap<int, Money> itensdocalculo(MesDoEscritorio& m, const QString& nome, int tip
 // calculated, the dismissed left out.
 QMap<QString, Money> liquidosdosativos(MesDoEscritorio& m);
 
+// The dismissed worker's termination statement (TRCT) as the termination form prints it after an
+// official run: its "VALOR RESC. LÍQUIDO" as its boxes hold it and its pages as the PDF reads.
+struct TrctDoDesligado {
+    Money liquido;
+    QString caixaliquido;
+    QString texto;
+};
+TrctDoDesligado trctdodesligado(MesDoEscritorio& m, const QString& nome);
+// The termination's net (9005 of kind 4) against the TRCT's printed net and the bank file's credit of
+// the worker (segment A).
+QStringList conferirtrct(const QString& nome, Money liquido, const TrctDoDesligado& trct, const QStringList& banco);
+
 // The termination's S-2299 as the non-periodic list gives its row and the builder builds it with the
 // amounts paid, signed and validated against the eSocial schemas.
 EventoMontado s2299dodesligado(MesDoEscritorio& m, const QString& nome);

@@ -7,8 +7,6 @@
 #include "tests/month/chain/office_month.h"
 #include "tests/month/chain/vacation_termination_month.h"
 
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 // Amounts shown as amounts when an expectation fails.
@@ -147,38 +145,47 @@ TEST_F(MonthWithVacationAndDismissal, TheNetPaysAgreeWithPayslipsSheetsAndBankFi
     EXPECT_TRUE(termo.isEmpty()) << juntas(termo);
 }
 
-// The INSS of June 2025 with the termination: the salary bases 9011 of the month 21,623.93 (BRUNO's
-// 2,095.76 among them) and his 13th 1,633.33 apart; the insured's 5001 2,026.44 with his 13th's 124.23,
-// 2,150.67; family allowance 130.00. The income tax: the payroll's 1,603.94 alone, the termination and
-// the vacation withholding nothing.
-TEST_F(MonthWithVacationAndDismissal, TheInssAndIncomeTaxWithTheTerminationAgreeWithTheGpsAndTheDarf) {
-    const InssDoCalculo c{somadoitem(9011), somadoitem(5001) + somadoitem(5004), somadoitem(99)};
+// The INSS of June 2025 with the vacation and the termination, by hand from the calculation's items:
+// the salary bases 9011 of the month 21,623.93 (BRUNO's 2,095.76 among them, ANA's 800.00 worked), ANA's
+// vacation 1,066.67 apart (the month's share of her vacation calculation) and BRUNO's 13th 1,633.33; the
+// insured's 5001 2,026.44 with BRUNO's 13th's 124.23 and the 80.00 ANA's vacation receipt withheld,
+// 2,230.67; family allowance 130.00. Employer 20 %: 4,324.79 + 213.33 + 326.67; RAT 2 % x FAP 1.0000:
+// 432.48 + 21.33 + 32.67; together 5,351.27. Third parties 5.8 %: 1,254.19 + 61.87 + 94.73 = 1,410.79.
+// The GPS's box 6 5,351.27 + 2,230.67 - 130.00 = 7,451.94, its total 8,862.73. The income tax: the
+// payroll's 1,603.94 alone, the termination and the vacation withholding nothing.
+TEST_F(MonthWithVacationAndDismissal, TheInssAndIncomeTaxWithTheVacationAndTheTerminationAgreeWithTheGpsAndTheDarf) {
+    const QMap<int, Money> ferias = itensdocalculo(*this, trabalhadoremferias, 3);
+    const InssDoCalculo c{somadoitem(9011), somadoitem(5001) + somadoitem(5004) + ferias.value(5001), somadoitem(99)};
     EXPECT_EQ(c.bases, reais(2162393));
-    EXPECT_EQ(c.segurados, reais(215067));
+    EXPECT_EQ(c.segurados, reais(223067));
     const BlocoInss b = blocoinssdomes(*this);
+    EXPECT_EQ(b.binssfer, ferias.value(9) + ferias.value(37)) << "the vacation's base in the summary";
     EXPECT_EQ(b.binss13, reais(163333)) << "the termination's 13th-salary base in the summary";
+    EXPECT_EQ(b.empresa, reais(535127));
+    EXPECT_EQ(b.terceiros, reais(141079));
     const QList<GuiaGps> gps = guiasgpsdomes(*this);
     const QStringList inss = conferirinss(c, b, gps);
     EXPECT_TRUE(inss.isEmpty()) << juntas(inss);
+    ASSERT_EQ(gps.size(), 1);
+    EXPECT_EQ(gps[0].inss, reais(745194));
+    EXPECT_EQ(gps[0].total, reais(886273));
 
     EXPECT_EQ(somadoitem(5002), reais(160394));
     const QStringList darf = conferirdarf({{561, somadoitem(5002)}}, guiasdarfdomes(*this));
     EXPECT_TRUE(darf.isEmpty()) << juntas(darf);
 }
 
-// The month's FGTS: the workers with neither vacation nor dismissal as SEFIP's record 30 declares it;
+// The month's FGTS as SEFIP's record 30 declares it, ANA's with her vacation: 1,866.67 x 8 % = 149.33;
 // the dismissed worker's FGTS (the month's deposits and the fine) in the GRRF, and SEFIP marking him
 // with movement I1 on his last day, the FGTS collected through the GRRF.
 TEST_F(MonthWithVacationAndDismissal, TheTerminationsFgtsGoesInTheGrrfAndSefipMarksTheDismissal) {
     const QStringList sefip = arquivodosefip();
     QMap<QString, Money> fgts = itempornome(9006);
-    fgts.remove(trabalhadoremferias);
     fgts.remove(trabalhadordesligado);
     QStringList outros;
     for (const QString& l : sefip)
-        if (!l.startsWith("30") ||
-            (l.mid(53, 70).trimmed() != trabalhadoremferias && l.mid(53, 70).trimmed() != trabalhadordesligado))
-            outros << l;
+        if (!l.startsWith("30") || l.mid(53, 70).trimmed() != trabalhadordesligado) outros << l;
+    EXPECT_EQ(fgts.value(trabalhadoremferias), reais(14933));
     const QStringList mes = conferirfgts(fgts, outros);
     EXPECT_TRUE(mes.isEmpty()) << juntas(mes);
 
@@ -247,24 +254,6 @@ TEST_F(MonthWithVacationAndDismissal, EachAgreementBrokenOnPurposeNamesTheWorker
         if (l.startsWith("32")) l.replace(125, 8, "21062025");
     EXPECT_EQ(conferirsefipdodesligado(trabalhadordesligado, QDate(2025, 6, 20), sefip),
               QStringList{"BRUNO LIMA: the termination's last day 20062025 but SEFIP's record 32 date 21062025"});
-}
-
-// Found and left for its own change: the vacation's INSS base (1,066.67) and the INSS its receipt
-// withheld (80.00) stay on the vacation calculation (kind 3, basefgts kind 3), while the month's GPS, the
-// synthetic sheet's INSS block and SEFIP read the monthly payroll alone (kinds 1 and 7): June's GPS
-// collects 65.23 of ANA's 145.23, and her record 30 declares 800.00 for the 1,866.67 whose FGTS
-// (149.33) the month deposits. Enabled once the vacation reaches the month's guide and file.
-TEST_F(MonthWithVacationAndDismissal, DISABLED_TheVacationsInssAndFgtsReachTheGpsAndSefip) {
-    const QMap<int, Money> ferias = itensdocalculo(*this, trabalhadoremferias, 3);
-    const InssDoCalculo c{somadoitem(9011) + ferias.value(9) + ferias.value(37),
-                          somadoitem(5001) + somadoitem(5004) + ferias.value(5001), somadoitem(99)};
-    const BlocoInss b = blocoinssdomes(*this);
-    const QStringList inss = conferirinss(c, b, guiasgpsdomes(*this));
-    EXPECT_TRUE(inss.isEmpty()) << juntas(inss);
-    const QStringList fgts =
-        conferirfgts({{trabalhadoremferias, itempornome(9006).value(trabalhadoremferias)}},
-                     arquivodosefip().filter(QRegularExpression("^30.{51}" + trabalhadoremferias)));
-    EXPECT_TRUE(fgts.isEmpty()) << juntas(fgts);
 }
 
 } // namespace

@@ -70,6 +70,19 @@ TEST_F(MonthWithVacationAndDismissal, TheVacationIsPaidApartAndTheMonthTakesItsI
     EXPECT_EQ(mes.value(9006), reais(14933));
     // The vacation's items stay on its receipt: the month does not pay them again.
     EXPECT_FALSE(mes.contains(9)) << "the vacation paid again in the month";
+
+    // Her receipt as the vacation workbench prints it: "r$ 986,67 (novecentos e oitenta e seis reais e
+    // sessenta e sete centavos)," and each item.
+    const QString recibo = recibodeferias(*this, trabalhadoremferias, QDate(2024, 3, 1));
+    EXPECT_TRUE(recibo.contains("R E C I B O    D E    F É R I A S")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("GOZO: 16/06/2025 A 30/06/2025")) << recibo.toStdString();
+    const QStringList r = conferirrecibodeferias(trabalhadoremferias, ferias, recibo);
+    EXPECT_TRUE(r.isEmpty()) << juntas(r);
+    QMap<int, Money> outro = ferias;
+    outro[9005] += Money::fromInt(1);
+    EXPECT_EQ(conferirrecibodeferias(trabalhadoremferias, outro, recibo).value(0).toStdString(),
+              "ANA SOUZA: the vacation calculation's net 987,67 but the vacation receipt does not say \"r$ 987,67 "
+              "(novecentos e oitenta e sete reais e sessenta e sete centavos),\"");
 }
 
 // BRUNO by hand, with the law of June 2025. Salary 2,800.00, admitted on 10/01/2019, dismissed without

@@ -11,15 +11,18 @@
 #include "calc/termination/termination_run.h"
 #include "calc/termination/termination_workbench.h"
 #include "calc/vacation/vacation_calculation.h"
+#include "calc/vacation/vacation_documents.h"
 #include "calc/vacation/vacation_workbench.h"
 #include "esocial/forms/employer_esocial_settings.h"
 #include "esocial/generation/non_periodic_event_builders.h"
 #include "esocial/writer/core/dfe_ssl.h"
 #include "esocial/writer/core/esocial_component.h"
+#include "frame/app/current_establishment.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 #include "reports/termination/termination_form_report.h"
+#include "reports/vacation/vacation_documents_report.h"
 #include "tests/esocial/writer/test_ca.h"
 #include "tests/month/chain/month_agreements.h"
 #include "tests/support/report_pdf.h"
@@ -236,6 +239,54 @@ QMap<QString, Money> liquidosdosativos(MesDoEscritorio& m) {
         liquidos.remove(q.field("funnom").asString().trimmed());
     m.tdm.zco.endRead();
     return liquidos;
+}
+
+QString recibodeferias(MesDoEscritorio& m, const QString& nome, const QDate& inicioaquisitivo) {
+    const int codigo = codigode(m, nome);
+    // The workbench on the establishment, its rows moved to the worker, his period and its first
+    // enjoyment, and its F10 printing into text in place of the preview.
+    QString texto;
+    const auto imprimir = Tfselfer::imprimirferias;
+    Tfselfer::imprimirferias = [&](const ImpressaoDasFerias& impressao, QWidget*) {
+        const ReportDocument documento = documentosdasferias(impressao);
+        QStringList paginas;
+        for (int i = 0; i < documento.pageCount(); ++i)
+            paginas << documento.pageText(i);
+        texto = paginas.join("\f");
+    };
+    {
+        Tfselfer bancada;
+        m.mensagens.clear();
+        const bool assumida = bancada.assumirempresa(m.empresa);
+        const bool localizado = assumida && dm2->funcionarios.locate("funcod", {codigo}) &&
+                                dm2->cferias.locate("feripa", {inicioaquisitivo}) &&
+                                dm2->fergozo.locate("feripa;ferper", {inicioaquisitivo, 1});
+        if (localizado) bancada.imprimirferiasClick();
+        for (Dataset* d : {&dm2->funcionarios, &dm2->cferias, &dm2->fergozo, &dm2->calculos, &dm2->medias})
+            d->close();
+        exigir(localizado, nome + "'s enjoyment is not in the vacation workbench: " + juntas(m.mensagens.texts()));
+    }
+    Tfselfer::imprimirferias = imprimir;
+    m.tdm.zco.endRead();
+    // The workbench leaves its own reading of the establishment: the program's is read again.
+    exigir(carregarempresa(false), "the establishment could not be loaded again");
+    exigir(!texto.isEmpty(), nome + "'s vacation documents were not printed: " + juntas(m.mensagens.texts()));
+    return texto;
+}
+
+QStringList conferirrecibodeferias(const QString& nome, const QMap<int, Money>& ferias, const QString& recibo) {
+    QStringList d;
+    const QString frase = valordorecibo(ferias.value(9005));
+    if (!recibo.simplified().contains(frase.simplified()))
+        d << QString("%1: the vacation calculation's net %2 but the vacation receipt does not say \"%3\"")
+                 .arg(nome, emreais(ferias.value(9005)), frase);
+    for (auto it = ferias.cbegin(); it != ferias.cend(); ++it)
+        if (it.key() < 9000 && !it.value().isZero() && !recibo.contains(emreais(it.value())))
+            d << QString("%1: the vacation calculation's item %2 %3 is not on the vacation receipt")
+                     .arg(nome)
+                     .arg(it.key())
+                     .arg(emreais(it.value()));
+    return d;
 }
 
 TrctDoDesligado trctdodesligado(MesDoEscritorio& m, const QString& nome) {

@@ -49,6 +49,13 @@ QMap<int, Money> itensdocalculo(MesDoEscritorio& m, const QString& nome, int tip
 // calculated, the dismissed left out.
 QMap<QString, Money> liquidosdosativos(MesDoEscritorio& m);
 
+// The vacation's notice and receipt as the vacation workbench prints them (F10 on the enjoyment of
+// the acquisition period from `inicioaquisitivo`), their pages as text.
+QString recibodeferias(MesDoEscritorio& m, const QString& nome, const QDate& inicioaquisitivo);
+// The vacation calculation (kind 3) against its receipt: the net (9005) in the receipt's sentence
+// "r$ <net> (<in words>)," and each earning and deduction printed.
+QStringList conferirrecibodeferias(const QString& nome, const QMap<int, Money>& ferias, const QString& recibo);
+
 // The dismissed worker's termination statement (TRCT) as the termination form prints it after an
 // official run: its "VALOR RESC. LÍQUIDO" as its boxes hold it and its pages as the PDF reads.
 struct TrctDoDesligado {

@@ -414,6 +414,39 @@ TEST_F(InssSummary, CentresOfTheLastLevelAddUpToTheWholeEstablishment) {
     EXPECT_EQ(cents(producao.at("compensacao")), "50.00");
 }
 
+// The monthly payroll's INSS holds the vacation enjoyed in the month, which stays on its own calculation
+// (kind 3): ANA's 15 days of April 2024, 800.00 and their third 266.67 (both INSS items), withheld
+// 80.00 on the vacation receipt; her month 800.00 with 65.23 withheld. The summary shows the vacation's
+// 1,066.67 apart, its 20 % 213.33 (3 % RAT 32.00, 5.8 % third parties 61.87), and 145.23 for the insured.
+TEST_F(InssSummary, TheMonthlyPayrollHoldsTheVacationEnjoyedInTheMonth) {
+    const QDate abril(2024, 4, 1);
+    db.exec("insert into pro (empreg, procod, pronom, proiap) values (1, 9, 'FERIAS', 1)");
+    db.exec("insert into pro (empreg, procod, pronom, proiap) values (1, 37, '1/3 DE FERIAS', 1)");
+    item(1, 6, abril, 1, 9011, "800.00", "1.001");
+    item(1, 6, abril, 1, 5001, "65.23", "1.001");
+    item(1, 6, abril, 1, 9005, "734.77", "1.001");
+    item(1, 6, abril, 3, 9, "800.00", "1.001");
+    item(1, 6, abril, 3, 37, "266.67", "1.001");
+    item(1, 6, abril, 3, 5001, "80.00", "1.001");
+    item(1, 6, abril, 3, 9005, "986.67", "1.001");
+    const auto resumo = [&](int calesp) {
+        const auto r = rows(QString("select * from sp_resumodoinss (1, '2024-04-01', %1, '1', 0, 1, 3, 5.8, 0, 20, 0, "
+                                    "20, 0, 'S', 1, 2, 0)")
+                                .arg(calesp));
+        EXPECT_EQ(r.size(), 1);
+        return r.value(0);
+    };
+    const Row mensal = resumo(0);
+    EXPECT_EQ(cents(mensal.at("binsssal")), "800.00");
+    EXPECT_EQ(cents(mensal.at("binssfer")), "1066.67");
+    EXPECT_EQ(cents(mensal.at("inssferemp")), "213.33");
+    EXPECT_EQ(cents(mensal.at("inssferrat")), "32.00");
+    EXPECT_EQ(cents(mensal.at("inssfertc")), "61.87");
+    EXPECT_EQ(cents(mensal.at("segurados")), "145.23");
+    // The fortnightly advance has no vacation of its own.
+    EXPECT_EQ(cents(resumo(1).at("binssfer")), "0.00");
+}
+
 TEST_F(InssSummary, AMonthWithoutItemsGivesOneRowOfZeros) {
     const auto r =
         rows("select * from sp_resumodoinss (1, '2023-01-01', 0, '1', 0, 1, 3, 5.8, 0, 20, 0, 20, 0, "

@@ -635,7 +635,8 @@ END^
 --   with the complementary terminations); regime 0 takes the workers of the general regime, 1 those of
 --   the establishment's own regime; emp_dom 1 only domestic workers, otherwise every other worker;
 -- - bases: 9011 (salary, its vacation items 9, 23, 37 and 39 shown apart; everything of a vacation
---   calculation is vacation) and 9012 + 9013 (13th salary); the salary base holds that of directors,
+--   calculation is vacation; the monthly payroll adds the vacation enjoyed in the month, its base shown
+--   apart and its withholding with the insured's) and 9012 + 9013 (13th salary); the salary base holds that of directors,
 --   self-employed and carriers too, which binssout shows apart; on the employees' bases the employer
 --   pays emp_pfp percent (emp_prp under the own regime), pct_pat percent of RAT and pct_pte percent to
 --   third parties, on the others' only emp_pea percent;
@@ -678,6 +679,10 @@ DECLARE redutivel NUMERIC(18,4);
 DECLARE a1 NUMERIC(18,4);
 DECLARE a2 NUMERIC(18,4);
 DECLARE obra INTEGER;
+DECLARE trabalhador INTEGER;
+DECLARE rpp SMALLINT;
+DECLARE feriasdomes NUMERIC(18,4);
+DECLARE retidonasferias NUMERIC(18,4);
 BEGIN
   meseano = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
   k1 = CASE WHEN cal_esp BETWEEN 0 AND 6 THEN cal_esp + 1 ELSE 1 END;
@@ -702,6 +707,27 @@ BEGIN
     AND ((:emp_dom = 1 AND c.funtfu = 2) OR (:emp_dom IS DISTINCT FROM 1 AND c.funtfu <> 2))
     AND (CASE WHEN c.tomtip = 2 THEN 1 ELSE 0 END) = :obra
   INTO :bempregados, :bferias, :binss13, :binssout, :segurados, :tfamilia, :tmaternidade;
+
+  -- The monthly payroll's INSS holds the vacation enjoyed in the month: its base (the month's share of
+  -- each vacation calculation, as the month's own contribution reckons it) and what its receipt
+  -- withheld, which stay on the vacation calculation (kind 3).
+  IF (k1 = 1) THEN
+    FOR SELECT DISTINCT c.calcod, c.funrpp FROM cal c
+        WHERE c.calemp = :emp_cod AND c.calmac = :meseano AND c.calesp IN (:k1, :k2) AND c.calpro = 9005
+          AND c.calccc STARTING WITH :cta AND c.funtfu IN (0, 2, 3, 7, 8)
+          AND (:regime NOT IN (0, 1) OR c.funrpp = :regime)
+          AND ((:emp_dom = 1 AND c.funtfu = 2) OR (:emp_dom IS DISTINCT FROM 1 AND c.funtfu <> 2))
+          AND (CASE WHEN c.tomtip = 2 THEN 1 ELSE 0 END) = :obra
+        INTO :trabalhador, :rpp
+    DO
+    BEGIN
+      SELECT valor, retido FROM calc_feriasdomes (:emp_cod, :trabalhador, :meseano, IIF(:rpp = 1, 9049, 9011),
+                                                  IIF(:rpp = 1, 5042, 5001))
+      INTO :feriasdomes, :retidonasferias;
+      bempregados = bempregados + COALESCE(feriasdomes, 0);
+      bferias = bferias + COALESCE(feriasdomes, 0);
+      segurados = segurados + COALESCE(retidonasferias, 0);
+    END
 
   IF (k1 = 3) THEN bferias = bempregados;
   IF (bferias > bempregados) THEN bferias = bempregados;

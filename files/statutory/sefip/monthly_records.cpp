@@ -979,6 +979,21 @@ Leitura ler(Connection& conexao, const EmpresaDaSefip& e, const ParametrosDoMes&
             ins.exec();
             lerbases();
         }
+        // The vacation enjoyed in the month is remuneration of the month: its INSS base (the month's share)
+        // and what its receipt withheld stay on the vacation calculation (kind 3), while the month's FGTS
+        // base holds it already.
+        if (p.esp <= 2 && !t.bases.isEmpty()) {
+            Dataset f(conexao);
+            f.setSql("select valor, retido from calc_feriasdomes (:emp, :cod, :mac, 9011, 5001)");
+            f.setParam("emp", empresa);
+            f.setParam("cod", t.funcod);
+            f.setParam("mac", mac);
+            f.open();
+            if (!f.eof()) {
+                t.bases[0].binss += f.field("valor").asMoney();
+                t.bases[0].vinss += f.field("retido").asMoney();
+            }
+        }
         if (p.esp == 5) {
             Dataset m(conexao);
             m.setSql(

@@ -525,6 +525,27 @@ TEST_F(SefipDoMesTest, TheOwnWorkerInOneRowOverItsTwoCentres) {
     EXPECT_EQ(sql("select r20019 || '|' || r20194 || '|' from r20"), "11222333000181|    |");
 }
 
+// The vacation enjoyed in the month is remuneration of the month: 15 days of May 2023 paid on their
+// own calculation (kind 3), 800.00 and the third 266.67, 80.00 withheld; the month's payroll 800.00,
+// 65.23 withheld, its FGTS base 1,866.67 with the vacation. Record 30 declares 1,866.67 and the 145.23
+// withheld in the month.
+TEST_F(SefipDoMesTest, TheVacationEnjoyedInTheMonthIsInItsRemuneration) {
+    trabalhador(1);
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts, vinss) values "
+            "(1, 1, '2023-05-01', 1, 1, 800, 1866.67, 65.23)");
+    db.exec("insert into basefgts (funemp, funcod, funmac, funesp, funpcc, binss, bfgts, vinss) values "
+            "(1, 1, '2023-05-01', 3, 1, 1066.67, 1066.67, 80)");
+    db.exec("insert into pro (empreg, procod, pronom, proiap) values (1, 9, 'FERIAS', 1)");
+    db.exec("insert into pro (empreg, procod, pronom, proiap) values (1, 37, '1/3 DE FERIAS', 1)");
+    for (const auto& [item, valor] : {std::pair{9, "800"}, {37, "266.67"}, {5001, "80"}})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 1, '2023-05-01', "
+                        "3, %1, %2)")
+                    .arg(item)
+                    .arg(valor));
+    EXPECT_TRUE(montar());
+    EXPECT_EQ(sql("select r30168 || '|' || r30202 from r30"), "1866.67|145.23");
+}
+
 TEST_F(SefipDoMesTest, ATakerOfCode150TakesTheOwnWorkersAndTheGuideKeeps150Alone) {
     trabalhador(1);
     base(1, 3, "1500");

@@ -170,4 +170,16 @@ TEST_F(MonthOfFiftyWorkers, TheFgtsIsSefipsRecord30BasesAtEightOrTwoPercent) {
         << juntas(quebradas);
 }
 
+// The month of the 50 calculated again gives the same items and files (so no test of the suite depends on
+// the order it runs in).
+TEST_F(MonthOfFiftyWorkers, TheSameRunASecondTimeChangesNothing) {
+    const QStringList itens = mes->itensdomes();
+    const QStringList sefip = mes->arquivodosefip();
+    const QStringList banco = mes->arquivodobanco();
+    mes->calcular();
+    EXPECT_EQ(mes->itensdomes(), itens);
+    EXPECT_EQ(mes->arquivodosefip(), sefip);
+    EXPECT_EQ(mes->arquivodobanco().mid(1), banco.mid(1));
+}
+
 } // namespace

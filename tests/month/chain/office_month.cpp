@@ -289,8 +289,9 @@ void MesDoEscritorio::cadastrarempregador() {
     EXIGIR(atual().planocentro == plano) << "the establishment carries the chart " << atual().planocentro;
 }
 
-// The worker saved by the registry's first tab after its checks, his children by the dependants'
-// writer and his typed overtime and absences by the entries' rules; returns his code.
+// The worker saved by the registry's first tab after its checks (his kind and category as the menu
+// and the tab give them), his children by the dependants' writer, his sub-registries and controls
+// (cadastrarcomplementos) and his typed overtime and absences by the entries' rules; returns his code.
 int MesDoEscritorio::admitir(const Trabalhador& t) {
     FichaDoTrabalhador ficha;
     ficha.empregador = empregador;

@@ -426,6 +426,7 @@ FichaDoTrabalhador Tfcadtrab::ficha() const {
         f.funftr = int(registro.field("funftr").asInteger());
         f.resant = int(registro.field("resant").asInteger());
         f.funpen = registro.field("funpen").asMoney();
+        f.funcat = int(registro.field("funcat").asInteger());
         f.funbpe = int(registro.field("funbpe").asInteger());
         f.funape = int(registro.field("funape").asInteger());
         f.funpdc = int(registro.field("funpdc").asInteger());

@@ -11,6 +11,8 @@
 #include "registries/workers/worker_registration.h"
 #include "registries/workers/worker_tabs.h"
 
+#include <QMap>
+
 #include <cmath>
 
 namespace {
@@ -81,6 +83,7 @@ QVariant valordacoluna(const FichaDoTrabalhador& ficha, const RecordValues& v, c
     if (coluna == "funufc") return indiceufouvazio(v.text("funufc"));
     if (coluna == "fundef") return v.integer("fundefnao") != 0 ? 0 : 1;
     if (coluna == "funtfu") return ficha.tipotrabalhador;
+    if (coluna == "funcat") return categoriadasefip(v.text("cateso"), ficha.funcat);
     if (coluna == "funcad") return ficha.funcad.isValid() ? ficha.funcad : ficha.competencia;
     const RecordField* f = campodotrabalhador(camposdadosbasicos(), coluna);
     if (!f) return QVariant();
@@ -129,6 +132,14 @@ bool verificardesligamento(const FichaDoTrabalhador& ficha) {
     return confirmarpadraonao(atual().titulosistema,
                               "Funcionário em Desligamento, A Rescisão Será Descalculada\r\r"
                               "CONFIRMA PROSSEGUIR COM A ATUALIZAÇÃO NO CADASTRO?");
+}
+
+int categoriadasefip(const QString& cateso, int atual) {
+    static const QMap<QString, int> categorias{{"101", 1}, {"102", 1}, {"103", 7}, {"104", 6}, {"105", 4},
+                                               {"106", 1}, {"107", 1}, {"108", 1}, {"111", 1}, {"201", 2}, {"202", 2},
+                                               {"701", 13}, {"711", 15}, {"712", 15}, {"721", 5},
+                                               {"722", 11}, {"723", 11}};
+    return categorias.value(cateso.trimmed(), atual);
 }
 
 int mesesentre(const QDate& de, const QDate& ate) {
@@ -224,7 +235,7 @@ const QStringList& colunasdadosbasicos() {
         "funadt", "funpaq", "funvaq", "funapq", "funalm", "funceb", "funcam", "funrcr", "funcbc", "funcmc",
         "funex1", "funex2", "funcsi", "funanu", "funbie", "funtri", "funqui", "funipq", "funccc", "funbco",
         "nbanco", "funcag", "nagenc", "funnbc", "funcco", "funcef", "funhat", "fundec", "funfgd", "funsic",
-        "funhco", "infocota", "funsex", "funval", "funtfu", "fundef", "fundeff", "fundefv", "fundefa",
+        "funhco", "infocota", "funsex", "funval", "funtfu", "funcat", "fundef", "fundeff", "fundefv", "fundefa",
         "fundefm", "fundefi", "fundefr", "nmsoc", "funcad", "lotacao", "aprgravida", "trabparcial",
         "teletrabalho", "trabintermit", "nrrecinfprelim"};
     return c;
@@ -247,7 +258,7 @@ QString ficha(bool mensal) {
             if (f.stored) colunas << "f." + f.column;
     colunas << "f.fundef" << "f.funcon" << "f.funftr" << "f.funtfu" << "f.funcad" << "f.resant"
             << "f.funpen" << "f.funbpe" << "f.funape" << "f.funpdc" << "f.funpfc" << "f.tipoato"
-            << "f.funtte" << "f.enviado";
+            << "f.funtte" << "f.enviado" << "f.funcat";
     return QString(mensal ? "select f.empreg, dmeemp as funemp, dmecod as funcod, dmemac as funmac, "
                           : "select f.empreg, funemp, funcod, funmac, ") +
            colunas.join(", ") + ", " +
@@ -316,7 +327,7 @@ const RecordFields& camposgravadosdadosbasicos() {
     static const RecordFields campos = [] {
         RecordFields r;
         for (const QString& c : colunasdadosbasicos()) {
-            if (c == "funufc" || c == "fundef" || c == "funtfu")
+            if (c == "funufc" || c == "fundef" || c == "funtfu" || c == "funcat")
                 r << integerField(c, "", 2);
             else if (c == "funcad")
                 r << dateField(c, "");
@@ -332,7 +343,7 @@ namespace {
 // The typed values of the first tab as the save's fields hold them (see camposgravadosdadosbasicos).
 RecordValues valoresgravados(const FichaDoTrabalhador& ficha, const RecordValues& v) {
     RecordValues g = v;
-    for (const QString& c : QStringList{"funufc", "fundef", "funtfu"})
+    for (const QString& c : QStringList{"funufc", "fundef", "funtfu", "funcat"})
         g.set(c, valordacoluna(ficha, v, c).toString());
     g.set("funcad", valordacoluna(ficha, v, "funcad").toDate().toString("dd/MM/yyyy"));
     return g;

@@ -37,6 +37,7 @@ struct FichaDoTrabalhador {
     int funpfc = 0;
     int funcom = 0;
     Money funvco;
+    int funcat = 1; // the SEFIP category as stored (1 "Empregado" for a new worker)
     // The row as the tab being saved showed it: a save writes only what was typed differently, over
     // the row as read (RowChanged when another user changed it meanwhile).
     LoadedRecord lido;
@@ -58,6 +59,14 @@ bool testartabela(Connection& connection, int empresa, RecordValues& valores);
 // A worker whose termination is in progress (stored condition 83) asks, with No as the default, whether
 // to go on, the termination to be calculated again. True to go on. Month-snapshot mode asks nothing.
 bool verificardesligamento(const FichaDoTrabalhador& ficha);
+
+// The worker's SEFIP category (funcat: the FGTS rate, SEFIP's record 30 and the guides read it) as the
+// eSocial category determines it: 07 the apprentice (FGTS 2 %, Lei 8.036/1990 art. 15 § 7), 06 the
+// domestic worker, 04 the fixed-term contract of Lei 9.601/1998, 02 the casual worker, 05 and 11 the
+// director with and without FGTS, 13 the self-employed, 15 the self-employed carrier, 01 the other
+// employees; any other category (public agents, cooperative members, interns) keeps `atual` (the stored
+// one; 1 for a new worker).
+int categoriadasefip(const QString& cateso, int atual);
 
 // The whole months between two dates (months of 30.4375 days), as the age at admission is counted.
 int mesesentre(const QDate& de, const QDate& ate);

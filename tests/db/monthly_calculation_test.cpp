@@ -1144,3 +1144,27 @@ TEST(CalculatedItemReference, IsTheNumberWithADecimalCommaAtLeastSixWide) {
             c.texto)
             << c.valor;
 }
+
+namespace {
+
+// A director's pro-labore is the other contributors' INSS base of basefgts (binssout), which SEFIP
+// declares for his category 11, not the employees' (binss). By hand: 12,000.00 of pro-labore (item 48),
+// 11 % up to the ceiling 8,157.41 = 897.32, no FGTS; the employee beside him keeps his base in binss.
+TEST_F(MonthlyCalculation, ADirectorsProLaboreIsTheOtherContributorsBase) {
+    funcionario(1, "12000");
+    funcionario(2, "3000");
+    db.exec("update fun set funtfu=1, funcat=11, cateso='722' where funcod=1");
+    db.exec("update dme set funtfu=1, funcat=11 where dmecod=1");
+    calcular(1);
+    calcular(2);
+    EXPECT_EQ(valor(1, 48), "12000.00");
+    EXPECT_EQ(valor(1, 5001), "897.32");
+    EXPECT_EQ(valor(1, 9006), "0.00");
+    const QString bases = "select cast (binss as numeric (18,2)) || '/' || cast (binssout as numeric (18,2)) || "
+                          "'/' || cast (bfgts as numeric (18,2)) from basefgts where funemp=1 and funcod=%1 and "
+                          "funmac='2025-06-01' and funesp=1";
+    EXPECT_EQ(txt(bases.arg(1)), "0.00/12000.00/0.00");
+    EXPECT_EQ(txt(bases.arg(2)), "3000.00/0.00/3000.00");
+}
+
+} // namespace

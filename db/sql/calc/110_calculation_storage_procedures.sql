@@ -97,6 +97,7 @@ DECLARE rpp INTEGER = 0;
 DECLARE nom VARCHAR(50);
 DECLARE binss NUMERIC(18,4);
 DECLARE binss13 NUMERIC(18,4);
+DECLARE binssout NUMERIC(18,4);
 DECLARE bfgts NUMERIC(18,4);
 DECLARE bfgts13 NUMERIC(18,4);
 DECLARE vinss NUMERIC(18,4);
@@ -137,13 +138,16 @@ BEGIN
   binss13 = MAXVALUE(binss13, 0);
   bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
   bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
+  -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
+  -- month's totals write it.
+  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
                                   funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
-                                  sfamilia)
+                                  sfamilia, binssout)
   VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
           COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
-          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss, :binss13, :vinss, :vinss13,
-          :sfamilia)
+          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
+          :vinss13, :sfamilia, :binssout)
   MATCHING (funemp, funcod, funmac, funesp);
 END^
 

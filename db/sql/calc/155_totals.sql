@@ -80,6 +80,7 @@ DECLARE base INTEGER;
 DECLARE valor NUMERIC(18,4);
 DECLARE binss NUMERIC(18,4);
 DECLARE binss13 NUMERIC(18,4);
+DECLARE binssout NUMERIC(18,4);
 DECLARE bfgts NUMERIC(18,4);
 DECLARE bfgts13 NUMERIC(18,4);
 DECLARE b9020 NUMERIC(18,4);
@@ -152,10 +153,13 @@ BEGIN
   FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
     AND calpro IN (6, 99, 5001, 5004, 9014, 9015, 9016)
   INTO :bfgts, :bfgts13, :vinss, :vinss13, :salmat, :sfamilia;
+  -- A director's, self-employed worker's or carrier's base is the other contributors' (binssout), which
+  -- SEFIP declares for categories 05, 11, 13 and 15 and the summary keeps apart from the employees'.
+  binssout = IIF(tfu IN (1, 4, 5), binss, 0);
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
-                                  bfgts13, vinss, vinss13, salmat, sfamilia)
-  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :salmat,
-          :sfamilia)
+                                  bfgts13, vinss, vinss13, salmat, sfamilia, binssout)
+  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss - :binssout, :binss13, :bfgts, :bfgts13, :vinss,
+          :vinss13, :salmat, :sfamilia, :binssout)
   MATCHING (funemp, funcod, funmac, funesp);
 END^
 

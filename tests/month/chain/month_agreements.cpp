@@ -139,19 +139,25 @@ QStringList conferirfgts(const QMap<QString, Money>& fgts, const QStringList& se
     for (const QString& l : sefip)
         if (l.size() != 360 || !l.endsWith('*'))
             d << QString("the SEFIP.RE has a record of %1 positions: %2").arg(l.size()).arg(l);
+    // The categories with FGTS (Lei 8.036/1990 art. 15 and 16): 01 to 07; the contributors of categories 11
+    // and up (directors without FGTS, the self-employed, public agents) are declared for the INSS only.
     struct Declarado {
         Money base;
         int aliquota = 8;
+        QString categoria;
     };
+    const auto comfgts = [](const Declarado& r) { return r.categoria.toInt() >= 1 && r.categoria.toInt() <= 7; };
     QMap<QString, Declarado> declarados;
     for (const QString& l : sefip) {
         if (!l.startsWith("30")) continue;
         Declarado& r = declarados[l.mid(53, 70).trimmed()];
         r.base += Money::fromCents(l.mid(167, 15).toLongLong()) + Money::fromCents(l.mid(182, 15).toLongLong());
-        if (l.mid(51, 2) == "07") r.aliquota = 2;
+        r.categoria = l.mid(51, 2);
+        if (r.categoria == "07") r.aliquota = 2;
     }
-    for (const QString& n : declarados.keys())
-        if (!fgts.contains(n)) d << n + ": a record 30 in SEFIP.RE but no FGTS in the calculation";
+    for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+        if (!fgts.contains(it.key()) && comfgts(it.value()))
+            d << it.key() + ": a record 30 in SEFIP.RE but no FGTS in the calculation";
     Money total;
     for (auto it = fgts.cbegin(); it != fgts.cend(); ++it) {
         if (!declarados.contains(it.key())) {
@@ -159,6 +165,11 @@ QStringList conferirfgts(const QMap<QString, Money>& fgts, const QStringList& se
             continue;
         }
         const Declarado& r = declarados[it.key()];
+        if (!comfgts(r)) {
+            d << QString("%1: FGTS %2 in the calculation but SEFIP's record 30 declares category %3, without FGTS")
+                     .arg(it.key(), emreais(it.value()), r.categoria);
+            continue;
+        }
         const Money deposito = (r.base * r.aliquota).div(Money::fromInt(100), Rounding::HalfUp, 2);
         total += deposito;
         comparar(d, it.key(), "FGTS of the calculation", it.value(),

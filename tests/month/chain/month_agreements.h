@@ -37,7 +37,8 @@ QStringList conferirinss(const InssDoCalculo& calculo, const BlocoInss& bloco, c
 // The income tax withheld by revenue code against the DARF's principals.
 QStringList conferirdarf(const QMap<int, Money>& retido, const QList<GuiaDarf>& guias);
 // Each worker's FGTS deposit (item 9006) against SEFIP's record 30: its bases without and with the
-// 13th salary (positions 168-182 and 183-197) × 8 %, 2 % for an apprentice (category 07).
+// 13th salary (positions 168-182 and 183-197) × 8 %, 2 % for an apprentice (category 07); a record 30 of a
+// category without FGTS (11 and up: a director without FGTS, the self-employed) expects none.
 QStringList conferirfgts(const QMap<QString, Money>& fgts, const QStringList& sefip);
 
 // The month's documents for the INSS and income tax, read through their own routines.

@@ -4,6 +4,7 @@
 // month's overtime and absences typed through the entries' rules, "calcular todos" of the calculation
 // control, and the documents of the month read back. The month's tests and its benchmark share it.
 #include "tests/month/chain/office_month.h"
+#include "tests/month/chain/office_kinds.h"
 
 #include "calc/engine/monthly_data.h"
 #include "calc/entries/entry_rules.h"
@@ -50,6 +51,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+// The six are typed as the registry's first tab is: the kinds' options keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<Trabalhador> escritorio = {
     {"ANA SOUZA", "12345678062", "12056412545", "1600,00", 0, "01/03/2020", {"BIA SOUZA", "CAIO SOUZA"}, "", ""},
     {"BRUNO LIMA", "23456789173", "12056412553", "2800,00", 0, "10/01/2019", {}, "10", ""},
@@ -58,6 +62,7 @@ const QList<Trabalhador> escritorio = {
     {"EDUARDA REIS", "56789123482", "12056412588", "15,50", 1, "01/07/2021", {"ENZO REIS"}, "8", ""},
     {"FABIO COSTA", "67891234582", "12056412596", "3100,00", 0, "16/06/2025", {}, "", ""},
 };
+#pragma GCC diagnostic pop
 
 MesDoEscritorio::MesDoEscritorio(const QDate& mes) : competencia(mes) {
     limparValoresAtuais();
@@ -198,6 +203,7 @@ void MesDoEscritorio::cadastrarempregador() {
     calculo.set("emppte", "5,8");
     calculo.set("emppat2", "2"); // the first tab's RAT as the second shows it
     calculo.set("emppfp", "20");
+    calculo.set("emppea", "20"); // on the pro-labore (Lei 8.212/1991 art. 22 III)
     aplicarcodigogps(calculo);
     const Refusals rcalc = verificarcalculo(calculo, s.empcgc, plano);
     EXIGIR(rcalc.isEmpty()) << messagesOf(rcalc).join(" | ").toStdString();
@@ -257,22 +263,23 @@ void MesDoEscritorio::cadastrarempregador() {
     EXIGIR(atual().planocentro == plano) << "the establishment carries the chart " << atual().planocentro;
 }
 
-// The worker saved by the registry's first tab after its checks, his children by the dependants'
-// writer and his typed overtime and absences by the entries' rules; returns his code.
+// The worker saved by the registry's first tab after its checks (his kind and category as the menu
+// and the tab give them), his children by the dependants' writer, his sub-registries and controls
+// (cadastrarcomplementos) and his typed overtime and absences by the entries' rules; returns his code.
 int MesDoEscritorio::admitir(const Trabalhador& t) {
     FichaDoTrabalhador ficha;
     ficha.empregador = empregador;
     ficha.empresa = empresa;
-    ficha.tipotrabalhador = 0;
+    ficha.tipotrabalhador = t.tipo;
     ficha.competencia = competencia;
     RecordValues v;
     v.set("funnom", t.nome);
     v.set("funadm", t.admissao);
-    v.set("funnct", "15/04/1990");
+    v.set("funnct", t.nascimento);
     v.set("funpag", QString::number(t.pagamento));
     v.set("funpis", t.pis);
     v.set("funcpf", t.cpf);
-    v.set("cateso", "101");
+    v.set("cateso", t.categoria);
     v.set("funsal", t.salario);
     v.set("funpcc", QString::number(centro));
     v.set("functa", "1");
@@ -295,6 +302,10 @@ int MesDoEscritorio::admitir(const Trabalhador& t) {
     v.set("fundefnao", "1");
     v.set("lotacao", QString::number(lotacao));
     v.set("funsex", "0");
+    if (t.vales > 0) {
+        v.set("funvat", "1");
+        v.set("funqvt", QString::number(t.vales));
+    }
     mensagens.clear();
     // The office registers its workers admitted before the month and confirms it.
     if (v.date("funadm") < competencia) mensagens.answerYes();
@@ -315,6 +326,8 @@ int MesDoEscritorio::admitir(const Trabalhador& t) {
             gravardependente(tdm.zco, chave, competencia, t.pis, v.date("funadm"), d);
         });
     }
+
+    cadastrarcomplementos(*this, codigo, t);
 
     const ContextoDoLancamento contexto{1, 0, 0};
     const auto lancar = [&](int item, const QString& horas, const QString& dias) {

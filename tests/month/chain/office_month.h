@@ -49,6 +49,15 @@ struct Trabalhador {
     QStringList filhos;  // the children's names, born in 2015: dependants for income tax and family allowance
     QString horasextras; // overtime hours typed (item 500), empty for none
     QString faltas;      // days of absence typed (item 5012), empty for none
+    // The kinds an office keeps beyond its employees, each optional (the defaults: an employee of category
+    // 101 born in 1990 with none of them).
+    int tipo = 0;                 // the registry's kind (funtfu): 1 director, 6 intern, 7 teacher
+    QString categoria = "101";    // the eSocial category
+    QString nascimento = "15/04/1990";
+    QString aulas;                // a teacher's weekly class hours, his contract at the hour's rate `salario`
+    QString pensao;               // alimony: the percentage of the month's salary, without deductions
+    int vales = 0;                // transport vouchers a day (of the office's one line), 22 days of the month
+    QString planodesaude;         // the health plan's monthly discount (item 5034)
 };
 
 // The office's first workers: monthly employees over the INSS and income-tax bands, an hourly one, a
@@ -72,7 +81,9 @@ public:
     // pay items and sequence, the union, the position, the shift and the bank.
     void cadastrarempregador();
     // The worker saved by the registry's first tab after its checks, his children by the dependants'
-    // writer and his typed overtime and absences by the entries' rules; returns his code.
+    // writer, what his sub-registries and controls bring him (cadastrarcomplementos: alimony, health
+    // plan, a teacher's contract, transport vouchers) and his typed overtime and absences by the entries'
+    // rules; returns his code.
     int admitir(const Trabalhador& t);
     // The month's data of the workers new to the payroll and "calcular todos".
     void calcular();

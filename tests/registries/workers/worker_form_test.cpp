@@ -4,6 +4,7 @@
 #include "frame/search/search_dialog.h"
 #include "registries/workers/salary_level_picker.h"
 #include "registries/workers/worker_form_hook.h"
+#include "registries/workers/worker_save.h"
 #include "tests/registries/employers/registry_forms_fixture.h"
 #include "tests/support/payroll_builders.h"
 #include "registries/tables/postal_code_lookup.h"
@@ -794,6 +795,44 @@ TEST_F(WorkerForm, ThePhotoPanelShowsStoresAndRemovesTheWorkersPicture) {
     novo->fotoClick(arquivo(pasta, "outra.jpg", imagem));
     EXPECT_EQ(mensagens.texts(), QStringList({"É Necessário Gravar os Dados do Trabalhador"}));
     EXPECT_EQ(db.scalar("select count(*) from fot"), "1");
+}
+
+} // namespace
+
+namespace {
+
+// The SEFIP category follows the eSocial category typed: the apprentice's 07 gives his FGTS at 2 %
+// (Lei 8.036/1990 art. 15 § 7) and SEFIP's record 30 its category; a category the table does not name
+// (a public agent's) keeps the category stored.
+TEST_F(WorkerForm, TheSefipCategoryFollowsTheCategoryTyped) {
+    auto f = editor(0);
+    preencher(*f);
+    f->definirtexto("cateso", "103");
+    mensagens.answerYes();
+    f->botao1Click();
+    ASSERT_EQ(db.scalar("select count(*) from fun"), "1");
+    EXPECT_EQ(db.scalar("select cateso || '/' || funcat from fun"), "103/7");
+    f->definirtexto("cateso", "722");
+    mensagens.answerYes();
+    f->botao1Click();
+    EXPECT_EQ(db.scalar("select cateso || '/' || funcat from fun"), "722/11");
+    db.exec("update fun set funcat=12");
+    f->close();
+    processar();
+    auto g = editor(int(db.scalar("select funcod from fun").toInt()));
+    g->definirtexto("cateso", "301");
+    mensagens.answerYes();
+    g->botao1Click();
+    EXPECT_EQ(db.scalar("select cateso || '/' || funcat from fun"), "301/12");
+}
+
+TEST(WorkerFirstTab, TheSefipCategoryOfEachEsocialCategory) {
+    const QList<QPair<QString, int>> casos{{"101", 1}, {"111", 1}, {"103", 7}, {"104", 6}, {"105", 4},
+                                           {"201", 2}, {"202", 2}, {"701", 13}, {"712", 15}, {"721", 5},
+                                           {"722", 11}, {"723", 11}, {"301", 12}, {"901", 1}, {"", 3}};
+    for (const auto& [cateso, categoria] : casos)
+        EXPECT_EQ(categoriadasefip(cateso, cateso == "301" ? 12 : cateso.isEmpty() ? 3 : 1), categoria)
+            << cateso.toStdString();
 }
 
 } // namespace

@@ -70,9 +70,9 @@ qint64 catalogueReads(Connection& connection);
 // Records of one table (its name as the catalogue has it) that the connection's attachment has read so far.
 qint64 tableReads(Connection& connection, const QString& table);
 
-// What the connection's attachment has written so far: the pages written to the file, and the records
-// inserted, updated and deleted per table (a commit writes each page its transaction changed, and with the
-// database's synchronous writes each page waits for the disk).
+// What the connection's attachment has written so far: the pages written (the database's, each of which
+// waits for the disk under its synchronous writes, and the temporary tables', which do not), and the
+// records inserted, updated and deleted per table. A commit writes each page its transaction changed.
 struct Writes {
     qint64 pages = 0;
     QMap<QString, qint64> records;

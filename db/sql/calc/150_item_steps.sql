@@ -178,9 +178,9 @@ AS BEGIN DELETE FROM calcitemfun; END^
 -- month's (the catalogue marks alimony for the monthly base only). In the vacation calculation (kind 3) the
 -- vacation's income-tax base 9023 loses the vacation's own social security (5001, 5042), which the law
 -- deducts from the vacation pay it was withheld on, and the dependants' deduction the vacation's tax wrote.
--- The switches above are written once, here, and the two procedures that sum bases are written from
--- them when the database is made: calc_base, one base, and calc_bases, up to five bases over one pass
--- of the items (the termination's totals ask for five; each pass reads the items and their pay items).
+-- Which switch each base sums is written once, in the text below, and the database's creation writes the
+-- two procedures that sum bases from it: calc_base, one base, and calc_bases, up to five bases over one
+-- pass of the items (the termination's totals ask for five; each pass reads the items and their pay items).
 CREATE OR ALTER PROCEDURE sp_escreverbases
 AS
 DECLARE lf CHAR(1);

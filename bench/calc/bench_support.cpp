@@ -204,6 +204,39 @@ qint64 tableReads(Connection& connection, const QString& table) {
     return recordsRead(connection, "t.mon$table_name = '" + table.toUpper() + "'");
 }
 
+Writes writesSoFar(Connection& connection) {
+    connection.commit();
+    connection.ensureTransaction();
+    Writes w;
+    QSqlQuery q(connection.database());
+    run(q, "select i.mon$page_writes from mon$io_stats i join mon$attachments a on a.mon$stat_id = i.mon$stat_id "
+           "where a.mon$attachment_id = current_connection");
+    w.pages = q.next() ? q.value(0).toLongLong() : -1;
+    q.finish();
+    run(q, "select trim(t.mon$table_name), r.mon$record_inserts + r.mon$record_updates + r.mon$record_deletes "
+           "from mon$table_stats t "
+           "join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
+           "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
+           "where a.mon$attachment_id = current_connection");
+    while (q.next())
+        if (q.value(1).toLongLong() > 0) w.records[q.value(0).toString().toLower()] = q.value(1).toLongLong();
+    q.finish();
+    connection.rollback();
+    return w;
+}
+
+void printWrites(const Writes& before, const Writes& after, int units, const QString& unit) {
+    QStringList tables;
+    for (auto t = after.records.cbegin(); t != after.records.cend(); ++t) {
+        const double per = double(t.value() - before.records.value(t.key())) / units;
+        if (per >= 0.05) tables << QString("%1 %2").arg(t.key()).arg(per, 0, 'f', 1);
+    }
+    printLine(QString("written per %1: %2 pages; records inserted, updated or deleted: %3")
+                  .arg(unit)
+                  .arg(double(after.pages - before.pages) / units, 0, 'f', 1)
+                  .arg(tables.join(", ")));
+}
+
 void printFigure(const QString& name, double ms, int units, const Floors& floors, const QString& unit) {
     const double per = ms / units, client = floors.clientMs / units, psql = floors.psqlMs / units;
     printLine(QString("%1: %2 %3s in %4 ms = %5 ms per %3 | floors for its %6 rows of %11: client prepared "

@@ -5,6 +5,7 @@
 #include "tests/support/temp_database.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,17 @@ double measureCommit(Connection& connection, int count);
 qint64 catalogueReads(Connection& connection);
 // Records of one table (its name as the catalogue has it) that the connection's attachment has read so far.
 qint64 tableReads(Connection& connection, const QString& table);
+
+// What the connection's attachment has written so far: the pages written (the database's, each of which
+// waits for the disk under its synchronous writes, and the temporary tables', which do not), and the
+// records inserted, updated and deleted per table. A commit writes each page its transaction changed.
+struct Writes {
+    qint64 pages = 0;
+    QMap<QString, qint64> records;
+};
+Writes writesSoFar(Connection& connection);
+// One line: the pages written per unit between two readings and the tables' records written per unit.
+void printWrites(const Writes& before, const Writes& after, int units, const QString& unit);
 
 // BENCH_SERVER_STEPS (or, with BENCH_SERVER_ONLY set, `defaults` when it is not given): statements
 // separated by "|", each timed on the server in one PSQL loop for :i from 1 to `count` (the workers'

@@ -47,13 +47,16 @@ int main(int argc, char** argv) {
             r.motivo = "02";
             r.termo = 2;
             const qint64 payItemsBefore = tableReads(dm->zco, "pro");
+            const Writes writesBefore = writesSoFar(dm->zco);
             const double ms = millisecondsOf([&] {
                 for (const TrabalhadorEmRescisao& t : workers)
                     executarrescisao(t, r, month, false, false, 1, 4);
             });
             const qint64 payItems = tableReads(dm->zco, "pro") - payItemsBefore;
+            const Writes writesAfter = writesSoFar(dm->zco);
             printFigure("terminations", ms, n, measureFloors(dm->zco, month, "1, 4"), "termination");
             printLine(QString("pay items (pro) read: %1 per termination").arg(double(payItems) / n, 0, 'f', 0));
+            printWrites(writesBefore, writesAfter, n, "termination");
             timeServerSteps(dm->zco, n, month);
             printLine(QString("each termination commits once: a commit of one row takes %1 ms here")
                           .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));

@@ -1,6 +1,5 @@
 #include "calc/termination/termination_run.h"
 
-#include "calc/engine/calculated_items.h"
 #include "calc/engine/monthly_data.h"
 #include "calc/termination/termination_statement.h"
 #include "frame/app/main_data_module.h"
@@ -447,8 +446,8 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
         .p("cod", t.funcionario)
         .p("mac", res.mes)
         .exec();
-    gravarbases(4, t.funcionario, t.centro, res.mes, 0, t.condicao, t.tipo, t.conta, t.nomecentro, t.tomador, 0,
-                res.mes);
+    // No totals or bases are written before the run: calculodarescisao replaces the kind's rows and bases
+    // and writes them itself (resc_totais).
     // The income tax of the cash regime reads the payment date from the worker's row: the date informed
     // for this run is put there first, and a simulation gives the row its former date back.
     Comando lido("select respag from fun where funemp=:emp and funcod=:cod ");

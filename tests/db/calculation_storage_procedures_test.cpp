@@ -350,6 +350,65 @@ TEST_F(CalculationStorage, TheThreeTotalRowsAtOnceAreThoseOfThreeWrites) {
     }
 }
 
+// calc_bases sums up to five bases over one pass of the items: each is the base calc_base sums alone,
+// in a month's calculation, in one enjoyment period of a vacation (kind 3, the vacation's income-tax base
+// 9023 losing its own social security) and in a complementary termination's items in rco. The items:
+// salary 2,000.00, overtime 310.55 and its weekly rest 1003 (no pay item of its own: the overtime's
+// switches), the 13th salary 500.00, absences 100.00, INSS 180.00 and the dependants' deduction 189.59
+// (9048, which the income-tax bases lose). A base not asked sums to 0. By hand, in the order asked:
+//   9011 INSS and 9014 FGTS: 2,000.00 + 310.55 + 62.11 - 100.00 = 2,272.66;
+//   9020 income tax: 2,000.00 + 310.55 + 62.11 + 500.00 - 180.00 = 2,692.66, less 189.59 = 2,503.07;
+//   9023 the vacation's income tax: 2,692.66, and in the vacation (kind 3) 2,503.07;
+//   9012 the 13th salary's INSS: 500.00.
+TEST_F(CalculationStorage, SeveralBasesInOnePassAreEachBaseAlone) {
+    db.exec("update pro set proirf = 1, proife = 1 where empreg = 1 and procod in (1, 3, 11)");
+    db.exec("update pro set proirf = 1, proife = 1 where empreg = 1 and procod = 5001");
+    struct Case {
+        int esp, con, per;
+        QDate ipa;
+        const char* bases;
+    };
+    const QDate ipa(2023, 2, 1);
+    int cod = 0;
+    for (const Case& k : {Case{1, 0, 0, QDate(), "2272.6600 2503.0700 2692.6600 500.0000 2272.6600"},
+                          Case{3, 0, 1, ipa, "2272.6600 2503.0700 2503.0700 500.0000 2272.6600"},
+                          Case{4, 95, 0, QDate(), "2272.6600 2503.0700 2692.6600 500.0000 2272.6600"}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.esp << ", condition " << k.con);
+        ++cod;
+        for (auto [pro, val] : {std::pair{1, 2000.00}, {3, 310.55}, {1003, 62.11}, {11, 500.00}, {5012, 100.00},
+                                {5001, 180.00}, {9048, 189.59}})
+            item(cod, pro, val, k.esp, k.con, mar, k.per, k.ipa);
+        // The arguments after the base: the period, its start and the condition.
+        const QString rota = QString("%1, %2, %3, null")
+                                 .arg(k.per)
+                                 .arg(k.ipa.isValid() ? "'" + k.ipa.toString(Qt::ISODate) + "'" : "null")
+                                 .arg(k.con);
+        const int bases[] = {9011, 9020, 9023, 9012, 9014};
+        QStringList sozinhas;
+        for (int b : bases)
+            sozinhas << QString("(select valor from calc_base (1, %1, '2024-03-01', %2, %3, %4))")
+                            .arg(cod)
+                            .arg(k.esp)
+                            .arg(b)
+                            .arg(rota);
+        const QString cadauma = value("select " + sozinhas.join(" || ' ' || ") + " from rdb$database");
+        const QString juntas = value(QString("select valor1 || ' ' || valor2 || ' ' || valor3 || ' ' || valor4 || ' ' "
+                                             "|| valor5 from calc_bases (1, %1, '2024-03-01', %2, 9011, 9020, 9023, "
+                                             "9012, 9014, %3)")
+                                         .arg(cod)
+                                         .arg(k.esp)
+                                         .arg(rota));
+        EXPECT_EQ(juntas.toStdString(), k.bases);
+        EXPECT_EQ(cadauma.toStdString(), k.bases);
+        EXPECT_EQ(value(QString("select valor1 || ' ' || valor5 from calc_bases (1, %1, '2024-03-01', %2, 9011, "
+                                "null, null, null, null, %3)")
+                            .arg(cod)
+                            .arg(k.esp)
+                            .arg(rota)),
+                  "2272.6600 0.0000");
+    }
+}
+
 TEST_F(CalculationStorage, ReportRunRecomputesTotalsAfterAHandDeletion) {
     item(1, 1, 2000.00);
     item(1, 3, 300.00);

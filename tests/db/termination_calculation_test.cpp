@@ -770,6 +770,112 @@ TEST_F(TerminationCalculation, CalledWithBoundParametersInsideTheCallersTransact
     EXPECT_EQ(valor(1), "2000.00");
 }
 
+
+// The termination's totals sum its five bases (9011, 9012, 9013, 9020, 9030) over one pass of the items
+// (calc_bases); they summed them with five calc_base, each reading the items and their pay items again.
+// Five terminations of different kinds are calculated with the procedure as it is and again with its
+// former text: every row of cal of the termination and of basefgts is the same, column by column. The
+// cases: 1 dismissal without just cause with 45 days of indemnified notice and a vacation due; 2 the
+// same with two income-tax dependants (the deduction 9048 leaves base 9020); 3 a resignation (cause 4,
+// no notice); 4 a worker with the family allowance (base 9030); 5 agreement (20 % fine, half the notice).
+TEST_F(TerminationCalculation, TheFiveBasesOfOnePassLeaveTheRowsOfTheFormerTotals) {
+    const Rescisao casos[] = {{.cod = 1}, {.cod = 2}, {.cod = 3, .causa = 4, .indenizado = 0},
+                              {.cod = 4, .indenizado = 30}, {.cod = 5, .causa = 10, .indenizado = 45, .acordo = 1}};
+    for (const Rescisao& r : casos) {
+        funcionario(r.cod, r.cod == 4 ? "1518" : "3000");
+        periodos(r.cod);
+    }
+    db.exec("update dme set dmeirf=2 where dmeemp=1 and dmecod=2");
+    db.exec("update dme set dmesfa=2 where dmeemp=1 and dmecod=4");
+    // Every column of each row, the rows sorted.
+    auto linhas = [&](const QString& tabela, const QString& filtro) {
+        const QString colunas = db.scalar(
+            QString("select list ('coalesce (cast (' || trim (rdb$field_name) || ' as varchar (60)), ''-'')', "
+                    "' || ''|'' || ') from rdb$relation_fields where rdb$relation_name = '%1'")
+                .arg(tabela.toUpper()));
+        QStringList r = db.scalar(QString("select list (%1, ascii_char (10)) from %2 where %3")
+                                      .arg(colunas, tabela, filtro))
+                            .split('\n');
+        r.sort();
+        return r;
+    };
+    auto resultado = [&] {
+        for (const Rescisao& r : casos)
+            calcular(r);
+        return linhas("cal", "calmac = '2025-06-01' and calesp = 4") +
+               linhas("basefgts", "funmac = '2025-06-01' and funesp = 4");
+    };
+    const QStringList agora = resultado();
+    // The cases reach what the bases take apart.
+    EXPECT_NE(valor(9048, 2), "0.00");
+    EXPECT_NE(valor(99, 4), "0.00");
+    EXPECT_NE(valor(9030, 4), "0.00");
+    EXPECT_NE(valor(9013, 1), "0.00");
+    EXPECT_EQ(valor(4002, 3), "0.00");
+    db.exec(R"(CREATE OR ALTER PROCEDURE resc_totais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE adiantamento NUMERIC(18,4) = 0;
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE base INTEGER;
+DECLARE valor NUMERIC(18,4);
+-- The bases are summed once: the base rows written in between are no items of any base.
+DECLARE b9011 NUMERIC(18,4);
+DECLARE b9012 NUMERIC(18,4);
+DECLARE b9013 NUMERIC(18,4);
+BEGIN
+  SELECT funpcc, funtfu, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
+  SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
+  IF (adiantamento > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                         AND calesp = :esp AND calpro = 9002)) THEN
+    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9002, :pcc, 0, '', :adiantamento, 0, 0, 0, 0, '');
+  SELECT COALESCE(SUM(IIF(c.calpro <= 5000, c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro > 5000, c.calval, 0)), 0)
+  FROM cal c
+  JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+    AND (c.calpro < 9000 OR c.calpro = 9002) AND c.calpro NOT BETWEEN 4031 AND 4045
+    AND c.calpro NOT IN (4011, 5014, 5026)
+    AND COALESCE(CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END, 0) = 0
+  INTO :proventos, :descontos;
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9003, 0, 0, '', :proventos, 0, 0, 0, 2,
+                                     'TOTAL DE PROVENTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9004, 0, 0, '', :descontos, 0, 0, 0, 2,
+                                     'TOTAL DE DESCONTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
+                                     'LIQUIDO A RECEBER');
+  FOR SELECT b FROM (SELECT 9011 AS b FROM rdb$database UNION ALL SELECT 9012 FROM rdb$database
+                     UNION ALL SELECT 9013 FROM rdb$database UNION ALL SELECT 9020 FROM rdb$database
+                     UNION ALL SELECT 9030 FROM rdb$database)
+      INTO :base
+  DO
+  BEGIN
+    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :base) INTO :valor;
+    IF (base = 9011) THEN b9011 = valor;
+    ELSE IF (base = 9012) THEN b9012 = valor;
+    ELSE IF (base = 9013) THEN b9013 = valor;
+    IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
+                                    AND calesp = :esp AND calpro = :base)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
+  END
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
+                                  vinss, vinss13, sfamilia)
+  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp,
+          :b9011, :b9012 + :b9013,
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9014)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5001)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 5004)),
+          (SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 99)))
+  MATCHING (funemp, funcod, funmac, funesp);
+END)");
+    const QStringList antes = resultado();
+    EXPECT_GT(antes.size(), 150);
+    EXPECT_EQ(agora, antes);
+}
 } // namespace
 
 // A worker admitted on 24 June 2020 (3,000.00, 100.00 a day); the running period 24 June 2024 to 23 June

@@ -178,63 +178,133 @@ AS BEGIN DELETE FROM calcitemfun; END^
 -- month's (the catalogue marks alimony for the monthly base only). In the vacation calculation (kind 3) the
 -- vacation's income-tax base 9023 loses the vacation's own social security (5001, 5042), which the law
 -- deducts from the vacation pay it was withheld on, and the dependants' deduction the vacation's tax wrote.
-CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
-                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
-RETURNS (valor NUMERIC(18,4))
+-- Which switch each base sums is written once, in the text below, and the database's creation writes the
+-- two procedures that sum bases from it: calc_base, one base, and calc_bases, up to five bases over one
+-- pass of the items (the termination's totals ask for five; each pass reads the items and their pay items).
+CREATE OR ALTER PROCEDURE sp_escreverbases
 AS
-DECLARE dep NUMERIC(18,4) = 0;
-DECLARE rco95 SMALLINT;
-DECLARE mes DATE;
-DECLARE empreg INTEGER;
+DECLARE lf CHAR(1);
+DECLARE chave VARCHAR(2000);
+DECLARE itens VARCHAR(2000);
+DECLARE deduz VARCHAR(200);
+DECLARE dependentes VARCHAR(1000);
+DECLARE inicio VARCHAR(1000);
+DECLARE somas VARCHAR(16000) = '';
+DECLARE saidas VARCHAR(1000) = '';
+DECLARE destinos VARCHAR(1000) = '';
+DECLARE argumentos VARCHAR(1000) = '';
+DECLARE algumadeduz VARCHAR(1000) = '';
+DECLARE deducoes VARCHAR(2000) = '';
+DECLARE i INTEGER = 1;
 BEGIN
-  rco95 = IIF(con = 95, 1, 0);
-  mes = IIF(con = 95, COALESCE(cmp, mac), mac);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *
-           CASE :base
-             WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt
-             WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt
-             WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt) WHEN 9016 THEN p.profdt
-             WHEN 9020 THEN IIF(p.procdc = 12, 0, p.proirf)
-             WHEN 9021 THEN IIF(:esp = 4, p.prordr,
-                                IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))
-             WHEN 9022 THEN p.prordr
-             WHEN 9023 THEN IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife)
-             WHEN 9024 THEN p.proifi WHEN 9025 THEN p.proper WHEN 9027 THEN p.prohat
-             WHEN 9028 THEN p.prodsc WHEN 9030 THEN p.prosfa WHEN 9031 THEN p.provtr
-             WHEN 9032 THEN p.probhe WHEN 9033 THEN p.proban WHEN 9034 THEN p.probin
-             WHEN 9035 THEN p.probcs WHEN 9036 THEN p.procfd WHEN 9038 THEN p.provad
-             WHEN 9039 THEN p.proptl WHEN 9040 THEN p.proanu WHEN 9041 THEN p.probie
-             WHEN 9042 THEN p.protri WHEN 9043 THEN p.proqui WHEN 9046 THEN p.promsi
-             ELSE 0 END), 0)
-  FROM (SELECT calemp, calpro, calval FROM cal
-        WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000
-          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
-        UNION ALL
-        SELECT calemp, calpro, calval FROM rco
-        WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
-          AND calpro < 9000) c
-  -- The pay items are looked up by their key from each item (an item without one adds nothing): an inner
-  -- join let the engine read the whole catalogue first. Only a weekly rest without a pay item of its own
-  -- looks for its item's.
-  LEFT JOIN pro p ON p.empreg = :empreg
-   AND p.procod = IIF(c.calpro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg
-                                                                      AND r.procod = c.calpro),
-                      c.calpro - 1000, c.calpro)
-  INTO :valor;
-  IF (base IN (9020, 9021, 9022) OR (base = 9023 AND esp = 3)) THEN
+  lf = ASCII_CHAR(10);
+  -- The switch, 1 or 0, of the pay item p of an item c for the base @.
+  chave =
+    'CASE @' || lf ||
+    '             WHEN 9011 THEN p.proiap WHEN 9049 THEN p.proiap WHEN 9012 THEN p.proidt' || lf ||
+    '             WHEN 9013 THEN p.proidr WHEN 9014 THEN p.profgt' || lf ||
+    '             WHEN 9015 THEN IIF(:esp = 5, p.profpp, p.profdt) WHEN 9016 THEN p.profdt' || lf ||
+    '             WHEN 9020 THEN IIF(p.procdc = 12, 0, p.proirf)' || lf ||
+    '             WHEN 9021 THEN IIF(:esp = 4, p.prordr,' || lf ||
+    '                                IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))' || lf ||
+    '             WHEN 9022 THEN p.prordr' || lf ||
+    '             WHEN 9023 THEN IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife)' || lf ||
+    '             WHEN 9024 THEN p.proifi WHEN 9025 THEN p.proper WHEN 9027 THEN p.prohat' || lf ||
+    '             WHEN 9028 THEN p.prodsc WHEN 9030 THEN p.prosfa WHEN 9031 THEN p.provtr' || lf ||
+    '             WHEN 9032 THEN p.probhe WHEN 9033 THEN p.proban WHEN 9034 THEN p.probin' || lf ||
+    '             WHEN 9035 THEN p.probcs WHEN 9036 THEN p.procfd WHEN 9038 THEN p.provad' || lf ||
+    '             WHEN 9039 THEN p.proptl WHEN 9040 THEN p.proanu WHEN 9041 THEN p.probie' || lf ||
+    '             WHEN 9042 THEN p.protri WHEN 9043 THEN p.proqui WHEN 9046 THEN p.promsi' || lf ||
+    '             ELSE 0 END';
+  -- The items written so far (c) with their pay items (p), looked up by their key from each item (an item
+  -- without one adds nothing): an inner join let the engine read the whole catalogue first. Only a weekly
+  -- rest without a pay item of its own looks for its item's.
+  itens =
+    '  FROM (SELECT calemp, calpro, calval FROM cal' || lf ||
+    '        WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000' || lf ||
+    '          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))' || lf ||
+    '        UNION ALL' || lf ||
+    '        SELECT calemp, calpro, calval FROM rco' || lf ||
+    '        WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp' || lf ||
+    '          AND calpro < 9000) c' || lf ||
+    '  LEFT JOIN pro p ON p.empreg = :empreg' || lf ||
+    '   AND p.procod = IIF(c.calpro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg' || lf ||
+    '                                                                      AND r.procod = c.calpro),' || lf ||
+    '                      c.calpro - 1000, c.calpro)' || lf;
+  -- The bases @ that lose the dependants' deduction, and the deduction (dep).
+  deduz = '(@ IN (9020, 9021, 9022) OR (@ = 9023 AND esp = 3))';
+  dependentes =
+    '    SELECT COALESCE(SUM(calval), 0) FROM cal' || lf ||
+    '    WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048' || lf ||
+    '      AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))' || lf ||
+    '    INTO :dep;' || lf ||
+    '    IF (rco95 = 1) THEN' || lf ||
+    '      SELECT COALESCE(SUM(calval), 0) FROM rco' || lf ||
+    '      WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048 INTO :dep;' || lf;
+  inicio =
+    'AS' || lf ||
+    'DECLARE dep NUMERIC(18,4) = 0;' || lf ||
+    'DECLARE rco95 SMALLINT;' || lf ||
+    'DECLARE mes DATE;' || lf ||
+    'DECLARE empreg INTEGER;' || lf ||
+    'BEGIN' || lf ||
+    '  rco95 = IIF(con = 95, 1, 0);' || lf ||
+    '  mes = IIF(con = 95, COALESCE(cmp, mac), mac);' || lf ||
+    '  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;' || lf;
+
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,' || lf ||
+    '                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)' || lf ||
+    'RETURNS (valor NUMERIC(18,4))' || lf ||
+    inicio ||
+    '  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *' || lf ||
+    '           ' || REPLACE(chave, '@', ':base') || '), 0)' || lf ||
+    itens ||
+    '  INTO :valor;' || lf ||
+    '  IF ' || REPLACE(deduz, '@', 'base') || ' THEN' || lf ||
+    '  BEGIN' || lf ||
+    dependentes ||
+    '    valor = valor - dep;' || lf ||
+    '  END' || lf ||
+    '  SUSPEND;' || lf ||
+    'END';
+
+  WHILE (i <= 5) DO
   BEGIN
-    SELECT COALESCE(SUM(calval), 0) FROM cal
-    WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048
-      AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
-    INTO :dep;
-    IF (rco95 = 1) THEN
-      SELECT COALESCE(SUM(calval), 0) FROM rco
-      WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048 INTO :dep;
-    valor = valor - dep;
+    somas = somas || IIF(i > 1, ',' || lf, '') ||
+            '         COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *' || lf ||
+            '           ' || REPLACE(chave, '@', ':base' || i) || '), 0)';
+    argumentos = argumentos || ' base' || i || ' INTEGER,';
+    saidas = saidas || IIF(i > 1, ', ', '') || 'valor' || i || ' NUMERIC(18,4)';
+    destinos = destinos || IIF(i > 1, ', ', '') || ':valor' || i;
+    algumadeduz = algumadeduz || IIF(i > 1, ' OR ', '') || REPLACE(deduz, '@', 'base' || i);
+    deducoes = deducoes || '    IF ' || REPLACE(deduz, '@', 'base' || i) || ' THEN valor' || i || ' = valor' || i ||
+               ' - dep;' || lf;
+    i = i + 1;
   END
-  SUSPEND;
+  -- A base not asked (null) sums to 0.
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE calc_bases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,' || argumentos || lf ||
+    '                                      per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)' || lf ||
+    'RETURNS (' || saidas || ')' || lf ||
+    inicio ||
+    '  SELECT' || lf || somas || lf ||
+    itens ||
+    '  INTO ' || destinos || ';' || lf ||
+    '  IF (' || algumadeduz || ') THEN' || lf ||
+    '  BEGIN' || lf ||
+    dependentes ||
+    deducoes ||
+    '  END' || lf ||
+    '  SUSPEND;' || lf ||
+    'END';
 END^
+
+SET TERM ; ^
+
+EXECUTE PROCEDURE sp_escreverbases;
+
+SET TERM ^ ;
 
 -- Sum of the calculated values of one item of the worker in the month and kind (of one enjoyment period
 -- when ipa is given; in rco at the competence in condition 95). Asked by the engine (con given) for a

@@ -186,10 +186,12 @@ DECLARE proventos NUMERIC(18,4);
 DECLARE descontos NUMERIC(18,4);
 DECLARE base INTEGER;
 DECLARE valor NUMERIC(18,4);
--- The bases are summed once: the base rows written in between are no items of any base.
+DECLARE i INTEGER = 1;
 DECLARE b9011 NUMERIC(18,4);
 DECLARE b9012 NUMERIC(18,4);
 DECLARE b9013 NUMERIC(18,4);
+DECLARE b9020 NUMERIC(18,4);
+DECLARE b9030 NUMERIC(18,4);
 BEGIN
   SELECT funpcc, funtfu, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
   SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
@@ -212,19 +214,17 @@ BEGIN
                                      'TOTAL DE DESCONTOS');
   EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
                                      'LIQUIDO A RECEBER');
-  FOR SELECT b FROM (SELECT 9011 AS b FROM rdb$database UNION ALL SELECT 9012 FROM rdb$database
-                     UNION ALL SELECT 9013 FROM rdb$database UNION ALL SELECT 9020 FROM rdb$database
-                     UNION ALL SELECT 9030 FROM rdb$database)
-      INTO :base
-  DO
+  -- The five bases in one pass over the items: the base rows written after it are no items of any base.
+  SELECT valor1, valor2, valor3, valor4, valor5 FROM calc_bases (:emp, :cod, :mac, :esp, 9011, 9012, 9013, 9020, 9030)
+  INTO :b9011, :b9012, :b9013, :b9020, :b9030;
+  WHILE (i <= 5) DO
   BEGIN
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :base) INTO :valor;
-    IF (base = 9011) THEN b9011 = valor;
-    ELSE IF (base = 9012) THEN b9012 = valor;
-    ELSE IF (base = 9013) THEN b9013 = valor;
+    base = DECODE(i, 1, 9011, 2, 9012, 3, 9013, 4, 9020, 9030);
+    valor = DECODE(i, 1, b9011, 2, b9012, 3, b9013, 4, b9020, b9030);
     IF (valor > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                                     AND calesp = :esp AND calpro = :base)) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
+    i = i + 1;
   END
   UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
                                   vinss, vinss13, sfamilia)

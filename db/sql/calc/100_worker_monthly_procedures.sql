@@ -76,12 +76,15 @@ SET TERM ^ ;
 
 -- Rest days and calendar days of the month for the weekly rest: the shift calendar's rest days and
 -- holidays when the shift has a calendar for the month; otherwise the Sundays and the national
--- holidays that fall on another day.
+-- holidays that fall on another day, which are the same for every worker of the month: counted once
+-- per transaction and kept in its context (every worker's snapshot asks for them).
 CREATE OR ALTER PROCEDURE sp_descansosdomes (empreg INTEGER, tur INTEGER, mac DATE)
 RETURNS (descansos INTEGER, dias INTEGER)
 AS
 DECLARE fin DATE;
 DECLARE dia DATE;
+DECLARE chave VARCHAR(40);
+DECLARE r INTEGER;
 BEGIN
   fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   dias = fin - mac + 1;
@@ -91,11 +94,18 @@ BEGIN
     INTO :descansos;
   ELSE
   BEGIN
-    dia = mac;
-    WHILE (dia <= fin) DO
+    chave = 'DESCANSOS_DO_MES_' || mac;
+    descansos = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', chave) AS INTEGER);
+    IF (descansos IS NULL) THEN
     BEGIN
-      IF (EXTRACT(WEEKDAY FROM dia) = 0 OR fn_feriadonacional(dia) = 1) THEN descansos = descansos + 1;
-      dia = dia + 1;
+      descansos = 0;
+      dia = mac;
+      WHILE (dia <= fin) DO
+      BEGIN
+        IF (EXTRACT(WEEKDAY FROM dia) = 0 OR fn_feriadonacional(dia) = 1) THEN descansos = descansos + 1;
+        dia = dia + 1;
+      END
+      r = RDB$SET_CONTEXT('USER_TRANSACTION', chave, descansos);
     END
   END
   SUSPEND;

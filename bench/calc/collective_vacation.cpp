@@ -4,6 +4,7 @@
 #include "bench/calc/bench_support.h"
 
 #include "calc/vacation/collective/collective_vacation.h"
+#include "calc/vacation/vacation_routine.h"
 #include "frame/data/dataset.h"
 #include "tests/support/payroll_builders.h"
 
@@ -30,12 +31,19 @@ int main(int argc, char** argv) {
             o.fimretorno = o.fim;
             o.pagamento = QDate(2025, 5, 30);
             ResultadoDaColetiva result;
+            // The vacation routine (calc_ferias, one call per worker) timed apart from the run's other steps.
+            double routine = 0;
             const double ms = millisecondsOf([&] {
                 abrirselecionados();
-                result = calcularcoletivas(o);
+                result = calcularcoletivas(o, [&](const EntradasDasFerias& e) {
+                    routine += millisecondsOf([&] { mediasdeferias(e); });
+                });
             });
             printLine(QString("calculated %1, skipped %2, log lines %3").arg(result.calculados).arg(result.ignorados).arg(result.linhas));
             printFigure("collective vacation", ms, n, measureFloors(dm->zco, month, "3"));
+            printLine(QString("of which the vacation routine (calc_ferias): %1 ms per worker, the run's other steps %2 ms")
+                          .arg(routine / n, 0, 'f', 3)
+                          .arg((ms - routine) / n, 0, 'f', 3));
             timeServerSteps(dm->zco, n, month);
             printLine(QString("the run commits once, with a savepoint per worker; a commit of one row takes %1 ms here")
                           .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));

@@ -9,7 +9,8 @@ SET TERM ^ ;
 -- of every calculation read neither the catalogue nor a statement built on the fly. The database's
 -- creation runs it once the tables are declared:
 --   sp_dmedoregistro (emp, cod, mac): the worker's registry row into his snapshot of a month, every
---     column that fun and dme share but the snapshot's own (key, ATIVO, ENVIADO, PROVOK);
+--     column that fun and dme share but the snapshot's own (key, ATIVO, ENVIADO, PROVOK), and PROVOK
+--     cleared (what the month's provision was worked out from may have changed), in the one write;
 --   sp_dmedomes (emp, cod, mac, origem): the snapshot of one month into another month that has none,
 --     with ENVIADO and PROVOK cleared.
 CREATE OR ALTER PROCEDURE sp_escrevercopiasdodme
@@ -43,9 +44,9 @@ BEGIN
     'BEGIN' || lf ||
     '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
     '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf ||
-    '  WHEN MATCHED THEN UPDATE SET' || lf || '    ' || atribuicoes || lf ||
-    '  WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac' || lista || ')' || lf ||
-    '  VALUES (f.funemp, f.funcod, :mac' || valores || ');' || lf ||
+    '  WHEN MATCHED THEN UPDATE SET' || lf || '    ' || atribuicoes || ',' || lf || '    PROVOK = 0' || lf ||
+    '  WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac, PROVOK' || lista || ')' || lf ||
+    '  VALUES (f.funemp, f.funcod, :mac, 0' || valores || ');' || lf ||
     'END';
 
   lista = '';
@@ -75,12 +76,15 @@ SET TERM ^ ;
 
 -- Rest days and calendar days of the month for the weekly rest: the shift calendar's rest days and
 -- holidays when the shift has a calendar for the month; otherwise the Sundays and the national
--- holidays that fall on another day.
+-- holidays that fall on another day, which are the same for every worker of the month: counted once
+-- per transaction and kept in its context (every worker's snapshot asks for them).
 CREATE OR ALTER PROCEDURE sp_descansosdomes (empreg INTEGER, tur INTEGER, mac DATE)
 RETURNS (descansos INTEGER, dias INTEGER)
 AS
 DECLARE fin DATE;
 DECLARE dia DATE;
+DECLARE chave VARCHAR(40);
+DECLARE r INTEGER;
 BEGIN
   fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   dias = fin - mac + 1;
@@ -90,11 +94,18 @@ BEGIN
     INTO :descansos;
   ELSE
   BEGIN
-    dia = mac;
-    WHILE (dia <= fin) DO
+    chave = 'DESCANSOS_DO_MES_' || mac;
+    descansos = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', chave) AS INTEGER);
+    IF (descansos IS NULL) THEN
     BEGIN
-      IF (EXTRACT(WEEKDAY FROM dia) = 0 OR fn_feriadonacional(dia) = 1) THEN descansos = descansos + 1;
-      dia = dia + 1;
+      descansos = 0;
+      dia = mac;
+      WHILE (dia <= fin) DO
+      BEGIN
+        IF (EXTRACT(WEEKDAY FROM dia) = 0 OR fn_feriadonacional(dia) = 1) THEN descansos = descansos + 1;
+        dia = dia + 1;
+      END
+      r = RDB$SET_CONTEXT('USER_TRANSACTION', chave, descansos);
     END
   END
   SUSPEND;
@@ -240,11 +251,8 @@ BEGIN
   IF (NOT EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod)) THEN EXIT;
   IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac) OR
       NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac > :mac)) THEN
-  BEGIN
+    -- the copy clears the month's provision mark: what it was worked out from may have changed
     EXECUTE PROCEDURE sp_dmedoregistro (:emp, :cod, :mac);
-    -- what the month's provision was worked out from may have changed
-    UPDATE dme SET provok = 0 WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
-  END
   EXECUTE PROCEDURE sp_calculardme (:emp, :cod, :mac);
 END^
 

@@ -43,13 +43,26 @@ BEGIN
   WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa;
 END^
 
+-- The enjoyment row's own audit lines say the change: the period's columns rewritten here leave none
+-- (AUDITORIA_NA_ORIGEM, read by the audit triggers), and the mark is taken back even when the rewrite
+-- fails, so that the user's own changes of fer later in the transaction are recorded.
 CREATE OR ALTER TRIGGER tr_fergozo_periodo FOR fergozo ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1 AS
+DECLARE anterior VARCHAR(255);
+DECLARE r INTEGER;
 BEGIN
+  anterior = RDB$GET_CONTEXT('USER_TRANSACTION', 'AUDITORIA_NA_ORIGEM');
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'AUDITORIA_NA_ORIGEM', 'FER');
   IF (NOT INSERTING) THEN
     EXECUTE PROCEDURE sp_atualizarperiodoferias (OLD.feremp, OLD.fercod, OLD.feripa);
   IF (INSERTING OR (UPDATING AND (OLD.feremp <> NEW.feremp OR OLD.fercod <> NEW.fercod
                                   OR OLD.feripa <> NEW.feripa))) THEN
     EXECUTE PROCEDURE sp_atualizarperiodoferias (NEW.feremp, NEW.fercod, NEW.feripa);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'AUDITORIA_NA_ORIGEM', anterior);
+  WHEN ANY DO
+  BEGIN
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'AUDITORIA_NA_ORIGEM', anterior);
+    EXCEPTION;
+  END
 END^
 
 SET TERM ; ^

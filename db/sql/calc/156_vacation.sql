@@ -153,6 +153,7 @@ DECLARE dpcc INTEGER;
 DECLARE achou SMALLINT;
 DECLARE nacompetencia SMALLINT;
 DECLARE r INTEGER;
+DECLARE empreg INTEGER;
 
   -- One item of the period, through the shared step (the worker's condition routes it).
   DECLARE PROCEDURE gravar (emp INTEGER, cod INTEGER, mes DATE, per INTEGER, ipa DATE, con INTEGER,
@@ -243,9 +244,31 @@ BEGIN
   IF (diaslicenca > 0) THEN diasgozo = diasgozo - diaslicenca;
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = 3
                     AND ferper = :per AND feripa = :ipa;
-  -- 6: the total rows of the period.
-  EXECUTE PROCEDURE sp_gravartotais (:emp, :cod, :mes, 3, :funpcc, 0, 0, :funcon, :funtfu, :tomtip, :functa, :centro,
-                                     :per, :ipa);
+  -- 6: the total rows of the period. The period has no item left, so its totals are nought; they and the
+  -- month's bases wait, as the items' do, for sp_totaisadiados, which brings them up to date with the
+  -- values sp_gravartotais would use when no item follows. A worker in complementary termination has
+  -- them in rco, which the deletion above leaves as it is: there sp_gravartotais reckons them.
+  IF (funcon = 95) THEN
+    EXECUTE PROCEDURE sp_gravartotais (:emp, :cod, :mes, 3, :funpcc, 0, 0, :funcon, :funtfu, :tomtip, :functa,
+                                       :centro, :per, :ipa);
+  ELSE
+  BEGIN
+    empreg = NULL;
+    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+    item = 9003;
+    WHILE (item <= 9005) DO
+    BEGIN
+      INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
+                       caltip, ferper, feripa, proemp, espclc, calccc, calncc, funcon, funtfu, tomtip, calexc)
+      VALUES (:empreg, :emp, :cod, :mes, 3, :item, 0,
+              DECODE(:item, 9003, 'TOTAL DE PROVENTOS', 9004, 'TOTAL DE DESCONTOS', 'LIQUIDO A RECEBER'), '', '', 0,
+              2, COALESCE(:per, 0), COALESCE(:ipa, :mes), :empreg, 3, :functa, :centro, COALESCE(:funcon, 0),
+              COALESCE(:funtfu, 0), COALESCE(:tomtip, 0), 0);
+      item = item + 1;
+    END
+    EXECUTE PROCEDURE sp_adiartotais (:emp, :cod, :mes, 3, COALESCE(:per, 0), COALESCE(:ipa, :mes), 0, :funpcc,
+                                      :functa, :funtfu, 0, :funcon, :tomtip);
+  END
   -- The items below are written without their totals and bases, which are brought up to date once
   -- before the enjoyment row reads the net pay.
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', '1');

@@ -10,9 +10,15 @@ SET TERM ^ ;
 -- the program has not set it. The user and the action are read once per row, and each line is an
 -- INSERT of the trigger itself, with no procedure called per column. A trigger that is active and
 -- already says the same is left alone: compiling it again would change nothing, and the scripts ask for
--- the triggers of every audited table each time they add columns to one of them.
+-- the triggers of every audited table each time they add columns to one of them. A row whose watched
+-- columns are all as they were (an update of other columns of a wide table) leaves the trigger at its
+-- first test, `mudou`, before anything else is read.
+-- A trigger that keeps one table in step with another (the enjoyment rows' trigger keeps the acquisition
+-- period's row) names the table it rewrites in the transaction's AUDITORIA_NA_ORIGEM while it does so:
+-- the lines of the row the user changed say the change, and the rewritten row leaves none of its own.
 CREATE OR ALTER PROCEDURE sp_criartriggerdeauditoria (tabela VARCHAR(31), parte INTEGER, chave1 VARCHAR(80),
-                                                      chave2 VARCHAR(80), corpo VARCHAR(32000))
+                                                      chave2 VARCHAR(80), corpo VARCHAR(24000),
+                                                      mudou VARCHAR(4000) = 'TRUE')
 AS
 DECLARE lf CHAR(1);
 DECLARE nome VARCHAR(31);
@@ -28,6 +34,8 @@ BEGIN
     'DECLARE u VARCHAR(20);' || lf ||
     'DECLARE a VARCHAR(10);' || lf ||
     'BEGIN' || lf ||
+    '  IF (NOT (' || mudou || ')) THEN EXIT;' || lf ||
+    '  IF (RDB$GET_CONTEXT(''USER_TRANSACTION'', ''AUDITORIA_NA_ORIGEM'') = ''' || tabela || ''') THEN EXIT;' || lf ||
     '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
     '  a = CASE op WHEN 1 THEN ''INCLUSÃO'' WHEN 2 THEN ''ALTERAÇÃO'' ELSE ''EXCLUSÃO'' END;' || lf ||
     '  u = LEFT(COALESCE(NULLIF(TRIM(RDB$GET_CONTEXT(''USER_SESSION'', ''USUARIO'')), ''''), CURRENT_USER), 20);' ||
@@ -49,13 +57,16 @@ END^
 -- whose value changed (on insert, each column with a value; on delete, each column that had one). The
 -- first two columns of the primary key go into chave1 and chave2. Binary columns are left out; texts
 -- longer than the trail's columns are cut. A wide table (emp has some two hundred columns) does not fit
--- one statement: its columns are spread over triggers of 40 columns each, AUD_EMP, AUD_EMP_2, ...
+-- one statement: its columns are spread over triggers of 30 columns each, AUD_EMP, AUD_EMP_2, ... (the
+-- statement that writes a trigger takes some 16,000 characters; thirty columns come to 12,500 at most).
 -- With inclusaoemumalinha 1 an insert is one line, the "INCLUSÃO" of the row: its key columns past the
--- first two in campo and their values in novo, joined by "/" (for a row the calculation writes whole,
--- whose values are its figures).
-CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31), inclusaoemumalinha SMALLINT = 0)
+-- first two, then the columns named in colunasdainclusao ("/" between them, in the table's order), in
+-- campo and their values in novo, joined by "/" (for a row the calculation writes whole, whose values are
+-- its figures). campo holds 31 characters.
+CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31), inclusaoemumalinha SMALLINT = 0,
+                                             colunasdainclusao VARCHAR(200) = '')
 AS
-DECLARE corpo VARCHAR(32000) = '';
+DECLARE corpo VARCHAR(24000) = '';
 DECLARE camposdachave VARCHAR(200) = '';
 DECLARE valoresdachave VARCHAR(1000) = '';
 DECLARE coluna VARCHAR(31);
@@ -69,6 +80,7 @@ DECLARE valornovo VARCHAR(80);
 DECLARE lf CHAR(1);
 DECLARE colunas INTEGER = 0;
 DECLARE parte INTEGER = 1;
+DECLARE mudou VARCHAR(4000) = '';
 BEGIN
   lf = ASCII_CHAR(10);
   tabela = UPPER(TRIM(tabela));
@@ -96,6 +108,22 @@ BEGIN
       valoresdachave = valoresdachave || 'COALESCE(CAST(NEW."' || coluna || '" AS VARCHAR(40)), '''')';
     END
   END
+  IF (inclusaoemumalinha = 1 AND colunasdainclusao <> '') THEN
+    FOR SELECT TRIM(rdb$field_name) FROM rdb$relation_fields
+        WHERE rdb$relation_name = :tabela
+          AND POSITION('/' || TRIM(rdb$field_name) || '/' IN '/' || UPPER(:colunasdainclusao) || '/') > 0
+        ORDER BY rdb$field_position
+        INTO :coluna
+    DO
+    BEGIN
+      IF (camposdachave <> '') THEN
+      BEGIN
+        camposdachave = camposdachave || '/';
+        valoresdachave = valoresdachave || ' || ''/'' || ';
+      END
+      camposdachave = camposdachave || coluna;
+      valoresdachave = valoresdachave || 'COALESCE(CAST(NEW."' || coluna || '" AS VARCHAR(40)), '''')';
+    END
   IF (inclusaoemumalinha = 1) THEN
     corpo =
       '  IF (op = 1) THEN' || lf || '  BEGIN' || lf ||
@@ -129,24 +157,29 @@ BEGIN
             '    INSERT INTO auditoria (seq, dia, hora, usuario, objeto, chave1, chave2, campo, acao, antigo, novo) ' ||
             'VALUES (GEN_ID(GEN_AUDITORIA_ID, 1), CURRENT_DATE, CURRENT_TIME, :u, ''' || tabela || ''', :k1, :k2, ''' ||
             coluna || ''', :a, ' || valorantigo || ', ' || valornovo || ');' || lf;
+    mudou = mudou || IIF(mudou = '', '', ' OR ') || 'OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '"';
     colunas = colunas + 1;
-    IF (colunas = 40) THEN
+    IF (colunas = 30) THEN
     BEGIN
-      EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo);
+      EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo, :mudou);
       corpo = IIF(inclusaoemumalinha = 1, '  IF (op = 1) THEN EXIT;' || lf, '');
+      mudou = '';
       colunas = 0;
       parte = parte + 1;
     END
   END
 
   IF (colunas > 0 OR parte = 1) THEN
-    EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo);
+    EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo,
+                                                  IIF(:mudou = '', 'TRUE', :mudou));
 END^
 
 -- The registry tables whose changes are audited: employers, establishments, cost centres, pay items,
 -- workers and their sub-registers, the legal tables and the auxiliary registries. Monthly snapshots,
 -- calculation results, entries, the municipalities list, users and the trails themselves are not. An
--- enjoyment row (fergozo) is written whole by the vacation calculation: its inclusion is one line.
+-- enjoyment row (fergozo) is written whole by the vacation calculation: its inclusion is one line, with
+-- the period, the enjoyment and its first and last days; what its trigger rewrites in the period's row
+-- (fer) is said by the enjoyment row's lines.
 CREATE OR ALTER PROCEDURE sp_recriarauditoria
 AS
 DECLARE tabela VARCHAR(31);
@@ -157,7 +190,8 @@ BEGIN
                                   'BIE', 'TRI', 'QUI', 'SCM', 'VTR', 'NFT', 'CCO', 'OPP')
       INTO :tabela
   DO
-    EXECUTE PROCEDURE sp_criarauditoria(:tabela, IIF(:tabela = 'FERGOZO', 1, 0));
+    EXECUTE PROCEDURE sp_criarauditoria(:tabela, IIF(:tabela = 'FERGOZO', 1, 0),
+                                        IIF(:tabela = 'FERGOZO', 'FERIGO/FERFGO', ''));
 END^
 
 SET TERM ; ^

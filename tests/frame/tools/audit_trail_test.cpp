@@ -87,24 +87,68 @@ TEST_F(AuditTrail, RolledBackChangesLeaveNoTrailAndNumbersAndDatesAreWrittenAsTe
                            "PEDRO|FUN|7|12|FUNSAL|ALTERAÇÃO|1500.5000|1600.0000"}));
 }
 
+// The enjoyment row's trigger rewrites the acquisition period's row (fer): its dates, days and state follow
+// the enjoyments. The enjoyment row's lines say the change; the period's rewritten columns leave none.
 TEST_F(AuditTrail, AnEnjoymentRowIsIncludedInOneLineAndChangedAndDeletedColumnByColumn) {
     contexto("MARIA", 3);
     executar("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 9, '2024-01-01', '2024-12-31')");
     dm->zco.commit();
+    const int linhasdoperiodo = int(linhas("objeto='FER'").size());
     contexto("MARIA", 3);
     executar("insert into fergozo (feremp, fercod, feripa, ferper, ferfpa, ferigo, ferfgo, cfrv09) "
              "values (1, 9, '2024-01-01', 1, '2024-12-31', '2025-06-01', '2025-06-30', 3000)");
     executar("update fergozo set cfrv09=3100 where feremp=1 and fercod=9 and feripa='2024-01-01' and ferper=1");
     dm->zco.commit();
     EXPECT_EQ(linhas("objeto='FERGOZO'"),
-              QStringList({"MARIA|FERGOZO|1|9|FERIPA/FERPER|INCLUSÃO|<null>|2024-01-01/1",
+              QStringList({"MARIA|FERGOZO|1|9|FERIPA/FERPER/FERIGO/FERFGO|INCLUSÃO|<null>|2024-01-01/1/2025-06-01/"
+                           "2025-06-30",
                            "MARIA|FERGOZO|1|9|CFRV09|ALTERAÇÃO|3000.0000|3100.0000"}));
+    // 30 days enjoyed: the period is enjoyed, with the enjoyment's dates, and wrote no line.
+    EXPECT_EQ(db.scalar("select ferig1 || '|' || ferfg1 || '|' || ferdgo || '|' || fersta from fer "
+                        "where feremp=1 and fercod=9"),
+              "2025-06-01|2025-06-30|30.0000|1");
+    EXPECT_EQ(linhas("objeto='FER'").size(), linhasdoperiodo);
+
     contexto("MARIA", 3);
     executar("delete from fergozo where feremp=1 and fercod=9");
     dm->zco.commit();
     EXPECT_EQ(db.scalar("select count(*) from auditoria where objeto='FERGOZO' and acao='EXCLUSÃO' and "
                         "campo='CFRV09' and antigo='3100.0000'"),
               "1");
+    EXPECT_EQ(db.scalar("select count(*) from auditoria where objeto='FERGOZO' and acao='EXCLUSÃO' and "
+                        "campo='FERIGO' and antigo='2025-06-01'"),
+              "1");
+    EXPECT_EQ(db.scalar("select coalesce(cast(ferig1 as varchar(10)), 'vazio') || '|' || fersta from fer where feremp=1 and fercod=9"),
+              "vazio|0");
+    EXPECT_EQ(linhas("objeto='FER'").size(), linhasdoperiodo);
+
+    // The user's own change of the period is recorded, also after the trigger's rewrite in the same
+    // transaction.
+    contexto("MARIA", 3);
+    executar("insert into fergozo (feremp, fercod, feripa, ferper, ferfpa, ferigo, ferfgo) "
+             "values (1, 9, '2024-01-01', 1, '2024-12-31', '2025-06-01', '2025-06-10')");
+    executar("update fer set fersta=9 where feremp=1 and fercod=9");
+    dm->zco.commit();
+    EXPECT_EQ(linhas("objeto='FER' and acao='ALTERAÇÃO'"), QStringList({"MARIA|FER|1|9|FERSTA|ALTERAÇÃO|0|9"}));
+}
+
+// A rewrite of the period that fails takes its mark back with it: the period's later changes in the same
+// transaction keep their lines.
+TEST_F(AuditTrail, AFailedRewriteOfThePeriodLeavesItsLaterChangesRecorded) {
+    contexto("MARIA", 3);
+    executar("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 9, '2024-01-01', '2024-12-31')");
+    dm->zco.commit();
+    db.exec("create trigger tst_fer_recusa for fer active before update position 50 as "
+            "begin if (new.ferdgo > 60) then exception ex_identificador_invalido; end");
+
+    contexto("MARIA", 3);
+    EXPECT_ANY_THROW(executar("insert into fergozo (feremp, fercod, feripa, ferper, ferfpa, ferigo, ferfgo) "
+                              "values (1, 9, '2024-01-01', 1, '2024-12-31', '2025-01-01', '2025-03-31')"));
+    executar("update fer set ferhfa=12 where feremp=1 and fercod=9");
+    dm->zco.commit();
+    EXPECT_EQ(db.scalar("select count(*) from fergozo"), "0");
+    EXPECT_EQ(linhas("objeto='FER' and acao='ALTERAÇÃO'"),
+              QStringList({"MARIA|FER|1|9|FERHFA|ALTERAÇÃO|0.0000|12.0000"}));
 }
 
 TEST_F(AuditTrail, WithoutTheProgramsContextTheDatabaseUserIsRecorded) {

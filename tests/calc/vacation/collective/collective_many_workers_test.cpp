@@ -147,4 +147,42 @@ TEST_F(CollectiveOfManyWorkers, EveryRowAsTheGoldenRows) {
               0);
 }
 
+// The vacation writes its three total rows empty and leaves their figures and the month's bases to the one
+// reckoning after its items: every column of them is what the shared writer of total rows, sp_gravartotais,
+// records from the items stored, with the worker's values the run hands the vacation.
+TEST_F(CollectiveOfManyWorkers, TheTotalRowsAreThoseTheSharedWriterRecordsFromTheItems) {
+    Dataset c(tdm.zco);
+    abrircandidatos(c, 1, competencia, "");
+    ASSERT_EQ(selecionartodos(c, 1, competencia), 40);
+    OpcoesDaColetiva o = opcoes(25, 5);
+    o.adiantamento = 1;
+    o.dobro = 1;
+    if (tdm.zco.inTransaction()) tdm.zco.endRead();
+    abrirselecionados();
+    ASSERT_EQ(calcularcoletivas(o).calculados, 40);
+    tdm.zco.endRead();
+
+    const QString totais =
+        "select count(*) || ' ' || list(linha, ' ; ') from (select calcod || '|' || ferper || '|' || feripa || '|' || "
+        "calpro || '|' || coalesce(empreg, -1) || '|' || calpcc || '|' || calnom || '|' || calref || '|' || calsre "
+        "|| '|' || calval || '|' || caltip || '|' || coalesce(proemp, -1) || '|' || espclc || '|' || "
+        "coalesce(calccc, '<null>') || '|' || coalesce(calncc, '<null>') || '|' || funcon || '|' || funtfu || '|' "
+        "|| tomtip || '|' || calexc || '|' || calhrs || '|' || calqtd || '|' || calpct as linha from cal "
+        "where calemp=1 and calmac='2025-06-01' and calesp=3 and calpro between 9003 and 9005 "
+        "order by calcod, ferper, feripa, calpro)";
+    const QString escritas = db.scalar(totais);
+    ASSERT_TRUE(escritas.startsWith("120 ")) << escritas.left(20).toStdString();
+    db.exec("execute block as declare emp integer; declare cod integer; declare pcc integer; declare con integer; "
+            "declare tfu integer; declare tom integer; declare cta varchar(30); declare cen varchar(60); "
+            "declare per integer; declare ipa date; begin "
+            "for select a.funemp, a.funcod, a.funpcc, a.funcon, f.funtfu, f.tomtip, f.functa, a.centro, t.ferper, "
+            "t.feripa from calcfe a join fun f on f.funemp = a.funemp and f.funcod = a.funcod "
+            "join cal t on t.calemp = a.funemp and t.calcod = a.funcod and t.calmac = '2025-06-01' "
+            "and t.calesp = 3 and t.calpro = 9005 "
+            "into :emp, :cod, :pcc, :con, :tfu, :tom, :cta, :cen, :per, :ipa do "
+            "execute procedure sp_gravartotais (:emp, :cod, '2025-06-01', 3, :pcc, 0, 0, :con, :tfu, :tom, :cta, "
+            ":cen, :per, :ipa); end");
+    EXPECT_EQ(db.scalar(totais).toStdString(), escritas.toStdString());
+}
+
 } // namespace

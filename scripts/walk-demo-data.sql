@@ -69,3 +69,27 @@ update or insert into car (empreg, carcod, carnom, carcbo) values (1, 1, 'AUXILI
 update fun set funcar=1, funcbo='411010', funcao='AUXILIAR ADMINISTRATIVO' where funemp=1;
 update dme set funcar=1, funcbo='411010', funcao='AUXILIAR ADMINISTRATIVO' where dmeemp=1;
 commit;
+-- The rows above carry their own codes: the generators the registries number new rows by start past them,
+-- so that a worker, position, shift, union, chart, employer or establishment registered afterwards in the
+-- program gets a code of its own.
+set term ^ ;
+execute block as
+declare n integer;
+begin
+  select coalesce(max(codigo), 0) from empreg into :n;
+  if (n > gen_id(GEN_EMPREG_ID, 0)) then execute statement 'alter sequence GEN_EMPREG_ID restart with ' || n;
+  select coalesce(max(empcod), 0) from emp into :n;
+  if (n > gen_id(GEN_EMPCOD_ID, 0)) then execute statement 'alter sequence GEN_EMPCOD_ID restart with ' || n;
+  select coalesce(max(funcod), 0) from fun into :n;
+  if (n > gen_id(GEN_ULTIMOFUN_ID, 0)) then execute statement 'alter sequence GEN_ULTIMOFUN_ID restart with ' || n;
+  select coalesce(max(turcod), 0) from tur into :n;
+  if (n > gen_id(GEN_TURNOS_ID, 0)) then execute statement 'alter sequence GEN_TURNOS_ID restart with ' || n;
+  select coalesce(max(sincod), 0) from sin into :n;
+  if (n > gen_id(GEN_SIN0_ID, 0)) then execute statement 'alter sequence GEN_SIN0_ID restart with ' || n;
+  select coalesce(max(carcod), 0) from car into :n;
+  if (n > gen_id(GEN_CARGOS_ID, 0)) then execute statement 'alter sequence GEN_CARGOS_ID restart with ' || n;
+  select coalesce(max(cc0cod), 0) from cc0 into :n;
+  if (n > gen_id(GEN_CC0COD_ID, 0)) then execute statement 'alter sequence GEN_CC0COD_ID restart with ' || n;
+end^
+set term ; ^
+commit;

@@ -40,6 +40,17 @@ QByteArray twips(qreal units) { return QByteArray::number(qRound(units * twipsPe
 
 QString familyOf(const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); }
 
+// A size given in pixels (the editors' screen font) is written as the points it shows at 96 dots per inch.
+qreal pointsOfPixels(int pixels) { return pixels * 72.0 / 96.0; }
+
+qreal pointSizeOf(const QTextCharFormat& f, const QFont& defaultFont) {
+    if (f.fontPointSize() > 0) return f.fontPointSize();
+    if (f.intProperty(QTextFormat::FontPixelSize) > 0) return pointsOfPixels(f.intProperty(QTextFormat::FontPixelSize));
+    if (defaultFont.pointSizeF() > 0) return defaultFont.pointSizeF();
+    if (defaultFont.pixelSize() > 0) return pointsOfPixels(defaultFont.pixelSize());
+    return defaultPointSize;
+}
+
 // ---- writer ----------------------------------------------------------------------------------------
 
 class RtfWriter {
@@ -86,6 +97,8 @@ private:
         if (f.rightMargin() != 0) out += "\\ri" + twips(f.rightMargin());
         if (f.topMargin() != 0) out += "\\sb" + twips(f.topMargin());
         if (f.bottomMargin() != 0) out += "\\sa" + twips(f.bottomMargin());
+        if (f.lineHeightType() == QTextBlockFormat::MinimumHeight && f.lineHeight() > 0)
+            out += "\\sl" + twips(f.lineHeight()) + "\\slmult0";
         for (const QTextOption::Tab& t : f.tabPositions()) {
             if (t.type == QTextOption::RightTab) out += "\\tqr";
             else if (t.type == QTextOption::CenterTab) out += "\\tqc";
@@ -106,8 +119,7 @@ private:
             return out;
         }
         const QString family = familyOf(f);
-        qreal size = f.fontPointSize();
-        if (size <= 0) size = doc.defaultFont().pointSizeF() > 0 ? doc.defaultFont().pointSizeF() : defaultPointSize;
+        const qreal size = pointSizeOf(f, doc.defaultFont());
         QByteArray out = "{\\f" + QByteArray::number(family.isEmpty() ? 0 : fonts.indexOf(family)) + "\\fs" +
                          QByteArray::number(qRound(size * 2));
         if (f.fontWeight() >= QFont::Bold) out += "\\b";
@@ -420,6 +432,16 @@ private:
         else if (w == "ri") s.paragraph.setRightMargin(n / twipsPerUnit);
         else if (w == "sb") s.paragraph.setTopMargin(n / twipsPerUnit);
         else if (w == "sa") s.paragraph.setBottomMargin(n / twipsPerUnit);
+        else if (w == "sl") {
+            // Positive: at least that spacing; negative: exactly; 0: single.
+            if (n > 0) s.paragraph.setLineHeight(n / twipsPerUnit, QTextBlockFormat::MinimumHeight);
+            else if (n < 0) s.paragraph.setLineHeight(-n / twipsPerUnit, QTextBlockFormat::FixedHeight);
+            else s.paragraph.setLineHeight(0, QTextBlockFormat::SingleHeight);
+        } else if (w == "slmult" && n == 1 && s.paragraph.lineHeightType() != QTextBlockFormat::SingleHeight) {
+            // The spacing counts in lines of 240 twips.
+            const qreal twipsOfSpacing = s.paragraph.lineHeight() * twipsPerUnit;
+            s.paragraph.setLineHeight(twipsOfSpacing * 100 / 240, QTextBlockFormat::ProportionalHeight);
+        }
         else if (w == "tqr") s.nextTabType = QTextOption::RightTab;
         else if (w == "tqc") s.nextTabType = QTextOption::CenterTab;
         else if (w == "tqdec") s.nextTabType = QTextOption::DelimiterTab;

@@ -270,7 +270,8 @@ TEST(EditorDeTextos, NovoSemAlteracaoFechaSemPerguntar) {
 }
 
 // A new letter saved and opened again looks as it did: the text typed in the screen font (Arial of 11
-// pixels, the toolbar's "8") comes back at 8,5 points, not 12, and the paragraph's "at least" 5 stays.
+// pixels, the toolbar's "8") comes back at 8,5 points, not 12, and the paragraph's "at least" 5 and its
+// tab stops with their leader and bar stay.
 TEST(EditorDeTextos, OQueSeSalvaVoltaComoEstava) {
     ScriptedMessages mensagens;
     QTemporaryDir pasta;
@@ -283,6 +284,7 @@ TEST(EditorDeTextos, OQueSeSalvaVoltaComoEstava) {
         QTextBlockFormat formato = c.blockFormat();
         ParagraphAttributes p = atributosDoParagrafo(formato);
         definirEntrelinha(p, 5);
+        p.tabs = {TTabObj{142, 2, 1}, TTabObj{216, 4, 0}}; // right with dots, a bar
         aplicarAtributos(formato, p);
         c.setBlockFormat(formato);
         ASSERT_TRUE(f.salvar());
@@ -295,4 +297,10 @@ TEST(EditorDeTextos, OQueSeSalvaVoltaComoEstava) {
     const ParagraphAttributes p = atributosDoParagrafo(bloco.blockFormat());
     EXPECT_EQ(p.lineSpacingRule, 3);
     EXPECT_EQ(p.lineSpacing, 5);
+    ASSERT_EQ(p.tabs.size(), 2);
+    EXPECT_EQ(p.tabs[0].FPosition, 142);
+    EXPECT_EQ(p.tabs[0].FAlignment, 2);
+    EXPECT_EQ(p.tabs[0].FLeader, 1);
+    EXPECT_EQ(p.tabs[1].FPosition, 216);
+    EXPECT_EQ(p.tabs[1].FAlignment, 4);
 }

@@ -365,4 +365,32 @@ TEST(RtfDocument, KeepsTheLineSpacing) {
     }
 }
 
+// Leaders and bar tabs, which QTextOption cannot hold, travel as the paragraph's tab-stop property
+// (points, alignment, leader): \tldot\tqr\tx2840 is a right tab at 142 points with dots, \tb4320 a
+// bar at 216 points, \tleq\tx5000 a left tab at 250 points with a double line.
+TEST(RtfDocument, KeepsLeadersAndBarTabs) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat f;
+    f.setTabPositions({QTextOption::Tab(142 * 4.0 / 3, QTextOption::RightTab),
+                       QTextOption::Tab(216 * 4.0 / 3, QTextOption::LeftTab),
+                       QTextOption::Tab(250 * 4.0 / 3, QTextOption::LeftTab)});
+    f.setProperty(rtfTabStopsProperty, QVariantList{142, 2, 1, 216, 4, 0, 250, 0, 5});
+    c.setBlockFormat(f);
+    c.insertText("a\tb");
+    const QByteArray rtf = writeRtf(doc);
+    EXPECT_TRUE(rtf.contains("\\pard\\ql\\tldot\\tqr\\tx2840\\tb4320\\tleq\\tx5000 {")) << rtf.constData();
+
+    const auto back = readRtf(rtf);
+    const QTextBlockFormat b = back->firstBlock().blockFormat();
+    EXPECT_EQ(b.property(rtfTabStopsProperty).toList(), (QVariantList{142, 2, 1, 216, 4, 0, 250, 0, 5}));
+    ASSERT_EQ(b.tabPositions().size(), 3);
+    EXPECT_EQ(b.tabPositions()[0].type, QTextOption::RightTab);
+    EXPECT_EQ(writeRtf(*back), rtf);
+
+    // Plain stops carry no property: the document's own tab positions say it all.
+    const auto plain = readRtf("{\\rtf1\\pard\\tqc\\tx1440 a\\par}");
+    EXPECT_FALSE(plain->firstBlock().blockFormat().hasProperty(rtfTabStopsProperty));
+}
+
 } // namespace

@@ -12,9 +12,9 @@
 #include <cmath>
 
 namespace {
-// Leaders and bar tabs have no place in the document's tab stops: the dialog's tabs ride along as a
-// property of the paragraph, and the document's stops are rebuilt from them.
-constexpr int propriedadeTabs = QTextFormat::UserProperty + 1;
+// Leaders and bar tabs have no place in the document's tab stops: the dialog's tabs ride along as the
+// paragraph property the rich-text files keep, and the document's stops are rebuilt from them.
+constexpr int propriedadeTabs = rtfTabStopsProperty;
 
 int pontos(qreal pixels) { return int(std::lround(pixels * 3 / 4)); }
 qreal pixels(int pontos) { return pontos * 4.0 / 3; }

@@ -13,6 +13,7 @@
 #include <QTextFragment>
 #include <QTextList>
 #include <QUrl>
+#include <QVariant>
 
 #include <algorithm>
 #include <climits>
@@ -39,6 +40,17 @@ QChar fromCp1252(uchar b) {
 QByteArray twips(qreal units) { return QByteArray::number(qRound(units * twipsPerUnit)); }
 
 QString familyOf(const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); }
+
+// A size given in pixels (the editors' screen font) is written as the points it shows at 96 dots per inch.
+qreal pointsOfPixels(int pixels) { return pixels * 72.0 / 96.0; }
+
+qreal pointSizeOf(const QTextCharFormat& f, const QFont& defaultFont) {
+    if (f.fontPointSize() > 0) return f.fontPointSize();
+    if (f.intProperty(QTextFormat::FontPixelSize) > 0) return pointsOfPixels(f.intProperty(QTextFormat::FontPixelSize));
+    if (defaultFont.pointSizeF() > 0) return defaultFont.pointSizeF();
+    if (defaultFont.pixelSize() > 0) return pointsOfPixels(defaultFont.pixelSize());
+    return defaultPointSize;
+}
 
 // ---- writer ----------------------------------------------------------------------------------------
 
@@ -86,11 +98,25 @@ private:
         if (f.rightMargin() != 0) out += "\\ri" + twips(f.rightMargin());
         if (f.topMargin() != 0) out += "\\sb" + twips(f.topMargin());
         if (f.bottomMargin() != 0) out += "\\sa" + twips(f.bottomMargin());
-        for (const QTextOption::Tab& t : f.tabPositions()) {
-            if (t.type == QTextOption::RightTab) out += "\\tqr";
-            else if (t.type == QTextOption::CenterTab) out += "\\tqc";
-            else if (t.type == QTextOption::DelimiterTab) out += "\\tqdec";
-            out += "\\tx" + twips(t.position);
+        if (f.lineHeightType() == QTextBlockFormat::MinimumHeight && f.lineHeight() > 0)
+            out += "\\sl" + twips(f.lineHeight()) + "\\slmult0";
+        const QVariantList stops = f.property(rtfTabStopsProperty).toList();
+        if (!stops.isEmpty() && stops.size() == 3 * f.tabPositions().size()) {
+            static const char* const leaders[] = {"", "\\tldot", "\\tlhyph", "\\tlul", "\\tlth", "\\tleq"};
+            static const char* const alignments[] = {"", "\\tqc", "\\tqr", "\\tqdec"};
+            for (int i = 0; i + 2 < stops.size(); i += 3) {
+                const int alignment = stops[i + 1].toInt(), leader = stops[i + 2].toInt();
+                if (leader > 0 && leader <= 5) out += leaders[leader];
+                if (alignment > 0 && alignment <= 3) out += alignments[alignment];
+                out += (alignment == 4 ? "\\tb" : "\\tx") + QByteArray::number(stops[i].toInt() * 20);
+            }
+        } else {
+            for (const QTextOption::Tab& t : f.tabPositions()) {
+                if (t.type == QTextOption::RightTab) out += "\\tqr";
+                else if (t.type == QTextOption::CenterTab) out += "\\tqc";
+                else if (t.type == QTextOption::DelimiterTab) out += "\\tqdec";
+                out += "\\tx" + twips(t.position);
+            }
         }
         out += ' ';
         if (b.textList()) out += "{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'95}}{\\pntext\\f0\\'95\\tab}";
@@ -106,8 +132,7 @@ private:
             return out;
         }
         const QString family = familyOf(f);
-        qreal size = f.fontPointSize();
-        if (size <= 0) size = doc.defaultFont().pointSizeF() > 0 ? doc.defaultFont().pointSizeF() : defaultPointSize;
+        const qreal size = pointSizeOf(f, doc.defaultFont());
         QByteArray out = "{\\f" + QByteArray::number(family.isEmpty() ? 0 : fonts.indexOf(family)) + "\\fs" +
                          QByteArray::number(qRound(size * 2));
         if (f.fontWeight() >= QFont::Bold) out += "\\b";
@@ -168,6 +193,9 @@ struct GroupState {
     QTextBlockFormat paragraph;
     QList<QTextOption::Tab> tabs;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
+    int nextLeader = 0;
+    QVariantList stops; // position in points, alignment, leader of each tab (rtfTabStopsProperty)
+    bool stopsBeyondQt = false; // a leader or a bar tab
     bool bullet = false;
     int fallbackCount = 1; // \ucN
 };
@@ -396,6 +424,9 @@ private:
             s.paragraph = QTextBlockFormat();
             s.tabs.clear();
             s.nextTabType = QTextOption::LeftTab;
+            s.nextLeader = 0;
+            s.stops.clear();
+            s.stopsBeyondQt = false;
             s.bullet = false;
         } else if (w == "f") {
             if (fonts.contains(n)) s.character.setFontFamilies({fonts.value(n)});
@@ -420,13 +451,34 @@ private:
         else if (w == "ri") s.paragraph.setRightMargin(n / twipsPerUnit);
         else if (w == "sb") s.paragraph.setTopMargin(n / twipsPerUnit);
         else if (w == "sa") s.paragraph.setBottomMargin(n / twipsPerUnit);
+        else if (w == "sl") {
+            // Positive: at least that spacing; negative: exactly; 0: single.
+            if (n > 0) s.paragraph.setLineHeight(n / twipsPerUnit, QTextBlockFormat::MinimumHeight);
+            else if (n < 0) s.paragraph.setLineHeight(-n / twipsPerUnit, QTextBlockFormat::FixedHeight);
+            else s.paragraph.setLineHeight(0, QTextBlockFormat::SingleHeight);
+        } else if (w == "slmult" && n == 1 && s.paragraph.lineHeightType() != QTextBlockFormat::SingleHeight) {
+            // The spacing counts in lines of 240 twips.
+            const qreal twipsOfSpacing = s.paragraph.lineHeight() * twipsPerUnit;
+            s.paragraph.setLineHeight(twipsOfSpacing * 100 / 240, QTextBlockFormat::ProportionalHeight);
+        }
         else if (w == "tqr") s.nextTabType = QTextOption::RightTab;
         else if (w == "tqc") s.nextTabType = QTextOption::CenterTab;
         else if (w == "tqdec") s.nextTabType = QTextOption::DelimiterTab;
+        else if (w == "tldot" || w == "tlhyph" || w == "tlul" || w == "tlth" || w == "tleq")
+            s.nextLeader = w == "tldot" ? 1 : w == "tlhyph" ? 2 : w == "tlul" ? 3 : w == "tlth" ? 4 : 5;
         else if (w == "tx" || w == "tb") {
-            s.tabs << QTextOption::Tab(n / twipsPerUnit, w == "tb" ? QTextOption::LeftTab : s.nextTabType,
+            const bool bar = w == "tb";
+            s.tabs << QTextOption::Tab(n / twipsPerUnit, bar ? QTextOption::LeftTab : s.nextTabType,
                                        s.nextTabType == QTextOption::DelimiterTab ? QChar(',') : QChar());
+            const int alignment = bar ? 4
+                                  : s.nextTabType == QTextOption::CenterTab    ? 1
+                                  : s.nextTabType == QTextOption::RightTab     ? 2
+                                  : s.nextTabType == QTextOption::DelimiterTab ? 3
+                                                                               : 0;
+            s.stops << qRound(n / 20.0) << alignment << s.nextLeader;
+            s.stopsBeyondQt = s.stopsBeyondQt || bar || s.nextLeader != 0;
             s.nextTabType = QTextOption::LeftTab;
+            s.nextLeader = 0;
         }
     }
 
@@ -487,6 +539,7 @@ private:
     void finishParagraph(const GroupState& s, bool more) {
         QTextBlockFormat f = s.paragraph;
         f.setTabPositions(s.tabs);
+        if (s.stopsBeyondQt) f.setProperty(rtfTabStopsProperty, s.stops);
         cursor.setBlockFormat(f);
         if (s.bullet) {
             const QTextBlock previous = cursor.block().previous();

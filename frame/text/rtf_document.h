@@ -5,13 +5,23 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QTextFormat>
+
 class QTextDocument;
+
+// What a paragraph's tab stops are beyond QTextOption, which has no leaders and no bar tabs: a block
+// property holding, for each of the block's tab positions in order, three numbers: the position in
+// points, the alignment (0 left, 1 centre, 2 right, 3 decimal, 4 bar) and the leader (0 none, 1 dots,
+// 2 dashes, 3 underline, 4 thick line, 5 double line). Set by the reader only when a stop has a leader or
+// is a bar; the writer takes it when it matches the block's tab positions.
+constexpr int rtfTabStopsProperty = QTextFormat::UserProperty + 1;
 
 // Rich text (RTF) for QTextDocument: the document models are kept, edited and filled in this format.
 //
 // What travels both ways: font family and size, bold, italic, underline, strike-out, text colour,
-// paragraph alignment, first-line, left and right indents, space before and after, tab stops (left,
-// centre, right), bulleted paragraphs, line breaks, tabs and pictures (PNG and JPEG). Lengths are
+// paragraph alignment, first-line, left and right indents, space before and after, the "at least" line
+// spacing, tab stops (left, centre, right, decimal, bar, with their leaders), bulleted paragraphs, line
+// breaks, tabs and pictures (PNG and JPEG). Lengths are
 // written in twips, 15 to a document pixel. Text outside ASCII is written as \uN with a code page 1252
 // fallback; the reader takes \uN, \'xx (code page 1252) and plain 8-bit text.
 

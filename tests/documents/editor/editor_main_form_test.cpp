@@ -1,6 +1,7 @@
 // The rich-text editor, offscreen: named undo steps, the status line, search, colours, saving and the
 // questions around it, dropped files and the file handed over by the menu.
 #include "documents/editor/editor_main_form.h"
+#include "documents/editor/editor_rules.h"
 #include "frame/core/current_values.h"
 #include "frame/text/rtf_document.h"
 #include "tests/support/scripted_messages.h"
@@ -266,4 +267,40 @@ TEST(EditorDeTextos, NovoSemAlteracaoFechaSemPerguntar) {
     f.reject();
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(mensagens.texts(QStringLiteral("buttons")).isEmpty());
+}
+
+// A new letter saved and opened again looks as it did: the text typed in the screen font (Arial of 11
+// pixels, the toolbar's "8") comes back at 8,5 points, not 12, and the paragraph's "at least" 5 and its
+// tab stops with their leader and bar stay.
+TEST(EditorDeTextos, OQueSeSalvaVoltaComoEstava) {
+    ScriptedMessages mensagens;
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("carta.rtf");
+    {
+        TEditorMainForm f;
+        f.escolherParaSalvar = [&](const QString&, const QString&, const QString&) { return caminho; };
+        QTest::keyClicks(f.texto(), "Primeira linha");
+        QTextCursor c = f.texto()->textCursor();
+        QTextBlockFormat formato = c.blockFormat();
+        ParagraphAttributes p = atributosDoParagrafo(formato);
+        definirEntrelinha(p, 5);
+        p.tabs = {TTabObj{142, 2, 1}, TTabObj{216, 4, 0}}; // right with dots, a bar
+        aplicarAtributos(formato, p);
+        c.setBlockFormat(formato);
+        ASSERT_TRUE(f.salvar());
+    }
+    TEditorMainForm f;
+    f.abrirArquivo(caminho);
+    const QTextBlock bloco = f.texto()->document()->firstBlock();
+    EXPECT_EQ(bloco.text(), "Primeira linha");
+    EXPECT_EQ(bloco.begin().fragment().charFormat().fontPointSize(), 8.5);
+    const ParagraphAttributes p = atributosDoParagrafo(bloco.blockFormat());
+    EXPECT_EQ(p.lineSpacingRule, 3);
+    EXPECT_EQ(p.lineSpacing, 5);
+    ASSERT_EQ(p.tabs.size(), 2);
+    EXPECT_EQ(p.tabs[0].FPosition, 142);
+    EXPECT_EQ(p.tabs[0].FAlignment, 2);
+    EXPECT_EQ(p.tabs[0].FLeader, 1);
+    EXPECT_EQ(p.tabs[1].FPosition, 216);
+    EXPECT_EQ(p.tabs[1].FAlignment, 4);
 }

@@ -313,4 +313,84 @@ TEST(RtfDocument, AFileThatCannotBeReadIsNamed) {
     }
 }
 
+// A screen font sized in pixels (the editors' Arial of 11 pixels) is written as the points it shows,
+// 11 × 72 / 96 = 8.25 → \fs17; it fell to the 12 points of a font without size, so a letter typed at
+// 8 points reopened half as large again.
+TEST(RtfDocument, WritesAPixelSizedFontAsItsPoints) {
+    QTextDocument doc;
+    QFont screen("Arial");
+    screen.setPixelSize(11);
+    doc.setDefaultFont(screen);
+    QTextCursor c(&doc);
+    c.insertText("padrao");
+    QTextCharFormat larger;
+    larger.setProperty(QTextFormat::FontPixelSize, 16); // 16 × 72 / 96 = 12 points
+    c.insertText("maior", larger);
+    EXPECT_EQ(writeRtf(doc), QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                                        "{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\n"
+                                        "\\pard\\ql {\\f0\\fs17 padrao}{\\f0\\fs24 maior}}\n"));
+    EXPECT_EQ(fragmentsOf(readRtf(writeRtf(doc))->firstBlock()).at(0).charFormat().fontPointSize(), 8.5);
+}
+
+// The paragraph dialog's "at least" spacing is kept in the file (\slN\slmult0, N twips); what word
+// processors write reads with its own rule: negative is exact, \slmult1 counts lines of 240 twips.
+TEST(RtfDocument, KeepsTheLineSpacing) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat atLeast;
+    atLeast.setLineHeight(20, QTextBlockFormat::MinimumHeight); // 20 pixels = 300 twips
+    c.setBlockFormat(atLeast);
+    c.insertText("espaco");
+    const QByteArray rtf = writeRtf(doc);
+    EXPECT_TRUE(rtf.contains("\\pard\\ql\\sl300\\slmult0 {")) << rtf.constData();
+    const QTextBlockFormat back = readRtf(rtf)->firstBlock().blockFormat();
+    EXPECT_EQ(back.lineHeightType(), QTextBlockFormat::MinimumHeight);
+    EXPECT_EQ(back.lineHeight(), 20);
+    EXPECT_EQ(writeRtf(*readRtf(rtf)), rtf);
+
+    struct Case {
+        const char* words;
+        int rule;
+        qreal height;
+    };
+    for (const Case& k : {Case{"\\sl300", QTextBlockFormat::MinimumHeight, 20},
+                          Case{"\\sl-240", QTextBlockFormat::FixedHeight, 16},
+                          Case{"\\sl360\\slmult1", QTextBlockFormat::ProportionalHeight, 150},
+                          Case{"\\sl0", QTextBlockFormat::SingleHeight, 0},
+                          Case{"", QTextBlockFormat::SingleHeight, 0}}) {
+        const QTextBlockFormat f =
+            readRtf(QByteArray("{\\rtf1\\pard") + k.words + " linha\\par}")->firstBlock().blockFormat();
+        EXPECT_EQ(f.lineHeightType(), k.rule) << k.words;
+        EXPECT_EQ(f.lineHeight(), k.height) << k.words;
+    }
+}
+
+// Leaders and bar tabs, which QTextOption cannot hold, travel as the paragraph's tab-stop property
+// (points, alignment, leader): \tldot\tqr\tx2840 is a right tab at 142 points with dots, \tb4320 a
+// bar at 216 points, \tleq\tx5000 a left tab at 250 points with a double line.
+TEST(RtfDocument, KeepsLeadersAndBarTabs) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat f;
+    f.setTabPositions({QTextOption::Tab(142 * 4.0 / 3, QTextOption::RightTab),
+                       QTextOption::Tab(216 * 4.0 / 3, QTextOption::LeftTab),
+                       QTextOption::Tab(250 * 4.0 / 3, QTextOption::LeftTab)});
+    f.setProperty(rtfTabStopsProperty, QVariantList{142, 2, 1, 216, 4, 0, 250, 0, 5});
+    c.setBlockFormat(f);
+    c.insertText("a\tb");
+    const QByteArray rtf = writeRtf(doc);
+    EXPECT_TRUE(rtf.contains("\\pard\\ql\\tldot\\tqr\\tx2840\\tb4320\\tleq\\tx5000 {")) << rtf.constData();
+
+    const auto back = readRtf(rtf);
+    const QTextBlockFormat b = back->firstBlock().blockFormat();
+    EXPECT_EQ(b.property(rtfTabStopsProperty).toList(), (QVariantList{142, 2, 1, 216, 4, 0, 250, 0, 5}));
+    ASSERT_EQ(b.tabPositions().size(), 3);
+    EXPECT_EQ(b.tabPositions()[0].type, QTextOption::RightTab);
+    EXPECT_EQ(writeRtf(*back), rtf);
+
+    // Plain stops carry no property: the document's own tab positions say it all.
+    const auto plain = readRtf("{\\rtf1\\pard\\tqc\\tx1440 a\\par}");
+    EXPECT_FALSE(plain->firstBlock().blockFormat().hasProperty(rtfTabStopsProperty));
+}
+
 } // namespace

@@ -1,0 +1,244 @@
+// bench/month N: the office's month of tests/month/chain for N workers (10,000 unless given), step by
+// step through the same routines as its tests, each step's time beside its floor measured in the same
+// run and their ratio; at the end the month's agreements (tests/month/chain/month_agreements.h), each
+// disagreement printed as an error (the program then ends with 1). It decides nothing about speed.
+//
+// The workers are `escritoriode(N)`: the kinds of `escritorio` over and over, each with his own name, CPF
+// and PIS. The floors:
+// - the registries (`admitir`) and the month's data: the same rows of `fun` and `dme` written again beside
+//   them, by one prepared INSERT per row from the client and by a PSQL loop (bench/calc/bench_support);
+// - "calcular todos": the month's rows of `cal` written the same two ways (measureFloors);
+// - the reads (the payslips' data, the GPS, the DARF, the sheets' pages): the month's rows of `cal` with
+//   their worker's name read by one forward-only query, every column fetched;
+// - the sheets' PDF: the same pages drawn by a bare painter (bench/bare_painter_pdf.h);
+// - the CNAB 240 file and the SEFIP.RE: the same bytes written record by record through FileOutput.
+#include "bench/bare_painter_pdf.h"
+#include "bench/calc/bench_support.h"
+
+#include "frame/core/file_output.h"
+#include "frame/data/dataset.h"
+#include "frame/report/export_filters.h"
+#include "tests/month/chain/month_agreements.h"
+#include "tests/month/chain/office_month.h"
+#include "tests/month/chain/office_workers.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+QString ms(double v) { return QString::number(v, 'f', v < 10 ? 2 : 0); }
+QString ratio(double a, double b) { return b > 0 ? QString::number(a / b, 'f', 1) + "x" : QString("-"); }
+
+// "<step>: <time> ms | <floor>: <time> ms | <ratio>"
+void printStep(const QString& step, double stepMs, const QString& floor, double floorMs) {
+    printLine(QString("%1: %2 ms | floor, %3: %4 ms | %5").arg(step, ms(stepMs), floor, ms(floorMs), ratio(stepMs, floorMs)));
+}
+
+// Milliseconds to read every row and column that `sql` selects, forward only, in a read of its own.
+double readFloor(Connection& connection, const QString& sql, int* rows = nullptr) {
+    connection.endRead();
+    connection.ensureTransaction();
+    int n = 0;
+    const double t = millisecondsOf([&] {
+        QSqlQuery q(connection.database());
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) throw std::runtime_error(q.lastError().text().toStdString());
+        const int columns = q.record().count();
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                q.value(c);
+            ++n;
+        }
+    });
+    connection.endRead();
+    if (rows) *rows = n;
+    return t;
+}
+
+// The columns of a table that a row stores (computed ones left out), from the catalogue.
+QStringList storedColumns(Connection& connection, const QString& table) {
+    connection.ensureTransaction();
+    QSqlQuery q(connection.database());
+    if (!q.exec(QString("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
+                        "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' and "
+                        "f.rdb$computed_blr is null order by rf.rdb$field_position")
+                    .arg(table.toUpper())))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QStringList columns;
+    while (q.next())
+        columns << q.value(0).toString().toLower();
+    q.finish();
+    connection.endRead();
+    return columns;
+}
+
+// The file's bytes, one record (its CR LF included) an element.
+QList<QByteArray> recordsOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray bytes = f.readAll();
+    QList<QByteArray> records;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = bytes.indexOf("\r\n", start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 2;
+        records << bytes.mid(start, next - start);
+        start = next;
+    }
+    return records;
+}
+
+// The floor of a file: its records written again, one write each, through FileOutput beside it; the
+// copy must hold the same bytes.
+double fileFloor(const QString& path) {
+    const QList<QByteArray> records = recordsOf(path);
+    const QString copy = path + ".piso";
+    const double t = millisecondsOf([&] {
+        FileOutput out(copy);
+        for (const QByteArray& r : records)
+            out.write(r);
+        out.commit();
+    });
+    QFile a(path), b(copy);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+        throw std::runtime_error("the floor's copy of " + path.toStdString() + " differs");
+    QFile::remove(copy);
+    return t;
+}
+
+// The text of a PDF as the month's tests read it (pdftotext -raw), however long it takes.
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-raw", pdf, "-"});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) throw std::runtime_error("pdftotext failed on " + pdf.toStdString());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Sheet {
+    double layoutMs = 0, pdfMs = 0, floorMs = 0;
+    int pages = 0;
+    QString text;
+};
+
+// A sheet laid out by the chain, exported to PDF by the preview's filter and by the bare painter, the
+// first read back as text.
+Sheet sheetToPdf(const std::function<ReportDocument()>& layOut, const QString& folder) {
+    Sheet s;
+    ReportDocument d;
+    s.layoutMs = millisecondsOf([&] { d = layOut(); });
+    s.pages = d.pageCount();
+    const QString pdf = folder + "/folha.pdf", floor = folder + "/piso.pdf";
+    s.pdfMs = millisecondsOf([&] { exportReport(d, pdf); });
+    s.floorMs = millisecondsOf([&] { barePainterPdf(d, floor); });
+    s.text = pdfText(pdf);
+    QFile::remove(pdf);
+    QFile::remove(floor);
+    return s;
+}
+
+void month(int n) {
+    const QList<Trabalhador> workers = escritoriode(n);
+    MesDoEscritorio m;
+    Connection& c = m.tdm.zco;
+    QElapsedTimer whole;
+    whole.start();
+    printLine(QString("the office's month of %1 workers, %2 (tests/month/chain)").arg(n).arg(m.competencia.toString("MM/yyyy")));
+
+    printLine(QString("the competence, the employer and its tables: %1 ms")
+                  .arg(ms(millisecondsOf([&] {
+                      m.abrirmes();
+                      m.cadastrarempregador();
+                  }))));
+
+    const double registries = millisecondsOf([&] {
+        for (const Trabalhador& t : workers) {
+            m.codigos[t.nome] = m.admitir(t);
+            if (m.codigos.size() % 1000 == 0) std::fprintf(stderr, "\r  %d of %d workers admitted", int(m.codigos.size()), n);
+        }
+        std::fprintf(stderr, "\n");
+    });
+    const QString workersOfEstablishment = QString("funemp = %1").arg(m.empresa);
+    printFigure("registries: workers admitted (admitir: the worker, his children, overtime and absences)", registries,
+                n,
+                measureTableFloors(
+                    c, "fun", storedColumns(c, "fun"), workersOfEstablishment, "funcod",
+                    [](const QVariant& v) { return QVariant(v.toInt() + 1000000); }, ":v_funcod + 1000000"));
+
+    const double monthData = millisecondsOf([&] { m.criardadosdomes(); });
+    printFigure("the month's data of the workers (carregardadosmensais)", monthData, n,
+                measureTableFloors(c, "dme", storedColumns(c, "dme"),
+                                   QString("dmeemp = %1 and dmemac = '%2'")
+                                       .arg(m.empresa)
+                                       .arg(m.competencia.toString(Qt::ISODate)),
+                                   "dmemac"));
+
+    const double calculation = millisecondsOf([&] { m.calculartodosdomes(); });
+    printFigure("calcular todos", calculation, n, measureFloors(c, m.competencia, "1", m.empresa));
+
+    const QString where = QString("where calemp = %1 and calmac = '%2' and calesp = 1")
+                              .arg(m.empresa)
+                              .arg(m.competencia.toString(Qt::ISODate));
+    int rows = 0;
+    const double reads = readFloor(c, "select f.funnom, c.* from cal c join fun f on f.funemp = c.calemp and "
+                                      "f.funcod = c.calcod " + where, &rows);
+    const QString readsFloor = QString("the month's %1 rows of cal with the names read").arg(rows);
+
+    QMap<QString, Money> payslips;
+    printStep("the payslips' data (montarrecibos)", millisecondsOf([&] { payslips = m.liquidosdosrecibos(); }),
+              readsFloor, reads);
+
+    const Sheet synthetic = sheetToPdf([&] { return m.paginasdasintetica(); }, m.pasta.path());
+    printStep(QString("the synthetic sheet laid out (%1 pages)").arg(synthetic.pages), synthetic.layoutMs, readsFloor,
+              reads);
+    printStep("  its PDF (the preview's filter)", synthetic.pdfMs, "the bare painter", synthetic.floorMs);
+    const Sheet analytic = sheetToPdf([&] { return m.paginasdaanalitica(); }, m.pasta.path());
+    printStep(QString("the analytic sheet laid out (%1 pages)").arg(analytic.pages), analytic.layoutMs, readsFloor,
+              reads);
+    printStep("  its PDF (the preview's filter)", analytic.pdfMs, "the bare painter", analytic.floorMs);
+
+    QList<GuiaGps> gps;
+    printStep("GPS (guiasdagps)", millisecondsOf([&] { gps = guiasgpsdomes(m); }), readsFloor, reads);
+    QList<GuiaDarf> darf;
+    printStep("DARF (guiasdadarf)", millisecondsOf([&] { darf = guiasdarfdomes(m); }), readsFloor, reads);
+
+    QStringList bank;
+    const double bankMs = millisecondsOf([&] { bank = m.arquivodobanco(); });
+    printStep(QString("the CNAB 240 file (%1 records)").arg(bank.size()), bankMs,
+              "its bytes through FileOutput", fileFloor(m.pasta.filePath("CNVDSK11.REM")));
+    QStringList sefip;
+    const double sefipMs = millisecondsOf([&] { sefip = m.arquivodosefip(); });
+    printStep(QString("the SEFIP.RE, prepared and written (%1 records)").arg(sefip.size()), sefipMs,
+              "its bytes through FileOutput", fileFloor(m.pasta.filePath("sefip/SEFIP.RE")));
+
+    // The agreements, as the month's tests check them.
+    QStringList disagreements;
+    const double agreementsMs = millisecondsOf([&] {
+        const QMap<QString, Money> net = m.liquidosdocalculo();
+        if (net.size() != n)
+            disagreements << QString("the calculation pays %1 workers of %2").arg(net.size()).arg(n);
+        disagreements << conferirrecibos(net, payslips) << conferirsintetica(net, synthetic.text)
+                      << conferiranalitica(net, analytic.text) << conferirbanco(net, bank)
+                      << conferirinss({m.somadoitem(9011), m.somadoitem(5001), m.somadoitem(99)}, blocoinssdomes(m), gps)
+                      << conferirdarf({{561, m.somadoitem(5002)}}, darf) << conferirfgts(m.itempornome(9006), sefip);
+    });
+    printLine(QString("the agreements checked in %1 ms: %2 disagreements").arg(ms(agreementsMs)).arg(disagreements.size()));
+    printLine(QString("the whole month: %1 s").arg(double(whole.nsecsElapsed()) / 1e9, 0, 'f', 0));
+    if (!disagreements.isEmpty()) {
+        for (const QString& d : disagreements.mid(0, 50))
+            std::fprintf(stderr, "ERROR: %s\n", d.toUtf8().constData());
+        throw std::runtime_error(QString("%1 disagreements between the month's documents").arg(disagreements.size()).toStdString());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmark(argc, argv, month, 10000);
+}

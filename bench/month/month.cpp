@@ -203,10 +203,13 @@ void month(int n) {
               reads);
     printStep("  its PDF (the preview's filter)", analytic.pdfMs, "the bare painter", analytic.floorMs);
 
+    // The guides add the month's items up: their floor sums the same rows by item in one query.
+    const double sums = readFloor(c, "select calpro, sum(calval) from cal " + where + " group by calpro");
+    const QString sumsFloor = QString("the month's %1 rows of cal summed by item").arg(rows);
     QList<GuiaGps> gps;
-    printStep("GPS (guiasdagps)", millisecondsOf([&] { gps = guiasgpsdomes(m); }), readsFloor, reads);
+    printStep("GPS (guiasdagps)", millisecondsOf([&] { gps = guiasgpsdomes(m); }), sumsFloor, sums);
     QList<GuiaDarf> darf;
-    printStep("DARF (guiasdadarf)", millisecondsOf([&] { darf = guiasdarfdomes(m); }), readsFloor, reads);
+    printStep("DARF (guiasdadarf)", millisecondsOf([&] { darf = guiasdarfdomes(m); }), sumsFloor, sums);
 
     QStringList bank;
     const double bankMs = millisecondsOf([&] { bank = m.arquivodobanco(); });

@@ -15,6 +15,7 @@
 #include "bench/bare_painter_pdf.h"
 #include "bench/calc/bench_support.h"
 
+#include "frame/app/shared_routines.h"
 #include "frame/core/file_output.h"
 #include "frame/data/dataset.h"
 #include "frame/report/export_filters.h"
@@ -29,6 +30,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -60,6 +62,47 @@ double readFloor(Connection& connection, const QString& sql, int* rows = nullptr
     });
     connection.endRead();
     if (rows) *rows = n;
+    return t;
+}
+
+// Rows read so far by the connection's attachment, by table (Firebird's monitoring tables, in a read
+// of their own).
+QMap<QString, qint64> readsByTable(Connection& connection) {
+    connection.endRead();
+    connection.ensureTransaction();
+    QSqlQuery q(connection.database());
+    if (!q.exec("select trim(t.mon$table_name), sum(r.mon$record_seq_reads + r.mon$record_idx_reads) "
+                "from mon$table_stats t join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
+                "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
+                "where a.mon$attachment_id = current_connection group by 1"))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QMap<QString, qint64> reads;
+    while (q.next())
+        reads[q.value(0).toString().toLower()] = q.value(1).toLongLong();
+    q.finish();
+    connection.endRead();
+    return reads;
+}
+
+// A step's time, and the tables it read most, in rows per worker: where a step that grows faster than
+// its workers spends its reads.
+struct Timed {
+    double ms = 0;
+    QString reads;
+};
+Timed timed(Connection& connection, int workers, const std::function<void()>& step) {
+    const QMap<QString, qint64> before = readsByTable(connection);
+    Timed t;
+    t.ms = millisecondsOf(step);
+    const QMap<QString, qint64> after = readsByTable(connection);
+    QList<std::pair<qint64, QString>> read;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (it.value() > before.value(it.key())) read << std::pair{it.value() - before.value(it.key()), it.key()};
+    std::sort(read.begin(), read.end(), std::greater<>());
+    QStringList most;
+    for (const auto& [rows, table] : read.mid(0, 4))
+        most << QString("%1 %2").arg(table).arg(double(rows) / workers, 0, 'f', 1);
+    t.reads = "  rows read per worker: " + (most.isEmpty() ? QString("none") : most.join(", "));
     return t;
 }
 
@@ -122,17 +165,19 @@ QString pdfText(const QString& pdf) {
 }
 
 struct Sheet {
-    double layoutMs = 0, pdfMs = 0, floorMs = 0;
+    Timed layout;
+    double pdfMs = 0, floorMs = 0;
     int pages = 0;
     QString text;
 };
 
 // A sheet laid out by the chain, exported to PDF by the preview's filter and by the bare painter, the
 // first read back as text.
-Sheet sheetToPdf(const std::function<ReportDocument()>& layOut, const QString& folder) {
+Sheet sheetToPdf(Connection& connection, int workers, const std::function<ReportDocument()>& layOut,
+                 const QString& folder) {
     Sheet s;
     ReportDocument d;
-    s.layoutMs = millisecondsOf([&] { d = layOut(); });
+    s.layout = timed(connection, workers, [&] { d = layOut(); });
     s.pages = d.pageCount();
     const QString pdf = folder + "/folha.pdf", floor = folder + "/piso.pdf";
     s.pdfMs = millisecondsOf([&] { exportReport(d, pdf); });
@@ -157,30 +202,39 @@ void month(int n) {
                       m.cadastrarempregador();
                   }))));
 
-    const double registries = millisecondsOf([&] {
+    const Timed registries = timed(c, n, [&] {
         for (const Trabalhador& t : workers) {
             m.codigos[t.nome] = m.admitir(t);
             if (m.codigos.size() % 1000 == 0) std::fprintf(stderr, "\r  %d of %d workers admitted", int(m.codigos.size()), n);
         }
         std::fprintf(stderr, "\n");
     });
-    const QString workersOfEstablishment = QString("funemp = %1").arg(m.empresa);
-    printFigure("registries: workers admitted (admitir: the worker, his children, overtime and absences)", registries,
+    printFigure("registries: workers admitted (admitir: the worker, his children, overtime and absences)", registries.ms,
                 n,
                 measureTableFloors(
-                    c, "fun", storedColumns(c, "fun"), workersOfEstablishment, "funcod",
+                    c, "fun", storedColumns(c, "fun"), QString("funemp = %1").arg(m.empresa), "funcod",
                     [](const QVariant& v) { return QVariant(v.toInt() + 1000000); }, ":v_funcod + 1000000"));
+    printLine(registries.reads);
+    // An admission reads every worker registered before him once: the check of the same bank account under
+    // another CPF, whose statement no index serves.
+    const Timed check = timed(c, 1, [&] { contaduplicada(workers.last().cpf, m.banco, "12345", "00000-0"); });
+    printLine(QString("  one check of a duplicate account (contaduplicada) with %1 workers: %2 ms,%3")
+                  .arg(n)
+                  .arg(ms(check.ms))
+                  .arg(check.reads.mid(check.reads.indexOf(':') + 1)));
 
-    const double monthData = millisecondsOf([&] { m.criardadosdomes(); });
-    printFigure("the month's data of the workers (carregardadosmensais)", monthData, n,
+    const Timed monthData = timed(c, n, [&] { m.criardadosdomes(); });
+    printFigure("the month's data of the workers (carregardadosmensais)", monthData.ms, n,
                 measureTableFloors(c, "dme", storedColumns(c, "dme"),
                                    QString("dmeemp = %1 and dmemac = '%2'")
                                        .arg(m.empresa)
                                        .arg(m.competencia.toString(Qt::ISODate)),
                                    "dmemac"));
+    printLine(monthData.reads);
 
-    const double calculation = millisecondsOf([&] { m.calculartodosdomes(); });
-    printFigure("calcular todos", calculation, n, measureFloors(c, m.competencia, "1", m.empresa));
+    const Timed calculation = timed(c, n, [&] { m.calculartodosdomes(); });
+    printFigure("calcular todos", calculation.ms, n, measureFloors(c, m.competencia, "1", m.empresa));
+    printLine(calculation.reads);
 
     const QString where = QString("where calemp = %1 and calmac = '%2' and calesp = 1")
                               .arg(m.empresa)
@@ -191,34 +245,43 @@ void month(int n) {
     const QString readsFloor = QString("the month's %1 rows of cal with the names read").arg(rows);
 
     QMap<QString, Money> payslips;
-    printStep("the payslips' data (montarrecibos)", millisecondsOf([&] { payslips = m.liquidosdosrecibos(); }),
-              readsFloor, reads);
+    const Timed payslipData = timed(c, n, [&] { payslips = m.liquidosdosrecibos(); });
+    printStep("the payslips' data (montarrecibos)", payslipData.ms, readsFloor, reads);
+    printLine(payslipData.reads);
 
-    const Sheet synthetic = sheetToPdf([&] { return m.paginasdasintetica(); }, m.pasta.path());
-    printStep(QString("the synthetic sheet laid out (%1 pages)").arg(synthetic.pages), synthetic.layoutMs, readsFloor,
+    const Sheet synthetic = sheetToPdf(c, n, [&] { return m.paginasdasintetica(); }, m.pasta.path());
+    printStep(QString("the synthetic sheet laid out (%1 pages)").arg(synthetic.pages), synthetic.layout.ms, readsFloor,
               reads);
+    printLine(synthetic.layout.reads);
     printStep("  its PDF (the preview's filter)", synthetic.pdfMs, "the bare painter", synthetic.floorMs);
-    const Sheet analytic = sheetToPdf([&] { return m.paginasdaanalitica(); }, m.pasta.path());
-    printStep(QString("the analytic sheet laid out (%1 pages)").arg(analytic.pages), analytic.layoutMs, readsFloor,
+    const Sheet analytic = sheetToPdf(c, n, [&] { return m.paginasdaanalitica(); }, m.pasta.path());
+    printStep(QString("the analytic sheet laid out (%1 pages)").arg(analytic.pages), analytic.layout.ms, readsFloor,
               reads);
+    printLine(analytic.layout.reads);
     printStep("  its PDF (the preview's filter)", analytic.pdfMs, "the bare painter", analytic.floorMs);
 
     // The guides add the month's items up: their floor sums the same rows by item in one query.
     const double sums = readFloor(c, "select calpro, sum(calval) from cal " + where + " group by calpro");
     const QString sumsFloor = QString("the month's %1 rows of cal summed by item").arg(rows);
     QList<GuiaGps> gps;
-    printStep("GPS (guiasdagps)", millisecondsOf([&] { gps = guiasgpsdomes(m); }), sumsFloor, sums);
+    const Timed gpsStep = timed(c, n, [&] { gps = guiasgpsdomes(m); });
+    printStep("GPS (guiasdagps)", gpsStep.ms, sumsFloor, sums);
+    printLine(gpsStep.reads);
     QList<GuiaDarf> darf;
-    printStep("DARF (guiasdadarf)", millisecondsOf([&] { darf = guiasdarfdomes(m); }), sumsFloor, sums);
+    const Timed darfStep = timed(c, n, [&] { darf = guiasdarfdomes(m); });
+    printStep("DARF (guiasdadarf)", darfStep.ms, sumsFloor, sums);
+    printLine(darfStep.reads);
 
     QStringList bank;
-    const double bankMs = millisecondsOf([&] { bank = m.arquivodobanco(); });
-    printStep(QString("the CNAB 240 file (%1 records)").arg(bank.size()), bankMs,
-              "its bytes through FileOutput", fileFloor(m.pasta.filePath("CNVDSK11.REM")));
+    const Timed bankStep = timed(c, n, [&] { bank = m.arquivodobanco(); });
+    printStep(QString("the CNAB 240 file (%1 records)").arg(bank.size()), bankStep.ms, "its bytes through FileOutput",
+              fileFloor(m.pasta.filePath("CNVDSK11.REM")));
+    printLine(bankStep.reads);
     QStringList sefip;
-    const double sefipMs = millisecondsOf([&] { sefip = m.arquivodosefip(); });
-    printStep(QString("the SEFIP.RE, prepared and written (%1 records)").arg(sefip.size()), sefipMs,
+    const Timed sefipStep = timed(c, n, [&] { sefip = m.arquivodosefip(); });
+    printStep(QString("the SEFIP.RE, prepared and written (%1 records)").arg(sefip.size()), sefipStep.ms,
               "its bytes through FileOutput", fileFloor(m.pasta.filePath("sefip/SEFIP.RE")));
+    printLine(sefipStep.reads);
 
     // The agreements, as the month's tests check them.
     QStringList disagreements;

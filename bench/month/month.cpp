@@ -84,6 +84,22 @@ QMap<QString, qint64> readsByTable(Connection& connection) {
     return reads;
 }
 
+// The database's transaction counters: the next transaction's number and the oldest interesting one.
+struct Transactions {
+    qint64 next = 0, oldestInteresting = 0;
+};
+Transactions transactions(Connection& connection) {
+    connection.endRead();
+    connection.ensureTransaction();
+    QSqlQuery q(connection.database());
+    if (!q.exec("select mon$next_transaction, mon$oldest_transaction from mon$database") || !q.next())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    const Transactions t{q.value(0).toLongLong(), q.value(1).toLongLong()};
+    q.finish();
+    connection.endRead();
+    return t;
+}
+
 // A step's time, and the tables it read most, in rows per worker: where a step that grows faster than
 // its workers spends its reads.
 struct Timed {
@@ -92,8 +108,10 @@ struct Timed {
 };
 Timed timed(Connection& connection, int workers, const std::function<void()>& step) {
     const QMap<QString, qint64> before = readsByTable(connection);
+    const Transactions started = transactions(connection);
     Timed t;
     t.ms = millisecondsOf(step);
+    const Transactions ended = transactions(connection);
     const QMap<QString, qint64> after = readsByTable(connection);
     QList<std::pair<qint64, QString>> read;
     for (auto it = after.cbegin(); it != after.cend(); ++it)
@@ -102,7 +120,10 @@ Timed timed(Connection& connection, int workers, const std::function<void()>& st
     QStringList most;
     for (const auto& [rows, table] : read.mid(0, 4))
         most << QString("%1 %2").arg(table).arg(double(rows) / workers, 0, 'f', 1);
-    t.reads = "  rows read per worker: " + (most.isEmpty() ? QString("none") : most.join(", "));
+    t.reads = "  rows read per worker: " + (most.isEmpty() ? QString("none") : most.join(", ")) +
+              QString("; transactions per worker %1, then %2 since the oldest interesting one")
+                  .arg(double(ended.next - started.next - 1) / workers, 0, 'f', 1)
+                  .arg(ended.next - ended.oldestInteresting);
     return t;
 }
 
@@ -186,6 +207,58 @@ Sheet sheetToPdf(Connection& connection, int workers, const std::function<Report
     QFile::remove(pdf);
     QFile::remove(floor);
     return s;
+}
+
+// What one read statement costs the data layer, which reads each statement in a transaction of its own
+// (so that it sees what other workstations committed): `count` reads of one worker's month row through
+// Dataset, beside the same reads in one transaction, and through Dataset again with the connection's
+// transactions read only and read committed (as a consulting connection has them).
+void priceOfAReadStatement(MesDoEscritorio& m, int count) {
+    Connection& c = m.tdm.zco;
+    const QString sql = "select dmecod, dmesdm from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
+    const auto throughDataset = [&] {
+        return millisecondsOf([&] {
+            for (int i = 0; i < count; ++i) {
+                Dataset q(c);
+                q.setSql(sql);
+                q.setParam("emp", m.empresa);
+                q.setParam("cod", m.codigos.first());
+                q.setParam("mac", m.competencia);
+                q.open();
+            }
+            c.endRead();
+        });
+    };
+    const Transactions before = transactions(c);
+    const double dataset = throughDataset();
+    const qint64 started = transactions(c).next - before.next - 1;
+    c.setSomenteConsulta(true);
+    const double readOnly = throughDataset();
+    c.setSomenteConsulta(false);
+    c.ensureTransaction();
+    const double oneTransaction = millisecondsOf([&] {
+        QSqlQuery q(c.database());
+        q.prepare(QString(sql).replace(":emp", "?").replace(":cod", "?").replace(":mac", "?"));
+        for (int i = 0; i < count; ++i) {
+            q.bindValue(0, m.empresa);
+            q.bindValue(1, m.codigos.first());
+            q.bindValue(2, m.competencia);
+            if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+            while (q.next())
+                q.value(1);
+        }
+    });
+    c.endRead();
+    printLine(QString("a read statement through Dataset (%1 of them, %2 transactions started): %3 ms each | the same "
+                      "reads in one transaction: %4 ms each (%5) | through Dataset with read-only, read-committed "
+                      "transactions: %6 ms each (%7)")
+                  .arg(count)
+                  .arg(started)
+                  .arg(dataset / count, 0, 'f', 3)
+                  .arg(oneTransaction / count, 0, 'f', 3)
+                  .arg(ratio(dataset, oneTransaction))
+                  .arg(readOnly / count, 0, 'f', 3)
+                  .arg(ratio(dataset, readOnly)));
 }
 
 void month(int n) {
@@ -282,6 +355,8 @@ void month(int n) {
     printStep(QString("the SEFIP.RE, prepared and written (%1 records)").arg(sefip.size()), sefipStep.ms,
               "its bytes through FileOutput", fileFloor(m.pasta.filePath("sefip/SEFIP.RE")));
     printLine(sefipStep.reads);
+
+    priceOfAReadStatement(m, 2000);
 
     // The agreements, as the month's tests check them.
     QStringList disagreements;

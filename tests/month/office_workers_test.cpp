@@ -24,7 +24,7 @@ std::string juntas(const QStringList& divergencias) {
 // documents) and the CPF 111.444.777-35, worked by hand: 1x10 + 1x9 + 1x8 + 4x7 + 4x6 + 4x5 + 7x4 + 7x3 +
 // 7x2 = 162, 162 mod 11 = 8, 11 - 8 = 3; with the 3, 1x11 + 1x10 + 1x9 + 4x8 + 4x7 + 4x6 + 7x5 + 7x4 + 7x3
 // + 3x2 = 204, 204 mod 11 = 6, 11 - 6 = 5.
-TEST(OfficeWorkers, TheCheckDigitsAreTheDocumentsOwn) {
+TEST(MonthWorkers, TheCheckDigitsAreTheDocumentsOwn) {
     EXPECT_EQ(cpfcomdigitos("111444777"), "11144477735");
     for (const Trabalhador& t : escritorio) {
         EXPECT_EQ(cpfcomdigitos(t.cpf.left(9)), t.cpf) << t.nome.toStdString();
@@ -32,7 +32,7 @@ TEST(OfficeWorkers, TheCheckDigitsAreTheDocumentsOwn) {
     }
 }
 
-TEST(OfficeWorkers, ManyWorkersAreTheKindsOverAndOverEachWithHisOwnNameAndDocuments) {
+TEST(MonthWorkers, ManyWorkersAreTheKindsOverAndOverEachWithHisOwnNameAndDocuments) {
     const int tipos = int(escritorio.size());
     const QList<Trabalhador> trabalhadores = escritoriode(30 * tipos + 1);
     ASSERT_EQ(trabalhadores.size(), 30 * tipos + 1);
@@ -68,9 +68,9 @@ TEST(OfficeWorkers, ManyWorkersAreTheKindsOverAndOverEachWithHisOwnNameAndDocume
 
 // A round of the office's kinds and six of the next in one month, through the registries and "calcular
 // todos" as the benchmark runs them: each copy nets what his kind nets, and every document agrees.
-class OfficeWorkersMonth : public ::testing::Test, protected MesDoEscritorio {};
+class MonthOfGeneratedWorkers : public ::testing::Test, protected MesDoEscritorio {};
 
-TEST_F(OfficeWorkersMonth, CopiesOfTheKindsCalculateAsTheirKindsAndEveryDocumentAgrees) {
+TEST_F(MonthOfGeneratedWorkers, CopiesOfTheKindsCalculateAsTheirKindsAndEveryDocumentAgrees) {
     const int tipos = int(escritorio.size());
     const QList<Trabalhador> trabalhadores = escritoriode(tipos + qMin(tipos, 6));
     montar(trabalhadores);

@@ -8,10 +8,14 @@
 // - the registries (`admitir`) and the month's data: the same rows of `fun` and `dme` written again beside
 //   them, by one prepared INSERT per row from the client and by a PSQL loop (bench/calc/bench_support);
 // - "calcular todos": the month's rows of `cal` written the same two ways (measureFloors);
-// - the reads (the payslips' data, the GPS, the DARF, the sheets' pages): the month's rows of `cal` with
-//   their worker's name read by one forward-only query, every column fetched;
+// - the reads (the payslips' data, the sheets' pages): the month's rows of `cal` with their worker's name
+//   read by one forward-only query, every column fetched; the guides (GPS, DARF): the same rows summed by
+//   item in one query;
 // - the sheets' PDF: the same pages drawn by a bare painter (bench/bare_painter_pdf.h);
 // - the CNAB 240 file and the SEFIP.RE: the same bytes written record by record through FileOutput.
+// Beside each step, the tables it read most and the transactions it started, per worker, and at the end
+// what one read statement costs the data layer: where a step that grows faster than its workers spends
+// its time. The month's eSocial events are not among the steps yet.
 #include "bench/bare_painter_pdf.h"
 #include "bench/calc/bench_support.h"
 
@@ -213,7 +217,7 @@ Sheet sheetToPdf(Connection& connection, int workers, const std::function<Report
 // (so that it sees what other workstations committed): `count` reads of one worker's month row through
 // Dataset, beside the same reads in one transaction, and through Dataset again with the connection's
 // transactions read only and read committed (as a consulting connection has them).
-void priceOfAReadStatement(MesDoEscritorio& m, int count) {
+QString priceOfAReadStatement(MesDoEscritorio& m, int count) {
     Connection& c = m.tdm.zco;
     const QString sql = "select dmecod, dmesdm from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
     const auto throughDataset = [&] {
@@ -249,7 +253,7 @@ void priceOfAReadStatement(MesDoEscritorio& m, int count) {
         }
     });
     c.endRead();
-    printLine(QString("a read statement through Dataset (%1 of them, %2 transactions started): %3 ms each | the same "
+    return QString("a read statement through Dataset (%1 of them, %2 transactions started): %3 ms each | the same "
                       "reads in one transaction: %4 ms each (%5) | through Dataset with read-only, read-committed "
                       "transactions: %6 ms each (%7)")
                   .arg(count)
@@ -258,7 +262,7 @@ void priceOfAReadStatement(MesDoEscritorio& m, int count) {
                   .arg(oneTransaction / count, 0, 'f', 3)
                   .arg(ratio(dataset, oneTransaction))
                   .arg(readOnly / count, 0, 'f', 3)
-                  .arg(ratio(dataset, readOnly)));
+        .arg(ratio(dataset, readOnly));
 }
 
 void month(int n) {
@@ -275,6 +279,12 @@ void month(int n) {
                       m.cadastrarempregador();
                   }))));
 
+    // The floors are measured once the month is done: each writes its copies in a transaction that it rolls
+    // back, and the rollback of thousands of rows leaves a dead transaction behind, which holds the oldest
+    // interesting transaction back and makes every later transaction start dearer. Each figure is printed
+    // with its floor, in the order of the steps.
+    QList<std::function<void()>> figures;
+
     const Timed registries = timed(c, n, [&] {
         for (const Trabalhador& t : workers) {
             m.codigos[t.nome] = m.admitir(t);
@@ -282,81 +292,102 @@ void month(int n) {
         }
         std::fprintf(stderr, "\n");
     });
-    printFigure("registries: workers admitted (admitir: the worker, his children, overtime and absences)", registries.ms,
-                n,
-                measureTableFloors(
-                    c, "fun", storedColumns(c, "fun"), QString("funemp = %1").arg(m.empresa), "funcod",
-                    [](const QVariant& v) { return QVariant(v.toInt() + 1000000); }, ":v_funcod + 1000000"));
-    printLine(registries.reads);
     // An admission reads every worker registered before him once: the check of the same bank account under
     // another CPF, whose statement no index serves.
     const Timed check = timed(c, 1, [&] { contaduplicada(workers.last().cpf, m.banco, "12345", "00000-0"); });
-    printLine(QString("  one check of a duplicate account (contaduplicada) with %1 workers: %2 ms,%3")
-                  .arg(n)
-                  .arg(ms(check.ms))
-                  .arg(check.reads.mid(check.reads.indexOf(':') + 1)));
+    figures << [&] {
+        printFigure("registries: workers admitted (admitir: the worker, his children, overtime and absences)",
+                    registries.ms, n,
+                    measureTableFloors(
+                        c, "fun", storedColumns(c, "fun"), QString("funemp = %1").arg(m.empresa), "funcod",
+                        [](const QVariant& v) { return QVariant(v.toInt() + 1000000); }, ":v_funcod + 1000000"));
+        printLine(registries.reads);
+        printLine(QString("  one check of a duplicate account (contaduplicada) with %1 workers: %2 ms,%3")
+                      .arg(n)
+                      .arg(ms(check.ms))
+                      .arg(check.reads.mid(check.reads.indexOf(':') + 1)));
+    };
 
     const Timed monthData = timed(c, n, [&] { m.criardadosdomes(); });
-    printFigure("the month's data of the workers (carregardadosmensais)", monthData.ms, n,
-                measureTableFloors(c, "dme", storedColumns(c, "dme"),
-                                   QString("dmeemp = %1 and dmemac = '%2'")
-                                       .arg(m.empresa)
-                                       .arg(m.competencia.toString(Qt::ISODate)),
-                                   "dmemac"));
-    printLine(monthData.reads);
+    figures << [&] {
+        printFigure("the month's data of the workers (carregardadosmensais)", monthData.ms, n,
+                    measureTableFloors(c, "dme", storedColumns(c, "dme"),
+                                       QString("dmeemp = %1 and dmemac = '%2'")
+                                           .arg(m.empresa)
+                                           .arg(m.competencia.toString(Qt::ISODate)),
+                                       "dmemac"));
+        printLine(monthData.reads);
+    };
 
     const Timed calculation = timed(c, n, [&] { m.calculartodosdomes(); });
-    printFigure("calcular todos", calculation.ms, n, measureFloors(c, m.competencia, "1", m.empresa));
-    printLine(calculation.reads);
+    figures << [&] {
+        printFigure("calcular todos", calculation.ms, n, measureFloors(c, m.competencia, "1", m.empresa));
+        printLine(calculation.reads);
+    };
 
     const QString where = QString("where calemp = %1 and calmac = '%2' and calesp = 1")
                               .arg(m.empresa)
                               .arg(m.competencia.toString(Qt::ISODate));
     int rows = 0;
-    const double reads = readFloor(c, "select f.funnom, c.* from cal c join fun f on f.funemp = c.calemp and "
-                                      "f.funcod = c.calcod " + where, &rows);
-    const QString readsFloor = QString("the month's %1 rows of cal with the names read").arg(rows);
+    double reads = 0, sums = 0;
+    const auto readsFloor = [&] { return QString("the month's %1 rows of cal with the names read").arg(rows); };
+    // The guides add the month's items up: their floor sums the same rows by item in one query.
+    const auto sumsFloor = [&] { return QString("the month's %1 rows of cal summed by item").arg(rows); };
+    figures << [&] {
+        reads = readFloor(c, "select f.funnom, c.* from cal c join fun f on f.funemp = c.calemp and "
+                             "f.funcod = c.calcod " + where, &rows);
+        sums = readFloor(c, "select calpro, sum(calval) from cal " + where + " group by calpro");
+    };
 
     QMap<QString, Money> payslips;
     const Timed payslipData = timed(c, n, [&] { payslips = m.liquidosdosrecibos(); });
-    printStep("the payslips' data (montarrecibos)", payslipData.ms, readsFloor, reads);
-    printLine(payslipData.reads);
+    figures << [&] {
+        printStep("the payslips' data (montarrecibos)", payslipData.ms, readsFloor(), reads);
+        printLine(payslipData.reads);
+    };
 
     const Sheet synthetic = sheetToPdf(c, n, [&] { return m.paginasdasintetica(); }, m.pasta.path());
-    printStep(QString("the synthetic sheet laid out (%1 pages)").arg(synthetic.pages), synthetic.layout.ms, readsFloor,
-              reads);
-    printLine(synthetic.layout.reads);
-    printStep("  its PDF (the preview's filter)", synthetic.pdfMs, "the bare painter", synthetic.floorMs);
     const Sheet analytic = sheetToPdf(c, n, [&] { return m.paginasdaanalitica(); }, m.pasta.path());
-    printStep(QString("the analytic sheet laid out (%1 pages)").arg(analytic.pages), analytic.layout.ms, readsFloor,
-              reads);
-    printLine(analytic.layout.reads);
-    printStep("  its PDF (the preview's filter)", analytic.pdfMs, "the bare painter", analytic.floorMs);
+    for (const auto& [name, sheet] : {std::pair{"synthetic", &synthetic}, std::pair{"analytic", &analytic}})
+        figures << [&, name = QString(name), sheet] {
+            printStep(QString("the %1 sheet laid out (%2 pages)").arg(name).arg(sheet->pages), sheet->layout.ms,
+                      readsFloor(), reads);
+            printLine(sheet->layout.reads);
+            printStep("  its PDF (the preview's filter)", sheet->pdfMs, "the bare painter", sheet->floorMs);
+        };
 
-    // The guides add the month's items up: their floor sums the same rows by item in one query.
-    const double sums = readFloor(c, "select calpro, sum(calval) from cal " + where + " group by calpro");
-    const QString sumsFloor = QString("the month's %1 rows of cal summed by item").arg(rows);
     QList<GuiaGps> gps;
     const Timed gpsStep = timed(c, n, [&] { gps = guiasgpsdomes(m); });
-    printStep("GPS (guiasdagps)", gpsStep.ms, sumsFloor, sums);
-    printLine(gpsStep.reads);
     QList<GuiaDarf> darf;
     const Timed darfStep = timed(c, n, [&] { darf = guiasdarfdomes(m); });
-    printStep("DARF (guiasdadarf)", darfStep.ms, sumsFloor, sums);
-    printLine(darfStep.reads);
+    figures << [&] {
+        printStep("GPS (guiasdagps)", gpsStep.ms, sumsFloor(), sums);
+        printLine(gpsStep.reads);
+        printStep("DARF (guiasdadarf)", darfStep.ms, sumsFloor(), sums);
+        printLine(darfStep.reads);
+    };
 
     QStringList bank;
     const Timed bankStep = timed(c, n, [&] { bank = m.arquivodobanco(); });
-    printStep(QString("the CNAB 240 file (%1 records)").arg(bank.size()), bankStep.ms, "its bytes through FileOutput",
-              fileFloor(m.pasta.filePath("CNVDSK11.REM")));
-    printLine(bankStep.reads);
+    figures << [&] {
+        printStep(QString("the CNAB 240 file (%1 records)").arg(bank.size()), bankStep.ms,
+                  "its bytes through FileOutput", fileFloor(m.pasta.filePath("CNVDSK11.REM")));
+        printLine(bankStep.reads);
+    };
     QStringList sefip;
     const Timed sefipStep = timed(c, n, [&] { sefip = m.arquivodosefip(); });
-    printStep(QString("the SEFIP.RE, prepared and written (%1 records)").arg(sefip.size()), sefipStep.ms,
-              "its bytes through FileOutput", fileFloor(m.pasta.filePath("sefip/SEFIP.RE")));
-    printLine(sefipStep.reads);
+    figures << [&] {
+        printStep(QString("the SEFIP.RE, prepared and written (%1 records)").arg(sefip.size()), sefipStep.ms,
+                  "its bytes through FileOutput", fileFloor(m.pasta.filePath("sefip/SEFIP.RE")));
+        printLine(sefipStep.reads);
+    };
+    const double chain = double(whole.nsecsElapsed()) / 1e9;
 
-    priceOfAReadStatement(m, 2000);
+    const QString readStatement = priceOfAReadStatement(m, 2000);
+    for (const auto& figure : figures)
+        figure();
+    printLine(readStatement);
+    printLine(QString("the month's steps: %1 s").arg(chain, 0, 'f', 0));
 
     // The agreements, as the month's tests check them.
     QStringList disagreements;
@@ -370,7 +401,7 @@ void month(int n) {
                       << conferirdarf({{561, m.somadoitem(5002)}}, darf) << conferirfgts(m.itempornome(9006), sefip);
     });
     printLine(QString("the agreements checked in %1 ms: %2 disagreements").arg(ms(agreementsMs)).arg(disagreements.size()));
-    printLine(QString("the whole month: %1 s").arg(double(whole.nsecsElapsed()) / 1e9, 0, 'f', 0));
+    printLine(QString("with the floors and the agreements: %1 s").arg(double(whole.nsecsElapsed()) / 1e9, 0, 'f', 0));
     if (!disagreements.isEmpty()) {
         for (const QString& d : disagreements.mid(0, 50))
             std::fprintf(stderr, "ERROR: %s\n", d.toUtf8().constData());

@@ -8,9 +8,9 @@
 // - the registries (`admitir`) and the month's data: the same rows of `fun` and `dme` written again beside
 //   them, by one prepared INSERT per row from the client and by a PSQL loop (bench/calc/bench_support);
 // - "calcular todos": the month's rows of `cal` written the same two ways (measureFloors);
-// - the reads (the payslips' data, the sheets' pages): the month's rows of `cal` with their worker's name
-//   read by one forward-only query, every column fetched; the guides (GPS, DARF): the same rows summed by
-//   item in one query;
+// - the reads (the payslips' data, the analytic sheet's pages): the month's rows of `cal` with their
+//   worker's name read by one forward-only query, every column fetched; the sums (the synthetic sheet, the
+//   GPS, the DARF): the same rows summed by item in one query;
 // - the sheets' PDF: the same pages drawn by a bare painter (bench/bare_painter_pdf.h);
 // - the CNAB 240 file and the SEFIP.RE: the same bytes written record by record through FileOutput.
 // Beside each step, the tables it read most and the transactions it started, per worker, and at the end
@@ -348,10 +348,12 @@ void month(int n) {
 
     const Sheet synthetic = sheetToPdf(c, n, [&] { return m.paginasdasintetica(); }, m.pasta.path());
     const Sheet analytic = sheetToPdf(c, n, [&] { return m.paginasdaanalitica(); }, m.pasta.path());
+    // The synthetic sheet sums the month's items; the analytic one reads them worker by worker.
     for (const auto& [name, sheet] : {std::pair{"synthetic", &synthetic}, std::pair{"analytic", &analytic}})
         figures << [&, name = QString(name), sheet] {
+            const bool summed = sheet == &synthetic;
             printStep(QString("the %1 sheet laid out (%2 pages)").arg(name).arg(sheet->pages), sheet->layout.ms,
-                      readsFloor(), reads);
+                      summed ? sumsFloor() : readsFloor(), summed ? sums : reads);
             printLine(sheet->layout.reads);
             printStep("  its PDF (the preview's filter)", sheet->pdfMs, "the bare painter", sheet->floorMs);
         };

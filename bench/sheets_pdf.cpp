@@ -5,6 +5,7 @@
 //   bench_sheets [WORKERS] [--database FILE]
 // --database keeps the calculated payroll in FILE for the next runs (built when missing); BENCH_MEMORY=1
 // also prints the memory after the pages are laid out and after the PDFs.
+#include "bench/bare_painter_pdf.h"
 #include "bench/sheets_data.h"
 
 #include "frame/app/main_data_module.h"
@@ -22,8 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -37,41 +36,6 @@ ConnectionSettings settingsOf(const QString& path) {
     s.user = "SYSDBA";
     s.password = "masterkey";
     return s;
-}
-
-// The floor: the same pages drawn by a bare painter, every operation straight to the PDF.
-void barePainterPdf(const ReportDocument& d, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + path.toStdString());
-    QPdfWriter writer(&file);
-    setUpReportPdfWriter(writer, d);
-    QPainter painter(&writer);
-    for (int p = 0; p < d.pageCount(); ++p) {
-        if (p > 0) writer.newPage();
-        painter.setWindow(0, 0, qRound(d.pageWidth), qRound(d.pageHeight));
-        painter.setViewport(painter.viewport());
-        for (const DrawOp& op : d.pages[size_t(p)].ops) {
-            switch (op.kind) {
-            case DrawOp::Text:
-                painter.setFont(op.font);
-                painter.setPen(op.color);
-                painter.drawText(op.rect, op.alignment | (op.wordWrap ? Qt::TextWordWrap : 0), d.textOf(op, p));
-                break;
-            case DrawOp::Line:
-                painter.setPen(QPen(op.color, op.penWidth));
-                painter.drawLine(op.line);
-                break;
-            case DrawOp::Box:
-                painter.setPen(QPen(op.color, op.penWidth));
-                painter.drawRect(op.rect);
-                break;
-            case DrawOp::Image:
-                painter.drawImage(op.rect, op.image);
-                break;
-            }
-        }
-    }
-    painter.end();
 }
 
 QByteArray pdfText(const QString& pdf) {

@@ -1,8 +1,12 @@
 # Benchmarks of the reports, the start-up and a new database (bench/sheets_*, bench/startup_*): programs
 # that print each figure beside its floor measured in the same run. They decide nothing and ctest does not
 # run them (README, "Desempenho").
+# The bare-painter floor of a report's PDF, shared by the sheets' benchmark and the month's (bench/month).
+add_library(remvara_bench_pdf STATIC EXCLUDE_FROM_ALL bench/bare_painter_pdf.cpp bench/bare_painter_pdf.h)
+target_link_libraries(remvara_bench_pdf PUBLIC remvara_testsupport)
+
 add_executable(bench_sheets bench/sheets_pdf.cpp bench/sheets_data.cpp bench/sheets_data.h)
-target_link_libraries(bench_sheets PRIVATE remvara_testsupport)
+target_link_libraries(bench_sheets PRIVATE remvara_bench_pdf)
 add_dependencies(bench_sheets remvara_template_db)
 set_target_properties(bench_sheets PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 

@@ -93,10 +93,18 @@ void run(QSqlQuery& q, const QString& sql) {
 
 Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
                           const QString& where, const QString& monthColumn) {
+    return measureTableFloors(
+        connection, table, columns, where, monthColumn, [](const QVariant&) { return QVariant(QDate(2099, 1, 1)); },
+        "'2099-01-01'");
+}
+
+Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
+                          const QString& where, const QString& movedColumn,
+                          const std::function<QVariant(const QVariant&)>& moved, const QString& psqlMoved) {
     Floors floors;
     floors.table = table;
     const QString list = columns.join(", ");
-    const int month = int(columns.indexOf(monthColumn));
+    const int month = int(columns.indexOf(movedColumn));
     QSqlDatabase db = connection.database();
     connection.commit();
     // What the client sends: the rows read first, outside the clock.
@@ -110,7 +118,7 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
         while (q.next()) {
             QVariantList row;
             for (int c = 0; c < columns.size(); ++c)
-                row << (c == month ? QVariant(QDate(2099, 1, 1)) : q.value(c));
+                row << (c == month ? moved(q.value(c)) : q.value(c));
             rows << row;
         }
         q.finish();
@@ -124,7 +132,7 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
     for (const QString& c : columns) {
         marks << "?";
         variables << ":v_" + c;
-        values << (c == monthColumn ? QString("'2099-01-01'") : ":v_" + c);
+        values << (c == movedColumn ? psqlMoved : ":v_" + c);
     }
     connection.ensureTransaction();
     floors.clientMs = millisecondsOf([&] {
@@ -149,12 +157,14 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
     return floors;
 }
 
-Floors measureFloors(Connection& connection, const QDate& month, const QString& kinds) {
+Floors measureFloors(Connection& connection, const QDate& month, const QString& kinds, int establishment) {
     return measureTableFloors(
         connection, "cal",
         {"calemp", "calcod", "calmac", "calesp", "calpro", "calref", "calhrs", "calqtd", "calpct", "calval", "caltip",
          "calnom"},
-        QString("calemp = 1 and calmac = '%1' and calesp in (%2)").arg(month.toString(Qt::ISODate), kinds), "calmac");
+        QString("calemp = %1 and calmac = '%2' and calesp in (%3)")
+            .arg(QString::number(establishment), month.toString(Qt::ISODate), kinds),
+        "calmac");
 }
 
 double measureCommit(Connection& connection, int count) {

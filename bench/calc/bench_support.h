@@ -55,8 +55,13 @@ struct Floors {
 // January 2099, by the client and by a PSQL loop, each in a transaction that is rolled back.
 Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
                           const QString& where, const QString& monthColumn);
-// The rows of cal of establishment 1, the month and the kinds (as "3" or "1, 4").
-Floors measureFloors(Connection& connection, const QDate& month, const QString& kinds);
+// The same with the copies kept apart from the rows by another column of their key: `moved` gives the
+// copy's value of that column from the row's, and `psqlMoved` does the same in PSQL over :v_<column>.
+Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
+                          const QString& where, const QString& movedColumn,
+                          const std::function<QVariant(const QVariant&)>& moved, const QString& psqlMoved);
+// The rows of cal of the establishment (1 unless given), the month and the kinds (as "3" or "1, 4").
+Floors measureFloors(Connection& connection, const QDate& month, const QString& kinds, int establishment = 1);
 
 // Milliseconds per commit of `count` transactions that write one row of cal each (the rows are removed
 // afterwards): the disk's share of a routine that commits once per worker, since the database writes

@@ -23,6 +23,7 @@
 #include "frame/core/ini_file.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+#include "frame/report/report_document.h"
 #include "frame/routines/text_routines.h"
 #include "registries/auxiliary/banks/banks.h"
 #include "registries/auxiliary/costcentres/account_rules.h"
@@ -348,10 +349,18 @@ int MesDoEscritorio::admitir(const Trabalhador& t) {
 }
 
 void MesDoEscritorio::calcular() {
-    // The month's data of the workers new to the payroll, as the calculation form's "create the
-    // month's data" makes it for a worker without last month's row: from his registry.
+    criardadosdomes();
+    calculartodosdomes();
+}
+
+// The month's data of the workers new to the payroll, as the calculation form's "create the month's
+// data" makes it for a worker without last month's row: from his registry.
+void MesDoEscritorio::criardadosdomes() {
     for (int codigo : codigos)
         runWrite(tdm.zco, [&] { carregardadosmensais(empresa, codigo, competencia); });
+}
+
+void MesDoEscritorio::calculartodosdomes() {
     abrirfuncionarios(dm2->funcionarios, 1, {}, empresa, competencia);
     const ExecucaoDoCalculo e = calculartodos(dm2->funcionarios, 1, true, {});
     EXIGIR(e.contador == codigos.size()) << "calculated " << e.contador << " of " << codigos.size() << " workers";
@@ -407,6 +416,10 @@ QMap<QString, Money> MesDoEscritorio::liquidosdosrecibos(int calculo) {
 
 // The synthetic sheet of the month to PDF, read back as text.
 QString MesDoEscritorio::folhasintetica() {
+    return pdfPages(paginasdasintetica()).join("\f");
+}
+
+ReportDocument MesDoEscritorio::paginasdasintetica() {
     ContextoDoResumo c;
     c.mes = competencia;
     c.competencia = competencia;
@@ -414,13 +427,17 @@ QString MesDoEscritorio::folhasintetica() {
     c.plano = plano;
     c.niveiscentro = 1;
     Tffrtrfg layout(c, &tdm.zco);
-    const QString texto = pdfPages(layout).join("\f");
+    ReportDocument paginas = renderReport(layout);
     tdm.zco.endRead();
-    return texto;
+    return paginas;
 }
 
 // The analytic sheet of the month to PDF, read back as text.
 QString MesDoEscritorio::folhaanalitica() {
+    return pdfPages(paginasdaanalitica()).join("\f");
+}
+
+ReportDocument MesDoEscritorio::paginasdaanalitica() {
     DadosDaFolha f(tdm.zco);
     f.opcoes.selecao = 9;
     f.mes = competencia;
@@ -429,9 +446,9 @@ QString MesDoEscritorio::folhaanalitica() {
     f.niveiscentro = 1;
     f.abrircentros();
     Tffrtfol layout(f, true, false, &tdm.zco);
-    const QString texto = pdfPages(layout).join("\f");
+    ReportDocument paginas = renderReport(layout);
     tdm.zco.endRead();
-    return texto;
+    return paginas;
 }
 
 // The month's credit file of Banco do Brasil in CNAB 240, every centre and worker marked as the

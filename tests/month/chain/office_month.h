@@ -2,6 +2,7 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/second_data_module.h"
 #include "frame/data/money.h"
+#include "frame/report/report_document.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
@@ -87,6 +88,9 @@ public:
     int admitir(const Trabalhador& t);
     // The month's data of the workers new to the payroll and "calcular todos".
     void calcular();
+    // Its two steps: the month's data made from the registry, and "calcular todos" over every worker.
+    void criardadosdomes();
+    void calculartodosdomes();
 
     // Read back: each worker's net pay (item 9005) of the month's payroll, by name.
     QMap<QString, Money> liquidosdocalculo();
@@ -103,6 +107,9 @@ public:
     // The synthetic and the analytic sheets of the month to PDF, read back as text.
     QString folhasintetica();
     QString folhaanalitica();
+    // Their pages as laid out, before any export.
+    ReportDocument paginasdasintetica();
+    ReportDocument paginasdaanalitica();
     // The month's credit file of Banco do Brasil in CNAB 240, written by the whole generation, its records.
     // The calculation is the form's index (0 "MENSAL", 4 and 5 the 13th's instalments); without a
     // payment date the payroll's, 4 July 2025.

@@ -87,6 +87,23 @@ EventoMontado montardoregistro(Connection& c, TVkteSocial& componente, const Lin
     return montado;
 }
 
+// The columns of a Brazilian address in a registry row.
+struct ColunasDoEndereco {
+    const char *tipo, *logradouro, *numero, *complemento, *bairro, *cep, *municipio;
+};
+
+// The address kept in the row's columns; the state (uf) apart, as each registry keeps it its own way.
+void preencherendereco(const Dataset& q, const ColunasDoEndereco& colunas, const QString& uf, TBrasil& b) {
+    b.TpLograd = texto(q, colunas.tipo);
+    b.DscLograd = texto(q, colunas.logradouro);
+    b.NrLograd = texto(q, colunas.numero);
+    b.Complemento = texto(q, colunas.complemento);
+    b.Bairro = texto(q, colunas.bairro);
+    b.Cep = digitos(texto(q, colunas.cep));
+    b.CodMunic = inteiro(q, colunas.municipio);
+    b.UF = ufdo(uf);
+}
+
 // The worker's personal data, documents, address, disabilities and contact, from his fun row.
 void preenchertrabalhador(const Dataset& q, TTrabalhador& t) {
     t.CpfTrab = digitos(texto(q, "funcpf"));
@@ -115,15 +132,9 @@ void preenchertrabalhador(const Dataset& q, TTrabalhador& t) {
     d.RG.NrRg = texto(q, "funrge");
     d.RG.OrgaoEmissor = texto(q, "funssp");
     d.RG.DtExped = q.field("fundrg").asDate();
-    TBrasil& b = t.Endereco.Brasil;
-    b.TpLograd = texto(q, "tipolog");
-    b.DscLograd = texto(q, "funend");
-    b.NrLograd = texto(q, "funnum");
-    b.Complemento = texto(q, "funcpm");
-    b.Bairro = texto(q, "funbai");
-    b.Cep = digitos(texto(q, "funcep"));
-    b.CodMunic = inteiro(q, "funcme");
-    b.UF = ufdo(siglauf(inteiro(q, "funest"))); // the state kept as its index
+    // The worker's state is kept as its index.
+    preencherendereco(q, {"tipolog", "funend", "funnum", "funcpm", "funbai", "funcep", "funcme"},
+                      siglauf(inteiro(q, "funest")), t.Endereco.Brasil);
     TInfoDeficiencia& def = t.InfoDeficiencia;
     def.DefFisica = simnao(inteiro(q, "fundeff") != 0);
     def.DefVisual = simnao(inteiro(q, "fundefv") != 0);
@@ -495,17 +506,9 @@ EventoMontado montars2260(Connection& c, TVkteSocial& componente, const LinhaDeE
         if (inteiro(q, "codhorcontrat") > 0) i.jornada.codHorContrat = texto(q, "codhorcontrat");
         i.jornada.dscJornada = texto(q, "dscjornada");
         i.localTrab.indLocal = texto(q, "indlocal");
-        if (inteiro(q, "indlocal") == 1) {
-            TBrasil& l = i.localTrab.localTrabInterm;
-            l.TpLograd = texto(q, "tplograd");
-            l.DscLograd = texto(q, "dsclograd");
-            l.NrLograd = texto(q, "nrlograd");
-            l.Complemento = texto(q, "complem");
-            l.Bairro = texto(q, "bairro");
-            l.Cep = digitos(texto(q, "cep"));
-            l.CodMunic = inteiro(q, "codmunic");
-            l.UF = ufdo(texto(q, "uf"));
-        }
+        if (inteiro(q, "indlocal") == 1)
+            preencherendereco(q, {"tplograd", "dsclograd", "nrlograd", "complem", "bairro", "cep", "codmunic"},
+                              texto(q, "uf"), i.localTrab.localTrabInterm);
     });
 }
 
